@@ -1,0 +1,52 @@
+# A thin front for CMake's presets. Each target first installs the packages it lacks.
+
+PREFIX ?= /usr/local
+SOURCES = $(shell find $(wildcard src include tests bench examples) -name '*.[ch]pp' -o -name '*.[ch]')
+
+# $(call build,PRESET,PACKAGE GROUPS)
+define build
+	@scripts/install-packages build $(2)
+	@cmake --preset $(1) --log-level=WARNING >/dev/null
+	@cmake --build --preset $(1)
+endef
+
+.PHONY: all demo test test-threads bench fuzz lint format tidy install clean
+
+all:
+	$(call build,release)
+
+demo: all
+	@scripts/demo
+
+test:
+	$(call build,test,test)
+	@ctest --preset test --parallel $$(nproc)
+
+test-threads:
+	$(call build,threads,test)
+	@ctest --preset threads --parallel $$(nproc)
+
+bench:
+	$(call build,bench,bench)
+	@for benchmark in build/bench/bin/*_bench; do $$benchmark || exit; done
+
+fuzz:
+	$(call build,fuzz,clang)
+
+lint:
+	@scripts/install-packages lint
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+	@scripts/check-floors
+
+format:
+	@scripts/install-packages lint
+	@clang-format-19 -i $(SOURCES)
+
+tidy: fuzz
+	@run-clang-tidy-19 -quiet -p build/fuzz '$(CURDIR)/src/'
+
+install: all
+	@cmake --install build/release --prefix $(PREFIX)
+
+clean:
+	rm -rf build

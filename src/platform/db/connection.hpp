@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/db/error.hpp"
+#include "platform/db/result_set.hpp"
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace talvoren::db {
+
+/// The value of ":name" in a statement. Names are case-blind and given without the colon.
+struct Parameter {
+    std::string name;
+    Value value;
+};
+
+struct Result {
+    /// One for each statement that returned rows (or none, with its columns), procedures' statements included.
+    std::vector<ResultSet> sets;
+    /// Of the last INSERT, UPDATE or DELETE of the batch or its procedures; never a trigger's.
+    std::int64_t affectedRows = 0;
+};
+
+/// Sees each statement, and each begin, commit and rollback, before it runs. What it throws fails that statement.
+using Trace = std::function<void(std::string_view statement)>;
+
+/// An open connection to one database, used by one thread at a time. Failures are db::Error.
+/// Destroying it rolls back the transaction that it began and left open.
+class Connection {
+public:
+    Connection() = default;
+    virtual ~Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Runs a batch up to its first error. The failed statement is undone whole; an open transaction stays usable.
+    /// Should the server have ended the transaction, every call fails until rollback(), so that nothing is half
+    /// written.
+    Result execute(std::string_view batch, std::span<const Parameter> parameters = {});
+
+    /// Transactions do not nest: a second begin is an error, and so is a commit or rollback without a begin.
+    void begin();
+    void commit();
+    void rollback();
+    virtual bool inTransaction() const = 0;
+
+    void setTrace(Trace trace) { trace_ = std::move(trace); }
+
+private:
+    virtual Result run(std::string_view batch, std::span<const Parameter> parameters) = 0;
+    virtual void beginTransaction() = 0;
+    virtual void commitTransaction() = 0;
+    virtual void rollbackTransaction() = 0;
+
+    void trace(std::string_view statement) const;
+
+    Trace trace_;
+};
+
+} // namespace talvoren::db
