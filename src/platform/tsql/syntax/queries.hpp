@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/tsql/syntax/expressions.hpp"
+
+namespace talvoren::tsql::ast {
+
+struct TableSource;
+
+/// A table, a view, or a table variable (its name begins with @).
+struct NamedTable {
+    ObjectName name;
+    std::string alias;
+    /// In capitals. Only known hints get here; an index hint is "INDEX".
+    std::vector<std::string> hints;
+};
+
+struct DerivedTable {
+    QueryPtr query;
+    std::string alias;
+    std::vector<std::string> columns; ///< (SELECT ...) AS T (A, B)
+};
+
+struct FunctionTable {
+    ObjectName function;
+    std::vector<Expression> arguments;
+    std::string alias;
+};
+
+enum class JoinKind { inner, left, right, full, cross };
+
+struct Join {
+    JoinKind kind;
+    /// A JoinedTables here was nested, with or without parentheses.
+    std::unique_ptr<TableSource> table;
+    ExpressionPtr on; ///< Null for a cross join.
+};
+
+/// Joined from the left.
+struct JoinedTables {
+    std::unique_ptr<TableSource> first;
+    std::vector<Join> joins;
+};
+
+struct TableSource {
+    std::variant<NamedTable, DerivedTable, FunctionTable, JoinedTables> node;
+    Position position;
+};
+
+/// * or T.*
+struct AllColumns {
+    ObjectName table; ///< Its name is empty for a bare star.
+};
+
+/// value, value AS alias, alias = value
+struct SelectedValue {
+    Expression value;
+    std::string alias;
+};
+
+/// @x = value. Here and everywhere, x += v is given as x = x + (v).
+struct VariableAssignment {
+    std::string variable;
+    Expression value;
+};
+
+struct SelectItem {
+    std::variant<AllColumns, SelectedValue, VariableAssignment> node;
+    Position position;
+};
+
+struct Select {
+    bool distinct = false;
+    ExpressionPtr top; ///< May be null, as may `where` and `having`. TOP 100 PERCENT is none.
+    /// Either all of them assign, or none; only a statement's own single Select can assign.
+    std::vector<SelectItem> items;
+    /// Only in the first Select of a statement.
+    std::optional<ObjectName> into;
+    std::vector<TableSource> from; ///< Separated by commas.
+    ExpressionPtr where;
+    std::vector<Expression> groupBy;
+    ExpressionPtr having;
+    Position position;
+};
+
+enum class SetOperator { unionDistinct, unionAll, except, intersect };
+
+/// A nested Query stood in parentheses, or is an INTERSECT, which binds more tightly than its neighbours.
+using QueryTerm = std::variant<Select, QueryPtr>;
+
+/// terms[0] operators[0] terms[1] ..., combined from the left. A single term is always a Select.
+struct Query {
+    std::vector<QueryTerm> terms;
+    std::vector<SetOperator> operators;
+    std::vector<OrderItem> orderBy;
+    Position position;
+};
+
+struct Insert {
+    ObjectName table;
+    std::vector<std::string> columns;
+    /// Rows of VALUES, all of one length, unless `query` is set. DEFAULT VALUES is one empty row.
+    std::vector<std::vector<Expression>> rows;
+    QueryPtr query;
+};
+
+struct ColumnAssignment {
+    ColumnRef column;
+    Expression value;
+    Position position;
+};
+
+struct Update {
+    ExpressionPtr top;
+    /// May be an alias or a table of `from`.
+    ObjectName table;
+    std::vector<ColumnAssignment> assignments;
+    std::vector<TableSource> from;
+    ExpressionPtr where;
+};
+
+struct Delete {
+    ExpressionPtr top;
+    /// May be an alias or a table of `from`.
+    ObjectName table;
+    std::vector<TableSource> from;
+    ExpressionPtr where;
+};
+
+struct Truncate {
+    ObjectName table;
+};
+
+} // namespace talvoren::tsql::ast

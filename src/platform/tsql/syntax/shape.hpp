@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/value.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvoren::tsql {
+
+enum class LiteralKind : char {
+    integer,    ///< 42, within 32 bits
+    bigInteger, ///< 4200000000, within 64 bits
+    decimal,    ///< 4.2, or a whole number beyond 64 bits
+    floating,   ///< 4.2E1
+    text,       ///< 'a'
+    national,   ///< N'a'
+    binary      ///< 0x2A
+};
+
+/// A literal where it stands in its batch. A minus directly before a number belongs to it where it follows ( , = < or
+/// >, so that the signs of a statement's values do not change its shape.
+struct LiteralView {
+    LiteralKind kind = LiteralKind::integer;
+    bool doubledQuotes = false;
+    /// Without N, quotes or 0x. A text without doubled quotes can be used as it is.
+    std::string_view text;
+
+    std::int64_t integer() const;
+    /// db::Error when it is beyond a double.
+    double real() const;
+    std::string string() const;
+    /// int64, double, string or Bytes, by its kind.
+    db::Value value() const;
+};
+
+/// A batch with its literals lifted out. Batches with equal keys have the same syntax tree, but for the values of their
+/// literals and the positions behind them, provided that they agree in ast::Batch::structuralLiterals.
+struct Shape {
+    std::string key;
+    /// Indexed by ast::Literal::ordinal. They point into the batch.
+    std::vector<LiteralView> literals;
+};
+
+/// One pass that reuses the memory of `shape`. It never fails: a malformed batch gets a key that no sound one has.
+void scanShape(std::string_view batch, Shape& shape);
+
+} // namespace talvoren::tsql
