@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A database is the file NAME.db in the data folder. Names are case-blind and kept in upper case. They hold letters,
+// digits and _ - $ # @ only, so none can leave the folder.
+
+namespace talvoren::tsql {
+
+/// The name as it is kept; an error for one that no database can have.
+std::string databaseName(std::string_view name);
+/// Where the database is, or would be.
+std::filesystem::path databaseFile(const std::filesystem::path& folder, std::string_view name);
+bool databaseExists(const std::filesystem::path& folder, std::string_view name);
+/// Sorted.
+std::vector<std::string> listDatabases(const std::filesystem::path& folder);
+
+/// Makes the folder too; only their owner can read them. The database appears whole or not at all, with `setupSql`
+/// (SQLite's dialect, unqualified names) run in it. Error 1801 if it exists.
+void createDatabase(const std::filesystem::path& folder, std::string_view name, const std::string& setupSql = {});
+
+} // namespace talvoren::tsql

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/tsql/storage/statement.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace talvoren::tsql {
+
+/// What the engine keeps for each handle: catalogues, plans, the session context. It is destroyed before the handle.
+class HandleState {
+public:
+    virtual ~HandleState() = default;
+};
+
+/// The arguments of an SQLite function.
+class Arguments {
+public:
+    std::size_t size() const;
+    db::Value value(std::size_t index, Family family) const;
+};
+
+/// One SQLite handle, shared by the connections of a session. Its main database is empty and in memory; every file is
+/// attached under the name that schema() gives, and temporary tables go to "temp". Foreign keys are enforced.
+class Handle {
+public:
+    const std::filesystem::path& folder() const;
+
+    /// The quoted name to put before a database's tables. Attaches the file if need be, also inside a transaction;
+    /// error 911 if there is none.
+    const std::string& schema(std::string_view database);
+
+    /// Runs one statement that is not worth keeping.
+    void execute(std::string sql);
+    std::int64_t lastInsertedRowId() const;
+
+    /// Adds an SQLite function of any number of arguments. It may run statements; what it throws comes out of the
+    /// Statement::step that called it.
+    void defineFunction(const std::string& name, std::function<db::Value(const Arguments&)> function);
+
+    /// Rises with every rollback, whole or in part: what was cached of the catalogue may have been undone.
+    std::uint64_t rollbackCount() const;
+    /// Changes whenever the database's tables, indexes or views do, in any process. Cheap within a transaction.
+    std::int64_t schemaVersion(std::string_view database);
+
+    std::unique_ptr<HandleState> state;
+};
+
+/// Makes several SQLite statements one: all are undone unless commit() is reached. Takes the database's write lock
+/// first (none for an empty name, as for a temporary table), so what is read inside is current. A lone Statement
+/// needs none.
+class [[nodiscard]] WriteScope {
+public:
+    WriteScope(Handle& handle, std::string_view database);
+    ~WriteScope();
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+    void commit();
+};
+
+} // namespace talvoren::tsql

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/tsql/embedded.hpp"
+#include "platform/tsql/storage/handle.hpp"
+#include "platform/tsql/storage/lock_mode.hpp"
+
+namespace talvoren::tsql {
+
+/// One connection's share in a handle. Its statements run in whatever transaction the handle has open. A transaction
+/// begun while another link has one nests in it: its commit lasts only if the outer one commits, and the outer one
+/// cannot commit before it. Destroying a link rolls back its own transaction and frees its application locks.
+class Link {
+public:
+    /// Error 4060 if the database is missing.
+    explicit Link(const EmbeddedOptions& options);
+    ~Link();
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    Handle& handle() const { return *handle_; }
+    /// As databaseName gives it; empty for none.
+    const std::string& database() const { return database_; }
+
+    /// To be held around each batch: the link's time-out and read-only rule then apply to the handle's statements.
+    /// Fails while a lost transaction waits for its rollback.
+    [[nodiscard]] ScopedValue<const Link*> enter();
+
+    // As db::Connection's. begin() takes the write lock of the link's own database.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // BEGIN, COMMIT, ROLLBACK and SAVE TRANSACTION and @@TRANCOUNT as statements: they nest by counting. A ROLLBACK of
+    // what begin() began leaves the transaction lost until rollback().
+    void beginStatement(std::string_view name = {});
+    void commitStatement();
+    void rollbackStatement(std::string_view name = {});
+    void saveStatement(std::string_view name);
+    int transactionCount() const;
+
+    /// sp_getapplock. A negative time-out waits for ever.
+    LockResult getApplicationLock(std::string_view resource, LockMode mode, LockOwner owner,
+                                  std::chrono::milliseconds timeout);
+    /// sp_releaseapplock. Error 1223 if the lock is not held.
+    void releaseApplicationLock(std::string_view resource, LockOwner owner);
+
+private:
+    std::shared_ptr<Handle> handle_;
+    std::string database_;
+};
+
+} // namespace talvoren::tsql

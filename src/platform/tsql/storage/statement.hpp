@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/base/scope.hpp"
+#include "platform/tsql/values/sql_type.hpp"
+
+#include <span>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace talvoren::tsql {
+
+class Handle;
+struct Database;
+
+/// A failure of SQLite's own, for which the engine may know better words: a broken constraint, or SQL that it refused.
+class SqliteError : public db::Error {
+public:
+    enum class Kind { primaryKey, unique, foreignKey, notNull, check, other };
+
+    SqliteError(Kind kind, db::Diagnostic diagnostic, std::string detail)
+        : Error{std::move(diagnostic)}, kind_{kind}, detail_{std::move(detail)} {}
+
+    Kind kind() const { return kind_; }
+    /// SQLite's message: "UNIQUE constraint failed: T.A".
+    const std::string& detail() const { return detail_; }
+
+private:
+    Kind kind_;
+    std::string detail_;
+};
+
+/// One prepared SQLite statement; it must not outlive its handle. It knows which files it writes and takes their write
+/// locks as it starts. If it fails it is undone whole, and reset.
+class Statement {
+public:
+    Statement(Handle& handle, std::string sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int parameterCount() const;
+    /// Parameters count from 1. The value is copied.
+    void bind(int parameter, const db::Value& value);
+    /// Without a copy: the value must stay as it is until the statement has ended.
+    void bindBorrowed(int parameter, const db::Value& value);
+    /// From parameter 1 on, copied.
+    void bindAll(std::span<const db::Value> values);
+
+    /// True for a row. At its end the statement is ready to run again; one that is left earlier needs reset().
+    bool step();
+    void reset() noexcept;
+    auto resetOnExit() {
+        return ScopeExit{[this] { reset(); }};
+    }
+    /// Between its first step and its end. A call that comes back to a running statement needs another one.
+    bool running() const { return running_; }
+
+    /// Steps to the end. The rows that it inserted, changed or deleted itself.
+    std::int64_t run();
+    /// Steps to the end, or through `limit` rows, and appends the cells. `families` has one entry for each column.
+    void fetch(std::span<const Family> families, std::vector<db::Value>& cells, std::size_t limit = SIZE_MAX);
+
+    /// Columns count from 0.
+    db::Value value(int column, Family family) const;
+    std::int64_t integer(int column) const;
+    std::string text(int column) const;
+
+private:
+    void prepare();
+    void start();
+
+    Handle& handle_;
+    std::string sql_;
+    sqlite3_stmt* statement_ = nullptr;
+    std::vector<Database*> used_;
+    std::vector<Database*> written_;
+    std::uint64_t layout_ = 0;
+    bool running_ = false;
+};
+
+} // namespace talvoren::tsql

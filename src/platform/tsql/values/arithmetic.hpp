@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/tsql/values/sql_type.hpp"
+
+namespace talvoren::tsql {
+
+enum class Arithmetic : char {
+    add = '+',
+    subtract = '-',
+    multiply = '*',
+    divide = '/',
+    modulo = '%',
+    bitAnd = '&',
+    bitOr = '|',
+    bitXor = '^'
+};
+
+/// The types that the operands are converted to, and that of the result.
+struct OperationTypes {
+    SqlType left;
+    SqlType right;
+    SqlType result;
+};
+
+/// An error for operands that the operator does not take.
+OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right);
+
+/// On operands converted as operationTypes says. Division by zero and overflow are errors; NULL gives NULL.
+db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result);
+
+} // namespace talvoren::tsql

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/tsql/values/sql_type.hpp"
+
+namespace talvoren::tsql {
+
+enum class Conversion {
+    implicit,   ///< Between operands, and into a variable or an argument. Text that is too long is cut.
+    assignment, ///< Into a column. Text that is too long is an error, unless only blanks are lost.
+    cast        ///< CAST and CONVERT. Text that is too long is cut.
+};
+
+/// CONVERT without a style.
+inline constexpr int defaultStyle = -1;
+
+/// Raises the error that SQL Server gives, before it runs anything, for two types that don't convert in this way.
+void requireConvertible(SqlType from, SqlType to, Conversion how);
+/// Whether every value of `from` is a value of `to` as it stands.
+bool fitsUnchanged(SqlType from, SqlType to);
+
+/// NULL stays NULL; a value that the type cannot hold is a db::Error. CHAR and BINARY are filled to their size.
+db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how = Conversion::implicit,
+                  int style = defaultStyle);
+
+} // namespace talvoren::tsql

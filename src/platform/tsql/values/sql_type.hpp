@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/db/result_set.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvoren::tsql {
+
+/// In rising precedence: where two types meet, the earlier is converted to the later.
+enum class TypeKind : std::uint8_t {
+    null, ///< Of the bare word NULL; it takes any other type.
+    binary,
+    varBinary,
+    character,
+    varChar,
+    nChar,
+    nVarChar,
+    uniqueIdentifier,
+    image,
+    text,
+    nText,
+    bit,
+    tinyInt,
+    smallInt,
+    integer,
+    bigInt,
+    smallMoney,
+    money,
+    decimal,
+    real,
+    floating,
+    date,
+    smallDateTime,
+    dateTime
+};
+
+/// Which alternative of db::Value holds a type. SQLite stores them as INTEGER, REAL (a decimal rounded to its scale),
+/// INTEGER milliseconds since DateTime's day 0, TEXT and BLOB.
+enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, text, binary };
+
+struct SqlType {
+    /// The size of VARCHAR(MAX) and its kin.
+    static constexpr int unlimited = -1;
+    static constexpr int maxPrecision = 38;
+
+    TypeKind kind = TypeKind::null;
+    int size = 0;  ///< Characters of a text, bytes of a binary, digits of a decimal; else 0.
+    int scale = 0; ///< Decimals of a decimal.
+
+    bool operator==(const SqlType&) const = default;
+
+    Family family() const;
+    bool isText() const { return family() == Family::text; }
+    bool isInteger() const { return family() == Family::integer; }
+    bool isNumber() const { return kind >= TypeKind::bit && kind <= TypeKind::floating; }
+    bool isDateTime() const { return kind >= TypeKind::date; }
+    /// "varchar"
+    std::string_view name() const;
+    /// "varchar(15)", "decimal(28,8)", "int"
+    std::string declaration() const;
+
+    /// All of it in one number, to store or to hand to an SQLite function.
+    std::int64_t code() const;
+    static SqlType fromCode(std::int64_t code);
+};
+
+inline constexpr SqlType bitType{TypeKind::bit};
+inline constexpr SqlType intType{TypeKind::integer};
+inline constexpr SqlType bigIntType{TypeKind::bigInt};
+inline constexpr SqlType floatType{TypeKind::floating};
+inline constexpr SqlType moneyType{TypeKind::money, 19, 4};
+inline constexpr SqlType dateTimeType{TypeKind::dateTime};
+constexpr SqlType varCharType(int size = SqlType::unlimited) {
+    return {TypeKind::varChar, size};
+}
+constexpr SqlType decimalType(int precision, int scale) {
+    return {TypeKind::decimal, precision, scale};
+}
+
+/// A text or binary without a size has 1 in a declaration and 30 in CAST and CONVERT.
+enum class TypeUse { declaration, cast };
+
+/// A built-in type by its name in any case, or nothing. A size or scale that the type cannot have is an error.
+std::optional<SqlType> findType(std::string_view name, std::optional<int> size = {}, std::optional<int> scale = {},
+                                TypeUse use = TypeUse::declaration);
+/// The type that a parameter's value brings with it.
+SqlType typeOf(const db::Value& value);
+/// The type that holds both, as for a comparison, CASE, COALESCE or UNION.
+SqlType commonType(SqlType a, SqlType b);
+/// An integer or money type as the decimal that holds it.
+SqlType asDecimal(SqlType type);
+
+db::Column toColumn(std::string name, SqlType type, bool nullable = true, bool identity = false);
+/// What follows a column's name in SQLite's CREATE TABLE: "INTEGER", "TEXT COLLATE tsql".
+std::string_view storageDeclaration(SqlType type);
+
+/// A type as the system views show it.
+struct SystemType {
+    int id = 0;     ///< xtype and system_type_id
+    int length = 0; ///< In bytes; -1 for MAX.
+    int precision = 0;
+};
+SystemType systemType(SqlType type);
+
+} // namespace talvoren::tsql

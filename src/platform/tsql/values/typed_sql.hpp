@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/tsql/values/arithmetic.hpp"
+#include "platform/tsql/values/convert.hpp"
+
+#include <vector>
+
+// SQLite expressions with SQL Server's meaning. Each function here checks its operands' types (db::Error), converts
+// them, and writes a call of the functions that every handle has. Operands must be safe to use without brackets, and
+// results are. An operand may be written twice, so parameters must be numbered ("?3").
+
+namespace talvoren::tsql {
+
+struct TypedSql {
+    std::string sql;
+    SqlType type;
+};
+
+/// A constant, as SQLite stores it.
+std::string literalSql(const db::Value& value);
+
+TypedSql convertSql(TypedSql value, SqlType to, Conversion how = Conversion::implicit, int style = defaultStyle);
+TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right);
+TypedSql negateSql(TypedSql value);
+
+/// The value as one side of a comparison (=, <, IN, BETWEEN) whose sides have the commonType `common`, or, with its
+/// own type, as a key of ORDER BY, GROUP BY, DISTINCT or UNION. Text gets the collation. Numbers are never wrapped
+/// and text never cut, so indexes stay usable.
+std::string comparableSql(TypedSql value, SqlType common);
+
+/// `fixedPattern` says that the pattern is the same for all rows; its range is then added for an index to use.
+std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool fixedPattern);
+
+/// A scalar subquery over `select`, whose only column is named "v". More than one row is an error.
+TypedSql scalarSubquerySql(std::string_view select, SqlType type);
+
+/// DATEADD, DATEDIFF, DATEPART and DATENAME, whose first argument is a word: pass it as datePartSql(word).
+bool takesDatePart(std::string_view function);
+TypedSql datePartSql(std::string_view word);
+
+/// A call of a built-in that needs neither catalogue nor session (ISNULL, COALESCE and NULLIF among them); nothing
+/// for another name.
+std::optional<TypedSql> functionSql(std::string_view name, std::vector<TypedSql> arguments);
+
+bool isAggregate(std::string_view name);
+/// No argument stands for the star of COUNT(*).
+TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, bool distinct);
+
+} // namespace talvoren::tsql
