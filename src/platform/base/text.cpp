@@ -1,0 +1,153 @@
+#include "platform/base/text.hpp"
+
+#include "platform/base/utf8.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+bool isWhite(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+void skipCharacter(std::string_view text, std::size_t& offset) {
+    if (static_cast<unsigned char>(text[offset]) < 0x80)
+        ++offset;
+    else
+        utf8::next(text, offset);
+}
+
+std::string_view viewFrom(std::string_view text, int position) {
+    return position <= 1 ? text : text.substr(byteCount(text, position - 1));
+}
+
+std::string_view withoutLeadingWhite(std::string_view text) {
+    while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view withoutTrailingWhite(std::string_view text) {
+    while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string padding(std::string_view text, int width, char fill) {
+    const int length = textLength(text);
+    return std::string(width > length ? width - length : 0, fill);
+}
+
+} // namespace
+
+int textLength(std::string_view text) {
+    int length = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++length) skipCharacter(text, offset);
+    return length;
+}
+
+std::size_t byteCount(std::string_view text, int count) {
+    if (count <= 0) return 0;
+    if (text.size() <= static_cast<std::size_t>(count)) return text.size();
+    std::size_t offset = 0;
+    while (count-- > 0 && offset < text.size()) skipCharacter(text, offset);
+    return offset;
+}
+
+std::string leftText(std::string_view text, int count) {
+    return std::string{text.substr(0, byteCount(text, count))};
+}
+
+std::string rightText(std::string_view text, int count) {
+    return count <= 0 ? std::string{} : textFrom(text, textLength(text) - count + 1);
+}
+
+std::string midText(std::string_view text, int position, int count) {
+    return leftText(viewFrom(text, position), count);
+}
+
+std::string textFrom(std::string_view text, int position) {
+    return std::string{viewFrom(text, position)};
+}
+
+char letterAt(std::string_view text, int position) {
+    const auto rest = viewFrom(text, position);
+    if (position < 1 || rest.empty()) return 0;
+    return static_cast<unsigned char>(rest.front()) < 0x80 ? rest.front() : '?';
+}
+
+int positionOf(std::string_view pattern, std::string_view text, int from) {
+    const auto found = text.find(pattern, text.size() - viewFrom(text, from).size());
+    return pattern.empty() || found == npos ? 0 : textLength(text.substr(0, found)) + 1;
+}
+
+bool contains(std::string_view text, std::string_view pattern) {
+    return !pattern.empty() && text.find(pattern) != npos;
+}
+
+std::string PadLeft(std::string_view text, int width, char fill) {
+    return padding(text, width, fill).append(text);
+}
+
+std::string PadRight(std::string_view text, int width, char fill) {
+    return std::string{text} + padding(text, width, fill);
+}
+
+std::string fitText(std::string_view text, int width) {
+    return PadRight(leftText(text, width), width);
+}
+
+std::string trim(std::string_view text) {
+    return trimLeft(withoutTrailingWhite(text));
+}
+
+std::string trimLeft(std::string_view text) {
+    return std::string{withoutLeadingWhite(text)};
+}
+
+std::string trimRight(std::string_view text) {
+    return std::string{withoutTrailingWhite(text)};
+}
+
+bool isBlank(std::string_view text) {
+    return std::ranges::all_of(text, isWhite);
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t found = 0; !from.empty() && (found = text.find(from)) != npos;) {
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    result.append(text);
+    return result;
+}
+
+std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result{text};
+    if (const auto found = text.find(from); !from.empty() && found != npos) result.replace(found, from.size(), to);
+    return result;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    for (std::size_t found = 0; !separator.empty() && (found = text.find(separator)) != npos;) {
+        pieces.emplace_back(text.substr(0, found));
+        text.remove_prefix(found + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string join(std::span<const std::string> pieces, std::string_view separator) {
+    std::string result;
+    for (const auto& piece : pieces) {
+        if (&piece != pieces.data()) result += separator;
+        result += piece;
+    }
+    return result;
+}
+
+} // namespace talvoren

@@ -1,0 +1,90 @@
+#include "platform/base/code_page.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/short_text.hpp"
+#include "platform/base/text.hpp"
+#include "platform/base/utf8.hpp"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace talvoren {
+namespace {
+
+TEST(Text, CountsCharactersNotBytes) {
+    constexpr std::string_view text = "Çağrı€𝄞";
+    EXPECT_EQ(textLength(text), 7);
+    EXPECT_EQ(leftText(text, 3), "Çağ");
+    EXPECT_EQ(rightText(text, 3), "ı€𝄞");
+    EXPECT_EQ(midText(text, 3, 2), "ğr");
+    EXPECT_EQ(positionOf("€", text), 6);
+    EXPECT_EQ(positionOf("ş", "şaş", 2), 3);
+    EXPECT_EQ(letterAt(text, 4), 'r');
+    EXPECT_EQ(PadLeft("ğ", 3, '0'), "00ğ");
+    EXPECT_EQ(fitText("İş", 3) + fitText("İşçi", 3), "İş İşç");
+}
+
+TEST(Text, LeavesOutWhatLiesOutside) {
+    EXPECT_EQ(midText("abc", INT_MIN, 2), "ab");
+    EXPECT_EQ(midText("abc", 3, INT_MAX), "c");
+    EXPECT_EQ(midText("abc", INT_MAX, 1), "");
+    EXPECT_EQ(rightText("abc", INT_MAX), "abc");
+    EXPECT_EQ(leftText("abc", -1), "");
+    EXPECT_EQ(PadRight("abc", INT_MIN), "abc");
+    EXPECT_EQ(letterAt("abc", 0), 0);
+    EXPECT_EQ(positionOf("", "abc"), 0);
+}
+
+TEST(Text, TrimsSplitsAndReplaces) {
+    EXPECT_EQ(trim("\t ç a\r\n"), "ç a");
+    EXPECT_THAT(split("a;;b;", ";"), testing::ElementsAre("a", "", "b", ""));
+    EXPECT_EQ(join(split(";a;", ";"), ", "), ", a, ");
+    EXPECT_EQ(replaceAll("a'b'", "'", "''"), "a''b''");
+    EXPECT_EQ(replaceAll("ab", "", "x"), "ab");
+}
+
+TEST(Utf8, TakesEachBrokenByteAsOneCharacter) {
+    for (const std::string_view broken : {"\xC3", "\xC0\xA7", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"}) {
+        EXPECT_FALSE(utf8::isValid(broken));
+        EXPECT_EQ(textLength(broken), std::ssize(broken));
+        EXPECT_EQ(upperTurkish(broken), broken);
+    }
+    EXPECT_EQ(utf8::decode("\xC3'"), U"\uFFFD'");
+    EXPECT_TRUE(utf8::isValid("\uFFFD"));
+    EXPECT_EQ(utf8::toUtf16("ş𝄞"), u"ş𝄞");
+    EXPECT_EQ(utf8::fromUtf16(u"ş𝄞\xD800"), "ş𝄞\uFFFD");
+}
+
+TEST(ShortText, CutsWhenAssignedButComparesWhole) {
+    ShortText<3> code = "ŞİŞLİ";
+    EXPECT_EQ(code.str(), "ŞİŞ");
+    EXPECT_TRUE(code == "ŞİŞ");
+    EXPECT_FALSE(code == "ŞİŞLİ");
+    EXPECT_FALSE(std::string{"ŞİŞLİ"} == code);
+    EXPECT_TRUE(code == ShortText<5>{"ŞİŞ"});
+    EXPECT_FALSE(code == ShortText<5>{"ŞİŞLİ"});
+}
+
+TEST(LetterCase, KeepsTurkishAndAsciiApart) {
+    EXPECT_EQ(upperAscii("işçi"), "IşçI");
+    EXPECT_EQ(upperTurkish("işığ öçü"), "İŞIĞ ÖÇÜ");
+    EXPECT_EQ(lowerTurkish("İŞIĞ ÖÇÜ"), "işığ öçü");
+    EXPECT_EQ(upperLetters("iı÷ÿžəσя"), "II÷ŸŽƏΣЯ");
+    EXPECT_EQ(lowerLetters("Iİ×ŸŽƏΣЯ"), "ii×ÿžəσя");
+    EXPECT_LT(compareText("cari", "CARI_KOD"), 0);
+    EXPECT_GT(compareText("b", "A"), 0);
+    EXPECT_EQ(findText("a From", "FROM"), 2U);
+    EXPECT_EQ(CaseBlindHash{}("Tutar"), CaseBlindHash{}("TUTAR"));
+}
+
+TEST(CodePage, WritesTurkishLettersAsSingleBytes) {
+    EXPECT_EQ(toCodePage("ĞİŞğış€я", CodePage::windows1254), "\xD0\xDD\xDE\xF0\xFD\xFE\x80?");
+    EXPECT_EQ(toCodePage("ĞİŞğış", CodePage::dos857), "\xA6\x98\x9E\xA7\x8D\x9F");
+
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    EXPECT_EQ(toCodePage(fromCodePage(everyByte, CodePage::windows1254), CodePage::windows1254), everyByte);
+}
+
+} // namespace
+} // namespace talvoren
