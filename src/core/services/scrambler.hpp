@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Reversible codings that keep stored values from a casual reader. They are no encryption.
+
+namespace talvoren {
+
+class Settings;
+
+/// The keys of one installation. What was stored under them cannot be read under others.
+struct ScramblerKeys {
+    std::uint32_t userName = 0;
+    std::uint32_t checkValue = 0;
+    std::uint32_t password = 0;  ///< The seed of SifreOzeti.
+    std::uint32_t parameter = 0; ///< The seed of passwords kept in program parameters.
+
+    /// Fails, naming `talvoren init`, when the settings lack one.
+    static ScramblerKeys read(const Settings& settings);
+    /// Those of the current session's settings.
+    static ScramblerKeys current();
+    /// Gives the settings a random value for each key that they lack.
+    static void generate(Settings& settings);
+};
+
+enum class ScrambleDirection { unscramble = 0, scramble = 1 };
+
+/// Four printable characters for every three bytes.
+std::string EncodeWithCodingTable(std::string_view text);
+/// Skips characters that are not of the coding.
+std::string DecodeWithCodingTable(std::string_view coded);
+
+std::string ScrambleAndEncode(std::string_view text, std::uint32_t seed);
+std::string DecodeAndUnscramble(std::string_view coded, std::uint32_t seed);
+
+/// Upper-cases the text and keeps its length. Different texts stay different under the database's comparison.
+std::string ScrambleUserText(std::string_view text, ScrambleDirection direction);
+/// The key must be the user-name key or the check-value key.
+std::string ScrambleUserTextKey(std::string_view text, ScrambleDirection direction, std::uint32_t key);
+
+/// The last argument of the session registration.
+std::string DbCheckValue();
+
+} // namespace talvoren
