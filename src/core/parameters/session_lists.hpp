@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/parameters/custom_parameters.hpp"
+
+namespace talvoren {
+
+/// Accounts that replace others in the postings of one transaction type (TBLHESKODESLES).
+struct TIslemHesKodlari : NamedObject {
+    static constexpr std::string_view name = "TISLEMHESKODLARI";
+
+    struct Entry {
+        ShortText<8> IslemTipi;
+        ShortText<35> KAYNAKHESKOD;
+        ShortText<35> HEDEFHESKOD;
+    };
+    std::vector<Entry> Items;
+};
+
+/// The login to the ZRB package and the programs that it adds to the menus.
+struct TZRBPrgObj : NamedObject {
+    static constexpr std::string_view name = "TZRBPRGOBJ";
+
+    struct Entry {
+        int KULLANILACAKMODNO = 0;
+        int PROGNO = 0;
+        ShortText<50> GRUPADI;
+        bool otherKind = false; ///< NESNETIPI is not 'E'.
+        ShortText<8> NESNEKOD;
+        ShortText<50> BASLIK;
+    };
+    std::vector<Entry> Items;
+    int PAKETNO = 0;
+    bool ORTAKBAG = false; ///< All users share one login.
+    ShortText<50> ZRBKULADI;
+    ShortText<50> ZRBKULSIFRE;
+    ShortText<50> ZRBSIRKETADI;
+};
+
+} // namespace talvoren
