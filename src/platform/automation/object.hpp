@@ -32,6 +32,7 @@ struct Argument {
     }
 };
 using Arguments = std::span<Argument>;
+std::vector<Argument> argumentsOf(std::span<const Variant> values);
 
 /// Objects with the same key give the same ids to the same names.
 enum class LookupKey : std::uint64_t { None = 0 };
