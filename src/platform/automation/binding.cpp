@@ -52,7 +52,8 @@ Class TableDraft::build() {
 void TableDraft::addProperty(MemberId id, std::string_view name, const Binding& get, const Binding& put,
                              std::string_view help) {
     const auto open = name.find('(');
-    Member member{id, std::string{name.substr(0, open)}, MemberKind::Property, std::string{help}, adopt(get), adopt(put)};
+    Member member{id,        std::string{name.substr(0, open)}, MemberKind::Property, std::string{help}, adopt(get),
+                  adopt(put)};
     std::vector<std::string> declarations;
     if (open != std::string_view::npos) declarations = split(name.substr(open + 1, name.size() - open - 2), ",");
     if (member.get) declareAll(member.get, declarations, name);

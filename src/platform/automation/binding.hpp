@@ -7,13 +7,13 @@
 // Class tables; include this only in the source file that holds one. docs/architecture.md has the whole story.
 //
 //     const Class& TFatUst::staticClass() {
-//         static const Class table{Class::of<TFatUst>("IFatUst", "{213ACF33-2FFD-4A21-8EB8-C6A94C95E66D}")
+//         static const Class table = Class::of<TFatUst>("IFatUst", "{213ACF33-2FFD-4A21-8EB8-C6A94C95E66D}")
 //             .record(&TFatUst::header)
 //             .property(202, "CariKod", &TFatUst::CariKod, &TFatUst::SetCariKod, "Account code; must exist")
 //             .field(203, "FATIRS_NO", &TGnlUst::FATIRS_NO, "Document number")
 //             .field(209, "TIPI", &TGnlUst::TIPI, "Invoice type").range(0, 8)
 //             .method("YeniNumara", &TFatUst::YeniNumara, "Seri, Numara", "The next free number")
-//             .build()};
+//             .build();
 //         return table;
 //     }
 
@@ -55,9 +55,8 @@ private:
 /// parameter is `T&`. Its other parameters may be anything in marshal.hpp, by value or const reference, and:
 ///
 ///     U&                  an object that must not be Nothing (Ref<U> and U* may be)
-///     V&                  an out parameter; the last one is the result of a function that has none, and may be left out
-///     std::optional<V>    may be left out
-///     Arguments           all further arguments
+///     V&                  an out parameter; the last one is the result of a function that has none, and may be left
+///     out std::optional<V>    may be left out Arguments           all further arguments
 ///
 /// Every kind of member can be given without its id.
 template <typename T>

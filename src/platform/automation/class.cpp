@@ -81,7 +81,8 @@ void Class::buildIndex() {
 }
 
 std::string Class::typeName() const {
-    return name().starts_with('I') ? name().substr(1) : name();
+    const bool prefixed = name().starts_with('I') && name()[1] != lowerAscii(name()[1]);
+    return prefixed ? name().substr(1) : name();
 }
 
 bool Class::implements(std::string_view nameOrId) const {

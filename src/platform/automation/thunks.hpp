@@ -125,7 +125,8 @@ private:
     F function_;
 };
 
-/// A thunk on its way into a table, which adopts it. Trivial, so that a table of hundreds of lines compiles to plain calls.
+/// A thunk on its way into a table, which adopts it. Trivial, so that a table of hundreds of lines compiles to plain
+/// calls.
 struct Binding {
     Thunk* thunk = nullptr;
     std::span<const ParameterType> parameters;
@@ -199,9 +200,7 @@ private:
 template <typename V>
 class Field final : public Thunk {
 public:
-    static Binding bind(Place<V>* adopted) {
-        return {new Field{adopted}, {&Slot<V>::declared, 1}, Marshal<V>::type};
-    }
+    static Binding bind(Place<V>* adopted) { return {new Field{adopted}, {&Slot<V>::declared, 1}, Marshal<V>::type}; }
 
     Variant call(Object& object, Arguments arguments) const override {
         if (arguments.empty()) return Marshal<V>::to(place_->in(object));

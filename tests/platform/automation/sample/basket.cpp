@@ -18,37 +18,44 @@ void addNotes(ClassBuilder<Basket>& table) {
 
 const Class& Item::staticClass() {
     static const Class table = Class::of<Item>("IItem")
-        .field("Name", &ItemRecord::name, "What it is").asDefault()
-        .field("Price", &ItemRecord::price, "Of one")
-        .field("Quantity", &ItemRecord::quantity, "How many").readOnly()
-        .build();
+                                   .field("Name", &ItemRecord::name, "What it is")
+                                   .asDefault()
+                                   .field("Price", &ItemRecord::price, "Of one")
+                                   .field("Quantity", &ItemRecord::quantity, "How many")
+                                   .readOnly()
+                                   .build();
     return table;
 }
 
 const Class& Basket::staticClass() {
-    static const Class table = Class::of<Basket>("IBasket", "{0B5C1F0E-6A51-4C0B-9D55-3F1B7E0A0002}")
-        .record(&Basket::header)
-        .field(1, "Code", &BasketHeader::code, "Five characters")
-        .field(2, "Grade", &BasketHeader::grade, "One letter")
-        .field(3, "Days", &BasketHeader::days, "Days until payment")
-        .field(4, "Paid", &BasketHeader::paid, "Whether it is paid")
-        .field(5, "Date", &BasketHeader::date, "When it was ordered")
-        .field(6, "Delivery", &BasketHeader::delivery, "How it travels").range(0, 2)
-        .with(addNotes)
-        .field("Customer", &Basket::customer_, "Any object with a Name")
-        .property("Total", &Basket::total, "The sum of the items")
-        .property("Count", [](Basket& basket) { return basket.items_.size(); }, "The number of items")
-        .property("Item(Index)", &Basket::item, "Counted from 0").asDefault()
-        .property("Tag(Key)", &Basket::tag, &Basket::setTag, "Any value, kept under a key")
-        .property("Handle", &Object::objectHandle, "The object's number").hidden()
-        .method("Add", &Basket::add, "Name, Price, Quantity = 1, Item", "Adds an item")
-        .method("CopyFrom", &Basket::copyFrom, "Other", "Adds the items of another basket")
-        .method("PriceRange", &Basket::priceRange, "Lowest, Highest", "The lowest and the highest price")
-        .method("AddTotalTo", &Basket::addTotalTo, "var Sum", "Adds the total to a sum")
-        .method("Greeting", &Basket::greeting, "Greets the customer")
-        .event(1, "Adding", "Name, Cancel", "Before an item is added; Cancel refuses it")
-        .items(&Basket::items_)
-        .build();
+    static const Class table =
+        Class::of<Basket>("IBasket", "{0B5C1F0E-6A51-4C0B-9D55-3F1B7E0A0002}")
+            .record(&Basket::header)
+            .field(1, "Code", &BasketHeader::code, "Five characters")
+            .field(2, "Grade", &BasketHeader::grade, "One letter")
+            .field(3, "Days", &BasketHeader::days, "Days until payment")
+            .field(4, "Paid", &BasketHeader::paid, "Whether it is paid")
+            .field(5, "Date", &BasketHeader::date, "When it was ordered")
+            .field(6, "Delivery", &BasketHeader::delivery, "How it travels")
+            .range(0, 2)
+            .with(addNotes)
+            .field("Customer", &Basket::customer_, "Any object with a Name")
+            .property("Total", &Basket::total, "The sum of the items")
+            .property(
+                "Count", [](Basket& basket) { return basket.items_.size(); }, "The number of items")
+            .property("Item(Index)", &Basket::item, "Counted from 0")
+            .asDefault()
+            .property("Tag(Key)", &Basket::tag, &Basket::setTag, "Any value, kept under a key")
+            .property("Handle", &Object::objectHandle, "The object's number")
+            .hidden()
+            .method("Add", &Basket::add, "Name, Price, Quantity = 1, Item", "Adds an item")
+            .method("CopyFrom", &Basket::copyFrom, "Other", "Adds the items of another basket")
+            .method("PriceRange", &Basket::priceRange, "Lowest, Highest", "The lowest and the highest price")
+            .method("AddTotalTo", &Basket::addTotalTo, "var Sum", "Adds the total to a sum")
+            .method("Greeting", &Basket::greeting, "Greets the customer")
+            .event(1, "Adding", "Name, Cancel", "Before an item is added; Cancel refuses it")
+            .items(&Basket::items_)
+            .build();
     return table;
 }
 
@@ -87,10 +94,13 @@ Variant Basket::tag(const std::string& key) const {
 }
 
 const Library& library() {
-    static const auto sample = Library{"Sample"}
-        .creatable<Basket>("Basket", "{0B5C1F0E-6A51-4C0B-9D55-3F1B7E0A0001}", "A shopping basket")
-        .handedOut<Item>("Item", "", "One line of a basket")
-        .enumeration("Delivery", {{"dlCollect", Delivery::Collect}, {"dlCourier", Delivery::Courier}, {"dlFreight", Delivery::Freight}});
+    static const auto sample =
+        Library{"Sample"}
+            .creatable<Basket>("Basket", "{0B5C1F0E-6A51-4C0B-9D55-3F1B7E0A0001}", "A shopping basket")
+            .handedOut<Item>("Item", "", "One line of a basket")
+            .enumeration(
+                "Delivery",
+                {{"dlCollect", Delivery::Collect}, {"dlCourier", Delivery::Courier}, {"dlFreight", Delivery::Freight}});
     return sample;
 }
 
