@@ -1,0 +1,153 @@
+#include "platform/tsql/syntax/grammar/rules.hpp"
+
+namespace talvoren::tsql::grammar {
+namespace {
+
+ExpressionNode readCase(Reader& reader) {
+    ast::Case choice;
+    if (!reader.at("WHEN")) choice.operand = boxed(readValue(reader));
+    do {
+        reader.expect("WHEN");
+        auto test = boxed(choice.operand ? readValue(reader) : readCondition(reader));
+        reader.expect("THEN");
+        choice.whens.push_back({std::move(test), boxed(readValue(reader))});
+    } while (reader.at("WHEN"));
+    if (reader.accept("ELSE")) choice.otherwise = boxed(readValue(reader));
+    reader.expect("END");
+    return choice;
+}
+
+ExpressionNode readIif(Reader& reader) {
+    ast::Case choice;
+    auto test = boxed(readCondition(reader));
+    reader.expect(",");
+    choice.whens.push_back({std::move(test), boxed(readValue(reader))});
+    reader.expect(",");
+    choice.otherwise = boxed(readValue(reader));
+    return choice;
+}
+
+template <bool orNull>
+ExpressionNode readCast(Reader& reader) {
+    ast::Cast cast{.operand = boxed(readValue(reader)), .orNull = orNull};
+    reader.expect("AS");
+    cast.type = readTypeName(reader);
+    return cast;
+}
+
+template <bool orNull>
+ExpressionNode readConvert(Reader& reader) {
+    ast::Cast cast{.type = readTypeName(reader), .orNull = orNull};
+    reader.expect(",");
+    cast.operand = boxed(readValue(reader));
+    if (!reader.accept(",")) return cast;
+    if (!reader.peek().isInteger()) failUnsupported(reader.position(), "A style of CONVERT that is not a number");
+    cast.style = reader.takeFixedInteger();
+    return cast;
+}
+
+ExpressionNode readExists(Reader& reader) {
+    return ast::Exists{readInnerQuery(reader)};
+}
+
+ExpressionNode readColumnUpdated(Reader& reader) {
+    return ast::ColumnUpdated{readName(reader)};
+}
+
+/// What looks like a call but has a syntax of its own within the parentheses.
+constexpr Spelled<ExpressionNode (*)(Reader&)> specialForms[] = {{"CAST", readCast<false>},
+                                                                 {"TRY_CAST", readCast<true>},
+                                                                 {"CONVERT", readConvert<false>},
+                                                                 {"TRY_CONVERT", readConvert<true>},
+                                                                 {"IIF", readIif},
+                                                                 {"EXISTS", readExists},
+                                                                 {"UPDATE", readColumnUpdated}};
+
+bool atReservedFunction(const Reader& reader) {
+    return reader.atAny({"COALESCE", "NULLIF", "LEFT", "RIGHT"}) && reader.peek(1).is("(");
+}
+
+bool atFunctionWithoutParentheses(const Reader& reader) {
+    return reader.atAny({"CURRENT_TIMESTAMP", "CURRENT_USER", "SESSION_USER", "SYSTEM_USER", "USER"});
+}
+
+ast::ObjectName takeBuiltInName(Reader& reader) {
+    const auto& token = reader.take();
+    return {.name = upperAscii(token.text), .position = token.position};
+}
+
+ast::Window readWindow(Reader& reader) {
+    ast::Window window;
+    if (reader.acceptAll({"PARTITION", "BY"})) window.partitionBy = reader.list(readValue);
+    window.orderBy = readOrderBy(reader);
+    reader.refuse({"ROWS", "RANGE"}, "A window frame with ");
+    return window;
+}
+
+void readArguments(Reader& reader, ast::Call& call) {
+    call.star = reader.accept("*");
+    if (call.star || reader.at(")")) return;
+    call.distinct = reader.accept("DISTINCT");
+    if (!call.distinct) reader.accept("ALL");
+    call.arguments = reader.list(call.function.schema.empty() ? readValue : readValueOrDefault);
+}
+
+ast::Call readCall(Reader& reader) {
+    const bool builtIn = reader.peek(1).is("(") && reader.peek().kind != TokenKind::quotedName;
+    const bool takesDatePart = builtIn && reader.atAny({"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
+    ast::Call call{builtIn ? takeBuiltInName(reader) : readObjectName(reader)};
+    if (!call.function.database.empty() && call.function.schema.empty()) call.function.schema = "dbo";
+    reader.expect("(");
+    if (takesDatePart) {
+        call.datePart = upperAscii(readName(reader));
+        reader.expect(",");
+    }
+    readArguments(reader, call);
+    reader.expect(")");
+    if (reader.accept("OVER")) call.window = reader.parenthesized(readWindow);
+    return call;
+}
+
+ExpressionNode readWordOperand(Reader& reader) {
+    if (reader.accept("NULL")) return ast::Null{};
+    if (reader.accept("CASE")) return readCase(reader);
+    if (reader.peek(1).is("("))
+        if (const auto form = reader.accept(specialForms)) return reader.parenthesized(*form);
+    if (atFunctionWithoutParentheses(reader)) return ast::Call{takeBuiltInName(reader)};
+    if (atReservedFunction(reader) || reader.peek(dottedNameLength(reader)).is("(")) return readCall(reader);
+    reader.refuse({"IDENTITY", "IDENTITYCOL", "CONTAINS", "FREETEXT"});
+    if (reader.at("{")) failUnsupported(reader.position(), "An ODBC escape sequence");
+    return readColumnRef(reader);
+}
+
+ExpressionNode readOperand(Reader& reader) {
+    switch (reader.peek().kind) {
+    case TokenKind::literal: return reader.takeLiteral();
+    case TokenKind::variable: return ast::Variable{readVariableName(reader)};
+    case TokenKind::systemVariable: return ast::SystemVariable{upperAscii(reader.take().text)};
+    case TokenKind::parameter: return ast::Parameter{std::string{reader.take().text.substr(1)}};
+    default: return readWordOperand(reader);
+    }
+}
+
+} // namespace
+
+ast::Expression readPrimary(Reader& reader) {
+    const auto position = reader.position();
+    if (!reader.at("(")) return {readOperand(reader), position};
+    if (startsQuery(reader)) return {ast::Subquery{reader.parenthesized(readInnerQuery)}, position};
+    return reader.parenthesized(readValueOrCondition);
+}
+
+bool startsValue(const Reader& reader) {
+    switch (reader.peek().kind) {
+    case TokenKind::end: return false;
+    case TokenKind::symbol: return reader.atAny({"(", "-", "+", "~"});
+    case TokenKind::keyword:
+        return reader.atAny({"NULL", "CASE", "CONVERT", "TRY_CONVERT"}) || atReservedFunction(reader) ||
+               atFunctionWithoutParentheses(reader);
+    default: return true;
+    }
+}
+
+} // namespace talvoren::tsql::grammar

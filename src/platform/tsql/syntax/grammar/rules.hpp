@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/tsql/syntax/grammar/reader.hpp"
+#include "platform/tsql/syntax/statements.hpp"
+
+// The rules of the grammar that one file needs of another. Each reads its construct from the next token on.
+
+namespace talvoren::tsql::grammar {
+
+using ExpressionNode = decltype(ast::Expression::node);
+using StatementNode = decltype(ast::Statement::node);
+
+template <typename Node>
+std::unique_ptr<Node> boxed(Node node) {
+    return std::make_unique<Node>(std::move(node));
+}
+
+// Names
+
+std::string readName(Reader& reader);
+std::string readVariableName(Reader& reader);
+/// (A, B), or nothing.
+std::vector<std::string> readOptionalNameList(Reader& reader);
+ast::ObjectName readObjectName(Reader& reader);
+ast::ObjectName readObjectOrVariableName(Reader& reader);
+ast::ColumnRef readColumnRef(Reader& reader);
+/// A, A.B, A..C: the count of tokens that the dotted name ahead takes.
+std::size_t dottedNameLength(const Reader& reader);
+ast::TypeName readTypeName(Reader& reader);
+
+// Expressions
+
+ast::Expression readValue(Reader& reader);
+ast::Expression readValueOrDefault(Reader& reader);
+ast::Expression readCondition(Reader& reader);
+/// A value or condition without an operator outside parentheses.
+ast::Expression readPrimary(Reader& reader);
+/// In parentheses, either may stand.
+ast::Expression readValueOrCondition(Reader& reader);
+bool startsValue(const Reader& reader);
+bool isAssignmentOperator(const Token& token);
+/// "= value", or "+= value" and its like, of which `target` becomes the first operand.
+ast::Expression readAssignedValue(Reader& reader, ast::Expression target);
+ast::VariableAssignment readVariableAssignment(Reader& reader);
+
+// Queries
+
+/// Whether SELECT follows, or parentheses that hold a query and nothing else.
+bool startsQuery(const Reader& reader);
+ast::Query readQueryStatement(Reader& reader);
+/// The rows of an INSERT.
+ast::QueryPtr readSourceQuery(Reader& reader);
+/// Within an expression, a FROM or a definition, where ORDER BY needs TOP.
+ast::QueryPtr readInnerQuery(Reader& reader);
+std::vector<ast::OrderItem> readOrderBy(Reader& reader);
+/// ASC, DESC or nothing.
+bool readDescending(Reader& reader);
+// These give nothing when their first word does not follow.
+ast::ExpressionPtr readTop(Reader& reader);
+ast::ExpressionPtr readWhere(Reader& reader);
+std::vector<ast::TableSource> readFrom(Reader& reader);
+std::vector<std::string> readTableHints(Reader& reader);
+
+// Statements. Their first word has been taken.
+
+StatementNode readInsert(Reader& reader);
+StatementNode readUpdate(Reader& reader);
+StatementNode readDelete(Reader& reader);
+StatementNode readTruncate(Reader& reader);
+StatementNode readSet(Reader& reader);
+StatementNode readCreate(Reader& reader);
+StatementNode readAlter(Reader& reader);
+StatementNode readDrop(Reader& reader);
+
+/// Up to END or the end of the batch.
+std::vector<ast::Statement> readStatements(Reader& reader);
+/// TABLE (...)
+ast::TableVariable readTableVariable(Reader& reader, std::string name);
+/// Behind CREATE or ALTER.
+bool startsModule(const Reader& reader);
+StatementNode readModule(Reader& reader, ast::DefinitionMode mode);
+
+} // namespace talvoren::tsql::grammar

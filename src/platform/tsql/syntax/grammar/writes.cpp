@@ -1,0 +1,84 @@
+#include "platform/tsql/syntax/grammar/rules.hpp"
+
+namespace talvoren::tsql::grammar {
+namespace {
+
+/// A writer holds the whole database's lock, so the hints of its target mean nothing.
+ast::ObjectName readTarget(Reader& reader) {
+    auto name = readObjectOrVariableName(reader);
+    if (reader.at("WITH")) readTableHints(reader);
+    return name;
+}
+
+void refuseOutput(const Reader& reader) {
+    if (reader.at("OUTPUT")) failUnsupported(reader.position(), "The OUTPUT clause");
+}
+
+/// SQL Server takes a table's name before an inserted column, and ignores it.
+std::string readInsertedColumn(Reader& reader) {
+    return readColumnRef(reader).name;
+}
+
+std::vector<std::vector<ast::Expression>> readRows(Reader& reader) {
+    auto rows = reader.list([](Reader& row) { return row.parenthesizedList(readValueOrDefault); });
+    for (const auto& row : rows)
+        if (row.size() != rows.front().size())
+            failAt(row.front().position, errors::unevenRows,
+                   "The number of columns for each row in a table value constructor must be the same");
+    return rows;
+}
+
+ast::ColumnAssignment readColumnAssignment(Reader& reader) {
+    const auto position = reader.position();
+    if (reader.peek().kind == TokenKind::variable) failUnsupported(position, "Assigning a variable in UPDATE");
+    const auto column = readColumnRef(reader);
+    return {column, readAssignedValue(reader, {column, position}), position};
+}
+
+} // namespace
+
+StatementNode readInsert(Reader& reader) {
+    reader.refuse({"TOP"}, "INSERT ");
+    reader.accept("INTO");
+    ast::Insert insert{readTarget(reader)};
+    if (reader.at("(") && !startsQuery(reader)) insert.columns = reader.parenthesizedList(readInsertedColumn);
+    refuseOutput(reader);
+    reader.refuse({"EXEC", "EXECUTE"}, "INSERT with ");
+    if (insert.columns.empty() && reader.acceptAll({"DEFAULT", "VALUES"}))
+        insert.rows.emplace_back();
+    else if (reader.accept("VALUES"))
+        insert.rows = readRows(reader);
+    else
+        insert.query = readSourceQuery(reader);
+    return insert;
+}
+
+StatementNode readUpdate(Reader& reader) {
+    reader.refuse({"STATISTICS"}, "UPDATE ");
+    ast::Update update{readTop(reader), readTarget(reader)};
+    readTableHints(reader);
+    reader.expect("SET");
+    update.assignments = reader.list(readColumnAssignment);
+    refuseOutput(reader);
+    update.from = readFrom(reader);
+    update.where = readWhere(reader);
+    return update;
+}
+
+StatementNode readDelete(Reader& reader) {
+    ast::Delete deletion{readTop(reader)};
+    reader.accept("FROM");
+    deletion.table = readTarget(reader);
+    readTableHints(reader);
+    refuseOutput(reader);
+    deletion.from = readFrom(reader);
+    deletion.where = readWhere(reader);
+    return deletion;
+}
+
+StatementNode readTruncate(Reader& reader) {
+    reader.expect("TABLE");
+    return ast::Truncate{readObjectName(reader)};
+}
+
+} // namespace talvoren::tsql::grammar

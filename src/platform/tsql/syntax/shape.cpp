@@ -1,0 +1,170 @@
+#include "platform/tsql/syntax/shape.hpp"
+
+#include "platform/db/error.hpp"
+#include "platform/tsql/syntax/lexemes.hpp"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+using namespace lexemes;
+
+/// In a key, a literal is this byte and its kind.
+constexpr char liftedMark = '\0';
+/// Follows a `liftedMark` that stood in the batch itself.
+constexpr char notLifted = '?';
+
+struct ByteClass {
+    std::uint8_t is = 0;
+    /// The classes of the next byte that need a closer look.
+    std::uint8_t stopsAt = 0;
+};
+
+constexpr auto byteClasses = [] {
+    constexpr std::uint8_t mark = 1;
+    constexpr std::uint8_t digit = 2;
+    std::array<ByteClass, 256> classes{};
+    for (std::size_t code = 0; code < classes.size(); ++code) {
+        const auto c = static_cast<char>(code);
+        if (isDigit(c)) classes[code].is = digit;
+        if (c == liftedMark || std::string_view{"'\"[-/."}.find(c) != std::string_view::npos) classes[code].is = mark;
+        classes[code].stopsAt = isWordByte(c) ? mark : mark | digit;
+    }
+    return classes;
+}();
+
+class ShapeScanner {
+public:
+    ShapeScanner(std::string_view batch, Shape& shape) : batch_{batch}, shape_{shape} {
+        shape.literals.clear();
+        // No byte of the batch becomes more than two of the key.
+        shape.key.resize(2 * batch.size());
+        out_ = shape.key.data();
+    }
+
+    void scan() {
+        while (copyPlainText()) step();
+        shape_.key.resize(static_cast<std::size_t>(out_ - shape_.key.data()));
+    }
+
+private:
+    /// Up to where a literal, comment or quoted name might begin. False at the end of the batch.
+    bool copyPlainText() {
+        // Locals, since the compiler must assume that a write through `out_` changes any member.
+        const auto batch = batch_;
+        auto offset = offset_;
+        auto* out = out_;
+        for (auto stopsAt = byteClasses[' '].stopsAt; offset < batch.size(); ++offset) {
+            const char byte = batch[offset];
+            const auto byteClass = byteClasses[static_cast<std::uint8_t>(byte)];
+            if ((byteClass.is & stopsAt) != 0) break;
+            stopsAt = byteClass.stopsAt;
+            *out++ = byte;
+        }
+        offset_ = offset;
+        out_ = out;
+        return offset < batch.size();
+    }
+
+    void step() {
+        if (batch_[offset_] == '\'') return liftText();
+        if (startsNumber(batch_, offset_) || startsNegativeNumber(batch_, offset_, floor_))
+            return lift(readNumber(batch_, offset_));
+        if (const auto end = opaqueEnd(batch_, offset_); end != offset_) return copyOpaque(end);
+        *out_++ = batch_[offset_];
+        if (batch_[offset_++] == liftedMark) *out_++ = notLifted;
+    }
+
+    void liftText() {
+        const auto quoted = quotedAt(batch_, offset_);
+        if (quoted.end == unclosed) return copyOpaque(batch_.size());
+        const auto kind = followsLoneN() ? LiteralKind::national : LiteralKind::text;
+        const std::string_view text{batch_.data() + offset_ + 1, quoted.end - offset_ - 2};
+        offset_ = quoted.end;
+        lift({kind, quoted.doubled, text});
+    }
+
+    bool followsLoneN() const {
+        return offset_ > floor_ && upperAscii(batch_[offset_ - 1]) == 'N' &&
+               (offset_ - 1 == floor_ || !isWordByte(batch_[offset_ - 2]));
+    }
+
+    void lift(LiteralView literal) {
+        auto& lifted = shape_.literals.emplace_back();
+        lifted.kind = literal.kind;
+        lifted.doubledQuotes = literal.doubledQuotes;
+        lifted.text = literal.text;
+        floor_ = offset_;
+        *out_++ = liftedMark;
+        *out_++ = static_cast<char>(literal.kind);
+    }
+
+    void copyOpaque(std::size_t end) {
+        out_ += batch_.copy(out_, end - offset_, offset_);
+        floor_ = offset_ = end;
+    }
+
+    std::string_view batch_;
+    Shape& shape_;
+    char* out_;
+    std::size_t offset_ = 0;
+    std::size_t floor_ = 0;
+};
+
+/// An odd count of digits is filled in front.
+Bytes bytesOfHex(std::string_view digits) {
+    constexpr int hexadecimal = 16;
+    Bytes bytes((digits.size() + 1) / 2);
+    for (auto& byte : bytes) {
+        const std::size_t width = digits.size() % 2 == 0 ? 2 : 1;
+        std::from_chars(digits.data(), digits.data() + width, byte, hexadecimal);
+        digits.remove_prefix(width);
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::int64_t LiteralView::integer() const {
+    std::int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+double LiteralView::real() const {
+    constexpr int floatOutOfRange = 168;
+    double number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc{})
+        return number + 0.0; // No -0.
+    // What is too small for a double counts as zero.
+    if (text.find('-', 1) != std::string_view::npos) return 0;
+    throw db::Error{db::Diagnostic{
+        .state = "22003",
+        .number = floatOutOfRange,
+        .text = fmt::format("The floating point value '{}' is out of the range of computer representation (8 bytes).",
+                            text)}};
+}
+
+std::string LiteralView::string() const {
+    return doubledQuotes ? undouble(text, '\'') : std::string{text};
+}
+
+db::Value LiteralView::value() const {
+    switch (kind) {
+    case LiteralKind::integer:
+    case LiteralKind::bigInteger: return integer();
+    case LiteralKind::decimal:
+    case LiteralKind::floating: return real();
+    case LiteralKind::binary: return bytesOfHex(text);
+    default: return string();
+    }
+}
+
+void scanShape(std::string_view batch, Shape& shape) {
+    ShapeScanner{batch, shape}.scan();
+}
+
+} // namespace talvoren::tsql
