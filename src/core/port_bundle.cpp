@@ -1,5 +1,7 @@
 #include "core/port_bundle.hpp"
 
+#include "core/session/environment.hpp"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -17,6 +19,11 @@ void Ports::fill(std::type_index interface, std::shared_ptr<Port> implementation
 Port* Ports::slot(std::type_index interface) const {
     const auto found = std::ranges::find(slots_, interface, &Slot::interface);
     return found == slots_.end() ? nullptr : found->implementation.get();
+}
+
+const Ports& currentPorts() {
+    static const Ports empty;
+    return sessionOrNull() ? session().ports() : empty;
 }
 
 void RaiseDLLError(const Exception& error, std::string_view library) {

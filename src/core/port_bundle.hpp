@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -101,6 +102,14 @@ decltype(auto) callLibrary(Call&& call) {
     } catch (const Exception& error) {
         RaiseDLLError(error, T::library);
     }
+}
+
+/// Calls a member of a sibling library that the caller can do without: nothing when the library is missing.
+template <PortInterface T, typename Result, typename... Parameters, typename... Arguments>
+std::optional<Result> askLibrary(Result (T::*entry)(Parameters...), Arguments&&... arguments) {
+    T* library = findPort<T>();
+    if (!library) return std::nullopt;
+    return callLibrary<T>([&] { return (library->*entry)(std::forward<Arguments>(arguments)...); });
 }
 
 } // namespace talvoren

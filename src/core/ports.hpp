@@ -14,6 +14,8 @@
 
 namespace talvoren {
 
+class TXKavSet;
+
 struct ConnectionRequest {
     int databaseType = 0; ///< The ordinal of a TDataBaseType.
     std::string database;
@@ -97,6 +99,14 @@ public:
     virtual DateTime VadeBul(const DueDateRequest& request) = 0;
     virtual DateTime BankaVadeBul(const DueDateRequest& request) = 0;
     virtual void VadePenceresiniGoster(bool show) = 0;
+};
+
+class AccountDescriptionPort : public Port {
+public:
+    static constexpr std::string_view library = "OndraDB.DLL";
+
+    /// The description of a ledger or account line, made of the record's current row; empty for the caller's own.
+    virtual std::string GetCariMuhAciklama(int module, int program, int kind, TXKavSet& record) = 0;
 };
 
 class MasterDataPort : public Port {

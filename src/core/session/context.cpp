@@ -17,6 +17,10 @@ void detail::raiseNoSession() {
     throw Exception{"No session is current on this thread"};
 }
 
+const FormatSettings& currentFormats() {
+    return sessionOrNull() ? session().formats : FormatSettings::standard();
+}
+
 TG_VClass& company() {
     auto* parameters = session().asCompany();
     if (!parameters) throw Exception{"The current session has no company open"};

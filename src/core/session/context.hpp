@@ -12,6 +12,7 @@
 
 namespace talvoren {
 
+struct FormatSettings;
 class TBasisClass;
 class TG_VClass;
 
@@ -29,6 +30,9 @@ inline TBasisClass& session() {
     if (!detail::currentSession) detail::raiseNoSession();
     return *detail::currentSession;
 }
+
+/// The separators and formats of the calling thread's session; the standard ones when it has none.
+const FormatSettings& currentFormats();
 
 /// The calling thread's session with its company parameters; raises unless it is a company's.
 TG_VClass& company();

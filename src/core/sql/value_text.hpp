@@ -28,7 +28,5 @@ std::string RemoveText(std::string_view pattern, std::string_view text);
 bool StartsWithText(std::string_view prefix, std::string_view text, bool ignoreCase);
 /// Reads a one-letter switch: the fallback for an empty text or a control character, '?' beyond ASCII.
 char FirstCharOf(std::string_view text, char fallback);
-/// Only a number of 16 digits can pass.
-bool CreditCardLuhnCheck(std::string_view number);
 
 } // namespace talvoren

@@ -1,0 +1,9 @@
+-- The companies on this server. SIRKET is the name of the company's database.
+CREATE TABLE SIRKETLER30 (
+    SIRKET     VARCHAR(50) NOT NULL,
+    SIRKETYILI INT NOT NULL,
+    DEVSIRKET  VARCHAR(50) NULL,
+    DEVYIL     INT NULL,
+    CONSTRAINT SIRKETLER30_PK PRIMARY KEY (SIRKET)
+)
+GO
