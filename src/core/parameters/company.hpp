@@ -94,6 +94,10 @@ public:
     // Each makes its named object if need be, and fills it anew.
     void IslemHesKodlariOlustur();
     void ZRBPrgObjOlustur();
+
+    // Handed to the master-data library; nothing happens without it.
+    void RehberTanimiDegistir(const std::string& definition);
+    void KartAc(const std::string& code);
 };
 
 } // namespace talvoren

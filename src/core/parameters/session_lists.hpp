@@ -36,4 +36,9 @@ struct TZRBPrgObj : NamedObject {
     ShortText<50> ZRBSIRKETADI;
 };
 
+/// A ZRB password in the form that is stored: scrambled, behind a marker. A blank one stays as it is.
+std::string ZrbSifrele(const std::string& password);
+/// The reverse. A text without the marker raises if `raise` is set; else the user is told and it stays as it is.
+std::string ZrbSifreCoz(const std::string& stored, bool raise);
+
 } // namespace talvoren

@@ -2,6 +2,7 @@
 
 #include "core/parameters/session_lists.hpp"
 #include "core/session/installation.hpp"
+#include "core/sql/sql_text.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
@@ -56,6 +57,14 @@ void TBasisClass::SetSubeKodu(int code) {
 
 std::string TBasisClass::GetSubeKoduMetni() const {
     return branch_ ? std::to_string(*branch_) : "";
+}
+
+SqlText TBasisClass::GetSubeKoduSQL() const {
+    return branch_ ? toSql(*branch_) : SqlText{};
+}
+
+SqlText TBasisClass::KapsamKosulu() const {
+    return sql(" ({} = {}) ", trustedSql(std::string{GetKapsamAlani()}), GetSubeKoduSQL());
 }
 
 char TBasisClass::GetIleriGuvenlikSistemi() const {
