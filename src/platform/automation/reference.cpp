@@ -1,0 +1,100 @@
+#include "platform/automation/reference.hpp"
+
+#include "platform/automation/class.hpp"
+#include "platform/base/letter_case.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace talvoren {
+namespace {
+
+struct Row {
+    std::string subject;
+    std::string help;
+};
+
+/// Two columns under a title; nothing without rows. A long subject pushes only its own help aside.
+std::string section(std::string_view title, const std::vector<Row>& rows) {
+    constexpr int widestColumn = 48;
+    if (rows.empty()) return {};
+    int width = 0;
+    for (const auto& row : rows)
+        if (const auto length = textLength(row.subject); length <= widestColumn) width = std::max(width, length);
+    auto text = fmt::format("\n{}:\n", title);
+    for (const auto& row : rows)
+        text += trimRight(fmt::format("  {}  {}", PadRight(row.subject, width), row.help)) + "\n";
+    return text;
+}
+
+std::string typed(const std::string& subject, const TypeName& type) {
+    return type.name.empty() ? subject : fmt::format("{} As {}", subject, type.text());
+}
+
+std::string declaration(const Parameter& parameter) {
+    const auto plain = typed(parameter.name, parameter.type);
+    const auto& fallback = parameter.fallback;
+    switch (parameter.passing) {
+    case Passing::Optional:
+        return fallback.isText() ? fmt::format("[{} = {}]", plain, fallback.text()) : fmt::format("[{}]", plain);
+    case Passing::Out: return "out " + plain;
+    case Passing::InOut: return "var " + plain;
+    case Passing::Rest: return parameter.name + "...";
+    case Passing::Result: return fmt::format("[out {}]", parameter.name);
+    default: return plain;
+    }
+}
+
+Row rowOf(const Member& member, const Class& table) {
+    std::vector<std::string> parameters;
+    for (const auto& parameter : member.parameters()) parameters.push_back(declaration(parameter));
+    const auto call = parameters.empty() ? member.name : fmt::format("{}({})", member.name, join(parameters, ", "));
+    auto help = member.help;
+    if (member.kind == MemberKind::Property && !member.put) help += " (read only)";
+    if (member.kind == MemberKind::Property && !member.get) help += " (write only)";
+    if (&member == table.find(defaultMemberId)) help += " (default)";
+    return {typed(call, member.type()), help};
+}
+
+std::vector<Row> rowsOf(const Class& table, MemberKind kind) {
+    std::vector<Row> rows;
+    for (const auto& member : kind == MemberKind::Event ? table.events() : table.members())
+        if (member.kind == kind && !member.hidden) rows.push_back(rowOf(member, table));
+    return rows;
+}
+
+std::string describe(const Coclass& coclass) {
+    const auto& table = coclass.table();
+    return fmt::format("{} ({}): {}\n", coclass.name, table.name(), coclass.help) +
+           section("Properties", rowsOf(table, MemberKind::Property)) +
+           section("Methods", rowsOf(table, MemberKind::Method)) + section("Events", rowsOf(table, MemberKind::Event));
+}
+
+std::string describe(const Enumeration& enumeration) {
+    std::vector<Row> rows;
+    for (const auto& constant : enumeration.constants) rows.push_back({constant.name, std::to_string(constant.value)});
+    return enumeration.name + "\n" + section("Constants", rows);
+}
+
+} // namespace
+
+std::string describeLibrary(const Library& library) {
+    std::vector<Row> classes;
+    for (const auto& coclass : library.classes()) classes.push_back({coclass.name, coclass.help});
+    std::vector<Row> enumerations;
+    for (const auto& enumeration : library.enumerations()) enumerations.push_back({enumeration.name, ""});
+    return library.name() + "\n" + section("Classes", classes) + section("Enumerations", enumerations);
+}
+
+std::string describeType(const Library& library, std::string_view name) {
+    for (const auto& coclass : library.classes())
+        if (sameText(coclass.name, name) || sameText(coclass.table().name(), name)) return describe(coclass);
+    if (const auto* coclass = library.findClass(name)) return describe(*coclass);
+    for (const auto& enumeration : library.enumerations())
+        if (sameText(enumeration.name, name)) return describe(enumeration);
+    throw AutomationError{ResultCode::ClassNotAvailable,
+                          AutomationError::Description{fmt::format("{} has no class '{}'", library.name(), name)}};
+}
+
+} // namespace talvoren

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/automation/library.hpp"
+
+namespace talvoren {
+
+/// The library's classes and enumerations, one to a line.
+std::string describeLibrary(const Library& library);
+/// The members of a class, by its own name or its interface's, or the constants of an enumeration.
+/// ClassNotAvailable when there is neither.
+std::string describeType(const Library& library, std::string_view name);
+
+} // namespace talvoren

@@ -1,0 +1,10 @@
+#include "server/library.hpp"
+
+namespace talvoren {
+
+const Library& serverLibrary() {
+    static const auto library = Library{"TalvorenX"};
+    return library;
+}
+
+} // namespace talvoren
