@@ -18,7 +18,7 @@ struct Attribute {
 struct Options {
     /// DRIVER or DSN, and whatever that driver takes: SERVER, DATABASE, DBQ...
     std::vector<Attribute> attributes;
-    /// Left out when empty. The password appears in no error.
+    /// Left out when empty. The password is blotted out of what the driver says of a failed login.
     std::string user;
     std::string password;
     /// How the server's errors are marked.

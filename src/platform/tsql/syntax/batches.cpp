@@ -1,6 +1,7 @@
 #include "platform/tsql/syntax/batches.hpp"
 
-#include "platform/tsql/syntax/lexemes.hpp"
+#include "platform/base/text.hpp"
+#include "platform/db/lexemes.hpp"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace {
 /// Behind the next line break outside texts, quoted names and comments.
 std::size_t lineEnd(std::string_view script, std::size_t offset) {
     while (offset < script.size() && script[offset] != '\n')
-        offset = std::max(lexemes::opaqueEnd(script, offset), offset + 1);
+        offset = std::max(db::lexemes::opaqueEnd(script, offset), offset + 1);
     return std::min(offset + 1, script.size());
 }
 

@@ -1,7 +1,7 @@
 #include "platform/tsql/syntax/shape.hpp"
 
 #include "platform/db/error.hpp"
-#include "platform/tsql/syntax/lexemes.hpp"
+#include "platform/tsql/syntax/numerals.hpp"
 
 #include <fmt/core.h>
 
@@ -10,7 +10,8 @@
 namespace talvoren::tsql {
 namespace {
 
-using namespace lexemes;
+using namespace db::lexemes;
+using namespace numerals;
 
 /// In a key, a literal is this byte and its kind.
 constexpr char liftedMark = '\0';

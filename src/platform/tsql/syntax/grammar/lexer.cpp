@@ -2,14 +2,15 @@
 
 #include "platform/tsql/syntax/errors.hpp"
 #include "platform/tsql/syntax/grammar/error_numbers.hpp"
-#include "platform/tsql/syntax/lexemes.hpp"
+#include "platform/tsql/syntax/numerals.hpp"
 
 #include <unordered_set>
 
 namespace talvoren::tsql::grammar {
 namespace {
 
-using namespace lexemes;
+using namespace db::lexemes;
+using namespace numerals;
 
 /// The words that are names only in brackets or quotes.
 bool isReserved(std::string_view word) {

@@ -1,5 +1,5 @@
+#include "platform/db/lexemes.hpp"
 #include "platform/tsql/syntax/grammar/rules.hpp"
-#include "platform/tsql/syntax/lexemes.hpp"
 
 #include <fmt/core.h>
 
@@ -41,7 +41,7 @@ std::string readName(Reader& reader) {
     const auto& token = reader.take();
     auto name = token.kind == TokenKind::word
                     ? std::string{token.text}
-                    : lexemes::undouble(token.text.substr(1, token.text.size() - 2), token.text.back());
+                    : db::lexemes::undouble(token.text.substr(1, token.text.size() - 2), token.text.back());
     if (name.empty() || name.find('\0') != std::string::npos)
         failAt(token.position, errors::emptyName, "An object or column name is missing or empty");
     if (textLength(name) > longestName)

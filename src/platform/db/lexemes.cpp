@@ -1,8 +1,8 @@
-#include "platform/tsql/syntax/lexemes.hpp"
+#include "platform/db/lexemes.hpp"
 
 #include <algorithm>
 
-namespace talvoren::tsql::lexemes {
+namespace talvoren::db::lexemes {
 
 std::size_t commentEnd(std::string_view text, std::size_t offset) {
     if (text[offset] == '-') return std::min(text.find_first_of("\r\n", offset), text.size());
@@ -31,4 +31,4 @@ std::string undouble(std::string_view text, char mark) {
     return result;
 }
 
-} // namespace talvoren::tsql::lexemes
+} // namespace talvoren::db::lexemes

@@ -1,73 +1,22 @@
 #pragma once
 
-#include "platform/base/letter_case.hpp"
+#include "platform/db/lexemes.hpp"
 #include "platform/tsql/syntax/shape.hpp"
 
 #include <charconv>
 #include <limits>
 
-// Where literals, comments and quoted names end. The lexer, the shape scan and whoever else looks into SQL text must
-// agree on that to the byte. Inline, because the shape scan runs for every statement.
+// Numbers as both the lexer and the shape scan read them. Inline, because the scan runs for every statement.
 
-namespace talvoren::tsql::lexemes {
+namespace talvoren::tsql::numerals {
 
-/// The end of what is never closed.
-inline constexpr std::size_t unclosed = std::string_view::npos;
-
-constexpr bool isWordByte(char c) {
-    return isAsciiLetter(c) || isDigit(c) || c == '_' || c == '@' || c == '#' || c == '$' || (c & 0x80) != 0;
-}
-
-constexpr bool isSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+using db::lexemes::byteAt;
+using db::lexemes::isSpace;
+using db::lexemes::skip;
 
 constexpr bool isHexDigit(char c) {
     return isDigit(c) || (upperAscii(c) >= 'A' && upperAscii(c) <= 'F');
 }
-
-/// NUL behind the text.
-constexpr char byteAt(std::string_view text, std::size_t offset) {
-    return offset < text.size() ? text[offset] : '\0';
-}
-
-template <bool (*belongs)(char)>
-constexpr std::size_t skip(std::string_view text, std::size_t offset) {
-    while (offset < text.size() && belongs(text[offset])) ++offset;
-    return offset;
-}
-
-struct Quoted {
-    std::size_t end = unclosed;
-    bool doubled = false;
-};
-
-constexpr char closingMark(char opening) {
-    return opening == '[' ? ']' : opening;
-}
-
-/// Of 'text', "name" or [name].
-constexpr Quoted quotedAt(std::string_view text, std::size_t offset) {
-    const char mark = closingMark(text[offset]);
-    bool doubled = false;
-    while (++offset < text.size()) {
-        if (text[offset] != mark) continue;
-        if (byteAt(text, ++offset) != mark) return {offset, doubled};
-        doubled = true;
-    }
-    return {};
-}
-
-constexpr bool startsComment(std::string_view text, std::size_t offset) {
-    const char next = byteAt(text, offset + 1);
-    return (text[offset] == '-' && next == '-') || (text[offset] == '/' && next == '*');
-}
-
-/// A line comment ends before its line break. Block comments nest.
-std::size_t commentEnd(std::string_view text, std::size_t offset);
-
-/// Behind the comment, text or quoted name at `offset` (the text's size if unclosed); `offset` if there is none.
-std::size_t opaqueEnd(std::string_view text, std::size_t offset);
 
 constexpr bool startsNumber(std::string_view text, std::size_t offset) {
     const char first = byteAt(text, offset);
@@ -121,7 +70,4 @@ inline LiteralView readNumber(std::string_view text, std::size_t& offset) {
     return {kind == LiteralKind::integer ? wholeNumberKind(number) : kind, false, number};
 }
 
-/// What stands between two marks, with each doubled mark made single.
-std::string undouble(std::string_view text, char mark);
-
-} // namespace talvoren::tsql::lexemes
+} // namespace talvoren::tsql::numerals

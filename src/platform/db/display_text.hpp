@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/db/value.hpp"
+
+namespace talvoren::db {
+
+/// A value as people read it, whatever the session's formats: NULL, 1.5, 2024-01-31[ 13:05:09[.250]], 0x1F.
+std::string displayText(const Value& value);
+
+} // namespace talvoren::db

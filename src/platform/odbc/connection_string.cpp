@@ -1,0 +1,46 @@
+#include "platform/odbc/connection_string.hpp"
+
+#include "platform/odbc/handle.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace talvoren::odbc {
+namespace {
+
+/// Only where needed, since not every driver takes braces round every value.
+std::string escaped(std::string_view value) {
+    if (value.find_first_of(";{}=") == std::string_view::npos && trim(value) == value) return std::string{value};
+    return fmt::format("{{{}}}", replaceAll(value, "}", "}}"));
+}
+
+bool isKey(std::string_view key) {
+    return !key.empty() &&
+           std::ranges::all_of(key, [](char c) { return isAsciiLetter(c) || isDigit(c) || c == '_' || c == ' '; });
+}
+
+std::string attribute(std::string_view key, std::string_view value) {
+    if (!isKey(key)) failInProvider("HY024", "A connection attribute has an invalid name.");
+    if (value.find('\0') != std::string_view::npos)
+        failInProvider("HY024", fmt::format("The connection attribute {} holds a NUL character.", key));
+    return fmt::format("{}={};", key, escaped(value));
+}
+
+} // namespace
+
+std::string connectionString(const Options& options) {
+    std::string text;
+    for (const auto& [key, value] : options.attributes) text += attribute(key, value);
+    if (!options.user.empty()) text += attribute("UID", options.user);
+    if (!options.password.empty()) text += attribute("PWD", options.password);
+    return text;
+}
+
+std::string withoutPassword(std::string_view text, const Options& options) {
+    constexpr std::string_view blot = "***";
+    if (options.password.empty()) return std::string{text};
+    return replaceAll(replaceAll(text, escaped(options.password), blot), options.password, blot);
+}
+
+} // namespace talvoren::odbc

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/error.hpp"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <string_view>
+#include <vector>
+
+namespace talvoren::odbc {
+
+using WideText = std::vector<SQLWCHAR>;
+
+/// The fraction of a timestamp counts nanoseconds.
+inline constexpr SQLUINTEGER nanosecondsPerMillisecond = 1'000'000;
+
+/// With a NUL behind it, so that even an empty text has an address.
+WideText widen(std::string_view text);
+std::string narrow(const SQLWCHAR* text, std::size_t length);
+
+/// A failure that we find ourselves.
+[[noreturn]] void failInProvider(std::string state, std::string text);
+
+/// An environment, connection or statement of the driver manager. It must not outlive its parent.
+class Handle {
+public:
+    /// An environment. `server` marks the errors of all that descends from it.
+    explicit Handle(db::ErrorSource server);
+    Handle(SQLSMALLINT type, const Handle& parent);
+    ~Handle();
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    SQLHANDLE get() const { return handle_; }
+    /// Throws the handle's diagnostics if the call failed. False for SQL_NO_DATA.
+    bool check(SQLRETURN result) const;
+    /// Of the last call, errors before warnings. At least one.
+    std::vector<db::Diagnostic> diagnostics() const;
+
+private:
+    SQLSMALLINT type_;
+    db::ErrorSource server_;
+    SQLHANDLE handle_ = SQL_NULL_HANDLE;
+};
+
+/// The interface passes numeric attributes in the place of a pointer.
+inline SQLPOINTER asAttribute(SQLULEN value) {
+    return reinterpret_cast<SQLPOINTER>(value); // NOLINT(performance-no-int-to-ptr)
+}
+
+} // namespace talvoren::odbc
