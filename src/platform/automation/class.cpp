@@ -14,6 +14,10 @@ namespace {
 /// Far above every id that a table states itself.
 constexpr MemberId firstGeneratedId = 0x6002'0000;
 
+/// What every object answers to.
+constexpr std::string_view basicInterfaces[] = {"IUnknown", "{00000000-0000-0000-C000-000000000046}", "IDispatch",
+                                                "{00020400-0000-0000-C000-000000000046}"};
+
 void requireDistinct(std::string_view className, std::span<const Member> members) {
     std::set<std::string_view, CaseBlindLess> names;
     std::set<MemberId> ids;
@@ -88,7 +92,8 @@ std::string Class::typeName() const {
 bool Class::implements(std::string_view nameOrId) const {
     for (const auto& [name, id] : definition_.interfaces)
         if (sameText(name, nameOrId) || (!id.empty() && sameText(id, nameOrId))) return true;
-    return base() && base()->implements(nameOrId);
+    if (base()) return base()->implements(nameOrId);
+    return std::ranges::any_of(basicInterfaces, [&](auto basic) { return sameText(basic, nameOrId); });
 }
 
 const Member* Class::find(std::string_view name) const {

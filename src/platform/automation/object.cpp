@@ -1,6 +1,7 @@
 #include "platform/automation/object.hpp"
 
 #include "platform/automation/class.hpp"
+#include "platform/base/lasting.hpp"
 
 #include <limits>
 #include <mutex>
@@ -24,14 +25,10 @@ struct Handles {
     }
 };
 
-/// Never destroyed: objects that static variables hold may die after it would have.
+/// Objects that static variables hold may ask for it while the process ends.
 Handles& handles() {
-    static union Lasting {
-        Handles table;
-        Lasting() : table{} {}
-        ~Lasting() {}
-    } lasting;
-    return lasting.table;
+    static Lasting<Handles> table;
+    return table.value;
 }
 
 const Class& classWithoutMembers() {

@@ -93,6 +93,10 @@ void Settings::set(std::string_view key, std::string_view name, Value value) {
     keys_[std::string{key}][std::string{name}] = std::move(value);
 }
 
+void Settings::removeKey(std::string_view key) {
+    keys_.erase(std::string{key});
+}
+
 std::string Settings::text(std::string_view key, std::string_view name, std::string_view fallback) const {
     return typed(*this, key, name, std::string{fallback}, "a text in quotes");
 }

@@ -30,6 +30,7 @@ public:
     bool hasKey(std::string_view key) const;
     std::optional<Value> find(std::string_view key, std::string_view name) const;
     void set(std::string_view key, std::string_view name, Value value);
+    void removeKey(std::string_view key);
 
     // The fallback answers for a missing value; one of the wrong type raises EConvertError.
     std::string text(std::string_view key, std::string_view name, std::string_view fallback = {}) const;
