@@ -2,7 +2,7 @@
 include(CMakePackageConfigHelpers)
 
 set(package_folder "${CMAKE_INSTALL_LIBDIR}/cmake/TalvorenX")
-install(TARGETS talvoren EXPORT TalvorenX INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+install(TARGETS talvoren_shared EXPORT TalvorenX INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/include/talvoren.h" TYPE INCLUDE)
 install(EXPORT TalvorenX FILE TalvorenXConfig.cmake NAMESPACE TalvorenX:: DESTINATION "${package_folder}")
 write_basic_package_version_file(TalvorenXConfigVersion.cmake COMPATIBILITY SameMajorVersion)

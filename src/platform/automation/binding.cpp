@@ -87,8 +87,8 @@ void TableDraft::addInterface(std::string_view name, std::string_view id) {
     definition_.interfaces.push_back({std::string{name}, std::string{id}});
 }
 
-void TableDraft::addRecord(const std::type_info& type, RefCounted* adoptedPlace) {
-    records_.insert(records_.begin(), {&type, Ref<RefCounted>::adopt(adoptedPlace)});
+void TableDraft::addRecord(const std::type_info& type, RefCounted& place) {
+    records_.insert(records_.begin(), {&type, &place});
 }
 
 RefCounted& TableDraft::recordPlace(const std::type_info& type, std::string_view fieldName) const {

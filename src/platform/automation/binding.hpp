@@ -35,7 +35,7 @@ protected:
                    std::string_view help);
     void addEvent(MemberId id, std::string_view name, std::string_view parameters, std::string_view help);
     void addInterface(std::string_view name, std::string_view id);
-    void addRecord(const std::type_info& type, RefCounted* adoptedPlace);
+    void addRecord(const std::type_info& type, RefCounted& place);
     RefCounted& recordPlace(const std::type_info& type, std::string_view fieldName) const;
     void setItems(const Binding& items);
     void setBase(const Class& base) { definition_.base = &base; }
@@ -54,9 +54,10 @@ private:
 /// Wherever a function is asked for, it is a member function of T or of a base, or a lambda or function whose first
 /// parameter is `T&`. Its other parameters may be anything in marshal.hpp, by value or const reference, and:
 ///
-///     U&                  an object that must not be Nothing (Ref<U> and U* may be)
-///     V&                  an out parameter; the last one is the result of a function that has none, and may be left
-///     out std::optional<V>    may be left out Arguments           all further arguments
+/// - `U&`: an object that must not be Nothing (`Ref<U>` and `U*` may be)
+/// - `V&`: an out parameter; the last one is the result of a function that has none, and may be left out
+/// - `std::optional<V>`: may be left out
+/// - `Arguments`: all further arguments
 ///
 /// Every kind of member can be given without its id.
 template <typename T>
@@ -100,7 +101,7 @@ public:
     /// Says where the fields of a record type are from here on: a data member of T, or a function giving a reference.
     template <typename Reach>
     ClassBuilder& record(Reach reach) {
-        addRecord(typeid(Reached<Reach>), new thunks::ReachedPlace<T, Reached<Reach>, Reach>{reach});
+        addRecord(typeid(Reached<Reach>), *makeObject<thunks::ReachedPlace<T, Reached<Reach>, Reach>>(reach));
         return *this;
     }
 
@@ -185,13 +186,13 @@ private:
 
     template <typename Reach>
     Binding bindField(Reach reach, std::string_view) const {
-        return thunks::Field<Reached<Reach>>::bind(new thunks::ReachedPlace<T, Reached<Reach>, Reach>{reach});
+        return thunks::Field<Reached<Reach>>::bind(*makeObject<thunks::ReachedPlace<T, Reached<Reach>, Reach>>(reach));
     }
     template <typename V, typename Record>
         requires(!std::is_base_of_v<Record, T>)
     Binding bindField(V Record::* member, std::string_view name) const {
         auto& record = static_cast<thunks::Place<Record>&>(recordPlace(typeid(Record), name));
-        return thunks::Field<V>::bind(new thunks::RecordField<Record, V>{record, member});
+        return thunks::Field<V>::bind(*makeObject<thunks::RecordField<Record, V>>(record, member));
     }
 };
 

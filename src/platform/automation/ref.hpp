@@ -68,6 +68,12 @@ public:
         return ref;
     }
 
+    /// The reverse: gives the reference away.
+    [[nodiscard]] T* detach() {
+        counter_ = nullptr;
+        return std::exchange(object_, nullptr);
+    }
+
     T* get() const { return object_; }
     /// Through a null Ref these raise "Object required".
     T* operator->() const { return &**this; }

@@ -140,7 +140,7 @@ struct Signature {
 
     template <typename T, typename F>
     static Binding bind(F function) {
-        return {new Call<T, F, R, std::index_sequence_for<P...>, P...>{function},
+        return {makeObject<Call<T, F, R, std::index_sequence_for<P...>, P...>>(function).detach(),
                 {parameters, sizeof...(P)},
                 Result<R>::type};
     }
@@ -200,7 +200,11 @@ private:
 template <typename V>
 class Field final : public Thunk {
 public:
-    static Binding bind(Place<V>* adopted) { return {new Field{adopted}, {&Slot<V>::declared, 1}, Marshal<V>::type}; }
+    explicit Field(Place<V>& place) : place_{&place} {}
+
+    static Binding bind(Place<V>& place) {
+        return {makeObject<Field>(place).detach(), {&Slot<V>::declared, 1}, Marshal<V>::type};
+    }
 
     Variant call(Object& object, Arguments arguments) const override {
         if (arguments.empty()) return Marshal<V>::to(place_->in(object));
@@ -209,8 +213,6 @@ public:
     }
 
 private:
-    explicit Field(Place<V>* adopted) : place_{Ref<Place<V>>::adopt(adopted)} {}
-
     Ref<Place<V>> place_;
 };
 

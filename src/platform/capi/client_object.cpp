@@ -55,7 +55,8 @@ Variant ClientObject::invoke(MemberId id, InvokeKind kind, Arguments arguments) 
     auto earlierError = std::exchange(lastErrorText(), {});
     const ScopeExit restoreError{[&] { lastErrorText() = std::move(earlierError); }};
     const auto access = kind == InvokeKind::Get ? TALVOREN_GET_OR_CALL : TALVOREN_PUT;
-    const auto code = callbacks_.handler(callbacks_.context, member.c_str(), access, answers.data(), answers.size(), &result);
+    const auto code =
+        callbacks_.handler(callbacks_.context, member.c_str(), access, answers.data(), answers.size(), &result);
     if (code < 0) raiseClientFailure(code, member);
 
     takeOutValues(answers, arguments);

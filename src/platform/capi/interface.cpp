@@ -92,7 +92,8 @@ talvoren_result talvoren_get(talvoren_object object, const char* member, talvore
     return deliver(result, [&] { return invokeMember(object, required(member), InvokeKind::Get, {}); });
 }
 
-talvoren_result talvoren_put(talvoren_object object, const char* member, const talvoren_value* arguments, size_t count) {
+talvoren_result talvoren_put(talvoren_object object, const char* member, const talvoren_value* arguments,
+                             size_t count) {
     return guarded([&] {
         if (count == 0) throw AutomationError{ResultCode::BadArgumentCount, required(member)};
         invokeMember(object, required(member), InvokeKind::Put, clientSpan(arguments, count));
@@ -101,7 +102,9 @@ talvoren_result talvoren_put(talvoren_object object, const char* member, const t
 
 talvoren_result talvoren_call(talvoren_object object, const char* member, const talvoren_value* arguments, size_t count,
                               talvoren_value* result) {
-    const auto call = [&] { return invokeMember(object, required(member), InvokeKind::Get, clientSpan(arguments, count)); };
+    const auto call = [&] {
+        return invokeMember(object, required(member), InvokeKind::Get, clientSpan(arguments, count));
+    };
     return result ? deliver(result, call) : guarded([&] { call(); });
 }
 

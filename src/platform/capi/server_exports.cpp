@@ -22,7 +22,8 @@ public:
     Ref<Object> CreateInstance() const { return coclass_.create(); }
     void LockServer(bool lock) const {
         auto count = serverLocks.load();
-        while (!serverLocks.compare_exchange_weak(count, std::max(0, count + (lock ? 1 : -1)))) {}
+        while (!serverLocks.compare_exchange_weak(count, std::max(0, count + (lock ? 1 : -1)))) {
+        }
     }
 
 private:
@@ -30,10 +31,11 @@ private:
 };
 
 const Class& ClassFactory::staticClass() {
-    static const Class table = Class::of<ClassFactory>("IClassFactory", "{00000001-0000-0000-C000-000000000046}")
-        .method("CreateInstance", &ClassFactory::CreateInstance, "A new object of the class")
-        .method("LockServer", &ClassFactory::LockServer, "Lock", "Keeps the library loaded, or lets it go")
-        .build();
+    static const Class table =
+        Class::of<ClassFactory>("IClassFactory", "{00000001-0000-0000-C000-000000000046}")
+            .method("CreateInstance", &ClassFactory::CreateInstance, "A new object of the class")
+            .method("LockServer", &ClassFactory::LockServer, "Lock", "Keeps the library loaded, or lets it go")
+            .build();
     return table;
 }
 

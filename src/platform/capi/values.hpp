@@ -8,7 +8,8 @@
 
 namespace talvoren {
 
-/// Follows a reference. InvalidArgument for an unknown type, text that is not UTF-8, or an array that contradicts itself.
+/// Follows a reference. InvalidArgument for an unknown type, text that is not UTF-8, or an array that contradicts
+/// itself.
 Variant importValue(const talvoren_value& value);
 talvoren_value exportValue(const Variant& value);
 void clearValue(talvoren_value& value) noexcept;

@@ -16,11 +16,13 @@ class Base : public Object {
 public:
     static const Class& staticClass() {
         static const Class table = Class::of<Base>("IBase", "{BA5E}")
-            .field(1, "Tutar", &Base::amount_, "")
-            .method(2, "Kind", &Base::kind, "")
-            .property("Secret", &Base::amount_, "").hidden()
-            .property("Replaced", [](Base&) { return "base"; }, "")
-            .build();
+                                       .field(1, "Tutar", &Base::amount_, "")
+                                       .method(2, "Kind", &Base::kind, "")
+                                       .property("Secret", &Base::amount_, "")
+                                       .hidden()
+                                       .property(
+                                           "Replaced", [](Base&) { return "base"; }, "")
+                                       .build();
         return table;
     }
     const Class& objectClass() const override { return staticClass(); }
@@ -34,11 +36,12 @@ class Derived : public Base {
 public:
     static const Class& staticClass() {
         static const Class table = Class::of<Derived>("IDerived")
-            .inherits<Base>()
-            .property(1, "replaced", [](Derived&) { return "derived"; }, "")
-            .property("Basket", &Derived::basket_, "")
-            .method("Count", &Derived::count, "First, Second, Others", "")
-            .build();
+                                       .inherits<Base>()
+                                       .property(
+                                           1, "replaced", [](Derived&) { return "derived"; }, "")
+                                       .property("Basket", &Derived::basket_, "")
+                                       .method("Count", &Derived::count, "First, Second, Others", "")
+                                       .build();
         return table;
     }
     const Class& objectClass() const override { return staticClass(); }
@@ -55,9 +58,9 @@ TEST(ClassTable, FieldsConvertAndCut) {
         Variant written;
         Variant read;
     } cases[] = {
-        {"Code", 1234567, "12345"}, {"Grade", "Şub", "Ş"}, {"Grade", "", ""}, {"Days", "-32768", -32768},
-        {"Paid", 2, true}, {"Date", "31.12.2026", DateTime::of(2026, 12, 31)}, {"Delivery", 2.0, 2},
-        {"Note3", "third", "third"}, {"Customer", {}, Variant::nothing()},
+        {"Code", 1234567, "12345"}, {"Grade", "Şub", "Ş"},       {"Grade", "", ""},
+        {"Days", "-32768", -32768}, {"Paid", 2, true},           {"Date", "31.12.2026", DateTime::of(2026, 12, 31)},
+        {"Delivery", 2.0, 2},       {"Note3", "third", "third"}, {"Customer", {}, Variant::nothing()},
     };
     const auto basket = makeObject<Basket>();
     for (const auto& [member, written, read] : cases) {

@@ -17,5 +17,6 @@ Failure failureOf(Action action) {
 
 } // namespace talvoren::test
 
-#define EXPECT_RESULT(expression, expected) \
-    EXPECT_EQ(::talvoren::test::failureOf([&] { static_cast<void>(expression); }).code, ::talvoren::ResultCode::expected)
+#define EXPECT_RESULT(expression, expected)                                                                            \
+    EXPECT_EQ(::talvoren::test::failureOf([&] { static_cast<void>(expression); }).code,                                \
+              ::talvoren::ResultCode::expected)

@@ -11,7 +11,9 @@ namespace {
 class SelfReferring : public Object {
 public:
     SelfReferring() { Ref<Object>{this}; }
-    ~SelfReferring() override { EXPECT_FALSE(fromHandle(Ref<Object>{this}->objectHandle())); }
+    ~SelfReferring() override {
+        EXPECT_FALSE(fromHandle(Ref<Object> { this } -> objectHandle()));
+    }
 };
 
 TEST(Object, MayReferToItselfWhileItIsMadeAndDestroyed) {

@@ -8,22 +8,44 @@
 namespace talvoren {
 namespace {
 
-using enum VarType;
-
 TEST(Variant, ConvertsByAutomationsRules) {
     const struct {
         Variant from;
         Variant expected;
     } cases[] = {
-        {{}, 0}, {{}, ""}, {{}, false},
-        {true, -1}, {true, std::uint8_t{255}}, {true, "True"}, {" fALSE ", false}, {"0.1", true},
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {"1.5", 2}, {Currency{25'000}, 2}, {Currency{-35'000}, -4}, {Currency{25'001}, 3},
-        {" 12 ", 12}, {"&HFF", 255}, {"&o17", 15}, {"&HFFFFFFFF", -1}, {"1E3", 1000}, {"-1,234,567.5", -1234567.5},
+        {{}, 0},
+        {{}, ""},
+        {{}, false},
+        {true, -1},
+        {true, std::uint8_t{255}},
+        {true, "True"},
+        {" fALSE ", false},
+        {"0.1", true},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {"1.5", 2},
+        {Currency{25'000}, 2},
+        {Currency{-35'000}, -4},
+        {Currency{25'001}, 3},
+        {" 12 ", 12},
+        {"&HFF", 255},
+        {"&o17", 15},
+        {"&HFFFFFFFF", -1},
+        {"1E3", 1000},
+        {"-1,234,567.5", -1234567.5},
         {"9007199254740993", std::int64_t{9'007'199'254'740'993}},
-        {0.1 + 0.2, "0.3"}, {0.1F, "0.1"}, {Currency{-500}, "-0.05"}, {Currency{100'000}, "10"},
-        {Currency{std::numeric_limits<std::int64_t>::min()}, "-922337203685477.5808"}, {"19.99", Currency{199'900}},
-        {DateTime::of(2026, 1, 2), "02.01.2026"}, {DateTime{0.75}, "18:00:00"}, {2, DateTime::of(1900, 1, 1)},
-        {"2.1.2026 06:00", DateTime::of(2026, 1, 2, {6})}, {"2026-01-02T06:00:00", DateTime::of(2026, 1, 2, {6})},
+        {0.1 + 0.2, "0.3"},
+        {0.1F, "0.1"},
+        {Currency{-500}, "-0.05"},
+        {Currency{100'000}, "10"},
+        {Currency{std::numeric_limits<std::int64_t>::min()}, "-922337203685477.5808"},
+        {"19.99", Currency{199'900}},
+        {DateTime::of(2026, 1, 2), "02.01.2026"},
+        {DateTime{0.75}, "18:00:00"},
+        {2, DateTime::of(1900, 1, 1)},
+        {"2.1.2026 06:00", DateTime::of(2026, 1, 2, {6})},
+        {"2026-01-02T06:00:00", DateTime::of(2026, 1, 2, {6})},
         {Variant::list({1, "255"}), Bytes{1, 255}},
     };
     for (const auto& item : cases) {
@@ -35,18 +57,29 @@ TEST(Variant, ConvertsByAutomationsRules) {
 
 TEST(Variant, RefusesWhatDoesNotConvert) {
     using enum ResultCode;
+    using enum VarType;
     const struct {
         Variant from;
         VarType to;
         ResultCode code;
     } cases[] = {
-        {"", Int32, TypeMismatch}, {"12x", Double, TypeMismatch}, {"1,5", Double, TypeMismatch},
-        {"0,125", Double, TypeMismatch}, {"nan", Double, TypeMismatch}, {"yes", Boolean, TypeMismatch},
-        {"30.02.2026", Date, TypeMismatch}, {Variant::list({1}), Text, TypeMismatch},
-        {Variant::null(), Text, InvalidUseOfNull}, {Variant::null(), Boolean, InvalidUseOfNull},
+        {"", Int32, TypeMismatch},
+        {"12x", Double, TypeMismatch},
+        {"1,5", Double, TypeMismatch},
+        {"0,125", Double, TypeMismatch},
+        {"nan", Double, TypeMismatch},
+        {"yes", Boolean, TypeMismatch},
+        {"30.02.2026", Date, TypeMismatch},
+        {Variant::list({1}), Text, TypeMismatch},
+        {Variant::null(), Text, InvalidUseOfNull},
+        {Variant::null(), Boolean, InvalidUseOfNull},
         {Variant::nothing(), Int32, ObjectRequired},
-        {32767.5, Int16, Overflow}, {-1, Byte, Overflow}, {0x1p63, Int64, Overflow}, {1e39, Single, Overflow},
-        {std::int64_t{1} << 60, VarType::Currency, Overflow}, {3e6, Date, Overflow},
+        {32767.5, Int16, Overflow},
+        {-1, Byte, Overflow},
+        {0x1p63, Int64, Overflow},
+        {1e39, Single, Overflow},
+        {std::int64_t{1} << 60, Currency, Overflow},
+        {3e6, Date, Overflow},
         {std::numeric_limits<double>::quiet_NaN(), Int32, Overflow},
     };
     for (const auto& item : cases)

@@ -23,7 +23,8 @@ void lockServer(bool lock) {
 TEST(ServerExports, AFactoryCreatesItsClass) {
     talvoren_object factory = 0;
     talvoren_value basket{};
-    EXPECT_EQ(DllGetClassObject("{00000000-0000-0000-0000-000000000000}", nullptr, &factory), TALVOREN_CLASS_NOT_AVAILABLE);
+    EXPECT_EQ(DllGetClassObject("{00000000-0000-0000-0000-000000000000}", nullptr, &factory),
+              TALVOREN_CLASS_NOT_AVAILABLE);
     EXPECT_EQ(DllGetClassObject(basketId.c_str(), "IBasket", &factory), TALVOREN_NO_INTERFACE);
     ASSERT_EQ(DllGetClassObject(basketId.c_str(), "{00000001-0000-0000-C000-000000000046}", &factory), TALVOREN_OK);
     ASSERT_EQ(talvoren_get(factory, "CreateInstance", &basket), TALVOREN_OK);
