@@ -1,0 +1,175 @@
+#include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/typed_sql.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+using Operands = std::vector<TypedSql>;
+
+constexpr ErrorCode wrongArgumentCount{"42000", 174};
+constexpr ErrorCode unknownDatePart{"42000", 155};
+constexpr ErrorCode invalidOperand{"42000", 8117};
+constexpr std::size_t mostArguments = 100;
+
+bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::ranges::any_of(names, [&](auto known) { return sameText(known, name); });
+}
+
+void requireCount(std::string_view function, std::size_t count, std::size_t least, std::size_t most) {
+    if (count >= least && count <= most) return;
+    const auto range = least == most ? std::to_string(least) : fmt::format("{} to {}", least, most);
+    throw serverError(wrongArgumentCount, fmt::format("The {} function requires {} argument(s).", lowerAscii(function), range));
+}
+
+/// The type that a letter of Builtin::parameters asks of an argument.
+SqlType parameterType(char letter, SqlType given) {
+    constexpr int longestNumber = 42;
+    switch (letter) {
+    case 't': return given.isText() ? given : varCharType(given.family() == Family::binary ? given.size : longestNumber);
+    case 'i': return intType;
+    case 'd': return given.isDateTime() ? given : dateTimeType;
+    case 'n': return given.isNumber() ? given : floatType;
+    default: return floatType;
+    }
+}
+
+TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
+    const auto letters = replaceFirst(builtin.parameters, "|", "");
+    requireCount(builtin.name, arguments.size(), std::min(builtin.parameters.find('|'), letters.size()), letters.size());
+    std::string list;
+    std::vector<SqlType> types;
+    for (auto& argument : arguments) {
+        types.push_back(parameterType(letters[types.size()], argument.type));
+        list += convertSql(std::move(argument), types.back()).sql + ",";
+    }
+    const auto result = builtin.result(types);
+    TypedSql call{fmt::format("tsql_{}({}{})", builtin.name, list, result.code()), result};
+    // The two tests answer even for NULL.
+    if (builtin.name.starts_with("IS")) call.sql = fmt::format("ifnull({},0)", call.sql);
+    return call;
+}
+
+TypedSql firstNotNull(Operands arguments, SqlType type) {
+    std::vector<std::string> list;
+    for (auto& argument : arguments) list.push_back(convertSql(std::move(argument), type).sql);
+    return {fmt::format("coalesce({})", join(list, ",")), type};
+}
+
+TypedSql isNullSql(Operands arguments) {
+    const auto type = arguments[arguments[0].type.kind == TypeKind::null ? 1 : 0].type;
+    return firstNotNull(std::move(arguments), type);
+}
+
+TypedSql coalesceSql(Operands arguments) {
+    SqlType type;
+    for (const auto& argument : arguments) type = commonType(type, argument.type);
+    return firstNotNull(std::move(arguments), type);
+}
+
+TypedSql nullIfSql(Operands arguments) {
+    const auto& value = arguments[0];
+    const auto common = commonType(value.type, arguments[1].type);
+    const auto first = comparableSql(value, common);
+    const auto second = comparableSql(arguments[1], common);
+    if (first.starts_with(value.sql)) return {fmt::format("nullif({},{})", first, second), value.type};
+    return {fmt::format("(CASE WHEN {}={} THEN NULL ELSE {} END)", first, second, value.sql), value.type};
+}
+
+TypedSql concatSql(Operands arguments) {
+    TypedSql result{"''", varCharType(0)};
+    for (auto& argument : arguments) {
+        const auto type = varCharType(parameterType('t', argument.type).size);
+        const auto text = fmt::format("ifnull({},'')", convertSql(std::move(argument), type).sql);
+        result = arithmeticSql(Arithmetic::add, std::move(result), {text, type});
+    }
+    return result;
+}
+
+TypedSql dataLengthSql(Operands arguments) {
+    const auto& [sql, type] = arguments[0];
+    const bool national = type.kind == TypeKind::nChar || type.kind == TypeKind::nVarChar || type.kind == TypeKind::nText;
+    if (type.isText() || type.family() == Family::binary) return {fmt::format("(length({})*{})", sql, national ? 2 : 1), intType};
+    return {fmt::format("(CASE WHEN {} IS NOT NULL THEN {} END)", sql, systemType(type).length), intType};
+}
+
+/// The functions that SQLite can do itself, given the types.
+struct Inlined {
+    std::string_view name;
+    std::size_t least;
+    std::size_t most;
+    TypedSql (*write)(Operands);
+};
+
+constexpr Inlined inlined[] = {
+    {"ISNULL", 2, 2, isNullSql}, {"COALESCE", 2, mostArguments, coalesceSql}, {"NULLIF", 2, 2, nullIfSql},
+    {"CONCAT", 2, mostArguments, concatSql}, {"DATALENGTH", 1, 1, dataLengthSql},
+};
+
+SqlType totalType(SqlType type, bool average) {
+    constexpr int leastScaleOfAverage = 6;
+    switch (type.family()) {
+    case Family::integer: return commonType(type, intType);
+    case Family::floating: return floatType;
+    default:
+        if (type.kind != TypeKind::decimal) return moneyType;
+        return decimalType(SqlType::maxPrecision, std::max(type.scale, average ? leastScaleOfAverage : 0));
+    }
+}
+
+TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct) {
+    if (!argument.type.isNumber() || argument.type.kind == TypeKind::bit)
+        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for {} operator.", argument.type.name(), lowerAscii(name)));
+    const auto type = totalType(argument.type, sameText(name, "AVG"));
+    if (!distinct) return {fmt::format("tsql_{}({},{})", name, argument.sql, type.code()), type};
+    // SQLite allows DISTINCT with one argument only, so the type cannot be passed along.
+    const auto sum = fmt::format("tsql_convert(sum(DISTINCT {}),{},{},0,{})", argument.sql, type.code(), type.code(), defaultStyle);
+    if (sameText(name, "SUM")) return {sum, type};
+    return {fmt::format("tsql_calculate({},count(DISTINCT {}),{},{})", sum, argument.sql, static_cast<int>(Arithmetic::divide), type.code()), type};
+}
+
+} // namespace
+
+bool takesDatePart(std::string_view function) {
+    return isOneOf(function, {"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
+}
+
+TypedSql datePartSql(std::string_view word) {
+    const auto part = findDatePart(word);
+    if (!part) throw serverError(unknownDatePart, fmt::format("'{}' is not a recognized datepart option.", word));
+    return {std::to_string(*part), intType};
+}
+
+std::optional<TypedSql> functionSql(std::string_view name, Operands arguments) {
+    for (const auto& function : inlined) {
+        if (!sameText(function.name, name)) continue;
+        requireCount(name, arguments.size(), function.least, function.most);
+        return function.write(std::move(arguments));
+    }
+    for (const auto builtins : {textFunctions(), numberFunctions(), dateFunctions()})
+        for (const auto& builtin : builtins)
+            if (sameText(builtin.name, name)) return builtinSql(builtin, std::move(arguments));
+    return std::nullopt;
+}
+
+bool isAggregate(std::string_view name) {
+    return isOneOf(name, {"COUNT", "COUNT_BIG", "SUM", "AVG", "MIN", "MAX"});
+}
+
+TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, bool distinct) {
+    const bool counts = isOneOf(name, {"COUNT", "COUNT_BIG"});
+    const auto countType = sameText(name, "COUNT") ? intType : bigIntType;
+    if (counts && !argument) return {"count(*)", countType};
+    requireCount(name, argument ? 1 : 0, 1, 1);
+    if (isOneOf(name, {"SUM", "AVG"})) return totalSql(name, *argument, distinct);
+
+    const auto key = comparableSql(*argument, argument->type);
+    if (counts) return {fmt::format("count({}{})", distinct ? "DISTINCT " : "", key), countType};
+    return {fmt::format("{}({})", name, key), argument->type};
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,141 @@
+#include "platform/base/checked.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/values/convert.hpp"
+#include "platform/tsql/values/dates.hpp"
+#include "platform/tsql/values/numbers.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+using db::Value;
+using Args = const Arguments&;
+
+constexpr ErrorCode additionOverflow{"22007", 517};
+
+constexpr std::int64_t second = 1000;
+constexpr std::int64_t minute = 60 * second;
+constexpr std::int64_t hour = 60 * minute;
+constexpr std::int64_t day = 24 * hour;
+constexpr int daysPerWeek = 7;
+constexpr int monthsPerYear = 12;
+constexpr int lastYear = 9999;
+
+constexpr std::array<std::string_view, daysPerWeek> dayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+int dayOfYear(DateTime date) {
+    return static_cast<int>(date.dateOnly() - DateTime::of(date.year(), 1, 1)) + 1;
+}
+
+/// Weeks begin on Sunday, and the first holds the first of January.
+int weekOfYear(DateTime date) {
+    return (dayOfYear(date) + DateTime::of(date.year(), 1, 1).dayOfWeek() - 2) / daysPerWeek + 1;
+}
+
+/// A part is a step of months or one of milliseconds.
+struct DatePart {
+    std::array<std::string_view, 3> words;
+    int months;
+    std::int64_t milliseconds;
+    int (*of)(DateTime);
+    std::string_view (*nameOf)(int) = nullptr;
+};
+
+constexpr auto dateParts = std::to_array<DatePart>({
+    {{"year", "yyyy", "yy"}, monthsPerYear, 0, [](DateTime d) { return d.year(); }},
+    {{"quarter", "qq", "q"}, 3, 0, [](DateTime d) { return (d.month() + 2) / 3; }},
+    {{"month", "mm", "m"}, 1, 0, [](DateTime d) { return d.month(); }, monthName},
+    {{"week", "wk", "ww"}, 0, daysPerWeek* day, weekOfYear},
+    {{"dayofyear", "dy", "y"}, 0, day, dayOfYear},
+    {{"day", "dd", "d"}, 0, day, [](DateTime d) { return d.day(); }},
+    {{"weekday", "dw", "w"}, 0, day, [](DateTime d) { return d.dayOfWeek(); }, [](int n) { return itemAt(dayNames, n - 1); }},
+    {{"hour", "hh", "hh"}, 0, hour, [](DateTime d) { return d.timeOfDay().hour; }},
+    {{"minute", "mi", "n"}, 0, minute, [](DateTime d) { return d.timeOfDay().minute; }},
+    {{"second", "ss", "s"}, 0, second, [](DateTime d) { return d.timeOfDay().second; }},
+    {{"millisecond", "ms", "ms"}, 0, 1, [](DateTime d) { return d.timeOfDay().millisecond; }},
+});
+
+const DatePart& partOf(Args args) {
+    return itemAt(dateParts, args.integer(0));
+}
+
+std::int64_t monthNumber(DateTime date) {
+    return date.year() * monthsPerYear + date.month() - 1;
+}
+
+DateTime plusMonths(DateTime date, std::int64_t months) {
+    const auto year = (monthNumber(date) + months) / monthsPerYear;
+    if (year < 1 || year > lastYear) throw serverError(additionOverflow, "Adding a value to a 'datetime' column caused an overflow.");
+    return date.plusMonths(static_cast<int>(months));
+}
+
+Value dateAdd(Args args) {
+    const auto& part = partOf(args);
+    const auto steps = args.integer(1);
+    const auto moved = plusMonths(args.dateTime(2), steps * part.months);
+    return fitDateTime(moved.milliseconds() + steps * part.milliseconds, resultType(args));
+}
+
+/// How many of the part's boundaries lie between a Sunday before all dates and this date.
+std::int64_t boundariesBefore(const DatePart& part, DateTime date) {
+    constexpr std::int64_t firstSunday = (1 - 100'000 * daysPerWeek) * day;
+    return part.months != 0 ? monthNumber(date) / part.months : (date.milliseconds() - firstSunday) / part.milliseconds;
+}
+
+Value dateDiff(Args args) {
+    const auto& part = partOf(args);
+    return fitInteger(boundariesBefore(part, args.dateTime(2)) - boundariesBefore(part, args.dateTime(1)), intType);
+}
+
+Value dateName(Args args) {
+    const auto& part = partOf(args);
+    const int number = part.of(args.dateTime(1));
+    return part.nameOf ? std::string{part.nameOf(number)} : std::to_string(number);
+}
+
+Value endOfMonth(Args args) {
+    const auto date = plusMonths(args.dateTime(0), given(args, 1) ? args.integer(1) : 0).civil();
+    return DateTime::of(date.year, date.month, daysInMonth(date.year, date.month));
+}
+
+Value isDate(Args args) {
+    constexpr int firstYear = 1753;
+    const auto date = tryParseServerDate(args.text(0), defaultStyle);
+    return std::int64_t{date && date->year() >= firstYear && !isBlank(args.text(0))};
+}
+
+SqlType likeLast(std::span<const SqlType> types) {
+    return types.back();
+}
+
+constexpr Builtin functions[] = {
+    {"GETDATE", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
+    {"YEAR", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).year()}; }},
+    {"MONTH", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).month()}; }},
+    {"DAY", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).day()}; }},
+    {"DATEPART", "id", gives<intType>, [](Args a) -> Value { return std::int64_t{partOf(a).of(a.dateTime(1))}; }},
+    {"DATENAME", "id", gives<varCharType(30)>, dateName},
+    {"DATEADD", "iid", likeLast, dateAdd},
+    {"DATEDIFF", "idd", gives<intType>, dateDiff},
+    {"EOMONTH", "d|i", gives<SqlType{TypeKind::date}>, endOfMonth},
+    {"ISDATE", "t", gives<intType>, isDate},
+};
+
+} // namespace
+
+std::span<const Builtin> dateFunctions() {
+    return functions;
+}
+
+std::optional<int> findDatePart(std::string_view word) {
+    for (std::size_t index = 0; index < dateParts.size(); ++index)
+        if (std::ranges::any_of(dateParts[index].words, [&](auto known) { return sameText(known, word); }))
+            return static_cast<int>(index);
+    return std::nullopt;
+}
+
+} // namespace talvoren::tsql

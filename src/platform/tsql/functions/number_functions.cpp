@@ -1,0 +1,92 @@
+#include "platform/base/numbers.hpp"
+#include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/values/arithmetic.hpp"
+#include "platform/tsql/values/numbers.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace talvoren::tsql {
+namespace {
+
+using db::Value;
+using Args = const Arguments&;
+
+constexpr ErrorCode invalidOperation{"42000", 3623};
+
+/// The argument's type, with the small ones widened.
+SqlType promoted(std::span<const SqlType> types) {
+    if (types[0].isInteger()) return commonType(types[0], intType);
+    if (types[0].family() == Family::floating) return floatType;
+    return types[0].kind == TypeKind::smallMoney ? moneyType : types[0];
+}
+
+/// With room for the digits that a decimal may gain.
+SqlType widest(std::span<const SqlType> types) {
+    return types[0].kind == TypeKind::decimal ? decimalType(SqlType::maxPrecision, types[0].scale) : promoted(types);
+}
+
+SqlType withoutDecimals(std::span<const SqlType> types) {
+    return types[0].kind == TypeKind::decimal ? decimalType(types[0].size, 0) : promoted(types);
+}
+
+Value result(Args args, double number) {
+    if (std::isnan(number)) throw serverError(invalidOperation, "An invalid floating point operation occurred.");
+    return fitNumber(number, resultType(args));
+}
+
+/// An integer is its own result, and must not pass through a double.
+Value wholeOr(Args args, double number) {
+    return resultType(args).isInteger() ? args.integer(0) : result(args, number);
+}
+
+Value absolute(Args args) {
+    if (args.number(0) >= 0) return wholeOr(args, args.number(0));
+    const auto type = resultType(args);
+    return calculate(Arithmetic::subtract, std::int64_t{0}, args.value(0, type.family()), type);
+}
+
+Value round(Args args) {
+    constexpr int beyondAnyDigit = 300;
+    const int scale = std::clamp(args.count(1), -beyondAnyDigit, beyondAnyDigit);
+    const bool cuts = given(args, 2) && args.count(2) != 0;
+    const double rounded = cuts ? truncateToScale(args.number(0), scale) : roundToScale(args.number(0), scale);
+    return scale >= 0 ? wholeOr(args, rounded) : result(args, rounded);
+}
+
+Value logarithm(Args args) {
+    return result(args, std::log(args.number(0)) / (given(args, 1) ? std::log(args.number(1)) : 1));
+}
+
+Value random(Args) {
+    std::random_device device;
+    return std::uniform_real_distribution{}(device);
+}
+
+constexpr Builtin functions[] = {
+    {"ABS", "n", promoted, absolute},
+    {"SIGN", "n", widest, [](Args a) { return result(a, (a.number(0) > 0) - (a.number(0) < 0)); }},
+    {"ROUND", "ni|i", widest, round},
+    {"FLOOR", "n", withoutDecimals, [](Args a) { return wholeOr(a, std::floor(a.number(0))); }},
+    {"CEILING", "n", withoutDecimals, [](Args a) { return wholeOr(a, std::ceil(a.number(0))); }},
+    {"POWER", "nf", widest, [](Args a) { return result(a, std::pow(a.number(0), a.number(1))); }},
+    {"SQUARE", "f", gives<floatType>, [](Args a) { return result(a, a.number(0) * a.number(0)); }},
+    {"SQRT", "f", gives<floatType>, [](Args a) { return result(a, std::sqrt(a.number(0))); }},
+    {"EXP", "f", gives<floatType>, [](Args a) { return result(a, std::exp(a.number(0))); }},
+    {"LOG", "f|f", gives<floatType>, logarithm},
+    {"LOG10", "f", gives<floatType>, [](Args a) { return result(a, std::log10(a.number(0))); }},
+    {"PI", "", gives<floatType>, [](Args) -> Value { return std::numbers::pi; }},
+    {"RAND", "", gives<floatType>, random},
+    {"ISNUMERIC", "t", gives<intType>, [](Args a) -> Value { return std::int64_t{tryParseFloat(a.text(0)).has_value()}; }},
+};
+
+} // namespace
+
+std::span<const Builtin> numberFunctions() {
+    return functions;
+}
+
+} // namespace talvoren::tsql

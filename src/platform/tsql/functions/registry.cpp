@@ -1,0 +1,147 @@
+#include "platform/tsql/functions/registry.hpp"
+
+#include "platform/base/numbers.hpp"
+#include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/functions/total.hpp"
+#include "platform/tsql/values/arithmetic.hpp"
+#include "platform/tsql/values/collation.hpp"
+#include "platform/tsql/values/convert.hpp"
+#include "platform/tsql/values/like.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace talvoren::tsql {
+namespace {
+
+using db::Value;
+using Args = const Arguments&;
+
+constexpr ErrorCode severalRows{"21000", 512};
+
+/// (value, from, to, how, style)
+Value convertValue(Args args) {
+    const auto from = args.type(1);
+    return convert(args.value(0, from.family()), from, args.type(2), static_cast<Conversion>(args.count(3)), args.count(4));
+}
+
+/// (left, right, operation, result type)
+Value calculateValue(Args args) {
+    const auto type = args.type(3);
+    return calculate(static_cast<Arithmetic>(args.count(2)), args.value(0, type.family()), args.value(1, type.family()), type);
+}
+
+/// (text, pattern, escape)
+Value like(Args args) {
+    return args.anyNull() ? Value{} : std::int64_t{matchesLike(args.text(0), args.text(1), args.text(2))};
+}
+
+/// (pattern, escape)
+Value likeLow(Args args) {
+    return likeRange(args.text(0), args.text(1)).value_or(LikeRange{}).low;
+}
+
+/// (pattern, escape). Any blob is above every text.
+Value likeHigh(Args args) {
+    const auto range = likeRange(args.text(0), args.text(1));
+    return range ? Value{range->high} : Bytes{};
+}
+
+/// (value, count of rows)
+Value onlyRow(Args args) {
+    if (args.integer(1) > 1)
+        throw serverError(severalRows, "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , >, >= or when the subquery is used as an expression.");
+    return args.value(0, Family::null);
+}
+
+constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
+    {"tsql_convert", convertValue}, {"tsql_calculate", calculateValue}, {"tsql_like", like},
+    {"tsql_like_low", likeLow},     {"tsql_like_high", likeHigh},       {"tsql_only_row", onlyRow},
+    {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
+};
+
+struct ResultWriter {
+    sqlite3_context* context;
+
+    void operator()(db::Null) const { sqlite3_result_null(context); }
+    void operator()(std::int64_t number) const { sqlite3_result_int64(context, number); }
+    void operator()(double number) const { sqlite3_result_double(context, number); }
+    void operator()(DateTime date) const { sqlite3_result_int64(context, date.milliseconds()); }
+    void operator()(const std::string& text) const {
+        sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    void operator()(const Bytes& bytes) const {
+        if (bytes.empty()) return sqlite3_result_zeroblob(context, 0);
+        sqlite3_result_blob64(context, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    }
+};
+
+int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
+    return collate({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
+                   {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)});
+}
+
+void require(int status) {
+    if (status != SQLITE_OK) throw Exception{fmt::format("Cannot define an SQL function: {}", sqlite3_errstr(status))};
+}
+
+} // namespace
+
+struct FunctionRegistry::Callbacks {
+    static void guarded(sqlite3_context* context, const auto& action) noexcept {
+        auto& entry = *static_cast<Entry*>(sqlite3_user_data(context));
+        try {
+            action(entry);
+        } catch (...) {
+            if (!*entry.failure) *entry.failure = std::current_exception();
+            sqlite3_result_error(context, "function failed", -1);
+        }
+    }
+
+    static void call(sqlite3_context* context, int count, sqlite3_value** values) {
+        const Arguments args{{values, static_cast<std::size_t>(count)}};
+        guarded(context, [&](Entry& entry) { std::visit(ResultWriter{context}, entry.function(args)); });
+    }
+
+    /// (value, type of the total)
+    static void add(sqlite3_context* context, int count, sqlite3_value** values) {
+        const Arguments args{{values, static_cast<std::size_t>(count)}};
+        if (args.anyNull()) return;
+        guarded(context, [&](Entry&) {
+            auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
+            if (!total) throw std::bad_alloc{};
+            const auto type = args.type(1);
+            total->add(args.value(0, type.family()), type);
+        });
+    }
+
+    template <Value (Total::*outcome)() const>
+    static void finish(sqlite3_context* context) {
+        if (const auto* total = static_cast<const Total*>(sqlite3_aggregate_context(context, 0)))
+            guarded(context, [&](Entry&) { std::visit(ResultWriter{context}, (total->*outcome)()); });
+    }
+};
+
+FunctionRegistry::FunctionRegistry(sqlite3* handle) : handle_{handle} {
+    require(sqlite3_create_collation(handle_, collationName, SQLITE_UTF8, nullptr, compareTexts));
+    for (const auto& [name, function] : operators) define(name, function, false);
+    for (const auto builtins : {textFunctions(), numberFunctions(), dateFunctions()})
+        for (const auto& builtin : builtins)
+            define(fmt::format("tsql_{}", builtin.name), [run = builtin.run](Args args) { return args.anyNull() ? Value{} : run(args); }, builtin.varies);
+    defineAggregates();
+}
+
+void FunctionRegistry::define(const std::string& name, Function function, bool varies) {
+    auto& entry = entries_.emplace_back(Entry{std::move(function), &failure_});
+    const int flags = SQLITE_UTF8 | (varies ? 0 : SQLITE_DETERMINISTIC);
+    require(sqlite3_create_function(handle_, name.c_str(), -1, flags, &entry, Callbacks::call, nullptr, nullptr));
+}
+
+void FunctionRegistry::defineAggregates() {
+    auto& entry = entries_.emplace_back(Entry{nullptr, &failure_});
+    require(sqlite3_create_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add, Callbacks::finish<&Total::sum>));
+    require(sqlite3_create_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add, Callbacks::finish<&Total::average>));
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,65 @@
+#include "platform/tsql/functions/sqlite_values.hpp"
+
+#include "platform/base/checked.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+std::string_view textOf(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view{text, static_cast<std::size_t>(sqlite3_value_bytes(value))} : std::string_view{};
+}
+
+Bytes bytesOf(sqlite3_value* value) {
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_value_blob(value));
+    return {bytes, bytes + sqlite3_value_bytes(value)};
+}
+
+Family familyOfStorage(int storage) {
+    switch (storage) {
+    case SQLITE_INTEGER: return Family::integer;
+    case SQLITE_FLOAT: return Family::floating;
+    case SQLITE_TEXT: return Family::text;
+    default: return Family::binary;
+    }
+}
+
+} // namespace
+
+db::Value fromSqlite(sqlite3_value* value, Family family) {
+    const int storage = sqlite3_value_type(value);
+    if (storage == SQLITE_NULL) return {};
+    switch (family == Family::null ? familyOfStorage(storage) : family) {
+    case Family::integer: return std::int64_t{sqlite3_value_int64(value)};
+    case Family::dateTime: return DateTime::fromMilliseconds(sqlite3_value_int64(value));
+    case Family::text: return db::Value{std::in_place_type<std::string>, textOf(value)};
+    case Family::binary: return bytesOf(value);
+    default: return sqlite3_value_double(value);
+    }
+}
+
+bool Arguments::anyNull() const {
+    return std::ranges::any_of(values_, [](auto* value) { return sqlite3_value_type(value) == SQLITE_NULL; });
+}
+
+std::int64_t Arguments::integer(std::size_t index) const {
+    return sqlite3_value_int64(at(index));
+}
+
+double Arguments::number(std::size_t index) const {
+    return sqlite3_value_double(at(index));
+}
+
+std::string_view Arguments::text(std::size_t index) const {
+    return textOf(at(index));
+}
+
+sqlite3_value* Arguments::at(std::size_t index) const {
+    return itemAt(values_, index);
+}
+
+} // namespace talvoren::tsql

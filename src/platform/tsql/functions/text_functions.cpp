@@ -1,0 +1,173 @@
+#include "platform/base/code_page.hpp"
+#include "platform/base/numbers.hpp"
+#include "platform/base/utf8.hpp"
+#include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/values/collation.hpp"
+#include "platform/tsql/values/like.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <random>
+
+namespace talvoren::tsql {
+namespace {
+
+using db::Value;
+using Args = const Arguments&;
+
+constexpr ErrorCode invalidLength{"42000", 537};
+constexpr int maxSize = 8000;
+constexpr auto codePage = CodePage::windows1254;
+
+SqlType likeFirst(std::span<const SqlType> types) {
+    return varCharType(types[0].size);
+}
+
+SqlType longText(std::span<const SqlType> types) {
+    return varCharType(types[0].size == SqlType::unlimited ? SqlType::unlimited : maxSize);
+}
+
+Value whole(std::int64_t number) {
+    return number;
+}
+
+int length(Args args, std::size_t index) {
+    if (args.count(index) < 0)
+        throw serverError(invalidLength, "Invalid length parameter passed to the LEFT, RIGHT or SUBSTRING function.");
+    return args.count(index);
+}
+
+/// The end of `pattern` if it stands at `offset`, by the collation.
+std::optional<std::size_t> endOfMatch(std::string_view text, std::size_t offset, std::string_view pattern) {
+    for (std::size_t inPattern = 0; inPattern < pattern.size();)
+        if (offset == text.size() || nextWeight(text, offset) != nextWeight(pattern, inPattern)) return std::nullopt;
+    return offset;
+}
+
+Value substring(Args args) {
+    // The positions before the first count towards the length.
+    const auto end = args.integer(1) + length(args, 2);
+    const int start = std::max(args.count(1), 1);
+    return midText(args.text(0), start, static_cast<int>(std::max<std::int64_t>(end - start, 0)));
+}
+
+Value charIndex(Args args) {
+    const auto pattern = args.text(0);
+    const auto text = args.text(1);
+    if (pattern.empty()) return whole(0);
+    int position = given(args, 2) ? std::max(args.count(2), 1) : 1;
+    for (auto offset = byteCount(text, position - 1); offset < text.size(); nextWeight(text, offset), ++position)
+        if (endOfMatch(text, offset, pattern)) return whole(position);
+    return whole(0);
+}
+
+Value replace(Args args) {
+    const auto text = args.text(0);
+    const auto pattern = args.text(1);
+    std::string result;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto start = offset;
+        const auto end = pattern.empty() ? std::nullopt : endOfMatch(text, offset, pattern);
+        nextWeight(text, offset);
+        result += end ? args.text(2) : text.substr(start, offset - start);
+        offset = end.value_or(offset);
+    }
+    return result;
+}
+
+Value repeated(std::string_view text, int times) {
+    if (times < 0) return {};
+    const int fitting = text.empty() ? 0 : std::max(maxSize / textLength(text), 1);
+    std::string result;
+    for (int done = 0; done < std::min(times, fitting); ++done) result += text;
+    return result;
+}
+
+Value stuff(Args args) {
+    const auto text = args.text(0);
+    const int start = args.count(1);
+    if (start < 1 || start > textLength(text) || args.count(2) < 0) return {};
+    const auto rest = text.substr(byteCount(text, start - 1));
+    return fmt::format("{}{}{}", leftText(text, start - 1), args.text(3), rest.substr(byteCount(rest, args.count(2))));
+}
+
+Value reverse(Args args) {
+    auto characters = utf8::decode(args.text(0));
+    std::ranges::reverse(characters);
+    return utf8::encode(characters);
+}
+
+/// Drops decimals until the number fits the width, and gives stars if it never does.
+Value str(Args args) {
+    constexpr int defaultWidth = 10;
+    constexpr int mostDecimals = 16;
+    const int width = given(args, 1) ? args.count(1) : defaultWidth;
+    const int wanted = given(args, 2) ? args.count(2) : 0;
+    if (width < 1 || width > maxSize || wanted < 0) return {};
+    for (int decimals = std::min(wanted, mostDecimals); decimals >= 0; --decimals)
+        if (const auto text = fixedText(args.number(0), decimals); textLength(text) <= width) return PadLeft(text, width);
+    return PadLeft({}, width, '*');
+}
+
+Value ascii(Args args) {
+    const auto bytes = toCodePage(leftText(args.text(0), 1), codePage);
+    return bytes.empty() ? Value{} : whole(static_cast<unsigned char>(bytes.front()));
+}
+
+Value character(Args args) {
+    if (!std::in_range<std::uint8_t>(args.count(0))) return {};
+    return fromCodePage(std::string(1, static_cast<char>(args.count(0))), codePage);
+}
+
+Value unicode(Args args) {
+    std::size_t offset = 0;
+    return args.text(0).empty() ? Value{} : whole(utf8::next(args.text(0), offset));
+}
+
+Value nationalCharacter(Args args) {
+    if (!std::in_range<std::uint16_t>(args.count(0))) return {};
+    return utf8::fromUtf16(std::u16string(1, static_cast<char16_t>(args.count(0))));
+}
+
+Value newId(Args) {
+    std::random_device device;
+    const auto bits = [&](unsigned mask) { return device() & mask; };
+    return fmt::format("{:08X}-{:04X}-4{:03X}-{:04X}-{:04X}{:08X}", device(), bits(0xFFFF), bits(0xFFF),
+                       0x8000 | bits(0x3FFF), bits(0xFFFF), device());
+}
+
+
+constexpr Builtin functions[] = {
+    {"LEN", "t", gives<intType>, [](Args a) { return whole(textLength(withoutTrailingBlanks(a.text(0)))); }},
+    {"LEFT", "ti", likeFirst, [](Args a) -> Value { return leftText(a.text(0), length(a, 1)); }},
+    {"RIGHT", "ti", likeFirst, [](Args a) -> Value { return rightText(a.text(0), length(a, 1)); }},
+    {"SUBSTRING", "tii", likeFirst, substring},
+    {"LTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutLeadingBlanks(a.text(0))}; }},
+    {"RTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutTrailingBlanks(a.text(0))}; }},
+    {"TRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutLeadingBlanks(withoutTrailingBlanks(a.text(0)))}; }},
+    {"UPPER", "t", likeFirst, [](Args a) -> Value { return upperLetters(a.text(0)); }},
+    {"LOWER", "t", likeFirst, [](Args a) -> Value { return lowerLetters(a.text(0)); }},
+    {"REVERSE", "t", likeFirst, reverse},
+    {"CHARINDEX", "tt|i", gives<intType>, charIndex},
+    {"PATINDEX", "tt", gives<intType>, [](Args a) { return whole(patternPosition(a.text(1), a.text(0))); }},
+    {"REPLACE", "ttt", longText, replace},
+    {"STUFF", "tiit", longText, stuff},
+    {"REPLICATE", "ti", longText, [](Args a) { return repeated(a.text(0), a.count(1)); }},
+    {"SPACE", "i", longText, [](Args a) { return repeated(" ", a.count(0)); }},
+    {"STR", "f|ii", longText, str},
+    {"ASCII", "t", gives<intType>, ascii},
+    {"CHAR", "i", gives<varCharType(1)>, character},
+    {"UNICODE", "t", gives<intType>, unicode},
+    {"NCHAR", "i", gives<SqlType{TypeKind::nVarChar, 1}>, nationalCharacter},
+    {"NEWID", "", gives<SqlType{TypeKind::uniqueIdentifier, 36}>, newId, true},
+};
+
+} // namespace
+
+std::span<const Builtin> textFunctions() {
+    return functions;
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/tsql/values/sql_type.hpp"
+
+namespace talvoren::tsql {
+
+/// The running state of SUM and AVG. Integers and decimals are added exactly; floats with their rounding errors
+/// carried along. All zero bytes are an empty total, which is how SQLite hands it out.
+class Total {
+public:
+    void add(const db::Value& number, SqlType type);
+    /// NULL if nothing was added.
+    db::Value sum() const;
+    db::Value average() const;
+
+private:
+    /// Aligned as SQLite's memory is.
+    __extension__ using Units [[gnu::aligned(8)]] = __int128;
+
+    double asDouble() const;
+
+    SqlType type_;
+    std::int64_t count_ = 0;
+    Units units_ = 0; ///< In the last decimal place of the type.
+    double float_ = 0;
+    double lost_ = 0;
+};
+
+} // namespace talvoren::tsql

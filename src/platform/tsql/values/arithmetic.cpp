@@ -1,0 +1,148 @@
+#include "platform/tsql/values/arithmetic.hpp"
+
+#include "platform/tsql/values/convert.hpp"
+#include "platform/tsql/values/dates.hpp"
+#include "platform/tsql/values/numbers.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr ErrorCode invalidOperand{"42000", 8117};
+constexpr ErrorCode divisionByZero{"22012", 8134};
+
+constexpr int maxSize = 8000;
+/// A product or quotient that outgrows the greatest precision keeps this many decimals.
+constexpr int leastScale = 6;
+
+bool isBitwise(Arithmetic operation) {
+    return operation == Arithmetic::bitAnd || operation == Arithmetic::bitOr || operation == Arithmetic::bitXor;
+}
+
+bool isAdditive(Arithmetic operation) {
+    return operation == Arithmetic::add || operation == Arithmetic::subtract;
+}
+
+bool takes(Arithmetic operation, SqlType type) {
+    if (isBitwise(operation)) return type.isInteger();
+    switch (type.family()) {
+    case Family::text:
+    case Family::binary: return operation == Arithmetic::add && type.kind < TypeKind::uniqueIdentifier;
+    case Family::dateTime: return isAdditive(operation) && type.kind != TypeKind::date;
+    case Family::floating: return operation != Arithmetic::modulo;
+    default: return type.kind != TypeKind::bit;
+    }
+}
+
+SqlType joinedType(SqlType left, SqlType right, SqlType common) {
+    const auto kind = !common.isText() ? TypeKind::varBinary : common.kind >= TypeKind::nChar ? TypeKind::nVarChar : TypeKind::varChar;
+    const bool unlimited = common.size == SqlType::unlimited || left.size + right.size > maxSize;
+    return {kind, unlimited ? SqlType::unlimited : left.size + right.size};
+}
+
+SqlType decimalResult(Arithmetic operation, SqlType left, SqlType right) {
+    const int leftWhole = left.size - left.scale;
+    const int rightWhole = right.size - right.scale;
+    if (isAdditive(operation) || operation == Arithmetic::modulo) {
+        const auto common = commonType(left, right);
+        return decimalType(std::min(common.size + 1, SqlType::maxPrecision), common.scale);
+    }
+    const bool product = operation == Arithmetic::multiply;
+    const int whole = product ? leftWhole + rightWhole + 1 : leftWhole + right.scale;
+    const int scale = product ? left.scale + right.scale : std::max(leastScale, left.scale + right.size + 1);
+    if (whole + scale <= SqlType::maxPrecision) return decimalType(whole + scale, scale);
+    return decimalType(SqlType::maxPrecision, std::min(scale, std::max(leastScale, SqlType::maxPrecision - whole)));
+}
+
+void requireDivisor(bool isZero) {
+    if (isZero) throw serverError(divisionByZero, "Divide by zero error encountered.");
+}
+
+std::int64_t calculateWhole(Arithmetic operation, std::int64_t left, std::int64_t right, SqlType type) {
+    std::int64_t result = 0;
+    bool overflow = false;
+    switch (operation) {
+    case Arithmetic::add: overflow = __builtin_add_overflow(left, right, &result); break;
+    case Arithmetic::subtract: overflow = __builtin_sub_overflow(left, right, &result); break;
+    case Arithmetic::multiply: overflow = __builtin_mul_overflow(left, right, &result); break;
+    case Arithmetic::divide:
+        requireDivisor(right == 0);
+        if (right == -1) return calculateWhole(Arithmetic::subtract, 0, left, type);
+        result = left / right;
+        break;
+    case Arithmetic::modulo: requireDivisor(right == 0); return right == -1 ? 0 : left % right;
+    case Arithmetic::bitAnd: return left & right;
+    case Arithmetic::bitOr: return left | right;
+    case Arithmetic::bitXor: return left ^ right;
+    }
+    if (overflow) throw overflowError(type);
+    return fitInteger(result, type);
+}
+
+double calculateFloat(Arithmetic operation, double left, double right) {
+    switch (operation) {
+    case Arithmetic::add: return left + right;
+    case Arithmetic::subtract: return left - right;
+    case Arithmetic::multiply: return left * right;
+    default: requireDivisor(right == 0); return left / right;
+    }
+}
+
+double calculateDecimal(Arithmetic operation, double left, double right, int scale) {
+    const double result = calculateFloat(operation, left, right);
+    if (operation == Arithmetic::multiply) return result;
+    if (operation == Arithmetic::divide) return truncateToScale(result, scale);
+    if (operation == Arithmetic::modulo)
+        return calculateDecimal(Arithmetic::subtract, left, truncateToScale(result, 0) * right, scale);
+    // The difference of two large numbers must not show their binary noise.
+    return roundToScale(result, trustedScale(std::max(std::abs(left), std::abs(right)), scale));
+}
+
+DateTime calculateDate(Arithmetic operation, DateTime left, DateTime right, SqlType type) {
+    const auto span = right.milliseconds() - serverDayZero;
+    return fitDateTime(left.milliseconds() + (operation == Arithmetic::add ? span : -span), type);
+}
+
+Bytes joined(Bytes left, const Bytes& right) {
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
+} // namespace
+
+OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right) {
+    auto common = commonType(left, right);
+    if (common.kind == TypeKind::null) common = intType;
+    if (!takes(operation, common))
+        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for the '{}' operator.", common.name(), static_cast<char>(operation)));
+    requireConvertible(left, common, Conversion::implicit);
+    requireConvertible(right, common, Conversion::implicit);
+
+    if (common.isText() || common.family() == Family::binary) {
+        const SqlType operand{joinedType(left, right, common).kind, SqlType::unlimited};
+        return {operand, operand, joinedType(left, right, common)};
+    }
+    if (common.kind != TypeKind::decimal) return {common, common, common};
+    left = left.isNumber() ? asDecimal(left) : common;
+    right = right.isNumber() ? asDecimal(right) : common;
+    return {left, right, decimalResult(operation, left, right)};
+}
+
+db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result) {
+    if (db::isNull(left) || db::isNull(right)) return {};
+    switch (result.family()) {
+    case Family::text: return std::get<std::string>(left) + std::get<std::string>(right);
+    case Family::binary: return joined(std::get<Bytes>(left), std::get<Bytes>(right));
+    case Family::dateTime: return calculateDate(operation, std::get<DateTime>(left), std::get<DateTime>(right), result);
+    case Family::floating: return fitNumber(calculateFloat(operation, numberOf(left), numberOf(right)), result);
+    case Family::decimal: return fitNumber(calculateDecimal(operation, numberOf(left), numberOf(right), result.scale), result);
+    default: return calculateWhole(operation, std::get<std::int64_t>(left), std::get<std::int64_t>(right), result);
+    }
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,214 @@
+#include "platform/tsql/values/convert.hpp"
+
+#include "platform/base/numbers.hpp"
+#include "platform/tsql/values/collation.hpp"
+#include "platform/tsql/values/dates.hpp"
+#include "platform/tsql/values/numbers.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr ErrorCode typeClash{"22018", 206};
+constexpr ErrorCode implicitNotAllowed{"42000", 257};
+constexpr ErrorCode explicitNotAllowed{"22018", 529};
+constexpr ErrorCode badDate{"22007", 241};
+constexpr ErrorCode badInteger{"22018", 245};
+constexpr ErrorCode badNumber{"42000", 8114};
+constexpr ErrorCode badIdentifier{"42000", 8169};
+constexpr ErrorCode wouldBeTruncated{"22001", 8152};
+
+constexpr auto millisecondsPerDay = static_cast<double>(DateTime::millisecondsPerDay);
+
+enum class Allowed { never, byCast, always };
+
+Allowed allowed(SqlType from, SqlType to) {
+    const auto either = [&](auto test) { return test(from) || test(to); };
+    if (from.kind == TypeKind::null || from.family() == to.family()) return Allowed::always;
+    if (from.isText() && to.family() == Family::binary) return to.kind == TypeKind::image ? Allowed::always : Allowed::byCast;
+    if (either([](SqlType type) { return type.family() == Family::binary; }))
+        return from.isInteger() || to.isInteger() || to.isText() ? Allowed::always : Allowed::never;
+    if (either([](SqlType type) { return type.kind >= TypeKind::uniqueIdentifier && type.kind <= TypeKind::nText; })) return Allowed::never;
+    if (either([](SqlType type) { return type.isText(); })) return Allowed::always;
+    if (either([](SqlType type) { return type.kind == TypeKind::date; })) return Allowed::never;
+    return from.isDateTime() ? Allowed::byCast : Allowed::always;
+}
+
+bool isPadded(SqlType type) {
+    return type.kind == TypeKind::character || type.kind == TypeKind::nChar || type.kind == TypeKind::binary;
+}
+
+db::Error truncationError() {
+    return serverError(wouldBeTruncated, "String or binary data would be truncated.");
+}
+
+std::string sizedText(std::string text, SqlType to, Conversion how) {
+    if (to.size == SqlType::unlimited) return text;
+    if (std::cmp_greater(text.size(), to.size)) {
+        const auto kept = byteCount(text, to.size);
+        if (how == Conversion::assignment && withoutTrailingBlanks(text).size() > kept) throw truncationError();
+        text.resize(kept);
+    }
+    return isPadded(to) ? PadRight(text, to.size) : std::move(text);
+}
+
+Bytes sizedBytes(Bytes bytes, SqlType to, Conversion how) {
+    if (to.size == SqlType::unlimited) return bytes;
+    const auto size = static_cast<std::size_t>(to.size);
+    if (bytes.size() > size && how == Conversion::assignment) throw truncationError();
+    if (bytes.size() > size || isPadded(to)) bytes.resize(size);
+    return bytes;
+}
+
+std::string identifierText(std::string_view text) {
+    constexpr std::string_view shape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    if (text.starts_with('{') && text.ends_with('}')) text = text.substr(1, text.size() - 2);
+    const auto fits = [](char given, char wanted) {
+        return wanted == '-' ? given == '-' : std::isxdigit(static_cast<unsigned char>(given)) != 0;
+    };
+    if (!std::ranges::equal(text, shape, fits))
+        throw serverError(badIdentifier, "Conversion failed when converting from a character string to uniqueidentifier.");
+    return upperAscii(text);
+}
+
+/// Six digits unless the style asks for 8 or 16, and three digits in an exponent.
+std::string floatText(double number, int style) {
+    auto text = style == 1 ? fmt::format("{:.7e}", number) : style == 2 ? fmt::format("{:.15e}", number) : fmt::format("{:g}", number);
+    if (text.size() > 4 && text[text.size() - 4] == 'e') text.insert(text.size() - 2, "0");
+    return text;
+}
+
+std::string moneyText(double number, int style) {
+    return style == 1 ? groupedText(number, 2) : fixedText(number, style == 2 ? 4 : 2);
+}
+
+std::string numberText(const db::Value& number, SqlType from, SqlType to, int style) {
+    auto text = from.isInteger()                    ? std::to_string(std::get<std::int64_t>(number))
+                : from.family() == Family::floating ? floatText(numberOf(number), style)
+                : from.kind == TypeKind::decimal    ? fixedText(numberOf(number), from.scale)
+                                                    : moneyText(numberOf(number), style);
+    if (to.size != SqlType::unlimited && std::cmp_greater(text.size(), to.size)) throw overflowError(to);
+    return text;
+}
+
+std::string toText(db::Value value, SqlType from, SqlType to, int style) {
+    constexpr int isoDateStyle = 23;
+    if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
+    if (const auto* bytes = std::get_if<Bytes>(&value)) return {bytes->begin(), bytes->end()};
+    if (const auto* date = std::get_if<DateTime>(&value))
+        return formatServerDate(*date, from.kind == TypeKind::date && style == defaultStyle ? isoDateStyle : style);
+    return numberText(value, from, to, style);
+}
+
+/// The most significant byte comes first.
+Bytes integerBytes(std::int64_t number, SqlType from, SqlType to) {
+    const int own = systemType(from).length;
+    Bytes bytes(static_cast<std::size_t>(isPadded(to) ? to.size : to.size == SqlType::unlimited ? own : std::min(own, to.size)));
+    for (int index = 0; index < own && std::cmp_less(index, bytes.size()); ++index)
+        bytes[bytes.size() - 1 - static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(number >> (8 * index));
+    return bytes;
+}
+
+std::int64_t integerOfBytes(const Bytes& bytes, SqlType to) {
+    std::uint64_t bits = 0;
+    for (const auto byte : bytes) bits = bits << 8 | byte;
+    switch (to.kind) {
+    case TypeKind::tinyInt: return static_cast<std::uint8_t>(bits);
+    case TypeKind::smallInt: return static_cast<std::int16_t>(bits);
+    case TypeKind::integer: return static_cast<std::int32_t>(bits);
+    default: return fitInteger(static_cast<std::int64_t>(bits), to);
+    }
+}
+
+Bytes toBytes(db::Value value, SqlType from, SqlType to) {
+    if (const auto* text = std::get_if<std::string>(&value)) return {text->begin(), text->end()};
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return integerBytes(*number, from, to);
+    return std::get<Bytes>(std::move(value));
+}
+
+std::int64_t parsedInteger(std::string_view text, SqlType from, SqlType to) {
+    const auto digits = withoutTrailingBlanks(text);
+    if (digits.empty()) return 0;
+    if (const auto number = tryParseInteger(digits)) return fitInteger(*number, to);
+    if (to.kind == TypeKind::bit && (sameText(digits, "true") || sameText(digits, "false"))) return sameText(digits, "true");
+    throw serverError(badInteger, fmt::format("Conversion failed when converting the {} value '{}' to data type {}.", from.name(), text, to.name()));
+}
+
+double parsedNumber(std::string_view text, SqlType from, SqlType to) {
+    if (withoutTrailingBlanks(text).empty() && to.kind != TypeKind::decimal) return 0;
+    if (const auto number = tryParseFloat(text)) return *number;
+    throw serverError(badNumber, fmt::format("Error converting data type {} to {}.", from.name(), to.name()));
+}
+
+db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value); whole && to.isInteger()) return fitInteger(*whole, to);
+    if (const auto* bytes = std::get_if<Bytes>(&value)) return integerOfBytes(*bytes, to);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return to.isInteger() ? parsedInteger(*text, from, to) : fitNumber(parsedNumber(*text, from, to), to);
+
+    const auto* date = std::get_if<DateTime>(&value);
+    const double number = date ? static_cast<double>(date->milliseconds() - serverDayZero) / millisecondsPerDay : numberOf(value);
+    // Dates and money round to an integer; decimals and floats are cut.
+    const bool rounds = date || from.kind == TypeKind::money || from.kind == TypeKind::smallMoney;
+    return fitNumber(rounds && to.isInteger() && to.kind != TypeKind::bit ? std::round(number) : number, to);
+}
+
+std::int64_t toMilliseconds(const db::Value& value, SqlType to, int style) {
+    if (const auto* date = std::get_if<DateTime>(&value)) return date->milliseconds();
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (const auto date = tryParseServerDate(*text, style)) return date->milliseconds();
+        throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
+    }
+    constexpr double beyondAnyDate = 1e7;
+    const double days = numberOf(value);
+    if (!(std::abs(days) < beyondAnyDate)) throw overflowError(to);
+    return serverDayZero + std::llround(days * millisecondsPerDay);
+}
+
+} // namespace
+
+void requireConvertible(SqlType from, SqlType to, Conversion how) {
+    const auto rule = allowed(from, to);
+    if (rule == Allowed::always || (rule == Allowed::byCast && how == Conversion::cast)) return;
+    if (rule == Allowed::byCast)
+        throw serverError(implicitNotAllowed, fmt::format("Implicit conversion from data type {} to {} is not allowed. Use the CONVERT function to run this query.", from.name(), to.name()));
+    if (how == Conversion::cast)
+        throw serverError(explicitNotAllowed, fmt::format("Explicit conversion from data type {} to {} is not allowed.", from.name(), to.name()));
+    throw serverError(typeClash, fmt::format("Operand type clash: {} is incompatible with {}", from.name(), to.name()));
+}
+
+bool fitsUnchanged(SqlType from, SqlType to) {
+    if (from == to || from.kind == TypeKind::null) return true;
+    if (from.family() != to.family()) return false;
+    switch (to.family()) {
+    case Family::text:
+    case Family::binary:
+        if (isPadded(to) || to.kind == TypeKind::uniqueIdentifier) return false;
+        return to.size == SqlType::unlimited || (from.size != SqlType::unlimited && from.size <= to.size);
+    case Family::decimal: return to.kind == TypeKind::decimal && from.scale <= to.scale && from.size - from.scale <= to.size - to.scale;
+    case Family::dateTime: return from.kind == TypeKind::smallDateTime && to.kind == TypeKind::dateTime;
+    default: return from.kind <= to.kind;
+    }
+}
+
+db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
+    if (db::isNull(value)) return value;
+    requireConvertible(from, to, how);
+    switch (to.family()) {
+    case Family::null: return value;
+    case Family::binary: return sizedBytes(toBytes(std::move(value), from, to), to, how);
+    case Family::dateTime: return fitDateTime(toMilliseconds(value, to, style), to);
+    case Family::text:
+        if (to.kind == TypeKind::uniqueIdentifier) return identifierText(toText(std::move(value), from, to, style));
+        return sizedText(toText(std::move(value), from, to, style), to, how);
+    default: return toNumber(value, from, to);
+    }
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,234 @@
+#include "platform/tsql/values/dates.hpp"
+
+#include "platform/tsql/values/collation.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr ErrorCode dateOutOfRange{"22007", 242};
+constexpr ErrorCode invalidStyle{"42000", 281};
+
+constexpr std::int64_t millisecondsPerMinute = 60'000;
+/// A style from here on shows the century.
+constexpr int centuryStyles = 100;
+constexpr int firstTwoDigitYear = 1950;
+
+constexpr std::array<std::string_view, 12> monthNames{"January", "February", "March",     "April",   "May",      "June",
+                                                      "July",    "August",   "September", "October", "November", "December"};
+
+enum class DateOrder { monthFirst, dayFirst, yearFirst };
+
+/// The pattern's arguments: 0 year, 1 month, 2 day, 3 hour, 4 minute, 5 second, 6 millisecond, 7 the month's short
+/// name, 8 the hour of twelve, 9 AM or PM.
+struct Style {
+    int number;
+    std::string_view pattern;
+    DateOrder order = DateOrder::monthFirst;
+    bool alwaysCentury = false;
+};
+
+constexpr Style styles[] = {
+    {0, "{7} {2:2} {0} {8:2}:{4:02}{9}", DateOrder::monthFirst, true},
+    {1, "{1:02}/{2:02}/{0}"},
+    {2, "{0}.{1:02}.{2:02}", DateOrder::yearFirst},
+    {3, "{2:02}/{1:02}/{0}", DateOrder::dayFirst},
+    {4, "{2:02}.{1:02}.{0}", DateOrder::dayFirst},
+    {5, "{2:02}-{1:02}-{0}", DateOrder::dayFirst},
+    {6, "{2:02} {7} {0}"},
+    {7, "{7} {2:02}, {0}"},
+    {8, "{3:02}:{4:02}:{5:02}"},
+    {9, "{7} {2:2} {0} {8:2}:{4:02}:{5:02}:{6:03}{9}", DateOrder::monthFirst, true},
+    {10, "{1:02}-{2:02}-{0}"},
+    {11, "{0}/{1:02}/{2:02}", DateOrder::yearFirst},
+    {12, "{0}{1:02}{2:02}", DateOrder::yearFirst},
+    {13, "{2:02} {7} {0} {3:02}:{4:02}:{5:02}:{6:03}", DateOrder::monthFirst, true},
+    {14, "{3:02}:{4:02}:{5:02}:{6:03}"},
+    {20, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", DateOrder::yearFirst, true},
+    {21, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}.{6:03}", DateOrder::yearFirst, true},
+    {23, "{0}-{1:02}-{2:02}", DateOrder::yearFirst, true},
+    {24, "{3:02}:{4:02}:{5:02}"},
+    {26, "{0}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}.{6:03}", DateOrder::yearFirst, true},
+};
+
+const Style& findStyle(int number) {
+    const int plain = number >= centuryStyles ? number - centuryStyles : std::max(number, 0);
+    const auto* style = std::ranges::find(styles, plain, &Style::number);
+    if (style == std::end(styles))
+        throw serverError(invalidStyle, fmt::format("{} is not a valid style number for a datetime.", number));
+    return *style;
+}
+
+/// Reads a date, a time or both from the front of a text.
+class DateReader {
+public:
+    explicit DateReader(std::string_view text) : rest_{text} {}
+
+    std::optional<DateTime> read(DateOrder order) {
+        skipBlanks();
+        if (!rest_.empty() && !atTime() && !readDate(order)) return std::nullopt;
+        if (!take('T')) skipBlanks();
+        if (!rest_.empty() && !readTime()) return std::nullopt;
+        return rest_.empty() ? DateTime::tryOf(date_.year, date_.month, date_.day, time_) : std::nullopt;
+    }
+
+private:
+    struct Number {
+        int value = 0;
+        int digits = 0;
+    };
+
+    void skipBlanks() { rest_ = withoutLeadingBlanks(rest_); }
+
+    bool take(char expected) {
+        if (!rest_.starts_with(expected)) return false;
+        rest_.remove_prefix(1);
+        return true;
+    }
+
+    Number takeNumber() {
+        constexpr int longest = 8;
+        Number number;
+        for (; !rest_.empty() && isDigit(rest_.front()) && number.digits < longest; rest_.remove_prefix(1))
+            number = {number.value * 10 + (rest_.front() - '0'), number.digits + 1};
+        return number;
+    }
+
+    bool takeWord(std::string_view word) {
+        if (!sameText(rest_.substr(0, word.size()), word)) return false;
+        rest_.remove_prefix(word.size());
+        return true;
+    }
+
+    /// 0 if there is none.
+    int takeMonthName() {
+        for (int month = 1; std::cmp_less_equal(month, monthNames.size()); ++month)
+            if (takeWord(monthName(month)) || takeWord(monthName(month).substr(0, 3))) return month;
+        return 0;
+    }
+
+    bool takeSeparator() { return take('/') || take('-') || take('.'); }
+
+    Number takeNumberAfterGap() {
+        if (!takeSeparator()) take(',');
+        skipBlanks();
+        return takeNumber();
+    }
+
+    bool atTime() const {
+        auto ahead = *this;
+        return ahead.takeNumber().digits != 0 && ahead.take(':');
+    }
+
+    bool setDate(Number year, int month, int day) {
+        if (year.digits <= 2) year.value = firstTwoDigitYear + (year.value + 100 - firstTwoDigitYear % 100) % 100;
+        date_ = {year.value, month, day};
+        return year.digits == 1 || year.digits == 2 || year.digits == 4;
+    }
+
+    bool readDate(DateOrder order) {
+        const auto first = takeNumber();
+        if (first.digits == 6 || first.digits == 8)
+            return setDate({first.value / 10'000, first.digits - 4}, first.value / 100 % 100, first.value % 100);
+
+        const bool separated = takeSeparator();
+        skipBlanks();
+        if (!rest_.empty() && isAsciiLetter(rest_.front())) {
+            const int month = takeMonthName();
+            const auto day = first.digits == 0 ? takeNumberAfterGap() : first;
+            return setDate(takeNumberAfterGap(), month, day.value);
+        }
+        if (!separated) return first.digits == 4 && setDate(first, 1, 1);
+
+        const auto second = takeNumber();
+        if (!takeSeparator()) return false;
+        const auto third = takeNumber();
+        if (first.digits == 4 || order == DateOrder::yearFirst) return setDate(first, second.value, third.value);
+        if (order == DateOrder::dayFirst) return setDate(third, second.value, first.value);
+        return setDate(third, first.value, second.value);
+    }
+
+    bool takeField(int& field) {
+        const auto number = takeNumber();
+        field = number.value;
+        return number.digits != 0;
+    }
+
+    bool readTime() {
+        if (!takeField(time_.hour) || !take(':') || !takeField(time_.minute)) return false;
+        if (take(':') && !takeField(time_.second)) return false;
+        if (take(':') && !takeField(time_.millisecond)) return false;
+        return (!take('.') || readFraction()) && readHalfOfDay();
+    }
+
+    bool readFraction() {
+        auto fraction = takeNumber();
+        if (fraction.digits == 0 || fraction.digits > 3) return false;
+        for (; fraction.digits < 3; ++fraction.digits) fraction.value *= 10;
+        time_.millisecond = fraction.value;
+        return true;
+    }
+
+    bool readHalfOfDay() {
+        constexpr int noon = 12;
+        skipBlanks();
+        if (takeWord("AM")) {
+            if (time_.hour > noon) return false;
+            time_.hour %= noon;
+        } else if (takeWord("PM") && time_.hour < noon) {
+            time_.hour += noon;
+        }
+        return true;
+    }
+
+    std::string_view rest_;
+    CivilDate date_{1900, 1, 1};
+    TimeOfDay time_;
+};
+
+std::int64_t floorTo(std::int64_t number, std::int64_t unit) {
+    return number - (number % unit + unit) % unit;
+}
+
+/// The first day of the type, and the day after its last, from DateTime's day 0.
+std::pair<std::int64_t, std::int64_t> dayRange(SqlType type) {
+    constexpr std::int64_t year1 = -693'593, year1753 = -53'688, year1900 = 2, june7th2079 = 65'538, year10000 = 2'958'466;
+    if (type.kind == TypeKind::smallDateTime) return {year1900, june7th2079};
+    return {type.kind == TypeKind::date ? year1 : year1753, year10000};
+}
+
+} // namespace
+
+DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
+    if (type.kind == TypeKind::date) milliseconds = floorTo(milliseconds, DateTime::millisecondsPerDay);
+    if (type.kind == TypeKind::smallDateTime) milliseconds = floorTo(milliseconds + millisecondsPerMinute / 2, millisecondsPerMinute);
+    const auto [first, end] = dayRange(type);
+    if (milliseconds < first * DateTime::millisecondsPerDay || milliseconds >= end * DateTime::millisecondsPerDay)
+        throw serverError(dateOutOfRange, fmt::format("The conversion to a {} data type resulted in an out-of-range value.", type.name()));
+    return DateTime::fromMilliseconds(milliseconds);
+}
+
+std::optional<DateTime> tryParseServerDate(std::string_view text, int style) {
+    return DateReader{withoutTrailingBlanks(text)}.read(findStyle(style).order);
+}
+
+std::string formatServerDate(DateTime value, int style) {
+    const auto& found = findStyle(style);
+    const auto [year, month, day] = value.civil();
+    const auto [hour, minute, second, millisecond] = value.timeOfDay();
+    const bool century = found.alwaysCentury || style >= centuryStyles;
+    const auto yearText = century ? fmt::format("{:04}", year) : fmt::format("{:02}", year % 100);
+    return fmt::format(fmt::runtime(found.pattern), yearText, month, day, hour, minute, second, millisecond,
+                       monthName(month).substr(0, 3), (hour + 11) % 12 + 1, hour < 12 ? "AM" : "PM");
+}
+
+std::string_view monthName(int month) {
+    return monthNames.at(static_cast<std::size_t>(month - 1));
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/tsql/values/sql_type.hpp"
+
+// A decimal is a double that stands for the decimal number of at most 15 significant digits nearest to it.
+
+namespace talvoren::tsql {
+
+/// Half away from zero; a negative scale rounds to tens, hundreds...
+double roundToScale(double number, int scale);
+double truncateToScale(double number, int scale);
+/// The decimals, `scale` at most, that a number of this magnitude can be trusted for.
+int trustedScale(double magnitude, int scale);
+double powerOfTen(int exponent);
+
+/// The number as a value of a numeric type: rounded to a decimal's scale, cut for an integer. Error 8115 if too large.
+db::Value fitNumber(double number, SqlType type);
+std::int64_t fitInteger(std::int64_t number, SqlType type);
+db::Error overflowError(SqlType type);
+
+/// Of a value that is an integer or a double.
+double numberOf(const db::Value& value);
+
+} // namespace talvoren::tsql

@@ -1,0 +1,191 @@
+#include "platform/tsql/values/sql_type.hpp"
+
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+using db::ColumnType;
+
+constexpr ErrorCode invalidSize{"42000", 131};
+constexpr ErrorCode invalidPrecision{"42000", 2750};
+constexpr ErrorCode sizeNotAllowed{"42000", 2716};
+
+constexpr int maxBytes = 8000;
+constexpr int sizeInCast = 30;
+constexpr int defaultPrecision = 18;
+constexpr int realMantissaBits = 24;
+
+struct Traits {
+    std::string_view name;
+    Family family;
+    ColumnType column;
+    SystemType system;
+    int bytesPerUnit = 0; ///< Of the types that are declared with a size.
+    int size = 0;
+    int scale = 0;
+};
+
+// In the order of TypeKind.
+constexpr auto allTraits = std::to_array<Traits>({
+    {"NULL", Family::null, ColumnType::integer, {56, 4, 10}},
+    {"binary", Family::binary, ColumnType::binary, {173}, 1},
+    {"varbinary", Family::binary, ColumnType::binary, {165}, 1},
+    {"char", Family::text, ColumnType::text, {175}, 1},
+    {"varchar", Family::text, ColumnType::text, {167}, 1},
+    {"nchar", Family::text, ColumnType::text, {239}, 2},
+    {"nvarchar", Family::text, ColumnType::text, {231}, 2},
+    {"uniqueidentifier", Family::text, ColumnType::text, {36, 16}, 0, 36},
+    {"image", Family::binary, ColumnType::blob, {34, 16}, 0, SqlType::unlimited},
+    {"text", Family::text, ColumnType::memo, {35, 16}, 0, SqlType::unlimited},
+    {"ntext", Family::text, ColumnType::memo, {99, 16}, 0, SqlType::unlimited},
+    {"bit", Family::integer, ColumnType::bit, {104, 1, 1}},
+    {"tinyint", Family::integer, ColumnType::tinyInt, {48, 1, 3}},
+    {"smallint", Family::integer, ColumnType::smallInt, {52, 2, 5}},
+    {"int", Family::integer, ColumnType::integer, {56, 4, 10}},
+    {"bigint", Family::integer, ColumnType::bigInt, {127, 8, 19}},
+    {"smallmoney", Family::decimal, ColumnType::decimal, {122, 4, 10}, 0, 10, 4},
+    {"money", Family::decimal, ColumnType::decimal, {60, 8, 19}, 0, 19, 4},
+    {"decimal", Family::decimal, ColumnType::decimal, {106}},
+    {"real", Family::floating, ColumnType::floating, {59, 4, 24}},
+    {"float", Family::floating, ColumnType::floating, {62, 8, 53}},
+    {"date", Family::dateTime, ColumnType::dateTime, {40, 3, 10}},
+    {"smalldatetime", Family::dateTime, ColumnType::dateTime, {58, 4, 16}},
+    {"datetime", Family::dateTime, ColumnType::dateTime, {61, 8, 23}},
+});
+static_assert(allTraits.size() == static_cast<std::size_t>(TypeKind::dateTime) + 1);
+
+constexpr std::pair<std::string_view, TypeKind> synonyms[] = {
+    {"integer", TypeKind::integer},     {"numeric", TypeKind::decimal},           {"dec", TypeKind::decimal},
+    {"character", TypeKind::character}, {"double precision", TypeKind::floating},
+};
+
+const Traits& traitsOf(TypeKind kind) {
+    return allTraits.at(static_cast<std::size_t>(kind));
+}
+
+std::optional<TypeKind> findKind(std::string_view name) {
+    for (std::size_t index = 1; index < allTraits.size(); ++index)
+        if (sameText(allTraits[index].name, name)) return static_cast<TypeKind>(index);
+    for (const auto& [synonym, kind] : synonyms)
+        if (sameText(synonym, name)) return kind;
+    return std::nullopt;
+}
+
+SqlType sizedType(TypeKind kind, int size) {
+    const auto& traits = traitsOf(kind);
+    const bool varies = kind == TypeKind::varChar || kind == TypeKind::nVarChar || kind == TypeKind::varBinary;
+    if (size == SqlType::unlimited ? !varies : size < 1 || size > maxBytes / traits.bytesPerUnit)
+        throw serverError(invalidSize, fmt::format("The size ({}) given to the type '{}' is invalid.", size, traits.name));
+    return {kind, size};
+}
+
+SqlType checkedDecimal(int precision, int scale) {
+    if (precision < 1 || precision > SqlType::maxPrecision || scale < 0 || scale > precision)
+        throw serverError(invalidPrecision, fmt::format("Precision {} with scale {} is invalid.", precision, scale));
+    return decimalType(precision, scale);
+}
+
+SqlType commonDecimal(SqlType a, SqlType b) {
+    const int whole = std::max(a.size - a.scale, b.size - b.scale);
+    const int scale = std::min(std::max(a.scale, b.scale), SqlType::maxPrecision - whole);
+    return decimalType(whole + scale, scale);
+}
+
+int decimalBytes(int precision) {
+    return precision <= 9 ? 5 : precision <= 19 ? 9 : precision <= 28 ? 13 : 17;
+}
+
+} // namespace
+
+Family SqlType::family() const {
+    return traitsOf(kind).family;
+}
+
+std::string_view SqlType::name() const {
+    return traitsOf(kind).name;
+}
+
+std::string SqlType::declaration() const {
+    if (kind == TypeKind::decimal) return fmt::format("decimal({},{})", size, scale);
+    if (traitsOf(kind).bytesPerUnit == 0) return std::string{name()};
+    return size == unlimited ? fmt::format("{}(max)", name()) : fmt::format("{}({})", name(), size);
+}
+
+std::int64_t SqlType::code() const {
+    return (std::int64_t{size} << 16) | (scale << 8) | static_cast<int>(kind);
+}
+
+SqlType SqlType::fromCode(std::int64_t code) {
+    return {static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16), static_cast<int>((code >> 8) & 0xFF)};
+}
+
+std::optional<SqlType> findType(std::string_view name, std::optional<int> size, std::optional<int> scale, TypeUse use) {
+    if (sameText(name, "sysname")) return SqlType{TypeKind::nVarChar, 128};
+    const auto kind = findKind(name);
+    if (!kind) return std::nullopt;
+
+    const auto& traits = traitsOf(*kind);
+    if (kind == TypeKind::decimal) return checkedDecimal(size.value_or(defaultPrecision), scale.value_or(0));
+    if (!scale) {
+        if (traits.bytesPerUnit != 0) return sizedType(*kind, size.value_or(use == TypeUse::cast ? sizeInCast : 1));
+        if (!size) return SqlType{*kind, traits.size, traits.scale};
+        if (kind == TypeKind::floating) return *size <= realMantissaBits ? SqlType{TypeKind::real} : floatType;
+    }
+    throw serverError(sizeNotAllowed, fmt::format("Cannot specify a column width on data type {}.", traits.name));
+}
+
+SqlType typeOf(const db::Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return std::in_range<std::int32_t>(*whole) ? intType : bigIntType;
+    if (std::holds_alternative<double>(value)) return floatType;
+    if (std::holds_alternative<DateTime>(value)) return dateTimeType;
+    if (std::holds_alternative<std::string>(value)) return varCharType();
+    if (std::holds_alternative<Bytes>(value)) return {TypeKind::varBinary, SqlType::unlimited};
+    return {};
+}
+
+SqlType commonType(SqlType a, SqlType b) {
+    if (a.kind < b.kind) std::swap(a, b);
+    if (a.kind == TypeKind::decimal && b.isNumber()) return commonDecimal(a, asDecimal(b));
+    if (traitsOf(a.kind).bytesPerUnit == 0 || b.kind == TypeKind::null) return a;
+
+    if (a.size != SqlType::unlimited) a.size = b.size == SqlType::unlimited ? b.size : std::max(a.size, b.size);
+    if (a.kind == TypeKind::nChar && b.kind == TypeKind::varChar) a.kind = TypeKind::nVarChar;
+    if (a.kind == TypeKind::character && a.size == SqlType::unlimited) a.kind = TypeKind::varChar;
+    return a;
+}
+
+SqlType asDecimal(SqlType type) {
+    return decimalType(systemType(type).precision, type.scale);
+}
+
+db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity) {
+    auto column = traitsOf(type.kind).column;
+    if (type.size == SqlType::unlimited) column = type.isText() ? ColumnType::memo : ColumnType::blob;
+    return {std::move(name), column, std::max(type.size, 0), type.scale, nullable, identity};
+}
+
+std::string_view storageDeclaration(SqlType type) {
+    switch (type.family()) {
+    case Family::decimal:
+    case Family::floating: return "REAL";
+    case Family::text: return "TEXT COLLATE tsql";
+    case Family::binary: return "BLOB";
+    default: return "INTEGER";
+    }
+}
+
+SystemType systemType(SqlType type) {
+    const auto& traits = traitsOf(type.kind);
+    if (type.kind == TypeKind::decimal) return {traits.system.id, decimalBytes(type.size), type.size};
+    if (traits.bytesPerUnit == 0) return traits.system;
+    return {traits.system.id, type.size == SqlType::unlimited ? type.size : type.size * traits.bytesPerUnit};
+}
+
+} // namespace talvoren::tsql

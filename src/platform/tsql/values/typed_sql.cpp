@@ -1,0 +1,101 @@
+#include "platform/tsql/values/typed_sql.hpp"
+
+#include "platform/tsql/values/collation.hpp"
+#include "platform/tsql/values/numbers.hpp"
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr ErrorCode invalidOperand{"42000", 8117};
+
+template <typename Range>
+std::string blobLiteral(const Range& bytes) {
+    std::string sql = "x'";
+    for (const auto byte : bytes) sql += fmt::format("{:02X}", static_cast<std::uint8_t>(byte));
+    return sql + "'";
+}
+
+struct LiteralWriter {
+    std::string operator()(db::Null) const { return "NULL"; }
+    std::string operator()(std::int64_t number) const { return number < 0 ? fmt::format("({})", number) : std::to_string(number); }
+    std::string operator()(DateTime date) const { return (*this)(date.milliseconds()); }
+    std::string operator()(const Bytes& bytes) const { return blobLiteral(bytes); }
+
+    std::string operator()(double number) const {
+        if (!std::isfinite(number)) throw overflowError(floatType);
+        auto text = fmt::format("{}", number);
+        if (text.find_first_of(".e") == text.npos) text += ".0";
+        // SQLite's own reading of a fraction can miss the nearest double.
+        return number == std::trunc(number) && std::abs(number) < 1e15 ? fmt::format("({})", text) : fmt::format("tsql_float('{}')", text);
+    }
+
+    std::string operator()(const std::string& text) const {
+        if (text.find('\0') != text.npos) return fmt::format("CAST({} AS TEXT)", blobLiteral(text));
+        return fmt::format("'{}'", replaceAll(text, "'", "''"));
+    }
+};
+
+/// Whether SQLite's own conversion to REAL is all that is needed.
+bool widensToReal(SqlType from, SqlType to) {
+    if (to.kind == TypeKind::floating) return from.isNumber();
+    return from.isInteger() && from.kind != TypeKind::bigInt && fitsUnchanged(asDecimal(from), to);
+}
+
+std::string textSql(TypedSql value) {
+    return convertSql(std::move(value), varCharType()).sql;
+}
+
+} // namespace
+
+std::string literalSql(const db::Value& value) {
+    return std::visit(LiteralWriter{}, value);
+}
+
+TypedSql convertSql(TypedSql value, SqlType to, Conversion how, int style) {
+    requireConvertible(value.type, to, how);
+    if (fitsUnchanged(value.type, to)) return {std::move(value.sql), to};
+    if (widensToReal(value.type, to)) return {fmt::format("CAST({} AS REAL)", value.sql), to};
+    return {fmt::format("tsql_convert({},{},{},{},{})", value.sql, value.type.code(), to.code(), static_cast<int>(how), style), to};
+}
+
+TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
+    const auto types = operationTypes(operation, left.type, right.type);
+    const auto first = convertSql(std::move(left), types.left).sql;
+    const auto second = convertSql(std::move(right), types.right).sql;
+    if (types.result.isText()) return {fmt::format("({}||{})", first, second), types.result};
+    return {fmt::format("tsql_calculate({},{},{},{})", first, second, static_cast<int>(operation), types.result.code()), types.result};
+}
+
+TypedSql negateSql(TypedSql value) {
+    if (value.type.kind == TypeKind::null) return {std::move(value.sql), intType};
+    if (!value.type.isNumber() || value.type.kind == TypeKind::bit)
+        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for minus operator.", value.type.name()));
+    if (!value.type.isInteger()) return {fmt::format("(- {})", value.sql), value.type};
+    return arithmeticSql(Arithmetic::subtract, {"0", {TypeKind::smallInt}}, std::move(value));
+}
+
+std::string comparableSql(TypedSql value, SqlType common) {
+    if (value.type.isNumber() && common.isNumber()) return std::move(value.sql);
+    if (common.isText()) return fmt::format("{} COLLATE {}", textSql(std::move(value)), collationName);
+    if (value.type.family() == common.family()) return std::move(value.sql);
+    return convertSql(std::move(value), common).sql;
+}
+
+std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool fixedPattern) {
+    const bool ranged = fixedPattern && text.type.isText();
+    const auto subject = textSql(std::move(text));
+    const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), escape ? textSql(std::move(*escape)) : "''");
+    if (!ranged) return fmt::format("tsql_like({},{})", subject, rest);
+    return fmt::format("({0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1}) AND tsql_like({0},{1}))", subject, rest, collationName);
+}
+
+TypedSql scalarSubquerySql(std::string_view select, SqlType type) {
+    return {fmt::format("(SELECT tsql_only_row(v,count(*)) FROM ({}))", select), type};
+}
+
+} // namespace talvoren::tsql
