@@ -127,9 +127,10 @@ TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct
     const auto type = totalType(argument.type, sameText(name, "AVG"));
     if (!distinct) return {fmt::format("tsql_{}({},{})", name, argument.sql, type.code()), type};
     // SQLite allows DISTINCT with one argument only, so the type cannot be passed along.
-    const auto sum = fmt::format("tsql_convert(sum(DISTINCT {}),{},{},0,{})", argument.sql, type.code(), type.code(), defaultStyle);
-    if (sameText(name, "SUM")) return {sum, type};
-    return {fmt::format("tsql_calculate({},count(DISTINCT {}),{},{})", sum, argument.sql, static_cast<int>(Arithmetic::divide), type.code()), type};
+    auto sum = convertSql({fmt::format("sum(DISTINCT {})", argument.sql), type.isInteger() ? bigIntType : floatType}, type);
+    if (sameText(name, "SUM")) return sum;
+    const TypedSql count{fmt::format("count(DISTINCT {})", argument.sql), intType};
+    return convertSql(arithmeticSql(Arithmetic::divide, std::move(sum), count), type);
 }
 
 } // namespace

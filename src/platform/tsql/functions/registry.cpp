@@ -26,10 +26,14 @@ Value convertValue(Args args) {
     return convert(args.value(0, from.family()), from, args.type(2), static_cast<Conversion>(args.count(3)), args.count(4));
 }
 
-/// (left, right, operation, result type)
+/// (first, then operand and CalculationStep for each step, count of steps)
 Value calculateValue(Args args) {
-    const auto type = args.type(3);
-    return calculate(static_cast<Arithmetic>(args.count(2)), args.value(0, type.family()), args.value(1, type.family()), type);
+    auto value = args.value(0, CalculationStep::fromCode(args.integer(2)).result.family());
+    for (std::size_t index = 1; index + 1 < args.size(); index += 2) {
+        const auto [operation, type] = CalculationStep::fromCode(args.integer(index + 1));
+        value = calculate(operation, value, args.value(index, type.family()), type);
+    }
+    return value;
 }
 
 /// (text, pattern, escape)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/tsql/functions/registry.hpp"
 #include "platform/tsql/storage/statement.hpp"
+#include "platform/tsql/storage/transactions.hpp"
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace talvoren::tsql {
@@ -14,18 +17,17 @@ public:
     virtual ~HandleState() = default;
 };
 
-/// The arguments of an SQLite function.
-class Arguments {
-public:
-    std::size_t size() const;
-    db::Value value(std::size_t index, Family family) const;
-};
-
-/// One SQLite handle, shared by the connections of a session. Its main database is empty and in memory; every file is
-/// attached under the name that schema() gives, and temporary tables go to "temp". Foreign keys are enforced.
+/// One SQLite handle, shared by the connections of a session. Its main database is in memory, for temporary tables,
+/// and needs no lock; every file is attached under the name that schema() gives. Foreign keys are enforced.
 class Handle {
 public:
-    const std::filesystem::path& folder() const;
+    explicit Handle(std::filesystem::path folder);
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    const std::filesystem::path& folder() const { return databases_.folder(); }
+    /// For hooks and virtual tables. Statements go through Statement.
+    sqlite3* native() const { return sqlite_.get(); }
 
     /// The quoted name to put before a database's tables. Attaches the file if need be, also inside a transaction;
     /// error 911 if there is none.
@@ -40,10 +42,27 @@ public:
     void defineFunction(const std::string& name, std::function<db::Value(const Arguments&)> function);
 
     /// Rises with every rollback, whole or in part: what was cached of the catalogue may have been undone.
-    std::uint64_t rollbackCount() const;
+    std::uint64_t rollbackCount() const { return transactions_.rollbackCount(); }
     /// Changes whenever the database's tables, indexes or views do, in any process. Cheap within a transaction.
     std::int64_t schemaVersion(std::string_view database);
 
+private:
+    friend class Link;
+    friend class Statement;
+    friend class WriteScope;
+
+    /// Opens a level with the database's write lock, if it is given one.
+    Transactions::Id open(Transactions::Kind kind, std::string_view database);
+
+    SqliteHandle sqlite_;
+    FunctionRegistry functions_;
+    Databases databases_;
+    Transactions transactions_;
+    Access access_;
+    int lastLink_ = 0;
+    std::map<const Database*, Statement> versionQueries_;
+
+public:
     std::unique_ptr<HandleState> state;
 };
 
@@ -58,6 +77,10 @@ public:
     WriteScope& operator=(const WriteScope&) = delete;
 
     void commit();
+
+private:
+    Transactions& transactions_;
+    Transactions::Id id_;
 };
 
 } // namespace talvoren::tsql

@@ -18,12 +18,13 @@ public:
     Link& operator=(const Link&) = delete;
 
     Handle& handle() const { return *handle_; }
+    bool readOnly() const { return access_.readOnly; }
     /// As databaseName gives it; empty for none.
     const std::string& database() const { return database_; }
 
     /// To be held around each batch: the link's time-out and read-only rule then apply to the handle's statements.
     /// Fails while a lost transaction waits for its rollback.
-    [[nodiscard]] ScopedValue<const Link*> enter();
+    [[nodiscard]] ScopedValue<Access> enter();
 
     // As db::Connection's. begin() takes the write lock of the link's own database.
     void begin();
@@ -46,8 +47,22 @@ public:
     void releaseApplicationLock(std::string_view resource, LockOwner owner);
 
 private:
+    Transactions& transactions() const { return handle_->transactions_; }
+    void open(bool byStatement, std::string_view name);
+
     std::shared_ptr<Handle> handle_;
     std::string database_;
+    Access access_;
+    int id_;
+    Database* own_ = nullptr;
+
+    struct Transaction {
+        Transactions::Id id = 0;
+        bool byStatement = false;
+        int count = 0;
+        std::string name;
+    };
+    Transaction transaction_;
 };
 
 } // namespace talvoren::tsql

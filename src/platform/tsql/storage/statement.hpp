@@ -1,34 +1,16 @@
 #pragma once
 
 #include "platform/base/scope.hpp"
+#include "platform/tsql/storage/sqlite.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
 #include <span>
 #include <vector>
 
-struct sqlite3_stmt;
-
 namespace talvoren::tsql {
 
 class Handle;
 struct Database;
-
-/// A failure of SQLite's own, for which the engine may know better words: a broken constraint, or SQL that it refused.
-class SqliteError : public db::Error {
-public:
-    enum class Kind { primaryKey, unique, foreignKey, notNull, check, other };
-
-    SqliteError(Kind kind, db::Diagnostic diagnostic, std::string detail)
-        : Error{std::move(diagnostic)}, kind_{kind}, detail_{std::move(detail)} {}
-
-    Kind kind() const { return kind_; }
-    /// SQLite's message: "UNIQUE constraint failed: T.A".
-    const std::string& detail() const { return detail_; }
-
-private:
-    Kind kind_;
-    std::string detail_;
-};
 
 /// One prepared SQLite statement; it must not outlive its handle. It knows which files it writes and takes their write
 /// locks as it starts. If it fails it is undone whole, and reset.
@@ -69,10 +51,12 @@ public:
 private:
     void prepare();
     void start();
+    void bindValue(int parameter, const db::Value& value, bool copy);
+    [[noreturn]] void fail();
 
     Handle& handle_;
     std::string sql_;
-    sqlite3_stmt* statement_ = nullptr;
+    SqliteStatement statement_;
     std::vector<Database*> used_;
     std::vector<Database*> written_;
     std::uint64_t layout_ = 0;

@@ -22,6 +22,15 @@ struct OperationTypes {
     SqlType result;
 };
 
+/// An operation and its result's type, as one argument of an SQLite function.
+struct CalculationStep {
+    Arithmetic operation;
+    SqlType result;
+
+    std::int64_t code() const { return result.code() << 8 | static_cast<int>(operation); }
+    static CalculationStep fromCode(std::int64_t code) { return {static_cast<Arithmetic>(code & 0xFF), SqlType::fromCode(code >> 8)}; }
+};
+
 /// An error for operands that the operator does not take.
 OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right);
 

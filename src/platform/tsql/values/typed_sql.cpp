@@ -1,5 +1,6 @@
 #include "platform/tsql/values/typed_sql.hpp"
 
+#include "platform/base/numbers.hpp"
 #include "platform/tsql/values/collation.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
@@ -50,6 +51,19 @@ std::string textSql(TypedSql value) {
     return convertSql(std::move(value), varCharType()).sql;
 }
 
+/// The call that the next step of a calculation is appended to, without its end, and the steps that it has.
+/// SQLite's parser takes few nested calls, so a + b + c is one: tsql_calculate(a, b,step, c,step, 2).
+std::pair<std::string, std::int64_t> openChain(std::string_view left) {
+    constexpr std::string_view call = "tsql_calculate(";
+    constexpr int mostSteps = 60;
+    if (left.starts_with(call)) {
+        const auto comma = left.rfind(',');
+        const auto steps = tryParseInteger(left.substr(comma + 1, left.size() - comma - 2));
+        if (steps && *steps < mostSteps) return {std::string{left.substr(0, comma)}, *steps};
+    }
+    return {fmt::format("{}{}", call, left), 0};
+}
+
 } // namespace
 
 std::string literalSql(const db::Value& value) {
@@ -67,8 +81,9 @@ TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
     const auto types = operationTypes(operation, left.type, right.type);
     const auto first = convertSql(std::move(left), types.left).sql;
     const auto second = convertSql(std::move(right), types.right).sql;
-    if (types.result.isText()) return {fmt::format("({}||{})", first, second), types.result};
-    return {fmt::format("tsql_calculate({},{},{},{})", first, second, static_cast<int>(operation), types.result.code()), types.result};
+    const auto [opening, steps] = openChain(first);
+    const auto step = CalculationStep{operation, types.result}.code();
+    return {fmt::format("{},{},{},{})", opening, second, step, steps + 1), types.result};
 }
 
 TypedSql negateSql(TypedSql value) {

@@ -1,0 +1,177 @@
+#include "platform/tsql/storage/databases.hpp"
+
+#include "platform/base/scope.hpp"
+#include "platform/tsql/storage/database_files.hpp"
+#include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/typed_sql.hpp"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr ErrorCode unknownDatabase{"42000", 911};
+constexpr ErrorCode tooManyDatabases{"42000", 925};
+constexpr ErrorCode readOnlyDatabase{"42000", 3906};
+constexpr ErrorCode lockTimedOut{"HYT00", 1222};
+constexpr ErrorCode deadlocked{"40001", 1205};
+
+constexpr int cacheKibibytes = 8192;
+constexpr int synchronousFull = 2;
+
+/// The SQL with one quoted schema name in the place of another; texts and other names are passed over.
+std::string withSchemaRenamed(std::string_view sql, std::string_view from, std::string_view to) {
+    std::string result;
+    for (auto open = sql.find_first_of("'\""); open != sql.npos; open = sql.find_first_of("'\"")) {
+        const auto end = std::min(sql.find(sql[open], open + 1), sql.size() - 1) + 1;
+        const auto quoted = sql.substr(open, end - open);
+        result += sql.substr(0, open);
+        sql.remove_prefix(end);
+        result += quoted == from && sql.starts_with('.') ? to : quoted;
+    }
+    return result += sql;
+}
+
+/// The schema that a step of a statement writes, from the arguments of SQLite's authorizer. Every change of the
+/// schema but ALTER TABLE shows as a write to the schema table.
+const char* writtenSchema(int action, const char* first, const char* second, const char* schema) {
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE: return schema;
+    case SQLITE_ALTER_TABLE: return first;
+    case SQLITE_PRAGMA: return second && sameText(first, "user_version") ? schema : nullptr;
+    default: return nullptr;
+    }
+}
+
+void makeDurable(sqlite3* handle, const Attachment& attachment) {
+    // It cannot be set inside a transaction, but it is what SQLite is usually built to begin with.
+    const auto pragma = fmt::format("PRAGMA {}.synchronous", attachment.quoted);
+    const auto level = prepareDirectly(handle, pragma);
+    if (sqlite3_step(level.get()) == SQLITE_ROW && sqlite3_column_int(level.get(), 0) >= synchronousFull) return;
+    executeDirectly(handle, pragma + "=FULL");
+}
+
+} // namespace
+
+Database::Database(std::string keptName, std::filesystem::path path)
+    : name{std::move(keptName)}, file{std::move(path)}, usual{name + ".db"}, spare{name + ".db.again"} {}
+
+DatabaseLocks& Database::locks() {
+    return openedLocks ? *openedLocks : openedLocks.emplace(std::filesystem::path{file}.replace_extension(".lock"));
+}
+
+Databases::Databases(sqlite3* handle, std::filesystem::path folder) : handle_{handle}, folder_{std::move(folder)} {
+    sqlite3_set_authorizer(handle_, noteWrite, this);
+}
+
+Database& Databases::find(std::string_view name) {
+    for (auto& database : databases_)
+        if (sameText(database.name, name)) return database;
+    if (!databaseExists(folder_, name))
+        throw serverError(unknownDatabase, fmt::format("Database '{}' does not exist. Make sure that the name is entered correctly.", name));
+    const auto kept = databaseName(name);
+    const auto known = std::ranges::find(databases_, kept, &Database::name);
+    return known != databases_.end() ? *known : databases_.emplace_back(kept, databaseFile(folder_, name));
+}
+
+void Databases::attach(Database& database) {
+    auto& attachment = database.current();
+    attachment.lastUse = ++uses_;
+    if (attachment.attached) return;
+
+    makeRoom();
+    executeDirectly(handle_, fmt::format("ATTACH {} AS {}", literalSql(database.file.string()), attachment.quoted));
+    const auto detach = "DETACH " + attachment.quoted;
+    ScopeExit undo{[&] { sqlite3_exec(handle_, detach.c_str(), nullptr, nullptr, nullptr); }};
+    makeDurable(handle_, attachment);
+    executeDirectly(handle_, fmt::format("PRAGMA {}.cache_size=-{}", attachment.quoted, cacheKibibytes));
+    undo.dismiss();
+    attachment.attached = true;
+}
+
+void Databases::makeRoom() {
+    int attached = 0;
+    Attachment* oldest = nullptr;
+    for (auto& database : databases_) {
+        for (auto* attachment : {&database.usual, &database.spare}) {
+            if (!attachment->attached) continue;
+            ++attached;
+            const bool idle = sqlite3_txn_state(handle_, attachment->name.c_str()) == SQLITE_TXN_NONE;
+            if (idle && (!oldest || attachment->lastUse < oldest->lastUse)) oldest = attachment;
+        }
+    }
+    if (attached < sqlite3_limit(handle_, SQLITE_LIMIT_ATTACHED, -1)) return;
+    if (!oldest) throw serverError(tooManyDatabases, fmt::format("A transaction can use {} databases at most.", attached));
+    executeDirectly(handle_, "DETACH " + oldest->quoted);
+    oldest->attached = false;
+}
+
+void Databases::lockForWriting(Database& database, const Access& access) {
+    if (access.readOnly)
+        throw serverError(readOnlyDatabase, fmt::format("Failed to update database \"{}\" because the connection is read-only.", database.name));
+    auto& lock = database.locks().write;
+    if (lock.held()) return;
+
+    const auto result = lock.acquire(access.lockTimeout);
+    if (result == LockResult::timedOut)
+        throw serverError(lockTimedOut, fmt::format("Lock request time out period exceeded: another session is writing database \"{}\".", database.name));
+    if (result == LockResult::deadlock)
+        throw serverError(deadlocked, fmt::format("Another session of the same thread is writing database \"{}\". End its transaction first.", database.name));
+    if (!viewIsOutdated(database.usual)) return;
+    database.redirected = true;
+    ++layout_;
+}
+
+bool Databases::viewIsOutdated(const Attachment& attachment) {
+    if (sqlite3_txn_state(handle_, attachment.name.c_str()) != SQLITE_TXN_READ) return false;
+    // This begins to write, and writes nothing.
+    const auto probe = fmt::format("PRAGMA {}.incremental_vacuum(1)", attachment.quoted);
+    sqlite3_exec(handle_, probe.c_str(), nullptr, nullptr, nullptr);
+    return sqlite3_extended_errcode(handle_) == SQLITE_BUSY_SNAPSHOT;
+}
+
+void Databases::releaseLocks() noexcept {
+    for (auto& database : databases_) {
+        if (std::exchange(database.redirected, false)) ++layout_;
+        if (!database.openedLocks) continue;
+        auto& [file, write, application] = *database.openedLocks;
+        application.releaseAll([](auto holder) { return holder.owner == LockOwner::transaction; });
+        // Others take the write lock first and an application lock second; see Link::getApplicationLock.
+        if (application.anyExclusive())
+            write.park();
+        else
+            write.release();
+    }
+}
+
+Databases::Prepared Databases::prepare(const std::string& sql) {
+    Prepared prepared;
+    auto routed = sql;
+    for (auto& database : databases_) {
+        if (!contains(sql, database.usual.quoted)) continue;
+        prepared.used.push_back(&database);
+        attach(database);
+        if (database.redirected) routed = withSchemaRenamed(routed, database.usual.quoted, database.spare.quoted);
+    }
+    prepared.written.reserve(databases_.size());
+    const ScopedValue collecting{written_, &prepared.written};
+    prepared.statement = prepareDirectly(handle_, routed);
+    return prepared;
+}
+
+int Databases::noteWrite(void* self, int action, const char* first, const char* second, const char* schema, const char*) {
+    auto& databases = *static_cast<Databases*>(self);
+    auto* written = databases.written_;
+    const auto* name = written ? writtenSchema(action, first, second, schema) : nullptr;
+    if (!name) return SQLITE_OK;
+    for (auto& database : databases.databases_)
+        if (database.current().name == name && std::ranges::count(*written, &database) == 0) written->push_back(&database);
+    return SQLITE_OK;
+}
+
+} // namespace talvoren::tsql

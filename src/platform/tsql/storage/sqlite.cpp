@@ -1,0 +1,86 @@
+#include "platform/tsql/storage/sqlite.hpp"
+
+#include "platform/tsql/values/server_error.hpp"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+using Kind = SqliteError::Kind;
+
+/// Writers take turns before they come to SQLite, so it only ever waits for a recovery or the last handle's clean-up.
+constexpr int busyMilliseconds = 30'000;
+
+struct Meaning {
+    int status;
+    ErrorCode code;
+    std::string_view text;
+    Kind kind = Kind::other;
+};
+
+constexpr Meaning meanings[] = {
+    {SQLITE_CONSTRAINT_PRIMARYKEY, {"23000", 2627}, "Violation of PRIMARY KEY constraint", Kind::primaryKey},
+    {SQLITE_CONSTRAINT_UNIQUE, {"23000", 2601}, "Cannot insert duplicate key row", Kind::unique},
+    {SQLITE_CONSTRAINT_FOREIGNKEY, {"23000", 547}, "The statement conflicted with a constraint", Kind::foreignKey},
+    {SQLITE_CONSTRAINT_CHECK, {"23000", 547}, "The statement conflicted with a constraint", Kind::check},
+    {SQLITE_CONSTRAINT_NOTNULL, {"23000", 515}, "Cannot insert the value NULL", Kind::notNull},
+    {SQLITE_BUSY, {"HYT00", 1222}, "Lock request time out period exceeded"},
+    {SQLITE_FULL, {"42000", 1105}, "Could not allocate space"},
+    {SQLITE_IOERR, {"HY000", 823}, "The operating system returned an error"},
+    {SQLITE_CORRUPT, {"HY000", 824}, "The database file is damaged"},
+    {SQLITE_NOTADB, {"HY000", 824}, "The database file is damaged"},
+    {SQLITE_CANTOPEN, {"42000", 5120}, "Unable to open the database file"},
+    {SQLITE_READONLY, {"42000", 3906}, "The database is read-only"},
+};
+constexpr Meaning otherMeaning{SQLITE_ERROR, {"42000", 8624}, "The embedded engine cannot run the statement"};
+
+} // namespace
+
+SqliteError SqliteError::last(sqlite3* handle) {
+    const auto* found = std::ranges::find_if(meanings, [&](const Meaning& meaning) {
+        return meaning.status == sqlite3_extended_errcode(handle) || meaning.status == sqlite3_errcode(handle);
+    });
+    const auto& meaning = found == std::end(meanings) ? otherMeaning : *found;
+    std::string detail = sqlite3_errmsg(handle);
+    auto diagnostic = serverError(meaning.code, fmt::format("{}: {}.", meaning.text, detail)).first();
+    return {meaning.kind, std::move(diagnostic), std::move(detail)};
+}
+
+void SqliteCloser::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
+
+void SqliteCloser::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqliteHandle openSqlite(const std::string& file) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteHandle handle{opened};
+    if (status != SQLITE_OK) throw SqliteError::last(opened);
+
+    sqlite3_busy_timeout(opened, busyMilliseconds);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
+    // A misspelt quoted name must be an error, not a text.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    executeDirectly(opened, "PRAGMA temp_store=MEMORY; PRAGMA secure_delete=FAST; PRAGMA recursive_triggers=OFF");
+    return handle;
+}
+
+SqliteStatement prepareDirectly(sqlite3* handle, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) throw SqliteError::last(handle);
+    return SqliteStatement{statement};
+}
+
+void executeDirectly(sqlite3* handle, const std::string& sql) {
+    if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError::last(handle);
+}
+
+} // namespace talvoren::tsql
