@@ -23,14 +23,16 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
 void requireCount(std::string_view function, std::size_t count, std::size_t least, std::size_t most) {
     if (count >= least && count <= most) return;
     const auto range = least == most ? std::to_string(least) : fmt::format("{} to {}", least, most);
-    throw serverError(wrongArgumentCount, fmt::format("The {} function requires {} argument(s).", lowerAscii(function), range));
+    throw serverError(wrongArgumentCount,
+                      fmt::format("The {} function requires {} argument(s).", lowerAscii(function), range));
 }
 
 /// The type that a letter of Builtin::parameters asks of an argument.
 SqlType parameterType(char letter, SqlType given) {
     constexpr int longestNumber = 42;
     switch (letter) {
-    case 't': return given.isText() ? given : varCharType(given.family() == Family::binary ? given.size : longestNumber);
+    case 't':
+        return given.isText() ? given : varCharType(given.family() == Family::binary ? given.size : longestNumber);
     case 'i': return intType;
     case 'd': return given.isDateTime() ? given : dateTimeType;
     case 'n': return given.isNumber() ? given : floatType;
@@ -40,7 +42,8 @@ SqlType parameterType(char letter, SqlType given) {
 
 TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
     const auto letters = replaceFirst(builtin.parameters, "|", "");
-    requireCount(builtin.name, arguments.size(), std::min(builtin.parameters.find('|'), letters.size()), letters.size());
+    requireCount(builtin.name, arguments.size(), std::min(builtin.parameters.find('|'), letters.size()),
+                 letters.size());
     std::string list;
     std::vector<SqlType> types;
     for (auto& argument : arguments) {
@@ -92,8 +95,10 @@ TypedSql concatSql(Operands arguments) {
 
 TypedSql dataLengthSql(Operands arguments) {
     const auto& [sql, type] = arguments[0];
-    const bool national = type.kind == TypeKind::nChar || type.kind == TypeKind::nVarChar || type.kind == TypeKind::nText;
-    if (type.isText() || type.family() == Family::binary) return {fmt::format("(length({})*{})", sql, national ? 2 : 1), intType};
+    const bool national =
+        type.kind == TypeKind::nChar || type.kind == TypeKind::nVarChar || type.kind == TypeKind::nText;
+    if (type.isText() || type.family() == Family::binary)
+        return {fmt::format("(length({})*{})", sql, national ? 2 : 1), intType};
     return {fmt::format("(CASE WHEN {} IS NOT NULL THEN {} END)", sql, systemType(type).length), intType};
 }
 
@@ -106,8 +111,9 @@ struct Inlined {
 };
 
 constexpr Inlined inlined[] = {
-    {"ISNULL", 2, 2, isNullSql}, {"COALESCE", 2, mostArguments, coalesceSql}, {"NULLIF", 2, 2, nullIfSql},
-    {"CONCAT", 2, mostArguments, concatSql}, {"DATALENGTH", 1, 1, dataLengthSql},
+    {"ISNULL", 2, 2, isNullSql},         {"COALESCE", 2, mostArguments, coalesceSql},
+    {"NULLIF", 2, 2, nullIfSql},         {"CONCAT", 2, mostArguments, concatSql},
+    {"DATALENGTH", 1, 1, dataLengthSql},
 };
 
 SqlType totalType(SqlType type, bool average) {
@@ -123,11 +129,13 @@ SqlType totalType(SqlType type, bool average) {
 
 TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct) {
     if (!argument.type.isNumber() || argument.type.kind == TypeKind::bit)
-        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for {} operator.", argument.type.name(), lowerAscii(name)));
+        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for {} operator.",
+                                                      argument.type.name(), lowerAscii(name)));
     const auto type = totalType(argument.type, sameText(name, "AVG"));
     if (!distinct) return {fmt::format("tsql_{}({},{})", name, argument.sql, type.code()), type};
     // SQLite allows DISTINCT with one argument only, so the type cannot be passed along.
-    auto sum = convertSql({fmt::format("sum(DISTINCT {})", argument.sql), type.isInteger() ? bigIntType : floatType}, type);
+    auto sum =
+        convertSql({fmt::format("sum(DISTINCT {})", argument.sql), type.isInteger() ? bigIntType : floatType}, type);
     if (sameText(name, "SUM")) return sum;
     const TypedSql count{fmt::format("count(DISTINCT {})", argument.sql), intType};
     return convertSql(arithmeticSql(Arithmetic::divide, std::move(sum), count), type);

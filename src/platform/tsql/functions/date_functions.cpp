@@ -25,7 +25,8 @@ constexpr int daysPerWeek = 7;
 constexpr int monthsPerYear = 12;
 constexpr int lastYear = 9999;
 
-constexpr std::array<std::string_view, daysPerWeek> dayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, daysPerWeek> dayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                             "Thursday", "Friday", "Saturday"};
 
 int dayOfYear(DateTime date) {
     return static_cast<int>(date.dateOnly() - DateTime::of(date.year(), 1, 1)) + 1;
@@ -52,7 +53,11 @@ constexpr auto dateParts = std::to_array<DatePart>({
     {{"week", "wk", "ww"}, 0, daysPerWeek* day, weekOfYear},
     {{"dayofyear", "dy", "y"}, 0, day, dayOfYear},
     {{"day", "dd", "d"}, 0, day, [](DateTime d) { return d.day(); }},
-    {{"weekday", "dw", "w"}, 0, day, [](DateTime d) { return d.dayOfWeek(); }, [](int n) { return itemAt(dayNames, n - 1); }},
+    {{"weekday", "dw", "w"},
+     0,
+     day,
+     [](DateTime d) { return d.dayOfWeek(); },
+     [](int n) { return itemAt(dayNames, n - 1); }},
     {{"hour", "hh", "hh"}, 0, hour, [](DateTime d) { return d.timeOfDay().hour; }},
     {{"minute", "mi", "n"}, 0, minute, [](DateTime d) { return d.timeOfDay().minute; }},
     {{"second", "ss", "s"}, 0, second, [](DateTime d) { return d.timeOfDay().second; }},
@@ -69,7 +74,8 @@ std::int64_t monthNumber(DateTime date) {
 
 DateTime plusMonths(DateTime date, std::int64_t months) {
     const auto year = (monthNumber(date) + months) / monthsPerYear;
-    if (year < 1 || year > lastYear) throw serverError(additionOverflow, "Adding a value to a 'datetime' column caused an overflow.");
+    if (year < 1 || year > lastYear)
+        throw serverError(additionOverflow, "Adding a value to a 'datetime' column caused an overflow.");
     return date.plusMonths(static_cast<int>(months));
 }
 

@@ -80,7 +80,8 @@ constexpr Builtin functions[] = {
     {"LOG10", "f", gives<floatType>, [](Args a) { return result(a, std::log10(a.number(0))); }},
     {"PI", "", gives<floatType>, [](Args) -> Value { return std::numbers::pi; }},
     {"RAND", "", gives<floatType>, random},
-    {"ISNUMERIC", "t", gives<intType>, [](Args a) -> Value { return std::int64_t{tryParseFloat(a.text(0)).has_value()}; }},
+    {"ISNUMERIC", "t", gives<intType>,
+     [](Args a) -> Value { return std::int64_t{tryParseFloat(a.text(0)).has_value()}; }},
 };
 
 } // namespace

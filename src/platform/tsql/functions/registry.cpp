@@ -23,7 +23,8 @@ constexpr ErrorCode severalRows{"21000", 512};
 /// (value, from, to, how, style)
 Value convertValue(Args args) {
     const auto from = args.type(1);
-    return convert(args.value(0, from.family()), from, args.type(2), static_cast<Conversion>(args.count(3)), args.count(4));
+    return convert(args.value(0, from.family()), from, args.type(2), static_cast<Conversion>(args.count(3)),
+                   args.count(4));
 }
 
 /// (first, then operand and CalculationStep for each step, count of steps)
@@ -55,13 +56,19 @@ Value likeHigh(Args args) {
 /// (value, count of rows)
 Value onlyRow(Args args) {
     if (args.integer(1) > 1)
-        throw serverError(severalRows, "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , >, >= or when the subquery is used as an expression.");
+        throw serverError(
+            severalRows,
+            "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , >, >= or when the subquery is used as an expression.");
     return args.value(0, Family::null);
 }
 
 constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
-    {"tsql_convert", convertValue}, {"tsql_calculate", calculateValue}, {"tsql_like", like},
-    {"tsql_like_low", likeLow},     {"tsql_like_high", likeHigh},       {"tsql_only_row", onlyRow},
+    {"tsql_convert", convertValue},
+    {"tsql_calculate", calculateValue},
+    {"tsql_like", like},
+    {"tsql_like_low", likeLow},
+    {"tsql_like_high", likeHigh},
+    {"tsql_only_row", onlyRow},
     {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
 };
 
@@ -132,7 +139,9 @@ FunctionRegistry::FunctionRegistry(sqlite3* handle) : handle_{handle} {
     for (const auto& [name, function] : operators) define(name, function, false);
     for (const auto builtins : {textFunctions(), numberFunctions(), dateFunctions()})
         for (const auto& builtin : builtins)
-            define(fmt::format("tsql_{}", builtin.name), [run = builtin.run](Args args) { return args.anyNull() ? Value{} : run(args); }, builtin.varies);
+            define(
+                fmt::format("tsql_{}", builtin.name),
+                [run = builtin.run](Args args) { return args.anyNull() ? Value{} : run(args); }, builtin.varies);
     defineAggregates();
 }
 
@@ -144,8 +153,10 @@ void FunctionRegistry::define(const std::string& name, Function function, bool v
 
 void FunctionRegistry::defineAggregates() {
     auto& entry = entries_.emplace_back(Entry{nullptr, &failure_});
-    require(sqlite3_create_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add, Callbacks::finish<&Total::sum>));
-    require(sqlite3_create_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add, Callbacks::finish<&Total::average>));
+    require(sqlite3_create_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add,
+                                    Callbacks::finish<&Total::sum>));
+    require(sqlite3_create_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add,
+                                    Callbacks::finish<&Total::average>));
 }
 
 } // namespace talvoren::tsql

@@ -107,7 +107,8 @@ Value str(Args args) {
     const int wanted = given(args, 2) ? args.count(2) : 0;
     if (width < 1 || width > maxSize || wanted < 0) return {};
     for (int decimals = std::min(wanted, mostDecimals); decimals >= 0; --decimals)
-        if (const auto text = fixedText(args.number(0), decimals); textLength(text) <= width) return PadLeft(text, width);
+        if (const auto text = fixedText(args.number(0), decimals); textLength(text) <= width)
+            return PadLeft(text, width);
     return PadLeft({}, width, '*');
 }
 
@@ -138,7 +139,6 @@ Value newId(Args) {
                        0x8000 | bits(0x3FFF), bits(0xFFFF), device());
 }
 
-
 constexpr Builtin functions[] = {
     {"LEN", "t", gives<intType>, [](Args a) { return whole(textLength(withoutTrailingBlanks(a.text(0)))); }},
     {"LEFT", "ti", likeFirst, [](Args a) -> Value { return leftText(a.text(0), length(a, 1)); }},
@@ -146,7 +146,8 @@ constexpr Builtin functions[] = {
     {"SUBSTRING", "tii", likeFirst, substring},
     {"LTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutLeadingBlanks(a.text(0))}; }},
     {"RTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutTrailingBlanks(a.text(0))}; }},
-    {"TRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutLeadingBlanks(withoutTrailingBlanks(a.text(0)))}; }},
+    {"TRIM", "t", likeFirst,
+     [](Args a) -> Value { return std::string{withoutLeadingBlanks(withoutTrailingBlanks(a.text(0)))}; }},
     {"UPPER", "t", likeFirst, [](Args a) -> Value { return upperLetters(a.text(0)); }},
     {"LOWER", "t", likeFirst, [](Args a) -> Value { return lowerLetters(a.text(0)); }},
     {"REVERSE", "t", likeFirst, reverse},

@@ -12,11 +12,8 @@ namespace {
 // In the order of LockMode.
 constexpr std::array<std::string_view, 5> modeNames{"IntentShared", "Shared", "Update", "IntentExclusive", "Exclusive"};
 constexpr bool compatible[modeNames.size()][modeNames.size()] = {
-    {true, true, true, true, false},
-    {true, true, true, false, false},
-    {true, true, false, false, false},
-    {true, false, false, true, false},
-    {false, false, false, false, false},
+    {true, true, true, true, false},   {true, true, true, false, false},    {true, true, false, false, false},
+    {true, false, false, true, false}, {false, false, false, false, false},
 };
 
 /// Above all the write lock's tickets.
@@ -45,13 +42,16 @@ std::optional<LockOwner> findLockOwner(std::string_view name) {
     return sameText(name, "Session") ? std::optional{LockOwner::session} : std::nullopt;
 }
 
-LockResult ApplicationLocks::acquire(std::string_view resource, LockMode mode, Holder holder, LockClock::time_point deadline) {
+LockResult ApplicationLocks::acquire(std::string_view resource, LockMode mode, Holder holder,
+                                     LockClock::time_point deadline) {
     const auto slot = static_cast<std::size_t>(mode);
     const auto thread = threadMark();
-    const Grant grant{std::string{resource}, mode, holder, byteOf(resource, slot, anyThread), byteOf(resource, slot, thread)};
+    const Grant grant{std::string{resource}, mode, holder, byteOf(resource, slot, anyThread),
+                      byteOf(resource, slot, thread)};
     if (tryGrant(grant)) return LockResult::granted;
     if (deadline > LockClock::now() && conflicts(resource, mode, thread)) return LockResult::deadlock;
-    return file_.waitUntil(deadline, [&] { return tryGrant(grant); }) ? LockResult::grantedAfterWait : LockResult::timedOut;
+    return file_.waitUntil(deadline, [&] { return tryGrant(grant); }) ? LockResult::grantedAfterWait
+                                                                      : LockResult::timedOut;
 }
 
 bool ApplicationLocks::release(std::string_view resource, Holder holder) {
@@ -85,7 +85,8 @@ bool ApplicationLocks::tryGrant(const Grant& grant) {
 
 bool ApplicationLocks::conflicts(std::string_view resource, LockMode mode, std::uint64_t thread) const {
     for (std::size_t other = 0; other < modeNames.size(); ++other)
-        if (!compatible[static_cast<std::size_t>(mode)][other] && file_.lockedByOthers(byteOf(resource, other, thread))) return true;
+        if (!compatible[static_cast<std::size_t>(mode)][other] && file_.lockedByOthers(byteOf(resource, other, thread)))
+            return true;
     return false;
 }
 

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 constexpr std::chrono::nanoseconds longestSleep = 20ms;
 
 int setLock(const Descriptor& descriptor, int command, short type, std::int64_t byte) {
-    struct flock range {.l_type = type, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
+    struct flock range{.l_type = type, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
     return ::fcntl(descriptor.get(), command, &range);
 }
 
@@ -44,7 +44,8 @@ std::uint64_t threadMark() {
     return random << 32 | static_cast<std::uint32_t>(::gettid());
 }
 
-LockFile::LockFile(const std::filesystem::path& file) : descriptor_{file, O_RDWR | O_CREAT}, shared_{mapShared(descriptor_)} {}
+LockFile::LockFile(const std::filesystem::path& file)
+    : descriptor_{file, O_RDWR | O_CREAT}, shared_{mapShared(descriptor_)} {}
 
 LockFile::~LockFile() {
     ::munmap(shared_, sizeof(Shared));
@@ -70,7 +71,7 @@ void LockFile::unlock(std::int64_t byte) noexcept {
 
 bool LockFile::lockedByOthers(std::int64_t firstByte, std::int64_t count) const {
     if (count <= 0) return false;
-    struct flock range {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = firstByte, .l_len = count};
+    struct flock range{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = firstByte, .l_len = count};
     descriptor_.require([&] { return ::fcntl(descriptor_.get(), F_OFD_GETLK, &range); });
     return range.l_type != F_UNLCK;
 }

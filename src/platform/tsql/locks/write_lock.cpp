@@ -88,7 +88,8 @@ void WriteLock::evictParked(bool evenInLease) {
     if (lease >= 0) return;
     // Every waiter does this, in case the one that evicted has died since.
     auto last = shared.lastEvicted.load();
-    while (last < -lease && !shared.lastEvicted.compare_exchange_weak(last, -lease)) {}
+    while (last < -lease && !shared.lastEvicted.compare_exchange_weak(last, -lease)) {
+    }
 }
 
 } // namespace talvoren::tsql

@@ -75,7 +75,8 @@ std::vector<std::string> listDatabases(const fs::path& folder) {
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator{folder, ignored}) {
         auto name = entry.path().stem().string();
-        if (entry.path().extension() == extension && isValidName(name) && name == keptForm(name)) names.push_back(std::move(name));
+        if (entry.path().extension() == extension && isValidName(name) && name == keptForm(name))
+            names.push_back(std::move(name));
     }
     std::ranges::sort(names);
     return names;
@@ -87,7 +88,8 @@ void createDatabase(const fs::path& folder, std::string_view name, const std::st
     const Descriptor directory{folder, O_RDONLY | O_DIRECTORY};
     directory.require([&] { return ::flock(directory.get(), LOCK_EX); });
     if (databaseExists(folder, name))
-        throw serverError(alreadyExists, fmt::format("Database '{}' already exists. Choose a different database name.", name));
+        throw serverError(alreadyExists,
+                          fmt::format("Database '{}' already exists. Choose a different database name.", name));
 
     const auto draft = fs::path{file}.replace_extension(".new");
     removeWithJournals(draft);

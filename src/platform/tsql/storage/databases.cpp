@@ -73,7 +73,9 @@ Database& Databases::find(std::string_view name) {
     for (auto& database : databases_)
         if (sameText(database.name, name)) return database;
     if (!databaseExists(folder_, name))
-        throw serverError(unknownDatabase, fmt::format("Database '{}' does not exist. Make sure that the name is entered correctly.", name));
+        throw serverError(
+            unknownDatabase,
+            fmt::format("Database '{}' does not exist. Make sure that the name is entered correctly.", name));
     const auto kept = databaseName(name);
     const auto known = std::ranges::find(databases_, kept, &Database::name);
     return known != databases_.end() ? *known : databases_.emplace_back(kept, databaseFile(folder_, name));
@@ -106,22 +108,31 @@ void Databases::makeRoom() {
         }
     }
     if (attached < sqlite3_limit(handle_, SQLITE_LIMIT_ATTACHED, -1)) return;
-    if (!oldest) throw serverError(tooManyDatabases, fmt::format("A transaction can use {} databases at most.", attached));
+    if (!oldest)
+        throw serverError(tooManyDatabases, fmt::format("A transaction can use {} databases at most.", attached));
     executeDirectly(handle_, "DETACH " + oldest->quoted);
     oldest->attached = false;
 }
 
 void Databases::lockForWriting(Database& database, const Access& access) {
     if (access.readOnly)
-        throw serverError(readOnlyDatabase, fmt::format("Failed to update database \"{}\" because the connection is read-only.", database.name));
+        throw serverError(
+            readOnlyDatabase,
+            fmt::format("Failed to update database \"{}\" because the connection is read-only.", database.name));
     auto& lock = database.locks().write;
     if (lock.held()) return;
 
     const auto result = lock.acquire(access.lockTimeout);
     if (result == LockResult::timedOut)
-        throw serverError(lockTimedOut, fmt::format("Lock request time out period exceeded: another session is writing database \"{}\".", database.name));
+        throw serverError(
+            lockTimedOut,
+            fmt::format("Lock request time out period exceeded: another session is writing database \"{}\".",
+                        database.name));
     if (result == LockResult::deadlock)
-        throw serverError(deadlocked, fmt::format("Another session of the same thread is writing database \"{}\". End its transaction first.", database.name));
+        throw serverError(
+            deadlocked,
+            fmt::format("Another session of the same thread is writing database \"{}\". End its transaction first.",
+                        database.name));
     if (!viewIsOutdated(database.usual)) return;
     database.redirected = true;
     ++layout_;
@@ -164,13 +175,15 @@ Databases::Prepared Databases::prepare(const std::string& sql) {
     return prepared;
 }
 
-int Databases::noteWrite(void* self, int action, const char* first, const char* second, const char* schema, const char*) {
+int Databases::noteWrite(void* self, int action, const char* first, const char* second, const char* schema,
+                         const char*) {
     auto& databases = *static_cast<Databases*>(self);
     auto* written = databases.written_;
     const auto* name = written ? writtenSchema(action, first, second, schema) : nullptr;
     if (!name) return SQLITE_OK;
     for (auto& database : databases.databases_)
-        if (database.current().name == name && std::ranges::count(*written, &database) == 0) written->push_back(&database);
+        if (database.current().name == name && std::ranges::count(*written, &database) == 0)
+            written->push_back(&database);
     return SQLITE_OK;
 }
 

@@ -78,7 +78,8 @@ public:
     std::uint64_t layout() const { return layout_; }
 
 private:
-    static int noteWrite(void* self, int action, const char* first, const char* second, const char* schema, const char*);
+    static int noteWrite(void* self, int action, const char* first, const char* second, const char* schema,
+                         const char*);
     void makeRoom();
     bool viewIsOutdated(const Attachment& attachment);
 

@@ -10,7 +10,8 @@ namespace talvoren::tsql {
 
 db::Error fileError(const std::filesystem::path& file, int errorNumber) {
     constexpr ErrorCode cannotUseFile{"42000", 5120};
-    return serverError(cannotUseFile, fmt::format("Unable to use the file \"{}\": {}.", file.string(), std::generic_category().message(errorNumber)));
+    return serverError(cannotUseFile, fmt::format("Unable to use the file \"{}\": {}.", file.string(),
+                                                  std::generic_category().message(errorNumber)));
 }
 
 Descriptor::Descriptor(std::filesystem::path file, int flags)

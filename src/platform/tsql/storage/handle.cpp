@@ -6,7 +6,10 @@
 namespace talvoren::tsql {
 
 Handle::Handle(std::filesystem::path folder)
-    : sqlite_{openSqlite(":memory:")}, functions_{native()}, databases_{native(), std::move(folder)}, transactions_{native(), databases_} {}
+    : sqlite_{openSqlite(":memory:")},
+      functions_{native()},
+      databases_{native(), std::move(folder)},
+      transactions_{native(), databases_} {}
 
 const std::string& Handle::schema(std::string_view database) {
     auto& found = databases_.find(database);
@@ -30,7 +33,8 @@ std::int64_t Handle::schemaVersion(std::string_view database) {
     const auto& found = databases_.find(database);
     auto entry = versionQueries_.find(&found);
     if (entry == versionQueries_.end())
-        entry = versionQueries_.try_emplace(&found, *this, fmt::format("PRAGMA {}.schema_version", found.usual.quoted)).first;
+        entry = versionQueries_.try_emplace(&found, *this, fmt::format("PRAGMA {}.schema_version", found.usual.quoted))
+                    .first;
     auto& query = entry->second;
     const auto reset = query.resetOnExit();
     query.step();

@@ -35,18 +35,23 @@ std::shared_ptr<Handle> handleFor(const EmbeddedOptions& options) {
 std::string existingDatabase(const EmbeddedOptions& options) {
     if (options.database.empty()) return {};
     if (!databaseExists(options.folder, options.database))
-        throw serverError(cannotOpen, fmt::format("Cannot open database \"{}\": there is none of that name in {}.", options.database, options.folder.string()));
+        throw serverError(cannotOpen, fmt::format("Cannot open database \"{}\": there is none of that name in {}.",
+                                                  options.database, options.folder.string()));
     return databaseName(options.database);
 }
 
 db::Error noTransaction(ErrorCode code, std::string_view request) {
-    return serverError(code, fmt::format("The {} TRANSACTION request has no corresponding BEGIN TRANSACTION.", request));
+    return serverError(code,
+                       fmt::format("The {} TRANSACTION request has no corresponding BEGIN TRANSACTION.", request));
 }
 
 } // namespace
 
 Link::Link(const EmbeddedOptions& options)
-    : handle_{handleFor(options)}, database_{existingDatabase(options)}, access_{options.readOnly, options.lockTimeout}, id_{++handle_->lastLink_} {
+    : handle_{handleFor(options)},
+      database_{existingDatabase(options)},
+      access_{options.readOnly, options.lockTimeout},
+      id_{++handle_->lastLink_} {
     if (database_.empty()) return;
     own_ = &handle_->databases_.find(database_);
     handle_->databases_.attach(*own_);
@@ -55,7 +60,8 @@ Link::Link(const EmbeddedOptions& options)
 Link::~Link() {
     transactions().rollback(transaction_.id);
     if (!own_ || !own_->openedLocks) return;
-    own_->openedLocks->application.releaseAll([this](auto holder) { return holder == ApplicationLocks::Holder{id_, LockOwner::session}; });
+    own_->openedLocks->application.releaseAll(
+        [this](auto holder) { return holder == ApplicationLocks::Holder{id_, LockOwner::session}; });
     transactions().releaseLocksIfIdle();
 }
 
@@ -107,7 +113,9 @@ void Link::rollbackStatement(std::string_view name) {
     }
     if (!name.empty() && transactions().rollbackToSavepoint(transaction_.id, name)) return;
     if (!name.empty() && name != transaction_.name)
-        throw serverError(unknownSavepoint, fmt::format("Cannot roll back {}. No transaction or savepoint of that name was found.", name));
+        throw serverError(
+            unknownSavepoint,
+            fmt::format("Cannot roll back {}. No transaction or savepoint of that name was found.", name));
     if (transaction_.byStatement) return rollback();
     transactions().abort(transaction_.id);
 }
@@ -121,8 +129,10 @@ int Link::transactionCount() const {
     return transactions().isOpen(transaction_.id) ? transaction_.count : 0;
 }
 
-LockResult Link::getApplicationLock(std::string_view resource, LockMode mode, LockOwner owner, std::chrono::milliseconds timeout) {
-    if (!own_ || (owner == LockOwner::transaction && !transactions().outermost(Kind::transaction))) return LockResult::invalidCall;
+LockResult Link::getApplicationLock(std::string_view resource, LockMode mode, LockOwner owner,
+                                    std::chrono::milliseconds timeout) {
+    if (!own_ || (owner == LockOwner::transaction && !transactions().outermost(Kind::transaction)))
+        return LockResult::invalidCall;
     auto& locks = own_->locks();
     const auto deadline = deadlineAfter(timeout);
     const ScopeExit parkOrRelease{[this] { transactions().releaseLocksIfIdle(); }};
@@ -138,7 +148,10 @@ LockResult Link::getApplicationLock(std::string_view resource, LockMode mode, Lo
 
 void Link::releaseApplicationLock(std::string_view resource, LockOwner owner) {
     if (!own_ || !own_->locks().application.release(resource, {id_, owner}))
-        throw serverError(lockNotHeld, fmt::format("Cannot release the application lock (Resource: '{}') because it is not currently held.", resource));
+        throw serverError(
+            lockNotHeld,
+            fmt::format("Cannot release the application lock (Resource: '{}') because it is not currently held.",
+                        resource));
     transactions().releaseLocksIfIdle();
 }
 

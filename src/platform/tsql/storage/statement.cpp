@@ -74,7 +74,8 @@ void Statement::reset() noexcept {
 }
 
 std::int64_t Statement::run() {
-    while (step()) {}
+    while (step()) {
+    }
     return sqlite3_changes64(handle_.native());
 }
 
@@ -102,8 +103,10 @@ std::string Statement::text(int column) const {
 
 void Statement::prepare() {
     auto prepared = handle_.databases_.prepare(sql_);
-    if (statement_) sqlite3_transfer_bindings(statement_.get(), prepared.statement.get());
-    else written_ = std::move(prepared.written);
+    if (statement_)
+        sqlite3_transfer_bindings(statement_.get(), prepared.statement.get());
+    else
+        written_ = std::move(prepared.written);
     statement_ = std::move(prepared.statement);
     used_ = std::move(prepared.used);
     layout_ = handle_.databases_.layout();

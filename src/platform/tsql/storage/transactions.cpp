@@ -34,8 +34,10 @@ Transactions::Id Transactions::open(Kind kind, std::string_view name) {
 void Transactions::commit(Id id) {
     requireUsable();
     const auto depth = depthOf(id);
-    if (depth == levels_.size()) throw serverError(endedInTrigger, "The transaction ended in the trigger. The batch has been aborted.");
-    if (std::ranges::any_of(std::span{levels_}.subspan(depth + 1), [](const Level& level) { return level.kind != Kind::savepoint; }))
+    if (depth == levels_.size())
+        throw serverError(endedInTrigger, "The transaction ended in the trigger. The batch has been aborted.");
+    if (std::ranges::any_of(std::span{levels_}.subspan(depth + 1),
+                            [](const Level& level) { return level.kind != Kind::savepoint; }))
         throw serverError(stillOpen, "The transaction cannot commit while one that began inside it is still open.");
     run(commands_[depth].commit);
     levels_.resize(depth);
@@ -76,7 +78,9 @@ std::optional<Transactions::Id> Transactions::outermost(Kind kind) const {
 
 void Transactions::requireUsable() const {
     if (!lost_.empty())
-        throw serverError(transactionLost, "The current transaction has been undone and cannot be committed. Roll back the transaction.");
+        throw serverError(
+            transactionLost,
+            "The current transaction has been undone and cannot be committed. Roll back the transaction.");
 }
 
 void Transactions::noteFailure() noexcept {
@@ -101,7 +105,8 @@ void Transactions::prepareCommands(std::size_t depth) {
         return prepareDirectly(handle_, depth == 0 ? outermost : fmt::format("{} level{}", inner, depth));
     };
     // A deferred BEGIN, since an immediate one would lock every attached file.
-    commands_.push_back({prepare("BEGIN", "SAVEPOINT"), prepare("COMMIT", "RELEASE"), prepare("ROLLBACK", "ROLLBACK TO")});
+    commands_.push_back(
+        {prepare("BEGIN", "SAVEPOINT"), prepare("COMMIT", "RELEASE"), prepare("ROLLBACK", "ROLLBACK TO")});
 }
 
 void Transactions::run(const SqliteStatement& command) {

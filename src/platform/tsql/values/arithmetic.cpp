@@ -40,7 +40,9 @@ bool takes(Arithmetic operation, SqlType type) {
 }
 
 SqlType joinedType(SqlType left, SqlType right, SqlType common) {
-    const auto kind = !common.isText() ? TypeKind::varBinary : common.kind >= TypeKind::nChar ? TypeKind::nVarChar : TypeKind::varChar;
+    const auto kind = !common.isText()                 ? TypeKind::varBinary
+                      : common.kind >= TypeKind::nChar ? TypeKind::nVarChar
+                                                       : TypeKind::varChar;
     const bool unlimited = common.size == SqlType::unlimited || left.size + right.size > maxSize;
     return {kind, unlimited ? SqlType::unlimited : left.size + right.size};
 }
@@ -119,7 +121,8 @@ OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right)
     auto common = commonType(left, right);
     if (common.kind == TypeKind::null) common = intType;
     if (!takes(operation, common))
-        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for the '{}' operator.", common.name(), static_cast<char>(operation)));
+        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for the '{}' operator.",
+                                                      common.name(), static_cast<char>(operation)));
     requireConvertible(left, common, Conversion::implicit);
     requireConvertible(right, common, Conversion::implicit);
 
@@ -140,7 +143,8 @@ db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value
     case Family::binary: return joined(std::get<Bytes>(left), std::get<Bytes>(right));
     case Family::dateTime: return calculateDate(operation, std::get<DateTime>(left), std::get<DateTime>(right), result);
     case Family::floating: return fitNumber(calculateFloat(operation, numberOf(left), numberOf(right)), result);
-    case Family::decimal: return fitNumber(calculateDecimal(operation, numberOf(left), numberOf(right), result.scale), result);
+    case Family::decimal:
+        return fitNumber(calculateDecimal(operation, numberOf(left), numberOf(right), result.scale), result);
     default: return calculateWhole(operation, std::get<std::int64_t>(left), std::get<std::int64_t>(right), result);
     }
 }

@@ -28,7 +28,9 @@ struct CalculationStep {
     SqlType result;
 
     std::int64_t code() const { return result.code() << 8 | static_cast<int>(operation); }
-    static CalculationStep fromCode(std::int64_t code) { return {static_cast<Arithmetic>(code & 0xFF), SqlType::fromCode(code >> 8)}; }
+    static CalculationStep fromCode(std::int64_t code) {
+        return {static_cast<Arithmetic>(code & 0xFF), SqlType::fromCode(code >> 8)};
+    }
 };
 
 /// An error for operands that the operator does not take.

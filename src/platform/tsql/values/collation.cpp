@@ -10,8 +10,8 @@ namespace talvoren::tsql {
 namespace {
 
 // Control characters come before these, and all others after them, by the code of their upper case.
-constexpr std::u32string_view alphabet =
-    U" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\x7F" U"0123456789ABCÇDEFGĞHIJKLMNOÖPQRSŞTUÜVWXYZ";
+constexpr std::u32string_view alphabet = U" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\x7F"
+                                         U"0123456789ABCÇDEFGĞHIJKLMNOÖPQRSŞTUÜVWXYZ";
 constexpr char32_t firstInAlphabet = U' ';
 constexpr char32_t asciiEnd = 0x80;
 constexpr char32_t firstSurrogate = 0xD800;
@@ -27,7 +27,8 @@ static_assert(weightOfUpper(U'Z') < asciiEnd);
 constexpr auto asciiWeights = [] {
     std::array<std::uint8_t, asciiEnd> weights{};
     for (std::size_t code = 0; code < weights.size(); ++code)
-        weights[code] = static_cast<std::uint8_t>(weightOfUpper(static_cast<char32_t>(upperAscii(static_cast<char>(code)))));
+        weights[code] =
+            static_cast<std::uint8_t>(weightOfUpper(static_cast<char32_t>(upperAscii(static_cast<char>(code)))));
     return weights;
 }();
 
@@ -78,9 +79,11 @@ int collate(std::string_view a, std::string_view b) {
     b = withoutTrailingBlanks(b);
     const auto common = std::min(a.size(), b.size());
     for (std::size_t index = 0; index < common; ++index) {
-        if (!isAscii(static_cast<char>(a[index] | b[index]))) return collateCharacters(a.substr(index), b.substr(index));
+        if (!isAscii(static_cast<char>(a[index] | b[index])))
+            return collateCharacters(a.substr(index), b.substr(index));
         if (a[index] == b[index]) continue;
-        const int difference = asciiWeights[static_cast<unsigned char>(a[index])] - asciiWeights[static_cast<unsigned char>(b[index])];
+        const int difference =
+            asciiWeights[static_cast<unsigned char>(a[index])] - asciiWeights[static_cast<unsigned char>(b[index])];
         if (difference != 0) return difference;
     }
     return (a.size() > common) - (b.size() > common);

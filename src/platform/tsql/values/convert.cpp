@@ -31,10 +31,12 @@ enum class Allowed { never, byCast, always };
 Allowed allowed(SqlType from, SqlType to) {
     const auto either = [&](auto test) { return test(from) || test(to); };
     if (from.kind == TypeKind::null || from.family() == to.family()) return Allowed::always;
-    if (from.isText() && to.family() == Family::binary) return to.kind == TypeKind::image ? Allowed::always : Allowed::byCast;
+    if (from.isText() && to.family() == Family::binary)
+        return to.kind == TypeKind::image ? Allowed::always : Allowed::byCast;
     if (either([](SqlType type) { return type.family() == Family::binary; }))
         return from.isInteger() || to.isInteger() || to.isText() ? Allowed::always : Allowed::never;
-    if (either([](SqlType type) { return type.kind >= TypeKind::uniqueIdentifier && type.kind <= TypeKind::nText; })) return Allowed::never;
+    if (either([](SqlType type) { return type.kind >= TypeKind::uniqueIdentifier && type.kind <= TypeKind::nText; }))
+        return Allowed::never;
     if (either([](SqlType type) { return type.isText(); })) return Allowed::always;
     if (either([](SqlType type) { return type.kind == TypeKind::date; })) return Allowed::never;
     return from.isDateTime() ? Allowed::byCast : Allowed::always;
@@ -73,13 +75,16 @@ std::string identifierText(std::string_view text) {
         return wanted == '-' ? given == '-' : std::isxdigit(static_cast<unsigned char>(given)) != 0;
     };
     if (!std::ranges::equal(text, shape, fits))
-        throw serverError(badIdentifier, "Conversion failed when converting from a character string to uniqueidentifier.");
+        throw serverError(badIdentifier,
+                          "Conversion failed when converting from a character string to uniqueidentifier.");
     return upperAscii(text);
 }
 
 /// Six digits unless the style asks for 8 or 16, and three digits in an exponent.
 std::string floatText(double number, int style) {
-    auto text = style == 1 ? fmt::format("{:.7e}", number) : style == 2 ? fmt::format("{:.15e}", number) : fmt::format("{:g}", number);
+    auto text = style == 1   ? fmt::format("{:.7e}", number)
+                : style == 2 ? fmt::format("{:.15e}", number)
+                             : fmt::format("{:g}", number);
     if (text.size() > 4 && text[text.size() - 4] == 'e') text.insert(text.size() - 2, "0");
     return text;
 }
@@ -109,7 +114,9 @@ std::string toText(db::Value value, SqlType from, SqlType to, int style) {
 /// The most significant byte comes first.
 Bytes integerBytes(std::int64_t number, SqlType from, SqlType to) {
     const int own = systemType(from).length;
-    Bytes bytes(static_cast<std::size_t>(isPadded(to) ? to.size : to.size == SqlType::unlimited ? own : std::min(own, to.size)));
+    Bytes bytes(static_cast<std::size_t>(isPadded(to)                    ? to.size
+                                         : to.size == SqlType::unlimited ? own
+                                                                         : std::min(own, to.size)));
     for (int index = 0; index < own && std::cmp_less(index, bytes.size()); ++index)
         bytes[bytes.size() - 1 - static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(number >> (8 * index));
     return bytes;
@@ -136,8 +143,10 @@ std::int64_t parsedInteger(std::string_view text, SqlType from, SqlType to) {
     const auto digits = withoutTrailingBlanks(text);
     if (digits.empty()) return 0;
     if (const auto number = tryParseInteger(digits)) return fitInteger(*number, to);
-    if (to.kind == TypeKind::bit && (sameText(digits, "true") || sameText(digits, "false"))) return sameText(digits, "true");
-    throw serverError(badInteger, fmt::format("Conversion failed when converting the {} value '{}' to data type {}.", from.name(), text, to.name()));
+    if (to.kind == TypeKind::bit && (sameText(digits, "true") || sameText(digits, "false")))
+        return sameText(digits, "true");
+    throw serverError(badInteger, fmt::format("Conversion failed when converting the {} value '{}' to data type {}.",
+                                              from.name(), text, to.name()));
 }
 
 double parsedNumber(std::string_view text, SqlType from, SqlType to) {
@@ -153,7 +162,8 @@ db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
         return to.isInteger() ? parsedInteger(*text, from, to) : fitNumber(parsedNumber(*text, from, to), to);
 
     const auto* date = std::get_if<DateTime>(&value);
-    const double number = date ? static_cast<double>(date->milliseconds() - serverDayZero) / millisecondsPerDay : numberOf(value);
+    const double number =
+        date ? static_cast<double>(date->milliseconds() - serverDayZero) / millisecondsPerDay : numberOf(value);
     // Dates and money round to an integer; decimals and floats are cut.
     const bool rounds = date || from.kind == TypeKind::money || from.kind == TypeKind::smallMoney;
     return fitNumber(rounds && to.isInteger() && to.kind != TypeKind::bit ? std::round(number) : number, to);
@@ -177,9 +187,14 @@ void requireConvertible(SqlType from, SqlType to, Conversion how) {
     const auto rule = allowed(from, to);
     if (rule == Allowed::always || (rule == Allowed::byCast && how == Conversion::cast)) return;
     if (rule == Allowed::byCast)
-        throw serverError(implicitNotAllowed, fmt::format("Implicit conversion from data type {} to {} is not allowed. Use the CONVERT function to run this query.", from.name(), to.name()));
+        throw serverError(
+            implicitNotAllowed,
+            fmt::format(
+                "Implicit conversion from data type {} to {} is not allowed. Use the CONVERT function to run this query.",
+                from.name(), to.name()));
     if (how == Conversion::cast)
-        throw serverError(explicitNotAllowed, fmt::format("Explicit conversion from data type {} to {} is not allowed.", from.name(), to.name()));
+        throw serverError(explicitNotAllowed, fmt::format("Explicit conversion from data type {} to {} is not allowed.",
+                                                          from.name(), to.name()));
     throw serverError(typeClash, fmt::format("Operand type clash: {} is incompatible with {}", from.name(), to.name()));
 }
 
@@ -191,7 +206,8 @@ bool fitsUnchanged(SqlType from, SqlType to) {
     case Family::binary:
         if (isPadded(to) || to.kind == TypeKind::uniqueIdentifier) return false;
         return to.size == SqlType::unlimited || (from.size != SqlType::unlimited && from.size <= to.size);
-    case Family::decimal: return to.kind == TypeKind::decimal && from.scale <= to.scale && from.size - from.scale <= to.size - to.scale;
+    case Family::decimal:
+        return to.kind == TypeKind::decimal && from.scale <= to.scale && from.size - from.scale <= to.size - to.scale;
     case Family::dateTime: return from.kind == TypeKind::smallDateTime && to.kind == TypeKind::dateTime;
     default: return from.kind <= to.kind;
     }

@@ -19,8 +19,9 @@ constexpr std::int64_t millisecondsPerMinute = 60'000;
 constexpr int centuryStyles = 100;
 constexpr int firstTwoDigitYear = 1950;
 
-constexpr std::array<std::string_view, 12> monthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                      "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> monthNames{"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 
 enum class DateOrder { monthFirst, dayFirst, yearFirst };
 
@@ -197,7 +198,8 @@ std::int64_t floorTo(std::int64_t number, std::int64_t unit) {
 
 /// The first day of the type, and the day after its last, from DateTime's day 0.
 std::pair<std::int64_t, std::int64_t> dayRange(SqlType type) {
-    constexpr std::int64_t year1 = -693'593, year1753 = -53'688, year1900 = 2, june7th2079 = 65'538, year10000 = 2'958'466;
+    constexpr std::int64_t year1 = -693'593, year1753 = -53'688, year1900 = 2, june7th2079 = 65'538,
+                           year10000 = 2'958'466;
     if (type.kind == TypeKind::smallDateTime) return {year1900, june7th2079};
     return {type.kind == TypeKind::date ? year1 : year1753, year10000};
 }
@@ -206,10 +208,13 @@ std::pair<std::int64_t, std::int64_t> dayRange(SqlType type) {
 
 DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
     if (type.kind == TypeKind::date) milliseconds = floorTo(milliseconds, DateTime::millisecondsPerDay);
-    if (type.kind == TypeKind::smallDateTime) milliseconds = floorTo(milliseconds + millisecondsPerMinute / 2, millisecondsPerMinute);
+    if (type.kind == TypeKind::smallDateTime)
+        milliseconds = floorTo(milliseconds + millisecondsPerMinute / 2, millisecondsPerMinute);
     const auto [first, end] = dayRange(type);
     if (milliseconds < first * DateTime::millisecondsPerDay || milliseconds >= end * DateTime::millisecondsPerDay)
-        throw serverError(dateOutOfRange, fmt::format("The conversion to a {} data type resulted in an out-of-range value.", type.name()));
+        throw serverError(
+            dateOutOfRange,
+            fmt::format("The conversion to a {} data type resulted in an out-of-range value.", type.name()));
     return DateTime::fromMilliseconds(milliseconds);
 }
 

@@ -77,7 +77,9 @@ private:
 
 Pattern checkedPattern(std::string_view pattern, std::string_view escape) {
     if (textLength(escape) > 1)
-        throw serverError(invalidEscape, fmt::format("The invalid escape character \"{}\" was specified in a LIKE predicate.", escape));
+        throw serverError(
+            invalidEscape,
+            fmt::format("The invalid escape character \"{}\" was specified in a LIKE predicate.", escape));
     return {pattern, escape};
 }
 

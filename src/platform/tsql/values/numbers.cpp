@@ -68,7 +68,8 @@ double roundToScale(double number, int scale) {
 
 double truncateToScale(double number, int scale) {
     const double rounded = roundToScale(number, scale);
-    if (rounded == number || std::abs(rounded) <= std::abs(roundSignificant(number, SqlType::maxPrecision))) return rounded;
+    if (rounded == number || std::abs(rounded) <= std::abs(roundSignificant(number, SqlType::maxPrecision)))
+        return rounded;
     return roundToScale(rounded - std::copysign(powerOfTen(-scale), number), scale);
 }
 
@@ -92,7 +93,8 @@ std::int64_t fitInteger(std::int64_t number, SqlType type) {
 }
 
 db::Error overflowError(SqlType type) {
-    return serverError(arithmeticOverflow, fmt::format("Arithmetic overflow error converting expression to data type {}.", type.name()));
+    return serverError(arithmeticOverflow,
+                       fmt::format("Arithmetic overflow error converting expression to data type {}.", type.name()));
 }
 
 double numberOf(const db::Value& value) {

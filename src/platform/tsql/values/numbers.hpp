@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/error.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
 // A decimal is a double that stands for the decimal number of at most 15 significant digits nearest to it.

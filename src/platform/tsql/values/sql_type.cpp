@@ -81,7 +81,8 @@ SqlType sizedType(TypeKind kind, int size) {
     const auto& traits = traitsOf(kind);
     const bool varies = kind == TypeKind::varChar || kind == TypeKind::nVarChar || kind == TypeKind::varBinary;
     if (size == SqlType::unlimited ? !varies : size < 1 || size > maxBytes / traits.bytesPerUnit)
-        throw serverError(invalidSize, fmt::format("The size ({}) given to the type '{}' is invalid.", size, traits.name));
+        throw serverError(invalidSize,
+                          fmt::format("The size ({}) given to the type '{}' is invalid.", size, traits.name));
     return {kind, size};
 }
 

@@ -23,7 +23,9 @@ std::string blobLiteral(const Range& bytes) {
 
 struct LiteralWriter {
     std::string operator()(db::Null) const { return "NULL"; }
-    std::string operator()(std::int64_t number) const { return number < 0 ? fmt::format("({})", number) : std::to_string(number); }
+    std::string operator()(std::int64_t number) const {
+        return number < 0 ? fmt::format("({})", number) : std::to_string(number);
+    }
     std::string operator()(DateTime date) const { return (*this)(date.milliseconds()); }
     std::string operator()(const Bytes& bytes) const { return blobLiteral(bytes); }
 
@@ -32,7 +34,8 @@ struct LiteralWriter {
         auto text = fmt::format("{}", number);
         if (text.find_first_of(".e") == text.npos) text += ".0";
         // SQLite's own reading of a fraction can miss the nearest double.
-        return number == std::trunc(number) && std::abs(number) < 1e15 ? fmt::format("({})", text) : fmt::format("tsql_float('{}')", text);
+        return number == std::trunc(number) && std::abs(number) < 1e15 ? fmt::format("({})", text)
+                                                                       : fmt::format("tsql_float('{}')", text);
     }
 
     std::string operator()(const std::string& text) const {
@@ -74,7 +77,9 @@ TypedSql convertSql(TypedSql value, SqlType to, Conversion how, int style) {
     requireConvertible(value.type, to, how);
     if (fitsUnchanged(value.type, to)) return {std::move(value.sql), to};
     if (widensToReal(value.type, to)) return {fmt::format("CAST({} AS REAL)", value.sql), to};
-    return {fmt::format("tsql_convert({},{},{},{},{})", value.sql, value.type.code(), to.code(), static_cast<int>(how), style), to};
+    return {fmt::format("tsql_convert({},{},{},{},{})", value.sql, value.type.code(), to.code(), static_cast<int>(how),
+                        style),
+            to};
 }
 
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
@@ -89,7 +94,8 @@ TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
 TypedSql negateSql(TypedSql value) {
     if (value.type.kind == TypeKind::null) return {std::move(value.sql), intType};
     if (!value.type.isNumber() || value.type.kind == TypeKind::bit)
-        throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for minus operator.", value.type.name()));
+        throw serverError(invalidOperand,
+                          fmt::format("Operand data type {} is invalid for minus operator.", value.type.name()));
     if (!value.type.isInteger()) return {fmt::format("(- {})", value.sql), value.type};
     return arithmeticSql(Arithmetic::subtract, {"0", {TypeKind::smallInt}}, std::move(value));
 }
@@ -106,7 +112,9 @@ std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> esc
     const auto subject = textSql(std::move(text));
     const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), escape ? textSql(std::move(*escape)) : "''");
     if (!ranged) return fmt::format("tsql_like({},{})", subject, rest);
-    return fmt::format("({0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1}) AND tsql_like({0},{1}))", subject, rest, collationName);
+    return fmt::format(
+        "({0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1}) AND tsql_like({0},{1}))", subject,
+        rest, collationName);
 }
 
 TypedSql scalarSubquerySql(std::string_view select, SqlType type) {
