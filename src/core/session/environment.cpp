@@ -1,6 +1,7 @@
 #include "core/session/environment.hpp"
 
 #include "core/parameters/session_lists.hpp"
+#include "core/session/external_provider.hpp"
 #include "core/session/installation.hpp"
 #include "core/sql/sql_text.hpp"
 #include "platform/base/checked.hpp"
@@ -12,6 +13,10 @@
 #include <array>
 
 namespace talvoren {
+
+std::string TBasisClass::GetDBSessionIdText() const {
+    return externalProvider ? externalProvider->dbSessionId() : std::to_string(DBSessionId);
+}
 
 const Ports& TBasisClass::ports() const {
     if (!installation_->ports) throw Exception{"The installation has no ports"};

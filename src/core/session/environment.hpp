@@ -16,6 +16,7 @@ namespace talvoren {
 
 class ExternalProvider;
 class Ports;
+class SessionConnections;
 class Settings;
 class SqlText;
 class KeyFile;
@@ -54,6 +55,10 @@ public:
     std::string GetFormBilgiAnahtari() const { return GetRegAnahtari() + "\\FormInfo"; }
 
     // The database
+    SessionConnections& connections() const { return *connections_; }
+    const std::shared_ptr<SessionConnections>& sharedConnections() const { return connections_; }
+    /// The host's, if the session has one; else DBSessionId.
+    std::string GetDBSessionIdText() const;
     /// On Oracle the name is the schema, and sets the login and its password instead: set the type first.
     void SetVeriTabaniAdi(const std::string& name);
     /// The password that a login really has, which the key file may derive.
@@ -117,6 +122,7 @@ private:
     std::int16_t moduleNo_ = 0;
     std::int16_t programNo_ = 0;
     DateTime workingDate_;
+    std::shared_ptr<SessionConnections> connections_;
 };
 
 /// A feature switch is on when the current session has a custom parameter of that name, whatever its value.

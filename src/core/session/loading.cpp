@@ -1,3 +1,4 @@
+#include "core/data/connection/session_connections.hpp"
 #include "core/services/process.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/installation.hpp"
@@ -69,7 +70,7 @@ bool runsRemotely() {
 } // namespace
 
 TBasisClass::TBasisClass(std::shared_ptr<const Installation> installation, TKavrinProgram package)
-    : installation_{std::move(installation)}, package_{package} {
+    : installation_{std::move(installation)}, package_{package}, connections_{std::make_shared<SessionConnections>()} {
     if (const auto* creator = sessionOrNull()) externalProvider = creator->externalProvider;
     SistemTablolari.assign(systemTables.begin(), systemTables.end());
     KayitDefteriOku();

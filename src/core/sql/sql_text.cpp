@@ -1,5 +1,6 @@
 #include "core/sql/sql_text.hpp"
 
+#include "core/sql/value_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
@@ -69,7 +70,7 @@ SqlText toSql(std::string_view text) {
 }
 
 SqlText toSql(char letter) {
-    return toSql(std::string_view{&letter, letter == '\0' ? 0U : 1U});
+    return toSql(textOfLetter(letter));
 }
 
 SqlText toSql(std::int64_t number) {

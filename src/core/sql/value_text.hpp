@@ -26,7 +26,9 @@ std::string ReplaceChar(char from, char to, std::string_view text);
 /// Removes every occurrence, in any case.
 std::string RemoveText(std::string_view pattern, std::string_view text);
 bool StartsWithText(std::string_view prefix, std::string_view text, bool ignoreCase);
-/// Reads a one-letter switch: the fallback for an empty text or a control character, '?' beyond ASCII.
+/// The first character as a byte of code page 1254; the fallback for an empty text or a control character.
 char FirstCharOf(std::string_view text, char fallback);
+/// The reverse; empty for the character 0.
+std::string textOfLetter(char letter);
 
 } // namespace talvoren

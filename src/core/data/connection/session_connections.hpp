@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/data/connection/descriptor.hpp"
+#include "platform/db/connection.hpp"
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace talvoren {
+
+/// What the connections of one session have in common. It also keeps those that no dataset uses at the moment, so
+/// that the next one need not open the database again.
+class SessionConnections {
+public:
+    SessionConnections();
+
+    /// Unique in the process. Sessions never share a connection.
+    const std::string& key() const { return key_; }
+
+    bool readOnly() const { return readOnly_; }
+    /// From their next statement on, the session's datasets run on connections that cannot write.
+    void makeReadOnly() { readOnly_ = true; }
+
+    /// For all connections of the session, open or still to come. Set it while no statement runs.
+    void setTrace(db::Trace trace) { trace_ = std::move(trace); }
+    void trace(std::string_view statement) const;
+
+    struct Held {
+        TConnectionDescriptor descriptor;
+        std::thread::id owner;
+        bool readOnly = false;
+        std::unique_ptr<db::Connection> connection;
+    };
+
+    void keepIdle(Held held);
+    /// Null unless one is kept for the calling thread.
+    std::unique_ptr<db::Connection> takeIdle(const TConnectionDescriptor& descriptor);
+
+private:
+    std::string key_;
+    bool readOnly_ = false;
+    db::Trace trace_;
+    std::mutex mutex_;
+    std::vector<Held> idle_; ///< The oldest first.
+};
+
+} // namespace talvoren
