@@ -115,6 +115,8 @@ void Statement::prepare() {
 void Statement::start() {
     auto& databases = handle_.databases_;
     handle_.transactions_.requireUsable();
+    // An aggregate may have failed while an abandoned statement was being reset.
+    handle_.functions_.takeFailure();
     running_ = true;
     if (!written_.empty()) handle_.transactions_.writerStarts();
     ScopeExit abandon{[this] { reset(); }};

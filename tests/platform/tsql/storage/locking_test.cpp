@@ -1,0 +1,185 @@
+#include "platform/tsql/storage/storage_fixture.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <future>
+#include <thread>
+
+namespace talvoren::tsql {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto forEver = -1ms;
+
+/// Runs an action in a process of its own.
+class Child {
+public:
+    explicit Child(const auto& action) : id_{::fork()} {
+        if (id_ == 0) ::_exit(errorOf(action) == 0 ? 0 : 1);
+    }
+    ~Child() { kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    /// For the action: stops until it is killed.
+    static void freeze() { std::raise(SIGSTOP); }
+    bool waitUntilFrozen() const { return WIFSTOPPED(wait(id_, WUNTRACED)); }
+    bool succeeds() { return wait(std::exchange(id_, 0), 0) == 0; }
+    void kill() {
+        if (id_ > 0 && ::kill(id_, SIGKILL) == 0) succeeds();
+    }
+
+private:
+    static int wait(pid_t id, int options) {
+        int status = -1;
+        ::waitpid(id, &status, options);
+        return status;
+    }
+
+    pid_t id_;
+};
+
+class Locking : public StorageFixture {
+protected:
+    static LockResult lock(Link& link, std::string_view resource, std::chrono::milliseconds timeout,
+                           LockMode mode = LockMode::exclusive) {
+        return link.getApplicationLock(resource, mode, LockOwner::session, timeout);
+    }
+
+    /// Reads the highest number and writes the next, as documents are numbered: inside a transaction or not.
+    void takeNumbers(int count, bool inTransaction) const {
+        Link link{options()};
+        for (int taken = 0; taken < count; ++taken) {
+            if (inTransaction) link.begin();
+            lock(link, "series", forEver);
+            insert(link, std::stoi(query(link, "SELECT ifnull(max(N),0)+1 FROM {}.T")));
+            link.releaseApplicationLock("series", LockOwner::session);
+            if (inTransaction) link.commit();
+        }
+    }
+
+    std::string countAndHighest() const {
+        Link link{options()};
+        return query(link, "SELECT count(*)||'/'||max(N) FROM {}.T");
+    }
+
+    std::int64_t ticketsDrawn() const { return LockFile{folder_.path() / "ACME.lock"}.shared().lastTicket; }
+};
+using LockingThreads = Locking;
+
+TEST_F(Locking, WaitingForTheOwnThreadIsAnErrorAtOnce) {
+    Link first{options("ACME", "one")};
+    Link second{options("ACME", "two")};
+    first.begin();
+    insert(first, 1);
+    lock(first, "series", forEver);
+    EXPECT_EQ(errorOf([&] { second.begin(); }), ownThread);
+    EXPECT_EQ(errorOf([&] { insert(second, 2); }), ownThread);
+    EXPECT_EQ(lock(second, "series", forEver), LockResult::deadlock);
+    EXPECT_EQ(numbers(second), "");
+    first.commit();
+    insert(second, 2);
+    EXPECT_EQ(committed(), "1 2");
+}
+
+TEST_F(Locking, KilledHolderFreesItsLocksAndLeavesNothing) {
+    Child holder{[&] {
+        Link link{options()};
+        insert(link, 1);
+        link.begin();
+        insert(link, 2);
+        lock(link, "series", forEver);
+        Child::freeze();
+    }};
+    ASSERT_TRUE(holder.waitUntilFrozen());
+
+    Link hasty{impatient()};
+    EXPECT_EQ(numbers(hasty), "1");
+    EXPECT_EQ(errorOf([&] { hasty.begin(); }), timedOut);
+    EXPECT_EQ(lock(hasty, "series", 10ms), LockResult::timedOut);
+
+    const std::jthread killer{[&] {
+        std::this_thread::sleep_for(50ms);
+        holder.kill();
+    }};
+    Link patient{options()};
+    insert(patient, 3);
+    EXPECT_EQ(lock(patient, "series", 0ms), LockResult::granted);
+    EXPECT_EQ(committed(), "1 3");
+}
+
+TEST_F(Locking, ProcessesInAndOutOfTransactionsNumberWithoutGapOrDeadlock) {
+    std::list<Child> children;
+    for (int child = 0; child < 6; ++child) children.emplace_back([&] { takeNumbers(25, child % 2 == 0); });
+    for (auto& child : children) EXPECT_TRUE(child.succeeds());
+    EXPECT_EQ(countAndHighest(), "150/150");
+}
+
+TEST_F(Locking, ApplicationLockHeldForLongDoesNotKeepWritersOut) {
+    Child holder{[&] {
+        Link link{options()};
+        lock(link, "series", forEver);
+        Child::freeze();
+    }};
+    ASSERT_TRUE(holder.waitUntilFrozen());
+    Link link{options()};
+    insert(link, 1);
+    EXPECT_EQ(lock(link, "series", 0ms), LockResult::timedOut);
+    EXPECT_EQ(lock(link, "another", 0ms), LockResult::granted);
+}
+
+TEST_F(Locking, ApplicationLocksHaveModesCountsAndOwners) {
+    Link first{options()};
+    Link second{options()};
+    EXPECT_EQ(lock(first, "r", 0ms, LockMode::update), LockResult::granted);
+    EXPECT_EQ(lock(second, "r", 0ms, LockMode::update), LockResult::timedOut);
+    EXPECT_EQ(lock(second, "r", 0ms, LockMode::shared), LockResult::granted);
+    EXPECT_EQ(lock(second, "r", 0ms, LockMode::shared), LockResult::granted);
+    for (int held = 2; held > 0; --held) {
+        EXPECT_EQ(lock(first, "r", 0ms), LockResult::timedOut);
+        second.releaseApplicationLock("r", LockOwner::session);
+    }
+    EXPECT_EQ(errorOf([&] { second.releaseApplicationLock("r", LockOwner::session); }), 1223);
+
+    const auto forTransaction = [&] {
+        return first.getApplicationLock("t", LockMode::exclusive, LockOwner::transaction, 0ms);
+    };
+    EXPECT_EQ(forTransaction(), LockResult::invalidCall);
+    first.begin();
+    EXPECT_EQ(forTransaction(), LockResult::granted);
+    EXPECT_EQ(lock(second, "t", 0ms), LockResult::timedOut);
+    first.rollback();
+    EXPECT_EQ(lock(second, "t", 0ms), LockResult::granted);
+}
+
+TEST_F(LockingThreads, WritersGetTheirTurnsInTheOrderOfAsking) {
+    Link first{options("ACME", "session")};
+    first.begin();
+    std::vector<std::jthread> writers;
+    for (int number = 1; number <= 5; ++number) {
+        const auto before = ticketsDrawn();
+        writers.emplace_back([this, number] {
+            // The same key on another thread is another session.
+            Link link{options("ACME", "session")};
+            insert(link, number);
+        });
+        while (ticketsDrawn() == before) std::this_thread::yield();
+    }
+    first.commit();
+    insert(first, 6);
+    EXPECT_EQ(committed(), "1 2 3 4 5 6");
+}
+
+TEST_F(LockingThreads, NumberWithoutGapOrDeadlock) {
+    std::vector<std::future<void>> threads;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.push_back(std::async(std::launch::async, [this, thread] { takeNumbers(25, thread % 2 == 0); }));
+    for (auto& thread : threads) thread.get();
+    EXPECT_EQ(countAndHighest(), "100/100");
+}
+
+} // namespace
+} // namespace talvoren::tsql

@@ -1,0 +1,84 @@
+#include "platform/tsql/values/collation.hpp"
+#include "platform/tsql/values/like.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace talvoren::tsql {
+namespace {
+
+TEST(Collation, OrdersAsTheTurkishAlphabetDoes) {
+    const std::vector<std::string> rising{"",  " a", "_", "~", "0", "9",  "a", "A b",  "ab",  "c",
+                                          "Ç", "d",  "g", "ğ", "h", "ı",  "j", "o",    "Öz",  "p",
+                                          "s", "ş",  "t", "u", "ü", "zz", "é", "\xC3", "\xFF"};
+    for (std::size_t low = 0; low < rising.size(); ++low) {
+        for (auto high = low + 1; high < rising.size(); ++high) {
+            EXPECT_LT(collate(rising[low], rising[high]), 0) << rising[low] << " " << rising[high];
+            EXPECT_GT(collate(rising[high], rising[low]), 0) << rising[low] << " " << rising[high];
+        }
+    }
+}
+
+TEST(Collation, IgnoresCaseAndTrailingBlanks) {
+    EXPECT_EQ(collate("çğöşü", "ÇĞÖŞÜ  "), 0);
+    EXPECT_EQ(collate("iIıİ", "İıIi"), 0);
+    EXPECT_EQ(collate("", "   "), 0);
+    EXPECT_NE(collate(std::string_view{"a\0b", 3}, std::string_view{"a\0c", 3}), 0);
+}
+
+// Indexes on disk are sorted by these weights: a change to the case rules would corrupt every existing database.
+TEST(Collation, NeverChanges) {
+    std::uint32_t checksum = 0;
+    for (char32_t character = 0; character < 0x3000; ++character) checksum = checksum * 31 + collationWeight(character);
+    EXPECT_EQ(checksum, 2002797465U);
+}
+
+TEST(Like, Matches) {
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"Şeker", "şE%", true}, {"Şeker", "_eker", true}, {"Şeker", "__eker", false}, {"abc  ", "abc", true},
+        {"abc", "abc ", false}, {"", "%", true},          {"", "_", false},           {"abcabd", "%ab_", true},
+        {"abab", "%a", false},  {"ç", "[a-d]", true},     {"e", "[a-d]", false},      {"e", "[^a-d]", true},
+        {"-", "[a-]", true},    {"5%", "5[%]", true},     {"55", "5[%]", false},      {"[", "[[]", true},
+        {"a", "[a", false},     {"5%", "5!%", true},      {"55", "5!%", false},       {"!", "!!", true},
+        {"a", "a!", false},     {"ISPARTA", "ıs%", true},
+    };
+    for (const auto& [text, pattern, matches] : cases)
+        EXPECT_EQ(matchesLike(text, pattern, "!"), matches) << text << " LIKE " << pattern;
+    EXPECT_EQ(patternPosition("çay 12 kg", "%[0-9]%g"), 5);
+    EXPECT_EQ(patternPosition("çay", "ç%y"), 1);
+    EXPECT_EQ(patternPosition("çay", "%x%"), 0);
+}
+
+TEST(Like, ManyWildcardsDoNotBlowUp) {
+    std::string pattern;
+    for (int count = 0; count < 100; ++count) pattern += "%a";
+    EXPECT_FALSE(matchesLike(std::string(2000, 'a'), pattern + "b"));
+}
+
+TEST(Like, RangeHoldsEveryMatch) {
+    const std::vector<std::string> pieces{"a",    "A", "z", "Z", "c",    "ç",          "ı", "İ", " ",
+                                          "\x1F", "9", "é", "ÿ", "\xFF", "\U0010FFFF", "%", "_"};
+    std::mt19937 random{1};
+    const auto someText = [&] {
+        std::string text;
+        for (auto count = random() % 4; count > 0; --count) text += pieces[random() % pieces.size()];
+        return text;
+    };
+    for (int round = 0; round < 20'000; ++round) {
+        const auto prefix = someText();
+        const auto text = (round % 2 == 0 ? prefix : someText()) + someText();
+        const auto range = likeRange(prefix + "%");
+        if (!range || !matchesLike(text, prefix + "%")) continue;
+        ASSERT_TRUE(collate(range->low, text) <= 0 && collate(text, range->high) < 0) << text << " LIKE " << prefix;
+    }
+    EXPECT_EQ(likeRange("ac%")->high, "aÇ");
+    EXPECT_FALSE(likeRange("%a"));
+}
+
+} // namespace
+} // namespace talvoren::tsql
