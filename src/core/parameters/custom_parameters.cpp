@@ -1,6 +1,8 @@
 #include "core/parameters/custom_parameters.hpp"
 
+#include "core/data/query.hpp"
 #include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
@@ -16,6 +18,18 @@ std::string AgacAnahtari(std::string_view group, std::string_view key) {
 }
 
 } // namespace
+
+void TCustomPrm::Reload() {
+    *this = {};
+    TXQuery query;
+    try {
+        query.OpenSQL(sql("SELECT  GRUPKOD, ANAHTAR, DEGER FROM {} WHERE PAKETNO = {}",
+                          QualifiedTableName("KAVRIN", "PRGOZELPRM"), session().GetKavrinProgram()));
+    } catch (const Exception&) {
+        return;
+    }
+    for (const auto& row : query) Add(row["GRUPKOD"].AsString(), row["ANAHTAR"].AsString(), row["DEGER"].AsString());
+}
 
 bool TCustomPrm::Exists(std::string_view group, std::string_view key) const {
     return positions_.contains(AgacAnahtari(group, key));
