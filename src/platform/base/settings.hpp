@@ -37,6 +37,8 @@ public:
     std::int64_t integer(std::string_view key, std::string_view name, std::int64_t fallback = 0) const;
     bool flag(std::string_view key, std::string_view name, bool fallback = false) const;
 
+    bool operator==(const Settings&) const = default;
+
 private:
     std::map<std::string, std::map<std::string, Value, CaseBlindLess>, CaseBlindLess> keys_;
 };

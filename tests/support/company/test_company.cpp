@@ -1,0 +1,66 @@
+#include "support/company/test_company.hpp"
+
+#include "platform/db/display_text.hpp"
+#include "platform/tsql/embedded.hpp"
+#include "platform/tsql/syntax/batches.hpp"
+#include "suite/database/home_folder.hpp"
+#include "suite/database/installer.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren::test {
+namespace fs = std::filesystem;
+namespace {
+
+/// Installed once for each build of the test program, which covers changes of the scripts and of the engine alike.
+fs::path installedTemplate() {
+    const auto program = fs::read_symlink("/proc/self/exe");
+    const auto builds = fs::path{TALVOREN_TEMPLATES} / program.filename();
+    const auto installed = builds / std::to_string(fs::last_write_time(program).time_since_epoch().count());
+    if (fs::exists(installed)) return installed;
+
+    fs::create_directories(builds);
+    const FolderLock lock{builds};
+    if (fs::exists(installed)) return installed;
+
+    for (const auto& older : fs::directory_iterator{builds}) fs::remove_all(older);
+    setUpCompany({.home = builds / "new", .company = TestCompany::name, .year = TestCompany::year});
+    fs::rename(builds / "new", installed);
+    return installed;
+}
+
+} // namespace
+
+TestCompany::TestCompany() {
+    fs::copy(installedTemplate(), home(), fs::copy_options::recursive);
+}
+
+db::Connection& TestCompany::database() {
+    if (!connection_) connection_ = tsql::connect({.folder = home() / "data", .database = name});
+    return *connection_;
+}
+
+void TestCompany::execute(std::string_view script) {
+    for (const auto& batch : tsql::splitBatches(script)) database().execute(batch.text);
+}
+
+std::vector<std::string> TestCompany::rows(std::string_view query) {
+    const auto result = database().execute(query);
+    if (result.sets.empty()) throw Exception{fmt::format("Not a query: {}", query)};
+
+    std::vector<std::string> rows;
+    for (std::size_t index = 0; index < result.sets.back().rowCount(); ++index) {
+        std::vector<std::string> cells;
+        for (const auto& cell : result.sets.back().row(index)) cells.push_back(db::displayText(cell));
+        rows.push_back(join(cells, "|"));
+    }
+    return rows;
+}
+
+std::string TestCompany::row(std::string_view query) {
+    const auto found = rows(query);
+    if (found.size() != 1) throw Exception{fmt::format("{} rows in place of one: {}", found.size(), query)};
+    return found.front();
+}
+
+} // namespace talvoren::test
