@@ -9,6 +9,8 @@ namespace {
 
 using enum Fault;
 
+constexpr const char* runtimeSource = "VBScript runtime error";
+
 constexpr std::pair<Fault, std::string_view> descriptions[] = {
     {invalidArgument, "Invalid procedure call or argument"},
     {overflow, "Overflow"},
@@ -19,15 +21,14 @@ constexpr std::pair<Fault, std::string_view> descriptions[] = {
     {typeMismatch, "Type mismatch"},
     {outOfStringSpace, "Out of string space"},
     {outOfStackSpace, "Out of stack space"},
-    {objectNotSet, "Object variable not set"},
+    {permissionDenied, "Permission denied"},
     {invalidUseOfNull, "Invalid use of Null"},
     {objectRequired, "Object required"},
-    {cannotCreateObject, "Cannot create object"},
+    {cannotCreateObject, "Can't create object"},
     {unknownMember, "Object doesn't support this property or method"},
     {argumentNotOptional, "Argument not optional"},
     {wrongArguments, "Wrong number of arguments or invalid property assignment"},
     {notACollection, "Object not a collection"},
-    {duplicateKey, "This key is already associated with an element of this collection"},
     {undefinedVariable, "Variable is undefined"},
     {illegalAssignment, "Illegal assignment"},
     {unqualifiedReference, "Invalid or unqualified reference"},
@@ -72,7 +73,6 @@ constexpr std::pair<Fault, std::string_view> descriptions[] = {
     {lifecycleArguments, "Class initialize or terminate do not have arguments"},
     {accessorWithoutValue, "Property set or let must have at least one argument"},
     {patternSyntax, "Syntax error in regular expression"},
-    {elementNotFound, "Element not found"},
 };
 
 std::string describe(Fault fault, std::string_view subject) {
@@ -89,14 +89,25 @@ std::string_view descriptionOf(std::int32_t number) {
 }
 
 ScriptError::ScriptError(std::int32_t number, const std::string& description, std::string source)
-    : Exception{description}, number{number}, source{std::move(source)} {}
+    : AutomationError{resultOfErrorNumber(number), Description{description}}, number{number}, source{std::move(source)} {}
 
 ScriptError::ScriptError(Fault fault, std::string_view subject)
-    : ScriptError{static_cast<std::int32_t>(fault), describe(fault, subject), "VBScript runtime error"} {}
+    : ScriptError{static_cast<std::int32_t>(fault), describe(fault, subject), runtimeSource} {}
 
 ScriptError::ScriptError(Fault fault, Position position)
     : ScriptError{static_cast<std::int32_t>(fault), describe(fault, {}), "VBScript compilation error"} {
     location.position = position;
+}
+
+ScriptError currentScriptError() {
+    try {
+        throw;
+    } catch (const ScriptError& error) {
+        return error;
+    } catch (...) {
+        const auto failure = currentFailure();
+        return {errorNumber(failure.code), failure.description, failure.code == ResultCode::Failed ? "TalvorenX" : runtimeSource};
+    }
 }
 
 std::string ScriptError::report() const {

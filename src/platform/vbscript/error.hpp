@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/errors.hpp"
+#include "platform/automation/failure.hpp"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +30,7 @@ enum class Fault {
     typeMismatch = 13,
     outOfStringSpace = 14,
     outOfStackSpace = 28,
-    objectNotSet = 91,
+    permissionDenied = 70,
     invalidUseOfNull = 94,
     objectRequired = 424,
     cannotCreateObject = 429,
@@ -38,7 +38,6 @@ enum class Fault {
     argumentNotOptional = 449,
     wrongArguments = 450,
     notACollection = 451,
-    duplicateKey = 457,
     undefinedVariable = 500,
     illegalAssignment = 501,
     unqualifiedReference = 505,
@@ -83,14 +82,13 @@ enum class Fault {
     lifecycleArguments = 1053,
     accessorWithoutValue = 1054,
     patternSyntax = 5017,
-    elementNotFound = 32811,
 };
 
 /// The usual text of an error number, or "Unknown runtime error".
 std::string_view descriptionOf(std::int32_t number);
 
 /// What a script sees in Err, and its host when the script does not handle it.
-class ScriptError : public Exception {
+class ScriptError : public AutomationError {
 public:
     ScriptError(std::int32_t number, const std::string& description, std::string source);
     /// The fault's usual text, followed by the name it is about.
@@ -104,6 +102,9 @@ public:
     std::string source;
     Location location;
 };
+
+/// The exception being handled, as a script sees it.
+ScriptError currentScriptError();
 
 /// Ends the running script whatever On Error says. Being no std::exception, it passes every handler on its way.
 struct ScriptExit {

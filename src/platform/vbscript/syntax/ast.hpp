@@ -25,6 +25,7 @@ using ExpressionPtr = const Expression*;
 /// An argument that was left out is null.
 using Arguments = std::vector<ExpressionPtr>;
 
+/// In three runs: arithmetic, comparison, logic.
 enum class Operator {
     power, multiply, divide, divideWhole, modulo, add, subtract, concatenate,
     equal, notEqual, less, lessOrEqual, greater, greaterOrEqual, is,

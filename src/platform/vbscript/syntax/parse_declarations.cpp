@@ -189,6 +189,7 @@ void Parser::classMember(Class& owner) {
     if (const auto fault = faultOfLastProcedure(owner)) throw ScriptError{*fault, position};
     auto& entry = owner.scope.entries[owner.scope.slotOf(parsed.name)];
     if (entry.kind == NameKind::variable) throw ScriptError{Fault::nameRedefined, position};
+    entry.isPublic = isPublic || (entry.isDeclared() && entry.isPublic);
     entry.kind = NameKind::procedure;
 }
 

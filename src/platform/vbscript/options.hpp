@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/automation/object.hpp"
+
+#include <chrono>
+#include <functional>
+
+namespace talvoren::vbscript {
+
+/// What a host decides for its scripts.
+struct Options {
+    /// For every conversion between text and numbers or dates.
+    FormatSettings formats;
+    /// For each outermost call into the engine.
+    std::optional<std::chrono::milliseconds> timeout;
+    /// Behind CreateObject. Without it scripts can create only the language's own objects.
+    std::function<Ref<Object>(std::string_view name)> createObject;
+    /// Behind MsgBox, giving the button that was pressed. Without it, or without allowUi, MsgBox fails.
+    std::function<int(const std::string& text, int buttons, const std::string& title)> showMessage;
+    bool allowUi = true;
+};
+
+} // namespace talvoren::vbscript

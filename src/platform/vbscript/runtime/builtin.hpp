@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/automation/object.hpp"
+#include "platform/base/letter_case.hpp"
+
+#include <limits>
+#include <unordered_map>
+
+namespace talvoren::vbscript {
+
+class Runtime;
+
+/// The arguments of a built-in function. The typed readers convert by the script's formats.
+class Call {
+public:
+    Call(Runtime& runtime, Arguments arguments) : runtime{runtime}, arguments_{arguments} {}
+
+    std::size_t count() const { return arguments_.size(); }
+    bool has(std::size_t index) const { return index < count() && !raw(index).isMissing(); }
+    /// As it was passed, even if it is an object.
+    const Variant& raw(std::size_t index) const { return arguments_[index].value; }
+    Variant value(std::size_t index) const { return raw(index).plainValue(); }
+
+    std::string text(std::size_t index) const { return raw(index).toText(formats()); }
+    std::int32_t whole(std::size_t index) const { return raw(index).toInt32(formats()); }
+    double number(std::size_t index) const { return raw(index).toDouble(formats()); }
+    DateTime date(std::size_t index) const { return raw(index).toDate(formats()); }
+    bool flag(std::size_t index) const { return raw(index).toBool(formats()); }
+    std::string textOr(std::size_t index, const std::string& absent) const { return has(index) ? text(index) : absent; }
+    std::int32_t wholeOr(std::size_t index, std::int32_t absent) const { return has(index) ? whole(index) : absent; }
+
+    const FormatSettings& formats() const;
+
+    Runtime& runtime;
+
+private:
+    Arguments arguments_;
+};
+
+struct Builtin {
+    static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+    enum Nulls { takesNull, passesNull };
+
+    std::string_view name;
+    std::size_t fewestArguments;
+    std::size_t mostArguments;
+    Variant (*function)(const Call&);
+    /// With passesNull, a Null argument makes the result Null.
+    Nulls nulls = takesNull;
+
+    Variant call(Runtime& runtime, Arguments arguments) const;
+};
+
+/// The names that every script starts with.
+struct Library {
+    template <typename Value>
+    using Table = std::unordered_map<std::string_view, Value, CaseBlindHash, CaseBlindEqual>;
+
+    Table<const Builtin*> functions;
+    Table<Variant> constants;
+};
+
+/// Raises "Invalid procedure call or argument" unless the condition holds.
+void requireArgument(bool condition);
+
+} // namespace talvoren::vbscript

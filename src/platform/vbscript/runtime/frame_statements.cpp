@@ -1,0 +1,170 @@
+#include "platform/vbscript/runtime/err_object.hpp"
+#include "platform/vbscript/runtime/frame.hpp"
+#include "platform/vbscript/runtime/operators.hpp"
+
+namespace talvoren::vbscript {
+namespace {
+
+using ast::Flow;
+using ast::Operator;
+
+bool isTrue(const Variant& value, const FormatSettings& formats) {
+    if (value.isObject()) return isTrue(value.plainValue(), formats);
+    return !value.isNull() && value.toBool(formats);
+}
+
+Variant loopNumber(const Variant& value, const FormatSettings& formats) {
+    const auto plain = value.plainValue();
+    if (plain.isNull()) throw ScriptError{Fault::invalidUseOfNull};
+    return plain.type() == VarType::Date ? plain : numberOf(plain, formats);
+}
+
+std::vector<Variant> elementsOf(const Variant& collection) {
+    if (collection.isArray()) return {collection.array().items().begin(), collection.array().items().end()};
+    if (collection.isBytes()) return {collection.bytes().begin(), collection.bytes().end()};
+    if (!collection.isObject() || collection.isNothing()) throw ScriptError{Fault::notACollection};
+    return collection.object()->enumerate();
+}
+
+Flow afterLoop(Flow flow, Flow ownExit) {
+    return flow == ownExit ? Flow::next : flow;
+}
+
+} // namespace
+
+/// False when the action failed and On Error Resume Next put the error into Err.
+template <typename Action>
+bool Frame::attempt(Action action) {
+    if (!resumeNext_) {
+        action();
+        return true;
+    }
+    try {
+        action();
+        return true;
+    } catch (const std::exception&) {
+        if (!resumeNext_ || runtime_.isOutOfTime()) throw;
+        runtime_.err->take(currentScriptError());
+        return false;
+    }
+}
+
+Flow Frame::run(const ast::Block& block) {
+    if (stack_.reached()) throw ScriptError{Fault::outOfStackSpace};
+    runtime_.poll();
+    for (const auto* statement : block) {
+        position_ = statement->position;
+        auto flow = Flow::next;
+        attempt([&] {
+            flow = std::visit([this](const auto& node) { return run(node); }, statement->node);
+            runtime_.poll();
+        });
+        if (flow != Flow::next) return flow;
+    }
+    return Flow::next;
+}
+
+Flow Frame::run(const ast::Call& call) {
+    const auto* name = std::get_if<ast::Name>(call.callee);
+    if (name && !name->parenthesized)
+        valueOf(ast::Name{name->slot, true});
+    else
+        evaluate(*call.callee);
+    return Flow::next;
+}
+
+/// Resuming after a condition that failed leads to the statement behind it: into the branch, or the loop.
+bool Frame::holds(const ast::Condition& condition, bool negated) {
+    position_ = condition.position;
+    bool result = true;
+    attempt([&] { result = isTrue(evaluate(*condition.test), formats()) != negated; });
+    return result;
+}
+
+Flow Frame::run(const ast::If& statement) {
+    for (const auto& branch : statement.branches)
+        if (holds(branch.condition)) return run(branch.body);
+    return run(statement.otherwise);
+}
+
+Flow Frame::run(const ast::Select& statement) {
+    const auto subject = evaluate(*statement.subject).plainValue();
+    for (const auto& option : statement.cases) {
+        position_ = option.position;
+        for (const auto* value : option.values) {
+            const Literals literals{isLiteral(*statement.subject), isLiteral(*value)};
+            if (isTrue(apply(Operator::equal, subject, evaluate(*value), formats(), literals), formats()))
+                return run(option.body);
+        }
+    }
+    return run(statement.otherwise);
+}
+
+Flow Frame::run(const ast::For& loop) {
+    const auto head = position_;
+    const auto first = loopNumber(evaluate(*loop.first), formats());
+    const auto last = loopNumber(evaluate(*loop.last), formats());
+    const auto step = loopNumber(evaluate(*loop.step), formats());
+    const auto beyond = step.toDouble() < 0 ? Operator::less : Operator::greater;
+    auto& counter = variableToWrite(loop.counter);
+
+    counter.assign(first, nameAt(loop.counter));
+    while (!apply(beyond, counter.value, last, formats()).toBool()) {
+        if (const auto flow = run(loop.body); flow != Flow::next) return afterLoop(flow, Flow::exitFor);
+        position_ = head;
+        counter.value = apply(Operator::add, counter.value, step, formats());
+    }
+    return Flow::next;
+}
+
+Flow Frame::run(const ast::ForEach& loop) {
+    auto elements = elementsOf(evaluate(*loop.collection));
+    auto& variable = variableToWrite(loop.element);
+    for (auto& element : elements) {
+        variable.assign(std::move(element), nameAt(loop.element));
+        if (const auto flow = run(loop.body); flow != Flow::next) return afterLoop(flow, Flow::exitFor);
+    }
+    variable.assign({}, nameAt(loop.element));
+    return Flow::next;
+}
+
+Flow Frame::run(const ast::Loop& loop) {
+    while (!loop.testsFirst || holds(loop.condition, loop.until)) {
+        if (const auto flow = run(loop.body); flow != Flow::next) return loop.isDo ? afterLoop(flow, Flow::exitDo) : flow;
+        if (loop.testsFirst || !loop.condition.test) continue;
+        // Here the statement behind a condition that fails is the one after the loop.
+        position_ = loop.condition.position;
+        if (isTrue(evaluate(*loop.condition.test), formats()) == loop.until) break;
+    }
+    return Flow::next;
+}
+
+Flow Frame::run(const ast::With& statement) {
+    const auto object = evaluate(*statement.object);
+    if (!object.isObject()) throw ScriptError{Fault::objectRequired, nameOf(*statement.object)};
+    const ScopedValue innermost{withObject_, &object};
+    return run(statement.body);
+}
+
+Flow Frame::run(const ast::ReDim& statement) {
+    auto bounds = valuesOf(statement.bounds);
+    variableToWrite(statement.slot).reDim(indexesOf(bounds), statement.preserve, nameAt(statement.slot));
+    return Flow::next;
+}
+
+Flow Frame::run(const ast::Erase& statement) {
+    variableToWrite(statement.slot).erase(nameAt(statement.slot));
+    return Flow::next;
+}
+
+Flow Frame::run(const ast::Exit& statement) {
+    return statement.flow;
+}
+
+Flow Frame::run(const ast::OnError& statement) {
+    resumeNext_ = statement.resumeNext;
+    runtime_.err->clear();
+    return Flow::next;
+}
+
+} // namespace talvoren::vbscript
