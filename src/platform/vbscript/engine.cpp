@@ -1,12 +1,12 @@
 #include "platform/vbscript/engine.hpp"
 
-#include "platform/vbscript/library/library.hpp"
+#include "platform/vbscript/library/builtins.hpp"
 #include "platform/vbscript/runtime/code_objects.hpp"
 #include "platform/vbscript/runtime/frame.hpp"
 
 namespace talvoren::vbscript {
 
-Engine::Engine(Options options) : runtime_{makeObject<Runtime>(std::move(options), standardLibrary())} {}
+Engine::Engine(Options options) : runtime_{makeObject<Runtime>(std::move(options), standardBuiltins())} {}
 
 Engine::~Engine() = default;
 
@@ -42,7 +42,7 @@ Ref<Object> Engine::codeObject() {
 
 void Engine::reset() {
     const auto former = runtime_;
-    const ScopeExit replace{[&, fresh = makeObject<Runtime>(former->options, standardLibrary())] { runtime_ = fresh; }};
+    const ScopeExit replace{[&, fresh = makeObject<Runtime>(former->options, standardBuiltins())] { runtime_ = fresh; }};
     if (!former->innermost) former->close();
 }
 

@@ -73,6 +73,7 @@ constexpr std::pair<Fault, std::string_view> descriptions[] = {
     {lifecycleArguments, "Class initialize or terminate do not have arguments"},
     {accessorWithoutValue, "Property set or let must have at least one argument"},
     {patternSyntax, "Syntax error in regular expression"},
+    {patternTooComplex, "Regular expression too complex"},
 };
 
 std::string describe(Fault fault, std::string_view subject) {

@@ -82,6 +82,7 @@ enum class Fault {
     lifecycleArguments = 1053,
     accessorWithoutValue = 1054,
     patternSyntax = 5017,
+    patternTooComplex = 5016,
 };
 
 /// The usual text of an error number, or "Unknown runtime error".

@@ -11,6 +11,8 @@ namespace talvoren::vbscript {
 struct Options {
     /// For every conversion between text and numbers or dates.
     FormatSettings formats;
+    /// What FormatCurrency puts before the amount.
+    std::string currencySymbol = "₺";
     /// For each outermost call into the engine.
     std::optional<std::chrono::milliseconds> timeout;
     /// Behind CreateObject. Without it scripts can create only the language's own objects.

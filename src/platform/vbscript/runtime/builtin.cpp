@@ -19,17 +19,11 @@ Variant Builtin::call(Runtime& runtime, Arguments arguments) const {
             if (argument.value.isNull()) return Variant::null();
         }
     }
-    try {
-        return function(Call{runtime, arguments});
-    } catch (const AutomationError& error) {
-        if (error.what() != descriptionOf(errorNumber(error.code()))) throw;
-        if (const auto* own = dynamic_cast<const ScriptError*>(&error); own && own->location.position.line != 0) throw;
-        throw ScriptError{static_cast<Fault>(errorNumber(error.code())), name};
-    }
+    return function(Call{runtime, name, arguments});
 }
 
-void requireArgument(bool condition) {
-    if (!condition) throw ScriptError{Fault::invalidArgument};
+void Call::require(bool condition) const {
+    if (!condition) throw ScriptError{Fault::invalidArgument, name_};
 }
 
 } // namespace talvoren::vbscript

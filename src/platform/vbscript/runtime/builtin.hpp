@@ -13,7 +13,7 @@ class Runtime;
 /// The arguments of a built-in function. The typed readers convert by the script's formats.
 class Call {
 public:
-    Call(Runtime& runtime, Arguments arguments) : runtime{runtime}, arguments_{arguments} {}
+    Call(Runtime& runtime, std::string_view name, Arguments arguments) : runtime{runtime}, name_{name}, arguments_{arguments} {}
 
     std::size_t count() const { return arguments_.size(); }
     bool has(std::size_t index) const { return index < count() && !raw(index).isMissing(); }
@@ -24,16 +24,18 @@ public:
     std::string text(std::size_t index) const { return raw(index).toText(formats()); }
     std::int32_t whole(std::size_t index) const { return raw(index).toInt32(formats()); }
     double number(std::size_t index) const { return raw(index).toDouble(formats()); }
-    DateTime date(std::size_t index) const { return raw(index).toDate(formats()); }
     bool flag(std::size_t index) const { return raw(index).toBool(formats()); }
     std::string textOr(std::size_t index, const std::string& absent) const { return has(index) ? text(index) : absent; }
     std::int32_t wholeOr(std::size_t index, std::int32_t absent) const { return has(index) ? whole(index) : absent; }
 
     const FormatSettings& formats() const;
+    /// Raises "Invalid procedure call or argument" unless the condition holds.
+    void require(bool condition) const;
 
     Runtime& runtime;
 
 private:
+    std::string_view name_;
     Arguments arguments_;
 };
 
@@ -52,15 +54,12 @@ struct Builtin {
 };
 
 /// The names that every script starts with.
-struct Library {
+struct Builtins {
     template <typename Value>
     using Table = std::unordered_map<std::string_view, Value, CaseBlindHash, CaseBlindEqual>;
 
     Table<const Builtin*> functions;
     Table<Variant> constants;
 };
-
-/// Raises "Invalid procedure call or argument" unless the condition holds.
-void requireArgument(bool condition);
 
 } // namespace talvoren::vbscript

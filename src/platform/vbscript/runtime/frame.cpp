@@ -22,17 +22,20 @@ Frame::Frame(const Routine& routine, Instance* me)
     : routine_{routine}, module_{routine.module}, runtime_{module_.runtime}, me_{me}, caller_{runtime_.innermost},
       entered_{runtime_.innermost, this}, locals_(routine.bindings.size()) {}
 
-/// The innermost frame that an error leaves tells where it happened.
+/// The error being handled. The innermost frame that it reaches tells where it happened.
+ScriptError Frame::placedError() const {
+    auto error = currentScriptError();
+    if (error.location.position.line == 0) error.location = location().value_or(Location{});
+    return error;
+}
+
 template <typename Action>
 Variant Frame::placingErrors(Action action) {
-    std::optional<ScriptError> error;
     try {
         return action();
     } catch (const std::exception&) {
-        error = currentScriptError();
+        throw placedError();
     }
-    if (error->location.position.line == 0) error->location = location().value_or(Location{});
-    throw *error;
 }
 
 Variant Frame::call(const Routine& routine, Instance* me, Arguments arguments, std::span<const Reference> references) {

@@ -69,6 +69,7 @@ private:
     const std::string& nameAt(std::size_t slot) const { return routine_.syntax.scope.entries[slot].name; }
 
     // Statements
+    ScriptError placedError() const;
     template <typename Action>
     Variant placingErrors(Action action);
     template <typename Action>

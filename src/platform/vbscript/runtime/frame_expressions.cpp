@@ -2,7 +2,7 @@
 #include "platform/vbscript/runtime/frame.hpp"
 #include "platform/vbscript/runtime/instance.hpp"
 #include "platform/vbscript/runtime/operators.hpp"
-#include "platform/vbscript/runtime/regexp.hpp"
+#include "platform/vbscript/objects/regexp.hpp"
 
 namespace talvoren::vbscript {
 

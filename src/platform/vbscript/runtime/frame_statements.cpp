@@ -1,4 +1,4 @@
-#include "platform/vbscript/runtime/err_object.hpp"
+#include "platform/vbscript/objects/err_object.hpp"
 #include "platform/vbscript/runtime/frame.hpp"
 #include "platform/vbscript/runtime/operators.hpp"
 
@@ -44,7 +44,7 @@ bool Frame::attempt(Action action) {
         return true;
     } catch (const std::exception&) {
         if (!resumeNext_ || runtime_.isOutOfTime()) throw;
-        runtime_.err->take(currentScriptError());
+        runtime_.err->take(placedError());
         return false;
     }
 }

@@ -9,8 +9,6 @@ namespace {
 
 using enum ast::Operator;
 
-constexpr std::size_t longestText = std::size_t{1} << 30;
-
 Variant joined(Variant left, const Variant& right, const FormatSettings& formats) {
     if (left.isNull() && right.isNull()) return left;
     if (!left.isText()) left = left.isNull() ? std::string{} : left.toText(formats);

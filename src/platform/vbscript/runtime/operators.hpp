@@ -5,6 +5,9 @@
 
 namespace talvoren::vbscript {
 
+/// In bytes.
+inline constexpr std::size_t longestText = std::size_t{1} << 30;
+
 /// Which operands are written out in the code. When text is compared with a number, a literal's type decides how.
 struct Literals {
     bool left = false;

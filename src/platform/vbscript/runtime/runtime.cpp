@@ -1,7 +1,7 @@
 #include "platform/vbscript/runtime/runtime.hpp"
 
 #include "platform/base/clock.hpp"
-#include "platform/vbscript/runtime/err_object.hpp"
+#include "platform/vbscript/objects/err_object.hpp"
 #include "platform/vbscript/runtime/frame.hpp"
 #include "platform/vbscript/syntax/parser.hpp"
 
@@ -22,8 +22,8 @@ ast::Program parse(std::string_view code, CodeKind kind, const std::function<voi
 
 } // namespace
 
-Runtime::Runtime(Options options, const Library& library)
-    : options{std::move(options)}, err{makeObject<ErrObject>()}, library_{library} {
+Runtime::Runtime(Options options, const Builtins& builtins)
+    : options{std::move(options)}, err{makeObject<ErrObject>()}, builtins_{builtins} {
     global("Err").define({err, Variable::Kind::constant});
 }
 
@@ -33,9 +33,9 @@ Global& Runtime::global(std::string_view name) {
     if (auto* known = findGlobal(name)) return *known;
     auto& added = globals_[std::string{name}];
     added.name = name;
-    if (const auto function = library_.functions.find(name); function != library_.functions.end())
+    if (const auto function = builtins_.functions.find(name); function != builtins_.functions.end())
         added.meaning = function->second;
-    else if (const auto constant = library_.constants.find(name); constant != library_.constants.end())
+    else if (const auto constant = builtins_.constants.find(name); constant != builtins_.constants.end())
         added.define({constant->second, Variable::Kind::constant});
     return added;
 }

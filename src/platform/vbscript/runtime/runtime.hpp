@@ -19,7 +19,7 @@ enum class CodeKind { statements, expression };
 /// The state behind an Engine. It is counted so that running code can outlast its engine.
 class Runtime : public RefCounted {
 public:
-    Runtime(Options options, const Library& library);
+    Runtime(Options options, const Builtins& builtins);
     ~Runtime() override;
 
     Global& global(std::string_view name);
@@ -69,7 +69,7 @@ private:
     void interrupt();
     void raiseDeferred();
 
-    const Library& library_;
+    const Builtins& builtins_;
     std::unordered_map<std::string, Global, CaseBlindHash, CaseBlindEqual> globals_;
     std::vector<Ref<Object>> exposed_;
     std::vector<std::unique_ptr<Module>> modules_;

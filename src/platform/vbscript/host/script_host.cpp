@@ -1,0 +1,56 @@
+#include "platform/vbscript/host/script_host.hpp"
+
+#include "platform/base/files.hpp"
+#include "platform/vbscript/host/wscript.hpp"
+
+#include <cstdio>
+
+namespace talvoren::vbscript {
+namespace {
+
+constexpr int failedStatus = 1;
+
+void writeLine(std::FILE* stream, const std::string& text) {
+    const auto line = text + '\n';
+    if (std::fwrite(line.data(), 1, line.size(), stream) != line.size() || std::fflush(stream) != 0)
+        throw Exception{"The output cannot be written"};
+}
+
+} // namespace
+
+Console Console::standard() {
+    return {[](const std::string& text) { writeLine(stdout, text); },
+            [](const std::string& text) { writeLine(stderr, text); }};
+}
+
+ScriptHost::ScriptHost(const Library& library, Console console, const std::vector<std::string>& arguments)
+    : console_{std::move(console)} {
+    engine_.options().createObject = [&library](std::string_view name) { return library.create(name); };
+    for (const auto& enumeration : library.enumerations())
+        for (const auto& constant : enumeration.constants) engine_.addConstant(constant.name, constant.value);
+    engine_.addObject("WScript", makeObject<WScript>(library, engine_.codeObject(), console_.echo, arguments));
+}
+
+void ScriptHost::load(const std::filesystem::path& file) {
+    engine_.execute(readFile(file), file.string());
+}
+
+int ScriptHost::run(const std::filesystem::path& file) {
+    const int status = statusOf([&] { load(file); });
+    const int closingStatus = statusOf([&] { engine_.reset(); });
+    return status != 0 ? status : closingStatus;
+}
+
+int ScriptHost::statusOf(const std::function<void()>& step) const {
+    try {
+        step();
+        return 0;
+    } catch (const ScriptExit& exit) {
+        return exit.status;
+    } catch (const ScriptError& error) {
+        console_.report(error.report());
+        return failedStatus;
+    }
+}
+
+} // namespace talvoren::vbscript

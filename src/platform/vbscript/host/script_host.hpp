@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/automation/library.hpp"
+#include "platform/vbscript/engine.hpp"
+
+#include <filesystem>
+
+namespace talvoren::vbscript {
+
+/// Where a host's lines go; they come without their line end.
+struct Console {
+    std::function<void(const std::string&)> echo;
+    std::function<void(const std::string&)> report;
+
+    /// Standard output and standard error, flushed after each line.
+    static Console standard();
+};
+
+/// Runs script files with the WScript object, and with a library's classes behind CreateObject and its constants.
+/// The library must outlive it.
+class ScriptHost {
+public:
+    ScriptHost(const Library& library, Console console, const std::vector<std::string>& arguments = {});
+
+    Engine& engine() { return engine_; }
+
+    /// Runs a file and keeps its globals for the next. Raises ScriptError, and ScriptExit for WScript.Quit.
+    void load(const std::filesystem::path& file);
+    /// Runs a last file and terminates all objects. The status is that of WScript.Quit, or 1 once an unhandled error
+    /// has been reported as FILE:LINE:COLUMN: text.
+    int run(const std::filesystem::path& file);
+
+private:
+    int statusOf(const std::function<void()>& step) const;
+
+    Console console_;
+    Engine engine_;
+};
+
+} // namespace talvoren::vbscript

@@ -1,0 +1,50 @@
+#include "platform/vbscript/library/builtins.hpp"
+#include "platform/vbscript/objects/regexp.hpp"
+#include "platform/vbscript/runtime/code_objects.hpp"
+
+namespace talvoren::vbscript {
+namespace {
+
+Variant eval(const Call& call) {
+    if (!call.raw(0).isText()) return call.raw(0);
+    return call.runtime.runNested(call.text(0), CodeKind::expression, call.runtime.innermost);
+}
+
+Variant execute(const Call& call) {
+    return call.runtime.runNested(call.text(0), CodeKind::statements, call.runtime.innermost);
+}
+
+Variant executeGlobal(const Call& call) {
+    return call.runtime.runNested(call.text(0), CodeKind::statements, nullptr);
+}
+
+Variant createObject(const Call& call) {
+    const auto name = call.text(0);
+    if (sameText(name, "VBScript.RegExp")) return makeRegExp();
+    const auto& create = call.runtime.options.createObject;
+    if (!create) throw ScriptError{Fault::cannotCreateObject, name};
+    return create(name);
+}
+
+Variant messageBox(const Call& call) {
+    const auto& options = call.runtime.options;
+    if (!options.allowUi || !options.showMessage) throw ScriptError{Fault::permissionDenied, "MsgBox"};
+    return options.showMessage(call.text(0), call.wholeOr(1, 0), call.textOr(2, ""));
+}
+
+constexpr Builtin functions[] = {
+    {"Eval", 1, 1, eval},
+    {"Execute", 1, 1, execute},
+    {"ExecuteGlobal", 1, 1, executeGlobal},
+    {"GetRef", 1, 1, [](const Call& call) -> Variant { return makeProcedureReference(call.runtime, call.text(0)); }},
+    {"CreateObject", 1, 1, createObject},
+    {"MsgBox", 1, 5, messageBox},
+};
+
+} // namespace
+
+std::span<const Builtin> engineFunctions() {
+    return functions;
+}
+
+} // namespace talvoren::vbscript
