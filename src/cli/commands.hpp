@@ -12,6 +12,7 @@ namespace talvoren {
 inline constexpr int exitFailure = 1;
 inline constexpr int exitUsage = 2;
 
+void addRunCommand(CLI::App& app);
 void addDescribeCommand(CLI::App& app);
 
 } // namespace talvoren

@@ -9,6 +9,7 @@ namespace talvoren {
 namespace {
 
 constexpr const char* examples = R"(Examples:
+  talvoren run invoice.vbs 2026
   talvoren describe
   talvoren describe Kernel)";
 
@@ -17,6 +18,7 @@ int runCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", fmt::format("talvoren {}", libraryVersion()));
     app.require_subcommand(1);
 
+    addRunCommand(app);
     addDescribeCommand(app);
 
     app.footer(examples); // last, or the sub-commands would inherit it

@@ -1,0 +1,42 @@
+one = 1: oneText = "1": word = "abc"
+
+' A literal decides how text and a number are compared; between variables the number is less.
+Assert.IsTrue oneText = 1
+Assert.IsTrue one = "1"
+Assert.IsFalse one = oneText
+Assert.IsTrue one < oneText
+Assert.IsTrue oneText > one
+Assert.IsTrue "10" < "9"
+Assert.IsTrue "10" > 9
+Assert.Fails "x = word = 1", 13
+
+Assert.IsTrue "B" < "a"
+Assert.IsTrue Empty = 0 And Empty = "" And Empty = False
+Assert.IsTrue 1 <= 1 And 1 >= 1 And 1 <> 2
+Assert.IsTrue CSng(0.1) = 0.1
+Assert.IsTrue CCur(900000000000000) < CCur(900000000000000) + CCur(0.0001)
+Assert.Same Null = Null, Null
+Assert.IsTrue Nothing Is Nothing
+Assert.IsFalse New RegExp Is New RegExp
+Assert.Fails "x = one Is Nothing", 424
+
+Assert.Same 12 And 10, 8
+Assert.Same 12 Or CLng(10), CLng(14)
+Assert.Same 12 Xor 10, 6
+Assert.Same True And 6, 6
+Assert.Same Not 0, -1
+Assert.Same Not CByte(1), CByte(254)
+Assert.IsTrue False Eqv False
+Assert.IsFalse True Imp False
+Assert.IsTrue Not 1 = 2
+Assert.IsTrue True Or False And False
+
+Assert.Same Null And False, False
+Assert.Same Null And True, Null
+Assert.Same Null Or True, True
+Assert.Same False Or Null, Null
+Assert.Same False Imp Null, True
+Assert.Same True Imp Null, Null
+Assert.Same Null Imp True, True
+Assert.Same Null Xor True, Null
+Assert.Same Not Null, Null

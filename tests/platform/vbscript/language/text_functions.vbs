@@ -1,0 +1,27 @@
+Const Word = "Çiğdem"
+Assert.Equal Array(Len(Word), Len(12.5), Len(Null), Len(Empty)), Array(6, 4, Null, 0)
+Assert.Equal Array(Left(Word, 3), Right(Word, 4), Left(Word, 99), Right(Word, 0)), Array("Çiğ", "ğdem", Word, "")
+Assert.Equal Array(Mid(Word, 3, 2), Mid(Word, 5), Mid(Word, 9), Mid(Word, 2, 2147483647)), Array("ğd", "em", "", "iğdem")
+Assert.Equal UCase(Word) & LCase(Word) & StrReverse(Word), "ÇIĞDEMçiğdemmedğiÇ"
+Assert.Equal Trim(" a" & vbTab & " ") & LTrim(" b ") & RTrim(" c ") & Trim("  "), "a" & vbTab & "b  c"
+Assert.Equal Space(2) & String(2, "şa") & String(2, 65), "  şşAA"
+Assert.Equal Array(Asc("A"), Asc("ş"), AscW("ş"), Chr(254), ChrW(351)), Array(65, 254, 351, "ş", "ş")
+
+Assert.Equal Array(InStr(Word, "d"), InStr(Word, "ç"), InStr(1, Word, "ç", vbTextCompare)), Array(4, 0, 1)
+Assert.Equal Array(InStr(3, "abab", "a"), InStr(2, "ab", ""), InStr("", ""), InStr(Null, "a")), Array(3, 2, 0, Null)
+Assert.Equal Array(InStrRev("abab", "ab"), InStrRev("abab", "ab", 3), InStrRev("ab", "a", 5)), Array(3, 1, 0)
+Assert.Equal Array(StrComp("a", "B"), StrComp("a", "B", 1), StrComp("Ş", "ş", 1)), Array(1, -1, 0)
+
+Assert.Equal Replace("XXpXXPXXp", "p", "Y"), "XXYXXPXXY"
+Assert.Equal Replace("XXpXXPXXp", "p", "Y", 3, -1, vbTextCompare), "YXXYXXY"
+Assert.Equal Replace("aaa", "a", "b", 1, 2) & Replace("aaa", "a", "b", 1, 0) & Replace("a", "", "b"), "bbaaaaa"
+Assert.Equal Split("a,,b,", ","), Array("a", "", "b", "")
+Assert.Equal Split("a b c", , 2), Array("a", "b c")
+Assert.Equal Split("1x2X3", "x", -1, vbTextCompare), Array("1", "2", "3")
+Assert.Equal UBound(Split("")), -1
+
+For Each wrong In Array("Left(Word, -1)", "Mid(Word, 0)", "Asc("""")", "Chr(256)", "InStr(0, Word, Word)", "Space(-1)")
+    Assert.Fails "x = " & wrong, 5
+Next
+Assert.Fails "x = Replace(Null, 1, 2)", 94
+Assert.Fails "x = Space(2000000000)", 14
