@@ -42,7 +42,8 @@ Ref<Object> Engine::codeObject() {
 
 void Engine::reset() {
     const auto former = runtime_;
-    const ScopeExit replace{[&, fresh = makeObject<Runtime>(former->options, standardBuiltins())] { runtime_ = fresh; }};
+    const ScopeExit replace{
+        [&, fresh = makeObject<Runtime>(former->options, standardBuiltins())] { runtime_ = fresh; }};
     if (!former->innermost) former->close();
 }
 

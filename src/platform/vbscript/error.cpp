@@ -90,7 +90,9 @@ std::string_view descriptionOf(std::int32_t number) {
 }
 
 ScriptError::ScriptError(std::int32_t number, const std::string& description, std::string source)
-    : AutomationError{resultOfErrorNumber(number), Description{description}}, number{number}, source{std::move(source)} {}
+    : AutomationError{resultOfErrorNumber(number), Description{description}},
+      number{number},
+      source{std::move(source)} {}
 
 ScriptError::ScriptError(Fault fault, std::string_view subject)
     : ScriptError{static_cast<std::int32_t>(fault), describe(fault, subject), runtimeSource} {}
@@ -107,7 +109,8 @@ ScriptError currentScriptError() {
         return error;
     } catch (...) {
         const auto failure = currentFailure();
-        return {errorNumber(failure.code), failure.description, failure.code == ResultCode::Failed ? "TalvorenX" : runtimeSource};
+        return {errorNumber(failure.code), failure.description,
+                failure.code == ResultCode::Failed ? "TalvorenX" : runtimeSource};
     }
 }
 

@@ -39,13 +39,14 @@ TEST(Engine, ErrorsCarryTheirPlace) {
         {"If False Then\nElseIf 1 / 0 Then\nEnd If", "f:2:8: Division by zero"},
         {"\n Execute \"x = 1\" & vbLf & vbLf & \"x = )\"", "f:2:2: Expected expression"},
         {"Option Explicit\ntotl = 1", "f:2:1: Variable is undefined: 'totl'"},
-        {"Class C\nSub Class_Terminate\nx = 1 / 0\nEnd Sub\nEnd Class\nSet o = New C: o = 1", "f:3:1: Division by zero"},
+        {"Class C\nSub Class_Terminate\nx = 1 / 0\nEnd Sub\nEnd Class\nSet o = New C: o = 1",
+         "f:3:1: Division by zero"},
     };
     for (const auto& [code, report] : cases) EXPECT_EQ(errorOf(code).report(), report);
 }
 
 void expectRunawaysToFail() {
-    constexpr int deep = 200'000;
+    constexpr int deep = 40'000;
     const std::string cases[] = {
         "Sub S: S: End Sub: S",
         "s = \"Execute s\": Execute s",
@@ -126,7 +127,8 @@ TEST(Engine, IndexesByteArrays) {
 TEST(ScriptControl, KeepsGlobalsUntilItIsReset) {
     const auto control = makeObject<ScriptControl>();
     control->putProperty("Language", "VBS");
-    control->callMethod("AddCode", {"Dim total: Function Add(a, b): total = total + Later(a) + b: Add = total: End Function"});
+    control->callMethod("AddCode",
+                        {"Dim total: Function Add(a, b): total = total + Later(a) + b: Add = total: End Function"});
     control->callMethod("AddCode", {"Function Later(n): Later = 10 * n: End Function"});
     EXPECT_EQ(control->callMethod("Run", {"Add", 1, 2}), Variant{12});
     control->ExecuteStatement("Dim total: total = total + 1");

@@ -82,7 +82,8 @@ private:
             fail(fmt::format("Expected the error {}\n but this succeeded: {}", shown(expected), statement));
         } catch (const vbscript::ScriptError& error) {
             if (expected.isText() ? !contains(error.what(), expected.text()) : expected != Variant{error.number})
-                fail(fmt::format("Expected the error {}\n but got {}: {}", shown(expected), error.number, error.what()));
+                fail(
+                    fmt::format("Expected the error {}\n but got {}: {}", shown(expected), error.number, error.what()));
         }
     }
 

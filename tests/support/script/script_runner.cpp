@@ -31,7 +31,8 @@ private:
     std::function<void()> body_;
 };
 
-void addTest(const std::string& suite, const std::string& name, const std::filesystem::path& file, std::function<void()> body) {
+void addTest(const std::string& suite, const std::string& name, const std::filesystem::path& file,
+             std::function<void()> body) {
     // GoogleTest takes the test over.
     testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, file.c_str(), 1,
                           [body = std::move(body)] { return std::make_unique<FunctionTest>(body).release(); });
@@ -66,7 +67,8 @@ bool registerScriptTests(const std::string& suite, const std::filesystem::path& 
 
     for (const auto& file : files) addTest(suite, file.stem(), file, [test, file] { test(file); });
     if (files.empty())
-        addTest(suite, "HasScripts", folder, [folder] { FAIL() << "No scripts in " << std::filesystem::absolute(folder); });
+        addTest(suite, "HasScripts", folder,
+                [folder] { FAIL() << "No scripts in " << std::filesystem::absolute(folder); });
     return true;
 }
 

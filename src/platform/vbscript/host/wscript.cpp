@@ -29,7 +29,9 @@ private:
 } // namespace
 
 WScript::WScript(const Library& library, Ref<Object> code, Output output, const std::vector<std::string>& arguments)
-    : library_{library}, code_{std::move(code)}, output_{std::move(output)},
+    : library_{library},
+      code_{std::move(code)},
+      output_{std::move(output)},
       arguments_{makeObject<Collection>("Arguments", std::vector<Variant>(arguments.begin(), arguments.end()))} {}
 
 const Class& WScript::objectClass() const {

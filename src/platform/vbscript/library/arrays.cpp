@@ -13,8 +13,9 @@ Variant array(const Call& call) {
 
 ArrayBounds boundsAskedFor(const Call& call) {
     const auto value = call.value(0);
-    const auto bounds = value.isBytes() ? std::vector<ArrayBounds>{{0, narrow<std::int32_t>(std::ssize(value.bytes()) - 1)}}
-                                        : value.array().bounds();
+    const auto bounds = value.isBytes()
+                            ? std::vector<ArrayBounds>{{0, narrow<std::int32_t>(std::ssize(value.bytes()) - 1)}}
+                            : value.array().bounds();
     const auto dimension = call.wholeOr(1, 1);
     if (dimension < 1 || dimension > std::ssize(bounds)) throw ScriptError{Fault::subscriptOutOfRange};
     return bounds[static_cast<std::size_t>(dimension - 1)];

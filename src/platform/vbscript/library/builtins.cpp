@@ -4,7 +4,7 @@ namespace talvoren::vbscript {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> textConstants[] = {
-    {"vbCr", "\r"}, {"vbLf", "\n"}, {"vbCrLf", "\r\n"}, {"vbNewLine", "\r\n"}, {"vbTab", "\t"},
+    {"vbCr", "\r"},       {"vbLf", "\n"},          {"vbCrLf", "\r\n"},        {"vbNewLine", "\r\n"}, {"vbTab", "\t"},
     {"vbFormFeed", "\f"}, {"vbVerticalTab", "\v"}, {"vbNullChar", {"\0", 1}}, {"vbNullString", ""},
 };
 

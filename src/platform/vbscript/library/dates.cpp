@@ -36,15 +36,9 @@ struct Interval {
 };
 
 constexpr Interval intervals[] = {
-    {"yyyy", Unit::year, monthsInYear, 0},
-    {"q", Unit::quarter, 3, 0},
-    {"m", Unit::month, 1, 0},
-    {"y", Unit::dayOfYear, 0, oneDay},
-    {"d", Unit::day, 0, oneDay},
-    {"w", Unit::weekday, 0, oneDay},
-    {"ww", Unit::week, 0, oneDay * daysInWeek},
-    {"h", Unit::hour, 0, oneHour},
-    {"n", Unit::minute, 0, oneMinute},
+    {"yyyy", Unit::year, monthsInYear, 0},     {"q", Unit::quarter, 3, 0},    {"m", Unit::month, 1, 0},
+    {"y", Unit::dayOfYear, 0, oneDay},         {"d", Unit::day, 0, oneDay},   {"w", Unit::weekday, 0, oneDay},
+    {"ww", Unit::week, 0, oneDay* daysInWeek}, {"h", Unit::hour, 0, oneHour}, {"n", Unit::minute, 0, oneMinute},
     {"s", Unit::second, 0, oneSecond},
 };
 
@@ -105,7 +99,8 @@ std::int64_t weekOfYear(DateTime date, int firstDay, FirstWeek rule) {
     const auto start = weekStart(dayNumber(date), firstDay);
     const auto weekWithin = [&](int year) {
         const int dayInFirstWeek = rule == FirstWeek::full ? daysInWeek : rule == FirstWeek::withFourDays ? 4 : 1;
-        return floorDivide(start - weekStart(dayNumber(DateTime::of(year, 1, dayInFirstWeek)), firstDay), daysInWeek) + 1;
+        return floorDivide(start - weekStart(dayNumber(DateTime::of(year, 1, dayInFirstWeek)), firstDay), daysInWeek) +
+               1;
     };
     const int year = date.year();
     if (rule == FirstWeek::withFourDays && year < lastYear && weekWithin(year + 1) == 1) return 1;
@@ -161,7 +156,8 @@ std::int64_t startsBetween(const Interval& interval, DateTime from, DateTime to,
 }
 
 Variant dateDiff(const Call& call) {
-    const auto count = startsBetween(intervalArgument(call), dateArgument(call, 1), dateArgument(call, 2), firstDayArgument(call, 3));
+    const auto count =
+        startsBetween(intervalArgument(call), dateArgument(call, 1), dateArgument(call, 2), firstDayArgument(call, 3));
     return Variant{count}.toInt32();
 }
 
@@ -200,7 +196,8 @@ Variant formatDate(const Call& call) {
     call.require(format >= DateFormat::general && format <= DateFormat::shortTime);
     switch (format) {
     case DateFormat::longDate:
-        return fmt::format("{}, {} {}, {}", dayNames[date.dayOfWeek() - 1], monthName(date.month()), date.day(), date.year());
+        return fmt::format("{}, {} {}, {}", dayNames[date.dayOfWeek() - 1], monthName(date.month()), date.day(),
+                           date.year());
     case DateFormat::shortDate: return dateToText(date, formats);
     case DateFormat::longTime: return formatDateTime(formats.longTimeFormat, date, formats);
     case DateFormat::shortTime: return formatDateTime("hh:nn", date, formats);
@@ -237,7 +234,8 @@ constexpr Builtin functions[] = {
 std::optional<DateTime> dateOfText(const std::string& text, const FormatSettings& formats) {
     if (const auto date = parseDateText(text, formats)) return date;
     // 1/2/2026 is refused: a guess at which number is the month could silently move a date.
-    const bool isUnambiguous = text.find_first_of("/-") == std::string::npos && std::ranges::any_of(text, isAsciiLetter);
+    const bool isUnambiguous =
+        text.find_first_of("/-") == std::string::npos && std::ranges::any_of(text, isAsciiLetter);
     return isUnambiguous ? parseDateLiteral(text) : std::nullopt;
 }
 

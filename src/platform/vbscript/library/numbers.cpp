@@ -39,7 +39,8 @@ Variant logarithm(const Call& call) {
 /// To a multiple of `unit` by a rule for doubles, which sees only the last two units so that nothing is lost.
 Currency roundCurrency(Currency amount, std::int64_t unit, double (*rule)(double)) {
     const auto rest = amount.scaled % (2 * unit);
-    const auto change = static_cast<std::int64_t>(rule(static_cast<double>(rest) / static_cast<double>(unit))) * unit - rest;
+    const auto change =
+        static_cast<std::int64_t>(rule(static_cast<double>(rest) / static_cast<double>(unit))) * unit - rest;
     if (__builtin_add_overflow(amount.scaled, change, &amount.scaled)) throw ScriptError{Fault::overflow};
     return amount;
 }

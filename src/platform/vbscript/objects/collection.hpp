@@ -7,7 +7,8 @@ namespace talvoren::vbscript {
 /// A list that scripts can count, index from 0 and go through, but not change.
 class Collection : public Object {
 public:
-    Collection(std::string typeName, std::vector<Variant> items) : typeName_{std::move(typeName)}, items_{std::move(items)} {}
+    Collection(std::string typeName, std::vector<Variant> items)
+        : typeName_{std::move(typeName)}, items_{std::move(items)} {}
 
     static const Class& staticClass();
     const Class& objectClass() const override { return staticClass(); }

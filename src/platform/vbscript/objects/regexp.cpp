@@ -151,7 +151,8 @@ private:
             pcre2_match_data_create_from_pattern(code, nullptr), pcre2_match_data_free};
         std::vector<Groups> found;
         for (std::size_t from = 0; all || found.empty();) {
-            const int outcome = pcre2_match(code, unitsOf(subject), subject.size(), from, PCRE2_NO_UTF_CHECK, data.get(), nullptr);
+            const int outcome =
+                pcre2_match(code, unitsOf(subject), subject.size(), from, PCRE2_NO_UTF_CHECK, data.get(), nullptr);
             if (outcome == PCRE2_ERROR_NOMATCH) break;
             if (outcome < 0) throw ScriptError{Fault::patternTooComplex, pattern_};
             const auto whole = found.emplace_back(groupsOf(*data)).front();
@@ -166,7 +167,8 @@ private:
     static Groups groupsOf(pcre2_match_data& data) {
         const auto* offsets = pcre2_get_ovector_pointer(&data);
         Groups groups;
-        for (std::size_t i = 0; i < pcre2_get_ovector_count(&data); ++i) groups.push_back({offsets[2 * i], offsets[2 * i + 1]});
+        for (std::size_t i = 0; i < pcre2_get_ovector_count(&data); ++i)
+            groups.push_back({offsets[2 * i], offsets[2 * i + 1]});
         return groups;
     }
 

@@ -13,7 +13,8 @@ class Runtime;
 /// The arguments of a built-in function. The typed readers convert by the script's formats.
 class Call {
 public:
-    Call(Runtime& runtime, std::string_view name, Arguments arguments) : runtime{runtime}, name_{name}, arguments_{arguments} {}
+    Call(Runtime& runtime, std::string_view name, Arguments arguments)
+        : runtime{runtime}, name_{name}, arguments_{arguments} {}
 
     std::size_t count() const { return arguments_.size(); }
     bool has(std::size_t index) const { return index < count() && !raw(index).isMissing(); }

@@ -19,8 +19,13 @@ bool isUntouched(const Variant& now, const Variant& before) {
 } // namespace
 
 Frame::Frame(const Routine& routine, Instance* me)
-    : routine_{routine}, module_{routine.module}, runtime_{module_.runtime}, me_{me}, caller_{runtime_.innermost},
-      entered_{runtime_.innermost, this}, locals_(routine.bindings.size()) {}
+    : routine_{routine},
+      module_{routine.module},
+      runtime_{module_.runtime},
+      me_{me},
+      caller_{runtime_.innermost},
+      entered_{runtime_.innermost, this},
+      locals_(routine.bindings.size()) {}
 
 /// The error being handled. The innermost frame that it reaches tells where it happened.
 ScriptError Frame::placedError() const {
@@ -108,7 +113,8 @@ void Frame::shareVariablesOf(Frame& procedure) {
         const auto& entry = routine_.syntax.scope.entries[slot];
         if (declaresVariable(entry)) procedure.createLocal(entry.name) = Variable::declaredBy(entry, module_.literals);
         locals_[slot].variable = procedure.localNamed(entry.name);
-        locals_[slot].isResult = procedure.routine_.syntax.resultSlot && sameText(entry.name, procedure.routine_.syntax.name);
+        locals_[slot].isResult =
+            procedure.routine_.syntax.resultSlot && sameText(entry.name, procedure.routine_.syntax.name);
     }
 }
 

@@ -94,7 +94,8 @@ private:
     void assign(const ast::Member& target, Variant value, InvokeKind kind);
     void assign(const ast::Index& target, Variant value, InvokeKind kind);
     std::vector<Argument> withValue(const ast::Arguments& indexes, Variant value);
-    Variant* containerAt(const ast::Expression& expression, std::vector<std::vector<Argument>>& steps, Variant& temporary);
+    Variant* containerAt(const ast::Expression& expression, std::vector<std::vector<Argument>>& steps,
+                         Variant& temporary);
 
     // Expressions
     Variant evaluate(const ast::Expression& expression);

@@ -28,7 +28,9 @@ void Frame::assign(const ast::Name& target, Variant value, InvokeKind kind) {
     else if (member && member->routineFor(kind))
         call(*member->routineFor(kind), me_, arguments);
     else if (const auto* exposed = member ? nullptr : std::get_if<ExposedMember>(&global->meaning))
-        Ref{exposed->object}->invoke(exposed->id, kind, arguments);
+        Ref {
+            exposed->object
+        } -> invoke(exposed->id, kind, arguments);
     else
         throw ScriptError{Fault::illegalAssignment, name};
 }
@@ -55,7 +57,8 @@ void Frame::assign(const ast::Index& target, Variant value, InvokeKind kind) {
     const auto name = nameOf(*target.target);
     for (auto& step : steps)
         for (auto& index : step) index.value = index.value.plainValue();
-    for (auto& argument : Arguments{arguments}.first(target.arguments.size())) argument.value = argument.value.plainValue();
+    for (auto& argument : Arguments{arguments}.first(target.arguments.size()))
+        argument.value = argument.value.plainValue();
     arguments.back().value = storedValue(std::move(arguments.back().value), kind);
 
     for (auto& step : steps) {

@@ -1,8 +1,8 @@
+#include "platform/vbscript/objects/regexp.hpp"
 #include "platform/vbscript/runtime/code_objects.hpp"
 #include "platform/vbscript/runtime/frame.hpp"
 #include "platform/vbscript/runtime/instance.hpp"
 #include "platform/vbscript/runtime/operators.hpp"
-#include "platform/vbscript/objects/regexp.hpp"
 
 namespace talvoren::vbscript {
 
@@ -48,12 +48,14 @@ Variant Frame::valueOf(const ast::Not& negation) {
 Variant Frame::valueOf(const ast::Binary& binary) {
     auto left = evaluate(*binary.left);
     auto right = evaluate(*binary.right);
-    return apply(binary.op, std::move(left), std::move(right), formats(), {isLiteral(*binary.left), isLiteral(*binary.right)});
+    return apply(binary.op, std::move(left), std::move(right), formats(),
+                 {isLiteral(*binary.left), isLiteral(*binary.right)});
 }
 
 Variant Frame::valueOf(const ast::New& creation) {
     const auto& global = *routine_.bindings[creation.slot].global;
-    if (const auto* scriptClass = std::get_if<const ScriptClass*>(&global.meaning)) return Instance::create(**scriptClass);
+    if (const auto* scriptClass = std::get_if<const ScriptClass*>(&global.meaning))
+        return Instance::create(**scriptClass);
     if (sameText(global.name, "RegExp")) return makeRegExp();
     throw ScriptError{Fault::undefinedClass, nameAt(creation.slot)};
 }
@@ -84,7 +86,8 @@ Variant Frame::callNamed(const ast::Name& name) {
         return callRoutine(*member->get, me_, name.arguments);
     }
     const auto meaning = global->meaning;
-    if (const auto* routine = std::get_if<const Routine*>(&meaning)) return callRoutine(**routine, nullptr, name.arguments);
+    if (const auto* routine = std::get_if<const Routine*>(&meaning))
+        return callRoutine(**routine, nullptr, name.arguments);
     if (const auto* builtin = std::get_if<const Builtin*>(&meaning)) {
         auto arguments = valuesOf(name.arguments);
         return (*builtin)->call(runtime_, arguments);
@@ -124,7 +127,8 @@ Frame::Actuals Frame::actualsOf(const ast::Arguments& arguments) {
     for (const auto* argument : arguments) {
         const auto* name = std::get_if<ast::Name>(argument);
         auto* variable = name ? variableToRead(*name) : nullptr;
-        if (!variable || variable->kind == Variable::Kind::constant || (name->parenthesized && !variable->value.isArray())) {
+        if (!variable || variable->kind == Variable::Kind::constant ||
+            (name->parenthesized && !variable->value.isArray())) {
             actuals.values.push_back({argument ? evaluate(*argument) : Variant::missing()});
             continue;
         }

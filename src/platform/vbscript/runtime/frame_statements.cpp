@@ -130,7 +130,8 @@ Flow Frame::run(const ast::ForEach& loop) {
 
 Flow Frame::run(const ast::Loop& loop) {
     while (!loop.testsFirst || holds(loop.condition, loop.until)) {
-        if (const auto flow = run(loop.body); flow != Flow::next) return loop.isDo ? afterLoop(flow, Flow::exitDo) : flow;
+        if (const auto flow = run(loop.body); flow != Flow::next)
+            return loop.isDo ? afterLoop(flow, Flow::exitDo) : flow;
         if (loop.testsFirst || !loop.condition.test) continue;
         // Here the statement behind a condition that fails is the one after the loop.
         position_ = loop.condition.position;

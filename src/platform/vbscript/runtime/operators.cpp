@@ -26,7 +26,8 @@ bool addsAsText(const Variant& left, const Variant& right) {
 std::partial_ordering compareNumbers(const Variant& left, const Variant& right) {
     const auto either = [&](VarType type) { return left.type() == type || right.type() == type; };
     if (left.isInteger() && right.isInteger()) return left.toInt64() <=> right.toInt64();
-    if (left.type() == VarType::Currency && right.type() == VarType::Currency) return left.toCurrency() <=> right.toCurrency();
+    if (left.type() == VarType::Currency && right.type() == VarType::Currency)
+        return left.toCurrency() <=> right.toCurrency();
     const double a = left.toDouble();
     const double b = right.toDouble();
     // A Double is compared with a Single at the Single's precision.
@@ -36,7 +37,8 @@ std::partial_ordering compareNumbers(const Variant& left, const Variant& right) 
     return a <=> b;
 }
 
-std::partial_ordering compareWithText(const Variant& other, const Variant& text, const FormatSettings& formats, Literals literals) {
+std::partial_ordering compareWithText(const Variant& other, const Variant& text, const FormatSettings& formats,
+                                      Literals literals) {
     if (other.isArray() || other.isBytes()) throw ScriptError{Fault::typeMismatch};
     if (other.isText()) return other.text() <=> text.text();
     if (other.isEmpty() || (literals.right && !literals.left)) return other.toText(formats) <=> text.text();
@@ -44,7 +46,8 @@ std::partial_ordering compareWithText(const Variant& other, const Variant& text,
     return compareNumbers(other, text.convertedTo(other.isNumber() ? VarType::Double : other.type(), formats));
 }
 
-std::partial_ordering compare(const Variant& left, const Variant& right, const FormatSettings& formats, Literals literals) {
+std::partial_ordering compare(const Variant& left, const Variant& right, const FormatSettings& formats,
+                              Literals literals) {
     if (right.isText()) return compareWithText(left, right, formats, literals);
     if (left.isText()) return 0 <=> compareWithText(right, left, formats, {literals.right, literals.left});
     return compareNumbers(left, right);
@@ -80,7 +83,8 @@ Variant fromBits(std::int64_t bits, VarType type) {
 }
 
 std::int64_t bitsOf(const Variant& value, VarType type, const FormatSettings& formats) {
-    if (value.isText() && (sameText(value.text(), "True") || sameText(value.text(), "False"))) return value.toBool() ? -1 : 0;
+    if (value.isText() && (sameText(value.text(), "True") || sameText(value.text(), "False")))
+        return value.toBool() ? -1 : 0;
     return type == VarType::Int64 ? value.toInt64(formats) : value.toInt32(formats);
 }
 

@@ -146,7 +146,8 @@ Dependent::~Dependent() {
 }
 
 Runtime& Dependent::runtime() const {
-    if (!runtime_) throw AutomationError{ResultCode::Failed, AutomationError::Description{"The object's script has ended"}};
+    if (!runtime_)
+        throw AutomationError{ResultCode::Failed, AutomationError::Description{"The object's script has ended"}};
     return *runtime_;
 }
 

@@ -27,9 +27,26 @@ using Arguments = std::vector<ExpressionPtr>;
 
 /// In three runs: arithmetic, comparison, logic.
 enum class Operator {
-    power, multiply, divide, divideWhole, modulo, add, subtract, concatenate,
-    equal, notEqual, less, lessOrEqual, greater, greaterOrEqual, is,
-    logicalAnd, logicalOr, logicalXor, logicalEqv, logicalImp,
+    power,
+    multiply,
+    divide,
+    divideWhole,
+    modulo,
+    add,
+    subtract,
+    concatenate,
+    equal,
+    notEqual,
+    less,
+    lessOrEqual,
+    greater,
+    greaterOrEqual,
+    is,
+    logicalAnd,
+    logicalOr,
+    logicalXor,
+    logicalEqv,
+    logicalImp,
 };
 
 struct Constant {

@@ -9,8 +9,9 @@
 namespace talvoren::vbscript {
 namespace {
 
-constexpr std::array<std::string_view, 12> monthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                      "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> monthNames{"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr int largestDay = 31;
 constexpr int noon = 12;
 constexpr int firstTwoDigitYear = 1930;
@@ -33,7 +34,8 @@ bool takeWord(std::string_view word, Pieces& pieces) {
     }
     if (pieces.namedMonth != 0) return false;
     for (int month = 1; month <= std::ssize(monthNames); ++month)
-        if (sameText(word, monthName(month)) || sameText(word, monthName(month).substr(0, 3))) pieces.namedMonth = month;
+        if (sameText(word, monthName(month)) || sameText(word, monthName(month).substr(0, 3)))
+            pieces.namedMonth = month;
     return pieces.namedMonth != 0;
 }
 

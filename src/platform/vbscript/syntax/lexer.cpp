@@ -19,10 +19,11 @@ constexpr std::string_view symbols[] = {"<=", ">=", "<>", "=<", "=>", "><", "<",
 
 bool isKeyword(std::string_view word) {
     static const std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual> keywords{
-        "And", "ByRef", "ByVal", "Call", "Case", "Class", "Const", "Dim", "Do", "Each", "Else", "ElseIf", "Empty",
-        "End", "Eqv", "Exit", "False", "For", "Function", "GoTo", "If", "Imp", "In", "Is", "Let", "Loop", "Me", "Mod",
-        "New", "Next", "Not", "Nothing", "Null", "On", "Option", "Or", "Preserve", "Private", "Public", "ReDim",
-        "Resume", "Select", "Set", "Sub", "Then", "To", "True", "Until", "Wend", "While", "With", "Xor"};
+        "And",    "ByRef",  "ByVal", "Call",     "Case",    "Class",  "Const", "Dim",      "Do",     "Each",    "Else",
+        "ElseIf", "Empty",  "End",   "Eqv",      "Exit",    "False",  "For",   "Function", "GoTo",   "If",      "Imp",
+        "In",     "Is",     "Let",   "Loop",     "Me",      "Mod",    "New",   "Next",     "Not",    "Nothing", "Null",
+        "On",     "Option", "Or",    "Preserve", "Private", "Public", "ReDim", "Resume",   "Select", "Set",     "Sub",
+        "Then",   "To",     "True",  "Until",    "Wend",    "While",  "With",  "Xor"};
     return keywords.contains(word);
 }
 

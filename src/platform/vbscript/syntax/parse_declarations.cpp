@@ -123,7 +123,8 @@ Literal Parser::constantValue() {
     if (!isNegative) return std::move(*value);
     if (const auto* number = std::get_if<double>(&*value)) return -*number;
     if (const auto* number = std::get_if<std::int16_t>(&*value)) return static_cast<std::int16_t>(-*number);
-    if (const auto* number = std::get_if<std::int32_t>(&*value)) return static_cast<std::int32_t>(-std::int64_t{*number});
+    if (const auto* number = std::get_if<std::int32_t>(&*value))
+        return static_cast<std::int32_t>(-std::int64_t{*number});
     fail(Fault::expectedLiteral);
 }
 

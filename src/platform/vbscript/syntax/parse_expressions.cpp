@@ -7,7 +7,21 @@ namespace {
 
 using namespace ast;
 
-enum Precedence { imp, eqv, exclusiveOr, inclusiveOr, conjunction, negation, comparison, joining, sum, remainder, wholeQuotient, product, exponent };
+enum Precedence {
+    imp,
+    eqv,
+    exclusiveOr,
+    inclusiveOr,
+    conjunction,
+    negation,
+    comparison,
+    joining,
+    sum,
+    remainder,
+    wholeQuotient,
+    product,
+    exponent
+};
 
 struct Infix {
     std::string_view text;
