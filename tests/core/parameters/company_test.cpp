@@ -114,9 +114,10 @@ TEST_F(CompanyParameters, EachSwitchFollowsItsOwnColumn) {
 }
 
 TEST_F(CompanyParameters, ConvertsWhatItReads) {
-    const auto& loaded = loadWith("Local_Depo = 'e', yedek25 = 2, yedek21 = 3, yedek22 = 12, IleriGuvenlikSistemi = '2',"
-                                  "HIZLIREHBERKULLAN = 'D', kdv_oran_7 = 0.1, iadekdvode_7 = '391.07', satis_kodu_4 = '3',"
-                                  "sat_hes_kod1 = '600.1', sat_hes_kod3 = '600.3', hs_sev = 3, Seviyeler8 = 4");
+    const auto& loaded =
+        loadWith("Local_Depo = 'e', yedek25 = 2, yedek21 = 3, yedek22 = 12, IleriGuvenlikSistemi = '2',"
+                 "HIZLIREHBERKULLAN = 'D', kdv_oran_7 = 0.1, iadekdvode_7 = '391.07', satis_kodu_4 = '3',"
+                 "sat_hes_kod1 = '600.1', sat_hes_kod3 = '600.3', hs_sev = 3, Seviyeler8 = 4");
     EXPECT_FALSE(loaded.LocalDepo);
     EXPECT_FALSE(loaded.Yedek25);
     EXPECT_EQ(loaded.Yedek21, '3');
@@ -138,8 +139,8 @@ TEST_F(CompanyParameters, ConvertsWhatItReads) {
 }
 
 TEST_F(CompanyParameters, CorrectsTheCurrencyAccountingMode) {
-    const std::tuple<const char*, const char*, char> cases[]{
-        {"B", "E", 'I'}, {"N", "X", 'F'}, {"E", "E", 'T'}, {"", "H", 'T'}, {"E", "H", 'I'}, {"B", "H", 'B'}};
+    const std::tuple<const char*, const char*, char> cases[]{{"B", "E", 'I'}, {"N", "X", 'F'}, {"E", "E", 'T'},
+                                                             {"", "H", 'T'},  {"E", "H", 'I'}, {"B", "H", 'B'}};
     for (const auto& [mode, inflation, expected] : cases) {
         const auto assignments = fmt::format("DOVIZLI_MUHASEBE = NULLIF('{}', ''), YEDEK8 = '{}'", mode, inflation);
         EXPECT_EQ(loadWith(assignments, "TBLMUHAPRM").DovizliMuhasebe, expected) << assignments;

@@ -59,8 +59,8 @@ TEST_F(Rights, TheUsersRowWinsOverTheGroups) {
 
 TEST_F(Rights, TheWorkingProgramsRangeOrElseTheUsersLimitsTheDate) {
     const std::tuple<int, DateTime, bool> cases[]{
-        {2, day(3, 1), true},  {2, day(3, 31), true}, {2, day(4, 1), false}, {2, DateTime{2}, true},
-        {3, day(4, 1), true},  {3, day(7, 1), false}, {9, day(6, 30), true}, {1, day(7, 1), false},
+        {2, day(3, 1), true}, {2, day(3, 31), true}, {2, day(4, 1), false}, {2, DateTime{2}, true},
+        {3, day(4, 1), true}, {3, day(7, 1), false}, {9, day(6, 30), true}, {1, day(7, 1), false},
     };
     for (const auto& [workingProgram, date, allowed] : cases) {
         const NPSScope working{4, workingProgram};

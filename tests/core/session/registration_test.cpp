@@ -62,8 +62,8 @@ TEST_F(Registration, GoesToAHostInEitherDialect) {
 
 TEST_F(Registration, TheQueryInfoCallKeepsItsDocumentAndRunsItsStatement) {
     opened->FormBasligi = "Şube'nin formu";
-    BridgeCommandAl()->Calistir(sql("EXEC KVP_SETQUERYINFO {},{}", opened->SorguBilgisiXml(true),
-                                    "UPDATE TBLSUBELER SET UNVAN = 'Yeni'"));
+    BridgeCommandAl()->Calistir(
+        sql("EXEC KVP_SETQUERYINFO {},{}", opened->SorguBilgisiXml(true), "UPDATE TBLSUBELER SET UNVAN = 'Yeni'"));
     EXPECT_EQ(demo.row("SELECT UNVAN FROM TBLSUBELER"), "Yeni");
     EXPECT_THAT(context("KAVQINFO"), HasSubstr("<FrmCap><![CDATA[Şube'nin formu]]></FrmCap>"));
 }
