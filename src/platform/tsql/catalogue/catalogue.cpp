@@ -1,0 +1,245 @@
+#include "platform/tsql/catalogue/catalogue.hpp"
+
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/storage/database_files.hpp"
+
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+// No name that SQL Server's dialect can write without brackets begins with a dollar sign.
+constexpr std::array catalogueTables{
+    R"(CREATE TABLE "$objects"(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL COLLATE NOCASE UNIQUE,
+        type TEXT NOT NULL, parent INTEGER NOT NULL, source TEXT NOT NULL))",
+    R"(CREATE INDEX "$objects/parent" ON "$objects"(parent))",
+    R"(CREATE TABLE "$columns"(object INTEGER, position INTEGER, name TEXT NOT NULL, type INTEGER NOT NULL,
+        nullable INTEGER NOT NULL, seed INTEGER, step INTEGER, default_value TEXT NOT NULL, system_type INTEGER,
+        length INTEGER, precision INTEGER, scale INTEGER, PRIMARY KEY(object, position)) WITHOUT ROWID)",
+    R"(CREATE TABLE "$keys"(object INTEGER, name TEXT COLLATE NOCASE, type TEXT NOT NULL, columns TEXT NOT NULL,
+        referenced TEXT NOT NULL COLLATE NOCASE, on_delete INTEGER NOT NULL, on_update INTEGER NOT NULL,
+        PRIMARY KEY(object, name)) WITHOUT ROWID)",
+    R"(CREATE TABLE "$types"(name TEXT COLLATE NOCASE PRIMARY KEY, type INTEGER NOT NULL, nullable INTEGER NOT NULL)
+        WITHOUT ROWID)"};
+
+constexpr const char* columnSeparator = "\x1f";
+
+template <typename T>
+db::Value number(T value) {
+    return static_cast<std::int64_t>(value);
+}
+
+db::Value text(std::string_view value) {
+    return std::string{value};
+}
+
+} // namespace
+
+Catalogue::Catalogue(Handle& handle, std::string database) : handle_{handle}, database_{std::move(database)} {}
+
+std::string Catalogue::setupSql() {
+    std::string sql;
+    for (const auto* table : catalogueTables) sql += std::string{table} + ";\n";
+    return sql;
+}
+
+std::string Catalogue::schema() const {
+    return isTemporary() ? "main" : handle_.schema(database_);
+}
+
+std::string Catalogue::qualified(std::string_view name) const {
+    return schema() + '.' + quoted(name);
+}
+
+std::uint64_t Catalogue::refresh() {
+    const auto version = isTemporary() ? 0 : handle_.schemaVersion(database_);
+    // After a rollback the version alone proves nothing: another process may have counted up to the same number.
+    const bool undone = changedHere_ && rollbackCount_ != handle_.rollbackCount();
+    if (version != schemaVersion_ || undone) forget();
+    schemaVersion_ = version;
+    rollbackCount_ = handle_.rollbackCount();
+    return generation_;
+}
+
+void Catalogue::forget() {
+    objects_.clear();
+    userTypes_.clear();
+    ++generation_;
+}
+
+Statement& Catalogue::query(std::string_view sql, std::initializer_list<db::Value> parameters) {
+    auto found = queries_.find(sql);
+    if (found == queries_.end()) found = queries_.try_emplace(sql, handle_, replaceAll(sql, "{0}", schema())).first;
+    found->second.reset();
+    found->second.bindAll({parameters.begin(), parameters.size()});
+    return found->second;
+}
+
+ObjectPtr Catalogue::find(std::string_view name) {
+    if (const auto found = objects_.find(name); found != objects_.end()) return found->second;
+    auto object = load(name);
+    if (object) objects_.emplace(name, object);
+    return object;
+}
+
+ObjectPtr Catalogue::load(std::string_view name) {
+    auto& row = query(R"(SELECT id, name, type, parent, source FROM {0}."$objects" WHERE name = ?)", {text(name)});
+    const auto done = row.resetOnExit();
+    if (!row.step()) return nullptr;
+
+    Object object{this, row.integer(0), row.text(1), objectType(row.text(2)), row.integer(3)};
+    if (const auto source = row.text(4); !source.empty()) object.definition = parseDefinition(source);
+    if (object.type == ObjectType::table) {
+        loadColumns(object);
+        loadKeys(object);
+    }
+    return std::make_shared<const Object>(std::move(object));
+}
+
+void Catalogue::loadColumns(Object& table) {
+    auto& row = query(R"(SELECT name, type, nullable, seed, step, default_value FROM {0}."$columns" WHERE object = ?
+                         ORDER BY position)",
+                      {table.id});
+    const auto done = row.resetOnExit();
+    while (row.step()) {
+        TableColumn column{row.text(0), SqlType::fromCode(row.integer(1)), row.integer(2) != 0, {}, row.text(5)};
+        if (row.integer(4) != 0) column.identity = ast::Identity{row.integer(3), row.integer(4)};
+        table.columns.push_back(std::move(column));
+    }
+}
+
+void Catalogue::loadKeys(Object& table) {
+    auto& row = query(
+        R"(SELECT name, type, columns, referenced, on_delete, on_update FROM {0}."$keys" WHERE object = ?)", {table.id});
+    const auto done = row.resetOnExit();
+    while (row.step()) {
+        table.keys.push_back({row.text(0), objectType(row.text(1)), split(row.text(2), columnSeparator), row.text(3),
+                              static_cast<ast::ReferentialAction>(row.integer(4)),
+                              static_cast<ast::ReferentialAction>(row.integer(5))});
+    }
+}
+
+std::vector<ObjectPtr> Catalogue::findAll(Statement& names) {
+    const auto done = names.resetOnExit();
+    std::vector<ObjectPtr> objects;
+    while (names.step()) objects.push_back(find(names.text(0)));
+    return objects;
+}
+
+std::vector<ObjectPtr> Catalogue::triggersOn(const Object& table) {
+    return findAll(query(R"(SELECT name FROM {0}."$objects" WHERE parent = ? AND type = 'TR' ORDER BY id)", {table.id}));
+}
+
+std::vector<Reference> Catalogue::referencesTo(const Object& table) {
+    auto& names = query(
+        R"(SELECT name FROM {0}."$objects" WHERE id IN (SELECT object FROM {0}."$keys" WHERE referenced = ?))",
+        {table.name});
+    std::vector<Reference> references;
+    for (const auto& child : findAll(names)) {
+        for (const auto& key : child->keys)
+            if (sameText(key.referencedTable, table.name)) references.push_back({child, &key});
+    }
+    return references;
+}
+
+std::optional<DeclaredType> Catalogue::findUserType(std::string_view name) {
+    if (const auto found = userTypes_.find(name); found != userTypes_.end()) return found->second;
+    auto& row = query(R"(SELECT type, nullable FROM {0}."$types" WHERE name = ?)", {text(name)});
+    const auto done = row.resetOnExit();
+    if (!row.step()) return {};
+    return userTypes_[std::string{name}] = DeclaredType{SqlType::fromCode(row.integer(0)), row.integer(1) != 0};
+}
+
+void Catalogue::change(std::string_view sql, std::initializer_list<db::Value> parameters) {
+    changedHere_ = true;
+    forget();
+    query(sql, parameters).run();
+}
+
+std::int64_t Catalogue::addObject(std::string_view name, ObjectType type, std::int64_t parent, std::string source) {
+    if (name.starts_with('$') || find(name)) fail(failure::objectExists, name);
+    change(R"(INSERT INTO {0}."$objects"(name, type, parent, source) VALUES(?, ?, ?, ?))",
+           {text(name), text(typeCode(type)), parent, std::move(source)});
+    return handle_.lastInsertedRowId();
+}
+
+void Catalogue::addColumn(std::int64_t object, const TableColumn& column) {
+    const auto identity = column.identity.value_or(ast::Identity{0, 0});
+    const auto shown = systemType(column.type);
+    change(R"(INSERT INTO {0}."$columns" VALUES(?1,
+              (SELECT ifnull(max(position), 0) + 1 FROM {0}."$columns" WHERE object = ?1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+           {object, column.name, column.type.code(), number(column.nullable), identity.seed, identity.step,
+            column.defaultValue, number(shown.id), number(shown.length), number(shown.precision),
+            number(column.type.scale)});
+}
+
+void Catalogue::addKey(std::int64_t table, const TableKey& key) {
+    if (!key.isIndex()) addObject(key.name, key.type, table);
+    change(R"(INSERT INTO {0}."$keys" VALUES(?, ?, ?, ?, ?, ?, ?))",
+           {table, key.name, text(typeCode(key.type)), join(key.columns, columnSeparator), key.referencedTable,
+            number(key.onDelete), number(key.onUpdate)});
+}
+
+void Catalogue::addUserType(std::string_view name, DeclaredType type) {
+    change(R"(INSERT INTO {0}."$types" VALUES(?, ?, ?))", {text(name), type.type.code(), number(type.nullable)});
+}
+
+void Catalogue::removeObject(std::int64_t object) {
+    change(R"(DELETE FROM {0}."$objects" WHERE id = ?1 OR parent = ?1)", {object});
+    change(R"(DELETE FROM {0}."$columns" WHERE object = ?)", {object});
+    change(R"(DELETE FROM {0}."$keys" WHERE object = ?)", {object});
+}
+
+void Catalogue::removeIndex(std::int64_t table, std::string_view name) {
+    change(R"(DELETE FROM {0}."$keys" WHERE object = ? AND name = ?)", {table, text(name)});
+}
+
+void Catalogue::removeUserType(std::string_view name) {
+    change(R"(DELETE FROM {0}."$types" WHERE name = ?)", {text(name)});
+}
+
+void Catalogue::announceChange() {
+    if (isTemporary()) return;
+    handle_.execute("CREATE VIEW " + qualified("$change") + " AS SELECT 1");
+    handle_.execute("DROP VIEW " + qualified("$change"));
+}
+
+Catalogues::Catalogues(Handle& handle) : handle_{handle}, temporary_{handle, ""} {
+    for (const auto* table : catalogueTables) handle_.execute(table);
+}
+
+Catalogue* Catalogues::open(std::string_view database) {
+    if (sameText(database, temporary_.name())) return &temporary_;
+    if (const auto found = open_.find(database); found != open_.end()) return &found->second;
+    if (!databaseExists(handle_.folder(), database)) return nullptr;
+    const auto name = databaseName(database);
+    return &open_.try_emplace(name, handle_, name).first->second;
+}
+
+Catalogue* Catalogues::locate(const ast::ObjectName& name, Catalogue* home) {
+    if (name.name.starts_with('#')) return &temporary_;
+    return name.database.empty() ? home : open(name.database);
+}
+
+ObjectPtr Catalogues::find(const ast::ObjectName& name, Catalogue* home) {
+    auto* catalogue = locate(name, home);
+    if (!catalogue || !isDefaultSchema(name.schema)) return nullptr;
+    catalogue->refresh();
+    return catalogue->find(name.name);
+}
+
+bool isDefaultSchema(std::string_view schema) {
+    return schema.empty() || sameText(schema, "dbo");
+}
+
+DeclaredType resolveType(const ast::TypeName& name, Catalogue* home, TypeUse use) {
+    const auto size = name.max ? std::optional{SqlType::unlimited} : name.length;
+    if (const auto builtIn = findType(name.name, size, name.scale, use)) return {*builtIn};
+    if (home && !size) {
+        home->refresh();
+        if (const auto declared = home->findUserType(name.name)) return *declared;
+    }
+    fail(failure::unknownType, name.name);
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/tsql/catalogue/objects.hpp"
+#include "platform/tsql/storage/handle.hpp"
+
+#include <map>
+#include <unordered_map>
+
+namespace talvoren::tsql {
+
+template <typename T>
+using ByName = std::unordered_map<std::string, T, CaseBlindHash, CaseBlindEqual>;
+
+struct DeclaredType {
+    SqlType type;
+    bool nullable = true;
+};
+
+/// A foreign key, seen from the table that it points at.
+struct Reference {
+    ObjectPtr table;
+    const TableKey* key;
+};
+
+/// What one database holds, in SQL Server's terms. It is stored in tables of the database itself, so it shares their
+/// transactions, and each object is loaded when it is first asked for.
+class Catalogue {
+public:
+    /// An empty name stands for tempdb, which is the handle's own memory.
+    Catalogue(Handle& handle, std::string database);
+
+    /// Creates the catalogue's tables in a new database.
+    static std::string setupSql();
+
+    Handle& handle() const { return handle_; }
+    /// Empty for tempdb.
+    const std::string& database() const { return database_; }
+    std::string_view name() const { return isTemporary() ? std::string_view{"tempdb"} : database_; }
+    bool isTemporary() const { return database_.empty(); }
+    /// A name of this database for SQLite, with its schema.
+    std::string qualified(std::string_view name) const;
+    std::string schema() const;
+
+    /// Forgets what is out of date: another process may have run DDL, or a rollback undone ours. The number that it
+    /// returns changes each time that happens.
+    std::uint64_t refresh();
+
+    /// Null for none.
+    ObjectPtr find(std::string_view name);
+    /// In the order of their creation.
+    std::vector<ObjectPtr> triggersOn(const Object& table);
+    std::vector<Reference> referencesTo(const Object& table);
+    std::optional<DeclaredType> findUserType(std::string_view name);
+
+    // To be called within a WriteScope.
+    std::int64_t addObject(std::string_view name, ObjectType type, std::int64_t parent = 0, std::string source = {});
+    void addColumn(std::int64_t object, const TableColumn& column);
+    void addKey(std::int64_t table, const TableKey& key);
+    void addUserType(std::string_view name, DeclaredType type);
+    /// With its columns, keys and triggers.
+    void removeObject(std::int64_t object);
+    void removeIndex(std::int64_t table, std::string_view name);
+    void removeUserType(std::string_view name);
+    /// Has every other handle refresh, even though SQLite's own schema is as before.
+    void announceChange();
+
+private:
+    /// In `sql`, "{0}" stands for the schema.
+    Statement& query(std::string_view sql, std::initializer_list<db::Value> parameters);
+    void change(std::string_view sql, std::initializer_list<db::Value> parameters);
+    std::vector<ObjectPtr> findAll(Statement& names);
+    ObjectPtr load(std::string_view name);
+    void loadColumns(Object& table);
+    void loadKeys(Object& table);
+    void forget();
+
+    Handle& handle_;
+    std::string database_;
+    std::int64_t schemaVersion_ = -1;
+    std::uint64_t rollbackCount_ = 0;
+    std::uint64_t generation_ = 0;
+    bool changedHere_ = false;
+    ByName<ObjectPtr> objects_;
+    ByName<std::optional<DeclaredType>> userTypes_;
+    std::map<std::string_view, Statement> queries_;
+};
+
+/// The catalogues of all databases that a handle has touched. `home` is the database in use, or null.
+class Catalogues {
+public:
+    explicit Catalogues(Handle& handle);
+
+    Handle& handle() const { return handle_; }
+    Catalogue& temporary() { return temporary_; }
+    /// Null if there is no such database.
+    Catalogue* open(std::string_view database);
+    /// The database that a name points into; null if there is none.
+    Catalogue* locate(const ast::ObjectName& name, Catalogue* home);
+    /// As of now; null for none.
+    ObjectPtr find(const ast::ObjectName& name, Catalogue* home);
+
+private:
+    Handle& handle_;
+    Catalogue temporary_;
+    ByName<Catalogue> open_;
+};
+
+bool isDefaultSchema(std::string_view schema);
+/// A built-in type, or a user type of `home`.
+DeclaredType resolveType(const ast::TypeName& name, Catalogue* home, TypeUse use = TypeUse::declaration);
+
+} // namespace talvoren::tsql

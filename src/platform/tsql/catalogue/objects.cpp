@@ -1,0 +1,95 @@
+#include "platform/tsql/catalogue/objects.hpp"
+
+#include "platform/tsql/catalogue/catalogue.hpp"
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/syntax/parser.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr std::array<std::string_view, 13> typeCodes{"U",  "V",  "P", "FN", "IF", "TF", "TR",
+                                                     "PK", "UQ", "F", "C",  "IX", "UX"};
+
+template <typename Range, typename Test>
+std::optional<std::size_t> indexWhere(const Range& range, Test test) {
+    const auto found = std::ranges::find_if(range, test);
+    if (found == range.end()) return {};
+    return static_cast<std::size_t>(found - range.begin());
+}
+
+} // namespace
+
+std::string_view typeCode(ObjectType type) {
+    return typeCodes.at(static_cast<std::size_t>(type));
+}
+
+ObjectType objectType(std::string_view code) {
+    const auto index = indexWhere(typeCodes, [&](auto known) { return known == code; });
+    if (!index) fail(failure::damagedCatalogue, code);
+    return static_cast<ObjectType>(*index);
+}
+
+std::optional<std::size_t> Object::findColumn(std::string_view column) const {
+    return indexWhere(columns, [&](const auto& candidate) { return sameText(candidate.name, column); });
+}
+
+std::optional<std::size_t> Object::identityColumn() const {
+    return indexWhere(columns, [](const auto& column) { return column.identity.has_value(); });
+}
+
+const TableKey* Object::findKey(std::string_view key) const {
+    const auto index = indexWhere(keys, [&](const auto& candidate) { return sameText(candidate.name, key); });
+    return index ? &keys[*index] : nullptr;
+}
+
+const TableKey* Object::primaryKey() const {
+    const auto index = indexWhere(keys, [](const auto& key) { return key.type == ObjectType::primaryKey; });
+    return index ? &keys[*index] : nullptr;
+}
+
+std::string Object::sql() const {
+    return catalogue->qualified(name);
+}
+
+std::span<const ast::ParameterDefinition> parametersOf(const ast::Statement& definition) {
+    if (const auto* procedure = std::get_if<ast::CreateProcedure>(&definition.node)) return procedure->parameters;
+    if (const auto* function = std::get_if<ast::CreateFunction>(&definition.node)) return function->parameters;
+    return {};
+}
+
+std::shared_ptr<const ast::Statement> parseDefinition(std::string_view source) {
+    auto batch = parse(source);
+    if (batch.statements.size() != 1) fail(failure::damagedCatalogue, source);
+    return std::make_shared<const ast::Statement>(std::move(batch.statements.front()));
+}
+
+std::string quoted(std::string_view name) {
+    return '"' + replaceAll(name, "\"", "\"\"") + '"';
+}
+
+std::string displayName(const ast::ObjectName& name) {
+    if (!name.database.empty()) return name.database + '.' + name.schema + '.' + name.name;
+    return name.schema.empty() ? name.name : name.schema + '.' + name.name;
+}
+
+ast::ObjectName splitName(std::string_view text) {
+    ast::ObjectName name;
+    char closer = 0;
+    for (const char c : trim(text)) {
+        if (closer != 0 && c == closer) {
+            closer = 0;
+        } else if (closer == 0 && (c == '[' || c == '"')) {
+            closer = c == '[' ? ']' : '"';
+        } else if (closer == 0 && c == '.') {
+            name.database = std::exchange(name.schema, std::exchange(name.name, {}));
+        } else {
+            name.name += c;
+        }
+    }
+    return name;
+}
+
+} // namespace talvoren::tsql

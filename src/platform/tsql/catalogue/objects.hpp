@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/tsql/syntax/statements.hpp"
+#include "platform/tsql/values/sql_type.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace talvoren::tsql {
+
+class Catalogue;
+
+/// The type of an object's name.
+inline constexpr SqlType nameType{TypeKind::nVarChar, 128};
+
+enum class ObjectType {
+    table,
+    view,
+    procedure,
+    scalarFunction,
+    inlineFunction,
+    tableFunction,
+    trigger,
+    primaryKey,
+    uniqueKey,
+    foreignKey,
+    check,
+    index,
+    uniqueIndex
+};
+
+/// As SYSOBJECTS shows it: "U", "V", "PK".
+std::string_view typeCode(ObjectType type);
+ObjectType objectType(std::string_view code);
+
+struct TableColumn {
+    std::string name;
+    SqlType type;
+    bool nullable = true;
+    std::optional<ast::Identity> identity;
+    std::string defaultValue; ///< The text of an expression; empty for none.
+};
+
+/// An index or a constraint.
+struct TableKey {
+    std::string name;
+    ObjectType type = ObjectType::index;
+    std::vector<std::string> columns;
+    // Of a foreign key.
+    std::string referencedTable;
+    ast::ReferentialAction onDelete = ast::ReferentialAction::noAction;
+    ast::ReferentialAction onUpdate = ast::ReferentialAction::noAction;
+
+    bool isIndex() const { return type == ObjectType::index || type == ObjectType::uniqueIndex; }
+    bool isUnique() const {
+        return type == ObjectType::primaryKey || type == ObjectType::uniqueKey || type == ObjectType::uniqueIndex;
+    }
+};
+
+/// What a name stands for. It never changes; after DDL the catalogue loads a new one.
+struct Object {
+    Catalogue* catalogue = nullptr;
+    std::int64_t id = 0;
+    std::string name;
+    ObjectType type = ObjectType::table;
+    /// The table of a trigger or a constraint.
+    std::int64_t parent = 0;
+
+    // Of a table.
+    std::vector<TableColumn> columns;
+    std::vector<TableKey> keys;
+
+    /// The CREATE statement of a view, procedure, function or trigger.
+    std::shared_ptr<const ast::Statement> definition;
+
+    template <typename Definition>
+    const Definition& as() const {
+        return std::get<Definition>(definition->node);
+    }
+
+    std::optional<std::size_t> findColumn(std::string_view column) const;
+    std::optional<std::size_t> identityColumn() const;
+    const TableKey* findKey(std::string_view key) const;
+    const TableKey* primaryKey() const;
+    /// A table's name for SQLite, with its schema.
+    std::string sql() const;
+};
+
+using ObjectPtr = std::shared_ptr<const Object>;
+
+/// The parameters of a procedure or function; none for any other statement.
+std::span<const ast::ParameterDefinition> parametersOf(const ast::Statement& definition);
+/// A batch that holds one CREATE statement.
+std::shared_ptr<const ast::Statement> parseDefinition(std::string_view source);
+
+/// An identifier for SQLite.
+std::string quoted(std::string_view name);
+/// As it was written, for messages.
+std::string displayName(const ast::ObjectName& name);
+/// A name that a text holds, such as "[tempdb]..#T".
+ast::ObjectName splitName(std::string_view text);
+
+} // namespace talvoren::tsql

@@ -1,0 +1,81 @@
+#include "platform/tsql/catalogue/system_views.hpp"
+
+#include "platform/tsql/catalogue/catalogue.hpp"
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr SqlType codeType{TypeKind::character, 2};
+constexpr SqlType tinyType{TypeKind::tinyInt};
+constexpr SqlType smallType{TypeKind::smallInt};
+
+constexpr const char* paddedCode = "substr(type || ' ', 1, 2)";
+constexpr const char* indexes = R"({0}."$keys" WHERE type NOT IN ('F', 'C'))";
+
+std::vector<SystemView> makeViews() {
+    const SystemView::Column name{"name", "name", nameType};
+    const std::vector<SystemView::Column> objects{
+        name, {"object_id", "id", intType}, {"parent_object_id", "parent", intType}, {"type", paddedCode, codeType}};
+    return {
+        {"databases", true, nullptr, {{"name", "c0", nameType}}},
+        {"sysdatabases", false, nullptr, {{"name", "c0", nameType}}},
+        {"objects", true, R"({0}."$objects")", objects},
+        {"tables", true, R"({0}."$objects" WHERE type = 'U')", objects},
+        {"views", true, R"({0}."$objects" WHERE type = 'V')", objects},
+        {"procedures", true, R"({0}."$objects" WHERE type = 'P')", objects},
+        {"types", true, R"({0}."$types")", {name, {"is_nullable", "nullable", bitType}}},
+        {"sysobjects",
+         false,
+         R"({0}."$objects")",
+         {name,
+          {"id", "id", intType},
+          {"xtype", paddedCode, codeType},
+          {"parent_obj", "parent", intType},
+          {"type", "CASE WHEN type IN ('PK', 'UQ') THEN 'K ' ELSE substr(type || ' ', 1, 2) END", codeType}}},
+        {"columns",
+         true,
+         R"({0}."$columns")",
+         {{"object_id", "object", intType},
+          name,
+          {"column_id", "position", intType},
+          {"system_type_id", "system_type", tinyType},
+          {"max_length", "length", smallType},
+          {"precision", "precision", tinyType},
+          {"scale", "scale", tinyType},
+          {"is_nullable", "nullable", bitType},
+          {"is_identity", "step <> 0", bitType}}},
+        {"syscolumns",
+         false,
+         R"({0}."$columns")",
+         {name,
+          {"id", "object", intType},
+          {"xtype", "system_type", tinyType},
+          {"length", "length", smallType},
+          {"xprec", "precision", tinyType},
+          {"xscale", "scale", tinyType},
+          {"colid", "position", smallType},
+          {"colorder", "position", smallType},
+          {"isnullable", "nullable", intType}}},
+        {"indexes",
+         true,
+         indexes,
+         {{"object_id", "object", intType},
+          name,
+          {"is_unique", "type <> 'IX'", bitType},
+          {"is_primary_key", "type = 'PK'", bitType}}},
+        {"sysindexes", false, indexes, {{"id", "object", intType}, name}},
+    };
+}
+
+} // namespace
+
+const SystemView* findSystemView(const ast::ObjectName& name) {
+    static const auto views = makeViews();
+    const bool inSys = sameText(name.schema, "sys");
+    for (const auto& view : views)
+        if (sameText(view.name, name.name) && (inSys || (!view.needsSchema && isDefaultSchema(name.schema))))
+            return &view;
+    return nullptr;
+}
+
+} // namespace talvoren::tsql

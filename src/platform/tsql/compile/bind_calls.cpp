@@ -1,0 +1,184 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/catalogue/system_procedures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/syntax/errors.hpp"
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+bool isDefault(const ast::Expression& expression) {
+    return std::holds_alternative<ast::Default>(expression.node);
+}
+
+void requireArguments(const ast::Call& call, std::size_t least, std::size_t most) {
+    if (call.arguments.size() < least || call.arguments.size() > most)
+        fail(failure::wrongArgumentCount, call.function.name, least);
+}
+
+/// For each parameter its argument, or null.
+std::vector<const ast::Argument*> matchArguments(const Object& procedure, std::span<const ast::Argument> arguments) {
+    const auto parameters = parametersOf(*procedure.definition);
+    if (arguments.size() > parameters.size()) fail(failure::tooManyArguments, procedure.name);
+    std::vector<const ast::Argument*> matched(parameters.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto& argument = arguments[i];
+        auto index = i;
+        if (!argument.name.empty()) {
+            const auto named = [&](const auto& parameter) { return sameText(parameter.name, argument.name); };
+            index = static_cast<std::size_t>(std::ranges::find_if(parameters, named) - parameters.begin());
+            if (index == parameters.size()) fail(failure::unknownArgument, argument.name, procedure.name);
+        }
+        if (matched[index]) fail(failure::repeatedArgument, parameters[index].name);
+        matched[index] = &argument;
+    }
+    return matched;
+}
+
+} // namespace
+
+TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
+    const auto& name = call.function.name;
+    if (call.window) return windowed(call, position);
+    if (!call.function.schema.empty() || !call.function.database.empty()) {
+        const auto function = find(call.function);
+        if (!function || function->type != ObjectType::scalarFunction)
+            fail(failure::unknownFunction, displayName(call.function));
+        const auto& returns = std::get<ast::TypeName>(function->as<ast::CreateFunction>().returns);
+        return {callSql(function, call.arguments), resolveType(returns, function->catalogue).type};
+    }
+    if (isAggregate(name)) return aggregate(call);
+    if (call.distinct || call.star) failUnsupported(position, "DISTINCT or * in a call of " + name);
+    if (auto answer = sessionFunction(call)) return std::move(*answer);
+
+    std::vector<TypedSql> arguments;
+    if (!call.datePart.empty()) arguments.push_back(datePartSql(call.datePart));
+    for (const auto& argument : call.arguments) arguments.push_back(value(argument));
+    auto result = functionSql(name, std::move(arguments));
+    constexpr int unknownBuiltIn = 195;
+    if (!result) failAt(position, unknownBuiltIn, fmt::format("'{}' is not a recognized built-in function name", name));
+    return std::move(*result);
+}
+
+TypedSql Binder::aggregate(const ast::Call& call) {
+    if (scope_->clause == Clause::aggregate) fail(failure::nestedAggregate);
+    if (scope_->clause != Clause::output) fail(failure::misplacedAggregate);
+    if (!call.star) requireArguments(call, 1, 1);
+    scope_->aggregates = true;
+
+    const ScopedValue inside{scope_->clause, Clause::aggregate};
+    const auto argument = call.star ? std::nullopt : std::optional{value(call.arguments.front())};
+    auto result = aggregateSql(call.function.name, argument, call.distinct);
+    result.sql = scope_->hoist(std::move(result.sql));
+    return result;
+}
+
+TypedSql Binder::windowed(const ast::Call& call, ast::Position position) {
+    const auto& name = call.function.name;
+    if (name != "ROW_NUMBER" && name != "RANK" && name != "DENSE_RANK") failUnsupported(position, name + " with OVER");
+    if (scope_->clause != Clause::output) fail(failure::misplacedWindow);
+    requireArguments(call, 0, 0);
+
+    const auto key = [&](const ast::Expression& expression) {
+        const auto bound = value(expression);
+        return comparableSql(bound, bound.type);
+    };
+    std::vector<std::string> partition;
+    for (const auto& expression : call.window->partitionBy) partition.push_back(key(expression));
+    std::vector<std::string> order;
+    for (const auto& item : call.window->orderBy) order.push_back(key(*item.value) + (item.descending ? " DESC" : ""));
+    return {fmt::format("({}() OVER ({}{}{}{}))", name, partition.empty() ? "" : "PARTITION BY ", join(partition, ", "),
+                        order.empty() ? "" : " ORDER BY ", join(order, ", ")),
+            bigIntType};
+}
+
+std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
+    const auto& name = call.function.name;
+    const auto text = [&](std::size_t index) {
+        return index < call.arguments.size() ? valueAs(call.arguments[index], varCharType(), Conversion::implicit).sql
+                                             : "NULL";
+    };
+    if (name == "OBJECT_ID") {
+        requireArguments(call, 1, 2);
+        return TypedSql{fmt::format("{}({}, {})", objectIdFunction, text(0), text(1)), intType};
+    }
+    if (name == "DB_ID") {
+        requireArguments(call, 1, 1);
+        return TypedSql{fmt::format("{}({})", databaseIdFunction, text(0)), intType};
+    }
+    if (name == "SESSION_CONTEXT") {
+        requireArguments(call, 1, 1);
+        return TypedSql{fmt::format("{}({})", contextFunction, text(0)), contextValueType};
+    }
+    if (name == "DB_NAME") {
+        requireArguments(call, 0, 0);
+        return TypedSql{context_.home ? literalSql(std::string{context_.home->name()}) : "NULL", nameType};
+    }
+    return {};
+}
+
+std::vector<TypedSql> Binder::functionArguments(const Object& function, std::span<const ast::Expression> arguments) {
+    const auto parameters = parametersOf(*function.definition);
+    if (arguments.size() > parameters.size()) fail(failure::tooManyArguments, function.name);
+    if (arguments.size() < parameters.size()) fail(failure::tooFewArguments, function.name);
+
+    const ast::Expression null{ast::Null{}};
+    std::vector<TypedSql> values;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const auto& fallback = parameters[i].defaultValue ? *parameters[i].defaultValue : null;
+        const auto type = resolveType(parameters[i].type, function.catalogue).type;
+        values.push_back(valueAs(isDefault(arguments[i]) ? fallback : arguments[i], type, Conversion::implicit));
+    }
+    return values;
+}
+
+std::string Binder::callSql(ObjectPtr function, std::span<const ast::Expression> arguments) {
+    const auto values = functionArguments(*function, arguments);
+    auto& routines = plan_.routines;
+    auto found = std::ranges::find(routines, function);
+    if (found == routines.end()) found = routines.insert(found, std::move(function));
+
+    auto sql = fmt::format("{}({}", callFunction, found - routines.begin());
+    for (const auto& argument : values) sql += ", " + argument.sql;
+    return sql + ')';
+}
+
+Plan Binder::planCall(const ast::ObjectName& name, std::span<const ast::Argument> arguments) {
+    auto procedure = findSystemProcedure(name);
+    if (!procedure) procedure = find(name);
+    if (!procedure || procedure->type != ObjectType::procedure) fail(failure::unknownProcedure, displayName(name));
+    return planCall(std::move(procedure), arguments);
+}
+
+Plan Binder::planCall(ObjectPtr procedure, std::span<const ast::Argument> arguments) {
+    const auto parameters = parametersOf(*procedure->definition);
+    const auto matched = matchArguments(*procedure, arguments);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const auto& parameter = parameters[i];
+        const auto* argument = matched[i];
+        const auto* given = argument && !isDefault(argument->value) ? &argument->value : parameter.defaultValue.get();
+        if (!given) fail(failure::missingArgument, procedure->name, parameter.name);
+
+        auto input = argumentInput(*given);
+        input.target = resolveType(parameter.type, procedure->catalogue).type;
+        if (argument && argument->output) {
+            if (!parameter.output) fail(failure::notAnOutput, parameter.name);
+            if (input.kind != Input::Kind::variable) fail(failure::constantOutput);
+            plan_.outputs.push_back({i, input.index});
+        }
+        plan_.inputs.push_back(std::move(input));
+    }
+    plan_.routines.push_back(std::move(procedure));
+    return std::move(plan_);
+}
+
+Input Binder::argumentInput(const ast::Expression& argument) {
+    const auto* sign = std::get_if<ast::Unary>(&argument.node);
+    auto input = asInput(sign && sign->op == ast::UnaryOperator::negate ? *sign->operand : argument);
+    if (!input) failUnsupported(argument.position, "An expression as the argument of a procedure");
+    input->negated = sign != nullptr;
+    return std::move(*input);
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,93 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+TypedSql truth(const std::string& sql) {
+    return {'(' + sql + ')', bitType};
+}
+
+} // namespace
+
+std::string Binder::condition(const ast::Expression& expression) {
+    const ScopedValue unseen{typing_, Typing::anyLength};
+    return value(expression).sql;
+}
+
+std::vector<std::string> Binder::comparable(std::span<const ast::Expression* const> expressions) {
+    const ScopedValue unseen{typing_, Typing::anyLength};
+    std::vector<TypedSql> values;
+    SqlType common;
+    for (const auto* expression : expressions) {
+        values.push_back(value(*expression, Typing::anySize));
+        common = commonType(common, values.back().type);
+    }
+    std::vector<std::string> sides;
+    for (auto& side : values) sides.push_back(comparableSql(std::move(side), common));
+    return sides;
+}
+
+TypedSql Binder::bind(const ast::Comparison& comparison) {
+    constexpr std::array operators{" = ", " <> ", " < ", " <= ", " > ", " >= "};
+    const std::array<const ast::Expression*, 2> operands{comparison.left.get(), comparison.right.get()};
+    return truth(join(comparable(operands), operators.at(static_cast<std::size_t>(comparison.op))));
+}
+
+TypedSql Binder::bind(const ast::Logical& logical) {
+    std::vector<std::string> operands;
+    for (const auto& operand : logical.operands) operands.push_back(condition(operand));
+    return truth(join(operands, logical.connective == ast::Connective::all ? " AND " : " OR "));
+}
+
+TypedSql Binder::bind(const ast::Not& negation) {
+    return truth("NOT " + condition(*negation.operand));
+}
+
+TypedSql Binder::bind(const ast::IsNull& test) {
+    return truth(value(*test.operand, Typing::anySize).sql + " IS NULL");
+}
+
+TypedSql Binder::bind(const ast::Between& between) {
+    const std::array<const ast::Expression*, 3> operands{between.operand.get(), between.low.get(), between.high.get()};
+    const auto sides = comparable(operands);
+    return truth(fmt::format("{} BETWEEN {} AND {}", sides[0], sides[1], sides[2]));
+}
+
+TypedSql Binder::bind(const ast::Like& like) {
+    auto text = value(*like.operand);
+    const int columnUses = scope_->columnUses;
+    auto pattern = value(*like.pattern);
+    const auto escape = like.escape ? std::optional{value(*like.escape)} : std::nullopt;
+    return truth(likeSql(std::move(text), std::move(pattern), escape, scope_->columnUses == columnUses));
+}
+
+TypedSql Binder::bind(const ast::InList& list) {
+    std::vector<const ast::Expression*> operands{list.operand.get()};
+    for (const auto& member : list.values) operands.push_back(&member);
+    const auto sides = comparable(operands);
+    return truth(fmt::format("{} IN ({})", sides.front(), join(std::span{sides}.subspan(1), ", ")));
+}
+
+TypedSql Binder::bind(const ast::InQuery& in) {
+    auto operand = value(*in.operand, Typing::anySize);
+    auto selection = subquery(*in.query);
+    if (selection.columns.size() != 1) fail(failure::wideSubquery);
+    if (selection.closed) selection = wrap(selection);
+
+    auto& member = selection.columns.front().value;
+    const auto common = commonType(operand.type, member.type);
+    member = {comparableSql(member, common), common};
+    return truth(fmt::format("{} IN ({})", comparableSql(std::move(operand), common), selection.sql()));
+}
+
+TypedSql Binder::bind(const ast::Exists& exists) {
+    auto selection = subquery(*exists.query);
+    // A star over a wide table would have SQLite resolve every column for nothing.
+    if (!selection.atMostOneRow && !selection.closed) selection.columns = {{.value = {"1", intType}}};
+    return truth("EXISTS (" + selection.sql() + ')');
+}
+
+} // namespace talvoren::tsql

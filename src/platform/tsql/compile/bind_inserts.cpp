@@ -1,0 +1,136 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace talvoren::tsql {
+namespace {
+
+void requireWidth(std::size_t values, std::size_t columns, bool listed) {
+    if (values == columns) return;
+    if (!listed) fail(failure::unevenValues);
+    fail(values < columns ? failure::tooFewValues : failure::tooManyValues);
+}
+
+/// SQLite itself numbers the rows of an identity that counts 1 by 1 from 1 or above.
+bool countsPlainly(const ast::Identity& identity) {
+    return identity.seed >= 1 && identity.step == 1;
+}
+
+/// The columns that the statement gives no value, but that SQLite must be given one for.
+std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<std::size_t>& given) {
+    std::vector<bool> isGiven(table.columns.size());
+    for (const auto index : given) isGiven[index] = true;
+
+    std::vector<std::size_t> omitted;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        const auto& column = table.columns[i];
+        const bool needed =
+            column.identity ? !countsPlainly(*column.identity) : !column.defaultValue.empty() || !column.nullable;
+        if (!isGiven[i] && needed) omitted.push_back(i);
+    }
+    if (given.empty() && omitted.empty()) omitted.push_back(0);
+    return omitted;
+}
+
+std::string insertHead(const Object& table, const std::vector<std::size_t>& given) {
+    std::vector<std::string> names;
+    for (const auto index : given) names.push_back(quoted(table.columns[index].name));
+    for (const auto index : omittedColumns(table, given)) names.push_back(quoted(table.columns[index].name));
+    return fmt::format("INSERT INTO {}({}) ", table.sql(), join(names, ", "));
+}
+
+} // namespace
+
+Plan Binder::plan(const ast::Insert& insert) {
+    const Rows into{.name = &insert.table, .target = target(insert.table)};
+    const auto& table = *into.target.table;
+    const bool listed = !insert.columns.empty();
+    const bool onlyDefaults = !insert.query && insert.rows.front().empty();
+    const auto columns = onlyDefaults ? std::vector<std::size_t>{} : insertedColumns(into.target, insert.columns);
+
+    std::string sql;
+    if (insert.query) {
+        const auto selection = query(*insert.query);
+        requireWidth(selection.columns.size(), columns.size(), listed);
+        sql = selectedSql(table, columns, selection);
+    } else {
+        requireWidth(insert.rows.front().size(), columns.size(), listed);
+        sql = valuesSql(table, columns, insert.rows);
+    }
+    return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql);
+}
+
+Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
+    const Rows into{.name = &name, .target = target(name)};
+    const auto& table = *into.target.table;
+    std::vector<std::size_t> columns(table.columns.size());
+    std::iota(columns.begin(), columns.end(), std::size_t{0});
+    const auto selection = query(source);
+    requireWidth(selection.columns.size(), columns.size(), false);
+    return finishWrite(into, WriteKind::insert, columns,
+                       insertHead(table, columns) + selectedSql(table, columns, selection));
+}
+
+std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<const std::string> names) {
+    std::vector<std::size_t> columns;
+    const auto add = [&](const std::string& name) {
+        const auto index = into.storedColumn(name);
+        if (std::ranges::count(columns, index) != 0) fail(failure::assignedTwice, name);
+        columns.push_back(index);
+    };
+    for (const auto& name : names) add(name);
+    if (names.empty()) {
+        for (const auto& column : into.source.columns)
+            if (!column.isIdentity()) add(column.name);
+    }
+    return columns;
+}
+
+/// `row` is SQL for the number of the row within the statement, from 1.
+std::string Binder::omittedSql(const Object& table, std::size_t index, std::string_view row) {
+    const auto& column = table.columns[index];
+    if (!column.identity) return defaultSql(column);
+    return fmt::format("(SELECT seq FROM {}.sqlite_sequence WHERE name = {}) + {} * {}", table.catalogue->schema(),
+                       literalSql(table.name), column.identity->step, row);
+}
+
+std::string Binder::insertedValue(const ast::Expression& expression, const TableColumn& column) {
+    auto input = asInput(expression);
+    if (!input || input->kind == Input::Kind::constant) return assignedSql(expression, column);
+    // Converted as it is bound, whatever its type: one plan then serves every row that a caller writes.
+    if (input->hasOwnType() || !fitsUnchanged(input->type, column.type)) input->target = column.type;
+    input->conversion = Conversion::assignment;
+    return addInput(std::move(*input));
+}
+
+std::string Binder::valuesSql(const Object& table, const std::vector<std::size_t>& columns,
+                              const std::vector<std::vector<ast::Expression>>& rows) {
+    const auto omitted = omittedColumns(table, columns);
+    std::vector<std::string> rowsSql;
+    for (const auto& row : rows) {
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            values.push_back(insertedValue(row[i], table.columns[columns[i]]));
+        for (const auto index : omitted) values.push_back(omittedSql(table, index, std::to_string(rowsSql.size() + 1)));
+        rowsSql.push_back('(' + join(values, ", ") + ')');
+    }
+    return "VALUES " + join(rowsSql, ", ");
+}
+
+std::string Binder::selectedSql(const Object& table, const std::vector<std::size_t>& columns,
+                                const Selection& selection) {
+    auto rows = wrap(selection);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        auto& value = rows.columns[i].value;
+        value = convertSql(value, table.columns[columns[i]].type, Conversion::assignment);
+    }
+    for (const auto index : omittedColumns(table, columns))
+        rows.columns.push_back({.value = {omittedSql(table, index, "row_number() OVER ()"), table.columns[index].type}});
+    // Naming the table makes SQLite gather all rows first, so that a function cannot see the new ones.
+    if (!plan_.routines.empty()) rows.rest += fmt::format(" WHERE (SELECT 1 FROM {} LIMIT 1) IS NOT 0", table.sql());
+    return rows.sql() + rowLimit(nullptr);
+}
+
+} // namespace talvoren::tsql

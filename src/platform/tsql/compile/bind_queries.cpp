@@ -1,0 +1,195 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+/// The column of the select list that an item of ORDER BY names, by its number or by its name.
+std::optional<std::size_t> orderedColumn(const ast::Expression& item, std::span<const BoundColumn> columns,
+                                         bool ignoreTable) {
+    const auto* literal = std::get_if<ast::Literal>(&item.node);
+    if (literal && !literal->ordinal && literal->kind == LiteralKind::integer) {
+        const auto number = std::get<std::int64_t>(literal->value);
+        if (number < 1 || number > std::ssize(columns)) fail(failure::orderOutOfRange, number);
+        return static_cast<std::size_t>(number - 1);
+    }
+    const auto* reference = std::get_if<ast::ColumnRef>(&item.node);
+    if (!reference || !(ignoreTable || reference->table.name.empty())) return {};
+
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!sameText(columns[i].name, reference->name)) continue;
+        if (found && columns[*found].value.sql != columns[i].value.sql) fail(failure::ambiguousColumn, reference->name);
+        found = i;
+    }
+    return found;
+}
+
+std::string hoistedFrom(const std::vector<std::string>& values, const Selection& rows) {
+    Selection inner{.columns = {}, .distinct = rows.distinct, .rest = rows.rest};
+    for (const auto& value : values) inner.columns.push_back({.value = {value, intType}});
+    if (values.empty()) inner.columns.push_back({.value = {"1", intType}});
+    // With an OFFSET, SQLite leaves the subquery as it is.
+    return " FROM (" + inner.sql() + " OFFSET 0) AS hoisted";
+}
+
+} // namespace
+
+Selection Binder::query(const ast::Query& query) {
+    constexpr int maxDepth = 200;
+    if (depth_ >= maxDepth) fail(failure::tooComplex);
+    const ScopedValue deeper{depth_, depth_ + 1};
+    return query.terms.size() == 1 ? select(std::get<ast::Select>(query.terms.front()), query.orderBy) : combine(query);
+}
+
+Selection Binder::select(const ast::Select& select, std::span<const ast::OrderItem> order) {
+    const auto limit = select.top ? topSql(*select.top) : "";
+    Scope scope{.outer = scope_};
+    const ScopedValue inside{scope_, &scope};
+
+    Selection selection{.distinct = select.distinct, .closed = select.top || !order.empty()};
+    if (!select.from.empty()) selection.rest = " FROM " + from(select.from);
+    if (select.where) selection.rest += " WHERE " + condition(*select.where);
+    selection.rest += grouping(select.groupBy);
+
+    // SQLite works out the select list before it sorts, but variables must be assigned in the order of the result.
+    const bool assignsInOrder =
+        !order.empty() && std::holds_alternative<ast::VariableAssignment>(select.items.front().node);
+    scope.clause = Clause::output;
+    if (assignsInOrder) scope.hoisted.emplace();
+    selection.columns = selectList(select.items);
+    const auto hoisted = std::exchange(scope.hoisted, std::nullopt);
+
+    if (select.having) selection.rest += " HAVING " + condition(*select.having);
+    selection.rest += ordering(order, assignsInOrder ? Selection{} : selection, false);
+    if (select.top || assignsInOrder) selection.rest += " LIMIT " + (select.top ? limit : "-1");
+
+    const bool grouped = scope.aggregates || !select.groupBy.empty() || select.having;
+    if (grouped && !scope.ungrouped.empty()) fail(failure::notGrouped, scope.ungrouped.front());
+    selection.atMostOneRow = select.from.empty() || (grouped && select.groupBy.empty()) || limit == "1";
+    if (hoisted) return {.columns = selection.columns, .rest = hoistedFrom(*hoisted, selection)};
+    return selection;
+}
+
+std::string Binder::topSql(const ast::Expression& count) {
+    Scope none;
+    const ScopedValue noColumns{scope_, &none};
+    const auto sql = valueAs(count, bigIntType, Conversion::implicit).sql;
+    return std::ranges::all_of(sql, isDigit) ? sql : fmt::format("{}({})", topFunction, sql);
+}
+
+std::string Binder::grouping(std::span<const ast::Expression> keys) {
+    std::string sql;
+    for (const auto& key : keys) {
+        const int columnUses = scope_->columnUses;
+        const auto bound = value(key);
+        if (scope_->columnUses == columnUses) fail(failure::constantGroup);
+        sql += (sql.empty() ? " GROUP BY " : ", ") + comparableSql(bound, bound.type);
+        scope_->groupKeys.push_back(bound.sql);
+    }
+    return sql;
+}
+
+std::vector<BoundColumn> Binder::selectList(std::span<const ast::SelectItem> items) {
+    std::vector<BoundColumn> columns;
+    for (const auto& item : items) {
+        if (const auto* star = std::get_if<ast::AllColumns>(&item.node))
+            expandStar(*star, columns);
+        else if (const auto* plain = std::get_if<ast::SelectedValue>(&item.node))
+            columns.push_back(selected(*plain));
+        else
+            columns.push_back(assignment(std::get<ast::VariableAssignment>(item.node)));
+    }
+    // The star of `inserted` in EXISTS, where no column need have been captured.
+    if (columns.empty()) columns.push_back({.value = {"1", intType}});
+    return columns;
+}
+
+void Binder::expandStar(const ast::AllColumns& star, std::vector<BoundColumn>& columns) {
+    bool found = false;
+    for (const auto& source : scope_->sources) {
+        if (!star.table.name.empty() && !source.answersTo(star.table)) continue;
+        found = true;
+        for (const auto& column : source.columns) columns.push_back(scope_->use(column));
+    }
+    if (found) return;
+    if (star.table.name.empty()) fail(failure::starWithoutTable);
+    fail(failure::unboundIdentifier, displayName(star.table));
+}
+
+BoundColumn Binder::selected(const ast::SelectedValue& item) {
+    const auto* reference = std::get_if<ast::ColumnRef>(&item.value.node);
+    auto column = reference ? scope_->resolve(*reference) : BoundColumn{.value = value(item.value)};
+    if (reference) column.name = reference->name;
+    if (!item.alias.empty()) column.name = item.alias;
+    return column;
+}
+
+BoundColumn Binder::assignment(const ast::VariableAssignment& assignment) {
+    if (!context_.program) fail(failure::undeclaredVariable, assignment.variable);
+    const ScopedValue live{liveVariables_, true};
+    const auto index = context_.program->variable(assignment.variable);
+    const auto assigned = valueAs(assignment.value, context_.program->variables()[index].type, Conversion::implicit);
+    return {.value = {fmt::format("{}({}, {})", assignFunction, index, assigned.sql), intType}};
+}
+
+std::string Binder::ordering(std::span<const ast::OrderItem> order, const Selection& selection, bool combined) {
+    const ScopedValue unseen{typing_, Typing::anyLength};
+    const auto& columns = selection.columns;
+    std::string sql;
+    for (const auto& item : order) {
+        TypedSql key;
+        if (const auto column = orderedColumn(*item.value, columns, combined)) {
+            key = {std::to_string(*column + 1), columns[*column].value.type};
+        } else {
+            if (combined) fail(failure::orderOutsideUnion);
+            key = value(*item.value);
+            const auto isKey = [&](const auto& listed) { return listed.value.sql == key.sql; };
+            if (selection.distinct && std::holds_alternative<ast::ColumnRef>(item.value->node) &&
+                std::ranges::none_of(columns, isKey))
+                fail(failure::orderOutsideDistinct);
+        }
+        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(key, key.type) + (item.descending ? " DESC" : "");
+    }
+    return sql;
+}
+
+Selection Binder::wrap(const Selection& selection) {
+    auto source = derived(selection);
+    return {.columns = std::move(source.columns), .rest = " FROM " + source.sql};
+}
+
+Selection Binder::combine(const ast::Query& combined) {
+    std::vector<Selection> terms;
+    for (const auto& term : combined.terms) {
+        const auto* own = std::get_if<ast::Select>(&term);
+        auto selection = own ? select(*own, {}) : query(*std::get<ast::QueryPtr>(term));
+        if (!terms.empty() && selection.columns.size() != terms.front().columns.size()) fail(failure::unevenUnion);
+        terms.push_back(selection.closed ? wrap(selection) : std::move(selection));
+    }
+
+    Selection result;
+    const auto alias = newAlias();
+    for (std::size_t i = 0; i < terms.front().columns.size(); ++i) {
+        SqlType type;
+        for (const auto& term : terms) type = commonType(type, term.columns[i].value.type);
+        for (auto& term : terms) {
+            auto& value = term.columns[i].value;
+            value = {comparableSql(convertSql(value, type), type), type};
+        }
+        result.columns.push_back({terms.front().columns[i].name, {columnSql(alias, i), type}});
+    }
+
+    constexpr std::array keywords{" UNION ", " UNION ALL ", " EXCEPT ", " INTERSECT "};
+    auto sql = terms.front().sql();
+    for (std::size_t i = 1; i < terms.size(); ++i)
+        sql += keywords.at(static_cast<std::size_t>(combined.operators[i - 1])) + terms[i].sql();
+    result.rest = fmt::format(" FROM ({}) AS {}{}", sql, alias, ordering(combined.orderBy, result, true));
+    result.closed = !combined.orderBy.empty();
+    return result;
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,188 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/catalogue/system_views.hpp"
+#include "platform/tsql/compile/binder.hpp"
+
+#include <array>
+
+namespace talvoren::tsql {
+namespace {
+
+void makeNullable(std::span<Source> sources) {
+    for (auto& source : sources)
+        for (auto& column : source.columns) column.nullable = true;
+}
+
+bool isJoin(const ast::TableSource& table) {
+    return std::holds_alternative<ast::JoinedTables>(table.node);
+}
+
+/// SQLite joins a list from the left, commas included, which changes the meaning of these joins alone.
+bool keepsRightRows(const ast::TableSource& table) {
+    const auto* tables = std::get_if<ast::JoinedTables>(&table.node);
+    if (!tables) return false;
+    for (const auto& join : tables->joins)
+        if (join.kind == ast::JoinKind::right || join.kind == ast::JoinKind::full) return true;
+    return keepsRightRows(*tables->first);
+}
+
+} // namespace
+
+std::string Binder::from(std::span<const ast::TableSource> tables) {
+    std::vector<std::string> items;
+    for (const auto& table : tables) {
+        const bool follows = !scope_->sources.empty();
+        auto sql = source(table);
+        items.push_back(follows && keepsRightRows(table) ? '(' + sql + ')' : std::move(sql));
+    }
+    return join(items, ", ");
+}
+
+std::string Binder::source(const ast::TableSource& table) {
+    if (const auto* tables = std::get_if<ast::JoinedTables>(&table.node)) return joined(*tables);
+
+    Source bound;
+    if (const auto* name = std::get_if<ast::NamedTable>(&table.node)) {
+        bound = rows_ && rows_->item == name ? joinedTarget(*rows_) : named(*name);
+        bound.name = name->alias.empty() ? name->name.name : name->alias;
+        const auto* catalogue = context_.catalogues.locate(name->name, context_.home);
+        if (name->alias.empty() && catalogue) bound.database = catalogue->name();
+    } else if (const auto* inner = std::get_if<ast::DerivedTable>(&table.node)) {
+        auto selection = uncorrelated(*inner->query);
+        nameColumns(selection.columns, inner->columns, inner->alias);
+        bound = derived(selection);
+        bound.name = inner->alias;
+    } else {
+        const auto& call = std::get<ast::FunctionTable>(table.node);
+        bound = function(call);
+        bound.name = call.alias.empty() ? call.function.name : call.alias;
+    }
+    auto sql = bound.sql;
+    scope_->add(std::move(bound));
+    return sql;
+}
+
+std::string Binder::joined(const ast::JoinedTables& tables) {
+    // SQLite would take CROSS JOIN as an order not to reorder the tables.
+    constexpr std::array keywords{" JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ", " JOIN "};
+    const auto first = scope_->sources.size();
+    auto sql = source(*tables.first);
+    for (const auto& join : tables.joins) {
+        const auto right = scope_->sources.size();
+        const auto table = source(*join.table);
+        sql += keywords.at(static_cast<std::size_t>(join.kind)) + (isJoin(*join.table) ? '(' + table + ')' : table);
+        if (join.on) {
+            const ScopedValue onlyJoined{scope_->firstVisible, first};
+            sql += " ON " + condition(*join.on);
+        }
+        const std::span sources{scope_->sources};
+        const bool full = join.kind == ast::JoinKind::full;
+        if (full || join.kind == ast::JoinKind::left) makeNullable(sources.subspan(right));
+        if (full || join.kind == ast::JoinKind::right) makeNullable(sources.subspan(first, right - first));
+    }
+    return sql;
+}
+
+Source Binder::named(const ast::NamedTable& table) {
+    if (auto rows = triggerRows(table.name)) return std::move(*rows);
+    if (auto system = systemView(table.name)) return std::move(*system);
+    auto object = find(table.name);
+    if (object && object->type == ObjectType::table) return stored(std::move(object), newAlias());
+    if (object && object->type == ObjectType::view) return view(*object);
+    fail(failure::invalidObject, displayName(table.name));
+}
+
+Source Binder::stored(ObjectPtr table, const std::string& alias) {
+    Source source{.name = table->name, .sql = table->sql() + " AS " + alias};
+    source.columns.reserve(table->columns.size());
+    for (std::size_t i = 0; i < table->columns.size(); ++i) {
+        const auto& column = table->columns[i];
+        source.columns.push_back({column.name, {alias + '.' + quoted(column.name), column.type}, column.nullable, table, i});
+    }
+    tablesRead_.push_back(table.get());
+    return source;
+}
+
+Source Binder::view(const Object& view) {
+    const auto& definition = view.as<ast::CreateView>();
+    Selection selection;
+    within(view, {}, [&] { selection = query(*definition.query); });
+    nameColumns(selection.columns, definition.columns, view.name);
+    return derived(selection);
+}
+
+std::optional<Source> Binder::triggerRows(const ast::ObjectName& name) {
+    const bool inserted = sameText(name.name, "inserted");
+    if (!context_.firing || !name.schema.empty() || !(inserted || sameText(name.name, "deleted"))) return {};
+
+    const auto& firing = *context_.firing;
+    consult(firing.table->catalogue);
+    plan_.captured = firing.captured;
+    const auto alias = newAlias();
+    const auto rows = inserted ? RowSource::inserted : RowSource::deleted;
+    Source source{.sql = fmt::format("main.{}({}) AS {}", rowTable, static_cast<int>(rows), alias)};
+    for (std::size_t i = 0; i < firing.captured.size(); ++i) {
+        const auto& column = firing.table->columns[firing.captured[i]];
+        source.columns.push_back({column.name, {columnSql(alias, i), column.type}, column.nullable});
+    }
+    return source;
+}
+
+std::optional<Source> Binder::systemView(const ast::ObjectName& name) {
+    const auto* system = findSystemView(name);
+    if (!system) return {};
+
+    Selection selection;
+    if (system->from) {
+        const auto* catalogue = consult(context_.catalogues.locate(name, context_.home));
+        if (!catalogue) return {};
+        selection.rest = " FROM " + replaceAll(system->from, "{0}", catalogue->schema());
+    } else {
+        selection.rest = fmt::format(" FROM main.{}({}())", rowTable, databasesFunction);
+    }
+    for (const auto& column : system->columns) selection.columns.push_back({column.name, {column.sql, column.type}});
+    return derived(selection);
+}
+
+Source Binder::function(const ast::FunctionTable& call) {
+    const auto function = find(call.function);
+    if (!function || (function->type != ObjectType::inlineFunction && function->type != ObjectType::tableFunction))
+        fail(failure::invalidObject, displayName(call.function));
+    const auto& definition = function->as<ast::CreateFunction>();
+
+    // The arguments cannot see the other tables of this FROM.
+    Scope outside{.outer = scope_->outer};
+    const ScopedValue scope{scope_, &outside};
+    Selection selection;
+    if (const auto* body = std::get_if<ast::QueryPtr>(&definition.returns)) {
+        const auto arguments = functionArguments(*function, call.arguments);
+        ByName<TypedSql> parameters;
+        for (std::size_t i = 0; i < arguments.size(); ++i) parameters[definition.parameters[i].name] = arguments[i];
+        within(*function, std::move(parameters), [&] { selection = query(**body); });
+        nameColumns(selection.columns, {}, function->name);
+        return derived(selection);
+    }
+
+    const auto alias = newAlias();
+    for (const auto& column : std::get<ast::TableVariable>(definition.returns).definition.columns) {
+        const auto type = resolveType(column.type, function->catalogue).type;
+        selection.columns.push_back({column.name, {columnSql(alias, selection.columns.size()), type}});
+    }
+    // The LIMIT has SQLite keep the rows, in place of calling the function again for each row that it joins them to.
+    selection.rest = fmt::format(" FROM main.{}({}) AS {} LIMIT -1", rowTable, callSql(function, call.arguments), alias);
+    return derived(selection);
+}
+
+Source Binder::derived(const Selection& selection) {
+    const auto alias = newAlias();
+    Source source{.columns = selection.columns, .sql = '(' + selection.sql() + ") AS " + alias};
+    for (std::size_t i = 0; i < source.columns.size(); ++i) source.columns[i].value.sql = columnSql(alias, i);
+    return source;
+}
+
+Selection Binder::uncorrelated(const ast::Query& inner) {
+    Scope outside{.outer = scope_->outer};
+    const ScopedValue scope{scope_, &outside};
+    return query(inner);
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,213 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/syntax/parser.hpp"
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+void collectNamedTables(const ast::TableSource& table, std::vector<const ast::NamedTable*>& found) {
+    if (const auto* named = std::get_if<ast::NamedTable>(&table.node)) found.push_back(named);
+    if (const auto* tables = std::get_if<ast::JoinedTables>(&table.node)) {
+        collectNamedTables(*tables->first, found);
+        for (const auto& join : tables->joins) collectNamedTables(*join.table, found);
+    }
+}
+
+/// The table of FROM that the target names: by its alias, by its name, or as the only use of that table.
+const ast::NamedTable* findTarget(const ast::ObjectName& target, std::span<const ast::TableSource> from) {
+    std::vector<const ast::NamedTable*> tables;
+    for (const auto& table : from) collectNamedTables(table, tables);
+
+    std::vector<const ast::NamedTable*> aliased;
+    for (const auto* table : tables) {
+        if (target.schema.empty() && target.database.empty() && sameText(table->alias, target.name)) return table;
+        if (!sameText(table->name.name, target.name) || !sameText(table->name.database, target.database)) continue;
+        if (table->alias.empty()) return table;
+        aliased.push_back(table);
+    }
+    if (aliased.size() > 1) fail(failure::ambiguousTable, target.name);
+    return aliased.empty() ? nullptr : aliased.front();
+}
+
+const ast::NamedTable* onlyTable(const ast::Query& query) {
+    if (query.terms.size() != 1) return nullptr;
+    const auto& select = std::get<ast::Select>(query.terms.front());
+    if (select.distinct || select.top || !select.groupBy.empty() || select.having || select.from.size() != 1)
+        return nullptr;
+    return std::get_if<ast::NamedTable>(&select.from.front().node);
+}
+
+std::string both(const std::string& a, const std::string& b) {
+    return a.empty() || b.empty() ? a + b : a + " AND " + b;
+}
+
+std::string whereSql(const std::string& condition) {
+    return condition.empty() ? "" : " WHERE " + condition;
+}
+
+} // namespace
+
+Binder::Target Binder::target(const ast::ObjectName& name) {
+    if (context_.program && context_.program->isFunction() && !name.name.starts_with('@')) fail(failure::sideEffect);
+    auto object = find(name);
+    if (object && object->type == ObjectType::view) return viewTarget(*object);
+    if (!object || object->type != ObjectType::table) fail(failure::invalidObject, displayName(name));
+
+    const auto alias = newAlias();
+    Target target{object, stored(object, alias), alias};
+    target.source.name = name.name;
+    target.source.database = object->catalogue->name();
+    return target;
+}
+
+Binder::Target Binder::viewTarget(const Object& view) {
+    const auto& definition = view.as<ast::CreateView>();
+    const auto* base = onlyTable(*definition.query);
+    if (!base) fail(failure::notWritable, view.name);
+    const auto& select = std::get<ast::Select>(definition.query->terms.front());
+
+    Target result;
+    within(view, {}, [&] {
+        result = target(base->name);
+        if (!base->alias.empty()) result.source.name = base->alias;
+        scope_->add(result.source);
+        if (select.where) result.filter = both(result.filter, condition(*select.where));
+        scope_->clause = Clause::output;
+        result.source.columns = selectList(select.items);
+        if (scope_->aggregates) fail(failure::notWritable, view.name);
+    });
+    nameColumns(result.source.columns, definition.columns, view.name);
+    result.source.name = view.name;
+    if (definition.checkOption) result.checkedFilter = result.filter;
+    return result;
+}
+
+std::size_t Binder::Target::storedColumn(std::string_view name) const {
+    const auto* column = source.find(name);
+    if (!column) fail(failure::invalidColumn, name);
+    if (!column->table) fail(failure::derivedColumn, source.name);
+    return column->index;
+}
+
+Binder::Rows Binder::rows(const ast::ObjectName& name, std::span<const ast::TableSource> tables) {
+    const auto* item = findTarget(name, tables);
+    Rows rows{.name = item ? &item->name : &name, .item = item};
+    rows.target = target(*rows.name);
+    if (!item) {
+        scope_->add(rows.target.source);
+        rows.from = rows.target.source.sql;
+        rows.rowId = rows.target.alias + "._rowid_";
+        rows.filter = rows.target.filter;
+    }
+    const ScopedValue known{rows_, &rows};
+    if (!tables.empty()) rows.from += (item ? "" : ", ") + from(tables);
+    return rows;
+}
+
+Source Binder::joinedTarget(Rows& rows) {
+    const auto& target = rows.target;
+    Selection selection{.columns = target.source.columns, .rest = " FROM " + target.source.sql + whereSql(target.filter)};
+    selection.columns.push_back({.value = {target.alias + "._rowid_", bigIntType}});
+    auto source = derived(selection);
+    rows.rowId = source.columns.back().value.sql;
+    source.columns.pop_back();
+    return source;
+}
+
+std::string Binder::rowFilter(const Rows& rows, const ast::Expression* where) {
+    return whereSql(both(rows.filter, where ? condition(*where) : ""));
+}
+
+std::string Binder::rowLimit(const ast::Expression* top) {
+    const Input setting{.kind = Input::Kind::rowLimit};
+    const bool limited = guard(setting, Typing::exact).kind != TypeKind::null;
+    if (top && limited) return fmt::format(" LIMIT min({}, {})", topSql(*top), addInput(setting));
+    if (top) return " LIMIT " + topSql(*top);
+    return limited ? " LIMIT " + addInput(setting) : "";
+}
+
+/// Whether the statement could see its own changes, were SQLite to make them row by row.
+bool Binder::readsAgain(const Object& table) const {
+    return !plan_.routines.empty() || std::ranges::count(tablesRead_, &table) > 1;
+}
+
+Plan Binder::plan(const ast::Update& update) {
+    const auto affected = rows(update.table, update.from);
+    const auto& table = *affected.target.table;
+
+    std::vector<std::size_t> assigned;
+    Selection changes;
+    for (const auto& assignment : update.assignments) {
+        const auto index = affected.target.storedColumn(assignment.column.name);
+        const auto& column = table.columns[index];
+        if (column.identity) fail(failure::identityUpdate, column.name);
+        if (std::ranges::count(assigned, index) != 0) fail(failure::assignedTwice, column.name);
+        assigned.push_back(index);
+        changes.columns.push_back({column.name, {assignedSql(assignment.value, column), column.type}});
+    }
+    const auto filter = rowFilter(affected, update.where.get());
+    const auto limit = rowLimit(update.top.get());
+    const bool direct = update.from.empty() && limit.empty() && !readsAgain(table);
+
+    std::vector<std::string> settings;
+    for (const auto& change : changes.columns)
+        settings.push_back(quoted(change.name) + " = " + (direct ? change.value.sql : columnSql("changes", settings.size())));
+    if (direct) {
+        return finishWrite(affected, WriteKind::update, assigned,
+                           fmt::format("UPDATE {} SET {}{}", affected.from, join(settings, ", "), filter));
+    }
+    // In this form SQLite works out every new value before it changes the first row.
+    changes.columns.push_back({.value = {affected.rowId, bigIntType}});
+    changes.rest = " FROM " + affected.from + filter + limit;
+    return finishWrite(affected, WriteKind::update, assigned,
+                       fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
+                                   table.sql(), join(settings, ", "), changes.sql(),
+                                   columnSql("changes", settings.size())));
+}
+
+Plan Binder::plan(const ast::Delete& removal) {
+    const auto affected = rows(removal.table, removal.from);
+    const auto& table = *affected.target.table;
+    const auto filter = rowFilter(affected, removal.where.get());
+    const auto limit = rowLimit(removal.top.get());
+    if (removal.from.empty() && limit.empty() && !readsAgain(table))
+        return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter);
+    return finishWrite(affected, WriteKind::remove, {},
+                       fmt::format("DELETE FROM {} WHERE _rowid_ IN (SELECT {} FROM {}{}{})", table.sql(),
+                                   affected.rowId, affected.from, filter, limit));
+}
+
+std::string Binder::assignedSql(const ast::Expression& expression, const TableColumn& column) {
+    if (std::holds_alternative<ast::Default>(expression.node)) return defaultSql(column);
+    return valueAs(expression, column.type, Conversion::assignment).sql;
+}
+
+std::string Binder::defaultSql(const TableColumn& column) {
+    if (column.defaultValue.empty()) return "NULL";
+    Scope none;
+    const ScopedValue noColumns{scope_, &none};
+    const ScopedValue noVariables{context_.program, nullptr};
+    return valueAs(parseValue(column.defaultValue), column.type, Conversion::assignment).sql;
+}
+
+Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
+                         const std::string& sql) {
+    const auto& table = rows.target.table;
+    const auto identity = table->identityColumn();
+    Write write{table, kind, identity.has_value(), identity && std::ranges::count(assigned, *identity) != 0, findFirings(table, kind, assigned)};
+    if (kind != WriteKind::remove && !rows.target.checkedFilter.empty())
+        write.check = std::make_unique<Plan>(Binder{context_}.planCheck(*rows.name));
+    plan_.write = std::move(write);
+    return finish(sql);
+}
+
+Plan Binder::planCheck(const ast::ObjectName& view) {
+    const auto rowId = addInput({});
+    const auto checked = target(view);
+    return finish(fmt::format("SELECT 1 FROM {} WHERE {}._rowid_ = {} AND ({}) IS NOT TRUE", checked.source.sql,
+                              checked.alias, rowId, checked.checkedFilter));
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,95 @@
+#include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/syntax/lexemes.hpp"
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+/// The words, quoted names and signs of a text, without its comments.
+std::vector<std::string> piecesOf(std::string_view source) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0, end = 0; start < source.size(); start = end) {
+        const char first = source[start];
+        end = lexemes::opaqueEnd(source, start);
+        if (first == '[' || first == '"') {
+            pieces.push_back(lexemes::undouble(source.substr(start + 1, end - start - 2), lexemes::closingMark(first)));
+        } else if (end == start) {
+            end = std::max(start + 1, lexemes::skip<lexemes::isWordByte>(source, start));
+            if (!lexemes::isSpace(first)) pieces.emplace_back(source.substr(start, end - start));
+        }
+    }
+    return pieces;
+}
+
+/// A star in a select list, other than that of EXISTS (SELECT * ...).
+bool selectsAllColumns(std::span<const std::string> pieces) {
+    for (std::size_t i = 3; i + 1 < pieces.size(); ++i) {
+        const auto& next = pieces[i + 1];
+        const bool endsItem = next == "," || sameText(next, "FROM") || sameText(next, "INTO");
+        const bool inExists = sameText(pieces[i - 3], "EXISTS") && sameText(pieces[i - 1], "SELECT");
+        if (pieces[i] == "*" && endsItem && !inExists) return true;
+    }
+    return false;
+}
+
+/// A trigger's statements are bound only as they are reached, so this goes by the names that occur in its text.
+std::vector<std::size_t> columnsUsed(const Object& table, std::span<const ObjectPtr> triggers) {
+    std::vector<std::string> pieces;
+    for (const auto& trigger : triggers)
+        std::ranges::move(piecesOf(trigger->as<ast::CreateTrigger>().source), std::back_inserter(pieces));
+    const bool all = selectsAllColumns(pieces);
+    std::ranges::sort(pieces, CaseBlindLess{});
+
+    std::vector<std::size_t> used;
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        if (all || std::ranges::binary_search(pieces, table.columns[i].name, CaseBlindLess{})) used.push_back(i);
+    return used;
+}
+
+bool firesOn(const Object& trigger, WriteKind kind) {
+    const auto& definition = trigger.as<ast::CreateTrigger>();
+    return kind == WriteKind::insert ? definition.onInsert
+                                     : (kind == WriteKind::update ? definition.onUpdate : definition.onDelete);
+}
+
+Firing& firingOf(std::vector<Firing>& firings, const ObjectPtr& table, WriteKind kind) {
+    for (auto& firing : firings)
+        if (firing.table == table && firing.kind == kind) return firing;
+
+    Firing firing{table, kind, table->catalogue->triggersOn(*table)};
+    std::erase_if(firing.triggers, [&](const auto& trigger) { return !firesOn(*trigger, kind); });
+    firing.captured = columnsUsed(*table, firing.triggers);
+    firing.updated.assign(table->columns.size(), kind == WriteKind::insert);
+    firing.cascaded = !firings.empty();
+    return firings.emplace_back(std::move(firing));
+}
+
+void addCascade(std::vector<Firing>& firings, const Reference& reference, WriteKind cause) {
+    const auto action = cause == WriteKind::remove ? reference.key->onDelete : reference.key->onUpdate;
+    if (action == ast::ReferentialAction::noAction) return;
+    const auto kind = action == ast::ReferentialAction::cascade ? cause : WriteKind::update;
+    auto& firing = firingOf(firings, reference.table, kind);
+    if (kind != WriteKind::update) return;
+    for (const auto& column : reference.key->columns) firing.updated[*reference.table->findColumn(column)] = true;
+}
+
+} // namespace
+
+std::vector<Firing> findFirings(const ObjectPtr& table, WriteKind kind, const std::vector<std::size_t>& assigned) {
+    std::vector<Firing> firings;
+    auto& own = firingOf(firings, table, kind);
+    for (const auto column : assigned) own.updated[column] = true;
+
+    for (std::size_t i = 0; i < firings.size() && kind != WriteKind::insert; ++i) {
+        const auto parent = firings[i].table;
+        for (const auto& reference : parent->catalogue->referencesTo(*parent))
+            addCascade(firings, reference, firings[i].kind);
+    }
+    std::erase_if(firings, [](const Firing& firing) { return firing.triggers.empty(); });
+    // The triggers at the end of a cascade run first.
+    std::ranges::reverse(firings);
+    return firings;
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,63 @@
+#include "platform/tsql/compile/plan.hpp"
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+SqlType sizedType(LiteralKind kind, std::size_t length) {
+    constexpr std::size_t longestSized = 8000;
+    const int size = length > longestSized ? SqlType::unlimited : std::max(1, static_cast<int>(length));
+    if (kind == LiteralKind::binary) return {TypeKind::varBinary, size};
+    return {kind == LiteralKind::national ? TypeKind::nVarChar : TypeKind::varChar, size};
+}
+
+SqlType numberType(LiteralKind kind, int precision, int scale) {
+    if (kind == LiteralKind::integer) return intType;
+    if (kind == LiteralKind::bigInteger) return bigIntType;
+    if (kind == LiteralKind::floating || precision > SqlType::maxPrecision) return floatType;
+    return decimalType(std::max({precision, scale, 1}), scale);
+}
+
+SqlType decimalLiteralType(std::string_view digits) {
+    digits.remove_prefix(std::min(digits.find_first_not_of("+-0"), digits.size()));
+    const auto point = digits.find('.');
+    const auto length = static_cast<int>(digits.size());
+    if (point == std::string_view::npos) return numberType(LiteralKind::decimal, length, 0);
+    return numberType(LiteralKind::decimal, length - 1, length - 1 - static_cast<int>(point));
+}
+
+} // namespace
+
+SqlType widen(SqlType type, Typing typing) {
+    if (typing == Typing::exact) return type;
+    if (type.isText() || type.family() == Family::binary) type.size = SqlType::unlimited;
+    return typing == Typing::anySize && type.kind == TypeKind::decimal ? floatType : type;
+}
+
+SqlType literalType(LiteralKind kind, const db::Value& value, int precision, int scale) {
+    if (const auto* text = std::get_if<std::string>(&value)) return sizedType(kind, textLength(*text));
+    if (const auto* bytes = std::get_if<Bytes>(&value)) return sizedType(kind, bytes->size());
+    return numberType(kind, precision, scale);
+}
+
+SqlType literalType(const LiteralView& literal) {
+    switch (literal.kind) {
+    case LiteralKind::decimal: return decimalLiteralType(literal.text);
+    case LiteralKind::binary: return sizedType(literal.kind, (literal.text.size() + 1) / 2);
+    case LiteralKind::text:
+    case LiteralKind::national:
+        return sizedType(literal.kind, literal.doubledQuotes ? textLength(literal.string()) : textLength(literal.text));
+    default: return numberType(literal.kind, 0, 0);
+    }
+}
+
+std::string_view statementName(WriteKind kind) {
+    return kind == WriteKind::insert ? "INSERT" : kind == WriteKind::update ? "UPDATE" : "DELETE";
+}
+
+bool Plan::isCurrent() const {
+    return std::ranges::all_of(catalogues, [](const auto& seen) { return seen.first->refresh() == seen.second; });
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/tsql/catalogue/catalogue.hpp"
+#include "platform/tsql/values/convert.hpp"
+
+namespace talvoren::tsql {
+
+/// How deep procedures, functions, triggers and views may nest.
+inline constexpr int maxCallDepth = 32;
+
+// The SQLite functions through which a statement reaches the interpreter.
+
+/// (index into Plan::routines, arguments...): a scalar function's value, or a table function's rows for `rowTable`.
+inline constexpr const char* callFunction = "tsql_call";
+/// (variable, value) and (variable): SELECT @x = @x + ... must see each row's assignment in the next.
+inline constexpr const char* assignFunction = "tsql_assign";
+inline constexpr const char* variableFunction = "tsql_variable";
+/// (name, type code or NULL)
+inline constexpr const char* objectIdFunction = "tsql_object_id";
+/// (key)
+inline constexpr const char* contextFunction = "tsql_context";
+inline constexpr SqlType contextValueType{TypeKind::nVarChar, 4000};
+/// (): the names of the databases, as rows for `rowTable`.
+inline constexpr const char* databasesFunction = "tsql_databases";
+/// (name)
+inline constexpr const char* databaseIdFunction = "tsql_database_id";
+/// (count): the count, unless TOP cannot have it.
+inline constexpr const char* topFunction = "tsql_top";
+
+/// A table function over rows in memory, with the columns c0, c1, ... Its argument is a RowSource.
+inline constexpr const char* rowTable = "tsql_rows";
+enum class RowSource { inserted, deleted, returned };
+inline constexpr std::size_t maxColumns = 1024;
+
+/// A value that is known before a statement runs.
+struct Input {
+    enum class Kind {
+        constant,
+        literal,   ///< `index` into the batch's literals
+        parameter, ///< Named by `value`
+        variable,  ///< `index` into the program's variables
+        sessionContext, ///< Keyed by `value`
+        columnUpdated,  ///< `index` into the columns of the trigger's table
+        rowCount,
+        rowLimit, ///< NULL unless SET ROWCOUNT is in force
+        identity,
+        scopeIdentity,
+        transactionCount,
+        nestLevel
+    };
+
+    Kind kind = Kind::constant;
+    /// Of a parameter, where it was found last.
+    mutable std::size_t index = 0;
+    db::Value value;
+    /// Unless it is a literal or a parameter, whose types come with their values.
+    SqlType type;
+    /// The type of the column or variable that it goes into.
+    std::optional<SqlType> target;
+    Conversion conversion = Conversion::implicit;
+    bool negated = false;
+
+    bool hasOwnType() const { return kind == Kind::literal || kind == Kind::parameter || kind == Kind::rowLimit; }
+};
+
+/// How closely a plan depends on the type of a literal or a parameter.
+enum class Typing {
+    exact,     ///< The type shows in a result's columns.
+    anyLength, ///< The length of a text doesn't matter.
+    anySize    ///< Nor do the digits of a decimal, which is only compared or converted to another number.
+};
+
+SqlType widen(SqlType type, Typing typing);
+/// The type of a literal with that value.
+SqlType literalType(LiteralKind kind, const db::Value& value, int precision, int scale);
+SqlType literalType(const LiteralView& literal);
+
+/// A plan holds only while the input has this type.
+struct Guard {
+    Input input;
+    Typing typing;
+    SqlType type;
+};
+
+enum class WriteKind { insert, update, remove };
+std::string_view statementName(WriteKind kind);
+
+/// The triggers that a write sets off on one table.
+struct Firing {
+    ObjectPtr table;
+    WriteKind kind;
+    std::vector<ObjectPtr> triggers;
+    /// The columns of `inserted` and `deleted`.
+    std::vector<std::size_t> captured;
+    /// For each of the table's columns, what UPDATE(column) says.
+    std::vector<bool> updated;
+    /// Reached through a foreign key; its triggers run only if it lost or changed rows.
+    bool cascaded = false;
+};
+
+struct Write {
+    ObjectPtr table;
+    WriteKind kind;
+    bool hasIdentity = false;
+    bool givesIdentity = false;
+    std::vector<Firing> firings;
+    /// For a view WITH CHECK OPTION: returns a row if the row with the id ?1 fails its filter.
+    std::unique_ptr<struct Plan> check;
+};
+
+/// An argument passed with OUTPUT.
+struct OutputArgument {
+    std::size_t parameter;
+    std::size_t variable;
+};
+
+/// One statement or expression, ready to run.
+struct Plan {
+    /// The database that was in use.
+    const Catalogue* home = nullptr;
+    /// With the generations that the plan was made in.
+    std::vector<std::pair<Catalogue*, std::uint64_t>> catalogues;
+    std::vector<Guard> guards;
+    /// The Firing::captured that it reads `inserted` and `deleted` by, which may differ from one event to the other.
+    std::vector<std::size_t> captured;
+    /// The statement's parameters; of an EXEC, the procedure's.
+    std::vector<Input> inputs;
+    std::vector<ObjectPtr> routines;
+    /// Null for an EXEC, and for an expression that is its only input.
+    std::unique_ptr<Statement> statement;
+
+    std::vector<SqlType> types;
+    std::vector<Family> families;
+    std::shared_ptr<const db::Columns> columns;
+    bool assignsVariables = false;
+    std::optional<Write> write;
+    std::vector<OutputArgument> outputs;
+
+    /// Holds the computed inputs while the statement runs.
+    std::vector<db::Value> scratch;
+
+    /// Whether no DDL has touched its databases.
+    bool isCurrent() const;
+};
+
+} // namespace talvoren::tsql

@@ -1,0 +1,78 @@
+#include "platform/tsql/compile/scope.hpp"
+
+#include "platform/tsql/catalogue/failures.hpp"
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+
+const BoundColumn* Source::find(std::string_view column) const {
+    const auto found = std::ranges::find_if(columns, [&](const auto& own) { return sameText(own.name, column); });
+    return found == columns.end() ? nullptr : &*found;
+}
+
+void Scope::add(Source source) {
+    for (const auto& other : sources)
+        if (sameText(other.name, source.name) && sameText(other.database, source.database))
+            fail(failure::repeatedSource, source.name);
+    sources.push_back(std::move(source));
+}
+
+bool Source::answersTo(const ast::ObjectName& table) const {
+    return sameText(name, table.name) && (table.database.empty() || sameText(database, table.database));
+}
+
+BoundColumn Scope::resolve(const ast::ColumnRef& reference) {
+    const bool qualified = !reference.table.name.empty();
+    for (auto* scope = this; scope; scope = scope->outer) {
+        const BoundColumn* found = nullptr;
+        bool tableSeen = false;
+        for (const auto& source : std::span{scope->sources}.subspan(scope->firstVisible)) {
+            if (qualified && !source.answersTo(reference.table)) continue;
+            tableSeen = qualified;
+            const auto* column = source.find(reference.name);
+            if (column && found) fail(failure::ambiguousColumn, reference.name);
+            if (column) found = column;
+        }
+        if (found) return scope->use(*found);
+        if (tableSeen) fail(failure::invalidColumn, reference.name);
+    }
+    if (qualified) fail(failure::unboundIdentifier, displayName(reference.table) + '.' + reference.name);
+    fail(failure::invalidColumn, reference.name);
+}
+
+BoundColumn Scope::use(const BoundColumn& column) {
+    ++columnUses;
+    auto used = column;
+    if (clause != Clause::output) return used;
+    if (std::ranges::find(groupKeys, column.value.sql) == groupKeys.end()) ungrouped.push_back(column.name);
+    used.value.sql = hoist(std::move(used.value.sql));
+    return used;
+}
+
+std::string Scope::hoist(std::string sql) {
+    if (!hoisted) return sql;
+    hoisted->push_back(std::move(sql));
+    return columnSql("hoisted", hoisted->size() - 1);
+}
+
+std::string Selection::sql() const {
+    std::string text = distinct ? "SELECT DISTINCT " : "SELECT ";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto& value = columns[i].value;
+        text += fmt::format("{}{} AS c{}", i == 0 ? "" : ", ", distinct ? comparableSql(value, value.type) : value.sql, i);
+    }
+    return text + rest;
+}
+
+std::string Selection::sqlWithOnlyColumn(std::string_view name) const {
+    const auto& value = columns.front().value;
+    if (distinct) return fmt::format("SELECT DISTINCT {} AS {}{}", comparableSql(value, value.type), name, rest);
+    return fmt::format("SELECT {} AS {}{}", value.sql, name, rest);
+}
+
+std::string columnSql(std::string_view alias, std::size_t index) {
+    return fmt::format("{}.c{}", alias, index);
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/tsql/catalogue/objects.hpp"
+#include "platform/tsql/values/typed_sql.hpp"
+
+namespace talvoren::tsql {
+
+/// A column of a table or of a select list.
+struct BoundColumn {
+    std::string name;
+    TypedSql value;
+    bool nullable = true;
+    /// The table that stores it, if it is a plain column, and its index there.
+    ObjectPtr table;
+    std::size_t index = 0;
+
+    bool isIdentity() const { return table && table->columns[index].identity; }
+};
+
+/// One table of a FROM clause.
+struct Source {
+    std::string name;
+    std::vector<BoundColumn> columns;
+    /// As it stands in SQLite's FROM.
+    std::string sql;
+    /// Of a table without an alias, which may have a namesake in another database.
+    std::string database;
+
+    bool answersTo(const ast::ObjectName& table) const;
+    const BoundColumn* find(std::string_view column) const;
+};
+
+enum class Clause {
+    rows,     ///< WHERE, ON, SET, GROUP BY: sees single rows
+    output,   ///< The select list, HAVING, ORDER BY: sees groups, if there are any
+    aggregate ///< The argument of an aggregate
+};
+
+/// The names that one SELECT can see, and what it has done with them.
+struct Scope {
+    Scope* outer = nullptr;
+    std::vector<Source> sources;
+    /// The ON of a join sees only the tables of that join.
+    std::size_t firstVisible = 0;
+    Clause clause = Clause::rows;
+
+    bool aggregates = false;
+    std::vector<std::string> groupKeys;
+    /// The columns that the output uses outside aggregates and group keys.
+    std::vector<std::string> ungrouped;
+    int columnUses = 0;
+
+    /// If set, the output's columns and aggregates are collected here and read from a subquery named "hoisted".
+    std::optional<std::vector<std::string>> hoisted;
+
+    void add(Source source);
+    /// Looks in the outer scopes too.
+    BoundColumn resolve(const ast::ColumnRef& reference);
+    BoundColumn use(const BoundColumn& column);
+    std::string hoist(std::string sql);
+};
+
+/// A SELECT whose list can still be changed.
+struct Selection {
+    std::vector<BoundColumn> columns;
+    bool distinct = false;
+    /// From FROM on.
+    std::string rest;
+    /// It ends in ORDER BY or LIMIT.
+    bool closed = false;
+    bool atMostOneRow = false;
+
+    /// The columns are named c0, c1, ...
+    std::string sql() const;
+    std::string sqlWithOnlyColumn(std::string_view name) const;
+};
+
+/// "alias.c3"
+std::string columnSql(std::string_view alias, std::size_t index);
+
+} // namespace talvoren::tsql

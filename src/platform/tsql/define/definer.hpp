@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/tsql/catalogue/catalogue.hpp"
+
+namespace talvoren::tsql {
+
+/// Carries out DDL, in SQLite's schema and in the catalogue together. Each call is done whole or not at all.
+class Definer {
+public:
+    /// `home` is the database in use, or null.
+    Definer(Catalogues& catalogues, Catalogue* home) : catalogues_{catalogues}, home_{home} {}
+
+    void run(const ast::CreateTable& create);
+    void run(const ast::AlterTableAdd& alter);
+    void run(const ast::CreateIndex& create);
+    void run(const ast::DropIndex& drop);
+    void run(const ast::Truncate& truncate);
+    void run(const ast::CreateType& create);
+    void run(const ast::CreateView& create);
+    void run(const ast::CreateProcedure& create);
+    void run(const ast::CreateFunction& create);
+    void run(const ast::CreateTrigger& create);
+    void run(const ast::Drop& drop);
+
+    /// For SELECT INTO.
+    void createTable(const ast::ObjectName& name, const std::vector<TableColumn>& columns);
+    /// Leaves an empty table of that name in tempdb.
+    void prepareTableVariable(const std::string& name, const ast::TableDefinition& definition);
+    void dropTable(const Object& table);
+    /// The database that a new object of that name belongs to.
+    Catalogue& placeOf(const ast::ObjectName& name);
+
+private:
+    /// Holds a database's write lock, so that what is looked up stays true.
+    class Change;
+    /// What SQLite needs for a table's constraints.
+    struct ConstraintSql {
+        std::vector<std::string> clauses;
+        /// For each clause, a query that finds a row that breaks it.
+        std::vector<std::pair<TableKey, std::string>> violations;
+        std::vector<std::pair<TableKey, std::vector<ast::IndexColumn>>> indexes;
+    };
+
+    // tables.cpp
+    ObjectPtr requireTable(Catalogue& catalogue, const ast::ObjectName& name);
+    std::vector<TableColumn> columnsOf(const ast::TableDefinition& definition);
+    void createTable(Catalogue& catalogue, const std::string& name, const std::vector<TableColumn>& columns,
+                     std::span<const ast::Constraint> constraints);
+    void addColumn(const Object& table, const TableColumn& column, bool withValues);
+    void empty(const Object& table);
+
+    // constraints.cpp
+    ConstraintSql addConstraints(Catalogue& catalogue, const std::string& table,
+                                 std::span<const ast::Constraint> constraints);
+    void addKey(const Object& table, const std::string& name, const ast::Key& key, ConstraintSql& sql);
+    void addForeignKey(const Object& table, const ast::Constraint& constraint, ConstraintSql& sql);
+    void addCheck(const Object& table, const std::string& name, const ast::Check& check, ConstraintSql& sql);
+    void extendTable(const Object& table, const ConstraintSql& sql);
+    void createIndex(const Object& table, const TableKey& key, std::span<const ast::IndexColumn> columns,
+                     const std::string& filter = {});
+    bool hasRow(const std::string& query);
+
+    // modules.cpp
+    Catalogue& placeOfModule(const ast::Module& module);
+    ObjectPtr addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent = 0);
+    void addRoutine(const ast::Module& module, ObjectType type, const ast::ObjectName* table = nullptr);
+    bool dropIfThere(Catalogue& catalogue, ast::ObjectKind kind, const std::string& name);
+
+    Handle& handle() const { return catalogues_.handle(); }
+
+    Catalogues& catalogues_;
+    Catalogue* home_;
+};
+
+class Definer::Change {
+public:
+    explicit Change(Catalogue& catalogue) : catalogue_{catalogue}, scope_{catalogue.handle(), catalogue.database()} {
+        catalogue.refresh();
+    }
+
+    void commit() {
+        catalogue_.announceChange();
+        scope_.commit();
+    }
+
+private:
+    Catalogue& catalogue_;
+    WriteScope scope_;
+};
+
+/// The names in SQLite of an index, and of the one beside a unique index that makes NULL equal NULL.
+std::string indexName(const Object& table, std::string_view index);
+std::string nullIndexName(const Object& table, std::string_view index);
+
+} // namespace talvoren::tsql

@@ -1,0 +1,187 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/define/definer.hpp"
+#include "platform/tsql/syntax/errors.hpp"
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+bool isInPrimaryKey(const ast::TableDefinition& definition, std::string_view column) {
+    for (const auto& constraint : definition.constraints) {
+        const auto* key = std::get_if<ast::Key>(&constraint.node);
+        const auto named = [&](const auto& part) { return sameText(part.name, column); };
+        if (key && key->primary && std::ranges::any_of(key->columns, named)) return true;
+    }
+    return false;
+}
+
+void requireIdentityType(const TableColumn& column, ast::Position position) {
+    const bool whole = column.type.kind == TypeKind::decimal ? column.type.scale == 0 : column.type.isInteger();
+    if (!whole || column.type.kind == TypeKind::bit || column.nullable) fail(failure::invalidIdentity, column.name);
+    constexpr std::int64_t largest = std::int64_t{1} << 53;
+    const auto [seed, step] = *column.identity;
+    if (step < 1 || step > largest || seed < -largest || seed > largest)
+        failUnsupported(position, "An identity that counts down, or in numbers beyond 2^53,");
+}
+
+/// The identity is the row's id, which SQLite finds fastest and, with AUTOINCREMENT, never gives out twice.
+std::string declarationSql(const TableColumn& column) {
+    if (column.identity) return quoted(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    return fmt::format("{} {}{}", quoted(column.name), storageDeclaration(column.type), column.nullable ? "" : " NOT NULL");
+}
+
+void restartIdentity(const Object& table) {
+    const auto column = table.identityColumn();
+    if (!column) return;
+    const auto& identity = *table.columns[*column].identity;
+    const auto sequence = table.catalogue->schema() + ".sqlite_sequence";
+    const auto name = literalSql(table.name);
+    auto& handle = table.catalogue->handle();
+    handle.execute(fmt::format("DELETE FROM {} WHERE name = {}", sequence, name));
+    handle.execute(fmt::format("INSERT INTO {} VALUES({}, {})", sequence, name, identity.seed - identity.step));
+}
+
+bool isReferenced(const Object& table) {
+    return std::ranges::any_of(table.catalogue->referencesTo(table),
+                               [&](const auto& reference) { return reference.table->id != table.id; });
+}
+
+} // namespace
+
+Catalogue& Definer::placeOf(const ast::ObjectName& name) {
+    if (!isDefaultSchema(name.schema)) fail(failure::unknownSchema, name.schema);
+    auto* catalogue = catalogues_.locate(name, home_);
+    if (!catalogue && name.database.empty()) fail(failure::noDatabase);
+    if (!catalogue) fail(failure::unknownDatabase, name.database);
+    return *catalogue;
+}
+
+ObjectPtr Definer::requireTable(Catalogue& catalogue, const ast::ObjectName& name) {
+    auto table = catalogue.find(name.name);
+    if (!table || table->type != ObjectType::table) fail(failure::invalidObject, displayName(name));
+    return table;
+}
+
+std::vector<TableColumn> Definer::columnsOf(const ast::TableDefinition& definition) {
+    std::vector<TableColumn> columns;
+    for (const auto& declared : definition.columns) {
+        const auto type = resolveType(declared.type, home_);
+        const bool required = declared.identity || isInPrimaryKey(definition, declared.name);
+        TableColumn column{declared.name, type.type, declared.nullable.value_or(type.nullable && !required),
+                           declared.identity, declared.defaultValue ? declared.defaultValue->text : ""};
+        if (column.identity) requireIdentityType(column, declared.position);
+        // A default that cannot be bound is refused now, not at the first INSERT.
+        if (declared.defaultValue) Binder{{catalogues_, home_}}.checkDefault(column);
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+void Definer::run(const ast::CreateTable& create) {
+    auto& catalogue = placeOf(create.name);
+    Change change{catalogue};
+    createTable(catalogue, create.name.name, columnsOf(create.definition), create.definition.constraints);
+    change.commit();
+}
+
+void Definer::createTable(const ast::ObjectName& name, const std::vector<TableColumn>& columns) {
+    auto& catalogue = placeOf(name);
+    Change change{catalogue};
+    createTable(catalogue, name.name, columns, {});
+    change.commit();
+}
+
+void Definer::prepareTableVariable(const std::string& name, const ast::TableDefinition& definition) {
+    // No WriteScope: a function declares its tables while the statement that called it is running.
+    auto& catalogue = catalogues_.temporary();
+    catalogue.refresh();
+    if (const auto table = catalogue.find(name)) return empty(*table);
+    try {
+        createTable(catalogue, name, columnsOf(definition), definition.constraints);
+    } catch (const db::Error&) {
+        if (const auto begun = catalogue.find(name)) catalogue.removeObject(begun->id);
+        throw;
+    }
+}
+
+void Definer::createTable(Catalogue& catalogue, const std::string& name, const std::vector<TableColumn>& columns,
+                          std::span<const ast::Constraint> constraints) {
+    if (std::ranges::count_if(columns, [](const auto& column) { return column.identity.has_value(); }) > 1)
+        fail(failure::secondIdentity, name);
+    if (columns.size() > maxColumns) fail(failure::tooManyColumns, name);
+    const auto id = catalogue.addObject(name, ObjectType::table);
+
+    ByName<bool> seen;
+    std::vector<std::string> parts;
+    for (const auto& column : columns) {
+        if (!seen.emplace(column.name, true).second) fail(failure::columnExists, column.name, name);
+        catalogue.addColumn(id, column);
+        parts.push_back(declarationSql(column));
+    }
+    const auto sql = addConstraints(catalogue, name, constraints);
+    parts.insert(parts.end(), sql.clauses.begin(), sql.clauses.end());
+
+    const auto table = catalogue.find(name);
+    handle().execute(fmt::format("CREATE TABLE {}({})", table->sql(), join(parts, ", ")));
+    for (const auto& [key, indexed] : sql.indexes) createIndex(*table, key, indexed);
+    restartIdentity(*table);
+}
+
+void Definer::run(const ast::AlterTableAdd& alter) {
+    auto& catalogue = placeOf(alter.name);
+    Change change{catalogue};
+    const auto columns = columnsOf(alter.additions);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto& declared = alter.additions.columns[i];
+        if (declared.identity) failUnsupported(declared.position, "Adding an identity column to a table");
+        addColumn(*requireTable(catalogue, alter.name), columns[i], declared.withValues);
+    }
+    const auto name = requireTable(catalogue, alter.name)->name;
+    const auto sql = addConstraints(catalogue, name, alter.additions.constraints);
+    const auto table = catalogue.find(name);
+    for (const auto& [key, indexed] : sql.indexes) createIndex(*table, key, indexed);
+    extendTable(*table, sql);
+    change.commit();
+}
+
+void Definer::addColumn(const Object& table, const TableColumn& column, bool withValues) {
+    if (table.findColumn(column.name)) fail(failure::columnExists, column.name, table.name);
+    if (table.columns.size() == maxColumns) fail(failure::tooManyColumns, table.name);
+    const bool filled = !column.defaultValue.empty() && (withValues || !column.nullable);
+    if (!column.nullable && !filled && hasRow("SELECT 1 FROM " + table.sql()))
+        fail(failure::columnNeedsDefault, column.name, table.name);
+
+    // SQLite wants a default of its own for NOT NULL. No row ever gets it, as every INSERT names such a column.
+    handle().execute(fmt::format("ALTER TABLE {} ADD COLUMN {}{}", table.sql(), declarationSql(column),
+                                 column.nullable ? "" : " DEFAULT 0"));
+    if (filled) {
+        const auto value = Binder{{catalogues_, home_}}.constantDefault(column);
+        handle().execute(fmt::format("UPDATE {} SET {} = {}", table.sql(), quoted(column.name), value));
+    }
+    table.catalogue->addColumn(table.id, column);
+}
+
+void Definer::run(const ast::Truncate& truncate) {
+    auto& catalogue = placeOf(truncate.table);
+    WriteScope scope{handle(), catalogue.database()};
+    catalogue.refresh();
+    const auto table = requireTable(catalogue, truncate.table);
+    if (isReferenced(*table)) fail(failure::truncateReferenced, table->name);
+    empty(*table);
+    scope.commit();
+}
+
+void Definer::empty(const Object& table) {
+    handle().execute("DELETE FROM " + table.sql());
+    restartIdentity(table);
+}
+
+void Definer::dropTable(const Object& table) {
+    if (isReferenced(table)) fail(failure::dropReferenced, table.name);
+    handle().execute("DROP TABLE " + table.sql());
+    table.catalogue->removeObject(table.id);
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,38 @@
+#include "platform/tsql/embedded.hpp"
+
+#include "platform/tsql/run/interpreter.hpp"
+
+namespace talvoren::tsql {
+namespace {
+
+class EmbeddedConnection : public db::Connection {
+public:
+    explicit EmbeddedConnection(const EmbeddedOptions& options) : options_{options}, link_{options} {
+        auto& catalogues = Engine::of(link_.handle()).catalogues;
+        if (!link_.database().empty()) state_.options.home = catalogues.open(link_.database());
+    }
+
+    bool inTransaction() const override { return link_.inTransaction(); }
+
+private:
+    db::Result run(std::string_view batch, std::span<const db::Parameter> parameters) override {
+        const auto entered = link_.enter();
+        return Interpreter{link_, state_, options_}.run(batch, parameters);
+    }
+
+    void beginTransaction() override { link_.begin(); }
+    void commitTransaction() override { link_.commit(); }
+    void rollbackTransaction() override { link_.rollback(); }
+
+    EmbeddedOptions options_;
+    Link link_;
+    ConnectionState state_;
+};
+
+} // namespace
+
+std::unique_ptr<db::Connection> connect(const EmbeddedOptions& options) {
+    return std::make_unique<EmbeddedConnection>(options);
+}
+
+} // namespace talvoren::tsql

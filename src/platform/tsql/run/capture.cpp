@@ -1,0 +1,71 @@
+#include "platform/tsql/run/capture.hpp"
+
+#include "platform/tsql/functions/sqlite_values.hpp"
+
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#include <sqlite3.h>
+
+namespace talvoren::tsql {
+namespace {
+
+using ColumnReader = int (*)(sqlite3*, int, sqlite3_value**);
+
+void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* database, ColumnReader read) {
+    if (!rows) {
+        rows = std::make_shared<MemoryRows>();
+        rows->width = firing.captured.size();
+        rows->cells.reserve(rows->width);
+    }
+    for (const auto column : firing.captured) {
+        sqlite3_value* value = nullptr;
+        if (const int code = read(database, static_cast<int>(column), &value))
+            throw Exception{sqlite3_errstr(code)};
+        rows->cells.push_back(fromSqlite(value, storedFamily(firing.table->columns[column].type)));
+    }
+    ++rows->count;
+}
+
+void record(Changes& changes, sqlite3* database, WriteKind kind, std::string_view table, std::int64_t rowId) {
+    const auto& write = changes.write;
+    if (write.check && kind == write.kind && table == write.table->name) changes.rowIds.push_back(rowId);
+    for (std::size_t i = 0; i < write.firings.size(); ++i) {
+        const auto& firing = write.firings[i];
+        if (firing.kind != kind || firing.table->name != table) continue;
+        if (kind != WriteKind::remove) append(changes.rows[i].inserted, firing, database, sqlite3_preupdate_new);
+        if (kind != WriteKind::insert) append(changes.rows[i].deleted, firing, database, sqlite3_preupdate_old);
+    }
+}
+
+void beforeChange(void* current, sqlite3* database, int operation, const char*, const char* table, sqlite3_int64,
+                  sqlite3_int64 rowId) {
+    auto* changes = *static_cast<Changes**>(current);
+    if (!changes) return;
+    const auto kind = operation == SQLITE_INSERT   ? WriteKind::insert
+                      : operation == SQLITE_UPDATE ? WriteKind::update
+                                                   : WriteKind::remove;
+    try {
+        record(*changes, database, kind, table, rowId);
+    } catch (...) {
+        changes->failure = std::current_exception();
+    }
+}
+
+} // namespace
+
+// The hook stays on: a DELETE prepared without it would empty its table without a call for each row.
+Capture::Capture(Handle& handle) : handle_{handle} {
+    sqlite3_preupdate_hook(handle_.native(), beforeChange, &changes_);
+}
+
+Capture::~Capture() {
+    sqlite3_preupdate_hook(handle_.native(), nullptr, nullptr);
+}
+
+std::int64_t Capture::run(Statement& statement, Changes& changes) {
+    const ScopedValue watching{changes_, &changes};
+    const auto count = statement.run();
+    if (changes.failure) std::rethrow_exception(changes.failure);
+    return count;
+}
+
+} // namespace talvoren::tsql

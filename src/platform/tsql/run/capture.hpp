@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/tsql/run/row_table.hpp"
+
+#include <exception>
+
+namespace talvoren::tsql {
+
+/// The rows that one write changed.
+struct Changes {
+    explicit Changes(const Write& write) : write{write}, rows(write.firings.size()) {}
+
+    const Write& write;
+    /// For each of the write's firings; null where it has none.
+    std::vector<RowSources> rows;
+    /// Of the rows that a view's CHECK OPTION must see.
+    std::vector<std::int64_t> rowIds;
+    std::exception_ptr failure;
+};
+
+/// Watches what a handle's statements change.
+class Capture {
+public:
+    explicit Capture(Handle& handle);
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    /// Runs the statement of `changes.write`, and gives the number of rows.
+    std::int64_t run(Statement& statement, Changes& changes);
+
+private:
+    Handle& handle_;
+    Changes* changes_ = nullptr;
+};
+
+} // namespace talvoren::tsql

@@ -1,0 +1,134 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/run/broken_constraints.hpp"
+#include "platform/tsql/run/interpreter.hpp"
+
+namespace talvoren::tsql {
+namespace {
+
+const std::optional<ast::ObjectName>& intoOf(const ast::Query& query) {
+    const auto* nested = std::get_if<ast::QueryPtr>(&query.terms.front());
+    return nested ? intoOf(**nested) : std::get<ast::Select>(query.terms.front()).into;
+}
+
+} // namespace
+
+void Interpreter::perform(const ast::Query& query, const ast::Statement& statement) {
+    if (const auto& table = intoOf(query)) return selectInto(*table, query);
+
+    const auto plan = planned(frame_->program.plans(statement), [&] { return binder().plan(query); });
+    auto& rows = prepared(*plan);
+    const auto done = rows.resetOnExit();
+    const auto limit = state_.options.rowLimit > 0 ? state_.options.rowLimit : INT64_MAX;
+    if (plan->assignsVariables) {
+        std::int64_t count = 0;
+        while (count < limit && rows.step()) ++count;
+        state_.rowCount = count;
+        return;
+    }
+    std::vector<db::Value> cells;
+    rows.fetch(plan->families, cells, static_cast<std::size_t>(limit));
+    const auto& set = result_.sets.emplace_back(plan->columns, std::move(cells));
+    state_.rowCount = static_cast<std::int64_t>(set.rowCount());
+}
+
+void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {
+    WriteScope scope{link_.handle(), definer().placeOf(table).database()};
+    definer().createTable(table, binder().describe(query, table.name));
+    auto fill = binder().planFill(table, query);
+    write(fill);
+    scope.commit();
+    noteCreated(table);
+}
+
+void Interpreter::perform(const ast::Insert& insert, const ast::Statement& statement) {
+    planAndWrite(insert, statement);
+}
+
+void Interpreter::perform(const ast::Update& update, const ast::Statement& statement) {
+    planAndWrite(update, statement);
+}
+
+void Interpreter::perform(const ast::Delete& removal, const ast::Statement& statement) {
+    planAndWrite(removal, statement);
+}
+
+template <typename Node>
+void Interpreter::planAndWrite(const Node& node, const ast::Statement& statement) {
+    const auto currentPlan = [&] { return planned(frame_->program.plans(statement), [&] { return binder().plan(node); }); };
+    auto plan = currentPlan();
+    const auto& catalogue = *plan->write->table->catalogue;
+
+    // SQLite undoes a lone statement by itself, and a failure in a trigger undoes the statement that fired it.
+    const bool alone = plan->write->firings.empty() && !plan->write->check;
+    const bool locked = catalogue.isTemporary() || link_.handle().holdsWriteLock(catalogue.database());
+    std::optional<WriteScope> scope;
+    if (triggerDepth_ == 0 && !(alone && locked)) scope.emplace(link_.handle(), catalogue.database());
+    // The writer before us may have changed the table, or given it a trigger.
+    if (!locked) plan = currentPlan();
+
+    requireIdentityRule(*plan->write);
+    write(*plan);
+    if (scope) scope->commit();
+}
+
+void Interpreter::requireIdentityRule(const Write& write) const {
+    if (write.kind != WriteKind::insert) return;
+    const auto& table = *write.table;
+    const bool allowed = state_.options.identityInsert == decltype(Options::identityInsert){table.catalogue, table.id};
+    if (write.givesIdentity != allowed) fail(allowed ? failure::identityInsertOn : failure::identityInsertOff, table.name);
+}
+
+void Interpreter::write(Plan& plan) {
+    const auto& write = *plan.write;
+    Changes changes{write};
+    std::int64_t count = 0;
+    try {
+        count = engine_.capture.run(prepared(plan), changes);
+    } catch (const SqliteError& error) {
+        explainBrokenConstraint(error, write);
+        throw;
+    }
+    const auto rowId = link_.handle().lastInsertedRowId();
+    if (write.check) checkRows(*write.check, changes.rowIds);
+    if (!write.firings.empty()) fireTriggers(changes, count);
+
+    state_.rowCount = count;
+    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
+    if (write.kind == WriteKind::insert && count > 0)
+        state_.scopeIdentity = state_.identity = write.hasIdentity ? db::Value{rowId} : db::Value{};
+}
+
+void Interpreter::checkRows(Plan& check, std::span<const std::int64_t> rowIds) {
+    for (const auto rowId : rowIds) {
+        auto& failing = prepared(check);
+        const auto done = failing.resetOnExit();
+        failing.bind(1, rowId);
+        if (failing.step()) fail(failure::leavesView);
+    }
+}
+
+void Interpreter::fireTriggers(const Changes& changes, std::int64_t count) {
+    const ScopedValue inTrigger{triggerDepth_, triggerDepth_ + 1};
+    const ScopedValue ownIdentity{state_.identity, state_.identity};
+    for (std::size_t i = 0; i < changes.rows.size(); ++i) {
+        const auto& firing = changes.write.firings[i];
+        const auto& rows = changes.rows[i];
+        const auto& changed = rows.deleted ? rows.deleted : rows.inserted;
+        if (firing.cascaded && !changed) continue;
+
+        const ScopedValue visible{engine_.rows, rows};
+        for (const auto& trigger : firing.triggers) {
+            // A trigger's own statements do not fire it again.
+            if (frame_->program.routine() && frame_->program.routine()->id == trigger->id &&
+                frame_->program.routine()->catalogue == trigger->catalogue)
+                continue;
+            Frame frame{engine_.scripts.routine(trigger)};
+            frame.firing = &firing;
+            state_.rowCount = firing.cascaded ? static_cast<std::int64_t>(changed->count) : count;
+            runNested(frame, {.home = trigger->catalogue});
+            if (rolledBackInTrigger_) fail(failure::endedInTrigger);
+        }
+    }
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,99 @@
+#include "platform/tsql/run/engine.hpp"
+
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/run/interpreter.hpp"
+#include "platform/tsql/storage/database_files.hpp"
+
+#include <algorithm>
+
+namespace talvoren::tsql {
+namespace {
+
+std::optional<std::string> textArgument(const Arguments& arguments, std::size_t index) {
+    auto value = arguments.value(index, Family::text);
+    if (db::isNull(value)) return {};
+    return std::get<std::string>(std::move(value));
+}
+
+db::Value objectId(Engine& engine, const Arguments& arguments) {
+    const auto text = textArgument(arguments, 0);
+    if (!text) return {};
+    const auto name = splitName(*text);
+    // As on SQL Server, a temporary table is found only by way of tempdb.
+    if (name.name.starts_with('#') && !sameText(name.database, "tempdb")) return {};
+    const auto object = engine.catalogues.find(name, engine.interpreter->home());
+    const auto type = textArgument(arguments, 1);
+    if (!object || (type && !sameText(trim(*type), typeCode(object->type)))) return {};
+    return object->id;
+}
+
+db::Value databaseId(Engine& engine, const Arguments& arguments) {
+    const auto wanted = textArgument(arguments, 0).value_or("");
+    const auto names = listDatabases(engine.catalogues.handle().folder());
+    const auto found = std::ranges::find_if(names, [&](const auto& name) { return sameText(name, wanted); });
+    if (found == names.end()) return {};
+    return std::int64_t{found - names.begin() + 1};
+}
+
+db::Value databases(Engine& engine, const Arguments&) {
+    const auto names = listDatabases(engine.catalogues.handle().folder());
+    engine.rows.returned = std::make_shared<MemoryRows>(MemoryRows{1, names.size(), {names.begin(), names.end()}});
+    return static_cast<std::int64_t>(RowSource::returned);
+}
+
+db::Value context(Engine& engine, const Arguments& arguments) {
+    return engine.contextValue(arguments.value(0, Family::text));
+}
+
+db::Value top(Engine&, const Arguments& arguments) {
+    if (arguments.anyNull() || arguments.integer(0) < 0) fail(failure::negativeTop);
+    return arguments.integer(0);
+}
+
+db::Value call(Engine& engine, const Arguments& arguments) {
+    return engine.interpreter->callFunction(arguments);
+}
+
+db::Value assign(Engine& engine, const Arguments& arguments) {
+    engine.interpreter->assign(static_cast<std::size_t>(arguments.integer(0)), arguments, 1);
+    return {};
+}
+
+db::Value variable(Engine& engine, const Arguments& arguments) {
+    return engine.interpreter->variable(static_cast<std::size_t>(arguments.integer(0)));
+}
+
+struct Callback {
+    const char* name;
+    db::Value (*function)(Engine&, const Arguments&);
+};
+
+constexpr std::array callbacks{Callback{objectIdFunction, objectId},   Callback{databaseIdFunction, databaseId},
+                               Callback{databasesFunction, databases}, Callback{contextFunction, context},
+                               Callback{topFunction, top},             Callback{callFunction, call},
+                               Callback{assignFunction, assign},       Callback{variableFunction, variable}};
+
+} // namespace
+
+Engine::Engine(Handle& handle) : catalogues{handle}, capture{handle} {
+    defineRowTable(handle, rows);
+    for (const auto& callback : callbacks) {
+        handle.defineFunction(callback.name, [this, function = callback.function](const Arguments& arguments) {
+            return function(*this, arguments);
+        });
+    }
+}
+
+Engine& Engine::of(Handle& handle) {
+    if (!handle.state) handle.state = std::make_unique<Engine>(handle);
+    return static_cast<Engine&>(*handle.state);
+}
+
+const db::Value& Engine::contextValue(const db::Value& key) const {
+    static const db::Value null;
+    const auto* name = std::get_if<std::string>(&key);
+    const auto found = name ? sessionContext.find(*name) : sessionContext.end();
+    return found == sessionContext.end() ? null : found->second.value;
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,100 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/run/interpreter.hpp"
+#include "platform/tsql/values/arithmetic.hpp"
+
+namespace talvoren::tsql {
+
+Binder Interpreter::binder() {
+    return Binder{{engine_.catalogues, home(), &frame_->program, [this](const Input& input) { return typeOf(input); },
+                   frame_->firing}};
+}
+
+bool Interpreter::suits(const Plan& plan) {
+    return plan.home == home() && (plan.captured.empty() || plan.captured == frame_->firing->captured) &&
+           std::ranges::all_of(plan.guards,
+                               [&](const Guard& guard) { return widen(typeOf(guard.input), guard.typing) == guard.type; });
+}
+
+SqlType Interpreter::typeOf(const Input& input) {
+    switch (input.kind) {
+    case Input::Kind::literal: return literalType(frame_->literals[input.index]);
+    case Input::Kind::parameter: return tsql::typeOf(parameter(input));
+    case Input::Kind::rowLimit: return state_.options.rowLimit > 0 ? bigIntType : SqlType{};
+    default: return input.type;
+    }
+}
+
+const db::Value& Interpreter::parameter(const Input& input) const {
+    const auto& name = std::get<std::string>(input.value);
+    const auto parameters = frame_->parameters;
+    if (input.index >= parameters.size() || !sameText(parameters[input.index].name, name)) {
+        const auto found = std::ranges::find_if(parameters, [&](const auto& given) { return sameText(given.name, name); });
+        if (found == parameters.end()) fail(failure::missingParameter, name);
+        input.index = static_cast<std::size_t>(found - parameters.begin());
+    }
+    return parameters[input.index].value;
+}
+
+db::Value Interpreter::plainValue(const Input& input) {
+    using enum Input::Kind;
+    switch (input.kind) {
+    case constant: break;
+    case literal: return frame_->literals[input.index].value();
+    case parameter: return this->parameter(input);
+    case variable: return frame_->variables[input.index];
+    case sessionContext: return engine_.contextValue(input.value);
+    case columnUpdated: return std::int64_t{frame_->firing->updated[input.index]};
+    case rowCount: return state_.rowCount;
+    case rowLimit: return state_.options.rowLimit;
+    case identity: return state_.identity;
+    case scopeIdentity: return state_.scopeIdentity;
+    case transactionCount: return std::int64_t{this->transactionCount()};
+    case nestLevel: return std::int64_t{depth_};
+    }
+    return input.value;
+}
+
+db::Value Interpreter::valueOf(const Input& input) {
+    auto value = plainValue(input);
+    if (!input.target) return value;
+    const auto type = typeOf(input);
+    if (input.negated) value = calculate(Arithmetic::subtract, convert(std::int64_t{0}, intType, type), value, type);
+    return convert(std::move(value), type, *input.target, input.conversion);
+}
+
+Statement& Interpreter::prepared(Plan& plan) {
+    auto& statement = *plan.statement;
+    for (std::size_t i = 0; i < plan.inputs.size(); ++i) {
+        const auto& input = plan.inputs[i];
+        const int number = static_cast<int>(i + 1);
+        if (input.kind == Input::Kind::variable && !input.target && !plan.assignsVariables) {
+            statement.bindBorrowed(number, frame_->variables[input.index]);
+        } else {
+            plan.scratch[i] = valueOf(input);
+            statement.bindBorrowed(number, plan.scratch[i]);
+        }
+    }
+    frame_->plan = &plan;
+    return statement;
+}
+
+Interpreter::TypedValue Interpreter::evaluate(const ast::Expression& expression) {
+    const auto plan = planned(frame_->program.plans(expression), [&] { return binder().plan(expression); });
+    if (!plan->statement) return {valueOf(plan->inputs.front()), typeOf(plan->inputs.front())};
+
+    auto& statement = prepared(*plan);
+    const auto done = statement.resetOnExit();
+    statement.step();
+    return {statement.value(0, plan->families.front()), plan->types.front()};
+}
+
+db::Value Interpreter::evaluateAs(const ast::Expression& expression, SqlType type) {
+    auto result = evaluate(expression);
+    return convert(std::move(result.value), result.type, type);
+}
+
+bool Interpreter::holds(const ast::Expression& condition) {
+    return evaluate(condition).value == db::Value{std::int64_t{1}};
+}
+
+} // namespace talvoren::tsql

@@ -1,0 +1,126 @@
+#include "platform/tsql/run/interpreter.hpp"
+
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/storage/database_files.hpp"
+
+namespace talvoren::tsql {
+
+Interpreter::Frame::Frame(std::shared_ptr<Script> script)
+    : call{std::move(script)}, program{call.program()}, variables(program.variables().size()) {}
+
+Interpreter::Interpreter(Link& link, ConnectionState& state, const EmbeddedOptions& settings)
+    : link_{link}, engine_{Engine::of(link.handle())}, state_{state}, settings_{settings} {}
+
+db::Result Interpreter::run(std::string_view batch, std::span<const db::Parameter> parameters) {
+    const ScopedValue running{engine_.interpreter, this};
+    auto& shape = engine_.shapes.front();
+    scanShape(batch, shape);
+    Frame frame{engine_.scripts.batch(batch, shape, home())};
+    frame.literals = shape.literals;
+    frame.parameters = parameters;
+    frame_ = &frame;
+    try {
+        run(frame.program.body());
+    } catch (const db::Error& error) {
+        endFailedBatch();
+        auto diagnostics = error.diagnostics();
+        for (auto& diagnostic : diagnostics) diagnostic.line = frame.line;
+        throw db::Error{std::move(diagnostics)};
+    }
+    return std::move(result_);
+}
+
+void Interpreter::endFailedBatch() {
+    if ((rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError) && link_.transactionCount() > 0)
+        link_.rollbackStatement();
+}
+
+Interpreter::Flow Interpreter::run(std::span<const ast::Statement> statements) {
+    for (const auto& statement : statements)
+        if (const auto flow = run(statement); flow != Flow::next) return flow;
+    return Flow::next;
+}
+
+Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
+    frame_->line = statement.position.line;
+    return std::visit(
+        [&](const auto& node) {
+            if constexpr (requires { this->step(node); }) {
+                return step(node);
+            } else {
+                if constexpr (requires { this->perform(node); })
+                    perform(node);
+                else if constexpr (requires { this->perform(node, statement); })
+                    perform(node, statement);
+                else
+                    definer().run(node);
+                return Flow::next;
+            }
+        },
+        statement.node);
+}
+
+Interpreter::Flow Interpreter::step(const ast::If& choice) {
+    const auto taken = std::ranges::find_if(choice.branches, [&](const auto& branch) { return holds(branch.condition); });
+    state_.rowCount = 0;
+    if (taken != choice.branches.end()) return run(*taken->then);
+    return choice.otherwise ? run(*choice.otherwise) : Flow::next;
+}
+
+Interpreter::Flow Interpreter::step(const ast::While& loop) {
+    while (holds(loop.condition)) {
+        const auto flow = run(*loop.body);
+        if (flow == Flow::leaveLoop) break;
+        if (flow == Flow::leaveRoutine) return flow;
+    }
+    return Flow::next;
+}
+
+Interpreter::Flow Interpreter::step(const ast::Return& leave) {
+    const auto& program = frame_->program;
+    if (leave.value) frame_->returned = evaluateAs(*leave.value, program.isFunction() ? program.returnType() : intType);
+    return Flow::leaveRoutine;
+}
+
+void Interpreter::perform(const ast::Declare& declaration) {
+    for (const auto& variable : declaration.variables)
+        if (variable.initialValue) setVariable(frame_->program.variable(variable.name), evaluate(*variable.initialValue));
+}
+
+void Interpreter::perform(const ast::TableVariable& table) {
+    // A declaration within a loop makes one table, not one for each round.
+    if (std::ranges::count(frame_->declaredTables, &table) != 0) return;
+    definer().prepareTableVariable(frame_->program.tableOf(table.name), table.definition);
+    frame_->declaredTables.push_back(&table);
+}
+
+void Interpreter::perform(const ast::VariableAssignment& assignment) {
+    setVariable(frame_->program.variable(assignment.variable), evaluate(assignment.value));
+    state_.rowCount = 1;
+}
+
+void Interpreter::setVariable(std::size_t variable, TypedValue value) {
+    frame_->variables[variable] = convert(std::move(value.value), value.type, frame_->program.variables()[variable].type);
+}
+
+void Interpreter::assign(std::size_t variable, const Arguments& arguments, std::size_t argument) {
+    frame_->variables.at(variable) = arguments.value(argument, frame_->program.variables()[variable].type.family());
+}
+
+void Interpreter::perform(const ast::CreateTable& create) {
+    definer().run(create);
+    noteCreated(create.name);
+}
+
+void Interpreter::noteCreated(const ast::ObjectName& table) {
+    if (table.name.starts_with('#') && !table.name.starts_with("##")) frame_->temporaryTables.push_back(table.name);
+}
+
+void Interpreter::perform(const ast::CreateDatabase& create) {
+    if (settings_.readOnly) fail(failure::readOnly, create.name);
+    if (transactionCount() > 0) fail(failure::createDatabaseInTransaction);
+    if (sameText(create.name, engine_.catalogues.temporary().name())) fail(failure::databaseExists, create.name);
+    createDatabase(link_.handle().folder(), create.name, Catalogue::setupSql());
+}
+
+} // namespace talvoren::tsql
