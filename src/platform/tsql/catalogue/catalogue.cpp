@@ -48,7 +48,7 @@ std::string Catalogue::schema() const {
 }
 
 std::string Catalogue::qualified(std::string_view name) const {
-    return schema() + '.' + quoted(name);
+    return schema() + '.' + quotedName(name);
 }
 
 std::uint64_t Catalogue::refresh() {
@@ -109,8 +109,9 @@ void Catalogue::loadColumns(Object& table) {
 }
 
 void Catalogue::loadKeys(Object& table) {
-    auto& row = query(
-        R"(SELECT name, type, columns, referenced, on_delete, on_update FROM {0}."$keys" WHERE object = ?)", {table.id});
+    auto& row =
+        query(R"(SELECT name, type, columns, referenced, on_delete, on_update FROM {0}."$keys" WHERE object = ?)",
+              {table.id});
     const auto done = row.resetOnExit();
     while (row.step()) {
         table.keys.push_back({row.text(0), objectType(row.text(1)), split(row.text(2), columnSeparator), row.text(3),
@@ -127,13 +128,14 @@ std::vector<ObjectPtr> Catalogue::findAll(Statement& names) {
 }
 
 std::vector<ObjectPtr> Catalogue::triggersOn(const Object& table) {
-    return findAll(query(R"(SELECT name FROM {0}."$objects" WHERE parent = ? AND type = 'TR' ORDER BY id)", {table.id}));
+    return findAll(
+        query(R"(SELECT name FROM {0}."$objects" WHERE parent = ? AND type = 'TR' ORDER BY id)", {table.id}));
 }
 
 std::vector<Reference> Catalogue::referencesTo(const Object& table) {
-    auto& names = query(
-        R"(SELECT name FROM {0}."$objects" WHERE id IN (SELECT object FROM {0}."$keys" WHERE referenced = ?))",
-        {table.name});
+    auto& names =
+        query(R"(SELECT name FROM {0}."$objects" WHERE id IN (SELECT object FROM {0}."$keys" WHERE referenced = ?))",
+              {table.name});
     std::vector<Reference> references;
     for (const auto& child : findAll(names)) {
         for (const auto& key : child->keys)

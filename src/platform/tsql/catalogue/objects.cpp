@@ -66,7 +66,7 @@ std::shared_ptr<const ast::Statement> parseDefinition(std::string_view source) {
     return std::make_shared<const ast::Statement>(std::move(batch.statements.front()));
 }
 
-std::string quoted(std::string_view name) {
+std::string quotedName(std::string_view name) {
     return '"' + replaceAll(name, "\"", "\"\"") + '"';
 }
 

@@ -95,7 +95,7 @@ std::span<const ast::ParameterDefinition> parametersOf(const ast::Statement& def
 std::shared_ptr<const ast::Statement> parseDefinition(std::string_view source);
 
 /// An identifier for SQLite.
-std::string quoted(std::string_view name);
+std::string quotedName(std::string_view name);
 /// As it was written, for messages.
 std::string displayName(const ast::ObjectName& name);
 /// A name that a text holds, such as "[tempdb]..#T".

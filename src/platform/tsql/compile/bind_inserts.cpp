@@ -36,8 +36,8 @@ std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<s
 
 std::string insertHead(const Object& table, const std::vector<std::size_t>& given) {
     std::vector<std::string> names;
-    for (const auto index : given) names.push_back(quoted(table.columns[index].name));
-    for (const auto index : omittedColumns(table, given)) names.push_back(quoted(table.columns[index].name));
+    for (const auto index : given) names.push_back(quotedName(table.columns[index].name));
+    for (const auto index : omittedColumns(table, given)) names.push_back(quotedName(table.columns[index].name));
     return fmt::format("INSERT INTO {}({}) ", table.sql(), join(names, ", "));
 }
 
@@ -127,7 +127,8 @@ std::string Binder::selectedSql(const Object& table, const std::vector<std::size
         value = convertSql(value, table.columns[columns[i]].type, Conversion::assignment);
     }
     for (const auto index : omittedColumns(table, columns))
-        rows.columns.push_back({.value = {omittedSql(table, index, "row_number() OVER ()"), table.columns[index].type}});
+        rows.columns.push_back(
+            {.value = {omittedSql(table, index, "row_number() OVER ()"), table.columns[index].type}});
     // Naming the table makes SQLite gather all rows first, so that a function cannot see the new ones.
     if (!plan_.routines.empty()) rows.rest += fmt::format(" WHERE (SELECT 1 FROM {} LIMIT 1) IS NOT 0", table.sql());
     return rows.sql() + rowLimit(nullptr);

@@ -96,7 +96,8 @@ Source Binder::stored(ObjectPtr table, const std::string& alias) {
     source.columns.reserve(table->columns.size());
     for (std::size_t i = 0; i < table->columns.size(); ++i) {
         const auto& column = table->columns[i];
-        source.columns.push_back({column.name, {alias + '.' + quoted(column.name), column.type}, column.nullable, table, i});
+        source.columns.push_back(
+            {column.name, {alias + '.' + quotedName(column.name), column.type}, column.nullable, table, i});
     }
     tablesRead_.push_back(table.get());
     return source;
@@ -168,7 +169,8 @@ Source Binder::function(const ast::FunctionTable& call) {
         selection.columns.push_back({column.name, {columnSql(alias, selection.columns.size()), type}});
     }
     // The LIMIT has SQLite keep the rows, in place of calling the function again for each row that it joins them to.
-    selection.rest = fmt::format(" FROM main.{}({}) AS {} LIMIT -1", rowTable, callSql(function, call.arguments), alias);
+    selection.rest =
+        fmt::format(" FROM main.{}({}) AS {} LIMIT -1", rowTable, callSql(function, call.arguments), alias);
     return derived(selection);
 }
 

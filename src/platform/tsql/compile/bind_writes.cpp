@@ -108,7 +108,8 @@ Binder::Rows Binder::rows(const ast::ObjectName& name, std::span<const ast::Tabl
 
 Source Binder::joinedTarget(Rows& rows) {
     const auto& target = rows.target;
-    Selection selection{.columns = target.source.columns, .rest = " FROM " + target.source.sql + whereSql(target.filter)};
+    Selection selection{.columns = target.source.columns,
+                        .rest = " FROM " + target.source.sql + whereSql(target.filter)};
     selection.columns.push_back({.value = {target.alias + "._rowid_", bigIntType}});
     auto source = derived(selection);
     rows.rowId = source.columns.back().value.sql;
@@ -153,7 +154,8 @@ Plan Binder::plan(const ast::Update& update) {
 
     std::vector<std::string> settings;
     for (const auto& change : changes.columns)
-        settings.push_back(quoted(change.name) + " = " + (direct ? change.value.sql : columnSql("changes", settings.size())));
+        settings.push_back(quotedName(change.name) + " = " +
+                           (direct ? change.value.sql : columnSql("changes", settings.size())));
     if (direct) {
         return finishWrite(affected, WriteKind::update, assigned,
                            fmt::format("UPDATE {} SET {}{}", affected.from, join(settings, ", "), filter));
@@ -196,7 +198,8 @@ Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std
                          const std::string& sql) {
     const auto& table = rows.target.table;
     const auto identity = table->identityColumn();
-    Write write{table, kind, identity.has_value(), identity && std::ranges::count(assigned, *identity) != 0, findFirings(table, kind, assigned)};
+    Write write{table, kind, identity.has_value(), identity && std::ranges::count(assigned, *identity) != 0,
+                findFirings(table, kind, assigned)};
     if (kind != WriteKind::remove && !rows.target.checkedFilter.empty())
         write.check = std::make_unique<Plan>(Binder{context_}.planCheck(*rows.name));
     plan_.write = std::move(write);

@@ -103,7 +103,8 @@ std::vector<TableColumn> Binder::describe(const ast::Query& statement, std::stri
 
 std::string Binder::rowCondition(const Object& table, const ast::Expression& test) {
     Source row{.name = table.name};
-    for (const auto& column : table.columns) row.columns.push_back({column.name, {quoted(column.name), column.type}});
+    for (const auto& column : table.columns)
+        row.columns.push_back({column.name, {quotedName(column.name), column.type}});
     scope_->add(std::move(row));
     auto sql = condition(test);
     if (!plan_.inputs.empty() || !plan_.routines.empty() || !tablesRead_.empty())
@@ -120,8 +121,9 @@ Catalogue* Binder::consult(Catalogue* catalogue) {
 
 ObjectPtr Binder::find(const ast::ObjectName& name) {
     if (name.name.starts_with('@')) {
-        auto table = context_.program ? consult(&context_.catalogues.temporary())->find(context_.program->tableOf(name.name))
-                                      : nullptr;
+        auto table = context_.program
+                         ? consult(&context_.catalogues.temporary())->find(context_.program->tableOf(name.name))
+                         : nullptr;
         if (!table) fail(failure::undeclaredTable, name.name);
         return table;
     }
@@ -185,9 +187,9 @@ std::optional<Input> Binder::systemInput(const ast::Expression& expression) {
 SqlType Binder::guard(const Input& input, Typing typing) {
     const auto type = widen(context_.typeOf(input), typing);
     // The shape of a batch already fixes the kind of each literal.
-    const bool fixedByShape = input.kind == Input::Kind::literal && type.size <= 0 &&
-                              (typing == Typing::anySize || (type != floatType && typing != Typing::exact) ||
-                               type.isInteger());
+    const bool fixedByShape =
+        input.kind == Input::Kind::literal && type.size <= 0 &&
+        (typing == Typing::anySize || (type != floatType && typing != Typing::exact) || type.isInteger());
     if (!fixedByShape) plan_.guards.push_back({input, typing, type});
     return type;
 }

@@ -159,7 +159,8 @@ private:
     bool readsAgain(const Object& table) const;
     std::string assignedSql(const ast::Expression& expression, const TableColumn& column);
     std::string defaultSql(const TableColumn& column);
-    Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned, const std::string& sql);
+    Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
+                     const std::string& sql);
     Plan planCheck(const ast::ObjectName& view);
 
     // bind_inserts.cpp

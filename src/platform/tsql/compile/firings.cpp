@@ -1,10 +1,12 @@
+#include "platform/db/lexemes.hpp"
 #include "platform/tsql/compile/binder.hpp"
-#include "platform/tsql/syntax/lexemes.hpp"
 
 #include <algorithm>
 
 namespace talvoren::tsql {
 namespace {
+
+namespace lexemes = db::lexemes;
 
 /// The words, quoted names and signs of a text, without its comments.
 std::vector<std::string> piecesOf(std::string_view source) {

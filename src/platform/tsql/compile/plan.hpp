@@ -36,9 +36,9 @@ inline constexpr std::size_t maxColumns = 1024;
 struct Input {
     enum class Kind {
         constant,
-        literal,   ///< `index` into the batch's literals
-        parameter, ///< Named by `value`
-        variable,  ///< `index` into the program's variables
+        literal,        ///< `index` into the batch's literals
+        parameter,      ///< Named by `value`
+        variable,       ///< `index` into the program's variables
         sessionContext, ///< Keyed by `value`
         columnUpdated,  ///< `index` into the columns of the trigger's table
         rowCount,

@@ -23,8 +23,8 @@ bool suitsFunction(const ast::Statement& statement) {
         const auto* select = std::get_if<Select>(&query->terms.front());
         return select && std::holds_alternative<VariableAssignment>(select->items.front().node);
     }
-    return isOneOf<Insert, Update, Delete, Declare, TableVariable, VariableAssignment, Block, If, While, Break, Continue,
-                   Return>(statement);
+    return isOneOf<Insert, Update, Delete, Declare, TableVariable, VariableAssignment, Block, If, While, Break,
+                   Continue, Return>(statement);
 }
 
 } // namespace

@@ -60,7 +60,8 @@ std::string Selection::sql() const {
     std::string text = distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto& value = columns[i].value;
-        text += fmt::format("{}{} AS c{}", i == 0 ? "" : ", ", distinct ? comparableSql(value, value.type) : value.sql, i);
+        text +=
+            fmt::format("{}{} AS c{}", i == 0 ? "" : ", ", distinct ? comparableSql(value, value.type) : value.sql, i);
     }
     return text + rest;
 }

@@ -4,6 +4,8 @@
 #include "platform/tsql/syntax/errors.hpp"
 #include "platform/tsql/values/collation.hpp"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace talvoren::tsql {
@@ -24,7 +26,7 @@ std::vector<std::string> columnNames(const Object& table, std::span<const ast::I
 
 std::string quotedList(std::span<const std::string> names) {
     std::vector<std::string> list;
-    for (const auto& name : names) list.push_back(quoted(name));
+    for (const auto& name : names) list.push_back(quotedName(name));
     return join(list, ", ");
 }
 
@@ -50,11 +52,11 @@ std::string orphanQuery(const Object& child, std::span<const std::string> column
     std::string present;
     std::vector<std::string> matches;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        present += fmt::format("c.{} IS NOT NULL AND ", quoted(columns[i]));
-        matches.push_back(fmt::format("p.{} = c.{}", quoted(referenced[i]), quoted(columns[i])));
+        present += fmt::format("c.{} IS NOT NULL AND ", quotedName(columns[i]));
+        matches.push_back(fmt::format("p.{} = c.{}", quotedName(referenced[i]), quotedName(columns[i])));
     }
-    return fmt::format("SELECT 1 FROM {} AS c WHERE {}NOT EXISTS (SELECT 1 FROM {} AS p WHERE {})", child.sql(), present,
-                       parent.sql(), join(matches, " AND "));
+    return fmt::format("SELECT 1 FROM {} AS c WHERE {}NOT EXISTS (SELECT 1 FROM {} AS p WHERE {})", child.sql(),
+                       present, parent.sql(), join(matches, " AND "));
 }
 
 /// SQLite takes two NULLs as different keys. A second index, over only the rows that have one, takes them as equal.
@@ -64,13 +66,13 @@ std::optional<std::string> nullIndexSql(const Object& table, const TableKey& key
     for (const auto& name : key.columns) {
         const auto& column = columnOf(table, name);
         const auto* standIn = column.type.family() == Family::binary ? "0" : "x''";
-        keys.push_back(fmt::format("ifnull({}, {}) COLLATE {}", quoted(name), standIn, collationName));
-        if (column.nullable) tests.push_back(quoted(name) + " IS NULL");
+        keys.push_back(fmt::format("ifnull({}, {}) COLLATE {}", quotedName(name), standIn, collationName));
+        if (column.nullable) tests.push_back(quotedName(name) + " IS NULL");
     }
     if (tests.empty()) return {};
     return fmt::format("CREATE UNIQUE INDEX {} ON {}({}) WHERE ({}){}",
-                       table.catalogue->qualified(nullIndexName(table, key.name)), quoted(table.name), join(keys, ", "),
-                       join(tests, " OR "), filter.empty() ? "" : " AND " + filter);
+                       table.catalogue->qualified(nullIndexName(table, key.name)), quotedName(table.name),
+                       join(keys, ", "), join(tests, " OR "), filter.empty() ? "" : " AND " + filter);
 }
 
 } // namespace
@@ -132,7 +134,7 @@ void Definer::addForeignKey(const Object& table, const ast::Constraint& constrai
     key.onUpdate = declared.onUpdate;
 
     sql.clauses.push_back(fmt::format("FOREIGN KEY({}) REFERENCES {}({}) ON DELETE {} ON UPDATE {}",
-                                      quotedList(key.columns), quoted(parent->name), quotedList(referenced),
+                                      quotedList(key.columns), quotedName(parent->name), quotedList(referenced),
                                       actionSql(key.onDelete, constraint.position),
                                       actionSql(key.onUpdate, constraint.position)));
     sql.violations.emplace_back(key, orphanQuery(table, key.columns, *parent, referenced));
@@ -142,7 +144,7 @@ void Definer::addForeignKey(const Object& table, const ast::Constraint& constrai
 void Definer::addCheck(const Object& table, const std::string& name, const ast::Check& check, ConstraintSql& sql) {
     const auto key = newKey(table, name, ObjectType::check);
     const auto condition = Binder{{catalogues_, home_}}.rowCondition(table, check.condition.expression);
-    sql.clauses.push_back(fmt::format("CONSTRAINT {} CHECK({})", quoted(key.name), condition));
+    sql.clauses.push_back(fmt::format("CONSTRAINT {} CHECK({})", quotedName(key.name), condition));
     sql.violations.emplace_back(key, fmt::format("SELECT 1 FROM {} WHERE NOT {}", table.sql(), condition));
     table.catalogue->addKey(table.id, key);
 }
@@ -159,7 +161,10 @@ void Definer::extendTable(const Object& table, const ConstraintSql& sql) {
                                   "WHERE type = 'table' AND name = {}",
                                   table.catalogue->schema(), literalSql(", " + join(sql.clauses, ", ") + ')'),
                                   literalSql(table.name));
-    handle().editSchema(edit);
+    handle().execute("PRAGMA writable_schema=ON");
+    const ScopeExit protect{
+        [&] { sqlite3_exec(handle().native(), "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr); }};
+    handle().execute(edit);
 }
 
 bool Definer::hasRow(const std::string& query) {
@@ -180,7 +185,8 @@ void Definer::run(const ast::CreateIndex& create) {
         // In a unique index they would change what is unique.
         if (!create.unique) columns.push_back({column.name});
     }
-    const auto filter = create.filter ? Binder{{catalogues_, home_}}.rowCondition(*table, create.filter->expression) : "";
+    const auto filter =
+        create.filter ? Binder{{catalogues_, home_}}.rowCondition(*table, create.filter->expression) : "";
     createIndex(*table, key, columns, filter);
     catalogue.addKey(table->id, key);
     change.commit();
@@ -191,10 +197,10 @@ void Definer::createIndex(const Object& table, const TableKey& key, std::span<co
     if (columns.size() == 1 && columnOf(table, columns.front().name).identity) return;
 
     std::vector<std::string> keys;
-    for (const auto& column : columns) keys.push_back(quoted(column.name) + (column.descending ? " DESC" : ""));
+    for (const auto& column : columns) keys.push_back(quotedName(column.name) + (column.descending ? " DESC" : ""));
     try {
         handle().execute(fmt::format("CREATE {}INDEX {} ON {}({}){}", key.isUnique() ? "UNIQUE " : "",
-                                     table.catalogue->qualified(indexName(table, key.name)), quoted(table.name),
+                                     table.catalogue->qualified(indexName(table, key.name)), quotedName(table.name),
                                      join(keys, ", "), filter.empty() ? "" : " WHERE " + filter));
         if (const auto second = nullIndexSql(table, key, filter); second && key.isUnique()) handle().execute(*second);
     } catch (const SqliteError& error) {

@@ -30,7 +30,8 @@ std::string_view wordFor(ast::ObjectKind kind) {
 
 Catalogue& Definer::placeOfModule(const ast::Module& module) {
     auto& catalogue = placeOf(module.name);
-    if (catalogue.isTemporary()) failUnsupported(module.name.position, "A temporary view, procedure, function or trigger");
+    if (catalogue.isTemporary())
+        failUnsupported(module.name.position, "A temporary view, procedure, function or trigger");
     return catalogue;
 }
 

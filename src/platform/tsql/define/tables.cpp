@@ -28,8 +28,9 @@ void requireIdentityType(const TableColumn& column, ast::Position position) {
 
 /// The identity is the row's id, which SQLite finds fastest and, with AUTOINCREMENT, never gives out twice.
 std::string declarationSql(const TableColumn& column) {
-    if (column.identity) return quoted(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
-    return fmt::format("{} {}{}", quoted(column.name), storageDeclaration(column.type), column.nullable ? "" : " NOT NULL");
+    if (column.identity) return quotedName(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    return fmt::format("{} {}{}", quotedName(column.name), storageDeclaration(column.type),
+                       column.nullable ? "" : " NOT NULL");
 }
 
 void restartIdentity(const Object& table) {
@@ -158,7 +159,7 @@ void Definer::addColumn(const Object& table, const TableColumn& column, bool wit
                                  column.nullable ? "" : " DEFAULT 0"));
     if (filled) {
         const auto value = Binder{{catalogues_, home_}}.constantDefault(column);
-        handle().execute(fmt::format("UPDATE {} SET {} = {}", table.sql(), quoted(column.name), value));
+        handle().execute(fmt::format("UPDATE {} SET {} = {}", table.sql(), quotedName(column.name), value));
     }
     table.catalogue->addColumn(table.id, column);
 }

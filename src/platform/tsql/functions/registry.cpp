@@ -72,22 +72,6 @@ constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
 };
 
-struct ResultWriter {
-    sqlite3_context* context;
-
-    void operator()(db::Null) const { sqlite3_result_null(context); }
-    void operator()(std::int64_t number) const { sqlite3_result_int64(context, number); }
-    void operator()(double number) const { sqlite3_result_double(context, number); }
-    void operator()(DateTime date) const { sqlite3_result_int64(context, date.milliseconds()); }
-    void operator()(const std::string& text) const {
-        sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
-    void operator()(const Bytes& bytes) const {
-        if (bytes.empty()) return sqlite3_result_zeroblob(context, 0);
-        sqlite3_result_blob64(context, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
-    }
-};
-
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
     return collate({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
                    {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)});
@@ -112,7 +96,7 @@ struct FunctionRegistry::Callbacks {
 
     static void call(sqlite3_context* context, int count, sqlite3_value** values) {
         const Arguments args{{values, static_cast<std::size_t>(count)}};
-        guarded(context, [&](Entry& entry) { std::visit(ResultWriter{context}, entry.function(args)); });
+        guarded(context, [&](Entry& entry) { setResult(context, entry.function(args)); });
     }
 
     /// (value, type of the total)
@@ -130,7 +114,7 @@ struct FunctionRegistry::Callbacks {
     template <Value (Total::*outcome)() const>
     static void finish(sqlite3_context* context) {
         if (const auto* total = static_cast<const Total*>(sqlite3_aggregate_context(context, 0)))
-            guarded(context, [&](Entry&) { std::visit(ResultWriter{context}, (total->*outcome)()); });
+            guarded(context, [&](Entry&) { setResult(context, (total->*outcome)()); });
     }
 };
 

@@ -30,6 +30,30 @@ Family familyOfStorage(int storage) {
 
 } // namespace
 
+namespace {
+
+struct ResultWriter {
+    sqlite3_context* context;
+
+    void operator()(db::Null) const { sqlite3_result_null(context); }
+    void operator()(std::int64_t number) const { sqlite3_result_int64(context, number); }
+    void operator()(double number) const { sqlite3_result_double(context, number); }
+    void operator()(DateTime date) const { sqlite3_result_int64(context, date.milliseconds()); }
+    void operator()(const std::string& text) const {
+        sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    void operator()(const Bytes& bytes) const {
+        if (bytes.empty()) return sqlite3_result_zeroblob(context, 0);
+        sqlite3_result_blob64(context, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    }
+};
+
+} // namespace
+
+void setResult(sqlite3_context* context, const db::Value& value) {
+    std::visit(ResultWriter{context}, value);
+}
+
 db::Value fromSqlite(sqlite3_value* value, Family family) {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) return {};

@@ -4,12 +4,15 @@
 
 #include <span>
 
+struct sqlite3_context;
 struct sqlite3_value;
 
 namespace talvoren::tsql {
 
 /// What SQLite holds, as a value of the family; Family::null takes it as it is stored.
 db::Value fromSqlite(sqlite3_value* value, Family family);
+/// Makes a copy of the value the result of an SQLite function or virtual column.
+void setResult(sqlite3_context* context, const db::Value& value);
 
 /// The arguments of an SQLite function, counted from 0.
 class Arguments {

@@ -55,7 +55,8 @@ void Interpreter::perform(const ast::Execute& execute, const ast::Statement& sta
         status = callProcedure(*planned(frame_->program.plans(statement),
                                         [&] { return binder().planCall(execute.procedure, execute.arguments); }));
     }
-    if (!execute.resultVariable.empty()) setVariable(frame_->program.variable(execute.resultVariable), {status, intType});
+    if (!execute.resultVariable.empty())
+        setVariable(frame_->program.variable(execute.resultVariable), {status, intType});
 }
 
 db::Value Interpreter::callProcedure(const Plan& plan, std::shared_ptr<Script> script) {
@@ -103,7 +104,8 @@ db::Value Interpreter::executeSql(const ast::Execute& execute) {
     const auto source = fmt::format("CREATE PROCEDURE sp_executesql {}\nAS\n{}", parameters, text);
     const auto procedure = std::make_shared<const Object>(
         Object{.name = "sp_executesql", .type = ObjectType::procedure, .definition = parseDefinition(source)});
-    return callProcedure(binder().planCall(procedure, arguments.subspan(2)), std::make_shared<Script>(procedure, home()));
+    return callProcedure(binder().planCall(procedure, arguments.subspan(2)),
+                         std::make_shared<Script>(procedure, home()));
 }
 
 db::Value Interpreter::callSystemProcedure(SystemProcedure procedure, std::span<const db::Value> arguments) {

@@ -18,8 +18,7 @@ void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* da
     }
     for (const auto column : firing.captured) {
         sqlite3_value* value = nullptr;
-        if (const int code = read(database, static_cast<int>(column), &value))
-            throw Exception{sqlite3_errstr(code)};
+        if (const int code = read(database, static_cast<int>(column), &value)) throw Exception{sqlite3_errstr(code)};
         rows->cells.push_back(fromSqlite(value, storedFamily(firing.table->columns[column].type)));
     }
     ++rows->count;

@@ -54,7 +54,9 @@ void Interpreter::perform(const ast::Delete& removal, const ast::Statement& stat
 
 template <typename Node>
 void Interpreter::planAndWrite(const Node& node, const ast::Statement& statement) {
-    const auto currentPlan = [&] { return planned(frame_->program.plans(statement), [&] { return binder().plan(node); }); };
+    const auto currentPlan = [&] {
+        return planned(frame_->program.plans(statement), [&] { return binder().plan(node); });
+    };
     auto plan = currentPlan();
     const auto& catalogue = *plan->write->table->catalogue;
 
@@ -75,7 +77,8 @@ void Interpreter::requireIdentityRule(const Write& write) const {
     if (write.kind != WriteKind::insert) return;
     const auto& table = *write.table;
     const bool allowed = state_.options.identityInsert == decltype(Options::identityInsert){table.catalogue, table.id};
-    if (write.givesIdentity != allowed) fail(allowed ? failure::identityInsertOn : failure::identityInsertOff, table.name);
+    if (write.givesIdentity != allowed)
+        fail(allowed ? failure::identityInsertOn : failure::identityInsertOff, table.name);
 }
 
 void Interpreter::write(Plan& plan) {

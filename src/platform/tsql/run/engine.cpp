@@ -68,10 +68,14 @@ struct Callback {
     db::Value (*function)(Engine&, const Arguments&);
 };
 
-constexpr std::array callbacks{Callback{objectIdFunction, objectId},   Callback{databaseIdFunction, databaseId},
-                               Callback{databasesFunction, databases}, Callback{contextFunction, context},
-                               Callback{topFunction, top},             Callback{callFunction, call},
-                               Callback{assignFunction, assign},       Callback{variableFunction, variable}};
+constexpr std::array callbacks{Callback{objectIdFunction, objectId},
+                               Callback{databaseIdFunction, databaseId},
+                               Callback{databasesFunction, databases},
+                               Callback{contextFunction, context},
+                               Callback{topFunction, top},
+                               Callback{callFunction, call},
+                               Callback{assignFunction, assign},
+                               Callback{variableFunction, variable}};
 
 } // namespace
 

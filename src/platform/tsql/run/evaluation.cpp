@@ -11,8 +11,8 @@ Binder Interpreter::binder() {
 
 bool Interpreter::suits(const Plan& plan) {
     return plan.home == home() && (plan.captured.empty() || plan.captured == frame_->firing->captured) &&
-           std::ranges::all_of(plan.guards,
-                               [&](const Guard& guard) { return widen(typeOf(guard.input), guard.typing) == guard.type; });
+           std::ranges::all_of(
+               plan.guards, [&](const Guard& guard) { return widen(typeOf(guard.input), guard.typing) == guard.type; });
 }
 
 SqlType Interpreter::typeOf(const Input& input) {
@@ -28,7 +28,8 @@ const db::Value& Interpreter::parameter(const Input& input) const {
     const auto& name = std::get<std::string>(input.value);
     const auto parameters = frame_->parameters;
     if (input.index >= parameters.size() || !sameText(parameters[input.index].name, name)) {
-        const auto found = std::ranges::find_if(parameters, [&](const auto& given) { return sameText(given.name, name); });
+        const auto found =
+            std::ranges::find_if(parameters, [&](const auto& given) { return sameText(given.name, name); });
         if (found == parameters.end()) fail(failure::missingParameter, name);
         input.index = static_cast<std::size_t>(found - parameters.begin());
     }

@@ -61,7 +61,8 @@ Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
 }
 
 Interpreter::Flow Interpreter::step(const ast::If& choice) {
-    const auto taken = std::ranges::find_if(choice.branches, [&](const auto& branch) { return holds(branch.condition); });
+    const auto taken =
+        std::ranges::find_if(choice.branches, [&](const auto& branch) { return holds(branch.condition); });
     state_.rowCount = 0;
     if (taken != choice.branches.end()) return run(*taken->then);
     return choice.otherwise ? run(*choice.otherwise) : Flow::next;
@@ -84,7 +85,8 @@ Interpreter::Flow Interpreter::step(const ast::Return& leave) {
 
 void Interpreter::perform(const ast::Declare& declaration) {
     for (const auto& variable : declaration.variables)
-        if (variable.initialValue) setVariable(frame_->program.variable(variable.name), evaluate(*variable.initialValue));
+        if (variable.initialValue)
+            setVariable(frame_->program.variable(variable.name), evaluate(*variable.initialValue));
 }
 
 void Interpreter::perform(const ast::TableVariable& table) {
@@ -100,7 +102,8 @@ void Interpreter::perform(const ast::VariableAssignment& assignment) {
 }
 
 void Interpreter::setVariable(std::size_t variable, TypedValue value) {
-    frame_->variables[variable] = convert(std::move(value.value), value.type, frame_->program.variables()[variable].type);
+    frame_->variables[variable] =
+        convert(std::move(value.value), value.type, frame_->program.variables()[variable].type);
 }
 
 void Interpreter::assign(std::size_t variable, const Arguments& arguments, std::size_t argument) {

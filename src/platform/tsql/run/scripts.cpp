@@ -39,15 +39,16 @@ Script::Call::Call(std::shared_ptr<Script> script) : script_{std::move(script)} 
     auto& own = *script_;
     if (own.calls_ == own.programs_.size()) {
         auto name = fmt::format("{}/{}/{}", nameOf(own.home_), own.name_, own.calls_);
-        own.programs_.push_back(own.routine_ ? std::make_unique<Program>(own.routine_, own.home_, std::move(name))
-                                             : std::make_unique<Program>(own.batch_.statements, own.home_, std::move(name)));
+        own.programs_.push_back(own.routine_
+                                    ? std::make_unique<Program>(own.routine_, own.home_, std::move(name))
+                                    : std::make_unique<Program>(own.batch_.statements, own.home_, std::move(name)));
     }
     program_ = own.programs_[own.calls_++].get();
 }
 
 bool Scripts::Entry::serves(const Shape& shape) const {
-    return std::ranges::all_of(structural,
-                               [&](const auto& literal) { return shape.literals[literal.first].text == literal.second; });
+    return std::ranges::all_of(
+        structural, [&](const auto& literal) { return shape.literals[literal.first].text == literal.second; });
 }
 
 std::shared_ptr<Script> Scripts::batch(std::string_view text, const Shape& shape, Catalogue* home) {
@@ -64,7 +65,8 @@ std::shared_ptr<Script> Scripts::batch(std::string_view text, const Shape& shape
     auto identity = shape.key;
     for (const auto index : parsed.structuralLiterals)
         identity += '\n' + entry.structural.emplace_back(index, shape.literals.at(index).text).second;
-    entry.script = std::make_shared<Script>(std::move(parsed), home, std::to_string(std::hash<std::string>{}(identity)));
+    entry.script =
+        std::make_shared<Script>(std::move(parsed), home, std::to_string(std::hash<std::string>{}(identity)));
     if (!worthKeeping) return entry.script;
 
     while (batches_.size() >= maxBatches || keyBytes_ + shape.key.size() > maxKeyBytes) forgetOlderHalf();

@@ -53,7 +53,8 @@ std::string formatMessage(std::string_view pattern, std::span<const std::string>
             if (isDigit(digit)) width = std::min(width * 10 + (digit - '0'), longestMessage);
         const auto text = arguments.empty() ? "(null)" : arguments.front();
         if (!arguments.empty()) arguments = arguments.subspan(1);
-        message += flags.starts_with('-') ? PadRight(text, width) : PadLeft(text, width, flags.starts_with('0') ? '0' : ' ');
+        message +=
+            flags.starts_with('-') ? PadRight(text, width) : PadLeft(text, width, flags.starts_with('0') ? '0' : ' ');
     }
     return leftText(message, longestMessage);
 }

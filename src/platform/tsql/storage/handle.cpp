@@ -17,6 +17,11 @@ const std::string& Handle::schema(std::string_view database) {
     return found.usual.quoted;
 }
 
+bool Handle::holdsWriteLock(std::string_view database) {
+    const auto& locks = databases_.find(database).openedLocks;
+    return locks && locks->write.held();
+}
+
 void Handle::execute(std::string sql) {
     Statement{*this, std::move(sql)}.run();
 }

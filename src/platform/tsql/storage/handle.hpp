@@ -33,6 +33,8 @@ public:
     /// error 911 if there is none.
     const std::string& schema(std::string_view database);
 
+    bool holdsWriteLock(std::string_view database);
+
     /// Runs one statement that is not worth keeping.
     void execute(std::string sql);
     std::int64_t lastInsertedRowId() const;
