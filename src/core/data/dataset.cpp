@@ -104,7 +104,7 @@ void TXKavSet::MovePriorEx(bool goFirstAtBof) {
 
 std::size_t TXKavSet::indexOf(std::string_view name) const {
     if (const auto index = fields_.find(name)) return *index;
-    throw EDatabaseError{(Name.empty() ? "" : Name + ": ") + "Field '" + upperAscii(name) + "' not found"};
+    throw EFieldNotFound{name};
 }
 
 std::size_t TXKavSet::checkedIndex(std::int64_t index) const {

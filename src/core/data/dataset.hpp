@@ -63,7 +63,7 @@ public:
     void MoveNextEx(bool goLastAtEof);
     void MovePriorEx(bool goFirstAtBof);
 
-    // Fields by name, in any case (EDatabaseError for an unknown one), or by position from 0 (EListError).
+    // Fields by name, in any case (EFieldNotFound for an unknown one), or by position from 0 (EListError).
     TField operator[](std::string_view name) const { return {*this, indexOf(name)}; }
     WritableField operator[](std::string_view name) { return {*this, indexOf(name)}; }
     TField Fields(std::integral auto index) const { return {*this, checkedIndex(static_cast<std::int64_t>(index))}; }

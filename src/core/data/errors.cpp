@@ -1,6 +1,7 @@
 #include "core/data/errors.hpp"
 
 #include "platform/base/checked.hpp"
+#include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
 
 #include <array>
@@ -45,6 +46,8 @@ constexpr std::array<ErrorMarks, 27> errorMarks{{
 }};
 
 } // namespace
+
+EFieldNotFound::EFieldNotFound(std::string_view name) : EDatabaseError{"Field '" + upperAscii(name) + "' not found"} {}
 
 bool IsDBErrorKind(std::string_view message, DBErrorKind kind) {
     const auto& marks = itemAt(errorMarks, static_cast<int>(kind));

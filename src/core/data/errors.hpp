@@ -24,6 +24,11 @@ public:
     using Exception::Exception;
 };
 
+class EFieldNotFound : public EDatabaseError {
+public:
+    explicit EFieldNotFound(std::string_view name);
+};
+
 /// A dataset's report of a failure: its name, the statement and the cause.
 class EKavDataBaseError : public EDatabaseError {
 public:

@@ -2,7 +2,7 @@
 
 #include "core/sql/spans.hpp"
 #include "core/sql/value_text.hpp"
-#include "platform/base/letter_case.hpp"
+#include "platform/db/lexemes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,7 @@
 namespace talvoren {
 namespace {
 
+using db::lexemes::isWordByte;
 using Keywords = std::array<std::string_view, 6>;
 
 constexpr std::array<Keywords, 4> clauseKeywords{{
@@ -20,11 +21,6 @@ constexpr std::array<Keywords, 4> clauseKeywords{{
 }};
 
 constexpr std::string_view noLockHint = " WITH (NOLOCK)";
-
-constexpr bool isWordCharacter(char c) {
-    return isAsciiLetter(c) || isDigit(c) || c == '_' || c == '@' || c == '#' || c == '$' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
 
 constexpr char maskOf(char c) {
     return static_cast<unsigned char>(c) < ' ' ? ' ' : upperAscii(c);
@@ -61,7 +57,7 @@ SqlOutline::SqlOutline(std::string_view text) : text_{text}, mask_(text.size(), 
 
 std::optional<std::size_t> SqlOutline::findWord(std::string_view word, std::size_t from) const {
     for (auto at = mask_.find(word, from); at != std::string::npos; at = mask_.find(word, at + 1))
-        if ((at == 0 || !isWordCharacter(mask_[at - 1])) && !isWordCharacter(mask_[at + word.size()])) return at;
+        if ((at == 0 || !isWordByte(mask_[at - 1])) && !isWordByte(mask_[at + word.size()])) return at;
     return std::nullopt;
 }
 

@@ -117,6 +117,20 @@ public:
         return field(Class::anyId, name, where, help);
     }
 
+    /// A field for each line of a table that has a help text. The table's `Record` was named before, and its lines have
+    /// `id`, `name`, `help`, `type()`, `get(record)` and `set(record, value)`.
+    template <typename Table>
+    ClassBuilder& fields(const Table& table) {
+        using Stored = typename Table::Record;
+        for (const auto& line : table) {
+            if (line.help.empty()) continue;
+            auto& record = static_cast<thunks::Place<Stored>&>(recordPlace(typeid(Stored), line.name));
+            addField(line.id, line.name, thunks::TableField<Stored, typename Table::Field>::bind(record, line),
+                     line.help);
+        }
+        return *this;
+    }
+
     /// `parameters` names each one: "Kod, Depo = 0, var Toplam". "= text" is what a left-out argument stands for, and
     /// "var" makes an out parameter start with the caller's value. One name more than the function has parameters
     /// lets the caller pass a variable for its result.

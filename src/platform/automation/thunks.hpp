@@ -216,4 +216,27 @@ private:
     Ref<Place<V>> place_;
 };
 
+/// The same for a line of a table of fields, which reads and writes its record itself.
+template <typename Record, typename Line>
+class TableField final : public Thunk {
+public:
+    TableField(Place<Record>& record, const Line& line) : record_{&record}, line_{line} {}
+
+    static Binding bind(Place<Record>& record, const Line& line) {
+        auto* field = makeObject<TableField>(record, line).detach();
+        return {field, {&field->declared_, 1}, line.type()};
+    }
+
+    Variant call(Object& object, Arguments arguments) const override {
+        if (arguments.empty()) return line_.get(record_->in(object));
+        line_.set(record_->in(object), arguments.front().value);
+        return {};
+    }
+
+private:
+    Ref<Place<Record>> record_;
+    Line line_;
+    ParameterType declared_{line_.type(), Passing::In};
+};
+
 } // namespace talvoren::thunks

@@ -91,7 +91,7 @@ void TIntSQLQuery::resumeFrom(std::vector<db::Value> keys) {
 
 std::size_t TIntSQLQuery::positionOf(const IndexField& key) const {
     if (const auto index = columns()->find(key.column())) return *index;
-    throw EDatabaseError{"Field '" + key.name + "' not found"};
+    throw EFieldNotFound{key.name};
 }
 
 void TIntSQLQuery::rememberKeys() {

@@ -16,10 +16,8 @@ SqlText exactDateLiteral(DateTime value) {
 }
 
 SqlText literal(const db::Value& value) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) return toSql(*whole);
-    if (const auto* number = std::get_if<double>(&value)) return FloatToSqlStr(*number);
-    if (const auto* date = std::get_if<DateTime>(&value)) return exactDateLiteral(*date);
-    return SqlQuote(cellText(value));
+    const auto* date = std::get_if<DateTime>(&value);
+    return date ? exactDateLiteral(*date) : cellLiteral(value);
 }
 
 SqlText equals(const IndexField& field, const db::Value& value) {

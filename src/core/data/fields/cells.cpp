@@ -77,6 +77,13 @@ Bytes cellBytes(const db::Value& cell) {
     return {text.begin(), text.end()};
 }
 
+SqlText cellLiteral(const db::Value& cell) {
+    if (const auto* whole = std::get_if<std::int64_t>(&cell)) return toSql(*whole);
+    if (const auto* number = std::get_if<double>(&cell)) return toSql(*number);
+    if (const auto* date = std::get_if<DateTime>(&cell)) return toSql(*date);
+    return db::isNull(cell) ? toSql(std::nullopt) : toSql(cellText(cell));
+}
+
 db::Value toCell(char letter) {
     return textOfLetter(letter);
 }

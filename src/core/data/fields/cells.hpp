@@ -21,6 +21,9 @@ Bytes cellBytes(const db::Value& cell);
 /// The short date format with zeros, 00.00.0000.
 std::string emptyDateText();
 
+/// As sql() writes the value.
+SqlText cellLiteral(const db::Value& cell);
+
 db::Value cellOf(const Variant& value);
 /// In the column's own kind of value. The empty date is NULL; a number is never.
 db::Value convertedFor(const db::Column& column, const db::Value& value);
