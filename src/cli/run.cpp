@@ -9,11 +9,10 @@ namespace talvoren {
 void addRunCommand(CLI::App& app) {
     auto* command = app.add_subcommand("run", "Run a VBScript file");
     const auto* file = command->add_option("FILE", "The script, in UTF-8")->required();
-    const auto* arguments = command->add_option("ARG", "For WScript.Arguments")->expected(0, -1)->allow_extra_args();
-    // Whatever follows the file is the script's, even if it looks like an option.
-    command->positionals_at_end();
-    command->callback([file, arguments] {
-        vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard(), arguments->results()};
+    // An option of several values would take "[a,b]" apart.
+    command->prefix_command()->footer("Whatever follows FILE is given to the script as WScript.Arguments.");
+    command->callback([command, file] {
+        vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard(), command->remaining()};
         if (const int status = host.run(file->as<std::string>())) throw CLI::RuntimeError{status};
     });
 }

@@ -1,6 +1,5 @@
 #include "platform/vbscript/syntax/parser.hpp"
 
-// Run from this folder: parser_fuzz -max_total_time=600 SCRATCH_FOLDER language
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace talvoren::vbscript;
     const std::string_view source{reinterpret_cast<const char*>(data), size};

@@ -40,7 +40,7 @@ void Variable::assign(Variant newValue, std::string_view name) {
 
 void Variable::reDim(std::span<const std::int32_t> upperBounds, bool preserve, std::string_view name) {
     if (kind == Kind::fixedArray) throw ScriptError{Fault::arrayFixed, name};
-    if (!preserve || !value.isArray() || value.array().bounds().empty())
+    if (kind == Kind::constant || !preserve || !value.isArray() || value.array().bounds().empty())
         return assign(VariantArray{fromZero(upperBounds)}, name);
 
     // Dropped elements may run Class_Terminate, which must not find the array half resized.
