@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/automation/object.hpp"
+
+#include <mutex>
+
+namespace talvoren {
+
+/// What clients find in `Kod`. They may report any other number themselves.
+enum class ErrorCode : std::int32_t {
+    none = 0,
+    nameChanged = 1,
+    creationFailed = 102,
+    noActiveWindow = 103,
+    invalidObject = 104,
+    fieldNotFound = 201,
+    codeEmpty = 202,
+    valueNotAllowed = 203,
+    valueOutOfRange = 204,
+    wrongUse = 205,
+    noRight = 301,
+    unknownUser = 306,
+    wrongPassword = 307,
+    notDefined = 401,
+    alreadyExists = 402,
+    operationFailed = 405,
+    statementFailed = 500,
+    keyMissing = 501,
+    insertFailed = 502,
+    updateFailed = 503,
+    deleteFailed = 504,
+    notImplemented = 601,
+    ruleBroken = 700,
+    reportWizardFailed = 800,
+    reportFailed = 801,
+};
+
+inline constexpr std::string_view notImplementedMessage = "Method not implemented";
+inline constexpr std::string_view notImplementedDetail = "Bu yöntem bu nesne için çalıştırılamaz.";
+
+/// The message of ErrorCode::noRight for an operation: "Stok Hareket Kontrol işlemi".
+std::string noRightText(std::string_view operation = "Bu işlem");
+
+/// What HataVer raises.
+class ETalvorenX : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// The last error of any object of a kernel.
+class TKavrinHata : public Object {
+public:
+    static const Class& staticClass();
+    const Class& objectClass() const override { return staticClass(); }
+
+    ErrorCode Kod() const { return last().code; }
+    std::string Hata() const { return last().message; }
+    std::string Detay() const { return last().detail; }
+
+    /// Records the error and raises it.
+    [[noreturn]] void HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
+
+private:
+    struct Report {
+        ErrorCode code = ErrorCode::none;
+        std::string message;
+        std::string detail;
+    };
+
+    Report last() const;
+
+    mutable std::mutex mutex_; ///< Sessions on several threads report to one kernel.
+    Report last_;
+};
+
+/// Raises unless Alt <= Index <= Ust.
+void IndexAraligiKontrol(int Index, int Alt, int Ust);
+
+} // namespace talvoren

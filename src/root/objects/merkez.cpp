@@ -1,0 +1,62 @@
+#include "root/objects/merkez.hpp"
+
+#include "core/data/dataset.hpp"
+#include "core/session/context.hpp"
+#include "platform/automation/binding.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/base/date_text.hpp"
+#include "platform/base/version.hpp"
+#include "root/session/kernel.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren {
+
+const Class& TMerkez::staticClass() {
+    static const Class table =
+        Class::of<TMerkez>("IMerkez", "{AB2D860A-FB47-4F7F-B34B-32A600D40D74}")
+            .property("Handle", &TMerkez::objectHandle, "A number that stands for the object")
+            .property("Name", &TMerkez::Name, &TMerkez::SetName, "The object's name; a put stores it and fails with 1")
+            .property("Kernel", &TMerkez::kernel_, "The kernel that made the object")
+            .method("HataVer", &TMerkez::HataVer, "Kod, Hata, Detay", "Reports an error as the object's own")
+            .build();
+    return table;
+}
+
+TMerkez::TMerkez(TKernel& kernel) : kernel_{&kernel} {}
+
+std::string TMerkez::Name() {
+    return name_ ? *name_ : fmt::format("QVObj_{}{:08X}", className(), objectHandle());
+}
+
+void TMerkez::SetName(std::string name) {
+    name_ = std::move(name);
+    HataVer(ErrorCode::nameChanged, "111", *name_);
+}
+
+void TMerkez::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
+    kernel_->HataVer(Kod, fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata), Detay);
+}
+
+void TMerkez::SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query) {
+    HataVer(Kod, Mesaj, query.LastError());
+}
+
+void TMerkez::DesteklenmeyenYontem() {
+    HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
+}
+
+std::string TMerkez::errorHeader() {
+    return fmt::format("<ErrorHeader>\r\n"
+                       "Error Time : {}\r\n"
+                       "Kernel Version : {}\r\n"
+                       "Kernel Address : {:08X}\r\n"
+                       "Object Address : {:08X}\r\n"
+                       "Object Name : {}\r\n"
+                       "Class Name : {}\r\n"
+                       "</ErrorHeader>\r\n",
+                       dateTimeToText(now(), currentFormats()), libraryVersion(), kernel_->objectHandle(),
+                       objectHandle(), Name(), className());
+}
+
+} // namespace talvoren

@@ -1,0 +1,156 @@
+#include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
+#include "core/rights/rights.hpp"
+#include "platform/base/checked.hpp"
+#include "root/login/user_row.hpp"
+#include "root/session/kernel.hpp"
+#include "root/session/sirket.hpp"
+
+#include <fmt/core.h>
+
+#include <random>
+
+namespace talvoren {
+namespace {
+
+/// Of 28 bits, and so never negative.
+std::int32_t newSessionId() {
+    std::random_device source;
+    return std::uniform_int_distribution<std::int32_t>{1, (1 << 28) - 1}(source);
+}
+
+std::shared_ptr<TG_VClass> OrtamOlustur(const TKernel& kernel) {
+    auto environment = std::make_shared<TG_VClass>(kernel.environment().installation());
+    environment->KavrinAppEnv = kernel.KavrinAppEnv();
+    environment->FormBasligi = applicationName;
+    return environment;
+}
+
+std::string_view nameOf(TQVLoginResult result) {
+    constexpr std::array names{"OK", "DBFailed", "InvalidUser", "InvalidPassword", "LoginExpire", "Blocked", "Blocking",
+                               "ChangePassword", "NullPassword", "BlockedofChange", "InvalidPINCode", "PINCodeRequired"};
+    return names.at(static_cast<std::size_t>(result));
+}
+
+} // namespace
+
+TSirket::TSirket(TKernel& kernel, std::shared_ptr<TG_VClass> environment)
+    : TMerkez{kernel},
+      environment_{std::move(environment)},
+      context_{TBasisDataGlobal{environment_.get()}},
+      query_{std::make_unique<TXQuery>()} {}
+
+TSirket::TSirket(TKernel& kernel, const Login& login) : TSirket{kernel, OrtamOlustur(kernel)} {
+    const auto bracket = enter();
+    applyDatabaseLogin(login);
+    IntSubeKodu = login.branch;
+    environment_->SetSubeKodu(login.branch);
+    environment_->KullaniciAdi = trim(login.user);
+    environment_->DBSessionId = login.unregisteredSessionId ? *login.unregisteredSessionId : newSessionId();
+
+    SubeBilgisiOku();
+    ParametreleriOku();
+    GirisKontrol(login);
+    KullaniciBilgisiOku(login.user);
+    if (!login.unregisteredSessionId) {
+        environment_->OturumGuncelle(true);
+        registered_ = true;
+    }
+    SistemTablolariniEkle();
+    KullaniciHaklariniYukle(environment_->KullaniciNo);
+}
+
+TSirket::TSirket(TKernel& kernel, const std::string& vtAdi) : TSirket{kernel, OrtamOlustur(kernel)} {
+    environment_->SetVeriTabaniAdi(vtAdi);
+    environment_->connections().makeReadOnly();
+    SistemTablolariniEkle();
+}
+
+TSirket::TSirket(TKernel& kernel, TG_VClass& borrowed)
+    : TSirket{kernel, std::shared_ptr<TG_VClass>{borrowed.shared_from_this(), &borrowed}} {
+    IntSubeKodu = borrowed.GetSubeKodu();
+    IntIsletmeKodu = borrowed.IsletmeKodu;
+    userIsAdministrator_ = borrowed.AdminMi;
+    caption_ = "TALVORENX";
+}
+
+TSirket::~TSirket() {
+    if (!registered_) return;
+    const auto bracket = enter();
+    try {
+        environment_->OturumGuncelle(false);
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
+        // A server that cannot be reached has dropped the session already.
+    }
+}
+
+void TSirket::applyDatabaseLogin(const Login& login) {
+    if (login.databaseType < TVTTipi::vtMSSQL || login.databaseType > TVTTipi::vtAS400) throw ERangeError{};
+    const auto& configured = kernel().environment();
+    const bool byToken = login.databasePassword == databasePasswordToken &&
+                         sameText(login.databaseUser, configured.VeriTabaniKullanicisi);
+
+    environment_->VeriTabaniTipi = static_cast<TDataBaseType>(login.databaseType);
+    environment_->SetVeriTabaniAdi(login.database);
+    environment_->VeriTabaniKullanicisi = login.databaseUser;
+    environment_->VeriTabaniSifresi = environment_->VeriTabaniSifresiHesapla(
+        login.databaseUser, byToken ? configured.VeriTabaniSifresi : login.databasePassword);
+}
+
+void TSirket::SubeBilgisiOku() {
+    const auto noBranch = fmt::format(" Şube Kodu : {} Şube Bulunamadı !..", IntSubeKodu);
+    requireRow(sql("Select Sube_Kodu,MeRKEZMI,ISLETME_KODU FROM TBLSUBELER Where Sube_Kodu = {}", IntSubeKodu), noBranch);
+    environment_->MerkezSubeMi = (*query_)["MERKEZMI"].AsChar('H') == 'E';
+    environment_->IsletmeKodu = IntIsletmeKodu = (*query_)["ISLETME_KODU"].AsSmallInt();
+
+    requireRow(sql("SELECT ISLETME_KODU FROM TBLISLETMELER WHERE ISLETME_KODU > -1 AND AKTIF='E' AND ISLETME_KODU = {}", IntIsletmeKodu),
+               fmt::format("İşletme Kodu : {}{}", IntIsletmeKodu, noBranch));
+}
+
+void TSirket::requireRow(const SqlText& statement, const std::string& complaint) {
+    const bool found = reportingAs(ErrorCode::notDefined, complaint, [&] { return query_->OpenSQL(AddNoLockHint(statement)); });
+    if (!found) HataVer(ErrorCode::notDefined, complaint);
+}
+
+void TSirket::ParametreleriOku() {
+    environment_->ParametreleriYukle(*query_);
+    if (environment_->Yedek33 < 0)
+        HataVer(ErrorCode::notDefined, fmt::format("{} No''lu şube için TBLPARAM tablosunda kayıt bulunamamıştır.", IntSubeKodu),
+                "Yardımcı programlar altında ''Şirket/Şube Parametre Tanımları'' içerisinden şube parametrelerini tanımlayınız.");
+
+    query_->OpenSQL(AddNoLockHint(sql("Select mh_hes_Ent From TBLPARAM where {}", environment_->KapsamKosulu())));
+    environment_->MuhHesEnt = (*query_)["mh_hes_Ent"].AsChar('H') == 'E';
+}
+
+void TSirket::GirisKontrol(const Login& login) {
+    using enum TQVLoginResult;
+    constexpr std::string_view wrongPasswordText = "Kavrin kulanıcı şifresi hatalı.";
+
+    const auto result = KullaniciDogrula(login.user, login.password);
+    if (result == lrOK || (result == lrChangePassword && login.toChangePassword)) return;
+    if (result == lrInvalidUser) HataVer(ErrorCode::unknownUser, unknownUserText, unknownUserText);
+    if (result == lrInvalidPassword) HataVer(ErrorCode::wrongPassword, wrongPasswordText, wrongPasswordText);
+    HataVer(result == lrDBFailed ? ErrorCode::operationFailed : ErrorCode::ruleBroken,
+            "Kullanıcı kontrol işlemi sırasında hata oluştu.", fmt::format("Login result : {}", nameOf(result)));
+}
+
+void TSirket::KullaniciBilgisiOku(const std::string& user) {
+    UserRow row;
+    if (!reportingAs(ErrorCode::operationFailed, "Kullanıcı bilgileri alınamadı", [&] { return row.openByName(user); }))
+        HataVer(ErrorCode::unknownUser, unknownUserText, unknownUserText);
+
+    environment_->AdminMi = userIsAdministrator_ = row["ADMINMI"].AsChar('H') == 'E';
+    environment_->TarihBaslangic = row["TRH_KILIT_BAS"].AsDateTime();
+    environment_->TarihBitis = row["TRH_KILIT_BIT"].AsDateTime();
+    environment_->KullaniciNo = row["KULLANICI_NO"].AsInteger();
+    environment_->GrupKodu = std::min(row["GRUPKODU"].AsInteger(), THLVLGlobal::noGroup);
+}
+
+void TSirket::SistemTablolariniEkle() {
+    auto& tables = environment_->SistemTablolari;
+    tables.insert(tables.end(), {"DOVIZ", "KUR", "MODUL", "PROGRAM", "SIRKETLER30", "TABLO", "KAVTBLS", "KAVFLDS", "KAVYAPI",
+                                 "RAPSVDIR", "OZELREHBER", "FATALAN", "TAKVIMMAS", "TAKVIMTRA", "KAVRINJOB", "KAVSQLMAKRO",
+                                 "EMAILBASLIK", "ULKESABIT", "SEHIRSABIT"});
+}
+
+} // namespace talvoren
