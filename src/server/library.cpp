@@ -1,9 +1,15 @@
 #include "server/library.hpp"
 
+#include "server/published/areas.hpp"
+
 namespace talvoren {
 
 const Library& serverLibrary() {
-    static const auto library = Library{"TalvorenX"};
+    static const auto library = [] {
+        Library published{"TalvorenX"};
+        publishRoot(published);
+        return published;
+    }();
     return library;
 }
 

@@ -48,6 +48,12 @@ std::int16_t TBasisClass::GetProgramNo() const {
     return overridden ? narrow<std::int16_t>(overridden->ProgramNo) : programNo_;
 }
 
+ModuleProgram TBasisClass::exchangeProgram(ModuleProgram program) {
+    const auto module = narrow<std::int16_t>(program.ModulNo);
+    const auto number = narrow<std::int16_t>(program.ProgramNo);
+    return {std::exchange(moduleNo_, module), std::exchange(programNo_, number)};
+}
+
 void TBasisClass::SetModulNo(int number) {
     moduleNo_ = narrow<std::int16_t>(number);
 }

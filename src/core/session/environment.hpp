@@ -72,6 +72,8 @@ public:
     std::int16_t GetProgramNo() const;
     void SetModulNo(int number);
     void SetProgramNo(int number);
+    /// Sets both of the session's own, and answers those that it had.
+    ModuleProgram exchangeProgram(ModuleProgram program);
 
     // The branch
     /// 0 while none is set.

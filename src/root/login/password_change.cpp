@@ -17,7 +17,8 @@ namespace {
 using enum TSifreDegisimSonuc;
 
 /// The present password, then the earlier ones, the newest first.
-constexpr std::array passwordColumns{"SIFRE", "SIFRE1", "SIFRE2", "SIFRE3", "SIFRE4", "SIFRE5", "SIFRE6", "SIFRE7", "SIFRE8"};
+constexpr std::array passwordColumns{"SIFRE",  "SIFRE1", "SIFRE2", "SIFRE3", "SIFRE4",
+                                     "SIFRE5", "SIFRE6", "SIFRE7", "SIFRE8"};
 using Digests = std::array<std::string, passwordColumns.size()>;
 
 std::string unscrambled(std::string_view stored) {
@@ -34,7 +35,8 @@ Digests digestsOf(const UserRow& user) {
     return digests;
 }
 
-TSifreDegisimSonuc Denetle(const UserRow& user, const TXQuery& rules, const GivenPassword& old, const NewPassword& wanted) {
+TSifreDegisimSonuc Denetle(const UserRow& user, const TXQuery& rules, const GivenPassword& old,
+                           const NewPassword& wanted) {
     const auto password = trim(wanted.text);
     const auto digests = digestsOf(user);
     const auto digest = SifreOzeti(password);

@@ -28,7 +28,9 @@ bool mayNotRepeat(char32_t character) {
 bool hasThreeInARow(std::string_view text) {
     const auto characters = utf8::decode(text);
     for (std::size_t at = 2; at < characters.size(); ++at)
-        if (characters[at] == characters[at - 1] && characters[at] == characters[at - 2] && mayNotRepeat(characters[at])) return true;
+        if (characters[at] == characters[at - 1] && characters[at] == characters[at - 2] &&
+            mayNotRepeat(characters[at]))
+            return true;
     return false;
 }
 
@@ -41,7 +43,8 @@ bool holdsWord(std::string_view text, std::string_view word) {
 bool holdsPieceOf(std::string_view text, std::string_view name) {
     constexpr int pieceLength = 3;
     for (int position = 1; position + pieceLength - 1 <= textLength(name); ++position)
-        if (const auto piece = midText(name, position, pieceLength); piece == trim(piece) && holdsWord(text, piece)) return true;
+        if (const auto piece = midText(name, position, pieceLength); piece == trim(piece) && holdsWord(text, piece))
+            return true;
     return false;
 }
 

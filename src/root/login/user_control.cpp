@@ -58,7 +58,8 @@ TQVLoginResult TUserControl::removeUser() {
 }
 
 bool TUserControl::hasLock() const {
-    return rule("IZINSIZ_GIRIS") && user_["KILIT_TARIHI"].AsDateTime().isSet() && user_["KILIT_ZAMANI"].AsDateTime().isSet();
+    return rule("IZINSIZ_GIRIS") && user_["KILIT_TARIHI"].AsDateTime().isSet() &&
+           user_["KILIT_ZAMANI"].AsDateTime().isSet();
 }
 
 bool TUserControl::lockStillHolds() const {
@@ -67,7 +68,8 @@ bool TUserControl::lockStillHolds() const {
 }
 
 void TUserControl::clearFailures() {
-    for (const auto* column : {"KILIT_TARIHI", "KILIT_ZAMANI", "GSIZ_LOGIN_TARIHI", "GSIZ_LOGIN_SAATI"}) user_[column] = DateTime{};
+    for (const auto* column : {"KILIT_TARIHI", "KILIT_ZAMANI", "GSIZ_LOGIN_TARIHI", "GSIZ_LOGIN_SAATI"})
+        user_[column] = DateTime{};
     user_["GSIZ_LOGIN_SAYISI"] = 0;
 }
 

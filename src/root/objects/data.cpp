@@ -23,9 +23,11 @@ const Class& TData::staticClass() {
             .property("TransactSupport", &TData::TransactSupport, &TData::SetTransactSupport,
                       "False leaves the transaction to the client")
             .property("Sirket", &TData::sirket_, "The company session")
-            .method("BeginVURBlockData", [](TData& self) { self.sirket().BeginVURBlockPrg(self.program()); },
-                    "Makes the object's session and program current on this thread")
-            .method("EndVURBlockData", [](TData& self) { self.sirket().EndVURBlockPrg(); }, "Undoes BeginVURBlockData")
+            .method(
+                "BeginVURBlockData", [](TData& self) { self.sirket().BeginVURBlockPrg(self.program()); },
+                "Makes the object's session and program current on this thread")
+            .method(
+                "EndVURBlockData", [](TData& self) { self.sirket().EndVURBlockPrg(); }, "Undoes BeginVURBlockData")
             .property("MuhasebelesmisBelge", &TData::MuhasebelesmisBelge, "The document has a ledger voucher")
             .build();
     return table;
@@ -126,7 +128,8 @@ bool MuhFisVarMi(std::string_view key) {
 
 void EsnekYapilandirmaKontrol(TData& object) {
     if (!object.sirket().environment().EsnekYapi)
-        object.HataVer(ErrorCode::ruleBroken, "Esnek Yapılandırma", "Esnek yapılandırma aktif olmadığı sürece kullanılamaz");
+        object.HataVer(ErrorCode::ruleBroken, "Esnek Yapılandırma",
+                       "Esnek yapılandırma aktif olmadığı sürece kullanılamaz");
 }
 
 } // namespace talvoren

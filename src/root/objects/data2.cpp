@@ -18,7 +18,8 @@ const Class& TData2::staticClass() {
             .inherits<TData>()
             .method("SahalariTemizle", &TData2::SahalariTemizle, "Forgets every assigned value")
             .property("SilmeIcinGerekliSahalar", &TData2::keyFields_, "The key fields, parted by semicolons")
-            .property("SonKayitNoAl", &TData2::SonKayitNoAl, &TData2::SetSonKayitNoAl, "kayitYeni fetches the new row's number")
+            .property("SonKayitNoAl", &TData2::SonKayitNoAl, &TData2::SetSonKayitNoAl,
+                      "kayitYeni fetches the new row's number")
             .build();
     return table;
 }
@@ -53,7 +54,8 @@ void TData2::KayitEkle() {
     writer->GetIdentity = fetchesNumber_;
     for (const auto& key : writer->MasterFields) {
         if (OtoArtanSahaMi(key) && SahaBul(key))
-            HataVer(ErrorCode::insertFailed, inserting, autoIncField_ + " autoincremental sahası için değer ataması yapılamaz");
+            HataVer(ErrorCode::insertFailed, inserting,
+                    autoIncField_ + " autoincremental sahası için değer ataması yapılamaz");
         if (!OtoArtanSahaMi(key) && !SahaBul(key)) refuseMissingKey(inserting);
     }
 
@@ -73,7 +75,8 @@ void TData2::kayitDuzelt() {
     writer->ClearChangeFlags();
 
     for (const auto& field : values_)
-        if (field.changed && std::ranges::count(writer->MasterFields, field.name) == 0) (*writer)[field.name] = field.value;
+        if (field.changed && std::ranges::count(writer->MasterFields, field.name) == 0)
+            (*writer)[field.name] = field.value;
     reportingAs(ErrorCode::updateFailed, updating, [&] { writer->Post(); });
 }
 
@@ -121,7 +124,8 @@ void TData2::SatiriSahalaraAl() {
 }
 
 SqlText TData2::BosSorguMetni(std::optional<QueryOption> option) const {
-    return sql("Select * From {}\r\n Where 1 = 2 \r\n{}", TableName(), option ? optionLine(*option) : SqlText{});
+    return sql("Select * From {}\r\n Where 1 = 2 \r\n{}", TableName(),
+               option ? trustedSql(std::string{optionLine(*option)}) : SqlText{});
 }
 
 std::unique_ptr<TXQuery> TData2::SorguNesnesiOlustur(std::optional<QueryOption> option) const {

@@ -37,7 +37,8 @@ std::string noRightText(std::string_view operation) {
 }
 
 void IndexAraligiKontrol(int Index, int Alt, int Ust) {
-    if (Index < Alt || Index > Ust) throw ETalvorenX{fmt::format("İstenen Index değeri {} {} arasında olmalı", Alt, Ust)};
+    if (Index < Alt || Index > Ust)
+        throw ETalvorenX{fmt::format("İstenen Index değeri {} {} arasında olmalı", Alt, Ust)};
 }
 
 } // namespace talvoren

@@ -1,6 +1,7 @@
 #include "root/objects/merkez.hpp"
 
 #include "core/data/dataset.hpp"
+#include "core/services/message_box.hpp"
 #include "core/session/context.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/clock.hpp"
@@ -35,7 +36,11 @@ void TMerkez::SetName(std::string name) {
 }
 
 void TMerkez::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
-    kernel_->HataVer(Kod, fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata), Detay);
+    std::string detail{Detay};
+    // With no window nobody has seen the notice or the question that led here.
+    if (const auto prompt = takeLastPrompt(); !prompt.empty() && !contains(detail, prompt) && !contains(Hata, prompt))
+        detail += (detail.empty() ? "" : crlf) + prompt;
+    kernel_->HataVer(Kod, fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata), detail);
 }
 
 void TMerkez::SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query) {

@@ -29,8 +29,8 @@ void loadField(const TField& field, Object& object) {
         Argument value{field.AsVariant()};
         object.invoke(property->id, InvokeKind::Put, {&value, 1});
     } catch (const Exception&) {
-        throw Exception{
-            fmt::format("Veri tabanında tanımlı olan {} alanı TalvorenX de tanımlı değil.", upperAscii(property->name))};
+        throw Exception{fmt::format("Veri tabanında tanımlı olan {} alanı TalvorenX de tanımlı değil.",
+                                    upperAscii(property->name))};
     }
 }
 
@@ -93,7 +93,9 @@ SqlText TableMapping::InsertCumlesiOlustur(Object& values, RowOwner owner) const
     SqlText literals;
     for (const auto& column : columns_) {
         if (isNumberedByDatabase(column)) continue;
-        const auto value = column.is(branchColumn) ? owner.branch : column.is(plantColumn) ? owner.plant : column.valueIn(values);
+        const auto value = column.is(branchColumn)  ? owner.branch
+                           : column.is(plantColumn) ? owner.plant
+                                                    : column.valueIn(values);
         const auto literal = column.literal(value);
         names.add(",", column.name);
         literals.add(",", literal == "''" ? "NULL" : literal);
@@ -120,9 +122,11 @@ SqlText TableMapping::DeleteCumlesiOlusturCokAnahtar(Object& values, const std::
 
 // Named, because on Oracle a column does not tell that a trigger numbers it.
 bool TableMapping::isNumberedByDatabase(const Column& column) const {
-    const auto is = [&](std::string_view table, std::string_view name) { return column.is(name) && sameText(table_.str(), table); };
-    return is("KASA", "SIRA") || is("DEKOTRA", "INCKEYNO") || is("CAHAR", "INC_KEY_NUMBER") || is("STHAR", "INCKEYNO") ||
-           (column.is("SIRA") && table_ == QualifiedTableName(systemDatabase, "KUR"));
+    const auto is = [&](std::string_view table, std::string_view name) {
+        return column.is(name) && sameText(table_.str(), table);
+    };
+    return is("KASA", "SIRA") || is("DEKOTRA", "INCKEYNO") || is("CAHAR", "INC_KEY_NUMBER") ||
+           is("STHAR", "INCKEYNO") || (column.is("SIRA") && table_ == QualifiedTableName(systemDatabase, "KUR"));
 }
 
 SqlText TableMapping::keyCondition(Object& values, const std::vector<std::string_view>& keys) const {

@@ -34,7 +34,8 @@ public:
     /// The changed columns, other than the key, the branch and the plant. Empty when there are none.
     SqlText UpdateCumlesiOlustur(Object& values, Object& old, std::string_view key) const;
     /// The same, but a changed key column is written too.
-    SqlText UpdateCumlesiOlusturCokAnahtar(Object& values, Object& old, const std::vector<std::string_view>& keys) const;
+    SqlText UpdateCumlesiOlusturCokAnahtar(Object& values, Object& old,
+                                           const std::vector<std::string_view>& keys) const;
     SqlText DeleteCumlesiOlustur(Object& values, std::string_view key) const;
     SqlText DeleteCumlesiOlusturCokAnahtar(Object& values, const std::vector<std::string_view>& keys) const;
 

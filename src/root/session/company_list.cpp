@@ -33,11 +33,11 @@ SqlText companiesStatement() {
 }
 
 std::vector<Ref<TSubeInfo>> SubeleriYukle(const std::string& company) {
-    const auto statement =
-        sql("select SUBELER.*,ISLETMELER.ADI ISLETMEISMI FROM {} SUBELER LEFT OUTER JOIN {}"
-            " ISLETMELER ON (ISLETMELER.ISLETME_KODU = SUBELER.ISLETME_KODU) "
-            " WHERE (SUBELER.AKTIF='E') AND (SUBELER.SUBE_KODU>=0) AND (ISLETMELER.AKTIF='E') ORDER BY SUBELER.SUBE_KODU",
-            QualifiedTableName(company, "TBLSUBELER"), QualifiedTableName(company, "TBLISLETMELER"));
+    const auto statement = sql(
+        "select SUBELER.*,ISLETMELER.ADI ISLETMEISMI FROM {} SUBELER LEFT OUTER JOIN {}"
+        " ISLETMELER ON (ISLETMELER.ISLETME_KODU = SUBELER.ISLETME_KODU) "
+        " WHERE (SUBELER.AKTIF='E') AND (SUBELER.SUBE_KODU>=0) AND (ISLETMELER.AKTIF='E') ORDER BY SUBELER.SUBE_KODU",
+        QualifiedTableName(company, "TBLSUBELER"), QualifiedTableName(company, "TBLISLETMELER"));
 
     std::vector<Ref<TSubeInfo>> branches;
     for (TXQuery query; const auto& row : query.rows(statement)) {
@@ -79,9 +79,13 @@ Ref<TSirketList> SirketleriYukle(const TBasisClass& kernelEnvironment) {
 const Class& TSirketList::staticClass() {
     static const Class table =
         Class::of<TSirketList>("ISirketList")
-            .property(201, "SirketSayisi", [](TSirketList& self) { return countOf(self.companies); }, "The number of companies")
-            .property(202, "SirketInfo(Index)", [](TSirketList& self, int index) { return itemOrNothing(self.companies, index); },
-                      "A company, from 0; Nothing outside the list")
+            .property(
+                201, "SirketSayisi", [](TSirketList& self) { return countOf(self.companies); },
+                "The number of companies")
+            .property(
+                202, "SirketInfo(Index)",
+                [](TSirketList& self, int index) { return itemOrNothing(self.companies, index); },
+                "A company, from 0; Nothing outside the list")
             .build();
     return table;
 }
@@ -93,9 +97,13 @@ const Class& TSirketInfo::staticClass() {
             .property(202, "SirketYili", &TSirketInfo::SirketYili, "Its year")
             .property(203, "DevirSirket", &TSirketInfo::DevirSirket, "The company that it was carried over from")
             .property(204, "DevirYili", &TSirketInfo::DevirYili, "That company's year")
-            .property(205, "SubeSayisi", [](TSirketInfo& self) { return countOf(self.branches); }, "The number of active branches")
-            .property(206, "SubeInfo(Index)", [](TSirketInfo& self, int index) { return itemOrNothing(self.branches, index); },
-                      "A branch, from 0; Nothing outside the list")
+            .property(
+                205, "SubeSayisi", [](TSirketInfo& self) { return countOf(self.branches); },
+                "The number of active branches")
+            .property(
+                206, "SubeInfo(Index)",
+                [](TSirketInfo& self, int index) { return itemOrNothing(self.branches, index); },
+                "A branch, from 0; Nothing outside the list")
             .build();
     return table;
 }

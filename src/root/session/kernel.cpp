@@ -10,7 +10,6 @@
 #include "root/session/sirket.hpp"
 
 #include <fmt/core.h>
-
 #include <unistd.h>
 
 namespace talvoren {
@@ -38,25 +37,33 @@ const Class& TKernel::staticClass() {
         Class::of<TKernel>("IKernel", "{F81334BC-DF24-4E73-886B-1486A3BF4D72}")
             .implements("IObjectSafety", "{CB5BDC81-93C1-11CF-8F20-00805F2CD064}")
             .property("SonKavrinHata", &TKernel::SonKavrinHata, "The last error of any object of this kernel")
-            .property("Version", [](TKernel&) { return libraryVersion(); }, "The library's version")
-            .property("SirketListesi", [](TKernel& self) { return SirketleriYukle(self.environment()); },
-                      "The companies on the server, with their branches")
+            .property(
+                "Version", [](TKernel&) { return libraryVersion(); }, "The library's version")
+            .property(
+                "SirketListesi", [](TKernel& self) { return SirketleriYukle(self.environment()); },
+                "The companies on the server, with their branches")
             .method("KullaniciSifreDegistir", &TKernel::KullaniciSifreDegistir, "YeniSifreBilgi, Sonuc",
                     "Changes a user's password without an open session")
             .method("sayiYuvarla", sayiYuvarla, "Sayi, Ondalik, Sonuc", "Rounds half away from zero")
             .method("SifreYap", SifreYap, "Anahtar, Deger, Sonuc", "Scrambles a text; this is no encryption")
             .method("SifreAc", SifreAc, "Anahtar, Deger, Sonuc", "The reverse of SifreYap")
-            .method("KilitYap", &TKernel::KilitYap, "KilitNo", "Takes a numbered lock, waiting while another thread has it")
+            .method("KilitYap", &TKernel::KilitYap, "KilitNo",
+                    "Takes a numbered lock, waiting while another thread has it")
             .method("KilitAc", &TKernel::KilitAc, "KilitNo", "Leaves a lock that this thread holds")
-            .property("DBSessionId", [](TKernel& self) { return self.environment().DBSessionId; },
-                      "The database session id of the kernel's own statements")
-            .property("RegistryDBUser", [](TKernel& self) { return self.environment().VeriTabaniKullanicisi; },
-                      "The database login of the settings")
-            .property("RegistryDBPassword", [](TKernel&) { return databasePasswordToken; },
-                      "A token that yeniSirket accepts in place of that login's password")
-            .property("KavrinAppEnv", &TKernel::KavrinAppEnv, [](TKernel& self, std::uint8_t mode) { self.appEnv_ = mode; },
-                      "The mode of new sessions; anything but 0 forbids modal windows")
-            .method("FreeKavrinLibrary", [](TKernel&) {}, "Has nothing to unload: the sibling libraries are built in")
+            .property(
+                "DBSessionId", [](TKernel& self) { return self.environment().DBSessionId; },
+                "The database session id of the kernel's own statements")
+            .property(
+                "RegistryDBUser", [](TKernel& self) { return self.environment().VeriTabaniKullanicisi; },
+                "The database login of the settings")
+            .property(
+                "RegistryDBPassword", [](TKernel&) { return databasePasswordToken; },
+                "A token that yeniSirket accepts in place of that login's password")
+            .property(
+                "KavrinAppEnv", &TKernel::KavrinAppEnv, [](TKernel& self, std::uint8_t mode) { self.appEnv_ = mode; },
+                "The mode of new sessions; anything but 0 forbids modal windows")
+            .method(
+                "FreeKavrinLibrary", [](TKernel&) {}, "Has nothing to unload: the sibling libraries are built in")
             .method("GetInterfaceSafetyOptions", &TKernel::GetInterfaceSafetyOptions, "Iid, Supported, Enabled", "")
             .hidden()
             .method("SetInterfaceSafetyOptions", &TKernel::SetInterfaceSafetyOptions, "Iid, Mask, Enabled", "")
@@ -77,7 +84,8 @@ void TKernel::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Det
 
 void TKernel::KilitAc(int KilitNo) {
     if (!locks_.leave(KilitNo))
-        HataVer(ErrorCode::ruleBroken, "Kilit açılamadı.", fmt::format("{} numaralı kilit bu iş parçacığında değil.", KilitNo));
+        HataVer(ErrorCode::ruleBroken, "Kilit açılamadı.",
+                fmt::format("{} numaralı kilit bu iş parçacığında değil.", KilitNo));
 }
 
 TSifreDegisimSonuc TKernel::KullaniciSifreDegistir(TYeniSifreBilgi& request) {

@@ -1,3 +1,4 @@
+#include "core/data/connection/session_connections.hpp"
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
@@ -27,8 +28,9 @@ std::shared_ptr<TG_VClass> OrtamOlustur(const TKernel& kernel) {
 }
 
 std::string_view nameOf(TQVLoginResult result) {
-    constexpr std::array names{"OK", "DBFailed", "InvalidUser", "InvalidPassword", "LoginExpire", "Blocked", "Blocking",
-                               "ChangePassword", "NullPassword", "BlockedofChange", "InvalidPINCode", "PINCodeRequired"};
+    constexpr std::array names{"OK",           "DBFailed",        "InvalidUser",    "InvalidPassword",
+                               "LoginExpire",  "Blocked",         "Blocking",       "ChangePassword",
+                               "NullPassword", "BlockedofChange", "InvalidPINCode", "PINCodeRequired"};
     return names.at(static_cast<std::size_t>(result));
 }
 
@@ -99,24 +101,29 @@ void TSirket::applyDatabaseLogin(const Login& login) {
 
 void TSirket::SubeBilgisiOku() {
     const auto noBranch = fmt::format(" Şube Kodu : {} Şube Bulunamadı !..", IntSubeKodu);
-    requireRow(sql("Select Sube_Kodu,MeRKEZMI,ISLETME_KODU FROM TBLSUBELER Where Sube_Kodu = {}", IntSubeKodu), noBranch);
+    requireRow(sql("Select Sube_Kodu,MeRKEZMI,ISLETME_KODU FROM TBLSUBELER Where Sube_Kodu = {}", IntSubeKodu),
+               noBranch);
     environment_->MerkezSubeMi = (*query_)["MERKEZMI"].AsChar('H') == 'E';
     environment_->IsletmeKodu = IntIsletmeKodu = (*query_)["ISLETME_KODU"].AsSmallInt();
 
-    requireRow(sql("SELECT ISLETME_KODU FROM TBLISLETMELER WHERE ISLETME_KODU > -1 AND AKTIF='E' AND ISLETME_KODU = {}", IntIsletmeKodu),
+    requireRow(sql("SELECT ISLETME_KODU FROM TBLISLETMELER WHERE ISLETME_KODU > -1 AND AKTIF='E' AND ISLETME_KODU = {}",
+                   IntIsletmeKodu),
                fmt::format("İşletme Kodu : {}{}", IntIsletmeKodu, noBranch));
 }
 
 void TSirket::requireRow(const SqlText& statement, const std::string& complaint) {
-    const bool found = reportingAs(ErrorCode::notDefined, complaint, [&] { return query_->OpenSQL(AddNoLockHint(statement)); });
+    const bool found =
+        reportingAs(ErrorCode::notDefined, complaint, [&] { return query_->OpenSQL(AddNoLockHint(statement)); });
     if (!found) HataVer(ErrorCode::notDefined, complaint);
 }
 
 void TSirket::ParametreleriOku() {
     environment_->ParametreleriYukle(*query_);
     if (environment_->Yedek33 < 0)
-        HataVer(ErrorCode::notDefined, fmt::format("{} No''lu şube için TBLPARAM tablosunda kayıt bulunamamıştır.", IntSubeKodu),
-                "Yardımcı programlar altında ''Şirket/Şube Parametre Tanımları'' içerisinden şube parametrelerini tanımlayınız.");
+        HataVer(
+            ErrorCode::notDefined,
+            fmt::format("{} No''lu şube için TBLPARAM tablosunda kayıt bulunamamıştır.", IntSubeKodu),
+            "Yardımcı programlar altında ''Şirket/Şube Parametre Tanımları'' içerisinden şube parametrelerini tanımlayınız.");
 
     query_->OpenSQL(AddNoLockHint(sql("Select mh_hes_Ent From TBLPARAM where {}", environment_->KapsamKosulu())));
     environment_->MuhHesEnt = (*query_)["mh_hes_Ent"].AsChar('H') == 'E';
@@ -148,9 +155,9 @@ void TSirket::KullaniciBilgisiOku(const std::string& user) {
 
 void TSirket::SistemTablolariniEkle() {
     auto& tables = environment_->SistemTablolari;
-    tables.insert(tables.end(), {"DOVIZ", "KUR", "MODUL", "PROGRAM", "SIRKETLER30", "TABLO", "KAVTBLS", "KAVFLDS", "KAVYAPI",
-                                 "RAPSVDIR", "OZELREHBER", "FATALAN", "TAKVIMMAS", "TAKVIMTRA", "KAVRINJOB", "KAVSQLMAKRO",
-                                 "EMAILBASLIK", "ULKESABIT", "SEHIRSABIT"});
+    tables.insert(tables.end(), {"DOVIZ", "KUR", "MODUL", "PROGRAM", "SIRKETLER30", "TABLO", "KAVTBLS", "KAVFLDS",
+                                 "KAVYAPI", "RAPSVDIR", "OZELREHBER", "FATALAN", "TAKVIMMAS", "TAKVIMTRA", "KAVRINJOB",
+                                 "KAVSQLMAKRO", "EMAILBASLIK", "ULKESABIT", "SEHIRSABIT"});
 }
 
 } // namespace talvoren

@@ -3,6 +3,7 @@
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
+#include "core/services/message_box.hpp"
 #include "platform/base/checked.hpp"
 #include "root/login/password_change.hpp"
 #include "root/login/user_control.hpp"
@@ -10,6 +11,14 @@
 #include <fmt/core.h>
 
 namespace talvoren {
+namespace {
+
+/// A notice of one call must not turn up in the error of the next.
+void forgetEarlierCalls() {
+    if (!sessionOrNull()) takeLastPrompt();
+}
+
+} // namespace
 
 void ProgramBracket::Working::exchangeWith(TBasisClass& environment) {
     program = environment.exchangeProgram(program);
@@ -26,10 +35,12 @@ ProgramBracket::~ProgramBracket() {
 }
 
 SessionScope TSirket::enter() const {
+    forgetEarlierCalls();
     return SessionScope{*environment_};
 }
 
 ProgramBracket TSirket::enter(ModuleProgram program) const {
+    forgetEarlierCalls();
     return {*environment_, program, caption_};
 }
 
@@ -61,20 +72,23 @@ bool TSirket::HakKontrol(std::int16_t ModulNo, std::int16_t ProgramNo, TQVHakTip
     const auto bracket = enter();
     const DateRange dateLock{environment_->TarihBaslangic, environment_->TarihBitis};
     return reportingAs(ErrorCode::noRight, "Hak Kontrol", [&] {
-        return HakVeTarihKontrol(ModulNo, ProgramNo, static_cast<RightOperation>(HakTipi), noDate, dateLock, ShowMessage::no);
+        return HakVeTarihKontrol(ModulNo, ProgramNo, static_cast<RightOperation>(HakTipi), noDate, dateLock,
+                                 ShowMessage::no);
     });
 }
 
 TQVLoginResult TSirket::KullaniciDogrula(const std::string& user, const GivenPassword& password) {
     const auto bracket = enter();
-    return reportingAs(ErrorCode::ruleBroken, "Kullanıcı Kontrol", [&] { return TUserControl{}.Kontrol(user, password); });
+    return reportingAs(ErrorCode::ruleBroken, "Kullanıcı Kontrol",
+                       [&] { return TUserControl{}.Kontrol(user, password); });
 }
 
 PasswordChange TSirket::SifreDegistir(const GivenPassword& old, const NewPassword& wanted) {
     constexpr ModuleProgram passwordProgram{0, 5};
     const auto bracket = enter(passwordProgram);
     UserRow user;
-    if (!user.KullaniciSatiriAc(environment_->KullaniciNo)) HataVer(ErrorCode::unknownUser, unknownUserText, unknownUserText);
+    if (!user.KullaniciSatiriAc(environment_->KullaniciNo))
+        HataVer(ErrorCode::unknownUser, unknownUserText, unknownUserText);
     return KullaniciSifresiDegistir(user, old, wanted);
 }
 

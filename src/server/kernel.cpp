@@ -1,0 +1,105 @@
+#include "server/kernel.hpp"
+
+#include "core/session/environment.hpp"
+#include "core/session/installation.hpp"
+#include "root/records/record_set.hpp"
+#include "root/session/session_parameters.hpp"
+#include "server/built_in_ports.hpp"
+#include "server/not_built.hpp"
+#include "server/sirket.hpp"
+
+namespace talvoren {
+namespace {
+
+/// The factory of a business object that needs nothing but its session.
+template <typename T>
+Ref<T> make(Kernel& kernel, TSirket& sirket) {
+    return makeObject<T>(kernel, sirket);
+}
+
+Ref<Sirket> yeniSirketEx(Kernel& kernel, TVTTipi vtTipi, const std::string& vtAdi, const std::string& vtKulAdi,
+                         const std::string& vtKulSifre, const std::string& KavKul, const std::string& KavSifre,
+                         int Sube_Kodu, bool SessionUpdate, std::int32_t SessionId) {
+    Login login{vtTipi, vtAdi, vtKulAdi, vtKulSifre, KavKul, {KavSifre}, Sube_Kodu};
+    if (!SessionUpdate) login.unregisteredSessionId = SessionId;
+    return makeObject<Sirket>(kernel, login);
+}
+
+Ref<Sirket> yeniSirket(Kernel& kernel, TVTTipi vtTipi, const std::string& vtAdi, const std::string& vtKulAdi,
+                       const std::string& vtKulSifre, const std::string& KavKul, const std::string& KavSifre,
+                       int Sube_Kodu) {
+    return yeniSirketEx(kernel, vtTipi, vtAdi, vtKulAdi, vtKulSifre, KavKul, KavSifre, Sube_Kodu, true, 0);
+}
+
+Ref<Sirket> yeniSirketAktifEXE(Kernel& kernel, Object* KavrinCore) {
+    constexpr std::string_view failure = "Yeni şirket";
+    if (!KavrinCore)
+        kernel.HataVer(ErrorCode::noActiveWindow, failure, "Aktif pencere nesnesinden ID değeri alınamadı");
+
+    const auto* host = dynamic_cast<const HostCore*>(KavrinCore);
+    const auto lent = host ? host->DataGlobal() : TBasisDataGlobal{};
+    auto* environment = lent.Session() ? lent.Session()->asCompany() : nullptr;
+    if (!environment)
+        kernel.HataVer(ErrorCode::invalidObject, failure,
+                       "Aktif pencere nesnesinden mesajlaşma protokolü ile Core arayüzü alınamadı");
+    return makeObject<Sirket>(kernel, *environment);
+}
+
+Ref<TKavRS> yeniNavigationKavRS(Kernel& kernel, const std::string& vtAdi, const std::string& selectStatement) {
+    const auto sirket = makeObject<Sirket>(kernel, vtAdi);
+    auto records = makeObject<TKavRS>(kernel, *sirket, TKavRS::Mode::read);
+    records->Ac(selectStatement);
+    return records;
+}
+
+Ref<TSirketParametreler> yeniParametre(Kernel&, TSirket& sirket) {
+    return makeObject<TSirketParametreler>(sirket);
+}
+
+void addSessions(ClassBuilder<Kernel>& table) {
+    table
+        .method("yeniSirket", yeniSirket, "vtTipi, vtAdi, vtKulAdi, vtKulSifre, KavKul, KavSifre, Sube_Kodu",
+                "Opens a company session and logs the user in")
+        .method("yeniSirketEx", yeniSirketEx,
+                "vtTipi, vtAdi, vtKulAdi, vtKulSifre, KavKul, KavSifre, Sube_Kodu, SessionUpdate, SessionId",
+                "The same; without SessionUpdate it takes the given id and does not register on the server")
+        .method("yeniSirketAktifEXE", yeniSirketAktifEXE, "KavrinCore", "A session over that of a host's core object")
+        .method("yeniParametre", yeniParametre, "Sirket", "The optional applications that the company uses")
+        .method("yeniKavRS", make<TKavRS>, "Sirket", "A record set for free SQL")
+        .method("yeniNavigationKavRS", yeniNavigationKavRS, "vtAdi, selectStatement",
+                "An open record set that cannot write, without a login");
+}
+
+} // namespace
+
+Kernel::Kernel() : TKernel{Installation::ofProcess(builtInPorts())} {}
+
+const Class& Kernel::staticClass() {
+    static const Class table =
+        Class::of<Kernel>("IKernel", TKernel::staticClass().interfaceId())
+            .inherits<TKernel>()
+            .with(addSessions)
+
+            .with(notBuilt<Kernel>({"yeniIsAkis", "yeniResim"}))
+
+            .with(notBuilt<Kernel>({"yeniCari", "yeniCariHareket", "yeniKur", "yeniDoviz", "yeniProje"}))
+
+            .with(notBuilt<Kernel>({"yeniStok", "yeniStokBakiye", "YeniMuPlan"}))
+
+            .with(notBuilt<Kernel>({"yeniMuhasebeEntegrasyon"}))
+
+            .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))
+
+            .with(notBuilt<Kernel>({"yeniKavrinCore", "yeniSMS"}))
+
+            .with(notBuilt<Kernel>({"yeniKasa", "yeniCekSenAna", "yeniDekont", "yeniCSDekont", "yeniDekomas"}))
+
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
+                                    "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",
+                                    "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
+                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .build();
+    return table;
+}
+
+} // namespace talvoren

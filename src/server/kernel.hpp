@@ -1,0 +1,18 @@
+#pragma once
+
+#include "root/session/kernel.hpp"
+
+namespace talvoren {
+
+/// The kernel that clients create: TKernel with the factories of every floor.
+class Kernel final : public TKernel {
+public:
+    static const Class& staticClass();
+    const Class& objectClass() const override { return staticClass(); }
+
+    /// Over the data folder of the process, with the built-in ports.
+    Kernel();
+    using TKernel::TKernel;
+};
+
+} // namespace talvoren

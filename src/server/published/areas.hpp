@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/automation/library.hpp"
+
+/// Publishes an enumeration under its C++ names, so that each is written once and the compiler checks it.
+#define TALVOREN_PUBLISH_ENUM(library, Type, ...)                                                                      \
+    [&] {                                                                                                              \
+        using enum Type;                                                                                               \
+        (library).enumeration(#Type, namedConstants(#__VA_ARGS__, std::vector{__VA_ARGS__}));                          \
+    }()
+
+namespace talvoren {
+
+/// `names` is the list "a, b, c".
+template <typename Enum>
+std::vector<Constant> namedConstants(std::string_view names, const std::vector<Enum>& values) {
+    std::vector<Constant> constants;
+    for (const auto& name : split(names, ",")) constants.emplace_back(trim(name), values.at(constants.size()));
+    return constants;
+}
+
+// Each adds the classes and enumerations of one area.
+
+void publishRoot(Library& library);
+
+} // namespace talvoren

@@ -1,0 +1,45 @@
+#include "root/login/password_request.hpp"
+#include "root/objects/data2.hpp"
+#include "root/records/record_set.hpp"
+#include "root/session/company_list.hpp"
+#include "root/session/session_parameters.hpp"
+#include "server/kernel.hpp"
+#include "server/published/areas.hpp"
+#include "server/sirket.hpp"
+
+namespace talvoren {
+
+void publishRoot(Library& library) {
+    library.creatable<Kernel>("Kernel", "{65EB3876-89FF-459F-BF24-02E8DD7F2DB2}", "The root: makes every other object")
+        .handedOut<Sirket>("Sirket", "{06620582-A09A-4A53-A64A-D19A4A58FAE8}", "A company session")
+        .creatable<TKavrinHata>("KavrinHata", "{BF83371B-B845-444D-99E3-13175CB9E743}", "The last error")
+        .handedOut<TMerkez>("Merkez", "{468A9900-22D4-425F-BEC6-A2B1E07DB661}", "What all of a kernel's objects have")
+        .handedOut<TData>("Data", "{D4367994-2C38-4CBA-BAF7-3CCA0A4C05ED}", "What all business objects have")
+        .handedOut<TData2>("Data2", "{D90481CA-F1D2-48E0-9A8C-1B73D70C3AAD}", "One that writes only assigned fields")
+        .handedOut<TSirketParametreler>("SirketParametreler", "{5C9CD8E6-B66D-4A96-A6DC-A5E5FD7E25AB}",
+                                        "A company's optional applications")
+        .handedOut<TKavRS>("KavRS", "{F5E9F410-EF12-4F99-8E62-876771DA5ECA}", "A record set for free SQL")
+        .handedOut<TKavField>("KavField", "{4BB66270-AA5E-4587-BA86-32FD48018842}", "A field of a record set")
+        .creatable<TSirketList>("SirketList", "{19FADF2C-3F2D-478A-BFF5-3D74D9140906}", "The companies on the server")
+        .creatable<TSirketInfo>("SirketInfo", "{B6F26AF0-8D6C-441E-8EEC-3D1C3ADDF833}", "One of them")
+        .creatable<TSubeInfo>("SubeInfo", "{45DE3BBF-42FD-46A9-9AAF-E154B4C97977}", "One of its branches")
+        .creatable<TYeniSifreBilgi>("YeniSifreBilgi", "{97AB75D2-7ED2-4F48-8AAB-3FDE017CFEE6}",
+                                    "The arguments of a password change");
+
+    TALVOREN_PUBLISH_ENUM(library, TVTTipi, vtMSSQL, vtReserved, vtOracle, vtAS400);
+    TALVOREN_PUBLISH_ENUM(library, TOkumaTipi, otIlk, otSonraki, otOnceki, otSon, otAc);
+    TALVOREN_PUBLISH_ENUM(library, TTransactionTipi, ttBaslat, ttBitir, ttGeriAl);
+    TALVOREN_PUBLISH_ENUM(library, TQVHakTipi, htKayit, htDuzelt, htIptal, htIzle, htHakVarMi, htHepsi);
+    TALVOREN_PUBLISH_ENUM(library, TNDSTip, ndsNone, ndsMiktar, ndsOran, ndsTutar, ndsDovtutar, ndsFirmaDovTut,
+                          ndsFiyat, ndsKur, ndsDovFiyat);
+    TALVOREN_PUBLISH_ENUM(library, TQVNDSOndalikTipi, notTamGoster, notSifirlariGosterme);
+    TALVOREN_PUBLISH_ENUM(library, TQVLoginResult, lrOK, lrDBFailed, lrInvalidUser, lrInvalidPassword, lrLoginExpire,
+                          lrBlocked, lrBlocking, lrChangePassword, lrNullPassword, lrBlockedOfChange, lrInvalidPINCode,
+                          lrPINCodeRequired);
+    TALVOREN_PUBLISH_ENUM(library, TSifreDegisimSonuc, sdOK, sdEskiSifre, sdBirOncekiSifre, sdMinUzunluk,
+                          sdYanlisOnaySifre, sdYanlisEskiSifre, sdBoslukVar, sdIsimVar, sdSoyadVar, sdKullaniciAdiVar,
+                          sdTekrarlayan, sdBaslangicIsaret, sdTekrarlayanKul, sdRakamHarfYok, sdOzelKarakterYok,
+                          sdBuyukKucukHarfYok);
+}
+
+} // namespace talvoren
