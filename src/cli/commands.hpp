@@ -13,6 +13,7 @@ inline constexpr int exitFailure = 1;
 inline constexpr int exitUsage = 2;
 
 void addRunCommand(CLI::App& app);
+void addSqlCommand(CLI::App& app);
 void addDescribeCommand(CLI::App& app);
 
 } // namespace talvoren

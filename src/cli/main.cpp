@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* examples = R"(Examples:
   talvoren run invoice.vbs 2026
+  talvoren sql --database DEMO report.sql
   talvoren describe
   talvoren describe Kernel)";
 
@@ -19,6 +20,7 @@ int runCommandLine(int argc, char** argv) {
     app.require_subcommand(1);
 
     addRunCommand(app);
+    addSqlCommand(app);
     addDescribeCommand(app);
 
     app.footer(examples); // last, or the sub-commands would inherit it

@@ -175,6 +175,13 @@ void runInterfaceCases(const Provider& provider) {
     }
 }
 
+TEST(Interface, HoldsOnTheEmbeddedEngine) {
+    const test::TemporaryFolder folder;
+    tsql::connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
+    runInterfaceCases(
+        {[&] { return tsql::connect({.folder = folder.path(), .database = "TEST"}); }, "DATETIME", "TEXT", "IMAGE"});
+}
+
 TEST(Interface, HoldsThroughOdbc) {
     const test::PostgresServer server;
     runInterfaceCases({[&] { return odbc::connect(server.options()); }, "TIMESTAMP", "TEXT", "BYTEA"});

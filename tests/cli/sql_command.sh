@@ -1,0 +1,57 @@
+#!/bin/sh
+# sql_command.sh TALVOREN: one story through `talvoren sql`, compared with all that it must print.
+TALVOREN_HOME=$(mktemp -d)
+export TALVOREN_HOME
+trap 'rm -rf "$TALVOREN_HOME"' EXIT
+cd "$TALVOREN_HOME" || exit
+talvoren=$1
+
+sql() {
+    "$talvoren" sql "$@" 2>&1
+    echo "exit $?"
+}
+
+cat > script.sql <<'END'
+CREATE TABLE T (AD VARCHAR(20), TUTAR FLOAT, TARIH DATETIME)
+GO
+INSERT T VALUES ('Çağrı', 1234.5, '01/31/2024'), ('a,"b"', 2, NULL), ('', NULL, '20240201 10:30')
+SELECT * FROM T ORDER BY TUTAR DESC
+go
+-- The failing statement is on line 8.
+SELECT 1
+DELETE MISSING
+GO
+DELETE T
+END
+
+{
+    echo 'SELECT 1' | sql --database SHOP | tail -n 1
+    echo 'CREATE DATABASE SHOP' | sql
+    sql --database shop script.sql
+    echo 'BEGIN TRAN DELETE T' | sql --database SHOP
+    echo 'SELECT * FROM T ORDER BY TUTAR DESC SELECT COUNT(*) N FROM T' | sql --database SHOP --csv
+    ls data/*.db
+} > printed
+
+diff -u - printed <<'END'
+exit 1
+exit 0
+AD      TUTAR  TARIH
+-----  ------  -------------------
+Çağrı  1234.5  2024-01-31
+a,"b"       2  NULL
+         NULL  2024-02-01 10:30:00
+script.sql:8: error 208: Invalid object name 'MISSING'.
+exit 1
+talvoren: The script left a transaction open; it is rolled back.
+exit 1
+AD,TUTAR,TARIH
+Çağrı,1234.5,2024-01-31
+"a,""b""",2,
+"",,2024-02-01 10:30:00
+
+N
+3
+exit 0
+data/SHOP.db
+END

@@ -1,0 +1,72 @@
+CREATE TABLE T (ID INT IDENTITY, KOD VARCHAR(5), N INT)
+GO
+CREATE PROCEDURE ADD_ROW @kod VARCHAR(3), @n INT = 7, @count INT = NULL OUTPUT AS
+SET NOCOUNT ON
+IF @n < 0 RETURN -1
+INSERT T VALUES (@kod, @n)
+SELECT @count = COUNT(*) FROM T
+GO
+CREATE PROC LIST (@from INT) AS BEGIN SELECT KOD, N FROM T WHERE ID >= @from ORDER BY ID END
+GO
+EXEC ADD_ROW'A1',5
+GO
+EXECUTE dbo.add_row @N = '6', @kod = 'cut off' EXEC ADD_ROW word, DEFAULT SELECT CAST(@@IDENTITY AS INT)
+--> 3
+EXEC LIST 1
+--> 'A1' | 5
+--> 'cut' | 6
+--> 'wor' | 7
+DECLARE @r INT, @s INT, @c INT, @kept INT = 0
+EXEC @r = ADD_ROW 'x', -1 EXEC @s = ADD_ROW 'y', @count = @c OUTPUT EXEC ADD_ROW 'z', 1, @kept
+SELECT @r, @s, @c, @kept
+--> -1 | 0 | 4 | 0
+EXEC ADD_ROW
+--> error 201 @kod
+EXEC LIST 1, 2
+--> error 8144
+EXEC ADD_ROW 'a', @other = 1
+--> error 8145
+EXEC NOPE
+--> error 2812
+ALTER PROC LIST @from INT AS SELECT 'changed'
+GO
+EXEC LIST 1
+--> 'changed'
+
+CREATE PROC FACT @n INT, @r INT OUTPUT AS
+DECLARE @m INT = @n - 1
+IF @n <= 1 SET @r = 1 ELSE BEGIN EXEC FACT @m, @r OUTPUT SET @r = @r * @n END
+GO
+DECLARE @r INT EXEC FACT 5, @r OUT SELECT @r
+--> 120
+CREATE PROC ENDLESS AS EXEC ENDLESS
+GO
+EXEC ENDLESS
+--> error 217
+-- A procedure's temporary table and row limit end with it.
+CREATE PROC SCRATCH AS CREATE TABLE #S (A INT) INSERT #S VALUES (1) SET ROWCOUNT 1
+GO
+EXEC SCRATCH EXEC SCRATCH SELECT OBJECT_ID('tempdb..#S') FROM T WHERE ID < 3
+--> NULL
+--> NULL
+
+DECLARE @table VARCHAR(9) = 'T' EXEC ('SELECT COUNT(*) FROM ' + @table + ' WHERE KOD = ''a1''')
+--> 1
+DECLARE @hidden INT EXEC ('SELECT @hidden')
+--> error 137
+DECLARE @n INT EXEC sp_executesql N'SELECT @out = N FROM T WHERE KOD = @k', N'@k VARCHAR(5), @out INT OUTPUT', 'cut', @out = @n OUTPUT
+SELECT @n
+--> 6
+DECLARE @name VARCHAR(9) = 'LIST' EXEC @name 1
+--> 'changed'
+-- A procedure of another database works on that database's tables.
+CREATE TABLE OTHER..T (A INT) INSERT OTHER..T VALUES (42)
+GO
+USE OTHER
+GO
+CREATE PROC SHOW AS SELECT * FROM T
+GO
+USE TEST
+GO
+EXEC OTHER..SHOW
+--> 42

@@ -1,0 +1,50 @@
+CREATE TYPE TDBKOD FROM VARCHAR(4)
+GO
+CREATE TABLE DBO.T (KOD TDBKOD, N INT)
+CREATE TABLE KAVRIN..KUR (KOD VARCHAR(4), ORAN FLOAT)
+CREATE TABLE [OTHER].[dbo].[T] (KOD VARCHAR(4), N INT)
+GO
+INSERT t VALUES ('USD', 2) INSERT KAVRIN.DBO.KUR VALUES ('usd', 1.5) INSERT OTHER..T VALUES ('USD', 7)
+GO
+SELECT dbo.T.KOD, TEST.dbo.T.N FROM TEST..T
+--> columns KOD text(4), N integer
+--> 'USD' | 2
+SELECT T.N * K.ORAN, O.N FROM T JOIN [KAVRIN].[dbo].[KUR] K ON K.KOD = T.KOD JOIN OTHER..T O ON O.KOD = K.KOD
+--> 3.0 | 7
+SELECT * FROM KUR
+--> error 42S02,208 Invalid object name 'KUR'
+SELECT * FROM NOWHERE..T
+--> error 42S02,208
+SELECT NOPE FROM T
+--> error 207 Invalid column name 'NOPE'
+SELECT KOD FROM T, KAVRIN..KUR
+--> error 209 Ambiguous column name 'KOD'
+SELECT T.N FROM T A
+--> error 4104
+-- A quoted name that is no column is never a text.
+SELECT "NOPE" FROM T
+--> error 207
+-- The storage's own column does not show through.
+SELECT ROWID FROM T
+--> error 207
+-- A transaction covers every database that it writes to.
+BEGIN TRAN DELETE T DELETE OTHER..T ROLLBACK
+SELECT (SELECT COUNT(*) FROM T), (SELECT COUNT(*) FROM OTHER..T)
+--> 1 | 1
+
+CREATE TABLE #W (A INT) CREATE TABLE ##G (A INT) INSERT #W VALUES (1) INSERT ##G VALUES (2)
+GO
+SELECT #W.A, G.A FROM #w, ##g G
+--> 1 | 2
+IF OBJECT_ID('tempdb..#W') IS NOT NULL DROP TABLE #W
+SELECT OBJECT_ID('tempdb..#W'), OBJECT_ID('NOPE'), CASE WHEN OBJECT_ID('dbo.T') = OBJECT_ID('[t]') THEN 'same' END
+--> NULL | NULL | 'same'
+
+CREATE TABLE U (N INT) CREATE INDEX I ON T (N) CREATE UNIQUE INDEX I ON U (N)
+GO
+CREATE INDEX I ON T (KOD)
+--> error 42S11,1913
+DROP INDEX T.I INSERT U VALUES (1), (1)
+--> error 23000,2601
+DROP INDEX I ON U INSERT U VALUES (1), (1)
+--> affected 2
