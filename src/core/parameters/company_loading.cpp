@@ -110,6 +110,14 @@ char currencyAccountingMode(char mode, char inflation) {
     return mode == 'N' ? 'F' : mode;
 }
 
+/// The letters that choose among fixed options, unlike the company's own special codes, are never beyond ASCII.
+void requireAsciiSelectors(const TFatura_entegre& invoices) {
+    for (const char letter : {invoices.Ozelkod2Degeri, invoices.HangiIskonto, invoices.AliskHangiSatkod,
+                              invoices.SatiskHangiSatkod, invoices.HangiMiktar, invoices.SatisKodu[1],
+                              invoices.SatisKodu[2], invoices.SatisKodu[3], invoices.SatisKodu[4]})
+        if (static_cast<unsigned char>(letter) > 127) throw ERangeError{};
+}
+
 /// Reads one table after another through the same query.
 class ParameterLoader {
 public:
@@ -148,7 +156,7 @@ public:
             query_.OpenSQL(sql("SELECT C_YEDEK1 FROM TBLCARIPARAM WHERE {}", company_.IsletmeKosulu()));
             company_.CariYedek1 = row_.integer("C_Yedek1");
         } catch (const Exception&) {
-            company_.CariYedek1 = 0; // Older databases keep a letter there.
+            company_.CariYedek1 = 0; // No reason to refuse the login.
         }
     }
 
@@ -250,6 +258,7 @@ private:
         row_.readInto(company_.StokEntegrasyon, stockColumns);
         company_.FaturaEntegrasyon = {}; // The discount accounts of an earlier load must not survive.
         row_.readInto(company_.FaturaEntegrasyon, invoiceColumns);
+        requireAsciiSelectors(company_.FaturaEntegrasyon);
 
         const bool known = row_.has("MUHENTEG") && row_.has("MUHCEVRIMICI") && row_.has("MUHTERSKAYIT");
         company_.MuhEnteg = known && row_.integer("MUHENTEG") == 1;

@@ -26,12 +26,6 @@ char ParameterRow::letter(std::string_view column, char fallback) const {
     return FirstCharOf(text(column), fallback);
 }
 
-void ParameterRow::read(std::string_view column, char& value) const {
-    value = letter(column, ' ');
-    // All letters beyond ASCII read as '?', and would select each other's accounts.
-    if (value == '?' && !text(column).starts_with('?')) throw ERangeError{};
-}
-
 void ParameterRow::read(std::string_view column, int& value) const {
     value = narrow<std::int8_t>(integer(column));
 }

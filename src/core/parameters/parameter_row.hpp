@@ -44,7 +44,7 @@ public:
 private:
     void read(std::string_view column, bool& value) const { value = isOn(column); }
     void read(std::string_view column, std::string& value) const { value = text(column); }
-    void read(std::string_view column, char& value) const;
+    void read(std::string_view column, char& value) const { value = letter(column, ' '); }
     void read(std::string_view column, int& value) const;
     void read(std::string_view column, float& value) const;
 

@@ -4,7 +4,7 @@
 #include "core/services/messages.hpp"
 #include "core/services/scrambler.hpp"
 #include "core/session/program_catalogue.hpp"
-#include "support/company/test_session.hpp"
+#include "support/company/recording_database.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -13,6 +13,7 @@ namespace talvoren {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 
 class CompanyParameters : public ::testing::Test {
@@ -134,6 +135,7 @@ TEST_F(CompanyParameters, ConvertsWhatItReads) {
     EXPECT_THAT([&] { loaded.KdvOrani(8); }, ::testing::ThrowsMessage<Exception>("Hatalı sıra numarası."));
     EXPECT_EQ(loadWith("HIZLIREHBERKULLAN = 'X'").HizliRehber, QuickLookup::detailed);
 
+    EXPECT_EQ(loadWith("kodun_degeri_1 = 'Ş'").FaturaEntegrasyon.KodunDegeri[1], '\xDE');
     EXPECT_THROW(loadWith("Firma_dov_tipi = 128"), ERangeError);
     EXPECT_THROW(loadWith("Firma_dov_tipi = 1, hangi_iskonto = 'Ş'"), ERangeError);
 }
@@ -212,11 +214,6 @@ TEST_F(CompanyParameters, CustomParametersComeFromThePackagesRowsAndAreNeverObje
     EXPECT_TRUE(IsSwitchOn("GENEL", "DETAYLOG"));
     EXPECT_FALSE(IsSwitchOn("POS", "PICK&MIX"));
     EXPECT_EQ(opened->GetIslemHesKodlari(), nullptr);
-
-    opened->SetVeriTabaniAdi("MISSING");
-    demo.execute("DELETE FROM KAVRIN..PRGOZELPRM");
-    opened->CustomPrm.Reload();
-    EXPECT_EQ(opened->CustomPrm.Count(), 0);
 }
 
 TEST_F(CompanyParameters, TheMostSpecificZrbLoginNamesThePackagesOwnPrograms) {
@@ -245,6 +242,23 @@ TEST_F(CompanyParameters, TheCatalogueAsksOnceForAProgram) {
     ASSERT_NE(catalogue.ProgramBul(4, 12), nullptr);
     demo.execute("DELETE FROM KAVRIN..PROGRAM");
     EXPECT_EQ(catalogue.ProgramBul(4, 12)->Program_Ad, MessageText(-18));
+}
+
+TEST(CompanyParametersOnOracle, TheSchemaNamesTheCompanyAndOnlyCustomParametersMayBeUnreadable) {
+    test::RecordedSession oracle{dtOracle};
+    oracle->SetVeriTabaniAdi("acme");
+    oracle->CustomPrm.Add("GENEL", "DETAYLOG", "");
+    const db::Diagnostic missingTable{db::ErrorSource::oracle, "42S02", 942, "table or view does not exist"};
+    oracle.database.fail("PRGOZELPRM", missingTable);
+    oracle.database.fail("TBLPARAM", missingTable);
+
+    TXQuery query;
+    EXPECT_THROW(oracle->ParametreleriYukle(query), EKavDataBaseError);
+    EXPECT_EQ(oracle->CustomPrm.Count(), 0);
+    EXPECT_THAT(
+        oracle.database.take(),
+        ElementsAre("SELECT  GRUPKOD, ANAHTAR, DEGER FROM KAVRIN.PRGOZELPRM WHERE PAKETNO = 0",
+                    HasSubstr("JOIN KAVRIN.SIRKETLER30 SIRK ON (SIRK.SIRKET = 'ACME' )  WHERE  (SUBE_KODU = 0)")));
 }
 
 } // namespace
