@@ -17,6 +17,9 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these falsely inside std::string and std::variant when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang raises this inside GCC 12's std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(TALVOREN_SANITIZE)
