@@ -73,6 +73,7 @@ void TXKavSet::Reopen() {
 void TXKavSet::CloseIfActive() {
     if (!Active()) return;
     fire(BeforeClose);
+    DoBeforeClose();
     closeQuietly();
     if (!refreshing_) dropFields();
     fire(AfterClose);

@@ -147,7 +147,8 @@ protected:
     /// Runs the statement and sets the fields up; false when it gave no result.
     virtual bool InternalOpen(const RowLock& lock) = 0;
     virtual void positionAfterOpen() = 0;
-    virtual void InternalClose() = 0;
+    virtual void DoBeforeClose() = 0;
+    virtual void InternalClose() noexcept = 0;
     virtual void FetchRecord(FetchKind kind) = 0;
 
     static void fire(const Event& event);

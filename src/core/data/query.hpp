@@ -150,7 +150,8 @@ private:
 
     // query_open.cpp
     bool InternalOpen(const RowLock& lock) override;
-    void InternalClose() override;
+    void DoBeforeClose() override { tellGrid(FetchKind::first); }
+    void InternalClose() noexcept override;
     void prepareOpen(const SqlOutline& outline);
     void readKeyFields();
     void takeLock(const RowLock& lock);

@@ -114,11 +114,10 @@ bool TXQuery::InternalOpen(const RowLock& lock) {
     return cursor_ != nullptr;
 }
 
-void TXQuery::InternalClose() {
+void TXQuery::InternalClose() noexcept {
     cursor_.reset();
     tableCursor_ = nullptr;
     if (!refreshing_) savedKeys_.clear();
-    if (Active()) tellGrid(FetchKind::first);
 }
 
 void TXQuery::prepareOpen(const SqlOutline& outline) {
