@@ -1,0 +1,213 @@
+// What a statement costs as text through the embedded provider, against the same statement prepared once on bare
+// SQLite. Both run inside a transaction, so that waiting for the disk hides nothing. The figure to read is "ratio".
+
+#include "platform/tsql/embedded.hpp"
+#include "platform/tsql/storage/sqlite.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <ctime>
+#include <fstream>
+
+namespace talvoren {
+namespace {
+
+constexpr int columnCount = 100;
+constexpr int rowsToSelectFrom = 2000;
+constexpr int statementsPerRound = 200;
+constexpr int rounds = 100;
+
+enum class Kind { text, number, whole, date };
+
+/// Of every ten columns, four hold texts (the key among them), three amounts, two integers and one a date.
+Kind kindOf(int column) {
+    const int place = column % 10;
+    return place < 4 ? Kind::text : place < 7 ? Kind::number : place < 9 ? Kind::whole : Kind::date;
+}
+
+using Row = std::vector<db::Value>;
+
+std::string keyOf(int number) {
+    return fmt::format("K{:014}", number);
+}
+
+db::Value cellOf(int number, int column) {
+    const int seed = number * 31 + column;
+    switch (kindOf(column)) {
+    case Kind::text: return column == 0 ? keyOf(number) : fmt::format("{}{}", column % 10 == 3 ? "Şube " : "T", seed % 5000);
+    case Kind::number: return seed % 100'000 + 0.25;
+    case Kind::whole: return std::int64_t{seed % 1000};
+    default: return DateTime::of(2024, seed % 12 + 1, seed % 28 + 1);
+    }
+}
+
+/// "A,B,C" from a function of the column.
+std::string listOf(const auto& textOf) {
+    std::vector<std::string> texts;
+    for (int column = 0; column < columnCount; ++column) texts.push_back(textOf(column));
+    return join(texts, ",");
+}
+
+std::string createTable(const std::array<const char*, 4>& types) {
+    const auto define = [&](int column) { return fmt::format("COLUMN_{} {}", column, types.at(static_cast<std::size_t>(kindOf(column)))); };
+    return fmt::format("CREATE TABLE WIDE ({}, PRIMARY KEY (COLUMN_0))", listOf(define));
+}
+
+/// Takes each statement as text, with the values written into it.
+class Embedded {
+public:
+    explicit Embedded(const std::filesystem::path& folder) {
+        tsql::connect({folder})->execute("CREATE DATABASE BENCH");
+        connection_ = tsql::connect({folder, "BENCH"});
+        connection_->execute(createTable({"VARCHAR(30)", "FLOAT", "INT", "DATETIME"}));
+        connection_->begin();
+    }
+
+    static std::string insertion(int number) {
+        return fmt::format("INSERT INTO WIDE ({}) VALUES ({})", listOf([](int column) { return fmt::format("COLUMN_{}", column); }),
+                           listOf([&](int column) { return literal(cellOf(number, column)); }));
+    }
+    static std::string selection(int number) { return fmt::format("SELECT * FROM WIDE WHERE COLUMN_0='{}'", keyOf(number)); }
+
+    bool insert(const std::string& sql) { return connection_->execute(sql).affectedRows == 1; }
+    bool select(const std::string& sql) { return connection_->execute(sql).sets.at(0).rowCount() == 1; }
+
+private:
+    static std::string literal(const db::Value& value) {
+        if (const auto* text = std::get_if<std::string>(&value)) return fmt::format("'{}'", *text);
+        if (const auto* number = std::get_if<double>(&value)) return fmt::format("{}", *number);
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) return std::to_string(*whole);
+        const auto [year, month, day] = std::get<DateTime>(value).civil();
+        return fmt::format("'{:02}/{:02}/{}'", month, day, year);
+    }
+
+    std::unique_ptr<db::Connection> connection_;
+};
+
+/// The least that SQLite can do: values are bound as they lie in memory, columns are read without being copied, keys
+/// are compared byte by byte, and nothing is checked.
+class Floor {
+public:
+    explicit Floor(const std::filesystem::path& folder) {
+        std::ofstream{folder / "floor"};
+        handle_ = tsql::openSqlite(folder / "floor");
+        tsql::executeDirectly(handle_.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192");
+        tsql::executeDirectly(handle_.get(), createTable({"TEXT", "REAL", "INTEGER", "INTEGER"}) + "; BEGIN");
+        insert_ = tsql::prepareDirectly(handle_.get(), fmt::format("INSERT INTO WIDE VALUES ({})", listOf([](int) { return "?"; })));
+        select_ = tsql::prepareDirectly(handle_.get(), "SELECT * FROM WIDE WHERE COLUMN_0=?");
+    }
+
+    static Row insertion(int number) {
+        Row row;
+        for (int column = 0; column < columnCount; ++column) {
+            row.push_back(cellOf(number, column));
+            if (const auto* date = std::get_if<DateTime>(&row.back())) row.back() = date->milliseconds();
+        }
+        return row;
+    }
+    static db::Value selection(int number) { return keyOf(number); }
+
+    bool insert(const Row& row) {
+        int parameter = 0;
+        for (const auto& value : row) bind(insert_.get(), ++parameter, value);
+        const bool done = sqlite3_step(insert_.get()) == SQLITE_DONE;
+        sqlite3_reset(insert_.get());
+        return done;
+    }
+
+    bool select(const db::Value& key) {
+        bind(select_.get(), 1, key);
+        const bool found = sqlite3_step(select_.get()) == SQLITE_ROW;
+        for (int column = 0; column < columnCount; ++column) read(select_.get(), column);
+        sqlite3_reset(select_.get());
+        return found;
+    }
+
+private:
+    static void bind(sqlite3_stmt* statement, int parameter, const db::Value& value) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            sqlite3_bind_text(statement, parameter, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        else if (const auto* number = std::get_if<double>(&value))
+            sqlite3_bind_double(statement, parameter, *number);
+        else
+            sqlite3_bind_int64(statement, parameter, std::get<std::int64_t>(value));
+    }
+
+    static void read(sqlite3_stmt* statement, int column) {
+        switch (kindOf(column)) {
+        case Kind::text: return benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+        case Kind::number: return benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
+        default: return benchmark::DoNotOptimize(sqlite3_column_int64(statement, column));
+        }
+    }
+
+    tsql::SqliteHandle handle_;
+    tsql::SqliteStatement insert_;
+    tsql::SqliteStatement select_;
+};
+
+/// The processor time of one round, without the making of its statements.
+template <typename Side>
+double timeRound(Side& side, auto make, auto run, const auto& numberOf) {
+    std::vector<decltype(make(0))> statements;
+    for (int index = 0; index < statementsPerRound; ++index) statements.push_back(make(numberOf(index)));
+    const auto start = std::clock();
+    for (const auto& statement : statements)
+        if (!(side.*run)(statement)) throw Exception{"A statement missed its row"};
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// The two sides take turns, so that both meet the same machine.
+void compare(benchmark::State& state, const auto& timeEmbedded, const auto& timeFloor) {
+    double embedded = 0;
+    double floor = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const double seconds = timeEmbedded(round);
+        state.SetIterationTime(seconds / statementsPerRound);
+        embedded += seconds;
+        floor += timeFloor(round++);
+    }
+    state.counters["floor_us"] = floor / (round * statementsPerRound) * 1e6;
+    state.counters["ratio"] = embedded / floor;
+}
+
+template <typename Side>
+auto inserts(Side& side) {
+    return [&side](int round) {
+        return timeRound(side, Side::insertion, &Side::insert, [&](int index) { return round * statementsPerRound + index; });
+    };
+}
+
+template <typename Side>
+auto selects(Side& side) {
+    for (int round = 0; round < rowsToSelectFrom / statementsPerRound; ++round) inserts(side)(round);
+    return [&side](int round) {
+        return timeRound(side, Side::selection, &Side::select, [&](int index) { return (round + index * 7919) % rowsToSelectFrom; });
+    };
+}
+
+struct Sides {
+    test::TemporaryFolder folder;
+    Embedded embedded{folder.path()};
+    Floor floor{folder.path()};
+};
+
+void insertWideRow(benchmark::State& state) {
+    Sides sides;
+    compare(state, inserts(sides.embedded), inserts(sides.floor));
+}
+
+void selectWideRowByKey(benchmark::State& state) {
+    Sides sides;
+    compare(state, selects(sides.embedded), selects(sides.floor));
+}
+
+BENCHMARK(insertWideRow)->UseManualTime()->Iterations(rounds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(selectWideRowByKey)->UseManualTime()->Iterations(rounds * 5)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace talvoren

@@ -1,0 +1,32 @@
+SELECT 7 / 2, -7 / 2, -7 % 2, 7 / 2.0, 2 / 3.0, '5' + 1, '5' + '1', 6 & 3, 1 + NULL
+--> 3 | -3 | -1 | 3.5 | 0.666666 | 6 | '51' | 2 | NULL
+SELECT 0.1 + 0.2, 1.1 * 1.1, 0.3 % 0.1, 0.3 / 0.1
+--> 0.3 | 1.21 | 0.0 | 3.0
+SELECT CAST(100000000.1 AS DECIMAL(28,8)) - CAST(100000000 AS DECIMAL(28,8))
+--> 0.1
+SELECT CAST('2024-02-28' AS DATETIME) + 1.5, CAST('2024-03-01' AS DATETIME) - CAST('2024-02-28' AS DATETIME)
+--> 2024-02-29 12:00:00 | 1900-01-03
+SELECT 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+    +1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1, (1 + 2) * 3 - 4 * (5 - 3)
+--> 70 | 1
+SELECT 1 / 0
+--> error 22012,8134
+SELECT 1e0 / 0
+--> error 8134
+SELECT 2147483647 + 1
+--> error 8115
+SELECT 1e308 * 10
+--> error 8115
+SELECT 'a' - 'b'
+--> error 8117
+
+CREATE TABLE T (D DECIMAL(28,8), N INT, S VARCHAR(5))
+GO
+SELECT SUM(D), AVG(N), COUNT(*), MAX(S) FROM T
+--> NULL | NULL | 0 | NULL
+INSERT T VALUES (900000000.1, 1, 'ç'), (0.2, 2, 'Ç '), (-900000000, 2, 'D'), (NULL, NULL, 'c')
+GO
+SELECT SUM(D), AVG(D), AVG(N), SUM(DISTINCT N), COUNT(N), COUNT(DISTINCT S), MIN(S), MAX(S) FROM T
+--> 0.3 | 0.1 | 1 | 3 | 3 | 3 | 'c' | 'D'
+SELECT SUM(N + 2000000000) FROM T
+--> error 8115
