@@ -37,7 +37,8 @@ std::string keyOf(int number) {
 db::Value cellOf(int number, int column) {
     const int seed = number * 31 + column;
     switch (kindOf(column)) {
-    case Kind::text: return column == 0 ? keyOf(number) : fmt::format("{}{}", column % 10 == 3 ? "Şube " : "T", seed % 5000);
+    case Kind::text:
+        return column == 0 ? keyOf(number) : fmt::format("{}{}", column % 10 == 3 ? "Şube " : "T", seed % 5000);
     case Kind::number: return seed % 100'000 + 0.25;
     case Kind::whole: return std::int64_t{seed % 1000};
     default: return DateTime::of(2024, seed % 12 + 1, seed % 28 + 1);
@@ -52,7 +53,9 @@ std::string listOf(const auto& textOf) {
 }
 
 std::string createTable(const std::array<const char*, 4>& types) {
-    const auto define = [&](int column) { return fmt::format("COLUMN_{} {}", column, types.at(static_cast<std::size_t>(kindOf(column)))); };
+    const auto define = [&](int column) {
+        return fmt::format("COLUMN_{} {}", column, types.at(static_cast<std::size_t>(kindOf(column))));
+    };
     return fmt::format("CREATE TABLE WIDE ({}, PRIMARY KEY (COLUMN_0))", listOf(define));
 }
 
@@ -67,10 +70,13 @@ public:
     }
 
     static std::string insertion(int number) {
-        return fmt::format("INSERT INTO WIDE ({}) VALUES ({})", listOf([](int column) { return fmt::format("COLUMN_{}", column); }),
+        return fmt::format("INSERT INTO WIDE ({}) VALUES ({})",
+                           listOf([](int column) { return fmt::format("COLUMN_{}", column); }),
                            listOf([&](int column) { return literal(cellOf(number, column)); }));
     }
-    static std::string selection(int number) { return fmt::format("SELECT * FROM WIDE WHERE COLUMN_0='{}'", keyOf(number)); }
+    static std::string selection(int number) {
+        return fmt::format("SELECT * FROM WIDE WHERE COLUMN_0='{}'", keyOf(number));
+    }
 
     bool insert(const std::string& sql) { return connection_->execute(sql).affectedRows == 1; }
     bool select(const std::string& sql) { return connection_->execute(sql).sets.at(0).rowCount() == 1; }
@@ -94,9 +100,11 @@ public:
     explicit Floor(const std::filesystem::path& folder) {
         std::ofstream{folder / "floor"};
         handle_ = tsql::openSqlite(folder / "floor");
-        tsql::executeDirectly(handle_.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192");
+        tsql::executeDirectly(handle_.get(),
+                              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192");
         tsql::executeDirectly(handle_.get(), createTable({"TEXT", "REAL", "INTEGER", "INTEGER"}) + "; BEGIN");
-        insert_ = tsql::prepareDirectly(handle_.get(), fmt::format("INSERT INTO WIDE VALUES ({})", listOf([](int) { return "?"; })));
+        insert_ = tsql::prepareDirectly(handle_.get(),
+                                        fmt::format("INSERT INTO WIDE VALUES ({})", listOf([](int) { return "?"; })));
         select_ = tsql::prepareDirectly(handle_.get(), "SELECT * FROM WIDE WHERE COLUMN_0=?");
     }
 
@@ -178,7 +186,8 @@ void compare(benchmark::State& state, const auto& timeEmbedded, const auto& time
 template <typename Side>
 auto inserts(Side& side) {
     return [&side](int round) {
-        return timeRound(side, Side::insertion, &Side::insert, [&](int index) { return round * statementsPerRound + index; });
+        return timeRound(side, Side::insertion, &Side::insert,
+                         [&](int index) { return round * statementsPerRound + index; });
     };
 }
 
@@ -186,7 +195,8 @@ template <typename Side>
 auto selects(Side& side) {
     for (int round = 0; round < rowsToSelectFrom / statementsPerRound; ++round) inserts(side)(round);
     return [&side](int round) {
-        return timeRound(side, Side::selection, &Side::select, [&](int index) { return (round + index * 7919) % rowsToSelectFrom; });
+        return timeRound(side, Side::selection, &Side::select,
+                         [&](int index) { return (round + index * 7919) % rowsToSelectFrom; });
     };
 }
 

@@ -46,6 +46,12 @@ bool isPadded(SqlType type) {
     return type.kind == TypeKind::character || type.kind == TypeKind::nChar || type.kind == TypeKind::binary;
 }
 
+/// Most of what a statement writes: a text that needs no look at its characters.
+bool isShortText(const db::Value& value, SqlType to) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && to.kind == TypeKind::varChar && std::cmp_less_equal(text->size(), to.size);
+}
+
 db::Error truncationError() {
     return serverError(wouldBeTruncated, "String or binary data would be truncated.");
 }
@@ -214,8 +220,8 @@ bool fitsUnchanged(SqlType from, SqlType to) {
 }
 
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
-    if (db::isNull(value)) return value;
-    requireConvertible(from, to, how);
+    if (db::isNull(value) || isShortText(value, to)) return value;
+    if (from.family() != to.family()) requireConvertible(from, to, how);
     switch (to.family()) {
     case Family::null: return value;
     case Family::binary: return sizedBytes(toBytes(std::move(value), from, to), to, how);

@@ -23,7 +23,6 @@ constexpr int realMantissaBits = 24;
 
 struct Traits {
     std::string_view name;
-    Family family;
     ColumnType column;
     SystemType system;
     int bytesPerUnit = 0; ///< Of the types that are declared with a size.
@@ -33,30 +32,30 @@ struct Traits {
 
 // In the order of TypeKind.
 constexpr auto allTraits = std::to_array<Traits>({
-    {"NULL", Family::null, ColumnType::integer, {56, 4, 10}},
-    {"binary", Family::binary, ColumnType::binary, {173}, 1},
-    {"varbinary", Family::binary, ColumnType::binary, {165}, 1},
-    {"char", Family::text, ColumnType::text, {175}, 1},
-    {"varchar", Family::text, ColumnType::text, {167}, 1},
-    {"nchar", Family::text, ColumnType::text, {239}, 2},
-    {"nvarchar", Family::text, ColumnType::text, {231}, 2},
-    {"uniqueidentifier", Family::text, ColumnType::text, {36, 16}, 0, 36},
-    {"image", Family::binary, ColumnType::blob, {34, 16}, 0, SqlType::unlimited},
-    {"text", Family::text, ColumnType::memo, {35, 16}, 0, SqlType::unlimited},
-    {"ntext", Family::text, ColumnType::memo, {99, 16}, 0, SqlType::unlimited},
-    {"bit", Family::integer, ColumnType::bit, {104, 1, 1}},
-    {"tinyint", Family::integer, ColumnType::tinyInt, {48, 1, 3}},
-    {"smallint", Family::integer, ColumnType::smallInt, {52, 2, 5}},
-    {"int", Family::integer, ColumnType::integer, {56, 4, 10}},
-    {"bigint", Family::integer, ColumnType::bigInt, {127, 8, 19}},
-    {"smallmoney", Family::decimal, ColumnType::decimal, {122, 4, 10}, 0, 10, 4},
-    {"money", Family::decimal, ColumnType::decimal, {60, 8, 19}, 0, 19, 4},
-    {"decimal", Family::decimal, ColumnType::decimal, {106}},
-    {"real", Family::floating, ColumnType::floating, {59, 4, 24}},
-    {"float", Family::floating, ColumnType::floating, {62, 8, 53}},
-    {"date", Family::dateTime, ColumnType::dateTime, {40, 3, 10}},
-    {"smalldatetime", Family::dateTime, ColumnType::dateTime, {58, 4, 16}},
-    {"datetime", Family::dateTime, ColumnType::dateTime, {61, 8, 23}},
+    {"NULL", ColumnType::integer, {56, 4, 10}},
+    {"binary", ColumnType::binary, {173}, 1},
+    {"varbinary", ColumnType::binary, {165}, 1},
+    {"char", ColumnType::text, {175}, 1},
+    {"varchar", ColumnType::text, {167}, 1},
+    {"nchar", ColumnType::text, {239}, 2},
+    {"nvarchar", ColumnType::text, {231}, 2},
+    {"uniqueidentifier", ColumnType::text, {36, 16}, 0, 36},
+    {"image", ColumnType::blob, {34, 16}, 0, SqlType::unlimited},
+    {"text", ColumnType::memo, {35, 16}, 0, SqlType::unlimited},
+    {"ntext", ColumnType::memo, {99, 16}, 0, SqlType::unlimited},
+    {"bit", ColumnType::bit, {104, 1, 1}},
+    {"tinyint", ColumnType::tinyInt, {48, 1, 3}},
+    {"smallint", ColumnType::smallInt, {52, 2, 5}},
+    {"int", ColumnType::integer, {56, 4, 10}},
+    {"bigint", ColumnType::bigInt, {127, 8, 19}},
+    {"smallmoney", ColumnType::decimal, {122, 4, 10}, 0, 10, 4},
+    {"money", ColumnType::decimal, {60, 8, 19}, 0, 19, 4},
+    {"decimal", ColumnType::decimal, {106}},
+    {"real", ColumnType::floating, {59, 4, 24}},
+    {"float", ColumnType::floating, {62, 8, 53}},
+    {"date", ColumnType::dateTime, {40, 3, 10}},
+    {"smalldatetime", ColumnType::dateTime, {58, 4, 16}},
+    {"datetime", ColumnType::dateTime, {61, 8, 23}},
 });
 static_assert(allTraits.size() == static_cast<std::size_t>(TypeKind::dateTime) + 1);
 
@@ -103,10 +102,6 @@ int decimalBytes(int precision) {
 }
 
 } // namespace
-
-Family SqlType::family() const {
-    return traitsOf(kind).family;
-}
 
 std::string_view SqlType::name() const {
     return traitsOf(kind).name;

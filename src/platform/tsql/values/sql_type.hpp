@@ -52,7 +52,14 @@ struct SqlType {
 
     bool operator==(const SqlType&) const = default;
 
-    Family family() const;
+    Family family() const {
+        if (kind >= TypeKind::date) return Family::dateTime;
+        if (kind >= TypeKind::real) return Family::floating;
+        if (kind >= TypeKind::smallMoney) return Family::decimal;
+        if (kind >= TypeKind::bit) return Family::integer;
+        if (kind >= TypeKind::character && kind != TypeKind::image) return Family::text;
+        return kind == TypeKind::null ? Family::null : Family::binary;
+    }
     bool isText() const { return family() == Family::text; }
     bool isInteger() const { return family() == Family::integer; }
     bool isNumber() const { return kind >= TypeKind::bit && kind <= TypeKind::floating; }

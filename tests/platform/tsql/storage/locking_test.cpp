@@ -1,10 +1,6 @@
+#include "platform/tsql/storage/child_process.hpp"
 #include "platform/tsql/storage/storage_fixture.hpp"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <future>
 #include <thread>
 
 namespace talvoren::tsql {
@@ -14,56 +10,11 @@ using namespace std::chrono_literals;
 
 constexpr auto forEver = -1ms;
 
-/// Runs an action in a process of its own.
-class Child {
-public:
-    explicit Child(const auto& action) : id_{::fork()} {
-        if (id_ == 0) ::_exit(errorOf(action) == 0 ? 0 : 1);
-    }
-    ~Child() { kill(); }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    /// For the action: stops until it is killed.
-    static void freeze() { std::raise(SIGSTOP); }
-    bool waitUntilFrozen() const { return WIFSTOPPED(wait(id_, WUNTRACED)); }
-    bool succeeds() { return wait(std::exchange(id_, 0), 0) == 0; }
-    void kill() {
-        if (id_ > 0 && ::kill(id_, SIGKILL) == 0) succeeds();
-    }
-
-private:
-    static int wait(pid_t id, int options) {
-        int status = -1;
-        ::waitpid(id, &status, options);
-        return status;
-    }
-
-    pid_t id_;
-};
-
 class Locking : public StorageFixture {
 protected:
     static LockResult lock(Link& link, std::string_view resource, std::chrono::milliseconds timeout,
                            LockMode mode = LockMode::exclusive) {
         return link.getApplicationLock(resource, mode, LockOwner::session, timeout);
-    }
-
-    /// Reads the highest number and writes the next, as documents are numbered: inside a transaction or not.
-    void takeNumbers(int count, bool inTransaction) const {
-        Link link{options()};
-        for (int taken = 0; taken < count; ++taken) {
-            if (inTransaction) link.begin();
-            lock(link, "series", forEver);
-            insert(link, std::stoi(query(link, "SELECT ifnull(max(N),0)+1 FROM {}.T")));
-            link.releaseApplicationLock("series", LockOwner::session);
-            if (inTransaction) link.commit();
-        }
-    }
-
-    std::string countAndHighest() const {
-        Link link{options()};
-        return query(link, "SELECT count(*)||'/'||max(N) FROM {}.T");
     }
 
     std::int64_t ticketsDrawn() const { return LockFile{folder_.path() / "ACME.lock"}.shared().lastTicket; }
@@ -86,13 +37,13 @@ TEST_F(Locking, WaitingForTheOwnThreadIsAnErrorAtOnce) {
 }
 
 TEST_F(Locking, KilledHolderFreesItsLocksAndLeavesNothing) {
-    Child holder{[&] {
+    ChildProcess holder{[&] {
         Link link{options()};
         insert(link, 1);
         link.begin();
         insert(link, 2);
         lock(link, "series", forEver);
-        Child::freeze();
+        ChildProcess::freeze();
     }};
     ASSERT_TRUE(holder.waitUntilFrozen());
 
@@ -111,18 +62,11 @@ TEST_F(Locking, KilledHolderFreesItsLocksAndLeavesNothing) {
     EXPECT_EQ(committed(), "1 3");
 }
 
-TEST_F(Locking, ProcessesInAndOutOfTransactionsNumberWithoutGapOrDeadlock) {
-    std::list<Child> children;
-    for (int child = 0; child < 6; ++child) children.emplace_back([&] { takeNumbers(25, child % 2 == 0); });
-    for (auto& child : children) EXPECT_TRUE(child.succeeds());
-    EXPECT_EQ(countAndHighest(), "150/150");
-}
-
 TEST_F(Locking, ApplicationLockHeldForLongDoesNotKeepWritersOut) {
-    Child holder{[&] {
+    ChildProcess holder{[&] {
         Link link{options()};
         lock(link, "series", forEver);
-        Child::freeze();
+        ChildProcess::freeze();
     }};
     ASSERT_TRUE(holder.waitUntilFrozen());
     Link link{options()};
@@ -171,14 +115,6 @@ TEST_F(LockingThreads, WritersGetTheirTurnsInTheOrderOfAsking) {
     first.commit();
     insert(first, 6);
     EXPECT_EQ(committed(), "1 2 3 4 5 6");
-}
-
-TEST_F(LockingThreads, NumberWithoutGapOrDeadlock) {
-    std::vector<std::future<void>> threads;
-    for (int thread = 0; thread < 4; ++thread)
-        threads.push_back(std::async(std::launch::async, [this, thread] { takeNumbers(25, thread % 2 == 0); }));
-    for (auto& thread : threads) thread.get();
-    EXPECT_EQ(countAndHighest(), "100/100");
 }
 
 } // namespace

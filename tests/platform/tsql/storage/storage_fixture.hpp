@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tsql/storage/database_files.hpp"
+#include "platform/tsql/storage/error_of.hpp"
 #include "platform/tsql/storage/link.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -8,16 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace talvoren::tsql {
-
-/// The number of the db::Error that the action raises; 0 for none.
-int errorOf(const auto& action) {
-    try {
-        action();
-    } catch (const db::Error& error) {
-        return error.first().number;
-    }
-    return 0;
-}
 
 /// The databases ACME, OTHER and KAVRIN, each with a table T of numbers.
 class StorageFixture : public testing::Test {
