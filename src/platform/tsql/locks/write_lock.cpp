@@ -14,8 +14,11 @@ LockResult WriteLock::acquire(std::chrono::milliseconds timeout) {
     drawTicket();
     ScopeExit leaveQueue{[this] { dropTicket(); }};
     if (othersAhead()) {
+        // Read in the opposite order to their writing below, so that an evicted holder is never taken for a working
+        // one.
+        const bool working = shared.lease == 0;
         const bool ownThread = shared.holderThread == thread;
-        if (ownThread && shared.lease == 0) return LockResult::deadlock;
+        if (ownThread && working) return LockResult::deadlock;
         if (ownThread) evictParked(true);
         const auto turnHasCome = [this] {
             evictParked(false);
@@ -24,8 +27,8 @@ LockResult WriteLock::acquire(std::chrono::milliseconds timeout) {
         if (!file_.waitUntil(deadlineAfter(timeout), turnHasCome)) return LockResult::timedOut;
     }
     leaveQueue.dismiss();
-    shared.lease = 0;
     shared.holderThread = thread;
+    shared.lease = 0;
     return LockResult::granted;
 }
 
