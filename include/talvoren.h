@@ -197,6 +197,15 @@ TALVOREN_API talvoren_result DllCanUnloadNow(void);
 TALVOREN_API talvoren_result DllRegisterServer(void);
 TALVOREN_API talvoren_result DllUnregisterServer(void);
 
+/* For the suite's host programs. */
+
+/* Identifies the process's executable: the same number from every library in the process. */
+TALVOREN_API double GetCallerIndetifier(void);
+/* Non-zero when the settings or the command line make the user interface run right to left. */
+TALVOREN_API int IsKavrinAppRTL(void);
+/* Says that a slot of the sibling libraries is served by this library. All of them are, so it changes nothing. */
+TALVOREN_API void SetCurrentGenelDLL(uint8_t index);
+
 #ifdef __cplusplus
 }
 #endif

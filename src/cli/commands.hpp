@@ -15,5 +15,6 @@ inline constexpr int exitUsage = 2;
 void addRunCommand(CLI::App& app);
 void addSqlCommand(CLI::App& app);
 void addDescribeCommand(CLI::App& app);
+void addInitCommand(CLI::App& app);
 
 } // namespace talvoren

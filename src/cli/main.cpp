@@ -9,6 +9,7 @@ namespace talvoren {
 namespace {
 
 constexpr const char* examples = R"(Examples:
+  talvoren init --company DEMO --user ADMIN
   talvoren run invoice.vbs 2026
   talvoren sql --database DEMO report.sql
   talvoren describe
@@ -19,6 +20,7 @@ int runCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", fmt::format("talvoren {}", libraryVersion()));
     app.require_subcommand(1);
 
+    addInitCommand(app);
     addRunCommand(app);
     addSqlCommand(app);
     addDescribeCommand(app);

@@ -1,13 +1,18 @@
 #include "cli/commands.hpp"
 #include "platform/vbscript/host/script_host.hpp"
 #include "server/library.hpp"
+#include "suite/libraries/prompts.hpp"
 
 #include <CLI/App.hpp>
+
+#include <cstdlib>
 
 namespace talvoren {
 
 void addRunCommand(CLI::App& app) {
     auto* command = app.add_subcommand("run", "Run a VBScript file");
+    command->add_flag_callback(
+        "--yes", [] { setenv(UnattendedPrompts::answerVariable, "yes", true); }, "Answer every question with yes");
     const auto* file = command->add_option("FILE", "The script, in UTF-8")->required();
     // An option of several values would take "[a,b]" apart.
     command->prefix_command()->footer("Whatever follows FILE is given to the script as WScript.Arguments.");

@@ -1,5 +1,11 @@
+#include "core/session/environment.hpp"
+#include "core/session/installation.hpp"
 #include "platform/capi/ports.hpp"
+#include "server/built_in_ports.hpp"
 #include "server/library.hpp"
+#include "talvoren.h"
+
+#include <sys/auxv.h>
 
 namespace talvoren {
 
@@ -8,3 +14,19 @@ const Library& exportedLibrary() {
 }
 
 } // namespace talvoren
+
+double GetCallerIndetifier() {
+    return static_cast<double>(getauxval(AT_PHDR));
+}
+
+int IsKavrinAppRTL() {
+    using namespace talvoren;
+    try {
+        return TBasisClass{Installation::ofProcess(builtInPorts())}.RightToLeft;
+    } catch (const std::exception&) {
+        // There is no way to report faulty settings here; creating a Kernel does.
+        return false;
+    }
+}
+
+void SetCurrentGenelDLL(uint8_t) {}

@@ -4,6 +4,8 @@
 #include "core/session/installation.hpp"
 #include "core/sql/sql_text.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/date_text.hpp"
+#include "root/login/stored_forms.hpp"
 #include "suite/built_in_libraries.hpp"
 #include "suite/database/database_server.hpp"
 #include "suite/database/home_folder.hpp"
@@ -15,6 +17,8 @@
 
 namespace talvoren {
 namespace {
+
+constexpr int headOffice = 0;
 
 std::string checkedCompanyName(std::string_view given) {
     constexpr std::size_t maxLength = 50;
@@ -28,9 +32,15 @@ std::string checkedCompanyName(std::string_view given) {
     return name;
 }
 
-int checkedYear(int year) {
-    if (year < 1900 || year > 9999) throw Exception{"A company's year is from 1900 to 9999."};
-    return year;
+SetupRequest checked(SetupRequest request) {
+    constexpr int maxUserName = 50;
+    request.company = checkedCompanyName(request.company);
+    if (request.year && (*request.year < 1900 || *request.year > 9999))
+        throw Exception{"A company's year is from 1900 to 9999."};
+    if (isBlank(request.user) || textLength(trim(request.user)) > maxUserName)
+        throw Exception{fmt::format("A user's name has 1 to {} characters.", maxUserName)};
+    if (isBlank(request.password)) throw Exception{"The password must not be empty."};
+    return request;
 }
 
 bool hasRows(db::Connection& connection, const SqlText& query) {
@@ -50,7 +60,7 @@ std::unique_ptr<DatabaseServer> configuredServer() {
 /// One run on one server. Unless it gets to its end, it drops the databases that it created.
 class Setup {
 public:
-    Setup(std::string company, int year) : company_{std::move(company)}, year_{year} {}
+    explicit Setup(const SetupRequest& request) : request_{request} {}
     ~Setup() { dropCreatedDatabases(); }
     Setup(const Setup&) = delete;
     Setup& operator=(const Setup&) = delete;
@@ -69,10 +79,10 @@ private:
     }
 
     void setUpCompanyDatabase() {
-        const auto connection = begin(company_);
-        const bool installed = installIfEmpty(*connection, company_);
-        const bool listed = listCompany(*connection);
-        if (!installed && !listed) throw Exception{fmt::format("The company {} exists already.", company_)};
+        const auto connection = begin(request_.company);
+        installIfEmpty(*connection, request_.company);
+        addAdministrator(*connection);
+        listCompany(*connection);
         connection->commit();
     }
 
@@ -86,23 +96,38 @@ private:
         return connection;
     }
 
-    static bool installIfEmpty(db::Connection& connection, std::string_view database) {
-        if (!hasRows(connection, "SELECT name FROM SYSOBJECTS WHERE xtype = 'U'")) {
-            Schema::of(database).install(connection);
-            return true;
-        }
-        if (!hasRows(connection, "SELECT name FROM SYSOBJECTS WHERE name = 'TBLKAVSEMA'"))
+    static void installIfEmpty(db::Connection& connection, std::string_view database) {
+        if (hasRows(connection, "SELECT name FROM SYSOBJECTS WHERE name = 'TBLKAVSEMA'"))
+            checkSchemaVersion(connection, database);
+        else if (hasRows(connection, "SELECT name FROM SYSOBJECTS WHERE xtype = 'U'"))
             throw Exception{fmt::format("The database {} exists and holds tables that are not ours.", database)};
-        checkSchemaVersion(connection, database);
-        return false;
+        else
+            Schema::of(database).install(connection);
     }
 
-    bool listCompany(db::Connection& connection) const {
-        if (hasRows(connection, sql("SELECT SIRKET FROM KAVRIN..SIRKETLER30 WHERE SIRKET = {}", company_)))
-            return false;
-        connection.execute(
-            sql("INSERT INTO KAVRIN..SIRKETLER30 (SIRKET, SIRKETYILI) VALUES ({}, {})", company_, year_).str());
-        return true;
+    void addAdministrator(db::Connection& connection) const {
+        const auto name = storedUserName(request_.user);
+        if (hasRows(connection, sql("SELECT KULLANICI_NO FROM TBLKULLANP WHERE SUBE_KODU = {} AND KULLANICI_ISIM = {}",
+                                    headOffice, name)))
+            throw Exception{fmt::format("The company {} has the user {} already.", request_.company, request_.user)};
+
+        // Numbers are counted over all branches, since rights and audit columns name users by number.
+        connection.execute(sql("INSERT INTO TBLKULLANP (SUBE_KODU, KULLANICI_NO, KULLANICI_ISIM, SIFRE, YENIYONTEM, "
+                               "ADMINMI, ENSON_SIFRETAR) "
+                               "SELECT {}, ISNULL(MAX(KULLANICI_NO), 0) + 1, {}, {}, 'E', 'E', {} "
+                               "FROM TBLKULLANP WHERE KULLANICI_NO > 0",
+                               headOffice, name, SifreOzeti(request_.password), formatDateTime("yyyymmdd", today()))
+                               .str());
+    }
+
+    void listCompany(db::Connection& connection) const {
+        const auto listed = sql("SELECT SIRKET FROM KAVRIN..SIRKETLER30 WHERE SIRKET = {}", request_.company);
+        if (!hasRows(connection, listed))
+            connection.execute(sql("INSERT INTO KAVRIN..SIRKETLER30 (SIRKET, SIRKETYILI) VALUES ({}, {})",
+                                   request_.company, request_.year.value_or(today().year()))
+                                   .str());
+        else if (request_.year && !hasRows(connection, listed + sql(" AND SIRKETYILI = {}", request_.year)))
+            throw Exception{fmt::format("The company {} exists with another year.", request_.company)};
     }
 
     void dropCreatedDatabases() noexcept {
@@ -116,16 +141,14 @@ private:
     }
 
     std::unique_ptr<DatabaseServer> server_ = configuredServer();
-    std::string company_;
-    int year_;
+    const SetupRequest& request_;
     std::vector<std::string> created_;
 };
 
 } // namespace
 
-void setUpCompany(const SetupRequest& request) {
-    const auto company = checkedCompanyName(request.company);
-    const int year = checkedYear(request.year.value_or(today().year()));
+void setUpCompany(const SetupRequest& given) {
+    const auto request = checked(given);
 
     HomeFolder home{request.home};
     TBasisClass environment{
@@ -134,7 +157,7 @@ void setUpCompany(const SetupRequest& request) {
                                                           .home = request.home})};
     const SessionScope scope{environment};
 
-    Setup{company, year}.run();
+    Setup{request}.run();
     home.keep();
 }
 

@@ -24,7 +24,11 @@ fs::path installedTemplate() {
     if (fs::exists(installed)) return installed;
 
     for (const auto& older : fs::directory_iterator{builds}) fs::remove_all(older);
-    setUpCompany({.home = builds / "new", .company = TestCompany::name, .year = TestCompany::year});
+    setUpCompany({.home = builds / "new",
+                  .company = TestCompany::name,
+                  .user = TestCompany::user,
+                  .password = TestCompany::password,
+                  .year = TestCompany::year});
     fs::rename(builds / "new", installed);
     return installed;
 }

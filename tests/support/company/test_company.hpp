@@ -7,7 +7,8 @@
 
 namespace talvoren::test {
 
-/// A TestHome as `talvoren init --company DEMO --year 2026` leaves it. It is a copy, so it costs milliseconds.
+/// A TestHome as `talvoren init --company DEMO --user ADMIN --year 2026` leaves it. It is a copy, so it costs
+/// milliseconds.
 ///
 ///     TestCompany demo;
 ///     demo.execute("UPDATE TBLPARAM SET LOCAL_DEPO = 'E'");
@@ -15,6 +16,8 @@ namespace talvoren::test {
 class TestCompany : public TestHome {
 public:
     static constexpr const char* name = "DEMO";
+    static constexpr const char* user = "ADMIN"; ///< User 1.
+    static constexpr const char* password = "secret";
     static constexpr int year = 2026;
 
     TestCompany();
