@@ -44,6 +44,7 @@ public:
     /// Forgets what is out of date: another process may have run DDL, or a rollback undone ours. The number that it
     /// returns changes each time that happens.
     std::uint64_t refresh();
+void forget();
 
     /// Null for none.
     ObjectPtr find(std::string_view name);
@@ -72,7 +73,6 @@ private:
     ObjectPtr load(std::string_view name);
     void loadColumns(Object& table);
     void loadKeys(Object& table);
-    void forget();
 
     Handle& handle_;
     std::string database_;

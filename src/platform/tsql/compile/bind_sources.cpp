@@ -30,9 +30,7 @@ bool keepsRightRows(const ast::TableSource& table) {
 std::string Binder::from(std::span<const ast::TableSource> tables) {
     std::vector<std::string> items;
     for (const auto& table : tables) {
-        const bool follows = !scope_->sources.empty();
-        auto sql = source(table);
-        items.push_back(follows && keepsRightRows(table) ? '(' + sql + ')' : std::move(sql));
+        items.push_back(!scope_->sources.empty() && keepsRightRows(table) ? nested(table) : source(table));
     }
     return join(items, ", ");
 }
@@ -68,8 +66,8 @@ std::string Binder::joined(const ast::JoinedTables& tables) {
     auto sql = source(*tables.first);
     for (const auto& join : tables.joins) {
         const auto right = scope_->sources.size();
-        const auto table = source(*join.table);
-        sql += keywords.at(static_cast<std::size_t>(join.kind)) + (isJoin(*join.table) ? '(' + table + ')' : table);
+        sql += keywords.at(static_cast<std::size_t>(join.kind));
+sql += isJoin(*join.table) ? nested(*join.table) : source(*join.table);
         if (join.on) {
             const ScopedValue onlyJoined{scope_->firstVisible, first};
             sql += " ON " + condition(*join.on);
@@ -80,6 +78,21 @@ std::string Binder::joined(const ast::JoinedTables& tables) {
         if (full || join.kind == ast::JoinKind::right) makeNullable(sources.subspan(first, right - first));
     }
     return sql;
+}
+
+/// A join in parentheses, as a subquery: SQLite loses sight of columns there that share a name.
+std::string Binder::nested(const ast::TableSource& tables) {
+    const auto first = scope_->sources.size();
+    const bool awaitsTarget = rows_ && rows_->rowId.empty();
+    Selection selection{.rest = " FROM " + source(tables)};
+    const auto alias = newAlias();
+    const auto passOn = [&](std::string& sql) {
+        selection.columns.push_back({.value = {std::exchange(sql, columnSql(alias, selection.columns.size())), intType}});
+    };
+    for (auto& inner : std::span{scope_->sources}.subspan(first))
+        for (auto& column : inner.columns) passOn(column.value.sql);
+    if (awaitsTarget && !rows_->rowId.empty()) passOn(rows_->rowId);
+    return '(' + selection.sql() + ") AS " + alias;
 }
 
 Source Binder::named(const ast::NamedTable& table) {

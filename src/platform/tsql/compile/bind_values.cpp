@@ -29,7 +29,7 @@ TypedSql Binder::value(const ast::Expression& expression, Typing typing) {
     auto bound = std::visit(
         [&](const auto& node) -> TypedSql {
             using Node = std::decay_t<decltype(node)>;
-            if constexpr (std::is_same_v<Node, ast::Call> || std::is_same_v<Node, ast::Cast>)
+            if constexpr (std::is_same_v<Node, ast::Call> )
                 return bind(node, expression.position);
             else if constexpr (requires { this->bind(node); })
                 return bind(node);
@@ -98,12 +98,12 @@ TypedSql Binder::bind(const ast::Arithmetic& chain) {
     return result;
 }
 
-TypedSql Binder::bind(const ast::Cast& cast, ast::Position position) {
-    if (cast.orNull) failUnsupported(position, "TRY_CAST or TRY_CONVERT");
+TypedSql Binder::bind(const ast::Cast& cast) {
     const auto type = resolveType(cast.type, context_.home, TypeUse::cast).type;
-    if (!cast.style) return valueAs(*cast.operand, type, Conversion::cast);
+    if (!cast.style && !cast.orNull) return valueAs(*cast.operand, type, Conversion::cast);
     const ScopedValue unseen{typing_, Typing::anyLength};
-    return convertSql(value(*cast.operand), type, Conversion::cast, *cast.style);
+    if (cast.orNull) return tryConvertSql(value(*cast.operand), type, cast.style.value_or(defaultStyle));
+return convertSql(value(*cast.operand), type, Conversion::cast, *cast.style);
 }
 
 std::vector<std::string> Binder::caseTests(const ast::Case& choice) {

@@ -34,8 +34,7 @@ const ast::NamedTable* findTarget(const ast::ObjectName& target, std::span<const
 const ast::NamedTable* onlyTable(const ast::Query& query) {
     if (query.terms.size() != 1) return nullptr;
     const auto& select = std::get<ast::Select>(query.terms.front());
-    if (select.distinct || select.top || !select.groupBy.empty() || select.having || select.from.size() != 1)
-        return nullptr;
+    if (select.from.size() != 1) return nullptr;
     return std::get_if<ast::NamedTable>(&select.from.front().node);
 }
 
@@ -68,7 +67,9 @@ Binder::Target Binder::viewTarget(const Object& view) {
     if (!base) fail(failure::notWritable, view.name);
     const auto& select = std::get<ast::Select>(definition.query->terms.front());
 
-    Target result;
+    if (select.distinct || select.top || !select.groupBy.empty() || select.having) fail(failure::groupedView, view.name);
+
+Target result;
     within(view, {}, [&] {
         result = target(base->name);
         if (!base->alias.empty()) result.source.name = base->alias;
@@ -76,7 +77,7 @@ Binder::Target Binder::viewTarget(const Object& view) {
         if (select.where) result.filter = both(result.filter, condition(*select.where));
         scope_->clause = Clause::output;
         result.source.columns = selectList(select.items);
-        if (scope_->aggregates) fail(failure::notWritable, view.name);
+        if (scope_->aggregates) fail(failure::groupedView, view.name);
     });
     nameColumns(result.source.columns, definition.columns, view.name);
     result.source.name = view.name;
@@ -152,21 +153,24 @@ Plan Binder::plan(const ast::Update& update) {
     const auto limit = rowLimit(update.top.get());
     const bool direct = update.from.empty() && limit.empty() && !readsAgain(table);
 
-    std::vector<std::string> settings;
-    for (const auto& change : changes.columns)
-        settings.push_back(quotedName(change.name) + " = " +
-                           (direct ? change.value.sql : columnSql("changes", settings.size())));
-    if (direct) {
-        return finishWrite(affected, WriteKind::update, assigned,
-                           fmt::format("UPDATE {} SET {}{}", affected.from, join(settings, ", "), filter));
-    }
-    // In this form SQLite works out every new value before it changes the first row.
+    const auto settings = [&](auto valueOf) {
+        std::vector<std::string> list;
+        for (const auto index : assigned) list.push_back(quotedName(table.columns[index].name) + " = " + valueOf(list.size()));
+        return join(list, ", ");
+    };
     changes.columns.push_back({.value = {affected.rowId, bigIntType}});
     changes.rest = " FROM " + affected.from + filter + limit;
-    return finishWrite(affected, WriteKind::update, assigned,
-                       fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
-                                   table.sql(), join(settings, ", "), changes.sql(),
-                                   columnSql("changes", settings.size())));
+
+    // In the second form SQLite works out every new value before it changes the first row.
+    const auto sql = direct ? fmt::format("UPDATE {} SET {}{}", affected.from,
+                                          settings([&](auto i) { return changes.columns[i].value.sql; }), filter)
+                            : fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
+                                          table.sql(), settings([](auto i) { return columnSql("changes", i); }),
+                                          changes.sql(), columnSql("changes", assigned.size()));
+    auto result = finishWrite(affected, WriteKind::update, assigned, sql);
+    result.write->rowByRow = {changes.sql(), changes.columns.size(),
+                              fmt::format("UPDATE {} SET {} WHERE _rowid_ = ?", table.sql(), settings([](auto) { return "?"; }))};
+    return result;
 }
 
 Plan Binder::plan(const ast::Delete& removal) {

@@ -15,9 +15,10 @@ Input constant(db::Value value, SqlType type) {
 std::optional<Input> systemVariable(std::string_view name) {
     using enum Input::Kind;
     if (name == "@@ROWCOUNT") return Input{.kind = rowCount, .type = intType};
-    if (name == "@@IDENTITY") return Input{.kind = identity, .type = bigIntType};
+    if (name == "@@IDENTITY") return Input{.kind = identity, .type = identityType};
     if (name == "@@TRANCOUNT") return Input{.kind = transactionCount, .type = intType};
-    if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
+    if (name == "@@LOCK_TIMEOUT") return Input{.kind = lockTimeout, .type = intType};
+if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
     // An error ends its batch, so no statement runs after one.
     if (name == "@@ERROR") return tsql::constant(std::int64_t{0}, intType);
     return {};
@@ -27,7 +28,7 @@ std::optional<Input> systemVariable(std::string_view name) {
 std::optional<Input> systemCall(const ast::Call& call) {
     if (!call.function.schema.empty()) return {};
     if (call.function.name == "SCOPE_IDENTITY" && call.arguments.empty())
-        return Input{.kind = Input::Kind::scopeIdentity, .type = bigIntType};
+        return Input{.kind = Input::Kind::scopeIdentity, .type = identityType};
     if (call.function.name != "SESSION_CONTEXT" || call.arguments.size() != 1) return {};
     const auto* key = std::get_if<ast::Literal>(&call.arguments.front().node);
     if (!key || key->ordinal || !std::holds_alternative<std::string>(key->value)) return {};

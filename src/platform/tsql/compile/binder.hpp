@@ -93,7 +93,7 @@ private:
     TypedSql bind(const ast::Variable& variable);
     TypedSql bind(const ast::Unary& unary);
     TypedSql bind(const ast::Arithmetic& chain);
-    TypedSql bind(const ast::Cast& cast, ast::Position position);
+    TypedSql bind(const ast::Cast& cast);
     TypedSql bind(const ast::Case& choice);
     TypedSql bind(const ast::Subquery& subquery);
     std::vector<std::string> caseTests(const ast::Case& choice);
@@ -127,7 +127,8 @@ private:
     std::string from(std::span<const ast::TableSource> tables);
     std::string source(const ast::TableSource& table);
     std::string joined(const ast::JoinedTables& tables);
-    Source named(const ast::NamedTable& table);
+    std::string nested(const ast::TableSource& tables);
+Source named(const ast::NamedTable& table);
     Source stored(ObjectPtr table, const std::string& alias);
     Source view(const Object& view);
     std::optional<Source> triggerRows(const ast::ObjectName& name);

@@ -32,6 +32,9 @@ inline constexpr const char* rowTable = "tsql_rows";
 enum class RowSource { inserted, deleted, returned };
 inline constexpr std::size_t maxColumns = 1024;
 
+/// Of @@IDENTITY.
+inline constexpr SqlType identityType = decimalType(SqlType::maxPrecision, 0);
+
 /// A value that is known before a statement runs.
 struct Input {
     enum class Kind {
@@ -46,6 +49,7 @@ struct Input {
         identity,
         scopeIdentity,
         transactionCount,
+lockTimeout,
         nestLevel
     };
 
@@ -98,6 +102,15 @@ struct Firing {
     bool cascaded = false;
 };
 
+/// An UPDATE taken apart, for keys that are unique before it and after it but not on the way, as in SET N = N + 1.
+struct RowByRow {
+    /// Selects the new values and the id of each row, from the plan's inputs.
+    std::string changes;
+    std::size_t width = 0;
+    /// Takes one such row as its parameters.
+    std::string update;
+};
+
 struct Write {
     ObjectPtr table;
     WriteKind kind;
@@ -106,6 +119,7 @@ struct Write {
     std::vector<Firing> firings;
     /// For a view WITH CHECK OPTION: returns a row if the row with the id ?1 fails its filter.
     std::unique_ptr<struct Plan> check;
+std::optional<RowByRow> rowByRow;
 };
 
 /// An argument passed with OUTPUT.

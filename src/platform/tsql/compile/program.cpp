@@ -16,14 +16,22 @@ bool isOneOf(const ast::Statement& statement) {
     return (std::holds_alternative<Nodes>(statement.node) || ...);
 }
 
-/// Writes pass here; the binder lets them reach table variables only.
+/// A target that may be an alias is left to the binder.
+template <typename Write>
+bool mayWriteVariable(const Write& write) {
+    return write.table.name.starts_with('@') || !write.from.empty();
+}
+
 bool suitsFunction(const ast::Statement& statement) {
     using namespace ast;
     if (const auto* query = std::get_if<Query>(&statement.node)) {
         const auto* select = std::get_if<Select>(&query->terms.front());
         return select && std::holds_alternative<VariableAssignment>(select->items.front().node);
     }
-    return isOneOf<Insert, Update, Delete, Declare, TableVariable, VariableAssignment, Block, If, While, Break,
+    if (const auto* insert = std::get_if<Insert>(&statement.node)) return insert->table.name.starts_with('@');
+if (const auto* update = std::get_if<Update>(&statement.node)) return mayWriteVariable(*update);
+if (const auto* removal = std::get_if<Delete>(&statement.node)) return mayWriteVariable(*removal);
+return isOneOf<Declare, TableVariable, VariableAssignment, Block, If, While, Break,
                    Continue, Return>(statement);
 }
 

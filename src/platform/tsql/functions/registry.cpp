@@ -27,6 +27,14 @@ Value convertValue(Args args) {
                    args.count(4));
 }
 
+Value tryConvertValue(Args args) {
+    try {
+        return convertValue(args);
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
 /// (first, then operand and CalculationStep for each step, count of steps)
 Value calculateValue(Args args) {
     auto value = args.value(0, CalculationStep::fromCode(args.integer(2)).result.family());
@@ -64,6 +72,7 @@ Value onlyRow(Args args) {
 
 constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_convert", convertValue},
+{"tsql_try_convert", tryConvertValue},
     {"tsql_calculate", calculateValue},
     {"tsql_like", like},
     {"tsql_like_low", likeLow},

@@ -22,20 +22,25 @@ void Interpreter::runNested(Frame& frame, Options options) {
         run(frame.program.body());
         if (transactionCount() != transactions && !rolledBackInTrigger_)
             fail(failure::unbalancedTransactions, transactions, transactionCount());
-    } catch (const db::Error&) {
-        abortTransaction_ = abortTransaction_ || state_.options.abortOnError;
-        unwindTransactions(transactions);
-        dropTemporaryTables(frame);
-        throw;
+    } catch (const Exception&) {
+endFailedRoutine(frame, transactions);
+throw;
     }
     dropTemporaryTables(frame);
 }
 
 /// An error ends a routine before its COMMIT. What it began must not stay open, holding the write lock.
-void Interpreter::unwindTransactions(int count) {
+void Interpreter::endFailedRoutine(Frame& frame, int transactions) {
+    abortTransaction_ = abortTransaction_ || state_.options.abortOnError;
+    // The rollback of a trigger's statement takes all of this with it.
     if (triggerDepth_ > 0) return;
-    if (count == 0 && link_.transactionCount() > 0) link_.rollbackStatement();
-    while (link_.transactionCount() > count) link_.commitStatement();
+    if (transactions == 0 && link_.transactionCount() > 0) link_.rollbackStatement();
+    while (link_.transactionCount() > transactions) link_.commitStatement();
+    try {
+        dropTemporaryTables(frame);
+    } catch (const db::Error&) {
+        // The transaction is lost, and they with it. The first error is the one to report.
+    }
 }
 
 void Interpreter::dropTemporaryTables(Frame& frame) {
@@ -127,7 +132,7 @@ db::Value Interpreter::callSystemProcedure(SystemProcedure procedure, std::span<
     const auto owner = findLockOwner(textOrEmpty(arguments[2]));
     if (db::isNull(arguments[0]) || !mode || !owner) fail(failure::invalidArgument, "sp_getapplock");
     const auto* given = std::get_if<std::int64_t>(&arguments[3]);
-    const auto timeout = given ? std::chrono::milliseconds{*given} : settings_.lockTimeout;
+    const auto timeout = given ? std::chrono::milliseconds{*given} : lockTimeout();
     const auto outcome = link_.getApplicationLock(name, *mode, *owner, timeout);
     // A caller that names no time-out expects to wait until it has the lock, and never looks at the status.
     if (!given && outcome < LockResult::granted) fail(failure::lockRefused, name);

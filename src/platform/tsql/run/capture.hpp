@@ -10,8 +10,13 @@ namespace talvoren::tsql {
 struct Changes {
     explicit Changes(const Write& write) : write{write}, rows(write.firings.size()) {}
 
-    const Write& write;
-    /// For each of the write's firings; null where it has none.
+    void clear() {
+rows.assign(rows.size(), {});
+rowIds.clear();
+}
+
+const Write& write;
+/// For each of the write's firings; null where it has none.
     std::vector<RowSources> rows;
     /// Of the rows that a view's CHECK OPTION must see.
     std::vector<std::int64_t> rowIds;

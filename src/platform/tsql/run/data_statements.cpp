@@ -2,12 +2,27 @@
 #include "platform/tsql/run/broken_constraints.hpp"
 #include "platform/tsql/run/interpreter.hpp"
 
+#include <unordered_set>
+
 namespace talvoren::tsql {
 namespace {
 
 const std::optional<ast::ObjectName>& intoOf(const ast::Query& query) {
     const auto* nested = std::get_if<ast::QueryPtr>(&query.terms.front());
     return nested ? intoOf(**nested) : std::get<ast::Select>(query.terms.front()).into;
+}
+
+/// The id is the last column; a join may find a row more than once.
+std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t width) {
+    const auto done = select.resetOnExit();
+    std::vector<std::vector<db::Value>> rows;
+    std::unordered_set<std::int64_t> seen;
+    while (select.step()) {
+        if (!seen.insert(select.integer(static_cast<int>(width - 1))).second) continue;
+        auto& row = rows.emplace_back();
+        while (row.size() < width) row.push_back(select.value(static_cast<int>(row.size()), Family::null));
+    }
+    return rows;
 }
 
 } // namespace
@@ -86,7 +101,7 @@ void Interpreter::write(Plan& plan) {
     Changes changes{write};
     std::int64_t count = 0;
     try {
-        count = engine_.capture.run(prepared(plan), changes);
+        count = runWrite(plan, changes);
     } catch (const SqliteError& error) {
         explainBrokenConstraint(error, write);
         throw;
@@ -98,7 +113,51 @@ void Interpreter::write(Plan& plan) {
     state_.rowCount = count;
     if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
     if (write.kind == WriteKind::insert && count > 0)
-        state_.scopeIdentity = state_.identity = write.hasIdentity ? db::Value{rowId} : db::Value{};
+        state_.scopeIdentity = state_.identity = write.hasIdentity ? db::Value{static_cast<double>(rowId)} : db::Value{};
+}
+
+std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
+    try {
+        return engine_.capture.run(prepared(plan), changes);
+    } catch (const SqliteError& error) {
+        if (error.kind() != SqliteError::Kind::unique || !plan.write->rowByRow) throw;
+    }
+    changes.clear();
+    return updateRowByRow(plan, changes);
+}
+
+/// SQLite checks a key at each row. So the rows whose new key is still taken wait until the others have moved.
+std::int64_t Interpreter::updateRowByRow(const Plan& plan, Changes& changes) {
+    auto& handle = link_.handle();
+    const auto& parts = *plan.write->rowByRow;
+    std::optional<WriteScope> scope;
+    if (!frame_->program.isFunction()) scope.emplace(handle, plan.write->table->catalogue->database());
+
+    Statement select{handle, parts.changes};
+    for (int i = 0; i < select.parameterCount(); ++i) select.bind(i + 1, valueOf(plan.inputs[static_cast<std::size_t>(i)]));
+    auto waiting = rowsById(select, parts.width);
+    const auto count = std::ssize(waiting);
+
+    Statement update{handle, parts.update};
+    while (!waiting.empty()) {
+        std::exception_ptr conflict;
+        const auto moved = std::erase_if(waiting, [&](const auto& row) {
+            try {
+                update.bindAll(row);
+                engine_.capture.run(update, changes);
+                return true;
+            } catch (const SqliteError& error) {
+                if (error.kind() != SqliteError::Kind::unique) throw;
+                conflict = std::current_exception();
+                return false;
+            }
+        });
+        if (moved == 0) std::rethrow_exception(conflict);
+        // A run of keys that all move up gives way from its other end.
+        std::ranges::reverse(waiting);
+    }
+    if (scope) scope->commit();
+    return count;
 }
 
 void Interpreter::checkRows(Plan& check, std::span<const std::int64_t> rowIds) {

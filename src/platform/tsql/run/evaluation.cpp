@@ -50,7 +50,8 @@ db::Value Interpreter::plainValue(const Input& input) {
     case identity: return state_.identity;
     case scopeIdentity: return state_.scopeIdentity;
     case transactionCount: return std::int64_t{this->transactionCount()};
-    case nestLevel: return std::int64_t{depth_};
+    case lockTimeout: return state_.options.lockTimeout;
+case nestLevel: return std::int64_t{depth_};
     }
     return input.value;
 }

@@ -4,6 +4,17 @@
 #include "platform/tsql/storage/database_files.hpp"
 
 namespace talvoren::tsql {
+namespace {
+
+db::Error atLine(const Exception& error, int line) {
+    constexpr ErrorCode general{"HY000", 0};
+    const auto* own = dynamic_cast<const db::Error*>(&error);
+    auto diagnostics = own ? own->diagnostics() : serverError(general, error.what()).diagnostics();
+    for (auto& diagnostic : diagnostics) diagnostic.line = line;
+    return db::Error{std::move(diagnostics)};
+}
+
+} // namespace
 
 Interpreter::Frame::Frame(std::shared_ptr<Script> script)
     : call{std::move(script)}, program{call.program()}, variables(program.variables().size()) {}
@@ -19,18 +30,22 @@ db::Result Interpreter::run(std::string_view batch, std::span<const db::Paramete
     frame.literals = shape.literals;
     frame.parameters = parameters;
     frame_ = &frame;
+    const auto before = state_.options;
     try {
         run(frame.program.body());
-    } catch (const db::Error& error) {
-        endFailedBatch();
-        auto diagnostics = error.diagnostics();
-        for (auto& diagnostic : diagnostics) diagnostic.line = frame.line;
-        throw db::Error{std::move(diagnostics)};
+    } catch (const Exception& error) {
+        endFailedBatch(before);
+        throw atLine(error, frame.line);
     }
     return std::move(result_);
 }
 
-void Interpreter::endFailedBatch() {
+void Interpreter::endFailedBatch(const Options& before) {
+    // The statements that would have lifted these limits again were never reached.
+    state_.options.rowLimit = before.rowLimit;
+    state_.options.lockTimeout = before.lockTimeout;
+    // A table variable that a function made may have been undone with the statement that called it.
+    engine_.catalogues.temporary().forget();
     if ((rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError) && link_.transactionCount() > 0)
         link_.rollbackStatement();
 }
@@ -43,6 +58,7 @@ Interpreter::Flow Interpreter::run(std::span<const ast::Statement> statements) {
 
 Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
     frame_->line = statement.position.line;
+link_.waitAtMost(lockTimeout());
     return std::visit(
         [&](const auto& node) {
             if constexpr (requires { this->step(node); }) {

@@ -18,7 +18,9 @@ struct Options {
     Catalogue* home = nullptr;
     /// SET ROWCOUNT; 0 for none.
     std::int64_t rowLimit = 0;
-    bool abortOnError = false;
+    /// SET LOCK_TIMEOUT, in milliseconds; -1 for none.
+std::int64_t lockTimeout = -1;
+bool abortOnError = false;
     /// The table with IDENTITY_INSERT ON.
     std::pair<const Catalogue*, std::int64_t> identityInsert;
 };
@@ -90,7 +92,7 @@ private:
     void perform(const ast::CreateDatabase& create);
     void setVariable(std::size_t variable, TypedValue value);
     void noteCreated(const ast::ObjectName& table);
-    void endFailedBatch();
+    void endFailedBatch(const Options& before);
     Definer definer() const { return {engine_.catalogues, home()}; }
 
     // session_statements.cpp
@@ -102,6 +104,7 @@ private:
     void perform(const ast::RaiseError& raise);
     void transactInTrigger(const ast::Transaction& transaction);
     int transactionCount() const;
+std::chrono::milliseconds lockTimeout() const;
 
     // evaluation.cpp
     Binder binder();
@@ -127,7 +130,9 @@ private:
     void selectInto(const ast::ObjectName& table, const ast::Query& query);
     void requireIdentityRule(const Write& write) const;
     void write(Plan& plan);
-    void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
+    std::int64_t runWrite(Plan& plan, Changes& changes);
+std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
+void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
     void fireTriggers(const Changes& changes, std::int64_t count);
 
     // calls.cpp
@@ -139,7 +144,7 @@ private:
     db::Value callSystemProcedure(SystemProcedure procedure, std::span<const db::Value> arguments);
     db::Value returnedRows(const Frame& frame, const ast::TableVariable& table);
     void runNested(Frame& frame, Options options);
-    void unwindTransactions(int count);
+    void endFailedRoutine(Frame& frame, int transactions);
     void dropTemporaryTables(Frame& frame);
 
     Link& link_;

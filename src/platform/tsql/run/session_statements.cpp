@@ -81,13 +81,20 @@ void Interpreter::perform(const ast::SetOption& setting) {
         if (db::isNull(limit) || std::get<std::int64_t>(limit) < 0) fail(failure::invalidRowCount);
         state_.options.rowLimit = std::get<std::int64_t>(limit);
     } else if (setting.option == ast::Option::lockTimeout) {
-        failUnsupported(position, "SET LOCK_TIMEOUT, in place of the connection's setting,");
+        const auto timeout = evaluateAs(setting.value, intType);
+state_.options.lockTimeout = db::isNull(timeout) ? -1 : std::get<std::int64_t>(timeout);
     } else if (const auto fixed = fixedValue(setting.option); !fixed.empty()) {
         const auto given = evaluateAs(setting.value, varCharType());
         if (db::isNull(given) || !sameText(std::get<std::string>(given), fixed))
             failUnsupported(position, fmt::format("Any other value than {}", fixed));
     }
     state_.rowCount = 0;
+}
+
+/// SET LOCK_TIMEOUT can shorten the wait that the connection was opened with, but not lengthen it.
+std::chrono::milliseconds Interpreter::lockTimeout() const {
+    const std::chrono::milliseconds own{state_.options.lockTimeout};
+    return own.count() < 0 ? settings_.lockTimeout : std::min(own, settings_.lockTimeout);
 }
 
 void Interpreter::perform(const ast::SetIdentityInsert& setting) {

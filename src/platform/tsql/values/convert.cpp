@@ -19,6 +19,8 @@ constexpr ErrorCode typeClash{"22018", 206};
 constexpr ErrorCode implicitNotAllowed{"42000", 257};
 constexpr ErrorCode explicitNotAllowed{"22018", 529};
 constexpr ErrorCode badDate{"22007", 241};
+constexpr ErrorCode noSuchDate{"22007", 242};
+constexpr ErrorCode integerTooWide{"22003", 220};
 constexpr ErrorCode badInteger{"22018", 245};
 constexpr ErrorCode badNumber{"42000", 8114};
 constexpr ErrorCode badIdentifier{"42000", 8169};
@@ -161,8 +163,15 @@ double parsedNumber(std::string_view text, SqlType from, SqlType to) {
     throw serverError(badNumber, fmt::format("Error converting data type {} to {}.", from.name(), to.name()));
 }
 
+std::int64_t narrowedInteger(std::int64_t number, SqlType to) {
+    if ((to.kind == TypeKind::tinyInt && !std::in_range<std::uint8_t>(number)) ||
+        (to.kind == TypeKind::smallInt && !std::in_range<std::int16_t>(number)))
+        throw serverError(integerTooWide, fmt::format("Arithmetic overflow error for data type {}, value = {}.", to.name(), number));
+    return fitInteger(number, to);
+}
+
 db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value); whole && to.isInteger()) return fitInteger(*whole, to);
+    if (const auto* whole = std::get_if<std::int64_t>(&value); whole && to.isInteger()) return narrowedInteger(*whole, to);
     if (const auto* bytes = std::get_if<Bytes>(&value)) return integerOfBytes(*bytes, to);
     if (const auto* text = std::get_if<std::string>(&value))
         return to.isInteger() ? parsedInteger(*text, from, to) : fitNumber(parsedNumber(*text, from, to), to);
@@ -179,7 +188,9 @@ std::int64_t toMilliseconds(const db::Value& value, SqlType to, int style) {
     if (const auto* date = std::get_if<DateTime>(&value)) return date->milliseconds();
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (const auto date = tryParseServerDate(*text, style)) return date->milliseconds();
-        throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
+        if (std::ranges::count(*text, '/') == 2 && text->find_first_not_of("0123456789/") == text->npos)
+    throw serverError(noSuchDate, "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.");
+throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
     }
     constexpr double beyondAnyDate = 1e7;
     const double days = numberOf(value);

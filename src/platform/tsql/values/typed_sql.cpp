@@ -82,6 +82,13 @@ TypedSql convertSql(TypedSql value, SqlType to, Conversion how, int style) {
             to};
 }
 
+TypedSql tryConvertSql(TypedSql value, SqlType to, int style) {
+    requireConvertible(value.type, to, Conversion::cast);
+    return {fmt::format("tsql_try_convert({},{},{},{},{})", value.sql, value.type.code(), to.code(),
+                        static_cast<int>(Conversion::cast), style),
+            to};
+}
+
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
     const auto types = operationTypes(operation, left.type, right.type);
     const auto first = convertSql(std::move(left), types.left).sql;

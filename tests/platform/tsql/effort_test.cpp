@@ -1,0 +1,113 @@
+#include "platform/tsql/embedded.hpp"
+#include "platform/tsql/storage/link.hpp"
+#include "support/result_text.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr int rowCount = 4000;
+
+/// A ledger of some size, and a count of the steps that SQLite takes on it.
+class Effort : public testing::Test {
+protected:
+    Effort() {
+        connect({.folder = folder_.path()})->execute("CREATE DATABASE TEST");
+        connection_ = connect(options_);
+        link_.emplace(options_);
+        for (const auto* batch : {
+                 "CREATE TABLE BALANCE (BRANCH SMALLINT NOT NULL, CODE VARCHAR(15) NOT NULL, TOTAL FLOAT NOT NULL, "
+                 "PRIMARY KEY (CODE, BRANCH))",
+                 "CREATE TABLE MOVE (ID INT IDENTITY PRIMARY KEY, BRANCH SMALLINT, CODE VARCHAR(15), KIND CHAR(1), "
+                 "DAY DATETIME, AMOUNT FLOAT) CREATE INDEX BY_CODE ON MOVE (CODE) CREATE INDEX BY_DAY ON MOVE (DAY, KIND)",
+                 "CREATE VIEW OWN AS SELECT * FROM MOVE WHERE BRANCH IN (-1, CAST(SESSION_CONTEXT(N'B') AS INT))",
+                 "CREATE VIEW OWNBALANCE AS SELECT * FROM BALANCE WHERE BRANCH IN (-1, SESSION_CONTEXT(N'B'))",
+                 "CREATE TRIGGER KEEP ON MOVE FOR UPDATE AS UPDATE B SET TOTAL = TOTAL + D.CHANGE FROM BALANCE B JOIN "
+                 "(SELECT I.BRANCH, I.CODE, SUM(I.AMOUNT - O.AMOUNT) CHANGE FROM inserted I JOIN deleted O ON O.ID = I.ID "
+                 "GROUP BY I.BRANCH, I.CODE) D ON D.BRANCH = B.BRANCH AND D.CODE = B.CODE",
+                 "CREATE TRIGGER FORGET ON MOVE FOR DELETE AS "
+                 "DELETE BALANCE WHERE CODE IN (SELECT CODE FROM deleted) "
+                 "INSERT BALANCE SELECT BRANCH, CODE, 0 FROM deleted D "
+                 "WHERE NOT EXISTS (SELECT * FROM BALANCE B WHERE B.CODE = D.CODE AND B.BRANCH = D.BRANCH)",
+                 "EXEC sp_set_session_context N'B', 1"})
+            connection_->execute(batch);
+        connection_->execute(fmt::format(
+            "BEGIN TRAN DECLARE @n INT = 0 WHILE @n < {} BEGIN SET @n += 1 "
+            "INSERT MOVE VALUES (1, 'C' + CAST(@n + 10000 AS VARCHAR), 'A', @n, 1) END "
+            "INSERT BALANCE SELECT BRANCH, CODE, AMOUNT FROM MOVE COMMIT",
+            rowCount));
+    }
+
+    /// Of the second run, when the catalogue has been read.
+    int stepsOf(const std::string& batch) {
+        connection_->execute(batch);
+        int steps = 0;
+        const auto count = [](void* counter) { return ++*static_cast<int*>(counter) * 0; };
+        sqlite3_progress_handler(link_->handle().native(), 1, count, &steps);
+        connection_->execute(batch);
+        sqlite3_progress_handler(link_->handle().native(), 0, nullptr, nullptr);
+        return steps;
+    }
+
+    test::TemporaryFolder folder_;
+    EmbeddedOptions options_{.folder = folder_.path(), .database = "TEST", .sessionKey = "effort"};
+    std::unique_ptr<db::Connection> connection_;
+    std::optional<Link> link_;
+};
+
+TEST_F(Effort, KeyedStatementsReadNoWholeTable) {
+    for (const auto* batch : {
+             "SELECT * FROM OWN WHERE CODE = 'c10007 '",
+             "SELECT * FROM OWN WHERE ID = '7'",
+             "SELECT * FROM OWN WHERE ID = 7.0",
+             "SELECT * FROM OWN WHERE CODE LIKE 'c1000%'",
+             "SELECT * FROM OWN WHERE CODE IN ('C10007', 'C10008')",
+             "SELECT * FROM OWN WHERE CODE = 'C10007' OR CODE = 'C10008'",
+             "SELECT * FROM OWN WHERE CODE = 'C10007' OR DAY = '01/05/1900'",
+             "SELECT * FROM OWN WHERE DAY BETWEEN '01/05/1900' AND '01/06/1900' AND KIND = 'A'",
+             "SELECT TOP 1 * FROM OWN ORDER BY CODE DESC",
+             "SELECT TOP 1 CODE FROM OWN WHERE CODE > 'C12' ORDER BY CODE",
+             "SET ROWCOUNT 2 SELECT * FROM OWN ORDER BY CODE SET ROWCOUNT 0",
+             "SELECT MAX(CODE) FROM MOVE",
+             "SELECT ISNULL(MAX(CODE), '') FROM OWN WHERE CODE LIKE 'C%'",
+             "SELECT B.TOTAL FROM OWN M LEFT JOIN OWNBALANCE B ON B.CODE = M.CODE WHERE M.ID = 7",
+             "SELECT B.TOTAL FROM OWNBALANCE B, OWN M WHERE B.CODE = M.CODE AND M.CODE = 'C10007'",
+             "SELECT (SELECT TOTAL FROM OWNBALANCE WHERE CODE = M.CODE) FROM OWN M WHERE ID = 7",
+             "SELECT * FROM (SELECT CODE FROM OWN UNION ALL SELECT CODE FROM BALANCE) U WHERE CODE = 'C10007'",
+             "UPDATE OWN SET AMOUNT = AMOUNT + 1 WHERE CODE = 'C10007'",
+             "UPDATE OWN SET AMOUNT = (SELECT MAX(AMOUNT) FROM MOVE WHERE CODE = OWN.CODE) WHERE ID = 7",
+             "INSERT OWN VALUES (1, 'NEW', 'A', 0, 1) DELETE OWN WHERE CODE = 'NEW'",
+         })
+        EXPECT_LT(stepsOf(batch), rowCount / 4) << batch;
+}
+
+TEST_F(Effort, ATriggerOnAllRowsCostsInProportion) {
+    EXPECT_LT(stepsOf("UPDATE MOVE SET AMOUNT = AMOUNT + 1"), rowCount * 100);
+    EXPECT_THAT(test::rowTexts(connection_->execute("SELECT MIN(TOTAL), MAX(TOTAL) FROM BALANCE").sets.at(0)),
+                testing::ElementsAre("3.0 | 3.0"));
+}
+
+TEST_F(Effort, PlansFollowWhatAnotherSessionDefines) {
+    const auto other = connect({.folder = folder_.path(), .database = "TEST"});
+    const auto answer = [&](const char* batch) { return test::rowTexts(connection_->execute(batch).sets.at(0)); };
+    const auto* insert = "INSERT BALANCE (BRANCH, CODE, TOTAL) SELECT 2, 'X', 1 SELECT * FROM BALANCE WHERE CODE = 'X' "
+                         "DELETE BALANCE WHERE CODE = 'X'";
+    other->execute("CREATE PROCEDURE P AS SELECT 1");
+    EXPECT_THAT(answer("EXEC P"), testing::ElementsAre("1"));
+    EXPECT_THAT(answer(insert), testing::ElementsAre("2 | 'X' | 1.0"));
+
+    other->execute("ALTER PROCEDURE P AS SELECT 2");
+    EXPECT_THAT(answer("EXEC P"), testing::ElementsAre("2"));
+    other->execute("ALTER TABLE BALANCE ADD SEEN INT NOT NULL DEFAULT 5");
+    other->execute("CREATE TRIGGER SEE ON BALANCE FOR INSERT AS UPDATE BALANCE SET TOTAL = 9 WHERE CODE = 'X'");
+    EXPECT_THAT(answer(insert), testing::ElementsAre("2 | 'X' | 9.0 | 5"));
+    other->execute("ALTER TABLE BALANCE ADD CHECK (CODE <> 'X')");
+    EXPECT_THROW(answer(insert), db::Error);
+}
+
+} // namespace
+} // namespace talvoren::tsql
