@@ -48,7 +48,7 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
         const auto& returns = std::get<ast::TypeName>(function->as<ast::CreateFunction>().returns);
         return {callSql(function, call.arguments), resolveType(returns, function->catalogue).type};
     }
-    if (isAggregate(name)) return aggregate(call);
+    if (isAggregate(name)) return aggregate(call, position);
     if (call.distinct || call.star) failUnsupported(position, "DISTINCT or * in a call of " + name);
     if (auto answer = sessionFunction(call)) return std::move(*answer);
 
@@ -61,15 +61,18 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
     return std::move(*result);
 }
 
-TypedSql Binder::aggregate(const ast::Call& call) {
+TypedSql Binder::aggregate(const ast::Call& call, ast::Position position) {
     if (scope_->clause == Clause::aggregate) fail(failure::nestedAggregate);
     if (scope_->clause != Clause::output) fail(failure::misplacedAggregate);
     if (!call.star) requireArguments(call, 1, 1);
     scope_->aggregates = true;
 
     const ScopedValue inside{scope_->clause, Clause::aggregate};
-    const auto argument = call.star ? std::nullopt : std::optional{value(call.arguments.front())};
-    auto result = aggregateSql(call.function.name, argument, call.distinct);
+    const int ownUses = scope_->columnUses;
+const int outerUses = scope_->outerColumnUses;
+const auto argument = call.star ? std::nullopt : std::optional{value(call.arguments.front())};
+    if (scope_->columnUses == ownUses && scope_->outerColumnUses != outerUses) failUnsupported(position, "An aggregate of an outer query's columns");
+auto result = aggregateSql(call.function.name, argument, call.distinct);
     result.sql = scope_->hoist(std::move(result.sql));
     return result;
 }

@@ -58,10 +58,10 @@ TypedSql Binder::bind(const ast::Between& between) {
 
 TypedSql Binder::bind(const ast::Like& like) {
     auto text = value(*like.operand);
-    const int columnUses = scope_->columnUses;
     auto pattern = value(*like.pattern);
     const auto escape = like.escape ? std::optional{value(*like.escape)} : std::nullopt;
-    return truth(likeSql(std::move(text), std::move(pattern), escape, scope_->columnUses == columnUses));
+    const bool mayHaveIndex = std::holds_alternative<ast::ColumnRef>(like.operand->node);
+return truth(likeSql(std::move(text), std::move(pattern), escape, mayHaveIndex));
 }
 
 TypedSql Binder::bind(const ast::InList& list) {

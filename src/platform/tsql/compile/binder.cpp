@@ -188,9 +188,8 @@ std::optional<Input> Binder::systemInput(const ast::Expression& expression) {
 SqlType Binder::guard(const Input& input, Typing typing) {
     const auto type = widen(context_.typeOf(input), typing);
     // The shape of a batch already fixes the kind of each literal.
-    const bool fixedByShape =
-        input.kind == Input::Kind::literal && type.size <= 0 &&
-        (typing == Typing::anySize || (type != floatType && typing != Typing::exact) || type.isInteger());
+    const bool widened = typing == Typing::anySize || (typing == Typing::anyLength && type.size == SqlType::unlimited);
+    const bool fixedByShape = input.kind == Input::Kind::literal && (widened || type.isInteger());
     if (!fixedByShape) plan_.guards.push_back({input, typing, type});
     return type;
 }

@@ -116,7 +116,7 @@ private:
 
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);
-    TypedSql aggregate(const ast::Call& call);
+    TypedSql aggregate(const ast::Call& call, ast::Position position);
     TypedSql windowed(const ast::Call& call, ast::Position position);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);

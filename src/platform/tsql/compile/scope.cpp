@@ -34,7 +34,8 @@ BoundColumn Scope::resolve(const ast::ColumnRef& reference) {
             if (column && found) fail(failure::ambiguousColumn, reference.name);
             if (column) found = column;
         }
-        if (found) return scope->use(*found);
+        if (found && scope != this) ++outerColumnUses;
+if (found) return scope->use(*found);
         if (tableSeen) fail(failure::invalidColumn, reference.name);
     }
     if (qualified) fail(failure::unboundIdentifier, displayName(reference.table) + '.' + reference.name);

@@ -26,7 +26,7 @@ void Interpreter::runNested(Frame& frame, Options options) {
 endFailedRoutine(frame, transactions);
 throw;
     }
-    dropTemporaryTables(frame);
+    dropTemporaryTables(frame.temporaryTables);
 }
 
 /// An error ends a routine before its COMMIT. What it began must not stay open, holding the write lock.
@@ -37,15 +37,17 @@ void Interpreter::endFailedRoutine(Frame& frame, int transactions) {
     if (transactions == 0 && link_.transactionCount() > 0) link_.rollbackStatement();
     while (link_.transactionCount() > transactions) link_.commitStatement();
     try {
-        dropTemporaryTables(frame);
+        dropTemporaryTables(frame.temporaryTables);
     } catch (const db::Error&) {
         // The transaction is lost, and they with it. The first error is the one to report.
     }
 }
 
-void Interpreter::dropTemporaryTables(Frame& frame) {
-    for (const auto& name : std::exchange(frame.temporaryTables, {}))
-        if (const auto table = engine_.catalogues.find({.name = name}, nullptr)) definer().dropTable(*table);
+void Interpreter::dropTemporaryTables(const TemporaryTables& tables) {
+    for (const auto& [name, id] : tables) {
+        const auto table = engine_.catalogues.find({.name = name}, nullptr);
+        if (table && table->id == id) definer().dropTable(*table);
+    }
 }
 
 void Interpreter::perform(const ast::Execute& execute, const ast::Statement& statement) {

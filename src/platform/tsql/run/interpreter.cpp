@@ -132,7 +132,9 @@ void Interpreter::perform(const ast::CreateTable& create) {
 }
 
 void Interpreter::noteCreated(const ast::ObjectName& table) {
-    if (table.name.starts_with('#') && !table.name.starts_with("##")) frame_->temporaryTables.push_back(table.name);
+    if (!table.name.starts_with('#')) return;
+    auto& owned = depth_ == 0 || table.name.starts_with("##") ? state_.temporaryTables : frame_->temporaryTables;
+    owned[table.name] = engine_.catalogues.find(table, nullptr)->id;
 }
 
 void Interpreter::perform(const ast::CreateDatabase& create) {

@@ -25,12 +25,16 @@ bool abortOnError = false;
     std::pair<const Catalogue*, std::int64_t> identityInsert;
 };
 
+/// Tables of tempdb with their ids, which tell them from a later table of the same name.
+using TemporaryTables = ByName<std::int64_t>;
+
 /// What a connection remembers from one batch to the next.
 struct ConnectionState {
     Options options;
     std::int64_t rowCount = 0;
     db::Value identity;
     db::Value scopeIdentity;
+TemporaryTables temporaryTables;
 };
 
 /// Runs one batch, with the procedures, functions and triggers that it sets off.
@@ -40,7 +44,9 @@ public:
 
     db::Result run(std::string_view batch, std::span<const db::Parameter> parameters);
 
-    // For the SQLite functions of the statement that is running.
+    void dropTemporaryTables(const TemporaryTables& tables);
+
+// For the SQLite functions of the statement that is running.
     Catalogue* home() const { return state_.options.home; }
     db::Value callFunction(const Arguments& arguments);
     const db::Value& variable(std::size_t index) const { return frame_->variables.at(index); }
@@ -63,7 +69,7 @@ private:
         const ast::TableVariable* resultTable = nullptr;
         std::optional<db::Value> returned;
         /// The temporary tables that it created, which end with it.
-        std::vector<std::string> temporaryTables;
+        TemporaryTables temporaryTables;
         std::vector<const ast::TableVariable*> declaredTables;
         /// Of the statement that is running.
         const Plan* plan = nullptr;
@@ -145,7 +151,7 @@ void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
     db::Value returnedRows(const Frame& frame, const ast::TableVariable& table);
     void runNested(Frame& frame, Options options);
     void endFailedRoutine(Frame& frame, int transactions);
-    void dropTemporaryTables(Frame& frame);
+    
 
     Link& link_;
     Engine& engine_;

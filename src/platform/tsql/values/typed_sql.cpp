@@ -114,8 +114,8 @@ std::string comparableSql(TypedSql value, SqlType common) {
     return convertSql(std::move(value), common).sql;
 }
 
-std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool fixedPattern) {
-    const bool ranged = fixedPattern && text.type.isText();
+std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
+    const bool ranged = withRange && text.type.isText();
     const auto subject = textSql(std::move(text));
     const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), escape ? textSql(std::move(*escape)) : "''");
     if (!ranged) return fmt::format("tsql_like({},{})", subject, rest);

@@ -30,8 +30,8 @@ TypedSql negateSql(TypedSql value);
 /// and text never cut, so indexes stay usable.
 std::string comparableSql(TypedSql value, SqlType common);
 
-/// `fixedPattern` says that the pattern is the same for all rows; its range is then added for an index to use.
-std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool fixedPattern);
+/// `withRange` adds the pattern's range, for an index on the text to use.
+std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange);
 
 /// A scalar subquery over `select`, whose only column is named "v". More than one row is an error.
 TypedSql scalarSubquerySql(std::string_view select, SqlType type);

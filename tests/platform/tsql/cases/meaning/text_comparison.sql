@@ -33,3 +33,8 @@ SELECT 1 WHERE 'a ' LIKE 'a' AND 'a' NOT LIKE 'a ' AND '' LIKE '%' AND 123 LIKE 
 --> 1
 SELECT 1 WHERE NULL LIKE '%' OR 'a' NOT LIKE NULL OR NULL = NULL OR NOT (1 = NULL)
 --> no rows
+-- A join on columns without an index, for which SQLite builds one, compares as every other.
+CREATE TABLE JL (S VARCHAR(9)) CREATE TABLE JR (S VARCHAR(9))
+INSERT JL VALUES ('a   '), ('İİİ'), ('x') INSERT JR VALUES ('A'), ('iii'), ('y')
+SELECT COUNT(*) FROM JL JOIN JR ON JR.S = JL.S
+--> 2

@@ -13,9 +13,9 @@ namespace {
 constexpr int rowCount = 4000;
 
 /// A ledger of some size, and a count of the steps that SQLite takes on it.
-class Effort : public testing::Test {
+class EmbeddedLedger : public testing::Test {
 protected:
-    Effort() {
+    EmbeddedLedger() {
         connect({.folder = folder_.path()})->execute("CREATE DATABASE TEST");
         connection_ = connect(options_);
         link_.emplace(options_);
@@ -59,7 +59,7 @@ protected:
     std::optional<Link> link_;
 };
 
-TEST_F(Effort, KeyedStatementsReadNoWholeTable) {
+TEST_F(EmbeddedLedger, KeyedStatementsReadNoWholeTable) {
     for (const auto* batch : {
              "SELECT * FROM OWN WHERE CODE = 'c10007 '",
              "SELECT * FROM OWN WHERE ID = '7'",
@@ -85,13 +85,13 @@ TEST_F(Effort, KeyedStatementsReadNoWholeTable) {
         EXPECT_LT(stepsOf(batch), rowCount / 4) << batch;
 }
 
-TEST_F(Effort, ATriggerOnAllRowsCostsInProportion) {
+TEST_F(EmbeddedLedger, ATriggerOnAllRowsCostsInProportion) {
     EXPECT_LT(stepsOf("UPDATE MOVE SET AMOUNT = AMOUNT + 1"), rowCount * 100);
     EXPECT_THAT(test::rowTexts(connection_->execute("SELECT MIN(TOTAL), MAX(TOTAL) FROM BALANCE").sets.at(0)),
                 testing::ElementsAre("3.0 | 3.0"));
 }
 
-TEST_F(Effort, PlansFollowWhatAnotherSessionDefines) {
+TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     const auto other = connect({.folder = folder_.path(), .database = "TEST"});
     const auto answer = [&](const char* batch) { return test::rowTexts(connection_->execute(batch).sets.at(0)); };
     const auto* insert = "INSERT BALANCE (BRANCH, CODE, TOTAL) SELECT 2, 'X', 1 SELECT * FROM BALANCE WHERE CODE = 'X' "
@@ -107,6 +107,12 @@ TEST_F(Effort, PlansFollowWhatAnotherSessionDefines) {
     EXPECT_THAT(answer(insert), testing::ElementsAre("2 | 'X' | 9.0 | 5"));
     other->execute("ALTER TABLE BALANCE ADD CHECK (CODE <> 'X')");
     EXPECT_THROW(answer(insert), db::Error);
+}
+
+TEST_F(EmbeddedLedger, ATemporaryTableEndsWithItsConnection) {
+    connection_->execute("CREATE TABLE #MINE (A INT)");
+    for (int round = 0; round < 2; ++round) connect(options_)->execute("SELECT * INTO #COPY FROM #MINE");
+    EXPECT_THROW(connection_->execute("SELECT * FROM #COPY"), db::Error);
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+CREATE TABLE P (KOD VARCHAR(5) CONSTRAINT P_KEY PRIMARY KEY, N INT CHECK (N >= 0), U INT UNIQUE)
+CREATE TABLE C (KOD VARCHAR(5) REFERENCES P, S INT, E INT)
+CREATE TABLE D (KOD VARCHAR(5), FOREIGN KEY (KOD) REFERENCES P (KOD) ON DELETE CASCADE)
+CREATE UNIQUE INDEX C_E ON C (E) WHERE E IS NOT NULL
+INSERT P VALUES ('a', 1, 1), ('b', NULL, 2), ('ş', 0, NULL)
+INSERT C VALUES ('A ', 1, NULL), (NULL, 2, NULL), ('Ş', 3, 1) INSERT D VALUES ('b')
+GO
+INSERT P VALUES ('A', 1, 9)
+--> error 23000,2627
+INSERT P VALUES (NULL, 1, 9)
+--> error 515
+INSERT P VALUES ('c', -1, 9)
+--> error 23000,547
+-- A unique key takes NULL only once.
+INSERT P VALUES ('c', 1, NULL)
+--> error 23000,2627
+INSERT C VALUES ('a', 4, 1)
+--> error 23000,2601
+INSERT C VALUES ('x', 4, NULL)
+--> error 23000,547
+DELETE P WHERE KOD = 'a'
+--> error 23000,547
+UPDATE P SET KOD = 'z' WHERE KOD = 'ş'
+--> error 23000,547
+DROP TABLE P
+--> error 3726
+-- Keys are checked when the statement is done.
+UPDATE P SET U = U + 1 SELECT U FROM P WHERE U > 0 ORDER BY KOD
+--> 2
+--> 3
+DELETE P WHERE KOD = 'b'
+--> affected 1
+SELECT COUNT(*) FROM D
+--> 0
+
+BEGIN TRAN INSERT P VALUES ('k', 1, 10)
+GO
+INSERT P VALUES ('l', 1, 11), ('k', 1, 12)
+--> error 2627
+UPDATE P SET N = 10 / N
+--> error 8134
+INSERT P VALUES ('m', 1, 13) COMMIT SELECT KOD, N FROM P WHERE N > 0 ORDER BY KOD
+--> 'a' | 1
+--> 'k' | 1
+--> 'm' | 1

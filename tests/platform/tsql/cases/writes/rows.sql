@@ -1,0 +1,69 @@
+CREATE TABLE T (ID INT IDENTITY(10, 5) PRIMARY KEY, KOD VARCHAR(3) NOT NULL DEFAULT 'H', N INT, C CHAR(3))
+GO
+INSERT INTO T (N) VALUES (1) SELECT @@IDENTITY, @@ROWCOUNT
+--> 10.0 | 1
+INSERT T VALUES (DEFAULT, 2, 'x'), ('abc   ', 3, NULL) INSERT T DEFAULT VALUES
+SELECT * FROM T ORDER BY ID
+--> 10 | 'H' | 1 | NULL
+--> 15 | 'H' | 2 | 'x  '
+--> 20 | 'abc' | 3 | NULL
+--> 25 | 'H' | NULL | NULL
+-- The identity of a deleted row is not given again.
+DELETE T WHERE ID = 25 INSERT T (N) VALUES (4) SELECT ID FROM T WHERE N = 4
+--> 30
+INSERT T (ID, N) VALUES (1, 1)
+--> error 544
+UPDATE T SET ID = 1
+--> error 8102
+SET IDENTITY_INSERT T ON INSERT T (ID, N) VALUES (100, 5) SET IDENTITY_INSERT T OFF
+INSERT T (N) VALUES (6) SELECT MAX(ID) FROM T
+--> 105
+INSERT T (KOD) VALUES (NULL)
+--> error 23000,515
+INSERT T (KOD) VALUES ('abcd')
+--> error 22001,8152
+INSERT T (KOD, N) VALUES ('a')
+--> error 109
+INSERT T VALUES ('a')
+--> error 213
+INSERT INTO T (KOD, N) (SELECT 'çğş', N + 10 FROM T WHERE N < 3)
+--> affected 2
+DELETE T WHERE N > 3
+--> affected 5
+
+-- Every assignment sees the row as it was.
+UPDATE T SET N += 1, KOD = N, C = KOD WHERE ID = 10 SELECT KOD, N, C FROM T WHERE ID = 10
+--> '1' | 2 | 'H  '
+UPDATE T SET N = (SELECT SUM(N) FROM T X WHERE X.ID <= T.ID) SELECT N FROM T ORDER BY ID
+--> 2
+--> 4
+--> 7
+SELECT ID + 0 ID, N * 1.5e0 F, KOD INTO U FROM T WHERE N > 2
+--> affected 2
+SELECT * FROM U ORDER BY ID
+--> columns ID integer, F floating, KOD text(3)
+--> 15 | 6.0 | 'H'
+--> 20 | 10.5 | 'abc'
+SELECT * INTO U FROM T
+--> error 2714
+UPDATE T SET N = U.F FROM U WHERE U.ID = T.ID
+--> affected 2
+UPDATE A SET A.C = ISNULL(U.KOD, '-') FROM T A LEFT JOIN U ON U.ID = A.ID SELECT N, C FROM T ORDER BY ID
+--> 2 | '-  '
+--> 6 | 'H  '
+--> 10 | 'abc'
+-- A row that the join finds twice is written once.
+UPDATE T SET N = N + 1 FROM T, U WHERE T.ID = 10 SELECT @@ROWCOUNT, N FROM T WHERE ID = 10
+--> 1 | 3
+DELETE T FROM T JOIN U ON U.ID = T.ID AND U.F > 7
+--> affected 1
+SET ROWCOUNT 1 UPDATE T SET N = 0 SET ROWCOUNT 0 DELETE TOP (1) FROM U
+SELECT (SELECT COUNT(*) FROM T WHERE N = 0), (SELECT COUNT(*) FROM U)
+--> 1 | 1
+TRUNCATE TABLE T INSERT T (N) VALUES (1) SELECT ID FROM T
+--> 10
+ALTER TABLE T ADD X INT NULL DEFAULT 1, Y VARCHAR(2) NOT NULL DEFAULT 'y'
+GO
+INSERT T (N) VALUES (2) SELECT X, Y FROM T ORDER BY ID
+--> NULL | 'y'
+--> 1 | 'y'

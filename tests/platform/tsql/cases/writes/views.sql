@@ -1,0 +1,34 @@
+CREATE TABLE TBL (ID INT IDENTITY PRIMARY KEY, SUBE INT DEFAULT 0, KOD VARCHAR(5), N INT)
+INSERT TBL VALUES (1, 'a', 1), (2, 'a', 2), (1, 'b', 3)
+EXEC sp_set_session_context N'SUBE', 1
+GO
+CREATE VIEW V AS SELECT * FROM TBL WHERE SUBE = CAST(SESSION_CONTEXT(N'SUBE') AS INT)
+GO
+CREATE VIEW W (AD, MIKTAR, IKI) AS SELECT X.KOD, X.N, X.N * 2 FROM V X WHERE X.KOD <> 'b'
+GO
+CREATE VIEW TOTALS AS SELECT KOD, SUM(N) N FROM TBL GROUP BY KOD
+GO
+UPDATE V SET N = N + 10
+--> affected 2
+UPDATE W SET MIKTAR = IKI WHERE W.AD = 'A' SELECT @@ROWCOUNT
+--> 1
+INSERT V (SUBE, KOD, N) VALUES (1, 'c', 4) SELECT CAST(@@IDENTITY AS INT), @@ROWCOUNT
+--> 4 | 1
+INSERT W (AD, MIKTAR) VALUES ('d', 5)
+--> affected 1
+UPDATE V SET N = T.N FROM TOTALS T WHERE T.KOD = V.KOD AND V.KOD = 'a'
+--> affected 1
+DELETE V WHERE KOD IN ('b', 'd')
+--> affected 1
+SELECT * FROM TBL ORDER BY ID
+--> 1 | 1 | 'a' | 24
+--> 2 | 2 | 'a' | 2
+--> 4 | 1 | 'c' | 4
+--> 5 | 0 | 'd' | 5
+EXEC sp_set_session_context N'SUBE', 2 SELECT * FROM W
+--> columns AD text(5), MIKTAR integer, IKI integer
+--> 'a' | 2 | 4
+UPDATE W SET IKI = 1
+--> error 4406
+DELETE TOTALS
+--> error 4403
