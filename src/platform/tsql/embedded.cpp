@@ -13,16 +13,16 @@ public:
     }
 
     ~EmbeddedConnection() override {
-    if (state_.temporaryTables.empty()) return;
-    try {
-        if (link_.inTransaction()) link_.rollback();
-        Interpreter{link_, state_, options_}.dropTemporaryTables(state_.temporaryTables);
-    } catch (const Exception&) {
-        // Another connection's transaction is lost; the tables stay until the session ends.
+        if (state_.temporaryTables.empty()) return;
+        try {
+            if (link_.inTransaction()) link_.rollback();
+            Interpreter{link_, state_, options_}.dropTemporaryTables(state_.temporaryTables);
+        } catch (const Exception&) {
+            // Another connection's transaction is lost; the tables stay until the session ends.
+        }
     }
-}
 
-bool inTransaction() const override { return link_.inTransaction(); }
+    bool inTransaction() const override { return link_.inTransaction(); }
 
 private:
     db::Result run(std::string_view batch, std::span<const db::Parameter> parameters) override {

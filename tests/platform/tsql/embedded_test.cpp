@@ -19,27 +19,26 @@ protected:
         connect({.folder = folder_.path()})->execute("CREATE DATABASE TEST");
         connection_ = connect(options_);
         link_.emplace(options_);
-        for (const auto* batch : {
-                 "CREATE TABLE BALANCE (BRANCH SMALLINT NOT NULL, CODE VARCHAR(15) NOT NULL, TOTAL FLOAT NOT NULL, "
-                 "PRIMARY KEY (CODE, BRANCH))",
-                 "CREATE TABLE MOVE (ID INT IDENTITY PRIMARY KEY, BRANCH SMALLINT, CODE VARCHAR(15), KIND CHAR(1), "
-                 "DAY DATETIME, AMOUNT FLOAT) CREATE INDEX BY_CODE ON MOVE (CODE) CREATE INDEX BY_DAY ON MOVE (DAY, KIND)",
-                 "CREATE VIEW OWN AS SELECT * FROM MOVE WHERE BRANCH IN (-1, CAST(SESSION_CONTEXT(N'B') AS INT))",
-                 "CREATE VIEW OWNBALANCE AS SELECT * FROM BALANCE WHERE BRANCH IN (-1, SESSION_CONTEXT(N'B'))",
-                 "CREATE TRIGGER KEEP ON MOVE FOR UPDATE AS UPDATE B SET TOTAL = TOTAL + D.CHANGE FROM BALANCE B JOIN "
-                 "(SELECT I.BRANCH, I.CODE, SUM(I.AMOUNT - O.AMOUNT) CHANGE FROM inserted I JOIN deleted O ON O.ID = I.ID "
-                 "GROUP BY I.BRANCH, I.CODE) D ON D.BRANCH = B.BRANCH AND D.CODE = B.CODE",
-                 "CREATE TRIGGER FORGET ON MOVE FOR DELETE AS "
-                 "DELETE BALANCE WHERE CODE IN (SELECT CODE FROM deleted) "
-                 "INSERT BALANCE SELECT BRANCH, CODE, 0 FROM deleted D "
-                 "WHERE NOT EXISTS (SELECT * FROM BALANCE B WHERE B.CODE = D.CODE AND B.BRANCH = D.BRANCH)",
-                 "EXEC sp_set_session_context N'B', 1"})
+        for (const auto* batch :
+             {"CREATE TABLE BALANCE (BRANCH SMALLINT NOT NULL, CODE VARCHAR(15) NOT NULL, TOTAL FLOAT NOT NULL, "
+              "PRIMARY KEY (CODE, BRANCH))",
+              "CREATE TABLE MOVE (ID INT IDENTITY PRIMARY KEY, BRANCH SMALLINT, CODE VARCHAR(15), KIND CHAR(1), "
+              "DAY DATETIME, AMOUNT FLOAT) CREATE INDEX BY_CODE ON MOVE (CODE) CREATE INDEX BY_DAY ON MOVE (DAY, KIND)",
+              "CREATE VIEW OWN AS SELECT * FROM MOVE WHERE BRANCH IN (-1, CAST(SESSION_CONTEXT(N'B') AS INT))",
+              "CREATE VIEW OWNBALANCE AS SELECT * FROM BALANCE WHERE BRANCH IN (-1, SESSION_CONTEXT(N'B'))",
+              "CREATE TRIGGER KEEP ON MOVE FOR UPDATE AS UPDATE B SET TOTAL = TOTAL + D.CHANGE FROM BALANCE B JOIN "
+              "(SELECT I.BRANCH, I.CODE, SUM(I.AMOUNT - O.AMOUNT) CHANGE FROM inserted I JOIN deleted O ON O.ID = I.ID "
+              "GROUP BY I.BRANCH, I.CODE) D ON D.BRANCH = B.BRANCH AND D.CODE = B.CODE",
+              "CREATE TRIGGER FORGET ON MOVE FOR DELETE AS "
+              "DELETE BALANCE WHERE CODE IN (SELECT CODE FROM deleted) "
+              "INSERT BALANCE SELECT BRANCH, CODE, 0 FROM deleted D "
+              "WHERE NOT EXISTS (SELECT * FROM BALANCE B WHERE B.CODE = D.CODE AND B.BRANCH = D.BRANCH)",
+              "EXEC sp_set_session_context N'B', 1"})
             connection_->execute(batch);
-        connection_->execute(fmt::format(
-            "BEGIN TRAN DECLARE @n INT = 0 WHILE @n < {} BEGIN SET @n += 1 "
-            "INSERT MOVE VALUES (1, 'C' + CAST(@n + 10000 AS VARCHAR), 'A', @n, 1) END "
-            "INSERT BALANCE SELECT BRANCH, CODE, AMOUNT FROM MOVE COMMIT",
-            rowCount));
+        connection_->execute(fmt::format("BEGIN TRAN DECLARE @n INT = 0 WHILE @n < {} BEGIN SET @n += 1 "
+                                         "INSERT MOVE VALUES (1, 'C' + CAST(@n + 10000 AS VARCHAR), 'A', @n, 1) END "
+                                         "INSERT BALANCE SELECT BRANCH, CODE, AMOUNT FROM MOVE COMMIT",
+                                         rowCount));
     }
 
     /// Of the second run, when the catalogue has been read.

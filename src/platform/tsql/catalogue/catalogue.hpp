@@ -44,7 +44,7 @@ public:
     /// Forgets what is out of date: another process may have run DDL, or a rollback undone ours. The number that it
     /// returns changes each time that happens.
     std::uint64_t refresh();
-void forget();
+    void forget();
 
     /// Null for none.
     ObjectPtr find(std::string_view name);

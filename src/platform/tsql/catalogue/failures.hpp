@@ -102,7 +102,9 @@ inline constexpr Failure noIdentity{{"42000", 8106},
 inline constexpr Failure identityUpdate{{"42000", 8102}, "Cannot update identity column '{}'."};
 inline constexpr Failure notWritable{
     {"42000", 4405}, "View or function '{}' is not updatable because it does not select rows of a single table."};
-inline constexpr Failure groupedView{{"42000", 4403}, "Cannot update the view or function '{}' because it contains aggregates, or a DISTINCT, TOP or GROUP BY clause."};
+inline constexpr Failure groupedView{
+    {"42000", 4403},
+    "Cannot update the view or function '{}' because it contains aggregates, or a DISTINCT, TOP or GROUP BY clause."};
 inline constexpr Failure derivedColumn{
     {"42000", 4406},
     "Update or insert of view or function '{}' failed because it contains a derived or constant field."};

@@ -69,10 +69,11 @@ TypedSql Binder::aggregate(const ast::Call& call, ast::Position position) {
 
     const ScopedValue inside{scope_->clause, Clause::aggregate};
     const int ownUses = scope_->columnUses;
-const int outerUses = scope_->outerColumnUses;
-const auto argument = call.star ? std::nullopt : std::optional{value(call.arguments.front())};
-    if (scope_->columnUses == ownUses && scope_->outerColumnUses != outerUses) failUnsupported(position, "An aggregate of an outer query's columns");
-auto result = aggregateSql(call.function.name, argument, call.distinct);
+    const int outerUses = scope_->outerColumnUses;
+    const auto argument = call.star ? std::nullopt : std::optional{value(call.arguments.front())};
+    if (scope_->columnUses == ownUses && scope_->outerColumnUses != outerUses)
+        failUnsupported(position, "An aggregate of an outer query's columns");
+    auto result = aggregateSql(call.function.name, argument, call.distinct);
     result.sql = scope_->hoist(std::move(result.sql));
     return result;
 }

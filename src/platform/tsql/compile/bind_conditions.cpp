@@ -61,7 +61,7 @@ TypedSql Binder::bind(const ast::Like& like) {
     auto pattern = value(*like.pattern);
     const auto escape = like.escape ? std::optional{value(*like.escape)} : std::nullopt;
     const bool mayHaveIndex = std::holds_alternative<ast::ColumnRef>(like.operand->node);
-return truth(likeSql(std::move(text), std::move(pattern), escape, mayHaveIndex));
+    return truth(likeSql(std::move(text), std::move(pattern), escape, mayHaveIndex));
 }
 
 TypedSql Binder::bind(const ast::InList& list) {

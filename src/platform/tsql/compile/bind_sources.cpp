@@ -67,7 +67,7 @@ std::string Binder::joined(const ast::JoinedTables& tables) {
     for (const auto& join : tables.joins) {
         const auto right = scope_->sources.size();
         sql += keywords.at(static_cast<std::size_t>(join.kind));
-sql += isJoin(*join.table) ? nested(*join.table) : source(*join.table);
+        sql += isJoin(*join.table) ? nested(*join.table) : source(*join.table);
         if (join.on) {
             const ScopedValue onlyJoined{scope_->firstVisible, first};
             sql += " ON " + condition(*join.on);
@@ -87,7 +87,8 @@ std::string Binder::nested(const ast::TableSource& tables) {
     Selection selection{.rest = " FROM " + source(tables)};
     const auto alias = newAlias();
     const auto passOn = [&](std::string& sql) {
-        selection.columns.push_back({.value = {std::exchange(sql, columnSql(alias, selection.columns.size())), intType}});
+        selection.columns.push_back(
+            {.value = {std::exchange(sql, columnSql(alias, selection.columns.size())), intType}});
     };
     for (auto& inner : std::span{scope_->sources}.subspan(first))
         for (auto& column : inner.columns) passOn(column.value.sql);

@@ -29,7 +29,7 @@ TypedSql Binder::value(const ast::Expression& expression, Typing typing) {
     auto bound = std::visit(
         [&](const auto& node) -> TypedSql {
             using Node = std::decay_t<decltype(node)>;
-            if constexpr (std::is_same_v<Node, ast::Call> )
+            if constexpr (std::is_same_v<Node, ast::Call>)
                 return bind(node, expression.position);
             else if constexpr (requires { this->bind(node); })
                 return bind(node);
@@ -103,7 +103,7 @@ TypedSql Binder::bind(const ast::Cast& cast) {
     if (!cast.style && !cast.orNull) return valueAs(*cast.operand, type, Conversion::cast);
     const ScopedValue unseen{typing_, Typing::anyLength};
     if (cast.orNull) return tryConvertSql(value(*cast.operand), type, cast.style.value_or(defaultStyle));
-return convertSql(value(*cast.operand), type, Conversion::cast, *cast.style);
+    return convertSql(value(*cast.operand), type, Conversion::cast, *cast.style);
 }
 
 std::vector<std::string> Binder::caseTests(const ast::Case& choice) {

@@ -67,9 +67,10 @@ Binder::Target Binder::viewTarget(const Object& view) {
     if (!base) fail(failure::notWritable, view.name);
     const auto& select = std::get<ast::Select>(definition.query->terms.front());
 
-    if (select.distinct || select.top || !select.groupBy.empty() || select.having) fail(failure::groupedView, view.name);
+    if (select.distinct || select.top || !select.groupBy.empty() || select.having)
+        fail(failure::groupedView, view.name);
 
-Target result;
+    Target result;
     within(view, {}, [&] {
         result = target(base->name);
         if (!base->alias.empty()) result.source.name = base->alias;
@@ -155,7 +156,8 @@ Plan Binder::plan(const ast::Update& update) {
 
     const auto settings = [&](auto valueOf) {
         std::vector<std::string> list;
-        for (const auto index : assigned) list.push_back(quotedName(table.columns[index].name) + " = " + valueOf(list.size()));
+        for (const auto index : assigned)
+            list.push_back(quotedName(table.columns[index].name) + " = " + valueOf(list.size()));
         return join(list, ", ");
     };
     changes.columns.push_back({.value = {affected.rowId, bigIntType}});
@@ -168,8 +170,9 @@ Plan Binder::plan(const ast::Update& update) {
                                           table.sql(), settings([](auto i) { return columnSql("changes", i); }),
                                           changes.sql(), columnSql("changes", assigned.size()));
     auto result = finishWrite(affected, WriteKind::update, assigned, sql);
-    result.write->rowByRow = {changes.sql(), changes.columns.size(),
-                              fmt::format("UPDATE {} SET {} WHERE _rowid_ = ?", table.sql(), settings([](auto) { return "?"; }))};
+    result.write->rowByRow = {
+        changes.sql(), changes.columns.size(),
+        fmt::format("UPDATE {} SET {} WHERE _rowid_ = ?", table.sql(), settings([](auto) { return "?"; }))};
     return result;
 }
 

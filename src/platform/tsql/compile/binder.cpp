@@ -18,7 +18,7 @@ std::optional<Input> systemVariable(std::string_view name) {
     if (name == "@@IDENTITY") return Input{.kind = identity, .type = identityType};
     if (name == "@@TRANCOUNT") return Input{.kind = transactionCount, .type = intType};
     if (name == "@@LOCK_TIMEOUT") return Input{.kind = lockTimeout, .type = intType};
-if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
+    if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
     // An error ends its batch, so no statement runs after one.
     if (name == "@@ERROR") return tsql::constant(std::int64_t{0}, intType);
     return {};

@@ -49,7 +49,7 @@ struct Input {
         identity,
         scopeIdentity,
         transactionCount,
-lockTimeout,
+        lockTimeout,
         nestLevel
     };
 
@@ -119,7 +119,7 @@ struct Write {
     std::vector<Firing> firings;
     /// For a view WITH CHECK OPTION: returns a row if the row with the id ?1 fails its filter.
     std::unique_ptr<struct Plan> check;
-std::optional<RowByRow> rowByRow;
+    std::optional<RowByRow> rowByRow;
 };
 
 /// An argument passed with OUTPUT.

@@ -29,10 +29,9 @@ bool suitsFunction(const ast::Statement& statement) {
         return select && std::holds_alternative<VariableAssignment>(select->items.front().node);
     }
     if (const auto* insert = std::get_if<Insert>(&statement.node)) return insert->table.name.starts_with('@');
-if (const auto* update = std::get_if<Update>(&statement.node)) return mayWriteVariable(*update);
-if (const auto* removal = std::get_if<Delete>(&statement.node)) return mayWriteVariable(*removal);
-return isOneOf<Declare, TableVariable, VariableAssignment, Block, If, While, Break,
-                   Continue, Return>(statement);
+    if (const auto* update = std::get_if<Update>(&statement.node)) return mayWriteVariable(*update);
+    if (const auto* removal = std::get_if<Delete>(&statement.node)) return mayWriteVariable(*removal);
+    return isOneOf<Declare, TableVariable, VariableAssignment, Block, If, While, Break, Continue, Return>(statement);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ BoundColumn Scope::resolve(const ast::ColumnRef& reference) {
             if (column) found = column;
         }
         if (found && scope != this) ++outerColumnUses;
-if (found) return scope->use(*found);
+        if (found) return scope->use(*found);
         if (tableSeen) fail(failure::invalidColumn, reference.name);
     }
     if (qualified) fail(failure::unboundIdentifier, displayName(reference.table) + '.' + reference.name);

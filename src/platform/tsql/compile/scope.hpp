@@ -49,7 +49,7 @@ struct Scope {
     /// The columns that the output uses outside aggregates and group keys.
     std::vector<std::string> ungrouped;
     int columnUses = 0;
-int outerColumnUses = 0;
+    int outerColumnUses = 0;
 
     /// If set, the output's columns and aggregates are collected here and read from a subquery named "hoisted".
     std::optional<std::vector<std::string>> hoisted;

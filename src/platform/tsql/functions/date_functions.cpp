@@ -120,7 +120,7 @@ SqlType likeLast(std::span<const SqlType> types) {
 
 constexpr Builtin functions[] = {
     {"GETDATE", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
-{"CURRENT_TIMESTAMP", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
+    {"CURRENT_TIMESTAMP", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
     {"YEAR", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).year()}; }},
     {"MONTH", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).month()}; }},
     {"DAY", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).day()}; }},

@@ -71,14 +71,10 @@ Value onlyRow(Args args) {
 }
 
 constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
-    {"tsql_convert", convertValue},
-{"tsql_try_convert", tryConvertValue},
-    {"tsql_calculate", calculateValue},
-    {"tsql_like", like},
-    {"tsql_like_low", likeLow},
-    {"tsql_like_high", likeHigh},
-    {"tsql_only_row", onlyRow},
-    {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
+    {"tsql_convert", convertValue},     {"tsql_try_convert", tryConvertValue},
+    {"tsql_calculate", calculateValue}, {"tsql_like", like},
+    {"tsql_like_low", likeLow},         {"tsql_like_high", likeHigh},
+    {"tsql_only_row", onlyRow},         {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
 };
 
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {

@@ -23,8 +23,8 @@ void Interpreter::runNested(Frame& frame, Options options) {
         if (transactionCount() != transactions && !rolledBackInTrigger_)
             fail(failure::unbalancedTransactions, transactions, transactionCount());
     } catch (const Exception&) {
-endFailedRoutine(frame, transactions);
-throw;
+        endFailedRoutine(frame, transactions);
+        throw;
     }
     dropTemporaryTables(frame.temporaryTables);
 }

@@ -11,12 +11,12 @@ struct Changes {
     explicit Changes(const Write& write) : write{write}, rows(write.firings.size()) {}
 
     void clear() {
-rows.assign(rows.size(), {});
-rowIds.clear();
-}
+        rows.assign(rows.size(), {});
+        rowIds.clear();
+    }
 
-const Write& write;
-/// For each of the write's firings; null where it has none.
+    const Write& write;
+    /// For each of the write's firings; null where it has none.
     std::vector<RowSources> rows;
     /// Of the rows that a view's CHECK OPTION must see.
     std::vector<std::int64_t> rowIds;

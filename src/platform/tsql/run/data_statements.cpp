@@ -113,7 +113,8 @@ void Interpreter::write(Plan& plan) {
     state_.rowCount = count;
     if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
     if (write.kind == WriteKind::insert && count > 0)
-        state_.scopeIdentity = state_.identity = write.hasIdentity ? db::Value{static_cast<double>(rowId)} : db::Value{};
+        state_.scopeIdentity = state_.identity =
+            write.hasIdentity ? db::Value{static_cast<double>(rowId)} : db::Value{};
 }
 
 std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
@@ -134,7 +135,8 @@ std::int64_t Interpreter::updateRowByRow(const Plan& plan, Changes& changes) {
     if (!frame_->program.isFunction()) scope.emplace(handle, plan.write->table->catalogue->database());
 
     Statement select{handle, parts.changes};
-    for (int i = 0; i < select.parameterCount(); ++i) select.bind(i + 1, valueOf(plan.inputs[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < select.parameterCount(); ++i)
+        select.bind(i + 1, valueOf(plan.inputs[static_cast<std::size_t>(i)]));
     auto waiting = rowsById(select, parts.width);
     const auto count = std::ssize(waiting);
 

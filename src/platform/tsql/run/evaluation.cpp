@@ -51,7 +51,7 @@ db::Value Interpreter::plainValue(const Input& input) {
     case scopeIdentity: return state_.scopeIdentity;
     case transactionCount: return std::int64_t{this->transactionCount()};
     case lockTimeout: return state_.options.lockTimeout;
-case nestLevel: return std::int64_t{depth_};
+    case nestLevel: return std::int64_t{depth_};
     }
     return input.value;
 }

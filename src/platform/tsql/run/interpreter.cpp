@@ -58,7 +58,7 @@ Interpreter::Flow Interpreter::run(std::span<const ast::Statement> statements) {
 
 Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
     frame_->line = statement.position.line;
-link_.waitAtMost(lockTimeout());
+    link_.waitAtMost(lockTimeout());
     return std::visit(
         [&](const auto& node) {
             if constexpr (requires { this->step(node); }) {

@@ -19,8 +19,8 @@ struct Options {
     /// SET ROWCOUNT; 0 for none.
     std::int64_t rowLimit = 0;
     /// SET LOCK_TIMEOUT, in milliseconds; -1 for none.
-std::int64_t lockTimeout = -1;
-bool abortOnError = false;
+    std::int64_t lockTimeout = -1;
+    bool abortOnError = false;
     /// The table with IDENTITY_INSERT ON.
     std::pair<const Catalogue*, std::int64_t> identityInsert;
 };
@@ -34,7 +34,7 @@ struct ConnectionState {
     std::int64_t rowCount = 0;
     db::Value identity;
     db::Value scopeIdentity;
-TemporaryTables temporaryTables;
+    TemporaryTables temporaryTables;
 };
 
 /// Runs one batch, with the procedures, functions and triggers that it sets off.
@@ -46,7 +46,7 @@ public:
 
     void dropTemporaryTables(const TemporaryTables& tables);
 
-// For the SQLite functions of the statement that is running.
+    // For the SQLite functions of the statement that is running.
     Catalogue* home() const { return state_.options.home; }
     db::Value callFunction(const Arguments& arguments);
     const db::Value& variable(std::size_t index) const { return frame_->variables.at(index); }
@@ -110,7 +110,7 @@ private:
     void perform(const ast::RaiseError& raise);
     void transactInTrigger(const ast::Transaction& transaction);
     int transactionCount() const;
-std::chrono::milliseconds lockTimeout() const;
+    std::chrono::milliseconds lockTimeout() const;
 
     // evaluation.cpp
     Binder binder();
@@ -137,8 +137,8 @@ std::chrono::milliseconds lockTimeout() const;
     void requireIdentityRule(const Write& write) const;
     void write(Plan& plan);
     std::int64_t runWrite(Plan& plan, Changes& changes);
-std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
-void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
+    std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
+    void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
     void fireTriggers(const Changes& changes, std::int64_t count);
 
     // calls.cpp
@@ -151,7 +151,6 @@ void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
     db::Value returnedRows(const Frame& frame, const ast::TableVariable& table);
     void runNested(Frame& frame, Options options);
     void endFailedRoutine(Frame& frame, int transactions);
-    
 
     Link& link_;
     Engine& engine_;

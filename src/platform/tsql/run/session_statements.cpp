@@ -82,7 +82,7 @@ void Interpreter::perform(const ast::SetOption& setting) {
         state_.options.rowLimit = std::get<std::int64_t>(limit);
     } else if (setting.option == ast::Option::lockTimeout) {
         const auto timeout = evaluateAs(setting.value, intType);
-state_.options.lockTimeout = db::isNull(timeout) ? -1 : std::get<std::int64_t>(timeout);
+        state_.options.lockTimeout = db::isNull(timeout) ? -1 : std::get<std::int64_t>(timeout);
     } else if (const auto fixed = fixedValue(setting.option); !fixed.empty()) {
         const auto given = evaluateAs(setting.value, varCharType());
         if (db::isNull(given) || !sameText(std::get<std::string>(given), fixed))

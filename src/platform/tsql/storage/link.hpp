@@ -25,8 +25,8 @@ public:
     /// To be held around each batch: the link's time-out and read-only rule then apply to the handle's statements.
     /// Fails while a lost transaction waits for its rollback.
     [[nodiscard]] ScopedValue<Access> enter();
-/// Another time-out for the rest of the batch.
-void waitAtMost(std::chrono::milliseconds timeout) { handle_->access_.lockTimeout = timeout; }
+    /// Another time-out for the rest of the batch.
+    void waitAtMost(std::chrono::milliseconds timeout) { handle_->access_.lockTimeout = timeout; }
 
     // As db::Connection's. begin() takes the write lock of the link's own database.
     void begin();

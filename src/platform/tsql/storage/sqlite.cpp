@@ -70,10 +70,10 @@ SqliteHandle openSqlite(const std::string& file) {
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // The Bloom filter of a join hashes a text by its length in bytes, and so would lose rows whose keys are equal
-// only by our collation. SQLite has no other switch for it.
-constexpr unsigned bloomFilter = 0x0008'0000;
-sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, opened, bloomFilter);
-executeDirectly(opened, "PRAGMA temp_store=MEMORY; PRAGMA secure_delete=FAST; PRAGMA recursive_triggers=OFF");
+    // only by our collation. SQLite has no other switch for it.
+    constexpr unsigned bloomFilter = 0x0008'0000;
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, opened, bloomFilter);
+    executeDirectly(opened, "PRAGMA temp_store=MEMORY; PRAGMA secure_delete=FAST; PRAGMA recursive_triggers=OFF");
     return handle;
 }
 

@@ -166,12 +166,14 @@ double parsedNumber(std::string_view text, SqlType from, SqlType to) {
 std::int64_t narrowedInteger(std::int64_t number, SqlType to) {
     if ((to.kind == TypeKind::tinyInt && !std::in_range<std::uint8_t>(number)) ||
         (to.kind == TypeKind::smallInt && !std::in_range<std::int16_t>(number)))
-        throw serverError(integerTooWide, fmt::format("Arithmetic overflow error for data type {}, value = {}.", to.name(), number));
+        throw serverError(integerTooWide,
+                          fmt::format("Arithmetic overflow error for data type {}, value = {}.", to.name(), number));
     return fitInteger(number, to);
 }
 
 db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value); whole && to.isInteger()) return narrowedInteger(*whole, to);
+    if (const auto* whole = std::get_if<std::int64_t>(&value); whole && to.isInteger())
+        return narrowedInteger(*whole, to);
     if (const auto* bytes = std::get_if<Bytes>(&value)) return integerOfBytes(*bytes, to);
     if (const auto* text = std::get_if<std::string>(&value))
         return to.isInteger() ? parsedInteger(*text, from, to) : fitNumber(parsedNumber(*text, from, to), to);
@@ -189,8 +191,10 @@ std::int64_t toMilliseconds(const db::Value& value, SqlType to, int style) {
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (const auto date = tryParseServerDate(*text, style)) return date->milliseconds();
         if (std::ranges::count(*text, '/') == 2 && text->find_first_not_of("0123456789/") == text->npos)
-    throw serverError(noSuchDate, "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.");
-throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
+            throw serverError(
+                noSuchDate,
+                "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.");
+        throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
     }
     constexpr double beyondAnyDate = 1e7;
     const double days = numberOf(value);
