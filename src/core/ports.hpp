@@ -115,6 +115,8 @@ public:
 
     /// The value that the user chose; `value` when they chose none.
     virtual std::string ShowF2_Rehber(const std::string& value) = 0;
+    /// The value that the user chose in the look-up of a key 0 to 9; empty when they chose none.
+    virtual std::string OzelRehberCagir(int key) = 0;
     virtual bool SabitKartAc(const std::string& code) = 0;
     virtual void ChangeLookUpDefinition(const std::string& definition) = 0;
 };

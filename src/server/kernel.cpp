@@ -2,20 +2,17 @@
 
 #include "core/session/environment.hpp"
 #include "core/session/installation.hpp"
+#include "root/records/pictures.hpp"
 #include "root/records/record_set.hpp"
 #include "root/session/session_parameters.hpp"
+#include "root/workflow/approval_object.hpp"
 #include "server/built_in_ports.hpp"
+#include "server/factories/make.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 
 namespace talvoren {
 namespace {
-
-/// The factory of a business object that needs nothing but its session.
-template <typename T>
-Ref<T> make(Kernel& kernel, TSirket& sirket) {
-    return makeObject<T>(kernel, sirket);
-}
 
 Ref<Sirket> yeniSirketEx(Kernel& kernel, TVTTipi vtTipi, const std::string& vtAdi, const std::string& vtKulAdi,
                          const std::string& vtKulSifre, const std::string& KavKul, const std::string& KavSifre,
@@ -79,8 +76,8 @@ const Class& Kernel::staticClass() {
         Class::of<Kernel>("IKernel", TKernel::staticClass().interfaceId())
             .inherits<TKernel>()
             .with(addSessions)
-
-            .with(notBuilt<Kernel>({"yeniIsAkis", "yeniResim"}))
+            .method("yeniIsAkis", make<TWFTObject>, "Sirket", "An approval")
+            .method("yeniResim", make<TKavResim>, "Sirket", "The pictures of a master record")
 
             .with(notBuilt<Kernel>({"yeniCari", "yeniCariHareket", "yeniKur", "yeniDoviz", "yeniProje"}))
 

@@ -1,13 +1,39 @@
 #include "server/sirket.hpp"
 
+#include "core/ports.hpp"
+#include "core/services/lookups.hpp"
 #include "server/not_built.hpp"
+#include "server/services/code_change.hpp"
 
 namespace talvoren {
+namespace {
+
+std::string F2Rehber(TSirket& self) {
+    const auto bracket = self.enter();
+    return F2RehberGoster({});
+}
+
+std::string OzelRehber(TSirket& self, int TusNumarasi) {
+    const auto bracket = self.enter();
+    if (TusNumarasi < 0 || TusNumarasi > 9)
+        self.HataVer(ErrorCode::valueOutOfRange, "Özel Rehber", "TusNumarasi değeri 0 - 9 arasında olmalıdır");
+    return askLibrary(&MasterDataPort::OzelRehberCagir, TusNumarasi).value_or("");
+}
+
+} // namespace
 
 const Class& Sirket::staticClass() {
     static const Class table =
         Class::of<Sirket>("ISirket", TSirket::staticClass().interfaceId())
             .inherits<TSirket>()
+            .method("StokKoduDegistir", StokKoduDegistir,
+                    "EskiKod, YeniKod, VirmanYapilsin, VirmanSonrasiEskiKodSilinsin, YapKodGuncelle",
+                    "Gives an item another code, or merges it into another")
+            .method("CariKoduDegistir", CariKoduDegistir,
+                    "EskiKod, YeniKod, VirmanYapilsin, VirmanSonrasiEskiKodSilinsin", "The same for a current account")
+            .method("F2Rehber", F2Rehber, "The value chosen in the general look-up; empty without a window")
+            .method("OzelRehber", OzelRehber, "TusNumarasi",
+                    "The value chosen in the look-up of a key; empty without a window")
 
             .with(notBuilt<Sirket>({"Bakiye_Getir"}))
 
@@ -17,9 +43,8 @@ const Class& Sirket::staticClass() {
 
             .with(notBuilt<Sirket>({"DurvekCommonQuery", "GetQueryConnection"}))
 
-            .with(notBuilt<Sirket>({"StokKoduDegistir", "CariKoduDegistir", "F2Rehber", "OzelRehber", "GenelRehber",
-                                    "ResimGetir", "KantardanSayiOku", "QLRSihirbaziniAc", "QLRRaporCalistir",
-                                    "QLROnSorgu", "QLPRaporGetir", "EPostaGonder", "PortletCiz",
+            .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "KantardanSayiOku", "QLRSihirbaziniAc",
+                                    "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir", "EPostaGonder", "PortletCiz",
                                     "ReceteStokBaglantiOlustur", "AcikReceteAnaliziCalistir"}))
             .build();
     return table;

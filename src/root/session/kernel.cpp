@@ -5,7 +5,7 @@
 #include "platform/automation/binding.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/version.hpp"
-#include "root/login/password_request.hpp"
+#include "root/arguments/password_request.hpp"
 #include "root/session/company_list.hpp"
 #include "root/session/sirket.hpp"
 

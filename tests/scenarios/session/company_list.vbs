@@ -13,6 +13,6 @@ End With
 
 Refused "k.yeniSirket 0, ""DEMO"", ""sa"", """", ""ADMIN"", ""secret"", 3", 401, "3 No''lu şube için TBLPARAM"
 
-Db.Setting "Software\Kavrin\5.0\Vesk", "SirketKisit", "S30.SIRKET LIKE 'A%'"
+Db.Setting "Software\Kavrin\5.0\Ticari", "SirketKisit", "S30.SIRKET LIKE 'A%'"
 Assert.Equal CreateObject("TalvorenX.Kernel").SirketListesi.SirketSayisi, 0
 Assert.Equal CreateObject("TalvorenX.SirketInfo").SubeSayisi, -1

@@ -1,4 +1,4 @@
-#include "root/login/password_request.hpp"
+#include "root/arguments/password_request.hpp"
 
 #include "platform/automation/binding.hpp"
 
