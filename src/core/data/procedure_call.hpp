@@ -30,6 +30,8 @@ public:
     SqlText BuildCallText() const;
     /// Clears the arguments, whether it succeeds or not.
     void ExecProc();
+    /// The dataset that runs the calls, which remembers the last one's failure.
+    const TXQuery& query() const { return query_; }
 
     std::string StoredProcName;
     bool DefaultDataBase = true; ///< Takes the settings below from the session at each call.

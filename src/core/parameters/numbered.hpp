@@ -13,6 +13,12 @@ public:
     static constexpr int size() { return N; }
     T& operator[](int number) { return values_[indexOf(number)]; }
     const T& operator[](int number) const { return values_[indexOf(number)]; }
+    bool operator==(const Numbered&) const = default;
+
+    auto begin() { return values_.begin(); }
+    auto end() { return values_.end(); }
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
 
 private:
     static std::size_t indexOf(int number) {

@@ -1,0 +1,31 @@
+-- The warehouse-cell parameters of a branch.
+CREATE TABLE TBLDEPPARAM (
+    SUBE_KODU         SMALLINT NOT NULL,
+    BRUTNET_TAKIBI    CHAR(1) DEFAULT 'H',
+    SERIFATURADAMI    CHAR(1) DEFAULT 'H',
+    IRSKAYIT_TUTSUN   CHAR(1) DEFAULT 'H',
+    BAKIYEZORLANSIN   CHAR(1) DEFAULT 'H',
+    KAPASITEKONTROLU  CHAR(1) DEFAULT 'H',
+    URUNHACIMKONTROLU CHAR(1) DEFAULT 'H',
+    HUCREMALGRUBUKONT CHAR(1) DEFAULT 'H',
+    CONSTRAINT TBLDEPPARAM_PK PRIMARY KEY (SUBE_KODU)
+)
+GO
+-- The production parameters of a plant.
+CREATE TABLE TBLURMPAR (
+    ISLETME_KODU       SMALLINT NOT NULL,
+    DAT_ISEMRIBAKTAKIP CHAR(1) DEFAULT 'H', -- Transfers follow the balance of their work order.
+    CONSTRAINT TBLURMPAR_PK PRIMARY KEY (ISLETME_KODU)
+)
+GO
+-- The customer-relations parameters of a plant.
+CREATE TABLE TBLCRMPARAM (
+    ISLETME_KODU     SMALLINT NOT NULL,
+    SIPSATAKTOLUS    CHAR(1) DEFAULT 'H', -- A new sales order gets a sales activity.
+    TEKSATAKTOLUS    CHAR(1) DEFAULT 'H', -- A new sales offer does.
+    SKYKODSERIVAR    CHAR(1) DEFAULT 'H', -- Complaints are numbered automatically.
+    SKYSERI          VARCHAR(15),
+    SKYDURUMONDEGER  VARCHAR(15),
+    CONSTRAINT TBLCRMPARAM_PK PRIMARY KEY (ISLETME_KODU)
+)
+GO

@@ -1,0 +1,263 @@
+#pragma once
+
+#include "core/parameters/numbered.hpp"
+#include "documents/model/kinds.hpp"
+#include "documents/model/options.hpp"
+#include "platform/base/short_text.hpp"
+
+namespace talvoren {
+
+/// Names a line of a document. The line keeps it through sorting and through reloading its row, its snapshot copy has
+/// the same, and no other line of the engine ever gets it: whoever keeps one can ask whether the line is still there.
+enum class LineId : std::uint64_t { none };
+
+/// A line's id belongs to its place in a list, not to its values: copying or clearing a line leaves it alone.
+class LineIdentity {
+public:
+    LineIdentity() = default;
+    LineIdentity(const LineIdentity&) {}
+    LineIdentity& operator=(const LineIdentity&) { return *this; }
+
+    LineId id() const { return id_; }
+
+private:
+    friend class LineSequence;
+    LineId id_ = LineId::none;
+};
+
+enum class LineFlag {
+    joinedColumns = 1, ///< Its descriptions came with its row, and need no look-up.
+    sorted = 2,
+    changed = 5,
+    added = 6,
+    deleted = 7,
+};
+
+/// The notes of a line: a row of SSATIRAC.
+struct SatirAciklamaKaydi {
+    Numbered<ShortText<35>, 10> ACIKLAMA;
+    Numbered<ShortText<8>, 4> S_YEDEK;
+    double F_YEDEK5 = 0;
+    double F_YEDEK6 = 0;
+    double F_YEDEK7 = 0;
+    double F_YEDEK8 = 0;
+    double I_YEDEK9 = 0;
+    std::int32_t I_YEDEK10 = 0;
+    std::int32_t G_YEDEK11 = 0;
+};
+
+/// The customs details of an export's line: a row of KALEMDETAY.
+struct KalemDetayKaydi {
+    LineTable TABLOTIPI = LineTable::none;
+    std::int32_t INCKEYNO = 0;
+    std::int32_t REFINCKEYNO = 0; ///< The line's INCKEYNO.
+    ShortText<255> STHAR_STISIM;
+    ShortText<20> STHAR_GTIP; ///< The customs tariff code.
+    ShortText<20> DIIBNO;
+    double STHAR_DOVNF = 0;
+    double STHAR_TEVKIFAT = 0;
+    double STHAR_FOB = 0;
+    double STHAR_CIF = 0;
+    double STHAR_HESFIYAT1 = 0;
+    double STHAR_HESFIYAT2 = 0;
+    double BRUTKG = 0;
+    double NETKG = 0;
+    ShortText<4000> EKBILGI1;
+    ShortText<4000> EKBILGI2;
+    Numbered<char, 4> C_YEDEK;
+    Numbered<std::uint16_t, 2> B_YEDEK;
+    Numbered<ShortText<255>, 4> S_YEDEK;
+    Numbered<std::int32_t, 4> I_YEDEK;
+    Numbered<double, 4> F_YEDEK;
+    Numbered<DateTime, 4> D_YEDEK;
+    ShortText<4> MENSEI;
+    double GUMRUKVERGIORAN = 0;
+    ShortText<15> REJIMKODU;
+};
+
+/// L_Yedek9 of the head of a mixed parcel. That of a component is its head's INCKEYNO...
+inline constexpr std::int32_t parcelHeadLink = -1;
+/// ...or this, while the head has none.
+inline constexpr std::int32_t unsavedParcelLink = 99999;
+
+/// A line of a document. A field that is named like a column of the line tables is stored in it.
+struct TGnlKalem : LineIdentity {
+    // Its document
+    char StHar_FtIrSip = 0;
+    ShortText<15> FisNo;
+    ShortText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
+    ShortText<15> StHar_CariKod;
+    char C_Yedek6 = 0; ///< The document's spare letter.
+    char StHar_BgTip = 0;
+    char StHar_GCKod = 0;
+    char StHar_HTur = 0;
+    std::int16_t Sube_Kodu = 0;
+    std::int32_t Sira = 0;
+    std::int32_t INCKEYNO = 0;
+    std::int32_t IncKeyNo2 = 0; ///< That of a transfer's receiving row.
+
+    // What moves, and where
+    ShortText<35> Stok_Kodu;
+    ShortText<15> YAPKOD;
+    double StHar_GCMik = 0;   ///< In the main unit. Unlike the column, without the free goods.
+    double StHar_MalFisk = 0; ///< The free goods.
+    double StHar_GCMik2 = 0;  ///< In the second unit; the quantity of a parcel head.
+    double KKMalF = 0;        ///< The free goods of a parcel head.
+    double EXPORTMIK = 0;
+    std::uint8_t OLCUBR = 0; ///< The unit that it was entered in, 1 to 5.
+    double Cevrim = 0;
+    std::int16_t Depo_Kodu = 0;
+    std::int16_t I_YEDEK8 = 0; ///< The receiving warehouse.
+    std::int32_t L_Yedek9 = 0; ///< See parcelHeadLink.
+    bool KoliStok = false;     ///< It is a parcel head.
+
+    // Prices and taxes
+    double StHar_BF = 0; ///< The gross price.
+    double Yed_Bf = 0;   ///< The same as it was entered or loaded.
+    double StHar_NF = 0; ///< The net price.
+    double StHar_IAF = 0;
+    std::uint8_t Liste_Fiat = 0;
+    ShortText<8> LISTE_NO;
+    std::int32_t StHar_DovTip = 0;
+    double StHar_DovFiat = 0;
+    std::uint8_t FIRMA_DOVTIP = 0;
+    double FIRMA_DOVTUT = 0; ///< Of an order or offer: the delivered quantity.
+    double FIRMA_DOVMAL = 0; ///< Of an order or offer: the delivered free goods.
+    double StHar_KDV = 0;
+    double REDMIK = 0; ///< The line's special consumption tax.
+    double OTVFIYAT = 0;
+
+    // Discounts
+    Numbered<double, 6> SatIsk; ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
+    bool Isk_Flag = false;      ///< The first is an amount, not a rate.
+    Numbered<std::int32_t, 6> SatIskTipi;
+    double BolgeFark = 0;
+    std::uint8_t Promasyon_Kodu = 0;
+    ShortText<8> KOSULKODU;
+
+    // Dates
+    DateTime StHar_Tarih;
+    DateTime STHAR_TESTAR; ///< Of delivery.
+    DateTime D_Yedek10;    ///< The actual date.
+    DateTime KOSULTARIHI;
+    DateTime FIYATTARIHI;
+    DateTime VADE_TARIHI;
+    std::int16_t StHar_OdeGun = 0;
+
+    // Links to other documents
+    ShortText<15> StHar_SipNum;
+    std::int32_t Stra_SipKont = 0;
+    char StHar_Sip_Turu = 0;
+    ShortText<15> IRSALIYE_NO;
+    DateTime IRSALIYE_TARIH;
+    std::int32_t Stra_IrsKont = 0;
+    ShortText<15> AMBAR_KABULNO;
+    std::int32_t BAGLANTI_NO = 0;
+
+    // Codes and texts
+    char StHar_Kod1 = 0;
+    char StHar_Kod2 = 0;
+    ShortText<8> Plasiyer_Kodu;
+    ShortText<15> Proje_Kodu;
+    ShortText<35> Muh_Kodu;
+    ShortText<15> S_Yedek1; ///< The reference code.
+    ShortText<8> S_YEDEK2;
+    char EKALAN_NEDEN = 0; ///< '1': EKALAN holds the item's name.
+    ShortText<35> EKALAN;
+    ShortText<35> EKALAN1;
+    std::uint8_t REDNEDEN = 0;
+    std::uint16_t ECZA_FAT_TIP = 0;
+    std::int16_t EXPORTTYPE = 0;
+    char UPDATE_KODU = 0;
+    char OnayTipi = 0;
+    std::int32_t OnayNum = 0;
+
+    SatirAciklamaKaydi notes;
+    KalemDetayKaydi details;
+
+    // From the item's card: what it is
+    ShortText<100> MALADI;
+    ShortText<15> URETICI_KODU;
+    ShortText<15> Satici_Kodu;
+    ShortText<35> SONRAKI_KOD;
+    ShortText<8> GRUP_KODU;
+    Numbered<ShortText<8>, 5> KOD;
+    ShortText<25> KULL1S;
+    char TUR = 0;
+    char KODTURU = 0;
+    char MAMULMU = 0;
+    char SeriTakibi = 0; ///< 'E': this side tracks its serial numbers.
+    bool EsnekMi = false;
+    std::int32_t MUH_DETAYKODU = 0;
+    std::int16_t Stok_IsletmeKod = 0;
+    std::int16_t Stok_SubeKod = 0;
+    std::int16_t SabitDepKod = 0;
+
+    // Its locks
+    char Kilit = 0;
+    char SatisKilit = 0;
+    char SatinAlmaKilit = 0;
+    char SaticiSipKilit = 0;
+    char MusteriSipKilit = 0;
+
+    // Its units
+    Numbered<ShortText<2>, 5> OLCU_BR;
+    Numbered<double, 4> BrCevrim; ///< The factors of the units 2 to 5; see factorOfUnit.
+    double Payda_1 = 0;
+    double BIRIM_AGIRLIK = 0;
+    double Kul_Mik = 0;
+
+    // Its prices
+    Numbered<double, 7> Fiyatlar; ///< Four of the side, then DOV_ALIS_FIAT, DOV_SATIS_FIAT and DOV_MAL_FIAT.
+    std::uint8_t Fiat_Birimi = 0;
+    ShortText<8> FIYATKODU;
+    std::int32_t DOVTIP = 0;
+    std::uint8_t DOV_TUR = 0;
+    double NAKLIYET_TUT = 0;
+    double ECZACI_KARI = 0;
+    std::int32_t BirimPuan = 0;
+    double PuanDeger = 0;
+
+    // Its taxes
+    double SatisKDVOran = 0;
+    double AlisKDVOran = 0;
+    std::int32_t OtvFlag = 0;
+    double Otvtut = 0;
+    bool Sigara = false;
+    double holdingTax = 0;
+    std::string withholdingCode;
+
+    // Descriptions
+    ShortText<50> CLC_YAPACIK;
+    ShortText<20> CLC_DEPO_ISMI;
+
+    // Never stored
+    EnumSet<LineFlag> flags;
+    bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
+    double TesMik = 0;
+    double TesMFMik = 0;
+    std::uint8_t SipTesKont = 0;
+    double SONGIRBFIAT = 0;
+    Numbered<double, 3> KalemGenIskOran;
+    double KalemIskontoBirim = 0; ///< All discounts of one unit.
+    double loadedGCMik2 = 0;
+
+    static constexpr bool isFurtherUnit(int unit) { return unit >= 2 && unit <= 5; }
+    double& factorOfUnit(int unit) { return BrCevrim[unit - 1]; }
+    /// 1 for any unit but 2 to 5.
+    double factorOfUnit(int unit) const { return isFurtherUnit(unit) ? BrCevrim[unit - 1] : 1; }
+    bool isPriceOnly() const { return StHar_HTur == priceOnlyMovement; }
+};
+
+/// With free goods and export quantity; 0 for a parcel head.
+double KalemToplamMiktar(const TGnlKalem& line);
+/// The same, but 1 for a line without quantities, whose price then counts once.
+double BirimCevrimKatsayisi(const TGnlKalem& line);
+/// The line carries no special consumption tax.
+bool OtvsizMi(const TGnlKalem& line);
+/// A quick-sale item.
+inline bool HizliStokKoduMu(std::string_view code) {
+    return code.starts_with("HIZ");
+}
+
+} // namespace talvoren

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/port_bundle.hpp"
+#include "core/services/numeric_display.hpp"
+#include "platform/base/date_time.hpp"
+
+#include <string>
+#include <vector>
+
+// What the document engine needs of the floors above it.
+
+namespace talvoren {
+
+class TBaseARProvider;
+
+/// What was collected for a cash invoice, in cash or by one card: a row of TAHSILAT.
+struct TTahsilatRec {
+    std::int32_t INCKEYNO = 0;
+    std::string SOZKODU; ///< "NAKİT", or the code of a card contract.
+    std::int32_t TAKSITSAY = 0;
+    std::int32_t DOVTIP = 0;
+    double DOVTUTAR = 0;
+    double KUR = 0;
+    double TUTAR = 0;
+    std::string KARTNO; ///< Scrambled.
+    std::int32_t KRTSOZMASINCKEYNO = 0;
+    std::int32_t KRTSOZTRAINCKEYNO = 0;
+    std::string CRAPKOD1;
+    std::string CRAPKOD2;
+    std::string PROJE_KODU;
+    std::string PLASIYER_KODU;
+    std::string REFERANS_KODU;
+    double CARIDOVTUTAR = 0;
+    std::int32_t CARIDOVTIP = 0;
+};
+
+/// The document that collections belong to.
+struct TSourceObj {
+    std::string KS_KODU;
+    std::string CARI_KODU;
+    std::string FATIRS_NO;
+    DateTime TARIH;
+    std::string ENTEGREFKEY;
+    NdsValues Nds;
+    char OnayTipi = 0;
+    std::int32_t OnayNum = 0;
+    std::vector<TTahsilatRec> collections;
+};
+
+/// Posts the collections of one engine's documents. Each step raises when it fails.
+class CollectionPosting {
+public:
+    virtual ~CollectionPosting() = default;
+
+    virtual void ListeleriHazirla(TSourceObj source) = 0;
+    /// `oldRecordsFound`: the provider held postings of the document before this save.
+    virtual void Kaydet(TBaseARProvider& provider, bool oldRecordsFound, bool firstPosting) = 0;
+    virtual void Entegre(const std::vector<std::int32_t>& accountMovements) = 0;
+    virtual void Sil(const std::string& ENTEGREFKEY) = 0;
+    virtual void Temizle() = 0;
+};
+
+class CollectionPort : public Port {
+public:
+    static constexpr std::string_view library = "Tahsilat kütüphanesi";
+
+    /// `throughAccount` is the parameter KAPALIFATURACARI.
+    virtual std::unique_ptr<CollectionPosting> create(bool throughAccount) = 0;
+};
+
+class ConfigurationBrowserPort : public Port {
+public:
+    static constexpr std::string_view library = "VeskDB.DLL";
+
+    /// The configuration code that the user chose.
+    virtual std::string EsnekYapilandirmaRehberiAc() = 0;
+};
+
+} // namespace talvoren

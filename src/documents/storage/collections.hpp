@@ -1,0 +1,18 @@
+#pragma once
+
+#include "documents/model/document.hpp"
+#include "documents/ports.hpp"
+
+// The collections of a cash sales invoice. For any other document each step does nothing and answers true.
+// A step that fails answers false, with the reason in `message`.
+
+namespace talvoren {
+
+bool KapaliFaturaTahsilatHazirla(TGnlFat& document, std::string& message, std::vector<TTahsilatRec> collections);
+bool KapaliFaturaTahsilatKaydet(TGnlFat& document, std::string& message, bool oldRecordsFound,
+                                TBaseARProvider& provider);
+bool KapaliFaturaTahsilatEntegre(TGnlFat& document);
+/// Without `onlyWhenClosed` it also serves an invoice that is no cash invoice any more.
+bool KapaliFaturaTahsilatSil(TGnlFat& document, std::string& message, bool onlyWhenClosed);
+
+} // namespace talvoren
