@@ -1,0 +1,36 @@
+#pragma once
+
+#include "stock/costs/cost_source.hpp"
+
+namespace talvoren {
+
+/// The movements that a cost is asked of.
+struct CostScope {
+    std::string StokKodu;
+    DateTime start;
+    DateTime end;
+    int Depo = 0; ///< 0 is all.
+    CostSource source = CostSource::undecided;
+    /// The stock costing run's switch: the database reads from `start`, not only the month of `end`.
+    bool cumulativeRange = false;
+};
+
+/// Never rounded.
+struct StockCost {
+    double unitCost = 0;
+    double quantity = 0; ///< What came in, less what went out.
+    double currencyUnitCost = 0;
+};
+
+/// The price of the latest entry, net or gross.
+enum class EntryPrice { net = 5, gross = 6 };
+double StokHareketFiyatlari(EntryPrice kind, const CostScope& scope);
+/// In a company with special costing, a sale and its return count at their cost price.
+double HareketTutariSec(char direction, char movementType, double costPrice, double netPrice);
+double SonAlisFiyati(std::string_view stockCode);
+
+DateTime AyBasiTarihi(DateTime date);
+/// The day on which the cost run dates the rows of a month.
+DateTime costPeriodKeyDate(DateTime date);
+
+} // namespace talvoren
