@@ -76,12 +76,9 @@ function(talvoren_shared_library name)
     endif()
 endfunction()
 
-# talvoren_python_test(NAME SHARED_LIBRARY SCRIPT arguments...)
+# talvoren_python_command(VARIABLE SHARED_LIBRARY): the command that runs Python with the binding and that library.
 # Python is built without the sanitizers, so their runtime is loaded ahead of it. It leaks by design.
-function(talvoren_python_test name library script)
-    if(NOT TALVOREN_TESTS OR TALVOREN_SANITIZE MATCHES "thread")
-        return()
-    endif()
+function(talvoren_python_command variable library)
     set(environment "TALVOREN_LIBRARY=$<TARGET_FILE:${library}>" "PYTHONPATH=${PROJECT_SOURCE_DIR}/examples/python")
     if(TALVOREN_SANITIZE MATCHES "address")
         execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libasan.so
@@ -89,6 +86,5 @@ function(talvoren_python_test name library script)
         list(APPEND environment "LD_PRELOAD=${runtime}:libstdc++.so.6" ASAN_OPTIONS=detect_leaks=0)
     endif()
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    add_test(NAME ${name} COMMAND Python3::Interpreter -B ${script} ${ARGN} WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    set(${variable} env ${environment} "${Python3_EXECUTABLE}" -B PARENT_SCOPE)
 endfunction()

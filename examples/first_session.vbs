@@ -1,0 +1,12 @@
+' Logs in to the company DEMO and lists its branches.
+' usage: talvoren run first_session.vbs USER PASSWORD
+Set kernel = CreateObject("TalvorenX.Kernel")
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Arguments(1), 0)
+WScript.Echo company.Name, company.SirketYili
+
+Set branches = kernel.yeniKavRS(company)
+branches.Ac "SELECT SUBE_KODU, UNVAN FROM TBLSUBELER ORDER BY SUBE_KODU"
+Do Until branches.EOF
+    WScript.Echo "branch", branches.FieldByName("SUBE_KODU").AsInteger, branches.FieldByName("UNVAN").AsString
+    branches.SonrakiK
+Loop

@@ -1,0 +1,21 @@
+"""Logs in to the company DEMO and lists its branches.
+
+usage: TALVOREN_LIBRARY=build/lib/libtalvoren.so python3 first_session.py USER PASSWORD
+"""
+import sys
+
+import talvoren
+
+library = talvoren.Library()
+kernel = library.create("TalvorenX.Kernel")
+try:
+    company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "sa", "", sys.argv[1], sys.argv[2], 0)
+except talvoren.Error:
+    sys.exit(f"error {kernel.SonKavrinHata.Kod}: {kernel.SonKavrinHata.Detay}")
+print(company.Name, company.SirketYili)
+
+branches = kernel.yeniKavRS(company)
+branches.Ac("SELECT SUBE_KODU, UNVAN FROM TBLSUBELER ORDER BY SUBE_KODU")
+while not branches.EOF:
+    print("branch", branches.FieldByName("SUBE_KODU").AsInteger, branches.FieldByName("UNVAN").AsString)
+    branches.SonrakiK()
