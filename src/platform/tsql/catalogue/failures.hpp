@@ -174,6 +174,7 @@ inline constexpr Failure typeExists{{"42000", 219},
 inline constexpr Failure columnExists{
     {"42S21", 2705},
     "Column names in each table must be unique. Column name '{}' in table '{}' is specified more than once."};
+inline constexpr Failure reservedColumn{{"42000", 40517}, "A column named '{}' is not supported."};
 inline constexpr Failure tooManyColumns{{"42000", 1702}, "Table '{}' exceeds the maximum of 1024 columns."};
 inline constexpr Failure secondIdentity{
     {"42000", 2744},

@@ -28,6 +28,11 @@ std::optional<std::size_t> orderedColumn(const ast::Expression& item, std::span<
     return found;
 }
 
+/// SQLite takes a query without GROUP BY for one group only if its select list has an aggregate.
+void makeAggregate(TypedSql& value) {
+    value.sql = fmt::format("CASE WHEN count(*) >= 0 THEN {} END", value.sql);
+}
+
 std::string hoistedFrom(const std::vector<std::string>& values, const Selection& rows) {
     Selection inner{.columns = {}, .distinct = rows.distinct, .rest = rows.rest};
     for (const auto& value : values) inner.columns.push_back({.value = {value, intType}});
@@ -63,6 +68,7 @@ Selection Binder::select(const ast::Select& select, std::span<const ast::OrderIt
     selection.columns = selectList(select.items);
     const auto hoisted = std::exchange(scope.hoisted, std::nullopt);
 
+    if (select.having && select.groupBy.empty() && !scope.aggregates) makeAggregate(selection.columns.front().value);
     if (select.having) selection.rest += " HAVING " + condition(*select.having);
     selection.rest += ordering(order, assignsInOrder ? Selection{} : selection, false);
     if (select.top || assignsInOrder) selection.rest += " LIMIT " + (select.top ? limit : "-1");

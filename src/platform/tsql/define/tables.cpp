@@ -28,6 +28,7 @@ void requireIdentityType(const TableColumn& column, ast::Position position) {
 
 /// The identity is the row's id, which SQLite finds fastest and, with AUTOINCREMENT, never gives out twice.
 std::string declarationSql(const TableColumn& column) {
+    if (sameText(column.name, "_rowid_")) fail(failure::reservedColumn, column.name);
     if (column.identity) return quotedName(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
     return fmt::format("{} {}{}", quotedName(column.name), storageDeclaration(column.type),
                        column.nullable ? "" : " NOT NULL");

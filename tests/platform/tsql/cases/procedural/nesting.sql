@@ -57,3 +57,8 @@ UPDATE Y SET S = 'z' FROM T X JOIN (T Y JOIN T Z ON Z.ID = Y.ID + 3) ON X.ID = Y
 --> 1
 SELECT COUNT(*) FROM T W, T X RIGHT JOIN T Y ON X.ID = Y.ID + 3
 --> 16
+SELECT 'many' FROM T HAVING COUNT(*) > 3 IF EXISTS (SELECT 1 FROM T HAVING SUM(ID) > 10) SELECT 'large'
+--> 'many'
+-- Writes find their rows by that name.
+ALTER TABLE T ADD _ROWID_ INT
+--> error 40517
