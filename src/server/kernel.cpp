@@ -7,6 +7,7 @@
 #include "root/session/session_parameters.hpp"
 #include "root/workflow/approval_object.hpp"
 #include "server/built_in_ports.hpp"
+#include "server/client_prompts.hpp"
 #include "server/factories/make.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
@@ -53,6 +54,13 @@ Ref<TSirketParametreler> yeniParametre(Kernel&, TSirket& sirket) {
     return makeObject<TSirketParametreler>(sirket);
 }
 
+std::shared_ptr<const Installation> withClientPrompts(Installation installation) {
+    auto ports = *installation.ports;
+    ports.plug<PromptPort>(std::make_shared<ClientPrompts>(installation.ports));
+    installation.ports = std::make_shared<const Ports>(std::move(ports));
+    return std::make_shared<const Installation>(std::move(installation));
+}
+
 void addSessions(ClassBuilder<Kernel>& table) {
     table
         .method("yeniSirket", yeniSirket, "vtTipi, vtAdi, vtKulAdi, vtKulSifre, KavKul, KavSifre, Sube_Kodu",
@@ -69,7 +77,13 @@ void addSessions(ClassBuilder<Kernel>& table) {
 
 } // namespace
 
-Kernel::Kernel() : TKernel{Installation::ofProcess(builtInPorts())} {}
+Kernel::Kernel() : Kernel{Installation::ofProcess(builtInPorts())} {}
+
+Kernel::Kernel(const std::shared_ptr<const Installation>& installation) : TKernel{withClientPrompts(*installation)} {}
+
+ClientPrompts& Kernel::prompts() const {
+    return static_cast<ClientPrompts&>(environment().ports().get<PromptPort>());
+}
 
 const Class& Kernel::staticClass() {
     static const Class table =
@@ -78,6 +92,10 @@ const Class& Kernel::staticClass() {
             .with(addSessions)
             .method("yeniIsAkis", make<TWFTObject>, "Sirket", "An approval")
             .method("yeniResim", make<TKavResim>, "Sirket", "The pictures of a master record")
+            .property(
+                "Prompts", [](Kernel& self) { return self.prompts().handler(); },
+                [](Kernel& self, Ref<Object> handler) { self.prompts().setHandler(std::move(handler)); },
+                "An object whose ShowKavMesaj(Text, Kind) takes the notices and questions: 6 is yes, 7 no, 2 cancel")
 
             .with(notBuilt<Kernel>({"yeniCari", "yeniCariHareket", "yeniKur", "yeniDoviz", "yeniProje"}))
 

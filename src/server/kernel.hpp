@@ -4,6 +4,8 @@
 
 namespace talvoren {
 
+class ClientPrompts;
+
 /// The kernel that clients create: TKernel with the factories of every floor.
 class Kernel final : public TKernel {
 public:
@@ -12,7 +14,10 @@ public:
 
     /// Over the data folder of the process, with the built-in ports.
     Kernel();
-    using TKernel::TKernel;
+    explicit Kernel(const std::shared_ptr<const Installation>& installation);
+
+private:
+    ClientPrompts& prompts() const;
 };
 
 } // namespace talvoren
