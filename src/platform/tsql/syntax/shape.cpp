@@ -88,9 +88,11 @@ private:
         lift({kind, quoted.doubled, text});
     }
 
+    /// Not the end of a longer word, nor the parameter :N.
     bool followsLoneN() const {
-        return offset_ > floor_ && upperAscii(batch_[offset_ - 1]) == 'N' &&
-               (offset_ - 1 == floor_ || !isWordByte(batch_[offset_ - 2]));
+        if (offset_ == floor_ || upperAscii(batch_[offset_ - 1]) != 'N') return false;
+        const char before = offset_ - 1 > floor_ ? batch_[offset_ - 2] : ' ';
+        return !isWordByte(before) && before != ':';
     }
 
     void lift(LiteralView literal) {

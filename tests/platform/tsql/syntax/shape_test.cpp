@@ -8,8 +8,7 @@ namespace talvoren::tsql {
 namespace {
 
 using namespace std::literals;
-using testing::ElementsAre;
-using testing::Pair;
+using namespace testing;
 
 Shape shapeOf(std::string_view batch) {
     Shape shape;
@@ -28,6 +27,11 @@ TEST(Shape, LiftsLiteralsInOrder) {
     EXPECT_EQ(valuesOf("x=5And y LIKE'O''Neil',N'ğ', -1.5,2E+3,.25,0x1aB,a-3,4200000000,''"), expected);
     EXPECT_TRUE(valuesOf("T1.A2 [5 'x'] \"6\" @7 #8 -- 9 '\n /* 1 /* 2 */ 3 */").empty());
     EXPECT_THROW(valuesOf("1E999"), db::Error);
+}
+
+TEST(Shape, OnlyALoneNMakesATextNational) {
+    EXPECT_THAT(shapeOf("n'a' [x]N'b' 1N'c'").literals, Not(Contains(Field(&LiteralView::kind, LiteralKind::text))));
+    EXPECT_THAT(shapeOf("THEN'a' @N'b' :N'c'").literals, Each(Field(&LiteralView::kind, LiteralKind::text)));
 }
 
 TEST(Shape, KeyIgnoresValuesButNotKinds) {
