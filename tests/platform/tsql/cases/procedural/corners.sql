@@ -1,0 +1,65 @@
+CREATE TABLE T (ID INT IDENTITY, N INT) CREATE TABLE LOG (ID INT IDENTITY(100, 1), N INT)
+GO
+-- @@ROWCOUNT after statements that touch no table.
+DECLARE @a INT, @b INT, @c INT
+INSERT T VALUES (1), (2), (3) SET @a = @@ROWCOUNT SET @b = @@ROWCOUNT
+IF 1 = 2 PRINT 'no' SET @c = @@ROWCOUNT SELECT @a, @b, @c
+--> 3 | 1 | 0
+UPDATE T SET N = 0 WHERE 1=2 IF @@ROWCOUNT = 0 SELECT 'none'
+--> 'none'
+-- A declaration holds for its whole batch, and a loop does not clear it.
+DECLARE @i INT = 0
+WHILE @i < 3 BEGIN
+    DECLARE @sum INT DECLARE @t TABLE (A INT)
+    SET @sum = ISNULL(@sum, 0) + 1 INSERT @t VALUES (@i) SET @i += 1
+END
+IF 1 = 2 DECLARE @never INT = 5
+SELECT @sum, COUNT(*), @never FROM @t
+--> 3 | 3 | NULL
+DECLARE @s VARCHAR(20) = '' SELECT @s = @s + CAST(N AS VARCHAR) + ',' FROM T ORDER BY N DESC SELECT @s
+--> '3,2,1,'
+DECLARE @s VARCHAR = 'abc', @c CHAR(3) = 'a', @m DECIMAL(9,1) = 1.25, @d DATETIME = 1 SELECT @s, @c + '|', @m, @d
+--> 'a' | 'a  |' | 1.3 | 1900-01-02
+DECLARE @n TINYINT = 255 SET @n += 1
+--> error 220
+
+CREATE PROC ADD_ONE AS INSERT LOG VALUES (0)
+GO
+INSERT T VALUES (4) EXEC ADD_ONE SELECT CAST(SCOPE_IDENTITY() AS INT), CAST(@@IDENTITY AS INT)
+--> 4 | 100
+CREATE PROC FILL AS INSERT #W SELECT MAX(N) FROM T
+GO
+CREATE TABLE #W (A INT) EXEC FILL EXEC ('INSERT #W VALUES (9)') SELECT SUM(A) FROM #W DROP TABLE #W
+--> 13
+-- The compiled procedure meets another table of the same name.
+CREATE TABLE #W (B VARCHAR(3)) EXEC FILL SELECT B + 'x' FROM #W
+--> '4x'
+CREATE PROC OWN @n INT AS
+DECLARE @t TABLE (A INT) DECLARE @m INT = @n - 1
+INSERT @t VALUES (@n) IF @m > 0 EXEC OWN @m SELECT A FROM @t
+GO
+EXEC OWN 2
+--> 1
+--> next
+--> 2
+CREATE PROC LEAVES_OPEN AS BEGIN TRAN
+GO
+EXEC LEAVES_OPEN
+--> error 266
+IF @@TRANCOUNT > 0 ROLLBACK
+GO
+CREATE VIEW V AS SELECT N FROM T WHERE N > 0 WITH CHECK OPTION
+GO
+INSERT V VALUES (-1)
+--> error 550
+CREATE TRIGGER COUNTED ON T AFTER UPDATE AS
+IF @@ROWCOUNT = 0 RETURN
+INSERT LOG SELECT I.N - D.N FROM inserted I JOIN deleted D ON D.ID = I.ID
+GO
+UPDATE V SET N = N * 2 WHERE N > 2 SELECT @@ROWCOUNT, SUM(N) FROM LOG
+--> 2 | 7
+-- Dropping a table drops its triggers.
+DROP TABLE T SELECT OBJECT_ID('COUNTED')
+--> NULL
+SELECT * FROM V
+--> error 208
