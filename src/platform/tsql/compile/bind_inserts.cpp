@@ -41,6 +41,11 @@ std::string insertHead(const Object& table, const std::vector<std::size_t>& give
     return fmt::format("INSERT INTO {}({}) ", table.sql(), join(names, ", "));
 }
 
+/// Naming the table makes SQLite gather all rows first, so that a function cannot see the new ones.
+std::string gatheringFilter(const Object& table) {
+    return fmt::format(" WHERE (SELECT 1 FROM {} LIMIT 1) IS NOT 0", table.sql());
+}
+
 } // namespace
 
 Plan Binder::plan(const ast::Insert& insert) {
@@ -116,7 +121,8 @@ std::string Binder::valuesSql(const Object& table, const std::vector<std::size_t
         for (const auto index : omitted) values.push_back(omittedSql(table, index, std::to_string(rowsSql.size() + 1)));
         rowsSql.push_back('(' + join(values, ", ") + ')');
     }
-    return "VALUES " + join(rowsSql, ", ");
+    const auto sql = "VALUES " + join(rowsSql, ", ");
+    return rows.size() == 1 || plan_.routines.empty() ? sql : "SELECT * FROM (" + sql + ")" + gatheringFilter(table);
 }
 
 std::string Binder::selectedSql(const Object& table, const std::vector<std::size_t>& columns,
@@ -129,8 +135,7 @@ std::string Binder::selectedSql(const Object& table, const std::vector<std::size
     for (const auto index : omittedColumns(table, columns))
         rows.columns.push_back(
             {.value = {omittedSql(table, index, "row_number() OVER ()"), table.columns[index].type}});
-    // Naming the table makes SQLite gather all rows first, so that a function cannot see the new ones.
-    if (!plan_.routines.empty()) rows.rest += fmt::format(" WHERE (SELECT 1 FROM {} LIMIT 1) IS NOT 0", table.sql());
+    if (!plan_.routines.empty()) rows.rest += gatheringFilter(table);
     return rows.sql() + rowLimit(nullptr);
 }
 
