@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 
 // Parses a batch, then compiles and runs it on the tables that one file of SQL cases leaves behind; the input's first
 // byte picks the file. It brings its own seeds and dictionary: sql_fuzz -max_total_time=600 [corpus folder]
@@ -37,6 +38,16 @@ void checkShapeAgreesWithLexer(std::string_view batch) {
     require(std::ranges::equal(tokens, shape.literals, same), "The shape scan and the lexer found different literals.");
 }
 
+bool parses(std::string_view batch) {
+    try {
+        checkShapeAgreesWithLexer(batch);
+        parse(batch);
+        return true;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
 /// What may rightly run for ever, or would outlast the rollback and change what later inputs meet.
 bool mustNotRun(std::string_view batch) {
     return std::ranges::any_of(
@@ -44,11 +55,13 @@ bool mustNotRun(std::string_view batch) {
         [&](const char* word) { return findText(batch, word) != std::string_view::npos; });
 }
 
-/// Our SQL for SQLite must be well formed, whatever it was made from.
+/// SQLite may find our SQL too large, but never wrong.
 void checkFailure(const db::Error& error) {
-    for (const auto* sign : {"syntax error", "unrecognized token", "incomplete input"})
-        require(!contains(error.first().text, "cannot run the statement") || !contains(error.first().text, sign),
-                error.what());
+    constexpr int refusedBySqlite = 8624;
+    if (error.first().number != refusedBySqlite) return;
+    for (const auto* limit : {"too many", "too large", "too big", "at most", "stack overflow"})
+        if (contains(error.first().text, limit)) return;
+    require(false, error.what());
 }
 
 void runIgnoringErrors(db::Connection& connection, std::string_view batch) {
@@ -100,6 +113,33 @@ Playground& playground() {
     return instance;
 }
 
+/// A short run of tokens, which takes whole any parentheses that it opens.
+std::string_view pickPhrase(const std::vector<grammar::Token>& tokens, std::minstd_rand& random) {
+    constexpr unsigned longestRun = 8;
+    const auto first = random() % tokens.size();
+    auto end = first;
+    for (auto count = random() % 2 == 0 ? 1 : 1 + random() % longestRun; count > 0 && end < tokens.size(); --count)
+        end += 1 + tokens[end].span;
+    return {tokens[first].text.begin(), tokens[end - 1].text.end()};
+}
+
+/// The batch with a phrase of the donor put in, such that it still parses; few changes of single bytes do.
+std::optional<std::string> graft(std::string_view batch, std::string_view donor, unsigned seed) {
+    constexpr int attempts = 20;
+    if (!parses(batch) || !parses(donor)) return {};
+    const auto tokens = grammar::tokenize(batch);
+    const auto donorTokens = grammar::tokenize(donor);
+    std::minstd_rand random{seed};
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const auto place = pickPhrase(tokens, random);
+        const auto replaced = random() % 2 == 0 ? place.size() : 0;
+        auto grafted = std::string{batch}.replace(static_cast<std::size_t>(place.data() - batch.data()), replaced,
+                                                  fmt::format(" {} ", pickPhrase(donorTokens, random)));
+        if (parses(grafted)) return grafted;
+    }
+    return {};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -115,16 +155,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+extern "C" std::size_t LLVMFuzzerCustomCrossOver(const char* data, std::size_t size, const char* donor,
+                                                 std::size_t donorSize, char* out, std::size_t room, unsigned seed) {
+    if (size == 0 || donorSize == 0) return 0;
+    const auto grafted = graft({data + 1, size - 1}, {donor + 1, donorSize - 1}, seed);
+    return grafted ? (data[0] + *grafted).copy(out, room) : 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t room);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room, unsigned seed) {
+    const auto grafted = seed % 2 == 0 ? LLVMFuzzerCustomCrossOver(data, size, data, size, data, room, seed) : 0;
+    return grafted > 0 ? grafted : LLVMFuzzerMutate(data, size, room);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view batch{data + 1, size - 1};
-    try {
-        checkShapeAgreesWithLexer(batch);
-        parse(batch);
-    } catch (const db::Error&) {
-        return 0;
-    }
-    if (!mustNotRun(batch)) playground().run(static_cast<unsigned char>(data[0]), batch);
+    if (parses(batch) && !mustNotRun(batch)) playground().run(static_cast<unsigned char>(data[0]), batch);
     return 0;
 }
 
