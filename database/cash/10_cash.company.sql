@@ -1,0 +1,66 @@
+-- The cash boxes.
+CREATE TABLE TBLKASAMAS (
+    SUBE_KODU SMALLINT NOT NULL DEFAULT CAST(SESSION_CONTEXT(N'SUBE_KODU') AS SMALLINT),
+    KSMAS_KOD VARCHAR(8) NOT NULL,
+    MUH_KOD   VARCHAR(35),
+    DOVIZLI   CHAR(1) DEFAULT 'H',
+    DOVIZTIPI SMALLINT DEFAULT 0,
+    CONSTRAINT TBLKASAMAS_PK PRIMARY KEY (KSMAS_KOD)
+)
+GO
+-- Their movements. The cash object reads the columns by position.
+CREATE TABLE TBLKASA (
+    KSMAS_KOD         VARCHAR(8) NOT NULL,
+    TARIH             DATETIME NOT NULL,
+    FISNO             VARCHAR(15),
+    IO                CHAR(1) NOT NULL, -- G money in, C money out.
+    TIP               CHAR(1),
+    ACIKLAMA          VARCHAR(50),
+    TUTAR             FLOAT NOT NULL DEFAULT 0,
+    CARI_MUH          CHAR(1), -- KOD is a current account (C), a ledger account (M) or a bank account (B).
+    KOD               VARCHAR(35),
+    DOVIZTUT          FLOAT DEFAULT 0,
+    KUR               FLOAT DEFAULT 0,
+    PLASIYER_KODU     VARCHAR(8),
+    ODEMETURU         SMALLINT DEFAULT 0,
+    UPDATE_KODU       CHAR(1),
+    ZAMAN             VARCHAR(8),
+    KULL_ID           SMALLINT DEFAULT 0,
+    SUBE_KODU         SMALLINT NOT NULL DEFAULT CAST(SESSION_CONTEXT(N'SUBE_KODU') AS SMALLINT),
+    KREDI_KART_NO     VARCHAR(50),
+    KDV_ORAN          FLOAT DEFAULT 0,
+    KDV_DAHIL         CHAR(1),
+    YEDEK1            VARCHAR(15),
+    YEDEK2            VARCHAR(15),
+    YEDEK3            FLOAT DEFAULT 0,
+    YEDEK4            FLOAT DEFAULT 0,
+    YEDEK5            FLOAT DEFAULT 0,
+    YEDEK6            VARCHAR(15),
+    YEDEK7            SMALLINT DEFAULT 0,
+    YEDEK8            SMALLINT DEFAULT 0,
+    YEDEK9            INT DEFAULT 0,
+    YEDEK10           DATETIME,
+    PROJE_KODU        VARCHAR(15),
+    KAYITYAPANKUL     VARCHAR(50),
+    KAYITTARIHI       DATETIME,
+    DUZELTMEYAPANKUL  VARCHAR(50),
+    DUZELTMETARIHI    DATETIME,
+    ONAYTIPI          CHAR(1) DEFAULT 'A',
+    ONAYNUM           INT DEFAULT 0,
+    SIRA              INT IDENTITY(1, 1) NOT NULL,
+    KAYNAK            INT DEFAULT 0,
+    ENTEGREFKEY       VARCHAR(50),
+    KRTSOZMASINCKEYNO INT DEFAULT 0,
+    TAKSIT            INT DEFAULT 0,
+    GECERLI           CHAR(1), -- H on a movement that was taken back, and on the one that took it back.
+    BFORMCARIKODU     VARCHAR(15),
+    RAPOR_KODU2       VARCHAR(15),
+    REFKOD            VARCHAR(15),
+    CONSTRAINT TBLKASA_PK PRIMARY KEY (SIRA),
+    CONSTRAINT TBLKASA_KASA_FK FOREIGN KEY (KSMAS_KOD) REFERENCES TBLKASAMAS (KSMAS_KOD)
+)
+GO
+CREATE INDEX TBLKASA_TARIH ON TBLKASA (KSMAS_KOD, TARIH)
+GO
+CREATE INDEX TBLKASA_ENTEGREFKEY ON TBLKASA (ENTEGREFKEY)
+GO
