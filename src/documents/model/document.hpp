@@ -26,6 +26,15 @@ struct Withholding {
     double amount = 0;
 };
 
+/// What the risk check found.
+struct RiskFinding {
+    double overLimit = 0;     ///< The account's risk less its limit: negative while there is room.
+    bool typeChanged = false; ///< A cash sale has become one on account.
+    // So much of the total is granted so many more days.
+    double freeAmount = 0;
+    std::int32_t freeDays = 0;
+};
+
 /// What the owner or one step leaves for a later step. A reset clears it.
 struct DocumentWork {
     ShortText<15> alternativeNumber; ///< Postings and the last-number table take it in place of FATIRS_NO.
@@ -35,6 +44,7 @@ struct DocumentWork {
     bool paidInPoints = false;
     bool firstCollectionPosting = false;
     int statusCode = 0;
+    RiskFinding risk;
 };
 
 struct EngineSetup {

@@ -5,11 +5,11 @@
 namespace talvoren {
 
 struct AccountPosting {
-    std::string key;            ///< The integration reference key.
-    std::string linkedDocument; ///< The number of the dispatch note that the description names.
-    std::string account;        ///< In place of the header's.
-    bool vatShare = false;      ///< The total is the VAT, which is posted apart.
-    bool taxBase = false;       ///< With vatShare: the special consumption tax bears VAT too.
+    std::string key;               ///< The integration reference key.
+    std::string linkedDocument;    ///< The number of the dispatch note that the description names.
+    std::string account;           ///< In place of the header's.
+    bool vatShare = false;         ///< The total is the VAT, which is posted apart.
+    bool taxBase = false;          ///< With vatShare: the special consumption tax bears VAT too.
     bool writeInstalments = false; ///< Each movement of a split also writes its row of FATUVADE.
 };
 
