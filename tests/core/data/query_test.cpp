@@ -289,7 +289,7 @@ class StructureNumbers : public Test {
 protected:
     StructureNumbers() {
         demo.execute(R"(
-            INSERT INTO ESNSTOKANA (STOK_KODU) VALUES ('S1'), ('S2')
+            INSERT INTO TBLSTSABIT (STOK_KODU) VALUES ('S1'), ('S2')
             INSERT INTO OTOSERINUM (YAPNUMKOD, AKTIF, KISIT, SD, BASLANGICKAREKTER, UZUNLUK, SONNUMARA) VALUES
                 ('1', 'H', NULL, 'S', 'X', 1, 1), ('2', 'E', 'STOK_KODU = ''S1''', 'S', 'AB', 8, 42),
                 ('3', 'E', NULL, 'D', 'SELECT ''Ç'' + ''D''', 1, 7))");

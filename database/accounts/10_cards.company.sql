@@ -1,0 +1,154 @@
+-- Customers and suppliers. The columns of both tables are exactly the properties of their field objects.
+CREATE TABLE TBLCASABIT (
+    SUBE_KODU         SMALLINT NOT NULL DEFAULT ISNULL(CAST(SESSION_CONTEXT(N'SUBE_KODU') AS SMALLINT), -1),
+    ISLETME_KODU      SMALLINT NOT NULL DEFAULT ISNULL(CAST(SESSION_CONTEXT(N'ISLETME_KODU') AS SMALLINT), -1),
+    CARI_KOD          VARCHAR(15) NOT NULL,
+    CARI_TEL          VARCHAR(20),
+    CARI_IL           VARCHAR(50),
+    ULKE_KODU         VARCHAR(4),
+    CARI_ISIM         VARCHAR(100),
+    CARI_TIP          VARCHAR(3), -- A customer, S supplier; D, K, M, T.
+    GRUP_KODU         VARCHAR(8),
+    RAPOR_KODU1       VARCHAR(8),
+    RAPOR_KODU2       VARCHAR(8),
+    RAPOR_KODU3       VARCHAR(8),
+    RAPOR_KODU4       VARCHAR(8),
+    RAPOR_KODU5       VARCHAR(8),
+    CARI_ADRES        VARCHAR(255),
+    CARI_ILCE         VARCHAR(50),
+    VERGI_DAIRESI     VARCHAR(50),
+    VERGI_NUMARASI    VARCHAR(15),
+    FAX               VARCHAR(20),
+    POSTAKODU         VARCHAR(8),
+    DETAY_KODU        SMALLINT DEFAULT 0,
+    NAKLIYE_KATSAYISI FLOAT DEFAULT 0,
+    RISK_SINIRI       FLOAT DEFAULT 0,
+    TEMINATI          FLOAT DEFAULT 0,
+    CARISK            FLOAT DEFAULT 0,
+    CCRISK            FLOAT DEFAULT 0,
+    SARISK            FLOAT DEFAULT 0,
+    SCRISK            FLOAT DEFAULT 0,
+    CM_BORCT          FLOAT NOT NULL DEFAULT 0, -- This and the next are the sums of TBLCAHAR, kept by its triggers.
+    CM_ALACT          FLOAT NOT NULL DEFAULT 0,
+    CM_RAP_TARIH      DATETIME,
+    KOSULKODU         VARCHAR(8),
+    ISKONTO_ORANI     FLOAT DEFAULT 0,
+    VADE_GUNU         SMALLINT DEFAULT 0,
+    LISTE_FIATI       SMALLINT DEFAULT 0,
+    ACIK1             VARCHAR(50),
+    ACIK2             VARCHAR(50),
+    ACIK3             VARCHAR(50),
+    M_KOD             VARCHAR(35),
+    DOVIZ_TIPI        SMALLINT DEFAULT 0,
+    DOVIZ_TURU        SMALLINT DEFAULT 0,
+    HESAPTUTMASEKLI   VARCHAR(3), -- Y by balance, K by closed items.
+    DOVIZLIMI         VARCHAR(3),
+    UPDATE_KODU       CHAR(1),
+    PLASIYER_KODU     VARCHAR(8),
+    LOKALDEPO         SMALLINT DEFAULT 0,
+    EMAIL             VARCHAR(255),
+    WEB               VARCHAR(255),
+    KURFARKIBORC      VARCHAR(35),
+    KURFARKIALAC      VARCHAR(35),
+    S_YEDEK1          VARCHAR(35),
+    S_YEDEK2          VARCHAR(35),
+    F_YEDEK1          FLOAT DEFAULT 0,
+    F_YEDEK2          FLOAT DEFAULT 0,
+    C_YEDEK1          CHAR(1), -- B and C mark special accounts; C takes no postings.
+    C_YEDEK2          CHAR(1),
+    B_YEDEK1          SMALLINT DEFAULT 0,
+    I_YEDEK1          SMALLINT DEFAULT 0,
+    L_YEDEK1          INT DEFAULT 0,
+    FIYATGRUBU        VARCHAR(30),
+    KAYITYAPANKUL     VARCHAR(12),
+    KAYITTARIHI       DATETIME,
+    DUZELTMEYAPANKUL  VARCHAR(12),
+    DUZELTMETARIHI    DATETIME,
+    ODEMETIPI         SMALLINT DEFAULT 0,
+    ONAYTIPI          CHAR(1) DEFAULT 'A',
+    ONAYNUM           INT DEFAULT 0,
+    MUSTERIBAZIKDV    CHAR(1),
+    AGIRLIK_ISK       FLOAT DEFAULT 0,
+    CARI_TEL2         VARCHAR(20),
+    CARI_TEL3         VARCHAR(20),
+    FAX2              VARCHAR(20),
+    GSM1              VARCHAR(20),
+    GSM2              VARCHAR(20),
+    CONSTRAINT TBLCASABIT_PK PRIMARY KEY (CARI_KOD)
+)
+GO
+-- No foreign key: the row outlives a deleted card.
+CREATE TABLE TBLCASABITEK (
+    CARI_KOD         VARCHAR(15) NOT NULL,
+    KAYITTARIHI      DATETIME,
+    KAYITYAPANKUL    VARCHAR(12),
+    DUZELTMETARIHI   DATETIME,
+    DUZELTMEYAPANKUL VARCHAR(12),
+    KULL1N           FLOAT DEFAULT 0,
+    KULL2N           FLOAT DEFAULT 0,
+    KULL3N           FLOAT DEFAULT 0,
+    KULL4N           FLOAT DEFAULT 0,
+    KULL5N           FLOAT DEFAULT 0,
+    KULL6N           FLOAT DEFAULT 0,
+    KULL7N           FLOAT DEFAULT 0,
+    KULL8N           FLOAT DEFAULT 0,
+    KULL1S           VARCHAR(50),
+    KULL2S           VARCHAR(50),
+    KULL3S           VARCHAR(50),
+    KULL4S           VARCHAR(50),
+    KULL5S           VARCHAR(50),
+    KULL6S           VARCHAR(50),
+    KULL7S           VARCHAR(50),
+    KULL8S           VARCHAR(50),
+    SALES_VOLUME     FLOAT DEFAULT 0,
+    PRIM             FLOAT DEFAULT 0,
+    CIRO_TARIHI      VARCHAR(20),
+    ESKI_YENI        CHAR(1),
+    S_YEDEK1         VARCHAR(35),
+    S_YEDEK2         VARCHAR(35),
+    F_YEDEK1         FLOAT DEFAULT 0,
+    F_YEDEK2         FLOAT DEFAULT 0,
+    C_YEDEK1         CHAR(1),
+    C_YEDEK2         CHAR(1),
+    B_YEDEK1         SMALLINT DEFAULT 0,
+    I_YEDEK1         SMALLINT DEFAULT 0,
+    L_YEDEK1         INT DEFAULT 0,
+    ODEKOD           VARCHAR(8),
+    TCKIMLIKNO       VARCHAR(15),
+    CONSTRAINT TBLCASABITEK_PK PRIMARY KEY (CARI_KOD)
+)
+GO
+CREATE TABLE TBLCARIBARKOD (
+    BARKOD   VARCHAR(35) NOT NULL,
+    CARI_KOD VARCHAR(15) NOT NULL,
+    CONSTRAINT TBLCARIBARKOD_PK PRIMARY KEY (BARKOD)
+)
+CREATE INDEX TBLCARIBARKOD_CARI ON TBLCARIBARKOD (CARI_KOD)
+GO
+-- Salespeople.
+CREATE TABLE TBLCARIPLASIYER (
+    PLASIYER_KODU           VARCHAR(8) NOT NULL,
+    PLASIYER_ACIKLAMA       VARCHAR(50),
+    ROUTEDISICARIYUKLESINMI CHAR(1) DEFAULT '0', -- 1: visits are also planned for customers off the schedule.
+    CONSTRAINT TBLCARIPLASIYER_PK PRIMARY KEY (PLASIYER_KODU)
+)
+GO
+-- What happens when an order, a dispatch note or an invoice passes a customer's limit: 1 and 3 nothing, 2 the excess is
+-- recorded, anything else refuses the document.
+CREATE TABLE TBLCARISK (
+    CARIKOD       VARCHAR(15) NOT NULL,
+    SIPRISKDAVRAN INT DEFAULT 0,
+    IRSRISKDAVRAN INT DEFAULT 0,
+    FATRISKDAVRAN INT DEFAULT 0,
+    IRSRISKO      FLOAT DEFAULT 0, -- The percentage of the open dispatch notes that counts as risk.
+    CONSTRAINT TBLCARISK_PK PRIMARY KEY (CARIKOD)
+)
+GO
+-- Accounts of one common group share their risk.
+CREATE TABLE TBLCARIORTAKGRUP (
+    CARI_KOD   VARCHAR(15) NOT NULL,
+    ORTAK_GRUP VARCHAR(15) NOT NULL,
+    CONSTRAINT TBLCARIORTAKGRUP_PK PRIMARY KEY (CARI_KOD)
+)
+CREATE INDEX TBLCARIORTAKGRUP_GRUP ON TBLCARIORTAKGRUP (ORTAK_GRUP)
+GO
