@@ -24,6 +24,8 @@ public:
                 .method(
                     "Rows", [](Stage& self, std::string_view text) { return join(self.company_.rows(text), "; "); },
                     "Sql", "")
+                .method(
+                    "AddSample", [](Stage& self) { self.company_.addSample(); }, "")
                 .method("Setting", &Stage::setSetting, "Key, Name, Value", "")
                 .property(
                     "Clock", nullptr, [](Stage& self, DateTime time) { self.clock_.set(time); }, "")

@@ -83,6 +83,7 @@ private:
         installIfEmpty(*connection, request_.company);
         addAdministrator(*connection);
         listCompany(*connection);
+        if (request_.sample) Schema{Schema::Kind::sample}.runScripts(*connection);
         connection->commit();
     }
 

@@ -15,6 +15,8 @@ struct SetupRequest {
     std::string password;
     /// Of a new company; this year when it is not given.
     std::optional<int> year;
+    /// Also adds the sample data, which must not be there yet.
+    bool sample = false;
 };
 
 /// Makes whatever is missing of the folder, the settings, the system database and the company, and adds the user.

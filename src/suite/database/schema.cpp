@@ -23,8 +23,10 @@ Schema::Kind kindOf(const EmbeddedFile& script) {
     if (name.find_first_not_of("0123456789") == 2 && name[2] == '_') {
         if (name.ends_with(".system.sql")) return Schema::Kind::system;
         if (name.ends_with(".company.sql")) return Schema::Kind::company;
+        if (name.ends_with(".sample.sql")) return Schema::Kind::sample;
     }
-    throw Exception{fmt::format("database/{} is not named NN_TOPIC.system.sql or NN_TOPIC.company.sql.", script.path)};
+    throw Exception{
+        fmt::format("database/{} is not named NN_TOPIC.system.sql, .company.sql or .sample.sql.", script.path)};
 }
 
 void run(const EmbeddedFile& script, db::Connection& connection) {
@@ -68,8 +70,12 @@ std::string Schema::version() const {
     return fmt::format("{:016x}", sum);
 }
 
-void Schema::install(db::Connection& connection) const {
+void Schema::runScripts(db::Connection& connection) const {
     for (const auto& script : scripts_) run(script, connection);
+}
+
+void Schema::install(db::Connection& connection) const {
+    runScripts(connection);
     connection.execute("CREATE TABLE TBLKAVSEMA (SURUM VARCHAR(16) NOT NULL PRIMARY KEY)");
     connection.execute(fmt::format("INSERT INTO TBLKAVSEMA (SURUM) VALUES ('{}')", version()));
 }

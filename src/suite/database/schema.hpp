@@ -17,7 +17,7 @@ inline bool isSystemDatabase(std::string_view name) {
 /// The scripts that set up one kind of database. database/README.md has the rules.
 class Schema {
 public:
-    enum class Kind { system, company };
+    enum class Kind { system, company, sample };
 
     /// Fails for a file whose name does not follow the rule.
     explicit Schema(Kind kind, std::span<const EmbeddedFile> files = databaseFiles());
@@ -26,7 +26,9 @@ public:
 
     /// Changes whenever a script does, other than in its comments or layout.
     std::string version() const;
-    /// Runs the scripts and records the version. An error names the script and its line.
+    /// An error names the script and its line.
+    void runScripts(db::Connection& connection) const;
+    /// Runs the scripts and records the version.
     void install(db::Connection& connection) const;
 
 private:

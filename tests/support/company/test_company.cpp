@@ -5,6 +5,7 @@
 #include "platform/tsql/syntax/batches.hpp"
 #include "suite/database/home_folder.hpp"
 #include "suite/database/installer.hpp"
+#include "suite/database/schema.hpp"
 
 #include <fmt/core.h>
 
@@ -37,6 +38,12 @@ fs::path installedTemplate() {
 
 TestCompany::TestCompany() {
     fs::copy(installedTemplate(), home(), fs::copy_options::recursive);
+}
+
+void TestCompany::addSample() {
+    database().begin();
+    Schema{Schema::Kind::sample}.runScripts(database());
+    database().commit();
 }
 
 db::Connection& TestCompany::database() {

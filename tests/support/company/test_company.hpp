@@ -21,6 +21,8 @@ public:
     static constexpr int year = 2026;
 
     TestCompany();
+    /// What `init --sample` adds: see database/sample.
+    void addSample();
 
     /// A connection of the test's own: it has no branch, sees only what is committed, and reaches KAVRIN..TABLE too.
     db::Connection& database();
