@@ -35,6 +35,24 @@ struct RiskFinding {
     std::int32_t freeDays = 0;
 };
 
+/// Remembers a value of the header that the totals have replaced by one derived from it.
+class GivenValue {
+public:
+    void replace(double& value, double derived) {
+        given_ = value;
+        derived_ = value = derived;
+    }
+    /// Unless the owner has set another since.
+    void restore(double& value) {
+        if (derived_ == value) value = given_;
+        derived_.reset();
+    }
+
+private:
+    double given_ = 0;
+    std::optional<double> derived_;
+};
+
 /// What the owner or one step leaves for a later step. A reset clears it.
 struct DocumentWork {
     ShortText<15> alternativeNumber; ///< Postings and the last-number table take it in place of FATIRS_NO.
@@ -44,6 +62,11 @@ struct DocumentWork {
     bool paidInPoints = false;
     bool firstCollectionPosting = false;
     int statusCode = 0;
+
+    // They keep a second calculation from building on the results of the first.
+    Numbered<GivenValue, 3> ratesFromLines;
+    GivenValue regionalRate;
+    GivenValue freightByTonnage;
     RiskFinding risk;
 };
 

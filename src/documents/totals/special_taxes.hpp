@@ -6,6 +6,10 @@
 
 namespace talvoren {
 
+// A line's OtvFlag
+inline constexpr int taxedOnSale = 1;
+inline constexpr int taxedOnPurchase = 2;
+
 /// What makes a percentage of a tax that is stored as a rate.
 double OtvOranCarpani();
 /// The line's tax is a rate, not an amount.
