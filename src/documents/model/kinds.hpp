@@ -69,6 +69,17 @@ constexpr bool isSet(char letter) {
 }
 } // namespace spareLetter
 
+/// The header's EXPORTTYPE.
+namespace exportType {
+inline constexpr std::uint8_t registered = 5; ///< Sold at home to an exporter.
+inline constexpr std::uint8_t deferred = 8;
+
+/// Its taxes are computed, although they are not collected.
+constexpr bool showsTaxes(std::uint8_t type) {
+    return type == registered || type == deferred;
+}
+} // namespace exportType
+
 /// The TABLOTIPI of KALEMDETAY.
 enum class LineTable : std::int16_t { none, movements, orders, offers, proformas };
 /// A view shows the rows of the session's branch; the direct table shows all.

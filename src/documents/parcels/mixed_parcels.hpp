@@ -10,7 +10,7 @@ namespace talvoren {
 enum class ParcelMode { update, build };
 
 /// Appends the components of a head line, or works those that it has out anew. It does all or nothing: EAbort, with
-/// the reason in the collector.
+/// the reason in the collector. Pass the list's own line, not a copy: its place tells unsaved parcels apart.
 void KarmaKoliIsle(TGnlFat& document, const TGnlKalem& head, ParcelMode mode, DocumentKind kind);
 
 /// Deletes the head at the index and its components; nothing for any other line. EAbort when one is refused.

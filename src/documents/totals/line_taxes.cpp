@@ -3,7 +3,7 @@
 #include "documents/totals/special_taxes.hpp"
 #include "documents/totals/vat.hpp"
 #include "documents/totals/withholding.hpp"
-#include "integration/services/exchange_rates.hpp"
+#include "masterdata/currencies/rates.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
 
