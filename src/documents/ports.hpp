@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/parameters/numbered.hpp"
 #include "core/port_bundle.hpp"
 #include "core/services/numeric_display.hpp"
 #include "platform/base/date_time.hpp"
@@ -12,6 +13,8 @@
 namespace talvoren {
 
 class TBaseARProvider;
+class TGnlFat;
+struct TGnlKalem;
 
 /// What was collected for a cash invoice, in cash or by one card: a row of TAHSILAT.
 struct TTahsilatRec {
@@ -66,6 +69,34 @@ public:
 
     /// `throughAccount` is the parameter KAPALIFATURACARI.
     virtual std::unique_ptr<CollectionPosting> create(bool throughAccount) = 0;
+};
+
+/// What the conditions of a document grant one line.
+struct LineTerms {
+    double price = 0;
+    std::int32_t currency = 0;
+    Numbered<double, 6> discounts;
+    Numbered<std::int32_t, 6> discountTypes;
+    DateTime dueDate;
+};
+
+/// The sales or purchase conditions of one engine's documents.
+class DocumentConditions {
+public:
+    virtual ~DocumentConditions() = default;
+
+    /// Loads a condition for the header as it is now.
+    virtual bool KosullariHazirla(const std::string& KosulKodu) = 0;
+    virtual LineTerms KalemKosullariniBul(const TGnlKalem& line, std::int16_t VadeGunu, DateTime KosulTarihi,
+                                          DateTime FiyatTarihi, int VarsayilanListeFiyati) = 0;
+};
+
+class ConditionsPort : public Port {
+public:
+    static constexpr std::string_view library = "Koşul kütüphanesi";
+
+    /// The engine must outlive them.
+    virtual std::unique_ptr<DocumentConditions> create(TGnlFat& document) = 0;
 };
 
 class ConfigurationBrowserPort : public Port {
