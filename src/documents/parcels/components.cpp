@@ -80,7 +80,8 @@ void takeOwnPrice(const TGnlUst& header, TGnlKalem& line) {
     line.StHar_DovTip = line.DOVTIP;
     if (!company().FiatSistemi) return;
 
-    const ListPrice listed = StokFiyatGetir({priceSide(header), line.Stok_Kodu, header.CARI_KODU, header.TARIH, number});
+    const ListPrice listed =
+        StokFiyatGetir({priceSide(header), line.Stok_Kodu, header.CARI_KODU, header.TARIH, number});
     line.StHar_BF = listed.price;
     line.StHar_DovTip = listed.CurrencyType.value_or(line.DOVTIP);
 }
@@ -118,8 +119,8 @@ void applyConditions(TGnlFat& document, TGnlKalem& line) {
     const TGnlUst& header = document.Ust;
     const auto conditions = port<ConditionsPort>().create(document);
     conditions->KosullariHazirla(header.KOSULKODU);
-    const LineTerms terms = conditions->KalemKosullariniBul(line, header.ODEMEGUNU, header.KOSULTARIHI,
-                                                            header.FIYATTARIHI, std::max<int>(header.Cari.LISTE_FIATI, 1));
+    const LineTerms terms = conditions->KalemKosullariniBul(
+        line, header.ODEMEGUNU, header.KOSULTARIHI, header.FIYATTARIHI, std::max<int>(header.Cari.LISTE_FIATI, 1));
     takeConditionPrice(terms, line);
 
     const int discounts = document.Prm.MAL_BAZI_ISKONTOSU.on() ? document.Prm.KADEMELI : 0;
@@ -175,8 +176,8 @@ void linkToOrder(const TGnlKalem& head, DocumentKind kind, TGnlKalem& line) {
                                     head.Stok_Kodu, ofConfiguration("YAPKOD", head), head.Stra_SipKont);
     TXQuery row;
     row.RightChecking = false;
-    if (!row.OpenSQL(sql("Select Stra_SipKont {} And Stok_Kodu = {} And L_Yedek9 In ({})", ofOrder,
-                         line.Stok_Kodu, orderedHead)))
+    if (!row.OpenSQL(sql("Select Stra_SipKont {} And Stok_Kodu = {} And L_Yedek9 In ({})", ofOrder, line.Stok_Kodu,
+                         orderedHead)))
         return;
     line.StHar_SipNum = head.StHar_SipNum;
     line.Stra_SipKont = row["Stra_SipKont"].AsInteger();

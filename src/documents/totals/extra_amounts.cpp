@@ -146,7 +146,8 @@ void clearComputedExtraAmounts(TGnlFat& document, bool refresh) {
     const bool support = faturaSwitch("NAKLIYEDESTEGI");
     const bool supported = support && header.Tip == DocumentKind::salesOrder;
     const bool first = refresh && document.YeniBelgeMi();
-    const bool computesFreight = (refresh && parameters.Kaplama.on()) || (first && parameters.FAT_ALTM1_HESAPLANSI.on());
+    const bool computesFreight =
+        (refresh && parameters.Kaplama.on()) || (first && parameters.FAT_ALTM1_HESAPLANSI.on());
     if (supported || (computesFreight && !support)) header.FAT_ALTM1 = 0;
 
     const bool given =
@@ -155,9 +156,8 @@ void clearComputedExtraAmounts(TGnlFat& document, bool refresh) {
 }
 
 void beginExtraAmounts(TotalsPass& pass) {
-    pass.computedFreight = std::ranges::any_of(pass.document.Kalemler.EskiListe, [&](const TGnlKalem& line) {
-        return freightOf(pass, line).has_value();
-    });
+    pass.computedFreight = std::ranges::any_of(
+        pass.document.Kalemler.EskiListe, [&](const TGnlKalem& line) { return freightOf(pass, line).has_value(); });
     if (pass.computedFreight) pass.header.FAT_ALTM1 = 0;
     if (setsFreightOff(pass.parameters)) setFreightOffAgainstRegionalDiscount(pass);
 }

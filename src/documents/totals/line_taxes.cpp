@@ -17,7 +17,9 @@ constexpr int goldRateDecimals = 2;
 /// How the special tax looks at a document.
 struct Trade {
     explicit Trade(const TGnlUst& header)
-        : sale{SatisKdvGrubuMu(header.Tip)}, purchase{AlisKdvGrubuMu(header.Tip)}, returned{header.TIPI == ft_Iade},
+        : sale{SatisKdvGrubuMu(header.Tip)},
+          purchase{AlisKdvGrubuMu(header.Tip)},
+          returned{header.TIPI == ft_Iade},
           billed{isBilledDispatchNote(header.Tip)} {}
 
     bool goodsGoOut() const { return returned ? purchase : sale; }

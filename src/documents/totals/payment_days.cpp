@@ -6,7 +6,7 @@
 namespace talvoren {
 namespace {
 
-std::string groupKey(std::int32_t days, std::string_view project) {
+std::string VadeGrubuAnahtari(std::int32_t days, std::string_view project) {
     return PadLeft(std::to_string(days), 3, '0') + PadLeft(project, 15);
 }
 
@@ -17,7 +17,7 @@ bool taxesAreDeferred(const TGnlFat& document) {
 
 double dueQuantity(const TGnlFat& document, const TGnlKalem& line) {
     if (line.isPriceOnly()) return 1;
-    const bool opensGroup = !document.VadeAgaci.find(groupKey(line.StHar_OdeGun, line.Proje_Kodu));
+    const bool opensGroup = !document.VadeAgaci.find(VadeGrubuAnahtari(line.StHar_OdeGun, line.Proje_Kodu));
     return opensGroup || line.KoliStok ? KalemToplamMiktar(line) : line.StHar_GCMik + line.StHar_MalFisk;
 }
 
@@ -42,7 +42,7 @@ bool takesAccountsDays(const TGnlFat& document) {
 } // namespace
 
 void addToDueGroup(TGnlFat& document, std::int32_t days, std::string_view project, double amount) {
-    Instalment& group = document.VadeAgaci.Add(groupKey(days, project));
+    Instalment& group = document.VadeAgaci.Add(VadeGrubuAnahtari(days, project));
     group.days = days;
     group.projectCode = project;
     group.amount += amount;

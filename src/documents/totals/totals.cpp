@@ -1,6 +1,7 @@
 #include "documents/totals/totals.hpp"
 
 #include "core/sql/value_text.hpp"
+#include "documents/postings/risk.hpp"
 #include "documents/totals/currency.hpp"
 #include "documents/totals/extra_amounts.hpp"
 #include "documents/totals/payment_days.hpp"
@@ -59,6 +60,7 @@ void ToplamlariHesapla(TGnlFat& document, TotalsRequest request) {
     if (document.BolunmusCari) GenelIskontoDagit(document);
     if (IrsaliyeParametresiAcikMi(document.Prm, document.kind()) && document.YeniBelgeMi()) makeUnitPrices(document);
     if (request.DegerleriYenile) settlePaymentDays(document, request.VadeOrtalamadan);
+    if (RisksizVadeVarMi(document)) RiskFazlasiVadeyeBol(document);
 }
 
 void ToplamlariSifirla(TGnlFat& document, bool withExtras) {
