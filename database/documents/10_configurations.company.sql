@@ -1,0 +1,11 @@
+-- The configuration codes of flexible items.
+CREATE TABLE ESNYAPMAS (
+    YAPKOD        VARCHAR(15) NOT NULL,
+    YAPACIK       VARCHAR(255),
+    YPLNDRSTOKKOD VARCHAR(35), -- Its item. Under ESNEKYAP/ORTAK_YAPKOD a code without one serves every item.
+    CONSTRAINT ESNYAPMAS_PK PRIMARY KEY (YAPKOD)
+)
+GO
+-- The codes that a filter chooses from.
+CREATE VIEW ESNYAPMASOTR AS SELECT YAPKOD RYAPKOD, YAPACIK, YPLNDRSTOKKOD FROM ESNYAPMAS
+GO

@@ -1,0 +1,35 @@
+#include "documents/model/keys.hpp"
+
+#include "documents/model/switches.hpp"
+#include "platform/base/letter_case.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren {
+
+std::string EntRefKeyOlustur(DocumentKind kind, std::string_view number, std::string_view account) {
+    constexpr int longestKey = 50;
+    return leftText(fmt::format("{:02}{}{}{}", invoiceModule, codeOf(kind), number, account), longestKey);
+}
+
+std::string BelgeAnahtari(const TGnlUst& header) {
+    return codeOf(header.Tip) + header.FATIRS_NO.str() + header.CARI_KODU.str();
+}
+
+std::string BelgeNoArttir(std::string_view number) {
+    std::string next{number};
+    if (next.empty() || !isDigit(next.back())) return next;
+
+    auto position = next.size();
+    while (position > 0 && next[position - 1] == '9') next[--position] = '0';
+    if (position > 0 && isDigit(next[position - 1]))
+        ++next[position - 1];
+    else
+        next.insert(position, "1");
+
+    if (textLength(next) > decltype(TGnlUst::FATIRS_NO)::capacity)
+        RaiseWarning(fmt::format("{} serinin son numarasıdır; sonraki numara belge numarasına sığmıyor.", number));
+    return next;
+}
+
+} // namespace talvoren

@@ -1,0 +1,128 @@
+#include "core/parameters/company.hpp"
+#include "documents/model/document.hpp"
+#include "documents/storage/configurations.hpp"
+#include "documents/storage/lookups.hpp"
+#include "platform/base/date_text.hpp"
+
+#include <tuple>
+#include <unordered_set>
+
+namespace talvoren {
+namespace {
+
+TGnlKalem* lineOrNull(LineSequence& lines, int index) {
+    return index >= 0 && index < lines.size() ? &lines[index] : nullptr;
+}
+
+/// What a line says itself.
+auto ownValues(const TGnlKalem& l) {
+    return std::tie(l.Stok_Kodu, l.FisNo, l.StHar_GCMik, l.StHar_GCMik2, l.Cevrim, l.StHar_Tarih, l.StHar_NF, l.StHar_BF,
+                    l.StHar_IAF, l.StHar_KDV, l.SatIsk, l.StHar_MalFisk, l.StHar_HTur, l.StHar_DovTip, l.Promasyon_Kodu,
+                    l.StHar_DovFiat, l.StHar_OdeGun, l.StHar_Kod1, l.StHar_Kod2, l.StHar_SipNum, l.StHar_Sip_Turu,
+                    l.Plasiyer_Kodu, l.EKALAN_NEDEN, l.EKALAN, l.EKALAN1, l.REDMIK, l.REDNEDEN, l.Sira, l.Stra_SipKont,
+                    l.AMBAR_KABULNO, l.FIRMA_DOVTIP, l.FIRMA_DOVTUT, l.FIRMA_DOVMAL, l.UPDATE_KODU, l.IRSALIYE_NO,
+                    l.IRSALIYE_TARIH, l.KOSULKODU, l.ECZA_FAT_TIP, l.STHAR_TESTAR, l.OLCUBR, l.VADE_TARIHI, l.LISTE_NO,
+                    l.BAGLANTI_NO, l.BrCevrim, l.Yed_Bf, l.StHar_BgTip, l.Muh_Kodu, l.S_Yedek1, l.C_Yedek6, l.Proje_Kodu);
+}
+
+/// What differs between the two halves of a transfer.
+auto documentValues(const TGnlKalem& l) {
+    return std::tie(l.StHar_FtIrSip, l.StHar_CariKod, l.StHar_GCKod, l.Depo_Kodu, l.I_YEDEK8, l.StHar_Aciklama, l.OnayTipi,
+                    l.OnayNum, l.Sube_Kodu, l.Stok_IsletmeKod, l.Stok_SubeKod, l.EXPORTTYPE);
+}
+
+} // namespace
+
+TGnlKalemler::TGnlKalemler(TGnlFat& owner, TXQuery* sharedQuery) : owner_{owner}, sharedQuery_{sharedQuery} {}
+
+TGnlKalem* TGnlKalemler::Kalem(int index) {
+    return lineOrNull(Liste, index);
+}
+
+TGnlKalem* TGnlKalemler::EskiKalem(int index) {
+    return lineOrNull(EskiListe, index);
+}
+
+int TGnlKalemler::KalemIndeksi(const TGnlKalem& line) const {
+    return Liste.find(line.id()) == &line ? Liste.indexOf(line.id()) : -1;
+}
+
+void TGnlKalemler::KalemleriYedekle() {
+    if (Liste.empty()) return;
+    EskiListe.clear();
+    for (const auto& line : Liste) EskiListe.append(line, line.id());
+}
+
+void TGnlKalemler::Temizle() {
+    Liste.clear();
+    EskiListe.clear();
+}
+
+bool TGnlKalemler::KalemEkle(TGnlKalem& line, const TXKavSet* source, bool append) {
+    try {
+        if (!line.flags.has(LineFlag::joinedColumns)) lookUpDescriptions(line);
+        if (OnKalemEkle) OnKalemEkle(line, source, append);
+    } catch (const Exception& error) {
+        owner_.HataForm.addError(std::string{error.what()} + "\r\nKalem kayıtlarında hata");
+        return false;
+    }
+    if (append) Liste.append(line);
+    return true;
+}
+
+void TGnlKalemler::lookUpDescriptions(TGnlKalem& line) {
+    const bool configured = company().EsnekYapi && line.EsnekMi && !line.YAPKOD.empty();
+    line.CLC_YAPACIK = configured ? YapilandirmaAciklamasiGetir(descriptions_, line.YAPKOD, line.Stok_Kodu) : "";
+    if (!owner_.has(DocumentOption::automated))
+        line.CLC_DEPO_ISMI = company().LocalDepo ? DepoAdi(descriptions_, line.Depo_Kodu) : "";
+}
+
+bool TGnlKalemler::KalemSilIndeks(int index) {
+    auto* line = Kalem(index);
+    if (!line) return false;
+    try {
+        if (OnKalemSil) OnKalemSil(index, *line);
+    } catch (const Exception& error) {
+        owner_.HataForm.addError(std::string{error.what()} + "\r\n Kalem silinemedi");
+        return false;
+    }
+    owner_.HataForm.inform(line->Stok_Kodu.str() + " Kalem silindi.");
+    if (const int copy = EskiListe.indexOf(line->id()); copy >= 0) EskiListe.erase(copy);
+    Liste.erase(index);
+    return true;
+}
+
+void TGnlKalemler::BayrakliKalemleriSil(LineFlag flag) {
+    for (int index = Liste.size() - 1; index >= 0; --index)
+        if (Liste[index].flags.has(flag)) KalemSilIndeks(index);
+}
+
+void TGnlKalemler::BayrakAyarla(LineSequence& lines, int index, LineFlag flag, bool on) {
+    if (index == everyLine)
+        for (auto& line : lines) line.flags.set(flag, on);
+    else if (auto* line = lineOrNull(lines, index))
+        line->flags.set(flag, on);
+}
+
+bool TGnlKalemler::KalemAyniMi(const TGnlKalem& line, const TGnlKalem& other, Comparison comparison) const {
+    if (owner_.YeniBelgeMi() || ownValues(line) != ownValues(other)) return false;
+    return comparison == Comparison::withoutDocument || documentValues(line) == documentValues(other);
+}
+
+std::vector<SourceDocument> TGnlKalemler::IrsaliyeListesi(SourceKind kind) const {
+    std::vector<SourceDocument> sources;
+    std::unordered_set<std::string> known{""};
+    const auto isNew = [&](const std::string& number) { return known.insert(number).second; };
+
+    for (const auto& line : Liste) {
+        if (kind == SourceKind::order && isNew(line.StHar_SipNum)) sources.push_back({line.StHar_SipNum, ""});
+        if (kind == SourceKind::dispatchNote && isNew(line.IRSALIYE_NO))
+            sources.push_back({line.IRSALIYE_NO, dateToText(line.IRSALIYE_TARIH, currentFormats())});
+    }
+    for (int index = 0; index < EkNumaralar.Count(); ++index)
+        if (!EkNumaralar.isDeleted(index) && isNew(EkNumaralar.Key(index)))
+            sources.push_back({EkNumaralar.Key(index), EkNumaralar.Records(index)});
+    return sources;
+}
+
+} // namespace talvoren

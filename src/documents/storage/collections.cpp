@@ -1,0 +1,66 @@
+#include "documents/storage/collections.hpp"
+
+#include "documents/model/keys.hpp"
+
+namespace talvoren {
+namespace {
+
+constexpr int noCollectionMessage = 3116;
+
+bool hasSomethingToCollect(const TGnlFat& document) {
+    return document.KapaliSatisFaturasiMi() && document.Ust.GENELTOPLAM != 0;
+}
+
+bool runStep(TGnlFat& document, std::string& message, const std::function<void(CollectionPosting&)>& step) {
+    try {
+        if (!document.KKObject) document.KKObject = port<CollectionPort>().create(document.Prm.KAPALIFATURACARI.on());
+        step(*document.KKObject);
+        return true;
+    } catch (const Exception& error) {
+        message = error.what();
+        return false;
+    }
+}
+
+} // namespace
+
+bool KapaliFaturaTahsilatHazirla(TGnlFat& document, std::string& message, std::vector<TTahsilatRec> collections) {
+    if (!hasSomethingToCollect(document)) return true;
+    if (collections.empty()) {
+        message = documentMessage(noCollectionMessage);
+        return false;
+    }
+    return runStep(document, message, [&](CollectionPosting& posting) {
+        const auto& header = document.Ust;
+        posting.ListeleriHazirla({.KS_KODU = header.KS_KODU,
+                                  .CARI_KODU = header.CARI_KODU,
+                                  .FATIRS_NO = header.FATIRS_NO,
+                                  .TARIH = header.TARIH,
+                                  .ENTEGREFKEY = EntRefKeyOlustur(header),
+                                  .Nds = document.Nds,
+                                  .OnayTipi = header.OnayTipi,
+                                  .OnayNum = header.OnayNum,
+                                  .collections = std::move(collections)});
+    });
+}
+
+bool KapaliFaturaTahsilatKaydet(TGnlFat& document, std::string& message, bool oldRecordsFound,
+                                TBaseARProvider& provider) {
+    return !hasSomethingToCollect(document) || runStep(document, message, [&](CollectionPosting& posting) {
+        posting.Kaydet(provider, oldRecordsFound, document.work.firstCollectionPosting);
+    });
+}
+
+bool KapaliFaturaTahsilatEntegre(TGnlFat& document) {
+    std::string unheard;
+    return !document.KapaliSatisFaturasiMi() || runStep(document, unheard, [&](CollectionPosting& posting) {
+        posting.Entegre(document.CariListesi.value_or(std::vector<std::int32_t>{}));
+    });
+}
+
+bool KapaliFaturaTahsilatSil(TGnlFat& document, std::string& message, bool onlyWhenClosed) {
+    if (onlyWhenClosed && !document.KapaliSatisFaturasiMi()) return true;
+    return runStep(document, message, [&](CollectionPosting& posting) { posting.Sil(EntRefKeyOlustur(document.Ust)); });
+}
+
+} // namespace talvoren

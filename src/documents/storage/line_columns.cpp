@@ -1,0 +1,128 @@
+#include "documents/storage/line_rows.hpp"
+
+namespace talvoren {
+namespace {
+
+constexpr RecordColumn<TGnlKalem> lineColumns[] = {
+    column<&TGnlKalem::StHar_FtIrSip>("STHAR_FTIRSIP"),
+    column<&TGnlKalem::FisNo>("FISNO"),
+    column<&TGnlKalem::StHar_Aciklama>("STHAR_ACIKLAMA"),
+    column<&TGnlKalem::StHar_CariKod>("STHAR_CARIKOD"),
+    column<&TGnlKalem::C_Yedek6>("C_YEDEK6").orElse(' '),
+    column<&TGnlKalem::StHar_BgTip>("STHAR_BGTIP"),
+    column<&TGnlKalem::StHar_GCKod>("STHAR_GCKOD"),
+    column<&TGnlKalem::StHar_HTur>("STHAR_HTUR"),
+    column<&TGnlKalem::Sube_Kodu>("SUBE_KODU"),
+    column<&TGnlKalem::Sira>("SIRA"),
+    column<&TGnlKalem::Stok_Kodu>("STOK_KODU"),
+    column<&TGnlKalem::EXPORTMIK>("EXPORTMIK"),
+    column<&TGnlKalem::OLCUBR>("OLCUBR"),
+    column<&TGnlKalem::Cevrim>("CEVRIM"),
+    column<&TGnlKalem::Depo_Kodu>("DEPO_KODU"),
+    column<&TGnlKalem::I_YEDEK8>("I_YEDEK8"),
+    column<&TGnlKalem::L_Yedek9>("L_YEDEK9"),
+    column<&TGnlKalem::StHar_BF>("STHAR_BF"),
+    column<&TGnlKalem::StHar_NF>("STHAR_NF"),
+    column<&TGnlKalem::StHar_IAF>("STHAR_IAF"),
+    column<&TGnlKalem::Liste_Fiat>("LISTE_FIAT"),
+    column<&TGnlKalem::LISTE_NO>("LISTE_NO"),
+    column<&TGnlKalem::StHar_DovTip>("STHAR_DOVTIP"),
+    column<&TGnlKalem::StHar_DovFiat>("STHAR_DOVFIAT"),
+    column<&TGnlKalem::FIRMA_DOVTIP>("FIRMA_DOVTIP"),
+    column<&TGnlKalem::FIRMA_DOVTUT>("FIRMA_DOVTUT"),
+    column<&TGnlKalem::FIRMA_DOVMAL>("FIRMA_DOVMAL"),
+    column<&TGnlKalem::StHar_KDV>("STHAR_KDV"),
+    column<&TGnlKalem::REDMIK>("REDMIK"),
+    column<&TGnlKalem::OTVFIYAT>("OTVFIYAT").optional(),
+    column<&TGnlKalem::SatIsk>("STHAR_SATISK2", 2),
+    column<&TGnlKalem::SatIsk>("STRA_SATISK3", 3),
+    column<&TGnlKalem::SatIsk>("STRA_SATISK4", 4),
+    column<&TGnlKalem::SatIsk>("STRA_SATISK5", 5),
+    column<&TGnlKalem::SatIsk>("STRA_SATISK6", 6),
+    column<&TGnlKalem::SatIskTipi>("SATISK#TIP"),
+    column<&TGnlKalem::Promasyon_Kodu>("PROMASYON_KODU"),
+    column<&TGnlKalem::KOSULKODU>("KOSULKODU"),
+    column<&TGnlKalem::StHar_Tarih>("STHAR_TARIH"),
+    column<&TGnlKalem::STHAR_TESTAR>("STHAR_TESTAR"),
+    column<&TGnlKalem::D_Yedek10>("D_YEDEK10"),
+    column<&TGnlKalem::KOSULTARIHI>("KOSULTARIHI"),
+    column<&TGnlKalem::FIYATTARIHI>("FIYATTARIHI"),
+    column<&TGnlKalem::StHar_OdeGun>("STHAR_ODEGUN"),
+    column<&TGnlKalem::StHar_SipNum>("STHAR_SIPNUM"),
+    column<&TGnlKalem::Stra_SipKont>("STRA_SIPKONT"),
+    column<&TGnlKalem::StHar_Sip_Turu>("STHAR_SIP_TURU"),
+    column<&TGnlKalem::IRSALIYE_NO>("IRSALIYE_NO"),
+    column<&TGnlKalem::IRSALIYE_TARIH>("IRSALIYE_TARIH"),
+    column<&TGnlKalem::Stra_IrsKont>("STRA_IRSKONT"),
+    column<&TGnlKalem::AMBAR_KABULNO>("AMBAR_KABULNO"),
+    column<&TGnlKalem::BAGLANTI_NO>("BAGLANTI_NO"),
+    column<&TGnlKalem::StHar_Kod1>("STHAR_KOD1"),
+    column<&TGnlKalem::StHar_Kod2>("STHAR_KOD2"),
+    column<&TGnlKalem::Plasiyer_Kodu>("PLASIYER_KODU"),
+    column<&TGnlKalem::Proje_Kodu>("PROJE_KODU"),
+    column<&TGnlKalem::Muh_Kodu>("MUH_KODU"),
+    column<&TGnlKalem::S_Yedek1>("S_YEDEK1"),
+    column<&TGnlKalem::S_YEDEK2>("S_YEDEK2"),
+    column<&TGnlKalem::EKALAN_NEDEN>("EKALAN_NEDEN"),
+    column<&TGnlKalem::EKALAN>("EKALAN"),
+    column<&TGnlKalem::EKALAN1>("EKALAN1"),
+    column<&TGnlKalem::REDNEDEN>("REDNEDEN"),
+    column<&TGnlKalem::ECZA_FAT_TIP>("ECZA_FAT_TIP"),
+    column<&TGnlKalem::EXPORTTYPE>("EXPORTTYPE"),
+    column<&TGnlKalem::UPDATE_KODU>("UPDATE_KODU"),
+    column<&TGnlKalem::OnayTipi>("ONAYTIPI"),
+    column<&TGnlKalem::OnayNum>("ONAYNUM"),
+};
+
+constexpr RecordColumn<SatirAciklamaKaydi> noteColumns[] = {
+    column<&SatirAciklamaKaydi::ACIKLAMA>("ACIKLAMA#"),
+    column<&SatirAciklamaKaydi::S_YEDEK>("S_YEDEK#"),
+    column<&SatirAciklamaKaydi::F_YEDEK5>("F_YEDEK5"),
+    column<&SatirAciklamaKaydi::F_YEDEK6>("F_YEDEK6"),
+    column<&SatirAciklamaKaydi::F_YEDEK7>("F_YEDEK7"),
+    column<&SatirAciklamaKaydi::F_YEDEK8>("F_YEDEK8"),
+    column<&SatirAciklamaKaydi::I_YEDEK9>("I_YEDEK9"),
+    column<&SatirAciklamaKaydi::I_YEDEK10>("I_YEDEK10"),
+    column<&SatirAciklamaKaydi::G_YEDEK11>("G_YEDEK11"),
+};
+
+constexpr RecordColumn<KalemDetayKaydi> detailColumns[] = {
+    column<&KalemDetayKaydi::STHAR_STISIM>("STHAR_STISIM"),
+    column<&KalemDetayKaydi::STHAR_GTIP>("STHAR_GTIP"),
+    column<&KalemDetayKaydi::DIIBNO>("DIIBNO"),
+    column<&KalemDetayKaydi::STHAR_DOVNF>("STHAR_DOVNF"),
+    column<&KalemDetayKaydi::STHAR_TEVKIFAT>("STHAR_TEVKIFAT"),
+    column<&KalemDetayKaydi::STHAR_FOB>("STHAR_FOB"),
+    column<&KalemDetayKaydi::STHAR_CIF>("STHAR_CIF"),
+    column<&KalemDetayKaydi::STHAR_HESFIYAT1>("STHAR_HESFIYAT1"),
+    column<&KalemDetayKaydi::STHAR_HESFIYAT2>("STHAR_HESFIYAT2"),
+    column<&KalemDetayKaydi::BRUTKG>("BRUTKG"),
+    column<&KalemDetayKaydi::NETKG>("NETKG"),
+    column<&KalemDetayKaydi::EKBILGI1>("EKBILGI1"),
+    column<&KalemDetayKaydi::EKBILGI2>("EKBILGI2"),
+    column<&KalemDetayKaydi::C_YEDEK>("C_YEDEK#"),
+    column<&KalemDetayKaydi::B_YEDEK>("B_YEDEK#"),
+    column<&KalemDetayKaydi::S_YEDEK>("S_YEDEK#"),
+    column<&KalemDetayKaydi::I_YEDEK>("I_YEDEK#"),
+    column<&KalemDetayKaydi::F_YEDEK>("F_YEDEK#"),
+    column<&KalemDetayKaydi::D_YEDEK>("D_YEDEK#"),
+    column<&KalemDetayKaydi::MENSEI>("MENSEI").optional(),
+    column<&KalemDetayKaydi::GUMRUKVERGIORAN>("GUMRUKVERGIORAN").optional(),
+    column<&KalemDetayKaydi::REJIMKODU>("REJIMKODU").optional(),
+};
+
+} // namespace
+
+RecordColumns<TGnlKalem> plainLineColumns() {
+    return lineColumns;
+}
+
+RecordColumns<SatirAciklamaKaydi> lineNoteColumns() {
+    return noteColumns;
+}
+
+RecordColumns<KalemDetayKaydi> lineDetailColumns() {
+    return detailColumns;
+}
+
+} // namespace talvoren
