@@ -2,7 +2,7 @@
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
 #include "platform/tsql/syntax/errors.hpp"
-#include "platform/tsql/values/collation.hpp"
+#include "platform/base/collation.hpp"
 
 #include <sqlite3.h>
 

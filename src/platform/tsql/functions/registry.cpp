@@ -4,7 +4,7 @@
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/functions/total.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
-#include "platform/tsql/values/collation.hpp"
+#include "platform/base/collation.hpp"
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"

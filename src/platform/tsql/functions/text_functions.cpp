@@ -2,7 +2,7 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/tsql/functions/builtin.hpp"
-#include "platform/tsql/values/collation.hpp"
+#include "platform/base/collation.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
 

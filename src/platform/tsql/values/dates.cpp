@@ -1,6 +1,6 @@
 #include "platform/tsql/values/dates.hpp"
 
-#include "platform/tsql/values/collation.hpp"
+#include "platform/base/collation.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
 #include <fmt/core.h>

@@ -2,7 +2,7 @@
 
 #include "platform/base/text.hpp"
 #include "platform/base/utf8.hpp"
-#include "platform/tsql/values/collation.hpp"
+#include "platform/base/collation.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
 #include <fmt/core.h>

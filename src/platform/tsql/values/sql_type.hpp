@@ -9,6 +9,9 @@
 
 namespace talvoren::tsql {
 
+/// The name by which every handle knows the collation.
+inline constexpr const char* collationName = "tsql";
+
 /// In rising precedence: where two types meet, the earlier is converted to the later.
 enum class TypeKind : std::uint8_t {
     null, ///< Of the bare word NULL; it takes any other type.

@@ -1,4 +1,4 @@
-#include "platform/tsql/values/collation.hpp"
+#include "platform/base/collation.hpp"
 #include "platform/tsql/values/like.hpp"
 
 #include <gtest/gtest.h>

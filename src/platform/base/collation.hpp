@@ -4,10 +4,9 @@
 #include <optional>
 #include <string_view>
 
-namespace talvoren::tsql {
+// The alphabetical order of texts, in the embedded database and wherever else we sort.
 
-/// The name by which every handle knows the collation.
-inline constexpr const char* collationName = "tsql";
+namespace talvoren {
 
 /// A character's place in the order, equal for both cases of a letter. Ç, Ğ, Ö, Ş and Ü follow C, G, O, S and U;
 /// i, I, ı and İ are one letter. Indexes on disk are in this order, so it must never change.
@@ -30,4 +29,4 @@ constexpr std::string_view withoutLeadingBlanks(std::string_view text) {
 /// Below, at or above 0. Trailing blanks don't count.
 int collate(std::string_view a, std::string_view b);
 
-} // namespace talvoren::tsql
+} // namespace talvoren

@@ -1,4 +1,4 @@
-#include "platform/tsql/values/collation.hpp"
+#include "platform/base/collation.hpp"
 
 #include "platform/base/letter_case.hpp"
 #include "platform/base/utf8.hpp"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace talvoren::tsql {
+namespace talvoren {
 namespace {
 
 // Control characters come before these, and all others after them, by the code of their upper case.
@@ -89,4 +89,4 @@ int collate(std::string_view a, std::string_view b) {
     return (a.size() > common) - (b.size() > common);
 }
 
-} // namespace talvoren::tsql
+} // namespace talvoren
