@@ -58,7 +58,8 @@ bool IslemYetkisiVeTarihDenetle(RightOperation operation, DateTime date, THataFo
     const int programNo = program.ProgramNo == -1 ? session().GetProgramNo() : narrow<std::int16_t>(program.ProgramNo);
     if (!KullaniciHaklari(moduleNo, programNo).allows(operation)) {
         if (collector)
-            collector->warn(fmt::format("{}{}\r\n{}", operationLine(operation), documentMessage(noRightMessage), detail));
+            collector->warn(
+                fmt::format("{}{}\r\n{}", operationLine(operation), documentMessage(noRightMessage), detail));
         return false;
     }
     if (!isRealDate(date) || session().AdminMi) return true;

@@ -39,9 +39,13 @@ TGnlUst newHeader(const TGnlFat& document) {
 } // namespace
 
 TGnlFat::TGnlFat(THataForm& collector, DocumentKind kind, const TFatuPrm& parameters, const EngineSetup& setup)
-    : HataForm{collector}, BelgeTipi{kind}, Prm{parameters},
-      Sube{setup.Sube == EngineSetup::sessionBranch ? session().GetSubeKodu() : setup.Sube}, Nds{currentNdsValues()},
-      NdsTipi{currentDecimalType()}, Kalemler{*this, setup.PaylasilanQuery},
+    : HataForm{collector},
+      BelgeTipi{kind},
+      Prm{parameters},
+      Sube{setup.Sube == EngineSetup::sessionBranch ? session().GetSubeKodu() : setup.Sube},
+      Nds{currentNdsValues()},
+      NdsTipi{currentDecimalType()},
+      Kalemler{*this, setup.PaylasilanQuery},
       BolunmusCari{splitsAccountPostings(parameters)} {
     for (auto* query : {&Query, &Query2, &AciklamaQuery, &DetayQuery, &TevkifatQuery}) query->RightChecking = false;
     for (auto* query : {&Query, &AciklamaQuery, &DetayQuery}) query->SetLogIfEnabled(true);

@@ -45,8 +45,8 @@ bool TGnlFat::KapaliSiparisTeklifMi() const {
 }
 
 bool TGnlFat::OnayliTransferMi() const {
-    const bool needsApproval = (kind() == transfer && Prm.DEP_TRANS_ONAYLI.on()) ||
-                               (kind() == localTransfer && Prm.ISKONTO3_ORANLANSIN.on());
+    const bool needsApproval =
+        (kind() == transfer && Prm.DEP_TRANS_ONAYLI.on()) || (kind() == localTransfer && Prm.ISKONTO3_ORANLANSIN.on());
     return needsApproval && Ust.EXPORTTYPE == 1 && Ust.Update_Kodu == 'X';
 }
 

@@ -16,19 +16,20 @@ TGnlKalem* lineOrNull(LineSequence& lines, int index) {
 
 /// What a line says itself.
 auto ownValues(const TGnlKalem& l) {
-    return std::tie(l.Stok_Kodu, l.FisNo, l.StHar_GCMik, l.StHar_GCMik2, l.Cevrim, l.StHar_Tarih, l.StHar_NF, l.StHar_BF,
-                    l.StHar_IAF, l.StHar_KDV, l.SatIsk, l.StHar_MalFisk, l.StHar_HTur, l.StHar_DovTip, l.Promasyon_Kodu,
-                    l.StHar_DovFiat, l.StHar_OdeGun, l.StHar_Kod1, l.StHar_Kod2, l.StHar_SipNum, l.StHar_Sip_Turu,
-                    l.Plasiyer_Kodu, l.EKALAN_NEDEN, l.EKALAN, l.EKALAN1, l.REDMIK, l.REDNEDEN, l.Sira, l.Stra_SipKont,
-                    l.AMBAR_KABULNO, l.FIRMA_DOVTIP, l.FIRMA_DOVTUT, l.FIRMA_DOVMAL, l.UPDATE_KODU, l.IRSALIYE_NO,
-                    l.IRSALIYE_TARIH, l.KOSULKODU, l.ECZA_FAT_TIP, l.STHAR_TESTAR, l.OLCUBR, l.VADE_TARIHI, l.LISTE_NO,
-                    l.BAGLANTI_NO, l.BrCevrim, l.Yed_Bf, l.StHar_BgTip, l.Muh_Kodu, l.S_Yedek1, l.C_Yedek6, l.Proje_Kodu);
+    return std::tie(l.Stok_Kodu, l.FisNo, l.StHar_GCMik, l.StHar_GCMik2, l.Cevrim, l.StHar_Tarih, l.StHar_NF,
+                    l.StHar_BF, l.StHar_IAF, l.StHar_KDV, l.SatIsk, l.StHar_MalFisk, l.StHar_HTur, l.StHar_DovTip,
+                    l.Promasyon_Kodu, l.StHar_DovFiat, l.StHar_OdeGun, l.StHar_Kod1, l.StHar_Kod2, l.StHar_SipNum,
+                    l.StHar_Sip_Turu, l.Plasiyer_Kodu, l.EKALAN_NEDEN, l.EKALAN, l.EKALAN1, l.REDMIK, l.REDNEDEN,
+                    l.Sira, l.Stra_SipKont, l.AMBAR_KABULNO, l.FIRMA_DOVTIP, l.FIRMA_DOVTUT, l.FIRMA_DOVMAL,
+                    l.UPDATE_KODU, l.IRSALIYE_NO, l.IRSALIYE_TARIH, l.KOSULKODU, l.ECZA_FAT_TIP, l.STHAR_TESTAR,
+                    l.OLCUBR, l.VADE_TARIHI, l.LISTE_NO, l.BAGLANTI_NO, l.BrCevrim, l.Yed_Bf, l.StHar_BgTip, l.Muh_Kodu,
+                    l.S_Yedek1, l.C_Yedek6, l.Proje_Kodu);
 }
 
 /// What differs between the two halves of a transfer.
 auto documentValues(const TGnlKalem& l) {
-    return std::tie(l.StHar_FtIrSip, l.StHar_CariKod, l.StHar_GCKod, l.Depo_Kodu, l.I_YEDEK8, l.StHar_Aciklama, l.OnayTipi,
-                    l.OnayNum, l.Sube_Kodu, l.Stok_IsletmeKod, l.Stok_SubeKod, l.EXPORTTYPE);
+    return std::tie(l.StHar_FtIrSip, l.StHar_CariKod, l.StHar_GCKod, l.Depo_Kodu, l.I_YEDEK8, l.StHar_Aciklama,
+                    l.OnayTipi, l.OnayNum, l.Sube_Kodu, l.Stok_IsletmeKod, l.Stok_SubeKod, l.EXPORTTYPE);
 }
 
 } // namespace

@@ -79,9 +79,9 @@ SqlText cardTable(const AccountLookup& lookup) {
 /// A code wins over another account's barcode of the same text.
 bool openCard(TXQuery& query, std::string_view code, const AccountLookup& lookup) {
     const auto open = [&](const SqlText& wanted) {
-        return query.OpenSQL(sql("Select * From {0} {2}, {1} {2}\r\nWhere {0}.Cari_Kod = {1}.Cari_Kod AND ({0}.Cari_Kod = {3})",
-                                 cardTable(lookup), sqlName(lookup.directTables ? "TblCasabitEk" : "CasabitEk"),
-                                 NoLockHint(), wanted));
+        return query.OpenSQL(
+            sql("Select * From {0} {2}, {1} {2}\r\nWhere {0}.Cari_Kod = {1}.Cari_Kod AND ({0}.Cari_Kod = {3})",
+                cardTable(lookup), sqlName(lookup.directTables ? "TblCasabitEk" : "CasabitEk"), NoLockHint(), wanted));
     };
     if (open(SqlQuote(code))) return true;
     return !faturaSwitch("CARIBARKODKONTROLETME") &&
@@ -132,7 +132,8 @@ bool CariKullanilabilirMi(TXQuery& query, std::string_view code) {
 
 bool CariAltKodBul(TXQuery& query, THataForm* collector, std::string_view code) {
     try {
-        if (!query.OpenSQL(sql("Select Cari_Kod from CariAltkod where (CAltkod = {}) and ((Tip = 2) or (Tip = 4))", code)))
+        if (!query.OpenSQL(
+                sql("Select Cari_Kod from CariAltkod where (CAltkod = {}) and ((Tip = 2) or (Tip = 4))", code)))
             return false;
     } catch (const EKavDataBaseError&) {
         return false;

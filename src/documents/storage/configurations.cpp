@@ -11,7 +11,8 @@ bool EsnekYapilandirmaAktifMi(const SqlText& condition) {
 
 SqlText EsnekYapilandirmaFiltresi(const SqlText& condition, const SqlText& column, bool anyCode) {
     if (anyCode) return " (RYAPKOD IS NOT NULL) ";
-    return sql(" {} IN (SELECT RYAPKOD FROM ESNYAPMASOTR{}) ", column, condition.empty() ? condition : " WHERE " + condition);
+    return sql(" {} IN (SELECT RYAPKOD FROM ESNYAPMASOTR{}) ", column,
+               condition.empty() ? condition : " WHERE " + condition);
 }
 
 SqlText YapilandirmaAciklamaIfadesi(const SqlText& code, const SqlText& description, const SqlText& alias) {
@@ -19,7 +20,8 @@ SqlText YapilandirmaAciklamaIfadesi(const SqlText& code, const SqlText& descript
 }
 
 SqlText YapilandirmaAciklamaSql(bool ofItem, std::string_view code, std::string_view stockCode) {
-    auto text = sql("SELECT {}FROM ESNYAPMAS WHERE YAPKOD = {}", YapilandirmaAciklamaIfadesi("YAPKOD", "YAPACIK", "YAPACIK"), code);
+    auto text = sql("SELECT {}FROM ESNYAPMAS WHERE YAPKOD = {}",
+                    YapilandirmaAciklamaIfadesi("YAPKOD", "YAPACIK", "YAPACIK"), code);
     if (!ofItem) return text;
     text.addLine(sql("AND (YPLNDRSTOKKOD = {}", stockCode));
     return text.addLine(IsSwitchOn("ESNEKYAP", "ORTAK_YAPKOD") ? SqlText{" OR YPLNDRSTOKKOD IS NULL)"} : SqlText{")"});

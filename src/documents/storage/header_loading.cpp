@@ -52,7 +52,8 @@ void readAccountCards(TGnlFat& document, bool singleBranch) {
     if (isWarehouseSlip(header.Tip)) {
         constexpr char issuedFreely = 'F';
         if (header.CikisYeri == issuedFreely)
-            CariKartOku(header.CARI_KODU, header.Cari, document.Query, {.keepCard = true, .singleBranchView = singleBranch});
+            CariKartOku(header.CARI_KODU, header.Cari, document.Query,
+                        {.keepCard = true, .singleBranchView = singleBranch});
         return;
     }
     if (!CariKartOku(header.CARI_KODU, header.Cari, document.Query,
@@ -65,9 +66,11 @@ void readAccountCards(TGnlFat& document, bool singleBranch) {
 
 /// From the order's sub-account (type 3) to its main account, and on to that one's counterpart (type 4).
 void readMemoAccount(TGnlUst& header, TXQuery& query) {
-    if (!query.OpenSQL(sql("Select Cari_Kod From CariAltKod Where (CAltkod = {}) And Tip = 3", header.CARI_KODU))) return;
+    if (!query.OpenSQL(sql("Select Cari_Kod From CariAltKod Where (CAltkod = {}) And Tip = 3", header.CARI_KODU)))
+        return;
     header.AltCariKodu = query.Fields(0).AsString();
-    if (!query.OpenSQL(sql("Select CAltKod From CariAltKod Where Cari_Kod = {} And Tip = 4", header.AltCariKodu))) return;
+    if (!query.OpenSQL(sql("Select CAltKod From CariAltKod Where Cari_Kod = {} And Tip = 4", header.AltCariKodu)))
+        return;
     header.AltCariKodu = query.Fields(0).AsString();
     header.AltCariMuhKodu = CariMuhasebeKodu(query, header.AltCariKodu);
 }
@@ -93,7 +96,8 @@ bool UstBilgiOku(TGnlFat& document, DocumentKind kind, std::string number, std::
     readAccountCards(document, lookup.singleBranchCards);
     if (document.YedekSSiparisMi()) readMemoAccount(header, document.Query);
 
-    document.Secenekler = (document.Secenekler & DocumentOptions{keepsDueDays, keepsSourceDueDays}) | DocumentOptions{loaded};
+    document.Secenekler =
+        (document.Secenekler & DocumentOptions{keepsDueDays, keepsSourceDueDays}) | DocumentOptions{loaded};
     document.EskiUst = header;
     return true;
 }

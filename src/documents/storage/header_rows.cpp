@@ -144,7 +144,8 @@ void FatuEkYaz(TXKavSet& row, const FatuEkKaydi& texts, const TGnlUst& header) {
 std::unique_ptr<TXQuery> TabloYapisiniAl(TGnlFat& document) {
     auto image = std::make_unique<TXQuery>();
     image->RightChecking = false;
-    image->OpenSQL(AddNoLockHint(sql("SELECT * FROM {}\r\nWHERE 1 = 2", headerTable(document.kind(), TableAccess::direct))));
+    image->OpenSQL(
+        AddNoLockHint(sql("SELECT * FROM {}\r\nWHERE 1 = 2", headerTable(document.kind(), TableAccess::direct))));
     image->InsertRecord();
     UstBilgileriniYaz(*image, document.Ust, document.YeniBelgeMi() ? PaymentDate::fromDays : PaymentDate::stored,
                       document.Kalemler);

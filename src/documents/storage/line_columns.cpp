@@ -75,14 +75,10 @@ constexpr RecordColumn<TGnlKalem> lineColumns[] = {
 };
 
 constexpr RecordColumn<SatirAciklamaKaydi> noteColumns[] = {
-    column<&SatirAciklamaKaydi::ACIKLAMA>("ACIKLAMA#"),
-    column<&SatirAciklamaKaydi::S_YEDEK>("S_YEDEK#"),
-    column<&SatirAciklamaKaydi::F_YEDEK5>("F_YEDEK5"),
-    column<&SatirAciklamaKaydi::F_YEDEK6>("F_YEDEK6"),
-    column<&SatirAciklamaKaydi::F_YEDEK7>("F_YEDEK7"),
-    column<&SatirAciklamaKaydi::F_YEDEK8>("F_YEDEK8"),
-    column<&SatirAciklamaKaydi::I_YEDEK9>("I_YEDEK9"),
-    column<&SatirAciklamaKaydi::I_YEDEK10>("I_YEDEK10"),
+    column<&SatirAciklamaKaydi::ACIKLAMA>("ACIKLAMA#"),  column<&SatirAciklamaKaydi::S_YEDEK>("S_YEDEK#"),
+    column<&SatirAciklamaKaydi::F_YEDEK5>("F_YEDEK5"),   column<&SatirAciklamaKaydi::F_YEDEK6>("F_YEDEK6"),
+    column<&SatirAciklamaKaydi::F_YEDEK7>("F_YEDEK7"),   column<&SatirAciklamaKaydi::F_YEDEK8>("F_YEDEK8"),
+    column<&SatirAciklamaKaydi::I_YEDEK9>("I_YEDEK9"),   column<&SatirAciklamaKaydi::I_YEDEK10>("I_YEDEK10"),
     column<&SatirAciklamaKaydi::G_YEDEK11>("G_YEDEK11"),
 };
 

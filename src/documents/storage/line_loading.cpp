@@ -84,16 +84,18 @@ private:
     }
 
     bool findPartner(TGnlKalem& line) {
-        line.IncKeyNo2 = KalemIncKeyNoBul(document_, work_, partner_->Tip, line.Sira, partner_->Yedek, partner_->CARI_KODU,
-                                          partner_->FATIRS_NO);
+        line.IncKeyNo2 = KalemIncKeyNoBul(document_, work_, partner_->Tip, line.Sira, partner_->Yedek,
+                                          partner_->CARI_KODU, partner_->FATIRS_NO);
         if (line.IncKeyNo2 > 0) return true;
-        document_.HataForm.warn(documentMessage(itemLabel) + line.Stok_Kodu.str() + crlf + documentMessage(noPartnerMessage));
+        document_.HataForm.warn(documentMessage(itemLabel) + line.Stok_Kodu.str() + crlf +
+                                documentMessage(noPartnerMessage));
         return false;
     }
 
     /// The join hides a line whose card is gone, or belongs to another branch.
     bool isComplete() {
-        work_.OpenSQL(sql("Select Count(*) From {}{}", lineTable(key_.kind, document_.access()), movementCondition(key_)));
+        work_.OpenSQL(
+            sql("Select Count(*) From {}{}", lineTable(key_.kind, document_.access()), movementCondition(key_)));
         if (work_.Fields(0).AsInteger() == document_.Kalemler.KalemSayisi()) return true;
         document_.HataForm.addError("Belgenin bazı kalemlerinin stok kartı bulunamadı.");
         return false;
@@ -113,7 +115,8 @@ bool KalemleriOku(TGnlFat& document, bool allBranches) {
     if (!document.Query.OpenSQL(AddNoLockHint(linesQuery(document, key)))) return false;
     if (!LineLoader{document, key}.load(document.Query)) return false;
 
-    if (isWarehouseSlip(document.kind())) document.Ust.IlkKalemAciklama = trim(document.Kalemler.IlkKalem().StHar_Aciklama);
+    if (isWarehouseSlip(document.kind()))
+        document.Ust.IlkKalemAciklama = trim(document.Kalemler.IlkKalem().StHar_Aciklama);
     return true;
 }
 
@@ -123,7 +126,8 @@ std::int32_t KalemIncKeyNoBul(const TGnlFat& document, TXQuery& query, DocumentK
                                   {.columns = "IncKeyNo", .bareTable = true});
     text.addLine(sql("And Sira = {}", Sira));
     if (!SiparisMi(kind) && !document.KapaliSatisFaturasiMi())
-        text.addLine("And " + (query.DefaultValues.empty() ? sql("(Sube_Kodu = {})", document.Sube) : query.KapsamKosulu()));
+        text.addLine("And " +
+                     (query.DefaultValues.empty() ? sql("(Sube_Kodu = {})", document.Sube) : query.KapsamKosulu()));
     return query.OpenSQL(AddNoLockHint(text)) ? query.Fields(0).AsInteger() : -1;
 }
 

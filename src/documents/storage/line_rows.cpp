@@ -68,8 +68,8 @@ void KalemiVeriKumesindenOku(const TXKavSet& row, TGnlKalem& line, bool clear) {
 }
 
 bool KalemOkuIncKeyNo(TXQuery& query, bool ofOrders, TGnlKalem& line, std::int32_t key) {
-    if (!query.OpenSQL(sql("Select * From {}\r\nWhere IncKeyNo = {}\r\nAnd {}", sqlName(ofOrders ? "SipaTra" : "StHar"), key,
-                           session().KapsamKosulu())))
+    if (!query.OpenSQL(sql("Select * From {}\r\nWhere IncKeyNo = {}\r\nAnd {}", sqlName(ofOrders ? "SipaTra" : "StHar"),
+                           key, session().KapsamKosulu())))
         return false;
     KalemiVeriKumesindenOku(query, line);
     return true;
@@ -86,8 +86,9 @@ void SatirAciklamaOku(TXQuery& query, TGnlKalem& line) {
 void KalemDetayOku(TXQuery& query, TGnlKalem& line) {
     const auto table = KalemDetayTabloTipi(line.StHar_FtIrSip);
     auto& details = line.details = {};
-    if (!query.OpenSQL(sql("Select * From KALEMDETAY\r\nWhere Sube_Kodu={}\r\nAnd TabloTipi = {}\r\nAnd RefIncKeyNo = {}",
-                           line.Sube_Kodu, table, line.INCKEYNO)))
+    if (!query.OpenSQL(
+            sql("Select * From KALEMDETAY\r\nWhere Sube_Kodu={}\r\nAnd TabloTipi = {}\r\nAnd RefIncKeyNo = {}",
+                line.Sube_Kodu, table, line.INCKEYNO)))
         return;
     details.TABLOTIPI = table;
     details.INCKEYNO = query["INCKEYNO"].AsInteger();

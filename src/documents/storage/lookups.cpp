@@ -66,7 +66,8 @@ std::int32_t IrsaliyeBaglantiNoGetir(TXQuery& query, const TGnlUst& invoice) {
 }
 
 bool DepoYedekKoduGetir(TXQuery& query, int warehouse, bool skip) {
-    if (skip || !openWithoutLocks(query, sql("Select C_Yedek1 From StokDP\r\nWhere Depo_Kodu = {}", warehouse))) return true;
+    if (skip || !openWithoutLocks(query, sql("Select C_Yedek1 From StokDP\r\nWhere Depo_Kodu = {}", warehouse)))
+        return true;
     return query.Fields(0).AsChar() != 'E';
 }
 

@@ -54,8 +54,9 @@ Descriptions descriptionsOf(DocumentKind kind, const MovementSelect& select, con
 }
 
 SqlText selectWithView(const MovementKey& key, const SqlText& table, const Descriptions& extra) {
-    return sql("{0}.*, FATURASTSABIT.*{1} FROM FATURASTSABIT,{0}{2}\r\n{3}And FATURASTSABIT.Stok_Kodu = {0}.Stok_Kodu\r\n",
-               table, extra.columns, extra.joins, conditionOf(key, table + "."));
+    return sql(
+        "{0}.*, FATURASTSABIT.*{1} FROM FATURASTSABIT,{0}{2}\r\n{3}And FATURASTSABIT.Stok_Kodu = {0}.Stok_Kodu\r\n",
+        table, extra.columns, extra.joins, conditionOf(key, table + "."));
 }
 
 SqlText selectWithCardTables(const MovementKey& key, const SqlText& table, const Descriptions& extra) {
@@ -63,21 +64,23 @@ SqlText selectWithCardTables(const MovementKey& key, const SqlText& table, const
                " LEFT OUTER JOIN TBLSTBIRIM LBR ON (LBR.INCKEYNO = STSABITEK.L_YEDEK1)"
                " LEFT OUTER JOIN TBLSTBIRIM IBR ON (IBR.INCKEYNO = STSABITEK.I_YEDEK1)\r\n"
                "{5} And STSABIT.Stok_Kodu = {0}.Stok_Kodu And STSABIT.Stok_Kodu = Stsabitek.stok_kodu\r\n",
-               table, SqlText{cardTableColumns}, extra.columns, extra.joins, NoLockHint(), conditionOf(key, table + "."));
+               table, SqlText{cardTableColumns}, extra.columns, extra.joins, NoLockHint(),
+               conditionOf(key, table + "."));
 }
 
 SqlText selectWithoutCards(const MovementKey& key, const SqlText& table, const Descriptions& extra,
                            const SqlText& columns) {
     // The descriptions' tables have columns of the same names.
     const auto of = extra.joins.empty() ? SqlText{} : table + ".";
-    return sql("{}{} FROM {}{}\r\n{}", columns == SqlText{"*"} ? of + columns : columns, extra.columns, table, extra.joins,
-               conditionOf(key, of));
+    return sql("{}{} FROM {}{}\r\n{}", columns == SqlText{"*"} ? of + columns : columns, extra.columns, table,
+               extra.joins, conditionOf(key, of));
 }
 
 } // namespace
 
 MovementKey MovementKey::of(const TGnlUst& header, std::optional<int> branch) {
-    return {header.Tip, header.FATIRS_NO, header.CARI_KODU, header.Yedek, branch, header.Kapatilmis == allBranchesOrder};
+    return {header.Tip,   header.FATIRS_NO, header.CARI_KODU,
+            header.Yedek, branch,           header.Kapatilmis == allBranchesOrder};
 }
 
 SqlText HareketSqlOlustur(const MovementKey& key, const MovementSelect& select) {

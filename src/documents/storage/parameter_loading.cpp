@@ -93,11 +93,12 @@ void readOtherTables(TXQuery& query, TFatuPrm& parameters) {
 SqlText sideQuery(ParameterSide side, int branch) {
     if (side == ParameterSide::sales)
         return sql("Select * from TBLSFatuPrm {} where TBLSFatuPrm.SUBE_KODU = {}", NoLockHint(), branch);
-    return sql("Select TBLAFatuPrm.*,Prm.OKOD1_ALMUHKODD,Prm.ALIS_KODU_1,Prm.ALIS_KODU_2,Prm.ALIS_KODU_3,Prm.ALIS_KODU_4,"
-               "Prm.ALIS_KODUN_DEGERI_1,Prm.ALIS_KODUN_DEGERI_2,Prm.ALIS_KODUN_DEGERI_3,Prm.ALIS_KODUN_DEGERI_4"
-               " from TBLAFatuPrm{} left outer join TblParam Prm on (TBLAFatuprm.SUBE_KODU=Prm.SUBE_KODU)"
-               " where TblAFatuPrm.sube_kodu = {}",
-               NoLockHint(), branch);
+    return sql(
+        "Select TBLAFatuPrm.*,Prm.OKOD1_ALMUHKODD,Prm.ALIS_KODU_1,Prm.ALIS_KODU_2,Prm.ALIS_KODU_3,Prm.ALIS_KODU_4,"
+        "Prm.ALIS_KODUN_DEGERI_1,Prm.ALIS_KODUN_DEGERI_2,Prm.ALIS_KODUN_DEGERI_3,Prm.ALIS_KODUN_DEGERI_4"
+        " from TBLAFatuPrm{} left outer join TblParam Prm on (TBLAFatuprm.SUBE_KODU=Prm.SUBE_KODU)"
+        " where TblAFatuPrm.sube_kodu = {}",
+        NoLockHint(), branch);
 }
 
 TFatuPrm loadSide(TXQuery& query, ParameterSide side, int branch) {
@@ -162,7 +163,8 @@ InvoiceParameters FaturaParametreleriniYukle(TXQuery& query, int branch) {
     if (branch == EngineSetup::sessionBranch) branch = session().GetSubeKodu();
     const auto key = FaturaParametreAnahtari(branch);
     if (auto known = cache().find(key)) return *std::move(known);
-    return cache().keep(key, {loadSide(query, ParameterSide::sales, branch), loadSide(query, ParameterSide::purchase, branch)});
+    return cache().keep(
+        key, {loadSide(query, ParameterSide::sales, branch), loadSide(query, ParameterSide::purchase, branch)});
 }
 
 void FaturaParametreOnbellekBosalt() {

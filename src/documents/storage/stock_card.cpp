@@ -113,7 +113,8 @@ void takePrice(Line& line, int priceNumber) {
 /// The taxes whose column a switch names.
 void readSwitchedTaxes(const TXKavSet& card, Line& line) {
     const auto named = [&](std::string_view key) { return card[faturaSetting(key)]; };
-    if (faturaSwitch("SIGARA_KDV") && faturaSwitch("SIGARA_STOK")) line.Sigara = named("SIGARA_STOK").AsString() == "SIGARA";
+    if (faturaSwitch("SIGARA_KDV") && faturaSwitch("SIGARA_STOK"))
+        line.Sigara = named("SIGARA_STOK").AsString() == "SIGARA";
     if (Kultur6Mi() && faturaSwitch("HOLDINGTAXSAHA")) line.holdingTax = named("HOLDINGTAXSAHA").AsFloat();
     if (SatirBaziTevkifatMi()) line.withholdingCode = named("SATIRBAZITEVKIFAT").AsString();
     if (OtvBirimAgirlikMi() && line.Otvtut > 0) line.OTVFIYAT = line.BIRIM_AGIRLIK;
@@ -188,9 +189,10 @@ bool StokKartiniKaleme(TGnlFat& document, std::string code, TGnlKalem& line, con
 double FireStokSahasi(TXQuery& query, std::string_view code) {
     constexpr std::string_view key = "FIRESTOKSAHA";
     if (!faturaSwitch(key)) return 0;
-    const bool found = query.OpenSQL(sql("Select {} From StSabit,StSabitEk Where Stsabit.stok_kodu = StsabitEk.Stok_Kodu "
-                                         "and StSAbit.stok_kodu = {}",
-                                         faturaColumn(key), code));
+    const bool found =
+        query.OpenSQL(sql("Select {} From StSabit,StSabitEk Where Stsabit.stok_kodu = StsabitEk.Stok_Kodu "
+                          "and StSAbit.stok_kodu = {}",
+                          faturaColumn(key), code));
     return found ? query.Fields(0).AsFloat() : 0;
 }
 

@@ -30,13 +30,13 @@ void SampleCompany::change(std::string_view script) {
 }
 
 void SampleCompany::switchOn(std::string_view group, std::string_view key, std::string_view value) {
-    change(sql("INSERT INTO KAVRIN..PRGOZELPRM (@@COLS) VALUES ({}, {}, {})", group, key, value).str());
+    change(
+        sql("INSERT INTO KAVRIN..PRGOZELPRM (GRUPKOD, ANAHTAR, DEGER) VALUES ({}, {}, {})", group, key, value).str());
 }
 
 void SampleCompany::readParameters() {
     TXQuery query;
     session_->ParametreleriYukle(query);
-    session_->CustomPrm.Reload();
     FaturaParametreOnbellekBosalt();
 }
 

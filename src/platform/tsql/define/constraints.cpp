@@ -1,8 +1,8 @@
+#include "platform/base/collation.hpp"
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
 #include "platform/tsql/syntax/errors.hpp"
-#include "platform/base/collation.hpp"
 
 #include <sqlite3.h>
 

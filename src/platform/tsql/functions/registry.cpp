@@ -1,10 +1,10 @@
 #include "platform/tsql/functions/registry.hpp"
 
+#include "platform/base/collation.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/functions/total.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
-#include "platform/base/collation.hpp"
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"

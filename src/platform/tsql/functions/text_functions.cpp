@@ -1,8 +1,8 @@
 #include "platform/base/code_page.hpp"
+#include "platform/base/collation.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/tsql/functions/builtin.hpp"
-#include "platform/base/collation.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
 

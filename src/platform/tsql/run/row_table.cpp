@@ -1,7 +1,7 @@
 #include "platform/tsql/run/row_table.hpp"
 
-#include "platform/tsql/functions/sqlite_values.hpp"
 #include "platform/base/collation.hpp"
+#include "platform/tsql/functions/sqlite_values.hpp"
 
 #include <fmt/core.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #include "platform/tsql/values/convert.hpp"
 
-#include "platform/base/numbers.hpp"
 #include "platform/base/collation.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"

@@ -1,8 +1,8 @@
 #include "platform/tsql/values/like.hpp"
 
+#include "platform/base/collation.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/utf8.hpp"
-#include "platform/base/collation.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
 #include <fmt/core.h>

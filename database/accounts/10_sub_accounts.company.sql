@@ -1,0 +1,9 @@
+-- Accounts that stand under another. TIP 3 takes the orders that are posted as memos, and TIP 4 is their counterpart.
+CREATE TABLE CARIALTKOD (
+    CARI_KOD VARCHAR(15) NOT NULL,
+    TIP      TINYINT NOT NULL,
+    CALTKOD  VARCHAR(15) NOT NULL,
+    CONSTRAINT CARIALTKOD_PK PRIMARY KEY (CARI_KOD, TIP, CALTKOD)
+)
+CREATE INDEX CARIALTKOD_ALT ON CARIALTKOD (CALTKOD, TIP)
+GO

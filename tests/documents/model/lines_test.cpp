@@ -1,0 +1,158 @@
+#include "documents/storage/stock_card.hpp"
+#include "support/documents/test_document.hpp"
+
+#include <gmock/gmock.h>
+
+namespace talvoren {
+namespace {
+
+using enum DocumentKind;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string codesOf(const LineSequence& lines) {
+    std::string codes;
+    for (const auto& line : lines) codes += line.Stok_Kodu.str().back();
+    return codes;
+}
+
+class Lines : public testing::Test {
+protected:
+    test::SampleCompany demo;
+    test::TestDocument invoice{salesInvoice, "M001"};
+    TGnlKalemler& lines = invoice->Kalemler;
+};
+
+TEST_F(Lines, KeepTheirIdentityUntilTheyAreGone) {
+    const auto towel = invoice.add("K003", 1).id();
+    const auto kettle = invoice.add("K001", 1).id();
+    invoice.add("K002", 1);
+    lines.KalemleriYedekle();
+    lines.Sirala(lines.EskiListe, {.letter = 'K', .renumber = true});
+    EXPECT_EQ(codesOf(lines.EskiListe), "123");
+    EXPECT_EQ(lines.lineOf(lines.EskiListe[0]), lines.Liste.find(kettle));
+
+    lines.Liste[1] = lines.Liste[2];
+    EXPECT_EQ(lines.Liste[1].id(), kettle);
+
+    EXPECT_TRUE(lines.KalemSilIndeks(0));
+    EXPECT_EQ(codesOf(lines.EskiListe), "12");
+    invoice.add("K003", 1);
+    EXPECT_EQ(lines.Liste.find(towel), nullptr);
+    EXPECT_EQ(lines.Kalem(3), nullptr);
+    EXPECT_EQ(lines.KalemIndeksi(lines.EskiListe[0]), -1);
+}
+
+TEST_F(Lines, SortByWhatTheLetterSelects) {
+    const auto add = [&](const char* item, std::int16_t warehouse, const char* condition, int month, int day) {
+        auto& line = invoice.add(item, 1);
+        line.Depo_Kodu = warehouse;
+        line.KOSULKODU = condition;
+        line.STHAR_TESTAR = DateTime::of(2026, month, day);
+    };
+    add("K001", 10, "Ç", 8, 1);
+    add("K002", 2, "d", 7, 20);
+    add("K003", 2, "C", 9, 5);
+    const auto sorted = [&](const LineSorting& sorting) {
+        lines.KalemleriYedekle();
+        lines.Sirala(lines.EskiListe, sorting);
+        return codesOf(lines.EskiListe);
+    };
+    EXPECT_EQ(sorted({.letter = 'Y'}), "231");
+    EXPECT_EQ(sorted({.letter = '2'}), "312");
+    EXPECT_EQ(sorted({.order = LineOrder::warehouseThenLetter, .letter = '2'}), "321");
+    EXPECT_EQ(sorted({.letter = 'T'}), "213");
+    EXPECT_EQ(sorted({.letter = 'L', .renumber = true, .copyOrderKey = true}), "312");
+    EXPECT_EQ(lines.EskiListe[0].Stra_SipKont, 1);
+}
+
+TEST_F(Lines, AddUp) {
+    auto& glasses = invoice.add("K002", 22, 1.005);
+    glasses.StHar_MalFisk = 2;
+    glasses.StHar_NF = 10;
+    glasses.StHar_OdeGun = 30;
+    glasses.StHar_SipNum = "S1";
+    auto& difference = invoice.add("K001", 6, 7.005);
+    difference.StHar_HTur = priceOnlyMovement;
+    difference.StHar_NF = 20;
+    difference.TutarHaric = true;
+
+    EXPECT_DOUBLE_EQ(lines.KalemTutarToplami(false), 24.12 + 7.01);
+    EXPECT_DOUBLE_EQ(lines.KalemTutarToplami(true), 24.12);
+    EXPECT_DOUBLE_EQ(lines.ToplamMiktarHesapla('2', false), 2 + 6);
+    EXPECT_EQ(lines.OrtalamaOdemeGunu(), 0);
+    lines.KalemleriYedekle();
+    EXPECT_EQ(lines.OrtalamaOdemeGunu(), 20);
+
+    lines.EkNumaralar.Add("S1", "");
+    lines.EkNumaralar.Add("S0", "01.06.2026");
+    EXPECT_THAT(lines.IrsaliyeListesi(SourceKind::order),
+                ElementsAre(SourceDocument{"S1", ""}, SourceDocument{"S0", "01.06.2026"}));
+
+    TGnlKalem parcel;
+    parcel.KoliStok = true;
+    EXPECT_EQ(BirimCevrimKatsayisi(parcel), 1);
+    demo.change("UPDATE TBLPARAM SET YEDEK16 = 'E'");
+    EXPECT_EQ(BirimCevrimKatsayisi(parcel), 0);
+}
+
+TEST_F(Lines, StayAsTheyAreWhenAnEventRefuses) {
+    auto line = invoice.add("K001", 1);
+    lines.OnKalemEkle = [](auto&&...) { RaiseWarning("Eklenmez"); };
+    lines.OnKalemSil = [](auto&&...) { RaiseWarning("Silinmez"); };
+    EXPECT_FALSE(lines.KalemEkle(line));
+    EXPECT_FALSE(lines.KalemSilIndeks(0));
+    EXPECT_EQ(lines.KalemSayisi(), 1);
+    EXPECT_EQ(invoice.complaints(), "Eklenmez\r\nKalem kayıtlarında hata\nSilinmez\r\n Kalem silinemedi\n");
+}
+
+TEST_F(Lines, DescribeTheirConfiguration) {
+    demo.change("UPDATE TBLSTOKPARAM SET C_YEDEK5 = 'E'; UPDATE TBLSTSABIT SET YAPILANDIR = 'E';"
+                "INSERT INTO ESNYAPMAS VALUES ('Y''1', 'Kırmızı', NULL)");
+    auto line = invoice.add("K001", 1);
+    line.YAPKOD = "Y'1";
+    lines.KalemEkle(line);
+    EXPECT_EQ(lines.SonKalem().CLC_YAPACIK, "");
+    demo.switchOn("ESNEKYAP", "ORTAK_YAPKOD");
+    lines.KalemEkle(line);
+    EXPECT_EQ(lines.SonKalem().CLC_YAPACIK, "Kırmızı");
+}
+
+TEST_F(Lines, TakeTheSideUnitsAndPriceOfTheCard) {
+    demo.change("INSERT INTO TBLSTBIRIM VALUES ('PL', 1, 240);"
+                "UPDATE TBLSTSABITEK SET L_YEDEK1 = 1, KULL2S = 'A';"
+                "UPDATE TBLSTSABIT SET FIAT_BIRIMI = '2', SATIS_FIAT2 = 360, ALIS_KDV_KODU = 10, DEPO_KODU = 3");
+    demo.switchOn("FATURA", "SATIRBAZITEVKIFAT", "KULL2S");
+    TGnlKalem line;
+    ASSERT_TRUE(StokKartiniKaleme(*invoice, "K002", line, {.priceNumber = 2}));
+    EXPECT_DOUBLE_EQ(line.Yed_Bf, 30);
+    EXPECT_DOUBLE_EQ(line.factorOfUnit(5), 1. / 240);
+    EXPECT_EQ(
+        std::tuple(line.MALADI.str(), line.OLCU_BR[5].str(), line.StHar_KDV, line.SabitDepKod, line.withholdingCode),
+        std::tuple("Su bardağı", "PL", 20, 3, "A"));
+
+    invoice->Ust.TIPI = ft_Iade;
+    ASSERT_TRUE(StokKartiBilgileriniAl(*invoice, "K002", line, true, false));
+    EXPECT_EQ(std::tuple(line.Fiyatlar[1], line.StHar_KDV), std::tuple(12, 10));
+}
+
+TEST_F(Lines, RefuseAnItemThatIsLockedForThem) {
+    demo.change("UPDATE TBLSTSABIT SET KILIT = 'E', KODTURU = 'A' WHERE STOK_KODU = 'K001';"
+                "UPDATE TBLSTSABIT SET SATISKILIT = 'E' WHERE STOK_KODU = 'K002'");
+    TGnlKalem line;
+    EXPECT_FALSE(StokKartiniKaleme(*invoice, "YOK", line));
+    EXPECT_EQ(invoice.complaints(), "");
+    EXPECT_FALSE(StokKartiniKaleme(*invoice, "K001", line));
+    EXPECT_THAT(invoice.complaints(), HasSubstr("kilitli"));
+    EXPECT_FALSE(StokKartiniKaleme(*invoice, "K002", line));
+    EXPECT_TRUE(StokKartiniKaleme(*test::TestDocument{salesOrder}, "K002", line));
+
+    demo.switchOn("FATURA", "ECZAMUAVIN");
+    EXPECT_TRUE(StokKartiniKaleme(*invoice, "K001", line));
+    invoice->work.paidInPoints = true;
+    EXPECT_FALSE(StokKartiniKaleme(*invoice, "K003", line));
+    EXPECT_THAT(invoice.complaints(), HasSubstr("puan"));
+}
+
+} // namespace
+} // namespace talvoren
