@@ -32,7 +32,9 @@ std::string nameOfDocument(const TGnlUst& header, const std::string& linkedDocum
     const auto invoice = sold ? ourInvoice : theirInvoice;
 
     if (linkedDocument.empty())
-        return prefix + documentMessage(header.Tip == salesOrder ? customersOrder : header.Tip == purchaseOrder ? ourOrder : invoice);
+        return prefix + documentMessage(header.Tip == salesOrder      ? customersOrder
+                                        : header.Tip == purchaseOrder ? ourOrder
+                                                                      : invoice);
     if (faturaSwitch("CAHARACIKLAMA")) return documentMessage(invoice);
     return prefix + documentMessage(sold ? ourInvoiceForNote : theirInvoiceForNote) + " " + linkedDocument;
 }

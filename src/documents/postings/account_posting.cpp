@@ -51,13 +51,15 @@ public:
           header_{header},
           posting_{posting},
           postsFreight_{IrsaliyeParametresiAcikMi(document.Prm, header.Tip)},
-          vatFallsDueApart_{document.Prm.kdv_vade_tar.on() && document.Prm.KDV_AYRILSIN.on() && isVatOnly(document, header)},
+          vatFallsDueApart_{document.Prm.kdv_vade_tar.on() && document.Prm.KDV_AYRILSIN.on() &&
+                            isVatOnly(document, header)},
           whole_{wholeMovement()} {}
 
     bool post() {
         const double amount = whole_.BORC + whole_.ALACAK;
         const auto shares = shareOut(document_, header_, posting_, amount, vatFallsDueApart_);
-        if (shares.split == AccountShares::Split::none) return !TutarliCariHareketMi(header_) || CariHareketCagir(whole_);
+        if (shares.split == AccountShares::Split::none)
+            return !TutarliCariHareketMi(header_) || CariHareketCagir(whole_);
 
         const bool byDueDate = shares.split == AccountShares::Split::byDueDate;
         std::int32_t number = 0;
@@ -92,7 +94,8 @@ private:
 
         const auto& lines = document_.Kalemler.Liste;
         if (!lines.empty() && faturaSwitch("RAPORKODU2")) movement.RAPOR_KODU2 = lines[0].S_Yedek1;
-        if (!lines.empty() && document_.Prm.DOVIZ_TAKIP.on() && (header_.GENELTOPLAM != header_.KDV || header_.Cari.I_Yedek1 == 0)) {
+        if (!lines.empty() && document_.Prm.DOVIZ_TAKIP.on() &&
+            (header_.GENELTOPLAM != header_.KDV || header_.Cari.I_Yedek1 == 0)) {
             movement.DOVIZ_TURU = narrow<std::uint8_t>(lines[0].StHar_DovTip);
             movement.DOVIZ_TUTAR = header_.DovizTut;
         }
@@ -118,9 +121,11 @@ private:
 
     /// Negative for a credit.
     double debitAmount() const {
-        if (postsFreight_) return document_.Yuvarla(header_.NakliyeTutari * (1 + document_.Prm.NAKLIYE_KDV_ORANI / 100.0));
-        const bool credited = directionOf(header_.Tip) == incoming ||
-                              (header_.Tip == DocumentKind::transfer && header_.GelSube_Kodu == 0 && faturaSwitch("DEPOCARIALACAK"));
+        if (postsFreight_)
+            return document_.Yuvarla(header_.NakliyeTutari * (1 + document_.Prm.NAKLIYE_KDV_ORANI / 100.0));
+        const bool credited =
+            directionOf(header_.Tip) == incoming ||
+            (header_.Tip == DocumentKind::transfer && header_.GelSube_Kodu == 0 && faturaSwitch("DEPOCARIALACAK"));
         return document_.Yuvarla(credited ? -header_.GENELTOPLAM : header_.GENELTOPLAM);
     }
 
@@ -132,7 +137,8 @@ private:
     std::string description() const {
         constexpr int invoiceText = 9;
         constexpr int returnText = 10;
-        if (document_.has(DocumentOption::exportClosing) && document_.Tip6SatisFaturasiMi()) return document_.work.accountingText;
+        if (document_.has(DocumentOption::exportClosing) && document_.Tip6SatisFaturasiMi())
+            return document_.work.accountingText;
         const NPSScope program{session().GetModulNo(), invoiceProgram(document_)};
         return CariMuhAciklamaAl(isReturn(header_.TIPI) ? returnText : invoiceText, document_.Query,
                                  movementDescription(document_, header_, posting_.linkedDocument));

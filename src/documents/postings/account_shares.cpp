@@ -28,7 +28,8 @@ Parts planSlots(const TGnlUst& header) {
 
 Parts dueDates(const TGnlFat& document) {
     const auto kind = document.kind();
-    const bool hasDueDates = document.Prm.vade_gun.on() || document.Prm.vade_tar.on() || OrtalamaVadeGunu(document) != 0;
+    const bool hasDueDates =
+        document.Prm.vade_gun.on() || document.Prm.vade_tar.on() || OrtalamaVadeGunu(document) != 0;
     Parts parts;
     if (!hasDueDates || !(isInvoice(kind) || isDispatchNote(kind))) return parts;
     for (int index = 0; index < document.VadeAgaci.Count(); ++index)
@@ -49,7 +50,8 @@ Parts projects(const TGnlFat& document, const TGnlUst& header, const AccountPost
     TRecordTree<Instalment> groups;
     for (const auto& line : document.Kalemler.EskiListe)
         if (!line.KoliStok && !line.flags.has(LineFlag::deleted))
-            groups.Add(line.Proje_Kodu, {.projectCode = line.Proje_Kodu}).amount += KalemZodTutari(line, posting, vatApart);
+            groups.Add(line.Proje_Kodu, {.projectCode = line.Proje_Kodu}).amount +=
+                KalemZodTutari(line, posting, vatApart);
 
     Parts parts;
     for (int index = 0; index < groups.Count(); ++index)

@@ -36,7 +36,8 @@ void fillRow(TXQuery& row, const TGnlFat& document, const CashMovement& movement
     row["CARI_MUH"] = "C";
     row["KOD"] = source.CARI_KODU;
     row["PLASIYER_KODU"] = salesman;
-    row["Aciklama"] = fmt::format("{}.FT.:{} {}", leftText(source.Cari.CARI_ISIM, 20), movement.number, movement.correction ? "DÜZELTME" : "");
+    row["Aciklama"] = fmt::format("{}.FT.:{} {}", leftText(source.Cari.CARI_ISIM, 20), movement.number,
+                                  movement.correction ? "DÜZELTME" : "");
     row["KULL_ID"] = session().KullaniciNo;
     row["ENTEGREFKEY"] = EntRefKeyOlustur(document.Ust);
     row["GECERLI"] = switchLetter(!movement.correction);
@@ -58,7 +59,8 @@ bool write(TGnlFat& document, const CashMovement& movement) {
     row.AfterInsertOpr = aiNone;
     row.SetDefaultValue("Sube_Kodu", std::to_string(document.Sube));
     try {
-        if (movement.correction) row.ExecSQL(sql("UPDATE KASA SET GECERLI = 'H' WHERE ENTEGREFKEY = {}", EntRefKeyOlustur(document.Ust)));
+        if (movement.correction)
+            row.ExecSQL(sql("UPDATE KASA SET GECERLI = 'H' WHERE ENTEGREFKEY = {}", EntRefKeyOlustur(document.Ust)));
         row.OpenSQL("SELECT * FROM KASA WHERE 1 = 2");
         row.InsertRecord();
         fillRow(row, document, movement);
@@ -72,17 +74,20 @@ bool write(TGnlFat& document, const CashMovement& movement) {
 } // namespace
 
 bool KasaHareketiYaz(TGnlFat& document, const std::string& cashBox, double amount, const std::string& number) {
-    if (amount == 0 || document.KasayaIslenmesinMi() || TeklifMi(document.kind()) || document.KapaliSatisFaturasiMi()) return true;
+    if (amount == 0 || document.KasayaIslenmesinMi() || TeklifMi(document.kind()) || document.KapaliSatisFaturasiMi())
+        return true;
     // The right to save the invoice covers its cash movement.
     const ScopedValue administrator{session().AdminMi, true};
 
     TXQuery box;
-    if (!box.OpenSQL(sql("Select DOVIZLI, DOVIZTIPI From KasaMas Where KSMAS_KOD = {} And sube_Kodu = {}", cashBox, document.Sube)))
+    if (!box.OpenSQL(sql("Select DOVIZLI, DOVIZTIPI From KasaMas Where KSMAS_KOD = {} And sube_Kodu = {}", cashBox,
+                         document.Sube)))
         return false;
 
     const bool correction = amount < 0;
     const bool wasLoaded = isRealDate(document.EskiUst.TARIH);
-    CashMovement movement{cashBox, number, std::abs(amount), correction, correction && wasLoaded ? document.EskiUst : document.Ust};
+    CashMovement movement{cashBox, number, std::abs(amount), correction,
+                          correction && wasLoaded ? document.EskiUst : document.Ust};
     if (box["Dovizli"].AsChar() == 'E') movement.currency = box["DovizTipi"].AsSmallInt();
     return write(document, movement);
 }

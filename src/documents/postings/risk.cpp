@@ -42,9 +42,12 @@ struct RiskRules {
 
 std::optional<RiskRules> riskRulesOf(const std::string& account, DocumentKind kind) {
     TXQuery row;
-    if (!row.OpenSQL(AddNoLockHint(sql("SELECT SIPRISKDAVRAN, IRSRISKDAVRAN, FATRISKDAVRAN,IRSRISKO FROM CARISK WHERE CARIKOD = {}", account))))
+    if (!row.OpenSQL(AddNoLockHint(sql(
+            "SELECT SIPRISKDAVRAN, IRSRISKDAVRAN, FATRISKDAVRAN,IRSRISKO FROM CARISK WHERE CARIKOD = {}", account))))
         return std::nullopt;
-    const auto stored = row[kind == salesInvoice ? "FATRISKDAVRAN" : kind == salesDispatch ? "IRSRISKDAVRAN" : "SIPRISKDAVRAN"];
+    const auto stored = row[kind == salesInvoice    ? "FATRISKDAVRAN"
+                            : kind == salesDispatch ? "IRSRISKDAVRAN"
+                                                    : "SIPRISKDAVRAN"];
     return RiskRules{stored.IsNull() ? Behaviour::notSet : Behaviour{stored.AsInteger()}, row["IRSRISKO"].AsFloat()};
 }
 
@@ -111,13 +114,15 @@ private:
 
         const double excess = document_.Yuvarla(amount_ + overLimit);
         if (excess <= 0) return true;
-        document_.HataForm.warn(refusal(" ", {{documentAmount, amount_}, {riskOverLimit, overLimit}, {totalRisk, excess}}));
+        document_.HataForm.warn(
+            refusal(" ", {{documentAmount, amount_}, {riskOverLimit, overLimit}, {totalRisk, excess}}));
         return false;
     }
 
     std::int32_t riskFreeDaysOfCondition() const {
         if (document_.kind() == salesOrder || header_.KOSULKODU.empty()) return 0;
-        return narrow<std::int32_t>(truncated(figureOf(sql("SELECT RISKSIZICINVADE FROM KOSGENEL WHERE KOSUL_KOD = {}", header_.KOSULKODU))));
+        return narrow<std::int32_t>(
+            truncated(figureOf(sql("SELECT RISKSIZICINVADE FROM KOSGENEL WHERE KOSUL_KOD = {}", header_.KOSULKODU))));
     }
 
     /// An order leaves itself out.
@@ -138,11 +143,14 @@ private:
         if (numbers.empty()) return 0;
 
         double risk = 0;
-        if (document_.Prm.IRS_CARI.on()) risk += figureOf(sql("SELECT SUM(BORC) FROM CAHAR WHERE ENT_REF_KEY IN ({})", keys));
+        if (document_.Prm.IRS_CARI.on())
+            risk += figureOf(sql("SELECT SUM(BORC) FROM CAHAR WHERE ENT_REF_KEY IN ({})", keys));
         if (rules.dispatchPercent != 0)
-            risk += rules.dispatchPercent / 100 *
-                    figureOf(sql("SELECT SUM(GENELTOPLAM) FROM FATUIRS WHERE FTIRSIP = '3' AND CARI_KODU = {} AND FATIRS_NO IN ({})",
-                                 header_.CARI_KODU, numbers));
+            risk +=
+                rules.dispatchPercent / 100 *
+                figureOf(sql(
+                    "SELECT SUM(GENELTOPLAM) FROM FATUIRS WHERE FTIRSIP = '3' AND CARI_KODU = {} AND FATIRS_NO IN ({})",
+                    header_.CARI_KODU, numbers));
         return risk;
     }
 
@@ -164,7 +172,8 @@ private:
         if (stored && card.CM_BORCT > card.CM_ALACT) risk += header_.GENELTOPLAM - document_.EskiUst.GENELTOPLAM;
         if (document_.Yuvarla(risk - card.RISK_SINIRI) <= 0) return true;
 
-        document_.HataForm.warn(refusal("  ", {{collateral, card.TEMINATI}, {totalRisk, risk}, {remainingLimit, card.RISK_SINIRI - risk}}));
+        document_.HataForm.warn(
+            refusal("  ", {{collateral, card.TEMINATI}, {totalRisk, risk}, {remainingLimit, card.RISK_SINIRI - risk}}));
         return document_.kind() == salesOrder;
     }
 
@@ -191,9 +200,11 @@ bool RiskKontrol(TGnlFat& document, IncludeAmount includeAmount, const std::stri
 bool DinamikRiskKontrol(TGnlFat& document) {
     if (!watchesRisk(document) || document.work.risk.typeChanged) return true;
     const auto& header = document.Ust;
-    if (const auto rules = riskRulesOf(header.CARI_KODU, document.kind()); rules && !isChecked(rules->behaviour)) return true;
+    if (const auto rules = riskRulesOf(header.CARI_KODU, document.kind()); rules && !isChecked(rules->behaviour))
+        return true;
 
-    const double found = callFunction(sql("DINAMIKSIPIRSCARISKBUL('E',{},{},{},'S',{})", std::string_view{document.kind() == salesOrder ? "SIP" : "IRS"},
+    const double found = callFunction(sql("DINAMIKSIPIRSCARISKBUL('E',{},{},{},'S',{})",
+                                          std::string_view{document.kind() == salesOrder ? "SIP" : "IRS"},
                                           header.CARI_KODU, sqlDate(header.ENTEGRE_TRH), header.FATIRS_NO));
     if (document.Yuvarla(found + document.work.risk.overLimit) <= 0) return true;
     document.HataForm.addError(refusal(" ", {{documentAmount, header.GENELTOPLAM}, {riskOverLimit, found}}) + crlf);
