@@ -34,6 +34,12 @@ TKVPCall::TKVPCall(std::string name) : StoredProcName{std::move(name)} {
     KavrinProgram = session().GetKavrinProgram();
 }
 
+TKVPCall& TKVPCall::start(std::string name) {
+    StoredProcName = std::move(name);
+    arguments_.fill({});
+    return *this;
+}
+
 void TKVPCall::SetParam(int index, std::string argument) {
     arguments_[argumentIndex(index)] = std::move(argument);
 }
@@ -88,6 +94,13 @@ void TKVPCall::ExecProc() {
         if (DataBaseType == dtOracle && dynamic_cast<const EAKVDBError*>(&error)) throw;
         throw EKavDataBaseError{"\r\nSQL : " + call.str() + crlf + error.what(), error.cause()};
     }
+}
+
+std::int32_t TKVPCall::ExecInsert(const std::string& sequence) {
+    const ScopedValue fetching{query_.GetIdentity, true};
+    const ScopedValue named{query_.SequenceName, sequence};
+    ExecProc();
+    return query_.IdentityValue;
 }
 
 } // namespace talvoren

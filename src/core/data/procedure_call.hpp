@@ -15,6 +15,8 @@ public:
     /// Takes the current session's settings, if there is a session.
     explicit TKVPCall(std::string name = {});
 
+    /// Names the procedure, and drops any arguments that were set.
+    TKVPCall& start(std::string name);
     /// Puts the values, each quoted by its type as sql() does, behind the arguments set so far.
     TKVPCall& add(const auto&... values) {
         (append(toSql(values)), ...);
@@ -30,6 +32,8 @@ public:
     SqlText BuildCallText() const;
     /// Clears the arguments, whether it succeeds or not.
     void ExecProc();
+    /// The same for a procedure that inserts a row, whose number is the answer. The sequence is Oracle's.
+    std::int32_t ExecInsert(const std::string& sequence);
     /// The dataset that runs the calls, which remembers the last one's failure.
     const TXQuery& query() const { return query_; }
 

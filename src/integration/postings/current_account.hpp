@@ -31,8 +31,8 @@ struct TCariHareketKaydi {
     EntegRefKey ENT_REF_KEY;
     ShortText<15> RAPOR_KODU2;
     std::int32_t INC_KEY_NUMBER = 0;
-    /// An update finds its row by INC_KEY_NUMBER. So does a removal; without a number it takes the rows of the key and
-    /// the account, and without an account too those of the key, which for a voucher's key is a prefix.
+    /// An update finds its row by INC_KEY_NUMBER. So does a removal; without a number it takes the rows of exactly
+    /// its key, or, for a voucher's key and no account, those that begin with it.
     MovementOperation operation = MovementOperation::none;
     ShortText<15> PROJE_KODU;
     char ONAYTIPI = 0;

@@ -44,4 +44,8 @@ void Normalize(TMuhKayit& record) {
     if (record.EntryForm == LineForm::none) record.EntryForm = LineForm{' '};
 }
 
+ShortText<12> userStamp() {
+    return session().KullaniciAdi;
+}
+
 } // namespace talvoren

@@ -85,4 +85,7 @@ void MuhKayitModulSec(TMuhKayit& record);
 /// Drops a project that the company cannot have, and the characters 0 that stand for "nothing".
 void Normalize(TMuhKayit& record);
 
+/// The session's user, as the audit columns hold the name.
+ShortText<12> userStamp();
+
 } // namespace talvoren

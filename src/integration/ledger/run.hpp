@@ -1,0 +1,47 @@
+#pragma once
+
+#include "integration/ledger/lines.hpp"
+
+#include <span>
+
+namespace talvoren {
+
+/// One posting to the ledger, inside a transaction: undo the old lines, post the new ones, finish.
+class LedgerRun {
+public:
+    explicit LedgerRun(const Ledger& ledger) : ledger_{ledger} {}
+
+    /// The new lines take the GUID of the first transfer that is named.
+    void continueTransfer(const std::string& guid);
+    // Each takes a condition on MUHFIS.
+    void remove(const SqlText& lines);
+    /// Adds the opposite of the lines' latest posting to the voucher of their day.
+    void reverse(const SqlText& lines);
+
+    /// All lines go into one voucher, whose number is the answer; there is none without an amount.
+    std::optional<std::string> post(std::span<const TMuhKayit> records);
+    /// Drops the vouchers that were emptied, and settles rounding differences in those that may have one.
+    void finish();
+
+private:
+    struct OldVoucher {
+        VoucherId id;
+        int day = 0;
+        int user = 0;
+    };
+
+    OpenVoucher voucherFor(const TMuhKayit& first);
+    bool canContinue(const OldVoucher& old, const TMuhKayit& first) const;
+    OpenVoucher voucherOfDay(std::string_view operationCode, DateTime date) const;
+    void dropEmptiedVouchers(const std::optional<VoucherId>& kept);
+    void write(OpenVoucher& voucher, std::span<const TMuhFisSatiri> lines);
+    void markUnsettled(const VoucherId& id);
+
+    const Ledger& ledger_;
+    std::string guid_;
+    std::optional<std::int32_t> sequence_;
+    std::vector<OldVoucher> removedFrom_;
+    std::vector<VoucherId> unsettled_;
+};
+
+} // namespace talvoren

@@ -1,0 +1,63 @@
+#include "integration/services/form_link.hpp"
+
+#include "core/rights/rights.hpp"
+#include "core/services/messages.hpp"
+#include "core/session/environment.hpp"
+#include "integration/ledger/ledger.hpp"
+#include "integration/ports.hpp"
+#include "root/objects/data.hpp"
+
+namespace talvoren {
+namespace {
+
+IEntegrasyonArayuzu& integrationOf(Object& form) {
+    auto* integration = dynamic_cast<IEntegrasyonArayuzu*>(&form);
+    if (!integration) throw Exception{"Integration Interface is not supported!"};
+    return *integration;
+}
+
+} // namespace
+
+bool YeniEntegrasyonAktif() {
+    return session().MuhEnteg;
+}
+
+bool FormEntegrasyonArayuzuVar(Object& form) {
+    return dynamic_cast<IEntegrasyonArayuzu*>(&form) != nullptr;
+}
+
+EntegRefKey FormEntegRefKeyAl(Object& form) {
+    return integrationOf(form).EntegRefKeyAl();
+}
+
+bool FormMuhFisiDegistirilebilir(Object& form) {
+    if (!YeniEntegrasyonAktif()) return false;
+    const bool posted = MuhFisVarMi(FormEntegRefKeyAl(form));
+    if (auto* button = integrationOf(form).voucherButton()) MuhFisDugmesiAyarla(*button, posted);
+    return posted && !KullaniciEkHak4Var(session().GetModulNo(), session().GetProgramNo()) &&
+           !PaketTarihKontrol(RightOperation{}, noDate, ShowMessage::yes);
+}
+
+void FormMuhFisDurumuAyarla(Object& form) {
+    if (YeniEntegrasyonAktif()) integrationOf(form).MuhFisKilitliAyarla(FormMuhFisiDegistirilebilir(form));
+}
+
+void FormMuhFisiniAc(Object& form) {
+    if (!YeniEntegrasyonAktif() || !FormEntegrasyonArayuzuVar(form)) return;
+    if (!KullaniciTarihKontrol(12, 4, RightOperation{}, session().GetCalismaTarihi(), ShowMessage::yes)) return;
+    if (auto* library = findPort<VoucherEntryPort>())
+        callLibrary<VoucherEntryPort>([&] { library->OpenVoucherEntryFrm(FormEntegRefKeyAl(form)); });
+}
+
+void MuhFisDugmesiAyarla(VoucherButton& button, bool marked, const std::string& mark) {
+    constexpr int postedMessage = 1249;
+    if (button.Tag != 0) {
+        const int module =
+            button.module ? *button.module : askLibrary(&MainFormPort::moduleNumber).value_or(currentModule);
+        button.Caption = replaceAll(ModuleMessageText(button.Tag, module), "&", "");
+        button.Hint = ModuleMessageText(button.Tag + 1, module);
+    }
+    if (marked) button.Caption += mark.empty() ? " -  " + ledgerText(postedMessage) : mark;
+}
+
+} // namespace talvoren
