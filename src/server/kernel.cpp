@@ -8,6 +8,7 @@
 #include "root/workflow/approval_object.hpp"
 #include "server/built_in_ports.hpp"
 #include "server/client_prompts.hpp"
+#include "server/factories/integration.hpp"
 #include "server/factories/make.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
@@ -101,7 +102,7 @@ const Class& Kernel::staticClass() {
 
             .with(notBuilt<Kernel>({"yeniStok", "yeniStokBakiye", "YeniMuPlan"}))
 
-            .with(notBuilt<Kernel>({"yeniMuhasebeEntegrasyon"}))
+            .with(addIntegrationFactories)
 
             .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))
 

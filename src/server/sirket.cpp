@@ -2,6 +2,7 @@
 
 #include "core/ports.hpp"
 #include "core/services/lookups.hpp"
+#include "server/factories/integration.hpp"
 #include "server/not_built.hpp"
 #include "server/services/code_change.hpp"
 
@@ -37,7 +38,7 @@ const Class& Sirket::staticClass() {
 
             .with(notBuilt<Sirket>({"Bakiye_Getir"}))
 
-            .with(notBuilt<Sirket>({"EntegrasyonEskiKayitlar", "EntegrasyonParametreleri"}))
+            .with(addIntegrationServices)
 
             .with(notBuilt<Sirket>({"StokHareketKontrol"}))
 

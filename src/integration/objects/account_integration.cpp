@@ -114,6 +114,6 @@ const Class& TIntegrationParameters::staticClass() {
 TIntegrationParameters::TIntegrationParameters(std::int16_t ModulNo, std::int16_t ProgNo)
     : poolSystem_{!session().MuhEnteg}, directTransfer_{KullaniciEkHak3Var(ModulNo, ProgNo)},
       reverseRecords_{KullaniciEkHak4Var(ModulNo, ProgNo)},
-      documentManagement_{PaketTarihKontrol(RightOperation{}, noDate, ShowMessage::no)} {}
+      documentManagement_{PaketTarihKontrol(RightOperation::insert, noDate, ShowMessage::no)} {}
 
 } // namespace talvoren

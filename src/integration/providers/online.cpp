@@ -46,7 +46,7 @@ void TOnlineARProvider::undo(const OldKey& old, LedgerRun& run, int branch) {
     if (!guids.empty()) run.continueTransfer(guids.front());
     if (!guids.empty() && !DailyTransfer) {
         for (const auto& guid : guids) take(sql("GUID={}", guid));
-    } else if (!old.reversing && header_.vouchersByBranch && session().GetModulNo() == exportModule) {
+    } else if (!old.reversing && header_.vouchersByBranch && session().GetModulNo() == costingModule) {
         take(sql("{} And Sube_kodu = {}", keyCondition(old.key, switches_.keyMatch()), branch));
     } else {
         take(ownKeyCondition(old.key, switches_.keyMatch()));

@@ -22,7 +22,7 @@ void RecordPreparation::stampTransactionType(TMuhKayit& record) const {
 
     if (const auto type = ModulIslemTipi(); !type.empty()) {
         record.ReferenceCode = type;
-    } else if (session().OtomatikIslemTipi && (always || session().GetModulNo() != exportModule)) {
+    } else if (session().OtomatikIslemTipi && (always || session().GetModulNo() != costingModule)) {
         const auto chosen = askLibrary(&MainFormPort::activeOperationType).value_or(std::nullopt);
         if (!chosen || !chosen->empty()) record.ReferenceCode = chosen.value_or("");
     }

@@ -7,8 +7,8 @@ namespace talvoren {
 
 class TXQuery;
 
-/// The module whose documents never take the transaction type of a window.
-inline constexpr int exportModule = 28;
+/// Its runs never take the transaction type of a window, and post for one branch after another.
+inline constexpr int costingModule = 28;
 
 /// What every provider does to a record of an amount before it writes it.
 class RecordPreparation {

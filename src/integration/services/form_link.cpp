@@ -35,7 +35,7 @@ bool FormMuhFisiDegistirilebilir(Object& form) {
     const bool posted = MuhFisVarMi(FormEntegRefKeyAl(form));
     if (auto* button = integrationOf(form).voucherButton()) MuhFisDugmesiAyarla(*button, posted);
     return posted && !KullaniciEkHak4Var(session().GetModulNo(), session().GetProgramNo()) &&
-           !PaketTarihKontrol(RightOperation{}, noDate, ShowMessage::yes);
+           !PaketTarihKontrol(RightOperation::insert, noDate, ShowMessage::yes);
 }
 
 void FormMuhFisDurumuAyarla(Object& form) {
@@ -44,7 +44,7 @@ void FormMuhFisDurumuAyarla(Object& form) {
 
 void FormMuhFisiniAc(Object& form) {
     if (!YeniEntegrasyonAktif() || !FormEntegrasyonArayuzuVar(form)) return;
-    if (!KullaniciTarihKontrol(12, 4, RightOperation{}, session().GetCalismaTarihi(), ShowMessage::yes)) return;
+    if (!KullaniciTarihKontrol(12, 4, RightOperation::insert, session().GetCalismaTarihi(), ShowMessage::yes)) return;
     if (auto* library = findPort<VoucherEntryPort>())
         callLibrary<VoucherEntryPort>([&] { library->OpenVoucherEntryFrm(FormEntegRefKeyAl(form)); });
 }

@@ -22,5 +22,6 @@ std::vector<Constant> namedConstants(std::string_view names, const std::vector<E
 // Each adds the classes and enumerations of one area.
 
 void publishRoot(Library& library);
+void publishIntegration(Library& library);
 
 } // namespace talvoren
