@@ -53,8 +53,8 @@ void addRoundingLine(const Ledger& ledger, const VoucherId& voucher, const Short
 /// The first line of the side that the earliest mask matches, else the first of the side; 0 when it has none.
 std::int32_t lineToRaise(const Ledger& ledger, const VoucherId& voucher, Side side) {
     const auto firstWhere = [&](const SqlText& account) {
-        ledger.query.OpenSQL(
-            sql("SELECT MIN(SIRA) FROM TBLMUHFIS{}WHERE {}{} AND BA = {}", NoLockHint(), voucher.lines(), account, side));
+        ledger.query.OpenSQL(sql("SELECT MIN(SIRA) FROM TBLMUHFIS{}WHERE {}{} AND BA = {}", NoLockHint(),
+                                 voucher.lines(), account, side));
         return ledger.query.Fields(0).AsInteger();
     };
     for (const auto& mask : ledger.parameters.roundingMasks) {

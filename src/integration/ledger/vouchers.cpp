@@ -5,8 +5,9 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace talvoren {
 namespace {
@@ -57,7 +58,8 @@ std::string nextVoucherNumber(const Ledger& ledger, DateTime date) {
 
 /// Whether vouchers (dekont) of the day were posted for other branches than those that entered them.
 bool postedAcrossBranches(const Ledger& ledger, DateTime date) {
-    return ledger.query.OpenSQL(sql("SELECT YEDEK9 FROM DEKOTRA WHERE TARIH= {} AND SUBEGIRILECEK='E'", sqlDate(date))) &&
+    return ledger.query.OpenSQL(
+               sql("SELECT YEDEK9 FROM DEKOTRA WHERE TARIH= {} AND SUBEGIRILECEK='E'", sqlDate(date))) &&
            ledger.query.OpenSQL(sql("SELECT MUHFIS.SUBE_KODU FROM MUHFIS,DEKOTRA WHERE MUHFIS.TARIH=DEKOTRA.TARIH "
                                     "AND MUHFIS.ENTEGREFKEY=DEKOTRA.ENTEGREFKEY AND MUHFIS.TARIH={} "
                                     "AND MUHFIS.SUBE_KODU<>DEKOTRA.SUBE_KODU",

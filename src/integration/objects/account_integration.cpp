@@ -11,7 +11,7 @@ namespace talvoren {
 
 const Class& TAccountRecord::staticClass() {
     using Self = TAccountRecord;
-    const auto letter = [](ClassBuilder<Self>& table, MemberId id, std::string_view name, char TMuhKayit::*field,
+    const auto letter = [](ClassBuilder<Self>& table, MemberId id, std::string_view name, char TMuhKayit::* field,
                            std::string_view help) {
         table.property(
             id, name, [field](Self& self) { return self.record().*field; },
@@ -112,7 +112,8 @@ const Class& TIntegrationParameters::staticClass() {
 }
 
 TIntegrationParameters::TIntegrationParameters(std::int16_t ModulNo, std::int16_t ProgNo)
-    : poolSystem_{!session().MuhEnteg}, directTransfer_{KullaniciEkHak3Var(ModulNo, ProgNo)},
+    : poolSystem_{!session().MuhEnteg},
+      directTransfer_{KullaniciEkHak3Var(ModulNo, ProgNo)},
       reverseRecords_{KullaniciEkHak4Var(ModulNo, ProgNo)},
       documentManagement_{PaketTarihKontrol(RightOperation::insert, noDate, ShowMessage::no)} {}
 

@@ -17,7 +17,8 @@ enum class Refusal { unknown = -858, noInterestRates = -859, otherCurrency = -86
 }
 
 void openUnlockedAccount(TXQuery& account, const TBankaHareketKaydi& record) {
-    if (!account.OpenSQL(sql("Select * From BnkHesSabitOtrAll{}Where KavHesKodu = {}", NoLockHint(), record.KAVHESKODU)))
+    if (!account.OpenSQL(
+            sql("Select * From BnkHesSabitOtrAll{}Where KavHesKodu = {}", NoLockHint(), record.KAVHESKODU)))
         refuse(record, Refusal::unknown);
     if (account["KILIT"].AsChar() == 'E') refuse(record, Refusal::locked);
 }
@@ -88,8 +89,8 @@ void BankaHareketiSil(const TBankaHareketKaydi& record) {
     query.SetLog(true);
     if (!record.KAVHESKODU.empty()) openUnlockedAccount(query, record);
     if (isBlank(record.ENTEGREFKEY)) return;
-    query.ExecSQL(sql("Delete From TblBnkHesTra Where EntegrefKey={}{}", record.ENTEGREFKEY,
-                      Yedek3Kosulu(true, record.YEDEK3)));
+    query.ExecSQL(
+        sql("Delete From TblBnkHesTra Where EntegrefKey={}{}", record.ENTEGREFKEY, Yedek3Kosulu(true, record.YEDEK3)));
 }
 
 SqlText Yedek3Kosulu(bool leadingAnd, int mode) {
@@ -102,7 +103,8 @@ BankLedgerAccount BankaMuhKoduAl(std::string_view bankAccount, const TXKavSet& p
     if (!openLedgerAccount(account, bankAccount)) return {};
     std::string blocks;
     if (testBlock)
-        for (const auto* column : {"CREF1", "CREF2", "CREF3", "CREF4", "CREF5"}) blocks += parameters[column].AsString();
+        for (const auto* column : {"CREF1", "CREF2", "CREF3", "CREF4", "CREF5"})
+            blocks += parameters[column].AsString();
     return {account["HESAP_KODU"].AsString(), positionOf(account["HS_BLKZ"].AsString(), blocks) > 0};
 }
 

@@ -54,7 +54,8 @@ void TLegacyProvider::DoProcessNoticeRecord(std::string_view branch, std::string
 
 void TLegacyProvider::write(const TMuhKayit& record, std::string_view branch, DateTime createdAt) {
     try {
-        StagingRowWrite(call_, record, branchNumber(record.BranchCode.empty() ? branch : record.BranchCode.str()), createdAt);
+        StagingRowWrite(call_, record, branchNumber(record.BranchCode.empty() ? branch : record.BranchCode.str()),
+                        createdAt);
     } catch (const Exception&) {
         if (record.ErrorText.empty()) throw;
         RaiseWarning(record.ErrorText);

@@ -5,9 +5,10 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/scope.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
-#include <fmt/core.h>
 #include <random>
 
 namespace talvoren {
@@ -96,8 +97,8 @@ SqlText TBaseARProvider::transferBranchCondition(const EntegRefKey& key) {
 std::vector<std::string> TBaseARProvider::FindTransferGuids(const EntegRefKey& key, const SqlText& table,
                                                             const std::optional<std::string>& description) {
     if (isBlank(key)) return {};
-    auto statement = sql("SELECT GUID FROM {}{}WHERE {}{}", table, NoLockHint(), keyCondition(key, switches_.keyMatch()),
-                         transferBranchCondition(key));
+    auto statement = sql("SELECT GUID FROM {}{}WHERE {}{}", table, NoLockHint(),
+                         keyCondition(key, switches_.keyMatch()), transferBranchCondition(key));
     if (description) statement += sql(" AND ACIKLAMA= {}", *description);
 
     std::vector<std::string> guids;

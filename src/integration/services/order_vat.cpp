@@ -13,8 +13,9 @@ namespace {
 double accountFigure(BalanceFunction function, std::string_view account, std::string_view orderNumber,
                      std::string_view key, DateTime date) {
     constexpr std::array names{"KVF_UKR_CARIALACAK", "KVF_UKR_CARIBORC", "KVF_UKR_CARIBAKIYE"};
-    auto statement = sql("SELECT {}{}({}, {}, {}, {})", SqlDboPrefix(),
-                         sqlName(names.at(static_cast<std::size_t>(function))), account, orderNumber, key, sqlDate(date));
+    auto statement =
+        sql("SELECT {}{}({}, {}, {}, {})", SqlDboPrefix(), sqlName(names.at(static_cast<std::size_t>(function))),
+            account, orderNumber, key, sqlDate(date));
     if (onOracle()) statement.addLine("FROM DUAL");
     TXQuery query;
     return query.OpenSQL(std::move(statement)) ? query.Fields(0).AsFloat() : 0;
@@ -42,8 +43,8 @@ double SiparisKdvOrani(const OrderSettlement& settlement) {
     TXQuery line;
     line.OpenSQL(sql("SELECT {}STHAR_KDV FROM SIPATRA WHERE {} AND STHAR_FTIRSIP = {} AND FISNO= {} "
                      "AND STHAR_ACIKLAMA = {} {}ORDER BY SUBE_KODU,STHAR_FTIRSIP,FISNO,STHAR_ACIKLAMA,SIRA",
-                     onSqlServer() ? SqlText{"TOP 1 "} : "", session().KapsamKosulu(), orderKind, settlement.orderNumber,
-                     settlement.account, onOracle() ? SqlText{"AND ROWNUM<2 "} : ""));
+                     onSqlServer() ? SqlText{"TOP 1 "} : "", session().KapsamKosulu(), orderKind,
+                     settlement.orderNumber, settlement.account, onOracle() ? SqlText{"AND ROWNUM<2 "} : ""));
     return line.Found() ? line.Fields(0).AsFloat() : 0;
 }
 
