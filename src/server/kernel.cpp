@@ -10,6 +10,7 @@
 #include "server/client_prompts.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/make.hpp"
+#include "server/factories/masterdata.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 
@@ -98,9 +99,9 @@ const Class& Kernel::staticClass() {
                 [](Kernel& self, Ref<Object> handler) { self.prompts().setHandler(std::move(handler)); },
                 "An object whose ShowKavMesaj(Text, Kind) takes the notices and questions: 6 is yes, 7 no, 2 cancel")
 
-            .with(notBuilt<Kernel>({"yeniCari", "yeniCariHareket", "yeniKur", "yeniDoviz", "yeniProje"}))
+            .with(addMasterDataFactories)
 
-            .with(notBuilt<Kernel>({"yeniStok", "yeniStokBakiye", "YeniMuPlan"}))
+            .with(notBuilt<Kernel>({"yeniStokBakiye"}))
 
             .with(addIntegrationFactories)
 

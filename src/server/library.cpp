@@ -8,6 +8,7 @@ const Library& serverLibrary() {
     static const auto library = [] {
         Library published{"TalvorenX"};
         publishRoot(published);
+        publishMasterData(published);
         publishIntegration(published);
         return published;
     }();

@@ -197,7 +197,8 @@ DateTime Variant::toDate(const FormatSettings& settings) const {
         cannotConvert(*this);
     }
     const auto days = toDouble(settings);
-    if (!(days > dayBeforeFirst && days < dayAfterLast)) overflow();
+    // A date passes as it is, so that the empty one which a dataset gives for NULL can be handed on.
+    if (type_ != VarType::Date && !(days > dayBeforeFirst && days < dayAfterLast)) overflow();
     return DateTime{days};
 }
 

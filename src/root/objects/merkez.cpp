@@ -26,6 +26,8 @@ const Class& TMerkez::staticClass() {
 
 TMerkez::TMerkez(TKernel& kernel) : kernel_{&kernel} {}
 
+TMerkez::TMerkez(TKernel* kernel) : kernel_{kernel} {}
+
 std::string TMerkez::Name() {
     return name_ ? *name_ : fmt::format("QVObj_{}{:08X}", className(), objectHandle());
 }
@@ -40,7 +42,9 @@ void TMerkez::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Det
     // With no window nobody has seen the notice or the question that led here.
     if (const auto prompt = takeLastPrompt(); !prompt.empty() && !contains(detail, prompt) && !contains(Hata, prompt))
         detail += (detail.empty() ? "" : crlf) + prompt;
-    kernel_->HataVer(Kod, fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata), detail);
+    const auto message = fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata);
+    if (kernel_) kernel_->HataVer(Kod, message, detail);
+    makeObject<TKavrinHata>()->HataVer(Kod, message, detail);
 }
 
 void TMerkez::SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query) {
@@ -60,7 +64,7 @@ std::string TMerkez::errorHeader() {
                        "Object Name : {}\r\n"
                        "Class Name : {}\r\n"
                        "</ErrorHeader>\r\n",
-                       dateTimeToText(now(), currentFormats()), libraryVersion(), kernel_->objectHandle(),
+                       dateTimeToText(now(), currentFormats()), libraryVersion(), kernel_ ? kernel_->objectHandle() : 0,
                        objectHandle(), Name(), className());
 }
 

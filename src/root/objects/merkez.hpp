@@ -37,6 +37,9 @@ public:
     }
 
 protected:
+    /// For a class that clients may also create themselves. Such an object has no kernel to keep its errors.
+    explicit TMerkez(TKernel* kernel);
+
     /// As errors and the default name show it: "TFatura" for the interface IFatura.
     virtual std::string className() const { return "T" + typeName(); }
 

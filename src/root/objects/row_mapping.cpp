@@ -144,8 +144,9 @@ SqlText TableMapping::update(Object& values, Object& old, const std::vector<std:
     SqlText changes;
     for (const auto& column : columns_) {
         if (column.is(branchColumn) || column.is(plantColumn) || column.is(kept)) continue;
-        if (const auto value = column.valueIn(values); value != column.valueIn(old))
-            changes.add(",", sql("{}={}", column.name, column.literal(value)));
+        // As literals, in which day 0 and the empty date are the same NULL.
+        if (const auto value = column.literal(column.valueIn(values)); value != column.literal(column.valueIn(old)))
+            changes.add(",", sql("{}={}", column.name, value));
     }
     return changes.empty() ? changes : sql("UPDATE {} SET {} WHERE {}", table_, changes, keyCondition(old, keys));
 }

@@ -22,6 +22,7 @@ std::vector<Constant> namedConstants(std::string_view names, const std::vector<E
 // Each adds the classes and enumerations of one area.
 
 void publishRoot(Library& library);
+void publishMasterData(Library& library);
 void publishIntegration(Library& library);
 
 } // namespace talvoren

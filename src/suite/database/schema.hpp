@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/connection/descriptor.hpp"
+#include "platform/base/letter_case.hpp"
 #include "platform/db/connection.hpp"
 #include "suite/embedded_files.hpp"
 
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace talvoren {
-
-inline constexpr std::string_view systemDatabase = "KAVRIN";
 
 inline bool isSystemDatabase(std::string_view name) {
     return sameText(name, systemDatabase);

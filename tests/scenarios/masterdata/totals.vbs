@@ -1,5 +1,4 @@
 ' The triggers keep an account's totals in step with whatever happens to its movements.
-Db.AddSample
 
 Function Totals()
     Totals = Db.Rows("SELECT CM_BORCT, CM_ALACT FROM CASABIT WHERE CARI_KOD IN ('M001', 'M002') ORDER BY CARI_KOD")
