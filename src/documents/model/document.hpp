@@ -60,6 +60,7 @@ struct DocumentWork {
     bool keepLastNumber = false;     ///< The save leaves the last-number table alone.
     bool fixedPaymentDays = false;
     bool paidInPoints = false;
+    bool resetCurrency = false; ///< Under FATURA/DOVIZTIPSIFIRLA, its ledger records get no currency amounts.
     bool firstCollectionPosting = false;
     int statusCode = 0;
 
@@ -168,6 +169,10 @@ public:
 
 /// A sales dispatch note whose freight is posted to the delivery account.
 bool IrsaliyeParametresiAcikMi(const TFatuPrm& parameters, DocumentKind kind);
+/// The taxes of a sale to an exporter are shown but not collected.
+inline bool taxesAreDeferred(const TGnlFat& document) {
+    return document.Tip6SatisFaturasiMi() && exportType::showsTaxes(document.Ust.EXPORTTYPE);
+}
 /// The document is priced for a pharmacist.
 bool ModulSecenegiAcikMi(const TGnlUst& header);
 bool HariciSaglayiciYokMu();

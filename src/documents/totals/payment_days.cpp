@@ -10,11 +10,6 @@ std::string VadeGrubuAnahtari(std::int32_t days, std::string_view project) {
     return PadLeft(std::to_string(days), 3, '0') + PadLeft(project, 15);
 }
 
-/// The taxes of a sale to an exporter are shown but not collected.
-bool taxesAreDeferred(const TGnlFat& document) {
-    return document.Tip6SatisFaturasiMi() && exportType::showsTaxes(document.Ust.EXPORTTYPE);
-}
-
 double dueQuantity(const TGnlFat& document, const TGnlKalem& line) {
     if (line.isPriceOnly()) return 1;
     const bool opensGroup = !document.VadeAgaci.find(VadeGrubuAnahtari(line.StHar_OdeGun, line.Proje_Kodu));
