@@ -1,7 +1,8 @@
+#include "masterdata/accounts/risk.hpp"
 #include "masterdata/chart/account_codes.hpp"
 #include "masterdata/currencies/rates.hpp"
 #include "masterdata/items/code_resolution.hpp"
-#include "support/company/test_session.hpp"
+#include "support/company/recording_database.hpp"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +96,17 @@ TEST_F(Lookups, AForeignCodeResolvesToTheFirstItemThatBearsIt) {
     demo.execute("DROP VIEW CARISTOK");
     EXPECT_EQ(CaristokKoduBul(query, "X", "M001", {}), "");
     EXPECT_THROW(CaristokYapKoduBul(query, "X", "M001", {}), EDatabaseError);
+}
+
+TEST(OracleTexts, OfRisksAndRates) {
+    test::RecordedSession oracle{dtOracle};
+    oracle->SirketYili = 2026;
+    oracle.database.answer("SELECT", {{.name = "A"}});
+
+    readRisk({.withCommonGroup = true, .account = "O'N"}, TCariRiskTipi::crtSevk);
+    EXPECT_EQ(oracle.database.takeLast(), "SELECT CARISKBUL('E','SVK','O''N','', '', '') FROM DUAL");
+    findRate(1, RateDate::exact, DateTime::of(2026, 3, 5));
+    EXPECT_THAT(oracle.database.takeLast(), StartsWith("SELECT DOV_ALIS FROM YTLDOVIZ DOVIZ WHERE (SIRA = 1)"));
 }
 
 TEST(AccountCodes, AParentEndsOnALevelBoundary) {
