@@ -27,7 +27,7 @@ public:
 
     void KavrinTransaction(TTransactionTipi TransactionTipi);
     void KavrinLog(const std::string& Aciklama);
-    int getirAktifNDS(TNDSTip NDSTip);
+    virtual int getirAktifNDS(TNDSTip NDSTip);
     bool MuhasebelesmisBelge();
     /// False when the client brackets the object's operations with a transaction of its own.
     bool TransactSupport() const { return transactSupport_; }

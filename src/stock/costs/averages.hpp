@@ -9,6 +9,11 @@ struct CostTotals {
     double netQuantity = 0;
     double value = 0;
     double currencyValue = 0;
+
+    StockCost average() const {
+        if (costingQuantity <= 0) return {0, netQuantity, 0};
+        return {value / costingQuantity, netQuantity, currencyValue / costingQuantity};
+    }
 };
 
 enum class TotalsMode { period, weighted };

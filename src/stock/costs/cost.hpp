@@ -15,6 +15,15 @@ struct CostScope {
     bool cumulativeRange = false;
 };
 
+/// The condition on the item and the dates.
+SqlText movementsOf(const CostScope& scope);
+/// What follows it for the session's branch: the warehouse, or all but the transfers between warehouses.
+SqlText ofBranchOrWarehouse(const CostScope& scope);
+
+constexpr bool isReturnMovement(char movementType) {
+    return movementType == 'L' || movementType == 'M';
+}
+
 /// Never rounded.
 struct StockCost {
     double unitCost = 0;
@@ -30,6 +39,10 @@ double HareketTutariSec(char direction, char movementType, double costPrice, dou
 double SonAlisFiyati(std::string_view stockCode);
 
 DateTime AyBasiTarihi(DateTime date);
+/// The first day that the database's cost routines are given.
+inline DateTime databaseStart(const CostScope& scope) {
+    return scope.cumulativeRange ? scope.start : AyBasiTarihi(scope.end);
+}
 /// The day on which the cost run dates the rows of a month.
 DateTime costPeriodKeyDate(DateTime date);
 

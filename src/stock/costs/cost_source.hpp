@@ -15,8 +15,10 @@ SqlText movementTable(CostSource source);
 /// How the database's cost routines name it.
 char sourceLetter(CostSource source);
 
-/// Stands on the row of MALIPRM as the session first read it.
-const TXKavSet& MaliyetParametreSorgusu();
+/// Opens the query on the company's row of MALIPRM, if it has one.
+bool MaliyetParametreSorgusu(TXQuery& query);
+/// The accounting mode keeps every cost in the company's currency too.
+bool keepsCurrencyCosts();
 /// Costs are kept for each branch.
 bool SubeBazindaMaliyetMi();
 

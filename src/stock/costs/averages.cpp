@@ -1,0 +1,130 @@
+#include "stock/costs/averages.hpp"
+
+#include "core/localisation/localization_convert.hpp"
+#include "core/parameters/company.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+namespace {
+
+void takeIn(CostTotals& stock, const TXKavSet& movement) {
+    const double quantity = movement["STHAR_GCMIK"].AsFloat();
+    const bool returned = isReturnMovement(movement["STHAR_HTUR"].AsChar());
+    const double price = movement[returned ? "STHAR_IAF" : "STHAR_NF"].AsFloat();
+    stock.value += quantity * price;
+    stock.netQuantity += quantity;
+    if (!returned || price != 0) stock.costingQuantity += quantity;
+}
+
+/// An exit leaves the average as it is, unless it empties the stock.
+void giveOut(CostTotals& stock, double quantity) {
+    const double average = stock.average().unitCost;
+    stock.netQuantity -= quantity;
+    stock.costingQuantity -= quantity;
+    if (stock.netQuantity <= 0)
+        stock.costingQuantity = stock.value = 0;
+    else if (average > 0)
+        stock.value = stock.costingQuantity * average;
+}
+
+SqlText costTableStatement(const CostScope& scope) {
+    const bool perBranch = SubeBazindaMaliyetMi();
+    const auto groups = perBranch ? SqlText{"STMGRUP"} : "STSABITEK";
+    const auto item = perBranch ? SqlText{"STMGRUP.STOKKODU"} : "STSABITEK.STOK_KODU";
+    auto text = sql("SELECT ORTMAL, CURORTMAL, STOK_MIK, PAY_1, PAYDA_1, PAY2, PAYDA2, HANGIOLCUBIRIMI"
+                    " FROM STSABIT{0}, {1}{0}, MALIYET{0}, MALIGRUP{0}{2}"
+                    " WHERE {1}.MGRUP = MALIYET.KOD AND {3} = {4} AND TARIH = {5} AND {3} = STSABIT.STOK_KODU"
+                    " AND MALIYET.KOD = MALIGRUP.GRUPKOD",
+                    NoLockHint(), groups, perBranch ? ", MALISIRA" + NoLockHint() : SqlText{}, item, scope.StokKodu,
+                    sqlDate(costPeriodKeyDate(scope.end)));
+    if (perBranch)
+        text += sql(" AND MALISIRA.ANAKOD = MALIGRUP.ANAKOD AND MALISIRA.SUBENO = {}", session().GetSubeKodu());
+    return text;
+}
+
+/// Nothing when the cost run has not been there, or its tables cannot be read.
+std::optional<StockCost> fromCostTables(const CostScope& scope) try {
+    TXQuery row;
+    if (!row.OpenSQL(costTableStatement(scope))) return std::nullopt;
+
+    StockCost cost{row["ORTMAL"].AsFloat(), row["STOK_MIK"].AsFloat(), row["CURORTMAL"].AsFloat()};
+    const int unit = row["HANGIOLCUBIRIMI"].AsInteger();
+    const double denominator = row[unit == 2 ? "PAYDA_1" : "PAYDA2"].AsFloat();
+    if ((unit == 2 || unit == 3) && denominator != 0)
+        cost.unitCost *= row[unit == 2 ? "PAY_1" : "PAY2"].AsFloat() / denominator;
+    return cost;
+} catch (const EDatabaseError&) {
+    return std::nullopt;
+}
+
+StockCost fromDatabase(const CostScope& scope, bool branchStock) {
+    const auto call = [&](char figure) {
+        return sql("{}AGIRLIKLIORTALAMA({},{},{},{},{},{},{},{})", SqlDboPrefix(), figure, scope.StokKodu,
+                   sqlDate(databaseStart(scope)), sqlDate(scope.end), switchLetter(company().LocalDepo),
+                   switchLetter(branchStock), session().GetSubeKodu(), sourceLetter(scope.source));
+    };
+    auto text = sql("SELECT {},{}", call('M'), call('B'));
+    if (keepsCurrencyCosts()) text += "," + call('I');
+    if (onOracle()) text += " FROM DUAL";
+
+    TXQuery row;
+    row.OpenSQL(std::move(text));
+    return {row.Fields(0).AsFloat(), row.Fields(1).AsFloat(), keepsCurrencyCosts() ? row.Fields(2).AsFloat() : 0};
+}
+
+CostTotals openingOfNextMonth(const CostTotals& closing) {
+    const auto average = closing.average();
+    const double stock = std::max(closing.netQuantity, 0.0);
+    return {stock, closing.netQuantity, stock * average.unitCost, stock * average.currencyUnitCost};
+}
+
+StockCost fromMovements(const CostScope& scope, bool branchStock) {
+    TXQuery query;
+    query.OpenSQL(sql("SELECT MIN(STHAR_TARIH) FROM STHAR WHERE STOK_KODU = {}", scope.StokKodu));
+    const auto first = query.Fields(0).IsNull() ? scope.end : query.Fields(0).AsDateTime();
+
+    CostTotals totals;
+    auto month = scope;
+    for (month.start = AyBasiTarihi(first); month.start <= scope.end; month.start = month.end.dateOnly() + 1) {
+        month.end = std::min(LocalizationConvert::EndOfMonth(month.start), scope.end);
+        totals = openingOfNextMonth(totals);
+        GirisCikisToplamlari(query, month, TotalsMode::weighted, branchStock, totals);
+    }
+    return totals.average();
+}
+
+} // namespace
+
+StockCost StokHareketMaliyetListesi(const CostScope& scope) {
+    if (scope.Depo != 0 && !company().LocalDepo) return {};
+
+    TXQuery query;
+    CostTotals stock;
+    for (const auto& movement : query.rows(sql("SELECT STHAR_GCKOD,STHAR_HTUR,STHAR_GCMIK,STHAR_NF,STHAR_IAF FROM {}"
+                                               " WHERE {}{} ORDER BY STOK_KODU,STHAR_TARIH,INCKEYNO",
+                                               movementTable(scope.source), movementsOf(scope),
+                                               ofBranchOrWarehouse(scope)))) {
+        if (movement["STHAR_HTUR"].AsChar() == 'E')
+            stock.value += movement["STHAR_NF"].AsFloat();
+        else if (movement["STHAR_GCKOD"].AsChar() == 'G')
+            takeIn(stock, movement);
+        else
+            giveOut(stock, movement["STHAR_GCMIK"].AsFloat());
+    }
+    return stock.average();
+}
+
+StockCost AgirlikliOrtalamaHesapla(const CostScope& scope, WeightedAverageOptions options) {
+    const auto& firm = company();
+    const bool branchStock =
+        options.branchStock || (firm.StokYedek2 && (firm.MerkezSubeMi || firm.VarsayilanIsletmeMi()));
+    const bool monthEnd = scope.end.dateOnly() == LocalizationConvert::EndOfMonth(scope.end).dateOnly();
+
+    if (firm.OzelMaliyet && options.costTables && branchStock && monthEnd)
+        if (const auto cost = fromCostTables(scope)) return *cost;
+    if (firm.OzelMaliyet && scope.Depo == 0 && !contains(firm.FirmaAdi, "ZELTUN")) return fromDatabase(scope, branchStock);
+    return fromMovements(scope, branchStock);
+}
+
+} // namespace talvoren

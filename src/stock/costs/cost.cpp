@@ -1,0 +1,56 @@
+#include "stock/costs/cost.hpp"
+
+#include "core/localisation/localization_convert.hpp"
+#include "core/parameters/company.hpp"
+
+namespace talvoren {
+
+SqlText movementsOf(const CostScope& scope) {
+    return sql("(STOK_KODU={}) AND (STHAR_TARIH BETWEEN {} AND {})", scope.StokKodu, sqlDate(scope.start),
+               sqlDate(scope.end));
+}
+
+SqlText ofBranchOrWarehouse(const CostScope& scope) {
+    const auto branch = " AND " + session().KapsamKosulu();
+    if (scope.Depo != 0) return branch + sql(" AND (DEPO_KODU={})", scope.Depo);
+    return company().LocalDepo ? branch + " AND (STHAR_HTUR<>'B')" : branch;
+}
+
+double StokHareketFiyatlari(EntryPrice kind, const CostScope& scope) {
+    TXQuery latest;
+    if (!latest.OpenSQL(sql("SELECT STHAR_GCKOD, STHAR_HTUR, STHAR_NF, STHAR_BF, STHAR_IAF FROM {} WHERE {}{}"
+                            " AND STHAR_GCKOD = 'G' AND STHAR_HTUR <> 'E' ORDER BY STHAR_TARIH DESC, INCKEYNO DESC",
+                            movementTable(scope.source), movementsOf(scope), ofBranchOrWarehouse(scope))))
+        return 0;
+    if (kind == EntryPrice::gross) return latest["STHAR_BF"].AsFloat();
+    return HareketTutariSec(latest["STHAR_GCKOD"].AsChar(), latest["STHAR_HTUR"].AsChar(),
+                            latest["STHAR_IAF"].AsFloat(), latest["STHAR_NF"].AsFloat());
+}
+
+double HareketTutariSec(char direction, char movementType, double costPrice, double netPrice) {
+    const bool sold = direction == 'C' && movementType >= 'G' && movementType <= 'M';
+    const bool returned = direction == 'G' && isReturnMovement(movementType);
+    return session().OzelMaliyet && (sold || returned) ? costPrice : netPrice;
+}
+
+double SonAlisFiyati(std::string_view stockCode) {
+    TXQuery card;
+    if (!card.OpenSQL(sql("SELECT SON_SATAL_FIAT FROM STSABITEK WHERE STOK_KODU = {}", stockCode))) return 0;
+    return card["SON_SATAL_FIAT"].AsFloat();
+}
+
+DateTime AyBasiTarihi(DateTime date) {
+    return LocalizationConvert::StartOfMonth(date);
+}
+
+DateTime costPeriodKeyDate(DateTime date) {
+    const auto first = AyBasiTarihi(date);
+    // In the Persian calendar the short month is the year's last.
+    const bool persian = first.day() != 1;
+    const bool shortMonth = persian ? LocalizationConvert::EndOfMonth(date) == LocalizationConvert::EndOfYear(date)
+                                    : date.month() == 2;
+    const int day = !shortMonth ? 30 : persian ? 29 : 28;
+    return first + (day - 1);
+}
+
+} // namespace talvoren
