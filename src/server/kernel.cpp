@@ -13,6 +13,7 @@
 #include "server/factories/masterdata.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
+#include "stock/balances/snapshot.hpp"
 
 namespace talvoren {
 namespace {
@@ -92,6 +93,8 @@ const Class& Kernel::staticClass() {
         Class::of<Kernel>("IKernel", TKernel::staticClass().interfaceId())
             .inherits<TKernel>()
             .with(addSessions)
+            .method("yeniStokBakiye", yeniStokBakiye, "Sirket, StokKodu, DepoKodu, YapKod",
+                    "An item's totals in a warehouse of the session's branch; 0 is the whole branch")
             .method("yeniIsAkis", make<TWFTObject>, "Sirket", "An approval")
             .method("yeniResim", make<TKavResim>, "Sirket", "The pictures of a master record")
             .property(
@@ -101,7 +104,6 @@ const Class& Kernel::staticClass() {
 
             .with(addMasterDataFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokBakiye"}))
 
             .with(addIntegrationFactories)
 

@@ -10,6 +10,7 @@ const Library& serverLibrary() {
         publishRoot(published);
         publishMasterData(published);
         publishIntegration(published);
+        publishStock(published);
         return published;
     }();
     return library;

@@ -5,6 +5,8 @@
 #include "server/factories/integration.hpp"
 #include "server/not_built.hpp"
 #include "server/services/code_change.hpp"
+#include "server/services/stock_check.hpp"
+#include "stock/balances/snapshot.hpp"
 
 namespace talvoren {
 namespace {
@@ -36,11 +38,12 @@ const Class& Sirket::staticClass() {
             .method("OzelRehber", OzelRehber, "TusNumarasi",
                     "The value chosen in the look-up of a key; empty without a window")
 
-            .with(notBuilt<Sirket>({"Bakiye_Getir"}))
+            .method("Bakiye_Getir", Bakiye_Getir, "Yapi, Sonuc", "Fills a StokPH for its item, branch and warehouse")
 
             .with(addIntegrationServices)
 
-            .with(notBuilt<Sirket>({"StokHareketKontrol"}))
+            .method("StokHareketKontrol", StokHareketKontrol, "BaslangicStokKodu, BitisStokKodu",
+"Adds the balances and delivered quantities of a range of items up anew")
 
             .with(notBuilt<Sirket>({"DurvekCommonQuery", "GetQueryConnection"}))
 

@@ -24,5 +24,6 @@ std::vector<Constant> namedConstants(std::string_view names, const std::vector<E
 void publishRoot(Library& library);
 void publishMasterData(Library& library);
 void publishIntegration(Library& library);
+void publishStock(Library& library);
 
 } // namespace talvoren
