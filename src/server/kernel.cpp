@@ -104,7 +104,6 @@ const Class& Kernel::staticClass() {
 
             .with(addMasterDataFactories)
 
-
             .with(addIntegrationFactories)
 
             .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))

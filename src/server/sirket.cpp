@@ -43,7 +43,7 @@ const Class& Sirket::staticClass() {
             .with(addIntegrationServices)
 
             .method("StokHareketKontrol", StokHareketKontrol, "BaslangicStokKodu, BitisStokKodu",
-"Adds the balances and delivered quantities of a range of items up anew")
+                    "Adds the balances and delivered quantities of a range of items up anew")
 
             .with(notBuilt<Sirket>({"DurvekCommonQuery", "GetQueryConnection"}))
 

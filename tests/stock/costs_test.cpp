@@ -67,7 +67,9 @@ TEST_F(StockCosts, TheCostRunAnswersAtAMonthsEnd) {
                  "INSERT INTO MALIGRUP (GRUPKOD, HANGIOLCUBIRIMI) VALUES ('G', 2) "
                  "INSERT INTO MALIYET (KOD, TARIH, ORTMAL) VALUES ('G', '2026-02-28', 100), ('G', '2026-03-30', 200)");
     current->OzelMaliyet = true;
-    const auto until = [](DateTime end) { return AgirlikliOrtalamaHesapla({"K1", day(1, 1), end}, {true, true}).unitCost; };
+    const auto until = [](DateTime end) {
+        return AgirlikliOrtalamaHesapla({"K1", day(1, 1), end}, {true, true}).unitCost;
+    };
     EXPECT_EQ(until(day(2, 28)), 25);
     EXPECT_EQ(until(day(3, 31)), 50);
     EXPECT_LT(until(day(3, 30)), 2);
@@ -92,9 +94,10 @@ TEST_F(StockCosts, Layers) {
 }
 
 TEST_F(StockCosts, AFifoRunPricesThePeriodsExitsAndTheCard) {
-    demo.execute("INSERT INTO STSABIT (STOK_KODU) VALUES ('K1') INSERT INTO STSABITEK (STOK_KODU) VALUES ('K1') "
-                 "EXEC LIFOFIFO 'STOK_KODU IN (SELECT STOK_KODU FROM STSABIT)', '2026-02-01', '2026-03-31', 'U', 0, 'E', "
-                 "0, 0, 'H', 'H', 'H', 0, 'E'");
+    demo.execute(
+        "INSERT INTO STSABIT (STOK_KODU) VALUES ('K1') INSERT INTO STSABITEK (STOK_KODU) VALUES ('K1') "
+        "EXEC LIFOFIFO 'STOK_KODU IN (SELECT STOK_KODU FROM STSABIT)', '2026-02-01', '2026-03-31', 'U', 0, 'E', "
+        "0, 0, 'H', 'H', 'H', 0, 'E'");
     EXPECT_THAT(demo.rows("SELECT STHAR_IAF, STHAR_NF FROM STHAR WHERE STHAR_GCKOD = 'C' ORDER BY INCKEYNO"),
                 ElementsAre("0|99", "13|99"));
     EXPECT_EQ(demo.row("SELECT BIRIM_MALIYET, CURBIRIM_MALIYET FROM STSABITEK"), "20|2");
@@ -127,9 +130,9 @@ TEST_F(StockCosts, EachCompanyAnswersForItself) {
 TEST(StockLayers, SpeakOracle) {
     RecordedSession oracle{dtOracle};
     LifoFifoOku({.scope = {"O'K", day(1, 1), day(3, 5)}}, 0);
-    EXPECT_THAT(oracle.database.take(), ElementsAre(HasSubstr("STHAREKMALIYET"),
-                                                    HasSubstr("LIFOFIFO ('Stok_Kodu = ''O''''K''',"),
-                                                    HasSubstr("FROM OUTTABLE")));
+    EXPECT_THAT(oracle.database.take(),
+                ElementsAre(HasSubstr("STHAREKMALIYET"), HasSubstr("LIFOFIFO ('Stok_Kodu = ''O''''K''',"),
+                            HasSubstr("FROM OUTTABLE")));
 }
 
 } // namespace

@@ -9,11 +9,12 @@ class StockPrices : public StockTest {
 protected:
     void SetUp() override {
         current->FiatSistemi = true;
-        demo.execute("INSERT INTO CASABIT (CARI_KOD, FIYATGRUBU) VALUES ('BAYI', 'B'), ('GENEL', NULL) "
-                     "INSERT INTO STOKFIAT (STOKKODU, A_S, FIYATGRUBU, BASTAR, BITTAR, FIYAT1, FIYAT4, FIYATDOVIZTIPI) VALUES "
-                     "('K1', 'S', NULL, '2026-01-01', NULL, 10, 40, 0), "
-                     "('K1', 'S', NULL, '2026-03-01', '2026-03-31', 11, 41, 2), "
-                     "('K1', 'S', 'B', '2026-02-01', NULL, 8, 0, 0), ('K1', 'A', NULL, '2026-01-01', NULL, 5, 0, 0)");
+        demo.execute(
+            "INSERT INTO CASABIT (CARI_KOD, FIYATGRUBU) VALUES ('BAYI', 'B'), ('GENEL', NULL) "
+            "INSERT INTO STOKFIAT (STOKKODU, A_S, FIYATGRUBU, BASTAR, BITTAR, FIYAT1, FIYAT4, FIYATDOVIZTIPI) VALUES "
+            "('K1', 'S', NULL, '2026-01-01', NULL, 10, 40, 0), "
+            "('K1', 'S', NULL, '2026-03-01', '2026-03-31', 11, 41, 2), "
+            "('K1', 'S', 'B', '2026-02-01', NULL, 8, 0, 0), ('K1', 'A', NULL, '2026-01-01', NULL, 5, 0, 0)");
     }
     static PriceRequest sale(std::string customer, DateTime date) { return {PriceSide::sale, "K1", customer, date}; }
     static double price(std::string customer, DateTime date) { return StokFiyatGetir(sale(customer, date)).price; }
@@ -62,12 +63,12 @@ TEST_F(StockPrices, OfTheCard) {
 }
 
 TEST_F(StockPrices, ARateIsForOneUnit) {
-    query.ExecSQL("INSERT INTO KUR (SIRA, ISIM, BIRIM) VALUES (7, 'JPY', 100)");
+    demo.execute("INSERT INTO KAVRIN..KUR (ISIM, BIRIM) VALUES ('JPY', 100)");
     demo.execute("INSERT INTO KAVRIN..YTLDOVIZ (SIRA, TARIH, DOV_ALIS, DOV_SATIS) VALUES "
-                 "(7, '2026-03-01', 20, 25), (7, '2026-03-05', 30, 35)");
-    EXPECT_EQ(DovizKuruGetir(query, 2, 7, day(3, 4)), 0.25);
-    EXPECT_EQ(DovizKuruGetir(query, 1, 7, day(2, 1)), 0);
-    EXPECT_EQ(DovizKuruGetir(query, 0, 7, day(3, 4)), 0);
+                 "(1, '2026-03-01', 20, 25), (1, '2026-03-05', 30, 35)");
+    EXPECT_EQ(DovizKuruGetir(query, 2, 1, day(3, 4)), 0.25);
+    EXPECT_EQ(DovizKuruGetir(query, 1, 1, day(2, 1)), 0);
+    EXPECT_EQ(DovizKuruGetir(query, 0, 1, day(3, 4)), 0);
 }
 
 TEST_F(StockPrices, TheClosestAgreedVatRateWins) {

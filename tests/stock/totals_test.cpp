@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class StockTotals : public StockTest {
+class KeptTotals : public StockTest {
 protected:
     std::vector<std::string> totals(std::string_view columns) {
         return demo.rows(fmt::format("SELECT DEPO_KODU, {} FROM STOKPH ORDER BY DEPO_KODU, YAPKOD", columns));
@@ -23,7 +23,8 @@ protected:
             fmt::format("SELECT FIRMA_DOVTUT, FIRMA_DOVMAL, F_YEDEK3, F_YEDEK4 FROM {} ORDER BY INCKEYNO", table));
     }
     void order(const std::string& more) {
-        add("TBLSIPATRA", "FISNO = 'S1', STRA_SIPKONT = 1, STHAR_HTUR = 'H', STHAR_GCMIK = 12, STHAR_MALFISK = 2, " + more);
+        add("TBLSIPATRA",
+            "FISNO = 'S1', STRA_SIPKONT = 1, STHAR_HTUR = 'H', STHAR_GCMIK = 12, STHAR_MALFISK = 2, " + more);
     }
     void deliver(std::string_view what, double quantity, const std::string& more) {
         move("03-01", what, quantity, 1, "STHAR_SIPNUM = 'S1', STRA_SIPKONT = 1, " + more);
@@ -32,7 +33,7 @@ protected:
     TXQuery query;
 };
 
-TEST_F(StockTotals, FollowEveryWriteInTheWarehouseAndInTheBranch) {
+TEST_F(KeptTotals, FollowEveryWriteInTheWarehouseAndInTheBranch) {
     move("01-10", "GJ", 10, 5, "DEPO_KODU = 1, STHAR_BF = 6");
     move("01-05", "GJ", 4, 3, "DEPO_KODU = 2, STHAR_BF = 4, EXPORTMIK = 1");
     move("01-20", "CJ", 3, 9, "DEPO_KODU = 1");
@@ -45,20 +46,21 @@ TEST_F(StockTotals, FollowEveryWriteInTheWarehouseAndInTheBranch) {
     EXPECT_THAT(totals(columns), ElementsAre("0|4|19|2|18|1|4", "1|0|7|0|0|0|0", "2|4|12|2|18|1|4"));
 }
 
-TEST_F(StockTotals, KeepNoResidue) {
+TEST_F(KeptTotals, KeepNoResidue) {
     for (const double quantity : {0.1, 0.2, 1234567.7, 1 / 3.0}) move("01-10", "GJ", quantity, 0.7);
     demo.execute("DELETE FROM STHAR WHERE STHAR_GCMIK > 1 DELETE FROM STHAR");
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM STOKPH WHERE TOP_GIRIS_MIK = 0 AND TOP_GIRIS_TUT = 0"), "1");
 }
 
-TEST_F(StockTotals, AnOrderLineCountsItsDeliveriesWhateverIsWrittenToIt) {
+TEST_F(KeptTotals, AnOrderLineCountsItsDeliveriesWhateverIsWrittenToIt) {
     order("STHAR_GCKOD = 'C', STHAR_SIP_TURU = 'S', FIRMA_DOVTUT = 99");
     deliver("CH", 4, "STHAR_MALFISK = 1, STHAR_FTIRSIP = '3'");
     deliver("CB", 2, "STHAR_FTIRSIP = '8'");
     deliver("CN", 0, "EXPORTMIK = 5");
     deliver("CH", 50, "SUBE_KODU = 1");
     EXPECT_THAT(delivered(), ElementsAre("5|1|2|0"));
-    EXPECT_EQ(demo.row("SELECT MUS_TOP_SIPARIS, MUS_TOP_TESLIM, STOK_DAGITIM FROM STOKPH WHERE SUBE_KODU = 0"), "12|6|6");
+    EXPECT_EQ(demo.row("SELECT MUS_TOP_SIPARIS, MUS_TOP_TESLIM, STOK_DAGITIM FROM STOKPH WHERE SUBE_KODU = 0"),
+              "12|6|6");
 
     demo.execute("UPDATE SIPATRA SET FISNO = 'S2' UPDATE SIPATRA SET FIRMA_DOVTUT = 0, FIRMA_DOVMAL = 0 "
                  "UPDATE STHAR SET STHAR_SIPNUM = 'S2'");
@@ -68,7 +70,7 @@ TEST_F(StockTotals, AnOrderLineCountsItsDeliveriesWhateverIsWrittenToIt) {
     EXPECT_EQ(demo.row("SELECT STOK_DAGITIM FROM STOKPH WHERE SUBE_KODU = 0"), "0");
 }
 
-TEST_F(StockTotals, ADeliveryGoesToItsOwnSuppliersOrder) {
+TEST_F(KeptTotals, ADeliveryGoesToItsOwnSuppliersOrder) {
     order("STHAR_GCKOD = 'G', STHAR_ACIKLAMA = 'A'");
     order("STHAR_GCKOD = 'G', STHAR_ACIKLAMA = 'B'");
     deliver("GH", 4, "STHAR_ACIKLAMA = 'B'");
@@ -76,7 +78,7 @@ TEST_F(StockTotals, ADeliveryGoesToItsOwnSuppliersOrder) {
     EXPECT_THAT(totals("SAT_TOP_SIPARIS, SAT_TOP_TESLIM"), ElementsAre("0|24|4"));
 }
 
-TEST_F(StockTotals, OffersAndRequestsCountTheirOrders) {
+TEST_F(KeptTotals, OffersAndRequestsCountTheirOrders) {
     add("TBLTEKLIFTRA", "FISNO = 'T1', STRA_SIPKONT = 3, STHAR_FTIRSIP = 'H', STHAR_GCKOD = 'C'");
     add("TBLTEKLIFTRA", "FISNO = 'T1', STRA_SIPKONT = 3, STHAR_FTIRSIP = 'G', STHAR_GCKOD = 'C'");
     order("STHAR_GCKOD = 'C', IRSALIYE_NO = 'T1', I_YEDEK8 = 3");
@@ -85,7 +87,7 @@ TEST_F(StockTotals, OffersAndRequestsCountTheirOrders) {
     EXPECT_THAT(delivered("TEKLIFTRA"), ElementsAre("0|0|0|0", "10|2|0|0"));
 }
 
-TEST_F(StockTotals, SerialNumbersAndDetailsGoWithTheirLine) {
+TEST_F(KeptTotals, SerialNumbersAndDetailsGoWithTheirLine) {
     move("01-10", "GJ", 1, 1);
     order("STHAR_GCKOD = 'C'");
     add("TBLSERITRA", "SERI_NO = 'A', STRA_INC = 1");
@@ -94,7 +96,7 @@ TEST_F(StockTotals, SerialNumbersAndDetailsGoWithTheirLine) {
     demo.execute("DELETE FROM SIPATRA");
 }
 
-TEST_F(StockTotals, StayTheSumsOfTheirRowsUnderRandomWrites) {
+TEST_F(KeptTotals, StayTheSumsOfTheirRowsUnderRandomWrites) {
     std::mt19937 random{7};
     const auto any = [&](std::string_view letters) { return letters[random() % letters.size()]; };
     for (int step = 0; step < 300; ++step) {
@@ -102,18 +104,21 @@ TEST_F(StockTotals, StayTheSumsOfTheirRowsUnderRandomWrites) {
         const auto values = fmt::format(
             "SUBE_KODU = {}, DEPO_KODU = {}, YAPKOD = NULLIF('{}',' '), STHAR_GCKOD = '{}', STHAR_HTUR = '{}', "
             "STHAR_GCMIK = {}.1, STHAR_NF = 1.{}3, STHAR_SIP_TURU = '{}', FISNO = 'S', STHAR_SIPNUM = 'S', STRA_SIPKONT = {}",
-            any("001"), any("012"), any(" A"), any("GC"), any("HHJKEN"), any("0159"), any("27"), any("SX"), any("1234"));
+            any("001"), any("012"), any(" A"), any("GC"), any("HHJKEN"), any("0159"), any("27"), any("SX"),
+            any("1234"));
         const auto some = fmt::format("WHERE INCKEYNO % 7 = {}", any("0123456"));
         switch (any("iiiiuud")) {
         case 'i': add(table, values); break;
         case 'u': demo.execute(fmt::format("UPDATE {} SET {} {}", table, values, some)); break;
         default: demo.execute(fmt::format("DELETE FROM {} {}", table, some));
         }
-        if (step % 30 == 0) { ASSERT_THAT(faultsInBooks(demo), IsEmpty()) << step; }
+        if (step % 30 == 0) {
+            ASSERT_THAT(faultsInBooks(demo), IsEmpty()) << step;
+        }
     }
 }
 
-TEST_F(StockTotals, ARebuildEndsOnTheTrueSums) {
+TEST_F(KeptTotals, ARebuildEndsOnTheTrueSums) {
     order("STHAR_GCKOD = 'C', DEPO_KODU = 1, STHAR_ACIKLAMA = 'M'");
     deliver("CH", 4, "DEPO_KODU = 1");
     move("01-10", "GJ", 10, 5, "DEPO_KODU = 1");
@@ -144,7 +149,7 @@ TEST(StockRebuild, SpeaksOracle) {
     EXPECT_THAT(statements, Contains(HasSubstr("F_YEDEK3 = DEMO.KVF_DEPTESAYRI_FYEDEK3(FISNO,")));
 }
 
-TEST_F(StockTotals, ABalanceIsItsGroupsUnlessItHoldsConsignmentGoods) {
+TEST_F(KeptTotals, ABalanceIsItsGroupsUnlessItHoldsConsignmentGoods) {
     demo.execute("INSERT INTO STOKDP (DEPO_KODU, S_YEDEK2, EMANETDEPO) VALUES (1, 'G', 'H'), (2, 'G', 'E')");
     move("01-10", "GJ", 10.126, 1, "DEPO_KODU = 1");
     move("01-10", "GJ", 20, 1, "DEPO_KODU = 2");
@@ -159,7 +164,7 @@ TEST_F(StockTotals, ABalanceIsItsGroupsUnlessItHoldsConsignmentGoods) {
     EXPECT_EQ(StokBakiyesiGetir(query, {"K1", "", 3}), 0);
 }
 
-TEST_F(StockTotals, ALineThatReturnsToItsDispatchNoteGetsAFreeKey) {
+TEST_F(KeptTotals, ALineThatReturnsToItsDispatchNoteGetsAFreeKey) {
     move("01-10", "CH", 1, 1, "FISNO = 'I1', STHAR_FTIRSIP = '3', STHAR_ACIKLAMA = 'M', STRA_IRSKONT = 4");
     move("01-10", "CN", 0, 1, "FISNO = 'I1', STHAR_FTIRSIP = 'E', STHAR_ACIKLAMA = 'M', STRA_IRSKONT = 4");
     demo.execute("UPDATE STHAR SET STRA_IRSKONT = dbo.IrskontBul(SUBE_KODU, '3', FISNO, STHAR_ACIKLAMA), "

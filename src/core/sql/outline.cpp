@@ -51,7 +51,7 @@ SqlOutline::SqlOutline(std::string_view text) : text_{text}, mask_(text.size(), 
             continue;
         }
         out = std::fill_n(out, piece.size(), kind == SpanKind::comment ? ' ' : '\'');
-        if (StartsWithText("--Select", piece, true)) markedAsQuery_ = true;
+        if (StartsWithText("--Select", piece, true) || StartsWithText("-- Select", piece, true)) markedAsQuery_ = true;
     }
 }
 

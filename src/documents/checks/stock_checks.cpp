@@ -66,8 +66,8 @@ bool KaliteKontrolSeriBelgedeMi(TXQuery& query, DocumentKind kind, TFaturaTipi T
 
 bool KaliteKontrolKalemDenetle(const TGnlKalem& line, TFaturaTipi TIPI) try {
     TXQuery query;
-    const bool applies =
-        query.OpenSQL(sql("SELECT * FROM KKPARAM WHERE {}='E'", TIPI == ft_Iade ? SqlText{"IADEDEKK"} : "SATINALMADAKK"));
+    const bool applies = query.OpenSQL(
+        sql("SELECT * FROM KKPARAM WHERE {}='E'", TIPI == ft_Iade ? SqlText{"IADEDEKK"} : "SATINALMADAKK"));
     if (!applies || !KaliteKontrolDeposuMu(line.Depo_Kodu) || KaliteKontrolMuafMi(line.StHar_Aciklama, line.Stok_Kodu))
         return true;
     return query.OpenSQL(sql("SELECT KKNO FROM KKMAS LEFT OUTER JOIN KKREDKABUL ON  KABULREDKODU=KABULRED"

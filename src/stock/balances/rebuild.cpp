@@ -89,7 +89,8 @@ private:
         const auto orderLines =
             sql("SELECT {} FROM {} WHERE{}", lineKey("FISNO", "STRA_SIPKONT"), named("SIPATRA"), items_);
         const auto ofOrders = sql("{} IN ({})", source, orderLines);
-        const auto planLines = sql("SELECT {} FROM {} WHERE {}", lineKey("BELGENO", "SIRA"), named("SEVKTRA"), ofOrders);
+        const auto planLines =
+            sql("SELECT {} FROM {} WHERE {}", lineKey("BELGENO", "SIRA"), named("SEVKTRA"), ofOrders);
 
         query_.ExecSQL(sql("DELETE FROM {} WHERE FUNCTIONID = 1 AND ANAHTAR IN ({})", named("KUMGENEL"), orderLines));
         query_.ExecSQL(sql("DELETE FROM {} WHERE FUNCTIONID = 3 AND ANAHTAR IN ({})", named("KUMGENEL"), planLines));

@@ -47,7 +47,7 @@ bool fill(TXQuery& query, StockTotals& totals, const SqlText& variantCondition) 
     if (!query.OpenSQL(sql("SELECT * FROM STOKPH WHERE (SUBE_KODU = {}) AND (DEPO_KODU = {}) AND (STOK_KODU = {}){}",
                            place.Sube, place.Depo, place.StokKodu, variantCondition)))
         return false;
-    totalsColumns().load(totals, query);
+    totalsColumns().load(query, totals);
     if (group.empty()) return true;
 
     const bool summed = query.OpenSQL(groupTotalsSql(place, group, variantCondition));

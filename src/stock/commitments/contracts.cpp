@@ -139,7 +139,8 @@ std::vector<OrderLineState> AcikSiparisSatirlari(TXQuery& query, const Commitmen
 
 double BaglantiKalanTutari(TXQuery& query, const CommitmentScope& scope, bool deductOpenOrders,
                            const std::optional<BilledDispatchNotes>& document) {
-    const bool exists = query.OpenSQL(sql("SELECT TUTAR - DEVIRKAP FROM BAGLANTI WHERE BAGLANTINO = {}", scope.contract));
+    const bool exists =
+        query.OpenSQL(sql("SELECT TUTAR - DEVIRKAP FROM BAGLANTI WHERE BAGLANTINO = {}", scope.contract));
     double left = exists ? query.Fields(0).AsFloat() : 0;
 
     left = withoutResidue(left - bookedAmount(query, scope, scope.direction, drawingTypes(document)));

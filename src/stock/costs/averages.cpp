@@ -101,10 +101,10 @@ StockCost StokHareketMaliyetListesi(const CostScope& scope) {
 
     TXQuery query;
     CostTotals stock;
-    for (const auto& movement : query.rows(sql("SELECT STHAR_GCKOD,STHAR_HTUR,STHAR_GCMIK,STHAR_NF,STHAR_IAF FROM {}"
-                                               " WHERE {}{} ORDER BY STOK_KODU,STHAR_TARIH,INCKEYNO",
-                                               movementTable(scope.source), movementsOf(scope),
-                                               ofBranchOrWarehouse(scope)))) {
+    for (const auto& movement :
+         query.rows(sql("SELECT STHAR_GCKOD,STHAR_HTUR,STHAR_GCMIK,STHAR_NF,STHAR_IAF FROM {}"
+                        " WHERE {}{} ORDER BY STOK_KODU,STHAR_TARIH,INCKEYNO",
+                        movementTable(scope.source), movementsOf(scope), ofBranchOrWarehouse(scope)))) {
         if (movement["STHAR_HTUR"].AsChar() == 'E')
             stock.value += movement["STHAR_NF"].AsFloat();
         else if (movement["STHAR_GCKOD"].AsChar() == 'G')
@@ -123,7 +123,8 @@ StockCost AgirlikliOrtalamaHesapla(const CostScope& scope, WeightedAverageOption
 
     if (firm.OzelMaliyet && options.costTables && branchStock && monthEnd)
         if (const auto cost = fromCostTables(scope)) return *cost;
-    if (firm.OzelMaliyet && scope.Depo == 0 && !contains(firm.FirmaAdi, "ZELTUN")) return fromDatabase(scope, branchStock);
+    if (firm.OzelMaliyet && scope.Depo == 0 && !contains(firm.FirmaAdi, "ZELTUN"))
+        return fromDatabase(scope, branchStock);
     return fromMovements(scope, branchStock);
 }
 

@@ -47,8 +47,8 @@ DateTime costPeriodKeyDate(DateTime date) {
     const auto first = AyBasiTarihi(date);
     // In the Persian calendar the short month is the year's last.
     const bool persian = first.day() != 1;
-    const bool shortMonth = persian ? LocalizationConvert::EndOfMonth(date) == LocalizationConvert::EndOfYear(date)
-                                    : date.month() == 2;
+    const bool shortMonth =
+        persian ? LocalizationConvert::EndOfMonth(date) == LocalizationConvert::EndOfYear(date) : date.month() == 2;
     const int day = !shortMonth ? 30 : persian ? 29 : 28;
     return first + (day - 1);
 }

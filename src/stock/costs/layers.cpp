@@ -10,12 +10,11 @@ namespace {
 
 void callLifoFifo(TXQuery& query, const LayerRequest& request, int branch) {
     const auto& scope = request.scope;
-    const auto arguments =
-        sql("{},{},{},{},{},{},{},{},{},{},{},{},{}", sql("Stok_Kodu = {}", scope.StokKodu).str(),
-            sqlDate(databaseStart(scope)), sqlDate(scope.end), request.issued ? 'P' : 'X', request.issued.value_or(0),
-            request.order, request.secondBranch, branch, switchLetter(request.allBranches),
-            switchLetter(company().LocalDepo), session().DovizliMuhasebe, company().FirmaDovizTipi,
-            sourceLetter(scope.source));
+    const auto arguments = sql("{},{},{},{},{},{},{},{},{},{},{},{},{}", sql("Stok_Kodu = {}", scope.StokKodu).str(),
+                               sqlDate(databaseStart(scope)), sqlDate(scope.end), request.issued ? 'P' : 'X',
+                               request.issued.value_or(0), request.order, request.secondBranch, branch,
+                               switchLetter(request.allBranches), switchLetter(company().LocalDepo),
+                               session().DovizliMuhasebe, company().FirmaDovizTipi, sourceLetter(scope.source));
     if (onSqlServer()) {
         query.OpenSQL("--Select \r\nExec LIFOFIFO " + arguments);
     } else {

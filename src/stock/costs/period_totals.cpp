@@ -17,7 +17,9 @@ SqlText branchCondition(const CostScope& scope, TotalsMode mode, bool branchStoc
 class PeriodSums {
 public:
     PeriodSums(TXQuery& query, const CostScope& scope, TotalsMode mode, bool branchStock, CostTotals& totals)
-        : query_{query}, totals_{totals}, weighted_{mode == TotalsMode::weighted},
+        : query_{query},
+          totals_{totals},
+          weighted_{mode == TotalsMode::weighted},
           from_{sql(" FROM {} WHERE {}{}", movementTable(scope.source), movementsOf(scope),
                     branchCondition(scope, mode, branchStock))} {}
 
@@ -42,8 +44,8 @@ private:
     }
 
     void addValue(int sign, const SqlText& value, const SqlText& currencyValue, const SqlText& condition) {
-        const auto& sums = select(weighted_ ? sql("SUM({}),SUM({})", value, currencyValue) : sql("SUM({})", value),
-                                  condition);
+        const auto& sums =
+            select(weighted_ ? sql("SUM({}),SUM({})", value, currencyValue) : sql("SUM({})", value), condition);
         totals_.value += sign * sums.Fields(0).AsFloat();
         if (weighted_) totals_.currencyValue += sign * sums.Fields(1).AsFloat();
     }

@@ -39,9 +39,9 @@ double CariStokKdvOrani(bool sales, std::string_view account, std::string_view s
                    codeIs("CARI_KOD", withAccount), codeIs("STOK_KODU", forItem), BaslangicTarihFiltresi(date));
     };
     TXQuery query;
-    const bool agreed = query.OpenSQL(sql("{} UNION ALL {} UNION ALL {}{}", agreements('a', account, stockCode),
-                                          agreements('b', account, ""), agreements('c', "", stockCode),
-                                          BaslangicTarihSiralama("A")));
+    const bool agreed =
+        query.OpenSQL(sql("{} UNION ALL {} UNION ALL {}{}", agreements('a', account, stockCode),
+                          agreements('b', account, ""), agreements('c', "", stockCode), BaslangicTarihSiralama("A")));
     return agreed ? RoundDecimal(2, query.Fields(1).AsFloat()) : 0;
 }
 

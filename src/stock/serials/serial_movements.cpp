@@ -58,7 +58,9 @@ Movement readMovement(TXQuery& row, std::int32_t key, const SerialOptions& optio
 class SerialWriter {
 public:
     SerialWriter(std::int32_t key, const SerialOptions& options)
-        : key_{key}, options_{options}, movement_{readMovement(query_, key, options)},
+        : key_{key},
+          options_{options},
+          movement_{readMovement(query_, key, options)},
           stockCode_{isBlank(movement_.stockCode) ? options.StockCode : movement_.stockCode},
           warehouse_{options.Warehouse.value_or(movement_.warehouse)} {}
 
@@ -122,13 +124,14 @@ private:
 
     void insert(const SerialItem& serial) {
         const bool forced = options_.GcKod == 'C' || options_.GcKod == 'G';
-        query_.ExecSQL(sql("INSERT INTO SERITRA (KAYIT_TIPI,SERI_NO,ACIK1,STOK_KODU,STRA_INC,TARIH,GCKOD,MIKTAR,BELGENO,"
-                           "BELGETIP,HARACIK,DEPOKOD,SIPNO,SUBE_KODU,KARSISERI,YEDEK1,ACIK2,ACIK3,YEDEK4)"
-                           " VALUES ('A',{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{})",
-                           serial.SeriNo, serial.Acik1, stockCode_, movement_.key, sqlDate(movement_.date),
-                           forced ? options_.GcKod : movement_.direction, serial.Miktar, movement_.number,
-                           movement_.type, movement_.description, warehouse_, movement_.orderNo, movement_.branch,
-                           options_.Counterpart, options_.Yedek1, serial.Acik2, serial.Acik3, serial.Yedek4));
+        query_.ExecSQL(
+            sql("INSERT INTO SERITRA (KAYIT_TIPI,SERI_NO,ACIK1,STOK_KODU,STRA_INC,TARIH,GCKOD,MIKTAR,BELGENO,"
+                "BELGETIP,HARACIK,DEPOKOD,SIPNO,SUBE_KODU,KARSISERI,YEDEK1,ACIK2,ACIK3,YEDEK4)"
+                " VALUES ('A',{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{})",
+                serial.SeriNo, serial.Acik1, stockCode_, movement_.key, sqlDate(movement_.date),
+                forced ? options_.GcKod : movement_.direction, serial.Miktar, movement_.number, movement_.type,
+                movement_.description, warehouse_, movement_.orderNo, movement_.branch, options_.Counterpart,
+                options_.Yedek1, serial.Acik2, serial.Acik3, serial.Yedek4));
     }
 
     TXQuery query_;
