@@ -35,7 +35,7 @@ ParcelComponent readComponent(TXKavSet& row) {
 void requireCard(const std::string& code) {
     TXQuery card;
     card.RightChecking = false;
-    if (!card.OpenSQL(sql("SElect Stok_KOdu From StSabit {} where Stok_Kodu = {}", NoLockHint(), code)))
+    if (!card.OpenSQL(AddNoLockHint(sql("SElect Stok_KOdu From StSabit where Stok_Kodu = {}", code))))
         RaiseWarning(documentMessage(componentWithoutCard) + ' ' + code);
 }
 

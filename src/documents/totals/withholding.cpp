@@ -44,7 +44,7 @@ double documentShare(const TGnlFat& document) {
     if (const char code = document.Ust.KOD2) {
         TXQuery query;
         query.RightChecking = false;
-        if (query.OpenSQL(sql("SELECT PAY,PAYDA FROM TEVKIFATKOD {} WHERE OZELKOD={}", NoLockHint(), code))) {
+        if (query.OpenSQL(AddNoLockHint(sql("SELECT PAY,PAYDA FROM TEVKIFATKOD WHERE OZELKOD={}", code)))) {
             numerator = query["PAY"].AsFloat();
             denominator = query["PAYDA"].AsFloat();
         }
