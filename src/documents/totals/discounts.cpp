@@ -102,32 +102,38 @@ bool thirdDiscountIsRegional(const TotalsPass& pass) {
                                                  salesOrder, billedSalesDispatch, billedPurchaseDispatch);
 }
 
-/// Adds the line's general discounts to the header's, and answers their sum.
-double addGeneralDiscounts(TotalsPass& pass, const PricedLine& priced) {
+struct GeneralDiscounts {
+    double shown = 0;    ///< In the header, where they may cover the line's special tax too.
+    double offPrice = 0; ///< The tax follows the price by itself.
+};
+
+GeneralDiscounts addGeneralDiscounts(TotalsPass& pass, const PricedLine& priced) {
     const bool cascading = !pass.rules.flatGeneralDiscounts || pass.hasRegionalDiscount();
     const bool coversTax = cascading && !discountsByDivision(pass.parameters) && pass.discountsIncludeVat() &&
                            priced.line.OtvFlag == taxedOnSale;
     const int count = thirdDiscountIsRegional(pass) ? regionalSlot - 1 : generalDiscounts;
 
     double price = priced.net;
-    double sum = 0;
+    GeneralDiscounts sum;
     for (int n = 1; n <= count; ++n) {
         const double rate = GenelIskontoOrani(pass, priced.line, n);
         if (rate == 0) continue;
         const double base = coversTax ? price + priced.containedTax : price;
         const double amount = (base - discounted(pass, base, rate)) * priced.quantity;
         pass.header.GenIskTutar[n] += amount;
-        sum += amount;
-        if (cascading) price = discounted(pass, price, rate);
+        sum.shown += amount;
+        const double after = discounted(pass, price, rate);
+        sum.offPrice += (price - after) * priced.quantity;
+        if (cascading) price = after;
     }
     return sum;
 }
 
 void applyGeneralDiscounts(TotalsPass& pass, PricedLine& priced) {
     TGnlKalem& line = priced.line;
-    double amount = addGeneralDiscounts(pass, priced);
+    auto [shown, amount] = addGeneralDiscounts(pass, priced);
     if (const auto* first = pass.previous)
-        amount += quotientOrZero(amount * first->discountRounding, first->unroundedDiscounts);
+        amount += quotientOrZero(shown * first->discountRounding, first->unroundedDiscounts);
     const double perUnit = amount / KalemCarpani1(line);
     priced.net -= perUnit;
     line.KalemIskontoBirim += perUnit;

@@ -160,9 +160,11 @@ void addToSums(TotalsPass& pass, const PricedLine& priced, double freeGoods) {
 void takeOutContainedTax(TotalsPass& pass, PricedLine& priced) {
     TGnlKalem& line = priced.line;
     if (!pass.pricesIncludeSpecialTax() || !bearsSpecialTax(pass.header, line) || specialTaxIsWaived(pass)) return;
+    // A price that still has its VAT has the VAT on the tax too.
+    const double withVat = pass.discountsIncludeVat() ? grossFactor(line.StHar_KDV) : 1;
     priced.containedTax = taxIsRate(pass.document, line)
                               ? priced.net - priced.net / grossFactor(taxRate(pass.document, line))
-                              : fixedTax(pass, line);
+                              : fixedTax(pass, line) * withVat;
     priced.net -= priced.containedTax;
 }
 

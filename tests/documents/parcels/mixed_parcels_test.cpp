@@ -18,7 +18,7 @@ protected:
         demo.execute("INSERT INTO STOKKOLI (KOLISTOK_KODU, BILESENSTOK_KODU, MIKTAR, BILESENOZELFIYAT, ORAN) "
                      "VALUES ('K001', 'K002', 4, 'E', 80), ('K001', 'K003', 1, 'H', 0)");
         company().Yedek16 = true;
-        open().Secenekler.add(DocumentOption::componentsFollowHead);
+        open();
     }
 
     TGnlKalem& addHead(double parcels, double price = 100) {
@@ -108,11 +108,11 @@ TEST_F(MixedParcels, AFailureLeavesTheLinesAsTheyWere) {
     EXPECT_THROW(build(head), EAbort);
     EXPECT_THROW(update(head), EAbort);
     EXPECT_EQ(lines(), before);
-    EXPECT_THAT(HataMetniOlustur(collector), HasSubstr("havlu yok"));
+    EXPECT_THAT(HataMetniOlustur(document->HataForm), HasSubstr("havlu yok"));
 
     demo.execute("INSERT INTO STOKKOLI (KOLISTOK_KODU, BILESENSTOK_KODU, MIKTAR) VALUES ('K001', 'YOK', 1)");
     EXPECT_THROW(build(head), EAbort);
-    EXPECT_THAT(HataMetniOlustur(collector), HasSubstr("bulunamadı: YOK"));
+    EXPECT_THAT(HataMetniOlustur(document->HataForm), HasSubstr("bulunamadı: YOK"));
 }
 
 TEST_F(MixedParcels, DeletingAHeadTakesItsOwnComponentsAlong) {
@@ -150,7 +150,7 @@ struct FixedTerms : DocumentConditions {
         LineTerms terms;
         terms.price = 7;
         terms.discounts[1] = terms.discounts[2] = 5;
-        terms.dueDate = DateTime::of(2026, 12, 31);
+        terms.dueDate = DateTime::of(2026, 7, 15);
         return terms;
     }
 };
@@ -170,7 +170,6 @@ TEST_F(MixedParcels, ComponentsTakeTheConditionsWhereTheCompanyAsks) {
     EXPECT_EQ(line(1).SatIsk[1], 5);
     EXPECT_EQ(line(1).SatIsk[2], 0);
     EXPECT_EQ(line(1).StHar_OdeGun, 30);
-    document.reset();
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/session/environment.hpp"
-#include "documents/storage/parameter_loading.hpp"
 #include "documents/totals/totals.hpp"
-#include "support/company/test_session.hpp"
+#include "support/documents/test_document.hpp"
 
 #include <gmock/gmock.h>
 
@@ -12,27 +11,25 @@ namespace talvoren::test {
 /// A document of the sample company, with every parameter off and prices that exclude VAT.
 class TotalsFixture : public testing::Test {
 protected:
-    TotalsFixture() { demo.addSample(); }
-
-    void turnOn(std::string_view key, std::string_view value = {}, std::string_view group = "FATURA") {
+    /// Until the session reads its parameters again.
+    static void turnOn(std::string_view key, std::string_view value = {}, std::string_view group = "FATURA") {
         session().CustomPrm.Add(group, key, value);
     }
     TGnlFat& open(DocumentKind kind = DocumentKind::salesInvoice) {
-        TGnlFat& opened = document.emplace(collector, kind, TFatuPrm{});
-        opened.Ust.KDV_DAHILMI = false;
-        opened.Ust.TARIH = today;
-        opened.Secenekler.add(DocumentOption::enteredByClient);
-        return opened;
+        document = &*opened_.emplace(kind, "M001");
+        document->Prm = {};
+        return *document;
     }
     void calculate() { ToplamlariHesapla(*document, {.DegerleriYenile = true}); }
 
-    static inline const DateTime today = DateTime::of(2026, 12, 1);
-    TestCompany demo;
-    TestSession signedIn{demo};
-    THataForm collector;
-    std::optional<TGnlFat> document;
+    SampleCompany demo;
+    TGnlFat* document = nullptr;
+
+private:
+    std::optional<TestDocument> opened_;
 };
 
+/// A line that takes nothing from a card.
 inline TGnlKalem& addLine(TGnlFat& document, double quantity, double price, double vatRate = 20) {
     TGnlKalem& line = document.Kalemler.Liste.append({});
     line.Stok_Kodu = "K001";

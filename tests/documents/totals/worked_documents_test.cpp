@@ -171,6 +171,9 @@ const Worked vat[] = {
      {.gross = 1240, .freeGoods = 240, .vat = 200, .total = 1200}},
     {"FreeGoodsWithVatOutFirst", [](TGnlFat& d) { includeVat(d, 'E'); addLine(d, 10, 120).StHar_MalFisk = 2; },
      {.gross = 1200, .freeGoods = 200, .vat = 200, .total = 1200}},
+    {"APharmacistsFreeGoodsFollowTheFirstDiscount", [](TGnlFat& d) {
+         auto& line = addLine(d, 10, 100); line.StHar_MalFisk = 2; line.SatIsk[1] = 10; d.Ust.Cari.pharmacist = true; },
+     {.gross = 1400, .lineDiscounts = 320, .freeGoods = 200, .vat = 176, .total = 1056}, {{"ECZACIFATURASI"}}},
     {"FreeGoodsThatCancelTheQuantity", [](TGnlFat& d) { addLine(d, -2, 0).StHar_MalFisk = 2; }, {}},
     {"Exempt", [](TGnlFat& d) { addToGroupA(d, 700, 20); addToGroupA(d, 500, 20); addLine(d, 1, 2000, 10); },
      {.gross = 3200, .vat = 200, .total = 3400}, exemptAbove1000},
@@ -208,6 +211,10 @@ const Worked specialTax[] = {
      {.gross = 1000, .specialTax = 250, .vat = 250, .total = 1500}, {taxRatesInPercent}},
     {"AmountInThePrice", [](TGnlFat& d) { includeVat(d, 'E'); addTaxedLine(d, 132, 5); },
      {.gross = 1000, .specialTax = 100, .vat = 220, .total = 1320}},
+    {"AmountInThePriceWithVat", [](TGnlFat& d) { includeVat(d); addTaxedLine(d, 132, 5); },
+     {.gross = 1000, .specialTax = 100, .vat = 220, .total = 1320}},
+    {"GeneralDiscountOnThePriceWithTax", [](TGnlFat& d) { includeVat(d); addTaxedLine(d, 150, -25); d.Ust.GenIskOran[1] = 10; },
+     {.gross = 1050, .general1 = 150, .specialTax = 225, .vat = 225, .total = 1350}, {taxRatesInPercent}},
     {"OnCommunication", [](TGnlFat& d) { addTaxedLine(d, 100, -25); },
      {.gross = 1000, .specialTax = 250, .vat = 200, .total = 1450}, {taxRatesInPercent, {"OZELILETISIMVERGISI"}}},
     {"Waived", [](TGnlFat& d) { addTaxedLine(d, 100, 5); d.Prm.OTV_SIFIRLAMA = 'E'; d.Prm.OTV_SIFIR_KOD2 = 'a'; d.Ust.KOD2 = 'A'; },
@@ -263,7 +270,7 @@ const Worked currency[] = {
 };
 
 constexpr auto codes = "INSERT INTO TEVKIFATKOD (OZELKOD, PAY, PAYDA, D_YEDEK7) "
-                       "VALUES ('5', 5, 10, NULL), ('7', 7, 10, '2026-12-02'), ('9', 9, 10, '2026-12-01')";
+                       "VALUES ('5', 5, 10, NULL), ('7', 7, 10, '2026-06-16'), ('9', 9, 10, '2026-06-15')";
 
 const Worked withholding[] = {
     {"NineTenths", [](TGnlFat& d) { addLine(d, 1, 1000, 18); d.Prm.FAT_ALT_LIMIT = 1180; },
@@ -293,8 +300,7 @@ class WorkedDocument : public TotalsFixture, public testing::WithParamInterface<
 protected:
     void SetUp() override {
         const Worked& worked = GetParam();
-        if (worked.statement) demo.execute(worked.statement);
-        FaturaParametreOnbellekBosalt();
+        if (worked.statement) demo.change(worked.statement);
         for (const auto& [key, value, group] : worked.switches) turnOn(key, value, group);
         worked.arrange(open(worked.kind));
     }
