@@ -173,7 +173,7 @@ const Worked vat[] = {
      {.gross = 1200, .freeGoods = 200, .vat = 200, .total = 1200}},
     {"APharmacistsFreeGoodsFollowTheFirstDiscount", [](TGnlFat& d) {
          auto& line = addLine(d, 10, 100); line.StHar_MalFisk = 2; line.SatIsk[1] = 10; d.Ust.Cari.pharmacist = true; },
-     {.gross = 1400, .lineDiscounts = 320, .freeGoods = 200, .vat = 176, .total = 1056}, {{"ECZACIFATURASI"}}},
+     {.gross = 1400, .lineDiscounts = 320, .freeGoods = 200, .vat = 176, .total = 1056}},
     {"FreeGoodsThatCancelTheQuantity", [](TGnlFat& d) { addLine(d, -2, 0).StHar_MalFisk = 2; }, {}},
     {"Exempt", [](TGnlFat& d) { addToGroupA(d, 700, 20); addToGroupA(d, 500, 20); addLine(d, 1, 2000, 10); },
      {.gross = 3200, .vat = 200, .total = 3400}, exemptAbove1000},
