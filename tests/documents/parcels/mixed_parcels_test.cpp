@@ -1,5 +1,4 @@
 #include "documents/parcels/mixed_parcels.hpp"
-
 #include "documents/ports.hpp"
 #include "documents/totals/totals_fixture.hpp"
 
@@ -40,7 +39,8 @@ protected:
     std::vector<std::string> lines() {
         std::vector<std::string> texts;
         for (const auto& l : document->Kalemler.Liste)
-            texts.push_back(fmt::format("{} {}+{} at {:g}", std::string{l.Stok_Kodu}, l.StHar_GCMik, l.StHar_MalFisk, l.Yed_Bf));
+            texts.push_back(
+                fmt::format("{} {}+{} at {:g}", std::string{l.Stok_Kodu}, l.StHar_GCMik, l.StHar_MalFisk, l.Yed_Bf));
         return texts;
     }
 };
@@ -94,8 +94,8 @@ TEST_F(MixedParcels, AnUpdateChangesTheComponentsOfItsOwnHeadAlone) {
     second.StHar_GCMik2 = 3;
     second.StHar_BF = second.Yed_Bf = 200;
     update(second);
-    EXPECT_THAT(lines(),
-                ElementsAre("K001 0+0 at 100", "K002 4+0 at 20", "K003 1+0 at 50", "K001 0+0 at 200", "K002 12+0 at 40"));
+    EXPECT_THAT(lines(), ElementsAre("K001 0+0 at 100", "K002 4+0 at 20", "K003 1+0 at 50", "K001 0+0 at 200",
+                                     "K002 12+0 at 40"));
 }
 
 TEST_F(MixedParcels, AFailureLeavesTheLinesAsTheyWere) {

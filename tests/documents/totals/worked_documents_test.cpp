@@ -27,15 +27,16 @@ struct Amounts {
 
     bool operator==(const Amounts&) const = default;
     friend void PrintTo(const Amounts& a, std::ostream* out) {
-        *out << fmt::format("gross {}, lines {}, free {}, general {} {} {}, tax {}, extras {} {}, VAT {}, total {} ({})",
-                            a.gross, a.lineDiscounts, a.freeGoods, a.general1, a.general2, a.general3, a.specialTax,
-                            a.extra1, a.extra2, a.vat, a.total, a.inCurrency);
+        *out << fmt::format(
+            "gross {}, lines {}, free {}, general {} {} {}, tax {}, extras {} {}, VAT {}, total {} ({})", a.gross,
+            a.lineDiscounts, a.freeGoods, a.general1, a.general2, a.general3, a.specialTax, a.extra1, a.extra2, a.vat,
+            a.total, a.inCurrency);
     }
 };
 
 Amounts amountsOf(const TGnlUst& h) {
-    return {h.BRUTTUTAR, h.SAT_ISKT,  h.MFAZ_ISKT, h.GenIskTutar[1], h.GenIskTutar[2], h.GenIskTutar[3],
-            h.F_Yedek3,  h.FAT_ALTM1, h.FAT_ALTM2, h.KDV,            h.GENELTOPLAM,    h.DovizTut};
+    return {h.BRUTTUTAR, h.SAT_ISKT,  h.MFAZ_ISKT, h.GenIskTutar[1], h.GenIskTutar[2], h.GenIskTutar[3], h.F_Yedek3,
+            h.FAT_ALTM1, h.FAT_ALTM2, h.KDV,       h.GENELTOPLAM,    h.DovizTut};
 }
 
 struct Switch {
