@@ -71,6 +71,29 @@ public:
     virtual std::unique_ptr<CollectionPosting> create(bool throughAccount) = 0;
 };
 
+/// The cash invoice that the quick collection form is opened for.
+struct TTahsilatFormInput {
+    std::string CARI_KODU;
+    double amount = 0;
+    std::string ENTEGREFKEY;
+    std::int32_t currency = 0; ///< The account's.
+    std::string FATIRS_NO;
+    std::string Proje_Kodu;
+    std::string Pla_kodu;
+    std::string referenceCode;
+    std::string KS_KODU;
+    DateTime TARIH;
+    bool firstPosting = false; ///< Set by the form.
+};
+
+class QuickCollectionPort : public Port {
+public:
+    static constexpr std::string_view library = "Hızlı tahsilat formu";
+
+    /// What the cashier has entered; nothing when the form was cancelled.
+    virtual std::vector<TTahsilatRec> HizliTahsilatFormuAc(TTahsilatFormInput& invoice) = 0;
+};
+
 /// What the conditions of a document grant one line.
 struct LineTerms {
     double price = 0;
@@ -78,6 +101,14 @@ struct LineTerms {
     Numbered<double, 6> discounts;
     Numbered<std::int32_t, 6> discountTypes;
     DateTime dueDate;
+    std::int32_t dueDays = 0;
+};
+
+/// The general terms that were loaded for a document.
+struct HeaderTerms {
+    bool found = false; ///< Its condition has any.
+    DateTime dueDate;
+    Numbered<std::int32_t, 3> discountTypes;
 };
 
 /// The sales or purchase conditions of one engine's documents.
@@ -89,6 +120,9 @@ public:
     virtual bool KosullariHazirla(const std::string& KosulKodu) = 0;
     virtual LineTerms KalemKosullariniBul(const TGnlKalem& line, std::int16_t VadeGunu, DateTime KosulTarihi,
                                           DateTime FiyatTarihi, int VarsayilanListeFiyati) = 0;
+    virtual HeaderTerms generalTerms() const = 0;
+    /// The rates of the general discounts, for the lines as they are now.
+    virtual Numbered<double, 3> BaslikKosullariniUygula() = 0;
 };
 
 class ConditionsPort : public Port {
