@@ -3,7 +3,10 @@
 #include "documents/storage/loading.hpp"
 #include "documents/storage/movement_query.hpp"
 #include "documents/storage/stock_card.hpp"
+#include "documents/totals/totals.hpp"
+#include "masterdata/currencies/rates.hpp"
 #include "platform/base/scope.hpp"
+#include "stock/prices/price_list.hpp"
 
 #include <map>
 
@@ -22,6 +25,21 @@ SqlText linesQuery(const TGnlFat& document, const MovementKey& key) {
     const bool fromTables = document.has(DocumentOption::bulkInvoice) && faturaSwitch("TABLOGETIR");
     const MovementSelect select{.cards = fromTables ? CardJoin::tables : CardJoin::view, .access = document.access()};
     return HareketSqlOlustur(key, select).addLine(sql("Order By {}.Sira", lineTable(key.kind, document.access())));
+}
+
+bool takesListPrices(const TGnlFat& document) {
+    return isTransfer(document.kind()) && !document.YeniBelgeMi() && document.Ust.KOD2 != 'K' && company().FiatSistemi &&
+           faturaSwitch("DARVESKOMBUL");
+}
+
+/// The fourth price of a list in a currency is the one in that currency.
+void takeListPrice(const TGnlFat& document, TGnlKalem& line) {
+    const auto& header = document.Ust;
+    const auto listed = StokFiyatGetir({PriceSide::sale, line.Stok_Kodu, header.CARI_KODU, header.TARIH, header.Cari.LISTE_FIATI});
+    line.StHar_DovTip = listed.CurrencyType.value_or(0);
+    line.StHar_DovFiat = listed.Price4;
+    const bool converted = document.Prm.DOVIZ_TAKIP.on() && line.StHar_DovTip != 0;
+    line.Yed_Bf = line.StHar_BF = converted ? KurDegeriAl(line.StHar_DovTip, header.TARIH) * listed.Price4 : listed.price;
 }
 
 /// Makes the lines of a document from their rows.
@@ -60,6 +78,7 @@ private:
         if (partner_ && !findPartner(line)) return false;
         if (document_.keepsLineNotes()) SatirAciklamaOku(work_, line);
         if (isExport(document_.Ust.TIPI)) KalemDetayOku(work_, line);
+        if (takesListPrices(document_)) takeListPrice(document_, line);
         if (!document_.Kalemler.KalemEkle(line, &row, false)) return false;
 
         line.flags.remove(LineFlag::joinedColumns);
@@ -115,6 +134,7 @@ bool KalemleriOku(TGnlFat& document, bool allBranches) {
     if (!document.Query.OpenSQL(AddNoLockHint(linesQuery(document, key)))) return false;
     if (!LineLoader{document, key}.load(document.Query)) return false;
 
+    if (takesListPrices(document)) ToplamlariHesapla(document);
     if (isWarehouseSlip(document.kind()))
         document.Ust.IlkKalemAciklama = trim(document.Kalemler.IlkKalem().StHar_Aciklama);
     return true;

@@ -4,6 +4,7 @@
 #include "core/services/messages.hpp"
 #include "documents/storage/record_columns.hpp"
 #include "platform/base/numbers.hpp"
+#include "stock/prices/rates.hpp"
 
 namespace talvoren {
 namespace {
@@ -147,7 +148,12 @@ char lockFor(DocumentKind kind, const Line& line) {
 }
 
 void applyAccountVat(const TGnlUst& header, bool salesSide, Line& line) {
-    if (header.Cari.musteribaziKdv == 'T' && salesSide) line.StHar_KDV = line.AlisKDVOran = line.SatisKDVOran;
+    const char mode = header.Cari.musteribaziKdv;
+    if (mode == 'E') {
+        line.StHar_KDV = CariStokKdvOrani(salesSide, header.CARI_KODU, line.Stok_Kodu, header.TARIH);
+        (salesSide ? line.SatisKDVOran : line.AlisKDVOran) = line.StHar_KDV;
+    }
+    if (mode == 'T' && salesSide) line.StHar_KDV = line.AlisKDVOran = line.SatisKDVOran;
 }
 
 } // namespace

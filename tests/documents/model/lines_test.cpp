@@ -136,6 +136,13 @@ TEST_F(Lines, TakeTheSideUnitsAndPriceOfTheCard) {
     EXPECT_EQ(std::tuple(line.Fiyatlar[1], line.StHar_KDV), std::tuple(12, 10));
 }
 
+TEST_F(Lines, TakeTheVatRateAgreedWithTheAccount) {
+    demo.change("INSERT INTO TBLCARISTOK (STOK_KODU, CARI_KOD, BASTAR, SATISKDVORANI) VALUES ('K001', 'M001', '20260101', 8)");
+    EXPECT_EQ(invoice.add("K001", 1).StHar_KDV, 20);
+    invoice->Ust.Cari.musteribaziKdv = 'E';
+    EXPECT_EQ(invoice.add("K001", 1).StHar_KDV, 8);
+}
+
 TEST_F(Lines, RefuseAnItemThatIsLockedForThem) {
     demo.change("UPDATE TBLSTSABIT SET KILIT = 'E', KODTURU = 'A' WHERE STOK_KODU = 'K001';"
                 "UPDATE TBLSTSABIT SET SATISKILIT = 'E' WHERE STOK_KODU = 'K002'");

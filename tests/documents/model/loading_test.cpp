@@ -3,6 +3,7 @@
 #include "documents/storage/line_rows.hpp"
 #include "documents/storage/loading.hpp"
 #include "documents/storage/lookups.hpp"
+#include "documents/storage/movement_query.hpp"
 #include "documents/storage/stock_card.hpp"
 #include "support/documents/test_document.hpp"
 
@@ -204,6 +205,26 @@ TEST_F(Loading, PairsTheHalvesOfATransfer) {
     EXPECT_EQ(
         std::tuple(partner.Tip, partner.Sube_Kodu, partner.GitSube_Kodu, partner.CARI_KODU.str(), partner.AMBHARTUR),
         std::tuple(receiptSlip, 1, 1, "M002", 'B'));
+}
+
+TEST_F(Loading, DescribesAndRepricesALocalTransfer) {
+    demo.change("UPDATE TBLPARAM SET LOCAL_DEPO = 'E', FIAT_SISTEMI = 'E'; UPDATE TBLSTOKPARAM SET C_YEDEK5 = 'E';"
+                "INSERT INTO TBLSTOKDP (DEPO_KODU, DEPO_ISMI, EKSIBAKIYE) VALUES (1, 'Ana', 'E'), (2, 'Vitrin', 'H');"
+                "INSERT INTO ESNYAPMAS VALUES ('Y1', 'Mavi', 'K001');"
+                "INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, BASTAR, FIYAT1) VALUES ('K001', 'S', '20260101', 70)");
+    addHeader(localTransfer, "YEDEK = 'D'");
+    addLine(localTransfer, "C_YEDEK6 = 'D', DEPO_KODU = 1, I_YEDEK8 = 2, YAPKOD = 'Y1', STHAR_BF = 60");
+    addLine(receiptSlip, "C_YEDEK6 = 'D', DEPO_KODU = 2, I_YEDEK8 = 1");
+    auto document = stored(localTransfer);
+    ASSERT_TRUE(document.load()) << document.complaints();
+    const auto& line = document->Kalemler.IlkKalem();
+    EXPECT_EQ(std::tuple(line.CLC_DEPO_ISMI.str(), line.CLC_YAPACIK.str(), line.StHar_BF), std::tuple("Vitrin", "Mavi", 60));
+    EXPECT_TRUE(query.OpenSQL(HareketSqlOlustur(MovementKey::of(document->Ust, 0))));
+    EXPECT_TRUE(DepoEksiBakiyeAyari(query, 1, 0) && !DepoEksiBakiyeAyari(query, 2, 0));
+
+    demo.switchOn("FATURA", "DARVESKOMBUL");
+    ASSERT_TRUE(document.load()) << document.complaints();
+    EXPECT_EQ(document->Ust.BRUTTUTAR, 5 * 70);
 }
 
 TEST_F(Loading, NeverDropsALine) {
