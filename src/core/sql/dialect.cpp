@@ -130,6 +130,8 @@ SqlText AddNoLockHint(const SqlText& query) {
     const SqlOutline outline{query.str()};
     const auto tables = outline.GetClauseText(StatementKind::query, Clause::from);
     if (!outline.hasWord("SELECT") || !tables || tables->text.empty() || tables->hinted) return query;
+    // Behind a join's condition it would be no valid SQL.
+    if (SqlOutline{tables->text}.hasWord("JOIN")) return query;
     return trustedSql(std::string{query.str()}.insert(tables->position + tables->text.size(), NoLockHint().str()));
 }
 

@@ -37,7 +37,7 @@ SqlText RecipeSpExtraArgs();
 
 /// " WITH (NOLOCK) " on SQL Server, else a blank.
 SqlText NoLockHint();
-/// On SQL Server, the query with the hint behind its first FROM list.
+/// On SQL Server, the query with the hint behind its first FROM list, unless that has a JOIN.
 SqlText AddNoLockHint(const SqlText& query);
 /// Appended to a statement, it lets that wait for locks in a company that runs the workplace system.
 SqlText SqlWorkplaceMarker();

@@ -39,6 +39,8 @@ TEST(Outline, HintsAQueryOnce) {
     const auto hinted = AddNoLockHint("SELECT ' FROM ' FROM A, B\r\n--XQueryOptionSelectedFields");
     EXPECT_EQ(hinted.str(), "SELECT ' FROM ' FROM A, B WITH (NOLOCK) \r\n--XQueryOptionSelectedFields");
     EXPECT_EQ(AddNoLockHint(hinted), hinted);
+    const SqlText joined = "SELECT * FROM A JOIN B ON (A.K = B.K) WHERE A.K = 1";
+    EXPECT_EQ(AddNoLockHint(joined), joined);
     EXPECT_EQ(AddNoLockHint("DELETE FROM A").str(), "DELETE FROM A");
     EXPECT_TRUE(SqlOutline{hinted.str()}.hasOption(QueryOption::selectedFields));
     EXPECT_FALSE(SqlOutline{"SELECT '\r\n--XQueryOptionSelectedFields\r\n'"}.hasOption(QueryOption::selectedFields));

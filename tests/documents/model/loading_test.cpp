@@ -126,7 +126,8 @@ TEST_F(Loading, TellsAnOrdersTypeAndAccounts) {
                 "INSERT INTO CARIALTKOD VALUES ('M002', 3, 'M001'), ('M002', 4, 'M003')");
     addHeader(salesOrder,
               "TIPI = 3, C_YEDEK6 = 'E', YEDEK = 'S', KAPATILMIS = 'P', SUBE_KODU = -1, CARI_KOD2 = 'M002'");
-    addLine(salesOrder, "SUBE_KODU = -1, FIRMA_DOVTUT = 2");
+    addLine(salesOrder, "SUBE_KODU = -1, STRA_SIPKONT = 1");
+    addLine(salesDispatch, "STHAR_GCMIK = 2, STHAR_SIPNUM = 'N1', STRA_SIPKONT = 1");
     auto order = stored(salesOrder);
     ASSERT_TRUE(order.load());
     EXPECT_EQ(order->Ust.TIPI, ft_YurtDisi);
