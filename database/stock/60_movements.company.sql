@@ -73,7 +73,7 @@ BEGIN
                                  UNION
                                  SELECT STHAR_SIPNUM, STRA_SIPKONT, SUBE_KODU FROM deleted) H
                            JOIN TBLSIPATRA S ON S.FISNO = H.STHAR_SIPNUM AND S.STRA_SIPKONT = H.STRA_SIPKONT
-                                            AND S.SUBE_KODU = H.SUBE_KODU)
+                                            AND S.SUBE_KODU IN (-1, H.SUBE_KODU))
 END
 GO
 CREATE TRIGGER TBLSTHAR_SILME ON TBLSTHAR AFTER DELETE AS

@@ -11,7 +11,8 @@ BEGIN
                  SUM(CASE WHEN H.DEPO_BELGESI = 1 THEN H.MALFISK ELSE 0 END) AS DEPO_MALFISK
           FROM inserted I
           LEFT JOIN TESLIMATLAR H
-                 ON H.STHAR_SIPNUM = I.FISNO AND H.STRA_SIPKONT = I.STRA_SIPKONT AND H.SUBE_KODU = I.SUBE_KODU
+                 ON H.STHAR_SIPNUM = I.FISNO AND H.STRA_SIPKONT = I.STRA_SIPKONT
+                AND I.SUBE_KODU IN (-1, H.SUBE_KODU) -- Any branch delivers an order of all branches.
                 AND H.STHAR_GCKOD + H.STOK_KODU = I.STHAR_GCKOD + I.STOK_KODU -- As one text, which no index can serve.
                 AND (I.STHAR_GCKOD = 'C' OR H.DEPO_BELGESI = 1 OR H.STHAR_ACIKLAMA = I.STHAR_ACIKLAMA)
           GROUP BY I.INCKEYNO) T

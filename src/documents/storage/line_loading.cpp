@@ -28,18 +28,20 @@ SqlText linesQuery(const TGnlFat& document, const MovementKey& key) {
 }
 
 bool takesListPrices(const TGnlFat& document) {
-    return isTransfer(document.kind()) && !document.YeniBelgeMi() && document.Ust.KOD2 != 'K' && company().FiatSistemi &&
-           faturaSwitch("DARVESKOMBUL");
+    return isTransfer(document.kind()) && !document.YeniBelgeMi() && document.Ust.KOD2 != 'K' &&
+           company().FiatSistemi && faturaSwitch("DARVESKOMBUL");
 }
 
 /// The fourth price of a list in a currency is the one in that currency.
 void takeListPrice(const TGnlFat& document, TGnlKalem& line) {
     const auto& header = document.Ust;
-    const auto listed = StokFiyatGetir({PriceSide::sale, line.Stok_Kodu, header.CARI_KODU, header.TARIH, header.Cari.LISTE_FIATI});
+    const auto listed =
+        StokFiyatGetir({PriceSide::sale, line.Stok_Kodu, header.CARI_KODU, header.TARIH, header.Cari.LISTE_FIATI});
     line.StHar_DovTip = listed.CurrencyType.value_or(0);
     line.StHar_DovFiat = listed.Price4;
     const bool converted = document.Prm.DOVIZ_TAKIP.on() && line.StHar_DovTip != 0;
-    line.Yed_Bf = line.StHar_BF = converted ? KurDegeriAl(line.StHar_DovTip, header.TARIH) * listed.Price4 : listed.price;
+    line.Yed_Bf = line.StHar_BF =
+        converted ? KurDegeriAl(line.StHar_DovTip, header.TARIH) * listed.Price4 : listed.price;
 }
 
 /// Makes the lines of a document from their rows.

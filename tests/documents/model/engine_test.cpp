@@ -97,7 +97,6 @@ TEST_F(Engine, ChecksTheRightBeforeTheDate) {
     user.TarihBaslangic = DateTime::of(2026, 6, 1);
     user.TarihBitis = DateTime::of(2026, 6, 30);
     user.rights[{1, 1}] = {{.insert = true}, {DateTime::of(2026, 12, 1), DateTime::of(2026, 1, 1)}};
-    user.rights[{1, -1}] = {ProgramRights::all(), {}};
 
     EXPECT_TRUE(IslemYetkisiVeTarihDenetle(RightOperation::insert, demo.date(), &messages));
     EXPECT_TRUE(IslemYetkisiVeTarihDenetle(RightOperation::insert, {}, &messages));

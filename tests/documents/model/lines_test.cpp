@@ -137,7 +137,8 @@ TEST_F(Lines, TakeTheSideUnitsAndPriceOfTheCard) {
 }
 
 TEST_F(Lines, TakeTheVatRateAgreedWithTheAccount) {
-    demo.change("INSERT INTO TBLCARISTOK (STOK_KODU, CARI_KOD, BASTAR, SATISKDVORANI) VALUES ('K001', 'M001', '20260101', 8)");
+    demo.change(
+        "INSERT INTO TBLCARISTOK (STOK_KODU, CARI_KOD, BASTAR, SATISKDVORANI) VALUES ('K001', 'M001', '20260101', 8)");
     EXPECT_EQ(invoice.add("K001", 1).StHar_KDV, 20);
     invoice->Ust.Cari.musteribaziKdv = 'E';
     EXPECT_EQ(invoice.add("K001", 1).StHar_KDV, 8);

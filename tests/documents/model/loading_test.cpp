@@ -219,7 +219,8 @@ TEST_F(Loading, DescribesAndRepricesALocalTransfer) {
     auto document = stored(localTransfer);
     ASSERT_TRUE(document.load()) << document.complaints();
     const auto& line = document->Kalemler.IlkKalem();
-    EXPECT_EQ(std::tuple(line.CLC_DEPO_ISMI.str(), line.CLC_YAPACIK.str(), line.StHar_BF), std::tuple("Vitrin", "Mavi", 60));
+    EXPECT_EQ(std::tuple(line.CLC_DEPO_ISMI.str(), line.CLC_YAPACIK.str(), line.StHar_BF),
+              std::tuple("Vitrin", "Mavi", 60));
     EXPECT_TRUE(query.OpenSQL(HareketSqlOlustur(MovementKey::of(document->Ust, 0))));
     EXPECT_TRUE(DepoEksiBakiyeAyari(query, 1, 0) && !DepoEksiBakiyeAyari(query, 2, 0));
 

@@ -19,8 +19,6 @@ TFatuPrm parametersOf(DocumentKind kind) {
 
 SampleCompany::SampleCompany(Ports ports) : session_{*this, std::move(ports)} {
     addSample();
-    session_->SetModulNo(invoiceModule);
-    session_->SetProgramNo(1);
     readParameters();
 }
 
@@ -37,6 +35,8 @@ void SampleCompany::switchOn(std::string_view group, std::string_view key, std::
 void SampleCompany::readParameters() {
     TXQuery query;
     session_->ParametreleriYukle(query);
+    session_->SetModulNo(invoiceModule);
+    session_->SetProgramNo(1);
     FaturaParametreOnbellekBosalt();
 }
 
