@@ -1,0 +1,184 @@
+#include "integration/posting_company.hpp"
+#include "support/books/books.hpp"
+
+#include <thread>
+
+namespace talvoren::test {
+namespace {
+
+using testing::HasSubstr;
+
+class Vouchers : public PostingCompany {
+protected:
+    std::string headers() { return rows("SELECT AY_KODU, MAS_FISNO FROM TBLMUHMAS ORDER BY 1, 2"); }
+    std::string lines(const std::string& columns) {
+        return rows("SELECT " + columns + " FROM TBLMUHFIS ORDER BY AY_KODU, FISNO, SIRA");
+    }
+    void clear() { demo.execute("DELETE FROM TBLMUHFIS DELETE FROM TBLMUHMAS"); }
+};
+
+TEST_F(Vouchers, AreNumberedAsTheParametersSay) {
+    const struct {
+        char byDay, prefixed, byBranch;
+        const char* numbers; ///< Of two vouchers of branch 3 and one of branch 4.
+    } cases[]{
+        {'H', 'H', 'H', "000030000000001; 000030000000002; 000030000000003"},
+        {'H', 'H', 'E', "000030000000001; 000030000000002; 000040000000001"},
+        {'H', 'E', 'H', "000030000000001; 000030000000002; 000040000000001"},
+        {'E', 'H', 'H', "000000307000001; 000000307000002; 000000307000003"},
+        {'E', 'H', 'E', "000030307000001; 000030307000002; 000040307000001"},
+        {'E', 'E', 'H', "000030307000001; 000030307000002; 000040307000001"},
+    };
+    for (const auto& [byDay, prefixed, byBranch, numbers] : cases) {
+        clear();
+        change(sql("UPDATE TBLMUHAPRM SET GUNBAZFISNO = {}, YEDEK3 = {}, YEDEK4 = {}", byDay, prefixed, byBranch).str());
+        for (const auto* branch : {"3", "3", "4"}) post("A", sale(1), branch);
+        EXPECT_EQ(rows("SELECT MAS_FISNO FROM TBLMUHMAS WHERE AY_KODU = 3 ORDER BY 1"), numbers);
+    }
+}
+
+TEST_F(Vouchers, KeepTheirNumberWhileTheirDayAndTypeStay) {
+    post("A", sale(1));
+    post("B", sale(2));
+    repost("A", sale(3));
+    EXPECT_EQ(lines("ENTEGREFKEY, RIGHT(FISNO, 1), SIRA"), "A|1|1; A|1|2; B|2|1; B|2|2");
+    repost("A", sale(3, march7 + 1));
+    EXPECT_EQ(headers(), "3|000000000000002; 3|000000000000003");
+    repost("B", {{"120", 2, operation::cashDebit}});
+    EXPECT_EQ(headers(), "3|000000000000003; 3|000000000000004");
+
+    // Lines of another month must not lose their voucher.
+    repost("A", {{"120", 1, operation::journal, march7 + 30}, {"600", -1}});
+    repost("B", {{"120", 0}});
+    EXPECT_EQ(headers(), "4|000000000000001");
+    EXPECT_THAT(faultsInBooks(demo), testing::IsEmpty());
+}
+
+TEST_F(Vouchers, GetTheOtherSideByTheirKind) {
+    const struct {
+        std::string_view kind;
+        const char* expected;
+    } cases[]{
+        {"KB", "X|2|100|; 100-01-001|1|100|GÜNLÜK KASA TAHSİLATI; T|Kasa tahsil fişi"},
+        {"KA", "X|1|100|; 100-01-001|2|100|GÜNLÜK KASA TEDİYESİ; E|Kasa tediye fişi"},
+        {"CB", "X|2|100|; 120-01-001|1|100|MÜŞTERİLER BORÇ TOPLAMI; M|Müşteri borç fişi"},
+        {"SA", "X|1|100|; 320-01-001|2|100|SATICILAR ALACAK TOPLAMI; M|Satıcı alacak fişi"},
+        {"DD", "X|1|100|; 689-01-001|2|100|YUVARLAMA FARKI; M|Mahsup fişi"},
+    };
+    for (const auto& [kind, expected] : cases) {
+        clear();
+        post("A", {{"X", 100, kind}});
+        EXPECT_EQ(lines("HES_KOD, BA, TUTAR, ACIKLAMA") + "; " + rows("SELECT FISTIP, MASACIK1 FROM TBLMUHMAS"), expected);
+    }
+
+    clear();
+    post("A", {{"X", 0.1}, {"X", 0.2}, {"Y", -0.3}});
+    EXPECT_EQ(lines("HES_KOD"), "X; X; Y") << "binary noise is no difference";
+}
+
+TEST_F(Vouchers, CarryCurrenciesAsTheCompanyKeepsThem) {
+    change("UPDATE TBLKASAMAS SET DOVIZTIPI = 1 UPDATE TBLPARAM SET FIRMA_DOV_TIPI = 1, MUHTERSKAYIT = 1 "
+           "INSERT INTO KAVRIN..PRGOZELPRM (GRUPKOD, ANAHTAR) VALUES ('ENTEGRE', 'KASAACIKLAMADETAY')");
+    current->CustomPrm.Reload();
+    auto record = recordOf("A", {"X", 400, operation::cashDebit});
+    record.FXType = 1;
+    record.FXAmount = 10;
+    record.Description = "Kira/KDVSI";
+    const auto receive = [&] {
+        const auto posting = provider();
+        posting->AddRecord(record);
+        return write(*posting, "A", {});
+    };
+    const std::string columns = "BA, DOVIZTIP, DOVIZTUT, FIRMADOVTIP, FIRMADOVTUT, ACIKLAMA";
+
+    EXPECT_EQ(receive(), "");
+    repost("A", {});
+    EXPECT_EQ(lines(columns), "2|1|10|1|10|Kira/KDVSI; 1|1|10|1|10|Kira/; 1|1|10|1|10|Kira/KDVSI; 2|1|10|1|10|Kira/");
+
+    clear();
+    change("UPDATE TBLMUHAPRM SET DOVIZLI_MUHASEBE = 'B', YEDEK8 = 'B'");
+    current->DovizliMuhasebe = 'B';
+    EXPECT_EQ(receive(), "");
+    EXPECT_EQ(lines("DOVIZTIP, DOVIZTUT, FIRMADOVTUT"), "0|0|0; 0|0|0");
+
+    record.ApprovalNumber = 5;
+    record.ApprovalType = 'B';
+    EXPECT_THAT(receive(), HasSubstr("İş Akış Takibi"));
+}
+
+TEST_F(Vouchers, ReversalLeavesTheHistory) {
+    change("UPDATE TBLPARAM SET MUHTERSKAYIT = 1");
+    for (const double amount : {1, 2}) repost("A", sale(amount));
+    EXPECT_EQ(lines("RIGHT(FISNO, 1), SIRA, HES_KOD, BA, TUTAR, KAYITSEKLI, ISLEMSIRANO"),
+              "1|1|120|1|1|D|1; 1|2|600|2|1|D|1; 1|3|120|2|1|T|2; 1|4|600|1|1|T|2; 2|1|120|1|2|D|2; 2|2|600|2|2|D|2");
+    EXPECT_EQ(rows("SELECT DISTINCT LEN(GUID) FROM TBLMUHFIS UNION ALL SELECT COUNT(DISTINCT GUID) FROM TBLMUHFIS"), "36; 1");
+}
+
+TEST_F(Vouchers, OfADayAreSharedExceptBetweenUsersWhoKeepTheirOwn) {
+    change("UPDATE TBLMUHAPRM SET GUNBAZAKTARIM = 'E', KULBAZAKTARIM = 'E'");
+    for (const auto* key : {"A", "B", "A"}) repost(key, sale(1));
+    EXPECT_EQ(lines("ENTEGREFKEY, RIGHT(FISNO, 1), SIRA"), "B|1|3; B|1|4; A|1|5; A|1|6");
+    current->KullaniciNo = 2;
+    repost("B", sale(1));
+    EXPECT_EQ(lines("ENTEGREFKEY, RIGHT(FISNO, 1), SIRA"), "A|1|5; A|1|6; B|2|1; B|2|2");
+}
+
+TEST_F(Vouchers, ADescriptionTellsTransfersOfOneKeyApart) {
+    const auto enter = [&](const char* description, double amount, bool replacing) {
+        const auto posting = provider();
+        posting->MatchDescription = true;
+        posting->AddRecord(recordOf("K", {"X", amount, operation::cashDebit}));
+        posting->LastRecord()->Description = description;
+        if (replacing) posting->ProcessOldRecord("K");
+        posting->ProcessNewRecord("0");
+    };
+    enter("one", 1, false);
+    enter("two", 2, false);
+    enter("two", 3, true);
+    EXPECT_EQ(lines("TUTAR"), "1; 1; 3; 3");
+}
+
+TEST_F(Vouchers, SmallDifferencesAreSettled) {
+    change("UPDATE TBLPARAM SET YUVARLAMA_KODU = NULL");
+    const struct {
+        const char* parameters;
+        const char* expected;
+    } cases[]{
+        {"MAXYUVTUT = 0.001", "120|1|1000; 391|2|99.99; 600|2|900"},
+        {"MAXYUVTUT = 0.05", "120|1|1000; 391|2|99.99; 600|2|900; 679-01-001|2|0.01"},
+        {"YUVYONTEM = 1", "120|1|1000; 391|2|100; 600|2|900"},
+        {"YUVHESMASKE1 = '60', YUVHESMASKE4 = '6%'", "120|1|1000; 391|2|99.99; 600|2|900.01"},
+    };
+    const std::vector<Line> uneven{{"120", 1000}, {"391", -99.99}, {"600", -900}};
+    for (const auto& [parameters, expected] : cases) {
+        change(std::string{"UPDATE TBLMUHAPRM SET "} + parameters);
+        repost("A", uneven);
+        EXPECT_EQ(lines("HES_KOD, BA, TUTAR"), expected);
+    }
+
+    EXPECT_THAT(write(*provider(), "B", {{"120", 0.01}}), HasSubstr("bulunamadı.\r\nAy: 3\r\nFiş no: 000000000000002"));
+    change("UPDATE TBLMUHAPRM SET YUVYONTEM = 0, AYUVHESAPKODU = NULL");
+    EXPECT_THAT(write(*provider(), "B", uneven), HasSubstr("yuvarlama farkı hesabı tanımlanmamış"));
+    change("UPDATE TBLMUHAPRM SET GUNBAZAKTARIM = 'E' UPDATE TBLMUHFIS SET SIRA = 32764 WHERE SIRA = 3");
+    EXPECT_THAT(write(*provider(), "B", uneven), HasSubstr("boş sıra numarası kalmadı"));
+}
+
+TEST_F(Vouchers, SessionsThatPostAtOnceGetTheirOwnNumbersAndReplaceEachOther) {
+    {
+        std::vector<std::jthread> clerks;
+        for (int clerk = 0; clerk < 4; ++clerk)
+            clerks.emplace_back([&, clerk] {
+                const TestSession own{demo};
+                own->MuhEnteg = own->MuhCevrimici = true;
+                for (int count = 0; count < 5; ++count) {
+                    post(std::to_string(clerk * 10 + count), sale(1));
+                    repost("shared", sale(2));
+                }
+            });
+    }
+    EXPECT_EQ(rows("SELECT COUNT(DISTINCT FISNO), COUNT(*) FROM TBLMUHFIS"), "21|42");
+    EXPECT_THAT(faultsInBooks(demo), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace talvoren::test
