@@ -31,7 +31,8 @@ TEST_F(Vouchers, AreNumberedAsTheParametersSay) {
     };
     for (const auto& [byDay, prefixed, byBranch, numbers] : cases) {
         clear();
-        change(sql("UPDATE TBLMUHAPRM SET GUNBAZFISNO = {}, YEDEK3 = {}, YEDEK4 = {}", byDay, prefixed, byBranch).str());
+        change(
+            sql("UPDATE TBLMUHAPRM SET GUNBAZFISNO = {}, YEDEK3 = {}, YEDEK4 = {}", byDay, prefixed, byBranch).str());
         for (const auto* branch : {"3", "3", "4"}) post("A", sale(1), branch);
         EXPECT_EQ(rows("SELECT MAS_FISNO FROM TBLMUHMAS WHERE AY_KODU = 3 ORDER BY 1"), numbers);
     }
@@ -68,7 +69,8 @@ TEST_F(Vouchers, GetTheOtherSideByTheirKind) {
     for (const auto& [kind, expected] : cases) {
         clear();
         post("A", {{"X", 100, kind}});
-        EXPECT_EQ(lines("HES_KOD, BA, TUTAR, ACIKLAMA") + "; " + rows("SELECT FISTIP, MASACIK1 FROM TBLMUHMAS"), expected);
+        EXPECT_EQ(lines("HES_KOD, BA, TUTAR, ACIKLAMA") + "; " + rows("SELECT FISTIP, MASACIK1 FROM TBLMUHMAS"),
+                  expected);
     }
 
     clear();
@@ -111,7 +113,8 @@ TEST_F(Vouchers, ReversalLeavesTheHistory) {
     for (const double amount : {1, 2}) repost("A", sale(amount));
     EXPECT_EQ(lines("RIGHT(FISNO, 1), SIRA, HES_KOD, BA, TUTAR, KAYITSEKLI, ISLEMSIRANO"),
               "1|1|120|1|1|D|1; 1|2|600|2|1|D|1; 1|3|120|2|1|T|2; 1|4|600|1|1|T|2; 2|1|120|1|2|D|2; 2|2|600|2|2|D|2");
-    EXPECT_EQ(rows("SELECT DISTINCT LEN(GUID) FROM TBLMUHFIS UNION ALL SELECT COUNT(DISTINCT GUID) FROM TBLMUHFIS"), "36; 1");
+    EXPECT_EQ(rows("SELECT DISTINCT LEN(GUID) FROM TBLMUHFIS UNION ALL SELECT COUNT(DISTINCT GUID) FROM TBLMUHFIS"),
+              "36; 1");
 }
 
 TEST_F(Vouchers, OfADayAreSharedExceptBetweenUsersWhoKeepTheirOwn) {

@@ -40,8 +40,6 @@ class PostingCompany : public testing::Test {
 protected:
     PostingCompany() {
         demo.addSample();
-        current->SetModulNo(1);
-        current->SetProgramNo(1);
         readParameters();
     }
 
@@ -83,6 +81,7 @@ private:
     void readParameters() {
         TXQuery query;
         current->ParametreleriYukle(query);
+        current->exchangeProgram({1, 1});
     }
 };
 

@@ -62,7 +62,8 @@ TEST_F(Postings, ALockedAccountTakesAndLosesNoMovement) {
 }
 
 TEST_F(Postings, AccountsNameTheirLedgerAccountKindAndCurrency) {
-    change("UPDATE TBLCASABIT SET CARI_TIP = 'M', M_KOD = '329' WHERE CARI_KOD = 'S001' UPDATE TBLPARAM SET MUH_SATD = 'H'");
+    change(
+        "UPDATE TBLCASABIT SET CARI_TIP = 'M', M_KOD = '329' WHERE CARI_KOD = 'S001' UPDATE TBLPARAM SET MUH_SATD = 'H'");
     EXPECT_EQ(CariMuhasebeKoduBul("M003"), "120-01-002");
     EXPECT_EQ(CariMuhasebeKoduBul("S001"), "320-01-001");
     EXPECT_EQ(CariMuhasebeKoduBul("none"), "");
@@ -76,7 +77,8 @@ TEST_F(Postings, BankMovementsFitTheirAccount) {
     change("INSERT INTO TBLBNKHESSABIT (KAVHESKODU, DOVIZTIPI, KILIT, FAIZDEGVAR) "
            "VALUES ('EURO', 2, 'H', 'E'), ('LOCKED', 0, 'E', 'E'), ('RATELESS', 0, 'H', 'H') "
            "UPDATE TBLMUHAPRM SET CREF3 = 'A'");
-    TBankaHareketKaydi record{.TARIH = march7, .BA = "B", .ENTEGREFKEY = "K", .TUTAR = 9.999, .DOVIZTIPI = 1, .DOVIZTUTAR = 5};
+    TBankaHareketKaydi record{
+        .TARIH = march7, .BA = "B", .ENTEGREFKEY = "K", .TUTAR = 9.999, .DOVIZTIPI = 1, .DOVIZTUTAR = 5};
     const std::pair<const char*, const char*> refusals[]{
         {"NONE", "bulunamadı"}, {"LOCKED", "kilitli"}, {"RATELESS", "faiz"}, {"EURO", "döviz tipi"}};
     for (const auto& [account, reason] : refusals) {

@@ -62,7 +62,8 @@ TEST_P(EveryProvider, PostsRepostsAndDeletes) {
 TEST_P(EveryProvider, AKeyTouchesOnlyItsOwnRows) {
     post("01C0010", sale(1));
     for (const bool exact : {true, false})
-        for (const auto* stranger : {"", " ", "%", "01C00_0", "01C001[0]", "01%", "x' OR ''='"}) repost(stranger, {}, exact);
+        for (const auto* stranger : {"", " ", "%", "01C00_0", "01C001[0]", "01%", "x' OR ''='"})
+            repost(stranger, {}, exact);
     repost("01C001", {});
     EXPECT_EQ(standing(), "01C0010|120|1; 01C0010|600|-1");
 
@@ -77,7 +78,11 @@ TEST_P(EveryProvider, OneRunUndoesSeveralKeysAndAnyBranchKeys) {
     for (const auto* key : {"A", "B", "11$00000 X1"}) post(key, sale(1));
     const auto posting = provider();
     for (const auto* key : {"A", "11$_____ X1", "B", "unknown"}) posting->ProcessOldRecord(key);
-    EXPECT_EQ(write(*posting, "C", sale(2)), "");
+    for (const auto& line : sale(2)) {
+        posting->AddRecord(recordOf("C", line));
+        posting->LastRecord()->RecordType = RecordKind::replacing;
+    }
+    EXPECT_EQ(write(*posting, "C", {}), "");
     EXPECT_EQ(standing(), "C|120|2; C|600|-2");
 }
 
@@ -145,8 +150,11 @@ TEST_F(Staging, TheUsersRightOverrulesTheCompany) {
         int integrated, online;
         char right;
         std::string_view rows;
-    } cases[]{{0, 1, 'E', "legacy"},  {1, 0, 'V', "offline"}, {1, 1, 'V', "online"},
-              {1, 1, 'H', "offline"}, {1, 0, 'E', "online"}};
+    } cases[]{{0, 1, 'E', "legacy"},
+              {1, 0, 'V', "offline"},
+              {1, 1, 'V', "online"},
+              {1, 1, 'H', "offline"},
+              {1, 0, 'E', "online"}};
     current->AdminMi = false;
     for (const auto& [integrated, online, right, expected] : cases) {
         change(sql("UPDATE TBLPARAM SET MUHENTEG = {}, MUHCEVRIMICI = {} DELETE FROM TBLKULLANPROGP "
@@ -155,13 +163,14 @@ TEST_F(Staging, TheUsersRightOverrulesTheCompany) {
                    integrated, online, right)
                    .str());
         post("A", sale(1));
-        EXPECT_EQ(rows("SELECT IIF(GUID IS NULL, 'legacy', 'offline') FROM TBLMUHAGEC UNION SELECT 'online' FROM TBLMUHFIS"),
-                  expected);
+        EXPECT_EQ(
+            rows("SELECT IIF(GUID IS NULL, 'legacy', 'offline') FROM TBLMUHAGEC UNION SELECT 'online' FROM TBLMUHFIS"),
+            expected);
     }
 }
 
 TEST_F(Staging, LegacyRowsHoldEveryFieldAndNoticesTheirText) {
-    change("UPDATE TBLPARAM SET MUHENTEG = 0, PROJE = 'E'");
+    change("UPDATE TBLPARAM SET MUHENTEG = 0, YEDEK11 = 'E'");
     auto record = recordOf("A", {"120", 1.005, operation::customerDebit});
     record.Description = "Çay'ın bedeli";
     record.Quantity = 3;
@@ -178,10 +187,11 @@ TEST_F(Staging, LegacyRowsHoldEveryFieldAndNoticesTheirText) {
     const auto posting = provider();
     posting->AddRecord(record);
     posting->ProcessNewRecord("0");
-    EXPECT_EQ(rows("SELECT MGECDK, KS_KOD, TARIH, KOD, ACIKLAMA, MIKTAR, TUTAR, KULL_ID, MUHREFKOD, DOVIZ_TIPI, DOVTUT, "
-                   "YONTEM, YEDEK1, YEDEK2, YEDEK5, YEDEK8, YEDEK9, PROJE_KODU, KAYITYAPANKUL, KAYITTARIHI, ONAYTIPI, "
-                   "ONAYNUM FROM TBLMUHAGEC"),
-              "CB|00|2026-03-07|120|Çay'ın bedeli|3|1.01|1|R|2|0.5|E|r0|r1|E|30|9|P|ADMIN|2026-06-15 10:00:00|A|4");
+    EXPECT_EQ(
+        rows("SELECT MGECDK, KS_KOD, TARIH, KOD, ACIKLAMA, MIKTAR, TUTAR, KULL_ID, MUHREFKOD, DOVIZ_TIPI, DOVTUT, "
+             "YONTEM, YEDEK1, YEDEK2, YEDEK5, YEDEK8, YEDEK9, PROJE_KODU, KAYITYAPANKUL, KAYITTARIHI, ONAYTIPI, "
+             "ONAYNUM FROM TBLMUHAGEC"),
+        "CB|00|2026-03-07|120|Çay'ın bedeli|3|1.01|1|R|2|0.5|E|r0|r1|E|30|9|P|ADMIN|2026-06-15 10:00:00|A|4");
 
     EXPECT_FALSE(MuhagecEskiKayitIptal("A", 'H', {}));
     EXPECT_TRUE(MuhagecEskiKayitIptal("A", 'E', {}));

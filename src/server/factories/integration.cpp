@@ -10,9 +10,14 @@ namespace {
 
 Ref<TAccountIntegration> yeniMuhasebeEntegrasyon(Kernel& kernel, TSirket& sirket, bool InTransaction, bool exactSearch,
                                                  bool WithLog, bool FromTable, int ModuleNumber, int ProgramNumber) {
-    return makeObject<TAccountIntegration>(kernel, sirket,
-                                           ProviderSwitches{InTransaction, exactSearch, WithLog, FromTable},
-                                           ModuleProgram{ModuleNumber, ProgramNumber});
+    try {
+        return makeObject<TAccountIntegration>(kernel, sirket,
+                                               ProviderSwitches{InTransaction, exactSearch, WithLog, FromTable},
+                                               ModuleProgram{ModuleNumber, ProgramNumber});
+    } catch (const Exception& failure) {
+        kernel.HataVer(ErrorCode::creationFailed, "Muhasebe Entegrasyon",
+                       std::string{"Muhasebe Entegrasyon nesnesi yaratılamadı."} + failure.what());
+    }
 }
 
 void EntegrasyonEskiKayitlar(TSirket& self, bool InTransaction, const std::string& EntRefKey,

@@ -50,6 +50,7 @@ With sirket.EntegrasyonParametreleri(12, 4)
     Assert.IsTrue .IntegratedDocumentManagementActive
 End With
 Assert.Fails "sirket.EntegrasyonParametreleri 40000, 1", "Range check error"
+Refused "k.yeniMuhasebeEntegrasyon sirket, False, True, False, False, 40000, 4", 102, "nesnesi yaratılamadı"
 
 ' Without integrated accounting the same lines wait in the transfer table.
 Db.Run "UPDATE TBLPARAM SET MUHENTEG = 0"
