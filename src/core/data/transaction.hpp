@@ -26,6 +26,8 @@ public:
     bool active() const { return connection_ != nullptr; }
     void commit();
     void rollback() noexcept;
+    /// Hands the open transaction to a caller who ends it with CommitTransaction or RollbackTransaction.
+    void leaveOpen() { connection_.reset(); }
 
 private:
     ConnectionRef connection_;

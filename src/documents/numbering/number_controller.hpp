@@ -37,7 +37,7 @@ protected:
 
 private:
     void reserve();
-    void skipTakenNumbers();
+    bool isReservedByOthers();
     std::string highestReserved();
     void advancePast(const std::string& taken);
     std::string Increment(std::string_view value) const;

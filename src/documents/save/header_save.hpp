@@ -23,6 +23,14 @@ inline bool YeniUstBilgiYaz(TGnlFat& document, TGnlUst& header, TFaturaDocNumber
     return UstBilgiYaz(document, header, controller, HeaderRow::added, ownTransaction);
 }
 
+/// An order of all branches that an object saves at the head office: each row goes to the branch that it names.
+bool writesUnderOwnBranch(const TGnlFat& document);
+
+/// With zeros on the left, to the full width of a document number.
+inline std::string paddedNumber(std::string_view number) {
+    return PadLeft(number, decltype(TGnlUst::FATIRS_NO)::capacity, '0');
+}
+
 /// The engine's alternative number if it has one, else the given one.
 inline std::string EtkinBelgeNo(const TGnlFat& document, const std::string& number) {
     return document.work.alternativeNumber.empty() ? number : document.work.alternativeNumber.str();

@@ -17,6 +17,8 @@ void VadeTarihleriniYukle(TGnlFat& document, const std::vector<DueAmount>& dueDa
 double PlanToplami(const TGnlFat& document);
 /// Of the header's plan, else of VadeAgaci, weighted by amount, in whole days. 0 where lines have their own.
 double OrtalamaVadeGunu(const TGnlFat& document);
+/// The plan, not the header or the lines, gives the payment days.
+bool averagesDueDays(const TGnlFat& document);
 int OdemeGunuGetir(const TGnlFat& document);
 /// An amount's share of the document's currency total.
 double KaydetPayHesapla(const TGnlFat& document, double amount);
@@ -32,6 +34,7 @@ struct PlanRow {
 [[nodiscard]] bool VadeSatiriYaz(TGnlFat& document, TXQuery& query, const PlanRow& row,
                                  TransferPass pass = TransferPass::issuing);
 
+bool hasPaymentPlan(const TGnlFat& document);
 /// VadeAgaci's records, else the header's slots scaled to the total.
 std::vector<PlanRow> planRowsOf(const TGnlFat& document);
 /// Makes room for a plan that may have fewer instalments than the stored one.
