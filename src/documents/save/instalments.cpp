@@ -1,6 +1,7 @@
 #include "documents/save/instalments.hpp"
 
 #include "documents/storage/loading.hpp"
+#include "documents/totals/payment_days.hpp"
 #include "platform/base/numbers.hpp"
 
 #include <cmath>
@@ -119,8 +120,8 @@ bool VadeSatiriYaz(TGnlFat& document, TXQuery& query, const PlanRow& row, Transf
         query.ExecSQL(pass == TransferPass::receiving ? insertStatement(document.Sube, KarsiUstBilgisi(document), row)
                                                       : insertStatement(document.Sube, document.Ust, row));
         return true;
-    } catch (const EKavDataBaseError& error) {
-        return document.HataForm.SorguHatasiEkle(false, query, {}, error.cause());
+    } catch (const EDatabaseError&) {
+        return document.HataForm.SorguHatasiEkle(false, query);
     }
 }
 

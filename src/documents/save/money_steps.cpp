@@ -164,7 +164,7 @@ void MoneySteps::deleteStoredMovements() {
     const SideDatabaseScope database{stored};
     const auto remove = [&](const std::string& key, const std::string& account) {
         const bool deleted = CaharDbOpCagir(*document_.SpCaller, key, account);
-        if (!deleted) document_.HataForm.addError(document_.SpCaller->query().LastError());
+        if (!deleted) document_.HataForm.SorguHatasiEkle(false, *document_.SpCaller);
         requireStep(document_, deleted, movementsDeletedMessage);
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/errors.hpp"
 #include "platform/base/short_text.hpp"
 
 #include <cstdint>
@@ -49,6 +50,17 @@ public:
 private:
     std::vector<THataKaydi> entries_;
 };
+
+/// Runs work on a query. A database error goes to the collector, and is raised again.
+template <typename Work>
+decltype(auto) reportingFailure(THataForm& collector, const TXKavSet& query, Work&& work) {
+    try {
+        return work();
+    } catch (const EDatabaseError&) {
+        collector.SorguHatasiEkle(false, query);
+        throw;
+    }
+}
 
 /// A line for each entry, behind the tag of its severity. Empties the collector.
 std::string HataMetniOlustur(THataForm& collector);
