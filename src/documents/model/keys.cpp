@@ -12,8 +12,17 @@ std::string EntRefKeyOlustur(DocumentKind kind, std::string_view number, std::st
     return leftText(fmt::format("{:02}{}{}{}", invoiceModule, codeOf(kind), number, account), longestKey);
 }
 
+std::string memoOrderKey(const TGnlUst& order) {
+    return fmt::format("{:02}{}{}{}{}", invoiceModule, spareLetter::memoOrder, codeOf(order.Tip), order.FATIRS_NO.str(),
+                       order.AltCariKodu.str());
+}
+
 std::string BelgeAnahtari(const TGnlUst& header) {
     return codeOf(header.Tip) + header.FATIRS_NO.str() + header.CARI_KODU.str();
+}
+
+std::string VadeGrubuAnahtari(std::int32_t days, std::string_view project) {
+    return PadLeft(std::to_string(days), 3, '0') + PadLeft(project, 15);
 }
 
 std::string BelgeNoArttir(std::string_view number) {

@@ -9,6 +9,10 @@ std::string EntRefKeyOlustur(DocumentKind kind, std::string_view number, std::st
 inline std::string EntRefKeyOlustur(const TGnlUst& header) {
     return EntRefKeyOlustur(header.Tip, header.FATIRS_NO, header.CARI_KODU);
 }
+/// That of what a memo order posts to its sub-account and to the ledger.
+std::string memoOrderKey(const TGnlUst& order);
+/// The key of a record of VadeAgaci.
+std::string VadeGrubuAnahtari(std::int32_t days, std::string_view project);
 /// The key of the document's rows in EVRAK and FATKALEMILISKI.
 std::string BelgeAnahtari(const TGnlUst& header);
 

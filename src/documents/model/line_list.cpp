@@ -51,7 +51,10 @@ int TGnlKalemler::KalemIndeksi(const TGnlKalem& line) const {
 void TGnlKalemler::KalemleriYedekle() {
     if (Liste.empty()) return;
     EskiListe.clear();
-    for (const auto& line : Liste) EskiListe.append(line, line.id());
+    for (const auto& line : Liste) {
+        auto& copy = EskiListe.append(line, line.id());
+        if (line.flags.has(LineFlag::deleted)) countAsNothing(copy);
+    }
 }
 
 void TGnlKalemler::Temizle() {

@@ -45,7 +45,7 @@ std::string touchedTables(const TGnlFat& document) {
 std::string pathOf(TGnlFat& document, const TGnlUst& header, const std::string& tables, bool newDocument) {
     auto program = programOf(header.Tip);
     if (document.has(DocumentOption::convertingDispatchNote) || document.has(DocumentOption::bulkInvoice))
-        program.program = static_cast<int>(header.Tip) + 1;
+        program.ProgramNo = static_cast<int>(header.Tip) + 1;
 
     document.Query2.OpenSQL(sql("Select * From {} Where FtIrSip = {} And FatIrs_No = {} And Cari_Kodu = {}{} And "
                                 "Sube_Kodu = {} And 1 = 2",
@@ -56,7 +56,7 @@ std::string pathOf(TGnlFat& document, const TGnlUst& header, const std::string& 
 }
 
 std::string describe(const TGnlUst& header, ModuleProgram program) {
-    return fmt::format("[{}] {}:{} / {}:{} / {}:{} / {}:{}", ProgramAdiGetir(program.module, program.program),
+    return fmt::format("[{}] {}:{} / {}:{} / {}:{} / {}:{}", ProgramAdiGetir(program.ModulNo, program.ProgramNo),
                        documentMessage(accountCodeLabel), header.CARI_KODU.str(), documentMessage(accountNameLabel),
                        header.Cari.CARI_ISIM.str(), documentMessage(numberLabel), header.FATIRS_NO.str(),
                        documentMessage(totalLabel), floatToText(header.GENELTOPLAM, currentFormats()));
@@ -75,8 +75,8 @@ void OnayAkisiKaydet(TGnlFat& document, TGnlUst& header, bool newDocument) {
     TWorkFlowTra approval;
     approval.WFPROCESSTYPE = TIsAkisIslemType::wfproInsert;
     approval.PATHKODU = path;
-    approval.MODULNO = program.module;
-    approval.PROGRAMNO = program.program;
+    approval.MODULNO = program.ModulNo;
+    approval.PROGRAMNO = program.ProgramNo;
     approval.DBOPTYPE = newDocument ? TIsAkisDBOpType::wfopInsert : TIsAkisDBOpType::wfopUpdate;
     approval.ONAYNUMARASI = hasNumber ? header.OnayNum : 0;
     approval.ACIKLAMA = approval.GetUpdInsValue() + describe(header, program);

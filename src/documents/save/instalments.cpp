@@ -1,7 +1,7 @@
 #include "documents/save/instalments.hpp"
 
+#include "documents/model/keys.hpp"
 #include "documents/storage/loading.hpp"
-#include "documents/totals/payment_days.hpp"
 #include "platform/base/numbers.hpp"
 
 #include <cmath>

@@ -184,10 +184,9 @@ private:
 
     /// The goods of an export leave the stock when it is invoiced.
     bool deliversExportQuantity() const {
-        constexpr int exportRegistered = 5;
         return prm_.Ihrexportmik.off() && has(DocumentOption::convertingDispatchNote) &&
                document_.Tip6SatisFaturasiMi() &&
-               (document_.Ust.EXPORTTYPE == exportRegistered || has(DocumentOption::exportClosing));
+               (document_.Ust.EXPORTTYPE == exportType::registered || has(DocumentOption::exportClosing));
     }
 
     const TGnlFat& document_;

@@ -42,9 +42,9 @@ std::string linkedDispatchNote(const TGnlFat& document) {
 }
 
 /// Posts a document's total to the account, whole or in parts.
-class AccountShares {
+class TotalPoster {
 public:
-    AccountShares(TGnlFat& document, const TGnlUst& header)
+    TotalPoster(TGnlFat& document, const TGnlUst& header)
         : document_{document}, header_{header},
           whole_{.key = EntRefKeyOlustur(header), .linkedDocument = linkedDispatchNote(document), .account = {}, .writeInstalments = true},
           points_{isInvoice(header.Tip) ? PuanToplami(document, document.work.paidInPoints) : 0} {}
@@ -59,6 +59,8 @@ private:
         auto share = header_;
         share.GENELTOPLAM = document_.Yuvarla(amount);
         share.DovizTut = currencyAmount;
+        // A validation moves the freight, but an invoice object validates after it has saved.
+        if (share.FAT_ALTM1 != 0) share.NakliyeTutari = share.FAT_ALTM1;
         if (posting.vatShare) share.KDV = share.GENELTOPLAM;
         requireStep(document_, CariHareketleriniYaz(document_, share, posting), accountPostedMessage);
     }
@@ -94,8 +96,7 @@ private:
     }
 
     double amountOwed() const {
-        // A sale that is registered for export defers its taxes.
-        if (document_.Tip6SatisFaturasiMi() && (header_.EXPORTTYPE == 5 || header_.EXPORTTYPE == 8))
+        if (document_.Tip6SatisFaturasiMi() && exportType::showsTaxes(header_.EXPORTTYPE))
             return header_.GENELTOPLAM - header_.KDV - header_.F_Yedek3;
         if (document_.has(DocumentOption::bulkInvoice) && document_.has(DocumentOption::pricedFromCurrencySummary))
             return header_.DovizOzeti.grossAmount;
@@ -179,7 +180,7 @@ void MoneySteps::postToAccount(const SavePass& pass) {
     if (keepsAccount_ || !pass.isFirst() || !postsToAccount(document_)) return;
     if (pass.overStoredRows && document_.BolunmusCari && hasPaymentPlan(document_)) deletePlanRows(document_);
     const SideDatabaseScope database{pass.header};
-    AccountShares{document_, pass.header}.post();
+    TotalPoster{document_, pass.header}.post();
 }
 
 void MoneySteps::writePaymentPlan(const SavePass& pass) {

@@ -13,6 +13,7 @@
 #include "documents/save/money_steps.hpp"
 #include "documents/save/support.hpp"
 #include "documents/storage/collections.hpp"
+#include "documents/storage/loading.hpp"
 #include "platform/base/scope.hpp"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ public:
         if (!check(!lines.Liste.empty(), hasLinesMessage) ||
             !check(lines.Liste.size() == lines.EskiListe.size(), linesTotalledMessage))
             return false;
+        if (document_.YedekSSiparisMi() && header_.AltCariKodu.empty()) readMemoAccount(header_, document_.Query2);
         header_.FATIRS_NO = paddedNumber(header_.FATIRS_NO);
         return true;
     }

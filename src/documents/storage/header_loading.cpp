@@ -64,6 +64,8 @@ void readAccountCards(TGnlFat& document, bool singleBranch) {
                     {.singleBranchView = singleBranch, .deliveryAccount = true});
 }
 
+} // namespace
+
 /// From the order's sub-account (type 3) to its main account, and on to that one's counterpart (type 4).
 void readMemoAccount(TGnlUst& header, TXQuery& query) {
     if (!query.OpenSQL(sql("Select Cari_Kod From CariAltKod Where (CAltkod = {}) And Tip = 3", header.CARI_KODU)))
@@ -74,8 +76,6 @@ void readMemoAccount(TGnlUst& header, TXQuery& query) {
     header.AltCariKodu = query.Fields(0).AsString();
     header.AltCariMuhKodu = CariMuhasebeKodu(query, header.AltCariKodu);
 }
-
-} // namespace
 
 bool UstBilgiOku(TGnlFat& document, DocumentKind kind, std::string number, std::string account, HeaderLookup lookup) {
     using enum DocumentOption;

@@ -19,6 +19,9 @@ bool UstBilgiOku(TGnlFat& document, DocumentKind kind, std::string number, std::
 /// cannot be read, the collector says why, the list is empty and the answer false.
 bool KalemleriOku(TGnlFat& document, bool allBranches = false);
 
+/// Finds the AltCariKodu of a memo order, and its ledger account.
+void readMemoAccount(TGnlUst& header, TXQuery& query);
+
 /// The header of a transfer's receiving half; that of any other document as it is.
 TGnlUst KarsiUstBilgisi(const TGnlFat& document);
 

@@ -1,14 +1,10 @@
 #include "documents/totals/payment_days.hpp"
 
+#include "documents/model/keys.hpp"
 #include "documents/totals/pass.hpp"
-#include "platform/base/text.hpp"
 
 namespace talvoren {
 namespace {
-
-std::string VadeGrubuAnahtari(std::int32_t days, std::string_view project) {
-    return PadLeft(std::to_string(days), 3, '0') + PadLeft(project, 15);
-}
 
 double dueQuantity(const TGnlFat& document, const TGnlKalem& line) {
     if (line.isPriceOnly()) return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/model/document.hpp"
+#include "documents/ports.hpp"
 #include "platform/base/clock.hpp"
 #include "support/company/test_session.hpp"
 
@@ -10,8 +11,8 @@
 //     demo.change("UPDATE TBLSFATUPRM SET IRS_CARI = 'E'");
 //     TestDocument invoice{DocumentKind::salesInvoice, "M001"};
 //     invoice.add("K001", 2, 100).SatIsk[1] = 10;
-//     ToplamlariHesapla(*invoice);
-//     EXPECT_EQ(invoice->Ust.GENELTOPLAM, 216) << invoice.complaints();
+//     ASSERT_TRUE(invoice.save()) << invoice.complaints();
+//     EXPECT_EQ(invoice->Ust.GENELTOPLAM, 216);
 
 namespace talvoren::test {
 
@@ -47,6 +48,9 @@ public:
 
     /// Appends a line from the item's card; the price is the card's unless one is given.
     TGnlKalem& add(std::string_view item, double quantity, std::optional<double> price = {});
+    /// Computes, saves, validates and commits, as an invoice object does. False, with nothing written, when refused.
+    /// To change the document afterwards, load it first.
+    bool save(std::vector<TTahsilatRec> collections = {});
     /// Reads the stored document of the header's kind, number and account, and takes the snapshot.
     bool load();
 

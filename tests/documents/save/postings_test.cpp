@@ -1,0 +1,140 @@
+#include "documents/save/saving.hpp"
+
+namespace talvoren::test {
+namespace {
+
+using enum DocumentKind;
+using namespace testing;
+
+TEST_F(Saving, ACashInvoiceThatBecomesAnOpenOneGivesItsMoneyBack) {
+    TestDocument invoice{salesInvoice, "M001"};
+    invoice->Ust.TIPI = ft_Kapali;
+    invoice.add("K001", 1, 100);
+    ASSERT_TRUE(savesAndLoads(invoice));
+    EXPECT_THAT(movements(), IsEmpty());
+    EXPECT_THAT(ledger(), Contains("100-01-001|120"));
+
+    invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+    ASSERT_TRUE(savesAndLoads(invoice));
+    invoice->Ust.TIPI = ft_Acik;
+    ASSERT_TRUE(saves(invoice));
+    EXPECT_THAT(demo.rows("SELECT IO, TUTAR, GECERLI FROM TBLKASA ORDER BY SIRA"),
+                ElementsAre("G|120|H", "C|120|H", "G|240|H", "C|240|H"));
+    EXPECT_THAT(movements(), ElementsAre("M001|240|0"));
+    EXPECT_THAT(ledger(), ElementsAre("120-01-001|240", "391-01-001|-40", "600-01-001|-200"));
+}
+
+TEST_F(Saving, ACashInvoiceThroughTheAccountClosesItself) {
+    demo.change("UPDATE TBLAFATUPRM SET KAPALIFATURACARI = 'E' UPDATE TBLCASABIT SET HESAPTUTMASEKLI = 'K'");
+    TestDocument invoice{purchaseInvoice, "S001"};
+    invoice->Ust.TIPI = ft_Kapali;
+    invoice.add("K001", 1, 100);
+    ASSERT_TRUE(savesAndLoads(invoice));
+    EXPECT_THAT(movements(), ElementsAre("S001|0|120", "S001|120|0"));
+    EXPECT_EQ(demo.row("SELECT BORCNO, ALACAKNO, TUTAR FROM OZELHESAP"), "2|1|120");
+
+    invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+    ASSERT_TRUE(saves(invoice));
+    EXPECT_EQ(demo.row("SELECT TUTAR FROM OZELHESAP"), "240");
+}
+
+TEST_F(Saving, UnchangedMovementsAreKeptWhereTheCompanyAsks) {
+    demo.change("UPDATE TBLSFATUPRM SET C_YEDEK14 = 'E'");
+    TestDocument invoice{salesInvoice, "M001"};
+    invoice.add("K001", 1, 100);
+    ASSERT_TRUE(savesAndLoads(invoice));
+    demo.execute("UPDATE TBLCAHAR SET ACIKLAMA = 'the first'\n"
+                 "INSERT INTO GECERSIZBELGE VALUES ('1', '000000000000001', 'M001')");
+    invoice->Ust.ACIKLAMA = "changed";
+    ASSERT_TRUE(savesAndLoads(invoice));
+    EXPECT_EQ(demo.row("SELECT ACIKLAMA FROM TBLCAHAR"), "the first");
+    EXPECT_THAT(demo.rows("SELECT * FROM GECERSIZBELGE"), IsEmpty());
+
+    invoice->Ust.TARIH = demo.date() + 1;
+    ASSERT_TRUE(saves(invoice));
+    EXPECT_EQ(demo.row("SELECT TARIH FROM TBLCAHAR"), "2026-06-16");
+}
+
+TEST_F(Saving, VatThatIsPostedApartAddsUpToTheTotal) {
+    demo.change("UPDATE TBLSFATUPRM SET KDV_AYRILSIN = 'E', KDV_OZEL_KODU = 'K', KDVCKODMASKE = '___2', IRS_CARI = 'E', FAT_ALTM2_VARMI = 'E'");
+    TestDocument note{salesDispatch, "M001"};
+    note->Ust.KOD1 = 'K';
+    note.add("K001", 1, 100);
+    ASSERT_TRUE(savesAndLoads(note));
+    EXPECT_THAT(movements(), ElementsAre("M001|100|0", "M002|20|0"));
+
+    note->Ust.FAT_ALTM2 = -4;
+    ASSERT_TRUE(saves(note));
+    EXPECT_EQ(note->Ust.GENELTOPLAM, 116);
+    EXPECT_THAT(movements(), ElementsAre("M001|100|0", "M002|16|0"));
+}
+
+TEST_F(Saving, TheFreightOfADispatchNoteGoesToItsCarrier) {
+    demo.change("UPDATE TBLSFATUPRM SET OZEL_NAKLIYE = 'E', FAT_ALTM1_VARMI = 'E', NAKLIYE_KDV_ORANI = 20");
+    TestDocument note{salesDispatch, "M001"};
+    note->Ust.CARI_KOD2 = note->Ust.TeslimCari.CARI_KOD = "S002";
+    note->Ust.FAT_ALTM1 = 50;
+    note.add("K001", 1, 100);
+    ASSERT_TRUE(savesAndLoads(note));
+    ASSERT_TRUE(saves(note));
+    EXPECT_THAT(movements(), ElementsAre("S002|60|0"));
+}
+
+TEST_F(Saving, ASaleToAnExporterOwesNoTaxes) {
+    TestDocument invoice{salesInvoice, "M001"};
+    invoice->Ust.TIPI = ft_Ihracat;
+    invoice->Ust.EXPORTTYPE = exportType::registered;
+    invoice->Prm.TecTerKdvKodu = "360-01-001";
+    invoice->Prm.BorcluKdvKodu = "191-01-001";
+    invoice.add("K001", 1, 100);
+    ASSERT_TRUE(saves(invoice));
+    EXPECT_THAT(movements(), ElementsAre("M001|100|0"));
+}
+
+TEST_F(Saving, PointsAreEarnedAndSpent) {
+    demo.change("UPDATE TBLSFATUPRM SET C_YEDEK15 = 'E' INSERT INTO OZELKOD2 VALUES ('P', 'Puan')");
+    for (const char code : {'A', 'P'}) {
+        TestDocument invoice{salesInvoice, "M001"};
+        invoice->Ust.KOD2 = code;
+        auto& line = invoice.add("K001", 2, 100);
+        line.BirimPuan = 3;
+        line.PuanDeger = 40.5;
+        ASSERT_TRUE(saves(invoice));
+    }
+    EXPECT_THAT(demo.rows("SELECT F_YEDEK1 FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"), ElementsAre("6", "-81"));
+}
+
+TEST_F(Saving, AMemoOrderIsPostedToTwoAccountsOnce) {
+    demo.execute("INSERT INTO CARIALTKOD VALUES ('M002', 3, 'M001'), ('M002', 4, 'M003')");
+    TestDocument order{salesOrder, "M001"};
+    order->Ust.Yedek = spareLetter::memoOrder;
+    order.add("K005", 1, 100);
+    ASSERT_TRUE(savesAndLoads(order));
+    order->Kalemler.IlkKalem().StHar_GCMik = 2;
+    ASSERT_TRUE(saves(order));
+    EXPECT_THAT(movements(), ElementsAre("M001|0|200", "M003|200|0"));
+    EXPECT_THAT(ledger(), ElementsAre("120-01-001|-200", "120-01-002|200"));
+}
+
+TEST_F(Saving, AChangedTransferReplacesTheRecordsOfBothHalves) {
+    demo.change("UPDATE TBLPARAM SET DEPO_TRANS_ENT = 'E'\n"
+                "SELECT * INTO #P FROM TBLPARAM UPDATE #P SET SUBE_KODU = 1 INSERT INTO TBLPARAM SELECT * FROM #P\n"
+                "INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, ALIS_HESABI, SATIS_HESABI) VALUES (1, 1, '153-01-001', '600-01-001')\n"
+                "UPDATE TBLSFATUPRM SET DEP_TRANS_CARIYE = 'E'");
+    TestDocument move{transfer, "M001"};
+    move->Ust.GelSube_Kodu = 1;
+    move->Ust.CARI_KOD2 = "S001";
+    move->Ust.AMBHARTUR = 'B';
+    move.add("K005", 1, 100);
+    ASSERT_TRUE(savesAndLoads(move));
+    const auto debits = [&] { return demo.rows("SELECT SUBE_KODU, TUTAR FROM TBLMUHFIS WHERE BA = '1' ORDER BY SUBE_KODU"); };
+    EXPECT_THAT(debits(), ElementsAre("0|100", "1|100"));
+
+    move->Kalemler.IlkKalem().StHar_GCMik = 3;
+    ASSERT_TRUE(saves(move));
+    EXPECT_THAT(debits(), ElementsAre("0|300", "1|300"));
+    EXPECT_THAT(movements(), ElementsAre("M001|300|0"));
+}
+
+} // namespace
+} // namespace talvoren::test
