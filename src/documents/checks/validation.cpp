@@ -48,7 +48,8 @@ bool linePasses(TGnlFat& document, const TGnlKalem& line) {
 bool serialsPass(TGnlFat& document) {
     int index = 0;
     if (SeriNumaralariTamMi(document, index)) return true;
-    document.HataForm.warn(documentMessage(serialsMissingMessage) + ":" + document.Kalemler.Liste[index].Stok_Kodu.str());
+    document.HataForm.warn(documentMessage(serialsMissingMessage) + ":" +
+                           document.Kalemler.Liste[index].Stok_Kodu.str());
     return false;
 }
 
@@ -69,7 +70,8 @@ bool contentPasses(TGnlFat& document, const Validation& validation) {
     if (IrsaliyeParametresiAcikMi(document.Prm, header.Tip) && header.FAT_ALTM1 != 0)
         header.NakliyeTutari = std::exchange(header.FAT_ALTM1, 0);
 
-    const bool lines = std::ranges::all_of(document.Kalemler.Liste, [&](const auto& line) { return linePasses(document, line); });
+    const bool lines =
+        std::ranges::all_of(document.Kalemler.Liste, [&](const auto& line) { return linePasses(document, line); });
     const bool serials = !validation.CheckSerials || serialsPass(document);
     return qualityPasses(document) && lines && serials;
 }

@@ -14,6 +14,14 @@ TGnlKalem* lineOrNull(LineSequence& lines, int index) {
     return index >= 0 && index < lines.size() ? &lines[index] : nullptr;
 }
 
+/// The copy of a line that the next save deletes must add to no total.
+void countAsNothing(TGnlKalem& copy) {
+    copy.StHar_GCMik = copy.StHar_GCMik2 = copy.StHar_MalFisk = copy.KKMalF = copy.EXPORTMIK = 0;
+    copy.StHar_BF = copy.Yed_Bf = copy.StHar_NF = copy.StHar_IAF = copy.StHar_DovFiat = 0;
+    copy.REDMIK = copy.Otvtut = 0;
+    copy.SatIsk = {};
+}
+
 /// What a line says itself.
 auto ownValues(const TGnlKalem& l) {
     return std::tie(l.Stok_Kodu, l.FisNo, l.StHar_GCMik, l.StHar_GCMik2, l.Cevrim, l.StHar_Tarih, l.StHar_NF,

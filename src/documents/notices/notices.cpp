@@ -26,7 +26,14 @@ constexpr int totalMessage = 3121;
 constexpr int dueDateMessage = 3122;
 
 /// What an account can ask to be told of.
-enum AccountNotice { ofOrders = 0, ofDispatchNotes = 1, ofInvoices = 2, ofRequests = 13, ofOffers = 14, ofReceipts = 15 };
+enum AccountNotice {
+    ofOrders = 0,
+    ofDispatchNotes = 1,
+    ofInvoices = 2,
+    ofRequests = 13,
+    ofOffers = 14,
+    ofReceipts = 15
+};
 /// What users can, besides the operations themselves.
 enum UserNotice { ofDeletedRequests = 14, ofDeletedOffers = 15 };
 

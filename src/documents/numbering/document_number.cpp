@@ -17,11 +17,13 @@ SqlText numberedSpareCondition(char spare) {
     return sql("\r\nAnd Yedek = {}", spare);
 }
 
-TFaturaDocNumber::TFaturaDocNumber(THataForm& collector) : TDocNumberController{"Dummy", "Dummy"}, HataForm{collector} {}
+TFaturaDocNumber::TFaturaDocNumber(THataForm& collector)
+    : TDocNumberController{"Dummy", "Dummy"}, HataForm{collector} {}
 
 void TFaturaDocNumber::SetDocumentInfo(const TGnlUst& header) {
     Ust = Document{header.Tip, header.FATIRS_NO, header.CARI_KODU, header.Yedek};
-    Fonksiyon = fmt::format("FDoc_{}_{}", static_cast<int>(header.Tip), header.Yedek ? textOfLetter(header.Yedek) : "0");
+    Fonksiyon =
+        fmt::format("FDoc_{}_{}", static_cast<int>(header.Tip), header.Yedek ? textOfLetter(header.Yedek) : "0");
     if (isNumberedBySupplier(header.Tip)) Fonksiyon += "_" + header.CARI_KODU.str();
     Numara = header.FATIRS_NO;
 }

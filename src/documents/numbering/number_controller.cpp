@@ -13,16 +13,17 @@ namespace {
 class NumberLock {
 public:
     NumberLock(TXQuery& query, const std::string& function)
-        : query_{query}, name_{fmt::format("P{}_{}_{}", session().GetProgramNo(),
-                                           onOracle() ? session().VeriTabaniKullanicisi : session().VeriTabaniAdi,
-                                           function)} {}
+        : query_{query},
+          name_{fmt::format("P{}_{}_{}", session().GetProgramNo(),
+                            onOracle() ? session().VeriTabaniKullanicisi : session().VeriTabaniAdi, function)} {}
 
     void take() {
         if (onOracle()) return callOracle("REQUEST");
-        query_.OpenSQL(sql("Declare @Result Int\r\n"
-                           "exec @Result = sp_getapplock @Resource = {}, @LockOwner='Session', @LockMode = 'Exclusive'\r\n"
-                           "Select @Result",
-                           name_));
+        query_.OpenSQL(
+            sql("Declare @Result Int\r\n"
+                "exec @Result = sp_getapplock @Resource = {}, @LockOwner='Session', @LockMode = 'Exclusive'\r\n"
+                "Select @Result",
+                name_));
         if (const int result = query_.Fields(0).AsInteger(); result < 0)
             RaiseWarning(fmt::format("Belge numarası kilidi alınamadı. sp_getapplock: {}", result));
     }

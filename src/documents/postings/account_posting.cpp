@@ -148,21 +148,24 @@ private:
         movement.DOVIZ_TUTAR = RoundDecimal(document_.Nds[TNDSTip::ndsDovtutar], movement.DOVIZ_TUTAR);
         auto& call = *document_.SpCaller;
         try {
-            prepareMovementCall(call, movement);
-            if (document_.CariListesi)
-                document_.CariListesi->push_back(CariHareketSiraAl(call));
-            else
-                call.ExecProc();
+            run(call, movement);
             if (isPaidAtOnce()) {
                 std::swap(movement.BORC, movement.ALACAK);
                 movement.HAREKET_TURU = cashMovement;
-                prepareMovementCall(call, movement);
-                call.ExecProc();
+                run(call, movement);
             }
             return true;
         } catch (const EDatabaseError&) {
             return document_.HataForm.SorguHatasiEkle(false, call);
         }
+    }
+
+    void run(TKVPCall& call, const TCariHareketKaydi& movement) {
+        prepareMovementCall(call, movement);
+        if (document_.CariListesi)
+            document_.CariListesi->push_back(CariHareketSiraAl(call));
+        else
+            call.ExecProc();
     }
 
     /// A cash invoice that passes through the account, and whose payment no collection posts.

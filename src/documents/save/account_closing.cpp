@@ -21,7 +21,8 @@ bool closesAgainstOpenMovements(const TGnlFat& document) {
 void OzelHesapKapat(TGnlFat& document) {
     constexpr int noNumber = -1;
     if (closesAgainstOpenMovements(document))
-        OzelHesapKapat(document.Ust.CARI_KODU, directionOf(document.kind()) == outgoing, *document.CariListesi, noNumber);
+        OzelHesapKapat(document.Ust.CARI_KODU, directionOf(document.kind()) == outgoing, *document.CariListesi,
+                       noNumber);
     else if (document.KapaliSatisFaturasiMi())
         KapaliFaturaTahsilatEntegre(document);
     else if (document.KapaliFaturaMi())

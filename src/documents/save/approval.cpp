@@ -33,7 +33,9 @@ ModuleProgram programOf(DocumentKind kind) {
 
 std::string touchedTables(const TGnlFat& document) {
     const auto kind = document.kind();
-    std::string tables = SiparisMi(kind) ? "TblSipamas,TblSipatra" : TeklifMi(kind) ? "TblTeklifMas,TblTeklifTra" : "TblFatuIrs,TblStHar";
+    std::string tables = SiparisMi(kind)  ? "TblSipamas,TblSipatra"
+                         : TeklifMi(kind) ? "TblTeklifMas,TblTeklifTra"
+                                          : "TblFatuIrs,TblStHar";
     if (postsToAccount(document)) tables += ",TblCahar";
     if (postsToLedger(document)) tables += ",TblMuhagec";
     if (postsToCash(document)) tables += ",TblKasa";
@@ -51,8 +53,8 @@ std::string pathOf(TGnlFat& document, const TGnlUst& header, const std::string& 
                                 "Sube_Kodu = {} And 1 = 2",
                                 headerTable(header.Tip), codeOf(header.Tip), header.FATIRS_NO, header.CARI_KODU,
                                 numberedSpareCondition(header.Yedek), header.Sube_Kodu));
-    return WorkflowPathGoster(
-        {session().KullaniciNo, program, newDocument ? RecordState::insert : RecordState::edit, document.Query2, tables});
+    return WorkflowPathGoster({session().KullaniciNo, program, newDocument ? RecordState::insert : RecordState::edit,
+                               document.Query2, tables});
 }
 
 std::string describe(const TGnlUst& header, ModuleProgram program) {

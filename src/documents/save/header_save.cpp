@@ -41,8 +41,12 @@ SqlText accountCondition(const SqlText& column, const std::string& account) {
 class HeaderWriter {
 public:
     HeaderWriter(TGnlFat& document, TGnlUst& header, HeaderRow row)
-        : document_{document}, header_{header}, query_{document.Query}, isNew_{row == HeaderRow::added},
-          afterInsert_{query_.AfterInsertOpr, aiNone}, afterUpdate_{query_.AfterUpdateOpr, auNone} {
+        : document_{document},
+          header_{header},
+          query_{document.Query},
+          isNew_{row == HeaderRow::added},
+          afterInsert_{query_.AfterInsertOpr, aiNone},
+          afterUpdate_{query_.AfterUpdateOpr, auNone} {
         query_.SetWorkplaceSystem(true);
         if (isNew_) SetSqlDetailLog(query_, true);
     }
@@ -74,7 +78,9 @@ private:
     DocumentKind kind() const { return header_.Tip; }
 
     /// It belongs to its issuing half by their common number, and is none of the receipt slips' series.
-    bool isReceivingHalf() const { return document_.kind() == DocumentKind::transfer && kind() == DocumentKind::receiptSlip; }
+    bool isReceivingHalf() const {
+        return document_.kind() == DocumentKind::transfer && kind() == DocumentKind::receiptSlip;
+    }
 
     void takeNumber(TFaturaDocNumber* controller) {
         if (!controller) throw Exception{"Invalid Doc number controller object references for GetUniqueNumber"};
@@ -104,8 +110,8 @@ private:
 
     void openStoredRow() {
         const auto table = headerTable(kind());
-        auto statement = sql("Select * From {}\r\nWhere FtIrSip = {}\r\nAnd FatIrs_No = {}\r\n{}{}", table, codeOf(kind()),
-                             header_.FATIRS_NO, accountCondition("Cari_Kodu", header_.CARI_KODU),
+        auto statement = sql("Select * From {}\r\nWhere FtIrSip = {}\r\nAnd FatIrs_No = {}\r\n{}{}", table,
+                             codeOf(kind()), header_.FATIRS_NO, accountCondition("Cari_Kodu", header_.CARI_KODU),
                              numberedSpareCondition(header_.Yedek));
         if (isTransfer(document_.kind()))
             statement.addLine(sql("And (Yedek <> {} Or Yedek Is Null)", spareLetter::slip));
@@ -164,7 +170,8 @@ private:
         if (!(isNew_ || renumbered) || document_.work.keepLastNumber || isReceivingHalf()) return;
 
         const auto number = EtkinBelgeNo(document_, header_.FATIRS_NO);
-        SonBelgeNoKaydetAyriBaglanti({FirstCharOf(number, ' '), document_.Prm.FATURADA_SERI_VARMI.on()}, kind(), number);
+        SonBelgeNoKaydetAyriBaglanti({FirstCharOf(number, ' '), document_.Prm.FATURADA_SERI_VARMI.on()}, kind(),
+                                     number);
         if (document_.Prm.AMBNO_TAKIBI.on() && (isDispatchNote(kind()) || isTransfer(kind())))
             SonBelgeNoKaydetAyriBaglanti({.letter = '0'}, DocumentKind::receiptSlip, paddedNumber(header_.AMBAR_KBLNO));
     }
@@ -172,18 +179,16 @@ private:
     void writeExtraTexts() {
         const ScopedValue defaults{query_.DefaultValues, query_.DefaultValues};
         if (query_.DefaultValues.empty()) query_.SetDefaultValue("Sube_Kodu", std::to_string(branchOfRow()));
-        const bool found = open("TblFatuEk", {"FKOD", "FATIRSNO", "CKOD", "SUBE_KODU"},
-                                sql("Select * From TblFatuEK\r\nWhere FKod = {}\r\nAnd FatIrsNo = {}\r\n{}\r\nAnd {}",
-                                    codeOf(kind()), header_.FATIRS_NO, accountCondition("CKod", header_.CARI_KODU),
-                                    query_.KapsamKosulu()));
+        const bool found =
+            open("TblFatuEk", {"FKOD", "FATIRSNO", "CKOD", "SUBE_KODU"},
+                 sql("Select * From TblFatuEK\r\nWhere FKod = {}\r\nAnd FatIrsNo = {}\r\n{}\r\nAnd {}", codeOf(kind()),
+                     header_.FATIRS_NO, accountCondition("CKod", header_.CARI_KODU), query_.KapsamKosulu()));
         if (!found) query_.InsertRecord();
         FatuEkYaz(query_, document_.FatuEk, header_);
         post(!found);
     }
 
-    int branchOfRow() const {
-        return !isNew_ || writesUnderOwnBranch(document_) ? header_.Sube_Kodu : document_.Sube;
-    }
+    int branchOfRow() const { return !isNew_ || writesUnderOwnBranch(document_) ? header_.Sube_Kodu : document_.Sube; }
 
     TGnlFat& document_;
     TGnlUst& header_;

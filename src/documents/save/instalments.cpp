@@ -89,8 +89,11 @@ double PlanToplami(const TGnlFat& document) {
 
 double OrtalamaVadeGunu(const TGnlFat& document) {
     if (document.Prm.vade_gun.on() || document.Prm.vade_tar.on()) return 0;
-    const auto average = [](double weighted, double total) { return total == 0 ? 0 : std::trunc(weighted / total + 0.5); };
-    if (document.Ust.Vadeler[1].amount != 0) return average(amountTimesDays(document.Ust.Vadeler), PlanToplami(document));
+    const auto average = [](double weighted, double total) {
+        return total == 0 ? 0 : std::trunc(weighted / total + 0.5);
+    };
+    if (document.Ust.Vadeler[1].amount != 0)
+        return average(amountTimesDays(document.Ust.Vadeler), PlanToplami(document));
 
     const auto dueDates = dueDatesOf(document);
     double total = 0;

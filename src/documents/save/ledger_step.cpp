@@ -54,7 +54,8 @@ void saveCollection(TGnlFat& document, TBaseARProvider& provider, bool oldRecord
 
     const bool noLongerCash = document.EskiUst.TIPI == ft_Kapali && document.Ust.TIPI != ft_Kapali;
     if (document.Prm.HIZLITAHSILAT.on() && document.kind() == DocumentKind::salesInvoice && noLongerCash)
-        requireConsent(document, [&](std::string& refusal) { return KapaliFaturaTahsilatSil(document, refusal, false); });
+        requireConsent(document,
+                       [&](std::string& refusal) { return KapaliFaturaTahsilatSil(document, refusal, false); });
 }
 
 } // namespace

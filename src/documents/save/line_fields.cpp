@@ -23,7 +23,11 @@ constexpr int lastUnit = 5;
 class LineFill {
 public:
     LineFill(const TGnlFat& document, TGnlKalem& line, const TGnlUst& written, TransferPass pass)
-        : document_{document}, prm_{document.Prm}, line_{line}, written_{written}, kind_{document.kind()},
+        : document_{document},
+          prm_{document.Prm},
+          line_{line},
+          written_{written},
+          kind_{document.kind()},
           receiving_{pass == TransferPass::receiving && isTransfer(kind_)} {}
 
     void run() {
@@ -68,7 +72,8 @@ private:
     void takeAccount() {
         const bool hasSecond = !written_.CARI_KOD2.empty();
         if (line_.StHar_CariKod.empty() || !prm_.SATIRBAZITESLIMCARI.on())
-            line_.StHar_CariKod = prm_.FARKLI_TESLIM_YERI.on() && hasSecond ? written_.CARI_KOD2.str() : written_.CARI_KODU.str();
+            line_.StHar_CariKod =
+                prm_.FARKLI_TESLIM_YERI.on() && hasSecond ? written_.CARI_KOD2.str() : written_.CARI_KODU.str();
         if (DepoBelgesiMi(kind_) && hasSecond) line_.StHar_CariKod = written_.CARI_KOD2;
         if (isWarehouseSlip(kind_) && isWarehouseSlip(written_.Tip) && !prm_.AMBNO_TAKIBI.on())
             line_.StHar_CariKod = line_.StHar_Aciklama;
@@ -85,7 +90,8 @@ private:
 
     void takePaymentDays() {
         if (!prm_.vade_gun.on() && written_.Update_Kodu != pendingUpdateCode) line_.StHar_OdeGun = written_.ODEMEGUNU;
-        if (averagesDueDays(document_)) line_.StHar_OdeGun = narrow<std::int16_t>(truncated(OrtalamaVadeGunu(document_)));
+        if (averagesDueDays(document_))
+            line_.StHar_OdeGun = narrow<std::int16_t>(truncated(OrtalamaVadeGunu(document_)));
     }
 
     void keepDispatchDate() {
@@ -174,7 +180,8 @@ private:
 
     void adjustQuantities() {
         using enum DocumentKind;
-        if (prm_.ISKONTO5_HESAPLANSI.on() && isAnyOf(written_.Tip, salesInvoice, salesDispatch, purchaseDispatch, salesOrder))
+        if (prm_.ISKONTO5_HESAPLANSI.on() &&
+            isAnyOf(written_.Tip, salesInvoice, salesDispatch, purchaseDispatch, salesOrder))
             line_.StHar_GCMik2 = line_.BolgeFark;
         if (deliversExportQuantity()) line_.StHar_GCMik = std::exchange(line_.EXPORTMIK, 0);
 

@@ -46,7 +46,10 @@ void parkQuantities(TXKavSet& row, const TGnlKalem& line) {
 class LineWriter {
 public:
     LineWriter(TGnlFat& document, const SavePass& pass)
-        : document_{document}, pass_{pass}, kind_{pass.header.Tip}, parcels_{document},
+        : document_{document},
+          pass_{pass},
+          kind_{pass.header.Tip},
+          parcels_{document},
           takesOverRows_{document.has(DocumentOption::loaded) && document.has(DocumentOption::bulkInvoice)} {
         rows_.RightChecking = false;
         rows_.SetLogIfEnabled(true);

@@ -30,9 +30,9 @@ bool isMemoOrder(const TGnlUst& header) {
 
 /// In what both the account's and the cash box's movement show.
 bool agree(const TGnlUst& one, const TGnlUst& other) {
-    return one.GENELTOPLAM == other.GENELTOPLAM && one.FATIRS_NO == other.FATIRS_NO && one.CARI_KODU == other.CARI_KODU &&
-           one.TARIH == other.TARIH && one.ODEMETARIHI == other.ODEMETARIHI && one.TIPI == other.TIPI &&
-           one.Pla_kodu == other.Pla_kodu;
+    return one.GENELTOPLAM == other.GENELTOPLAM && one.FATIRS_NO == other.FATIRS_NO &&
+           one.CARI_KODU == other.CARI_KODU && one.TARIH == other.TARIH && one.ODEMETARIHI == other.ODEMETARIHI &&
+           one.TIPI == other.TIPI && one.Pla_kodu == other.Pla_kodu;
 }
 
 std::string linkedDispatchNote(const TGnlFat& document) {
@@ -45,8 +45,12 @@ std::string linkedDispatchNote(const TGnlFat& document) {
 class TotalPoster {
 public:
     TotalPoster(TGnlFat& document, const TGnlUst& header)
-        : document_{document}, header_{header},
-          whole_{.key = EntRefKeyOlustur(header), .linkedDocument = linkedDispatchNote(document), .account = {}, .writeInstalments = true},
+        : document_{document},
+          header_{header},
+          whole_{.key = EntRefKeyOlustur(header),
+                 .linkedDocument = linkedDispatchNote(document),
+                 .account = {},
+                 .writeInstalments = true},
           points_{isInvoice(header.Tip) ? PuanToplami(document, document.work.paidInPoints) : 0} {}
 
     void post() {
@@ -172,7 +176,6 @@ void MoneySteps::deleteStoredMovements() {
     const auto key = EntRefKeyOlustur(stored);
     const bool toCarrier = IrsaliyeParametresiAcikMi(document_.Prm, stored.Tip) && !stored.CARI_KOD2.empty();
     remove(key, toCarrier ? stored.CARI_KOD2.str() : stored.CARI_KODU.str());
-    if (const auto vatAccount = CariHesapKoduGetir(document_, stored); !vatAccount.empty()) remove(key, vatAccount);
     if (isMemoOrder(stored)) remove(memoOrderKey(stored), stored.AltCariKodu);
 }
 

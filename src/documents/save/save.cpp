@@ -171,13 +171,15 @@ private:
     void forgetCancellation(const SavePass& pass) {
         if (!isInvoice(kind()) || !pass.overStoredRows || spareLetter::isSet(pass.header.Update_Kodu)) return;
         reportingFailure(document_.HataForm, document_.Query2, [&] {
-            document_.Query2.ExecSQL(sql("DELETE FROM GECERSIZBELGE WHERE FTIRSIP={}\r\nAND CARI_KODU={}\r\nAND FATIRS_NO={}",
-                                         codeOf(kind()), header_.CARI_KODU, header_.FATIRS_NO));
+            document_.Query2.ExecSQL(
+                sql("DELETE FROM GECERSIZBELGE WHERE FTIRSIP={}\r\nAND CARI_KODU={}\r\nAND FATIRS_NO={}",
+                    codeOf(kind()), header_.CARI_KODU, header_.FATIRS_NO));
         });
     }
 
     void recordSalesActivity() {
-        const bool wanted = (kind() == salesOrder && prm_.SIPSATAKTOLUS.on()) || (kind() == salesOffer && prm_.TEKSATAKTOLUS.on());
+        const bool wanted =
+            (kind() == salesOrder && prm_.SIPSATAKTOLUS.on()) || (kind() == salesOffer && prm_.TEKSATAKTOLUS.on());
         if (wanted && document_.YeniBelgeMi() && session().GetModulNo() != crmModule)
             requireConsent(document_, [&](std::string& refusal) { return SatisAktivitesiYaz(document_, refusal); });
     }

@@ -46,7 +46,8 @@ bool BagliBelgeSayisi(const TGnlFat& document, TXQuery& query, std::string_view 
     auto statement = sql("Select count(*) From TeklifTra Where AMBAR_KABULNO={}", document.Ust.FATIRS_NO);
     if (lineKey != anyLine) statement.addLine(sql("And Stra_Irskont={}", lineKey));
     if (!stockCode.empty()) statement.addLine(sql("And Stok_Kodu={}", stockCode));
-    statement.addLine(sql("And Sthar_FtIrsip={}", codeOf(document.kind() == salesRequest ? salesOffer : purchaseOffer)));
+    statement.addLine(
+        sql("And Sthar_FtIrsip={}", codeOf(document.kind() == salesRequest ? salesOffer : purchaseOffer)));
     return !query.OpenSQL(statement) || query.Fields(0).AsInteger() > 0;
 }
 
@@ -63,7 +64,8 @@ double PuanToplami(const TGnlFat& document, bool paidInPoints) {
 
 bool postsVatApart(const TGnlFat& document, const TGnlUst& header) {
     const char code = document.Prm.KDV_OZEL_KODU;
-    return document.Prm.KDV_AYRILSIN.on() && (code == header.KOD1 || code == header.KOD2) && !document.YedekSSiparisMi();
+    return document.Prm.KDV_AYRILSIN.on() && (code == header.KOD1 || code == header.KOD2) &&
+           !document.YedekSSiparisMi();
 }
 
 std::string CariHesapKoduGetir(const TGnlFat& document, const TGnlUst& header) {
@@ -92,8 +94,10 @@ bool KonfigurasyonParametreleriOku(DocumentKind kind) {
     if (!column) return false;
 
     TXQuery query;
-    query.OpenSQL(sql("SELECT OBJECT_ID({}){}", std::string_view{"CONFIGPARAMS"}, onSqlServer() ? SqlText{} : " FROM DUAL "));
-    if (query.Fields(0).AsLargeInt() == 0 || !query.OpenSQL("SELECT * FROM CONFIGPARAMS ORDER BY INCKEYNO")) return false;
+    query.OpenSQL(
+        sql("SELECT OBJECT_ID({}){}", std::string_view{"CONFIGPARAMS"}, onSqlServer() ? SqlText{} : " FROM DUAL "));
+    if (query.Fields(0).AsLargeInt() == 0 || !query.OpenSQL("SELECT * FROM CONFIGPARAMS ORDER BY INCKEYNO"))
+        return false;
     const auto field = query.FindField(column);
     return field && field->AsChar() == 'E';
 }

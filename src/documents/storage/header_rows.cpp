@@ -3,6 +3,8 @@
 #include "core/parameters/company.hpp"
 #include "documents/storage/record_columns.hpp"
 
+#include <algorithm>
+
 namespace talvoren {
 namespace {
 
@@ -122,7 +124,8 @@ void UstBilgileriniYaz(TXKavSet& row, TGnlUst& header, PaymentDate paymentDate, 
     const auto stored = asStored(header, paymentDate);
     row["FTIRSIP"] = codeOf(stored.Tip);
     row["TIPI"] = storedType(stored.TIPI);
-    row["FATKALEM_ADEDI"] = lines.KalemSayisi();
+    row["FATKALEM_ADEDI"] =
+        std::ranges::count_if(lines.Liste, [](const TGnlKalem& line) { return !line.flags.has(LineFlag::deleted); });
     writeColumns(row, stored, plainColumns, ColumnWrite::every);
     writeColumns(row, stored, columnsOfKind(stored.Tip), ColumnWrite::every);
 }

@@ -26,7 +26,8 @@ SqlText conditionOf(const MovementKey& key, const SqlText& of) {
     if (!DepoBelgesiMi(key.kind)) text.addLine(sql("And {}Sthar_Aciklama = {}", of, key.account));
     if (spareLetter::isSet(spare))
         text.addLine(sql("And {}C_Yedek6 = {}", of, spare));
-    else if (key.kind == DocumentKind::transfer || (key.kind == DocumentKind::receiptSlip && spare == spareLetter::transfer))
+    else if (key.kind == DocumentKind::transfer ||
+             (key.kind == DocumentKind::receiptSlip && spare == spareLetter::transfer))
         text.addLine(sql("And (({0}C_Yedek6 <> 'X') or ({0}C_Yedek6 Is null))", of));
     if (key.branch && !(key.ofAllBranches && (isInvoice(key.kind) || SiparisMi(key.kind))))
         text.addLine(sql("And {}Sube_Kodu = {}", of, *key.branch));
