@@ -1,20 +1,13 @@
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
 #include "documents/ledger/transfer.hpp"
+#include "documents/model/keys.hpp"
 #include "integration/providers/provider.hpp"
-
-#include <fmt/core.h>
 
 namespace talvoren {
 namespace {
 
 constexpr int descriptionWidth = 28;
-
-/// A deletion looks under this key alone.
-EntegRefKey keyOfSubAccount(const TGnlUst& order) {
-    return fmt::format("{}{}{}{}{}", ModulNoMetni(), spareLetter::memoOrder, codeOf(order.Tip), order.FATIRS_NO.str(),
-                       order.AltCariKodu.str());
-}
 
 TMuhKayit memoRecord(const TGnlFat& document, bool update) {
     const auto& order = document.Ust;
@@ -23,7 +16,7 @@ TMuhKayit memoRecord(const TGnlFat& document, bool update) {
     record.OperationCode = operation::journal;
     record.Date = record.DocumentDate = order.TARIH;
     record.Description = leftText("SIPARIS NO : " + order.FATIRS_NO.str(), descriptionWidth);
-    record.IntegrationReferenceKey = keyOfSubAccount(order);
+    record.IntegrationReferenceKey = memoOrderKey(order); // A deletion looks under this key alone.
     record.RecordType = !document.KayitliBelgeMi() ? RecordKind::added
                         : update                   ? RecordKind::replacing
                                                    : RecordKind::forTheRecord;

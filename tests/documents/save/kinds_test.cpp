@@ -63,11 +63,13 @@ struct EveryKind : Saving, WithParamInterface<KindCase> {
         switch (GetParam().posts) {
         case Posts::sale:
             EXPECT_THAT(movements(), ElementsAre(fmt::format("M001|{}|0", net + vat)));
-            EXPECT_THAT(ledger(), ElementsAre(line("120-01-001", net + vat), line("391-01-001", -vat), line("600-01-001", -net)));
+            EXPECT_THAT(ledger(),
+                        ElementsAre(line("120-01-001", net + vat), line("391-01-001", -vat), line("600-01-001", -net)));
             break;
         case Posts::purchase:
             EXPECT_THAT(movements(), ElementsAre(fmt::format("S001|0|{}", net + vat)));
-            EXPECT_THAT(ledger(), ElementsAre(line("153-01-001", net), line("191-01-001", vat), line("320-01-001", -net - vat)));
+            EXPECT_THAT(ledger(),
+                        ElementsAre(line("153-01-001", net), line("191-01-001", vat), line("320-01-001", -net - vat)));
             break;
         case Posts::nothing: EXPECT_THAT(movements(), IsEmpty()); EXPECT_THAT(ledger(), IsEmpty());
         }
@@ -110,8 +112,9 @@ TEST_P(EveryKind, IsSavedLoadedAndChanged) {
     expectStock("K001", 5);
     expectStock("K002", 1);
     expectPostings(550, 110);
-    EXPECT_EQ(demo.row(sql("SELECT COUNT(*), MAX(FATKALEM_ADEDI) FROM {}", headerTable(kind, TableAccess::direct)).str()),
-              kind == transfer ? "2|2" : "1|2");
+    EXPECT_EQ(
+        demo.row(sql("SELECT COUNT(*), MAX(FATKALEM_ADEDI) FROM {}", headerTable(kind, TableAccess::direct)).str()),
+        kind == transfer ? "2|2" : "1|2");
     EXPECT_EQ(demo.row("SELECT TIP, NUMARA FROM TBLFATUNO"), fmt::format("{}|000000000000001", codeOf(kind)));
 }
 

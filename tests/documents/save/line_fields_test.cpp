@@ -38,8 +38,14 @@ TEST(LineFields, TheParametersShapePricesDatesAndAccounts) {
     invoice->Ust.CARI_KOD2 = "S002";
     invoice->Ust.Update_Kodu = 0;
     invoice->Ust.ODEMEGUNU = 30;
-    TGnlKalem entered{.StHar_GCMik = 1, .OLCUBR = 2, .Yed_Bf = 200, .StHar_NF = 100, .StHar_KDV = 18,
-                      .VADE_TARIHI = NullDateValue, .IRSALIYE_NO = "I1", .IRSALIYE_TARIH = demo.date() - 5};
+    TGnlKalem entered{.StHar_GCMik = 1,
+                      .OLCUBR = 2,
+                      .Yed_Bf = 200,
+                      .StHar_NF = 100,
+                      .StHar_KDV = 18,
+                      .VADE_TARIHI = NullDateValue,
+                      .IRSALIYE_NO = "I1",
+                      .IRSALIYE_TARIH = demo.date() - 5};
     entered.factorOfUnit(2) = 0.25;
 
     const auto line = filled(invoice, entered);
@@ -66,11 +72,13 @@ TEST(LineFields, TheTermsOfAnExportChooseItsPrice) {
     SampleCompany demo;
     TestDocument invoice{salesInvoice, "M003"};
     invoice->Ust.TIPI = ft_Ihracat;
-    for (const auto& [type, fob, cif] : {std::tuple{1, 7, 0}, {18, 7, 0}, {2, 0, 7}, {19, 0, 7}, {5, 1, 1}, {20, 1, 1}}) {
+    for (const auto& [type, fob, cif] :
+         {std::tuple{1, 7, 0}, {18, 7, 0}, {2, 0, 7}, {19, 0, 7}, {5, 1, 1}, {20, 1, 1}}) {
         invoice->Ust.EXPORTTYPE = static_cast<std::uint8_t>(type);
         TGnlKalem line{.StHar_DovFiat = 7, .details = {.STHAR_FOB = 1, .STHAR_CIF = 1}};
         IhracatFiyatlariniAyarla(*invoice, line);
-        EXPECT_EQ(std::pair(line.details.STHAR_FOB, line.details.STHAR_CIF), (std::pair<double, double>(fob, cif))) << type;
+        EXPECT_EQ(std::pair(line.details.STHAR_FOB, line.details.STHAR_CIF), (std::pair<double, double>(fob, cif)))
+            << type;
     }
 }
 
@@ -134,14 +142,16 @@ TEST(SaveSupport, QuestionsAboutLinesAndLinkedRows) {
     EXPECT_FALSE(KarisikDovizliMi(*request));
 
     TXQuery query;
-    demo.execute("INSERT INTO TBLTEKLIFTRA (STOK_KODU, STHAR_FTIRSIP, AMBAR_KABULNO, STRA_IRSKONT) VALUES ('K001', 'H', 'T1', 2)");
+    demo.execute(
+        "INSERT INTO TBLTEKLIFTRA (STOK_KODU, STHAR_FTIRSIP, AMBAR_KABULNO, STRA_IRSKONT) VALUES ('K001', 'H', 'T1', 2)");
     EXPECT_TRUE(BagliBelgeSayisi(*request, query));
     EXPECT_TRUE(BagliBelgeSayisi(*request, query, "K001", 2));
     EXPECT_FALSE(BagliBelgeSayisi(*request, query, "K001", 1));
     EXPECT_FALSE(SevkiyatVarMi(query, "S1"));
 
     EXPECT_FALSE(KonfigurasyonParametreleriOku(salesOrder));
-    demo.execute("CREATE TABLE CONFIGPARAMS (INCKEYNO INT, SIPARIS_KONFIG CHAR(1))\nGO\nINSERT INTO CONFIGPARAMS VALUES (1, 'E')");
+    demo.execute(
+        "CREATE TABLE CONFIGPARAMS (INCKEYNO INT, SIPARIS_KONFIG CHAR(1))\nGO\nINSERT INTO CONFIGPARAMS VALUES (1, 'E')");
     EXPECT_TRUE(KonfigurasyonParametreleriOku(salesOrder));
     EXPECT_FALSE(KonfigurasyonParametreleriOku(salesOffer));
 }

@@ -72,9 +72,12 @@ TEST_F(Notices, OnlyASavedDocumentIsAnnounced) {
     invoice->Ust.TIPI = ft_Acik;
     invoice->Ust.ODEMEGUNU = 10;
     ASSERT_TRUE(savesAndLoads(invoice));
-    EXPECT_THAT(sent, ElementsAre("mail 000000000000001",
-                                  AllOf(StartsWith("sms M001/2: Sayın ilgili, 000000000000001 numaralı, 15.06.2026 tarihli Satış Faturası "),
-                                        ContainsRegex("Tutarı 1.234.5 TL, vadesi 25.06.2026.$"))));
+    EXPECT_THAT(
+        sent,
+        ElementsAre(
+            "mail 000000000000001",
+            AllOf(StartsWith("sms M001/2: Sayın ilgili, 000000000000001 numaralı, 15.06.2026 tarihli Satış Faturası "),
+                  ContainsRegex("Tutarı 1.234.5 TL, vadesi 25.06.2026.$"))));
 
     invoice->Secenekler.add(DocumentOption::noNotice);
     ASSERT_TRUE(saves(invoice));

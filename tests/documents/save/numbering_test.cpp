@@ -23,8 +23,8 @@ struct Numbering : Test {
         return controller.GetUniqueNumber();
     }
     void store(const char* table, char code, const char* number, const char* account = "M001") {
-        demo.execute(fmt::format("INSERT INTO {} (FTIRSIP, FATIRS_NO, CARI_KODU) VALUES ('{}', '{}', '{}')", table, code,
-                                 number, account));
+        demo.execute(fmt::format("INSERT INTO {} (FTIRSIP, FATIRS_NO, CARI_KODU) VALUES ('{}', '{}', '{}')", table,
+                                 code, number, account));
     }
     void reserve(const char* number) {
         demo.execute(
@@ -93,12 +93,13 @@ TEST_F(Numbering, WhatCannotBeNumberedIsRefused) {
     EXPECT_THAT([&] { unbound.IsReserved(); }, refusal("Document info not assigned."));
 
     demo.execute("DROP TABLE TBLDOCNUMBER");
-    EXPECT_THAT([&] { numberFor(headerOf(salesInvoice, "A1")); }, refusal("TBLDOCNUMBER veritabanı nesnesi bulunamadı"));
+    EXPECT_THAT([&] { numberFor(headerOf(salesInvoice, "A1")); },
+                refusal("TBLDOCNUMBER veritabanı nesnesi bulunamadı"));
 }
 
 TEST(NumberLock, ARefusalIsHeededInBothDialects) {
-    for (const auto& [type, call, message] :
-         {std::tuple{dtMsSQL, "SP_GETAPPLOCK", "sp_getapplock: -1"}, {dtOracle, "DBMS_LOCK.REQUEST", "Oracle-DBMSLock. Error -1"}}) {
+    for (const auto& [type, call, message] : {std::tuple{dtMsSQL, "SP_GETAPPLOCK", "sp_getapplock: -1"},
+                                              {dtOracle, "DBMS_LOCK.REQUEST", "Oracle-DBMSLock. Error -1"}}) {
         const RecordedSession server{type};
         server.database.answer(call, {{.name = "R", .type = db::ColumnType::integer}}, {std::int64_t{-1}});
         THataForm collector;

@@ -56,7 +56,8 @@ TEST_F(Saving, UnchangedMovementsAreKeptWhereTheCompanyAsks) {
 }
 
 TEST_F(Saving, VatThatIsPostedApartAddsUpToTheTotal) {
-    demo.change("UPDATE TBLSFATUPRM SET KDV_AYRILSIN = 'E', KDV_OZEL_KODU = 'K', KDVCKODMASKE = '___2', IRS_CARI = 'E', FAT_ALTM2_VARMI = 'E'");
+    demo.change(
+        "UPDATE TBLSFATUPRM SET KDV_AYRILSIN = 'E', KDV_OZEL_KODU = 'K', KDVCKODMASKE = '___2', IRS_CARI = 'E', FAT_ALTM2_VARMI = 'E'");
     TestDocument note{salesDispatch, "M001"};
     note->Ust.KOD1 = 'K';
     note.add("K001", 1, 100);
@@ -117,17 +118,20 @@ TEST_F(Saving, AMemoOrderIsPostedToTwoAccountsOnce) {
 }
 
 TEST_F(Saving, AChangedTransferReplacesTheRecordsOfBothHalves) {
-    demo.change("UPDATE TBLPARAM SET DEPO_TRANS_ENT = 'E'\n"
-                "SELECT * INTO #P FROM TBLPARAM UPDATE #P SET SUBE_KODU = 1 INSERT INTO TBLPARAM SELECT * FROM #P\n"
-                "INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, ALIS_HESABI, SATIS_HESABI) VALUES (1, 1, '153-01-001', '600-01-001')\n"
-                "UPDATE TBLSFATUPRM SET DEP_TRANS_CARIYE = 'E'");
+    demo.change(
+        "UPDATE TBLPARAM SET DEPO_TRANS_ENT = 'E'\n"
+        "SELECT * INTO #P FROM TBLPARAM UPDATE #P SET SUBE_KODU = 1 INSERT INTO TBLPARAM SELECT * FROM #P\n"
+        "INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, ALIS_HESABI, SATIS_HESABI) VALUES (1, 1, '153-01-001', '600-01-001')\n"
+        "UPDATE TBLSFATUPRM SET DEP_TRANS_CARIYE = 'E'");
     TestDocument move{transfer, "M001"};
     move->Ust.GelSube_Kodu = 1;
     move->Ust.CARI_KOD2 = "S001";
     move->Ust.AMBHARTUR = 'B';
     move.add("K005", 1, 100);
     ASSERT_TRUE(savesAndLoads(move));
-    const auto debits = [&] { return demo.rows("SELECT SUBE_KODU, TUTAR FROM TBLMUHFIS WHERE BA = '1' ORDER BY SUBE_KODU"); };
+    const auto debits = [&] {
+        return demo.rows("SELECT SUBE_KODU, TUTAR FROM TBLMUHFIS WHERE BA = '1' ORDER BY SUBE_KODU");
+    };
     EXPECT_THAT(debits(), ElementsAre("0|100", "1|100"));
 
     move->Kalemler.IlkKalem().StHar_GCMik = 3;

@@ -19,8 +19,10 @@ TEST_F(Saving, AnInvoiceLeavesItsRows) {
     invoice->Ust.ODEMEGUNU = 15;
     ASSERT_TRUE(saves(invoice));
 
-    EXPECT_EQ(demo.row("SELECT FTIRSIP, FATIRS_NO, TIPI, C_YEDEK6, UPDATE_KODU, GENELTOPLAM, ODEMETARIHI, KAYITYAPANKUL FROM TBLFATUIRS"),
-              "1|000000000000007|2|X|NULL|246|2026-06-30|ADMIN");
+    EXPECT_EQ(
+        demo.row(
+            "SELECT FTIRSIP, FATIRS_NO, TIPI, C_YEDEK6, UPDATE_KODU, GENELTOPLAM, ODEMETARIHI, KAYITYAPANKUL FROM TBLFATUIRS"),
+        "1|000000000000007|2|X|NULL|246|2026-06-30|ADMIN");
     EXPECT_THAT(demo.rows("SELECT SIRA, STHAR_GCMIK, STHAR_MALFISK, STHAR_BF, STHAR_SATISK, STHAR_HTUR, STHAR_GCKOD, "
                           "STHAR_ACIKLAMA, VADE_TARIHI, ONAYTIPI FROM TBLSTHAR ORDER BY SIRA"),
                 ElementsAre("1|2|0|100|0.0001|J|C|M002|2026-06-30|A", "2|4|1|10|0|J|C|M002|2026-06-30|A"));
@@ -44,16 +46,19 @@ TEST_F(Saving, ATransferAndSlipsOfItsNumberStayApart) {
     move->Ust.GelSube_Kodu = 1;
     move->Ust.CARI_KOD2 = "M002";
     move.add("K001", 2);
-    demo.execute("INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, YEDEK, FATKALEM_ADEDI) VALUES (1, '9', '000000000000001', 'M002', 'X', 1)\n"
-                 "INSERT INTO TBLSTHAR (SUBE_KODU, STHAR_FTIRSIP, FISNO, C_YEDEK6, STHAR_GCKOD, STHAR_BGTIP, SIRA, STOK_KODU, STHAR_GCMIK) "
-                 "VALUES (1, '9', '000000000000001', 'X', 'G', 'I', 1, 'K003', 9)");
+    demo.execute(
+        "INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, YEDEK, FATKALEM_ADEDI) VALUES (1, '9', '000000000000001', 'M002', 'X', 1)\n"
+        "INSERT INTO TBLSTHAR (SUBE_KODU, STHAR_FTIRSIP, FISNO, C_YEDEK6, STHAR_GCKOD, STHAR_BGTIP, SIRA, STOK_KODU, STHAR_GCMIK) "
+        "VALUES (1, '9', '000000000000001', 'X', 'G', 'I', 1, 'K003', 9)");
     ASSERT_TRUE(savesAndLoads(move));
     move->Kalemler.IlkKalem().StHar_GCMik = 3;
     move->Ust.ACIKLAMA = "changed";
     ASSERT_TRUE(saves(move));
 
-    EXPECT_THAT(demo.rows("SELECT SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, ACIKLAMA FROM TBLFATUIRS ORDER BY FTIRSIP, YEDEK"),
-                ElementsAre("0|8|000000000000001|M001|changed", "1|9|000000000000001|M002|changed", "1|9|000000000000001|M002|NULL"));
+    EXPECT_THAT(
+        demo.rows("SELECT SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, ACIKLAMA FROM TBLFATUIRS ORDER BY FTIRSIP, YEDEK"),
+        ElementsAre("0|8|000000000000001|M001|changed", "1|9|000000000000001|M002|changed",
+                    "1|9|000000000000001|M002|NULL"));
     EXPECT_EQ(stockOf("K001", 0, 1), "3");
     EXPECT_EQ(stockOf("K003", 0, 1), "9");
 }
@@ -145,7 +150,9 @@ TEST_F(Saving, AShorterPlanLeavesNoOldInstalments) {
     demo.change("UPDATE TBLSFATUPRM SET CARIDE_BOLUNSUN = 'E'");
     for (const auto kind : {salesOrder, salesInvoice}) {
         const auto plan = [&] {
-            return demo.rows(sql("SELECT SIRANO, ODEMEGUNU, ORAN, TUTAR FROM FATUVADE WHERE FKOD = {} ORDER BY SIRANO", codeOf(kind)).str());
+            return demo.rows(
+                sql("SELECT SIRANO, ODEMEGUNU, ORAN, TUTAR FROM FATUVADE WHERE FKOD = {} ORDER BY SIRANO", codeOf(kind))
+                    .str());
         };
         TestDocument document{kind, "M001"};
         document.add("K005", 1, 100);
@@ -174,7 +181,8 @@ TEST_F(Saving, WhatIsRefusedLeavesNothing) {
         {[](auto& invoice) { invoice->Ust.Bag_Tutar = 1; }, "kalan tutarını aşıyor"},
         {[](auto& invoice) { invoice->Prm.c_yedek11 = 'E'; }, "Muhasebe kodu olmayan"},
         {[](auto& invoice) { invoice->Ust.KOD2 = 'X'; }, "DENEME"},
-        {[](auto& invoice) { invoice->Ust.TIPI = ft_Kapali, invoice->Ust.KS_KODU = "NONE"; }, "Kasa hareketi kaydedilemedi"},
+        {[](auto& invoice) { invoice->Ust.TIPI = ft_Kapali, invoice->Ust.KS_KODU = "NONE"; },
+         "Kasa hareketi kaydedilemedi"},
         {[](auto& invoice) { invoice->Ust.TIPI = ft_Kapali, invoice->Prm.HIZLITAHSILAT = 'E'; }, "tahsilat girilmemiş"},
     };
     for (const auto& [spoil, complaint] : cases) {
@@ -209,12 +217,14 @@ TEST_F(Saving, AChangeNoticesWhatOthersHaveDone) {
 
 /// Only the last number and the clean-up of a reservation may fail without ending the save.
 TEST_F(Saving, WhicheverStatementFailsTheDocumentIsWholeOrAbsent) {
-    demo.change("UPDATE TBLSFATUPRM SET SATISTAEK = 'E', C_YEDEK3 = 'E', KAPALIFATURACARI = 'E', CARIDE_BOLUNSUN = 'E'\n"
-                "INSERT INTO BAGLANTI (BAGLANTINO, TUTAR) VALUES (1, 1000000)");
+    demo.change(
+        "UPDATE TBLSFATUPRM SET SATISTAEK = 'E', C_YEDEK3 = 'E', KAPALIFATURACARI = 'E', CARIDE_BOLUNSUN = 'E'\n"
+        "INSERT INTO BAGLANTI (BAGLANTINO, TUTAR) VALUES (1, 1000000)");
     const auto counts = [&] {
-        return demo.row("SELECT (SELECT COUNT(*) FROM TBLFATUIRS), (SELECT COUNT(*) FROM TBLSTHAR), (SELECT COUNT(*) FROM TBLFATUEK), "
-                        "(SELECT COUNT(*) FROM TBLSSATIRAC), (SELECT COUNT(*) FROM TBLCAHAR), (SELECT COUNT(*) FROM FATUVADE), "
-                        "(SELECT COUNT(*) FROM TBLKASA), (SELECT COUNT(DISTINCT ENTEGREFKEY) FROM TBLMUHFIS)");
+        return demo.row(
+            "SELECT (SELECT COUNT(*) FROM TBLFATUIRS), (SELECT COUNT(*) FROM TBLSTHAR), (SELECT COUNT(*) FROM TBLFATUEK), "
+            "(SELECT COUNT(*) FROM TBLSSATIRAC), (SELECT COUNT(*) FROM TBLCAHAR), (SELECT COUNT(*) FROM FATUVADE), "
+            "(SELECT COUNT(*) FROM TBLKASA), (SELECT COUNT(DISTINCT ENTEGREFKEY) FROM TBLMUHFIS)");
     };
     int saved = 0;
     bool reached = true;

@@ -31,7 +31,8 @@ struct Saving : testing::Test {
     }
     /// The balance of each ledger account; a credit is negative.
     std::vector<std::string> ledger() {
-        return demo.rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD");
+        return demo.rows(
+            "SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD");
     }
 
     SampleCompany demo;
