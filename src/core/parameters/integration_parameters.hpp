@@ -27,8 +27,8 @@ struct TStok_entegre {
     bool SatisHesDet = false; ///< Sales post to the item's account, not to SatisHesKod.
     std::string AlisHesKod;
     std::string SatisHesKod;
-    std::string IadeAlHesKod;  ///< Purchase returns.
-    std::string IadeSatHesKod; ///< Sales returns.
+    std::string IadeAlHesKod;  ///< Returns on the purchase side: goods that come back.
+    std::string IadeSatHesKod; ///< Returns on the sales side: goods that are sent back.
     // The further sales accounts, which the sales codes '2', '3' and '4' select.
     std::string SatHesKod1;
     std::string SatHesKod2;

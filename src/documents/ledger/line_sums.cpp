@@ -15,12 +15,13 @@ double retailVat(const TGnlKalem& line) {
     return line.loadedGCMik2 - withoutPercent(line.loadedGCMik2, line.StHar_KDV);
 }
 
-double specialTaxWithin(const TGnlFat& document, const TGnlKalem& line, double price) {
+/// With the VAT on it, where the price still holds VAT at this rate.
+double specialTaxWithin(const TGnlFat& document, const TGnlKalem& line, double price, double vatRate) {
     if (line.REDMIK <= 0) return 0;
     const double tax = document.Kalemler.OtvTutari(line);
     constexpr double leastAmountBeforeReform = 100;
     const bool isRate = session().YTLSirket() ? FiyatFarkiKalemiMi(document, line) : tax < leastAmountBeforeReform;
-    if (!isRate) return KalemOtvTutari(document, line);
+    if (!isRate) return KalemOtvTutari(document, line) * (1 + vatRate / 100);
     return price - withoutPercent(price, session().YTLSirket() ? OtvOranCarpani() * tax : tax);
 }
 
@@ -39,10 +40,10 @@ double priceWithoutTaxes(const TransferSubject& subject, const TGnlKalem& line) 
     if (!subject.header.KDV_DAHILMI) return price;
     if (subject.Prm.KDVDAHILONCEKDVDUSUL.on()) {
         const double withoutVat = withoutPercent(price, line.StHar_KDV);
-        return withoutVat - specialTaxWithin(subject.document, line, withoutVat);
+        return withoutVat - specialTaxWithin(subject.document, line, withoutVat, 0);
     }
-    return price - specialTaxWithin(subject.document, line, price) - line.StHar_KDV * line.StHar_NF / 100 -
-           freeGoodsVat(subject.Prm, line);
+    return price - specialTaxWithin(subject.document, line, price, line.StHar_KDV) -
+           line.StHar_KDV * line.StHar_NF / 100 - freeGoodsVat(subject.Prm, line);
 }
 
 /// Before discounts, and without the taxes that have accounts of their own.
