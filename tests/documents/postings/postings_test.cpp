@@ -55,7 +55,8 @@ TEST_F(Postings, TheSideAndTheTextFollowTheDocument) {
         document->Ust.TIPI = type;
         document->Ust.KOD1 = 'A';
         document->Ust.GENELTOPLAM = amount;
-        EXPECT_THAT(post(document, "BORC, ALACAK, HAREKET_TURU, ACIKLAMA", {.linkedDocument = linked}), ElementsAre(movement));
+        EXPECT_THAT(post(document, "BORC, ALACAK, HAREKET_TURU, ACIKLAMA", {.linkedDocument = linked}),
+                    ElementsAre(movement));
     }
 }
 
@@ -68,7 +69,8 @@ TEST_F(Postings, InstalmentsAddUpToTheTotal) {
 
     EXPECT_THAT(post(invoice, "BORC, VADE_TARIHI, DOVIZ_TUTAR", {.writeInstalments = true}),
                 ElementsAre("33.34|2026-06-25|0.83", "33.33|2026-07-05|0.83", "33.33|2026-07-15|0.83"));
-    EXPECT_THAT(demo.rows("SELECT SIRANO, TUTAR FROM FATUVADE ORDER BY SIRANO"), ElementsAre("1|33.34", "2|33.33", "3|33.33"));
+    EXPECT_THAT(demo.rows("SELECT SIRANO, TUTAR FROM FATUVADE ORDER BY SIRANO"),
+                ElementsAre("1|33.34", "2|33.33", "3|33.33"));
 
     // Due dates that were worked out for the whole split a part of it in the same proportions.
     invoice->Ust.Vadeler = {};
@@ -111,23 +113,24 @@ TEST_F(Postings, ACashInvoiceThroughTheAccountIsClosedAtOnce) {
 TEST_F(Postings, ACorrectionTakesTheCashBack) {
     TestDocument invoice{salesInvoice, "M001"};
     EXPECT_FALSE(KasaHareketiYaz(*invoice, "NONE", 500, "7"));
-    EXPECT_TRUE(KasaHareketiYaz(*invoice, "MERKEZ", 500, "7"));
+    EXPECT_TRUE(KasaHareketiYaz(*invoice, "00", 500, "7"));
 
     invoice->EskiUst = invoice->Ust;
     invoice->Ust.TARIH = demo.date() + 1;
-    EXPECT_TRUE(KasaHareketiYaz(*invoice, "MERKEZ", -500, "7"));
-    EXPECT_TRUE(KasaHareketiYaz(*invoice, "MERKEZ", 300, "7"));
+    EXPECT_TRUE(KasaHareketiYaz(*invoice, "00", -500, "7"));
+    EXPECT_TRUE(KasaHareketiYaz(*invoice, "00", 300, "7"));
     EXPECT_THAT(demo.rows("SELECT IO, TUTAR, TARIH, GECERLI, RIGHT(RTRIM(ACIKLAMA), 5) FROM TBLKASA ORDER BY SIRA"),
                 ElementsAre("G|500|2026-06-15|H|FT.:7", "C|500|2026-06-15|H|ELTME", "G|300|2026-06-16|E|FT.:7"));
 
     demo.execute("CREATE TRIGGER FULL_BOX ON TBLKASA AFTER INSERT AS RAISERROR('Kasa dolu', 16, 1)");
-    EXPECT_FALSE(KasaHareketiYaz(*invoice, "MERKEZ", 1, "7"));
+    EXPECT_FALSE(KasaHareketiYaz(*invoice, "00", 1, "7"));
     EXPECT_THAT(invoice.complaints(), HasSubstr("Kasa dolu"));
 }
 
 TEST_F(Postings, TheRiskLimitRefusesWhatGoesBeyondIt) {
-    demo.change("UPDATE TBLSFATUPRM SET MUSTERI_RISK_UYARISI = 'E' UPDATE TBLCASABIT SET RISK_SINIRI = 1000, TEMINATI = 0 "
-                "INSERT INTO TBLCAHAR (SUBE_KODU, CARI_KOD, TARIH, BORC, ALACAK) VALUES (0, 'M001', '20260101', 700, 0)");
+    demo.change(
+        "UPDATE TBLSFATUPRM SET MUSTERI_RISK_UYARISI = 'E' UPDATE TBLCASABIT SET RISK_SINIRI = 1000, TEMINATI = 0 "
+        "INSERT INTO TBLCAHAR (SUBE_KODU, CARI_KOD, TARIH, BORC, ALACAK) VALUES (0, 'M001', '20260101', 700, 0)");
     const auto complaintsAbout = [](DocumentKind kind, double amount) {
         TestDocument document{kind, "M001"};
         total(document, amount);
@@ -136,7 +139,8 @@ TEST_F(Postings, TheRiskLimitRefusesWhatGoesBeyondIt) {
     };
 
     EXPECT_THAT(complaintsAbout(salesInvoice, 1), HasSubstr("refused M001 kodlu müşteri için risk bilgisi"));
-    demo.execute("INSERT INTO TBLCARISK (CARIKOD, FATRISKDAVRAN, IRSRISKDAVRAN, SIPRISKDAVRAN) VALUES ('M001', 0, 1, 0)");
+    demo.execute(
+        "INSERT INTO TBLCARISK (CARIKOD, FATRISKDAVRAN, IRSRISKDAVRAN, SIPRISKDAVRAN) VALUES ('M001', 0, 1, 0)");
     EXPECT_EQ(complaintsAbout(salesInvoice, 300), "passed ");
     EXPECT_THAT(complaintsAbout(salesInvoice, 300.01), AllOf(HasSubstr("refused"), HasSubstr("Toplam risk 0.01")));
     EXPECT_EQ(complaintsAbout(salesDispatch, 5000), "passed ");
@@ -156,7 +160,8 @@ TEST_F(Postings, ARiskFreeTermMovesAPartOfTheTotal) {
         invoice->work.risk = {.freeAmount = freeAmount, .freeDays = 30};
         RiskFazlasiVadeyeBol(*invoice);
         std::vector<std::pair<int, double>> groups;
-        invoice->VadeAgaci.Walk([&](const auto&, const Instalment& group) { groups.emplace_back(group.days, group.amount); });
+        invoice->VadeAgaci.Walk(
+            [&](const auto&, const Instalment& group) { groups.emplace_back(group.days, group.amount); });
         return groups;
     };
     EXPECT_THAT(groupsFor(300), ElementsAre(std::pair{10, 700.0}, std::pair{40, 300.0}));
@@ -165,8 +170,10 @@ TEST_F(Postings, ARiskFreeTermMovesAPartOfTheTotal) {
 
 TEST_F(Postings, ADocumentKeepsOneSalesActivity) {
     std::string failure;
-    for (const auto* number : {"A1", "A10", "A_", "A1"}) EXPECT_TRUE(SatisAktivitesiYaz(*TestDocument{salesOrder, "M001", number}, failure)) << failure;
-    EXPECT_THAT(demo.rows("SELECT SATAKTKOD FROM CRMSATAKT"), testing::UnorderedElementsAre("SiparişA1", "SiparişA10", "SiparişA_"));
+    for (const auto* number : {"A1", "A10", "A_", "A1"})
+        EXPECT_TRUE(SatisAktivitesiYaz(*TestDocument{salesOrder, "M001", number}, failure)) << failure;
+    EXPECT_THAT(demo.rows("SELECT SATAKTKOD FROM CRMSATAKT"),
+                testing::UnorderedElementsAre("SiparişA1", "SiparişA10", "SiparişA_"));
 }
 
 } // namespace
