@@ -108,6 +108,7 @@ TEST_F(Notices, ALocalTransferTellsEachReceivingWarehouseOfEachItem) {
 TEST_F(Notices, ADocumentOnAnApprovalPathWaitsInSilence) {
     demo.execute("INSERT INTO TBLWORKPATHTRA (SUBE_KODU, PATHKODU, SIRA, KULLANICINO) VALUES (0, 'P1', 1, 1)");
     session().WorkPlaceVarmi = true;
+    session().MuhCevrimici = false;
     path = "P1";
     TestDocument invoice{salesInvoice, "M001"};
     invoice.add("K001", 1, 100);

@@ -1,4 +1,5 @@
 #include "documents/save/saving.hpp"
+#include "suite/database/installer.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -36,6 +37,7 @@ TEST_F(Saving, ACashInvoiceThroughTheAccountClosesItself) {
     invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
     ASSERT_TRUE(saves(invoice));
     EXPECT_EQ(demo.row("SELECT TUTAR FROM OZELHESAP"), "240");
+    EXPECT_THAT(demo.rows("SELECT KAPATILMIS_TUTAR FROM TBLCAHAR"), ElementsAre("240", "240"));
 }
 
 TEST_F(Saving, UnchangedMovementsAreKeptWhereTheCompanyAsks) {
@@ -105,6 +107,29 @@ TEST_F(Saving, PointsAreEarnedAndSpent) {
     EXPECT_THAT(demo.rows("SELECT F_YEDEK1 FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"), ElementsAre("6", "-81"));
 }
 
+TEST_F(Saving, TheCodeXPostsToTheSideDatabaseInTheSameTransaction) {
+    setUpCompany({.home = demo.home(), .company = "DENEME", .user = demo.user, .password = demo.password, .sample = true});
+    const auto sideMovements = [&] { return demo.rows("SELECT BORC FROM DENEME..TBLCAHAR"); };
+    TestDocument invoice{salesInvoice, "M001"};
+    invoice->Ust.KOD2 = 'X';
+    invoice.add("K001", 1, 100);
+    ASSERT_TRUE(savesAndLoads(invoice));
+    EXPECT_THAT(sideMovements(), ElementsAre("120"));
+    EXPECT_THAT(movements(), IsEmpty());
+    EXPECT_THAT(ledger(), IsEmpty());
+
+    invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+    invoice.add("K002", 1, 0).flags.add(LineFlag::added);
+    EXPECT_FALSE(invoice.save()) << "the validation refuses the price";
+    EXPECT_THAT(sideMovements(), ElementsAre("120"));
+
+    ASSERT_TRUE(invoice.load());
+    invoice->Ust.KOD2 = 0;
+    ASSERT_TRUE(saves(invoice));
+    EXPECT_THAT(sideMovements(), IsEmpty());
+    EXPECT_THAT(movements(), ElementsAre("M001|120|0"));
+}
+
 TEST_F(Saving, AMemoOrderIsPostedToTwoAccountsOnce) {
     demo.execute("INSERT INTO CARIALTKOD VALUES ('M002', 3, 'M001'), ('M002', 4, 'M003')");
     TestDocument order{salesOrder, "M001"};
@@ -121,7 +146,8 @@ TEST_F(Saving, AChangedTransferReplacesTheRecordsOfBothHalves) {
     demo.change(
         "UPDATE TBLPARAM SET DEPO_TRANS_ENT = 'E'\n"
         "SELECT * INTO #P FROM TBLPARAM UPDATE #P SET SUBE_KODU = 1 INSERT INTO TBLPARAM SELECT * FROM #P\n"
-        "INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, ALIS_HESABI, SATIS_HESABI) VALUES (1, 1, '153-01-001', '600-01-001')\n"
+        "UPDATE TBLSTMUHDETAY SET SATIS_DIGER_3 = '153-01-001'\n"
+"INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, SATIS_DIGER_3) VALUES (1, 1, '621-01-001')\n"
         "UPDATE TBLSFATUPRM SET DEP_TRANS_CARIYE = 'E'");
     TestDocument move{transfer, "M001"};
     move->Ust.GelSube_Kodu = 1;
@@ -129,14 +155,11 @@ TEST_F(Saving, AChangedTransferReplacesTheRecordsOfBothHalves) {
     move->Ust.AMBHARTUR = 'B';
     move.add("K005", 1, 100);
     ASSERT_TRUE(savesAndLoads(move));
-    const auto debits = [&] {
-        return demo.rows("SELECT SUBE_KODU, TUTAR FROM TBLMUHFIS WHERE BA = '1' ORDER BY SUBE_KODU");
-    };
-    EXPECT_THAT(debits(), ElementsAre("0|100", "1|100"));
+    EXPECT_THAT(ledger(), ElementsAre("153-01-001|-100", "621-01-001|100"));
 
     move->Kalemler.IlkKalem().StHar_GCMik = 3;
     ASSERT_TRUE(saves(move));
-    EXPECT_THAT(debits(), ElementsAre("0|300", "1|300"));
+    EXPECT_THAT(ledger(), ElementsAre("153-01-001|-300", "621-01-001|300"));
     EXPECT_THAT(movements(), ElementsAre("M001|300|0"));
 }
 

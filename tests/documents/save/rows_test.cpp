@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <thread>
+
 namespace talvoren::test {
 namespace {
 
@@ -39,6 +41,28 @@ TEST_F(Saving, ATakenNumberGivesWayInEveryRow) {
     EXPECT_EQ(demo.row("SELECT (SELECT MAX(FATIRS_NO) FROM TBLFATUIRS), (SELECT MAX(FISNO) FROM TBLSTHAR), "
                        "(SELECT MAX(ENT_REF_KEY) FROM TBLCAHAR), (SELECT MAX(ENTEGREFKEY) FROM TBLMUHFIS)"),
               "000000000000002|000000000000002|011000000000000002M001|011000000000000002M001");
+}
+
+TEST_F(Saving, SessionsThatSaveAtOnceGetNumbersOfTheirOwn) {
+    constexpr int sessions = 4;
+    constexpr int each = 10;
+    {
+        std::vector<std::jthread> threads;
+        for (int id = 1; id <= sessions; ++id)
+            threads.emplace_back([this, id] {
+                const TestSession own{demo};
+                own->DBSessionId = id;
+                TXQuery query;
+                own->ParametreleriYukle(query);
+                for (int count = 0; count < each; ++count) {
+                    TestDocument invoice{salesInvoice, "M001"};
+                    invoice.add("K001", 1, 100);
+                    EXPECT_TRUE(saves(invoice));
+                }
+            });
+    }
+    EXPECT_EQ(demo.row("SELECT COUNT(*), MAX(FATIRS_NO) FROM TBLFATUIRS"), "40|000000000000040");
+    EXPECT_EQ(stockOf("K001"), "-40");
 }
 
 TEST_F(Saving, ATransferAndSlipsOfItsNumberStayApart) {

@@ -7,14 +7,12 @@
 
 namespace talvoren::test {
 
-/// The sample company with a second branch, three warehouses and a cash box. Each test ends on whole books.
+/// The sample company with a second branch and three warehouses. Each test ends on whole books.
 struct Saving : testing::Test {
     explicit Saving(Ports ports = builtInLibraries()) : demo{std::move(ports)} {
         demo.change(R"(
             INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN, MERKEZMI) VALUES (1, 1, 'Şube', 'H')
-            INSERT INTO TBLSTOKDP (DEPO_KODU, SUBE_KODU) VALUES (1, 0), (2, 0), (3, 1)
-            IF NOT EXISTS (SELECT * FROM TBLKASAMAS WHERE KSMAS_KOD = '00')
-                INSERT INTO TBLKASAMAS (SUBE_KODU, KSMAS_KOD, MUH_KOD) VALUES (0, '00', '100-01-001'))");
+            INSERT INTO TBLSTOKDP (DEPO_KODU, SUBE_KODU) VALUES (1, 0), (2, 0), (3, 1))");
     }
     ~Saving() override { EXPECT_THAT(faultsInBooks(demo), testing::IsEmpty()); }
 
