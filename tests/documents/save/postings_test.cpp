@@ -1,4 +1,5 @@
 #include "documents/save/saving.hpp"
+#include "integration/records/staging_record.hpp"
 #include "suite/database/installer.hpp"
 
 namespace talvoren::test {
@@ -130,6 +131,20 @@ TEST_F(Saving, TheCodeXPostsToTheSideDatabaseInTheSameTransaction) {
     EXPECT_THAT(movements(), ElementsAre("M001|120|0"));
 }
 
+TEST_F(Saving, AChangeRetiresTheStagedRecordsOfEitherOlderProvider) {
+    for (const bool integrated : {false, true}) {
+        demo.execute("DELETE FROM TBLMUHAGEC");
+        session().MuhEnteg = integrated;
+        session().MuhCevrimici = false;
+        TestDocument invoice{salesInvoice, "M001"};
+        invoice.add("K005", 1, 100);
+        ASSERT_TRUE(savesAndLoads(invoice));
+        invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+        ASSERT_TRUE(saves(invoice));
+        EXPECT_THAT(demo.rows("SELECT ABS(TUTAR) FROM TBLMUHAGEC WHERE KAYITTIPI <> " + toSql(RecordKind::retired).str()), ElementsAre("200", "200")) << integrated;
+    }
+}
+
 TEST_F(Saving, AMemoOrderIsPostedToTwoAccountsOnce) {
     demo.execute("INSERT INTO CARIALTKOD VALUES ('M002', 3, 'M001'), ('M002', 4, 'M003')");
     TestDocument order{salesOrder, "M001"};
@@ -155,11 +170,12 @@ TEST_F(Saving, AChangedTransferReplacesTheRecordsOfBothHalves) {
     move->Ust.AMBHARTUR = 'B';
     move.add("K005", 1, 100);
     ASSERT_TRUE(savesAndLoads(move));
-    EXPECT_THAT(ledger(), ElementsAre("153-01-001|-100", "621-01-001|100"));
+    // Each half is a run of its own, which the rounding account balances.
+    EXPECT_THAT(ledger(), ElementsAre("153-01-001|-100", "621-01-001|100", "689-01-001|0"));
 
     move->Kalemler.IlkKalem().StHar_GCMik = 3;
     ASSERT_TRUE(saves(move));
-    EXPECT_THAT(ledger(), ElementsAre("153-01-001|-300", "621-01-001|300"));
+    EXPECT_THAT(ledger(), ElementsAre("153-01-001|-300", "621-01-001|300", "689-01-001|0"));
     EXPECT_THAT(movements(), ElementsAre("M001|300|0"));
 }
 

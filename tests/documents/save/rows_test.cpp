@@ -1,4 +1,7 @@
 #include "core/data/connection/session_connections.hpp"
+#include "core/data/transaction.hpp"
+#include "documents/checks/validation.hpp"
+#include "documents/save/support.hpp"
 #include "documents/save/header_save.hpp"
 #include "documents/save/saving.hpp"
 
@@ -220,6 +223,66 @@ TEST_F(Saving, WhatIsRefusedLeavesNothing) {
     }
 }
 
+TEST_F(Saving, TheValidationWantsCostsWarehousesAndSerialNumbers) {
+    demo.change("UPDATE TBLPARAM SET LOCAL_DEPO = 'E', YEDEK12 = 'E'");
+    TestDocument invoice{purchaseInvoice, "M001"};
+    invoice->Ust.TIPI = ft_Iade;
+    auto& line = invoice.add("K001", 1, 100);
+    EXPECT_FALSE(BelgeDenetle(*invoice));
+    EXPECT_THAT(invoice.complaints(), AllOf(HasSubstr("maliyeti sıfır"), HasSubstr("Depo kodu")));
+
+    line.StHar_IAF = 60;
+    line.Depo_Kodu = 1;
+    line.SeriTakibi = 'E';
+    ASSERT_TRUE(savesAndLoads(invoice));
+    invoice->Kalemler.IlkKalem().SeriTakibi = 'E';
+    EXPECT_FALSE(BelgeDenetle(*invoice, {.CheckSerials = true}));
+    EXPECT_THAT(invoice.complaints(), EndsWith(":K001\n"));
+}
+
+TEST_F(Saving, EveryRowGoesToTheEnginesBranch) {
+    demo.change("UPDATE TBLSFATUPRM SET SATISTAEK = 'E', C_YEDEK3 = 'E', IRS_CARI = 'E'");
+    TestDocument note{salesDispatch, "M001"};
+    note->Sube = note->Ust.Sube_Kodu = 1;
+    note.add("K001", 1, 100);
+    ASSERT_TRUE(savesAndLoads(note));
+    ASSERT_TRUE(saves(note));
+    for (const std::string table : {"TBLFATUIRS", "TBLSTHAR", "TBLFATUEK", "TBLSSATIRAC", "TBLCAHAR"})
+        EXPECT_EQ(demo.row("SELECT SUBE_KODU FROM " + table), "1") << table;
+}
+
+TEST_F(Saving, AnOrderOfAllBranchesHasEachLineInItsOwn) {
+    demo.change("UPDATE TBLSFATUPRM SET SATISTAEK = 'E', C_YEDEK3 = 'E'");
+    TestDocument order{salesOrder, "M001"};
+    order->Ust.Kapatilmis = allBranchesOrder;
+    order->Ust.Sube_Kodu = -1;
+    order.add("K001", 1).Sube_Kodu = 0;
+    order.add("K002", 1).Sube_Kodu = 1;
+    ASSERT_TRUE(savesAndLoads(order));
+    order->Kalemler.SonKalem().StHar_GCMik = 4;
+    ASSERT_TRUE(saves(order));
+
+    EXPECT_EQ(demo.row("SELECT H.SUBE_KODU, E.SUBE_KODU FROM TBLSIPAMAS H, TBLFATUEK E"), "-1|-1");
+    EXPECT_THAT(demo.rows("SELECT L.SUBE_KODU, N.SUBE_KODU, STHAR_GCMIK FROM TBLSIPATRA L "
+                          "JOIN TBLSSATIRAC N ON N.INCKEYNO = L.INCKEYNO ORDER BY SIRA"),
+                ElementsAre("0|0|1", "1|1|4"));
+    EXPECT_FALSE(TumSubeSiparisiMi(*order));
+    company().MerkezSubeMi = false;
+    EXPECT_TRUE(TumSubeSiparisiMi(*order));
+}
+
+TEST_F(Saving, AHeaderInItsOwnTransactionWaitsForTheCallersCommit) {
+    TestDocument order{salesOrder, "M001"};
+    EXPECT_FALSE(YeniUstBilgiYaz(*order, order->Ust, nullptr, true));
+    EXPECT_THAT(order.complaints(), HasSubstr("Invalid Doc number controller"));
+
+    TFaturaDocNumber numbers{order->HataForm};
+    ASSERT_TRUE(YeniUstBilgiYaz(*order, order->Ust, &numbers, true));
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLSIPAMAS"), "0");
+    CommitTransaction();
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLSIPAMAS"), "1");
+}
+
 TEST_F(Saving, AChangeNoticesWhatOthersHaveDone) {
     TestDocument invoice{salesInvoice, "M001"};
     invoice.add("K001", 1);
@@ -239,7 +302,6 @@ TEST_F(Saving, AChangeNoticesWhatOthersHaveDone) {
     EXPECT_THAT(invoice.complaints(), HasSubstr("Düzeltilecek belge"));
 }
 
-/// Only the last number and the clean-up of a reservation may fail without ending the save.
 TEST_F(Saving, WhicheverStatementFailsTheDocumentIsWholeOrAbsent) {
     demo.change(
         "UPDATE TBLSFATUPRM SET SATISTAEK = 'E', C_YEDEK3 = 'E', KAPALIFATURACARI = 'E', CARIDE_BOLUNSUN = 'E'\n"
