@@ -109,7 +109,8 @@ TEST_F(Saving, PointsAreEarnedAndSpent) {
 }
 
 TEST_F(Saving, TheCodeXPostsToTheSideDatabaseInTheSameTransaction) {
-    setUpCompany({.home = demo.home(), .company = "DENEME", .user = demo.user, .password = demo.password, .sample = true});
+    setUpCompany(
+        {.home = demo.home(), .company = "DENEME", .user = demo.user, .password = demo.password, .sample = true});
     const auto sideMovements = [&] { return demo.rows("SELECT BORC FROM DENEME..TBLCAHAR"); };
     TestDocument invoice{salesInvoice, "M001"};
     invoice->Ust.KOD2 = 'X';
@@ -141,7 +142,10 @@ TEST_F(Saving, AChangeRetiresTheStagedRecordsOfEitherOlderProvider) {
         ASSERT_TRUE(savesAndLoads(invoice));
         invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
         ASSERT_TRUE(saves(invoice));
-        EXPECT_THAT(demo.rows("SELECT ABS(TUTAR) FROM TBLMUHAGEC WHERE KAYITTIPI <> " + toSql(RecordKind::retired).str()), ElementsAre("200", "200")) << integrated;
+        EXPECT_THAT(
+            demo.rows("SELECT ABS(TUTAR) FROM TBLMUHAGEC WHERE KAYITTIPI <> " + toSql(RecordKind::retired).str()),
+            ElementsAre("200", "200"))
+            << integrated;
     }
 }
 
@@ -158,12 +162,11 @@ TEST_F(Saving, AMemoOrderIsPostedToTwoAccountsOnce) {
 }
 
 TEST_F(Saving, AChangedTransferReplacesTheRecordsOfBothHalves) {
-    demo.change(
-        "UPDATE TBLPARAM SET DEPO_TRANS_ENT = 'E'\n"
-        "SELECT * INTO #P FROM TBLPARAM UPDATE #P SET SUBE_KODU = 1 INSERT INTO TBLPARAM SELECT * FROM #P\n"
-        "UPDATE TBLSTMUHDETAY SET SATIS_DIGER_3 = '153-01-001'\n"
-"INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, SATIS_DIGER_3) VALUES (1, 1, '621-01-001')\n"
-        "UPDATE TBLSFATUPRM SET DEP_TRANS_CARIYE = 'E'");
+    demo.change("UPDATE TBLPARAM SET DEPO_TRANS_ENT = 'E'\n"
+                "SELECT * INTO #P FROM TBLPARAM UPDATE #P SET SUBE_KODU = 1 INSERT INTO TBLPARAM SELECT * FROM #P\n"
+                "UPDATE TBLSTMUHDETAY SET SATIS_DIGER_3 = '153-01-001'\n"
+                "INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, SATIS_DIGER_3) VALUES (1, 1, '621-01-001')\n"
+                "UPDATE TBLSFATUPRM SET DEP_TRANS_CARIYE = 'E'");
     TestDocument move{transfer, "M001"};
     move->Ust.GelSube_Kodu = 1;
     move->Ust.CARI_KOD2 = "S001";

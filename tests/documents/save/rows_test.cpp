@@ -1,9 +1,9 @@
 #include "core/data/connection/session_connections.hpp"
 #include "core/data/transaction.hpp"
 #include "documents/checks/validation.hpp"
-#include "documents/save/support.hpp"
 #include "documents/save/header_save.hpp"
 #include "documents/save/saving.hpp"
+#include "documents/save/support.hpp"
 
 #include <fmt/core.h>
 

@@ -69,6 +69,8 @@ SqliteHandle openSqlite(const std::string& file) {
     // A misspelt quoted name must be an error, not a text.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Otherwise a statement that compares a parameter with the column of a filtered index is planned anew on each run.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
     // The Bloom filter of a join hashes a text by its length in bytes, and so would lose rows whose keys are equal
     // only by our collation. SQLite has no other switch for it.
     constexpr unsigned bloomFilter = 0x0008'0000;
