@@ -153,6 +153,8 @@ struct FixedTerms : DocumentConditions {
         terms.dueDate = DateTime::of(2026, 7, 15);
         return terms;
     }
+    HeaderTerms generalTerms() const override { return {}; }
+    Numbered<double, 3> BaslikKosullariniUygula() override { return {}; }
 };
 struct FixedConditions : ConditionsPort {
     std::unique_ptr<DocumentConditions> create(TGnlFat&) override { return std::make_unique<FixedTerms>(); }
