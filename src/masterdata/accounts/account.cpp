@@ -74,10 +74,11 @@ void TCari::KayitKontrol(Change change) {
     card.text("Update_Kodu") = "X";
 }
 
-// The totals are the sums of the movements. A card that was read before a posting, or copied from another, must not
-// write its own over them.
+// The totals are the sums of the movements, and the risks those of the cheques and notes. A card that was read before a
+// posting, or copied from another, must not write its own over them.
 void TCari::keepStoredValues(FieldObject& stored) {
-    for (const auto* total : {"CM_BORCT", "CM_ALACT"}) basic().real(total) = stored.real(total);
+    for (const auto* total : {"CM_BORCT", "CM_ALACT", "CARISK", "CCRISK", "SARISK", "SCRISK"})
+        basic().real(total) = stored.real(total);
 }
 
 void TCari::YeniKayitKontrol() {
