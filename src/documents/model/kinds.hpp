@@ -53,6 +53,10 @@ inline constexpr char outgoing = 'C';
 
 /// STHAR_HTUR of a line that carries a price and no quantity.
 inline constexpr char priceOnlyMovement = 'E';
+/// STHAR_HTUR of an order's or offer's line that has been closed.
+inline constexpr char closedMovement = 'K';
+/// C_YEDEK6 of an export's line.
+inline constexpr char exportLetter = 'I';
 
 /// The header's YEDEK and the lines' C_YEDEK6, which part kinds that share a code.
 namespace spareLetter {

@@ -246,8 +246,16 @@ struct TGnlKalem : LineIdentity {
     double& factorOfUnit(int unit) { return BrCevrim[unit - 1]; }
     /// 1 for any unit but 2 to 5.
     double factorOfUnit(int unit) const { return isFurtherUnit(unit) ? BrCevrim[unit - 1] : 1; }
+    // A parcel head keeps these two in fields of its own.
+    double& quantity() { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
+    double& freeGoods() { return KoliStok ? KKMalF : StHar_MalFisk; }
+    double quantity() const { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
+    double freeGoods() const { return KoliStok ? KKMalF : StHar_MalFisk; }
     bool isPriceOnly() const { return StHar_HTur == priceOnlyMovement; }
 };
+
+/// The database adds quantities up to so many decimals.
+inline constexpr int quantityDecimals = 8;
 
 /// With free goods and export quantity; 0 for a parcel head.
 double KalemToplamMiktar(const TGnlKalem& line);

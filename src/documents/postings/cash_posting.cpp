@@ -39,7 +39,7 @@ void fillRow(TXQuery& row, const TGnlFat& document, const CashMovement& movement
     row["Aciklama"] = fmt::format("{}.FT.:{} {}", leftText(source.Cari.CARI_ISIM, 20), movement.number,
                                   movement.correction ? "DÜZELTME" : "");
     row["KULL_ID"] = session().KullaniciNo;
-    row["ENTEGREFKEY"] = EntRefKeyOlustur(document.Ust);
+    row["ENTEGREFKEY"] = EntRefKeyOlustur(source);
     row["GECERLI"] = switchLetter(!movement.correction);
     for (const auto* column : {"KAYNAK", "KRTSOZMASINCKEYNO", "TAKSIT"}) row[column] = 0;
     if (session().Proje) row["Proje_Kodu"] = document.Ust.Proje_Kodu;
@@ -60,7 +60,7 @@ bool write(TGnlFat& document, const CashMovement& movement) {
     row.SetDefaultValue("Sube_Kodu", std::to_string(document.Sube));
     try {
         if (movement.correction)
-            row.ExecSQL(sql("UPDATE KASA SET GECERLI = 'H' WHERE ENTEGREFKEY = {}", EntRefKeyOlustur(document.Ust)));
+            row.ExecSQL(sql("UPDATE KASA SET GECERLI = 'H' WHERE ENTEGREFKEY = {}", EntRefKeyOlustur(movement.source)));
         row.OpenSQL("SELECT * FROM KASA WHERE 1 = 2");
         row.InsertRecord();
         fillRow(row, document, movement);

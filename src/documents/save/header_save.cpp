@@ -5,6 +5,7 @@
 #include "documents/checks/operation_checks.hpp"
 #include "documents/numbering/last_numbers.hpp"
 #include "documents/storage/header_rows.hpp"
+#include "documents/storage/movement_query.hpp"
 #include "platform/base/scope.hpp"
 
 namespace talvoren {
@@ -30,11 +31,6 @@ bool mayChange(TGnlFat& document, const TGnlUst& header) {
     if (header.Tip == DocumentKind::partBilledSalesDispatch) program = salesDispatchProgram;
     if (header.Tip == DocumentKind::partBilledPurchaseDispatch) program = purchaseDispatchProgram;
     return IslemYetkisiVeTarihDenetle(operation, header.TARIH, &document.HataForm, program);
-}
-
-/// A warehouse document need have no account.
-SqlText accountCondition(const SqlText& column, const std::string& account) {
-    return account.empty() ? sql("And {} Is Null", column) : sql("And {} = {}", column, account);
 }
 
 /// Has the engine's query for as long as it lives.
@@ -111,7 +107,7 @@ private:
     void openStoredRow() {
         const auto table = headerTable(kind());
         auto statement = sql("Select * From {}\r\nWhere FtIrSip = {}\r\nAnd FatIrs_No = {}\r\n{}{}", table,
-                             codeOf(kind()), header_.FATIRS_NO, accountCondition("Cari_Kodu", header_.CARI_KODU),
+                             codeOf(kind()), header_.FATIRS_NO, "And " + accountIs("Cari_Kodu", header_.CARI_KODU),
                              numberedSpareCondition(header_.Yedek));
         if (isTransfer(document_.kind()))
             statement.addLine(sql("And (Yedek <> {} Or Yedek Is Null)", spareLetter::slip));
@@ -142,7 +138,7 @@ private:
         const int storedTipi = query_["TIPI"].AsInteger();
         UstBilgileriniYaz(query_, header_, isNew_ ? PaymentDate::fromDays : PaymentDate::stored, document_.Kalemler);
 
-        if (document_.BildirimEngelliMi()) {
+        if (isOrderOrOffer(kind()) && document_.BildirimEngelliMi()) {
             query_["C_Yedek6"] = header_.TIPI == ft_YurtDisi ? abroad : atHome;
             query_["TIPI"] = awaitingApproval;
         } else if (storedTipi != 0 && isOrderOrOffer(kind()) && !document_.YeniBelgeMi() &&
@@ -182,7 +178,7 @@ private:
         const bool found =
             open("TblFatuEk", {"FKOD", "FATIRSNO", "CKOD", "SUBE_KODU"},
                  sql("Select * From TblFatuEK\r\nWhere FKod = {}\r\nAnd FatIrsNo = {}\r\n{}\r\nAnd {}", codeOf(kind()),
-                     header_.FATIRS_NO, accountCondition("CKod", header_.CARI_KODU), query_.KapsamKosulu()));
+                     header_.FATIRS_NO, "And " + accountIs("CKod", header_.CARI_KODU), query_.KapsamKosulu()));
         if (!found) query_.InsertRecord();
         FatuEkYaz(query_, document_.FatuEk, header_);
         post(!found);

@@ -12,10 +12,6 @@
 namespace talvoren {
 namespace {
 
-/// STHAR_HTUR of an order's or offer's line that has been closed.
-constexpr char closedMovement = 'K';
-/// C_YEDEK6 of an export's line.
-constexpr char exportLetter = 'I';
 /// The AMBHARTUR of goods that leave on consignment.
 constexpr char consignmentMovement = 'F';
 constexpr int lastUnit = 5;
@@ -117,14 +113,7 @@ private:
 
     void adjustPrices() {
         line_.StHar_BF = line_.Yed_Bf;
-        if (prm_.KDVEKLENSIN.on() && isInvoice(kind_)) {
-            if (!document_.Ust.KDV_DAHILMI) {
-                const double withVat = 1 + line_.StHar_KDV / 100;
-                line_.StHar_NF *= withVat;
-                line_.Yed_Bf = line_.StHar_BF *= withVat;
-            }
-            line_.StHar_KDV = 0;
-        }
+        if (prm_.KDVEKLENSIN.on() && isInvoice(kind_)) includeVatInPrices(line_, document_.Ust);
         if (prm_.BRUT_GECSIN.on()) {
             line_.StHar_DovFiat = line_.StHar_NF;
             line_.StHar_NF = line_.StHar_BF;
@@ -208,6 +197,22 @@ private:
 
 void KalemUstBilgileriniDoldur(const TGnlFat& document, TGnlKalem& line, const TGnlUst& written, TransferPass pass) {
     LineFill{document, line, written, pass}.run();
+}
+
+void includeVatInPrices(TGnlKalem& line, const TGnlUst& header) {
+    if (!header.KDV_DAHILMI) {
+        const double withVat = 1 + line.StHar_KDV / 100;
+        line.StHar_NF *= withVat;
+        line.Yed_Bf = line.StHar_BF *= withVat;
+    }
+    line.StHar_KDV = 0;
+}
+
+void parkQuantities(TXKavSet& row, const TGnlKalem& line) {
+    AlanDegeriAta(row, "F_Yedek3", line.quantity() + line.freeGoods());
+    AlanDegeriAta(row, "F_Yedek4", line.freeGoods());
+    for (const auto* column : {"StHar_GCMik", "StHar_MalFisk", "KKMalF"}) AlanDegeriAta(row, column, 0.0);
+    if (line.KoliStok) AlanDegeriAta(row, "StHar_GCMik2", 0.0);
 }
 
 void KalemiVeriKumesineYaz(TXKavSet& row, const TGnlKalem& line, const TFatuPrm& parameters) {

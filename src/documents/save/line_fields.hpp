@@ -13,6 +13,11 @@ inline void KalemUstBilgileriniDoldur(const TGnlFat& document, TGnlKalem& line) 
     KalemUstBilgileriniDoldur(document, line, document.Ust, TransferPass::issuing);
 }
 
+/// Under KDVEKLENSIN an invoice stores its VAT inside its prices.
+void includeVatInPrices(TGnlKalem& line, const TGnlUst& header);
+/// A billed dispatch note moves no stock: its quantities wait in two spare columns of the row.
+void parkQuantities(TXKavSet& row, const TGnlKalem& line);
+
 // Each sets the fields of the current row that differ.
 void KalemiVeriKumesineYaz(TXKavSet& row, const TGnlKalem& line, const TFatuPrm& parameters);
 void SatirAciklamaSatiriYaz(TXKavSet& row, const TGnlKalem& line);

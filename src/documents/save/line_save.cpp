@@ -34,15 +34,6 @@ private:
     std::unordered_map<std::int32_t, std::int32_t> newKeys_;
 };
 
-/// A billed dispatch note moves no stock: its quantities wait in two spare columns.
-void parkQuantities(TXKavSet& row, const TGnlKalem& line) {
-    const double freeGoods = line.KoliStok ? line.KKMalF : line.StHar_MalFisk;
-    AlanDegeriAta(row, "F_Yedek3", (line.KoliStok ? line.StHar_GCMik2 : line.StHar_GCMik) + freeGoods);
-    AlanDegeriAta(row, "F_Yedek4", freeGoods);
-    for (const auto* column : {"StHar_GCMik", "StHar_MalFisk", "KKMalF"}) AlanDegeriAta(row, column, 0.0);
-    if (line.KoliStok) AlanDegeriAta(row, "StHar_GCMik2", 0.0);
-}
-
 class LineWriter {
 public:
     LineWriter(TGnlFat& document, const SavePass& pass)

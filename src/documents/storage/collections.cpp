@@ -1,11 +1,32 @@
 #include "documents/storage/collections.hpp"
 
 #include "documents/model/keys.hpp"
+#include "documents/storage/record_columns.hpp"
 
 namespace talvoren {
 namespace {
 
 constexpr int noCollectionMessage = 3116;
+
+constexpr RecordColumn<TTahsilatRec> collectionColumns[] = {
+    column<&TTahsilatRec::INCKEYNO>("INCKEYNO"),
+    column<&TTahsilatRec::SOZKODU>("SOZKODU"),
+    column<&TTahsilatRec::TAKSITSAY>("TAKSITSAY"),
+    column<&TTahsilatRec::DOVTIP>("DOVTIP"),
+    column<&TTahsilatRec::DOVTUTAR>("DOVTUTAR"),
+    column<&TTahsilatRec::KUR>("KUR"),
+    column<&TTahsilatRec::TUTAR>("TUTAR"),
+    column<&TTahsilatRec::KARTNO>("KARTNO"),
+    column<&TTahsilatRec::KRTSOZMASINCKEYNO>("KRTSOZMASINCKEYNO"),
+    column<&TTahsilatRec::KRTSOZTRAINCKEYNO>("KRTSOZTRAINCKEYNO"),
+    column<&TTahsilatRec::CRAPKOD1>("CRAPKOD1"),
+    column<&TTahsilatRec::CRAPKOD2>("CRAPKOD2"),
+    column<&TTahsilatRec::PROJE_KODU>("PROJE_KODU"),
+    column<&TTahsilatRec::PLASIYER_KODU>("PLASIYER_KODU"),
+    column<&TTahsilatRec::REFERANS_KODU>("REFERANS_KODU"),
+    column<&TTahsilatRec::CARIDOVTUTAR>("CARIDOVTUTAR"),
+    column<&TTahsilatRec::CARIDOVTIP>("CARIDOVTIP"),
+};
 
 bool hasSomethingToCollect(const TGnlFat& document) {
     return document.KapaliSatisFaturasiMi() && document.Ust.GENELTOPLAM != 0;
@@ -61,6 +82,13 @@ bool KapaliFaturaTahsilatEntegre(TGnlFat& document) {
 bool KapaliFaturaTahsilatSil(TGnlFat& document, std::string& message, bool onlyWhenClosed) {
     if (onlyWhenClosed && !document.KapaliSatisFaturasiMi()) return true;
     return runStep(document, message, [&](CollectionPosting& posting) { posting.Sil(EntRefKeyOlustur(document.Ust)); });
+}
+
+std::vector<TTahsilatRec> TahsilatlariOku(TXQuery& query, std::string_view key) {
+    std::vector<TTahsilatRec> collections;
+    for (const auto& row : query.rows(AddNoLockHint(sql(" SELECT * FROM TAHSILAT WHERE ENTEGREFKEY = {}", key))))
+        readColumns(row, collections.emplace_back(), collectionColumns);
+    return collections;
 }
 
 } // namespace talvoren

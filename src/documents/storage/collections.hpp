@@ -15,4 +15,7 @@ bool KapaliFaturaTahsilatEntegre(TGnlFat& document);
 /// Without `onlyWhenClosed` it also serves an invoice that is no cash invoice any more.
 bool KapaliFaturaTahsilatSil(TGnlFat& document, std::string& message, bool onlyWhenClosed);
 
+/// The rows of TAHSILAT under an integration key.
+std::vector<TTahsilatRec> TahsilatlariOku(TXQuery& query, std::string_view key);
+
 } // namespace talvoren

@@ -1,6 +1,7 @@
 #include "documents/storage/accounts.hpp"
 #include "documents/storage/header_rows.hpp"
 #include "documents/storage/loading.hpp"
+#include "documents/storage/movement_query.hpp"
 
 #include <fmt/core.h>
 
@@ -34,9 +35,9 @@ SqlText headerQuery(const TGnlFat& document, DocumentKind kind, std::string_view
 void readExtraTexts(TGnlFat& document) {
     const auto& header = document.Ust;
     const bool ofAllBranches = isOrderOfAllBranches(header);
-    auto text = sql("Select * From {}\r\nWhere FKod = {} And CKod = {} And FatIrsNo = {}",
+    auto text = sql("Select * From {}\r\nWhere FKod = {} And {} And FatIrsNo = {}",
                     sqlName(document.TblKullan || ofAllBranches ? "TblFatuEk" : "FatuEk"), codeOf(header.Tip),
-                    header.CARI_KODU, header.FATIRS_NO);
+                    accountIs("CKod", header.CARI_KODU), header.FATIRS_NO);
     if (!ofAllBranches) text += sql(" And sube_kodu = {}", document.Sube);
     if (document.Query.OpenSQL(AddNoLockHint(text))) FatuEkOku(document.Query, document.FatuEk);
 }

@@ -101,6 +101,10 @@ SqlText movementCondition(const MovementKey& key) {
     return conditionOf(key, {}) + SqlWorkplaceMarker();
 }
 
+SqlText accountIs(const SqlText& column, const std::string& account) {
+    return account.empty() ? column + " Is Null" : sql("{} = {}", column, account);
+}
+
 SqlText KarakterKosulu(const SqlText& column, char letter) {
     return letter == '\0' ? column + " = NULL" : sql("{} = {}", column, letter);
 }

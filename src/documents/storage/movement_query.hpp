@@ -36,6 +36,8 @@ SqlText HareketSqlOlustur(const MovementKey& key, const MovementSelect& select =
 /// Its " Where ..." alone, with bare column names, for a statement of the caller's own.
 SqlText movementCondition(const MovementKey& key);
 
+/// COLUMN = 'M001'; COLUMN Is Null for a warehouse document that has no account.
+SqlText accountIs(const SqlText& column, const std::string& account);
 /// COLUMN = 'X'; COLUMN = NULL for the character 0.
 SqlText KarakterKosulu(const SqlText& column, char letter);
 

@@ -1,0 +1,20 @@
+-- Goods that were placed into a warehouse cell (GC is G) or picked from it (C).
+CREATE TABLE TBLDEPHAR (
+    INCKEYNO      INT IDENTITY(1, 1) NOT NULL,
+    STOKKODU      VARCHAR(35),
+    YAPKOD        VARCHAR(15),
+    HUCREKODU     VARCHAR(35),
+    GC            CHAR(1),
+    TARIH         DATETIME,
+    HTUR          SMALLINT DEFAULT 0,
+    NETMIKTAR     FLOAT DEFAULT 0,
+    BRUTMIKTAR    FLOAT DEFAULT 0,
+    DEPOHARFISNO  VARCHAR(15),
+    STHARINC      INT DEFAULT 0, -- The INCKEYNO of its stock movement.
+    F_YEDEK7      FLOAT DEFAULT 0, -- STHARINC as it was before an export dispatch note gathered that.
+    KAYITYAPANKUL VARCHAR(12),
+    KAYITTARIHI   DATETIME,
+    CONSTRAINT TBLDEPHAR_PK PRIMARY KEY (INCKEYNO)
+)
+CREATE INDEX TBLDEPHAR_HAREKET ON TBLDEPHAR (STHARINC)
+GO

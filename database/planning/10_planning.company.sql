@@ -1,0 +1,23 @@
+CREATE TABLE MRP2PARAM (
+    SAT_SIP_DENGELE CHAR(1) DEFAULT 'H' -- Purchase orders are balanced against the run's proposals.
+)
+GO
+-- The master plan, a run's planned orders and its details, and the backup of each. They name their sales order.
+CREATE TABLE TBLMRPPLAN (SIPNO VARCHAR(15))
+CREATE TABLE TBLMRPSIP (SIPNO VARCHAR(15))
+CREATE TABLE MRP_DETAIL (TEPESIPNO VARCHAR(15))
+CREATE TABLE BCK_MRPPLAN (SIPNO VARCHAR(15))
+CREATE TABLE BCK_MRPSIP (TEPESIPNO VARCHAR(15))
+CREATE TABLE BCK_MRP_DETAIL (TEPESIPNO VARCHAR(15))
+GO
+-- What a run has proposed for the purchase and work orders that exist.
+CREATE TABLE TBLMRPSIPBELGELOG (
+    MGPMAS_ID         VARCHAR(30) NOT NULL, -- The stamp of the run.
+    SAT_SIP_SUBE_KODU SMALLINT,
+    BELGENO           VARCHAR(15),
+    SIPKONT           INT, -- NULL for a work order.
+    ONERI             CHAR(1),
+    AYRILAN_MIKTAR    FLOAT DEFAULT 0
+)
+CREATE INDEX TBLMRPSIPBELGELOG_BELGE ON TBLMRPSIPBELGELOG (MGPMAS_ID, BELGENO)
+GO

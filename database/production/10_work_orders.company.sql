@@ -1,0 +1,7 @@
+CREATE TABLE TBLISEMRI (
+    ISEMRINO   VARCHAR(15) NOT NULL,
+    SIPARIS_NO VARCHAR(15), -- The sales order that it is for.
+    TEPESIPNO  VARCHAR(15), -- That of its top order.
+    CONSTRAINT TBLISEMRI_PK PRIMARY KEY (ISEMRINO)
+)
+GO
