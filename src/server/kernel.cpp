@@ -11,6 +11,7 @@
 #include "server/factories/integration.hpp"
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
+#include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 #include "stock/balances/snapshot.hpp"
@@ -108,7 +109,7 @@ const Class& Kernel::staticClass() {
 
             .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))
 
-            .with(notBuilt<Kernel>({"yeniKavrinCore", "yeniSMS"}))
+            .with(addScriptingFactories)
 
             .with(notBuilt<Kernel>({"yeniKasa", "yeniCekSenAna", "yeniDekont", "yeniCSDekont", "yeniDekomas"}))
 

@@ -3,6 +3,7 @@
 #include "core/ports.hpp"
 #include "core/services/lookups.hpp"
 #include "server/factories/integration.hpp"
+#include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
 #include "server/services/code_change.hpp"
 #include "server/services/stock_check.hpp"
@@ -45,7 +46,7 @@ const Class& Sirket::staticClass() {
             .method("StokHareketKontrol", StokHareketKontrol, "BaslangicStokKodu, BitisStokKodu",
                     "Adds the balances and delivered quantities of a range of items up anew")
 
-            .with(notBuilt<Sirket>({"DurvekCommonQuery", "GetQueryConnection"}))
+            .with(addScriptingServices)
 
             .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "KantardanSayiOku", "QLRSihirbaziniAc",
                                     "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir", "EPostaGonder", "PortletCiz",

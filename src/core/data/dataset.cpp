@@ -82,7 +82,7 @@ void TXKavSet::CloseIfActive() {
 void TXKavSet::closeQuietly() {
     InternalClose();
     state_ = RecordState::closed;
-    found_ = bof_ = eof_ = false;
+    found_ = foundAny_ = bof_ = eof_ = false;
     record_.clear();
     beforeChange_.clear();
     changed_.clear();

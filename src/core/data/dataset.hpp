@@ -53,6 +53,8 @@ public:
 
     /// The last open, move or search made a row current. After one that did not, the fields keep their values.
     bool Found() const { return found_; }
+    /// It is closed, or has found no row since it was opened and holds no new one.
+    bool IsEmpty() const { return !foundAny_ && state_ != RecordState::insert; }
     // Both are false for a closed dataset.
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
@@ -160,6 +162,7 @@ protected:
     const Owner owner_;
     RecordState state_ = RecordState::closed;
     bool found_ = false;
+    bool foundAny_ = false;
     bool bof_ = false;
     bool eof_ = false;
     bool refreshing_ = false;

@@ -130,6 +130,7 @@ public:
     std::function<void(const TField& field, db::Value& value, bool loading)> OnFieldExpression;
     /// Tells the grid that shows the query where it has moved.
     std::function<void(FetchKind action, bool foundByKey)> GridHook;
+    bool NotificationsOff = false; ///< Moves are not told; opens, posts and closes still are.
 
 protected:
     /// True for a query that must not share its connection.

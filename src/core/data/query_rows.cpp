@@ -55,6 +55,7 @@ void TXQuery::FetchRecord(FetchKind kind) {
 void TXQuery::arrive(FetchKind kind, bool found, bool byKey) {
     found_ = found;
     if (found) {
+        foundAny_ = true;
         bof_ = eof_ = false;
         loadRow();
     } else if (kind == FetchKind::first || kind == FetchKind::next) {
@@ -64,7 +65,7 @@ void TXQuery::arrive(FetchKind kind, bool found, bool byKey) {
     }
     changed_.clear();
     state_ = RecordState::browse;
-    tellGrid(kind, byKey);
+    if (!NotificationsOff) tellGrid(kind, byKey);
 }
 
 void TXQuery::loadRow() {

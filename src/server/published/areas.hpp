@@ -25,5 +25,6 @@ void publishRoot(Library& library);
 void publishMasterData(Library& library);
 void publishIntegration(Library& library);
 void publishStock(Library& library);
+void publishScripting(Library& library);
 
 } // namespace talvoren

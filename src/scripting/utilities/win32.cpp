@@ -1,0 +1,101 @@
+#include "core/services/credit_card.hpp"
+#include "core/services/message_box.hpp"
+#include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
+#include "platform/automation/binding.hpp"
+#include "platform/base/numbers.hpp"
+#include "scripting/amount_words.hpp"
+#include "scripting/ports.hpp"
+#include "scripting/string_list.hpp"
+#include "scripting/utilities/utilities.hpp"
+
+#include <thread>
+
+namespace talvoren {
+namespace {
+
+using Self = KavrinCoreWin32;
+using Text = const std::string&;
+
+std::string FloatToSql(Self&, double number) {
+    return FloatToSqlStr(number).str();
+}
+
+std::string padWithCode(Self&, Text text, int width, int code) {
+    const auto blanks = PadLeft("", std::max(width, 0) - textLength(text));
+    return replaceAll(blanks, " ", textOfLetter(static_cast<char>(code))) + text;
+}
+
+double RoundTo(Self&, double value, std::uint8_t decimals) {
+    return RoundDecimal(decimals, value);
+}
+
+std::string AmountInWords(Self&, double amount, int digits) {
+    return YaziIleTutar(digits, amount);
+}
+
+std::string AmountInWordsEnglish(Self&, double amount, bool withDecimals, int digits) {
+    return YaziIleTutarIngilizce(withDecimals, digits, amount);
+}
+
+std::string CustomParam(Self&, Text group, Text key) {
+    return session().CustomPrm.ReadString(group, key);
+}
+
+void RaiseError(Self&, Text text) {
+    throw Exception{std::string{"Kavrin RTMScript"} + crlf + crlf + text};
+}
+
+void Sleep(Self&, std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
+}
+
+std::string AppVersion(Self&) {
+    return askLibrary(&DesktopPort::GetMainAppVersion).value_or("");
+}
+
+void OpenDocument(Self&, Text path) {
+    port<DesktopPort>().OpenDocument(path);
+}
+
+/// Without windows no message is ever waiting.
+void ProcessMessages(Self&) {
+    if (auto* desktop = findPort<DesktopPort>()) desktop->ProcessMessages();
+}
+
+template <auto deliver>
+auto toWindow(Self&, std::uint32_t window, std::uint32_t message, int wordParameter, int longParameter) {
+    return (port<DesktopPort>().*deliver)({window, message, wordParameter, longParameter});
+}
+
+} // namespace
+
+const Class& KavrinCoreWin32::staticClass() {
+    constexpr std::string_view windowMessage = "Window, Message, WParam, LParam";
+    static const Class table =
+        Class::of<Self>("IKavrinCoreWin32", "{20FAA668-825D-4470-A6B9-F7E0574C5C2C}")
+            .method("StrToFloat", routine(SafeStrToFloat), "Text", "With the session's separators; 0 for no number")
+            .method("FloatToSql", FloatToSql, "Number", "An SQL literal")
+            .method("StrToInt", routine(SafeStrToInt), "Text", "0 for no whole number")
+            .method("PadLeft", padWithCode, "Text, Width, CharCode", "Fills the text up on the left")
+            .method("MessageBox", routine(ShowMessageBox), "Text, Kind", "Tells or asks the user, and gives the answer")
+            .method("AppVersion", AppVersion, "The host application's version; empty without one")
+            .method("RoundTo", RoundTo, "Value, Decimals", "Rounds half away from zero")
+            .method("OpenDocument", OpenDocument, "Path", "Opens a file or an address; needs windows")
+            .method("Reserved16", [](Self&, int) {}, "Number", "Does nothing")
+            .method("RaiseError", RaiseError, "Text", "Fails with that text")
+            .method("Sleep", Sleep, "Milliseconds", "Waits")
+            .method("ProcessMessages", ProcessMessages, "Lets the host's windows work")
+            .method("NewStringList", [](Self&) { return makeObject<TKavStrings>(); }, "An empty list of lines")
+            .method("CheckCreditCard", routine(CreditCardLuhnCheck), "Number", "16 digits with a right check digit")
+            .method("CustomParam", CustomParam, "Group, Key", "A custom parameter; empty when there is none")
+            .method("AmountInWords", AmountInWords, "Amount, Digits", "In Turkish words, with that many decimals")
+            .method("AmountInWordsEnglish", AmountInWordsEnglish, "Amount, WithDecimals, Digits", "In English words")
+            .method("PostMessage", toWindow<&DesktopPort::PostMessage>, windowMessage, "Posts to a window")
+            .method("SendMessage", toWindow<&DesktopPort::SendMessage>, windowMessage, "Gives the window's answer")
+            .method("CustomParamExists", routine(IsSwitchOn), "Group, Key", "There is such a custom parameter")
+            .build();
+    return table;
+}
+
+} // namespace talvoren

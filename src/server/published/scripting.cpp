@@ -1,0 +1,47 @@
+#include "platform/automation/class.hpp"
+#include "scripting/core.hpp"
+#include "scripting/messaging.hpp"
+#include "scripting/query/common_query.hpp"
+#include "scripting/query/condition_query.hpp"
+#include "scripting/query/connection_object.hpp"
+#include "scripting/script_engine.hpp"
+#include "scripting/utilities/registry.hpp"
+#include "scripting/utilities/session_view.hpp"
+#include "scripting/utilities/utilities.hpp"
+#include "server/published/areas.hpp"
+
+namespace talvoren {
+namespace {
+
+/// Script objects are known by their interfaces alone.
+template <typename T>
+void publish(Library& library, std::string help) {
+    library.handedOut<T>(T::staticClass().typeName(), T::staticClass().interfaceId(), std::move(help));
+}
+
+} // namespace
+
+void publishScripting(Library& library) {
+    publish<KavrinCore>(library, "The root of the script objects");
+    publish<KavrinCoreWin32>(library, "Routines for text, numbers and windows");
+    publish<KavrinCoreDB>(library, "Routines for SQL text");
+    publish<KavrinCoreDate>(library, "Routines for dates");
+    publish<KavrinCoreLocalizationConvert>(library, "Dates in the session's calendar");
+    publish<KavrinCoreSession>(library, "The facts of a company session");
+    publish<DataGlobalObject>(library, "A session as a value");
+    publish<KavrinCoreScript>(library, "A script engine");
+    publish<KavrinCoreEMail>(library, "Sends e-mail");
+    publish<KavrinCoreSMS>(library, "A batch of text messages");
+    publish<KavrinRegistry>(library, "Settings of scripts");
+    publish<TKavStrings>(library, "A list of lines");
+    publish<TKavComDispatcher>(library, "Makes query objects");
+    publish<TKavComQuery>(library, "A query of a script");
+    publish<TKavComField>(library, "One of its fields");
+    publish<TKavFieldDefs>(library, "Describes its fields");
+    publish<QueryConnection>(library, "Its connection");
+    publish<TKavIntXQuery>(library, "The query of a condition script");
+    publish<TKavIntField>(library, "One of its fields");
+    publish<TKavIntStrings>(library, "The lines of its statement");
+}
+
+} // namespace talvoren
