@@ -45,7 +45,8 @@ constexpr Language azerbaijani{
 
 constexpr Language english{
     .units = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"},
-    .teens = {"", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"},
+    .teens = {"", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen",
+              "Nineteen"},
     .tens = {"", "Ten", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"},
     .hundred = "Hundred",
     .scales = {"", "Thousand", "Million", "Billion", "Trillion"},

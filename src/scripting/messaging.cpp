@@ -20,13 +20,12 @@ std::string failureOf(const std::invocable auto& work) {
 
 const Class& KavrinCoreEMail::staticClass() {
     using Self = KavrinCoreEMail;
-    static const Class table =
-        Class::of<Self>("IKavrinCoreEMail", "{09930EC3-B2C7-4593-9EE4-0D037DE8F89D}")
-            .method("BeginBatch", &Self::BeginBatch, "Begins a series of sends")
-            .method("EndBatch", &Self::EndBatch, "Ends it, and shows the results")
-            .method("Send", &Self::Send, "Recipients, CopyRecipients, Subject, Files, Body",
-                    "Sends as the session's user; true when the mail has gone")
-            .build();
+    static const Class table = Class::of<Self>("IKavrinCoreEMail", "{09930EC3-B2C7-4593-9EE4-0D037DE8F89D}")
+                                   .method("BeginBatch", &Self::BeginBatch, "Begins a series of sends")
+                                   .method("EndBatch", &Self::EndBatch, "Ends it, and shows the results")
+                                   .method("Send", &Self::Send, "Recipients, CopyRecipients, Subject, Files, Body",
+                                           "Sends as the session's user; true when the mail has gone")
+                                   .build();
     return table;
 }
 

@@ -48,20 +48,26 @@ const Class& KavrinCoreScript::staticClass() {
     static const Class table =
         Class::of<Self>("IKavrinCoreScript", "{FF79A866-BA58-4804-85A4-4A2D52E45C05}")
             .method("AddObject", &Self::AddObject, "Name, Object, AddMembers = 0", "Gives scripts an object")
-            .method("Reset", [](Self& self) { self.control_->Reset(); }, "Drops all code and objects, KavrinCore too")
-            .method("AddCode", [](Self& self, const std::string& code) { self.control_->AddCode(code); }, "Code",
-                    "Adds declarations, and runs the statements among them")
+            .method(
+                "Reset", [](Self& self) { self.control_->Reset(); }, "Drops all code and objects, KavrinCore too")
+            .method(
+                "AddCode", [](Self& self, const std::string& code) { self.control_->AddCode(code); }, "Code",
+                "Adds declarations, and runs the statements among them")
             .method("Eval", &Self::Eval, "Expression", "The value of an expression")
             .method("ExecuteStatement", &Self::ExecuteStatement, "Statement", "Runs statements")
-            .property("Error", [](Self& self) { return self.control_->Error(); }, "What the last call failed with")
-            .property("GlobalCodeObject", [](Self& self) { return self.control_->CodeObject(); },
-                      "Has the global procedures and variables as members")
-            .property("Language", [](Self& self) { return self.control_->Language(); },
-                      [](Self& self, const std::string& name) { self.control_->SetLanguage(name); },
-                      "VBS or VBScript; setting it resets the engine")
-            .property("Timeout", [](Self& self) { return self.control_->Timeout(); },
-                      [](Self& self, std::int32_t limit) { self.control_->SetTimeout(limit); },
-                      "In milliseconds; -1 for none")
+            .property(
+                "Error", [](Self& self) { return self.control_->Error(); }, "What the last call failed with")
+            .property(
+                "GlobalCodeObject", [](Self& self) { return self.control_->CodeObject(); },
+                "Has the global procedures and variables as members")
+            .property(
+                "Language", [](Self& self) { return self.control_->Language(); },
+                [](Self& self, const std::string& name) { self.control_->SetLanguage(name); },
+                "VBS or VBScript; setting it resets the engine")
+            .property(
+                "Timeout", [](Self& self) { return self.control_->Timeout(); },
+                [](Self& self, std::int32_t limit) { self.control_->SetTimeout(limit); },
+                "In milliseconds; -1 for none")
             .field("AllowUI", &Self::AllowUI, "Whether scripts may show messages")
             .build();
     return table;

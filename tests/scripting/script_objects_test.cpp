@@ -20,14 +20,15 @@ struct Libraries : MailPort, SmsPort, WorkflowPathPort, ScriptLibraryPort {
     void EPostaKutuphanesiYukle() override { calls.emplace_back("load"); }
     void EPostaSonucGoster() override { calls.emplace_back("show"); }
     bool EPostaGonder(const Mail& mail) override {
-        calls.push_back(join(std::array{mail.recipients, mail.copyRecipients, mail.subject, mail.files, mail.body}, " "));
+        calls.push_back(
+            join(std::array{mail.recipients, mail.copyRecipients, mail.subject, mail.files, mail.body}, " "));
         return true;
     }
     void Gonder(const SmsBatch& batch) override {
         if (std::exchange(unreachable, false)) throw Exception{"unreachable"};
         for (const auto& one : batch.messages)
-            calls.push_back(
-                fmt::format("{} {} {} {} {} {}", batch.reference, one.sequence, one.text, one.phone, one.code, one.name));
+            calls.push_back(fmt::format("{} {} {} {} {} {}", batch.reference, one.sequence, one.text, one.phone,
+                                        one.code, one.name));
     }
     std::string PathGoster(const PathRequest&) override { return path; }
     Ref<Object> GetAppGlobalCodeObject() override { return makeObject<TKavStrings>(); }

@@ -92,7 +92,8 @@ void addBuffers(ClassBuilder<Self>& table) {
         .method("GetRecord", GetRecord, "Buffer, Mode, DoCheck",
                 "Fills Buffer with an array of the current (0), next (1) or prior (2) row; gives 3 when closed")
         .property("RecordSize", ofQuery(&TXQuery::FieldCount), "The number of values in that array")
-        .method("FreeRecordBuffer", [](Self&, Variant& buffer) { buffer = {}; }, "Buffer", "Empties it")
+        .method(
+            "FreeRecordBuffer", [](Self&, Variant& buffer) { buffer = {}; }, "Buffer", "Empties it")
         .method("GetFieldData", GetFieldData, "Field, Buffer", "Fills Buffer with a field's value; false for NULL")
         .method("SetFieldData", SetFieldData, "Field, Buffer", "Sets a field")
         .property("QueryHandle", [](Self& self) { return self.objectHandle(); }, "A number that stands for the query");
@@ -121,16 +122,20 @@ void TKavComQuery::addStatement(Table& table) {
         .property("IsCursorOpen", ofQuery(&TXQuery::Active), "The query is open")
         .property("TableNameFromSQL", ofQuery(&TXQuery::GetTableNameFromSQL), "The table that the statement names")
         .method("Clone", &Self::Clone, "A query with the same settings and no statement")
-        .method("DateToSql", [](Self&, DateTime date) { return DateToDbStr(date); }, "Date", "Without quotes")
-        .method("FloatToSql", [](Self&, double number) { return FloatToSqlStr(number).str(); }, "Number", "A literal")
+        .method(
+            "DateToSql", [](Self&, DateTime date) { return DateToDbStr(date); }, "Date", "Without quotes")
+        .method(
+            "FloatToSql", [](Self&, double number) { return FloatToSqlStr(number).str(); }, "Number", "A literal")
         .method("ReservedText", [](Self&, int) { return ""; }, "Number", "Always empty");
 }
 
 void TKavComQuery::addRecord(Table& table) {
     table.property("Fields(Index)", &Self::Fields, "A field, from 0")
         .method("FieldByName", &Self::FieldByName, "Name", "The field of that name")
-        .property("FieldDefs", [](Self& self) { return makeObject<TKavFieldDefs>(self.query_); }, "Describes the fields")
-        .method("ProbeFieldDefs", [](Self&, int) {}, "Number", "Does nothing")
+        .property(
+            "FieldDefs", [](Self& self) { return makeObject<TKavFieldDefs>(self.query_); }, "Describes the fields")
+        .method(
+            "ProbeFieldDefs", [](Self&, int) {}, "Number", "Does nothing")
         .method("NextEx", ofQuery(&TXQuery::MoveNextEx), "GoLastAtEof", "Goes to the next row")
         .method("PriorEx", ofQuery(&TXQuery::MovePriorEx), "GoFirstAtBof", "Goes to the row before")
         .method("FindKey", FindKey, "Keys", "Goes to the row of that key; a line whose Objects is not 1 counts as 0")
@@ -169,8 +174,8 @@ TKavComQuery::~TKavComQuery() {
 }
 
 Ref<TKavStrings> TKavComQuery::sqlLinesOf(const std::shared_ptr<TXQuery>& query) {
-    return makeObject<TKavStrings>(SharedText{[query] { return query->SQL().str(); },
-                                              [query](Text text) { query->SetSQL(trustedSql(text)); }});
+    return makeObject<TKavStrings>(
+        SharedText{[query] { return query->SQL().str(); }, [query](Text text) { query->SetSQL(trustedSql(text)); }});
 }
 
 Ref<TKavStrings> TKavComQuery::masterFieldsOf(const std::shared_ptr<TXQuery>& query) {

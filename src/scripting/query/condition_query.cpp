@@ -30,7 +30,8 @@ const Class& TKavIntXQuery::staticClass() {
             .method("FieldByName", FieldByName, "Name", "The field of that name")
             .property("KavrinProgram", ofQuery(&TXQuery::KavrinProgram), "The program package")
             .property("DataBaseType", ofQuery(&TXQuery::DataBaseType), "0 SQL Server, 2 Oracle")
-            .property("ReservedNumber", [](Self&) { return 0; }, "Always 0")
+            .property(
+                "ReservedNumber", [](Self&) { return 0; }, "Always 0")
             .property("DataBaseName", ofQuery(&TXQuery::DataBaseName), "The database of the last open")
             .property("UserName", ofQuery(&TXQuery::UserName), "Its login")
             .property("PassWord", &Self::PassWord, "The token that stands for its password")
@@ -43,7 +44,9 @@ void TKavIntXQuery::Open() {
 }
 
 bool TKavIntXQuery::OpenSQL(const std::string& text) {
-    Ref{SQL}->putProperty("Text", text);
+    Ref {
+        SQL
+    } -> putProperty("Text", text);
     return query_->OpenSQL(trustedSql(text));
 }
 

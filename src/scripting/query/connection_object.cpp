@@ -8,15 +8,14 @@ namespace talvoren {
 
 const Class& QueryConnection::staticClass() {
     using Self = QueryConnection;
-    static const Class table =
-        Class::of<Self>("IQueryConnection", "{8C1E6B52-7F0D-4A39-B6E4-52D9A7C30F18}")
-            .method("BeginTrans", &Self::BeginTrans, "Begins a transaction; they do not nest")
-            .method("CommitTrans", &Self::CommitTrans, "Commits it")
-            .method("RollbackTrans", &Self::RollbackTrans, "Undoes it")
-            .method("Execute", &Self::Execute, "CommandText, RecordsAffected",
-                    "Runs a statement as it stands, and gives the number of rows that it wrote")
-            .property("DefaultDatabase", &Self::DefaultDatabase, "The name of the database")
-            .build();
+    static const Class table = Class::of<Self>("IQueryConnection", "{8C1E6B52-7F0D-4A39-B6E4-52D9A7C30F18}")
+                                   .method("BeginTrans", &Self::BeginTrans, "Begins a transaction; they do not nest")
+                                   .method("CommitTrans", &Self::CommitTrans, "Commits it")
+                                   .method("RollbackTrans", &Self::RollbackTrans, "Undoes it")
+                                   .method("Execute", &Self::Execute, "CommandText, RecordsAffected",
+                                           "Runs a statement as it stands, and gives the number of rows that it wrote")
+                                   .property("DefaultDatabase", &Self::DefaultDatabase, "The name of the database")
+                                   .build();
     return table;
 }
 

@@ -55,7 +55,8 @@ const Class& KavrinCoreLocalizationConvert::staticClass() {
     static const Class table =
         Class::of<KavrinCoreLocalizationConvert>("IKavrinCoreLocalizationConvert",
                                                  "{1E665445-B268-4B63-87F5-BC22C319593C}")
-            .method("DateStrToFarsi", routine(Convert::DateStrToFarsi), "Text", "A Gregorian date text as a Persian one")
+            .method("DateStrToFarsi", routine(Convert::DateStrToFarsi), "Text",
+                    "A Gregorian date text as a Persian one")
             .method("FarsiStrToDate", routine(Convert::FarsiStrToDate), "Text", "The date of a Persian date text")
             .method("IsFarsiDateStr", routine(Convert::IsFarsiDateStr), "Text", "The text is a Persian date")
             .method("DateToStr", routine(Convert::DateToStr), "Date", "As the user reads it")

@@ -87,7 +87,8 @@ std::optional<db::Value> KavrinRegistry::stored(std::string_view column, Name na
 void KavrinRegistry::store(Name name, db::Value number, db::Value text) {
     const db::Parameter parameters[]{
         {"P1", CurrentPath()}, {"P2", upperAscii(name)}, {"P3", std::move(number)}, {"P4", std::move(text)}};
-    const SqlText update = "UPDATE KAVRINREGISTRY SET REGNUMBERVAL=:P3, REGBLOBVAL=:P4 WHERE REGKEY=:P1 AND REGNAME=:P2";
+    const SqlText update =
+        "UPDATE KAVRINREGISTRY SET REGNUMBERVAL=:P3, REGBLOBVAL=:P4 WHERE REGKEY=:P1 AND REGNAME=:P2";
     const SqlText insert =
         "INSERT INTO KAVRINREGISTRY (REGKEY, REGNAME, REGNUMBERVAL, REGBLOBVAL) VALUES (:P1, :P2, :P3, :P4)";
     const bool exists = stored(numberColumn, name).has_value();

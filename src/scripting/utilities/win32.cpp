@@ -82,11 +82,13 @@ const Class& KavrinCoreWin32::staticClass() {
             .method("AppVersion", AppVersion, "The host application's version; empty without one")
             .method("RoundTo", RoundTo, "Value, Decimals", "Rounds half away from zero")
             .method("OpenDocument", OpenDocument, "Path", "Opens a file or an address; needs windows")
-            .method("Reserved16", [](Self&, int) {}, "Number", "Does nothing")
+            .method(
+                "Reserved16", [](Self&, int) {}, "Number", "Does nothing")
             .method("RaiseError", RaiseError, "Text", "Fails with that text")
             .method("Sleep", Sleep, "Milliseconds", "Waits")
             .method("ProcessMessages", ProcessMessages, "Lets the host's windows work")
-            .method("NewStringList", [](Self&) { return makeObject<TKavStrings>(); }, "An empty list of lines")
+            .method(
+                "NewStringList", [](Self&) { return makeObject<TKavStrings>(); }, "An empty list of lines")
             .method("CheckCreditCard", routine(CreditCardLuhnCheck), "Number", "16 digits with a right check digit")
             .method("CustomParam", CustomParam, "Group, Key", "A custom parameter; empty when there is none")
             .method("AmountInWords", AmountInWords, "Amount, Digits", "In Turkish words, with that many decimals")
