@@ -3,6 +3,7 @@
 #include "core/parameters/numbered.hpp"
 #include "core/port_bundle.hpp"
 #include "core/services/numeric_display.hpp"
+#include "platform/automation/object.hpp"
 #include "platform/base/date_time.hpp"
 
 #include <string>
@@ -94,6 +95,13 @@ public:
     virtual std::vector<TTahsilatRec> HizliTahsilatFormuAc(TTahsilatFormInput& invoice) = 0;
 };
 
+/// So many are free for each full threshold that is bought.
+struct FreeGoodsTerms {
+    std::string stockCode; ///< Empty for the line's own item.
+    Numbered<double, 2> thresholds;
+    Numbered<double, 2> quantities;
+};
+
 /// What the conditions of a document grant one line.
 struct LineTerms {
     double price = 0;
@@ -102,6 +110,13 @@ struct LineTerms {
     Numbered<std::int32_t, 6> discountTypes;
     DateTime dueDate;
     std::int32_t dueDays = 0;
+    bool firstDiscountIsAmount = false;
+    FreeGoodsTerms freeGoods = {};
+    // Each slot is the number of a line discount, or 0.
+    std::string dueCode = {}; ///< Of KOSVADEGUN.
+    int dueDiscountSlot = 0;
+    int wasteDiscountSlot = 0;
+    std::int32_t wasteDiscountType = 0;
 };
 
 /// The general terms that were loaded for a document.
@@ -109,6 +124,13 @@ struct HeaderTerms {
     bool found = false; ///< Its condition has any.
     DateTime dueDate;
     Numbered<std::int32_t, 3> discountTypes;
+    double ISKORANI = 0;
+    int LISTEFIATI = 0;
+    std::int16_t VADEGUNU = 0;
+    std::string OdeKod = {};
+    // From the condition's master row
+    bool VADEBAZLISTEFIATI = false;
+    char VADEISKVEYAFAIZ = 0;
 };
 
 /// The sales or purchase conditions of one engine's documents.
@@ -120,6 +142,10 @@ public:
     virtual bool KosullariHazirla(const std::string& KosulKodu) = 0;
     virtual LineTerms KalemKosullariniBul(const TGnlKalem& line, std::int16_t VadeGunu, DateTime KosulTarihi,
                                           DateTime FiyatTarihi, int VarsayilanListeFiyati) = 0;
+    /// The rates of the line whose terms were found last, after its range discounts.
+    virtual Numbered<double, 6> KalemRangeIskontolari(const TGnlKalem& line) = 0;
+    /// A copy of those terms for a client: a FatKosulDetay.
+    virtual Ref<Object> lastTermsObject() const = 0;
     virtual HeaderTerms generalTerms() const = 0;
     /// The rates of the general discounts, for the lines as they are now.
     virtual Numbered<double, 3> BaslikKosullariniUygula() = 0;

@@ -35,22 +35,27 @@ struct RiskFinding {
     std::int32_t freeDays = 0;
 };
 
-/// Remembers a value of the header that the totals have replaced by one derived from it.
+/// Remembers a value of the header that a calculation has replaced by one derived from it.
+template <typename T>
 class GivenValue {
 public:
-    void replace(double& value, double derived) {
-        given_ = value;
-        derived_ = value = derived;
+    void remember(T given, T derived) {
+        given_ = given;
+        derived_ = derived;
+    }
+    void replace(T& value, T derived) {
+        remember(value, derived);
+        value = derived;
     }
     /// Unless the owner has set another since.
-    void restore(double& value) {
+    void restore(T& value) {
         if (derived_ == value) value = given_;
         derived_.reset();
     }
 
 private:
-    double given_ = 0;
-    std::optional<double> derived_;
+    T given_{};
+    std::optional<T> derived_;
 };
 
 /// What the owner or one step leaves for a later step. A reset clears it.
@@ -65,9 +70,13 @@ struct DocumentWork {
     int statusCode = 0;
 
     // They keep a second calculation from building on the results of the first.
-    Numbered<GivenValue, 3> ratesFromLines;
-    GivenValue regionalRate;
-    GivenValue freightByTonnage;
+    Numbered<GivenValue<double>, 3> ratesFromLines;
+    GivenValue<double> regionalRate;
+    GivenValue<double> freightByTonnage;
+    GivenValue<std::int16_t> paymentDays;
+    GivenValue<DateTime> paymentDate;
+    GivenValue<char> spare;
+    bool planIsOfPaymentCode = false;
     RiskFinding risk;
 };
 

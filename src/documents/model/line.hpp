@@ -75,6 +75,14 @@ struct KalemDetayKaydi {
     ShortText<15> REJIMKODU;
 };
 
+/// What a client has given a line, so that each calculation can start from there.
+struct EnteredValues {
+    // In the line's own unit; nothing for a line that was loaded.
+    std::optional<double> quantity;
+    std::optional<double> exportQuantity;
+    bool takesHeadersDays = false; ///< It was given no payment days.
+};
+
 /// L_Yedek9 of the head of a mixed parcel. That of a component is its head's INCKEYNO...
 inline constexpr std::int32_t parcelHeadLink = -1;
 /// ...or this, while the head has none.
@@ -233,6 +241,7 @@ struct TGnlKalem : LineIdentity {
 
     // Never stored
     EnumSet<LineFlag> flags;
+    EnteredValues entered;
     bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
     double TesMik = 0;
     double TesMFMik = 0;

@@ -16,7 +16,7 @@ enum class NoticeOperation {
     saved = 25, ///< Also the print kind of a document.
 };
 
-enum class PrintMode { printer, stream };
+enum class PrintMode { printer, stream, mailBody };
 
 struct PrintJob {
     static constexpr int noPrinter = -1;
@@ -29,7 +29,7 @@ struct PrintJob {
 
 struct PrintResult {
     bool printed = false;
-    std::string output;          ///< Of PrintMode::stream.
+    std::string output;          ///< Of a stream or a mail body.
     std::vector<int> pageValues; ///< As the design printer reports them.
 };
 

@@ -16,4 +16,8 @@ bool DizaynlaAkisaBas(TGnlFat& document, std::string& output, int design) {
     return result.printed;
 }
 
+std::string FaturaHTMLOlustur(TGnlFat& document, std::string subject) {
+    return DizaynBasimCalistir(document, {.mode = PrintMode::mailBody, .text = std::move(subject)}).output;
+}
+
 } // namespace talvoren

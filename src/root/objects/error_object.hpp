@@ -18,6 +18,7 @@ enum class ErrorCode : std::int32_t {
     valueNotAllowed = 203,
     valueOutOfRange = 204,
     wrongUse = 205,
+    tooMany = 206,
     noRight = 301,
     unknownUser = 306,
     wrongPassword = 307,
@@ -31,6 +32,8 @@ enum class ErrorCode : std::int32_t {
     deleteFailed = 504,
     notImplemented = 601,
     ruleBroken = 700,
+    printingFailed = 703,
+    notSupported = 704,
     reportWizardFailed = 800,
     reportFailed = 801,
 };
