@@ -153,6 +153,8 @@ struct FixedTerms : DocumentConditions {
         terms.dueDate = DateTime::of(2026, 7, 15);
         return terms;
     }
+    Numbered<double, 6> KalemRangeIskontolari(const TGnlKalem&) override { return {}; }
+    Ref<Object> lastTermsObject() const override { return {}; }
     HeaderTerms generalTerms() const override { return {}; }
     Numbered<double, 3> BaslikKosullariniUygula() override { return {}; }
 };
