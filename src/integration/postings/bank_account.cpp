@@ -5,6 +5,7 @@
 #include "core/session/environment.hpp"
 #include "integration/records/rounding.hpp"
 #include "integration/records/staging_record.hpp"
+#include "integration/services/chart.hpp"
 #include "platform/base/clock.hpp"
 
 namespace talvoren {
@@ -101,11 +102,7 @@ SqlText Yedek3Kosulu(bool leadingAnd, int mode) {
 BankLedgerAccount BankaMuhKoduAl(std::string_view bankAccount, const TXKavSet& parameters, bool testBlock) {
     TXQuery account;
     if (!openLedgerAccount(account, bankAccount)) return {};
-    std::string blocks;
-    if (testBlock)
-        for (const auto* column : {"CREF1", "CREF2", "CREF3", "CREF4", "CREF5"})
-            blocks += parameters[column].AsString();
-    return {account["HESAP_KODU"].AsString(), positionOf(account["HS_BLKZ"].AsString(), blocks) > 0};
+    return {account["HESAP_KODU"].AsString(), testBlock && inReferenceBlock(account, parameters)};
 }
 
 std::string BankaMuhKoduBul(std::string_view bankAccount) {

@@ -25,6 +25,12 @@ std::optional<std::string> MuhHesapAdiAl(std::string& code, bool refuseLinked) {
     return account["HS_ADI"].AsString();
 }
 
+bool inReferenceBlock(const TXKavSet& account, const TXKavSet& parameters) {
+    std::string blocks;
+    for (const auto* column : {"CREF1", "CREF2", "CREF3", "CREF4", "CREF5"}) blocks += parameters[column].AsString();
+    return positionOf(account["HS_BLKZ"].AsString(), blocks) > 0;
+}
+
 std::string MuhTutarFormati() {
     const std::string whole = "#,##0";
     try {
