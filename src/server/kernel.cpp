@@ -11,6 +11,7 @@
 #include "server/factories/integration.hpp"
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
+#include "server/factories/payments.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
@@ -107,11 +108,13 @@ const Class& Kernel::staticClass() {
 
             .with(addIntegrationFactories)
 
+            .with(addPaymentFactories)
+
             .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))
 
             .with(addScriptingFactories)
 
-            .with(notBuilt<Kernel>({"yeniKasa", "yeniCekSenAna", "yeniDekont", "yeniCSDekont", "yeniDekomas"}))
+            .with(notBuilt<Kernel>({"yeniKasa", "yeniCekSenAna", "yeniDekont", "yeniDekomas"}))
 
             .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
                                     "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",

@@ -11,6 +11,7 @@ const Library& serverLibrary() {
         publishMasterData(published);
         publishIntegration(published);
         publishStock(published);
+        publishPayments(published);
         publishScripting(published);
         return published;
     }();

@@ -25,6 +25,7 @@ void publishRoot(Library& library);
 void publishMasterData(Library& library);
 void publishIntegration(Library& library);
 void publishStock(Library& library);
+void publishPayments(Library& library);
 void publishScripting(Library& library);
 
 } // namespace talvoren

@@ -27,11 +27,15 @@ ForeignAmount fittedTo(const std::string& account, ForeignAmount amount) {
 } // namespace
 
 Collection::Collection(const TDekTahsil& source)
-    : voucher{source}, note{source.DEKONT_PRGNO == notePaymentProgram},
+    : voucher{source},
+      note{source.DEKONT_PRGNO == notePaymentProgram},
       paper{source.EvrakVerisi["DOVTIP"].AsInteger(), source.EvrakVerisi["DOVTUT"].AsFloat()},
-      KurFarkiTutari{source.DEKKURFARKI}, ToplamTutar{source.DEKTUTAR + KurFarkiTutari},
-      MasrafTutari{source.TAHSILMASRAFTUT}, BankaTutari{ToplamTutar - MasrafTutari},
-      decimals_{voucherDecimals()[TNDSTip::ndsDovtutar]}, key_{keyOf(source)} {}
+      KurFarkiTutari{source.DEKKURFARKI},
+      ToplamTutar{source.DEKTUTAR + KurFarkiTutari},
+      MasrafTutari{source.TAHSILMASRAFTUT},
+      BankaTutari{ToplamTutar - MasrafTutari},
+      decimals_{voucherDecimals()[TNDSTip::ndsDovtutar]},
+      key_{keyOf(source)} {}
 
 std::string Collection::project() const {
     return session().Proje ? voucher.DEKPROJEKODU : "";

@@ -59,7 +59,8 @@ private:
         if (isBlank(result)) throw EPostingRefused{postingMessage(PostingMessage::noExchangeAccount)};
 
         const auto addHalf = [&](const std::string& account, double debit, const char* noteText) {
-            const auto text = BelgeNoDuzenle(voucher_.SC_NO) + (run_.note ? noteText : " NOLU ÇEK TAH. KUR FARKI KAYDI");
+            const auto text =
+                BelgeNoDuzenle(voucher_.SC_NO) + (run_.note ? noteText : " NOLU ÇEK TAH. KUR FARKI KAYDI");
             add(plain(account), run_.directed(debit), {voucher_.DEKDOVTIPI},
                 run_.described(DescriptionKind::exchangeRecord, text), Collection::ofExchangeDifference);
         };

@@ -213,7 +213,8 @@ private:
     }
 
     void requireBankAccount(const std::string& code, const std::vector<int>& types, const std::string& role) {
-        if (!found_.OpenSQL(sql("SELECT * FROM BnkHesSabitOtr WHERE KavHesKodu = {} AND HesapTipi IN ({})", code, types)))
+        if (!found_.OpenSQL(
+                sql("SELECT * FROM BnkHesSabitOtr WHERE KavHesKodu = {} AND HesapTipi IN ({})", code, types)))
             refuse(ErrorCode::notDefined, role + " BNKHESSABITOTR tablosunda tanımsız");
         if (found_["KILIT"].AsChar() == 'E') refuse(ErrorCode::ruleBroken, code + "Banka hesap kodu kilitli.");
     }

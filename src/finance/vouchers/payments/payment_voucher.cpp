@@ -107,8 +107,7 @@ bool TDekCekSen::CSDOdeme(TCekSenType Tablo) {
 bool TDekCekSen::BCSDOdeme(TCekSenType Tablo) {
     const auto bracket = enterSession();
     const bool note = namesNotes(*this, Tablo, "Sadece Borç Çek (tablo=0) ve senetleri (tablo=1) ödenebilir.");
-    PaidPaper paper{*this, note ? TCekSenType::csBSEN : TCekSenType::csBCEK,
-                    "Evrak okunmaya çalışılırken hata oluştu"};
+    PaidPaper paper{*this, note ? TCekSenType::csBSEN : TCekSenType::csBCEK, "Evrak okunmaya çalışılırken hata oluştu"};
     BorcEvrakKontrol(*this, paper);
 
     const auto date = Islem_Tarihi.isSet() ? Islem_Tarihi : today();

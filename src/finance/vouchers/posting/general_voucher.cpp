@@ -120,8 +120,8 @@ void TGenelDekont::StokHareketleriniSil() {
     const auto linePosition = seriesPosition + seriesWidth + std::max(numberWidth, textLength(number));
     const auto lineNumber = tryParseInteger(midText(key, linePosition, lineWidth)).value_or(0);
 
-    auto statement = sql("DELETE FROM STHAR WHERE SUBE_KODU={} AND STHAR_FTIRSIP='Z' AND FISNO = {}", stockBranch(*this),
-                         stockSlipNumber(midText(key, seriesPosition, seriesWidth), number));
+    auto statement = sql("DELETE FROM STHAR WHERE SUBE_KODU={} AND STHAR_FTIRSIP='Z' AND FISNO = {}",
+                         stockBranch(*this), stockSlipNumber(midText(key, seriesPosition, seriesWidth), number));
     if (lineNumber > 0) statement += sql(" AND SIRA = {}", lineNumber);
     TXQuery{}.ExecSQL(std::move(statement));
 }

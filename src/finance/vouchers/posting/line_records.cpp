@@ -145,7 +145,8 @@ private:
     void addDeduction(TMuhKayit record, double amount, const std::string& account, DescriptionKind kind,
                       std::string_view tag) const {
         if (amount <= 0) return;
-        if (isBlank(account)) throw EPostingRefused{trim(tag) + " : " + postingMessage(PostingMessage::noLedgerAccount)};
+        if (isBlank(account))
+            throw EPostingRefused{trim(tag) + " : " + postingMessage(PostingMessage::noLedgerAccount)};
         record.Code = account;
         record.Description = description(kind, tag);
         record.Amount = -line_.onItsSide(amount);

@@ -17,13 +17,23 @@ PostedLine::Kind kindOf(char side) {
 } // namespace
 
 PostedLine::PostedLine(const TGenelDekont& poster)
-    : engine{poster}, row{*poster.SatirVerisi}, kind{kindOf(row["C_M"].AsChar())}, debit{row["B_A"].AsChar() == 'B'},
-      code{row["KOD"].AsString()}, series{row["SERI_NO"].AsString()}, number{row["DEKONT_NO"].AsString()},
+    : engine{poster},
+      row{*poster.SatirVerisi},
+      kind{kindOf(row["C_M"].AsChar())},
+      debit{row["B_A"].AsChar() == 'B'},
+      code{row["KOD"].AsString()},
+      series{row["SERI_NO"].AsString()},
+      number{row["DEKONT_NO"].AsString()},
       project{session().Proje ? row["PROJE_KODU"].AsString() : ""},
-      representative{company().PlasiyerVar ? row["PLASIYER"].AsString() : ""}, date{row["TARIH"].AsDateTime()},
-      quantity{row["MIKTAR"].AsFloat()}, amount{row["TUTAR"].AsFloat()}, vat{row["YEDEK3"].AsFloat()},
-      currency{row["DOVTIP"].AsSmallInt()}, currencyAmount{row["DOVTUT"].AsFloat()},
-      currencyVat{row["KDVDOVIZ"].AsFloat()}, valueDays{row["VALORGUN"].AsSmallInt()},
+      representative{company().PlasiyerVar ? row["PLASIYER"].AsString() : ""},
+      date{row["TARIH"].AsDateTime()},
+      quantity{row["MIKTAR"].AsFloat()},
+      amount{row["TUTAR"].AsFloat()},
+      vat{row["YEDEK3"].AsFloat()},
+      currency{row["DOVTIP"].AsSmallInt()},
+      currencyAmount{row["DOVTUT"].AsFloat()},
+      currencyVat{row["KDVDOVIZ"].AsFloat()},
+      valueDays{row["VALORGUN"].AsSmallInt()},
       numbersInDescription{parameterIsOn("YEDEK5")} {}
 
 std::string PostedLine::numberedDescription(int width, std::string_view tag) const {

@@ -1,0 +1,11 @@
+#include "finance/vouchers/payments/payment_voucher.hpp"
+#include "server/published/areas.hpp"
+
+namespace talvoren {
+
+void publishPayments(Library& library) {
+    library.handedOut<TDekCekSen>("DekCekSen", "{DF1CCD52-2D0C-4787-8208-45EE0CE9CA7B}", "DekCekSen Object");
+    TALVOREN_PUBLISH_ENUM(library, TDekCSTip, csCek, csSenet);
+}
+
+} // namespace talvoren
