@@ -1,11 +1,14 @@
 #include "server/built_in_ports.hpp"
 
+#include "invoice/conditions/port.hpp"
 #include "suite/built_in_libraries.hpp"
 
 namespace talvoren {
 
 std::shared_ptr<const Ports> builtInPorts() {
-    return std::make_shared<const Ports>(builtInLibraries());
+    auto ports = builtInLibraries();
+    ports.plug<ConditionsPort>(std::make_shared<ConditionsLibrary>());
+    return std::make_shared<const Ports>(std::move(ports));
 }
 
 } // namespace talvoren

@@ -10,6 +10,7 @@ const Library& serverLibrary() {
         publishRoot(published);
         publishMasterData(published);
         publishIntegration(published);
+        publishConditions(published);
         publishStock(published);
         publishPayments(published);
         publishScripting(published);

@@ -127,6 +127,7 @@ void applyConditions(TGnlFat& document, TGnlKalem& line) {
     for (int n = 1; n <= std::min(discounts, line.SatIsk.size()); ++n) {
         line.SatIsk[n] = terms.discounts[n];
         line.SatIskTipi[n] = terms.discountTypes[n];
+        line.Isk_Flag = terms.firstDiscountIsAmount;
     }
     if (isRealDate(terms.dueDate) && terms.dueDate >= header.TARIH) {
         line.VADE_TARIHI = terms.dueDate;

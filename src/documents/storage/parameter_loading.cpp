@@ -1,15 +1,11 @@
 #include "documents/storage/parameter_loading.hpp"
 
+#include "core/containers/process_cache.hpp"
 #include "core/parameters/company.hpp"
 #include "core/parameters/parameter_row.hpp"
 #include "documents/storage/parameter_columns.hpp"
 #include "platform/base/lasting.hpp"
 #include "platform/base/numbers.hpp"
-
-#include <fmt/core.h>
-
-#include <map>
-#include <mutex>
 
 namespace talvoren {
 namespace {
@@ -109,39 +105,13 @@ TFatuPrm loadSide(TXQuery& query, ParameterSide side, int branch) {
     return FaturaParametreKaydiOku(query, side);
 }
 
-/// No statement runs under its lock: that could wait for a writer that waits for the cache.
-class ParameterCache {
-public:
-    std::optional<InvoiceParameters> find(const std::string& key) {
-        const std::scoped_lock lock{mutex_};
-        const auto found = entries_.find(key);
-        return found == entries_.end() ? std::nullopt : std::optional{found->second};
-    }
-    /// Of two threads that load at once, both get the first one's answer.
-    InvoiceParameters keep(const std::string& key, const InvoiceParameters& loaded) {
-        const std::scoped_lock lock{mutex_};
-        return entries_.try_emplace(key, loaded).first->second;
-    }
-    void clear() {
-        const std::scoped_lock lock{mutex_};
-        entries_.clear();
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<std::string, InvoiceParameters> entries_;
-};
-
-ParameterCache& cache() {
-    static Lasting<ParameterCache> ofProcess;
+ProcessCache<InvoiceParameters>& cache() {
+    static Lasting<ProcessCache<InvoiceParameters>> ofProcess;
     return ofProcess.value;
 }
 
-/// Companies of one name may live in two root folders, and an Oracle company is known by its login.
 std::string FaturaParametreAnahtari(int branch) {
-    const auto& current = session();
-    return fmt::format("{}\n{}\n{}\n{}\n{}", current.KokDizin, current.VeriTabaniSunucusu, current.VeriTabaniAdi,
-                       onOracle() ? current.VeriTabaniKullanicisi : "", branch);
+    return companyKey(branch);
 }
 
 } // namespace
@@ -161,10 +131,10 @@ void VarsayilanFaturaParametreEkle(TXQuery& query, ParameterSide side, int branc
 
 InvoiceParameters FaturaParametreleriniYukle(TXQuery& query, int branch) {
     if (branch == EngineSetup::sessionBranch) branch = session().GetSubeKodu();
-    const auto key = FaturaParametreAnahtari(branch);
-    if (auto known = cache().find(key)) return *std::move(known);
-    return cache().keep(
-        key, {loadSide(query, ParameterSide::sales, branch), loadSide(query, ParameterSide::purchase, branch)});
+    return cache().findOrLoad(FaturaParametreAnahtari(branch), [&] {
+        return InvoiceParameters{loadSide(query, ParameterSide::sales, branch),
+                                 loadSide(query, ParameterSide::purchase, branch)};
+    });
 }
 
 void FaturaParametreOnbellekBosalt() {

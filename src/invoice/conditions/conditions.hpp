@@ -24,6 +24,7 @@ public:
 
     const TKosulMasRec& master() const { return master_; }
     const TKosulGenelRec& general() const { return general_; }
+    const TKosulDetay& lastResult() const { return lastResult_; }
     const TKosulIlaveRec& IlaveKosul(int index) const;
 
     /// The terms and gross price of a line. The price date and list number stand in where no row has its own.

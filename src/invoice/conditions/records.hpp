@@ -37,6 +37,14 @@ enum class ReportCodeMode : std::uint8_t {
 };
 
 using DiscountRates = Numbered<double, 6>;
+constexpr bool isDiscountSlot(int number) {
+    return number >= 1 && number <= DiscountRates::size();
+}
+
+/// False for a detail row whose range discount and free goods are meant for a group of lines.
+constexpr bool IslemTipiUygunMu(std::string_view ISLEMTIPI) {
+    return ISLEMTIPI != "G";
+}
 
 /// A row of KOSULMAS.
 struct TKosulMasRec {

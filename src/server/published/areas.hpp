@@ -24,6 +24,7 @@ std::vector<Constant> namedConstants(std::string_view names, const std::vector<E
 void publishRoot(Library& library);
 void publishMasterData(Library& library);
 void publishIntegration(Library& library);
+void publishConditions(Library& library);
 void publishStock(Library& library);
 void publishPayments(Library& library);
 void publishScripting(Library& library);

@@ -47,7 +47,7 @@ void takeLineDiscounts(TGnlKalem& line, const LineTerms& terms, const TFatuPrm& 
     for (int step = 1; step <= std::min<int>(parameters.KADEMELI, mostDiscounts); ++step) {
         line.SatIsk[step] = terms.discounts[step];
         line.SatIskTipi[step] = terms.discountTypes[step];
-        line.Isk_Flag = false;
+        line.Isk_Flag = terms.firstDiscountIsAmount;
     }
 }
 
