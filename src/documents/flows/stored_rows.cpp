@@ -83,6 +83,22 @@ Transaction beginFlow(TGnlFat& document, bool ownTransaction) {
     return ownTransaction ? IslemBaslat(document.Query) : Transaction::unlessOpen(document.Query.attachedConnection());
 }
 
+bool runFlow(TGnlFat& document, bool ownTransaction, const std::function<bool()>& work) {
+    try {
+        auto transaction = beginFlow(document, ownTransaction);
+        if ((ownTransaction && !transaction.active()) || !work()) return false;
+        transaction.commit();
+        return true;
+    } catch (const EAbort&) {
+        // The collector has been told.
+    } catch (const EKavDataBaseError& error) {
+        document.HataForm.addError(error.cause());
+    } catch (const Exception& error) {
+        document.HataForm.addError(error.what());
+    }
+    return false;
+}
+
 void execute(TGnlFat& document, const SqlText& statement) {
     reportingFailure(document.HataForm, document.Query, [&] { document.Query.ExecSQL(statement); });
 }

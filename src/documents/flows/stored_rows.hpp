@@ -39,6 +39,9 @@ int fileTableType(DocumentKind kind);
 /// one that cannot be begun is not active.
 Transaction beginFlow(TGnlFat& document, bool ownTransaction);
 
+/// Does the work in such a transaction. False, with the reason in the collector, when it answers false or raises.
+bool runFlow(TGnlFat& document, bool ownTransaction, const std::function<bool()>& work);
+
 // On the engine's Query. A failure is told to the collector and raised.
 void execute(TGnlFat& document, const SqlText& statement);
 void execute(TGnlFat& document, const SqlText& statement, std::string_view successText,

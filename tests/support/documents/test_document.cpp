@@ -58,6 +58,7 @@ TGnlKalem& TestDocument::add(std::string_view item, double quantity, std::option
     if (!StokKartiniKaleme(engine_, std::string{item}, line))
         throw Exception{fmt::format("The item {} cannot be taken. {}", item, complaints())};
     line.Sira = engine_.Kalemler.KalemSayisi() + 1;
+    if (isOrderOrOffer(engine_.kind())) line.Stra_SipKont = line.Sira;
     line.Sube_Kodu = engine_.Ust.Sube_Kodu;
     line.OLCUBR = 1;
     line.StHar_GCMik = quantity;

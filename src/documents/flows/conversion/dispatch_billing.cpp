@@ -241,24 +241,17 @@ bool IrsaliyeFaturaya(TGnlFat& note, const BillingRequest& request, TFaturaDocNu
     const ScopedValue options{note.Secenekler, note.Secenekler | DocumentOptions{convertingDispatchNote, newDocument}};
     // The invoice's rows exist by the time it is saved.
     note.Secenekler.remove(enteredByClient);
-    ScopeExit noteAgain{[&note, header = note.Ust] { note.Ust = header; }};
-    try {
-        auto transaction = beginFlow(note, request.ownTransaction);
-        if (request.ownTransaction && !transaction.active()) return false;
+    const auto noteHeader = note.Ust;
+    const bool billed = runFlow(note, request.ownTransaction, [&] {
         requireBillable(note, request);
         if (keepsNote(note))
             KeptNoteBilling{note, invoiceHeader(note, request)}.run(controller);
         else
             billInPlace(note, invoiceHeader(note, request), controller);
-        transaction.commit();
-    } catch (const EAbort&) {
-        return false;
-    } catch (const Exception& error) {
-        note.HataForm.addError(error.what());
-        return false;
-    }
-    noteAgain.dismiss();
-    return true;
+        return true;
+    });
+    if (!billed) note.Ust = noteHeader;
+    return billed;
 }
 
 } // namespace talvoren

@@ -217,19 +217,13 @@ bool BelgeSil(TGnlFat& document, TFaturaDocNumber* controller, const DeletionReq
     Deletion deletion{document, controller, request};
     if (!deletion.isAllowed()) return false;
     deletion.readLinesIfNeeded();
-    try {
-        auto transaction = beginFlow(document, request.ownTransaction);
-        if ((request.ownTransaction && !transaction.active()) || !deletion.hasNoSuccessors()) return false;
+    const bool deleted = runFlow(document, request.ownTransaction, [&] {
+        if (!deletion.hasNoSuccessors()) return false;
         deletion.deleteRows();
-        transaction.commit();
-    } catch (const EAbort&) {
-        return false;
-    } catch (const Exception& error) {
-        document.HataForm.addError(error.what());
-        return false;
-    }
-    if (!document.has(DocumentOption::noNotice)) BildirimGonder(document, nullptr, NoticeOperation::deleted);
-    return true;
+        return true;
+    });
+    if (deleted && !document.has(DocumentOption::noNotice)) BildirimGonder(document, nullptr, NoticeOperation::deleted);
+    return deleted;
 }
 
 bool UstBilgiSil(TGnlFat& document, const TGnlUst& header) {

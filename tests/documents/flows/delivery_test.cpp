@@ -1,0 +1,150 @@
+#include "documents/flows/flows.hpp"
+
+namespace talvoren::test {
+namespace {
+
+using enum DocumentKind;
+using namespace testing;
+
+struct Delivering : Flows {
+    void receive(const char* item, double quantity, int serial) {
+        TestDocument receipt{purchaseDispatch, "S001", number(serial)};
+        receipt.add(item, quantity);
+        ASSERT_TRUE(saves(receipt));
+    }
+    Rows linesOf(int serial, const std::string& columns = "STOK_KODU, STHAR_GCMIK, STHAR_MALFISK") {
+        return demo.rows("SELECT " + columns + " FROM TBLSTHAR WHERE STHAR_GCKOD = 'C' AND FISNO = '" + number(serial) +
+                         "' ORDER BY SIRA");
+    }
+    Rows delivered() { return demo.rows("SELECT FIRMA_DOVTUT, FIRMA_DOVMAL FROM TBLSIPATRA ORDER BY SIRA"); }
+};
+
+TEST_F(Delivering, AnOrderBecomesAnInvoiceOnce) {
+    setParameters("C_YEDEK20 = 'H', C_YEDEK3 = 'E'");
+    TestDocument order{salesOrder, "M001"};
+    order->Ust.ODEMEGUNU = 30;
+    ASSERT_TRUE(savesUsual(order));
+
+    expectAllOrNothing([&] { return bool{delivers(order, salesInvoice, 5, 10)}; });
+    EXPECT_EQ(demo.row("SELECT TARIH, TIPI, ODEMEGUNU, ODEMETARIHI, UPDATE_KODU FROM TBLFATUIRS"),
+              "2026-06-25|2|20|2026-07-15|NULL");
+    EXPECT_THAT(delivered(), ElementsAre("2|0", "4|0"));
+    EXPECT_THAT(movements(), ElementsAre("M001|360|0"));
+    EXPECT_THAT(ledger(), ElementsAre("120-01-001|360", "391-01-001|-60", "600-01-001|-300"));
+
+    EXPECT_FALSE(delivers(order, salesInvoice, 6));
+    EXPECT_THAT(headers(), SizeIs(1));
+}
+
+TEST_F(Delivering, APurchaseOrderThatAwaitsApprovalGivesAnOrdinaryNote) {
+    setParameters("C_YEDEK18 = 'E'");
+    TestDocument order{purchaseOrder, "S001"};
+    ASSERT_TRUE(savesUsual(order));
+    ASSERT_TRUE(delivers(order, purchaseDispatch, 5));
+    EXPECT_EQ(demo.row("SELECT FTIRSIP, TIPI, GENELTOPLAM FROM TBLFATUIRS"), "4|2|360");
+    EXPECT_THAT(delivered(), ElementsAre("2|0", "4|0"));
+}
+
+TEST_F(Delivering, LinesShareTheStockOnHandAndTheRestFollowsLater) {
+    setParameters("SIPTE_STOK_KONT = 'E', EKSI_BAKIYE_GOSTERIM = 'E'");
+    receive("K001", 7, 1);
+    TestDocument order{salesOrder, "M001"};
+    order.add("K001", 4).StHar_MalFisk = 1;
+    order.add("K001", 5).StHar_MalFisk = 2;
+    order.add("K002", 1);
+    ASSERT_TRUE(savesAndLoads(order));
+
+    ASSERT_TRUE(delivers(order, salesDispatch, 5));
+    EXPECT_THAT(linesOf(5), ElementsAre("K001|5|1", "K001|2|0"));
+    EXPECT_THAT(order.complaints(), HasSubstr("Eksi bakiye"));
+
+    // Of four on hand, only three are still owed; the fourth is free goods.
+    receive("K001", 4, 2);
+    ASSERT_TRUE(delivers(order, salesDispatch, 6));
+    EXPECT_THAT(linesOf(6), ElementsAre("K001|4|1"));
+    EXPECT_THAT(delivered(), ElementsAre("4|1", "5|1", "0|0"));
+}
+
+TEST_F(Delivering, AShortComponentHoldsBackItsWholeParcel) {
+    setParameters("SIPTE_STOK_KONT = 'E'");
+    receive("K002", 1, 1);
+    receive("K003", 1, 2);
+    TestDocument order{salesOrder, "M001"};
+    for (const auto* item : {"K001", "K002", "K003"}) order.add(item, 2);
+    ASSERT_TRUE(saves(order));
+    demo.change(R"(UPDATE TBLPARAM SET YEDEK16 = 'E'
+        UPDATE TBLSIPATRA SET L_YEDEK9 = -1, STHAR_GCMIK = 0, STHAR_GCMIK2 = 2 WHERE STOK_KODU = 'K001'
+        UPDATE TBLSIPATRA SET L_YEDEK9 = 1 WHERE STOK_KODU = 'K002')");
+    ASSERT_TRUE(order.load());
+    ASSERT_TRUE(delivers(order, salesDispatch, 5));
+    EXPECT_THAT(linesOf(5), ElementsAre("K003|1|0"));
+}
+
+TEST_F(Delivering, RefusesALockedAccountAndSkipsALockedItem) {
+    TestDocument order{salesOrder, "M001"};
+    ASSERT_TRUE(savesUsual(order));
+    demo.execute("UPDATE TBLCASABIT SET C_YEDEK1 = 'C' WHERE CARI_KOD = 'M001'");
+    EXPECT_THAT(delivers(order, salesDispatch, 5).message(), HasSubstr("M001 kodlu cari"));
+
+    demo.execute("UPDATE TBLCASABIT SET C_YEDEK1 = NULL UPDATE TBLSTSABIT SET KILIT = 'E' WHERE STOK_KODU = 'K001'");
+    ASSERT_TRUE(order.load());
+    ASSERT_TRUE(delivers(order, salesDispatch, 5));
+    EXPECT_THAT(linesOf(5), ElementsAre("K002|4|0"));
+}
+
+TEST_F(Delivering, AForeignOrderGivesAnExportWhoseGoodsAreStillOnHand) {
+    setParameters("IHREXPORTMIK = 'H'");
+    TestDocument order{salesOrder, "M001"};
+    order->Ust.TIPI = ft_YurtDisi;
+    ASSERT_TRUE(savesUsual(order));
+    ASSERT_TRUE(delivers(order, salesDispatch, 5));
+    EXPECT_EQ(demo.row("SELECT TIPI FROM TBLFATUIRS"), "6");
+    EXPECT_THAT(linesOf(5, "STHAR_GCMIK, EXPORTMIK, C_YEDEK6"), ElementsAre("0|2|I", "0|4|I"));
+    EXPECT_THAT(delivered(), ElementsAre("2|0", "4|0"));
+}
+
+TEST_F(Delivering, PricesFollowTheNewDate) {
+    setParameters("SIPKURGUNCELLE = 'E', DOVIZ_TAKIP_HANGISI = 1");
+    TestDocument order{salesOrder, "M001"};
+    auto& inDollars = order.add("K001", 1, 60);
+    inDollars.StHar_DovTip = 1;
+    inDollars.StHar_DovFiat = 2;
+    order.add("K002", 1, 20);
+    ASSERT_TRUE(savesAndLoads(order));
+    demo.execute("UPDATE TBLSTSABIT SET KDV_ORANI = 10 WHERE STOK_KODU = 'K002'");
+    const auto deliverAnew = [&] {
+        demo.execute("DELETE FROM TBLSTHAR DELETE FROM TBLFATUIRS");
+        EXPECT_TRUE(order.load());
+        EXPECT_TRUE(delivers(order, salesDispatch, 5));
+        return linesOf(5, "STHAR_BF, STHAR_KDV");
+    };
+    EXPECT_THAT(deliverAnew(), ElementsAre("80|20", "20|10"));
+
+    demo.switchOn("FATURA", "SIP2IRSFATFIYAT");
+    EXPECT_THAT(deliverAnew(), ElementsAre("100|20", "25|10"));
+
+    order->Prm.C_yedek16 = 'E';
+    neighbours->general.found = true;
+    neighbours->line = {.price = 3, .currency = 2};
+    EXPECT_THAT(deliverAnew(), ElementsAre("150|20", "3|10"));
+}
+
+TEST_F(Delivering, FreightIsSharedByTheWeightThatIsCarried) {
+    demo.switchOn("FATURA", "NAKLIYEDESTEGI");
+    demo.execute("UPDATE TBLSTSABIT SET BIRIM_AGIRLIK = 2, NAKLIYET_TUT = 1");
+    TestDocument order{salesOrder, "M001"};
+    order.add("K001", 10);
+    ASSERT_TRUE(saves(order));
+    TestDocument earlier{salesDispatch, "M001"};
+    auto& line = earlier.add("K001", 6);
+    line.StHar_SipNum = number(1);
+    line.Stra_SipKont = 1;
+    ASSERT_TRUE(saves(earlier));
+    demo.execute("UPDATE TBLSIPAMAS SET FAT_ALTM1 = 100, TOPLAM_MIK = 20");
+
+    ASSERT_TRUE(order.load() && delivers(order, salesDispatch, 5));
+    EXPECT_EQ(demo.row("SELECT FAT_ALTM1 FROM TBLFATUIRS WHERE FATIRS_NO = '000000000000005'"), "40");
+}
+
+} // namespace
+} // namespace talvoren::test
