@@ -45,6 +45,27 @@ TEST_F(Delivering, APurchaseOrderThatAwaitsApprovalGivesAnOrdinaryNote) {
     EXPECT_THAT(delivered(), ElementsAre("2|0", "4|0"));
 }
 
+TEST_F(Delivering, AnOrderOfAllBranchesIsDeliveredByOne) {
+    setParameters("C_YEDEK3 = 'E', SATISTAEK = 'E'");
+    TestDocument order{salesOrder, "M001"};
+    order->Ust.Kapatilmis = allBranchesOrder;
+    order->Ust.Sube_Kodu = -1;
+    for (const auto* item : {"K001", "K002"}) order.add(item, 2).Sube_Kodu = 0;
+    ASSERT_TRUE(savesAndLoads(order));
+    ASSERT_EQ(demo.row("SELECT SUBE_KODU FROM TBLSIPAMAS"), "-1");
+
+    ASSERT_TRUE(delivers(order, salesDispatch, 5));
+    EXPECT_EQ(demo.row("SELECT SUBE_KODU, KAPATILMIS FROM TBLFATUIRS"), "0|NULL");
+    ASSERT_TRUE(changesKey(order, {.number = number(7), .account = "M001"}));
+    EXPECT_THAT(delivered(), ElementsAre("2|0", "2|0"));
+    EXPECT_FALSE(deletes(order));
+
+    TestDocument note{salesDispatch, "M001", number(5)};
+    ASSERT_TRUE(note.load() && deletes(note));
+    EXPECT_TRUE(deletes(order));
+    EXPECT_THAT(delivered(), IsEmpty());
+}
+
 TEST_F(Delivering, LinesShareTheStockOnHandAndTheRestFollowsLater) {
     setParameters("SIPTE_STOK_KONT = 'E', EKSI_BAKIYE_GOSTERIM = 'E'");
     receive("K001", 7, 1);

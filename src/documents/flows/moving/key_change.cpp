@@ -42,15 +42,13 @@ public:
 
     void run(TFaturaDocNumber* controller) {
         takeNewKey();
+        if (changesAccount() && prm_.MUSTERI_RISK_UYARISI.on()) requireRoomForRisk();
         if (!BelgeTasiKopyala(document_, target_, {})) throw EAbort{};
         adjustLines();
         saveAgain(controller);
         if (target_.FATIRS_NO != change_.number)
             document_.HataForm.warn(change_.number.str() + " -> " + target_.FATIRS_NO.str());
         if (target_.FATIRS_NO != old_.number) haveReferencesFollow();
-        if (changesAccount() && prm_.MUSTERI_RISK_UYARISI.on() &&
-            !RiskKontrol(moved_, IncludeAmount::no, target_.CARI_KODU))
-            throw EAbort{};
     }
 
 private:
@@ -76,6 +74,13 @@ private:
             target_.TeslimCari.CARI_KOD = change_.account;
             target_.CARI_KOD2 = change_.account;
         }
+    }
+
+    /// Before the document is on the new account, where it would count twice.
+    void requireRoomForRisk() {
+        const ScopedValue card{document_.Ust.Cari, {}};
+        CariKartOku(change_.account, document_.Ust.Cari, document_.Query2);
+        if (!RiskKontrol(document_, IncludeAmount::yes, change_.account)) throw EAbort{};
     }
 
     void adjustLines() {
