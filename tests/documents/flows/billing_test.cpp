@@ -101,8 +101,9 @@ TEST_F(Billing, EachNoteGetsItsOwnSerialsBack) {
     TestDocument first{salesDispatch, "M001"};
     TestDocument second{salesDispatch, "M001", number(2)};
     ASSERT_TRUE(savesUsual(first) && savesUsual(second));
-    demo.execute("INSERT INTO TBLSERITRA (SERI_NO, STOK_KODU, STRA_INC, BELGENO, BELGETIP, HARACIK, GCKOD) "
-                 "SELECT INCKEYNO, STOK_KODU, INCKEYNO, FISNO, 'H', 'M001', 'C' FROM TBLSTHAR WHERE STOK_KODU = 'K001'");
+    demo.execute(
+        "INSERT INTO TBLSERITRA (SERI_NO, STOK_KODU, STRA_INC, BELGENO, BELGETIP, HARACIK, GCKOD) "
+        "SELECT INCKEYNO, STOK_KODU, INCKEYNO, FISNO, 'H', 'M001', 'C' FROM TBLSTHAR WHERE STOK_KODU = 'K001'");
     const auto serials = [&] {
         return demo.rows("SELECT STRA_INC, CAST(BELGENO AS INT), BELGETIP FROM TBLSERITRA ORDER BY SERI_NO");
     };
@@ -144,7 +145,8 @@ TEST_F(Billing, AParcelHeadKeepsItsFreeGoodsThroughBillingAndRestoring) {
         UPDATE TBLSTHAR SET L_YEDEK9 = -1, STHAR_GCMIK = 0, STHAR_GCMIK2 = 3, KKMALF = 1 WHERE STOK_KODU = 'K001'
         UPDATE TBLSTHAR SET L_YEDEK9 = 1 WHERE STOK_KODU = 'K002')");
     const auto parcels = [&] {
-        return demo.rows("SELECT L_YEDEK9, STHAR_GCMIK, STHAR_MALFISK, STHAR_GCMIK2, KKMALF FROM TBLSTHAR ORDER BY INCKEYNO");
+        return demo.rows(
+            "SELECT L_YEDEK9, STHAR_GCMIK, STHAR_MALFISK, STHAR_GCMIK2, KKMALF FROM TBLSTHAR ORDER BY INCKEYNO");
     };
     demo.switchOn("FATURA", "NOTIRSFATKDVUPDATE");
     ASSERT_TRUE(note.load());

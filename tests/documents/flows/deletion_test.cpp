@@ -65,7 +65,8 @@ TEST_F(Deleting, SparesAnOrderThatOthersBuildOn) {
 
     TestDocument note{salesDispatch, "M001"};
     ASSERT_TRUE(note.load() && deletes(note));
-    demo.execute("INSERT INTO TBLSEVKTRA (TIP, BELGENO, SIRA, SIPNO, SIPKONT) VALUES (1, 'P', 1, '000000000000001', 1)");
+    demo.execute(
+        "INSERT INTO TBLSEVKTRA (TIP, BELGENO, SIRA, SIPNO, SIPKONT) VALUES (1, 'P', 1, '000000000000001', 1)");
     expectRefusal(order, "Sevk emrine alınmış");
     demo.execute("DELETE FROM TBLSEVKTRA");
 
@@ -189,7 +190,8 @@ TEST_F(Deleting, AnExportNoteGivesBackTheNotesThatItGathered) {
     TestDocument exportNote{salesDispatch, "M003", number(2)};
     exportNote->Ust.TIPI = ft_Ihracat;
     ASSERT_TRUE(savesUsual(exportNote));
-    demo.execute(R"(UPDATE TBLFATUIRS SET FTIRSIP = 'Z', S_YEDEK1 = '000000000000002' WHERE FATIRS_NO = '000000000000001'
+    demo.execute(
+        R"(UPDATE TBLFATUIRS SET FTIRSIP = 'Z', S_YEDEK1 = '000000000000002' WHERE FATIRS_NO = '000000000000001'
         UPDATE TBLSTHAR SET STHAR_FTIRSIP = 'Z', IRSALIYE_NO = '000000000000002', F_YEDEK3 = STHAR_GCMIK, STHAR_GCMIK = 0
         WHERE FISNO = '000000000000001'
         INSERT INTO TBLSERITRA (SERI_NO, STOK_KODU, STRA_INC, YEDEK4) VALUES ('gathered', 'K001', 3, 1), ('own', 'K001', 3, 0)

@@ -65,6 +65,17 @@ TEST_F(ChangingKeys, ACashSaleIsInTheBoxUnderItsNewNumberAlone) {
     EXPECT_THAT(ledger(), ElementsAre("100-01-001|360", "391-01-001|-60", "600-01-001|-300"));
 }
 
+TEST_F(ChangingKeys, ATakenKeyIsRefusedInEveryBranch) {
+    TestDocument invoice{salesInvoice, "M001"};
+    ASSERT_TRUE(savesUsual(invoice));
+    demo.execute("INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU) "
+                 "VALUES (0, '1', '000000000000006', 'M002'), (1, '1', '000000000000007', 'M001')");
+    const auto before = everything();
+    EXPECT_FALSE(changesKey(invoice, {.number = number(6), .account = "M001"}));
+    EXPECT_THAT(changesKey(invoice, {.number = number(7), .account = "M001"}).message(), HasSubstr("başka bir şubede"));
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(ChangingKeys, InstalmentsFollowToTheNewAccount) {
     setParameters("CARIDE_BOLUNSUN = 'E'");
     TestDocument invoice{salesInvoice, "M001"};
@@ -118,7 +129,8 @@ TEST_F(ChangingKeys, TheDeliveryAccountFollowsStaysOrIsGiven) {
 TEST_F(ChangingKeys, DeliveriesAndPlansFollowASalesOrder) {
     TestDocument order{salesOrder, "M001"};
     ASSERT_TRUE(savesUsual(order) && delivers(order, salesDispatch, 1));
-    demo.execute(R"(INSERT INTO TBLSEVKTRA (TIP, BELGENO, SIRA, SIPNO, SIPKONT, MIKTAR) VALUES (1, 'P', 1, '000000000000001', 1, 1)
+    demo.execute(
+        R"(INSERT INTO TBLSEVKTRA (TIP, BELGENO, SIRA, SIPNO, SIPKONT, MIKTAR) VALUES (1, 'P', 1, '000000000000001', 1, 1)
         INSERT INTO TBLISEMRI (ISEMRINO, SIPARIS_NO, TEPESIPNO) VALUES ('W', '000000000000001', '000000000000001'))");
 
     ASSERT_TRUE(changesKey(order, {.number = number(7), .account = "M001"}));
@@ -144,10 +156,12 @@ TEST_F(ChangingKeys, OnlyTheDocumentsOwnSerialsFollow) {
     TestDocument note{salesDispatch, "M001"};
     TestDocument invoice{salesInvoice, "M001"};
     ASSERT_TRUE(savesUsual(note) && savesUsual(invoice));
-    demo.execute("INSERT INTO TBLSERITRA (SERI_NO, STOK_KODU, STRA_INC, BELGENO, HARACIK, GCKOD) "
-                 "SELECT STHAR_FTIRSIP, STOK_KODU, INCKEYNO, FISNO, 'M001', 'C' FROM TBLSTHAR WHERE STOK_KODU = 'K001'");
+    demo.execute(
+        "INSERT INTO TBLSERITRA (SERI_NO, STOK_KODU, STRA_INC, BELGENO, HARACIK, GCKOD) "
+        "SELECT STHAR_FTIRSIP, STOK_KODU, INCKEYNO, FISNO, 'M001', 'C' FROM TBLSTHAR WHERE STOK_KODU = 'K001'");
     ASSERT_TRUE(changesKey(invoice, {.number = number(7), .account = "M001"}));
-    EXPECT_THAT(demo.rows("SELECT SERI_NO, CAST(BELGENO AS INT) FROM TBLSERITRA ORDER BY 1"), ElementsAre("1|7", "3|1"));
+    EXPECT_THAT(demo.rows("SELECT SERI_NO, CAST(BELGENO AS INT) FROM TBLSERITRA ORDER BY 1"),
+                ElementsAre("1|7", "3|1"));
 }
 
 TEST_F(ChangingKeys, CollectionsArePostedAnew) {

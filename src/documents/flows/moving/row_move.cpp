@@ -62,7 +62,20 @@ private:
         });
     }
 
+    /// Postings are keyed without the branch, so two branches' documents of one key would undo each other's.
+    void requireKeyFreeElsewhere() {
+        if (EntRefKeyOlustur(target_) == EntRefKeyOlustur(old_)) return;
+        if (!anyRow(source_,
+                    sql("Select FatIrs_No From {} Where FtIrSip = {} And FatIrs_No = {} And {} And Sube_Kodu <> {}",
+                        headerTable(to_.kind, TableAccess::direct), codeOf(to_.kind), to_.number,
+                        accountIs("Cari_Kodu", to_.account), target_.Sube_Kodu)))
+            return;
+        source_.HataForm.addError("Bu numara başka bir şubede aynı cari hesap için kullanılmış.");
+        throw EAbort{};
+    }
+
     void moveHeader() {
+        requireKeyFreeElsewhere();
         if (!rewriteRow(headerTable(target_.Tip), {"FtIrSip", "FatIrs_No", "Cari_Kodu", "Sube_Kodu", "Yedek"},
                         headerRow(from_), headerTable(target_.Tip, TableAccess::direct), [&](TXQuery& row) {
                             UstBilgileriniYaz(row, target_, PaymentDate::stored, source_.Kalemler);
