@@ -8,6 +8,7 @@
 #include "root/workflow/approval_object.hpp"
 #include "server/built_in_ports.hpp"
 #include "server/client_prompts.hpp"
+#include "server/factories/cheques.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
@@ -108,13 +109,15 @@ const Class& Kernel::staticClass() {
 
             .with(addIntegrationFactories)
 
+            .with(addChequeFactories)
+
             .with(addPaymentFactories)
 
             .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))
 
             .with(addScriptingFactories)
 
-            .with(notBuilt<Kernel>({"yeniKasa", "yeniCekSenAna", "yeniDekont", "yeniDekomas"}))
+            .with(notBuilt<Kernel>({"yeniKasa", "yeniDekont", "yeniDekomas"}))
 
             .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
                                     "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",

@@ -9,6 +9,7 @@ const Library& serverLibrary() {
         Library published{"TalvorenX"};
         publishRoot(published);
         publishMasterData(published);
+        publishCheques(published);
         publishIntegration(published);
         publishConditions(published);
         publishStock(published);

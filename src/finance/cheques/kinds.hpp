@@ -20,6 +20,10 @@ inline constexpr std::string_view collection = "T";
 inline constexpr std::string_view collateral = "E";
 } // namespace paperPlace
 
+inline bool isAtBank(std::string_view place) {
+    return place == paperPlace::collection || place == paperPlace::collateral;
+}
+
 /// The letters of SC_SONDUR.
 namespace paperState {
 inline constexpr std::string_view waiting = "B";

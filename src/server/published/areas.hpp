@@ -23,6 +23,7 @@ std::vector<Constant> namedConstants(std::string_view names, const std::vector<E
 
 void publishRoot(Library& library);
 void publishMasterData(Library& library);
+void publishCheques(Library& library);
 void publishIntegration(Library& library);
 void publishConditions(Library& library);
 void publishStock(Library& library);

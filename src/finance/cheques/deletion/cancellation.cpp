@@ -1,0 +1,58 @@
+#include "finance/cheques/deletion/cancellation.hpp"
+
+#include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
+#include "core/services/message_box.hpp"
+#include "finance/cheques/deletion/messages.hpp"
+#include "integration/services/posting_rules.hpp"
+
+namespace talvoren {
+
+bool TCekSenetTopluIptal::BordroBul(const std::string& number) {
+    return find(BelgeNoSifirDoldur(number)) || find(number);
+}
+
+bool TCekSenetTopluIptal::find(std::string number) {
+    slip_.number = std::move(number);
+    TXQuery row;
+    if (!row.OpenSQL(slip_.selection())) return false;
+    first_ = EvrakSatiriYukle(row);
+    return true;
+}
+
+bool TCekSenetTopluIptal::liesAtBank() const {
+    if (!company().Yedek20 || slip_.side.receiving() || slip_.kind.own || !isAtBank(first_.SC_YERI)) return false;
+    TXQuery parameters;
+    return parameters.OpenSQL(sql("select * from {}", slip_.kind.parameterTable())) &&
+           parameters["SC_TAHTEMC_CARIDEN"].AsChar() == 'E';
+}
+
+void TCekSenetTopluIptal::SilmeUyarilari() const {
+    const auto party = trim(first_.*slip_.side.party);
+    if (party.empty()) return;
+    liesAtBank() ? BankaHesabiKilitliMi(party) : CariYedek1CMi(party);
+}
+
+bool CariYedek1CMi(const std::string& code) try {
+    TXQuery account;
+    const bool locked = account.OpenSQL(sql("select c_yedek1 from casabit where cari_kod = {}", code)) &&
+                        account["C_YEDEK1"].AsChar() == 'C';
+    if (locked) ShowMessageBox(code + crlf + slipMessage::accountLocked.text());
+    return locked;
+} catch (const Exception&) {
+    return true;
+}
+
+bool BankaHesabiKilitliMi(const std::string& code) try {
+    constexpr int passive = 1;
+    TXQuery account;
+    if (!account.OpenSQL(AddNoLockHint(sql("Select * From BnkHesSabitOtr Where KavHesKodu = {}", code)))) return false;
+    const bool locked = account["KILIT"].AsChar() == 'E';
+    if (locked) ShowMessageBox(code + crlf + slipMessage::bankAccountLocked.text());
+    const bool declined = account["DURUM"].AsInteger() == passive && !askUser(code + crlf + slipMessage::bankAccountPassive.text());
+    return locked || declined;
+} catch (const Exception&) {
+    return true;
+}
+
+} // namespace talvoren
