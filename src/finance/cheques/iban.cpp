@@ -20,7 +20,8 @@ bool isCapital(char character) {
 int remainderBy97(std::string_view characters) {
     int remainder = 0;
     for (const char character : characters)
-        remainder = (isDigit(character) ? remainder * 10 + character - '0' : remainder * 100 + character - 'A' + 10) % 97;
+        remainder =
+            (isDigit(character) ? remainder * 10 + character - '0' : remainder * 100 + character - 'A' + 10) % 97;
     return remainder;
 }
 

@@ -11,10 +11,11 @@ EntegRefKey keyOf(char mark, std::string_view number, char fill, std::string_vie
 } // namespace
 
 const SlipSide& slipSide(SlipDirection direction) {
-    static const SlipSide receiving{SlipDirection::receiving, "SC_ALB_NO", "GIRIS_BORDRO", &Paper::SC_ALB_NO,
-                                    &Paper::SC_VERENK, &Paper::SC_GIRTRH, &Paper::GIRIS_BORDRO, &Paper::OnayNum};
-    static const SlipSide giving{SlipDirection::giving, "SC_VERB_NO", "CIKIS_BORDRO", &Paper::SC_VERB_NO,
-                                 &Paper::SC_VERILENK, &Paper::SC_CIKTRH, &Paper::CIKIS_BORDRO, &Paper::VONAYNUM};
+    static const SlipSide receiving{SlipDirection::receiving, "SC_ALB_NO",       "GIRIS_BORDRO",
+                                    &Paper::SC_ALB_NO,        &Paper::SC_VERENK, &Paper::SC_GIRTRH,
+                                    &Paper::GIRIS_BORDRO,     &Paper::OnayNum};
+    static const SlipSide giving{SlipDirection::giving, "SC_VERB_NO",      "CIKIS_BORDRO",       &Paper::SC_VERB_NO,
+                                 &Paper::SC_VERILENK,   &Paper::SC_CIKTRH, &Paper::CIKIS_BORDRO, &Paper::VONAYNUM};
     return direction == SlipDirection::receiving ? receiving : giving;
 }
 

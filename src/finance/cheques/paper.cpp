@@ -79,20 +79,21 @@ const RecordTable<Paper>& paperFields() {
 Paper EvrakSatiriYukle(const TXKavSet& row) {
     Paper paper;
     paperFields().load(row, paper);
-    for (auto* date : {&paper.SC_GIRTRH, &paper.VADETRH, &paper.SC_CIKTRH, &paper.SC_ODETRH, &paper.PLASIYER_TARIH, &paper.Yedek10, &paper.KayitTarihi, &paper.DuzeltmeTarihi, &paper.YEDEK11})
+    for (auto* date : {&paper.SC_GIRTRH, &paper.VADETRH, &paper.SC_CIKTRH, &paper.SC_ODETRH, &paper.PLASIYER_TARIH,
+                       &paper.Yedek10, &paper.KayitTarihi, &paper.DuzeltmeTarihi, &paper.YEDEK11})
         if (!date->isSet()) *date = {};
     return paper;
 }
 
 const Class& TCekSenet::staticClass() {
-    static const Class table =
-        Class::of<TCekSenet>("ICekSenet", "{F98A346E-9B8B-47C9-928F-6CC3121063BC}")
-            .inherits<TMerkez>()
-            .record(&TCekSenet::paper)
-            .fields(paperFields())
-            .property(305, "IBANNO", [](TCekSenet& self) { return self.paper.IBANNO; }, &TCekSenet::SetIBANNO,
-                      "Empty, or a valid IBAN")
-            .build();
+    static const Class table = Class::of<TCekSenet>("ICekSenet", "{F98A346E-9B8B-47C9-928F-6CC3121063BC}")
+                                   .inherits<TMerkez>()
+                                   .record(&TCekSenet::paper)
+                                   .fields(paperFields())
+                                   .property(
+                                       305, "IBANNO", [](TCekSenet& self) { return self.paper.IBANNO; },
+                                       &TCekSenet::SetIBANNO, "Empty, or a valid IBAN")
+                                   .build();
     return table;
 }
 

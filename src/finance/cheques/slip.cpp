@@ -38,7 +38,9 @@ const Class& TCekSenetAna::staticClass() {
 }
 
 TCekSenetAna::TCekSenetAna(TKernel& kernel, TSirket& sirket, TCekSenType Tip)
-    : TData{kernel, sirket, paperKind(Tip).program, paperKind(Tip).table}, type_{Tip}, lastKind_{&paperKind(Tip)},
+    : TData{kernel, sirket, paperKind(Tip).program, paperKind(Tip).table},
+      type_{Tip},
+      lastKind_{&paperKind(Tip)},
       read_{makeObject<TCekSenet>(kernel)} {}
 
 Ref<TCekSenet> TCekSenetAna::Evrak(int Index) const {
@@ -77,7 +79,8 @@ void TCekSenetAna::checkRightToSave(const PaperKind& kind, DateTime Paper::* dat
     const auto bracket = sirket().enter(kind.program);
     for (const auto& document : documents_) {
         const auto day = (document->paper.*date).isSet() ? (document->paper.*date).dateOnly() : today();
-        if (!KullaniciTarihKontrol(kind.program.ModulNo, kind.program.ProgramNo, RightOperation::insert, day, ShowMessage::no))
+        if (!KullaniciTarihKontrol(kind.program.ModulNo, kind.program.ProgramNo, RightOperation::insert, day,
+                                   ShowMessage::no))
             HataVer(ErrorCode::noRight, noRightText());
     }
 }
@@ -93,7 +96,8 @@ bool TCekSenetAna::kayitOku(TOkumaTipi OkumaTipi, const std::string& Kisit) {
 void TCekSenetAna::kayitSil() {
     TData::kayitSil();
     const auto bracket = sirket().enter(lastKind_->program);
-    TCekSenetTopluIptal cancellation{*lastKind_, ProgNo == receivingProgram ? SlipDirection::receiving : SlipDirection::giving};
+    TCekSenetTopluIptal cancellation{*lastKind_,
+                                     ProgNo == receivingProgram ? SlipDirection::receiving : SlipDirection::giving};
     if (isBlank(BordroNo)) HataVer(ErrorCode::valueNotAllowed, "Bordro no boş olamaz");
     if (!cancellation.BordroBul(BordroNo)) HataVer(ErrorCode::notDefined, "Bu kod ile kaydedilmiş kayıt bulunamadı.");
     cancellation.SilmeUyarilari();

@@ -7,7 +7,13 @@
 namespace talvoren {
 
 /// Receiving into the portfolio, giving to an account, sending for collection or as collateral, collecting a part.
-enum class TCekSenetEvrakKaydetmeTipi { ektCekSenAlma, ektCekSenVerme, ektCekSenTahsil, ektCekSenTeminat, ektParcaliTahsilat };
+enum class TCekSenetEvrakKaydetmeTipi {
+    ektCekSenAlma,
+    ektCekSenVerme,
+    ektCekSenTahsil,
+    ektCekSenTeminat,
+    ektParcaliTahsilat
+};
 
 /// A slip of cheques or notes of one kind.
 class TCekSenetAna : public TData {

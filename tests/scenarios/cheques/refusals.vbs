@@ -69,12 +69,12 @@ Grant 9, 6, "QD"
 sirket = Empty
 NewSlip csMCEK
 Take "M001", 1, 1
-Refused "Save ektCekSenAlma", 301, ""
+Refused "Save ektCekSenAlma", 301, "haklarınız yetersiz"
 Db.Run "UPDATE TBLKULLANPROGP SET KAYIT = 'E', YEDEK5 = '2026-07-01', YEDEK6 = '2026-07-31'"
 sirket = Empty
 NewSlip csMCEK
 Take "M001", 1, 1
-Refused "Save ektCekSenAlma", 301, ""
+Refused "Save ektCekSenAlma", 301, "haklarınız yetersiz"
 Assert.Fails "DeleteSlip csMCEK, Receiving, ""A1""", "2026"
 
 Assert.Equal Books() & Db.Row("SELECT * FROM MCEKNO"), before

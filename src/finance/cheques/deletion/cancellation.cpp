@@ -49,7 +49,8 @@ bool BankaHesabiKilitliMi(const std::string& code) try {
     if (!account.OpenSQL(AddNoLockHint(sql("Select * From BnkHesSabitOtr Where KavHesKodu = {}", code)))) return false;
     const bool locked = account["KILIT"].AsChar() == 'E';
     if (locked) ShowMessageBox(code + crlf + slipMessage::bankAccountLocked.text());
-    const bool declined = account["DURUM"].AsInteger() == passive && !askUser(code + crlf + slipMessage::bankAccountPassive.text());
+    const bool declined =
+        account["DURUM"].AsInteger() == passive && !askUser(code + crlf + slipMessage::bankAccountPassive.text());
     return locked || declined;
 } catch (const Exception&) {
     return true;

@@ -98,7 +98,8 @@ void SlipDeletion::lockAndCheck(Message movedOn) {
     for (const auto& row : query_) papers_.push_back(EvrakSatiriYukle(row));
     // None is left when somebody else has just deleted the slip.
     if (papers_.empty()) RaiseWarning(deletionFailed.text());
-    if (std::ranges::any_of(papers_, [this](const Paper& paper) { return hasMovedOn(paper); })) RaiseWarning(movedOn.text());
+    if (std::ranges::any_of(papers_, [this](const Paper& paper) { return hasMovedOn(paper); }))
+        RaiseWarning(movedOn.text());
 
     const auto date = (papers_.front().*slip_.side.date).dateOnly();
     if (!KullaniciTarihKontrol(currentModule, -1, RightOperation::remove, date, ShowMessage::yes)) abortAfterPrompt();
@@ -152,8 +153,9 @@ void SlipDeletion::tellAccountants(TBaseARProvider& provider) {
     const bool receiving = slip_.side.receiving();
     const auto& kind = slip_.kind;
     const auto* mark = kind.own ? (kind.note ? " BS" : " BÇ") : (kind.note ? " MS" : " MÇ");
-    const ShortText<50> text =
-        BelgeNoDuzenle(number()) + (receiving ? " nolu alındı bordrosu silindi." : " nolu verildi bordrosu silindi.") + mark;
+    const ShortText<50> text = BelgeNoDuzenle(number()) +
+                               (receiving ? " nolu alındı bordrosu silindi." : " nolu verildi bordrosu silindi.") +
+                               mark;
     query_.OpenSQL(slip_.selection());
 
     TMuhKayit notice;

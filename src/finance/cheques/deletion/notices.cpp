@@ -24,7 +24,8 @@ std::string titleOf(const SlipIdentity& slip) {
     constexpr int ofOwnNotes = 1200;
     constexpr int ofOwnCheques = 1201;
     const int ofReceivingSlip = !slip.kind.own ? ofCustomerPapers : slip.kind.note ? ofOwnNotes : ofOwnCheques;
-    return ModuleMessageText(ofReceivingSlip + (slip.side.receiving() ? 0 : 1), slip.kind.program.ModulNo) + " " + slip.number;
+    return ModuleMessageText(ofReceivingSlip + (slip.side.receiving() ? 0 : 1), slip.kind.program.ModulNo) + " " +
+           slip.number;
 }
 
 std::string escaped(std::string_view text) {
@@ -38,12 +39,24 @@ std::string tableRow(std::string_view tag, std::string_view attributes, std::ini
 }
 
 std::string BordroHTMLListesi(std::span<const Paper> papers) {
-    enum Heading { line = 1064, number, debtor, dueDate, place, bank = 516, amount = 1071, currency, currencyAmount, reportCode = 558 };
+    enum Heading {
+        line = 1064,
+        number,
+        debtor,
+        dueDate,
+        place,
+        bank = 516,
+        amount = 1071,
+        currency,
+        currencyAmount,
+        reportCode = 558
+    };
     const auto& formats = currentFormats();
 
     std::string html = R"(<CENTER><TABLE Width="100%"></TABLE><HR><CENTER><TABLE Width="100%">)";
-    html += tableRow("TH", "", {word(line), word(number), word(debtor), word(dueDate), word(place) + "/" + word(bank),
-                                word(amount), word(currency), word(currencyAmount), word(reportCode)});
+    html += tableRow("TH", "",
+                     {word(line), word(number), word(debtor), word(dueDate), word(place) + "/" + word(bank),
+                      word(amount), word(currency), word(currencyAmount), word(reportCode)});
     for (int count = 0; const auto& paper : papers)
         html += tableRow("TD", R"( ALIGN="Center")",
                          {std::to_string(++count), paper.SC_NO, paper.SC_ABORCLU, dateToText(paper.VADETRH, formats),
@@ -55,8 +68,9 @@ std::string BordroHTMLListesi(std::span<const Paper> papers) {
 void BordroIptalSMS(const SlipIdentity& slip, const MailList& list) {
     enum Word { numbered = 1237, received = 1057, given, cheque, note, slipWasDeleted = 1219 };
     if (isBlank(list.mobileNumbers)) return;
-    const auto text = fmt::format("{}{} {} {} {}", slip.number, word(numbered), word(slip.side.receiving() ? received : given),
-                                  word(slip.kind.note ? note : cheque), ModuleMessageText(slipWasDeleted, noteModule));
+    const auto text =
+        fmt::format("{}{} {} {} {}", slip.number, word(numbered), word(slip.side.receiving() ? received : given),
+                    word(slip.kind.note ? note : cheque), ModuleMessageText(slipWasDeleted, noteModule));
     port<MessagingPort>().SMSGonder(list.mobileNumbers, text, slip.number, session().KullaniciAdi, slip.number);
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 void addToPaper(TXQuery& query, const PaperKind& kind, const Paper& paper, double difference) {
     query.SetLog(session().LogTutulsun);
-    query.ExecSQL(sql("UPDATE {} SET KURFARKI = ROUND(KURFARKI + {}, 6) WHERE SC_NO = {}", kind.table, difference, paper.SC_NO));
+    query.ExecSQL(
+        sql("UPDATE {} SET KURFARKI = ROUND(KURFARKI + {}, 6) WHERE SC_NO = {}", kind.table, difference, paper.SC_NO));
 }
 
 TMuhKayit KurFarkiMuhKaydiEkle(const StoredSlip& slip, const Paper& paper, const std::string& account, double amount) {
@@ -44,7 +45,8 @@ void postGain(const StoredSlip& slip, const Paper& paper) {
     if (gain <= 0) return;
     TXQuery query;
     addToPaper(query, slip.kind, paper, gain);
-    query.ExecSQL(sql("INSERT INTO TBLCEKSENKURFARKI (ENTEGREFKEY, TUTAR) VALUES ({}, {})", paperKey(paper.SC_NO, slip.party()), gain));
+    query.ExecSQL(sql("INSERT INTO TBLCEKSENKURFARKI (ENTEGREFKEY, TUTAR) VALUES ({}, {})",
+                      paperKey(paper.SC_NO, slip.party()), gain));
     if (company().MuhHesEnt && slip.kind.integration().Entegre) enterGain(slip, paper, gain);
 }
 

@@ -88,7 +88,8 @@ std::optional<std::string> SlipLines::chooseOtherSide() {
     const auto card = CariTipDovizAl(slip_.party());
     if (!card) slip_.slip.HataVer(ErrorCode::notDefined, "Cari kod bilgileri okunamadı");
     ShortText<35> commonAccount;
-    if (!CariMuhKoduBelirle(slip_.side.receiving() ? 'A' : 'B', card->CariTip, commonAccount, company().CariEntegrasyon, true, common_))
+    if (!CariMuhKoduBelirle(slip_.side.receiving() ? 'A' : 'B', card->CariTip, commonAccount, company().CariEntegrasyon,
+                            true, common_))
         required({});
     if (!commonAccount.empty()) return std::nullopt;
     return required(CariMuhasebeKoduBul(slip_.party()));
@@ -131,7 +132,8 @@ TMuhKayit SlipLines::lineOfWhole(double amount) const {
     line.Code = kindAccount_;
     line.Amount = sign() * amount;
     line.ProjectCode = projectOf(slip_.papers.back());
-    line.Description = summaryName(slip_) + kindText() + (slip_.side.receiving() ? "AL.NO:" : "VER.NO:") + trim(slip_.number());
+    line.Description =
+        summaryName(slip_) + kindText() + (slip_.side.receiving() ? "AL.NO:" : "VER.NO:") + trim(slip_.number());
     return line;
 }
 
@@ -172,12 +174,15 @@ TMuhKayit SlipLines::ofPart(const Paper& part) {
 void MuhasebeKaydiYap(const StoredSlip& slip) {
     if (!slip.kind.integration().Entegre) return;
     const bool postedBefore = std::ranges::count(slip.papers, "E", slip.side.posted) > 0;
-    writeTransfer(slip.slip, slip.slip.reportingAs(uncodedFailure, notEntered, [&] { return SlipLines{slip}.ofSlip(); }), postedBefore);
+    writeTransfer(slip.slip,
+                  slip.slip.reportingAs(uncodedFailure, notEntered, [&] { return SlipLines{slip}.ofSlip(); }),
+                  postedBefore);
 }
 
 void enterCollectedPart(const StoredSlip& slip, const Paper& part) {
     if (!slip.kind.integration().Entegre) return;
-    writeTransfer(slip.slip, {slip.slip.reportingAs(uncodedFailure, notEntered, [&] { return SlipLines{slip}.ofPart(part); })});
+    writeTransfer(slip.slip,
+                  {slip.slip.reportingAs(uncodedFailure, notEntered, [&] { return SlipLines{slip}.ofPart(part); })});
 }
 
 void writeTransfer(TMerkez& owner, std::vector<TMuhKayit> lines, bool replacing) {
@@ -187,7 +192,8 @@ void writeTransfer(TMerkez& owner, std::vector<TMuhKayit> lines, bool replacing)
             {.InTransaction = true, .ExactSearchForIntegrationReferenceKey = true, .WithLog = true});
         if (replacing) provider->ProcessOldRecord(lines.front().IntegrationReferenceKey);
         for (auto& line : lines) {
-            if (replacing) line.RecordType = provider->IsOldRecordFound() ? RecordKind::replacing : RecordKind::forTheRecord;
+            if (replacing)
+                line.RecordType = provider->IsOldRecordFound() ? RecordKind::replacing : RecordKind::forTheRecord;
             provider->AddRecord(line);
         }
         provider->ProcessNewRecord(session().GetSubeKoduMetni());

@@ -29,7 +29,8 @@ void ProjeKontrol(const SlipSave& save, const std::string& project) {
     require(save.slip, row["TUR"].AsChar() == 'M', "Proje türü muavin olmalıdır");
 }
 
-bool findAccount(const SlipSave& save, TXQuery& row, const std::string& code, ErrorCode error, std::string_view failure) {
+bool findAccount(const SlipSave& save, TXQuery& row, const std::string& code, ErrorCode error,
+                 std::string_view failure) {
     return save.run(row, sql("Select DOVIZ_TIPI,CARI_ISIM from CASABIT where Cari_Kod = {}", code), error, failure);
 }
 
@@ -37,10 +38,12 @@ void checkReceived(const SlipSave& save, TCekSenet& document, int giverCurrency)
     const auto& paper = document.paper;
     require(document, !isBlank(paper.SC_VERENK), "Veren boş olamaz");
     require(document, save.slip.OtoNumaraGetir || !isBlank(paper.SC_NO), "Cek/Senet numarası boş olamaz");
-    require(document, paper.SC_VERENK == save.first().SC_VERENK, "Bordroda kayıtlı tüm veren cari kodları esit olmalıdır");
+    require(document, paper.SC_VERENK == save.first().SC_VERENK,
+            "Bordroda kayıtlı tüm veren cari kodları esit olmalıdır");
     require(document, paper.Tutar > 0, "Tutar 0(Sıfır)' dan büyük olmalıdır.");
     require(document, paper.VADETRH.isSet(), "Vade tarihi boş geçilemez.");
-    require(document, giverCurrency == 0 || paper.DOVTIP == giverCurrency, "Cari kartta ve harekette doviz tipleri aynı olmalıdır");
+    require(document, giverCurrency == 0 || paper.DOVTIP == giverCurrency,
+            "Cari kartta ve harekette doviz tipleri aynı olmalıdır");
     require(document, paper.AS_C == "A" || paper.AS_C == "C", "Çek (A)sıl veya (C)iro olmalıdır.");
     ProjeKontrol(save, paper.Proje_Kodu);
     requireSalesperson(document, paper);
@@ -53,13 +56,15 @@ void checkDrawee(const SlipSave& save, const std::string& code) {
         if (!findAccount(save, row, code, lookUpFailed, "Cari bulunmaya çalışılrken bir hata oluştu"))
             save.slip.HataVer(ErrorCode::notDefined, unknownGiver);
     } else if (!row.OpenSQL(sql("Select * From BnkHesSabitOtr Where HesapTipi=0 And KavHesKodu = {}", trim(code)))) {
-        save.slip.HataVer(ErrorCode::notDefined, "Tanımsız banka hesap kodu", "Veren kodu geçerli bir banka hesap kodu değil");
+        save.slip.HataVer(ErrorCode::notDefined, "Tanımsız banka hesap kodu",
+                          "Veren kodu geçerli bir banka hesap kodu değil");
     }
 }
 
 void checkOwn(const SlipSave& save, const Paper& paper) {
     requireSalesperson(save.slip, paper);
-    require(save.slip, paper.SC_VERILENK == save.first().SC_VERILENK, "Bordroda kayıtlı tüm verilen cari kodları esit olmalıdır");
+    require(save.slip, paper.SC_VERILENK == save.first().SC_VERILENK,
+            "Bordroda kayıtlı tüm verilen cari kodları esit olmalıdır");
     require(save.slip, paper.Tutar > 0, "Tutar 0 dan buyuk olmalıdır");
     require(save.slip, paper.VADETRH.isSet(), "Tarih boş geçilemez");
     ProjeKontrol(save, paper.Proje_Kodu);
@@ -134,7 +139,8 @@ std::vector<std::string> slipNumbersOf(const SlipSave& save) {
 
 void AlmaKontrol(const SlipSave& save) {
     TXQuery giver;
-    if (!findAccount(save, giver, save.first().SC_VERENK, ErrorCode::operationFailed, "Veren cari bulunmaya çalışırken bir hata oluştu."))
+    if (!findAccount(save, giver, save.first().SC_VERENK, ErrorCode::operationFailed,
+                     "Veren cari bulunmaya çalışırken bir hata oluştu."))
         save.slip.HataVer(ErrorCode::notDefined, unknownGiver);
     for (const auto& document : save.documents) {
         checkReceived(save, *document, giver["DOVIZ_TIPI"].AsInteger());
@@ -146,7 +152,8 @@ void AlmaKontrol(const SlipSave& save) {
 void BorcEvrakVermeKontrol(const SlipSave& save) {
     constexpr ErrorCode lookUpFailed{702};
     TXQuery receiver;
-    if (!findAccount(save, receiver, save.first().SC_VERILENK, lookUpFailed, "Cari bulunmaya çalışılırken bir hata oluştu"))
+    if (!findAccount(save, receiver, save.first().SC_VERILENK, lookUpFailed,
+                     "Cari bulunmaya çalışılırken bir hata oluştu"))
         save.slip.HataVer(ErrorCode::notDefined, "Verilen, CASABIT tablosunda tanımsız");
     for (const auto& document : save.documents) {
         checkOwn(save, document->paper);

@@ -33,7 +33,8 @@ SqlText ParcaliTahsilKasaKaydi(const Paper& note, const Paper& part, const std::
 } // namespace
 
 void collectPart(const SlipSave& save, TCekSenet& document, const Paper& note, const std::string& payerName) {
-    constexpr std::string_view noCashBox = "Parçalı tahsilat işleminde her senet için kasakodu bilgisi doldurulmalıdır.";
+    constexpr std::string_view noCashBox =
+        "Parçalı tahsilat işleminde her senet için kasakodu bilgisi doldurulmalıdır.";
     const auto& part = document.paper;
     if (isBlank(part.KasaKodu)) document.HataVer(ErrorCode::ruleBroken, noCashBox, noCashBox);
     if (part.Tutar <= 0)

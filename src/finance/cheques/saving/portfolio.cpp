@@ -24,12 +24,14 @@ std::string checkReceiver(const SlipSave& save) {
         return row["CARI_ISIM"].AsString();
     }
     if (save.AliciTuru() == Receiver::bankAccount) {
-        find(sql("Select * From BnkHesSabitOtr Where HesapTipi={} And KavHesKodu = {}", save.kind.bankAccountType(save.place()), code),
+        find(sql("Select * From BnkHesSabitOtr Where HesapTipi={} And KavHesKodu = {}",
+                 save.kind.bankAccountType(save.place()), code),
              "Banka Hesap Kodu tanımsız.");
         return row["ACIKLAMA"].AsString();
     }
     find(sql("SELECT * FROM MUPLAN WHERE HESAP_KODU = {}", code), "Muhasebe Hesap Kodu tanımsız.");
-    if (row["AGM"].AsChar() != 'M') save.slip.HataVer(ErrorCode::valueNotAllowed, "Muhasebe Hesap Kodu muavin olmalıdır.");
+    if (row["AGM"].AsChar() != 'M')
+        save.slip.HataVer(ErrorCode::valueNotAllowed, "Muhasebe Hesap Kodu muavin olmalıdır.");
     return row["HS_ADI"].AsString();
 }
 
@@ -82,7 +84,8 @@ void giveOut(const SlipSave& save, const std::string& slipNumber) {
     try {
         query.ExecSQL(sql("UPDATE {} SET VERB_NO = {}", save.kind.numberTable(), SonrakiNumara(slipNumber)));
     } catch (const EDatabaseError&) {
-        save.slip.HataVer(ErrorCode::statementFailed, "Verildi bordro no kaydedilirken hata oluştu", "İşlem gerçekleştirilemedi");
+        save.slip.HataVer(ErrorCode::statementFailed, "Verildi bordro no kaydedilirken hata oluştu",
+                          "İşlem gerçekleştirilemedi");
     }
 }
 

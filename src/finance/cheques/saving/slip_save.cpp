@@ -17,7 +17,8 @@ void checkShape(const SlipSave& save) {
     constexpr std::size_t mostDocuments = 256;
     if (save.kind.own && save.KaydetmeTipi != ektCekSenVerme)
         save.slip.HataVer(ErrorCode::valueOutOfRange, save.side.receiving()
-                              ? "Borç Çek / Senet alınamaz" : "Borç Çek / Senet(leri) tahsil veya teminata verilemez");
+                                                          ? "Borç Çek / Senet alınamaz"
+                                                          : "Borç Çek / Senet(leri) tahsil veya teminata verilemez");
     if (save.documents.empty()) save.slip.HataVer(ErrorCode::valueNotAllowed, "Evrak Sayisi 0 olamaz...");
     if (save.documents.size() > mostDocuments) throw ERangeError{};
     if (save.partial() && !save.kind.note)

@@ -8,11 +8,11 @@ namespace talvoren {
 /// The switches of one kind of paper.
 struct SlipParameters {
     bool localCurrencyOnly = false;
-    bool drawnOnAccount = false;    ///< The giver of an own paper is the account that it is drawn on.
-    bool banksAreAccounts = false;  ///< Collection and collateral go to a current or bank account, not a ledger account.
-    bool ledgerByPaper = false;     ///< Ledger lines for each paper, not for the slip.
-    bool movementsByPaper = false;  ///< Likewise account and bank movements.
-    bool partsAreCredited = false;  ///< A partial collection has an account movement.
+    bool drawnOnAccount = false;   ///< The giver of an own paper is the account that it is drawn on.
+    bool banksAreAccounts = false; ///< Collection and collateral go to a current or bank account, not a ledger account.
+    bool ledgerByPaper = false;    ///< Ledger lines for each paper, not for the slip.
+    bool movementsByPaper = false; ///< Likewise account and bank movements.
+    bool partsAreCredited = false; ///< A partial collection has an account movement.
 };
 
 SlipParameters ParametreOku(TMerkez& owner, const PaperKind& kind);
