@@ -7,7 +7,8 @@ namespace {
 
 template <auto reader>
 auto read(TKavIntField& self) {
-    return (self.field().*reader)();
+    const TField field = self.field();
+    return (field.*reader)();
 }
 
 template <typename T>
