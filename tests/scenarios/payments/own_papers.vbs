@@ -48,7 +48,7 @@ Assert.Equal Balances(), "646-01-001|-12; 656-01-001|12"
 Assert.Equal Db.Row("SELECT SC_ODETRH FROM TBLBCEK"), "2026-06-20"
 ForgetPostings
 
-Refused "d.BCSDOdeme 3", 203, "Sadece Borç Çek (tablo=0)"
+Refused "d.BCSDOdeme csBSEN", 203, "Sadece Borç Çek (tablo=0)"
 Refused "d.BCSDOdeme 1", 401, "'K1' numaralı evrak bulunamadı"
 Prepare 0, "K1", "C", "YOK" : Refused "d.BCSDOdeme 0", 401, "<YOK> cari kaydı tanımsız."
 Prepare 0, "K1", "M", "YOK" : Refused "d.BCSDOdeme 0", 401, "<YOK> kodu MUPLAN üzerinde tanımsız."

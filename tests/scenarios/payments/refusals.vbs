@@ -18,7 +18,7 @@ End Sub
 
 Assert.Fails "k.yeniCSDekont s, -1", "Range check error"
 NewVoucher csCek, "C1"
-Refused "d.CSDOdeme 2", 203, "Sadece Müşteri Çek (tablo=0)"
+Refused "d.CSDOdeme csBCEK", 203, "Sadece Müşteri Çek (tablo=0)"
 Expect 203, "Virman Hesap Kodu tanımlanmalıdır."
 d.SC_NO = "x' OR 1=1 --" : Expect 401, "'x'' OR 1=1 --' numaralı evrak bulunamadı"
 ExpectWith "SC_YERI", "P", 203, "Tahsil - Teminat dışında"
