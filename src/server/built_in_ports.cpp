@@ -1,5 +1,6 @@
 #include "server/built_in_ports.hpp"
 
+#include "finance/collections/posting.hpp"
 #include "invoice/conditions/port.hpp"
 #include "suite/built_in_libraries.hpp"
 
@@ -8,6 +9,7 @@ namespace talvoren {
 std::shared_ptr<const Ports> builtInPorts() {
     auto ports = builtInLibraries();
     ports.plug<ConditionsPort>(std::make_shared<ConditionsLibrary>());
+    ports.plug<CollectionPort>(std::make_shared<Collections>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -8,6 +8,7 @@
 #include "root/workflow/approval_object.hpp"
 #include "server/built_in_ports.hpp"
 #include "server/client_prompts.hpp"
+#include "server/factories/cash.hpp"
 #include "server/factories/cheques.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/make.hpp"
@@ -117,7 +118,9 @@ const Class& Kernel::staticClass() {
 
             .with(addScriptingFactories)
 
-            .with(notBuilt<Kernel>({"yeniKasa", "yeniDekont", "yeniDekomas"}))
+            .with(addCashFactories)
+
+            .with(notBuilt<Kernel>({"yeniDekont", "yeniDekomas"}))
 
             .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
                                     "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",

@@ -15,6 +15,7 @@ const Library& serverLibrary() {
         publishStock(published);
         publishPayments(published);
         publishScripting(published);
+        publishCash(published);
         return published;
     }();
     return library;

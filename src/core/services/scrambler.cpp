@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <random>
 
 namespace talvoren {
@@ -28,7 +29,6 @@ constexpr KeySetting keySettings[] = {
 };
 
 // Stored data depends on each of these constants.
-constexpr std::string_view codingAlphabet = "q7Ld0WmZx+4RbHs9KfTy2NcVg-8PjEu5AoXh1DrMw6GkSz3BnYeCtIvFaOiUlJpQ";
 constexpr char codingFill = '=';
 /// No two of these are equal to a database that ignores case, and none has a meaning in statement parameters.
 constexpr std::string_view shiftRing = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!%&*+,-./;<=>?@^_|~";
@@ -60,12 +60,12 @@ std::string scrambleBytes(std::string bytes, std::uint32_t seed, ScrambleDirecti
     return bytes;
 }
 
-std::string decodeBytes(std::string_view coded) {
+std::string decodeBytes(std::string_view coded, std::string_view alphabet = codingAlphabet) {
     std::string bytes;
     std::uint32_t bits = 0;
     int bitCount = 0;
     for (const char character : coded) {
-        const auto value = codingAlphabet.find(character);
+        const auto value = alphabet.find(character);
         if (value == std::string_view::npos) continue;
         bits = bits << 6 | static_cast<std::uint32_t>(value);
         bitCount += 6;
@@ -132,7 +132,7 @@ void ScramblerKeys::generate(Settings& settings) {
         if (!settings.find(keysKey, setting.name)) settings.set(keysKey, setting.name, std::int64_t{random()});
 }
 
-std::string EncodeWithCodingTable(std::string_view text) {
+std::string EncodeWithCodingTable(std::string_view text, std::string_view alphabet) {
     std::string coded;
     for (std::size_t start = 0; start < text.size(); start += 3) {
         const auto group = text.substr(start, 3);
@@ -140,13 +140,22 @@ std::string EncodeWithCodingTable(std::string_view text) {
         for (std::size_t i = 0; i < 3; ++i)
             bits = bits << 8 | (i < group.size() ? static_cast<std::uint8_t>(group[i]) : 0U);
         for (std::size_t i = 0; i < 4; ++i)
-            coded += i <= group.size() ? codingAlphabet[bits >> (18 - 6 * i) & 0x3F] : codingFill;
+            coded += i <= group.size() ? alphabet[bits >> (18 - 6 * i) & 0x3F] : codingFill;
     }
     return coded;
 }
 
-std::string DecodeWithCodingTable(std::string_view coded) {
-    return validText(decodeBytes(coded));
+std::string DecodeWithCodingTable(std::string_view coded, std::string_view alphabet) {
+    return validText(decodeBytes(coded, alphabet));
+}
+
+std::string cardAlphabet() {
+    constexpr std::string_view name = "KartAlfabesi";
+    auto alphabet = session().settings().text(keysKey, name, std::string{codingAlphabet});
+    if (!std::ranges::is_permutation(alphabet, codingAlphabet))
+        throw Exception{
+            fmt::format("The setting {}\\{} must hold each of these once: {}", keysKey, name, codingAlphabet)};
+    return alphabet;
 }
 
 std::string ScrambleAndEncode(std::string_view text, std::uint32_t seed) {

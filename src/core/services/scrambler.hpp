@@ -27,10 +27,15 @@ struct ScramblerKeys {
 
 enum class ScrambleDirection { unscramble = 0, scramble = 1 };
 
+/// Stored data depends on it.
+inline constexpr std::string_view codingAlphabet = "q7Ld0WmZx+4RbHs9KfTy2NcVg-8PjEu5AoXh1DrMw6GkSz3BnYeCtIvFaOiUlJpQ";
+
 /// Four printable characters for every three bytes.
-std::string EncodeWithCodingTable(std::string_view text);
+std::string EncodeWithCodingTable(std::string_view text, std::string_view alphabet = codingAlphabet);
 /// Skips characters that are not of the coding.
-std::string DecodeWithCodingTable(std::string_view coded);
+std::string DecodeWithCodingTable(std::string_view coded, std::string_view alphabet = codingAlphabet);
+/// That of stored card numbers: the current session's setting, or else the usual one.
+std::string cardAlphabet();
 
 std::string ScrambleAndEncode(std::string_view text, std::uint32_t seed);
 std::string DecodeAndUnscramble(std::string_view coded, std::uint32_t seed);

@@ -158,7 +158,10 @@ void MoneySteps::undoStored(const SavePass& pass) {
 
     const bool wasOnAccount = !isInvoice(stored.Tip) || isOnAccount(stored.TIPI) || stored.TIPI == ft_Kapali;
     if (!keepsAccount_ && (wasOnAccount || document_.KapaliFaturaMi())) deleteStoredMovements();
-    if (!keepsCash_ && isInvoice(stored.Tip) && isPaidAtOnce(stored.TIPI))
+    // Collections take back their own rows, which need not add up to the total.
+    const bool wasCollected =
+        document_.Prm.HIZLITAHSILAT.on() && stored.Tip == DocumentKind::salesInvoice && stored.TIPI == ft_Kapali;
+    if (!keepsCash_ && !wasCollected && isInvoice(stored.Tip) && isPaidAtOnce(stored.TIPI))
         requireStep(document_, KasaHareketiYaz(document_, stored.KS_KODU, -stored.GENELTOPLAM, stored.FATIRS_NO),
                     cashReversedMessage);
 }

@@ -29,5 +29,6 @@ void publishConditions(Library& library);
 void publishStock(Library& library);
 void publishPayments(Library& library);
 void publishScripting(Library& library);
+void publishCash(Library& library);
 
 } // namespace talvoren

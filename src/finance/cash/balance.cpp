@@ -1,0 +1,34 @@
+#include "finance/cash/balance.hpp"
+
+#include "core/data/query.hpp"
+#include "platform/automation/binding.hpp"
+
+namespace talvoren {
+
+const Class& TKasaBakiye::staticClass() {
+    static const Class table = Class::of<TKasaBakiye>("IKasaBakiye", "{6C0E5B7A-41D3-4F6E-9A28-7B1D52C3E902}")
+                                   .field("KsMas_Kod", &TKasaBakiye::KsMas_Kod, "Cash box")
+                                   .field("Giris", &TKasaBakiye::Giris, "All that came in")
+                                   .field("Cikis", &TKasaBakiye::Cikis, "All that went out")
+                                   .field("Devir", &TKasaBakiye::Devir, "What was carried over")
+                                   .build();
+    return table;
+}
+
+Ref<TKasaBakiye> TKasaBakiye::of(const std::string& cashBox) {
+    TXQuery sums;
+    if (!sums.OpenSQL(sql("SELECT(SELECT SUM(TUTAR) FROM KASA{0} AND IO = 'G') GIR, "
+                          "(SELECT SUM(TUTAR) FROM KASA{0} AND IO = 'C') CIK, "
+                          "(SELECT KSSONDEV_T FROM KASAMAS{0}) DEV FROM KASA{0} GROUP BY KSMAS_KOD",
+                          sql(" WHERE KSMAS_KOD = {}", cashBox))))
+        return {};
+
+    auto balance = makeObject<TKasaBakiye>();
+    balance->KsMas_Kod = cashBox;
+    balance->Giris = sums["GIR"].AsFloat();
+    balance->Cikis = sums["CIK"].AsFloat();
+    balance->Devir = sums["DEV"].AsFloat();
+    return balance;
+}
+
+} // namespace talvoren
