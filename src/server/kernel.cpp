@@ -15,6 +15,7 @@
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
 #include "server/factories/scripting.hpp"
+#include "server/factories/vouchers.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 #include "stock/balances/snapshot.hpp"
@@ -110,6 +111,8 @@ const Class& Kernel::staticClass() {
 
             .with(addIntegrationFactories)
 
+            .with(addVoucherFactories)
+
             .with(addChequeFactories)
 
             .with(addPaymentFactories)
@@ -119,8 +122,6 @@ const Class& Kernel::staticClass() {
             .with(addScriptingFactories)
 
             .with(addCashFactories)
-
-            .with(notBuilt<Kernel>({"yeniDekont", "yeniDekomas"}))
 
             .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
                                     "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",

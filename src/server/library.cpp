@@ -12,6 +12,7 @@ const Library& serverLibrary() {
         publishCheques(published);
         publishIntegration(published);
         publishConditions(published);
+        publishVouchers(published);
         publishStock(published);
         publishPayments(published);
         publishScripting(published);

@@ -61,7 +61,8 @@ private:
 /// What the owner or one step leaves for a later step. A reset clears it.
 struct DocumentWork {
     ShortText<15> alternativeNumber; ///< Postings and the last-number table take it in place of FATIRS_NO.
-    ShortText<50> accountingText;    ///< Describes the postings of an export closing.
+    ShortText<50> accountingText;    ///< Describes the ledger lines of an export closing.
+    ShortText<50> movementText;      ///< Describes its account movement.
     bool keepLastNumber = false;     ///< The save leaves the last-number table alone.
     bool fixedPaymentDays = false;
     bool paidInPoints = false;

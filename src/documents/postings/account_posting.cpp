@@ -138,7 +138,7 @@ private:
         constexpr int invoiceText = 9;
         constexpr int returnText = 10;
         if (document_.has(DocumentOption::exportClosing) && document_.Tip6SatisFaturasiMi())
-            return document_.work.accountingText;
+            return document_.work.movementText;
         const NPSScope program{session().GetModulNo(), invoiceProgram(document_)};
         return CariMuhAciklamaAl(isReturn(header_.TIPI) ? returnText : invoiceText, document_.Query,
                                  movementDescription(document_, header_, posting_.linkedDocument));

@@ -178,9 +178,10 @@ private:
         line_.Cevrim = TGnlKalem::isFurtherUnit(line_.OLCUBR) ? line_.factorOfUnit(line_.OLCUBR) : 0;
     }
 
-    /// The goods of an export leave the stock when it is invoiced.
+    /// The goods of an export leave the stock when it is invoiced. A line that was entered with a plain quantity keeps
+    /// it.
     bool deliversExportQuantity() const {
-        return prm_.Ihrexportmik.off() && has(DocumentOption::convertingDispatchNote) &&
+        return line_.EXPORTMIK != 0 && prm_.Ihrexportmik.off() && has(DocumentOption::convertingDispatchNote) &&
                document_.Tip6SatisFaturasiMi() &&
                (document_.Ust.EXPORTTYPE == exportType::registered || has(DocumentOption::exportClosing));
     }

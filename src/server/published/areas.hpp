@@ -26,6 +26,7 @@ void publishMasterData(Library& library);
 void publishCheques(Library& library);
 void publishIntegration(Library& library);
 void publishConditions(Library& library);
+void publishVouchers(Library& library);
 void publishStock(Library& library);
 void publishPayments(Library& library);
 void publishScripting(Library& library);

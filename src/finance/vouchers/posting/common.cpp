@@ -1,5 +1,6 @@
 #include "finance/vouchers/posting/common.hpp"
 
+#include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
 #include "integration/providers/factory.hpp"
@@ -49,6 +50,15 @@ TMuhKayit newVoucherRecord(DateTime date) {
 std::unique_ptr<TBaseARProvider> newVoucherProvider(ProviderSwitches further) {
     further.InTransaction = further.ExactSearchForIntegrationReferenceKey = true;
     return TDurvekProviderFactory::CreateProvider(further);
+}
+
+std::string vatAccountOf(double rate, bool debit) {
+    constexpr int rateCount = 5;
+    const auto& parameters = company().FaturaEntegrasyon;
+    const auto& accounts = debit ? parameters.IndKdvHesKod : parameters.TahedKdvHesKod;
+    for (int slot = 1; slot <= rateCount; ++slot)
+        if (company().KdvOrani(slot) == rate) return isBlank(accounts[slot]) ? accounts[1] : accounts[slot];
+    return accounts[1];
 }
 
 NdsValues voucherDecimals() {

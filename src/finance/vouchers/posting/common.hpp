@@ -85,6 +85,9 @@ TMuhKayit newVoucherRecord(DateTime date);
 /// For the lines of exactly one key, in the caller's transaction.
 std::unique_ptr<TBaseARProvider> newVoucherProvider(ProviderSwitches further = {.FromTable = true});
 
+/// The deductible or payable VAT account of the rate, or else that of the company's first rate. It may be blank.
+std::string vatAccountOf(double rate, bool debit);
+
 /// The user's decimals in vouchers; it fails when there are none.
 NdsValues voucherDecimals();
 /// The working date if the voucher parameters ask for it and there is one; else the voucher's.

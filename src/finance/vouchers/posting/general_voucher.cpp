@@ -4,7 +4,6 @@
 #include "core/services/message_box.hpp"
 #include "finance/vouchers/posting/common.hpp"
 #include "finance/vouchers/posting/posted_line.hpp"
-#include "platform/base/numbers.hpp"
 
 namespace talvoren {
 namespace {
@@ -111,19 +110,11 @@ void TGenelDekont::BankaHareketleriniSil() {
 }
 
 void TGenelDekont::StokHareketleriniSil() {
-    const auto key = removalKey();
-    if (!contains(key, "$")) return;
-
-    // A key runs "11$00003 A0000004200007": module, branch, series, number and line. A long number pushes the line on.
-    constexpr int seriesPosition = 9, seriesWidth = 2, numberWidth = 8, lineWidth = 5;
-    const auto number = (*SatirVerisi)["DEKONT_NO"].AsString();
-    const auto linePosition = seriesPosition + seriesWidth + std::max(numberWidth, textLength(number));
-    const auto lineNumber = tryParseInteger(midText(key, linePosition, lineWidth)).value_or(0);
-
-    auto statement = sql("DELETE FROM STHAR WHERE SUBE_KODU={} AND STHAR_FTIRSIP='Z' AND FISNO = {}",
-                         stockBranch(*this), stockSlipNumber(midText(key, seriesPosition, seriesWidth), number));
-    if (lineNumber > 0) statement += sql(" AND SIRA = {}", lineNumber);
-    TXQuery{}.ExecSQL(std::move(statement));
+    if (!contains(removalKey(), "$")) return;
+    const auto& row = *SatirVerisi;
+    TXQuery{}.ExecSQL(sql("DELETE FROM STHAR WHERE SUBE_KODU={} AND STHAR_FTIRSIP='Z' AND FISNO = {} AND SIRA = {}",
+                          stockBranch(*this), stockSlipNumber(row["SERI_NO"].AsString(), row["DEKONT_NO"].AsString()),
+                          row["SIRA_NO"].AsInteger()));
 }
 
 } // namespace talvoren

@@ -120,7 +120,7 @@ private:
     }
 
     void addVat(TMuhKayit record) const {
-        if (const auto account = vatAccount(); !isBlank(account))
+        if (const auto account = vatAccountOf(line_.row["KDV_ORAN"].AsFloat(), line_.debit); !isBlank(account))
             record.Code = engine_.KdvKoduAyli ? KoduAylaBitir(account, line_.date) : account;
         record.Description = description(DescriptionKind::vat, " KDV.");
         record.Amount = line_.onItsSide(line_.vat);
@@ -128,17 +128,6 @@ private:
         record.FXAmount = line_.currencyVat;
         convert(record, line_.vat);
         addTax(record);
-    }
-
-    /// That of the line's rate, or else of the first.
-    std::string vatAccount() const {
-        constexpr int rateCount = 5;
-        const auto& parameters = company().FaturaEntegrasyon;
-        const auto& accounts = line_.debit ? parameters.IndKdvHesKod : parameters.TahedKdvHesKod;
-        for (int slot = 1; slot <= rateCount; ++slot)
-            if (company().KdvOrani(slot) == line_.row["KDV_ORAN"].AsFloat())
-                return isBlank(accounts[slot]) ? accounts[1] : accounts[slot];
-        return accounts[1];
     }
 
     /// A tax that is kept back, on the other side than the line's.
