@@ -1,0 +1,157 @@
+#include "invoice/conversions/conversions.hpp"
+
+#include "documents/flows/conversion/dispatch_billing.hpp"
+#include "documents/flows/conversion/order_delivery.hpp"
+#include "documents/flows/moving/copy.hpp"
+#include "documents/save/header_save.hpp"
+#include "documents/save/save.hpp"
+#include "documents/storage/loading.hpp"
+#include "invoice/calculation/calculation.hpp"
+#include "invoice/conversions/key_checks.hpp"
+#include "invoice/object/invoice.hpp"
+#include "invoice/object/numbers.hpp"
+
+namespace talvoren {
+namespace {
+
+using enum ErrorCode;
+
+/// The engine's conversions change the engine that they work on.
+std::unique_ptr<TGnlFat> workingCopy(TFatura& source) {
+    const auto& original = source.document();
+    auto copy = source.newEngine(original.kind());
+    copy->Ust = original.Ust;
+    copy->EskiUst = original.EskiUst;
+    copy->FatuEk = original.FatuEk;
+    copy->Secenekler = original.Secenekler;
+    copy->work = original.work;
+    for (const auto& line : original.Kalemler.Liste) copy->Kalemler.Liste.append(line);
+    copy->Kalemler.KalemleriYedekle();
+    return copy;
+}
+
+/// A document that the engine has written and not yet put into effect.
+std::unique_ptr<TGnlFat> readPending(TFatura& source, DocumentKind kind, const std::string& number,
+                                     const std::string& account) {
+    auto pending = source.newEngine(kind);
+    source.requireSuccess(UstBilgiOku(*pending, kind, number, account, {.bySpareLetter = true}) &&
+                          KalemleriOku(*pending));
+    return pending;
+}
+
+void checkBilling(TFatura& note, TFatura& target) {
+    constexpr std::string_view Hata = "İrsaliyeden fatura oluşturma";
+    const auto& wanted = target.header();
+    if (note.document().has(DocumentOption::enteredByClient))
+        note.HataVer(wrongUse, Hata, "İrsaliye nesnesinin üst bilgileri okunmalı");
+    if (note.lines().empty()) note.HataVer(wrongUse, Hata, "İrsaliye nesnesinin kalem bilgileri okunmalı");
+    BelgeNoKontrol(note, wanted.FATIRS_NO, Hata, "Fatura nesnesinde numara değeri geçersiz");
+    if (!isRealDate(wanted.TARIH)) note.HataVer(keyMissing, Hata, "Fatura nesnesinde tarih değeri geçersiz");
+    if (!isRealDate(wanted.ENTEGRE_TRH))
+        note.HataVer(keyMissing, Hata, "Fatura nesnesinde entegre tarih değeri geçersiz");
+    if (note.header().TIPI == ft_Kapali && isBlank(wanted.KS_KODU))
+        note.HataVer(keyMissing, Hata, "Fatura nesnesinde kasa kodu değeri geçersiz");
+    if (target.FaturaTip != TFaturaTip::ftSFat && target.FaturaTip != TFaturaTip::ftAFat)
+        note.HataVer(keyMissing, Hata, "Nesne tipi satış veya alış faturası olmalı");
+    if (directionOf(wanted.Tip) != directionOf(note.kind()))
+        note.HataVer(keyMissing, Hata,
+                     "Fatura ve irsaliye nesnelerindeki tipler Giriş/Çıkış olarak farklılık gösteriyor");
+    if (!isDispatchNote(note.kind())) note.HataVer(wrongUse, Hata, "Belge faturalanmamış bir irsaliye olmalı");
+}
+
+void checkDelivery(TFatura& order, TFatura* target) {
+    constexpr std::string_view Hata = "Siparis --> Irsaliye / Fatura";
+    if (order.document().has(DocumentOption::enteredByClient))
+        order.HataVer(wrongUse, Hata, "Sipariş nesnesinin üst bilgileri okunmalı");
+    if (order.lines().empty()) order.HataVer(wrongUse, Hata, "Sipariş nesnesinin kalem bilgileri okunmalı");
+    if (!target) order.HataVer(wrongUse, Hata, "Hedef nesnenin tanımlı olması gerekir");
+    if (target->FaturaTip < TFaturaTip::ftSFat || target->FaturaTip > TFaturaTip::ftAIrs)
+        order.HataVer(wrongUse, Hata, "Hedef nesne tipi fatura veya irsaliye olmalı");
+    BelgeNoKontrol(order, target->header().FATIRS_NO, Hata, "Hedef nesne için belge numarası tanımlanmalı");
+    if (!isRealDate(target->header().TARIH))
+        order.HataVer(keyMissing, Hata, "Fatura/İrsaliye nesnesinde tarih değeri geçersiz");
+    if (directionOf(FaturaTipiDonustur(target->FaturaTip)) != directionOf(order.kind()))
+        order.HataVer(keyMissing, Hata, "Sipariş ve Fatura/İrsaliye nesneleri için G/C tipi uyumsuz");
+    if (!SiparisMi(order.kind())) order.HataVer(wrongUse, Hata, "Belge bir sipariş olmalı");
+}
+
+std::unique_ptr<TGnlFat> writePendingDelivery(TFatura& order, TFatura& target, TFaturaDocNumber& numbers) {
+    const auto engine = workingCopy(order);
+    const DeliveryRequest request{FaturaTipiDonustur(target.FaturaTip), target.header().FATIRS_NO,
+                                  target.header().TARIH};
+    order.requireSuccess(SiparisIrsaliyeFaturaya(*engine, request, &numbers));
+
+    auto delivery = readPending(order, request.kind, engine->Ust.FATIRS_NO, engine->Ust.CARI_KODU);
+    using enum DocumentOption;
+    delivery->Secenekler = delivery->Secenekler | target.document().Secenekler | DocumentOptions{loaded, madeFromOrder};
+    delivery->Secenekler.remove(enteredByClient);
+    return delivery;
+}
+
+} // namespace
+
+void totalAndSave(TFatura& source, TGnlFat& made, TFaturaDocNumber& numbers) {
+    ToplamlariHesaplaYuvarla(made, pricesByConditions(source));
+    source.requireSuccess(BelgeKaydet(made, &numbers));
+}
+
+void Irsaliye2Fatura(TFatura& note, TFatura& objFatura) {
+    const auto bracket = note.enterSession();
+    checkBilling(note, objFatura);
+    note.collector().clear();
+    const auto engine = workingCopy(note);
+    engine->Secenekler.add(DocumentOption::automated);
+    auto& wanted = objFatura.header();
+    const BillingRequest request{.number = wanted.FATIRS_NO,
+                                 .kind = FaturaTipiDonustur(objFatura.FaturaTip),
+                                 .date = wanted.TARIH,
+                                 .integrationDate = wanted.ENTEGRE_TRH,
+                                 .ownTransaction = false};
+
+    TFaturaDocNumber numbers{note.collector()};
+    auto transaction = note.beginTransaction();
+    note.requireSuccess(IrsaliyeFaturaya(*engine, request, &numbers));
+    note.load(request.kind, engine->Ust.FATIRS_NO, engine->Ust.CARI_KODU);
+    if (note.SonNumaraYazilsin()) SonNumaraKaydet(note);
+    transaction.commit();
+    wanted.FATIRS_NO = engine->Ust.FATIRS_NO;
+}
+
+void Siparis2IrsFat(TFatura& order, TFatura* objYeniBelge) {
+    const auto bracket = order.enterSession();
+    checkDelivery(order, objYeniBelge);
+    order.collector().clear();
+
+    TFaturaDocNumber numbers{order.collector()};
+    auto transaction = order.beginTransaction();
+    const auto delivery = writePendingDelivery(order, *objYeniBelge, numbers);
+    totalAndSave(order, *delivery, numbers);
+    transaction.commit();
+    objYeniBelge->header().FATIRS_NO = delivery->Ust.FATIRS_NO;
+}
+
+void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDusulsun,
+             bool SifirEksiMikKalemAktarilsin, bool EskiSipKapatilsin, bool YurtIci) {
+    const auto bracket = source.enterSession();
+    source.reportingAsCollected([&] {
+        NumaraCariKontrol(source, YeniFaturaNo, source.header().CARI_KODU, KeyUse::copy);
+        CopyRequest request{.number = paddedNumber(YeniFaturaNo),
+                            .account = source.header().CARI_KODU,
+                            .ownTransaction = false,
+                            .YurtIci = YurtIci,
+                            .EskiSipKapatilsin = EskiSipKapatilsin,
+                            .SifirEksiMikKalemAktarilsin = SifirEksiMikKalemAktarilsin,
+                            .TeslimMikDusulsun = TeslimMikDusulsun};
+
+        TFaturaDocNumber numbers{source.collector()};
+        auto transaction = source.beginTransaction();
+        source.requireSuccess(BelgeKopyala(*workingCopy(source), request, &numbers));
+        const auto copy = readPending(source, source.kind(), request.number, request.account);
+        copy->Secenekler.set(DocumentOption::noNotice, !source.EPostaGonderilsin());
+        totalAndSave(source, *copy, numbers);
+        source.load(source.kind(), request.number, request.account);
+        transaction.commit();
+    });
+}
+
+} // namespace talvoren

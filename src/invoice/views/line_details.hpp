@@ -1,0 +1,22 @@
+#pragma once
+
+#include "invoice/views/line_reference.hpp"
+#include "platform/automation/object.hpp"
+
+namespace talvoren {
+
+/// A view of the customs details of a line.
+class TKalemDetay final : public Object {
+public:
+    static const Class& staticClass();
+    const Class& objectClass() const override { return staticClass(); }
+
+    explicit TKalemDetay(LineReference reference) : reference_{std::move(reference)} {}
+
+private:
+    KalemDetayKaydi& details() const { return reference_.line().details; }
+
+    LineReference reference_;
+};
+
+} // namespace talvoren

@@ -1,0 +1,220 @@
+#include "invoice/serials/serial_object.hpp"
+#include "invoice/views/letters.hpp"
+#include "invoice/views/line.hpp"
+#include "invoice/views/line_details.hpp"
+#include "platform/automation/binding.hpp"
+
+namespace talvoren {
+namespace {
+
+using View = TFatKalem;
+using Table = ClassBuilder<View>;
+using Line = TGnlKalem;
+
+template <typename Value>
+auto valueOf(Value Line::* field) {
+    return [field](View& view) { return view.line().*field; };
+}
+
+template <typename Values>
+auto numbered(Values Line::* field, int number) {
+    return [=](View& view) -> auto& { return (view.line().*field)[number]; };
+}
+
+auto letter(MemberId id, std::string_view name, char Line::* field, std::string_view help) {
+    const auto put = [=](View& view, std::string_view text) { putLowByte(view.line().*field, text); };
+    return [=](Table& table) { table.property(id, name, valueOf(field), put, help); };
+}
+
+void addGoods(Table& table) {
+    table
+        .field(201, "StokKodu", &Line::Stok_Kodu, "Item; a put does not read its card")
+        .property(278, "YapKod", valueOf(&Line::YAPKOD), &View::SetYapKod, "Its configuration")
+        .property(202, "Sira", valueOf(&Line::Sira), &View::SetSira, "Position")
+        .property(204, "STra_GCMIK", valueOf(&Line::StHar_GCMik), &View::SetSTra_GCMIK, "Quantity, without the free goods")
+        .field(205, "STra_GCMIK2", &Line::StHar_GCMik2, "Second quantity; the count of a mixed parcel")
+        .field(214, "STra_MALFISK", &Line::StHar_MalFisk, "Free goods")
+        .field(330, "KKMalF", &Line::KKMalF, "Free parcels")
+        .property(304, "Stra_Exportmik", valueOf(&Line::EXPORTMIK), &View::SetStra_Exportmik, "Quantity of an export's dispatch note")
+        .field(241, "Olcubr", &Line::OLCUBR, "Unit, 1 to 5")
+        .field(206, "CEVRIM", &Line::Cevrim, "Its factor")
+        .field(256, "DEPO_KODU", &Line::Depo_Kodu, "Warehouse")
+        .field(257, "Gir_Depo_Kodu", &Line::I_YEDEK8, "Receiving warehouse of a transfer")
+        .field(315, "Koli_Inc", &Line::L_Yedek9, "-1 for a parcel's head, and its key for a component")
+        .method(335, "KarmaKoliIsle", &View::KarmaKoliIsle, "Puts the components of a mixed parcel behind it")
+        .method(339, "KarmaKoliGuncelle", &View::KarmaKoliGuncelle, "Works them out anew")
+        .method(299, "SeriEkle", &View::SeriEkle, "Seri1, Seri2, Aciklama1, Aciklama2, Miktar, Index", "Adds or updates a serial number")
+        .method(336, "SeriSil", &View::SeriSil, "SeriIndex", "Removes one, from 0")
+        .property(338, "SeriSayisi", &View::SeriSayisi, "How many it has")
+        .method(337, "SeriOku", &View::SeriOku, "Index, SeriInfo", "A copy of one; Nothing for a line without any");
+}
+
+void addPrices(Table& table) {
+    table
+        .property(209, "STra_BF", valueOf(&Line::StHar_BF), &View::SetSTra_BF, "Gross price")
+        .field(247, "Yed_Bf", &Line::Yed_Bf, "The same, as the totals take it")
+        .field(208, "STra_NF", &Line::StHar_NF, "Net price, of a loaded line or a YedekKalem")
+        .field(210, "STra_IAF", &Line::StHar_IAF, "Cost of returned goods")
+        .field(331, "Stra_FiyatBirimi", &Line::Liste_Fiat, "Unit of the price")
+        .field(243, "Listeno", &Line::LISTE_NO, "Price list")
+        .field(307, "Stra_FiyatTar", &Line::FIYATTARIHI, "Date of the price")
+        .field(216, "STra_DOVTIP", &Line::StHar_DovTip, "Currency")
+        .field(218, "STra_DOVFIAT", &Line::StHar_DovFiat, "Price in the currency")
+        .field(232, "Firmadovtip", &Line::FIRMA_DOVTIP, "The company's currency")
+        .field(233, "Firmadovtut", &Line::FIRMA_DOVTUT, "Amount in it; of an order, the delivered quantity")
+        .field(234, "Firmadovmal", &Line::FIRMA_DOVMAL, "Cost in it; of an order, the delivered free goods")
+        .field(211, "STra_KDV", &Line::StHar_KDV, "VAT rate")
+        .field(228, "Stra_Otv", &Line::REDMIK, "Special consumption tax")
+        .field(View::specialTaxPriceId, "Stra_OTVFiat", &Line::OTVFIYAT, "The price that it is due on")
+        .field(280, "SONGIRBFIAT", &Line::SONGIRBFIAT, "Gross price of the last entry");
+}
+
+void addTerms(Table& table) {
+    table
+        .field(212, "STra_SatIsk", numbered(&Line::SatIsk, 1), "Discount 1")
+        .property(298, "Isk_Flag", &View::Isk_Flag, &View::SetIsk_Flag, "It is a rate, or an amount for each unit")
+        .field(213, "STra_SatIsk2", numbered(&Line::SatIsk, 2), "Rate of discount 2")
+        .field(305, "STra_SatIsk3", numbered(&Line::SatIsk, 3), "Rate of discount 3")
+        .field(326, "STra_SatIsk4", numbered(&Line::SatIsk, 4), "Rate of discount 4")
+        .field(327, "STra_SatIsk5", numbered(&Line::SatIsk, 5), "Rate of discount 5")
+        .field(328, "STra_SatIsk6", numbered(&Line::SatIsk, 6), "Rate of discount 6")
+        .field(312, "Sat_IskTipleri1", numbered(&Line::SatIskTipi, 1), "Type of discount 1")
+        .field(313, "Sat_IskTipleri2", numbered(&Line::SatIskTipi, 2), "Type of discount 2")
+        .field(314, "Sat_IskTipleri3", numbered(&Line::SatIskTipi, 3), "Type of discount 3")
+        .field(273, "Sat_IskTipleri4", numbered(&Line::SatIskTipi, 4), "Type of discount 4")
+        .field(274, "Sat_IskTipleri5", numbered(&Line::SatIskTipi, 5), "Type of discount 5")
+        .field(275, "Sat_IskTipleri6", numbered(&Line::SatIskTipi, 6), "Type of discount 6")
+        .field(321, "KalemGenIskOran1", numbered(&Line::KalemGenIskOran, 1), "Its own rate of general discount 1")
+        .field(322, "KalemGenIskOran2", numbered(&Line::KalemGenIskOran, 2), "Its own rate of general discount 2")
+        .field(323, "KalemGenIskOran3", numbered(&Line::KalemGenIskOran, 3), "Its own rate of general discount 3")
+        .field(View::regionalDiscountId, "BolgeFark", &Line::BolgeFark, "Regional discount")
+        .field(217, "PROMASYON_KODU", &Line::Promasyon_Kodu, "Promotion")
+        .field(238, "Stra_KosulK", &Line::KOSULKODU, "Condition")
+        .field(306, "Stra_KosTar", &Line::KOSULTARIHI, "Its date")
+        .property(219, "STra_ODEGUN", valueOf(&Line::StHar_OdeGun), &View::SetSTra_ODEGUN, "Days until payment; a put sets Vadetar")
+        .property(242, "Vadetar", valueOf(&Line::VADE_TARIHI), &View::SetVadetar, "Due date; a put sets STra_ODEGUN");
+}
+
+void addDocument(Table& table) {
+    table
+        .field(203, "STra_FATIRSNO", &Line::FisNo, "The document's number")
+        .with(letter(253, "STra_FTIRSIP", &Line::StHar_FtIrSip, "The code of its kind"))
+        .with(letter(248, "STra_BGTIP", &Line::StHar_BgTip, "The class of its kind"))
+        .with(letter(255, "STra_GC", &Line::StHar_GCKod, "G in, C out"))
+        .with(letter(215, "STra_HTUR", &Line::StHar_HTur, "Type of the movement"))
+        .with(letter(251, "C_Yedek6", &Line::C_Yedek6, "Spare letter"))
+        .field(254, "STra_CARI_KOD", &Line::StHar_CariKod, "Delivery account")
+        .field(258, "STra_ACIK", &Line::StHar_Aciklama, "The document's account, or a description")
+        .field(261, "Stra_SubeKodu", &Line::Sube_Kodu, "Branch")
+        .field(207, "STra_TAR", &Line::StHar_Tarih, "Date")
+        .field(240, "STra_testar", &Line::STHAR_TESTAR, "Delivery date")
+        .field(318, "Stra_FiiliTar", &Line::D_Yedek10, "Date of the shipment")
+        .field(272, "D_YEDEK10", &Line::D_Yedek10, "The same")
+        .field(264, "Stra_Exporttype", &Line::EXPORTTYPE, "Terms of the export")
+        .with(letter(235, "Update_Kodu", &Line::UPDATE_KODU, "Update code"))
+        .with(letter(259, "Stra_OnayTipi", &Line::OnayTipi, "State of its approval"))
+        .field(260, "Stra_OnayNum", &Line::OnayNum, "Number of its approval")
+        .field(265, "IncKeyNo", &Line::INCKEYNO, "Key of its row")
+        .field(266, "IncKeyNo2", &Line::IncKeyNo2, "Key of a transfer's receiving row");
+}
+
+void addLinks(Table& table) {
+    table
+        .field(222, "STra_SIPNUM", &Line::StHar_SipNum, "The order that it delivers")
+        .field(230, "STra_SIPKONT", &Line::Stra_SipKont, "That order's line")
+        .with(letter(223, "STra_SIP_TURU", &Line::StHar_Sip_Turu, "That order's type"))
+        .field(267, "TesMik", &Line::TesMik, "Delivered quantity of an order")
+        .field(268, "TesMFMik", &Line::TesMFMik, "Its delivered free goods")
+        .field(300, "SipTesKont", &Line::SipTesKont, "Delivery check")
+        .field(236, "Irsaliyeno", &Line::IRSALIYE_NO, "The dispatch note that it bills")
+        .field(237, "Irsaliyetar", &Line::IRSALIYE_TARIH, "That note's date")
+        .field(332, "Stra_IrsKont", &Line::Stra_IrsKont, "That note's line")
+        .field(231, "Ambarkabulno", &Line::AMBAR_KABULNO, "Warehouse acceptance")
+        .field(244, "BaglantiNo", &Line::BAGLANTI_NO, "Contract");
+}
+
+void addCodesAndTexts(Table& table) {
+    table
+        .with(letter(220, "STra_KOD1", &Line::StHar_Kod1, "Special code 1"))
+        .with(letter(221, "STra_KOD2", &Line::StHar_Kod2, "Special code 2"))
+        .field(224, "Plasiyer_Kodu", &Line::Plasiyer_Kodu, "Salesman")
+        .field(252, "ProjeKodu", &Line::Proje_Kodu, "Project")
+        .field(249, "MuhasebeKodu", &Line::Muh_Kodu, "Ledger account")
+        .field(250, "ReferansKodu", &Line::S_Yedek1, "Reference code")
+        .field(308, "S_Yedek2", &Line::S_YEDEK2, "Spare text")
+        .with(letter(225, "Ekalanneden", &Line::EKALAN_NEDEN, "1 when Ekalan is the item's name"))
+        .field(226, "Ekalan", &Line::EKALAN, "Extra field")
+        .field(227, "Ekalan1", &Line::EKALAN1, "A second one")
+        .field(229, "Redneden", &Line::REDNEDEN, "Reason for a rejection")
+        .field(239, "Ecza_fat_tip", &Line::ECZA_FAT_TIP, "Type of a pharmacist's invoice")
+        .property(271, "SatirBaziAcik(Index)", &View::SatirBaziAcik, &View::SetSatirBaziAcik, "Note 1 to 10")
+        .property(341, "EkBilgiler", &View::EkBilgiler, "Customs details");
+}
+
+void addItemCard(Table& table) {
+    table
+        .field(269, "MALADI", &Line::MALADI, "The item's name")
+        .field(270, "SATREF_KOD", &Line::URETICI_KODU, "Its producer's code")
+        .field(311, "Satici_Kodu", &Line::Satici_Kodu, "Its supplier")
+        .field(276, "STOK_GRKOD", &Line::GRUP_KODU, "Its group")
+        .with(letter(317, "Tur", &Line::TUR, "Its type"))
+        .with(letter(302, "Mamulmu", &Line::MAMULMU, "It is a product"))
+        .field(316, "KoliStok", &Line::KoliStok, "It is a mixed parcel")
+        .property(281, "EsnekMi", valueOf(&Line::EsnekMi), "It has configurations")
+        .with(letter(303, "SeriTakibi", &Line::SeriTakibi, "E when it has serial numbers"))
+        .with(letter(295, "Kilit", &Line::Kilit, "E when it is locked"))
+        .with(letter(333, "SatisKilit", &Line::SatisKilit, "E when it is locked for sales"))
+        .field(279, "STMUHDKOD", &Line::MUH_DETAYKODU, "Its accounting details")
+        .field(262, "Stok_IsletmeKod", &Line::Stok_IsletmeKod, "Its plant")
+        .field(263, "Stok_SubeKod", &Line::Stok_SubeKod, "Its branch")
+        .field(285, "SabitDepKod", &Line::SabitDepKod, "Its usual warehouse")
+        .field(329, "Kull1S", &Line::KULL1S, "Its user text")
+        .field(282, "OBR1", numbered(&Line::OLCU_BR, 1), "Name of its unit 1")
+        .field(283, "OBR2", numbered(&Line::OLCU_BR, 2), "Name of its unit 2")
+        .field(284, "OBR3", numbered(&Line::OLCU_BR, 3), "Name of its unit 3")
+        .field(245, "BrCevrim1", numbered(&Line::BrCevrim, 1), "Factor of its unit 2")
+        .field(246, "BrCevrim2", numbered(&Line::BrCevrim, 2), "Factor of its unit 3")
+        .property(301, "BRCevrim(Index)", &View::BRCevrim, "Factor 1 to 4, of its units 2 to 5")
+        .field(334, "Payda_1", &Line::Payda_1, "Denominator of its unit 2")
+        .field(309, "Kul_Mik", &Line::Kul_Mik, "Its usage quantity");
+}
+
+void addItemPrices(Table& table) {
+    table
+        .field(288, "Fiyatlar1", numbered(&Line::Fiyatlar, 1), "The item's price 1")
+        .field(289, "Fiyatlar2", numbered(&Line::Fiyatlar, 2), "The item's price 2")
+        .field(290, "Fiyatlar3", numbered(&Line::Fiyatlar, 3), "The item's price 3")
+        .field(291, "Fiyatlar4", numbered(&Line::Fiyatlar, 4), "The item's price 4")
+        .field(292, "Fiyatlar5", numbered(&Line::Fiyatlar, 5), "Its purchase price in its currency")
+        .field(293, "Fiyatlar6", numbered(&Line::Fiyatlar, 6), "Its sales price in its currency")
+        .field(294, "Fiyatlar7", numbered(&Line::Fiyatlar, 7), "Its cost in its currency")
+        .field(286, "DOVTIP", &Line::DOVTIP, "Its currency")
+        .field(287, "DOVIZ_TURU", &Line::DOV_TUR, "Which rate of it counts")
+        .field(310, "Fiat_birimi", &Line::Fiat_Birimi, "The unit that its prices are for")
+        .field(277, "STOK_FIYATKODU", &Line::FIYATKODU, "Its price code")
+        .field(296, "SatisKDVOran", &Line::SatisKDVOran, "Its VAT rate on sales")
+        .field(297, "AlisKDVOran", &Line::AlisKDVOran, "On purchases")
+        .field(324, "OtvFlag", &Line::OtvFlag, "When its special consumption tax is due")
+        .field(325, "Otvtut", &Line::Otvtut, "That tax")
+        .field(319, "BirimPuan", &Line::BirimPuan, "The points that it earns")
+        .field(320, "PuanDeger", &Line::PuanDeger, "The points that it costs");
+}
+
+} // namespace
+
+const Class& TFatKalem::staticClass() {
+    static const Class table = Class::of<TFatKalem>("IFatKalem", "{A4B28683-7BD6-4664-8239-9CCC52BD3F3F}")
+            .record(&TFatKalem::line)
+            .with(addGoods)
+            .with(addPrices)
+            .with(addTerms)
+            .with(addDocument)
+            .with(addLinks)
+            .with(addCodesAndTexts)
+            .with(addItemCard)
+            .with(addItemPrices)
+            .build();
+    return table;
+}
+
+} // namespace talvoren
