@@ -11,6 +11,7 @@
 #include "server/factories/cash.hpp"
 #include "server/factories/cheques.hpp"
 #include "server/factories/integration.hpp"
+#include "server/factories/invoice.hpp"
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
@@ -118,6 +119,9 @@ const Class& Kernel::staticClass() {
             .with(addPaymentFactories)
 
             .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))
+            .with(addInvoiceFactory)
+
+            .with(notBuilt<Kernel>({"yeniTopluFatura"}))
 
             .with(addScriptingFactories)
 

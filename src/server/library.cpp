@@ -15,6 +15,7 @@ const Library& serverLibrary() {
         publishVouchers(published);
         publishStock(published);
         publishPayments(published);
+        publishInvoice(published);
         publishScripting(published);
         publishCash(published);
         return published;

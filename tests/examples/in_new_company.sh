@@ -3,7 +3,7 @@ folder=$(mktemp -d) || exit
 trap 'rm -rf "$folder"' EXIT
 export TALVOREN_HOME="$folder/home" TALVOREN_PASSWORD=secret
 
-"$1" init --company DEMO --user ADMIN --year 2026 >/dev/null || exit
+"$1" init --company DEMO --user ADMIN --year 2026 --sample >/dev/null || exit
 shift
 "$@" ADMIN "$TALVOREN_PASSWORD" 2>&1
 echo "exit $?"

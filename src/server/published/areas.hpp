@@ -29,6 +29,7 @@ void publishConditions(Library& library);
 void publishVouchers(Library& library);
 void publishStock(Library& library);
 void publishPayments(Library& library);
+void publishInvoice(Library& library);
 void publishScripting(Library& library);
 void publishCash(Library& library);
 

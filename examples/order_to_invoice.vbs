@@ -1,0 +1,154 @@
+' From an order to its invoice in the sample company, and what that leaves in the books.
+' usage: talvoren run order_to_invoice.vbs USER PASSWORD
+Const customer = "M100"
+
+Set kernel = CreateObject("TalvorenX.Kernel")
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Arguments(1), 0)
+
+AddCustomer customer, "Defne Kafe Ltd. Şti."
+AddItem "K101", "Bakır cezve", 20, 150
+AddItem "K102", "Türk kahvesi, 1 kg", 1, 400
+
+Set purchase = NewDocument(ftAFat, "S001")
+AddLine(purchase, "K101", 50).STra_BF = 90
+AddLine(purchase, "K102", 40).STra_BF = 280
+purchase.kayitYeni
+WScript.Echo "Purchase      " & purchase.Ust.FATIRS_NO
+
+Set order = NewDocument(ftSSip, customer)
+AddLine order, "K101", 12
+AddLine(order, "K102", 10).STra_SatIsk = 5
+order.kayitYeni
+WScript.Echo "Order         " & order.Ust.FATIRS_NO
+
+Set note = NewDocument(ftSIrs, customer)
+Stored(order).Siparis2IrsFat note
+WScript.Echo "Dispatch note " & note.Ust.FATIRS_NO
+
+Set invoice = NewDocument(ftSFat, customer)
+Stored(note).Irsaliye2Fatura invoice
+WScript.Echo "Invoice       " & invoice.Ust.FATIRS_NO
+
+PrintInvoice Stored(invoice)
+PrintStock Array("K101", "K102")
+PrintStatement
+PrintVoucher invoice
+
+Sub AddCustomer(code, name)
+    With kernel.yeniCari(company)
+        .CARI_KOD = code
+        .CARI_ISIM = name
+        .Cari_Tip = "A"
+        .M_KOD = "120-01-001"
+        .VADE_GUNU = 30
+        .kayitYeni
+    End With
+End Sub
+
+Sub AddItem(code, name, vatRate, price)
+    With kernel.yeniStok(company)
+        .Stok_Kodu = code
+        .Stok_Adi = name
+        .Olcu_Br1 = "AD"
+        .KDV_Orani = vatRate
+        .Alis_KDV_Kodu = vatRate
+        .Satis_Fiat1 = price
+        .Muh_DetayKodu = 1
+        .kayitYeni
+    End With
+End Sub
+
+Function NewDocument(kind, account)
+    Dim document
+    Set document = kernel.yeniFatura(company, kind)
+    document.Ust.FATIRS_NO = document.YeniNumara("A")
+    document.Ust.CariKod = account
+    document.Ust.KDV_DAHILMI = False
+    Set NewDocument = document
+End Function
+
+' At the price of the item's card.
+Function AddLine(document, item, quantity)
+    Dim line
+    Set line = document.kalemYeni(item)
+    line.STra_GCMIK = quantity
+    Set AddLine = line
+End Function
+
+Function Stored(document)
+    Dim copy
+    Set copy = kernel.yeniFatura(company, document.FaturaTip)
+    copy.OkuUst document.Ust.FATIRS_NO, document.Ust.CariKod
+    copy.OkuKalem
+    Set Stored = copy
+End Function
+
+Sub PrintInvoice(document)
+    Dim index
+    PrintHeading "Invoice " & document.Ust.FATIRS_NO, "Item", "", "Quantity", "Price", "Amount"
+    For index = 0 To document.KalemAdedi - 1
+        With document.Kalem(index)
+            PrintRow .StokKodu, .MALADI, .STra_GCMIK, Money(.STra_BF), Money(.STra_GCMIK * .STra_BF)
+        End With
+    Next
+    PrintRow "", "Discounts", "", "", Money(-document.Ust.SAT_ISKT)
+    PrintRow "", "VAT", "", "", Money(document.Ust.KDV)
+    PrintRow "", "Total", "", "", Money(document.Ust.GENELTOPLAM)
+End Sub
+
+Sub PrintStock(items)
+    Dim item
+    PrintHeading "Stock", "Item", "", "In", "Out", "Balance"
+    For Each item In items
+        With kernel.yeniStokBakiye(company, item, 0, "")
+            PrintRow item, "", .Top_Giris_Mik, .Top_Cikis_Mik, .Top_Giris_Mik - .Top_Cikis_Mik
+        End With
+    Next
+End Sub
+
+Sub PrintStatement()
+    PrintEntries "Statement of " & customer, "Due", _
+        "SELECT VADE_TARIHI, ACIKLAMA, BORC, ALACAK FROM CAHAR WHERE CARI_KOD = '" & customer & "' ORDER BY INC_KEY_NUMBER"
+End Sub
+
+' A document's ledger lines carry its key: the module, the kind's code, the number and the account.
+Sub PrintVoucher(document)
+    PrintEntries "Ledger voucher", "Account", _
+        "SELECT HES_KOD, HS_ADI, IIF(BA = '1', TUTAR, 0), IIF(BA = '2', TUTAR, 0)" & _
+        " FROM MUHFIS JOIN MUPLAN ON HESAP_KODU = HES_KOD" & _
+        " WHERE ENTEGREFKEY = '011" & document.Ust.FATIRS_NO & customer & "' ORDER BY BA, HES_KOD"
+End Sub
+
+' The statement gives two texts, a debit and a credit.
+Sub PrintEntries(title, firstColumn, statement)
+    Dim debit, credit
+    PrintHeading title, firstColumn, "", "Debit", "Credit", "Balance"
+    With kernel.yeniKavRS(company)
+        .Ac statement
+        Do Until .EOF
+            debit = debit + .Fields(2).AsFloat
+            credit = credit + .Fields(3).AsFloat
+            PrintRow .Fields(0).AsString, .Fields(1).AsString, Money(.Fields(2).AsFloat), Money(.Fields(3).AsFloat), ""
+            .SonrakiK
+        Loop
+    End With
+    PrintRow "", "Total", Money(debit), Money(credit), Money(debit - credit)
+End Sub
+
+Sub PrintHeading(title, a, b, c, d, e)
+    WScript.Echo vbLf & title
+    PrintRow a, b, c, d, e
+    WScript.Echo String(76, "-")
+End Sub
+
+Sub PrintRow(a, b, c, d, e)
+    WScript.Echo RTrim(Left(a & Space(12), 12) & Left(b & Space(28), 28) & Cell(c) & Cell(d) & Cell(e))
+End Sub
+
+Function Cell(value)
+    Cell = Right(Space(12) & value, 12)
+End Function
+
+Function Money(amount)
+    Money = FormatNumber(amount, 2)
+End Function

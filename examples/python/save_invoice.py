@@ -1,0 +1,22 @@
+"""Saves a sales invoice in the sample company.
+
+usage: TALVOREN_LIBRARY=build/lib/libtalvoren.so python3 save_invoice.py USER PASSWORD
+"""
+import sys
+
+import talvoren
+
+user, password = sys.argv[1:]
+
+library = talvoren.Library()
+kernel = library.create("TalvorenX.Kernel")
+company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "sa", "", user, password, 0)
+
+invoice = kernel.yeniFatura(company, library.ftSFat)
+invoice.Ust.CariKod = "M001"
+invoice.Ust.KDV_DAHILMI = False
+line = invoice.kalemYeni("K001")
+line.STra_GCMIK = 2
+line.STra_BF = 100
+invoice.kayitYeni()
+print(invoice.Ust.FATIRS_NO, invoice.Ust.GENELTOPLAM)

@@ -1,0 +1,16 @@
+' Saves a sales invoice in the sample company.
+' usage: talvoren run save_invoice.vbs USER PASSWORD
+user = WScript.Arguments(0)
+password = WScript.Arguments(1)
+
+Set kernel = CreateObject("TalvorenX.Kernel")
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", user, password, 0)
+
+Set invoice = kernel.yeniFatura(company, ftSFat)
+invoice.Ust.CariKod = "M001"
+invoice.Ust.KDV_DAHILMI = False
+Set line = invoice.kalemYeni("K001")
+line.STra_GCMIK = 2
+line.STra_BF = 100
+invoice.kayitYeni
+WScript.Echo invoice.Ust.FATIRS_NO, invoice.Ust.GENELTOPLAM

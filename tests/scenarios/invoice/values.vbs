@@ -1,0 +1,58 @@
+Db.Run "UPDATE TBLSFATUPRM SET C_YEDEK3 = 'E', SATISTAEK = 'E'"
+Set f = NewDocument(ftSFat, "M001", 1)
+Set header = f.Ust
+Set line = AddLine(f, "K001", 2, 100)
+Set details = line.EkBilgiler
+
+' A value that is refused leaves its member as it was.
+For Each row In Array( _
+        Array("header.ODEMEGUNU", "40000", "Range check error"), Array("header.TIPI", "9", "Range check error"), _
+        Array("header.EXPORTTYPE", "20", "Range check error"), Array("header.AMBHARTUR", "5", "Range check error"), _
+        Array("header.CikisYeri", "-1", "Range check error"), Array("header.Tarih", """yarın""", 13), _
+        Array("header.Tarih", "1E300", 6), Array("header.GEN_ISK1T", "Nothing", 91), _
+        Array("line.STra_GCMIK", """iki""", 13), Array("line.STra_BF", "Null", 94), _
+        Array("line.DEPO_KODU", "40000", "Range check error"), Array("line.Olcubr", "256", "Range check error"), _
+        Array("line.Vadetar", "#2200-01-01#", "Range check error"), Array("line.Sira", "40000", "(40000)  geçersizdir."), _
+        Array("line.YapKod", """Y1""", "Esnek yapılandırma aktif"), Array("details.TabloTipi", "40000", "Range check error"))
+    before = Eval(row(0))
+    Assert.Fails row(0) & " = " & row(1), row(2)
+    Assert.Equal Eval(row(0)), before
+Next
+Refused "line.SatirBaziAcik(11) = ""x""", 203, "Index değeri 1-10"
+Assert.Fails "x = line.BRCevrim(5)", "Range check error"
+
+' What is put, and what is then read.
+For Each row In Array( _
+        Array("header.Aciklama", String(30, "ğ"), String(20, "ğ")), Array("header.EKACK16", "Şişli'de", "Şişli'de"), _
+        Array("header.Tarih", #2026-03-01 15:00#, #2026-03-01#), Array("header.TIPI", ft_YurtIci, ft_Acik), _
+        Array("header.KOD1", "Şu", "Ş"), Array("header.KOD1", "  ", "Ş"), Array("header.CikisYeri", cyMalGrp, cyMalGrp), _
+        Array("line.SatirBaziAcik(10)", String(40, "ü"), String(35, "ü")), Array("line.Isk_Flag", 257, fkitTutar), _
+        Array("details.Sthar_GTip", String(25, "7"), String(20, "7")), Array("f.Siralama", "AB", ""))
+    Execute row(0) & " = row(1)"
+    Assert.Equal Eval(row(0)), row(2)
+Next
+line.STra_ODEGUN = 30
+Assert.Equal line.Vadetar, #2026-03-31#
+line.Vadetar = #2026-03-11 15:00#
+Assert.Equal line.STra_ODEGUN, 10
+
+header.TIPI = ft_Acik
+f.kayitYeni
+With Loaded(ftSFat, "M001", 1)
+    Assert.Equal Array(.Ust.EKACK16, .Kalem(0).SatirBaziAcik(10), .Parametreler.SatisEkSorgu), _
+                 Array("Şişli'de", String(35, "ü"), True)
+End With
+
+' A view keeps its invoice, but not its line.
+Set f = NewDocument(ftSFat, "M001", 2)
+Set line = AddLine(f, "K001", 1, 100)
+Set details = line.EkBilgiler
+Set kept = AddLine(f, "K002", 7, 25)
+f.kalemSil 0
+Assert.Fails "f.Kalem(1)", "List index out of bounds (1)"
+Set f = Nothing
+Assert.Equal kept.STra_GCMIK, 7
+Refused "line.STra_GCMIK = 1", 401, "artık belgede değil"
+Refused "x = details.BrutKG", 401, "artık belgede değil"
+Assert.Fails "x = CreateObject(""TalvorenX.FatUst"").CariKod", "Fatura objesi yaratılmamış."
+Assert.Fails "CreateObject(""TalvorenX.FatKalem"").Sira = 1", "Fatura objesi yaratılmamış."
