@@ -7,11 +7,11 @@ End Function
 For Each ending In Array(ttGeriAl, ttBitir)
     AssertEmptyBooks
     Set first = Unbracketed(1)
-    Set second = Unbracketed(2)
+    Set other = Unbracketed(2)
     first.KavrinTransaction ttBaslat
     first.kayitYeni
-    second.kayitYeni
-    second.kayitSil
+    other.kayitYeni
+    other.kayitSil
     first.KavrinTransaction ending
 Next
 Assert.Equal Array(Headers(), Movements()), Array("1|01|M001|120", "M001|120|0")

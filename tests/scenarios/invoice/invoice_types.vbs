@@ -1,3 +1,5 @@
+SetParameters "DOVIZ_TAKIP = 'E'"
+
 Set cash = NewDocument(ftSFat, "M001", 1)
 cash.Ust.TIPI = ft_Kapali
 AddLine cash, "K001", 1, 100

@@ -18,9 +18,9 @@ Assert.Equal f.KalemAdedi, 0
 ' The lines of one item are added up against its stock.
 SaveDocument ftAFat, "S001", 1, "K001", 5, 60
 AddLine f, "K001", 3, 100
-Set second = AddLine(f, "K001", 0, 100)
+Set other = AddLine(f, "K001", 0, 100)
 Refused "f.kayitYeni", 700, "miktarlı ve miktarsız kalem"
-second.STra_GCMIK = 3
+other.STra_GCMIK = 3
 Refused "f.kayitYeni", 700, "Eksi Bakiye"
 f.OnIzlemeIcinHesapla
 Assert.Equal f.Ust.GENELTOPLAM, 720
@@ -28,10 +28,10 @@ Refused "f.FaturaBasimYap 1, False", 703, "Fatura basımı yapılırken hata olu
 Refused "SaveDocument ftSSip, ""M001"", 1, ""K001"", 0, 100", 700, "sıfırdan farklı olmalıdır"
 
 ' What is checked after the writing takes that back.
-second.STra_GCMIK = 2
-second.STra_BF = 0
+other.STra_GCMIK = 2
+other.STra_BF = 0
 Refused "f.kayitYeni", 700, "(Acik)"
 Assert.Equal Array(Headers(), Movements(), StockOf("K001", 0)), Array("2|01|S001|360", "S001|0|360", 5)
-second.STra_BF = 100
+other.STra_BF = 100
 f.kayitYeni
 Assert.Equal StockOf("K001", 0), 0

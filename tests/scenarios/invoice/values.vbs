@@ -9,7 +9,7 @@ For Each row In Array( _
         Array("header.ODEMEGUNU", "40000", "Range check error"), Array("header.TIPI", "9", "Range check error"), _
         Array("header.EXPORTTYPE", "20", "Range check error"), Array("header.AMBHARTUR", "5", "Range check error"), _
         Array("header.CikisYeri", "-1", "Range check error"), Array("header.Tarih", """yarın""", 13), _
-        Array("header.Tarih", "1E300", 6), Array("header.GEN_ISK1T", "Nothing", 91), _
+        Array("header.Tarih", "1E300", 6), Array("header.GEN_ISK1T", "Nothing", "Object required"), _
         Array("line.STra_GCMIK", """iki""", 13), Array("line.STra_BF", "Null", 94), _
         Array("line.DEPO_KODU", "40000", "Range check error"), Array("line.Olcubr", "256", "Range check error"), _
         Array("line.Vadetar", "#2200-01-01#", "Range check error"), Array("line.Sira", "40000", "(40000)  geçersizdir."), _
