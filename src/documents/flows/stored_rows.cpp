@@ -1,5 +1,6 @@
 #include "documents/flows/stored_rows.hpp"
 
+#include "documents/save/support.hpp"
 #include "documents/checks/operation_checks.hpp"
 #include "documents/model/keys.hpp"
 #include "documents/save/save_pass.hpp"
@@ -94,7 +95,7 @@ bool runFlow(TGnlFat& document, bool ownTransaction, const std::function<bool()>
     } catch (const EKavDataBaseError& error) {
         document.HataForm.addError(error.cause());
     } catch (const Exception& error) {
-        document.HataForm.addError(error.what());
+        document.HataForm.addError(reasonOf(error));
     }
     return false;
 }

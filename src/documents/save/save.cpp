@@ -199,7 +199,7 @@ bool BelgeKaydet(TGnlFat& document, TFaturaDocNumber* controller, std::vector<TT
     try {
         save.write(std::move(collections));
     } catch (const Exception& error) {
-        document.HataForm.addError(documentMessage(saveFailedMessage) + error.what());
+        document.HataForm.addError(documentMessage(saveFailedMessage) + reasonOf(error));
         return false;
     }
     if (!DinamikRiskKontrol(document)) return false;

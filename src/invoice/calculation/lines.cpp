@@ -50,7 +50,6 @@ private:
         const bool takesHeaders = line_.BolgeFark == 0 && header_.BOLGE_FARKI_ISK > 0;
         if (prm_.BOLGF_HERSATIR.off() || (prm_.BOLGF_HERSATIR.on() && takesHeaders))
             line_.BolgeFark = header_.BOLGE_FARKI_ISK;
-        if (prm_.BOLGF_HERSATIR.off() && line_.BolgeFark == 0) line_.BolgeFark = line_.loadedGCMik2;
     }
 
     void fillDates() {

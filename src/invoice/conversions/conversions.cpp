@@ -39,6 +39,39 @@ std::unique_ptr<TGnlFat> readPending(TFatura& source, DocumentKind kind, const s
     return pending;
 }
 
+/// Locks the rows until the transaction ends.
+bool openLocked(TXQuery& query, const SqlText& columns, const SqlText& table, const SqlText& condition) {
+    return query.OpenSQL(sql("Select {} From {} Where {}", columns, table, condition), table, condition);
+}
+
+/// Another object may have billed or deleted the note since it was loaded.
+void requireUnbilled(TFatura& note) {
+    const auto& header = note.header();
+    const auto stored = sql("FtIrSip = {} And FatIrs_No = {} And Cari_Kodu = {} And Sube_Kodu = {}", codeOf(header.Tip),
+                            header.FATIRS_NO, header.CARI_KODU, header.Sube_Kodu);
+    if (isDispatchNote(header.Tip) &&
+        openLocked(note.query(), "FtIrSip", headerTable(header.Tip, TableAccess::direct), stored))
+        return;
+    note.collector().warn("Belge, faturalanmamış bir irsaliye değil.");
+    note.FaturaHatasiVer();
+}
+
+/// More may have been delivered since the order was loaded. Nothing is left of a line that is closed or gone.
+void refreshDeliveries(TXQuery& rows, TGnlFat& order) {
+    openLocked(rows, "IncKeyNo, FIRMA_DOVTUT, FIRMA_DOVMAL", lineTable(order.kind(), TableAccess::direct),
+               sql("FisNo = {} And StHar_FtIrSip = {} And StHar_HTur <> {}", order.Ust.FATIRS_NO, codeOf(order.kind()),
+                   closedOrderLine));
+    std::unordered_map<std::int32_t, std::pair<double, double>> delivered;
+    for (const auto& row : rows)
+        delivered[row["IncKeyNo"].AsInteger()] = {row["FIRMA_DOVTUT"].AsFloat(), row["FIRMA_DOVMAL"].AsFloat()};
+
+    for (auto& line : order.Kalemler.Liste) {
+        const auto found = delivered.find(line.INCKEYNO);
+        std::tie(line.TesMik, line.TesMFMik) =
+            found != delivered.end() ? found->second : std::pair{line.quantity(), line.freeGoods()};
+    }
+}
+
 void checkBilling(TFatura& note, TFatura& target) {
     constexpr std::string_view Hata = "İrsaliyeden fatura oluşturma";
     const auto& wanted = target.header();
@@ -56,7 +89,6 @@ void checkBilling(TFatura& note, TFatura& target) {
     if (directionOf(wanted.Tip) != directionOf(note.kind()))
         note.HataVer(keyMissing, Hata,
                      "Fatura ve irsaliye nesnelerindeki tipler Giriş/Çıkış olarak farklılık gösteriyor");
-    if (!isDispatchNote(note.kind())) note.HataVer(wrongUse, Hata, "Belge faturalanmamış bir irsaliye olmalı");
 }
 
 void checkDelivery(TFatura& order, TFatura* target) {
@@ -77,6 +109,7 @@ void checkDelivery(TFatura& order, TFatura* target) {
 
 std::unique_ptr<TGnlFat> writePendingDelivery(TFatura& order, TFatura& target, TFaturaDocNumber& numbers) {
     const auto engine = workingCopy(order);
+    refreshDeliveries(order.query(), *engine);
     const DeliveryRequest request{FaturaTipiDonustur(target.FaturaTip), target.header().FATIRS_NO,
                                   target.header().TARIH};
     order.requireSuccess(SiparisIrsaliyeFaturaya(*engine, request, &numbers));
@@ -110,6 +143,7 @@ void Irsaliye2Fatura(TFatura& note, TFatura& objFatura) {
 
     TFaturaDocNumber numbers{note.collector()};
     auto transaction = note.beginTransaction();
+    requireUnbilled(note);
     note.requireSuccess(IrsaliyeFaturaya(*engine, request, &numbers));
     note.load(request.kind, engine->Ust.FATIRS_NO, engine->Ust.CARI_KODU);
     if (note.SonNumaraYazilsin()) SonNumaraKaydet(note);

@@ -1,5 +1,6 @@
 #include "invoice/object/invoice.hpp"
 
+#include "documents/save/support.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
 #include "documents/checks/validation.hpp"
@@ -204,7 +205,7 @@ void TFatura::reportingAsCollected(const std::function<void()>& work) {
         throw;
     } catch (const Exception& failure) {
         const bool wasTold = dynamic_cast<const EAbort*>(&failure) && collector_.hasComplaints();
-        if (!wasTold) collector_.addError(failure.what());
+        if (!wasTold) collector_.addError(reasonOf(failure));
         FaturaHatasiVer();
     }
 }

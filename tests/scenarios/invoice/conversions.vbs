@@ -26,7 +26,9 @@ Forbid "TBLMUHFIS"
 Refused "note.Irsaliye2Fatura NewDocument(ftSFat, ""M001"", 3)", 700, "forbidden"
 Allow "TBLMUHFIS"
 Assert.Equal Headers(), "3|02|M001|1200"
+Set stale = Loaded(ftSIrs, "M001", 2)
 note.Irsaliye2Fatura NewDocument(ftSFat, "M001", 3)
+Refused "stale.Irsaliye2Fatura NewDocument(ftSFat, ""M001"", 4)", 700, "faturalanmamış bir irsaliye değil"
 Assert.Equal Array(note.Ust.Tip, note.Ust.FATIRS_NO), Array(ftSFat, No(3))
 Assert.Equal Headers(), "1|03|M001|1200; A|02|M001|1200"
 Assert.Equal Array(Movements(), StockOf("K001", 0)), Array("M001|1200|0", -10)

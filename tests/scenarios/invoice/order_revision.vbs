@@ -32,3 +32,6 @@ Assert.Equal Db.Rows("SELECT RIGHT(FISNO, 1), STRA_SIPKONT, STOK_KODU, STHAR_GCM
                      " FROM TBLSIPATRA ORDER BY 1, 2"), _
              "1|1|K005|1|0|H; 1|2|K003|10|0|K; 2|2|K003|15|4|H; 2|3|K001|2|0|H"
 Assert.Equal Loaded(ftSSip, "M001", 2).Ust.GENELTOPLAM, 189
+
+Loaded(ftSSip, "M001", 1).Siparis2IrsFat NewDocument(ftSIrs, "M001", 2)
+Assert.Equal Db.Rows("SELECT STOK_KODU FROM TBLSTHAR WHERE FISNO = '" & No(2) & "'"), "K005"
