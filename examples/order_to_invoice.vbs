@@ -36,24 +36,24 @@ PrintVoucher invoice
 
 Sub AddCustomer(code, name)
     With kernel.yeniCari(company)
-        .CARI_KOD = code
-        .CARI_ISIM = name
-        .Cari_Tip = "A"
-        .M_KOD = "120-01-001"
-        .VADE_GUNU = 30
+        .TemelBilgi.CARI_KOD = code
+        .TemelBilgi.CARI_ISIM = name
+        .TemelBilgi.CARI_TIP = "A"
+        .TemelBilgi.M_KOD = "120-01-001"
+        .TemelBilgi.VADE_GUNU = 30
         .kayitYeni
     End With
 End Sub
 
 Sub AddItem(code, name, vatRate, price)
     With kernel.yeniStok(company)
-        .Stok_Kodu = code
-        .Stok_Adi = name
-        .Olcu_Br1 = "AD"
-        .KDV_Orani = vatRate
-        .Alis_KDV_Kodu = vatRate
-        .Satis_Fiat1 = price
-        .Muh_DetayKodu = 1
+        .TemelBilgi.Stok_Kodu = code
+        .TemelBilgi.Stok_Adi = name
+        .TemelBilgi.Olcu_Br1 = "AD"
+        .TemelBilgi.KDV_Orani = vatRate
+        .TemelBilgi.Alis_Kdv_Kodu = vatRate
+        .TemelBilgi.Satis_Fiat1 = price
+        .TemelBilgi.Muh_DetayKodu = 1
         .kayitYeni
     End With
 End Sub

@@ -118,7 +118,6 @@ const Class& Kernel::staticClass() {
 
             .with(addPaymentFactories)
 
-            .with(notBuilt<Kernel>({"yeniFatura", "yeniTopluFatura"}))
             .with(addInvoiceFactory)
 
             .with(notBuilt<Kernel>({"yeniTopluFatura"}))

@@ -1,6 +1,6 @@
 #include "documents/flows/stored_rows.hpp"
 
-#include "documents/save/support.hpp"
+#include "core/data/failure_reason.hpp"
 #include "documents/checks/operation_checks.hpp"
 #include "documents/model/keys.hpp"
 #include "documents/save/save_pass.hpp"

@@ -1,5 +1,6 @@
 #include "documents/save/save.hpp"
 
+#include "core/data/failure_reason.hpp"
 #include "core/parameters/company.hpp"
 #include "documents/checks/operation_checks.hpp"
 #include "documents/checks/validation.hpp"

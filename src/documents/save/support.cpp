@@ -102,9 +102,4 @@ bool KonfigurasyonParametreleriOku(DocumentKind kind) {
     return field && field->AsChar() == 'E';
 }
 
-std::string reasonOf(const Exception& failure) {
-    const auto* ofDatabase = dynamic_cast<const EKavDataBaseError*>(&failure);
-    return ofDatabase ? ofDatabase->cause() : failure.what();
-}
-
 } // namespace talvoren

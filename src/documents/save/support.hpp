@@ -33,7 +33,4 @@ bool Ozelkod2PuanMi(TXQuery& query, char code);
 /// The lines of a sales order, request or offer carry product configurations.
 bool KonfigurasyonParametreleriOku(DocumentKind kind);
 
-/// For the collector, whose entries are too short for a statement and then what was wrong with it.
-std::string reasonOf(const Exception& failure);
-
 } // namespace talvoren

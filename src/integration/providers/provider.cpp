@@ -1,5 +1,6 @@
 #include "integration/providers/provider.hpp"
 
+#include "core/data/failure_reason.hpp"
 #include "core/data/transaction.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/numbers.hpp"
@@ -71,7 +72,7 @@ void TBaseARProvider::runWhole(const std::function<void()>& work) {
         work();
         transaction.commit();
     } catch (const std::runtime_error& failure) {
-        if (switches_.InTransaction) fail(failure.what());
+        if (switches_.InTransaction) fail(reasonOf(failure));
         lastError_ = failure.what();
     }
 }

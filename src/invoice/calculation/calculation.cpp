@@ -53,9 +53,8 @@ void KalemleriSirala(TFatura& invoice) {
     const auto letter = KarmaKoliKullanilirMi() ? std::nullopt : sortLetter(invoice);
     if (!letter) return;
     auto& document = invoice.document();
-    const LineSorting sorting{.letter = *letter,
-                              .renumber = true,
-                              .copyOrderKey = isOrderOrOffer(document.kind()) && document.YeniBelgeMi()};
+    const LineSorting sorting{
+        .letter = *letter, .renumber = true, .copyOrderKey = isOrderOrOffer(document.kind()) && document.YeniBelgeMi()};
     TGnlKalemler::Sirala(document.Kalemler.Liste, sorting);
     TGnlKalemler::Sirala(document.Kalemler.EskiListe, sorting);
 }

@@ -60,7 +60,7 @@ void requireUnbilled(TFatura& note) {
 void refreshDeliveries(TXQuery& rows, TGnlFat& order) {
     openLocked(rows, "IncKeyNo, FIRMA_DOVTUT, FIRMA_DOVMAL", lineTable(order.kind(), TableAccess::direct),
                sql("FisNo = {} And StHar_FtIrSip = {} And StHar_HTur <> {}", order.Ust.FATIRS_NO, codeOf(order.kind()),
-                   closedOrderLine));
+                   closedMovement));
     std::unordered_map<std::int32_t, std::pair<double, double>> delivered;
     for (const auto& row : rows)
         delivered[row["IncKeyNo"].AsInteger()] = {row["FIRMA_DOVTUT"].AsFloat(), row["FIRMA_DOVMAL"].AsFloat()};
@@ -164,8 +164,8 @@ void Siparis2IrsFat(TFatura& order, TFatura* objYeniBelge) {
     objYeniBelge->header().FATIRS_NO = delivery->Ust.FATIRS_NO;
 }
 
-void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDusulsun,
-             bool SifirEksiMikKalemAktarilsin, bool EskiSipKapatilsin, bool YurtIci) {
+void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDusulsun, bool SifirEksiMikKalemAktarilsin,
+             bool EskiSipKapatilsin, bool YurtIci) {
     const auto bracket = source.enterSession();
     source.reportingAsCollected([&] {
         NumaraCariKontrol(source, YeniFaturaNo, source.header().CARI_KODU, KeyUse::copy);

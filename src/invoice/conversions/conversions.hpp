@@ -11,13 +11,10 @@ class TFatura;
 class TFaturaDocNumber;
 class TGnlFat;
 
-/// STHAR_HTUR of an order's line that is not to be delivered any more.
-inline constexpr char closedOrderLine = 'K';
-
 void Irsaliye2Fatura(TFatura& note, TFatura& objFatura);
 void Siparis2IrsFat(TFatura& order, TFatura* objYeniBelge);
-void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDusulsun,
-             bool SifirEksiMikKalemAktarilsin, bool EskiSipKapatilsin, bool YurtIci);
+void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDusulsun, bool SifirEksiMikKalemAktarilsin,
+             bool EskiSipKapatilsin, bool YurtIci);
 
 /// Saves a document that was made of the object's.
 void totalAndSave(TFatura& source, TGnlFat& made, TFaturaDocNumber& numbers);

@@ -100,7 +100,9 @@ void NumaraCariKontrol(TFatura& invoice, const ShortText<15>& number, const Shor
 
 void KodDegistirKontrol(TFatura& invoice) {
     const auto kind = invoice.kind();
-    const auto anyLine = [&](bool (*matches)(const TGnlKalem&)) { return std::ranges::any_of(invoice.lines(), matches); };
+    const auto anyLine = [&](bool (*matches)(const TGnlKalem&)) {
+        return std::ranges::any_of(invoice.lines(), matches);
+    };
     const auto refuseAsOffer = [&](int message) { refuse(invoice, ModuleMessageText(message, offerModule)); };
 
     if ((isInvoice(kind) || isDispatchNote(kind)) && anyLine(comesFromOrder))
@@ -108,7 +110,8 @@ void KodDegistirKontrol(TFatura& invoice) {
     if (KaynakBelgeTuruMu(kind) && anyLine(comesFromRequest)) refuseAsOffer(fromRequestMessage);
     if (SiparisMi(kind) && anyLine(comesFromOffer)) refuseAsOffer(fromOfferMessage);
     if (isOrderOrOffer(kind) && !drawnLines(invoice.document(), invoice.query()).empty())
-        refuse(invoice, SiparisMi(kind) ? MessageText(deliveredMessage) : ModuleMessageText(orderedMessage, offerModule));
+        refuse(invoice,
+               SiparisMi(kind) ? MessageText(deliveredMessage) : ModuleMessageText(orderedMessage, offerModule));
     if (isAnsweredRequest(invoice)) refuseAsOffer(offeredMessage);
 }
 

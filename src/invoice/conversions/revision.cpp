@@ -89,14 +89,14 @@ private:
     }
 
     void closePlannedLines() {
-        query_.ExecSQL(
-            sql("Update SipaTra  Set Sthar_Htur = {} {} And {} = {}", closedOrderLine, ofOldOrder(), spareLetter(), planned));
+        query_.ExecSQL(sql("Update SipaTra  Set Sthar_Htur = {} {} And {} = {}", closedMovement, ofOldOrder(),
+                           spareLetter(), planned));
     }
 
     void takeOpenLines() {
         const auto open = sql("Select * From Sipatra  {} And Irsaliye_Tarih >= {} And Sthar_Htur <> {} And {} <> {}"
                               " Order By Sira",
-                              ofOldOrder(), sqlDate(start_), closedOrderLine, spareLetter(), planned);
+                              ofOldOrder(), sqlDate(start_), closedMovement, spareLetter(), planned);
         for (const auto& row : query_.rows(open)) {
             TGnlKalem line;
             order_.requireSuccess(StokKartiBilgileriniAl(*revision_, row["STOK_KODU"].AsString(), line,
@@ -129,7 +129,7 @@ private:
     }
 
     void handOver(const OldLine& line) {
-        query_.ExecSQL(sql("Update Sipatra  Set Sthar_Htur = {} Where Inckeyno = {}", closedOrderLine, line.key));
+        query_.ExecSQL(sql("Update Sipatra  Set Sthar_Htur = {} Where Inckeyno = {}", closedMovement, line.key));
         query_.ExecSQL(sql("Update StHar  Set Sthar_SipNum = {0} ,Stra_SipKont = {1}"
                            " Where Sthar_GcKod = {2} And Sthar_SipNum = {3} And Stra_SipKont = {1}",
                            revision_->Ust.FATIRS_NO, line.link, directionOf(order_.kind()), oldNumber_));

@@ -1,6 +1,6 @@
 #include "invoice/object/invoice.hpp"
 
-#include "documents/save/support.hpp"
+#include "core/data/failure_reason.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
 #include "documents/checks/validation.hpp"

@@ -1,6 +1,7 @@
+#include "invoice/calculation/lines.hpp"
+
 #include "documents/parcels/mixed_parcels.hpp"
 #include "documents/storage/stock_card.hpp"
-#include "invoice/calculation/lines.hpp"
 #include "invoice/object/invoice.hpp"
 #include "invoice/views/header.hpp"
 #include "invoice/views/line.hpp"

@@ -33,7 +33,8 @@ std::string GetFaturaHTML(TFatura& invoice, const std::string& Konu) {
     auto& document = invoice.document();
     if (document.Ust.Update_Kodu != pendingUpdateCode) document.Kalemler.KalemleriYedekle();
     if (document.Kalemler.EskiListe.empty())
-        invoice.refuse(ErrorCode::printingFailed, "Toplam bilgileri oluşturulmamış faturanın eposta içeriği hazırlanamaz.");
+        invoice.refuse(ErrorCode::printingFailed,
+                       "Toplam bilgileri oluşturulmamış faturanın eposta içeriği hazırlanamaz.");
     return invoice.reportingAs(ErrorCode::printingFailed, " Fatura html bilgisi hazırlanırken hata oluştu.",
                                [&] { return FaturaHTMLOlustur(document, Konu); });
 }

@@ -22,7 +22,9 @@ bool MalFazlasiUygulanirMi(const TGnlFat& document) {
 }
 
 double freeGoodsFor(double quantity, const FreeGoodsTerms& terms) {
-    const auto granted = [&](int step) { return std::trunc(quantity / terms.thresholds[step]) * terms.quantities[step]; };
+    const auto granted = [&](int step) {
+        return std::trunc(quantity / terms.thresholds[step]) * terms.quantities[step];
+    };
     const double first = terms.thresholds[1];
     const double second = terms.thresholds[2];
     if (first != 0 && quantity >= first && (quantity < second || second == 0)) return granted(1);

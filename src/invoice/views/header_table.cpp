@@ -42,9 +42,9 @@ auto putDiscountAmount(int number) {
 }
 
 void addIdentity(Table& table) {
-    table
-        .field(201, "Sube_Kodu", &Header::Sube_Kodu, "Branch")
-        .property(202, "CariKod", valueOf(&Header::CARI_KODU), &View::SetCariKod, "Account; that of an invoice, dispatch note or order must exist")
+    table.field(201, "Sube_Kodu", &Header::Sube_Kodu, "Branch")
+        .property(202, "CariKod", valueOf(&Header::CARI_KODU), &View::SetCariKod,
+                  "Account; that of an invoice, dispatch note or order must exist")
         .field(203, "FATIRS_NO", &Header::FATIRS_NO, "Number, of 15 characters; empty takes the next one")
         .property(204, "Tarih", valueOf(&Header::TARIH), &View::SetTarih, "Date")
         .property(205, "Tip", &View::Tip, &View::SetTip, "Kind; YEDEK tells the warehouse documents apart")
@@ -54,7 +54,8 @@ void addIdentity(Table& table) {
         .field(227, "ENTEGRE_TRH", &Header::ENTEGRE_TRH, "Date of its postings")
         .field(229, "SIPARIS_TEST", &Header::SIPARIS_TEST, "Delivery date of an order")
         .field(274, "FiiliTarih", &Header::D_Yedek10, "Date of the shipment")
-        .property(230, "CARI_KOD2", valueOf(&Header::CARI_KOD2), &View::SetCARI_KOD2, "Delivery account, or the other side of a transfer")
+        .property(230, "CARI_KOD2", valueOf(&Header::CARI_KOD2), &View::SetCARI_KOD2,
+                  "Delivery account, or the other side of a transfer")
         .field(223, "KS_KODU", &Header::KS_KODU, "Cash box")
         .field(231, "PLA_KODU", &Header::Pla_kodu, "Salesman")
         .field(234, "Proje_Kodu", &Header::Proje_Kodu, "Project")
@@ -65,21 +66,24 @@ void addIdentity(Table& table) {
         .field(232, "SIRANO", &Header::SIRANO, "Sequence number")
         .with(letter(247, "OnayTipi", &Header::OnayTipi, "State of its approval; A is approved", putLowByte))
         .field(248, "OnayNum", &Header::OnayNum, "Number of its approval")
-        .property(276, "S_Yedek1", valueOf(&Header::S_Yedek1), "Number of a linked document, such as the invoice of a dispatch note");
+        .property(276, "S_Yedek1", valueOf(&Header::S_Yedek1),
+                  "Number of a linked document, such as the invoice of a dispatch note");
 }
 
 void addAmounts(Table& table) {
-    table
-        .field(228, "KDV_DAHILMI", &Header::KDV_DAHILMI, "The prices include VAT")
+    table.field(228, "KDV_DAHILMI", &Header::KDV_DAHILMI, "The prices include VAT")
         .field(211, "BRUTTUTAR", &Header::BRUTTUTAR, "Gross total")
         .field(214, "SAT_ISKT", &Header::SAT_ISKT, "Line discounts")
         .field(217, "MFAZ_ISKT", &Header::MFAZ_ISKT, "Free goods")
         .field(218, "GEN_ISK1O", numbered(&Header::GenIskOran, 1), "Rate of general discount 1")
         .field(219, "GEN_ISK2O", numbered(&Header::GenIskOran, 2), "Rate of general discount 2")
         .field(220, "GEN_ISK3O", numbered(&Header::GenIskOran, 3), "Rate of general discount 3")
-        .property(267, "GEN_ISK1T", discountAmount(1), putDiscountAmount(1), "Amount of general discount 1; a put sets its rate")
-        .property(268, "GEN_ISK2T", discountAmount(2), putDiscountAmount(2), "Amount of general discount 2; a put sets its rate")
-        .property(269, "GEN_ISK3T", discountAmount(3), putDiscountAmount(3), "Amount of general discount 3; a put sets its rate")
+        .property(267, "GEN_ISK1T", discountAmount(1), putDiscountAmount(1),
+                  "Amount of general discount 1; a put sets its rate")
+        .property(268, "GEN_ISK2T", discountAmount(2), putDiscountAmount(2),
+                  "Amount of general discount 2; a put sets its rate")
+        .property(269, "GEN_ISK3T", discountAmount(3), putDiscountAmount(3),
+                  "Amount of general discount 3; a put sets its rate")
         .field(238, "GENISK1TIP", numbered(&Header::GenIskTip, 1), "Type of general discount 1")
         .field(239, "GENISK2TIP", numbered(&Header::GenIskTip, 2), "Type of general discount 2")
         .field(240, "GENISK3TIP", numbered(&Header::GenIskTip, 3), "Type of general discount 3")
@@ -103,12 +107,12 @@ void addAmounts(Table& table) {
         .field(215, "GENELTOPLAM", &Header::GENELTOPLAM, "Grand total")
         .field(233, "DOVIZTIP", &Header::DovizTip, "Currency")
         .field(213, "DovizTut", &Header::DovizTut, "Grand total in the currency")
-        .property(271, "Degissin", &View::Degissin, &View::SetDegissin, "Which of currency price, rate and price gives way");
+        .property(271, "Degissin", &View::Degissin, &View::SetDegissin,
+                  "Which of currency price, rate and price gives way");
 }
 
 void addTerms(Table& table) {
-    table
-        .field(225, "ODEMEGUNU", &Header::ODEMEGUNU, "Days until payment")
+    table.field(225, "ODEMEGUNU", &Header::ODEMEGUNU, "Days until payment")
         .field(226, "ODEMETARIHI", &Header::ODEMETARIHI, "Due date; counts while ODEMEGUNU is 0")
         .field(275, "OdemeKodu", &Header::OdeKod, "Payment plan")
         .field(235, "KOSULKODU", &Header::KOSULKODU, "Condition")
@@ -118,8 +122,7 @@ void addTerms(Table& table) {
 }
 
 void addWarehouses(Table& table) {
-    table
-        .field(273, "TopDepo", &Header::TOPDEPO, "Warehouse of the lines that name none")
+    table.field(273, "TopDepo", &Header::TOPDEPO, "Warehouse of the lines that name none")
         .field(272, "TopGirDepo", &Header::TopGirDepo, "Their receiving warehouse")
         .field(250, "GCKOD_CIKIS", &Header::GitSube_Kodu, "Sending branch")
         .field(249, "GCKOD_GIRIS", &Header::GelSube_Kodu, "Receiving branch")
@@ -130,8 +133,7 @@ void addWarehouses(Table& table) {
 }
 
 void addExport(Table& table) {
-    table
-        .field(241, "EXPORTTYPE", &Header::EXPORTTYPE, "Terms of the export")
+    table.field(241, "EXPORTTYPE", &Header::EXPORTTYPE, "Terms of the export")
         .range(0, 19)
         .field(245, "EXPORTREFNO", &Header::Exportrefno, "Export reference")
         .field(242, "EXGUMRUKNO", &Header::ExGumrukNo, "Customs declaration")
@@ -140,8 +142,7 @@ void addExport(Table& table) {
 }
 
 void addExtraTexts(Table& table) {
-    table
-        .field(251, "EKACK1", extraText(1), "Extra text 1")
+    table.field(251, "EKACK1", extraText(1), "Extra text 1")
         .field(252, "EKACK2", extraText(2), "Extra text 2")
         .field(253, "EKACK3", extraText(3), "Extra text 3")
         .field(254, "EKACK4", extraText(4), "Extra text 4")
@@ -163,14 +164,14 @@ void addExtraTexts(Table& table) {
 
 const Class& TFatUst::staticClass() {
     static const Class table = Class::of<TFatUst>("IFatUst", "{213ACF33-2FFD-4A21-8EB8-C6A94C95E66D}")
-            .record(&TFatUst::header)
-            .with(addIdentity)
-            .with(addAmounts)
-            .with(addTerms)
-            .with(addWarehouses)
-            .with(addExport)
-            .with(addExtraTexts)
-            .build();
+                                   .record(&TFatUst::header)
+                                   .with(addIdentity)
+                                   .with(addAmounts)
+                                   .with(addTerms)
+                                   .with(addWarehouses)
+                                   .with(addExport)
+                                   .with(addExtraTexts)
+                                   .build();
     return table;
 }
 

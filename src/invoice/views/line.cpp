@@ -93,7 +93,8 @@ void TFatKalem::KarmaKoliIsle() {
     auto& lines = document.Kalemler.Liste;
     auto& head = line();
     const int firstComponent = lines.size();
-    invoice().reportingAsCollected([&] { talvoren::KarmaKoliIsle(document, head, ParcelMode::build, document.kind()); });
+    invoice().reportingAsCollected(
+        [&] { talvoren::KarmaKoliIsle(document, head, ParcelMode::build, document.kind()); });
 
     head.L_Yedek9 = parcelHeadLink;
     head.INCKEYNO = unsavedParcelLink;

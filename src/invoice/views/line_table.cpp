@@ -27,15 +27,16 @@ auto letter(MemberId id, std::string_view name, char Line::* field, std::string_
 }
 
 void addGoods(Table& table) {
-    table
-        .field(201, "StokKodu", &Line::Stok_Kodu, "Item; a put does not read its card")
+    table.field(201, "StokKodu", &Line::Stok_Kodu, "Item; a put does not read its card")
         .property(278, "YapKod", valueOf(&Line::YAPKOD), &View::SetYapKod, "Its configuration")
         .property(202, "Sira", valueOf(&Line::Sira), &View::SetSira, "Position")
-        .property(204, "STra_GCMIK", valueOf(&Line::StHar_GCMik), &View::SetSTra_GCMIK, "Quantity, without the free goods")
+        .property(204, "STra_GCMIK", valueOf(&Line::StHar_GCMik), &View::SetSTra_GCMIK,
+                  "Quantity, without the free goods")
         .field(205, "STra_GCMIK2", &Line::StHar_GCMik2, "Second quantity; the count of a mixed parcel")
         .field(214, "STra_MALFISK", &Line::StHar_MalFisk, "Free goods")
         .field(330, "KKMalF", &Line::KKMalF, "Free parcels")
-        .property(304, "Stra_Exportmik", valueOf(&Line::EXPORTMIK), &View::SetStra_Exportmik, "Quantity of an export's dispatch note")
+        .property(304, "Stra_Exportmik", valueOf(&Line::EXPORTMIK), &View::SetStra_Exportmik,
+                  "Quantity of an export's dispatch note")
         .field(241, "Olcubr", &Line::OLCUBR, "Unit, 1 to 5")
         .field(206, "CEVRIM", &Line::Cevrim, "Its factor")
         .field(256, "DEPO_KODU", &Line::Depo_Kodu, "Warehouse")
@@ -43,15 +44,15 @@ void addGoods(Table& table) {
         .field(315, "Koli_Inc", &Line::L_Yedek9, "-1 for a parcel's head, and its key for a component")
         .method(335, "KarmaKoliIsle", &View::KarmaKoliIsle, "Puts the components of a mixed parcel behind it")
         .method(339, "KarmaKoliGuncelle", &View::KarmaKoliGuncelle, "Works them out anew")
-        .method(299, "SeriEkle", &View::SeriEkle, "Seri1, Seri2, Aciklama1, Aciklama2, Miktar, Index", "Adds or updates a serial number")
+        .method(299, "SeriEkle", &View::SeriEkle, "Seri1, Seri2, Aciklama1, Aciklama2, Miktar, Index",
+                "Adds or updates a serial number")
         .method(336, "SeriSil", &View::SeriSil, "SeriIndex", "Removes one, from 0")
         .property(338, "SeriSayisi", &View::SeriSayisi, "How many it has")
         .method(337, "SeriOku", &View::SeriOku, "Index, SeriInfo", "A copy of one; Nothing for a line without any");
 }
 
 void addPrices(Table& table) {
-    table
-        .property(209, "STra_BF", valueOf(&Line::StHar_BF), &View::SetSTra_BF, "Gross price")
+    table.property(209, "STra_BF", valueOf(&Line::StHar_BF), &View::SetSTra_BF, "Gross price")
         .field(247, "Yed_Bf", &Line::Yed_Bf, "The same, as the totals take it")
         .field(208, "STra_NF", &Line::StHar_NF, "Net price, of a loaded line or a YedekKalem")
         .field(210, "STra_IAF", &Line::StHar_IAF, "Cost of returned goods")
@@ -70,8 +71,7 @@ void addPrices(Table& table) {
 }
 
 void addTerms(Table& table) {
-    table
-        .field(212, "STra_SatIsk", numbered(&Line::SatIsk, 1), "Discount 1")
+    table.field(212, "STra_SatIsk", numbered(&Line::SatIsk, 1), "Discount 1")
         .property(298, "Isk_Flag", &View::Isk_Flag, &View::SetIsk_Flag, "It is a rate, or an amount for each unit")
         .field(213, "STra_SatIsk2", numbered(&Line::SatIsk, 2), "Rate of discount 2")
         .field(305, "STra_SatIsk3", numbered(&Line::SatIsk, 3), "Rate of discount 3")
@@ -91,13 +91,13 @@ void addTerms(Table& table) {
         .field(217, "PROMASYON_KODU", &Line::Promasyon_Kodu, "Promotion")
         .field(238, "Stra_KosulK", &Line::KOSULKODU, "Condition")
         .field(306, "Stra_KosTar", &Line::KOSULTARIHI, "Its date")
-        .property(219, "STra_ODEGUN", valueOf(&Line::StHar_OdeGun), &View::SetSTra_ODEGUN, "Days until payment; a put sets Vadetar")
+        .property(219, "STra_ODEGUN", valueOf(&Line::StHar_OdeGun), &View::SetSTra_ODEGUN,
+                  "Days until payment; a put sets Vadetar")
         .property(242, "Vadetar", valueOf(&Line::VADE_TARIHI), &View::SetVadetar, "Due date; a put sets STra_ODEGUN");
 }
 
 void addDocument(Table& table) {
-    table
-        .field(203, "STra_FATIRSNO", &Line::FisNo, "The document's number")
+    table.field(203, "STra_FATIRSNO", &Line::FisNo, "The document's number")
         .with(letter(253, "STra_FTIRSIP", &Line::StHar_FtIrSip, "The code of its kind"))
         .with(letter(248, "STra_BGTIP", &Line::StHar_BgTip, "The class of its kind"))
         .with(letter(255, "STra_GC", &Line::StHar_GCKod, "G in, C out"))
@@ -119,8 +119,7 @@ void addDocument(Table& table) {
 }
 
 void addLinks(Table& table) {
-    table
-        .field(222, "STra_SIPNUM", &Line::StHar_SipNum, "The order that it delivers")
+    table.field(222, "STra_SIPNUM", &Line::StHar_SipNum, "The order that it delivers")
         .field(230, "STra_SIPKONT", &Line::Stra_SipKont, "That order's line")
         .with(letter(223, "STra_SIP_TURU", &Line::StHar_Sip_Turu, "That order's type"))
         .field(267, "TesMik", &Line::TesMik, "Delivered quantity of an order")
@@ -134,8 +133,7 @@ void addLinks(Table& table) {
 }
 
 void addCodesAndTexts(Table& table) {
-    table
-        .with(letter(220, "STra_KOD1", &Line::StHar_Kod1, "Special code 1"))
+    table.with(letter(220, "STra_KOD1", &Line::StHar_Kod1, "Special code 1"))
         .with(letter(221, "STra_KOD2", &Line::StHar_Kod2, "Special code 2"))
         .field(224, "Plasiyer_Kodu", &Line::Plasiyer_Kodu, "Salesman")
         .field(252, "ProjeKodu", &Line::Proje_Kodu, "Project")
@@ -152,8 +150,7 @@ void addCodesAndTexts(Table& table) {
 }
 
 void addItemCard(Table& table) {
-    table
-        .field(269, "MALADI", &Line::MALADI, "The item's name")
+    table.field(269, "MALADI", &Line::MALADI, "The item's name")
         .field(270, "SATREF_KOD", &Line::URETICI_KODU, "Its producer's code")
         .field(311, "Satici_Kodu", &Line::Satici_Kodu, "Its supplier")
         .field(276, "STOK_GRKOD", &Line::GRUP_KODU, "Its group")
@@ -180,8 +177,7 @@ void addItemCard(Table& table) {
 }
 
 void addItemPrices(Table& table) {
-    table
-        .field(288, "Fiyatlar1", numbered(&Line::Fiyatlar, 1), "The item's price 1")
+    table.field(288, "Fiyatlar1", numbered(&Line::Fiyatlar, 1), "The item's price 1")
         .field(289, "Fiyatlar2", numbered(&Line::Fiyatlar, 2), "The item's price 2")
         .field(290, "Fiyatlar3", numbered(&Line::Fiyatlar, 3), "The item's price 3")
         .field(291, "Fiyatlar4", numbered(&Line::Fiyatlar, 4), "The item's price 4")
@@ -204,16 +200,16 @@ void addItemPrices(Table& table) {
 
 const Class& TFatKalem::staticClass() {
     static const Class table = Class::of<TFatKalem>("IFatKalem", "{A4B28683-7BD6-4664-8239-9CCC52BD3F3F}")
-            .record(&TFatKalem::line)
-            .with(addGoods)
-            .with(addPrices)
-            .with(addTerms)
-            .with(addDocument)
-            .with(addLinks)
-            .with(addCodesAndTexts)
-            .with(addItemCard)
-            .with(addItemPrices)
-            .build();
+                                   .record(&TFatKalem::line)
+                                   .with(addGoods)
+                                   .with(addPrices)
+                                   .with(addTerms)
+                                   .with(addDocument)
+                                   .with(addLinks)
+                                   .with(addCodesAndTexts)
+                                   .with(addItemCard)
+                                   .with(addItemPrices)
+                                   .build();
     return table;
 }
 
