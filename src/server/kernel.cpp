@@ -10,6 +10,7 @@
 #include "server/client_prompts.hpp"
 #include "server/factories/cash.hpp"
 #include "server/factories/cheques.hpp"
+#include "server/factories/bulk_invoicing.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/invoice.hpp"
 #include "server/factories/make.hpp"
@@ -120,7 +121,7 @@ const Class& Kernel::staticClass() {
 
             .with(addInvoiceFactory)
 
-            .with(notBuilt<Kernel>({"yeniTopluFatura"}))
+            .with(addBulkInvoicingFactory)
 
             .with(addScriptingFactories)
 

@@ -13,6 +13,7 @@ const Library& serverLibrary() {
         publishIntegration(published);
         publishConditions(published);
         publishVouchers(published);
+        publishBulkInvoicing(published);
         publishStock(published);
         publishPayments(published);
         publishInvoice(published);

@@ -151,7 +151,7 @@ void clearComputedExtraAmounts(TGnlFat& document, bool refresh) {
     if (supported || (computesFreight && !support)) header.FAT_ALTM1 = 0;
 
     const bool given =
-        support || document.has(DocumentOption::enteredByClient) || document.has(DocumentOption::madeFromOrder);
+        support || document.has(DocumentOption::enteredByClient) || document.has(DocumentOption::madeFromOrder) || document.has(DocumentOption::bulkInvoice);
     if (supported || (first && (parameters.FAT_ALTM2_HESAPLANSI.on() || !given))) header.FAT_ALTM2 = 0;
 }
 

@@ -27,6 +27,7 @@ void publishCheques(Library& library);
 void publishIntegration(Library& library);
 void publishConditions(Library& library);
 void publishVouchers(Library& library);
+void publishBulkInvoicing(Library& library);
 void publishStock(Library& library);
 void publishPayments(Library& library);
 void publishInvoice(Library& library);

@@ -41,10 +41,10 @@ void takePrice(TGnlKalem& line, const LineTerms& terms, DateTime rateDate) {
         setPrice(line, terms.price);
 }
 
-void takeLineDiscounts(TGnlKalem& line, const LineTerms& terms, const TFatuPrm& parameters) {
+void takeLineDiscounts(TGnlKalem& line, const LineTerms& terms, const TFatuPrm& parameters, std::optional<int> count) {
     constexpr int mostDiscounts = 6;
     if (!parameters.MAL_BAZI_ISKONTOSU.on()) return;
-    for (int step = 1; step <= std::min<int>(parameters.KADEMELI, mostDiscounts); ++step) {
+    for (int step = 1; step <= std::min(count.value_or(parameters.KADEMELI), mostDiscounts); ++step) {
         line.SatIsk[step] = terms.discounts[step];
         line.SatIskTipi[step] = terms.discountTypes[step];
         line.Isk_Flag = terms.firstDiscountIsAmount;

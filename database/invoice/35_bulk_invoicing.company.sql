@@ -1,0 +1,3 @@
+-- What the SqlKisit of bulk invoicing is tested on.
+CREATE VIEW FATANA AS SELECT * FROM FATUIRS
+GO
