@@ -150,8 +150,8 @@ void clearComputedExtraAmounts(TGnlFat& document, bool refresh) {
         (refresh && parameters.Kaplama.on()) || (first && parameters.FAT_ALTM1_HESAPLANSI.on());
     if (supported || (computesFreight && !support)) header.FAT_ALTM1 = 0;
 
-    const bool given =
-        support || document.has(DocumentOption::enteredByClient) || document.has(DocumentOption::madeFromOrder) || document.has(DocumentOption::bulkInvoice);
+    const bool given = support || document.has(DocumentOption::enteredByClient) ||
+                       document.has(DocumentOption::madeFromOrder) || document.has(DocumentOption::bulkInvoice);
     if (supported || (first && (parameters.FAT_ALTM2_HESAPLANSI.on() || !given))) header.FAT_ALTM2 = 0;
 }
 

@@ -54,7 +54,8 @@ void markAsBulkInvoice(TGnlFat& invoice, const TKisitObj& criteria) {
     invoice.Secenekler.set(DocumentOption::loaded, criteria.takesOverRows());
 }
 
-TFaturaObj::TFaturaObj(TKisitObj& criteria) : Kisit{criteria}, Fatura{criteria.HataForm, criteria.invoiceKind, criteria.Prm} {
+TFaturaObj::TFaturaObj(TKisitObj& criteria)
+    : Kisit{criteria}, Fatura{criteria.HataForm, criteria.invoiceKind, criteria.Prm} {
     markAsBulkInvoice(Fatura, Kisit);
 }
 
@@ -145,7 +146,8 @@ bool TFaturaObj::addLine(TGnlKalem& line) {
 TGnlKalem* TFaturaObj::lineToMergeInto(const TGnlKalem& line) {
     const bool comparesNotes = Kisit.Prm.c_yedek3.on() && faturaSwitch("MALLARBIRLESTIR");
     for (auto* other : linesOfItem_[line.Stok_Kodu])
-        if (haveSameTerms(line, *other)) return !comparesNotes || SatirAciklamalariAyniMi(line, *other) ? other : nullptr;
+        if (haveSameTerms(line, *other))
+            return !comparesNotes || SatirAciklamalariAyniMi(line, *other) ? other : nullptr;
     return nullptr;
 }
 

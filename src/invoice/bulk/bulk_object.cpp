@@ -50,10 +50,12 @@ const Class& TTopluFatura::staticClass() {
             .field(230, "DovizKuru", &Kisit::DovizKuru, "Which of a day's rates new prices take")
             .property(231, "Faturalasanlar", &Self::Faturalasanlar,
                       "The invoices of the last run: number, Chr(27) and account")
-            .method(232, "HaricTutulacakBelgeNoEkle", &Self::HaricTutulacakBelgeNoEkle, "Irsaliyeno", "Leaves a note out")
+            .method(232, "HaricTutulacakBelgeNoEkle", &Self::HaricTutulacakBelgeNoEkle, "Irsaliyeno",
+                    "Leaves a note out")
             .field(233, "PlaKodFarkliIrsBirlessin", &Kisit::PlaKodFarkliIrsBirlessin,
                    "Notes of different salesmen may share an invoice")
-            .field(234, "ProjeKodFarkliIrsBirlessin", &Kisit::ProjeKodFarkliIrsBirlessin, "So may those of two projects")
+            .field(234, "ProjeKodFarkliIrsBirlessin", &Kisit::ProjeKodFarkliIrsBirlessin,
+                   "So may those of two projects")
             .build();
     return table;
 }

@@ -4,7 +4,6 @@
 #include "invoice/bulk/string_list.hpp"
 #include "root/objects/data2.hpp"
 
-
 namespace talvoren {
 
 /// Invoices all dispatch notes of one side that meet its criteria.

@@ -195,7 +195,7 @@ std::unique_ptr<TGnlFat> emptyPart(TFaturaObj& invoice, const std::string& condi
     part->Ust.KOSULKODU = condition;
     part->FatuEk = invoice.Fatura.FatuEk;
     for (const auto& note : invoice.Fatura.Kalemler.IrsaliyeListesi(SourceKind::dispatchNote))
- part->Kalemler.EkNumaralar.AddRecord(note.number, note.date);
+        part->Kalemler.EkNumaralar.AddRecord(note.number, note.date);
     return part;
 }
 

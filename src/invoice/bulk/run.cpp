@@ -29,16 +29,19 @@ bool TIrsTopluFat::OnKontrol() {
     }
 
     const auto may = [&](RightOperation operation, DateTime date) {
-        return IslemYetkisiVeTarihDenetle(operation, date, &criteria_.HataForm, bulkInvoicingProgram(criteria_.noteKind));
+        return IslemYetkisiVeTarihDenetle(operation, date, &criteria_.HataForm,
+                                          bulkInvoicingProgram(criteria_.noteKind));
     };
-    return may(RightOperation::insert, criteria_.FaturaTarihi) && may(RightOperation::insert, criteria_.EntegreTarihi) &&
+    return may(RightOperation::insert, criteria_.FaturaTarihi) &&
+           may(RightOperation::insert, criteria_.EntegreTarihi) &&
            (parameters.IrsSaklansin.on() || may(RightOperation::remove, NullDateValue));
 }
 
 /// Two suppliers may use the same.
 bool TIrsTopluFat::hasUsableNumber() {
     const auto number = paddedNumber(trim(criteria_.FaturaNumarasi));
-    return number != noInvoiceNumber && !(criteria_.sells() && BelgeBul(criteria_.Query, criteria_.invoiceKind, number));
+    return number != noInvoiceNumber &&
+           !(criteria_.sells() && BelgeBul(criteria_.Query, criteria_.invoiceKind, number));
 }
 
 bool TIrsTopluFat::IrsaliyeleriSec() {

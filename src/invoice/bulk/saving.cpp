@@ -89,21 +89,23 @@ private:
         for (const auto& line : document.Kalemler.Liste) {
             const auto& sources = invoice_.sourceRows.at(*noteRow++);
             if (company().Yedek12) handOverSerials(document, sources, line.INCKEYNO);
-            if (parksLinesByPart()) parkLines(document, partBilledKindOf(whole_.kind()), sql(" Where IncKeyNo In ({})", sources));
+            if (isSplit())
+                parkLines(document, partBilledKindOf(whole_.kind()), sql(" Where IncKeyNo In ({})", sources));
         }
     }
 
-    bool parksLinesByPart() const { return isSplit() && !criteria_.takesOverRows(); }
-    bool keepsNotes() const { return criteria_.Prm.IrsSaklansin.on() || parksLinesByPart(); }
+    /// Always so where invoices are split.
+    bool keepsNotes() const { return criteria_.Prm.IrsSaklansin.on(); }
 
     /// YEDEK4 remembers the line of a note that is kept.
     void handOverSerials(TGnlFat& document, const std::vector<std::int32_t>& sources, std::int32_t invoiceRow) {
         const auto& header = document.Ust;
-        execute(document, sql("Update SeriTra Set {}Stra_Inc = {}, BelgeTip = {}, BelgeNo = {}, HarAcik = {}, Tarih = {} "
-                              "Where SUBE_KODU = {} And Stra_Inc In ({}) And Kayit_Tipi = 'A'",
-                              keepsNotes() ? SqlText{"Yedek4 = Stra_Inc, "} : SqlText{}, invoiceRow,
-                              document.Kalemler.IlkKalem().StHar_HTur, header.FATIRS_NO, header.CARI_KODU,
-                              sqlDate(header.TARIH), document.Sube, sources));
+        execute(document,
+                sql("Update SeriTra Set {}Stra_Inc = {}, BelgeTip = {}, BelgeNo = {}, HarAcik = {}, Tarih = {} "
+                    "Where SUBE_KODU = {} And Stra_Inc In ({}) And Kayit_Tipi = 'A'",
+                    keepsNotes() ? SqlText{"Yedek4 = Stra_Inc, "} : SqlText{}, invoiceRow,
+                    document.Kalemler.IlkKalem().StHar_HTur, header.FATIRS_NO, header.CARI_KODU, sqlDate(header.TARIH),
+                    document.Sube, sources));
     }
 
     void parkLines(TGnlFat& document, DocumentKind billedKind, const SqlText& where) {

@@ -64,7 +64,8 @@ private:
         limit("FATUIRS.Kod1 =", criteria_.OzelKod1);
         limit("FATUIRS.Kod2 =", criteria_.OzelKod2);
         limit("FATUIRS.ACIKLAMA =", criteria_.Aciklama);
-        text_.addLine(sql("And FATUIRS.Tipi >= {} And FATUIRS.Tipi <= {}", static_cast<int>(criteria_.AltIrsaliyeTipi) + 1,
+        text_.addLine(sql("And FATUIRS.Tipi >= {} And FATUIRS.Tipi <= {}",
+                          static_cast<int>(criteria_.AltIrsaliyeTipi) + 1,
                           static_cast<int>(criteria_.UstIrsaliyeTipi) + 1));
         limit("FATUIRS.KosulKodu >=", criteria_.AltKosulkodu);
         limit("FATUIRS.KosulKodu <=", criteria_.UstKosulKodu);

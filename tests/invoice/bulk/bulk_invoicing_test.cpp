@@ -85,13 +85,36 @@ struct BulkInvoicing : testing::Test {
     }
 
     Rows headers(std::string_view columns = "CARI_KODU, GENELTOPLAM") {
-        return demo.rows(fmt::format("SELECT FTIRSIP, CAST(FATIRS_NO AS INT), {} FROM TBLFATUIRS ORDER BY 1, 2", columns));
+        return demo.rows(
+            fmt::format("SELECT FTIRSIP, CAST(FATIRS_NO AS INT), {} FROM TBLFATUIRS ORDER BY 1, 2", columns));
     }
     Rows lines() {
         return demo.rows("SELECT STHAR_FTIRSIP, CAST(FISNO AS INT), STHAR_GCMIK, STHAR_BF, CAST(IRSALIYE_NO AS INT) "
                          "FROM TBLSTHAR ORDER BY 1, 2, SIRA");
     }
     Rows account() { return demo.rows("SELECT CARI_KOD, BORC, ALACAK FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"); }
+
+    /// Fails each write of a run in turn.
+    void expectAllOrNothing() {
+        const auto before = std::tuple{headers(), lines(), account()};
+        for (int failing = 1;; ++failing) {
+            TIrsTopluFat run{criteria()};
+            criteria().FaturaNumarasi = criteria().nextNumber();
+            ASSERT_TRUE(run.IrsaliyeleriSec() && run.FaturalariOlustur());
+            int writes = 0;
+            session().connections().setTrace([&](std::string_view statement) {
+                const bool ofNumbering = contains(statement, "DOCNUMBER") || contains(statement, "FATUNO");
+                if (!ofNumbering && !sameText(leftText(trim(statement), 6), "SELECT") && ++writes == failing)
+                    throw db::Error{db::Diagnostic{.text = "Disk full"}};
+            });
+            const bool saved = run.FaturalariKaydet();
+            session().connections().setTrace({});
+            ASSERT_EQ(saved, writes < failing) << failing;
+            if (saved) break;
+            ASSERT_THAT(criteria().Faturalasanlar, IsEmpty());
+            ASSERT_EQ((std::tuple{headers(), lines(), account()}), before) << failing;
+        }
+    }
 
     std::shared_ptr<Printer> printer = std::make_shared<Printer>();
     SampleCompany demo{ports()};
@@ -262,18 +285,20 @@ TEST_F(BulkInvoicing, ASingleNoteIsPricedByItsCondition) {
         header.KOSULKODU = "A";
         line.Yed_Bf = 80;
     });
-    demo.execute("INSERT INTO TBLKOSULMAS (KOSUL_KOD) VALUES ('A')\n"
-                 "INSERT INTO KOSGENEL (KOSUL_KOD, BASLANGICTAR, ISKORANI, VADETARIHI) "
-                 "VALUES ('A', '2026-01-01', 10, '2026-07-01')\n"
-                 "INSERT INTO KOSDETAY (KOSUL_KOD, BASLANGICTARIHI, STOKKODU, DEGERI) VALUES ('A', '2026-01-01', 'K001', 20)");
+    demo.execute(
+        "INSERT INTO TBLKOSULMAS (KOSUL_KOD) VALUES ('A')\n"
+        "INSERT INTO KOSGENEL (KOSUL_KOD, BASLANGICTAR, ISKORANI, VADETARIHI) "
+        "VALUES ('A', '2026-01-01', 10, '2026-07-01')\n"
+        "INSERT INTO KOSDETAY (KOSUL_KOD, BASLANGICTARIHI, STOKKODU, DEGERI) VALUES ('A', '2026-01-01', 'K001', 20)");
     criteria().IrsaliyelerBirlessin = false;
     ASSERT_TRUE(runs());
-    EXPECT_THAT(headers("BRUTTUTAR, SAT_ISKT, GEN_ISK1T, GENELTOPLAM, ODEMEGUNU"), ElementsAre("1|1|500|100|40|432|16"));
+    EXPECT_THAT(headers("BRUTTUTAR, SAT_ISKT, GEN_ISK1T, GENELTOPLAM, ODEMEGUNU"),
+                ElementsAre("1|1|500|100|40|432|16"));
 }
 
 struct SplitByCondition : BulkInvoicing {
     SplitByCondition() {
-        parameters("IrsaliyeParcalama = 'E', IrsSaklansin = 'E', FAT_ALTM1_VARMI = 'E', IRS_CARI = 'E'");
+        parameters("IrsaliyeParcalama = 'E', IrsSaklansin = 'E', FAT_ALTM1_VARMI = 'E'");
         demo.switchOn("FATURA", "KOSULAGOREKALEMBIRLESTIR");
         for (const auto* condition : {"B", "", "B"})
             note("M001", [&](auto& header, auto& line) {
@@ -295,30 +320,15 @@ TEST_F(SplitByCondition, BillsEveryLineAndChargesTheExtrasOnce) {
     EXPECT_THAT(lines(), ElementsAre("1|1|5|100|2", "3|1|5|100|1", "3|3|5|100|3", "E|2|0|100|1"));
 }
 
-TEST_F(SplitByCondition, LeavesNothingOfNotesThatAreNotKept) {
-    parameters("IrsSaklansin = 'H'");
-    ASSERT_TRUE(runs());
-    EXPECT_THAT(headers(), ElementsAre("1|1|M001|630", "1|2|M001|1200"));
+TEST_F(SplitByCondition, SavesAllPartsOrNone) {
+    expectAllOrNothing();
 }
 
-TEST_F(SplitByCondition, AFailureOfAnyWriteLeavesTheNotesAsTheyWere) {
-    const auto before = std::tuple{headers(), lines(), account()};
-    for (int failing = 1;; ++failing) {
-        TIrsTopluFat run{criteria()};
-        criteria().FaturaNumarasi = criteria().nextNumber();
-        ASSERT_TRUE(run.IrsaliyeleriSec() && run.FaturalariOlustur());
-        int writes = 0;
-        session().connections().setTrace([&](std::string_view statement) {
-            const bool ofNumbering = contains(statement, "DOCNUMBER") || contains(statement, "FATUNO");
-            if (!ofNumbering && !sameText(leftText(trim(statement), 6), "SELECT") && ++writes == failing) throw db::Error{db::Diagnostic{.text = "Disk full"}};
-        });
-        const bool saved = run.FaturalariKaydet();
-        session().connections().setTrace({});
-        ASSERT_EQ(saved, writes < failing) << failing;
-        if (saved) break;
-        ASSERT_THAT(criteria().Faturalasanlar, IsEmpty());
-        ASSERT_EQ((std::tuple{headers(), lines(), account()}), before) << failing;
-    }
+TEST_F(BulkInvoicing, SavesAnInvoiceAndRetiresItsNotesOrDoesNeither) {
+    parameters("IRS_CARI = 'E'");
+    note();
+    criteria().MallarBirlessin = true;
+    expectAllOrNothing();
 }
 
 TEST_F(BulkInvoicing, ANoteThatAnotherRunHasBilledIsNotBilledAgain) {

@@ -1,5 +1,4 @@
 #include "invoice/conditions/conditions.hpp"
-
 #include "invoice/conditions/readers.hpp"
 #include "support/company/recording_database.hpp"
 #include "support/documents/test_document.hpp"
@@ -13,6 +12,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+std::vector<double> listOf(const auto& rates) {
+    return {rates.begin(), rates.end()};
+}
 
 /// The condition A on a sales invoice of M001. K001 costs 100 and 90 by the lists 1 and 2, and is of the group EV.
 struct Conditions : testing::Test {
@@ -115,11 +118,11 @@ TEST_F(Conditions, AdditionalOnesAreAdmittedOnceAndReplaceBeforeTheyAdd) {
 
     master("A", "EKKOSULUSTEYAZ = 'E'");
     prepare();
-    EXPECT_THAT(terms->general().ISKORANI, ElementsAre(4, 9, 0));
+    EXPECT_THAT(listOf(terms->general().ISKORANI), ElementsAre(4, 9, 0));
 
     master("A", "EKKOSULTOPLA = 'E'");
     prepare();
-    EXPECT_THAT(terms->general().ISKORANI, ElementsAre(6, 0, 0));
+    EXPECT_THAT(listOf(terms->general().ISKORANI), ElementsAre(6, 0, 0));
     EXPECT_EQ(terms->general().VADEGUNU, 60);
     EXPECT_THROW(terms->IlaveKosul(4), EListError);
 
@@ -147,7 +150,8 @@ TEST_F(Conditions, AnItemsOwnRowBeatsThatOfItsGroup) {
 TEST_F(Conditions, RowsMayNameACodeAFilterOrAPriceGroup) {
     detail("A", "RAPORKODU = 'X', DEGERI = 1, STOKILISKI = 'KDV_ORANI = 10', BASLANGICTARIHI = '2026-02-01'");
     detail("A", "RAPORKODU = 'BAYI', DEGERI = 2, STOKILISKI = 'KDV_ORANI = 20'");
-    demo.execute("INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, FIYATGRUBU, BASTAR) VALUES ('K001', 'S', 'BAYI', '2026-01-01')");
+    demo.execute(
+        "INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, FIYATGRUBU, BASTAR) VALUES ('K001', 'S', 'BAYI', '2026-01-01')");
 
     for (const auto& [mode, rate] : {std::pair{1, 0}, {5, 1}, {8, 2}, {9, 2}}) {
         master("A", fmt::format("KOSRAPORKODU = {}", mode));
@@ -230,24 +234,24 @@ TEST_F(Conditions, DiscountsMayBeFoldedIntoThePriceOrBeThePrice) {
 
     master("A", "KOSTABGIRDEGFIAT = 'E', PESISKHANGISATISK = 4");
     EXPECT_DOUBLE_EQ(termsOf("K001").KalemBrutFiyat, 10);
-    EXPECT_THAT(termsOf("K001").IskOranlari, ElementsAre(0, 20, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(termsOf("K001").IskOranlari), ElementsAre(0, 20, 0, 0, 0, 0));
 }
 
 TEST_F(Conditions, RangesGrantOnlyWhatIsReached) {
     detail("A", "STOKKODU = 'K001', DEGERI = 1, ISKORAN2 = 2, RANGEISK = 'E', MIKTUT = 'M', HANGIISK = 2, "
                 "DEGER1 = 100, DEGER3 = 500, ISK1 = 10, ISK2 = 20, ISK3 = 30");
-    EXPECT_THAT(ratesFor(49), ElementsAre(1, 2, 0, 0, 0, 0));
-    EXPECT_THAT(ratesFor(50), ElementsAre(0, 10, 0, 0, 0, 0));
-    EXPECT_THAT(ratesFor(300), ElementsAre(0, 30, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesFor(49)), ElementsAre(1, 2, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesFor(50)), ElementsAre(0, 10, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesFor(300)), ElementsAre(0, 30, 0, 0, 0, 0));
 
     master("A", "EKKOSULTOPLA = 'E'");
     add("B", 4);
     detail("B", "STOKKODU = 'K001', RANGEISK = 'E', HANGIISK = 2, DEGER1 = 20000, ISK1 = 50, ISK2 = 60");
-    EXPECT_THAT(ratesFor(50), ElementsAre(0, 10, 0, 0, 0, 0));
-    EXPECT_THAT(ratesFor(200), ElementsAre(0, 55, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesFor(50)), ElementsAre(0, 10, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesFor(200)), ElementsAre(0, 55, 0, 0, 0, 0));
 
     demo.execute("UPDATE KOSDETAY SET ISLEMTIPI = 'G'");
-    EXPECT_THAT(ratesFor(300), ElementsAre(1, 0, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesFor(300)), ElementsAre(1, 0, 0, 0, 0, 0));
 }
 
 TEST_F(Conditions, HeaderRangesCountAnyNumberOfLines) {
@@ -255,9 +259,9 @@ TEST_F(Conditions, HeaderRangesCountAnyNumberOfLines) {
                  "ISK1 = 4, ISK2 = 6");
     prepare();
     for (int count = 0; count < 299; ++count) invoice->add("K001", 1);
-    EXPECT_THAT(terms->BaslikKosullariniUygula(), ElementsAre(1, 0, 7, 0, 0, 0));
+    EXPECT_THAT(listOf(terms->BaslikKosullariniUygula()), ElementsAre(1, 0, 7, 0, 0, 0));
     invoice->add("K001", 1);
-    EXPECT_THAT(terms->BaslikKosullariniUygula(), ElementsAre(1, 0, 9, 0, 0, 0));
+    EXPECT_THAT(listOf(terms->BaslikKosullariniUygula()), ElementsAre(1, 0, 9, 0, 0, 0));
 }
 
 TEST_F(Conditions, PayingBeforeTheLinesAreDueEarnsAGeneralDiscount) {
@@ -272,10 +276,10 @@ TEST_F(Conditions, PayingBeforeTheLinesAreDueEarnsAGeneralDiscount) {
         (*invoice)->Ust.ODEMEGUNU = paymentDays;
         return terms->BaslikKosullariniUygula();
     };
-    EXPECT_THAT(ratesAt(2, 0), ElementsAre(0, 8, 0, 0, 0, 0));
-    EXPECT_THAT(ratesAt(3, 15), ElementsAre(1, 0, 2, 0, 0, 0));
-    EXPECT_THAT(ratesAt(0, 15), ElementsAre(2, 0, 0, 0, 0, 0));
-    EXPECT_THAT(ratesAt(2, 45), ElementsAre(1, 0, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesAt(2, 0)), ElementsAre(0, 8, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesAt(3, 15)), ElementsAre(1, 0, 2, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesAt(0, 15)), ElementsAre(2, 0, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(ratesAt(2, 45)), ElementsAre(1, 0, 0, 0, 0, 0));
 }
 
 TEST_F(Conditions, TheScriptDecidesInPlaceOfTheMerge) {
@@ -287,15 +291,15 @@ TEST_F(Conditions, TheScriptDecidesInPlaceOfTheMerge) {
         SonucDetay.KalemBrutFiyat = SonucDetay.KalemBrutFiyat - SonucDetay.KalemMiktar - KosulDetaylar.Adet
         SonucDetay.DetayRangeIskonto.MiktarMiTutarMi = ""
         added.MalFazlasi.Fazlalar(2) = 3
-        log = SonucDetay.CariKod & " " & SonucDetay.FTIRSIP & " " & added.MalFazlasi.Fazlalar(2)
+        seen = SonucDetay.CariKod & " " & SonucDetay.FTIRSIP & " " & added.MalFazlasi.Fazlalar(2)
         On Error Resume Next
-        added.Vade = 1 : log = log & "|" & Err.Description
-        SonucDetay.IskOranlari(7) = 1 : log = log & "|" & Err.Description
-        SonucDetay.ListeFiyati = -1 : log = log & "|" & Err.Description
-        SonucDetay.StokIliski = log)");
+        added.Vade = 1 : seen = seen & "|" & Err.Description
+        SonucDetay.IskOranlari(7) = 1 : seen = seen & "|" & Err.Description
+        SonucDetay.ListeFiyati = -1 : seen = seen & "|" & Err.Description
+        SonucDetay.StokIliski = seen)");
 
     const auto result = termsOf("K001", 4);
-    EXPECT_THAT(result.IskOranlari, ElementsAre(10, 25, 0, 0, 0, 0));
+    EXPECT_THAT(listOf(result.IskOranlari), ElementsAre(10, 25, 0, 0, 0, 0));
     EXPECT_EQ(result.KalemBrutFiyat, 95);
     EXPECT_EQ(result.DetayRangeIskonto.MiktarMiTutarMi, 'T');
     EXPECT_EQ(result.StokIliski, "M001 1 3|Ek koşul detay bilgisine sahip nesnede bilgiler düzeltilemez|"
@@ -312,8 +316,8 @@ TEST(ConditionsOnOracle, AnItemsOwnRowsStillComeFirst) {
     RecordedSession oracle{dtOracle};
     TXQuery query;
     TKDetay::open(query, "A", ReportCodeMode::group, "O'K", "EV", DateTime::of(2026, 6, 15));
-    EXPECT_THAT(oracle.database.takeLast(),
-                testing::AllOf(HasSubstr("STOKKODU = 'O''K'"), HasSubstr("ORDER BY STOKKODU ASC, BASLANGICTARIHI DESC")));
+    EXPECT_THAT(oracle.database.takeLast(), testing::AllOf(HasSubstr("STOKKODU = 'O''K'"),
+                                                           HasSubstr("ORDER BY STOKKODU ASC, BASLANGICTARIHI DESC")));
 }
 
 } // namespace

@@ -19,7 +19,8 @@ void setCurrencyPrice(TGnlKalem& line, std::int32_t currency, double price, Date
 /// A line that has a currency takes the condition's too.
 void takePrice(TGnlKalem& line, const LineTerms& terms, DateTime rateDate);
 /// As many as cascade, unless a count is given.
-void takeLineDiscounts(TGnlKalem& line, const LineTerms& terms, const TFatuPrm& parameters, std::optional<int> count = {});
+void takeLineDiscounts(TGnlKalem& line, const LineTerms& terms, const TFatuPrm& parameters,
+                       std::optional<int> count = {});
 void takeGeneralDiscounts(TGnlUst& header, DocumentConditions& conditions, const TFatuPrm& parameters);
 
 /// In whole days.
