@@ -1,4 +1,4 @@
-' From an order to its invoice in the sample company, and what that leaves in the books.
+' From an order to its paid invoice in the sample company, and what that leaves in the books.
 ' usage: talvoren run order_to_invoice.vbs USER PASSWORD
 Const customer = "M100"
 
@@ -31,8 +31,10 @@ WScript.Echo "Invoice       " & invoice.Ust.FATIRS_NO
 
 PrintInvoice Stored(invoice)
 PrintStock Array("K101", "K102")
-PrintStatement
 PrintVoucher invoice
+
+TakeCash Stored(invoice)
+PrintStatement
 
 Sub AddCustomer(code, name)
     With kernel.yeniCari(company)
@@ -82,6 +84,21 @@ Function Stored(document)
     copy.OkuKalem
     Set Stored = copy
 End Function
+
+Sub TakeCash(document)
+    With kernel.yeniKasa(company)
+        .KsMas_Kod = "00"
+        .Tarih = document.Ust.Tarih
+        .Fisno = document.Ust.FATIRS_NO
+        .Tip = "C"
+        .IO = "G"
+        .Kod = customer
+        .Tutar = document.Ust.GENELTOPLAM
+        .Aciklama = "Fatura tahsilatı"
+        .KasaIslem tkCariOdeme
+        WScript.Echo vbLf & "Paid " & Money(.KasaSonBakiye.Giris) & " into cash box " & .KsMas_Kod
+    End With
+End Sub
 
 Sub PrintInvoice(document)
     Dim index
