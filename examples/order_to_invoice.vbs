@@ -9,23 +9,23 @@ AddCustomer customer, "Defne Kafe Ltd. Şti."
 AddItem "K101", "Bakır cezve", 20, 150
 AddItem "K102", "Türk kahvesi, 1 kg", 1, 400
 
-Set purchase = NewDocument(ftAFat, "S001")
+Set purchase = NewDocument(ftAFat, "A", "S001")
 AddLine(purchase, "K101", 50).STra_BF = 90
 AddLine(purchase, "K102", 40).STra_BF = 280
 purchase.kayitYeni
 WScript.Echo "Purchase      " & purchase.Ust.FATIRS_NO
 
-Set order = NewDocument(ftSSip, customer)
+Set order = NewDocument(ftSSip, "S", customer)
 AddLine order, "K101", 12
 AddLine(order, "K102", 10).STra_SatIsk = 5
 order.kayitYeni
 WScript.Echo "Order         " & order.Ust.FATIRS_NO
 
-Set note = NewDocument(ftSIrs, customer)
+Set note = NewDocument(ftSIrs, "I", customer)
 Stored(order).Siparis2IrsFat note
 WScript.Echo "Dispatch note " & note.Ust.FATIRS_NO
 
-Set invoice = NewDocument(ftSFat, customer)
+Set invoice = NewDocument(ftSFat, "F", customer)
 Stored(note).Irsaliye2Fatura invoice
 WScript.Echo "Invoice       " & invoice.Ust.FATIRS_NO
 
@@ -60,10 +60,10 @@ Sub AddItem(code, name, vatRate, price)
     End With
 End Sub
 
-Function NewDocument(kind, account)
+Function NewDocument(kind, series, account)
     Dim document
     Set document = kernel.yeniFatura(company, kind)
-    document.Ust.FATIRS_NO = document.YeniNumara("A")
+    document.Ust.FATIRS_NO = document.YeniNumara(series)
     document.Ust.CariKod = account
     document.Ust.KDV_DAHILMI = False
     Set NewDocument = document
@@ -155,11 +155,11 @@ End Sub
 Sub PrintHeading(title, a, b, c, d, e)
     WScript.Echo vbLf & title
     PrintRow a, b, c, d, e
-    WScript.Echo String(76, "-")
+    WScript.Echo String(80, "-")
 End Sub
 
 Sub PrintRow(a, b, c, d, e)
-    WScript.Echo RTrim(Left(a & Space(12), 12) & Left(b & Space(28), 28) & Cell(c) & Cell(d) & Cell(e))
+    WScript.Echo RTrim(Left(a & Space(12), 12) & Left(b & Space(32), 32) & Cell(c) & Cell(d) & Cell(e))
 End Sub
 
 Function Cell(value)

@@ -1,3 +1,6 @@
+' A customer need have no extra values.
+Db.Run "DELETE FROM TBLCASABITEK"
+
 ' 2 x 100 at 20% and 4 x 50 less a tenth at 10%, due in the account's 30 days.
 Set f = NewDocument(ftSFat, "M002", 1)
 f.kalemYeni("K001").STra_GCMIK = 2
