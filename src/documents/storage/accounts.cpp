@@ -79,10 +79,10 @@ SqlText cardTable(const AccountLookup& lookup) {
 /// A code wins over another account's barcode of the same text. An account need have no extra values.
 bool openCard(TXQuery& query, std::string_view code, const AccountLookup& lookup) {
     const auto open = [&](const SqlText& wanted) {
-        return query.OpenSQL(
-            sql("Select * From {0} {2} Left Outer Join {1} {2} On {0}.Cari_Kod = {1}.Cari_Kod\r\n"
- "Where ({0}.Cari_Kod = {3})",
-                cardTable(lookup), sqlName(lookup.directTables ? "TblCasabitEk" : "CasabitEk"), NoLockHint(), wanted));
+        return query.OpenSQL(sql("Select * From {0} {2} Left Outer Join {1} {2} On {0}.Cari_Kod = {1}.Cari_Kod\r\n"
+                                 "Where ({0}.Cari_Kod = {3})",
+                                 cardTable(lookup), sqlName(lookup.directTables ? "TblCasabitEk" : "CasabitEk"),
+                                 NoLockHint(), wanted));
     };
     if (open(SqlQuote(code))) return true;
     return !faturaSwitch("CARIBARKODKONTROLETME") &&

@@ -20,6 +20,8 @@ struct FixedConditions : DocumentConditions {
     LineTerms KalemKosullariniBul(const TGnlKalem&, std::int16_t, DateTime, DateTime, int) override {
         return given.line;
     }
+    Numbered<double, 6> KalemRangeIskontolari(const TGnlKalem&) override { return {}; }
+    Ref<Object> lastTermsObject() const override { return {}; }
     HeaderTerms generalTerms() const override { return given.general; }
     Numbered<double, 3> BaslikKosullariniUygula() override { return given.generalRates; }
     Neighbours& given;
