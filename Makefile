@@ -10,7 +10,7 @@ define build
 	@cmake --build --preset $(1)
 endef
 
-.PHONY: all demo test test-threads bench fuzz lint format tidy install clean
+.PHONY: all demo test test-threads bench fuzz lint format tidy reference install clean
 
 all:
 	$(call build,release)
@@ -44,6 +44,9 @@ format:
 
 tidy: fuzz
 	@run-clang-tidy-19 -quiet -p build/fuzz '$(CURDIR)/src/'
+
+reference: all
+	@scripts/reference build/bin/talvoren >docs/reference.md
 
 install: all
 	@cmake --install build/release --prefix $(PREFIX)
