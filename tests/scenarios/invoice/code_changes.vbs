@@ -31,7 +31,7 @@ Set slip = k.yeniCekSenAna(Session(), csMCEK)
 With slip.EvrakYeni
     .SC_VERENK = "M001" : .AS_C = "A" : .Tutar = 300 : .VADETRH = Date + 30
 End With
-Assert.IsTrue slip.EvraklariKaydet(11)
+Assert.IsTrue slip.EvraklariKaydet(ektCekSenAlma)
 
 Refused "company.StokKoduDegistir "" "", ""X"", False, False, False", 700, "Eski kod boş geçilemez"
 Refused "company.StokKoduDegistir ""K001"", ""K001 "", False, False, False", 700, "Eski kod ve yeni kod aynı olamaz"
