@@ -1,6 +1,7 @@
 ' The columns of the company's tables in which a text still stands.
 Function Remnants(code)
     Dim place
+    Remnants = ""
     For Each place In Split(Db.Rows("SELECT O.NAME, C.NAME FROM SYSOBJECTS O JOIN SYSCOLUMNS C ON C.ID = O.ID" & _
             " WHERE O.XTYPE = 'U' AND C.LENGTH BETWEEN 15 AND 50 AND C.NAME NOT LIKE 'ACIK%' AND (C.NAME LIKE '%KOD%'" & _
             " OR C.NAME LIKE '%KEY' OR C.NAME LIKE 'SC[_]VER%' OR C.NAME LIKE '%ACIK%')"), "; ")
