@@ -33,7 +33,46 @@ const Route routes[]{
     {"onlineDailyReversing", "UPDATE TBLMUHAPRM SET GUNBAZAKTARIM = 'E' UPDATE TBLPARAM SET MUHTERSKAYIT = 1", posted},
 };
 
-class EveryProvider : public PostingCompany, public testing::WithParamInterface<Route> {
+class FailingStatements : public PostingCompany {
+protected:
+    /// Runs the work with its Nth statement failing, for N = 1, 2, ... until it goes through. Each failure must say so,
+    /// leave the rows of the query as they were, and leave nothing for the provider's next run to write. In the
+    /// caller's transaction the failure is raised, and the caller rolls back.
+    void failEach(TBaseARProvider& posting, const std::function<std::string()>& work, std::string_view query,
+                  bool inCallersTransaction = false) {
+        const auto before = rows(query);
+        for (int failing = 1;; ++failing) {
+            int count = 0;
+            std::string error;
+            {
+                Transaction callers{sessionConnection(), inCallersTransaction};
+                current->connections().setTrace([&](std::string_view statement) {
+                    if (statement.size() > 12 && ++count == failing) throw Exception{"disk full"};
+                });
+                try {
+                    error = work();
+                } catch (const EKavrinWarning& failure) {
+                    if (!inCallersTransaction) throw;
+                    error = failure.what();
+                    EXPECT_EQ(posting.GetLastError(), error);
+                }
+                current->connections().setTrace({});
+                if (error.empty()) callers.commit();
+            }
+            if (count < failing) return;
+            EXPECT_THAT(error, HasSubstr("disk full")) << failing;
+            EXPECT_EQ(write(posting, "C", {}), "") << failing;
+            EXPECT_EQ(rows(query), before) << failing;
+        }
+    }
+
+    static std::string repostThrough(TBaseARProvider& posting, std::string_view key, const std::vector<Line>& lines) {
+        posting.ProcessOldRecord(key);
+        return write(posting, key, lines);
+    }
+};
+
+class EveryProvider : public FailingStatements, public testing::WithParamInterface<Route> {
 protected:
     EveryProvider() { change(GetParam().parameters); }
     void TearDown() override { EXPECT_THAT(faultsInBooks(demo), testing::IsEmpty()); }
@@ -101,19 +140,17 @@ TEST_P(EveryProvider, TheSecondHalfOfADocumentKeepsTheFirst) {
 TEST_P(EveryProvider, AFailureOfAnyStatementLeavesNothingAndIsNotReplayed) {
     post("A", sale(1));
     const auto posting = provider();
-    for (int failing = 1;; ++failing) {
-        int count = 0;
-        current->connections().setTrace([&](std::string_view statement) {
-            if (statement.size() > 12 && ++count == failing) throw Exception{"disk full"};
-        });
-        const auto error = write(*posting, "B", sale(2));
-        current->connections().setTrace({});
-        if (count < failing) break;
-        EXPECT_THAT(error, HasSubstr("disk full"));
-        EXPECT_EQ(write(*posting, "B", {}), "");
-        EXPECT_EQ(standing(), "A|120|1; A|600|-1") << failing;
-    }
+    failEach(*posting, [&] { return write(*posting, "B", sale(2)); }, GetParam().standing);
     EXPECT_EQ(standing(), "A|120|1; A|600|-1; B|120|2; B|600|-2");
+
+    const auto inside = TDurvekProviderFactory::CreateProvider({.InTransaction = true});
+    failEach(*inside, [&] { return repostThrough(*inside, "A", sale(3)); }, GetParam().standing, true);
+    EXPECT_EQ(standing(), "A|120|3; A|600|-3; B|120|2; B|600|-2");
+
+    // The legacy provider retires the old rows at once: only its caller's transaction makes a repost whole.
+    if (GetParam().name == std::string_view{"legacy"}) return;
+    failEach(*posting, [&] { return repostThrough(*posting, "A", sale(4)); }, GetParam().standing);
+    EXPECT_EQ(standing(), "A|120|4; A|600|-4; B|120|2; B|600|-2");
 }
 
 TEST_P(EveryProvider, ReportsAsItsCallerAsks) {
@@ -143,7 +180,7 @@ TEST_P(EveryProvider, ReplacesAccountsByTheTransactionType) {
     EXPECT_EQ(standing(), "A|120|1; A|601-01-001|-1");
 }
 
-using Staging = PostingCompany;
+using Staging = FailingStatements;
 
 TEST_F(Staging, TheUsersRightOverrulesTheCompany) {
     const struct {
@@ -204,6 +241,18 @@ TEST_F(Staging, LegacyRowsHoldEveryFieldAndNoticesTheirText) {
     record.ErrorText = "Satış hesabı yazılamadı";
     posting->AddRecord(record);
     EXPECT_EQ(write(*posting, "A", {}), "Satış hesabı yazılamadı");
+}
+
+TEST_F(Staging, OfflineWritesNothingOfARunThatFailedToUndoLinesInTheLedger) {
+    post("A", sale(10));
+    for (const int reversing : {0, 1})
+        for (const bool callers : {false, true}) {
+            change(
+                sql("DELETE FROM TBLMUHAGEC UPDATE TBLPARAM SET MUHCEVRIMICI = 0, MUHTERSKAYIT = {}", reversing).str());
+            const auto posting = TDurvekProviderFactory::CreateProvider({.InTransaction = callers});
+            const auto repost = [&] { return repostThrough(*posting, "A", sale(11)); };
+            failEach(*posting, repost, "SELECT COUNT(*) FROM TBLMUHAGEC", callers);
+        }
 }
 
 TEST_F(Staging, OfflineTellsTheAccountantsOfLinesThatAreInTheLedger) {

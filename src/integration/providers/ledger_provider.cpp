@@ -7,10 +7,14 @@ namespace talvoren {
 
 void TVelnokeARProvider::DoProcessOldRecord(const EntegRefKey& key) {
     const auto& current = session();
-    if (switchForUser(current.MuhTersKayit, KullaniciEkHak4Oku(current.GetModulNo(), current.GetProgramNo())))
-        ReverseOldRecords(key);
-    else
-        DeleteOldRecords(key);
+    try {
+        if (switchForUser(current.MuhTersKayit, KullaniciEkHak4Oku(current.GetModulNo(), current.GetProgramNo())))
+            ReverseOldRecords(key);
+        else
+            DeleteOldRecords(key);
+    } catch (const std::runtime_error& failure) {
+        abandonRun(failure);
+    }
 }
 
 } // namespace talvoren

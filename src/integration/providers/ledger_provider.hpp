@@ -14,6 +14,7 @@ protected:
     virtual void WriteRecords(std::string_view branch) = 0;
 
 private:
+    /// Reports its failure as WriteRecords does.
     void DoProcessOldRecord(const EntegRefKey& key) final;
     void DoProcessNewRecord(std::string_view branch) final { WriteRecords(branch); }
 };

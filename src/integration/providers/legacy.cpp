@@ -28,6 +28,7 @@ void TLegacyProvider::DoProcessOldRecord(const EntegRefKey& key) {
         oldRecordFound_ = lockLiveRows(query_, table, condition);
         if (oldRecordFound_ && (!KeepOldStagingRows || isAnyBranchKey(key))) retireLiveRows(query_, table, condition);
     } catch (const Exception& failure) {
+        ClearRecords();
         fail(failure.what());
     }
 }

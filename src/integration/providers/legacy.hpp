@@ -10,7 +10,7 @@ public:
     TLegacyProvider(TARProviderBasligi header, ProviderSwitches switches, std::optional<TMuhBaglanti> connection = {});
 
 private:
-    /// Retires the key's rows at once, and raises its failure whatever InTransaction says.
+    /// Retires the key's rows at once. A failure forgets the run, and is raised whatever InTransaction says.
     void DoProcessOldRecord(const EntegRefKey& key) override;
     void DoProcessNewRecord(std::string_view branch) override;
     void DoProcessNoticeRecord(std::string_view branch, std::string_view text) override;

@@ -38,6 +38,7 @@ private:
     void ReverseOldRecords(const EntegRefKey& key) override;
     void DoProcessNoticeRecord(std::string_view branch, std::string_view text) override;
     void WriteRecords(std::string_view branch) override;
+    void resetRun() override { pending_ = {}; }
 
     bool findStagedRows(const EntegRefKey& key);
     void noteFound(bool found);

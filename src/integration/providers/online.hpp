@@ -27,6 +27,7 @@ private:
     void ReverseOldRecords(const EntegRefKey& key) override { noteOldKey(key, true); }
     void DoProcessNoticeRecord(std::string_view, std::string_view) override {}
     void WriteRecords(std::string_view branch) override;
+    void resetRun() override { oldKeys_.clear(); }
 
     void noteOldKey(const EntegRefKey& key, bool reversing);
     void undo(const OldKey& old, LedgerRun& run, int branch);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace talvoren {
 
@@ -64,6 +65,7 @@ std::optional<std::string> TBaseARProvider::descriptionToMatch() const {
 }
 
 void TBaseARProvider::runWhole(const std::function<void()>& work) {
+    if (std::exchange(runFailed_, false)) return;
     lastError_.clear();
     try {
         // A caller that only claims to hold a transaction must not be left with half a voucher either.
@@ -72,9 +74,21 @@ void TBaseARProvider::runWhole(const std::function<void()>& work) {
         work();
         transaction.commit();
     } catch (const std::runtime_error& failure) {
-        if (switches_.InTransaction) fail(reasonOf(failure));
-        lastError_ = failure.what();
+        report(failure);
     }
+}
+
+void TBaseARProvider::abandonRun(const std::runtime_error& failure) {
+    ClearRecords();
+    resetRun();
+    report(failure);
+    // Not raised, so the caller goes on: its ProcessNewRecord ends the run.
+    runFailed_ = true;
+}
+
+void TBaseARProvider::report(const std::runtime_error& failure) {
+    if (switches_.InTransaction) fail(reasonOf(failure));
+    lastError_ = failure.what();
 }
 
 void TBaseARProvider::fail(const std::string& message) {

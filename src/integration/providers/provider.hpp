@@ -56,7 +56,8 @@ public:
     TBaseARProvider& operator=(const TBaseARProvider&) = delete;
 
     /// Retires, deletes or reverses the key's earlier lines; some providers only do so in ProcessNewRecord. A run may
-    /// name several keys.
+    /// name several keys. A failure forgets the run, and is reported as InTransaction asks; when it is not raised, the
+    /// run's ProcessNewRecord writes nothing and leaves it in GetLastError.
     void ProcessOldRecord(const EntegRefKey& key) { DoProcessOldRecord(key); }
     /// Writes the listed records and empties the list. The branch is a number; a blank text is the session's.
     void ProcessNewRecord(std::string_view branch);
@@ -87,8 +88,14 @@ protected:
     virtual void DoProcessNewRecord(std::string_view branch) = 0;
     virtual void DoProcessNoticeRecord(std::string_view branch, std::string_view text) = 0;
 
+    /// Forgets what the calls before ProcessNewRecord have left for it to do.
+    virtual void resetRun() {}
+
     /// Does the work in a transaction, and reports its failure as InTransaction asks.
     void runWhole(const std::function<void()>& work);
+    /// For a failure before ProcessNewRecord: forgets the run, records and all, and reports the failure as runWhole
+    /// does.
+    void abandonRun(const std::runtime_error& failure);
     /// Keeps the message as the last error, and raises it as a warning.
     [[noreturn]] void fail(const std::string& message);
     static int branchNumber(std::string_view branch);
@@ -113,8 +120,11 @@ protected:
 private:
     SqlText transferBranchCondition(const EntegRefKey& key);
 
+    void report(const std::runtime_error& failure);
+
     std::vector<std::shared_ptr<TMuhKayit>> records_;
     std::string lastError_;
+    bool runFailed_ = false;
 };
 
 /// Without braces.
