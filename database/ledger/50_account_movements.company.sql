@@ -37,6 +37,8 @@ AS
         IF RIGHT(@ENT_REF_KEY, 1) = '%' SET @ENT_REF_KEY = LEFT(@ENT_REF_KEY, LEN(@ENT_REF_KEY) - 1)
         DECLARE @PATTERN VARCHAR(160)
         SET @PATTERN = REPLACE(REPLACE(REPLACE(@ENT_REF_KEY, '[', '[[]'), '%', '[%]'), '_', '[_]') + '%'
+        -- Or it stands for the voucher in any branch: those five wildcards are the system's, the rest the caller's.
+        IF @ENT_REF_KEY LIKE '11$[_][_][_][_][_]%' SET @PATTERN = STUFF(@PATTERN, 4, LEN('[_]') * 5, '_____')
         DELETE FROM TBLCAHAR WHERE ENT_REF_KEY LIKE @PATTERN
     END
     ELSE IF @ENT_REF_KEY <> ''

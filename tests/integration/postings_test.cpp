@@ -51,6 +51,14 @@ TEST_F(Postings, OnlyAVouchersKeyDeletesByPrefix) {
     EXPECT_TRUE(removeKey("011C001", "M001"));
     EXPECT_TRUE(removeKey("11$00000A_000001%"));
     EXPECT_EQ(rows("SELECT ENT_REF_KEY FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"), "011C0010; 11$00000AB000001C; NULL");
+
+    // Five wildcards in place of the branch stand for any branch, in a voucher's key alone.
+    for (const auto* key : {"11$00001V_1C", "11$00002V_1C", "11$00002VX1C", "12$00001V_1C"})
+        ASSERT_TRUE(CariHareketYaz(debit("M001", key, 1)));
+    EXPECT_TRUE(removeKey("11$_____V_1"));
+    EXPECT_TRUE(removeKey("12$_____V_1"));
+    EXPECT_EQ(rows("SELECT ENT_REF_KEY FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"),
+              "011C0010; 11$00000AB000001C; NULL; 11$00002VX1C; 12$00001V_1C");
 }
 
 TEST_F(Postings, ALockedAccountTakesAndLosesNoMovement) {
