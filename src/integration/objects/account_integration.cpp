@@ -94,6 +94,7 @@ void TAccountIntegration::ProcessNewRecord(const std::string& BranchCode) {
 }
 
 Ref<TAccountRecord> TAccountIntegration::NewAccountRecord() {
+    const auto bracket = sirket_->enter(program_);
     provider_->AddRecord({});
     return makeObject<TAccountRecord>(provider_->LastRecord());
 }
