@@ -115,6 +115,25 @@ TEST_F(ScriptObjects, SharedDatasetOutlivesItsQueryObjectWithoutTheHook) {
     EXPECT_TRUE(dataset->Active());
 }
 
+TEST_F(ScriptObjects, EachQueryObjectOverASharedDatasetHearsOfItUntilItEnds) {
+    const auto dataset = std::make_shared<TXQuery>();
+    dataset->OpenSQL("SELECT 1 UNION ALL SELECT 2");
+    run(R"(heard = ""
+           Sub First(kind, byKey) : heard = heard & "1" : End Sub
+           Sub Second(kind, byKey) : heard = heard & "2" : End Sub)");
+    auto first = makeObject<TKavComQuery>(dataset);
+    auto second = makeObject<TKavComQuery>(dataset);
+    first->putProperty("NotificationSink", script->Eval(R"(GetRef("First"))"));
+    second->putProperty("NotificationSink", script->Eval(R"(GetRef("Second"))"));
+
+    dataset->MoveNext();
+    first.reset();
+    dataset->MovePrior();
+    EXPECT_EQ(value("heard"), "122");
+    second.reset();
+    EXPECT_FALSE(dataset->GridHook);
+}
+
 class Approvals : public ScriptObjects {
 protected:
     Approvals() {

@@ -80,14 +80,23 @@ int fileTableType(DocumentKind kind) {
     return SiparisMi(kind) ? ofOrders : TeklifMi(kind) ? ofOffers : ofMovements;
 }
 
-Transaction beginFlow(TGnlFat& document, bool ownTransaction) {
-    return ownTransaction ? IslemBaslat(document.Query) : Transaction::unlessOpen(document.Query.attachedConnection());
+Transaction beginFlow(TGnlFat& document, FlowTransaction mode) {
+    switch (mode) {
+    case FlowTransaction::own: return IslemBaslat(document.Query);
+    case FlowTransaction::joinOrBegin: return Transaction::unlessOpen(document.Query.attachedConnection());
+    case FlowTransaction::none: break;
+    }
+    return Transaction{nullptr, false};
 }
 
-bool runFlow(TGnlFat& document, bool ownTransaction, const std::function<bool()>& work) {
+bool lacksOwn(const Transaction& transaction, FlowTransaction mode) {
+    return mode == FlowTransaction::own && !transaction.active();
+}
+
+bool runFlow(TGnlFat& document, FlowTransaction mode, const std::function<bool()>& work) {
     try {
-        auto transaction = beginFlow(document, ownTransaction);
-        if ((ownTransaction && !transaction.active()) || !work()) return false;
+        auto transaction = beginFlow(document, mode);
+        if (lacksOwn(transaction, mode) || !work()) return false;
         transaction.commit();
         return true;
     } catch (const EAbort&) {

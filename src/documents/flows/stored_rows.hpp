@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/transaction.hpp"
+#include "documents/flows/flow_transaction.hpp"
 #include "documents/model/document.hpp"
 #include "documents/storage/movement_query.hpp"
 
@@ -35,12 +36,13 @@ SqlText receivingLines(const TGnlUst& counterpart);
 std::string fileCode(const MovementKey& key);
 int fileTableType(DocumentKind kind);
 
-/// Without a transaction of its own, a flow joins its caller's, or begins one when there is none. The guard of an own
-/// one that cannot be begun is not active.
-Transaction beginFlow(TGnlFat& document, bool ownTransaction);
+/// The transaction of a flow, as the mode asks. The guard of an own one that cannot be begun is not active.
+Transaction beginFlow(TGnlFat& document, FlowTransaction mode);
+/// An own transaction was asked for, and could not be begun.
+bool lacksOwn(const Transaction& transaction, FlowTransaction mode);
 
 /// Does the work in such a transaction. False, with the reason in the collector, when it answers false or raises.
-bool runFlow(TGnlFat& document, bool ownTransaction, const std::function<bool()>& work);
+bool runFlow(TGnlFat& document, FlowTransaction mode, const std::function<bool()>& work);
 
 // On the engine's Query. A failure is told to the collector and raised.
 void execute(TGnlFat& document, const SqlText& statement);

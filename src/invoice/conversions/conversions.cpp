@@ -110,8 +110,10 @@ void checkDelivery(TFatura& order, TFatura* target) {
 std::unique_ptr<TGnlFat> writePendingDelivery(TFatura& order, TFatura& target, TFaturaDocNumber& numbers) {
     const auto engine = workingCopy(order);
     refreshDeliveries(order.query(), *engine);
-    const DeliveryRequest request{FaturaTipiDonustur(target.FaturaTip), target.header().FATIRS_NO,
-                                  target.header().TARIH};
+    const DeliveryRequest request{.kind = FaturaTipiDonustur(target.FaturaTip),
+                                  .number = target.header().FATIRS_NO,
+                                  .date = target.header().TARIH,
+                                  .transaction = FlowTransaction::none};
     order.requireSuccess(SiparisIrsaliyeFaturaya(*engine, request, &numbers));
 
     auto delivery = readPending(order, request.kind, engine->Ust.FATIRS_NO, engine->Ust.CARI_KODU);
@@ -139,7 +141,7 @@ void Irsaliye2Fatura(TFatura& note, TFatura& objFatura) {
                                  .kind = FaturaTipiDonustur(objFatura.FaturaTip),
                                  .date = wanted.TARIH,
                                  .integrationDate = wanted.ENTEGRE_TRH,
-                                 .ownTransaction = false};
+                                 .transaction = FlowTransaction::none};
 
     TFaturaDocNumber numbers{note.collector()};
     auto transaction = note.beginTransaction();
@@ -171,7 +173,7 @@ void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDus
         NumaraCariKontrol(source, YeniFaturaNo, source.header().CARI_KODU, KeyUse::copy);
         CopyRequest request{.number = paddedNumber(YeniFaturaNo),
                             .account = source.header().CARI_KODU,
-                            .ownTransaction = false,
+                            .transaction = FlowTransaction::none,
                             .YurtIci = YurtIci,
                             .EskiSipKapatilsin = EskiSipKapatilsin,
                             .SifirEksiMikKalemAktarilsin = SifirEksiMikKalemAktarilsin,

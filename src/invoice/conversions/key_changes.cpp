@@ -11,7 +11,7 @@ namespace {
 void changeKey(TFatura& invoice, KeyChange change) {
     TFaturaDocNumber numbers{invoice.collector()};
     auto transaction = invoice.beginTransaction();
-    change.ownTransaction = false;
+    change.transaction = FlowTransaction::none;
     invoice.requireSuccess(KodNumaraDegistir(invoice.document(), change, &numbers));
     invoice.load(invoice.kind(), change.number, change.account);
     transaction.commit();

@@ -167,7 +167,8 @@ void TFatura::FaturaSil(BilledNotes notes) {
     if (MuhasebelesmisSilmeKilidi())
         HataVer(ErrorCode::ruleBroken, "Muhasebeleşmiş Belge", "Silme işlemi için haklarınız yetersiz.");
     TFaturaDocNumber numbers{collector_};
-    requireSuccess(BelgeSil(*document_, &numbers, {.ownTransaction = TransactSupport(), .notes = notes}));
+    const auto transaction = TransactSupport() ? FlowTransaction::own : FlowTransaction::none;
+    requireSuccess(BelgeSil(*document_, &numbers, {.transaction = transaction, .notes = notes}));
 }
 
 bool TFatura::MuhasebelesmisSilmeKilidi() {

@@ -94,7 +94,8 @@ public:
     /// The engines in which a client is shown what the conditions or the price lists would give.
     TGnlFat& conditionScratch() { return scratch(conditionScratch_); }
     TGnlFat& priceScratch() { return scratch(priceScratch_); }
-    /// Does nothing where the client holds the transaction.
+    /// Does nothing where the client holds the transaction. The engine's flows work inside it with
+    /// FlowTransaction::none, so that without TransactSupport nothing begins or rolls back but the client.
     Transaction beginTransaction() { return Transaction{connection(), TransactSupport()}; }
 
     /// Conditions apply to the kind, and the header names one.

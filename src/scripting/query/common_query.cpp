@@ -169,7 +169,7 @@ void TKavComQuery::addSettings(Table& table) {
 }
 
 TKavComQuery::~TKavComQuery() {
-    if (hooked_) query_->GridHook = nullptr;
+    if (hooked_) unhook();
     if (approvalConnection_ && std::exchange(query_->InTransaction, false)) RollbackTransaction(approvalConnection_);
 }
 
@@ -198,11 +198,33 @@ Ref<TKavComQuery> TKavComQuery::Clone() const {
     return clone;
 }
 
+/// The dataset's one hook, which tells each query object over it that has a sink.
+struct TKavComQuery::SinkHook {
+    std::shared_ptr<std::vector<TKavComQuery*>> holders = std::make_shared<std::vector<TKavComQuery*>>();
+
+    void operator()(FetchKind action, bool foundByKey) const {
+        // Holds those that it tells: a sink may release them, and with the last one this hook.
+        const std::vector<Ref<TKavComQuery>> told{holders->begin(), holders->end()};
+        for (const auto& holder : told) holder->notify(action, foundByKey);
+    }
+};
+
 void TKavComQuery::SetNotificationSink(Ref<Object> sink) {
     NotificationSink = std::move(sink);
     // A sink may replace itself while it is being called, so the hook stays until the object ends.
-    if (!NotificationSink || std::exchange(hooked_, true)) return;
-    query_->GridHook = [this](FetchKind action, bool foundByKey) { notify(action, foundByKey); };
+    if (NotificationSink && !std::exchange(hooked_, true)) hook();
+}
+
+void TKavComQuery::hook() {
+    if (!query_->GridHook.target<SinkHook>()) query_->GridHook = SinkHook{};
+    query_->GridHook.target<SinkHook>()->holders->push_back(this);
+}
+
+void TKavComQuery::unhook() {
+    const auto* shared = query_->GridHook.target<SinkHook>();
+    if (!shared) return;
+    std::erase(*shared->holders, this);
+    if (shared->holders->empty()) query_->GridHook = nullptr;
 }
 
 void TKavComQuery::notify(FetchKind action, bool foundByKey) {

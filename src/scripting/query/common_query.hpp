@@ -24,6 +24,7 @@ public:
 private:
     using Text = const std::string&;
     using Table = ClassBuilder<TKavComQuery>;
+    struct SinkHook;
 
     // common_query.cpp
     static void addStatement(Table& table);
@@ -35,6 +36,8 @@ private:
     Ref<TKavComField> FieldByName(Text name);
     Ref<TKavComQuery> Clone() const;
     void SetNotificationSink(Ref<Object> sink);
+    void hook();
+    void unhook();
     void notify(FetchKind action, bool foundByKey);
 
     // common_query_connection.cpp

@@ -124,7 +124,7 @@ AssertionResult Flows::deletes(TestDocument& document, const DeletionRequest& re
 AssertionResult Flows::copies(TestDocument& document, CopyRequest request) {
     return outcomeOf(document, [&](auto* numbers) {
         if (request.account.empty()) request.account = document->Ust.CARI_KODU;
-        request.ownTransaction = false;
+        request.transaction = FlowTransaction::joinOrBegin;
         Transaction transaction;
         if (!BelgeKopyala(*document, request, numbers)) return false;
         TestDocument copy{document->kind(), request.account, request.number};

@@ -35,3 +35,15 @@ Assert.Equal Array(Headers(), Movements(), StockOf("K001", 0)), Array("2|01|S001
 other.STra_BF = 100
 f.kayitYeni
 Assert.Equal StockOf("K001", 0), 0
+
+' A line that the engine refuses is neither added nor handed out in place of the line before it.
+AddWarehouses
+Set company = Login()
+Set f = NewDocument(ftAFat, "S001", 2)
+AddLine(f, "K001", 4, 60).DEPO_KODU = 1
+f.kayitYeni
+Set f = Loaded(ftAFat, "S001", 2)
+Db.Run "DROP VIEW STOKDP"
+Refused "f.kalemYeni ""K002""", 700, "Kalem kayıtlarında hata"
+Db.Run "CREATE VIEW STOKDP AS SELECT * FROM TBLSTOKDP"
+Assert.Equal Array(f.KalemAdedi, f.Kalem(0).StokKodu, f.Kalem(0).STra_GCMIK, f.Kalem(0).STra_BF), Array(1, "K001", 4, 60)

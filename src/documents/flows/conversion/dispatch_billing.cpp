@@ -123,9 +123,9 @@ void validateAndSave(TGnlFat& invoice, TFaturaDocNumber* controller) {
         throw EAbort{};
 }
 
-void billInPlace(TGnlFat& document, TGnlUst header, TFaturaDocNumber* controller) {
+void billInPlace(TGnlFat& document, TGnlUst header, TFaturaDocNumber* controller, FlowTransaction outer) {
     const auto conditions = conditionsOf(document);
-    if (!BelgeTasiKopyala(document, header, {})) throw EAbort{};
+    if (!BelgeTasiKopyala(document, header, {.transaction = nested(outer)})) throw EAbort{};
     document.Ust = header;
 
     const auto& kind = propertiesOf(header.Tip);
@@ -159,8 +159,9 @@ public:
           live_{keyOf(note.Ust)},
           billed_{withKind(live_, billedKindOf(header.Tip))} {}
 
-    void run(TFaturaDocNumber* controller) {
-        if (!BelgeTasiKopyala(note_, header_, {.mode = Relocation::Mode::copy, .controller = controller}))
+    void run(TFaturaDocNumber* controller, FlowTransaction outer) {
+        if (!BelgeTasiKopyala(note_, header_,
+                              {.mode = Relocation::Mode::copy, .controller = controller, .transaction = nested(outer)}))
             throw EAbort{};
         readInvoice();
         applyTerms(invoice_, conditionsOf(invoice_).get());
@@ -242,12 +243,12 @@ bool IrsaliyeFaturaya(TGnlFat& note, const BillingRequest& request, TFaturaDocNu
     // The invoice's rows exist by the time it is saved.
     note.Secenekler.remove(enteredByClient);
     const auto noteHeader = note.Ust;
-    const bool billed = runFlow(note, request.ownTransaction, [&] {
+    const bool billed = runFlow(note, request.transaction, [&] {
         requireBillable(note, request);
         if (keepsNote(note))
-            KeptNoteBilling{note, invoiceHeader(note, request)}.run(controller);
+            KeptNoteBilling{note, invoiceHeader(note, request)}.run(controller, request.transaction);
         else
-            billInPlace(note, invoiceHeader(note, request), controller);
+            billInPlace(note, invoiceHeader(note, request), controller, request.transaction);
         return true;
     });
     if (!billed) note.Ust = noteHeader;

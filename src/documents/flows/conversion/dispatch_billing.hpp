@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/flows/flow_transaction.hpp"
 #include "documents/model/document.hpp"
 #include "documents/numbering/document_number.hpp"
 
@@ -10,7 +11,7 @@ struct BillingRequest {
     DocumentKind kind = DocumentKind::salesInvoice;
     DateTime date;
     DateTime integrationDate;
-    bool ownTransaction = true;
+    FlowTransaction transaction = FlowTransaction::own;
 };
 
 /// Turns the loaded dispatch note into a saved invoice. Under IrsSaklansin the invoice is a copy, and the note stays

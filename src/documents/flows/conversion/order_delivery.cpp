@@ -215,7 +215,7 @@ bool SiparisIrsaliyeFaturaya(TGnlFat& order, const DeliveryRequest& request, TFa
     auto header = OrderDelivery{order, request}.prepare();
     if (!BelgeTasiKopyala(
             order, header,
-            {.mode = Relocation::Mode::copy, .controller = controller, .ownTransaction = request.ownTransaction}))
+            {.mode = Relocation::Mode::copy, .controller = controller, .transaction = request.transaction}))
         return false;
     order.Ust = header;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/flows/flow_transaction.hpp"
 #include "documents/model/document.hpp"
 #include "documents/numbering/document_number.hpp"
 
@@ -10,7 +11,7 @@ struct DeliveryRequest {
     ShortText<15> number;
     DateTime date;
     ShortText<15> warehouseReceipt = {};
-    bool ownTransaction = false;
+    FlowTransaction transaction = FlowTransaction::joinOrBegin;
 };
 
 /// Writes what is left of the loaded order, whose TARIH is its starting date, as a pending document on the terms of the

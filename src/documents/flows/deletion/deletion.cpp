@@ -217,7 +217,7 @@ bool BelgeSil(TGnlFat& document, TFaturaDocNumber* controller, const DeletionReq
     Deletion deletion{document, controller, request};
     if (!deletion.isAllowed()) return false;
     deletion.readLinesIfNeeded();
-    const bool deleted = runFlow(document, request.ownTransaction, [&] {
+    const bool deleted = runFlow(document, request.transaction, [&] {
         if (!deletion.hasNoSuccessors()) return false;
         deletion.deleteRows();
         return true;

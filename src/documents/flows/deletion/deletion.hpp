@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/flows/flow_transaction.hpp"
 #include "documents/model/document.hpp"
 #include "documents/numbering/document_number.hpp"
 
@@ -11,7 +12,7 @@ enum class BilledNotes { ask, restore, remove };
 struct DeletionRequest {
     bool checks = true; ///< Refuses what is locked, closed or approved.
     bool confirm = false;
-    bool ownTransaction = true;
+    FlowTransaction transaction = FlowTransaction::own;
     BilledNotes notes = BilledNotes::restore;
 };
 

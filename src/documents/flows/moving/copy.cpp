@@ -33,7 +33,10 @@ public:
         auto header = headerOfCopy();
         const auto counterpart = KarsiUstBilgisi(source_);
         if (!BelgeTasiKopyala(source_, header,
-                              {.mode = Relocation::Mode::copy, .controller = controller, .counterpart = &counterpart}))
+                              {.mode = Relocation::Mode::copy,
+                               .controller = controller,
+                               .counterpart = &counterpart,
+                               .transaction = nested(request_.transaction)}))
             throw EAbort{};
         if (header.FATIRS_NO != request_.number)
             source_.HataForm.warn(request_.number.str() + " --> " + header.FATIRS_NO.str());
@@ -106,8 +109,8 @@ private:
 } // namespace
 
 bool BelgeKopyala(TGnlFat& document, CopyRequest& request, TFaturaDocNumber* controller) {
-    auto transaction = beginFlow(document, request.ownTransaction);
-    if (request.ownTransaction && !transaction.active()) {
+    auto transaction = beginFlow(document, request.transaction);
+    if (lacksOwn(transaction, request.transaction)) {
         document.HataForm.addError(documentMessage(noTransactionMessage));
         return false;
     }

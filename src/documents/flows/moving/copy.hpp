@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/flows/flow_transaction.hpp"
 #include "documents/model/document.hpp"
 #include "documents/numbering/document_number.hpp"
 
@@ -10,7 +11,7 @@ struct CopyRequest {
     ShortText<15> number;
     ShortText<15> account;
 
-    bool ownTransaction = true;
+    FlowTransaction transaction = FlowTransaction::own;
     // Of orders, requests and offers
     bool YurtIci = true;
     bool EskiSipKapatilsin = false;

@@ -43,7 +43,7 @@ public:
     void run(TFaturaDocNumber* controller) {
         takeNewKey();
         if (changesAccount() && prm_.MUSTERI_RISK_UYARISI.on()) requireRoomForRisk();
-        if (!BelgeTasiKopyala(document_, target_, {})) throw EAbort{};
+        if (!BelgeTasiKopyala(document_, target_, {.transaction = nested(change_.transaction)})) throw EAbort{};
         adjustLines();
         saveAgain(controller);
         if (target_.FATIRS_NO != change_.number)
@@ -188,8 +188,8 @@ private:
 } // namespace
 
 bool KodNumaraDegistir(TGnlFat& document, const KeyChange& change, TFaturaDocNumber* controller) {
-    auto transaction = beginFlow(document, change.ownTransaction);
-    if (change.ownTransaction && !transaction.active()) {
+    auto transaction = beginFlow(document, change.transaction);
+    if (lacksOwn(transaction, change.transaction)) {
         document.HataForm.addError(documentMessage(noTransactionMessage));
         return false;
     }

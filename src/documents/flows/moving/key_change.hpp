@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/flows/flow_transaction.hpp"
 #include "documents/model/document.hpp"
 #include "documents/numbering/document_number.hpp"
 
@@ -13,7 +14,7 @@ struct KeyChange {
     ShortText<15> number;
     ShortText<15> account;
 
-    bool ownTransaction = true;
+    FlowTransaction transaction = FlowTransaction::own;
     bool EkAlanDegissin = false; ///< The lines of a slip take the account into EKALAN.
     bool TeslimCariDegismesin = false;
     bool BagliCariKodDegissin = false;

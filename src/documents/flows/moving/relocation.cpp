@@ -13,8 +13,8 @@ bool BelgeTasiKopyala(TGnlFat& source, TGnlUst& target, const Relocation& reloca
     if (!IslemYetkisiVeTarihDenetle(copies ? RightOperation::insert : RightOperation::update, target.TARIH,
                                     &source.HataForm))
         return false;
-    auto transaction = beginFlow(source, relocation.ownTransaction);
-    if (relocation.ownTransaction && !transaction.active()) return false;
+    auto transaction = beginFlow(source, relocation.transaction);
+    if (lacksOwn(transaction, relocation.transaction)) return false;
 
     // The save that follows looks for the rows under the full number.
     target.FATIRS_NO = paddedNumber(target.FATIRS_NO);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/flows/flow_transaction.hpp"
 #include "documents/model/document.hpp"
 #include "documents/numbering/document_number.hpp"
 
@@ -18,7 +19,7 @@ struct Relocation {
     TFaturaDocNumber* controller = nullptr; ///< Numbers a copy.
     const TGnlUst* counterpart = nullptr;   ///< The receiving half of a transfer's copy.
     DocumentParts parts = wholeDocument;
-    bool ownTransaction = false;
+    FlowTransaction transaction = FlowTransaction::joinOrBegin;
 };
 
 /// Moves the stored rows of the engine's header under the target header, or writes its lines and their notes anew under

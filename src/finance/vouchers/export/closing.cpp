@@ -191,7 +191,10 @@ private:
         describePostings(note.work, number);
         note.Kalemler.KalemleriYedekle();
         if (!IrsaliyeFaturaya(note,
-                              {.number = number, .date = date_, .integrationDate = date_, .ownTransaction = false},
+                              {.number = number,
+                               .date = date_,
+                               .integrationDate = date_,
+                               .transaction = FlowTransaction::joinOrBegin},
                               &controller))
             refuse(Complaint::notBilled, note_);
     }
