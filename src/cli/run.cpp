@@ -1,3 +1,4 @@
+#include "cli/advice.hpp"
 #include "cli/commands.hpp"
 #include "platform/vbscript/host/script_host.hpp"
 #include "server/library.hpp"
@@ -6,6 +7,7 @@
 #include <CLI/App.hpp>
 
 #include <cstdlib>
+#include <utility>
 
 namespace talvoren {
 
@@ -17,7 +19,9 @@ void addRunCommand(CLI::App& app) {
     // An option of several values would take "[a,b]" apart.
     command->prefix_command()->footer("Whatever follows FILE is given to the script as WScript.Arguments.");
     command->callback([command, file] {
-        vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard(), command->remaining()};
+        auto console = vbscript::Console::standard();
+        console.advice = adviceFor;
+        vbscript::ScriptHost host{serverLibrary(), std::move(console), command->remaining()};
         if (const int status = host.run(file->as<std::string>())) throw CLI::RuntimeError{status};
     });
 }

@@ -36,4 +36,6 @@ fails already env TALVOREN_PASSWORD=other "$talvoren" init --company DEMO --user
 test "$("$talvoren" run login.vbs ADMIN first)" = "2031 True"
 test "$("$talvoren" run --yes login.vbs AYŞE şifre)" = "2031 True"
 fails 307 "$talvoren" run login.vbs ADMIN other
+fails SifreDegistir "$talvoren" run login.vbs ADMIN other
+fails "adds one" "$talvoren" run login.vbs NOBODY other
 test -z "$(find home -perm /077)"

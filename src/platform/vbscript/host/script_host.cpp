@@ -49,6 +49,9 @@ int ScriptHost::statusOf(const std::function<void()>& step) const {
         return exit.status;
     } catch (const ScriptError& error) {
         console_.report(error.report());
+        if (const auto advice = console_.advice ? console_.advice(error.number, error.what()) : std::string{};
+            !advice.empty())
+            console_.report(advice);
         return failedStatus;
     }
 }

@@ -3,7 +3,10 @@
 #include "platform/automation/library.hpp"
 #include "platform/vbscript/engine.hpp"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace talvoren::vbscript {
 
@@ -11,6 +14,8 @@ namespace talvoren::vbscript {
 struct Console {
     std::function<void(const std::string&)> echo;
     std::function<void(const std::string&)> report;
+    /// What to do about an unhandled error, of its number and description, reported after it; empty for nothing.
+    std::function<std::string(std::int32_t number, const std::string& description)> advice;
 
     /// Standard output and standard error, flushed after each line.
     static Console standard();

@@ -1,0 +1,2 @@
+Set kernel = CreateObject("TalvorenX.Kernel")
+kernel.Nope
