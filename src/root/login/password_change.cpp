@@ -72,15 +72,19 @@ void restartValidity(UserRow& user, const TXQuery& rules) {
 
 PasswordChange KullaniciSifresiDegistir(UserRow& user, const GivenPassword& old, const NewPassword& wanted) {
     TXQuery rules;
-    openUserParameters(rules);
+    rules.OpenSQL(sql("SELECT * FROM TBLKULPARAM WHERE {}", session().KapsamKosulu()));
     const auto result = Denetle(user, rules, old, wanted);
+    if (result != sdOK && result != sdMinUzunluk) return {result, 0};
+
+    TXQuery limits;
+    limits.OpenSQL(sql("SELECT MAX_SIFRE_DS, MIN_SIFRE_UZ FROM TBLKULPARAM WHERE {}", session().KapsamKosulu()));
     if (result == sdOK) {
         storePassword(user, wanted.text);
-        restartValidity(user, rules);
+        restartValidity(user, limits);
         user.Post();
         WriteInternalLog("KULLANP", fmt::format("{} Nolu kullanıcının şifresi değiştirildi.", session().KullaniciNo));
     }
-    return {result, result == sdOK || result == sdMinUzunluk ? rules["MIN_SIFRE_UZ"].AsInteger() : 0};
+    return {result, limits["MIN_SIFRE_UZ"].AsInteger()};
 }
 
 } // namespace talvoren

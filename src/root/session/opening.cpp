@@ -3,7 +3,7 @@
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
 #include "platform/base/checked.hpp"
-#include "root/login/user_row.hpp"
+#include "root/login/stored_forms.hpp"
 #include "root/session/kernel.hpp"
 #include "root/session/sirket.hpp"
 
@@ -112,9 +112,18 @@ void TSirket::SubeBilgisiOku() {
 }
 
 void TSirket::requireRow(const SqlText& statement, const std::string& complaint) {
-    const bool found =
-        reportingAs(ErrorCode::notDefined, complaint, [&] { return query_->OpenSQL(AddNoLockHint(statement)); });
-    if (!found) HataVer(ErrorCode::notDefined, complaint);
+    if (!openOrReport(ErrorCode::notDefined, complaint, AddNoLockHint(statement)))
+        SorguHatasiVer(ErrorCode::notDefined, complaint, *query_);
+}
+
+bool TSirket::openOrReport(ErrorCode Kod, const std::string& complaint, const SqlText& statement) {
+    try {
+        return query_->OpenSQL(statement);
+    } catch (const Exception& failure) {
+        // A connection that could not be made has left no error in the query.
+        if (query_->LastError().empty()) HataVer(Kod, complaint, failure.what());
+        SorguHatasiVer(Kod, complaint, *query_);
+    }
 }
 
 void TSirket::ParametreleriOku() {
@@ -142,10 +151,14 @@ void TSirket::GirisKontrol(const Login& login) {
 }
 
 void TSirket::KullaniciBilgisiOku(const std::string& user) {
-    UserRow row;
-    if (!reportingAs(ErrorCode::operationFailed, "Kullanıcı bilgileri alınamadı", [&] { return row.openByName(user); }))
+    auto statement = sql("Select * From TBLKullanP");
+    statement.addLine(sql("Where {}", session().KapsamKosulu()))
+        .addLine(" AND ")
+        .addLine(sql("( Kullanici_Isim = {})", storedUserName(user)));
+    if (!openOrReport(ErrorCode::operationFailed, "Kullanıcı bilgileri alınamadı", statement))
         HataVer(ErrorCode::unknownUser, unknownUserText, unknownUserText);
 
+    const auto& row = *query_;
     environment_->AdminMi = userIsAdministrator_ = row["ADMINMI"].AsChar('H') == 'E';
     environment_->TarihBaslangic = row["TRH_KILIT_BAS"].AsDateTime();
     environment_->TarihBitis = row["TRH_KILIT_BIT"].AsDateTime();

@@ -102,6 +102,8 @@ private:
     void applyDatabaseLogin(const Login& login);
     void SubeBilgisiOku();
     void requireRow(const SqlText& statement, const std::string& complaint);
+    /// Opens the session's query; a database failure is reported as Kod, with the database's message as the detail.
+    bool openOrReport(ErrorCode Kod, const std::string& complaint, const SqlText& statement);
     void ParametreleriOku();
     void GirisKontrol(const Login& login);
     void KullaniciBilgisiOku(const std::string& user);

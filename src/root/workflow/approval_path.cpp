@@ -18,7 +18,8 @@ SqlText wherePathOf(const TWorkFlowTra& decision) {
                session().GetSubeKoduSQL(), decision.PATHKODU);
 }
 
-std::optional<int> delegatedStep(const TWorkFlowTra& decision) {
+/// The condition on the step that the acting user's delegation rule leads to; none without a rule.
+std::optional<SqlText> delegatedStep(const TWorkFlowTra& decision) {
     TXQuery query;
     if (!query.OpenSQL(
             sql("SELECT * FROM TBLWORKPATHOPERATOR WHERE{} AND MASPATHCODE={} AND MASUSERCODE={} AND STATUS={}",
@@ -26,27 +27,31 @@ std::optional<int> delegatedStep(const TWorkFlowTra& decision) {
         return std::nullopt;
 
     const auto delegation = static_cast<Delegation>(query["DELEGATIONTYPE"].AsInteger());
-    if (delegation == Delegation::toFirstStep || delegation == Delegation::toLastStep)
-        query.OpenSQL(sql("SELECT {}(SIRA) DELEGATEDUSER FROM TBLWORKPATHTRA\r\n{}",
-                          delegation == Delegation::toFirstStep ? SqlText{"MIN"} : "MAX", wherePathOf(decision)));
-    else if (delegation != Delegation::toGivenStep)
+    if (delegation == Delegation::toFirstStep || delegation == Delegation::toLastStep) {
+        if (!query.OpenSQL(AddNoLockHint(sql("SELECT {}(SIRA) DELEGATEDUSER FROM TBLWORKPATHTRA\r\n{}",
+                                             delegation == Delegation::toFirstStep ? SqlText{"MIN"} : "MAX",
+                                             wherePathOf(decision)))))
+            return SqlText{};
+    } else if (delegation != Delegation::toGivenStep) {
         return std::nullopt;
-    return query["DELEGATEDUSER"].AsInteger();
+    }
+    return sql(" AND TBLWORKPATHTRA.SIRA={}", query["DELEGATEDUSER"].AsInteger());
 }
 
 /// The target step's rows come first.
 SqlText candidateSteps(const TWorkFlowTra& decision) {
     if (const auto step = delegatedStep(decision))
-        return sql("SELECT * FROM TBLWORKPATHTRA{} AND TBLWORKPATHTRA.SIRA={}", wherePathOf(decision), *step);
+        return sql("SELECT * FROM TBLWORKPATHTRA{}{}", wherePathOf(decision), *step);
 
-    const bool forwards = decision.WFPROCESSTYPE == TIsAkisIslemType::wfproOnay ||
-                          decision.WFPROCESSTYPE == TIsAkisIslemType::approveLate;
+    using enum TIsAkisIslemType;
+    const auto type = decision.WFPROCESSTYPE;
     const auto direction =
-        forwards ? SqlText{" AND ( TMPTBLWORKPATHTRA.SIRA < 255 ) AND ( TBLWORKPATHTRA.SIRA > TMPTBLWORKPATHTRA.SIRA )"}
-                 : " AND ( TBLWORKPATHTRA.SIRA < TMPTBLWORKPATHTRA.SIRA )";
+        type == wfproOnay || type == approveLate
+            ? SqlText{" AND ( TMPTBLWORKPATHTRA.SIRA < 255 ) AND ( TBLWORKPATHTRA.SIRA > TMPTBLWORKPATHTRA.SIRA )"}
+            : " AND ( TBLWORKPATHTRA.SIRA < TMPTBLWORKPATHTRA.SIRA )";
     return sql(
-        "SELECT TBLWORKPATHTRA.* FROM TBLWORKPATHTRA, ({}) TMPTBLWORKPATHTRA {}{} ORDER BY TBLWORKPATHTRA.SIRA ASC",
-        stepsOfUser(decision), wherePathOf(decision), direction);
+        "SELECT TBLWORKPATHTRA.* FROM TBLWORKPATHTRA, ({}) TMPTBLWORKPATHTRA {}{} ORDER BY TBLWORKPATHTRA.SIRA {}",
+        stepsOfUser(decision), wherePathOf(decision), direction, type == wfproOnay ? SqlText{"ASC"} : SqlText{});
 }
 
 } // namespace

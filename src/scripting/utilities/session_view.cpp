@@ -1,6 +1,6 @@
 #include "scripting/utilities/session_view.hpp"
 
-#include "core/session/environment.hpp"
+#include "core/session/bridge.hpp"
 #include "platform/automation/binding.hpp"
 
 #include <functional>
@@ -78,9 +78,13 @@ const Class& KavrinCoreSession::staticClass() {
 }
 
 const Class& DataGlobalObject::staticClass() {
-    static const Class table = Class::of<DataGlobalObject>("IDataGlobal", "{3D7A94C1-26B8-4E5F-9C03-E81F4B6A72D5}")
-                                   .property("DBSessionId", fact(&Session::DBSessionId), "The database session id")
-                                   .build();
+    static const Class table =
+        Class::of<DataGlobalObject>("IDataGlobal", "{3D7A94C1-26B8-4E5F-9C03-E81F4B6A72D5}")
+            .property(
+                "Session", [](DataGlobalObject& self) { return SessionBridge::of(self.DataGlobal()); },
+                "The session's values, which the suite's programs read and write")
+            .property("DBSessionId", fact(&Session::DBSessionId), "The database session id")
+            .build();
     return table;
 }
 

@@ -1,3 +1,4 @@
+#include "core/session/bridge.hpp"
 #include "root/arguments/export_closing.hpp"
 #include "root/arguments/label_filter.hpp"
 #include "root/arguments/password_request.hpp"
@@ -42,7 +43,10 @@ void publishRoot(Library& library) {
                                                  "{5E2B4DE6-D080-4FD1-9FE4-5827BB2A050F}",
                                                  "The arguments of a requirements plan")
         .creatable<TIhracatKapatmaBilgi>("IhracatKapatmaBilgi", "{7F2D71AD-9FCC-4032-A427-8AD30CB7929B}",
-                                         "The arguments of an export closing");
+                                         "The arguments of an export closing")
+        .handedOut<SessionBridge>("HLVLGlobal", "", "A session's values, as the suite's programs see them")
+        .handedOut<CustomParameters>("CustomPrm", "", "Its custom program parameters")
+        .handedOut<AccountLevels>("AccountLevels", "", "How its account codes are divided into levels");
 
     TALVOREN_PUBLISH_ENUM(library, TVTTipi, vtMSSQL, vtReserved, vtOracle, vtAS400);
     TALVOREN_PUBLISH_ENUM(library, TOkumaTipi, otIlk, otSonraki, otOnceki, otSon, otAc);

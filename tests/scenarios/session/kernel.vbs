@@ -5,6 +5,9 @@ Assert.Equal k.SifreAc(42, k.SifreYap(42, "Gizli şey")), "Gizli şey"
 k.KilitYap 5 : k.KilitYap 5 : k.KilitAc 5 : k.KilitAc 5
 Refused "k.KilitAc 5", 700, "Kilit açılamadı."
 
+' The token stands for the database password of the settings.
+Assert.Equal k.yeniSirket(vtMSSQL, "DEMO", k.RegistryDBUser, k.RegistryDBPassword, "ADMIN", AdminPassword, 0).Name, "DEMO"
+
 Refused "k.yeniSirketAktifEXE Nothing", 103, "ID değeri alınamadı"
 Refused "k.yeniSirketAktifEXE k", 104, "Core arayüzü alınamadı"
 
