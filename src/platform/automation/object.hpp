@@ -87,12 +87,16 @@ public:
     explicit MemberSite(std::string name) : name_{std::move(name)} {}
 
     const std::string& name() const { return name_; }
-    Variant invoke(Object& object, InvokeKind kind, Arguments arguments) {
+    /// UnknownName when the object has no such member.
+    MemberId id(Object& object) {
         if (const auto key = object.lookupKey(); key != key_ || key == LookupKey::None) {
             id_ = object.memberId(name_);
             key_ = key;
         }
-        return object.invoke(id_, kind, arguments);
+        return id_;
+    }
+    Variant invoke(Object& object, InvokeKind kind, Arguments arguments) {
+        return object.invoke(id(object), kind, arguments);
     }
 
 private:

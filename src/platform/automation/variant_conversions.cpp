@@ -6,6 +6,7 @@
 #include "platform/base/numbers.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,7 @@ namespace {
 constexpr double dayBeforeFirst = -657'435;
 constexpr double dayAfterLast = 2'958'466;
 constexpr int singleDigits = 7;
+constexpr int doubleDigits = 15;
 constexpr int currencyDecimals = 4;
 /// An object whose default member is itself must not hang us.
 constexpr int longestDefaultChain = 16;
@@ -71,10 +73,20 @@ std::string currencyText(Currency amount, const FormatSettings& settings) {
     return amount.scaled < 0 ? "-" + text : text;
 }
 
-std::string singleText(double number, const FormatSettings& settings) {
-    if (number == 0) return "0";
-    const auto wholeDigits = static_cast<int>(std::floor(std::log10(std::abs(number)))) + 1;
-    return floatToText(roundSignificant(number, singleDigits - wholeDigits), settings);
+/// Automation's form, which scripts show: so many significant digits at most, plain from 0.0001 until they no longer
+/// reach the units, and otherwise 1.5E+20 or -1E-05. Business text keeps the form of floatToText.
+std::string realText(double number, int digits, const FormatSettings& settings) {
+    if (number == 0) return "0"; // never "-0"
+    std::array<char, 32> buffer{};
+    auto* end = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general, digits).ptr;
+    std::string text{buffer.data(), end};
+    for (char& c : text) {
+        if (c == 'e')
+            c = 'E';
+        else if (c == '.')
+            c = settings.decimalSeparator;
+    }
+    return text;
 }
 
 std::string dateText(DateTime value, const FormatSettings& settings) {
@@ -208,8 +220,8 @@ std::string Variant::toText(const FormatSettings& settings) const {
     case VarType::Text: return text();
     case VarType::Empty: return {};
     case VarType::Boolean: return payload_.whole != 0 ? "True" : "False";
-    case VarType::Single: return singleText(finite(payload_.real), settings);
-    case VarType::Double: return floatToText(finite(payload_.real), settings);
+    case VarType::Single: return realText(finite(payload_.real), singleDigits, settings);
+    case VarType::Double: return realText(finite(payload_.real), doubleDigits, settings);
     case VarType::Currency: return currencyText({payload_.whole}, settings);
     case VarType::Date: return dateText(toDate(), settings);
     case VarType::Bytes: return {bytes().begin(), bytes().end()};

@@ -52,6 +52,12 @@ private:
     Ref<Basket> basket_ = makeObject<Basket>();
 };
 
+/// Knows its members only when asked, as the objects of scripts and of C clients do.
+class Untabled : public Object {
+public:
+    std::optional<MemberId> findMember(std::string_view) override { return 1; }
+};
+
 TEST(ClassTable, FieldsConvertAndCut) {
     const struct {
         const char* member;
@@ -141,6 +147,7 @@ TEST(MemberList, AppendsVisibleMembersInUpperCase) {
     const auto object = makeObject<Derived>();
     std::vector<std::string> list{"KEPT"};
     DispUyeAdlariniListele(nullptr, list, true);
+    DispUyeAdlariniListele(makeObject<Untabled>().get(), list, false);
     DispUyeAdlariniListele(object.get(), list, true);
     EXPECT_THAT(list, ElementsAre("KEPT", "TUTAR", "TUTAR", "KIND", "REPLACED", "BASKET", "COUNT"));
 

@@ -37,6 +37,13 @@ TEST(Variant, ConvertsByAutomationsRules) {
         {"9007199254740993", std::int64_t{9'007'199'254'740'993}},
         {0.1 + 0.2, "0.3"},
         {0.1F, "0.1"},
+        {-0.0, "0"},
+        {1e20, "1E+20"},
+        {-1e-6, "-1E-06"},
+        {0.0001, "0.0001"},
+        {999'999'999'999'999.0, "999999999999999"},
+        {123'456'789'012'345'678.0, "1.23456789012346E+17"},
+        {12'345'678.0F, "1.234568E+07"},
         {Currency{-500}, "-0.05"},
         {Currency{100'000}, "10"},
         {Currency{std::numeric_limits<std::int64_t>::min()}, "-922337203685477.5808"},
@@ -90,6 +97,7 @@ TEST(Variant, TextFollowsTheGivenSeparators) {
     const auto& turkish = FormatSettings::turkish();
     EXPECT_EQ(Variant{"1.234,5"}.toDouble(turkish), 1234.5);
     EXPECT_EQ(Variant{1234.5}.toText(turkish), "1234,5");
+    EXPECT_EQ(Variant{-1.5e-7}.toText(turkish), "-1,5E-07");
     EXPECT_RESULT(Variant{"1.5"}.toDouble(turkish), TypeMismatch);
 }
 

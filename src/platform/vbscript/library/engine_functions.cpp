@@ -1,6 +1,10 @@
+#include "platform/base/numbers.hpp"
+#include "platform/base/version.hpp"
 #include "platform/vbscript/library/builtins.hpp"
 #include "platform/vbscript/objects/regexp.hpp"
 #include "platform/vbscript/runtime/code_objects.hpp"
+
+#include <ranges>
 
 namespace talvoren::vbscript {
 namespace {
@@ -32,6 +36,18 @@ Variant messageBox(const Call& call) {
     return options.showMessage(call.text(0), call.wholeOr(1, 0), call.textOr(2, ""));
 }
 
+/// The level of the language, which scripts test before they use classes or regular expressions.
+constexpr std::int32_t languageMajor = 5;
+constexpr std::int32_t languageMinor = 8;
+
+/// The library's version as one number: 1.2.3 gives 10203.
+Variant buildVersion(const Call&) {
+    std::int32_t build = 0;
+    for (const auto part : std::views::split(libraryVersion(), '.'))
+        build = build * 100 + parseInteger(std::string_view{part.begin(), part.end()});
+    return build;
+}
+
 constexpr Builtin functions[] = {
     {"Eval", 1, 1, eval},
     {"Execute", 1, 1, execute},
@@ -39,6 +55,10 @@ constexpr Builtin functions[] = {
     {"GetRef", 1, 1, [](const Call& call) -> Variant { return makeProcedureReference(call.runtime, call.text(0)); }},
     {"CreateObject", 1, 1, createObject},
     {"MsgBox", 1, 5, messageBox},
+    {"ScriptEngine", 0, 0, [](const Call&) -> Variant { return "VBScript"; }},
+    {"ScriptEngineMajorVersion", 0, 0, [](const Call&) -> Variant { return languageMajor; }},
+    {"ScriptEngineMinorVersion", 0, 0, [](const Call&) -> Variant { return languageMinor; }},
+    {"ScriptEngineBuildVersion", 0, 0, buildVersion},
 };
 
 } // namespace

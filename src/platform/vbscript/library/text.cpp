@@ -4,7 +4,11 @@
 #include "platform/vbscript/library/builtins.hpp"
 #include "platform/vbscript/runtime/operators.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace talvoren::vbscript {
 namespace {
@@ -88,6 +92,47 @@ Variant chrW(const Call& call) {
     return utf8::fromUtf16(std::u16string(1, static_cast<char16_t>(code)));
 }
 
+/// Of Escape: these stand for themselves, the rest of Latin-1 as %XX, and every other UTF-16 unit as %uXXXX.
+bool isUnescaped(char16_t unit) {
+    constexpr std::string_view marks = "@*_+-./";
+    return unit < 0x80 && (isAsciiLetter(static_cast<char>(unit)) || isDigit(static_cast<char>(unit)) ||
+                           marks.find(static_cast<char>(unit)) != std::string_view::npos);
+}
+
+Variant escape(const Call& call) {
+    std::string text;
+    for (const char16_t unit : utf8::toUtf16(call.text(0))) {
+        if (isUnescaped(unit))
+            text += static_cast<char>(unit);
+        else
+            text += unit < 0x100 ? fmt::format("%{:02X}", +unit) : fmt::format("%u{:04X}", +unit);
+    }
+    return text;
+}
+
+/// The unit that `count` hex digits at `at` spell, if they are all there.
+std::optional<char16_t> hexUnit(std::u16string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) return std::nullopt;
+    std::string digits;
+    for (const char16_t digit : text.substr(at, count)) digits += digit < 0x80 ? static_cast<char>(digit) : ' ';
+    std::uint16_t unit = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + count, unit, 16);
+    return error == std::errc{} && end == digits.data() + count ? std::optional<char16_t>{unit} : std::nullopt;
+}
+
+/// What is no whole %XX or %uXXXX stays as it is.
+Variant unescape(const Call& call) {
+    const auto escaped = utf8::toUtf16(call.text(0));
+    std::u16string units;
+    for (std::size_t at = 0; at < escaped.size(); ++at) {
+        const bool wide = at + 1 < escaped.size() && escaped[at + 1] == u'u';
+        const auto unit = escaped[at] == u'%' ? hexUnit(escaped, at + (wide ? 2 : 1), wide ? 4 : 2) : std::nullopt;
+        units += unit.value_or(escaped[at]);
+        if (unit) at += wide ? 5 : 2;
+    }
+    return utf8::fromUtf16(units);
+}
+
 constexpr Builtin functions[] = {
     {"Len", 1, 1, [](const Call& call) -> Variant { return textLength(call.text(0)); }, Builtin::passesNull},
     {"Left", 2, 2, left, Builtin::passesNull},
@@ -105,6 +150,8 @@ constexpr Builtin functions[] = {
     {"AscW", 1, 1, ascW},
     {"Chr", 1, 1, chr},
     {"ChrW", 1, 1, chrW},
+    {"Escape", 1, 1, escape, Builtin::passesNull},
+    {"Unescape", 1, 1, unescape, Builtin::passesNull},
 };
 
 } // namespace

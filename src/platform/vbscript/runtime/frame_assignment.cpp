@@ -86,7 +86,7 @@ Variant* Frame::containerAt(const ast::Expression& expression, std::vector<std::
         temporary = objectOf(*member);
         auto& site = module_.sites[member->site];
         auto* instance = dynamic_cast<Instance*>(temporary.object());
-        if (auto* field = instance ? instance->publicField(site.name()) : nullptr)
+        if (auto* field = instance ? instance->publicField(site.id(*instance)) : nullptr)
             return stepInto(&field->value, member->arguments);
         auto arguments = valuesOf(member->arguments);
         return &(temporary = site.invoke(*temporary.object(), InvokeKind::Get, arguments));

@@ -21,9 +21,10 @@ Ref<Instance> Instance::create(const ScriptClass& scriptClass) {
     return instance;
 }
 
-Variable* Instance::publicField(std::string_view name) {
-    const auto* member = isAttached() ? class_.find(name) : nullptr;
-    return member && member->field && member->entry->isPublic ? &field(*member->field) : nullptr;
+Variable* Instance::publicField(MemberId id) {
+    if (!isAttached() || id < firstMemberId || id - firstMemberId >= std::ssize(class_.members)) return nullptr;
+    const auto& member = class_.members[static_cast<std::size_t>(id - firstMemberId)];
+    return member.field && member.entry->isPublic ? &field(*member.field) : nullptr;
 }
 
 std::string Instance::typeName() const {

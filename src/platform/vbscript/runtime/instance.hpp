@@ -13,7 +13,8 @@ public:
 
     const ScriptClass& scriptClass() const { return class_; }
     Variable& field(std::size_t index) { return fields_[index]; }
-    Variable* publicField(std::string_view name);
+    /// Null when the member is no public field.
+    Variable* publicField(MemberId id);
 
     std::string typeName() const override;
     std::optional<MemberId> findMember(std::string_view name) override;

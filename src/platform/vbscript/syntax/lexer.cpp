@@ -22,8 +22,8 @@ bool isKeyword(std::string_view word) {
         "And",    "ByRef",  "ByVal", "Call",     "Case",    "Class",  "Const", "Dim",      "Do",     "Each",    "Else",
         "ElseIf", "Empty",  "End",   "Eqv",      "Exit",    "False",  "For",   "Function", "GoTo",   "If",      "Imp",
         "In",     "Is",     "Let",   "Loop",     "Me",      "Mod",    "New",   "Next",     "Not",    "Nothing", "Null",
-        "On",     "Option", "Or",    "Preserve", "Private", "Public", "ReDim", "Resume",   "Select", "Set",     "Sub",
-        "Then",   "To",     "True",  "Until",    "Wend",    "While",  "With",  "Xor"};
+        "On",     "Option", "Or",    "Preserve", "Private", "Public", "ReDim", "Resume",   "Select", "Set",     "Stop",
+        "Sub",    "Then",   "To",    "True",     "Until",   "Wend",   "While", "With",     "Xor"};
     return keywords.contains(word);
 }
 

@@ -50,6 +50,8 @@ Block Parser::loopBody(int& depth) {
 void Parser::statement(Block& into) {
     checkDepth();
     const auto position = peek().position;
+    // Stop breaks into a debugger, and none is ever attached.
+    if (accept("Stop")) return;
     if (accept("ReDim"))
         reDimStatement(into, position);
     else if (!declaration())

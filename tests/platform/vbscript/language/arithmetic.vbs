@@ -24,6 +24,11 @@ Assert.Same CCur(0.0005) * CCur(0.5), CCur(0.0002)
 Assert.Same CCur(-0.0007) * CCur(0.5), CCur(-0.0004)
 Assert.Equal CStr(CCur(900000000000000) + CCur(0.0001)), "900000000000000.0001"
 
+' Numbers as text: 15 significant digits, 7 for a Single, and a signed exponent of two digits or more
+Assert.Equal Array(CStr(1E20), CStr(-1E-6), CStr(123456789012345678), CStr(0.0001), CStr(1 / 3)), _
+    Array("1E+20", "-1E-06", "1.23456789012346E+17", "0.0001", "0.333333333333333")
+Assert.Equal 1E-300 & "|" & CSng(1 / 3) & "|" & CSng(123456789), "1E-300|0.3333333|1.234568E+08"
+
 ' \ and Mod round their operands first
 Assert.Same 7 \ 2, 3
 Assert.Same -7 \ 2, -3

@@ -59,11 +59,14 @@ Assert.Fails "Set b = New Unknown", 506
 
 ' One place in the code meets objects of different classes.
 Class Other
-    Public Filler, Name
+    Public Limits(1), Filler, Name
 End Class
 Set b = New Other: b.Name = "b"
 For Each i In Array(a, b, a): trace = trace & i.Name: Next
 Assert.Equal trace, "aba"
+For Each i In Array(a, b): i.Limits(1) = TypeName(i): Next
+Assert.Equal a.Limits(1) & b.Limits(1), "AccountOther"
+Assert.Fails "a.balance_(0) = 1", 438
 
 ' An object ends with its last reference.
 trace = ""

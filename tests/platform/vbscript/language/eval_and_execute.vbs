@@ -26,4 +26,8 @@ o.Bump
 Assert.Equal Twice(o.Bump), 4
 
 Assert.Fails "Option Explicit: neverSeen = 1", 500
+Assert.Fails "Option Explicit: neverSeen 1", "Variable is undefined: 'neverSeen'"
 Assert.Fails "x = Eval(""1 +"")", 1023
+
+Assert.Equal ScriptEngine & " " & ScriptEngineMajorVersion & "." & ScriptEngineMinorVersion, "VBScript 5.8"
+Assert.IsTrue ScriptEngineBuildVersion > 0

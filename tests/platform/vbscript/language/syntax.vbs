@@ -13,6 +13,11 @@ Assert.Same #12:30:15 AM#, TimeSerial(0, 30, 15)
 remainder = 4: step = 5: error = 6: property = 7
 Assert.Equal [ODD name] & Remainder & Step & Error & Property, "34567"
 
+' Without a debugger, Stop goes straight on.
+passed = 0: Stop: passed = passed + 1
+If passed Then Stop Else passed = 0
+Assert.Equal passed, 1
+
 Assert.Equal Later, -1.5
 Const Later = -1.5, Greeting = "hi"
 Assert.Fails "Later = 1", 501
@@ -26,7 +31,7 @@ mistakes = Array( _
     "Assert.Equal(1, 1)", 1044, "Exit Sub", 1039, "Exit For", 1039, "Dim If", 1010, "Dim a(n)", 1026, _
     "Const c = 1 + 1", 1045, "If x", 1017, "For i = 1", 1013, "For i = 1 To 2", 1020, "Do", 1019, "While x", 1018, _
     "Next", 1024, "x = #2/30/2026#", 1002, "x = 1E999", 1031, "Sub A: Sub B: End Sub: End Sub", 1002, _
-    "Sub A: End Function", 1016, "Property Get P: End Property", 1048, _
+    "Sub A: End Function", 1016, "Property Get P: End Property", 1048, "Dim Stop", 1010, _
     "Class K: Dim a: Sub a: End Sub: End Class", 1041, "Class K: Property Let P: End Property: End Class", 1054)
 For i = 0 To UBound(mistakes) Step 2
     Assert.Fails mistakes(i), mistakes(i + 1)

@@ -20,6 +20,14 @@ Assert.Equal Split("a b c", , 2), Array("a", "b c")
 Assert.Equal Split("1x2X3", "x", -1, vbTextCompare), Array("1", "2", "3")
 Assert.Equal UBound(Split("")), -1
 
+' Escape keeps letters, digits and @*_+-./, writes the rest of Latin-1 as %XX, and each other UTF-16 unit as %uXXXX.
+escapes = Array("az_AZ-09.@*+/", "az_AZ-09.@*+/", "a b&c=~", "a%20b%26c%3D%7E", vbLf & "çÿ", "%0A%E7%FF", _
+    "ğı€", "%u011F%u0131%u20AC", "😀", "%uD83D%uDE00", "", "")
+For i = 0 To UBound(escapes) Step 2
+    Assert.Equal Array(Escape(escapes(i)), Unescape(escapes(i + 1))), Array(escapes(i + 1), escapes(i))
+Next
+Assert.Equal Unescape("%e7%u011f%4%zz%u12%U0041%"), "çğ%4%zz%u12%U0041%"
+
 For Each wrong In Array("Left(Word, -1)", "Mid(Word, 0)", "Asc("""")", "Chr(256)", "InStr(0, Word, Word)", "Space(-1)")
     Assert.Fails "x = " & wrong, 5
 Next
