@@ -3,6 +3,8 @@
 #include "documents/flows/open_lines.hpp"
 #include "support/company/recording_database.hpp"
 
+#include <fmt/core.h>
+
 namespace talvoren::test {
 namespace {
 
@@ -203,6 +205,47 @@ TEST_F(Deleting, AnExportNoteGivesBackTheNotesThatItGathered) {
     EXPECT_EQ(demo.row("SELECT SERI_NO, STRA_INC, BELGENO FROM TBLSERITRA"), "gathered|1|000000000000001");
     EXPECT_EQ(demo.row("SELECT STHARINC, F_YEDEK7 FROM TBLDEPHAR"), "1|0");
 }
+
+struct DeletingWithTheSwitchesOff : Flows, WithParamInterface<DocumentKind> {
+    const DocumentKind kind = GetParam();
+    const int notes = isTradeDocument(kind) ? 1 : 0;
+    const int cells = propertiesOf(kind).tables == LineTable::movements ? 1 : 0;
+
+    /// Of every side, offers too.
+    void switchTextsAndNotes(char letter) {
+        const auto assignments = fmt::format("C_YEDEK3 = '{0}', SATISTAEK = '{0}', ALISTAEK = '{0}'", letter);
+        setParameters(assignments);
+        demo.change("UPDATE TBLTEKLIFPRM SET " + assignments);
+    }
+    /// Extra texts, line notes and cell movements.
+    std::string left() {
+        return demo.row("SELECT (SELECT COUNT(*) FROM TBLFATUEK), (SELECT COUNT(*) FROM TBLSSATIRAC), "
+                        "(SELECT COUNT(*) FROM TBLDEPHAR)");
+    }
+};
+
+TEST_P(DeletingWithTheSwitchesOff, LeavesNothingOfWhatTheyWrote) {
+    switchTextsAndNotes('E');
+    TestDocument written{kind, "M001"};
+    written->FatuEk.Acik[1] = "text";
+    for (const auto* item : {"K001", "K002"}) written.add(item, 1, 10).notes.ACIKLAMA[1] = "note";
+    ASSERT_TRUE(saves(written));
+    demo.execute("INSERT INTO TBLDEPHAR (STHARINC) SELECT INCKEYNO FROM TBLSTHAR");
+    ASSERT_EQ(left(), fmt::format("1|{}|{}", 2 * notes, 2 * cells));
+
+    switchTextsAndNotes('H');
+    TestDocument document{kind, "M001"};
+    ASSERT_TRUE(document.load());
+    document->Kalemler.Liste[0].flags.add(LineFlag::deleted);
+    ASSERT_TRUE(savesAndLoads(document));
+    EXPECT_EQ(left(), fmt::format("1|{}|{}", notes, cells));
+
+    ASSERT_TRUE(deletes(document));
+    EXPECT_EQ(left(), "0|0|0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, DeletingWithTheSwitchesOff, Values(salesInvoice, salesOrder, salesOffer, salesProforma),
+                         [](const auto& test) { return "Kind" + std::to_string(static_cast<int>(test.param)); });
 
 TEST_F(Flows, OpenLinesCountDeliveriesAndLoadings) {
     TestDocument order{salesOrder, "M001"};

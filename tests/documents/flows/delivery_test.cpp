@@ -19,22 +19,60 @@ struct Delivering : Flows {
     Rows delivered() { return demo.rows("SELECT FIRMA_DOVTUT, FIRMA_DOVMAL FROM TBLSIPATRA ORDER BY SIRA"); }
 };
 
-TEST_F(Delivering, AnOrderBecomesAnInvoiceOnce) {
+/// Two of K001 at 100 and four of K002 at 25, with 20 % VAT: 300 of goods and 60 of VAT.
+struct Billed {
+    const char* name;
+    DocumentKind order;
+    DocumentKind invoice;
+    const char* account;
+    /// K001 and K002 on hand afterwards.
+    std::pair<std::string, std::string> stock;
+    /// Account, debit and credit.
+    const char* movement;
+    /// The balance of each ledger account; a credit is negative.
+    Rows ledger;
+};
+
+const Billed billed[] = {
+    {.name = "Sales",
+     .order = salesOrder,
+     .invoice = salesInvoice,
+     .account = "M001",
+     .stock = {"-2", "-4"},
+     .movement = "M001|360|0",
+     .ledger = {"120-01-001|360", "391-01-001|-60", "600-01-001|-300"}},
+    {.name = "Purchase",
+     .order = purchaseOrder,
+     .invoice = purchaseInvoice,
+     .account = "S001",
+     .stock = {"2", "4"},
+     .movement = "S001|0|360",
+     .ledger = {"153-01-001|300", "191-01-001|60", "320-01-001|-360"}},
+};
+
+struct DeliveringToAnInvoice : Delivering, WithParamInterface<Billed> {};
+
+TEST_P(DeliveringToAnInvoice, TheOrderBecomesAnInvoiceOnce) {
+    const auto& example = GetParam();
     setParameters("C_YEDEK20 = 'H', C_YEDEK3 = 'E'");
-    TestDocument order{salesOrder, "M001"};
+    TestDocument order{example.order, example.account};
     order->Ust.ODEMEGUNU = 30;
     ASSERT_TRUE(savesUsual(order));
 
-    expectAllOrNothing([&] { return bool{delivers(order, salesInvoice, 5, 10)}; });
+    expectAllOrNothing([&] { return bool{delivers(order, example.invoice, 5, 10)}; });
     EXPECT_EQ(demo.row("SELECT TARIH, TIPI, ODEMEGUNU, ODEMETARIHI, UPDATE_KODU FROM TBLFATUIRS"),
               "2026-06-25|2|20|2026-07-15|NULL");
     EXPECT_THAT(delivered(), ElementsAre("2|0", "4|0"));
-    EXPECT_THAT(movements(), ElementsAre("M001|360|0"));
-    EXPECT_THAT(ledger(), ElementsAre("120-01-001|360", "391-01-001|-60", "600-01-001|-300"));
+    EXPECT_EQ(std::pair(stockOf("K001"), stockOf("K002")), example.stock);
+    EXPECT_THAT(movements(), ElementsAre(example.movement));
+    EXPECT_THAT(ledger(), ElementsAreArray(example.ledger));
 
-    EXPECT_FALSE(delivers(order, salesInvoice, 6));
+    EXPECT_FALSE(delivers(order, example.invoice, 6));
     EXPECT_THAT(headers(), SizeIs(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Flows, DeliveringToAnInvoice, ValuesIn(billed),
+                         [](const auto& test) { return std::string{test.param.name}; });
 
 TEST_F(Delivering, APurchaseOrderThatAwaitsApprovalGivesAnOrdinaryNote) {
     setParameters("C_YEDEK18 = 'E'");

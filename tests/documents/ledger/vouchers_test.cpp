@@ -1,4 +1,5 @@
 #include "documents/ledger/ledger_company.hpp"
+#include "documents/save/header_save.hpp"
 #include "documents/totals/withholding.hpp"
 #include "integration/providers/factory.hpp"
 #include "support/books/books.hpp"
@@ -433,6 +434,9 @@ TEST_P(Voucher, HasTheLinesWorkedByHand) {
     prepare(document, example.type);
     example.fill(document);
     ToplamlariHesapla(*document);
+    // As the save does before it posts: the lines must hang on a stored document.
+    TFaturaDocNumber numbers{document->HataForm};
+    ASSERT_TRUE(YeniUstBilgiYaz(*document, document->Ust, &numbers)) << document.complaints();
 
     const auto provider = TDurvekProviderFactory::CreateProvider({.ExactSearchForIntegrationReferenceKey = true});
     ASSERT_TRUE(MuhasebeyeAktar(*document, *provider, requestFor(*document))) << document.complaints();

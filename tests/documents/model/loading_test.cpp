@@ -243,15 +243,19 @@ TEST_F(Loading, NeverDropsALine) {
 }
 
 TEST_F(Loading, TheTablesRefuseASecondDocumentOfANumber) {
-    for (const auto kind : {salesInvoice, salesOrder, salesOffer, salesProforma, transfer}) {
+    for (const auto kind :
+         {salesInvoice, salesOrder, salesOffer, salesProforma, transfer, billedSalesDispatch, closedExportDispatch}) {
         addHeader(kind);
-        EXPECT_ANY_THROW(addHeader(kind, "CARI_KODU = 'M002', FATIRS_NO = 'N1'"));
+        EXPECT_ANY_THROW(addHeader(kind, "CARI_KODU = 'M002', FATIRS_NO = 'N1'")) << codeOf(kind);
         demo.execute(fmt::format("DELETE FROM {} WHERE SIRANO = -1", headerTable(kind, TableAccess::direct).str()));
     }
     addHeader(issueSlip, "YEDEK = 'X'");
-    addHeader(purchaseInvoice);
-    addHeader(purchaseInvoice, "CARI_KODU = 'S001'");
-    EXPECT_ANY_THROW(addHeader(purchaseInvoice));
+    for (const auto kind : {purchaseInvoice, billedPurchaseDispatch}) {
+        addHeader(kind);
+        addHeader(kind, "CARI_KODU = 'S001'");
+        EXPECT_ANY_THROW(addHeader(kind)) << codeOf(kind);
+        demo.execute("DELETE FROM TBLFATUIRS WHERE SIRANO = -1");
+    }
 }
 
 TEST_F(Loading, KnowsAnOrderThatNothingLinksBackTo) {
