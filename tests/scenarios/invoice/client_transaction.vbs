@@ -40,3 +40,8 @@ For Each row In Array( _
     Db.Run "DROP TRIGGER TRAP"
     Assert.Equal Array(Headers(), Movements(), Ledger()), Array(row(4), row(5), before(2))
 Next
+' The deletion left its invoice's postings behind: the client that holds no transaction clears them itself.
+Db.Run "DELETE FROM TBLCAHAR WHERE ENT_REF_KEY = '011A00000000000001M001'"
+Db.Run "DELETE FROM TBLMUHFIS WHERE ENTEGREFKEY = '011A00000000000001M001'"
+Db.Run "DELETE FROM TBLMUHMAS WHERE NOT EXISTS (SELECT * FROM TBLMUHFIS F WHERE F.AY_KODU = TBLMUHMAS.AY_KODU " & _
+       "AND F.FISNO = TBLMUHMAS.MAS_FISNO)"
