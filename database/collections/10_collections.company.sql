@@ -18,7 +18,7 @@ CREATE TABLE TAHSILAT (
     PROJE_KODU        VARCHAR(15),
     PLASIYER_KODU     VARCHAR(8),
     REFERANS_KODU     VARCHAR(15),
-    UPDATE_KODU       CHAR(1), -- NULL once it is posted.
+    UPDATE_KODU       CHAR(1) DEFAULT 'Y', -- NULL once it is posted, so a row that is only written is not.
     CONSTRAINT TAHSILAT_PK PRIMARY KEY (INCKEYNO)
 )
 CREATE INDEX TAHSILAT_BELGE ON TAHSILAT (ENTEGREFKEY)

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/ports.hpp"
-#include "platform/automation/object.hpp"
-
-#include <mutex>
+#include "server/client_handler.hpp"
 
 namespace talvoren {
 
@@ -13,15 +11,12 @@ class ClientPrompts final : public PromptPort {
 public:
     explicit ClientPrompts(std::shared_ptr<const Ports> usual) : usual_{std::move(usual)} {}
 
-    Ref<Object> handler() const;
-    void setHandler(Ref<Object> handler);
+    ClientHandler handler;
 
     MessageAnswer ShowKavMesaj(const std::string& text, MessageKind kind) override;
 
 private:
     std::shared_ptr<const Ports> usual_;
-    mutable std::mutex mutex_;
-    Ref<Object> handler_;
 };
 
 } // namespace talvoren

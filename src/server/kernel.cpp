@@ -7,6 +7,7 @@
 #include "root/session/session_parameters.hpp"
 #include "root/workflow/approval_object.hpp"
 #include "server/built_in_ports.hpp"
+#include "server/client_cashier.hpp"
 #include "server/client_prompts.hpp"
 #include "server/factories/bulk_invoicing.hpp"
 #include "server/factories/cash.hpp"
@@ -64,9 +65,11 @@ Ref<TSirketParametreler> yeniParametre(Kernel&, TSirket& sirket) {
     return makeObject<TSirketParametreler>(sirket);
 }
 
-std::shared_ptr<const Installation> withClientPrompts(Installation installation) {
+/// The ports that a client may stand behind.
+std::shared_ptr<const Installation> withClientPorts(Installation installation) {
     auto ports = *installation.ports;
     ports.plug<PromptPort>(std::make_shared<ClientPrompts>(installation.ports));
+    ports.plug<QuickCollectionPort>(std::make_shared<ClientCashier>(installation.ports));
     installation.ports = std::make_shared<const Ports>(std::move(ports));
     return std::make_shared<const Installation>(std::move(installation));
 }
@@ -89,10 +92,14 @@ void addSessions(ClassBuilder<Kernel>& table) {
 
 Kernel::Kernel() : Kernel{Installation::ofProcess(builtInPorts())} {}
 
-Kernel::Kernel(const std::shared_ptr<const Installation>& installation) : TKernel{withClientPrompts(*installation)} {}
+Kernel::Kernel(const std::shared_ptr<const Installation>& installation) : TKernel{withClientPorts(*installation)} {}
 
 ClientPrompts& Kernel::prompts() const {
     return static_cast<ClientPrompts&>(environment().ports().get<PromptPort>());
+}
+
+ClientCashier& Kernel::cashier() const {
+    return static_cast<ClientCashier&>(environment().ports().get<QuickCollectionPort>());
 }
 
 const Class& Kernel::staticClass() {
@@ -105,9 +112,14 @@ const Class& Kernel::staticClass() {
             .method("yeniIsAkis", make<TWFTObject>, "Sirket", "An approval")
             .method("yeniResim", make<TKavResim>, "Sirket", "The pictures of a master record")
             .property(
-                "Prompts", [](Kernel& self) { return self.prompts().handler(); },
-                [](Kernel& self, Ref<Object> handler) { self.prompts().setHandler(std::move(handler)); },
+                "Prompts", [](Kernel& self) { return self.prompts().handler.get(); },
+                [](Kernel& self, Ref<Object> handler) { self.prompts().handler.set(std::move(handler)); },
                 "An object whose ShowKavMesaj(Text, Kind) takes the notices and questions: 6 is yes, 7 no, 2 cancel")
+            .property(
+                "Cashier", [](Kernel& self) { return self.cashier().handler.get(); },
+                [](Kernel& self, Ref<Object> handler) { self.cashier().handler.set(std::move(handler)); },
+                "An object whose HizliTahsilatFormuAc(CariKodu, FaturaNo, Tutar) tells how a cash sale is paid: "
+                "Array(SozKodu, Tutar, TaksitSayisi, KartNo) for each collection, or Empty")
 
             .with(addMasterDataFactories)
 

@@ -4,6 +4,7 @@
 
 namespace talvoren {
 
+class ClientCashier;
 class ClientPrompts;
 
 /// The kernel that clients create: TKernel with the factories of every floor.
@@ -18,6 +19,7 @@ public:
 
 private:
     ClientPrompts& prompts() const;
+    ClientCashier& cashier() const;
 };
 
 } // namespace talvoren

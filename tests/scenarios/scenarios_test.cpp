@@ -30,6 +30,13 @@ public:
                 .property(
                     "Clock", nullptr, [](Stage& self, DateTime time) { self.clock_.set(time); }, "")
                 .method("CheckBooks", &Stage::checkBooks, "")
+                .method("Collect", &Stage::collect, "SozKodu, Tutar, TaksitSayisi, KartNo", "")
+                .method(
+                    "HizliTahsilatFormuAc",
+                    [](Stage& self, const Variant&, const Variant&, const Variant&) {
+                        return self.collected_.empty() ? Variant{} : Variant::list(std::exchange(self.collected_, {}));
+                    },
+                    "CariKodu, FaturaNo, Tutar", "")
                 .build();
         return table;
     }
@@ -45,7 +52,14 @@ private:
                                                              : Value{value.toText()});
     }
 
+    /// For the cashier to hand to the next save of a cash sale.
+    void collect(std::string_view SozKodu, double Tutar, std::optional<std::int32_t> TaksitSayisi,
+                 std::optional<std::string> KartNo) {
+        collected_.push_back(Variant::list({SozKodu, Tutar, TaksitSayisi.value_or(0), KartNo.value_or("")}));
+    }
+
     test::TestCompany company_;
+    std::vector<Variant> collected_;
     FixedClock clock_{DateTime::of(2026, 6, 15, {10})};
 };
 

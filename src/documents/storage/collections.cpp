@@ -84,6 +84,36 @@ bool KapaliFaturaTahsilatSil(TGnlFat& document, std::string& message, bool onlyW
     return runStep(document, message, [&](CollectionPosting& posting) { posting.Sil(EntRefKeyOlustur(document.Ust)); });
 }
 
+std::vector<TTahsilatRec> collectOnTheSpot(TGnlFat& invoice) {
+    if (!invoice.KapaliSatisFaturasiMi()) return {};
+    const auto& header = invoice.Ust;
+    TTahsilatFormInput input{.CARI_KODU = header.CARI_KODU,
+                             .amount = header.GENELTOPLAM,
+                             .ENTEGREFKEY = EntRefKeyOlustur(header),
+                             .currency = header.Cari.DOVIZ_TIPI,
+                             .FATIRS_NO = header.FATIRS_NO,
+                             .Proje_Kodu = header.Proje_Kodu,
+                             .Pla_kodu = header.Pla_kodu,
+                             .referenceCode = invoice.Kalemler.IlkKalem().S_Yedek1,
+                             .KS_KODU = header.KS_KODU,
+                             .TARIH = header.TARIH};
+    auto collections = port<QuickCollectionPort>().HizliTahsilatFormuAc(input);
+    invoice.work.firstCollectionPosting = input.firstPosting;
+    return collections;
+}
+
+void TahsilatYaz(const TTahsilatRec& collection, const std::string& key) {
+    TXQuery row;
+    row.TableName = "TAHSILAT";
+    row.MasterFields = {"INCKEYNO"};
+    row.OpenSQL("SELECT * FROM TAHSILAT WHERE 1=2");
+    row.InsertRecord();
+    row["ENTEGREFKEY"] = key;
+    // The row's number is the table's to give.
+    writeColumns(row, collection, std::span{collectionColumns}.subspan(1), ColumnWrite::changed);
+    row.Post();
+}
+
 std::vector<TTahsilatRec> TahsilatlariOku(TXQuery& query, std::string_view key) {
     std::vector<TTahsilatRec> collections;
     for (const auto& row : query.rows(AddNoLockHint(sql(" SELECT * FROM TAHSILAT WHERE ENTEGREFKEY = {}", key))))

@@ -15,6 +15,13 @@ bool KapaliFaturaTahsilatEntegre(TGnlFat& document);
 /// Without `onlyWhenClosed` it also serves an invoice that is no cash invoice any more.
 bool KapaliFaturaTahsilatSil(TGnlFat& document, std::string& message, bool onlyWhenClosed);
 
+/// What the cashier collected for a cash sales invoice, asked of the quick collection form; nothing for any other.
+std::vector<TTahsilatRec> collectOnTheSpot(TGnlFat& invoice);
+
+/// A new row of TAHSILAT under an integration key. Its values go in as parameters, so that no statement or log
+/// shows a card number.
+void TahsilatYaz(const TTahsilatRec& collection, const std::string& key);
+
 /// The rows of TAHSILAT under an integration key.
 std::vector<TTahsilatRec> TahsilatlariOku(TXQuery& query, std::string_view key);
 

@@ -6,7 +6,7 @@
 namespace talvoren {
 
 const Class& TKasaBakiye::staticClass() {
-    static const Class table = Class::of<TKasaBakiye>("IKasaBakiye", "{6C0E5B7A-41D3-4F6E-9A28-7B1D52C3E902}")
+    static const Class table = Class::of<TKasaBakiye>("IKasaBakiye", "{E09C7453-E4A1-4C99-9460-A4958BBC27A3}")
                                    .field("KsMas_Kod", &TKasaBakiye::KsMas_Kod, "Cash box")
                                    .field("Giris", &TKasaBakiye::Giris, "All that came in")
                                    .field("Cikis", &TKasaBakiye::Cikis, "All that went out")

@@ -15,7 +15,7 @@ constexpr int lastLoadedColumn = 43;
 
 const Class& TKasa::staticClass() {
     static const Class table =
-        Class::of<TKasa>("IKasa", "{6C0E5B7A-41D3-4F6E-9A28-7B1D52C3E901}")
+        Class::of<TKasa>("IKasa", "{1DBEC6AD-CF76-4CE5-B6E8-BE8D946E6BF0}")
             .inherits<TData>()
             .record([](TKasa& self) -> TKasaRec& { return self.movement_; })
             .record(&TKasa::movement_)

@@ -45,6 +45,9 @@ void SiraIleSil(const TKasaRec& movement) {
             RaiseWarning("Aynı tarih ve saatle girilmiş başka bir hareket var; kayıtları birbirinden ayrılamıyor.");
         numbers.push_back(other.Sira);
     }
+    // Cancelling one half would leave money that left one box and never reached the other.
+    if (movement.Tip == cashType::transfer && numbers.size() == 1)
+        RaiseWarning("Transferin diğer kaydı bulunamadı; transfer yarım iptal edilemez.");
     TXQuery{}.ExecSQL(sql("DELETE TBLKASA WHERE SIRA IN ({})", numbers));
 }
 

@@ -9,6 +9,7 @@ namespace talvoren {
 class TXQuery;
 
 enum class CollectionMessage {
+    notTheInvoicesAmount = 2061,
     bankListFailed = 2231,
     accountInOtherCurrency = 2232,
     accountListFailed = 2233,
@@ -44,8 +45,11 @@ decltype(auto) failingAs(CollectionMessage message, Work&& work) {
     return failingAs(collectionMessage(message), std::forward<Work>(work));
 }
 
+/// The contract code of a collection in cash.
+inline constexpr std::string_view cashContract = "NAKİT";
+
 inline bool NakitMi(const TTahsilatRec& collection) {
-    return collection.SOZKODU == "NAKİT";
+    return collection.SOZKODU == cashContract;
 }
 
 /// Deductions then reduce their instalment, and stand on its side.

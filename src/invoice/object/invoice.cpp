@@ -8,6 +8,7 @@
 #include "documents/model/keys.hpp"
 #include "documents/save/account_closing.hpp"
 #include "documents/save/save.hpp"
+#include "documents/storage/collections.hpp"
 #include "documents/storage/parameter_loading.hpp"
 #include "invoice/calculation/calculation.hpp"
 #include "invoice/serials/line_serials.hpp"
@@ -118,7 +119,7 @@ void TFatura::saveAndValidate(TFaturaDocNumber& numbers) {
     const auto operationType = ModulIslemTipiAyarla(kind(), switches.OtomatikIslemTipiGetir);
     if (SeriYazilirMi() && !serials.empty()) document_->Secenekler.add(DocumentOption::fetchLineKeys);
 
-    requireSuccess(BelgeKaydet(*document_, &numbers));
+    requireSuccess(BelgeKaydet(*document_, &numbers, collectOnTheSpot(*document_)));
     requireSuccess(
         BelgeDenetle(*document_, {.IncludeAmount = kind() == salesOrder, .SkipRisk = !switches.RiskKontrol}));
     if (document_->KapaliFaturaMi() && !document_->KapaliSatisFaturasiMi()) OzelHesapKaydiEkle(*document_);

@@ -44,6 +44,11 @@ double indexAtEndOf(int indexNumber, int month, int year) {
     return index;
 }
 
+ENoRate noRate(int number, DateTime date) {
+    return ENoRate{
+        fmt::format("{} tarihinde {} numaralı dövizin kuru bulunamadı.", dateToText(date, currentFormats()), number)};
+}
+
 } // namespace
 
 std::optional<std::string> KurIsmiAl(TXQuery& query, int number) {
@@ -60,8 +65,13 @@ std::optional<double> findRate(int number, RateDate match, DateTime date) {
 
 double KurDegeriBul(int number, RateDate match, DateTime date) {
     if (const auto rate = findRate(number, match, date)) return *rate;
-    throw ENoRate{
-        fmt::format("{} tarihinde {} numaralı dövizin kuru bulunamadı.", dateToText(date, currentFormats()), number)};
+    throw noRate(number, date);
+}
+
+double rateToDivideBy(int number, DateTime date) {
+    const double rate = KurDegeriAl(number, date);
+    if (rate <= 0) throw noRate(number, date);
+    return rate;
 }
 
 std::optional<CurrencyAmount> inCompanyCurrency(int currency, RateDate match, double localAmount, DateTime date,

@@ -28,6 +28,8 @@ double KurDegeriBul(int number, RateDate match, DateTime date);
 inline double KurDegeriAl(int number, DateTime date) {
     return KurDegeriBul(number, RateDate::nearest, date);
 }
+/// The same, and ENoRate too for a rate of 0, which no amount can be divided by.
+double rateToDivideBy(int number, DateTime date);
 
 struct CurrencyAmount {
     int type = 0;

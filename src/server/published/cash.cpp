@@ -5,8 +5,8 @@
 namespace talvoren {
 
 void publishCash(Library& library) {
-    library.handedOut<TKasa>("Kasa", "{6C0E5B7A-41D3-4F6E-9A28-7B1D52C3E911}", "A movement of a cash box")
-        .creatable<TKasaBakiye>("KasaBakiye", "{6C0E5B7A-41D3-4F6E-9A28-7B1D52C3E912}", "The sums of a cash box");
+    library.handedOut<TKasa>("Kasa", "{C0014B64-F809-4DE9-8D5C-09A6E2FF71B4}", "Kasa Object")
+        .creatable<TKasaBakiye>("KasaBakiye", "{20D52EC3-28DF-4084-9D1A-D634EF8458F5}", "KasaBakiye Object");
 
     TALVOREN_PUBLISH_ENUM(library, TKasaIslem, tkCariOdeme, tkFaturaKayit, tkMuhtelif, tkKasaTransfer, tkKasaIptal,
                           tkBankaHareket);

@@ -1,10 +1,14 @@
+#include "core/data/connection/session_connections.hpp"
 #include "documents/flows/deletion/deletion.hpp"
 #include "documents/flows/moving/key_change.hpp"
 #include "documents/model/keys.hpp"
 #include "documents/save/account_closing.hpp"
 #include "documents/save/saving.hpp"
+#include "documents/storage/collections.hpp"
 #include "finance/collections/card_number.hpp"
+#include "finance/collections/cashier.hpp"
 #include "finance/collections/posting.hpp"
+#include "platform/base/scope.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -75,6 +79,11 @@ struct Collecting : Saving {
     std::vector<std::string> cashRows() { return demo.rows("SELECT IO, TUTAR, GECERLI FROM TBLKASA ORDER BY SIRA"); }
     std::vector<std::string> bankRows() {
         return demo.rows("SELECT KAVHESKODU, HARTURU, BA, TUTAR, MONTH(VADETARIH) FROM TBLBNKHESTRA ORDER BY INCKEYNO");
+    }
+
+    /// The quick collection form, as it is opened for the invoice of `sell`.
+    static TTahsilatFormInput formFor(TestDocument& sale) {
+        return {.CARI_KODU = "M001", .amount = 1200, .ENTEGREFKEY = EntRefKeyOlustur(sale->Ust)};
     }
 
     std::optional<TestDocument> invoice;
@@ -243,6 +252,65 @@ TEST_F(Collecting, ARefusedCollectionLeavesNoInvoice) {
     }
     for (const std::string table : {"TBLFATUIRS", "TBLKASA", "TBLCAHAR", "TBLBNKHESTRA", "TBLMUHFIS"})
         EXPECT_EQ(demo.row("SELECT COUNT(*) FROM " + table), "0") << table;
+}
+
+TEST_F(Collecting, ACashierReplacesTheCollectionsWhichArePostedWithTheInvoice) {
+    demo.execute("UPDATE TBLKRTSOZTRA SET TAKSITBAS = 1, TAKSITBIT = 6");
+    auto& sale = sell();
+    auto form = formFor(sale);
+    // As a client may write it, without saying whether it was posted: it was not.
+    demo.execute(
+        sql("INSERT INTO TAHSILAT (SOZKODU, TUTAR, ENTEGREFKEY) VALUES ('NAKİT', 1200, {})", form.ENTEGREFKEY).str());
+    const auto collections = HizliTahsilatKaydet(
+        form, {{.TUTAR = 200}, {.SOZKODU = "K2", .TUTAR = 1000, .TAKSITSAY = 3, .KARTNO = "4111111111123456"}});
+
+    EXPECT_TRUE(form.firstPosting);
+    const auto stored = "SELECT SOZKODU, TAKSITSAY, TUTAR, KRTSOZMASINCKEYNO, KRTSOZTRAINCKEYNO, "
+                        "IIF(UPDATE_KODU IS NULL, 'posted', 'open') FROM TAHSILAT ORDER BY INCKEYNO";
+    EXPECT_THAT(demo.rows(stored), ElementsAre("NAKİT|0|200|0|0|open", "K2|3|1000|2|2|open"));
+    EXPECT_EQ(KartNoKodla(collections.back().KARTNO, false), "4111111111123456");
+
+    sale->work.firstCollectionPosting = form.firstPosting;
+    ASSERT_TRUE(sale.save(collections)) << sale.complaints();
+    EXPECT_THAT(demo.rows(stored), ElementsAre("NAKİT|0|200|0|0|posted", "K2|3|1000|2|2|posted"));
+    HizliTahsilatKaydet(form, {{.TUTAR = 1200}});
+    EXPECT_FALSE(form.firstPosting);
+}
+
+TEST_F(Collecting, ACashierMustMakeUpTheInvoiceUnderTermsThatExist) {
+    const std::pair<std::vector<EnteredCollection>, std::string> cases[]{
+        {{{.TUTAR = 200}, {.TUTAR = 999.99}}, "Tahsilatların toplamı fatura tutarını tutmuyor."},
+        {{{.TUTAR = 200}, {.SOZKODU = "K1", .TUTAR = 1000, .TAKSITSAY = 3}},
+         "K1 kodlu kart sözleşmesinin 3 taksit için koşulu tanımsız."},
+    };
+    auto form = formFor(sell());
+    for (const auto& [entered, text] : cases) {
+        EXPECT_THAT([&] { HizliTahsilatKaydet(form, entered); }, testing::ThrowsMessage<Exception>(HasSubstr(text)));
+        EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TAHSILAT"), "0") << text;
+    }
+}
+
+TEST_F(Collecting, ACardNumberReachesNoStatementNorLog) {
+    demo.change("UPDATE TBLKRTSOZTRA SET TAKSITBAS = 1, TAKSITBIT = 6 UPDATE TBLBNKPARAMSUBE SET YEDEK1 = 'E'");
+    const ScopedValue logged{session().LogTutulsun, true};
+    std::vector<std::string> statements;
+    session().connections().setTrace([&](std::string_view statement) { statements.emplace_back(statement); });
+    const ScopeExit untraced{[] { session().connections().setTrace({}); }};
+
+    const std::string number = "4111111111123456";
+    auto& sale = sell();
+    auto form = formFor(sale);
+    ASSERT_TRUE(
+        sale.save(HizliTahsilatKaydet(form, {{.SOZKODU = "K1", .TUTAR = 1200, .TAKSITSAY = 2, .KARTNO = number}})))
+        << sale.complaints();
+    // Saved again, the old cash row with the number is copied to take it back.
+    auto& again = reopen();
+    ASSERT_TRUE(again.save(TahsilatlariOku(again->Query2, form.ENTEGREFKEY))) << again.complaints();
+    ASSERT_TRUE(BelgeSil(*reopen(), nullptr)) << again.complaints();
+
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLKASA WHERE KREDI_KART_NO IS NOT NULL"), "4");
+    for (const auto& shown : {number, KartNoKodla(number, true)})
+        EXPECT_THAT(statements, testing::Each(testing::Not(HasSubstr(shown))));
 }
 
 TEST_F(Collecting, ADescriptionShowsFourDigitsOfACard) {

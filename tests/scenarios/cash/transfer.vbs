@@ -23,6 +23,17 @@ Transfer "SB", 1
 Cancel "IO = 'G'"
 AssertEmptyBooks
 
+' A half whose other half cannot be found is not cancelled alone.
+Transfer "00", 0
+incoming = Db.Row("SELECT ZAMAN FROM TBLKASA WHERE IO = 'G'")
+Db.Run "UPDATE TBLKASA SET ZAMAN = '23:59:59' WHERE IO = 'G'"
+Refused "Stored(""IO = 'C'"").KasaIslem tkKasaIptal", 500, "Transferin diğer kaydı bulunamadı"
+Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLKASA"), "2"
+Assert.Equal Ledger(), "100-01-001|-75; 100-01-002|75"
+Db.Run "UPDATE TBLKASA SET ZAMAN = '" & incoming & "' WHERE IO = 'G'"
+Cancel "IO = 'C'"
+AssertEmptyBooks
+
 Set kasa = Movement("T", "C", "", 75)
 kasa.Yedek1 = "YOK"
 Refused "kasa.KasaIslem tkKasaTransfer", 401, "00 kodlu kasa tanımsız."

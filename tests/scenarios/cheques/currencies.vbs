@@ -41,3 +41,17 @@ NewSlip csMCEK
 Give No("C2"), "CEKTAH"
 Save ektCekSenTahsil
 Assert.Equal BankMovements("DOVIZTIPI, CAST(DOVIZTUTAR AS FLOAT)"), "CEKTAH|B|390|1|10"
+
+' Nor without a rate for the day: one of 0 is none.
+Dim change
+NewSlip csMCEK
+Take "M001", 390, 30
+Save ektCekSenAlma
+received = Books()
+For Each change In Array("UPDATE KAVRIN..YTLDOVIZ SET DOV_ALIS = 0", "DELETE FROM KAVRIN..YTLDOVIZ")
+    Db.Run change
+    NewSlip csMCEK
+    Give No("C3"), "CEKTAH"
+    Refused "Save ektCekSenTahsil", NotSaved, "15.06.2026 tarihinde 1 numaralı dövizin kuru bulunamadı."
+    Assert.Equal Books(), received
+Next

@@ -10,6 +10,7 @@
 #include "documents/model/keys.hpp"
 #include "documents/save/header_save.hpp"
 #include "documents/save/save.hpp"
+#include "documents/storage/collections.hpp"
 #include "documents/storage/loading.hpp"
 #include "documents/storage/lookups.hpp"
 #include "documents/totals/totals.hpp"
@@ -99,26 +100,8 @@ void fillPlanFromDueDates(TGnlFat& invoice) {
         invoice.Ust.Vadeler[index + 1] = invoice.VadeAgaci.Records(index);
 }
 
-std::vector<TTahsilatRec> collectOnTheSpot(TGnlFat& invoice) {
-    if (invoice.has(DocumentOption::automated) || !invoice.KapaliSatisFaturasiMi()) return {};
-    const auto& header = invoice.Ust;
-    TTahsilatFormInput input{.CARI_KODU = header.CARI_KODU,
-                             .amount = header.GENELTOPLAM,
-                             .ENTEGREFKEY = EntRefKeyOlustur(header),
-                             .currency = header.Cari.DOVIZ_TIPI,
-                             .FATIRS_NO = header.FATIRS_NO,
-                             .Proje_Kodu = header.Proje_Kodu,
-                             .Pla_kodu = header.Pla_kodu,
-                             .referenceCode = invoice.Kalemler.IlkKalem().S_Yedek1,
-                             .KS_KODU = header.KS_KODU,
-                             .TARIH = header.TARIH};
-    auto collections = port<QuickCollectionPort>().HizliTahsilatFormuAc(input);
-    invoice.work.firstCollectionPosting = input.firstPosting;
-    return collections;
-}
-
 void validateAndSave(TGnlFat& invoice, TFaturaDocNumber* controller) {
-    auto collections = collectOnTheSpot(invoice);
+    auto collections = invoice.has(DocumentOption::automated) ? std::vector<TTahsilatRec>{} : collectOnTheSpot(invoice);
     if (!BelgeDenetle(invoice, {.IncludeAmount = true}) || !BelgeKaydet(invoice, controller, std::move(collections)))
         throw EAbort{};
 }

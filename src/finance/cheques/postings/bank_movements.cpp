@@ -40,7 +40,7 @@ TBankaHareketKaydi movementOf(const StoredSlip& slip, const Paper& paper, bool p
 /// For an account in a currency; 0 is the local one. Where the slip has no rate for it, the day's stands in.
 void convert(const StoredSlip& slip, TBankaHareketKaydi& movement, int currency) {
     if (currency < 1) return;
-    const double rate = currency == slip.currency && slip.rate != 0 ? slip.rate : KurDegeriAl(currency, slip.date());
+    const double rate = currency == slip.currency && slip.rate != 0 ? slip.rate : rateToDivideBy(currency, slip.date());
     movement.DOVIZTIPI = narrow<std::int16_t>(currency);
     movement.DOVIZTUTAR = roundedCurrencyAmount(divide(movement.TUTAR, rate));
 }

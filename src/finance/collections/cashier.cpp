@@ -1,0 +1,74 @@
+#include "finance/collections/cashier.hpp"
+
+#include "core/data/query.hpp"
+#include "core/services/numeric_display.hpp"
+#include "core/session/context.hpp"
+#include "documents/storage/collections.hpp"
+#include "finance/collections/card_number.hpp"
+#include "finance/collections/source.hpp"
+#include "platform/base/numbers.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren {
+namespace {
+
+constexpr int cashModule = 6;
+constexpr int quickCollectionProgram = 15;
+
+bool IlkKayitMi(TXQuery& query, std::string_view key) {
+    return !query.OpenSQL(
+        AddNoLockHint(sql("SELECT INCKEYNO FROM TAHSILAT WHERE ENTEGREFKEY = {} AND UPDATE_KODU IS NULL", key)));
+}
+
+void requireInvoicesAmount(const TTahsilatFormInput& invoice, const std::vector<EnteredCollection>& entered) {
+    double collected = 0;
+    for (const auto& collection : entered) collected += collection.TUTAR;
+    if (RoundDecimal(currentNdsValues()[TNDSTip::ndsTutar], collected - invoice.amount) != 0)
+        RaiseWarning(collectionMessage(CollectionMessage::notTheInvoicesAmount));
+}
+
+/// The latest contract of the code whose terms cover the count of instalments, and those terms.
+std::pair<std::int32_t, std::int32_t> contractOf(TXQuery& query, const TTahsilatRec& card) {
+    for (const auto& terms : query.rows(AddNoLockHint(
+             sql("SELECT KRTSOZTRA.*, KRTSOZMAS.INCKEYNO MASINCKEYNO FROM KRTSOZMAS, KRTSOZTRA, BNKHESSABIT "
+                 "WHERE KRTSOZMASINCKEYNO = KRTSOZMAS.INCKEYNO AND BANKAKAVHESKODU = KAVHESKODU AND SOZKOD = {} "
+                 "ORDER BY BASTAR DESC",
+                 card.SOZKODU))))
+        if (terms["TAKSITBAS"].AsInteger() <= card.TAKSITSAY && card.TAKSITSAY <= terms["TAKSITBIT"].AsInteger())
+            return {terms["MASINCKEYNO"].AsInteger(), terms["INCKEYNO"].AsInteger()};
+    RaiseWarning(
+        fmt::format("{} kodlu kart sözleşmesinin {} taksit için koşulu tanımsız.", card.SOZKODU, card.TAKSITSAY));
+}
+
+TTahsilatRec collectionOf(TXQuery& query, const TTahsilatFormInput& invoice, const EnteredCollection& entered) {
+    TTahsilatRec collection{.SOZKODU = entered.SOZKODU.empty() ? std::string{cashContract} : entered.SOZKODU,
+                            .TAKSITSAY = entered.TAKSITSAY,
+                            .TUTAR = entered.TUTAR,
+                            .KARTNO = entered.KARTNO.empty() ? "" : KartNoKodla(entered.KARTNO, true),
+                            .PROJE_KODU = invoice.Proje_Kodu,
+                            .PLASIYER_KODU = invoice.Pla_kodu,
+                            .REFERANS_KODU = invoice.referenceCode};
+    if (!NakitMi(collection))
+        std::tie(collection.KRTSOZMASINCKEYNO, collection.KRTSOZTRAINCKEYNO) = contractOf(query, collection);
+    return collection;
+}
+
+} // namespace
+
+std::vector<TTahsilatRec> HizliTahsilatKaydet(TTahsilatFormInput& invoice,
+                                              const std::vector<EnteredCollection>& entered) {
+    // The form's own rights decide what its cashier may store.
+    const NPSScope form{cashModule, quickCollectionProgram};
+    TXQuery query;
+    invoice.firstPosting = IlkKayitMi(query, invoice.ENTEGREFKEY);
+    requireInvoicesAmount(invoice, entered);
+    std::vector<TTahsilatRec> collections;
+    for (const auto& collection : entered) collections.push_back(collectionOf(query, invoice, collection));
+
+    query.ExecSQL(sql("DELETE FROM TAHSILAT WHERE ENTEGREFKEY = {}", invoice.ENTEGREFKEY));
+    for (const auto& collection : collections) TahsilatYaz(collection, invoice.ENTEGREFKEY);
+    return TahsilatlariOku(query, invoice.ENTEGREFKEY);
+}
+
+} // namespace talvoren

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "documents/ports.hpp"
+
+// What the quick collection form keeps of what its cashier enters.
+
+namespace talvoren {
+
+/// One collection, as a cashier enters it.
+struct EnteredCollection {
+    std::string SOZKODU; ///< Empty or "NAKİT" for cash, else the code of a card contract.
+    double TUTAR = 0;
+    std::int32_t TAKSITSAY = 0;
+    std::string KARTNO; ///< As it was typed.
+};
+
+/// Stores them as the invoice's collections, in place of those that it had, and gives them back as stored. Sets
+/// `invoice.firstPosting` when none of those it had was posted. Raises when a card contract has no terms for so many
+/// instalments, or when the collections do not make up the invoice's amount.
+std::vector<TTahsilatRec> HizliTahsilatKaydet(TTahsilatFormInput& invoice,
+                                              const std::vector<EnteredCollection>& entered);
+
+} // namespace talvoren

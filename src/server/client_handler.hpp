@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/automation/object.hpp"
+
+#include <mutex>
+
+namespace talvoren {
+
+/// An object that a client may give at any time, and take back, while other threads use it.
+class ClientHandler {
+public:
+    Ref<Object> get() const {
+        const std::scoped_lock lock{mutex_};
+        return handler_;
+    }
+
+    void set(Ref<Object> handler) {
+        // The old one is released outside the lock, since that may run the client's code.
+        const std::scoped_lock lock{mutex_};
+        std::swap(handler_, handler);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    Ref<Object> handler_;
+};
+
+} // namespace talvoren
