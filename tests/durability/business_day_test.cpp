@@ -101,8 +101,13 @@ protected:
         SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
         random.seed(seed);
         for (int operation = 1; operation <= operations && !HasFailure(); ++operation) {
-            const auto done = drawOne();
-            SCOPED_TRACE(fmt::format("operation {}: {}", operation, done));
+            try {
+                drawOne();
+            } catch (...) {
+                ADD_FAILURE() << fmt::format("operation {}, {}: {}", operation, doing, currentFailure().description);
+                break;
+            }
+            SCOPED_TRACE(fmt::format("operation {}: {}", operation, doing));
             expectBalances();
             if (operation % 50 == 0 || operation == operations) expectDocuments();
         }
@@ -120,8 +125,8 @@ private:
         return found;
     }
 
-    /// Carries out one operation that the model allows, and says what it was.
-    std::string drawOne() {
+    /// Carries out one operation that the model allows.
+    void drawOne() {
         const auto of = [&](Kind kind, bool drawn) {
             return serials([=](const Books::Document& document) {
                 return document.kind == kind && (document.drawnBy != 0) == drawn;
@@ -135,21 +140,21 @@ private:
         const auto purchases = serials([](const auto& document) { return document.kind == Kind::purchase; });
         const auto any = [&](const std::vector<int>& found) { return found.at(draw(0, int(found.size()) - 1)); };
 
-        switch (draw(0, 10)) {
-        case 0: return save(Kind::invoice, customer());
-        case 1: return save(Kind::purchase, supplier());
-        case 2:
-        case 3: return save(Kind::order, customer());
-        case 4: return openOrders.empty() ? save(Kind::order, customer()) : deliver(any(openOrders));
-        case 5: return openNotes.empty() ? save(Kind::invoice, customer()) : bill(any(openNotes));
-        case 6: return plainInvoices.empty() ? save(Kind::invoice, customer()) : copy(any(plainInvoices));
-        case 7: return invoices.empty() ? pay(customer()) : remove(any(invoices));
-        case 8:
-            if (!openNotes.empty()) return remove(any(openNotes));
-            return openOrders.empty() ? pay(supplier()) : remove(any(openOrders));
-        case 9: return purchases.empty() ? pay(supplier()) : remove(any(purchases));
-        default: return pay(draw(0, 2) > 0 ? customer() : supplier());
+        // Out of twenty: what the day adds outweighs what it takes away.
+        const int choice = draw(1, 20);
+        if (choice <= 2) return save(Kind::invoice, customer());
+        if (choice <= 3) return save(Kind::purchase, supplier());
+        if (choice <= 6) return save(Kind::order, customer());
+        if (choice <= 9) return openOrders.empty() ? save(Kind::order, customer()) : deliver(any(openOrders));
+        if (choice <= 12) return openNotes.empty() ? save(Kind::invoice, customer()) : bill(any(openNotes));
+        if (choice <= 13) return plainInvoices.empty() ? save(Kind::invoice, customer()) : copy(any(plainInvoices));
+        if (choice <= 15) return invoices.empty() ? pay(customer()) : remove(any(invoices));
+        if (choice <= 16) {
+            const auto& open = openNotes.empty() || (!openOrders.empty() && draw(0, 1)) ? openOrders : openNotes;
+            return open.empty() ? pay(supplier()) : remove(any(open));
         }
+        if (choice <= 17) return purchases.empty() ? pay(supplier()) : remove(any(purchases));
+        return pay(draw(0, 2) > 0 ? customer() : supplier());
     }
 
     std::string customer() { return draw(0, 1) ? "M001" : "M002"; }
@@ -165,7 +170,7 @@ private:
         return -1;
     }
 
-    /// A new document of the serial that comes next; it is written only when `lines` are given.
+    /// A new document, numbered next. The caller saves it, or has a conversion save it.
     Ref<Object> pending(Books::Document document, int& serial) {
         serial = ++lastSerial;
         const auto object = made(*kernel, "yeniFatura", {company, kindOf(document)});
@@ -189,28 +194,30 @@ private:
         return object;
     }
 
-    std::string save(Kind kind, const std::string& account) {
+    void save(Kind kind, const std::string& account) {
+        const std::array names{"order", "note", "invoice", "purchase"};
+        doing = fmt::format("save {} {}", names.at(static_cast<std::size_t>(kind)), lastSerial + 1);
         Books::Document document{kind, account};
         for (int line = draw(1, 3); line > 0; --line)
             document.lines.push_back({draw(1, 5), draw(1, 9), 5 * draw(1, 40)});
         int serial = 0;
         pending(document, serial)->callMethod("kayitYeni");
         books.documents.emplace(serial, std::move(document));
-        return fmt::format("save {}", serial);
     }
 
-    std::string deliver(int order) {
+    void deliver(int order) {
+        doing = fmt::format("deliver {} as {}", order, lastSerial + 1);
         auto document = books.documents.at(order);
-        document.kind = draw(0, 1) ? Kind::note : Kind::invoice;
+        document.kind = draw(0, 2) > 0 ? Kind::note : Kind::invoice;
         document.source = order;
         int serial = 0;
         loaded(order)->callMethod("Siparis2IrsFat", {pending({document.kind, document.account}, serial)});
         books.documents.at(order).drawnBy = serial;
         books.documents.emplace(serial, std::move(document));
-        return fmt::format("deliver {} as {}", order, serial);
     }
 
-    std::string bill(int note) {
+    void bill(int note) {
+        doing = fmt::format("bill {} as {}", note, lastSerial + 1);
         auto document = books.documents.at(note);
         document.kind = Kind::invoice;
         document.source = note;
@@ -219,22 +226,22 @@ private:
         loaded(note)->callMethod("Irsaliye2Fatura", {pending({Kind::invoice, document.account}, serial)});
         books.documents.at(note).drawnBy = serial;
         books.documents.emplace(serial, std::move(document));
-        return fmt::format("bill {} as {}", note, serial);
     }
 
-    std::string copy(int invoice) {
+    void copy(int invoice) {
+        doing = fmt::format("copy {} as {}", invoice, lastSerial + 1);
         auto document = books.documents.at(invoice);
         const int serial = ++lastSerial;
         loaded(invoice)->callMethod("Kopyala", {numbered(serial), false, false, false, true});
         books.documents.emplace(serial, std::move(document));
-        return fmt::format("copy {} as {}", invoice, serial);
     }
 
     /// An invoice that bills a note opens it again, or takes it along.
-    std::string remove(int serial) {
+    void remove(int serial) {
         const auto document = books.documents.at(serial);
         const bool bills = document.source != 0 && books.documents.at(document.source).kind == Kind::note;
         const bool withNote = bills && draw(0, 1) == 1;
+        doing = fmt::format("delete {}{}", serial, withNote ? " with its note" : "");
         loaded(serial)->callMethod(withNote ? "IrsaliyeBagliFaturaSil" : "kayitSil");
         books.documents.erase(serial);
         if (withNote) {
@@ -244,13 +251,13 @@ private:
         } else if (document.source != 0) {
             books.documents.at(document.source).drawnBy = 0;
         }
-        return fmt::format("delete {}{}", serial, withNote ? " with its note" : "");
     }
 
     /// A customer pays in cash, or a supplier is paid.
-    std::string pay(const std::string& account) {
+    void pay(const std::string& account) {
         const bool fromCustomer = account.starts_with('M');
         const double amount = draw(1, 40000) / 100.0;
+        doing = fmt::format("pay {} {}", account, amount);
         const auto cash = made(*kernel, "yeniKasa", {company});
         cash->putProperty("KsMas_Kod", "00");
         cash->putProperty("Tarih", DateTime::of(2026, 6, 15));
@@ -261,7 +268,6 @@ private:
         cash->putProperty("Aciklama", "Ödeme");
         EXPECT_TRUE(cash->callMethod("KasaIslem", {constant("tkCariOdeme")}).toBool());
         books.payments[account] += fromCustomer ? -amount : amount;
-        return fmt::format("pay {} {}", account, amount);
     }
 
     void expectBalances() {
@@ -269,10 +275,14 @@ private:
         for (const auto& row : demo.rows("SELECT CARI_KOD, CM_BORCT - CM_ALACT FROM TBLCASABIT"))
             EXPECT_NEAR(std::stod(row.substr(row.find('|') + 1)), accounts[row.substr(0, row.find('|'))], 0.005) << row;
 
-        auto stock = books.stock();
-        for (const auto& row :
-             demo.rows("SELECT STOK_KODU, TOP_GIRIS_MIK - TOP_CIKIS_MIK FROM TBLSTOKPH WHERE DEPO_KODU = 0"))
-            EXPECT_NEAR(std::stod(row.substr(row.find('|') + 1)), stock[std::stoi(row.substr(1, 3))], 1e-9) << row;
+        const auto stock = books.stock();
+        for (int item = 1; item <= 5; ++item) {
+            const auto balance =
+                demo.row(fmt::format("SELECT ISNULL(SUM(TOP_GIRIS_MIK - TOP_CIKIS_MIK), 0) FROM TBLSTOKPH "
+                                     "WHERE STOK_KODU = 'K00{}' AND DEPO_KODU = 0",
+                                     item));
+            EXPECT_NEAR(std::stod(balance), stock.contains(item) ? stock.at(item) : 0, 1e-9) << "K00" << item;
+        }
     }
 
     /// Every document that the model has, and no other.
@@ -292,11 +302,13 @@ private:
     Books books;
     int lastSerial = 0;
     std::mt19937 random;
+    /// The operation under way.
+    std::string doing;
 };
 using BusinessDaySoak = BusinessDay;
 
 TEST_F(BusinessDay, BalancesAreThoseOfItsDocumentsAndPayments) {
-    run(40);
+    run(60);
 }
 
 TEST_F(BusinessDaySoak, BalancesAreThoseOfItsDocumentsAndPayments) {

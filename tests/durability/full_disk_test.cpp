@@ -51,12 +51,14 @@ private:
 TEST(FullDisk, SaveFailsSayingWhyLosesNothingAndSucceedsOnceThereIsRoom) {
     TestCompany demo;
     demo.addSample();
-    const auto limit = static_cast<std::int64_t>(std::filesystem::file_size(demo.home() / "data" / "DEMO.db") / 1024);
-    demo.setSetting(DatabaseServer::key, "DosyaBoyutuSiniri", limit + 1024);
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(demo.home() / "data" / "DEMO.db") / 1024);
+    const auto limit = size + 1024;
+    demo.setSetting(DatabaseServer::key, "DosyaBoyutuSiniri", limit);
 
+    // The session is open before the disk fills up.
     const auto kernel = serverLibrary().create("TalvorenX.Kernel");
     const auto company = made(*kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "secret", 0});
-    Filler filler{demo, limit + 1024};
+    Filler filler{demo, limit};
 
     // Sixty lines of 10 over K001 to K005, at 20, 20, 10, 1 and 0 % VAT: 600 and 61.2 of VAT. They need pages.
     const auto invoice = made(*kernel, "yeniFatura", {company, *serverLibrary().findConstant("ftSFat")});
@@ -83,6 +85,7 @@ TEST(FullDisk, SaveFailsSayingWhyLosesNothingAndSucceedsOnceThereIsRoom) {
     invoice->callMethod("kayitYeni");
     EXPECT_EQ(demo.row(counts), "1|60|1|1|1|0|60|661.2|661.2");
     EXPECT_EQ(demo.row("SELECT FATIRS_NO, GENELTOPLAM FROM TBLFATUIRS"), "000000000000001|661.2");
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
 }
 
 } // namespace

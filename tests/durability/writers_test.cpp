@@ -136,10 +136,12 @@ protected:
                    (SELECT COUNT(*) FROM TBLMUHMAS),
                    (SELECT ISNULL(SUM(IIF(BA = '1', TUTAR, -TUTAR)), 0) FROM TBLMUHFIS WHERE HES_KOD = '120-01-001'),
                    (SELECT ISNULL(SUM(IIF(BA = '1', TUTAR, -TUTAR)), 0) FROM TBLMUHFIS WHERE HES_KOD = '391-01-001'),
-                   (SELECT ISNULL(SUM(IIF(BA = '1', TUTAR, -TUTAR)), 0) FROM TBLMUHFIS WHERE HES_KOD = '600-01-001'),
-                   (SELECT COUNT(*) FROM TBLDOCNUMBER))"),
-                  fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|0", 2 * count, count, 180 * count, count, 2 * count, count,
+                   (SELECT ISNULL(SUM(IIF(BA = '1', TUTAR, -TUTAR)), 0) FROM TBLMUHFIS WHERE HES_KOD = '600-01-001'))"),
+                  fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", 2 * count, count, 180 * count, count, 2 * count, count,
                               180 * count, -30 * count, -150 * count));
+        // A writer killed after its commit may leave its reservation behind, but only of the number that it used.
+        EXPECT_THAT(demo.rows("SELECT NUMARA FROM TBLDOCNUMBER WHERE NUMARA NOT IN (SELECT FATIRS_NO FROM TBLFATUIRS)"),
+                    IsEmpty());
         for (const auto& number : acknowledged) EXPECT_LE(number, numbered(count)) << "acknowledged but not stored";
     }
 
@@ -155,6 +157,7 @@ protected:
         for (int serial = 1; serial <= processes * each; ++serial) all.insert(numbered(serial));
         EXPECT_EQ(acknowledged, all);
         expectWholeInvoices(processes * each);
+        EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLDOCNUMBER"), "0");
     }
 
     /// Kills a writer that has acknowledged 0, 1 or 2 invoices, at a moment of its next one.
