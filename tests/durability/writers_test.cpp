@@ -54,20 +54,12 @@ public:
     InvoiceWriter(const InvoiceWriter&) = delete;
     InvoiceWriter& operator=(const InvoiceWriter&) = delete;
 
-    /// The next line that it writes; none once it has ended, or when the time is up first.
+    /// The next line that it writes, or what it wrote of one when it ends or the time is up; none if that is nothing.
     std::optional<std::string> line(std::chrono::milliseconds timeout = 300s) {
         const auto deadline = Clock::now() + timeout;
-        for (auto end = buffer_.find('\n'); end == std::string::npos; end = buffer_.find('\n')) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd ready{output_, POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) == 0) return std::nullopt;
-            std::array<char, 4096> chunk{};
-            const auto size = ::read(output_, chunk.data(), chunk.size());
-            if (size < 0 && errno == EINTR) continue;
-            if (size <= 0) return buffer_.empty() ? std::nullopt : std::optional{std::exchange(buffer_, {})};
-            buffer_.append(chunk.data(), static_cast<std::size_t>(size));
-        }
-        const auto end = buffer_.find('\n');
+        auto end = buffer_.find('\n');
+        for (; end == std::string::npos; end = buffer_.find('\n'))
+            if (!readMore(deadline)) return buffer_.empty() ? std::nullopt : std::optional{std::exchange(buffer_, {})};
         auto line = buffer_.substr(0, end);
         buffer_.erase(0, end + 1);
         return line;
@@ -89,9 +81,24 @@ public:
     }
 
 private:
+    /// False at the end of the output, or when the time is up.
+    bool readMore(Clock::time_point deadline) {
+        std::array<char, 4096> chunk{};
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd ready{output_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) == 0) return false;
+            const auto size = ::read(output_, chunk.data(), chunk.size());
+            if (size < 0 && errno == EINTR) continue;
+            if (size <= 0) return false;
+            buffer_.append(chunk.data(), static_cast<std::size_t>(size));
+            return true;
+        }
+    }
+
     pid_t id_ = 0;
     int status_ = -1;
-    int output_;
+    int output_ = -1;
     std::string buffer_;
 };
 
