@@ -1,4 +1,5 @@
 #include "platform/automation/failure.hpp"
+#include "platform/base/clock.hpp"
 #include "platform/tsql/embedded.hpp"
 #include "server/library.hpp"
 #include "suite/database/database_server.hpp"
@@ -51,6 +52,7 @@ private:
 TEST(FullDisk, SaveFailsSayingWhyLosesNothingAndSucceedsOnceThereIsRoom) {
     TestCompany demo;
     demo.addSample();
+    const FixedClock clock{DateTime::of(2026, 6, 15, {10})};
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(demo.home() / "data" / "DEMO.db") / 1024);
     const auto limit = size + 1024;
     demo.setSetting(DatabaseServer::key, "DosyaBoyutuSiniri", limit);

@@ -10,6 +10,8 @@ Do While count = 0 Or saved < count
     ' The number is proposed before the save, and another process may take it meanwhile: it then gives way to the next.
     invoice.KayitliNumaraOtomatikGuncellensin = True
     invoice.Ust.CariKod = "M001"
+    ' In the test company's year, whatever the day.
+    invoice.Ust.Tarih = #2026-06-15#
     invoice.Ust.KDV_DAHILMI = False
     Set line = invoice.kalemYeni("K001")
     line.STra_GCMIK = 1
