@@ -169,8 +169,10 @@ protected:
 
     /// Kills a writer that has acknowledged 0, 1 or 2 invoices, at a moment of its next one.
     void killAtRandomMoments(int moments) {
-        const auto seed = std::random_device{}();
-        SCOPED_TRACE(fmt::format("seed {}", seed));
+        // The moments are drawn again from the same seed, though the timing of the processes differs.
+        const auto* given = std::getenv("TALVOREN_SEED");
+        const auto seed = given ? static_cast<unsigned>(std::stoul(given)) : std::random_device{}();
+        SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
         std::mt19937 random{seed};
         // How long the first invoice takes, with the login, and each one after it: the moments are drawn from those.
         std::array<Clock::duration, 2> lasting{1s, 100ms};
