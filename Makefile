@@ -10,7 +10,7 @@ define build
 	@cmake --build --preset $(1)
 endef
 
-.PHONY: all demo test test-threads bench fuzz lint format tidy reference install clean
+.PHONY: all demo test soak test-threads bench fuzz lint format tidy reference install clean
 
 all:
 	$(call build,release)
@@ -21,6 +21,10 @@ demo: all
 test:
 	$(call build,test,test)
 	@ctest --preset test --parallel $$(nproc)
+
+soak:
+	$(call build,test,test)
+	@ctest --preset soak --parallel $$(nproc)
 
 test-threads:
 	$(call build,threads,test)

@@ -32,15 +32,17 @@ endfunction()
 
 # talvoren_tests(NAME targets...)
 # The program NAME_tests from every *_test.cpp below the calling folder, and a fuzzer for each *_fuzz.cpp.
-# The tests run in that folder, so they find their data files by relative paths.
+# The tests run in that folder, so they find their data files by relative paths. Those of a suite whose name ends in
+# Soak are long: they have the label soak, which `make soak` runs and `make test` leaves out.
 function(talvoren_tests name)
     talvoren_own_files(tests *_test.cpp)
     if(TALVOREN_TESTS AND tests)
         add_executable(${name}_tests ${tests})
         target_link_libraries(${name}_tests PRIVATE ${ARGN} talvoren::test_support GTest::gmock_main)
-        gtest_discover_tests(${name}_tests
-            TEST_PREFIX "${name}." WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+        set(discovery TEST_PREFIX "${name}." WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
             DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+        gtest_discover_tests(${name}_tests ${discovery} TEST_FILTER "-*Soak.*")
+        gtest_discover_tests(${name}_tests ${discovery} TEST_FILTER "*Soak.*" PROPERTIES LABELS soak)
     endif()
 
     talvoren_own_files(fuzzers *_fuzz.cpp)

@@ -19,6 +19,9 @@ struct EmbeddedOptions {
     bool readOnly = false;
     /// How long a writer waits for its turn.
     std::chrono::milliseconds lockTimeout{30'000};
+    /// The KiB that a file may grow to, 0 for any; a write that needs more fails as on a full disk. Connections that
+    /// share a handle have the first one's.
+    std::int64_t sizeLimit = 0;
 };
 
 /// A connection that runs SQL Server's dialect on SQLite.

@@ -21,6 +21,7 @@ public:
                                 "server in the setting VeriTabaniSunucusu.");
         options_.lockTimeout =
             std::chrono::milliseconds{settings.integer(key, "KilitBeklemeSuresi", options_.lockTimeout.count())};
+        options_.sizeLimit = settings.integer(key, "DosyaBoyutuSiniri", 0);
     }
 
     std::string place() const override { return options_.folder.string(); }

@@ -56,6 +56,14 @@ void makeDurable(sqlite3* handle, const Attachment& attachment) {
     executeDirectly(handle, pragma + "=FULL");
 }
 
+/// Past it SQLite fails as on a full disk. A limit below the file's size keeps the file as it is.
+void limitSize(sqlite3* handle, const Attachment& attachment, std::int64_t kibibytes) {
+    const auto pageSize = prepareDirectly(handle, fmt::format("PRAGMA {}.page_size", attachment.quoted));
+    if (sqlite3_step(pageSize.get()) != SQLITE_ROW) throw SqliteError::last(handle);
+    const auto pages = std::max<std::int64_t>(kibibytes * 1024 / sqlite3_column_int64(pageSize.get(), 0), 1);
+    executeDirectly(handle, fmt::format("PRAGMA {}.max_page_count={}", attachment.quoted, pages));
+}
+
 } // namespace
 
 Database::Database(std::string keptName, std::filesystem::path path)
@@ -65,7 +73,8 @@ DatabaseLocks& Database::locks() {
     return openedLocks ? *openedLocks : openedLocks.emplace(std::filesystem::path{file}.replace_extension(".lock"));
 }
 
-Databases::Databases(sqlite3* handle, std::filesystem::path folder) : handle_{handle}, folder_{std::move(folder)} {
+Databases::Databases(sqlite3* handle, std::filesystem::path folder, std::int64_t sizeLimit)
+    : handle_{handle}, folder_{std::move(folder)}, sizeLimit_{sizeLimit} {
     sqlite3_set_authorizer(handle_, noteWrite, this);
 }
 
@@ -92,6 +101,7 @@ void Databases::attach(Database& database) {
     ScopeExit undo{[&] { sqlite3_exec(handle_, detach.c_str(), nullptr, nullptr, nullptr); }};
     makeDurable(handle_, attachment);
     executeDirectly(handle_, fmt::format("PRAGMA {}.cache_size=-{}", attachment.quoted, cacheKibibytes));
+    if (sizeLimit_ > 0) limitSize(handle_, attachment, sizeLimit_);
     undo.dismiss();
     attachment.attached = true;
 }

@@ -54,7 +54,8 @@ struct Database {
 /// The files of one handle. SQLite attaches only ten at a time, so the one longest unused makes room for another.
 class Databases {
 public:
-    Databases(sqlite3* handle, std::filesystem::path folder);
+    /// Each file grows to `sizeLimit` KiB at most, unless that is 0.
+    Databases(sqlite3* handle, std::filesystem::path folder, std::int64_t sizeLimit = 0);
     Databases(const Databases&) = delete;
     Databases& operator=(const Databases&) = delete;
 
@@ -85,6 +86,7 @@ private:
 
     sqlite3* handle_;
     std::filesystem::path folder_;
+    std::int64_t sizeLimit_;
     std::list<Database> databases_;
     std::uint64_t uses_ = 0;
     std::uint64_t layout_ = 0;

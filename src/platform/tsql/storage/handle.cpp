@@ -5,10 +5,10 @@
 
 namespace talvoren::tsql {
 
-Handle::Handle(std::filesystem::path folder)
+Handle::Handle(std::filesystem::path folder, std::int64_t sizeLimit)
     : sqlite_{openSqlite(":memory:")},
       functions_{native()},
-      databases_{native(), std::move(folder)},
+      databases_{native(), std::move(folder), sizeLimit},
       transactions_{native(), databases_} {}
 
 const std::string& Handle::schema(std::string_view database) {

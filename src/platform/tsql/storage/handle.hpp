@@ -21,7 +21,8 @@ public:
 /// and needs no lock; every file is attached under the name that schema() gives. Foreign keys are enforced.
 class Handle {
 public:
-    explicit Handle(std::filesystem::path folder);
+    /// A file grows to `sizeLimit` KiB at most, unless that is 0.
+    explicit Handle(std::filesystem::path folder, std::int64_t sizeLimit = 0);
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 

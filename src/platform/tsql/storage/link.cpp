@@ -22,13 +22,13 @@ constexpr ErrorCode lockNotHeld{"42000", 1223};
 
 std::shared_ptr<Handle> handleFor(const EmbeddedOptions& options) {
     auto folder = (std::filesystem::absolute(options.folder) / "").lexically_normal();
-    if (options.sessionKey.empty()) return std::make_shared<Handle>(std::move(folder));
+    if (options.sessionKey.empty()) return std::make_shared<Handle>(std::move(folder), options.sizeLimit);
 
     thread_local std::map<std::pair<std::string, std::string>, std::weak_ptr<Handle>> handles;
     std::erase_if(handles, [](const auto& entry) { return entry.second.expired(); });
     auto& known = handles[{folder.string(), options.sessionKey}];
     auto handle = known.lock();
-    if (!handle) known = handle = std::make_shared<Handle>(std::move(folder));
+    if (!handle) known = handle = std::make_shared<Handle>(std::move(folder), options.sizeLimit);
     return handle;
 }
 

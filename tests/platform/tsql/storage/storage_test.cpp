@@ -149,6 +149,22 @@ TEST_F(Storage, FullDiskLosesTheTransactionUntilItIsRolledBack) {
     EXPECT_EQ(committed(), "4");
 }
 
+TEST_F(Storage, LimitedFileGrowsUnderNoNameOfItsOwn) {
+    auto limited = options("ACME", "session");
+    limited.sizeLimit = static_cast<std::int64_t>(fs::file_size(databaseFile(folder_.path(), "OTHER")) / 1024);
+    Link link{limited};
+    const auto* big = "INSERT INTO {}.T VALUES (2, zeroblob(100000))";
+    link.begin();
+    EXPECT_EQ(numbers(link, "OTHER"), "");
+    // Writing after this goes to the file's second name.
+    insert(*std::make_unique<Link>(options("OTHER")), 1, "OTHER");
+    EXPECT_EQ(errorOf([&] { query(link, big, "OTHER"); }), 1105);
+    link.rollback();
+    EXPECT_EQ(errorOf([&] { query(link, big, "OTHER"); }), 1105);
+    insert(link, 3, "OTHER");
+    EXPECT_EQ(committed("OTHER"), "1 3");
+}
+
 TEST_F(Storage, SystemDatabaseIsLockedOnlyOnceItIsWritten) {
     Link acme{options("ACME")};
     Link other{options("OTHER")};
