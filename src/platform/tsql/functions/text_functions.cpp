@@ -29,15 +29,6 @@ SqlType longText(std::span<const SqlType> types) {
     return varCharType(types[0].size == SqlType::unlimited ? SqlType::unlimited : maxSize);
 }
 
-/// SQLite holds no longer value, and a function that built one would only use up the memory.
-void requireRoom(std::size_t bytes) {
-    constexpr std::size_t longest = 1'000'000'000;
-    constexpr ErrorCode tooLarge{"42000", 7119};
-    if (bytes > longest)
-        throw serverError(tooLarge,
-                          fmt::format("Attempting to grow LOB beyond maximum allowed size of {} bytes.", longest));
-}
-
 Value whole(std::int64_t number) {
     return number;
 }
