@@ -179,8 +179,12 @@ void compare(benchmark::State& state, const auto& timeEmbedded, const auto& time
         embedded += seconds;
         floor += timeFloor(round++);
     }
+    const double ratio = embedded / floor;
     state.counters["floor_us"] = floor / (round * statementsPerRound) * 1e6;
-    state.counters["ratio"] = embedded / floor;
+    state.counters["ratio"] = ratio;
+    constexpr double mostRatio = 3;
+    if (ratio > mostRatio)
+        state.SkipWithError(fmt::format("{:.2f} times bare SQLite, above {}", ratio, mostRatio).c_str());
 }
 
 template <typename Side>

@@ -159,7 +159,7 @@ void Catalogue::change(std::string_view sql, std::initializer_list<db::Value> pa
 }
 
 std::int64_t Catalogue::addObject(std::string_view name, ObjectType type, std::int64_t parent, std::string source) {
-    if (name.starts_with('$') || find(name)) fail(failure::objectExists, name);
+    if (find(name)) fail(failure::objectExists, name);
     change(R"(INSERT INTO {0}."$objects"(name, type, parent, source) VALUES(?, ?, ?, ?))",
            {text(name), text(typeCode(type)), parent, std::move(source)});
     return handle_.lastInsertedRowId();

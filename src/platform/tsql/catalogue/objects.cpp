@@ -50,8 +50,16 @@ const TableKey* Object::primaryKey() const {
     return index ? &keys[*index] : nullptr;
 }
 
+/// SQLite keeps the names that begin with "sqlite_" for itself, and the catalogue's own begin with "$". Tables of such
+/// names are stored behind "$/", which begins no other name.
+std::string Object::storageName() const {
+    constexpr std::string_view reserved = "sqlite_";
+    const bool clashes = name.starts_with('$') || sameText(std::string_view{name}.substr(0, reserved.size()), reserved);
+    return clashes ? "$/" + name : name;
+}
+
 std::string Object::sql() const {
-    return catalogue->qualified(name);
+    return catalogue->qualified(storageName());
 }
 
 std::span<const ast::ParameterDefinition> parametersOf(const ast::Statement& definition) {

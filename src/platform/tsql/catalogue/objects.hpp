@@ -83,7 +83,8 @@ struct Object {
     std::optional<std::size_t> identityColumn() const;
     const TableKey* findKey(std::string_view key) const;
     const TableKey* primaryKey() const;
-    /// A table's name for SQLite, with its schema.
+    /// A table's name in SQLite, and that name quoted and with its schema.
+    std::string storageName() const;
     std::string sql() const;
 };
 

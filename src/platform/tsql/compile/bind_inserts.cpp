@@ -98,7 +98,7 @@ std::string Binder::omittedSql(const Object& table, std::size_t index, std::stri
     const auto& column = table.columns[index];
     if (!column.identity) return defaultSql(column);
     return fmt::format("(SELECT seq FROM {}.sqlite_sequence WHERE name = {}) + {} * {}", table.catalogue->schema(),
-                       literalSql(table.name), column.identity->step, row);
+                       literalSql(table.storageName()), column.identity->step, row);
 }
 
 std::string Binder::insertedValue(const ast::Expression& expression, const TableColumn& column) {

@@ -43,6 +43,15 @@ std::string hoistedFrom(const std::vector<std::string>& values, const Selection&
 
 } // namespace
 
+std::string Binder::orderBySql(std::span<const SortKey> keys) {
+    std::string sql;
+    for (const auto& key : keys) {
+        const auto value = key.column ? TypedSql{std::to_string(*key.column + 1), key.value.type} : key.value;
+        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type) + (key.descending ? " DESC" : "");
+    }
+    return sql;
+}
+
 Selection Binder::query(const ast::Query& query) {
     constexpr int maxDepth = 200;
     if (depth_ >= maxDepth) fail(failure::tooComplex);
@@ -51,7 +60,7 @@ Selection Binder::query(const ast::Query& query) {
 }
 
 Selection Binder::select(const ast::Select& select, std::span<const ast::OrderItem> order) {
-    const auto limit = select.top ? topSql(*select.top) : "";
+    const auto top = select.top ? topCount(*select.top) : Top{};
     Scope scope{.outer = scope_};
     const ScopedValue inside{scope_, &scope};
 
@@ -70,21 +79,63 @@ Selection Binder::select(const ast::Select& select, std::span<const ast::OrderIt
 
     if (select.having && select.groupBy.empty() && !scope.aggregates) makeAggregate(selection.columns.front().value);
     if (select.having) selection.rest += " HAVING " + condition(*select.having);
-    selection.rest += ordering(order, assignsInOrder ? Selection{} : selection, false);
-    if (select.top || assignsInOrder) selection.rest += " LIMIT " + (select.top ? limit : "-1");
+    const int outerUses = scope.outerColumnUses;
+    const auto keys = sortKeys(order, assignsInOrder ? Selection{} : selection, false);
 
     const bool grouped = scope.aggregates || !select.groupBy.empty() || select.having;
     if (grouped && !scope.ungrouped.empty()) fail(failure::notGrouped, scope.ungrouped.front());
-    selection.atMostOneRow = select.from.empty() || (grouped && select.groupBy.empty()) || limit == "1";
+    selection.atMostOneRow = select.from.empty() || (grouped && select.groupBy.empty()) || top.sql == "1";
+    if (top.correlated || scope.outerColumnUses != outerUses) return sortedOutside(std::move(selection), keys, top);
+
+    selection.rest += orderBySql(keys);
+    if (select.top || assignsInOrder) selection.rest += " LIMIT " + (select.top ? top.sql : "-1");
     if (hoisted) return {.columns = selection.columns, .rest = hoistedFrom(*hoisted, selection)};
     return selection;
 }
 
-std::string Binder::topSql(const ast::Expression& count) {
-    Scope none;
-    const ScopedValue noColumns{scope_, &none};
+Binder::Top Binder::topCount(const ast::Expression& count) {
+    // The count may use the columns of outer queries, but none of its own.
+    Scope outside{.outer = scope_};
+    const ScopedValue onlyOuter{scope_, &outside};
     const auto sql = valueAs(count, bigIntType, Conversion::implicit).sql;
-    return std::ranges::all_of(sql, isDigit) ? sql : fmt::format("{}({})", topFunction, sql);
+    return {.sql = std::ranges::all_of(sql, isDigit) ? sql : fmt::format("{}({})", topFunction, sql),
+            .correlated = outside.outerColumnUses > 0};
+}
+
+/// SQLite finds no outer column in the ORDER BY or LIMIT of a subquery. So the keys become hidden columns of a derived
+/// table that is sorted outside, and a TOP that uses outer columns keeps the rows that it numbers.
+Selection Binder::sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top) {
+    const auto width = selection.columns.size();
+    std::vector<std::size_t> keyColumns;
+    for (const auto& key : keys) {
+        if (key.column) {
+            keyColumns.push_back(*key.column);
+            continue;
+        }
+        if (selection.distinct) fail(failure::orderOutsideDistinct);
+        keyColumns.push_back(selection.columns.size());
+        selection.columns.push_back({.value = key.value});
+    }
+    auto rows = derived(selection);
+    const auto orderBy = [&] {
+        std::vector<SortKey> outside;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            outside.push_back({.value = rows.columns[keyColumns[i]].value, .descending = keys[i].descending});
+        return orderBySql(outside);
+    };
+
+    std::string cut = top.sql.empty() ? "" : " LIMIT " + top.sql;
+    if (top.correlated) {
+        Selection numbered{.columns = rows.columns, .rest = " FROM " + rows.sql};
+        numbered.columns.push_back({.value = {fmt::format("row_number() OVER ({})", orderBy()), bigIntType}});
+        rows = derived(numbered);
+        cut = fmt::format(" WHERE {} <= {}", rows.columns.back().value.sql, top.sql);
+    }
+    Selection sorted{.rest = " FROM " + rows.sql + (top.correlated ? cut + orderBy() : orderBy() + cut),
+                     .closed = true,
+                     .atMostOneRow = selection.atMostOneRow};
+    sorted.columns.assign(rows.columns.begin(), rows.columns.begin() + static_cast<std::ptrdiff_t>(width));
+    return sorted;
 }
 
 std::string Binder::grouping(std::span<const ast::Expression> keys) {
@@ -142,25 +193,26 @@ BoundColumn Binder::assignment(const ast::VariableAssignment& assignment) {
     return {.value = {fmt::format("{}({}, {})", assignFunction, index, assigned.sql), intType}};
 }
 
-std::string Binder::ordering(std::span<const ast::OrderItem> order, const Selection& selection, bool combined) {
+std::vector<Binder::SortKey> Binder::sortKeys(std::span<const ast::OrderItem> order, const Selection& selection,
+                                              bool combined) {
     const ScopedValue unseen{typing_, Typing::anyLength};
     const auto& columns = selection.columns;
-    std::string sql;
+    std::vector<SortKey> keys;
     for (const auto& item : order) {
-        TypedSql key;
-        if (const auto column = orderedColumn(*item.value, columns, combined)) {
-            key = {std::to_string(*column + 1), columns[*column].value.type};
+        SortKey key{.descending = item.descending};
+        if ((key.column = orderedColumn(*item.value, columns, combined))) {
+            key.value = columns[*key.column].value;
         } else {
             if (combined) fail(failure::orderOutsideUnion);
-            key = value(*item.value);
-            const auto isKey = [&](const auto& listed) { return listed.value.sql == key.sql; };
+            key.value = value(*item.value);
+            const auto isKey = [&](const auto& listed) { return listed.value.sql == key.value.sql; };
             if (selection.distinct && std::holds_alternative<ast::ColumnRef>(item.value->node) &&
                 std::ranges::none_of(columns, isKey))
                 fail(failure::orderOutsideDistinct);
         }
-        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(key, key.type) + (item.descending ? " DESC" : "");
+        keys.push_back(std::move(key));
     }
-    return sql;
+    return keys;
 }
 
 Selection Binder::wrap(const Selection& selection) {
@@ -193,7 +245,7 @@ Selection Binder::combine(const ast::Query& combined) {
     auto sql = terms.front().sql();
     for (std::size_t i = 1; i < terms.size(); ++i)
         sql += keywords.at(static_cast<std::size_t>(combined.operators[i - 1])) + terms[i].sql();
-    result.rest = fmt::format(" FROM ({}) AS {}{}", sql, alias, ordering(combined.orderBy, result, true));
+    result.rest = fmt::format(" FROM ({}) AS {}{}", sql, alias, orderBySql(sortKeys(combined.orderBy, result, true)));
     result.closed = !combined.orderBy.empty();
     return result;
 }

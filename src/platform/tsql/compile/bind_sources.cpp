@@ -43,7 +43,10 @@ std::string Binder::source(const ast::TableSource& table) {
         bound = rows_ && rows_->item == name ? joinedTarget(*rows_) : named(*name);
         bound.name = name->alias.empty() ? name->name.name : name->alias;
         const auto* catalogue = context_.catalogues.locate(name->name, context_.home);
-        if (name->alias.empty() && catalogue) bound.database = catalogue->name();
+        if (name->alias.empty() && catalogue) {
+            bound.database = catalogue->name();
+            bound.schema = name->name.schema;
+        }
     } else if (const auto* inner = std::get_if<ast::DerivedTable>(&table.node)) {
         auto selection = uncorrelated(*inner->query);
         nameColumns(selection.columns, inner->columns, inner->alias);

@@ -58,6 +58,7 @@ Binder::Target Binder::target(const ast::ObjectName& name) {
     Target target{object, stored(object, alias), alias};
     target.source.name = name.name;
     target.source.database = object->catalogue->name();
+    target.source.schema = name.schema;
     return target;
 }
 
@@ -126,9 +127,12 @@ std::string Binder::rowFilter(const Rows& rows, const ast::Expression* where) {
 std::string Binder::rowLimit(const ast::Expression* top) {
     const Input setting{.kind = Input::Kind::rowLimit};
     const bool limited = guard(setting, Typing::exact).kind != TypeKind::null;
-    if (top && limited) return fmt::format(" LIMIT min({}, {})", topSql(*top), addInput(setting));
-    if (top) return " LIMIT " + topSql(*top);
-    return limited ? " LIMIT " + addInput(setting) : "";
+    if (!top) return limited ? " LIMIT " + addInput(setting) : "";
+    // The TOP of a write sees no columns, not even those of the rows that it writes.
+    Scope none;
+    const ScopedValue noColumns{scope_, &none};
+    const auto count = topCount(*top).sql;
+    return limited ? fmt::format(" LIMIT min({}, {})", count, addInput(setting)) : " LIMIT " + count;
 }
 
 /// Whether the statement could see its own changes, were SQLite to make them row by row.

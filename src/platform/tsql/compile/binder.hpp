@@ -59,6 +59,17 @@ private:
         /// The index in `table` of a column of `source`.
         std::size_t storedColumn(std::string_view name) const;
     };
+    /// An item of ORDER BY: a column of the select list, or a value of its own.
+    struct SortKey {
+        TypedSql value;
+        std::optional<std::size_t> column;
+        bool descending = false;
+    };
+    /// The row count of TOP, and whether it uses an outer query's columns.
+    struct Top {
+        std::string sql;
+        bool correlated = false;
+    };
     /// The rows that a write is about.
     struct Rows {
         const ast::ObjectName* name = nullptr;
@@ -147,8 +158,10 @@ private:
     void expandStar(const ast::AllColumns& star, std::vector<BoundColumn>& columns);
     BoundColumn selected(const ast::SelectedValue& item);
     BoundColumn assignment(const ast::VariableAssignment& assignment);
-    std::string ordering(std::span<const ast::OrderItem> order, const Selection& selection, bool combined);
-    std::string topSql(const ast::Expression& count);
+    std::vector<SortKey> sortKeys(std::span<const ast::OrderItem> order, const Selection& selection, bool combined);
+    static std::string orderBySql(std::span<const SortKey> keys);
+    Top topCount(const ast::Expression& count);
+    Selection sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top);
 
     // bind_writes.cpp
     Target target(const ast::ObjectName& name);

@@ -1,5 +1,6 @@
 #include "platform/tsql/compile/scope.hpp"
 
+#include "platform/tsql/catalogue/catalogue.hpp"
 #include "platform/tsql/catalogue/failures.hpp"
 
 #include <algorithm>
@@ -19,7 +20,11 @@ void Scope::add(Source source) {
 }
 
 bool Source::answersTo(const ast::ObjectName& table) const {
-    return sameText(name, table.name) && (table.database.empty() || sameText(database, table.database));
+    if (!sameText(name, table.name) || !(table.database.empty() || sameText(database, table.database))) return false;
+    // An alias has no schema.
+    const bool sameSchema =
+        sameText(schema, table.schema) || (isDefaultSchema(schema) && isDefaultSchema(table.schema));
+    return table.schema.empty() || (!database.empty() && sameSchema);
 }
 
 BoundColumn Scope::resolve(const ast::ColumnRef& reference) {
@@ -34,8 +39,11 @@ BoundColumn Scope::resolve(const ast::ColumnRef& reference) {
             if (column && found) fail(failure::ambiguousColumn, reference.name);
             if (column) found = column;
         }
-        if (found && scope != this) ++outerColumnUses;
-        if (found) return scope->use(*found);
+        if (found) {
+            // Each query from here to there uses an outer column.
+            for (auto* inner = this; inner != scope; inner = inner->outer) ++inner->outerColumnUses;
+            return scope->use(*found);
+        }
         if (tableSeen) fail(failure::invalidColumn, reference.name);
     }
     if (qualified) fail(failure::unboundIdentifier, displayName(reference.table) + '.' + reference.name);

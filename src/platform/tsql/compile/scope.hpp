@@ -23,8 +23,9 @@ struct Source {
     std::vector<BoundColumn> columns;
     /// As it stands in SQLite's FROM.
     std::string sql;
-    /// Of a table without an alias, which may have a namesake in another database.
+    /// Of a table without an alias, which may have a namesake in another database; the schema as it was named.
     std::string database;
+    std::string schema;
 
     bool answersTo(const ast::ObjectName& table) const;
     const BoundColumn* find(std::string_view column) const;
@@ -49,6 +50,7 @@ struct Scope {
     /// The columns that the output uses outside aggregates and group keys.
     std::vector<std::string> ungrouped;
     int columnUses = 0;
+    /// Of outer queries' columns, here or in a subquery.
     int outerColumnUses = 0;
 
     /// If set, the output's columns and aggregates are collected here and read from a subquery named "hoisted".

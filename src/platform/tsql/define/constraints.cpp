@@ -71,7 +71,7 @@ std::optional<std::string> nullIndexSql(const Object& table, const TableKey& key
     }
     if (tests.empty()) return {};
     return fmt::format("CREATE UNIQUE INDEX {} ON {}({}) WHERE ({}){}",
-                       table.catalogue->qualified(nullIndexName(table, key.name)), quotedName(table.name),
+                       table.catalogue->qualified(nullIndexName(table, key.name)), quotedName(table.storageName()),
                        join(keys, ", "), join(tests, " OR "), filter.empty() ? "" : " AND " + filter);
 }
 
@@ -134,8 +134,8 @@ void Definer::addForeignKey(const Object& table, const ast::Constraint& constrai
     key.onUpdate = declared.onUpdate;
 
     sql.clauses.push_back(fmt::format("FOREIGN KEY({}) REFERENCES {}({}) ON DELETE {} ON UPDATE {}",
-                                      quotedList(key.columns), quotedName(parent->name), quotedList(referenced),
-                                      actionSql(key.onDelete, constraint.position),
+                                      quotedList(key.columns), quotedName(parent->storageName()),
+                                      quotedList(referenced), actionSql(key.onDelete, constraint.position),
                                       actionSql(key.onUpdate, constraint.position)));
     sql.violations.emplace_back(key, orphanQuery(table, key.columns, *parent, referenced));
     table.catalogue->addKey(table.id, key);
@@ -160,7 +160,7 @@ void Definer::extendTable(const Object& table, const ConstraintSql& sql) {
     const auto edit = fmt::format("UPDATE {}.sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) || {} "
                                   "WHERE type = 'table' AND name = {}",
                                   table.catalogue->schema(), literalSql(", " + join(sql.clauses, ", ") + ')'),
-                                  literalSql(table.name));
+                                  literalSql(table.storageName()));
     handle().execute("PRAGMA writable_schema=ON");
     const ScopeExit protect{
         [&] { sqlite3_exec(handle().native(), "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr); }};
@@ -200,8 +200,9 @@ void Definer::createIndex(const Object& table, const TableKey& key, std::span<co
     for (const auto& column : columns) keys.push_back(quotedName(column.name) + (column.descending ? " DESC" : ""));
     try {
         handle().execute(fmt::format("CREATE {}INDEX {} ON {}({}){}", key.isUnique() ? "UNIQUE " : "",
-                                     table.catalogue->qualified(indexName(table, key.name)), quotedName(table.name),
-                                     join(keys, ", "), filter.empty() ? "" : " WHERE " + filter));
+                                     table.catalogue->qualified(indexName(table, key.name)),
+                                     quotedName(table.storageName()), join(keys, ", "),
+                                     filter.empty() ? "" : " WHERE " + filter));
         if (const auto second = nullIndexSql(table, key, filter); second && key.isUnique()) handle().execute(*second);
     } catch (const SqliteError& error) {
         if (error.kind() != SqliteError::Kind::unique) throw;

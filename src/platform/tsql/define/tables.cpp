@@ -39,7 +39,7 @@ void restartIdentity(const Object& table) {
     if (!column) return;
     const auto& identity = *table.columns[*column].identity;
     const auto sequence = table.catalogue->schema() + ".sqlite_sequence";
-    const auto name = literalSql(table.name);
+    const auto name = literalSql(table.storageName());
     auto& handle = table.catalogue->handle();
     handle.execute(fmt::format("DELETE FROM {} WHERE name = {}", sequence, name));
     handle.execute(fmt::format("INSERT INTO {} VALUES({}, {})", sequence, name, identity.seed - identity.step));

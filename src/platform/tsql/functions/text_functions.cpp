@@ -72,16 +72,21 @@ Value replace(Args args) {
         const auto end = pattern.empty() ? std::nullopt : endOfMatch(text, offset, pattern);
         nextWeight(text, offset);
         result += end ? args.text(2) : text.substr(start, offset - start);
+        requireRoom(result.size());
         offset = end.value_or(offset);
     }
     return result;
 }
 
-Value repeated(std::string_view text, int times) {
+/// Only a text of MAX can grow beyond 8000 characters.
+Value repeated(std::string_view text, int times, bool unlimited) {
     if (times < 0) return {};
-    const int fitting = text.empty() ? 0 : std::max(maxSize / textLength(text), 1);
+    const int fitting = text.empty() ? 0 : unlimited ? times : std::max(maxSize / textLength(text), 1);
+    const auto count = static_cast<std::size_t>(std::min(times, fitting));
+    requireRoom(text.size() * count);
     std::string result;
-    for (int done = 0; done < std::min(times, fitting); ++done) result += text;
+    result.reserve(text.size() * count);
+    for (std::size_t done = 0; done < count; ++done) result += text;
     return result;
 }
 
@@ -155,8 +160,9 @@ constexpr Builtin functions[] = {
     {"PATINDEX", "tt", gives<intType>, [](Args a) { return whole(patternPosition(a.text(1), a.text(0))); }},
     {"REPLACE", "ttt", longText, replace},
     {"STUFF", "tiit", longText, stuff},
-    {"REPLICATE", "ti", longText, [](Args a) { return repeated(a.text(0), a.count(1)); }},
-    {"SPACE", "i", longText, [](Args a) { return repeated(" ", a.count(0)); }},
+    {"REPLICATE", "ti", longText,
+     [](Args a) { return repeated(a.text(0), a.count(1), resultType(a).size == SqlType::unlimited); }},
+    {"SPACE", "i", longText, [](Args a) { return repeated(" ", a.count(0), false); }},
     {"STR", "f|ii", longText, str},
     {"ASCII", "t", gives<intType>, ascii},
     {"CHAR", "i", gives<varCharType(1)>, character},

@@ -26,10 +26,10 @@ void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* da
 
 void record(Changes& changes, sqlite3* database, WriteKind kind, std::string_view table, std::int64_t rowId) {
     const auto& write = changes.write;
-    if (write.check && kind == write.kind && table == write.table->name) changes.rowIds.push_back(rowId);
+    if (write.check && kind == write.kind && table == write.table->storageName()) changes.rowIds.push_back(rowId);
     for (std::size_t i = 0; i < write.firings.size(); ++i) {
         const auto& firing = write.firings[i];
-        if (firing.kind != kind || firing.table->name != table) continue;
+        if (firing.kind != kind || firing.table->storageName() != table) continue;
         if (kind != WriteKind::remove) append(changes.rows[i].inserted, firing, database, sqlite3_preupdate_new);
         if (kind != WriteKind::insert) append(changes.rows[i].deleted, firing, database, sqlite3_preupdate_old);
     }

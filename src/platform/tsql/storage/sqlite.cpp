@@ -1,6 +1,7 @@
 #include "platform/tsql/storage/sqlite.hpp"
 
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/sql_type.hpp"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -35,6 +36,7 @@ constexpr Meaning meanings[] = {
     {SQLITE_NOTADB, {"HY000", 824}, "The database file is damaged"},
     {SQLITE_CANTOPEN, {"42000", 5120}, "Unable to open the database file"},
     {SQLITE_READONLY, {"42000", 3906}, "The database is read-only"},
+    {SQLITE_TOOBIG, {"42000", 7119}, "Attempting to grow LOB beyond maximum allowed size"},
 };
 constexpr Meaning otherMeaning{SQLITE_ERROR, {"42000", 8624}, "The embedded engine cannot run the statement"};
 
@@ -65,6 +67,7 @@ SqliteHandle openSqlite(const std::string& file) {
     if (status != SQLITE_OK) throw SqliteError::last(opened);
 
     sqlite3_busy_timeout(opened, busyMilliseconds);
+    sqlite3_limit(opened, SQLITE_LIMIT_LENGTH, SqlType::longestValue);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
     // A misspelt quoted name must be an error, not a text.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/tsql/syntax/shape.hpp"
 
+#include "platform/base/utf8.hpp"
 #include "platform/db/error.hpp"
 #include "platform/tsql/syntax/numerals.hpp"
 
@@ -36,6 +37,13 @@ constexpr auto byteClasses = [] {
     }
     return classes;
 }();
+
+/// Without a branch for each byte, as most literals are.
+bool isAscii(std::string_view text) {
+    unsigned bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
 
 class ShapeScanner {
 public:
@@ -84,6 +92,8 @@ private:
         if (quoted.end == unclosed) return copyOpaque(batch_.size());
         const auto kind = followsLoneN() ? LiteralKind::national : LiteralKind::text;
         const std::string_view text{batch_.data() + offset_ + 1, quoted.end - offset_ - 2};
+        // Left in the key, so that the lexer sees it and refuses it.
+        if (!isAscii(text) && !utf8::isValid(text)) return copyOpaque(quoted.end);
         offset_ = quoted.end;
         lift({kind, quoted.doubled, text});
     }

@@ -110,7 +110,13 @@ DateTime calculateDate(Arithmetic operation, DateTime left, DateTime right, SqlT
     return fitDateTime(left.milliseconds() + (operation == Arithmetic::add ? span : -span), type);
 }
 
+std::string joined(const std::string& left, const std::string& right) {
+    requireRoom(left.size() + right.size());
+    return left + right;
+}
+
 Bytes joined(Bytes left, const Bytes& right) {
+    requireRoom(left.size() + right.size());
     left.insert(left.end(), right.begin(), right.end());
     return left;
 }
@@ -139,7 +145,7 @@ OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right)
 db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result) {
     if (db::isNull(left) || db::isNull(right)) return {};
     switch (result.family()) {
-    case Family::text: return std::get<std::string>(left) + std::get<std::string>(right);
+    case Family::text: return joined(std::get<std::string>(left), std::get<std::string>(right));
     case Family::binary: return joined(std::get<Bytes>(left), std::get<Bytes>(right));
     case Family::dateTime: return calculateDate(operation, std::get<DateTime>(left), std::get<DateTime>(right), result);
     case Family::floating: return fitNumber(calculateFloat(operation, numberOf(left), numberOf(right)), result);

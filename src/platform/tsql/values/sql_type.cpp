@@ -136,6 +136,13 @@ std::optional<SqlType> findType(std::string_view name, std::optional<int> size, 
     throw serverError(sizeNotAllowed, fmt::format("Cannot specify a column width on data type {}.", traits.name));
 }
 
+void requireRoom(std::size_t bytes) {
+    constexpr ErrorCode tooLarge{"42000", 7119};
+    if (bytes > SqlType::longestValue)
+        throw serverError(tooLarge, fmt::format("Attempting to grow LOB beyond maximum allowed size of {} bytes.",
+                                                SqlType::longestValue));
+}
+
 SqlType typeOf(const db::Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value))
         return std::in_range<std::int32_t>(*whole) ? intType : bigIntType;

@@ -47,6 +47,8 @@ enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, t
 struct SqlType {
     /// The size of VARCHAR(MAX) and its kin.
     static constexpr int unlimited = -1;
+    /// The bytes that such a value may hold, so that no statement uses up the memory.
+    static constexpr int longestValue = 100'000'000;
     static constexpr int maxPrecision = 38;
 
     TypeKind kind = TypeKind::null;
@@ -98,6 +100,8 @@ std::optional<SqlType> findType(std::string_view name, std::optional<int> size =
                                 TypeUse use = TypeUse::declaration);
 /// The type that a parameter's value brings with it.
 SqlType typeOf(const db::Value& value);
+/// Before a text or binary value of that many bytes is made.
+void requireRoom(std::size_t bytes);
 /// The type that holds both, as for a comparison, CASE, COALESCE or UNION.
 SqlType commonType(SqlType a, SqlType b);
 /// An integer or money type as the decimal that holds it.

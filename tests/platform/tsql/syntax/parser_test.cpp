@@ -78,6 +78,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"CREATE UNIQUE INDEX I ON T(A) WITH (IGNORE_DUP_KEY = ON)", "The option IGNORE_DUP_KEY"},
         {"ALTER TABLE T DROP COLUMN A", "ALTER TABLE with DROP"},
         {"CREATE SEQUENCE S", "CREATE SEQUENCE"},
+        {"SELECT N'\xC3'", "A text that is not UTF-8"},
     };
     for (const auto& [batch, construct] : cases)
         EXPECT_THAT(failureOf(batch).text, testing::StartsWith(std::string{construct} + " is not supported (line 1"));

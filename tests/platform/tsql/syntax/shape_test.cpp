@@ -39,9 +39,10 @@ TEST(Shape, KeyIgnoresValuesButNotKinds) {
     EXPECT_EQ(key("VALUES (1,'a',2.5)"), key("VALUES (-2147483647,'it''s',-0.125)"));
 
     const std::pair<std::string_view, std::string_view> different[] = {
-        {"x=1", "x=1.0"},    {"x=1", "x=2147483648"}, {"x=1.0", "x=1E0"}, {"x=1", "x='1'"},
-        {"x='a'", "x=N'a'"}, {"a -1", "a 1"},         {"T1", "T2"},       {"[1]", "[2]"},
-        {"x='a'", "x='a"},   {"x=1", "x=\0\0"sv},     {"x=1", "x=- 1"},   {"a --=\n-1", "a --=\n1"}};
+        {"x=1", "x=1.0"},     {"x=1", "x=2147483648"}, {"x=1.0", "x=1E0"}, {"x=1", "x='1'"},
+        {"x='a'", "x=N'a'"},  {"a -1", "a 1"},         {"T1", "T2"},       {"[1]", "[2]"},
+        {"x='a'", "x='a"},    {"x=1", "x=\0\0"sv},     {"x=1", "x=- 1"},   {"a --=\n-1", "a --=\n1"},
+        {"x='a'", "x='\xFF'"}};
     for (const auto& [first, second] : different) EXPECT_NE(key(first), key(second)) << first << " and " << second;
 }
 

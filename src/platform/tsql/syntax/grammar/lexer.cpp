@@ -1,5 +1,6 @@
 #include "platform/tsql/syntax/grammar/lexer.hpp"
 
+#include "platform/base/utf8.hpp"
 #include "platform/tsql/syntax/errors.hpp"
 #include "platform/tsql/syntax/grammar/error_numbers.hpp"
 #include "platform/tsql/syntax/numerals.hpp"
@@ -88,9 +89,12 @@ private:
         return quoted;
     }
 
+    /// Every width and cut of a text counts its characters, which a text that is not UTF-8 does not have.
     void readText(LiteralKind kind, std::size_t quote) {
         const auto quoted = closedQuote(quote);
-        addLiteral({kind, quoted.doubled, batch_.substr(quote + 1, quoted.end - quote - 2)}, quoted.end);
+        const auto text = batch_.substr(quote + 1, quoted.end - quote - 2);
+        if (!utf8::isValid(text)) failUnsupported(position_, "A text that is not UTF-8");
+        addLiteral({kind, quoted.doubled, text}, quoted.end);
     }
 
     void readNumberToken() {

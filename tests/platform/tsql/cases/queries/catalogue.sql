@@ -37,3 +37,21 @@ DROP PROCEDURE NOPE
 DROP TABLE IF EXISTS NOPE DROP VIEW V DROP PROC P DROP TABLE T, NOTES
 SELECT COUNT(*) FROM SYSOBJECTS WHERE NAME IN ('T', 'V', 'P', 'NOTES')
 --> 0
+
+-- The storage's own names are free for tables.
+CREATE TABLE sqlite_x (A INT IDENTITY PRIMARY KEY, B INT CONSTRAINT K UNIQUE)
+CREATE TABLE [$objects] (A INT REFERENCES sqlite_x (A), N INT)
+CREATE INDEX I ON [$objects] (A)
+GO
+CREATE TRIGGER R ON [$objects] AFTER INSERT AS UPDATE sqlite_x SET B = B + (SELECT SUM(N) FROM inserted)
+GO
+INSERT sqlite_x (B) VALUES (5) INSERT [$objects] VALUES (1, 2) SELECT * INTO sqlite_y FROM [$objects]
+SELECT X.A, X.B, Y.N FROM sqlite_x X JOIN SQLITE_Y Y ON Y.A = X.A
+--> 1 | 7 | 2
+INSERT sqlite_x (B) VALUES (7)
+--> error 2627 constraint 'K'
+INSERT [$objects] VALUES (2, 0)
+--> error 547
+DROP TABLE [$objects] TRUNCATE TABLE sqlite_x INSERT sqlite_x (B) VALUES (5)
+SELECT A FROM sqlite_x
+--> 1

@@ -21,6 +21,10 @@ SELECT KOD FROM T, KAVRIN..KUR
 --> error 209 Ambiguous column name 'KOD'
 SELECT T.N FROM T A
 --> error 4104
+SELECT ZZ.T.N FROM T
+--> error 4104
+SELECT N FROM T A WHERE dbo.A.N = 2
+--> error 4104
 -- A quoted name that is no column is never a text.
 SELECT "NOPE" FROM T
 --> error 207

@@ -10,6 +10,11 @@ SELECT LEFT('a', -1)
 --> error 537
 SELECT LEN('a', 'b')
 --> error 174
+-- Only a text of MAX grows beyond 8000 characters.
+SELECT DATALENGTH(REPLICATE(CAST('x' AS VARCHAR(MAX)), 9000)), DATALENGTH(REPLICATE('x', 9000))
+--> 9000 | 8000
+SELECT REPLICATE(CAST('ab' AS VARCHAR(MAX)), 1500000000)
+--> error 7119
 
 SELECT ISNULL(NULL, 1), ISNULL(CAST(NULL AS VARCHAR(2)), 'abc'), COALESCE(NULL, 1, 2.5), NULLIF('a', 'A '), NULLIF(1, 2)
 --> 1 | 'ab' | 1.0 | NULL | 1
