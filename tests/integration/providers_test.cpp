@@ -4,6 +4,7 @@
 #include "integration/providers/legacy.hpp"
 #include "root/session/operation_type.hpp"
 #include "support/books/books.hpp"
+#include "support/faults/statement_faults.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -101,18 +102,16 @@ TEST_P(EveryProvider, TheSecondHalfOfADocumentKeepsTheFirst) {
 TEST_P(EveryProvider, AFailureOfAnyStatementLeavesNothingAndIsNotReplayed) {
     post("A", sale(1));
     const auto posting = provider();
-    for (int failing = 1;; ++failing) {
-        int count = 0;
-        current->connections().setTrace([&](std::string_view statement) {
-            if (statement.size() > 12 && ++count == failing) throw Exception{"disk full"};
-        });
-        const auto error = write(*posting, "B", sale(2));
-        current->connections().setTrace({});
-        if (count < failing) break;
-        EXPECT_THAT(error, HasSubstr("disk full"));
+    std::string error;
+    StatementFaults faults{demo, current->connections(), {"TBLMUHFIS", "TBLMUHMAS", "TBLMUHAGEC"}};
+    faults.whenRefused = [&] {
+        EXPECT_THAT(error, HasSubstr(StatementFaults::failure));
         EXPECT_EQ(write(*posting, "B", {}), "");
-        EXPECT_EQ(standing(), "A|120|1; A|600|-1") << failing;
-    }
+    };
+    faults.untilDone([&] {
+        error = write(*posting, "B", sale(2));
+        return error.empty();
+    });
     EXPECT_EQ(standing(), "A|120|1; A|600|-1; B|120|2; B|600|-2");
 }
 
