@@ -170,5 +170,30 @@ TEST_P(EveryStatement, FailsAndLeavesTheBooksOrIsDoneWhole) {
     });
 }
 
+// Where a look-up stands between a paper and an account of another currency, failing it must not let the paper by.
+TEST(FailedLookUps, StopASlipThatWouldGiveAPaperInAnotherCurrency) {
+    Story story{"cheques"};
+    ASSERT_TRUE(story.run(R"(Db.Run "UPDATE TBLCASABIT SET DOVIZLIMI = 'E', DOVIZ_TIPI = 1 WHERE CARI_KOD = 'S001'" : )"
+                          R"(Db.Run "UPDATE MCEKPAR SET SC_CARIDETAY = 'E'" : )"
+                          R"(Set sirket = Login() : NewSlip csMCEK : Take "M001", 1000, 10 : paper.DOVTIP = 2 : )"
+                          R"(paper.DOVTUT = 25 : Save ektCekSenAlma : NewSlip csMCEK : Give paper.SC_NO, "S001")"));
+    const auto papersAndMovements = [&] {
+        return std::pair{story.company().rows("SELECT * FROM TBLMCEK"), story.company().rows("SELECT * FROM TBLCAHAR")};
+    };
+    const auto before = papersAndMovements();
+    EXPECT_THROW(story.done("slip.EvraklariKaydet(ektCekSenVerme)"), Exception);
+
+    bool failed = false;
+    story.connections("sirket").setTrace([&](std::string_view statement) {
+        if (failed || !statement.starts_with("SELECT CARI_TIP, DOVIZ_TIPI FROM CASABIT")) return;
+        failed = true;
+        throw db::Error{db::Diagnostic{.text = test::StatementFaults::failure}};
+    });
+    EXPECT_THROW(story.done("slip.EvraklariKaydet(ektCekSenVerme)"), Exception);
+    story.connections("sirket").setTrace({});
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(papersAndMovements(), before);
+}
+
 } // namespace
 } // namespace talvoren
