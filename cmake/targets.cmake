@@ -57,6 +57,22 @@ function(talvoren_tests name)
     endif()
 endfunction()
 
+# talvoren_soak(NAME FILTER SHARDS)
+# The tests of NAME_tests that match FILTER once more, at their full length (TALVOREN_SOAK), in SHARDS parts that may
+# run side by side. Only the soak preset (`ctest -C soak -L soak`) runs them.
+function(talvoren_soak name filter shards)
+    if(NOT TALVOREN_TESTS)
+        return()
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.soak.${shard} CONFIGURATIONS soak
+            COMMAND ${name}_tests "--gtest_filter=${filter}" WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+        set_tests_properties(${name}.soak.${shard} PROPERTIES LABELS soak TIMEOUT 3600
+            ENVIRONMENT "TALVOREN_SOAK=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+endfunction()
+
 # talvoren_benchmark(NAME targets...): the program NAME_bench from NAME_bench.cpp.
 function(talvoren_benchmark name)
     add_executable(${name}_bench ${name}_bench.cpp)

@@ -4,6 +4,7 @@
 #include "integration/providers/legacy.hpp"
 #include "root/session/operation_type.hpp"
 #include "support/books/books.hpp"
+#include "support/faults/statement_faults.hpp"
 
 namespace talvoren::test {
 namespace {

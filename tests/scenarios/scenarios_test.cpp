@@ -1,67 +1,11 @@
-#include "platform/automation/binding.hpp"
-#include "platform/base/clock.hpp"
 #include "server/library.hpp"
-#include "support/books/books.hpp"
+#include "stage.hpp"
 #include "support/script/script_runner.hpp"
-
-#include <gmock/gmock.h>
 
 namespace talvoren {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// What a scenario knows as Db.
-class Stage : public Object {
-public:
-    const Class& objectClass() const override {
-        static const Class table =
-            Class::of<Stage>("IStage")
-                .method(
-                    "Run", [](Stage& self, std::string_view text) { self.company_.execute(text); }, "Sql", "")
-                .method(
-                    "Row", [](Stage& self, std::string_view text) { return self.company_.row(text); }, "Sql", "")
-                .method(
-                    "Rows", [](Stage& self, std::string_view text) { return join(self.company_.rows(text), "; "); },
-                    "Sql", "")
-                .method(
-                    "AddSample", [](Stage& self) { self.company_.addSample(); }, "")
-                .method("Setting", &Stage::setSetting, "Key, Name, Value", "")
-                .property(
-                    "Clock", nullptr, [](Stage& self, DateTime time) { self.clock_.set(time); }, "")
-                .method("CheckBooks", &Stage::checkBooks, "")
-                .method("Collect", &Stage::collect, "SozKodu, Tutar, TaksitSayisi, KartNo", "")
-                .method(
-                    "HizliTahsilatFormuAc",
-                    [](Stage& self, const Variant&, const Variant&, const Variant&) {
-                        return self.collected_.empty() ? Variant{} : Variant::list(std::exchange(self.collected_, {}));
-                    },
-                    "CariKodu, FaturaNo, Tutar", "")
-                .build();
-        return table;
-    }
-
-    void checkBooks() { EXPECT_THAT(test::faultsInBooks(company_), testing::IsEmpty()); }
-
-private:
-    void setSetting(std::string_view key, std::string_view name, const Variant& value) {
-        using Value = Settings::Value;
-        company_.setSetting(key, name,
-                            value.type() == VarType::Boolean ? Value{value.toBool()}
-                            : value.isInteger()              ? Value{value.toInt64()}
-                                                             : Value{value.toText()});
-    }
-
-    /// For the cashier to hand to the next save of a cash sale.
-    void collect(std::string_view SozKodu, double Tutar, std::optional<std::int32_t> TaksitSayisi,
-                 std::optional<std::string> KartNo) {
-        collected_.push_back(Variant::list({SozKodu, Tutar, TaksitSayisi.value_or(0), KartNo.value_or("")}));
-    }
-
-    test::TestCompany company_;
-    std::vector<Variant> collected_;
-    FixedClock clock_{DateTime::of(2026, 6, 15, {10})};
-};
 
 void runScenario(const fs::path& file) {
     const auto stage = makeObject<Stage>();

@@ -23,6 +23,10 @@ public:
     static constexpr int none = -1;
 
     TRecordTree() = default;
+    /// With the same indexes, empty slots among them.
+    TRecordTree(const TRecordTree& other) : current_{other.current_} {
+        for (const auto* slot : other.nodes_) nodes_.push_back(slot ? &*tree_.emplace(*slot) : nullptr);
+    }
     TRecordTree(TRecordTree&& other) noexcept { swap(other); }
     TRecordTree& operator=(TRecordTree other) noexcept {
         swap(other);

@@ -36,6 +36,17 @@ TGnlUst newHeader(const TGnlFat& document) {
     return header;
 }
 
+std::vector<std::pair<LineId, TGnlKalem>> copiesOf(const LineSequence& lines) {
+    std::vector<std::pair<LineId, TGnlKalem>> copies;
+    for (const auto& line : lines) copies.emplace_back(line.id(), line);
+    return copies;
+}
+
+void putBack(LineSequence& lines, const std::vector<std::pair<LineId, TGnlKalem>>& copies) {
+    lines.clear();
+    for (const auto& [id, line] : copies) lines.append(line, id);
+}
+
 } // namespace
 
 TGnlFat::TGnlFat(THataForm& collector, DocumentKind kind, const TFatuPrm& parameters, const EngineSetup& setup)
@@ -57,6 +68,36 @@ TGnlFat::TGnlFat(THataForm& collector, DocumentKind kind, const TFatuPrm& parame
 }
 
 TGnlFat::~TGnlFat() = default;
+
+DocumentState TGnlFat::state() const {
+    return {.Ust = Ust,
+            .EskiUst = EskiUst,
+            .FatuEk = FatuEk,
+            .Liste = copiesOf(Kalemler.Liste),
+            .EskiListe = copiesOf(Kalemler.EskiListe),
+            .Secenekler = Secenekler,
+            .work = work,
+            .TblKullan = TblKullan,
+            .VadeAgaci = VadeAgaci,
+            .TevkifatAgaci = TevkifatAgaci,
+            .KdvIstisnaAgaci = KdvIstisnaAgaci,
+            .CariListesi = CariListesi};
+}
+
+void TGnlFat::restore(const DocumentState& kept) {
+    Ust = kept.Ust;
+    EskiUst = kept.EskiUst;
+    FatuEk = kept.FatuEk;
+    putBack(Kalemler.Liste, kept.Liste);
+    putBack(Kalemler.EskiListe, kept.EskiListe);
+    Secenekler = kept.Secenekler;
+    work = kept.work;
+    TblKullan = kept.TblKullan;
+    VadeAgaci = kept.VadeAgaci;
+    TevkifatAgaci = kept.TevkifatAgaci;
+    KdvIstisnaAgaci = kept.KdvIstisnaAgaci;
+    CariListesi = kept.CariListesi;
+}
 
 void TGnlFat::BelgeyiSifirla() {
     Ust = newHeader(*this);

@@ -88,6 +88,22 @@ struct EngineSetup {
     bool SpYok = false;                 ///< It only reads or prints, and posts nothing.
 };
 
+/// What BelgeyiSifirla clears, kept so that an operation that fails after it has changed the document can put it back.
+struct DocumentState {
+    TGnlUst Ust;
+    TGnlUst EskiUst;
+    FatuEkKaydi FatuEk;
+    /// With the ids that views find them by.
+    std::vector<std::pair<LineId, TGnlKalem>> Liste, EskiListe;
+    DocumentOptions Secenekler;
+    DocumentWork work;
+    bool TblKullan = false;
+    TRecordTree<Instalment> VadeAgaci;
+    TRecordTree<Withholding> TevkifatAgaci;
+    std::optional<TRecordTree<VatExemptionGroup>> KdvIstisnaAgaci;
+    std::optional<std::vector<std::int32_t>> CariListesi;
+};
+
 /// One open document of any kind: its state, and the questions that this alone answers. The jobs (loading, totals,
 /// saving, posting, converting, deleting) are functions of their own folders that take the engine.
 ///
@@ -102,6 +118,9 @@ public:
 
     /// Makes it an empty new document of BelgeTipi.
     void BelgeyiSifirla();
+    DocumentState state() const;
+    /// The lines come back under their ids, so that their views find them again.
+    void restore(const DocumentState& kept);
 
     THataForm& HataForm;
     const DocumentKind BelgeTipi; ///< The kind that it was made for; a load or conversion may change Ust.Tip.

@@ -98,14 +98,10 @@ std::optional<AccountCurrency> CariDovizBilgisiAl(std::string_view code) {
 
 std::optional<AccountKind> CariTipDovizAl(std::string_view code) {
     if (code.empty()) return std::nullopt;
-    try {
-        TXQuery account;
-        if (!account.OpenSQL(sql("select cari_tip, doviz_tipi from casabit where cari_kod = {}", code)))
-            return AccountKind{};
-        return AccountKind{partyOf(account["CARI_TIP"].AsChar('D')), currencyOf(account)};
-    } catch (const EDatabaseError&) {
-        return std::nullopt;
-    }
+    TXQuery account;
+    if (!account.OpenSQL(sql("select cari_tip, doviz_tipi from casabit where cari_kod = {}", code)))
+        return AccountKind{};
+    return AccountKind{partyOf(account["CARI_TIP"].AsChar('D')), currencyOf(account)};
 }
 
 bool OzelHesapKapat(const std::string& account, bool debitSide, std::span<const std::int32_t> movements, int number) {

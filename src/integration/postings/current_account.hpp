@@ -74,7 +74,8 @@ struct AccountKind {
     char CariTip = ' '; ///< 'A' a customer, 'S' a supplier, 'D' another; blank for an unknown account.
     std::uint8_t DovizTipi = 0;
 };
-/// Nothing for an empty code, and when the account cannot be read.
+/// Nothing for an empty code. A failed read raises: taken for an account without a currency, it would let papers of
+/// another currency onto the account.
 std::optional<AccountKind> CariTipDovizAl(std::string_view code);
 
 /// Closes movements, given by their numbers, against the account's open ones. False when that was not done.

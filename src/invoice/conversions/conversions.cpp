@@ -147,9 +147,11 @@ void Irsaliye2Fatura(TFatura& note, TFatura& objFatura) {
     auto transaction = note.beginTransaction();
     requireUnbilled(note);
     note.requireSuccess(IrsaliyeFaturaya(*engine, request, &numbers));
+    auto held = note.holdDocument();
     note.load(request.kind, engine->Ust.FATIRS_NO, engine->Ust.CARI_KODU);
     if (note.SonNumaraYazilsin()) SonNumaraKaydet(note);
     transaction.commit();
+    held.dismiss();
     wanted.FATIRS_NO = engine->Ust.FATIRS_NO;
 }
 
@@ -185,8 +187,10 @@ void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDus
         const auto copy = readPending(source, source.kind(), request.number, request.account);
         copy->Secenekler.set(DocumentOption::noNotice, !source.EPostaGonderilsin());
         totalAndSave(source, *copy, numbers);
+        auto held = source.holdDocument();
         source.load(source.kind(), request.number, request.account);
         transaction.commit();
+        held.dismiss();
     });
 }
 

@@ -12,9 +12,11 @@ void changeKey(TFatura& invoice, KeyChange change) {
     TFaturaDocNumber numbers{invoice.collector()};
     auto transaction = invoice.beginTransaction();
     change.transaction = FlowTransaction::none;
+    auto held = invoice.holdDocument();
     invoice.requireSuccess(KodNumaraDegistir(invoice.document(), change, &numbers));
     invoice.load(invoice.kind(), change.number, change.account);
     transaction.commit();
+    held.dismiss();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "invoice/object/kinds.hpp"
 #include "invoice/pricing/conditions.hpp"
 #include "invoice/serials/serial_list.hpp"
+#include "platform/base/scope.hpp"
 #include "root/objects/data.hpp"
 
 namespace talvoren {
@@ -57,6 +58,9 @@ public:
     void OkuKalem();
     /// Takes up a stored document whole, as an operation has just left it.
     void load(DocumentKind kind, const std::string& number, const std::string& account);
+    /// Gives the object back what it holds now when the scope ends, unless dismissed. An operation that takes up
+    /// another document in its place dismisses it once that document is committed.
+    [[nodiscard]] ScopeExit<std::function<void()>> holdDocument();
 
     // lines.cpp
     Ref<TFatUst> Ust();

@@ -29,6 +29,15 @@ void TFatura::load(DocumentKind kind, const std::string& number, const std::stri
     readLines();
 }
 
+ScopeExit<std::function<void()>> TFatura::holdDocument() {
+    return ScopeExit<std::function<void()>>{
+        [this, kept = document_->state(), keptSerials = serials, keptSplit = dueDateSplit] {
+            document_->restore(kept);
+            serials = keptSerials;
+            dueDateSplit = keptSplit;
+        }};
+}
+
 bool TFatura::readHeader(DocumentKind kind, const std::string& number, const std::string& account) {
     const bool sendsNotices = EPostaGonderilsin();
     const bool recordsNumbers = SonNumaraYazilsin();

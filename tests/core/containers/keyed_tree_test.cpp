@@ -62,6 +62,21 @@ TEST(KeyedTree, KeepsIndexesOverDeletionUntilItIsReorganized) {
     EXPECT_THAT(walked(tree), ElementsAre("A=first", "C=first"));
 }
 
+TEST(KeyedTree, ACopyKeepsTheIndexesAndTheOrderOfEqualKeys) {
+    TBinaryTree tree;
+    for (const auto* key : {"B", "A", "C"}) tree.Add(key, "first");
+    tree.AddRecord("A", "second");
+    tree.Delete(2);
+    tree.Locate("B");
+
+    auto copy = tree;
+    tree.Records(0) = "changed";
+    EXPECT_EQ(copy.CurrentIndex(), 0);
+    EXPECT_THROW(copy.Records(2), EListError);
+    EXPECT_EQ(copy.Records(3), "second");
+    EXPECT_THAT(walked(copy), ElementsAre("A=first", "A=second", "B=first"));
+}
+
 TEST(KeyedTree, RecordsStayInPlaceUnderAscendingKeysAndAMove) {
     TRecordTree<int> tree;
     const int* first = &tree.Add("", -1);

@@ -5,7 +5,7 @@
 #include "documents/save/header_save.hpp"
 #include "documents/save/save.hpp"
 #include "documents/totals/totals.hpp"
-#include "platform/base/scope.hpp"
+#include "support/faults/statement_faults.hpp"
 
 #include <fmt/core.h>
 
@@ -103,6 +103,9 @@ bool savesPending(TestDocument& pending, TFaturaDocNumber* numbers, bool fromOrd
     throw Exception{pending.complaints()};
 }
 
+const char* const tablesOfFlows[]{"TBLFATUIRS", "TBLSIPAMAS", "TBLSTHAR",  "TBLSIPATRA", "TBLSTOKPH",   "TBLCAHAR",
+                                  "TBLKASA",    "TBLMUHFIS",  "TBLMUHMAS", "TBLFATUEK",  "TBLSSATIRAC", "FATUVADE"};
+
 } // namespace
 
 std::string number(int serial) {
@@ -179,36 +182,17 @@ Rows Flows::headers(const std::string& table) {
 
 Rows Flows::everything() {
     Rows all;
-    for (const auto* table : {"TBLFATUIRS", "TBLSIPAMAS", "TBLSTHAR", "TBLSIPATRA", "TBLSTOKPH", "TBLCAHAR", "TBLKASA",
-                              "TBLMUHFIS", "TBLFATUEK", "TBLSSATIRAC", "FATUVADE"})
+    for (const auto& table : tablesOfFlows)
         std::ranges::move(demo.rows(fmt::format("SELECT * FROM {}", table)), std::back_inserter(all));
     return all;
 }
 
 void Flows::expectAllOrNothing(const std::function<bool()>& action) {
-    const auto before = everything();
-    auto& connections = session().connections();
-    const ScopeExit untraced{[&] { connections.setTrace({}); }};
-    for (int doomed = 1;; ++doomed) {
-        int writes = 0;
-        std::string failed;
-        connections.setTrace([&](std::string_view statement) {
-            // The numbering recovers from its own failures.
-            const bool counts = std::ranges::any_of(std::array{"INSERT", "UPDATE", "DELETE", "EXEC"},
-                                                    [&](const char* verb) { return contains(statement, verb); }) &&
-                                !contains(statement, "TBLFATUNO") && !contains(statement, "TBLDOCNUMBER");
-            if (!counts || ++writes != doomed) return;
-            failed = statement;
-            throw db::Error{db::Diagnostic{.text = "Disk full"}};
-        });
-        const bool succeeded = action();
-        if (failed.empty()) {
-            EXPECT_TRUE(succeeded && doomed > 5);
-            return;
-        }
-        ASSERT_FALSE(succeeded) << failed;
-        ASSERT_EQ(everything(), before) << failed;
-    }
+    StatementFaults faults{demo, session().connections(), {std::begin(tablesOfFlows), std::end(tablesOfFlows)}};
+    // The last number of a series is kept on a connection of its own, and a flow goes on without it.
+    faults.spared = [](std::string_view statement) { return contains(statement, "TBLFATUNO"); };
+    faults.untilDone(action);
+    EXPECT_GT(faults.statements(), 5);
 }
 
 } // namespace talvoren::test

@@ -58,7 +58,10 @@ TEST_F(ChangingKeys, ACashSaleIsInTheBoxUnderItsNewNumberAlone) {
     TestDocument invoice{salesInvoice, "M001"};
     invoice->Ust.TIPI = ft_Kapali;
     ASSERT_TRUE(savesUsual(invoice));
-    expectAllOrNothing([&] { return bool{changesKey(invoice, {.number = "7", .account = "M001"})}; });
+    expectAllOrNothing([&] {
+        TFaturaDocNumber numbers{invoice->HataForm};
+        return KodNumaraDegistir(*invoice, {.number = "7", .account = "M001"}, &numbers);
+    });
     EXPECT_THAT(invoice.complaints(), HasSubstr("7 -> 000000000000007"));
     EXPECT_THAT(demo.rows("SELECT CAST(FISNO AS INT), IO, TUTAR, GECERLI FROM TBLKASA ORDER BY SIRA"),
                 ElementsAre("1|G|360|H", "1|C|360|H", "7|G|360|E"));

@@ -4,6 +4,7 @@
 #include "documents/save/header_save.hpp"
 #include "documents/save/saving.hpp"
 #include "documents/save/support.hpp"
+#include "support/faults/statement_faults.hpp"
 
 #include <fmt/core.h>
 
@@ -306,37 +307,31 @@ TEST_F(Saving, WhicheverStatementFailsTheDocumentIsWholeOrAbsent) {
     demo.change(
         "UPDATE TBLSFATUPRM SET SATISTAEK = 'E', C_YEDEK3 = 'E', KAPALIFATURACARI = 'E', CARIDE_BOLUNSUN = 'E'\n"
         "INSERT INTO BAGLANTI (BAGLANTINO, TUTAR) VALUES (1, 1000000)");
-    const auto counts = [&] {
-        return demo.row(
-            "SELECT (SELECT COUNT(*) FROM TBLFATUIRS), (SELECT COUNT(*) FROM TBLSTHAR), (SELECT COUNT(*) FROM TBLFATUEK), "
-            "(SELECT COUNT(*) FROM TBLSSATIRAC), (SELECT COUNT(*) FROM TBLCAHAR), (SELECT COUNT(*) FROM FATUVADE), "
-            "(SELECT COUNT(*) FROM TBLKASA), (SELECT COUNT(DISTINCT ENTEGREFKEY) FROM TBLMUHFIS)");
-    };
+    StatementFaults faults{demo,
+                           session().connections(),
+                           {"TBLFATUIRS", "TBLSTHAR", "TBLFATUEK", "TBLSSATIRAC", "TBLCAHAR", "FATUVADE", "TBLKASA",
+                            "TBLMUHFIS", "TBLMUHMAS", "BAGLANTI"}};
+    int serial = 0;
     int saved = 0;
-    bool reached = true;
-    for (int failing = 1; reached; ++failing) {
-        TestDocument invoice{salesInvoice, "M001", std::to_string(failing)};
-        invoice->Ust.TIPI = ft_Kapali;
-        invoice->Ust.Bag_Tutar = 1;
-        invoice->Ust.Vadeler[1] = {.amount = 120, .days = 5};
-        invoice.add("K001", 1, 100);
-
-        int seen = 0;
-        std::string failed;
-        session().connections().setTrace([&](std::string_view statement) {
-            if (++seen != failing) return;
-            failed = statement;
-            throw db::Error{db::Diagnostic{.number = 50000, .text = "injected"}};
-        });
-        try {
-            saved += invoice.save();
-        } catch (const std::exception&) {
-        }
-        session().connections().setTrace({});
-        reached = seen >= failing;
-        ASSERT_EQ(counts(), fmt::format("{0}|{0}|{0}|{0}|{1}|{0}|{0}|{0}", saved, 2 * saved)) << failed;
-    }
-    EXPECT_GE(saved, 1);
+    faults.whenDone = [&] {
+        EXPECT_EQ(demo.row("SELECT (SELECT COUNT(*) FROM TBLFATUIRS), (SELECT COUNT(*) FROM TBLSTHAR), "
+                           "(SELECT COUNT(*) FROM TBLFATUEK), (SELECT COUNT(*) FROM TBLSSATIRAC), "
+                           "(SELECT COUNT(*) FROM TBLCAHAR), (SELECT COUNT(*) FROM FATUVADE), "
+                           "(SELECT COUNT(*) FROM TBLKASA), (SELECT COUNT(DISTINCT ENTEGREFKEY) FROM TBLMUHFIS)"),
+                  fmt::format("{0}|{0}|{0}|{0}|{1}|{0}|{0}|{0}", saved, 2 * saved));
+    };
+    faults.eachRound([&] {
+        auto invoice = std::make_shared<TestDocument>(salesInvoice, "M001", std::to_string(++serial));
+        (*invoice)->Ust.TIPI = ft_Kapali;
+        (*invoice)->Ust.Bag_Tutar = 1;
+        (*invoice)->Ust.Vadeler[1] = {.amount = 120, .days = 5};
+        invoice->add("K001", 1, 100);
+        return [invoice, &saved] {
+            if (!invoice->save()) return false;
+            ++saved;
+            return true;
+        };
+    });
 }
 
 } // namespace

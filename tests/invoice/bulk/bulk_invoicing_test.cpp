@@ -6,9 +6,10 @@
 #include "documents/storage/parameter_loading.hpp"
 #include "invoice/bulk/ports.hpp"
 #include "invoice/bulk/run.hpp"
-#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
 #include "support/books/books.hpp"
 #include "support/documents/test_document.hpp"
+#include "support/faults/statement_faults.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -94,26 +95,20 @@ struct BulkInvoicing : testing::Test {
     }
     Rows account() { return demo.rows("SELECT CARI_KOD, BORC, ALACAK FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"); }
 
-    /// Fails each write of a run in turn.
+    /// Fails each statement of a run in turn.
     void expectAllOrNothing() {
-        const auto before = std::tuple{headers(), lines(), account()};
-        for (int failing = 1;; ++failing) {
+        StatementFaults faults{
+            demo,
+            session().connections(),
+            {"TBLFATUIRS", "TBLSTHAR", "TBLCAHAR", "TBLMUHFIS", "TBLMUHMAS", "TBLFATUEK", "FATUVADE"}};
+        // The last number of a series is kept on a connection of its own, and a run goes on without it.
+        faults.spared = [](std::string_view statement) { return contains(statement, "TBLFATUNO"); };
+        faults.whenRefused = [&] { EXPECT_THAT(criteria().Faturalasanlar, IsEmpty()); };
+        faults.untilDone([&] {
             TIrsTopluFat run{criteria()};
             criteria().FaturaNumarasi = criteria().nextNumber();
-            ASSERT_TRUE(run.IrsaliyeleriSec() && run.FaturalariOlustur());
-            int writes = 0;
-            session().connections().setTrace([&](std::string_view statement) {
-                const bool ofNumbering = contains(statement, "DOCNUMBER") || contains(statement, "FATUNO");
-                if (!ofNumbering && !sameText(leftText(trim(statement), 6), "SELECT") && ++writes == failing)
-                    throw db::Error{db::Diagnostic{.text = "Disk full"}};
-            });
-            const bool saved = run.FaturalariKaydet();
-            session().connections().setTrace({});
-            ASSERT_EQ(saved, writes < failing) << failing;
-            if (saved) break;
-            ASSERT_THAT(criteria().Faturalasanlar, IsEmpty());
-            ASSERT_EQ((std::tuple{headers(), lines(), account()}), before) << failing;
-        }
+            return run.IrsaliyeleriSec() && run.FaturalariOlustur() && run.FaturalariKaydet();
+        });
     }
 
     std::shared_ptr<Printer> printer = std::make_shared<Printer>();

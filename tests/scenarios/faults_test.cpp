@@ -1,0 +1,199 @@
+#include "core/parameters/company.hpp"
+#include "root/session/sirket.hpp"
+#include "server/library.hpp"
+#include "stage.hpp"
+#include "support/faults/statement_faults.hpp"
+#include "support/script/script_runner.hpp"
+
+namespace talvoren {
+namespace {
+
+/// An operation of a client, told in the script of an area's scenarios.
+struct Operation {
+    const char* name;
+    /// Whose preludes set the stage, and the variable of its session.
+    const char* area;
+    const char* session;
+    /// Runs once.
+    const char* setUp;
+    /// Runs before each round; `n` counts the rounds.
+    const char* prepare;
+    /// Done unless it raises an error or answers False.
+    const char* attempt;
+};
+
+void PrintTo(const Operation& operation, std::ostream* stream) {
+    *stream << operation.name;
+}
+
+const char* const books[]{"TBLFATUIRS",   "TBLSTHAR",     "TBLSIPAMAS", "TBLSIPATRA", "TBLFATUEK",
+                          "FATUVADE",     "TBLSTOKPH",    "TBLCAHAR",   "TBLCASABIT", "TBLKASA",
+                          "TBLKASANUM",   "TBLBNKHESTRA", "TBLMUHFIS",  "TBLMUHMAS",  "TBLMUHAGEC",
+                          "TBLMCEK",      "TBLMSEN",      "TBLBCEK",    "TBLBSEN",    "TBLMCEKNO",
+                          "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA", "TBLDEKONO"};
+
+const Operation operations[]{
+    {"invoiceSave", "invoice", "Session()", "",
+     R"(Set f = NewDocument(ftSFat, "M001", n) : AddLine f, "K001", 2, 100 : AddLine f, "K002", 1, 50)", "f.kayitYeni"},
+    {"cashSaleSave", "invoice", "Session()", "",
+     R"(Set f = NewDocument(ftSFat, "M001", n) : f.Ust.TIPI = ft_Kapali : AddLine f, "K001", 2, 100)", "f.kayitYeni"},
+    {"invoiceDelete", "invoice", "Session()", "",
+     R"(SaveDocument ftSFat, "M001", n, "K001", 2, 100 : Set f = NewDocument(ftSFat, "M001", n))", "f.kayitSil"},
+    {"cashSaleDelete", "invoice", "Session()", "",
+     R"(Set f = NewDocument(ftSFat, "M001", n) : f.Ust.TIPI = ft_Kapali : AddLine f, "K001", 2, 100 : )"
+     R"(f.kayitYeni : Set f = NewDocument(ftSFat, "M001", n))",
+     "f.kayitSil"},
+    {"dispatchToInvoice", "invoice", "Session()", R"(SetParameters "IRS_CARI = 'E'")",
+     R"(SaveDocument ftSIrs, "M001", n, "K001", 2, 100 : Set note = Loaded(ftSIrs, "M001", n) : )"
+     R"(Set f = NewDocument(ftSFat, "M001", n))",
+     "note.Irsaliye2Fatura(f)"},
+    {"keptDispatchToInvoice", "invoice", "Session()", R"(SetParameters "IRSSAKLANSIN = 'E'")",
+     R"(SaveDocument ftSIrs, "M001", n, "K001", 2, 100 : Set note = Loaded(ftSIrs, "M001", n) : )"
+     R"(Set f = NewDocument(ftSFat, "M001", n))",
+     "note.Irsaliye2Fatura(f)"},
+    {"invoiceCopy", "invoice", "Session()", "",
+     R"(SaveDocument ftSFat, "M001", n, "K001", 2, 100 : Set f = Loaded(ftSFat, "M001", n))",
+     "f.Kopyala(No(500 + n), False, False, False, True)"},
+    {"invoiceNumberChange", "invoice", "Session()", "",
+     R"(SaveDocument ftSFat, "M001", n, "K001", 2, 100 : Set f = Loaded(ftSFat, "M001", n))",
+     R"(f.NumaraDegistir(No(500 + n), "", False))"},
+    {"orderToInvoice", "invoice", "Session()", R"(SetParameters "FAT_SIPARIS_TAKIBI = 'E'")",
+     R"(SaveDocument ftSSip, "M001", n, "K001", 10, 100 : Set order = Loaded(ftSSip, "M001", n) : )"
+     R"(Set f = NewDocument(ftSFat, "M001", n))",
+     "order.Siparis2IrsFat(f)"},
+
+    {"cashAccountPayment", "cash", "s", "Set s = Login()", R"(Set kasa = Movement("C", "G", "M001", 100))",
+     "kasa.KasaIslem(tkCariOdeme)"},
+    {"cashInvoice", "cash", "s", "Set s = Login()",
+     R"(Set kasa = Movement("F", "G", "600-01-001", 120) : kasa.Kdv_Oran = 20 : kasa.Kdv_Dahil = "E")",
+     "kasa.KasaIslem(tkFaturaKayit)"},
+    {"cashMiscellaneous", "cash", "s", "Set s = Login()", R"(Set kasa = Movement("M", "C", "770-01-001", 118))",
+     "kasa.KasaIslem(tkMuhtelif)"},
+    {"cashTransfer", "cash", "s", "Set s = Login()", R"(Set kasa = Movement("T", "C", "", 75) : kasa.Yedek1 = "01")",
+     "kasa.KasaIslem(tkKasaTransfer)"},
+    {"cashBankMovement", "cash", "s",
+     R"~(Db.Run "INSERT INTO TBLKASANUM (KSMAS_KOD, IO, TIP) VALUES ('00', 'C', 'B')" : Set s = Login())~",
+     R"(Set kasa = Movement("B", "C", "BNK01", 500) : kasa.Fisno = "B" & n)", "kasa.KasaIslem(tkBankaHareket)"},
+    {"cashPaymentCancel", "cash", "s", "Set s = Login()",
+     R"(Assert.IsTrue Movement("C", "G", "M001", 100).KasaIslem(tkCariOdeme) : )"
+     R"(Set kasa = Stored("SIRA = " & Db.Row("SELECT MAX(SIRA) FROM TBLKASA")))",
+     "kasa.KasaIslem(tkKasaIptal)"},
+    {"cashTransferCancel", "cash", "s", "Set s = Login()",
+     R"(Set kasa = Movement("T", "C", "", 75) : kasa.Yedek1 = "01" : )"
+     "Assert.IsTrue kasa.KasaIslem(tkKasaTransfer) : "
+     R"(Set kasa = Stored("SIRA = " & Db.Row("SELECT MAX(SIRA) FROM TBLKASA WHERE IO = 'C'")))",
+     "kasa.KasaIslem(tkKasaIptal)"},
+    {"cashChequeCashing", "cash", "s", "Set s = Login()",
+     R"(Db.Run "INSERT INTO TBLMCEK (SC_NO, SUBE_KODU, SC_YERI, SC_SONDUR, TUTAR) VALUES ('C" & n & "', 0, 'P', )"
+     R"~('B', 100)" : Set kasa = Movement("E", "G", "M001", 100) : kasa.Cari_Muh = "C" : kasa.Fisno = "C" & n)~",
+     "kasa.CSKOdeme(csMCEK)"},
+
+    {"slipSave", "cheques", "sirket", "Set sirket = Login()",
+     R"(NewSlip csMCEK : Take "M001", 1000, 10 : Take "M001", 300, 31)", "slip.EvraklariKaydet(ektCekSenAlma)"},
+    {"slipDelete", "cheques", "sirket", "Set sirket = Login()",
+     R"(NewSlip csMCEK : Take "M001", 1000, 10 : Assert.IsTrue slip.EvraklariKaydet(ektCekSenAlma) : )"
+     "number = paper.SC_ALB_NO : NewSlip csMCEK : slip.ProgNo = Receiving : slip.BordroNo = number",
+     "slip.kayitSil"},
+    {"givingSlipSave", "cheques", "sirket", "Set sirket = Login()",
+     R"(NewSlip csMCEK : Take "M001", 1000, 10 : Assert.IsTrue slip.EvraklariKaydet(ektCekSenAlma) : )"
+     R"(NewSlip csMCEK : Give paper.SC_NO, "S001")",
+     "slip.EvraklariKaydet(ektCekSenVerme)"},
+    {"givingSlipDelete", "cheques", "sirket", "Set sirket = Login()",
+     R"(NewSlip csMCEK : Take "M001", 1000, 10 : Assert.IsTrue slip.EvraklariKaydet(ektCekSenAlma) : )"
+     R"(number = paper.SC_NO : NewSlip csMCEK : Give number, "S001" : )"
+     "Assert.IsTrue slip.EvraklariKaydet(ektCekSenVerme) : "
+     R"(given = Db.Row("SELECT SC_VERB_NO FROM TBLMCEK WHERE SC_NO = '" & number & "'") : )"
+     "NewSlip csMCEK : slip.ProgNo = Giving : slip.BordroNo = given",
+     "slip.kayitSil"},
+
+    {"voucherLineSave", "vouchers", "s", "Set s = Login()", R"(Set d = NewLine("C", "M002", "B", 100))",
+     "d.CDekont(doEkle)"},
+    {"voucherLineDelete", "vouchers", "s", "Set s = Login()",
+     R"(Set d = NewLine("C", "M002", "B", 100) : Assert.IsTrue d.CDekont(doEkle) : )"
+     R"(Set d = LineOf("A", d.Dekont_No, d.Sira_No))",
+     "d.kayitSil"},
+    {"voucherSave", "vouchers", "s", "Set s = Login()",
+     R"(Set d = k.yeniDekomas(s) : Add d, dekCari, "M002", "A", 1000 : Add d, dekBanka, "BNK01", "B", 700 : )"
+     R"(Add d, dekMuhasebe, "770-01-001", "B", 100 : Add(d, dekStok, "K001", "B", 200).Miktar = 5 : )"
+     R"(d.Seri_No = "B")",
+     "d.Tamamla()"},
+    {"voucherDelete", "vouchers", "s", "Set s = Login()",
+     R"(Set d = k.yeniDekomas(s) : Add d, dekCari, "M002", "A", 1000 : Add d, dekBanka, "BNK01", "B", 700 : )"
+     R"(Add d, dekMuhasebe, "770-01-001", "B", 100 : Add(d, dekStok, "K001", "B", 200).Miktar = 5 : )"
+     R"(d.Seri_No = "B" : Assert.IsTrue d.Tamamla() : number = d.Dekont_No : Set d = k.yeniDekomas(s) : )"
+     R"(Assert.IsTrue d.BelgeGetir("B", number) : Assert.IsTrue d.TumKalemleriSil())",
+     "d.Tamamla()"},
+};
+
+/// The stage of an area's scenarios, set by its preludes.
+class Story {
+public:
+    explicit Story(const std::filesystem::path& area) {
+        script_.add("Db", stage_);
+        EXPECT_TRUE(script_.run("prelude.vbs") && script_.run(area / "shared/prelude.vbs"));
+    }
+
+    bool run(std::string_view code) { return script_.runCode(code); }
+    /// Done unless it raises an error or answers False.
+    bool done(std::string_view expression) {
+        const auto answer = script_.engine().evaluate(expression);
+        return answer.isEmpty() || answer.toBool();
+    }
+    /// Of the session that the variable holds.
+    SessionConnections& connections(std::string_view session) {
+        auto* sirket = dynamic_cast<TSirket*>(script_.engine().evaluate(session).object());
+        if (!sirket) throw std::runtime_error{std::string{session} + " holds no session"};
+        return sirket->environment().connections();
+    }
+    test::TestCompany& company() { return stage_->company(); }
+
+private:
+    Ref<Stage> stage_ = makeObject<Stage>();
+    ScriptRunner script_{serverLibrary()};
+};
+
+class EveryStatement : public testing::TestWithParam<Operation> {};
+
+INSTANTIATE_TEST_SUITE_P(Operations, EveryStatement, testing::ValuesIn(operations),
+                         [](const auto& operation) { return operation.param.name; });
+
+TEST_P(EveryStatement, FailsAndLeavesTheBooksOrIsDoneWhole) {
+    const auto& operation = GetParam();
+    Story story{operation.area};
+    ASSERT_TRUE(story.run(operation.setUp) && story.run("Dim n : n = 0"));
+    test::StatementFaults faults{
+        story.company(), story.connections(operation.session), {std::begin(books), std::end(books)}};
+    faults.eachRound([&] {
+        if (!story.run(std::string{"n = n + 1 : "} + operation.prepare))
+            throw std::runtime_error{"The round cannot be set up"};
+        return [&] { return story.done(operation.attempt); };
+    });
+}
+
+// Where a look-up stands between a paper and an account of another currency, failing it must not let the paper by.
+TEST(FailedLookUps, StopASlipThatWouldGiveAPaperInAnotherCurrency) {
+    Story story{"cheques"};
+    ASSERT_TRUE(story.run(R"(Db.Run "UPDATE TBLCASABIT SET DOVIZLIMI = 'E', DOVIZ_TIPI = 1 WHERE CARI_KOD = 'S001'" : )"
+                          R"(Db.Run "UPDATE MCEKPAR SET SC_CARIDETAY = 'E'" : )"
+                          R"(Set sirket = Login() : NewSlip csMCEK : Take "M001", 1000, 10 : paper.DOVTIP = 2 : )"
+                          R"(paper.DOVTUT = 25 : Save ektCekSenAlma : NewSlip csMCEK : Give paper.SC_NO, "S001")"));
+    const auto papersAndMovements = [&] {
+        return std::pair{story.company().rows("SELECT * FROM TBLMCEK"), story.company().rows("SELECT * FROM TBLCAHAR")};
+    };
+    const auto before = papersAndMovements();
+    EXPECT_THROW(story.done("slip.EvraklariKaydet(ektCekSenVerme)"), Exception);
+
+    bool failed = false;
+    story.connections("sirket").setTrace([&](std::string_view statement) {
+        if (failed || !statement.starts_with("SELECT CARI_TIP, DOVIZ_TIPI FROM CASABIT")) return;
+        failed = true;
+        throw db::Error{db::Diagnostic{.text = test::StatementFaults::failure}};
+    });
+    EXPECT_THROW(story.done("slip.EvraklariKaydet(ektCekSenVerme)"), Exception);
+    story.connections("sirket").setTrace({});
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(papersAndMovements(), before);
+}
+
+} // namespace
+} // namespace talvoren
