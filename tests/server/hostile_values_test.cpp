@@ -21,8 +21,6 @@
 namespace talvoren {
 namespace {
 
-using testing::IsEmpty;
-
 /// Behind each hostile text, so that it can be found in a statement. Outside a literal it has become SQL.
 constexpr std::string_view tag = "ZQX";
 
@@ -188,8 +186,8 @@ std::shared_ptr<const Installation> tracedInstallation(const std::shared_ptr<Tra
 
 /// What a parameter takes while another one is hostile. Some names need a value that gets past the first check.
 const std::map<std::string, Variant, std::less<>> plainByName = {
-    {"SQL", "SELECT 1 AS A"}, {"vtTipi", 0},          {"vtAdi", "DEMO"}, {"vtKulAdi", "sa"},
-    {"KavKul", "ADMIN"},      {"KavSifre", "secret"}, {"Sube_Kodu", 0}};
+    {"SQL", "SELECT 1 AS A"}, {"StokKodu", "K001"}, {"IrsaliyeTip", 2},     {"vtTipi", 0},   {"vtAdi", "DEMO"},
+    {"vtKulAdi", "sa"},       {"KavKul", "ADMIN"},  {"KavSifre", "secret"}, {"Sube_Kodu", 0}};
 
 constexpr std::size_t savingSample = 12;
 
@@ -200,6 +198,8 @@ struct Record {
     std::string name;
     std::function<std::vector<Ref<Object>>(HostileValues&)> make;
     std::string save = "kayitYeni";
+
+    friend void PrintTo(const Record& record, std::ostream* out) { *out << record.name; }
 };
 
 class HostileValues : public testing::Test {
@@ -207,7 +207,10 @@ public:
     HostileValues() {
         company_.addSample();
         for (const auto& coclass : library_.classes())
-            if (coclass.factory) madeByFactory_.push_back(coclass.create());
+            if (coclass.factory) {
+                madeByFactory_.push_back(coclass.create());
+                strangers_.push_back({"a new " + coclass.name, coclass.create()});
+            }
         const auto company = kernel_->callMethod("yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "secret", 0});
         sirket_ = company.object();
         gather();
@@ -221,16 +224,24 @@ public:
         return made.object();
     }
     Variant property(Object& object, std::string_view name) { return object.getProperty(name); }
+    Variant constant(std::string_view name) const { return *library_.findConstant(name); }
 
     std::string name(const Object& object) const { return object.objectClass().name(); }
 
     /// The session's objects, one of each class: what the kernel's factories make, and what those hand out.
+    /// A second round reaches what takes an object of the first as its argument.
     void gather() {
+        for (int round = 0; round < 2; ++round) gatherRound();
+    }
+
+    void gatherRound() {
         std::vector<Ref<Object>> pending{kernel_, sirket_};
+        std::set<std::string> seen;
         while (!pending.empty()) {
             auto object = pending.back();
             pending.pop_back();
-            if (!inSession_.try_emplace(name(*object), object).second) continue;
+            if (!seen.insert(name(*object)).second) continue;
+            inSession_.try_emplace(name(*object), object);
             // An open query hands out its fields.
             for (const auto* opens : {"Ac", "OpenSQL"})
                 if (const auto* member = object->objectClass().find(opens))
@@ -303,14 +314,19 @@ public:
         const auto hostile = [&](InvokeKind kind, std::vector<Variant> values, std::size_t place) {
             const auto& parameterName = place < parameters.size() ? parameters[place].name : member.name;
             const bool sql = freeSqlMembers.contains(fullName) || freeSqlParameters.contains(parameterName);
-            for (std::size_t turn = 0; turn < hostileValues_.size(); ++turn) {
-                if (!exhaustive() && slow.contains(fullName) && turn % slowSample != place % slowSample) continue;
-                const auto& [label, value] = hostileValues_[turn];
+            std::vector<const Hostile*> tried;
+            for (std::size_t turn = 0; turn < hostileValues_.size(); ++turn)
+                if (exhaustive() || !slow.contains(fullName) || turn % slowSample == place % slowSample)
+                    tried.push_back(&hostileValues_[turn]);
+            for (std::size_t turn = 0; turn < strangers_.size(); ++turn)
+                if (exhaustive() || turn == rotation_ % strangers_.size()) tried.push_back(&strangers_[turn]);
+            ++rotation_;
+            for (const auto* each : tried) {
+                const auto& [label, value] = *each;
                 values[place] = value;
                 tracing_->take();
                 const auto how = kind == InvokeKind::Put && value.isObject() ? InvokeKind::PutObject : kind;
                 quietly(object, member, how, values, label);
-                ++calls_;
                 if (sql) continue;
                 checkStatements(object, member, label);
             }
@@ -328,23 +344,23 @@ public:
         }
     }
 
-    /// Puts each hostile value into each property of the record's objects in turn, and saves the record in a
-    /// transaction that is rolled back. What the save sends must hold the value as a literal.
+    /// Saves the record in a transaction that is rolled back afterwards. False when the save fails.
+    bool saveAndUndo(const Record& record, const std::vector<Ref<Object>>& objects, std::string_view label) {
+        auto& saved = *objects.front();
+        const auto* save = saved.objectClass().find(record.save);
+        saved.putProperty("TransactSupport", false);
+        saved.callMethod("KavrinTransaction", {constant("ttBaslat")});
+        tracing_->take();
+        const bool done = quietly(saved, *save, InvokeKind::Get, plainArguments(save->parameters()), label).has_value();
+        saved.callMethod("KavrinTransaction", {constant("ttGeriAl")});
+        return done;
+    }
+
+    /// Puts each hostile value into each property of the record's objects in turn, and saves the record. What the
+    /// save sends must hold the value as a literal.
     void attackSaving(const Record& record) {
         const auto shown = record.make(*this);
-        {
-            const auto& saved = *shown.front();
-            const auto* transact = saved.objectClass().find("KavrinTransaction");
-            shown.front()->putProperty("TransactSupport", false);
-            quietly(*shown.front(), *transact, InvokeKind::Get, {0});
-            auto arguments = argumentsOf(plainArguments(saved.objectClass().find(record.save)->parameters()));
-            try {
-                shown.front()->invoke(shown.front()->memberId(record.save), InvokeKind::Get, arguments);
-            } catch (const std::exception& failure) {
-                ADD_FAILURE() << record.name << ": " << failure.what();
-            }
-            quietly(*shown.front(), *transact, InvokeKind::Get, {2});
-        }
+        ASSERT_TRUE(saveAndUndo(record, shown, "plain")) << "the " << record.name << " does not save as it is made";
         for (std::size_t target = 0; target < shown.size(); ++target) {
             const auto& table = shown[target]->objectClass();
             for (std::size_t index = 0; index < table.members().size(); ++index) {
@@ -354,18 +370,10 @@ public:
                     if (!exhaustive() && turn % savingSample != index % savingSample) continue;
                     const auto& [label, value] = hostileValues_[turn];
                     const auto objects = record.make(*this);
-                    const auto& saved = *objects.front();
                     quietly(*objects[target], member, value.isObject() ? InvokeKind::PutObject : InvokeKind::Put,
                             {value}, label);
-                    const auto* transact = saved.objectClass().find("KavrinTransaction");
-                    objects.front()->putProperty("TransactSupport", false);
-                    quietly(*objects.front(), *transact, InvokeKind::Get, {0});
-                    tracing_->take();
-                    quietly(*objects.front(), *saved.objectClass().find(record.save), InvokeKind::Get,
-                            plainArguments(saved.objectClass().find(record.save)->parameters()), label);
+                    saveAndUndo(record, objects, label);
                     checkStatements(*objects[target], member, label);
-                    quietly(*objects.front(), *transact, InvokeKind::Get, {2});
-                    ++calls_;
                 }
             }
         }
@@ -373,14 +381,26 @@ public:
 
     void attackAll(const std::vector<Ref<Object>>& objects) {
         for (const auto& object : objects)
-            for (const auto& member : object->objectClass().members()) {
-                const auto start = std::chrono::steady_clock::now();
-                attack(*object, member);
-                const auto ms =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                        .count();
-                if (ms > 300) std::cout << "SLOW " << name(*object) << "." << member.name << " " << ms << "\n";
-            }
+            for (const auto& member : object->objectClass().members()) attack(*object, member);
+    }
+
+    /// Puts the value into every property of the object that takes one, then calls each of its methods with plain
+    /// arguments: what they send must hold the value as a literal.
+    void attackStored(Object& object, const Hostile& hostile) {
+        const auto& table = object.objectClass();
+        for (const auto& member : table.members())
+            if (member.kind == MemberKind::Property && member.put && member.parameters().empty() &&
+                !freeSqlParameters.contains(member.name))
+                quietly(object, member, hostile.value.isObject() ? InvokeKind::PutObject : InvokeKind::Put,
+                        {hostile.value}, hostile.label);
+        for (const auto& member : table.members()) {
+            const auto fullName = name(object) + "." + member.name;
+            if (member.kind != MemberKind::Method || waits.contains(fullName) || slow.contains(fullName)) continue;
+            tracing_->take();
+            quietly(object, member, InvokeKind::Get, plainArguments(member.parameters()), hostile.label);
+            if (freeSqlMembers.contains(fullName)) tracing_->take();
+            checkStatements(object, member, std::string{"stored "} + hostile.label);
+        }
     }
 
     const Library& library_ = serverLibrary();
@@ -391,8 +411,10 @@ public:
     std::vector<Ref<Object>> madeByFactory_;
     std::map<std::string, Ref<Object>> inSession_;
     std::vector<Hostile> hostileValues_ = hostileValues();
+    /// Objects straight from the factories, given where something else is wanted: the short run takes one at a time.
+    std::vector<Hostile> strangers_;
+    std::size_t rotation_ = 0;
     std::set<std::string> faults_;
-    std::size_t calls_ = 0;
     /// Statements that held a hostile text.
     std::size_t carried_ = 0;
 };
@@ -420,7 +442,7 @@ const Record records[] = {
      }},
     {"invoice",
      [](HostileValues& test) {
-         auto invoice = test.make("yeniFatura", {0});
+         auto invoice = test.make("yeniFatura", {test.constant("ftSFat")});
          const auto header = test.property(*invoice, "Ust");
          header.object()->putProperty("CariKod", "M001");
          header.object()->putProperty("KDV_DAHILMI", false);
@@ -443,6 +465,15 @@ const Record records[] = {
      },
      "KasaIslem"},
 };
+
+TEST_F(HostileValues, KeptInAnObjectNeitherBreakNorChangeWhatItSends) {
+    constexpr std::size_t sample = 4;
+    for (const auto& [_, object] : inSession_)
+        for (std::size_t turn = 0; turn < hostileValues_.size(); ++turn)
+            if (exhaustive() || turn % sample == 0) attackStored(*object, hostileValues_[turn]);
+    EXPECT_GT(carried_, 0U) << "no call sent a hostile text";
+    for (const auto& fault : faults_) ADD_FAILURE() << fault;
+}
 
 TEST(HostileValuesCheck, FindsAValueThatBecameSql) {
     const std::pair<std::string_view, bool> statements[] = {
@@ -474,11 +505,12 @@ TEST_F(HostileValues, NeitherBreakNorChangeAStatement) {
     for (const auto& [_, object] : inSession_) sessionObjects.push_back(object);
     attackAll(sessionObjects);
     attackAll(madeByFactory_);
+    // The bases are reached through the classes that inherit them; a condition script's query, only by such a script.
     std::vector<std::string> unreached;
     for (const auto& coclass : library_.classes())
         if (!inSession_.contains(coclass.table().name()) && !coclass.factory) unreached.push_back(coclass.name);
-    RecordProperty("calls", static_cast<int>(calls_));
-    std::cout << calls_ << " calls; not reached: " << fmt::format("{}", fmt::join(unreached, ", ")) << "\n";
+    EXPECT_THAT(unreached, testing::UnorderedElementsAre("Merkez", "Data", "Data2", "HLVLGlobal", "KavIntXQuery",
+                                                         "KavIntField", "KavIntStrings"));
     for (const auto& fault : faults_) ADD_FAILURE() << fault;
 }
 
