@@ -99,6 +99,8 @@ std::vector<Hostile> hostileValues() {
         {"largest integer", std::numeric_limits<std::int64_t>::max()},
         {"least integer", std::numeric_limits<std::int64_t>::min()},
         {"least Long", std::numeric_limits<std::int32_t>::min()},
+        {"largest Long", std::numeric_limits<std::int32_t>::max()},
+        {"minus one", -1},
         {"largest currency", Currency{std::numeric_limits<std::int64_t>::max()}},
         {"date before time", DateTime{-1e9}},
         {"date after time", DateTime{3e6}},
