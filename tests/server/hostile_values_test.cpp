@@ -336,7 +336,12 @@ public:
         if (member.kind == MemberKind::Method || member.get) {
             for (std::size_t place = 0; place < plainValues.size(); ++place)
                 hostile(InvokeKind::Get, plainValues, place);
-            if (plainValues.empty()) quietly(object, member, InvokeKind::Get, {});
+            // Too few arguments, and one too many.
+            quietly(object, member, InvokeKind::Get, {});
+            auto more = plainValues;
+            more.emplace_back(tagged("'"));
+            quietly(object, member, InvokeKind::Get, more, "one argument too many");
+            checkStatements(object, member, "one argument too many");
         }
         if (member.kind == MemberKind::Property && member.put) {
             auto values = plainValues;
@@ -474,6 +479,39 @@ TEST_F(HostileValues, KeptInAnObjectNeitherBreakNorChangeWhatItSends) {
         for (std::size_t turn = 0; turn < hostileValues_.size(); ++turn)
             if (exhaustive() || turn % sample == 0) attackStored(*object, hostileValues_[turn]);
     EXPECT_GT(carried_, 0U) << "no call sent a hostile text";
+    for (const auto& fault : faults_) ADD_FAILURE() << fault;
+}
+
+/// Members that give a client a piece of SQL to build its own statements with.
+struct SqlPiece {
+    std::string_view member;
+    /// The piece is written without its quotes.
+    bool unquoted = false;
+};
+
+const std::pair<std::string_view, SqlPiece> sqlPieces[] = {
+    {"ISirket", {"DateToDBStr", true}},     {"ISirket", {"FloatToDBStr"}},     {"IKavrinCoreWin32", {"FloatToSql"}},
+    {"IKavrinCoreDB", {"DateToSql", true}}, {"IKavrinCoreDB", {"FloatToSql"}}, {"IKavrinCoreDB", {"QuotedSql"}},
+    {"IKavComQuery", {"DateToSql", true}},  {"IKavComQuery", {"FloatToSql"}},
+};
+
+TEST_F(HostileValues, GiveSqlPiecesThatAreOneLiteral) {
+    for (const auto& [interface, piece] : sqlPieces) {
+        auto& object = *inSession_.at(std::string{interface});
+        const auto* member = object.objectClass().find(piece.member);
+        for (const auto& [label, value] : hostileValues_) {
+            const auto result = quietly(object, *member, InvokeKind::Get, {value}, label);
+            if (!result) continue;
+            const auto text = result->toText();
+            tsql::Shape shape;
+            // After an equals sign, a minus belongs to its number.
+            const auto comparison = "X = " + (piece.unquoted ? "'" + text + "'" : text);
+            tsql::scanShape(comparison, shape);
+            EXPECT_EQ(shape.literals.size(), 1U)
+                << interface << "." << piece.member << " given " << label << ": " << text;
+            EXPECT_EQ(shape.key.size(), 6U) << interface << "." << piece.member << " given " << label << ": " << text;
+        }
+    }
     for (const auto& fault : faults_) ADD_FAILURE() << fault;
 }
 
