@@ -10,10 +10,9 @@
 #include "server/library.hpp"
 #include "support/company/test_company.hpp"
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -140,7 +139,8 @@ std::optional<std::string> valueBecameSql(std::string_view statement) {
     return std::nullopt;
 }
 
-/// Each statement that the company's connections are given goes past it.
+/// Sees each statement of the kernel's connections. A session's own trace would miss those of the login, which run
+/// before there is a session to hold it.
 class Tracing : public ConnectionPort {
 public:
     explicit Tracing(std::shared_ptr<const Ports> ports) : ports_{std::move(ports)} {}
@@ -187,9 +187,15 @@ std::shared_ptr<const Installation> tracedInstallation(const std::shared_ptr<Tra
 }
 
 /// What a parameter takes while another one is hostile. Some names need a value that gets past the first check.
-const std::map<std::string, Variant, std::less<>> plainByName = {
-    {"SQL", "SELECT 1 AS A"}, {"StokKodu", "K001"}, {"IrsaliyeTip", 2},     {"vtTipi", 0},   {"vtAdi", "DEMO"},
-    {"vtKulAdi", "sa"},       {"KavKul", "ADMIN"},  {"KavSifre", "secret"}, {"Sube_Kodu", 0}};
+const std::map<std::string, Variant, std::less<>> plainByName = {{"SQL", "SELECT 1 AS A"},
+                                                                 {"StokKodu", "K001"},
+                                                                 {"IrsaliyeTip", 2},
+                                                                 {"vtTipi", 0},
+                                                                 {"vtAdi", test::TestCompany::name},
+                                                                 {"vtKulAdi", "sa"},
+                                                                 {"KavKul", test::TestCompany::user},
+                                                                 {"KavSifre", test::TestCompany::password},
+                                                                 {"Sube_Kodu", 0}};
 
 constexpr std::size_t savingSample = 12;
 
@@ -213,7 +219,9 @@ public:
                 madeByFactory_.push_back(coclass.create());
                 strangers_.push_back({"a new " + coclass.name, coclass.create()});
             }
-        const auto company = kernel_->callMethod("yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "secret", 0});
+        const auto company =
+            kernel_->callMethod("yeniSirket", {0, test::TestCompany::name, "sa", "", test::TestCompany::user,
+                                               test::TestCompany::password, 0});
         sirket_ = company.object();
         gather();
     }
@@ -225,7 +233,6 @@ public:
         const auto made = kernel_->invoke(kernel_->memberId(factory), InvokeKind::Get, argumentList);
         return made.object();
     }
-    Variant property(Object& object, std::string_view name) { return object.getProperty(name); }
     Variant constant(std::string_view name) const { return *library_.findConstant(name); }
 
     std::string name(const Object& object) const { return object.objectClass().name(); }
@@ -430,27 +437,27 @@ const Record records[] = {
     {"customer",
      [](HostileValues& test) {
          auto account = test.make("yeniCari", {});
-         const auto values = test.property(*account, "TemelBilgi");
+         const auto values = account->getProperty("TemelBilgi");
          auto* basic = values.object();
          basic->putProperty("CARI_KOD", "M900");
          basic->putProperty("CARI_ISIM", "Deneme");
          basic->putProperty("CARI_TIP", "A");
-         return std::vector<Ref<Object>>{account, basic, test.property(*account, "EkBilgi").object()};
+         return std::vector<Ref<Object>>{account, basic, account->getProperty("EkBilgi").object()};
      }},
     {"item",
      [](HostileValues& test) {
          auto item = test.make("yeniStok", {});
-         const auto values = test.property(*item, "TemelBilgi");
+         const auto values = item->getProperty("TemelBilgi");
          auto* basic = values.object();
          basic->putProperty("STOK_KODU", "K900");
          basic->putProperty("STOK_ADI", "Deneme");
          basic->putProperty("OLCU_BR1", "AD");
-         return std::vector<Ref<Object>>{item, basic, test.property(*item, "EkBilgi").object()};
+         return std::vector<Ref<Object>>{item, basic, item->getProperty("EkBilgi").object()};
      }},
     {"invoice",
      [](HostileValues& test) {
          auto invoice = test.make("yeniFatura", {test.constant("ftSFat")});
-         const auto header = test.property(*invoice, "Ust");
+         const auto header = invoice->getProperty("Ust");
          header.object()->putProperty("CariKod", "M001");
          header.object()->putProperty("KDV_DAHILMI", false);
          const auto line = invoice->callMethod("kalemYeni", {"K001"});
