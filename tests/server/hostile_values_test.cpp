@@ -8,7 +8,7 @@
 #include "server/built_in_ports.hpp"
 #include "server/kernel.hpp"
 #include "server/library.hpp"
-#include "support/company/test_company.hpp"
+#include "support/books/books.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -225,6 +225,9 @@ public:
         sirket_ = company.object();
         gather();
     }
+
+    // Whatever the calls were given, they leave the books whole.
+    void TearDown() override { EXPECT_THAT(test::faultsInBooks(company_), testing::IsEmpty()); }
 
     Ref<Object> make(std::string_view factory, std::initializer_list<Variant> arguments) {
         std::vector<Variant> values{sirket_};
