@@ -4,6 +4,8 @@
 #include "core/sql/dialect.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/vbscript/error.hpp"
+#include "platform/vbscript/runtime/operators.hpp"
 #include "scripting/amount_words.hpp"
 #include "scripting/ports.hpp"
 #include "scripting/string_list.hpp"
@@ -21,9 +23,17 @@ std::string FloatToSql(Self&, double number) {
     return FloatToSqlStr(number).str();
 }
 
+/// A width beyond the longest text that a script can hold is refused, as String() refuses it, rather than filled.
 std::string padWithCode(Self&, Text text, int width, int code) {
-    const auto blanks = PadLeft("", std::max(width, 0) - textLength(text));
-    return replaceAll(blanks, " ", textOfLetter(static_cast<char>(code))) + text;
+    const auto letter = textOfLetter(static_cast<char>(code));
+    const auto missing = std::int64_t{width} - static_cast<std::int64_t>(textLength(text));
+    const auto count = static_cast<std::size_t>(std::max<std::int64_t>(missing, 0));
+    if (letter.size() * count + text.size() > vbscript::longestText)
+        throw vbscript::ScriptError{vbscript::Fault::outOfStringSpace};
+    std::string padded;
+    padded.reserve(letter.size() * count + text.size());
+    for (std::size_t filled = 0; filled < count; ++filled) padded += letter;
+    return padded + text;
 }
 
 double RoundTo(Self&, double value, std::uint8_t decimals) {

@@ -9,6 +9,7 @@ With core.Win32
 End With
 Assert.Fails "core.Win32.RoundTo 1, 256", "Range check error"
 Assert.Fails "core.Win32.Sleep -1", "Range check error"
+Assert.Fails "core.Win32.PadLeft ""7"", 2147483647, 48", 14
 Assert.Fails "core.LocalizationConvert.MonthToFarsiMonth 128", "Range check error"
 Assert.Fails "core.Win32.RaiseError ""dur""", "Kavrin RTMScript" & vbCrLf & vbCrLf & "dur"
 
