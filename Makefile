@@ -10,7 +10,7 @@ define build
 	@cmake --build --preset $(1)
 endef
 
-.PHONY: all demo test soak test-threads bench fuzz lint format tidy reference install clean
+.PHONY: all demo test soak test-threads bench fuzz lint format tidy reference install check-packages clean
 
 all:
 	$(call build,release)
@@ -54,6 +54,11 @@ reference: all
 
 install: all
 	@cmake --install build/release --prefix $(PREFIX)
+
+# Builds in a new minimal Debian 12 root, as root; it downloads a whole system.
+check-packages:
+	@scripts/install-packages check
+	@scripts/check-packages
 
 clean:
 	rm -rf build
