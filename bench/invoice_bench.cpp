@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <fstream>
@@ -315,12 +316,13 @@ void StoredInvoices(benchmark::State& state) {
 
         const double rateRatio = rates.at(stored) / rates.at(window);
         const double peak = peakMebibytes();
-        const double growth = peak - peaks.at(stored / 10);
+        const double secondHalf = peak - peaks.at(stored / 2);
         state.counters["rate_at_1k"] = rates.at(window);
         state.counters["rate_at_stored"] = rates.at(stored);
         state.counters["rate_ratio"] = rateRatio;
+        state.counters["peak_MiB_at_tenth"] = peaks.at(stored / 10);
+        state.counters["peak_MiB_at_half"] = peaks.at(stored / 2);
         state.counters["peak_MiB"] = peak;
-        state.counters["peak_growth_MiB"] = growth;
         state.counters["load_ms"] = loading * 1e3;
         state.counters["delete_ms"] = deleting * 1e3;
         state.counters["full_scans"] = static_cast<double>(scans.found().size());
@@ -328,7 +330,7 @@ void StoredInvoices(benchmark::State& state) {
         Bounds bounds{state};
         bounds.check(rateRatio >= 0.8, "the rate fell below 80 % of its first");
         bounds.check(peak <= 50, "the peak passed 50 MiB");
-        bounds.check(growth <= 0.1 * peak, "the peak grew by more than 10 % from the first tenth");
+        bounds.check(secondHalf <= 0.05 * peak, "the peak grew by more than 5 % over the second half");
         bounds.check(scans.found().empty(), "loading or deleting scans a growing table");
     }
 }
@@ -343,7 +345,10 @@ void InvoiceAgainstFloor(benchmark::State& state) {
     double floors = 0;
     for ([[maybe_unused]] auto round : state) {
         auto start = Clock::now();
+        // Under `valgrind --tool=callgrind --collect-atstart=no`, only these invoices are counted.
+        CALLGRIND_TOGGLE_COLLECT;
         company.save();
+        CALLGRIND_TOGGLE_COLLECT;
         const double invoice = secondsSince(start);
         state.SetIterationTime(invoice);
         invoices += invoice;
