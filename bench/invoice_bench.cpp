@@ -249,14 +249,19 @@ private:
             if (column % 3 == 0)
                 sqlite3_bind_double(statement, column + 1, static_cast<double>(seed % 100'000) + 0.25);
             else if (column % 3 == 1)
-                sqlite3_bind_text(statement, column + 1, fmt::format("T{:09}", seed % 5000).c_str(), 10,
-                                  SQLITE_TRANSIENT);
+                sqlite3_bind_text(statement, column + 1, texts_.at(seed % texts_.size()).c_str(), 10, SQLITE_STATIC);
             else
                 sqlite3_bind_int64(statement, column + 1, seed % 1000);
         }
         step(statement);
     }
 
+    /// Made beforehand, as a client's values are.
+    const std::vector<std::string> texts_ = [] {
+        std::vector<std::string> texts;
+        for (int text = 0; text < 5000; ++text) texts.push_back(fmt::format("T{:09}", text));
+        return texts;
+    }();
     sqlite3* handle_ = nullptr;
     std::map<std::string, sqlite3_stmt*> inserts_;
     sqlite3_stmt* balance_ = nullptr;
