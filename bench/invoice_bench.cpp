@@ -291,26 +291,32 @@ private:
 };
 
 /// A hundred thousand invoices in one process: the rate as they pile up, the memory, and loading and deleting one of
-/// them. The rate is that of a thousand invoices after 1,000 and after 100,000.
+/// them. The rate with 1,000 stored is taken from the five windows of 200 invoices that follow the first 1,000, and
+/// likewise after 100,000; the best of each, since the disk is shared and a neighbour only ever slows it down.
 void StoredInvoices(benchmark::State& state) {
-    constexpr int window = 1000;
+    constexpr int window = 200;
+    constexpr int windows = 5;
     const auto stored = state.range(0);
     for ([[maybe_unused]] auto round : state) {
         Company company;
+        // What grows is known from the first invoice; counting the rows of a big company would itself take memory.
+        const auto growing = test::tablesThatGrow(company.demo(), [&] { company.save(); });
         std::map<std::int64_t, double> rates;
         std::map<std::int64_t, double> peaks;
+        const auto measured = [&](std::int64_t saved, std::int64_t after) {
+            return saved > after && saved <= after + window * windows;
+        };
         auto windowStart = Clock::now();
-        while (company.saved() < stored + window) {
+        while (company.saved() < stored + window * windows) {
             company.save();
             const auto saved = company.saved();
-            if (saved == window) windowStart = Clock::now();
-            if ((saved == 2 * window || saved == stored + window))
-                rates[saved - window] = window / secondsSince(windowStart);
-            if (saved == stored) windowStart = Clock::now();
+            for (const auto after : {std::int64_t{1000}, stored})
+                if (measured(saved, after) && (saved - after) % window == 0)
+                    rates[after] = std::max(rates[after], window / secondsSince(windowStart));
+            if (saved % window == 0) windowStart = Clock::now();
             if (saved % (stored / 10) == 0) peaks[saved] = peakMebibytes();
         }
 
-        const auto growing = test::tablesThatGrow(company.demo(), [&] { company.save(); });
         const test::FullScans scans{growing};
         auto start = Clock::now();
         auto invoice = company.load(stored / 2);
@@ -319,10 +325,10 @@ void StoredInvoices(benchmark::State& state) {
         invoice.call("kayitSil");
         const double deleting = secondsSince(start);
 
-        const double rateRatio = rates.at(stored) / rates.at(window);
-        const double peak = peakMebibytes();
+        const double rateRatio = rates.at(stored) / rates.at(1000);
+        const double peak = peaks.at(stored);
         const double secondHalf = peak - peaks.at(stored / 2);
-        state.counters["rate_at_1k"] = rates.at(window);
+        state.counters["rate_at_1k"] = rates.at(1000);
         state.counters["rate_at_stored"] = rates.at(stored);
         state.counters["rate_ratio"] = rateRatio;
         state.counters["peak_MiB_at_tenth"] = peaks.at(stored / 10);
