@@ -2,6 +2,7 @@
 
 #include "core/session/environment.hpp"
 #include "core/sql/spans.hpp"
+#include "platform/base/checked.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
 
@@ -53,11 +54,13 @@ SqlText ExpandMacros(const SqlText& text, std::span<const std::string> parameter
 
 std::string UpperCaseOutsideQuotes(std::string_view text) {
     std::string upper{text};
-    auto start = upper.begin();
-    for (const auto& span : splitSql(text)) {
-        const auto end = start + std::ssize(span.text);
-        if (span.kind != SpanKind::literal) std::transform(start, end, start, [](char c) { return upperAscii(c); });
-        start = end;
+    auto kind = SpanKind::code;
+    std::size_t end = 0;
+    for (std::size_t from = 0; from < text.size(); from = end) {
+        const auto at = nextOpaque(text, from, kind, end);
+        const auto changed = kind == SpanKind::literal ? at : end;
+        std::transform(upper.begin() + narrow<std::ptrdiff_t>(from), upper.begin() + narrow<std::ptrdiff_t>(changed),
+                       upper.begin() + narrow<std::ptrdiff_t>(from), [](char c) { return upperAscii(c); });
     }
     return upper;
 }

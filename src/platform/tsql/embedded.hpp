@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 
 namespace talvoren::tsql {
 
@@ -26,5 +28,22 @@ struct EmbeddedOptions {
 
 /// A connection that runs SQL Server's dialect on SQLite.
 std::unique_ptr<db::Connection> connect(const EmbeddedOptions& options);
+
+/// Sees each SQLite statement that the calling thread starts, triggers' and procedures' included, with SQLite's plan
+/// for it: a line for each step, as EXPLAIN QUERY PLAN words them ("SCAN T", "SEARCH T USING INDEX I (A=?)").
+using PlanTrace = std::function<void(std::string_view sql, std::span<const std::string> plan)>;
+
+/// Traces plans while it lives. It is for looking at what a piece of work costs: each statement is explained anew.
+class [[nodiscard]] PlanTraceScope {
+public:
+    explicit PlanTraceScope(PlanTrace trace);
+    ~PlanTraceScope();
+    PlanTraceScope(const PlanTraceScope&) = delete;
+    PlanTraceScope& operator=(const PlanTraceScope&) = delete;
+
+private:
+    PlanTrace trace_;
+    const PlanTrace* outer_;
+};
 
 } // namespace talvoren::tsql

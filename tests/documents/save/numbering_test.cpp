@@ -1,3 +1,4 @@
+#include "core/data/transaction.hpp"
 #include "documents/numbering/document_number.hpp"
 #include "documents/numbering/last_numbers.hpp"
 #include "support/company/recording_database.hpp"
@@ -46,6 +47,17 @@ TEST_F(Numbering, AReservationLastsAsLongAsItsController) {
         EXPECT_EQ(demo.row("SELECT FONKSIYON, NUMARA FROM TBLDOCNUMBER"), "FDoc_1_0_S001|A000001");
     }
     EXPECT_THAT(demo.rows("SELECT * FROM TBLDOCNUMBER"), IsEmpty());
+}
+
+TEST_F(Numbering, AReservationInTheDocumentsTransactionIsGivenUpWithItsUse) {
+    Transaction transaction;
+    TFaturaDocNumber controller{collector};
+    controller.SetDocumentInfo(headerOf(purchaseInvoice, "A000001", "S001"));
+    EXPECT_EQ(controller.GetUniqueNumber(), "A000001");
+    EXPECT_TRUE(controller.IsReserved());
+    controller.numberWasUsed();
+    EXPECT_FALSE(controller.IsReserved()) << "it would take a commit of its own after the document's";
+    transaction.commit();
 }
 
 TEST_F(Numbering, TheNumberIsFreeOfBothReservationsAndDocuments) {

@@ -77,6 +77,17 @@ TEST_F(Sessions, RolledBackSaveGivesItsNumberBack) {
     EXPECT_EQ(takeNumber(*open("ACME", "session")), 1);
 }
 
+TEST_F(Sessions, CountTheTransactionThatTheirConnectionsShare) {
+    const auto company = open("ACME", "session");
+    const auto numbering = open("ACME", "session");
+    const auto another = open("ACME", "another");
+    company->begin();
+    EXPECT_EQ(number(*numbering, "SELECT @@TRANCOUNT"), 1);
+    EXPECT_EQ(number(*another, "SELECT @@TRANCOUNT"), 0);
+    company->commit();
+    EXPECT_EQ(number(*numbering, "SELECT @@TRANCOUNT"), 0);
+}
+
 TEST_F(Sessions, WritesSystemDatabaseThatChangedSinceTheTransactionReadIt) {
     const auto company = open("ACME");
     company->begin();

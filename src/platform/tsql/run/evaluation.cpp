@@ -49,7 +49,8 @@ db::Value Interpreter::plainValue(const Input& input) {
     case rowLimit: return state_.options.rowLimit;
     case identity: return state_.identity;
     case scopeIdentity: return state_.scopeIdentity;
-    case transactionCount: return std::int64_t{this->transactionCount()};
+    // Connections of one session share its transaction, as bound sessions of a server do, and count it alike.
+    case transactionCount: return std::int64_t{std::max(this->transactionCount(), link_.joinsTransaction() ? 1 : 0)};
     case lockTimeout: return state_.options.lockTimeout;
     case nestLevel: return std::int64_t{depth_};
     }

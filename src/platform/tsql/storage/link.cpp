@@ -129,6 +129,10 @@ int Link::transactionCount() const {
     return transactions().isOpen(transaction_.id) ? transaction_.count : 0;
 }
 
+bool Link::joinsTransaction() const {
+    return !inTransaction() && transactions().outermost(Kind::transaction).has_value();
+}
+
 LockResult Link::getApplicationLock(std::string_view resource, LockMode mode, LockOwner owner,
                                     std::chrono::milliseconds timeout) {
     if (!own_ || (owner == LockOwner::transaction && !transactions().outermost(Kind::transaction)))

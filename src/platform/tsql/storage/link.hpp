@@ -41,6 +41,8 @@ public:
     void rollbackStatement(std::string_view name = {});
     void saveStatement(std::string_view name);
     int transactionCount() const;
+    /// Whether another link of the handle has a transaction open, which this link's statements join.
+    bool joinsTransaction() const;
 
     /// sp_getapplock. A negative time-out waits for ever.
     LockResult getApplicationLock(std::string_view resource, LockMode mode, LockOwner owner,

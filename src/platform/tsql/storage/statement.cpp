@@ -1,5 +1,6 @@
 #include "platform/tsql/storage/statement.hpp"
 
+#include "platform/tsql/embedded.hpp"
 #include "platform/tsql/storage/handle.hpp"
 #include "platform/tsql/values/numbers.hpp"
 
@@ -9,6 +10,17 @@
 
 namespace talvoren::tsql {
 namespace {
+
+thread_local const PlanTrace* planTrace = nullptr;
+
+void explain(sqlite3* handle, sqlite3_stmt* statement) {
+    const std::string sql = sqlite3_sql(statement);
+    const auto plan = prepareDirectly(handle, "EXPLAIN QUERY PLAN " + sql);
+    std::vector<std::string> steps;
+    while (sqlite3_step(plan.get()) == SQLITE_ROW)
+        steps.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3)));
+    (*planTrace)(sql, steps);
+}
 
 struct Binder {
     sqlite3_stmt* statement;
@@ -123,6 +135,7 @@ void Statement::start() {
     for (auto* database : written_) databases.lockForWriting(*database, handle_.access_);
     for (auto* database : used_) databases.attach(*database);
     if (layout_ != databases.layout()) prepare();
+    if (planTrace) explain(handle_.native(), statement_.get());
     abandon.dismiss();
 }
 
@@ -138,6 +151,14 @@ void Statement::fail() {
     }};
     if (const auto thrown = handle_.functions_.takeFailure()) std::rethrow_exception(thrown);
     throw SqliteError::last(handle_.native());
+}
+
+PlanTraceScope::PlanTraceScope(PlanTrace trace) : trace_{std::move(trace)}, outer_{planTrace} {
+    planTrace = &trace_;
+}
+
+PlanTraceScope::~PlanTraceScope() {
+    planTrace = outer_;
 }
 
 } // namespace talvoren::tsql

@@ -1,0 +1,400 @@
+// Sales invoices of five lines, made and saved through the objects by name, as a script or a C client makes them: 50
+// customers, 200 items, the ledger posted online, and each invoice committed on its own. Each figure has a bound; a
+// benchmark that misses one fails with the figure in its message.
+
+#include "support/company/plans.hpp"
+#include "talvoren.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <valgrind/callgrind.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace talvoren {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int customers = 50;
+constexpr int items = 200;
+constexpr int linesOfAnInvoice = 5;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void check(talvoren_result result) {
+    if (result < 0) throw Exception{talvoren_last_error()};
+}
+
+talvoren_value text(const std::string& value) {
+    return {TALVOREN_TEXT, {.text = {value.data(), value.size()}}, 0};
+}
+
+talvoren_value real(double value) {
+    return {TALVOREN_DOUBLE, {.real = value}, 0};
+}
+
+talvoren_value integer(std::int64_t value) {
+    return {TALVOREN_INT32, {.integer = value}, 0};
+}
+
+/// An object of the library, held by its handle.
+class Late {
+public:
+    static Late create(const char* name) {
+        Late made;
+        check(talvoren_create(name, &made.handle_));
+        return made;
+    }
+
+    Late() = default;
+    Late(Late&& other) noexcept : handle_{std::exchange(other.handle_, 0)} {}
+    Late& operator=(Late&& other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~Late() { talvoren_release(handle_); }
+
+    talvoren_value value() const { return {TALVOREN_OBJECT, {.object = handle_}, 0}; }
+
+    /// A property without arguments, or what a method returns.
+    Late object(const char* member, std::initializer_list<talvoren_value> arguments = {}) const {
+        talvoren_value result{};
+        check(arguments.size() == 0 ? talvoren_get(handle_, member, &result)
+                                    : talvoren_call(handle_, member, arguments.begin(), arguments.size(), &result));
+        Late found;
+        if (result.type == TALVOREN_OBJECT)
+            found.handle_ = result.as.object; // The value holds nothing else.
+        else
+            talvoren_clear(&result);
+        return found;
+    }
+    void call(const char* member, std::initializer_list<talvoren_value> arguments = {}) const {
+        check(talvoren_call(handle_, member, arguments.begin(), arguments.size(), nullptr));
+    }
+    void put(const char* member, const talvoren_value& value) const { check(talvoren_put(handle_, member, &value, 1)); }
+
+private:
+    talvoren_object handle_ = 0;
+};
+
+std::int32_t constant(const char* name) {
+    std::int32_t value = 0;
+    check(talvoren_constant(name, &value));
+    return value;
+}
+
+std::string customerOf(std::int64_t invoice) {
+    return fmt::format("B{:03}", invoice % customers);
+}
+
+std::string itemOf(std::int64_t invoice, int line) {
+    return fmt::format("U{:03}", (invoice * 7 + line * 41) % items);
+}
+
+/// What `talvoren init --sample` makes, with 50 customers and 200 items more, and a session opened by name.
+class Company {
+public:
+    Company() {
+        demo_.addSample();
+        std::string script;
+        for (int customer = 0; customer < customers; ++customer)
+            script += fmt::format(R"(
+                INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, CARI_ISIM, CARI_IL, ULKE_KODU, M_KOD, HESAPTUTMASEKLI,
+                                        DOVIZLIMI)
+                VALUES ('B{:03}', 'A', 'Müşteri {}', 'İzmir', 'TR', '120-01-001', 'Y', 'H'))",
+                                  customer, customer);
+        for (int item = 0; item < items; ++item)
+            script += fmt::format(R"(
+                INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, KDV_ORANI, ALIS_FIAT1, SATIS_FIAT1,
+                                        MUH_DETAYKODU, ALIS_KDV_KODU, PAY_1, PAYDA_1, PAY2, PAYDA2)
+                SELECT 'U{:03}', 'Mal {}', OLCU_BR1, KDV_ORANI, ALIS_FIAT1, SATIS_FIAT1 + {}, 1, ALIS_KDV_KODU, 1, 1, 1, 1
+                FROM TBLSTSABIT WHERE STOK_KODU = 'K00{}')",
+                                  item, item, item % 10, item % 5 + 1);
+        demo_.execute(script + R"(
+            INSERT INTO TBLCASABITEK (CARI_KOD) SELECT CARI_KOD FROM TBLCASABIT WHERE CARI_KOD LIKE 'B%'
+            INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) SELECT STOK_KODU, 'T' FROM TBLSTSABIT WHERE STOK_KODU LIKE 'U%')");
+
+        kernel_ = Late::create("TalvorenX.Kernel");
+        session_ = kernel_.object("yeniSirket",
+                                  {integer(constant("vtMSSQL")), text(test::TestCompany::name), text("sa"), text(""),
+                                   text(test::TestCompany::user), text(test::TestCompany::password), integer(0)});
+    }
+
+    test::TestCompany& demo() { return demo_; }
+    std::filesystem::path folder() const { return demo_.home() / "data"; }
+    std::int64_t saved() const { return saved_; }
+
+    /// Numbered by the series, as a client leaves it.
+    void save(int lines = linesOfAnInvoice) {
+        const auto invoice = newInvoice();
+        const auto number = ++saved_;
+        invoice.object("Ust").put("CariKod", text(customerOf(number)));
+        invoice.object("Ust").put("KDV_DAHILMI", {TALVOREN_BOOLEAN, {.integer = 0}, 0});
+        for (int line = 0; line < lines; ++line) {
+            const auto added = invoice.object("kalemYeni", {text(itemOf(number, line))});
+            added.put("STra_GCMIK", real(line % 3 + 1));
+            added.put("STra_BF", real(10 + line));
+        }
+        invoice.call("kayitYeni");
+    }
+
+    Late load(std::int64_t number) const {
+        auto invoice = newInvoice();
+        invoice.call("OkuUst", {text(fmt::format("{:015}", number)), text(customerOf(number))});
+        invoice.call("OkuKalem");
+        return invoice;
+    }
+
+private:
+    Late newInvoice() const { return kernel_.object("yeniFatura", {session_.value(), integer(constant("ftSFat"))}); }
+
+    test::TestCompany demo_;
+    Late kernel_;
+    Late session_;
+    std::int64_t saved_ = 0;
+};
+
+/// The least that SQLite must do for the same invoice: prepared statements, no reads, no rules. A header of 100
+/// columns, five movements of 80 with three indexes, one account movement, four ledger rows and six balances, in one
+/// transaction, with the embedded provider's journal and durability.
+class Floor {
+public:
+    explicit Floor(const std::filesystem::path& folder) {
+        const auto file = folder / "floor.db";
+        std::ofstream{file};
+        expect(sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr));
+        run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192");
+        run(table("HEADER", 100) + "; " + table("MOVEMENT", 80) + "; " + table("ACCOUNT", 45) + "; " +
+            table("LEDGER", 33) + "; CREATE TABLE BALANCE (C0 TEXT PRIMARY KEY, C1 REAL, C2 REAL, C3 REAL)");
+        run("CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
+            "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6)");
+        for (int item = 0; item <= items; ++item) run(fmt::format("INSERT INTO BALANCE VALUES ('{}', 0, 0, 0)", item));
+        for (const auto& [name, columns] :
+             {std::pair{"HEADER", 100}, {"MOVEMENT", 80}, {"ACCOUNT", 45}, {"LEDGER", 33}})
+            inserts_.emplace(name,
+                             prepare(fmt::format("INSERT INTO {} VALUES (?{})", name, repeat(",?", columns - 1))));
+        balance_ = prepare("UPDATE BALANCE SET C1 = C1 + ?, C2 = C2 + ? WHERE C0 = ?");
+        begin_ = prepare("BEGIN IMMEDIATE");
+        commit_ = prepare("COMMIT");
+    }
+    ~Floor() {
+        for (auto& [name, statement] : inserts_) sqlite3_finalize(statement);
+        for (auto* statement : {balance_, begin_, commit_}) sqlite3_finalize(statement);
+        sqlite3_close(handle_);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    void save(std::int64_t number) {
+        step(begin_);
+        insert("HEADER", 100, number, 0);
+        for (int line = 0; line < linesOfAnInvoice; ++line) insert("MOVEMENT", 80, number, line);
+        insert("ACCOUNT", 45, number, 0);
+        for (int line = 0; line < 4; ++line) insert("LEDGER", 33, number, line);
+        for (int line = 0; line <= linesOfAnInvoice; ++line) {
+            sqlite3_bind_double(balance_, 1, line);
+            sqlite3_bind_double(balance_, 2, 1);
+            const auto key = std::to_string((number * 7 + line * 41) % items);
+            sqlite3_bind_text(balance_, 3, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            step(balance_);
+        }
+        step(commit_);
+    }
+
+private:
+    static std::string repeat(std::string_view text, int times) {
+        std::string repeated;
+        for (int time = 0; time < times; ++time) repeated += text;
+        return repeated;
+    }
+    static std::string table(std::string_view name, int columns) {
+        std::string definition = fmt::format("CREATE TABLE {} (C0 TEXT", name);
+        for (int column = 1; column < columns; ++column)
+            definition += fmt::format(", C{} {}", column, column % 3 == 0 ? "REAL" : column % 3 == 1 ? "TEXT" : "INT");
+        return definition + ")";
+    }
+    void expect(int status) const {
+        if (status != SQLITE_OK && status != SQLITE_DONE) throw Exception{sqlite3_errmsg(handle_)};
+    }
+    void run(const std::string& sql) const { expect(sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr)); }
+    sqlite3_stmt* prepare(const std::string& sql) const {
+        sqlite3_stmt* statement = nullptr;
+        expect(sqlite3_prepare_v3(handle_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        return statement;
+    }
+    void step(sqlite3_stmt* statement) const {
+        const int status = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        expect(status);
+    }
+    /// Texts of ten characters, amounts and whole numbers, in turn; the first column is the key.
+    void insert(const char* name, int columns, std::int64_t number, int line) {
+        auto* statement = inserts_.at(name);
+        const auto key = fmt::format("{:015}-{}", number, line);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        for (int column = 1; column < columns; ++column) {
+            const auto seed = number * 31 + column + line;
+            if (column % 3 == 0)
+                sqlite3_bind_double(statement, column + 1, static_cast<double>(seed % 100'000) + 0.25);
+            else if (column % 3 == 1)
+                sqlite3_bind_text(statement, column + 1, texts_.at(seed % texts_.size()).c_str(), 10, SQLITE_STATIC);
+            else
+                sqlite3_bind_int64(statement, column + 1, seed % 1000);
+        }
+        step(statement);
+    }
+
+    /// Made beforehand, as a client's values are.
+    const std::vector<std::string> texts_ = [] {
+        std::vector<std::string> texts;
+        for (int text = 0; text < 5000; ++text) texts.push_back(fmt::format("T{:09}", text));
+        return texts;
+    }();
+    sqlite3* handle_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> inserts_;
+    sqlite3_stmt* balance_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+};
+
+/// The figures that missed their bounds. A failed benchmark shows no counters, so its message gives them all.
+class Bounds {
+public:
+    explicit Bounds(benchmark::State& state) : state_{state} {}
+    ~Bounds() {
+        if (missed_.empty()) return;
+        for (const auto& [name, counter] : state_.counters) missed_ += fmt::format(" {}={:.4g}", name, counter.value);
+        state_.SkipWithError(missed_.c_str());
+    }
+    Bounds(const Bounds&) = delete;
+    Bounds& operator=(const Bounds&) = delete;
+
+    void check(bool within, std::string_view figure) {
+        if (!within) missed_ += fmt::format("{};", figure);
+    }
+
+private:
+    benchmark::State& state_;
+    std::string missed_;
+};
+
+/// A hundred thousand invoices in one process: the rate as they pile up, the memory, and loading and deleting one of
+/// them. The rate with 1,000 stored is taken from the five windows of 200 invoices that follow the first 1,000, and
+/// likewise after 100,000; the best of each, since the disk is shared and a neighbour only ever slows it down.
+void StoredInvoices(benchmark::State& state) {
+    constexpr int window = 200;
+    constexpr int windows = 5;
+    const auto stored = state.range(0);
+    for ([[maybe_unused]] auto round : state) {
+        Company company;
+        // What grows is known from the first invoice; counting the rows of a big company would itself take memory.
+        const auto growing = test::tablesThatGrow(company.demo(), [&] { company.save(); });
+        std::map<std::int64_t, double> rates;
+        std::map<std::int64_t, double> peaks;
+        const auto measured = [&](std::int64_t saved, std::int64_t after) {
+            return saved > after && saved <= after + window * windows;
+        };
+        auto windowStart = Clock::now();
+        while (company.saved() < stored + window * windows) {
+            company.save();
+            const auto saved = company.saved();
+            for (const auto after : {std::int64_t{1000}, stored})
+                if (measured(saved, after) && (saved - after) % window == 0)
+                    rates[after] = std::max(rates[after], window / secondsSince(windowStart));
+            if (saved % window == 0) windowStart = Clock::now();
+            if (saved % (stored / 10) == 0) peaks[saved] = peakMebibytes();
+        }
+
+        const test::FullScans scans{growing};
+        auto start = Clock::now();
+        auto invoice = company.load(stored / 2);
+        const double loading = secondsSince(start);
+        start = Clock::now();
+        invoice.call("kayitSil");
+        const double deleting = secondsSince(start);
+
+        const double rateRatio = rates.at(stored) / rates.at(1000);
+        const double peak = peaks.at(stored);
+        const double secondHalf = peak - peaks.at(stored / 2);
+        state.counters["rate_at_1k"] = rates.at(1000);
+        state.counters["rate_at_stored"] = rates.at(stored);
+        state.counters["rate_ratio"] = rateRatio;
+        state.counters["peak_MiB_at_tenth"] = peaks.at(stored / 10);
+        state.counters["peak_MiB_at_half"] = peaks.at(stored / 2);
+        state.counters["peak_MiB"] = peak;
+        state.counters["load_ms"] = loading * 1e3;
+        state.counters["delete_ms"] = deleting * 1e3;
+        state.counters["full_scans"] = static_cast<double>(scans.found().size());
+        for (const auto& found : scans.found()) fmt::print(stderr, "full scan: {}\n", found);
+        Bounds bounds{state};
+        bounds.check(rateRatio >= 0.8, "the rate fell below 80 % of its first");
+        bounds.check(peak <= 50, "the peak passed 50 MiB");
+        bounds.check(secondHalf <= 0.05 * peak, "the peak grew by more than 5 % over the second half");
+        bounds.check(scans.found().empty(), "loading or deleting scans a growing table");
+    }
+}
+BENCHMARK(StoredInvoices)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Invoices and the floor take turns, so that both meet the same disk and the same neighbours.
+void InvoiceAgainstFloor(benchmark::State& state) {
+    Company company;
+    Floor floor{company.folder()};
+    for (int invoice = 0; invoice < 100; ++invoice) company.save(), floor.save(invoice);
+    double invoices = 0;
+    double floors = 0;
+    for ([[maybe_unused]] auto round : state) {
+        auto start = Clock::now();
+        // Under `valgrind --tool=callgrind --collect-atstart=no`, only these invoices are counted.
+        CALLGRIND_TOGGLE_COLLECT;
+        company.save();
+        CALLGRIND_TOGGLE_COLLECT;
+        const double invoice = secondsSince(start);
+        state.SetIterationTime(invoice);
+        invoices += invoice;
+        start = Clock::now();
+        floor.save(company.saved());
+        floors += secondsSince(start);
+    }
+    const double ratio = invoices / floors;
+    state.counters["floor_ms"] = floors / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio"] = ratio;
+    Bounds{state}.check(ratio <= 4, "an invoice took more than 4 times the floor");
+}
+BENCHMARK(InvoiceAgainstFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// An invoice of 1,000 lines against one of 100, in turns.
+void LongInvoice(benchmark::State& state) {
+    Company company;
+    double shorter = 0;
+    double longer = 0;
+    for ([[maybe_unused]] auto round : state) {
+        auto start = Clock::now();
+        company.save(100);
+        shorter += secondsSince(start);
+        start = Clock::now();
+        company.save(1000);
+        const double time = secondsSince(start);
+        state.SetIterationTime(time);
+        longer += time;
+    }
+    const double ratio = longer / shorter;
+    state.counters["ms_of_100"] = shorter / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio"] = ratio;
+    Bounds{state}.check(ratio <= 12, "1,000 lines took more than 12 times 100");
+}
+BENCHMARK(LongInvoice)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace talvoren
