@@ -111,7 +111,7 @@ Figures figuresOf(bool withDecimals, int digits, double value) {
 }
 
 std::string wordsOf(const Language& language, const Figures& figures) {
-    const auto whole = numberWords(language, figures.whole);
+    auto whole = numberWords(language, figures.whole);
     if (figures.fraction.empty()) return whole;
     return whole + currentFormats().decimalSeparator + numberWords(language, figures.fraction);
 }

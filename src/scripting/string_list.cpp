@@ -43,6 +43,7 @@ void TKavIntStrings::takeLinesOf(std::string_view text) {
 
 std::string TKavIntStrings::joinedLines() const {
     std::vector<std::string> texts;
+    texts.reserve(lines_.size());
     for (const auto& line : lines_) texts.push_back(line.text);
     return join(texts, crlf);
 }

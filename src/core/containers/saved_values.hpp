@@ -58,7 +58,7 @@ public:
         const auto bytes = raw(sizeof(Number));
         if (!bytes) return std::nullopt;
         Number value;
-        std::memcpy(&value, bytes->data(), sizeof value);
+        std::memcpy(&value, bytes->data(), bytes->size());
         return value;
     }
 

@@ -18,7 +18,7 @@ auto& arrayOf(Arrays& arrays, const Variant& id) {
 }
 
 template <typename Arrays>
-void addArray(Arrays& arrays, const Variant& id, typename Arrays::mapped_type array) {
+void addArray(Arrays& arrays, const Variant& id, typename Arrays::mapped_type&& array) {
     if (!arrays.try_emplace(id.toText(), std::move(array)).second) throw Exception{"This array id already added"};
 }
 

@@ -204,6 +204,7 @@ std::vector<db::Parameter> TXQuery::keysToUpdate() {
 std::vector<db::Parameter> TXQuery::keysToDelete() {
     requireKeys();
     std::vector<db::Parameter> keys;
+    keys.reserve(keys_.size());
     for (const auto& key : keys_)
         keys.push_back({std::string{key.column()}, valueToWrite(indexOf(key.column()), NullCheck::deleteKey)});
     return keys;

@@ -16,7 +16,7 @@ void rollBackQuietly(db::Connection& connection) noexcept {
     try {
         connection.rollback();
     } catch (const std::exception&) {
-        // The failure that led here is the one to report.
+        // Swallowed: the failure that led here is the one to report.
     }
 }
 

@@ -196,7 +196,8 @@ public:
                 invoices.VeriskHesKod[number] = row_.text("VERISK_HES_KOD_" + std::to_string(number));
             }
         } catch (const Exception&) {
-            // No reason to refuse the login: a posting that needs one of the accounts fails on its empty code.
+            // Swallowed: no reason to refuse the login, as a posting that needs one of the accounts fails on its empty
+            // code.
         }
     }
 

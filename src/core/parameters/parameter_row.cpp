@@ -27,7 +27,9 @@ char ParameterRow::letter(std::string_view column, char fallback) const {
 }
 
 void ParameterRow::read(std::string_view column, int& value) const {
-    value = narrow<std::int8_t>(integer(column));
+    // Such columns hold a signed byte.
+    value = integer(column);
+    if (!std::in_range<std::int8_t>(value)) throw ERangeError{};
 }
 
 void ParameterRow::read(std::string_view column, float& value) const {

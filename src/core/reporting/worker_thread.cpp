@@ -3,7 +3,8 @@
 namespace talvoren {
 
 void TCoreThread::Resume() {
-    if (!std::exchange(started_, true)) thread_ = std::jthread{[this](std::stop_token stop) { Execute(stop); }};
+    if (!std::exchange(started_, true))
+        thread_ = std::jthread{[this](std::stop_token stop) { Execute(std::move(stop)); }};
 }
 
 void TCoreThread::WaitFor() {

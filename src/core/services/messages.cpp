@@ -31,7 +31,7 @@ std::optional<std::string> SiblingMessageText(int module, int language, int numb
 } // namespace
 
 std::string ModuleMessageText(int number, int module) {
-    const auto bareNumber = std::to_string(number);
+    auto bareNumber = std::to_string(number);
     if (!sessionOrNull() || session().settings().flag(suiteKey, "MesajNumaralariniGoster")) return bareNumber;
 
     if (module == currentModule) module = session().GetModulNo();

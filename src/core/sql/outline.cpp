@@ -78,7 +78,8 @@ std::optional<ClauseText> SqlOutline::GetClauseText(StatementKind kind, Clause c
 
     const auto start = std::min(mask_.find_first_not_of(' ', *keyword + keywords[index].size()), mask_.size());
     std::optional<std::size_t> end;
-    while (!end && ++index < keywords.size() && !keywords[index].empty()) end = findWord(keywords[index], start);
+    for (++index; !end && index < keywords.size() && !keywords[index].empty(); ++index)
+        end = findWord(keywords[index], start);
 
     auto masked = std::string_view{mask_}.substr(start, end.value_or(mask_.size()) - start);
     // Within a condition the hint belongs to a subquery.

@@ -59,7 +59,7 @@ SqlText likeAnywhere(std::string_view text);
 
 // How sql() writes a value, by its type, in the dialect of the current session.
 
-inline const SqlText& toSql(const std::same_as<SqlText> auto& text) {
+inline SqlText toSql(const std::same_as<SqlText> auto& text) {
     return text;
 }
 SqlText toSql(std::string_view text);

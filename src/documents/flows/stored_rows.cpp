@@ -100,7 +100,7 @@ bool runFlow(TGnlFat& document, FlowTransaction mode, const std::function<bool()
         transaction.commit();
         return true;
     } catch (const EAbort&) {
-        // The collector has been told.
+        // Swallowed: the collector has been told.
     } catch (const EKavDataBaseError& error) {
         document.HataForm.addError(error.cause());
     } catch (const Exception& error) {

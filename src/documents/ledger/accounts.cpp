@@ -95,9 +95,8 @@ std::string LedgerAccounts::salesAccount(const StockAccounts& accounts) {
                          digitOfSpecialCode(subject_.header.KOD1, invoicing.KodunDegeri, invoicing.SatisKodu, '9'));
 }
 
-std::string LedgerAccounts::bySpecialCode(const StockAccounts& accounts, std::string account, char digit) {
-    const auto own =
-        lookUp(sql("Select Hesap_Kodu From Ozelkod1 {} Where Ozelkod = {}", NoLockHint(), subject_.header.KOD1));
+std::string LedgerAccounts::bySpecialCode(const StockAccounts& accounts, const std::string& account, char digit) {
+    auto own = lookUp(sql("Select Hesap_Kodu From Ozelkod1 {} Where Ozelkod = {}", NoLockHint(), subject_.header.KOD1));
     if (!isBlank(own)) return own;
     return digit != 0 ? accounts.Satis_Diger[digit - '1'].str() : account;
 }

@@ -71,7 +71,7 @@ public:
 private:
     std::string purchaseAccount(const StockAccounts& accounts);
     std::string salesAccount(const StockAccounts& accounts);
-    std::string bySpecialCode(const StockAccounts& accounts, std::string account, char digit);
+    std::string bySpecialCode(const StockAccounts& accounts, const std::string& account, char digit);
     bool specialCodeApplies(bool enabled) const;
     std::string plainGoodsAccount() const;
     std::string furtherSalesAccount(char digit) const;

@@ -37,7 +37,7 @@ void LedgerBatch::post(const std::string& account, double amount, LedgerStep ste
 }
 
 void LedgerBatch::postWithReference(const std::string& account, double amount, LedgerStep step,
-                                    std::optional<std::string> reference) {
+                                    const std::optional<std::string>& reference) {
     const auto code = reference.value_or(subject_.firstLine().S_Yedek1);
     record.AccountReferenceCode = !code.empty() && accounts_.ReferansHesabiMi(account) ? code : "";
     post(account, amount, step);

@@ -28,7 +28,7 @@ public:
     void post(const std::string& account, double amount, LedgerStep step);
     /// The same with the reference code, by default the first line's, if the account takes one; else with none.
     void postWithReference(const std::string& account, double amount, LedgerStep step,
-                           std::optional<std::string> reference = {});
+                           const std::optional<std::string>& reference = {});
     /// Completes `record` and appends a copy, unless its amount is 0. False when its account takes no postings.
     bool MuhasebeSatiriYaz();
 

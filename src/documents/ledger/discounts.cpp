@@ -16,6 +16,7 @@ constexpr char allByItem = 'G';
 enum class RateStyle : bool { ofGross, ofNet };
 
 constexpr DiscountKind kindNumbered(int number) {
+    if (number < static_cast<int>(DiscountKind::lines) || number > discountKindCount) throw ERangeError{};
     return static_cast<DiscountKind>(number);
 }
 

@@ -26,7 +26,7 @@ bool isPosted(const TGnlFat& document, char side) {
 OperationType operationTypeOf(const TGnlFat& document) {
     if (document.has(DocumentOption::exportClosing) && document.Tip6SatisFaturasiMi()) return "IH";
     const auto type = document.Ust.TIPI;
-    const auto current = ModulIslemTipi();
+    auto current = ModulIslemTipi();
     const bool automatic = session().OtomatikIslemTipi && current.empty() && isInvoice(document.kind()) &&
                            (isReturn(type) || type == ft_Ihracat);
     if (!automatic) return current;

@@ -53,14 +53,12 @@ void postWithTobacco(TransferRun& run) {
         rest -= run.document.Yuvarla(amount);
     }
 
-    const VatDetail* last = nullptr;
-    for (const auto& [detail, amount, quantity] : run.sums.vat) {
-        batch.setQuantity(batch.record.Quantity + quantity);
-        last = &detail;
-    }
-    batch.record.ProjectCode = last->project;
-    const auto number = run.accounts.vatRateNumber(run.sums.vatRates[last->detailCode]);
-    batch.post(number ? run.accounts.vatAccount(*number) : vatAccountOfItems(run, {last->detailCode, {}}), rest,
+    for (const auto& entry : run.sums.vat) batch.setQuantity(batch.record.Quantity + entry.quantity);
+    // The tobacco lines made entries, so there is a last one.
+    const auto& last = std::prev(run.sums.vat.end())->key;
+    batch.record.ProjectCode = last.project;
+    const auto number = run.accounts.vatRateNumber(run.sums.vatRates[last.detailCode]);
+    batch.post(number ? run.accounts.vatAccount(*number) : vatAccountOfItems(run, {last.detailCode, {}}), rest,
                LedgerStep::goodsByItem);
 }
 

@@ -37,7 +37,7 @@ public:
         try {
             release();
         } catch (const std::exception&) {
-            // The failure that led here is the one to report.
+            // Swallowed: the failure that led here is the one to report.
         }
     }
 
@@ -65,7 +65,7 @@ TDocNumberController::~TDocNumberController() {
     try {
         if (Rezerve) deleteOwnReservations();
     } catch (const std::exception&) {
-        // A reservation that stays costs a number, and is cleared as an orphan.
+        // Swallowed: a reservation that stays costs a number, and is cleared as an orphan.
     }
 }
 

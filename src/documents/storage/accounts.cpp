@@ -109,7 +109,7 @@ void readCard(const TXKavSet& row, AccountCard& card) {
 
 } // namespace
 
-bool CariKartOku(ShortText<15> code, AccountCard& card, TXQuery& query, AccountLookup lookup) {
+bool CariKartOku(const ShortText<15>& code, AccountCard& card, TXQuery& query, AccountLookup lookup) {
     if (code == sundryAccount) {
         card.CARI_KOD = code;
         card.CARI_ISIM = "MUHTELIF";

@@ -18,7 +18,7 @@ struct AccountLookup {
 };
 
 /// Finds an account by its code or a barcode. The sundry account is found without a card.
-bool CariKartOku(ShortText<15> code, AccountCard& card, TXQuery& query, AccountLookup lookup = {});
+bool CariKartOku(const ShortText<15>& code, AccountCard& card, TXQuery& query, AccountLookup lookup = {});
 /// The session works in a module that reads accounts from CASABITTEK.
 bool SubeYetkisiVar();
 

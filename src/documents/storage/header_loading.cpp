@@ -78,7 +78,8 @@ void readMemoAccount(TGnlUst& header, TXQuery& query) {
     header.AltCariMuhKodu = CariMuhasebeKodu(query, header.AltCariKodu);
 }
 
-bool UstBilgiOku(TGnlFat& document, DocumentKind kind, std::string number, std::string account, HeaderLookup lookup) {
+bool UstBilgiOku(TGnlFat& document, DocumentKind kind, const std::string& number, const std::string& account,
+                 HeaderLookup lookup) {
     using enum DocumentOption;
     if (lookup.directTables) document.TblKullan = true;
     if (!document.Query.OpenSQL(headerQuery(document, kind, number, account, lookup.bySpareLetter))) {

@@ -12,7 +12,7 @@ struct HeaderLookup {
 
 /// Reads the header with its extra texts and account cards; an empty account is any. When there is no such document
 /// the engine is reset. EAbort when its account has no card.
-bool UstBilgiOku(TGnlFat& document, DocumentKind kind, std::string number, std::string account = {},
+bool UstBilgiOku(TGnlFat& document, DocumentKind kind, const std::string& number, const std::string& account = {},
                  HeaderLookup lookup = {});
 
 /// Replaces the lines by those of the loaded header; the caller takes the snapshot. It reads all or none: when one

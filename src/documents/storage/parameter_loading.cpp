@@ -59,7 +59,8 @@ void readCellParameters(TXQuery& query, TFatuPrm& parameters) {
         parameters.BRUTNET_TAKIBI = row.letter("BRUTNET_TAKIBI", 'H');
         parameters.SERIFATURADAMI = row.letter("SERIFATURADAMI", 'H');
     } catch (const EDatabaseError&) {
-        // A company without warehouse cells need not have the table.
+        // Swallowed: a company without warehouse cells need not have the table, and one that cannot be read counts
+        // as none, so that invoicing goes on without cells.
     }
 }
 

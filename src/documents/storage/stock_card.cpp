@@ -158,8 +158,8 @@ void applyAccountVat(const TGnlUst& header, bool salesSide, Line& line) {
 
 } // namespace
 
-bool StokKartiBilgileriniAl(TGnlFat& document, std::string code, TGnlKalem& line, bool salesSide, bool pointCheck,
-                            const CardRequest& request) {
+bool StokKartiBilgileriniAl(TGnlFat& document, const std::string& code, TGnlKalem& line, bool salesSide,
+                            bool pointCheck, const CardRequest& request) {
     line = {};
     const auto* card = code.empty() ? nullptr : request.joinedRow ? request.joinedRow : findCard(document, code);
     if (!card) return false;
@@ -181,11 +181,10 @@ bool StokKartiBilgileriniAl(TGnlFat& document, std::string code, TGnlKalem& line
     return true;
 }
 
-bool StokKartiniKaleme(TGnlFat& document, std::string code, TGnlKalem& line, const CardRequest& request) {
+bool StokKartiniKaleme(TGnlFat& document, const std::string& code, TGnlKalem& line, const CardRequest& request) {
     const auto& header = document.Ust;
     const bool salesSide = SatisBelgesiMi(header.Tip);
-    if (!StokKartiBilgileriniAl(document, std::move(code), line, salesSide, document.work.paidInPoints, request))
-        return false;
+    if (!StokKartiBilgileriniAl(document, code, line, salesSide, document.work.paidInPoints, request)) return false;
     applyAccountVat(header, salesSide, line);
     if (lockFor(header.Tip, line) == 'E') return refuse(document, MessageText(lockedMessage));
     if (request.newLine && isReturn(header.TIPI)) line.StHar_KDV = salesSide ? line.SatisKDVOran : line.AlisKDVOran;

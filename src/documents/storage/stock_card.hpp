@@ -15,12 +15,12 @@ struct CardRequest {
 
 /// Clears the line and fills it from the card of a side, which a return turns round. False for an item without a card,
 /// and with an error in the collector for one that is refused. `pointCheck` refuses an item that is worth no points.
-bool StokKartiBilgileriniAl(TGnlFat& document, std::string code, TGnlKalem& line, bool salesSide, bool pointCheck,
-                            const CardRequest& request = {});
+bool StokKartiBilgileriniAl(TGnlFat& document, const std::string& code, TGnlKalem& line, bool salesSide,
+                            bool pointCheck, const CardRequest& request = {});
 
 /// The same for the document's own side, with the VAT rate of its account, and refusing an item that is locked for
 /// its kind.
-bool StokKartiniKaleme(TGnlFat& document, std::string code, TGnlKalem& line, const CardRequest& request = {});
+bool StokKartiniKaleme(TGnlFat& document, const std::string& code, TGnlKalem& line, const CardRequest& request = {});
 
 /// The number in the card's column that FATURA/FIRESTOKSAHA names; 0 without that switch.
 double FireStokSahasi(TXQuery& query, std::string_view code);

@@ -67,6 +67,7 @@ void GenelIskontoDagit(TGnlFat& document) {
         }
         remainder -= group.amount;
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the sum is above 0, so some group is.
     first->amount = document.Yuvarla(first->amount + remainder);
 }
 

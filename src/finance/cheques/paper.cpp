@@ -97,7 +97,7 @@ const Class& TCekSenet::staticClass() {
     return table;
 }
 
-void TCekSenet::SetIBANNO(std::string iban) {
+void TCekSenet::SetIBANNO(const std::string& iban) {
     if (!IBANGecerliMi(iban))
         HataVer(ErrorCode::valueNotAllowed, "Geçersiz IBAN numarası", "Lütfen geçerli bir IBAN numarası giriniz.");
     paper.IBANNO = trim(iban);

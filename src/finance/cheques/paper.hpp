@@ -84,7 +84,7 @@ public:
     Paper paper;
 
 private:
-    void SetIBANNO(std::string iban);
+    void SetIBANNO(const std::string& iban);
 };
 
 } // namespace talvoren

@@ -64,6 +64,7 @@ std::vector<TTahsilatRec> HizliTahsilatKaydet(TTahsilatFormInput& invoice,
     invoice.firstPosting = IlkKayitMi(query, invoice.ENTEGREFKEY);
     requireInvoicesAmount(invoice, entered);
     std::vector<TTahsilatRec> collections;
+    collections.reserve(entered.size());
     for (const auto& collection : entered) collections.push_back(collectionOf(query, invoice, collection));
 
     query.ExecSQL(sql("DELETE FROM TAHSILAT WHERE ENTEGREFKEY = {}", invoice.ENTEGREFKEY));

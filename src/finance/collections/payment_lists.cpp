@@ -105,6 +105,7 @@ std::int32_t writeCredit(const CollectedInvoice& invoice, const TTahsilatRec& co
 
 std::vector<TKKKasaRec> KasaListesiHazirla(const CollectedInvoice& invoice) {
     std::vector<TKKKasaRec> records;
+    records.reserve(invoice.collections.size());
     for (const auto& collection : invoice.collections) records.push_back(cashRecord(invoice, collection));
     return records;
 }
@@ -128,12 +129,14 @@ void reverseCashRows(const std::string& key) {
 
 std::vector<TKKCariRec> CariListesiHazirla(const CollectedInvoice& invoice) {
     std::vector<TKKCariRec> records;
+    records.reserve(invoice.collections.size());
     for (const auto& collection : invoice.collections) records.push_back(accountRecord(invoice, collection));
     return records;
 }
 
 std::vector<std::int32_t> writeAccountList(const CollectedInvoice& invoice, const std::vector<TKKCariRec>& records) {
     std::vector<std::int32_t> numbers;
+    numbers.reserve(records.size());
     for (std::size_t index = 0; index < records.size(); ++index)
         numbers.push_back(writeCredit(invoice, invoice.collections[index], records[index]));
     return numbers;

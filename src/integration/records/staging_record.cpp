@@ -41,7 +41,7 @@ void Normalize(TMuhKayit& record) {
                         record.IntegrationReferenceKey, record.TransferGuid);
     for (char* letter : {&record.Method, &record.UpdateCode, &record.Reserved5})
         if (*letter == 0) *letter = ' ';
-    if (record.EntryForm == LineForm::none) record.EntryForm = LineForm{' '};
+    if (record.EntryForm == LineForm::none) record.EntryForm = LineForm::blank;
 }
 
 ShortText<12> userStamp() {

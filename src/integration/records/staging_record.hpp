@@ -34,7 +34,8 @@ enum class RecordKind : std::uint8_t {
 };
 
 /// KAYITSEKLI
-enum class LineForm : char { none = 0, direct = 'D', reversing = 'T' };
+/// `blank` is what a record that names none is saved with.
+enum class LineForm : char { none = 0, blank = ' ', direct = 'D', reversing = 'T' };
 
 /// One ledger line as a poster wants it. Start it with MuhKayitHazirla.
 struct TMuhKayit {

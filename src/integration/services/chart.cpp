@@ -32,7 +32,7 @@ bool inReferenceBlock(const TXKavSet& account, const TXKavSet& parameters) {
 }
 
 std::string MuhTutarFormati() {
-    const std::string whole = "#,##0";
+    std::string whole = "#,##0";
     try {
         TXQuery parameters;
         const int decimals = parameters.OpenSQL("SELECT YEDEK2 FROM MUHAPRM") ? parameters.Fields(0).AsInteger() : 0;

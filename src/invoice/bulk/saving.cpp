@@ -45,6 +45,7 @@ public:
             transaction.commit();
             return true;
         } catch (const EAbort&) {
+            // Swallowed: the user has been told why; the line below says what stays unsaved.
         } catch (const Exception& error) {
             criteria_.HataForm.addError(error.what());
         }

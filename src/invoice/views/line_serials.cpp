@@ -58,7 +58,8 @@ int TFatKalem::SeriSayisi() const {
 
 Ref<TKalemSeri> TFatKalem::SeriOku(int Index) const {
     const auto* list = SeriListesiBul(invoice(), line());
-    return list ? makeObject<TKalemSeri>(list->Oku(Index)) : nullptr;
+    if (!list) return nullptr;
+    return makeObject<TKalemSeri>(list->Oku(Index));
 }
 
 } // namespace talvoren

@@ -168,7 +168,7 @@ public:
 
     /// Calls `add(*this)`, for members that come from a loop or from another file.
     template <typename Add>
-    ClassBuilder& with(Add add) {
+    ClassBuilder& with(const Add& add) {
         add(*this);
         return *this;
     }

@@ -152,6 +152,7 @@ struct Marshal<std::vector<T>> {
     }
     static Variant to(const std::vector<T>& items) {
         std::vector<Variant> values;
+        values.reserve(items.size());
         for (const auto& item : items) values.push_back(toVariant<T>(item));
         return Variant::list(std::move(values));
     }

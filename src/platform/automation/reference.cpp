@@ -33,7 +33,7 @@ std::string typed(const std::string& subject, const TypeName& type) {
 }
 
 std::string declaration(const Parameter& parameter) {
-    const auto plain = typed(parameter.name, parameter.type);
+    auto plain = typed(parameter.name, parameter.type);
     const auto& fallback = parameter.fallback;
     switch (parameter.passing) {
     case Passing::Optional:
@@ -73,6 +73,7 @@ std::string describe(const Coclass& coclass) {
 
 std::string describe(const Enumeration& enumeration) {
     std::vector<Row> rows;
+    rows.reserve(enumeration.constants.size());
     for (const auto& constant : enumeration.constants) rows.push_back({constant.name, std::to_string(constant.value)});
     return enumeration.name + "\n" + section("Constants", rows);
 }

@@ -18,7 +18,7 @@ public:
             if (link_.inTransaction()) link_.rollback();
             Interpreter{link_, state_, options_}.dropTemporaryTables(state_.temporaryTables);
         } catch (const Exception&) {
-            // Another connection's transaction is lost; the tables stay until the session ends.
+            // Swallowed: another connection's transaction is lost; the tables stay until the session ends.
         }
     }
 

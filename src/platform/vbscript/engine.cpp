@@ -42,8 +42,8 @@ Ref<Object> Engine::codeObject() {
 
 void Engine::reset() {
     const auto former = runtime_;
-    const ScopeExit replace{
-        [&, fresh = makeObject<Runtime>(former->options, standardBuiltins())] { runtime_ = fresh; }};
+    auto fresh = makeObject<Runtime>(former->options, standardBuiltins());
+    const ScopeExit replace{[&] { runtime_ = std::move(fresh); }};
     if (!former->innermost) former->close();
 }
 

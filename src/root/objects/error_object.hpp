@@ -32,8 +32,12 @@ enum class ErrorCode : std::int32_t {
     deleteFailed = 504,
     notImplemented = 601,
     ruleBroken = 700,
+    // 701 to 703 are of a print library; a cheque slip's save gives 702, 703 and 705 for its failing queries too.
+    libraryNotLoaded = 701,
+    entryPointMissing = 702,
     printingFailed = 703,
     notSupported = 704,
+    numbersUnread = 705,
     reportWizardFailed = 800,
     reportFailed = 801,
 };

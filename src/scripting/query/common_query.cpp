@@ -68,6 +68,7 @@ GetResult GetRecord(Self& self, Variant& buffer, GetMode mode, bool) {
     if (mode == GetMode::prior) query.MovePrior();
 
     std::vector<Variant> values;
+    values.reserve(static_cast<std::size_t>(query.FieldCount()));
     for (int index = 0; index < query.FieldCount(); ++index) values.push_back(query.Fields(index).AsVariant());
     buffer = Variant::list(std::move(values));
     return GetResult::ok;

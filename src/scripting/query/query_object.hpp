@@ -29,11 +29,15 @@ protected:
 /// For a class table: the members of the dataset, as those of its query object.
 template <typename Result, typename Dataset, typename... Parameters>
 auto ofQuery(Result (Dataset::*member)(Parameters...)) {
-    return [member](QueryObject& self, Parameters... values) -> Result { return (self.query().*member)(values...); };
+    return [member](QueryObject& self, Parameters... values) -> Result {
+        return (self.query().*member)(std::forward<Parameters>(values)...);
+    };
 }
 template <typename Result, typename Dataset, typename... Parameters>
 auto ofQuery(Result (Dataset::*member)(Parameters...) const) {
-    return [member](QueryObject& self, Parameters... values) -> Result { return (self.query().*member)(values...); };
+    return [member](QueryObject& self, Parameters... values) -> Result {
+        return (self.query().*member)(std::forward<Parameters>(values)...);
+    };
 }
 template <typename Value, typename Dataset>
     requires std::is_object_v<Value>

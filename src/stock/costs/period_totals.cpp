@@ -5,7 +5,7 @@ namespace talvoren {
 namespace {
 
 SqlText branchCondition(const CostScope& scope, TotalsMode mode, bool branchStock) {
-    const SqlText noTransfers = " AND (STHAR_HTUR<>'B')";
+    SqlText noTransfers = " AND (STHAR_HTUR<>'B')";
     if (scope.Depo != 0) return ofBranchOrWarehouse(scope);
     if (mode == TotalsMode::weighted && branchStock) return noTransfers;
 

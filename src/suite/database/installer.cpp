@@ -136,7 +136,8 @@ private:
             try {
                 server_->drop(database);
             } catch (const std::exception&) {
-                // The failure that brought us here is the one to report, and the next run can use what stays.
+                // Swallowed: the failure that brought us here is the one to report, and the next run can use what
+                // stays.
             }
         }
     }

@@ -158,6 +158,16 @@ TEST_F(Parameters, AreConvertedAndMadeToAgree) {
     EXPECT_TRUE(FaturaParametreleriniAl(query, salesOffer).KDV_DH.off());
 }
 
+TEST_F(Parameters, GoWithoutWarehouseCellsWhereTheirTableCannotBeRead) {
+    demo.execute("UPDATE TBLDEPPARAM SET BRUTNET_TAKIBI = 'E', SERIFATURADAMI = 'E'");
+    EXPECT_TRUE(FaturaParametreleriniYukle(query, 4).sales.BRUTNET_TAKIBI.on());
+    demo.execute("DROP VIEW DEPPARAM");
+    EXPECT_TRUE(FaturaParametreleriniYukle(query, 5).sales.BRUTNET_TAKIBI.off());
+    demo.execute("CREATE VIEW DEPPARAM AS SELECT CONVERT(INT, 'E') AS BRUTNET_TAKIBI, 'E' AS SERIFATURADAMI");
+    const auto unreadable = FaturaParametreleriniYukle(query, 6).sales;
+    EXPECT_TRUE(unreadable.BRUTNET_TAKIBI.off() && unreadable.SERIFATURADAMI.off());
+}
+
 TEST_F(Parameters, AreReadOnceForEachCompany) {
     FaturaParametreleriniYukle(query);
     demo.execute("UPDATE TBLSFATUPRM SET KDV_DH = 'E'");

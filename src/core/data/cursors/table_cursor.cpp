@@ -13,7 +13,7 @@ void liftRowLimit(db::Connection& connection) {
     try {
         connection.execute("SET ROWCOUNT 0");
     } catch (const Exception&) {
-        // The failure of the SELECT is the one to report.
+        // Swallowed: the failure of the SELECT is the one to report.
     }
 }
 

@@ -26,6 +26,7 @@ std::vector<std::string> Binder::comparable(std::span<const ast::Expression* con
         common = commonType(common, values.back().type);
     }
     std::vector<std::string> sides;
+    sides.reserve(values.size());
     for (auto& side : values) sides.push_back(comparableSql(std::move(side), common));
     return sides;
 }
@@ -38,6 +39,7 @@ TypedSql Binder::bind(const ast::Comparison& comparison) {
 
 TypedSql Binder::bind(const ast::Logical& logical) {
     std::vector<std::string> operands;
+    operands.reserve(logical.operands.size());
     for (const auto& operand : logical.operands) operands.push_back(condition(operand));
     return truth(join(operands, logical.connective == ast::Connective::all ? " AND " : " OR "));
 }

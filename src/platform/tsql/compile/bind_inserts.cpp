@@ -36,6 +36,7 @@ std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<s
 
 std::string insertHead(const Object& table, const std::vector<std::size_t>& given) {
     std::vector<std::string> names;
+    names.reserve(given.size());
     for (const auto index : given) names.push_back(quotedName(table.columns[index].name));
     for (const auto index : omittedColumns(table, given)) names.push_back(quotedName(table.columns[index].name));
     return fmt::format("INSERT INTO {}({}) ", table.sql(), join(names, ", "));
@@ -116,6 +117,7 @@ std::string Binder::valuesSql(const Object& table, const std::vector<std::size_t
     std::vector<std::string> rowsSql;
     for (const auto& row : rows) {
         std::vector<std::string> values;
+        values.reserve(columns.size());
         for (std::size_t i = 0; i < columns.size(); ++i)
             values.push_back(insertedValue(row[i], table.columns[columns[i]]));
         for (const auto index : omitted) values.push_back(omittedSql(table, index, std::to_string(rowsSql.size() + 1)));

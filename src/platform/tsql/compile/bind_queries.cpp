@@ -226,7 +226,8 @@ Selection Binder::combine(const ast::Query& combined) {
         const auto* own = std::get_if<ast::Select>(&term);
         auto selection = own ? select(*own, {}) : query(*std::get<ast::QueryPtr>(term));
         if (!terms.empty() && selection.columns.size() != terms.front().columns.size()) fail(failure::unevenUnion);
-        terms.push_back(selection.closed ? wrap(selection) : std::move(selection));
+        if (selection.closed) selection = wrap(selection);
+        terms.push_back(std::move(selection));
     }
 
     Selection result;

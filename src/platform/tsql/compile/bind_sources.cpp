@@ -103,12 +103,12 @@ Source Binder::named(const ast::NamedTable& table) {
     if (auto rows = triggerRows(table.name)) return std::move(*rows);
     if (auto system = systemView(table.name)) return std::move(*system);
     auto object = find(table.name);
-    if (object && object->type == ObjectType::table) return stored(std::move(object), newAlias());
+    if (object && object->type == ObjectType::table) return stored(object, newAlias());
     if (object && object->type == ObjectType::view) return view(*object);
     fail(failure::invalidObject, displayName(table.name));
 }
 
-Source Binder::stored(ObjectPtr table, const std::string& alias) {
+Source Binder::stored(const ObjectPtr& table, const std::string& alias) {
     Source source{.name = table->name, .sql = table->sql() + " AS " + alias};
     source.columns.reserve(table->columns.size());
     for (std::size_t i = 0; i < table->columns.size(); ++i) {

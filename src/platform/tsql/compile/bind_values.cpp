@@ -120,6 +120,7 @@ std::vector<std::string> Binder::caseTests(const ast::Case& choice) {
 TypedSql Binder::bind(const ast::Case& choice) {
     const auto tests = caseTests(choice);
     std::vector<TypedSql> results;
+    results.reserve(choice.whens.size());
     for (const auto& when : choice.whens) results.push_back(value(*when.result));
     if (choice.otherwise) results.push_back(value(*choice.otherwise));
 

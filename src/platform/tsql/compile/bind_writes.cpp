@@ -160,6 +160,7 @@ Plan Binder::plan(const ast::Update& update) {
 
     const auto settings = [&](auto valueOf) {
         std::vector<std::string> list;
+        list.reserve(assigned.size());
         for (const auto index : assigned)
             list.push_back(quotedName(table.columns[index].name) + " = " + valueOf(list.size()));
         return join(list, ", ");

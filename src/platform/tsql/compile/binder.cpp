@@ -60,6 +60,7 @@ Plan Binder::plan(const ast::Query& statement) {
     typing_ = Typing::exact;
     const auto selection = query(statement);
     std::vector<db::Column> columns;
+    columns.reserve(selection.columns.size());
     for (const auto& column : selection.columns)
         columns.push_back(toColumn(column.name, column.value.type, column.nullable, column.isIdentity()));
     plan_.columns = std::make_shared<const db::Columns>(std::move(columns));

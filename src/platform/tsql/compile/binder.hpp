@@ -140,7 +140,7 @@ private:
     std::string joined(const ast::JoinedTables& tables);
     std::string nested(const ast::TableSource& tables);
     Source named(const ast::NamedTable& table);
-    Source stored(ObjectPtr table, const std::string& alias);
+    Source stored(const ObjectPtr& table, const std::string& alias);
     Source view(const Object& view);
     std::optional<Source> triggerRows(const ast::ObjectName& name);
     std::optional<Source> systemView(const ast::ObjectName& name);

@@ -15,6 +15,7 @@ std::string subjectOf(const SqliteError& error) {
 /// SQLite names the columns of a plain index, and the index itself where it is on expressions.
 bool isMeant(const Object& table, const TableKey& key, const std::string& subject) {
     std::vector<std::string> columns;
+    columns.reserve(key.columns.size());
     for (const auto& column : key.columns) columns.push_back(table.storageName() + '.' + column);
     return subject == join(columns, ", ") || subject == fmt::format("index '{}'", nullIndexName(table, key.name));
 }

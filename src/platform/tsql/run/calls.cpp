@@ -39,7 +39,7 @@ void Interpreter::endFailedRoutine(Frame& frame, int transactions) {
     try {
         dropTemporaryTables(frame.temporaryTables);
     } catch (const db::Error&) {
-        // The transaction is lost, and they with it. The first error is the one to report.
+        // Swallowed: the transaction is lost, and they with it. The first error is the one to report.
     }
 }
 
@@ -70,6 +70,7 @@ db::Value Interpreter::callProcedure(const Plan& plan, std::shared_ptr<Script> s
     const auto& procedure = plan.routines.front();
     if (!script && !procedure->catalogue) {
         std::vector<db::Value> arguments;
+        arguments.reserve(plan.inputs.size());
         for (const auto& input : plan.inputs) arguments.push_back(valueOf(input));
         return callSystemProcedure(static_cast<SystemProcedure>(procedure->id), arguments);
     }
@@ -91,7 +92,7 @@ void Interpreter::perform(const ast::ExecuteText& execute) {
 
 void Interpreter::runText(std::string_view text) {
     if (depth_ == maxCallDepth) fail(failure::nestedTooDeep);
-    auto& shape = engine_.shapes.at(static_cast<std::size_t>(depth_ + 1));
+    auto& shape = engine_.shapes.at(static_cast<std::size_t>(depth_) + 1);
     scanShape(text, shape);
     Frame frame{engine_.scripts.batch(text, shape, home())};
     frame.literals = shape.literals;

@@ -53,7 +53,7 @@ void beforeChange(void* current, sqlite3* database, int operation, const char*, 
 
 // The hook stays on: a DELETE prepared without it would empty its table without a call for each row.
 Capture::Capture(Handle& handle) : handle_{handle} {
-    sqlite3_preupdate_hook(handle_.native(), beforeChange, &changes_);
+    sqlite3_preupdate_hook(handle_.native(), beforeChange, static_cast<void*>(&changes_));
 }
 
 Capture::~Capture() {

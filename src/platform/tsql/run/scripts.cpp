@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t maxBatches = 512;
 /// Plans grow with their text, so this bounds the memory where the batches are long.
-constexpr std::size_t maxKeyBytes = 256 * 1024;
+constexpr std::size_t maxKeyBytes = std::size_t{256} * 1024;
 
 std::string_view nameOf(const Catalogue* home) {
     return home ? home->name() : "";

@@ -155,6 +155,7 @@ void Interpreter::perform(const ast::RaiseError& raise) {
     if (evaluate(raise.message).type.isNumber()) fail(failure::unknownMessage, textOf(raise.message));
 
     std::vector<std::string> arguments;
+    arguments.reserve(raise.arguments.size());
     for (const auto& argument : raise.arguments) arguments.push_back(textOf(argument));
     fail(failure::raised, formatMessage(textOf(raise.message), arguments));
 }

@@ -46,8 +46,13 @@ void removeWithJournals(const fs::path& file) {
     for (const auto* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((file.string() + suffix).c_str());
 }
 
+/// Fails where the file exists, so that no database is written over. It is closed before SQLite opens it.
+void createFile(const fs::path& file) {
+    const Descriptor created{file, O_WRONLY | O_CREAT | O_EXCL};
+}
+
 void writeNewDatabase(const fs::path& file, const std::string& setupSql) {
-    Descriptor{file, O_WRONLY | O_CREAT | O_EXCL};
+    createFile(file);
     const auto sqlite = openSqlite(file.string());
     const FunctionRegistry functions{sqlite.get()};
     // The switch to WAL comes last, so that everything is in the file itself.

@@ -132,9 +132,9 @@ Bytes bytesOfHex(std::string_view digits) {
     constexpr int hexadecimal = 16;
     Bytes bytes((digits.size() + 1) / 2);
     for (auto& byte : bytes) {
-        const std::size_t width = digits.size() % 2 == 0 ? 2 : 1;
-        std::from_chars(digits.data(), digits.data() + width, byte, hexadecimal);
-        digits.remove_prefix(width);
+        const auto pair = digits.substr(0, digits.size() % 2 == 0 ? 2 : 1);
+        std::from_chars(pair.data(), pair.data() + pair.size(), byte, hexadecimal);
+        digits.remove_prefix(pair.size());
     }
     return bytes;
 }

@@ -7,6 +7,7 @@ namespace {
 
 Variant array(const Call& call) {
     std::vector<Variant> items;
+    items.reserve(call.count());
     for (std::size_t i = 0; i < call.count(); ++i) items.push_back(call.has(i) ? call.raw(i) : Variant{});
     return Variant::list(std::move(items));
 }

@@ -47,7 +47,7 @@ Currency roundCurrency(Currency amount, std::int64_t unit, double (*rule)(double
 
 /// The result keeps the argument's type.
 Variant roundBy(const Call& call, int decimals, double (*rule)(double)) {
-    const auto number = call.raw(0).type() == VarType::Date ? call.raw(0) : numberOf(call.raw(0), call.formats());
+    auto number = call.raw(0).type() == VarType::Date ? call.raw(0) : numberOf(call.raw(0), call.formats());
     if (number.isInteger()) return number;
     if (number.type() == VarType::Currency) {
         if (decimals >= currencyDecimals) return number;
@@ -108,7 +108,7 @@ std::string formatted(const Call& call, double number, const std::string& prefix
     const bool isNegative = number < 0 && digits.find_first_of("123456789") != std::string::npos;
     if (!isOn(2, true) && digits.size() > 1 && digits.front() == '0') digits.erase(0, 1);
 
-    const auto text = prefix + digits + suffix;
+    auto text = prefix + digits + suffix;
     if (!isNegative) return text;
     return isOn(3, false) ? "(" + text + ")" : "-" + text;
 }

@@ -28,8 +28,8 @@ void ErrObject::take(const ScriptError& error) {
     state.position = error.location.position;
 }
 
-void ErrObject::raise(std::int32_t number, OptionalText source, OptionalText description, OptionalText helpFile,
-                      std::optional<std::int32_t> helpContext) {
+void ErrObject::raise(std::int32_t number, const OptionalText& source, const OptionalText& description,
+                      const OptionalText& helpFile, std::optional<std::int32_t> helpContext) {
     constexpr std::int32_t largestNumber = 0xFFFF;
     if (number == 0 || number > largestNumber) throw ScriptError{Fault::invalidArgument, "Raise"};
     // `Err.Raise Err.Number` passes on the error that is being handled.

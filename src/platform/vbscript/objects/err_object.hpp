@@ -30,8 +30,8 @@ private:
 
     int line() const { return state.position.line; }
     int column() const { return state.position.column; }
-    void raise(std::int32_t number, OptionalText source, OptionalText description, OptionalText helpFile,
-               std::optional<std::int32_t> helpContext);
+    void raise(std::int32_t number, const OptionalText& source, const OptionalText& description,
+               const OptionalText& helpFile, std::optional<std::int32_t> helpContext);
 };
 
 } // namespace talvoren::vbscript

@@ -62,7 +62,7 @@ Number calculate(ast::Operator op, Number a, Number b) {
 
 Wide unscaledToEven(Wide product) {
     const Wide quotient = product / Currency::scale;
-    const Wide twiceRest = 2 * (product < 0 ? -product : product) % (2 * Currency::scale);
+    const Wide twiceRest = 2 * (product < 0 ? -product : product) % (Wide{2} * Currency::scale);
     const bool roundsAway = twiceRest > Currency::scale || (twiceRest == Currency::scale && quotient % 2 != 0);
     return roundsAway ? quotient + (product < 0 ? -1 : 1) : quotient;
 }

@@ -130,7 +130,7 @@ Variant apply(ast::Operator op, Variant left, Variant right, const FormatSetting
 }
 
 Variant invert(const Variant& operand, const FormatSettings& formats) {
-    const auto value = operand.plainValue();
+    auto value = operand.plainValue();
     if (value.isNull()) return value;
     const auto type = bitType(value, value);
     return fromBits(~bitsOf(value, type, formats), type);

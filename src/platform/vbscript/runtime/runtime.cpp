@@ -134,7 +134,7 @@ void Runtime::finalRelease() noexcept {
     try {
         close();
     } catch (...) {
-        // Nobody is left to tell; a host that cares resets the engine first.
+        // Swallowed: nobody is left to tell; a host that cares resets the engine first.
     }
 }
 

@@ -63,7 +63,7 @@ Indexes indexesOf(Arguments arguments) {
 
 Variant elementOf(const Variant& container, Arguments arguments, std::string_view name) {
     // Script code that runs meanwhile may assign to the container.
-    const Variant held = container;
+    const Variant held = container; // NOLINT(performance-unnecessary-copy-initialization): the copy is the point.
     if (held.isArray()) return arguments.empty() ? held : held.array().at(indexesOf(arguments));
     if (held.isBytes()) return held.bytes()[byteOffset(held.bytes(), indexesOf(arguments))];
     return objectOf(held, name).invoke(defaultMemberId, InvokeKind::Get, arguments);

@@ -228,7 +228,7 @@ struct Class {
 
 struct Program {
     Program() = default;
-    Program(Program&&) = default;
+    Program(Program&&) noexcept = default;
 
     bool optionExplicit = false;
     /// The code outside procedures.

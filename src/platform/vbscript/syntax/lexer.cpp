@@ -60,7 +60,9 @@ public:
 
 private:
     bool atEnd() const { return offset_ >= source_.size(); }
-    char peek(std::size_t ahead = 0) const { return offset_ + ahead < source_.size() ? source_[offset_ + ahead] : 0; }
+    char peek(std::size_t ahead = 0) const {
+        return offset_ + ahead < source_.size() ? source_[offset_ + ahead] : '\0';
+    }
     std::string_view scanned() const { return source_.substr(start_, offset_ - start_); }
     bool followsDot() const { return !tokens_.empty() && tokens_.back().is("."); }
     [[noreturn]] void fail(Fault fault) const { throw ScriptError{fault, token_.position}; }

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::size_t kibibyte = 1024;
 /// A stack without a limit would let runaway recursion fill the memory.
-constexpr std::size_t largestStack = 16 * 1024 * kibibyte;
+constexpr std::size_t mebibyte = 1024 * kibibyte;
+constexpr std::size_t largestStack = 16 * mebibyte;
 /// Left for the objects that the innermost script code calls, and for unwinding.
 constexpr std::size_t reserve = 512 * kibibyte;
 

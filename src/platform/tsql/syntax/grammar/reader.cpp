@@ -27,8 +27,10 @@ const Token& Reader::take() {
 }
 
 std::string Reader::textSince(std::size_t mark) const {
+    // Both lie in the same text.
+    const auto first = tokens_[mark].text;
     const auto last = tokens_[next_ - 1].text;
-    return {tokens_[mark].text.data(), last.data() + last.size()};
+    return {first.begin(), last.end()};
 }
 
 bool Reader::atAny(Spellings spellings) const {

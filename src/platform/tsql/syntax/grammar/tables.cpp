@@ -109,6 +109,7 @@ ast::Join readJoin(Reader& reader) {
     return join;
 }
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the box of `first` in the variant's move.
 ast::TableSource readJoinedTables(Reader& reader) {
     const auto deeper = reader.nest();
     auto first = readTable(reader);
@@ -118,6 +119,7 @@ ast::TableSource readJoinedTables(Reader& reader) {
     while (atJoin(reader)) joined.joins.push_back(readJoin(reader));
     return {std::move(joined), position};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace
 
