@@ -3,6 +3,7 @@
 #include "platform/automation/class.hpp"
 #include "platform/automation/library.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/utf8.hpp"
 #include "platform/db/lexemes.hpp"
 #include "platform/tsql/syntax/shape.hpp"
 #include "server/built_in_ports.hpp"
@@ -114,6 +115,8 @@ std::vector<Hostile> hostileValues() {
 /// Where a statement shows a value outside a literal, or a wildcard that it was given as text.
 std::optional<std::string> valueBecameSql(std::string_view statement) {
     using namespace db::lexemes;
+    // The engine refuses such a statement whole, before it does anything.
+    if (!utf8::isValid(statement)) return std::nullopt;
     tsql::Shape shape;
     tsql::scanShape(statement, shape);
     const auto key = upperAscii(shape.key);
@@ -513,6 +516,7 @@ TEST_F(HostileValues, GiveSqlPiecesThatAreOneLiteral) {
             const auto result = quietly(object, *member, InvokeKind::Get, {value}, label);
             if (!result) continue;
             const auto text = result->toText();
+            if (!utf8::isValid(text)) continue; // refused whole by the engine, as above
             tsql::Shape shape;
             // After an equals sign, a minus belongs to its number.
             const auto comparison = "X = " + (piece.unquoted ? "'" + text + "'" : text);

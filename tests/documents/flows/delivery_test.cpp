@@ -59,7 +59,17 @@ TEST_P(DeliveringToAnInvoice, TheOrderBecomesAnInvoiceOnce) {
     order->Ust.ODEMEGUNU = 30;
     ASSERT_TRUE(savesUsual(order));
 
-    expectAllOrNothing([&] { return bool{delivers(order, example.invoice, 5, 10)}; });
+    // The order is read afresh before each attempt, not after it: a read after the commit is no part of the delivery.
+    const auto header = order->Ust;
+    const auto reread = [&] {
+        order->Ust = header;
+        order.load();
+    };
+    expectAllOrNothing([&] {
+        reread();
+        return bool{delivers(order, example.invoice, 5, 10, false)};
+    });
+    reread();
     EXPECT_EQ(demo.row("SELECT TARIH, TIPI, ODEMEGUNU, ODEMETARIHI, UPDATE_KODU FROM TBLFATUIRS"),
               "2026-06-25|2|20|2026-07-15|NULL");
     EXPECT_THAT(delivered(), ElementsAre("2|0", "4|0"));

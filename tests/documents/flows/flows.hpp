@@ -38,7 +38,9 @@ struct Flows : Saving {
     static testing::AssertionResult changesKey(TestDocument& document, const KeyChange& change);
     static testing::AssertionResult bills(TestDocument& note, int invoiceNumber, int daysLater = 0);
     /// Saves the new document, and reads the order again.
-    static testing::AssertionResult delivers(TestDocument& order, DocumentKind kind, int newNumber, int daysLater = 0);
+    /// Reloads the order afterwards unless told not to.
+    static testing::AssertionResult delivers(TestDocument& order, DocumentKind kind, int newNumber, int daysLater = 0,
+                                             bool reload = true);
 
     /// Sets switches of both sides: "IRS_CARI = 'E'".
     void setParameters(const std::string& assignments);

@@ -155,7 +155,7 @@ AssertionResult Flows::bills(TestDocument& note, int invoiceNumber, int daysLate
     });
 }
 
-AssertionResult Flows::delivers(TestDocument& order, DocumentKind kind, int newNumber, int daysLater) {
+AssertionResult Flows::delivers(TestDocument& order, DocumentKind kind, int newNumber, int daysLater, bool reload) {
     const auto header = order->Ust;
     auto outcome = outcomeOf(order, [&](auto* numbers) {
         Transaction transaction;
@@ -166,6 +166,7 @@ AssertionResult Flows::delivers(TestDocument& order, DocumentKind kind, int newN
         transaction.commit();
         return true;
     });
+    if (!reload) return outcome;
     order->Ust = header;
     order.load();
     return outcome;

@@ -119,6 +119,7 @@ Selection Binder::sortedOutside(Selection selection, std::span<const SortKey> ke
     auto rows = derived(selection);
     const auto orderBy = [&] {
         std::vector<SortKey> outside;
+        outside.reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i)
             outside.push_back({.value = rows.columns[keyColumns[i]].value, .descending = keys[i].descending});
         return orderBySql(outside);
@@ -200,7 +201,8 @@ std::vector<Binder::SortKey> Binder::sortKeys(std::span<const ast::OrderItem> or
     std::vector<SortKey> keys;
     for (const auto& item : order) {
         SortKey key{.descending = item.descending};
-        if ((key.column = orderedColumn(*item.value, columns, combined))) {
+        key.column = orderedColumn(*item.value, columns, combined);
+        if (key.column) {
             key.value = columns[*key.column].value;
         } else {
             if (combined) fail(failure::orderOutsideUnion);
