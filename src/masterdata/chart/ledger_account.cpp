@@ -25,7 +25,7 @@ const CardKind ledgerCard{
 
 constexpr char localCurrencyOnly = 'T';
 
-/// XXX-XX-XXX; empty unless the levels are fixed.
+/// One 'X' for each digit of each level, the levels joined by the separator; empty unless the levels are fixed.
 std::string SeviyeSablonu() {
     const auto& levels = session().MuhRec;
     std::vector<std::string> segments;
