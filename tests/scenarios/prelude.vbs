@@ -11,6 +11,11 @@ Function Login()
     Set Login = LoginAs("ADMIN", AdminPassword)
 End Function
 
+' The balance of each ledger account; a credit is negative.
+Function Ledger()
+    Ledger = Db.Rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD")
+End Function
+
 ' The statement sees only global variables.
 Sub Refused(statement, code, text)
     Assert.Fails statement, text

@@ -27,10 +27,6 @@ Sub Cancel(condition)
     Assert.IsTrue Stored(condition).KasaIslem(tkKasaIptal)
 End Sub
 
-' The balance of each account; a credit is negative.
-Function Ledger()
-    Ledger = Db.Rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD")
-End Function
 
 Sub AssertEmptyBooks()
     Dim table

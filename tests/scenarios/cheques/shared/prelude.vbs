@@ -52,7 +52,7 @@ Function No(short)
     No = Left(short, 1) & Right(String(14, "0") & Mid(short, 2), 14)
 End Function
 
-' The accounts of the ledger that have a balance; a debit is positive.
+' In place of the shared Ledger: the accounts that have a balance, from the branch's view; a debit is positive.
 Function Ledger()
     Ledger = Db.Rows("SELECT HES_KOD, SUM(T) FROM (SELECT HES_KOD, CAST(CASE BA WHEN '1' THEN TUTAR ELSE -TUTAR END " & _
                      "AS FLOAT) T FROM MUHFIS) F GROUP BY HES_KOD HAVING ABS(SUM(T)) > 0.001 ORDER BY HES_KOD")

@@ -35,10 +35,6 @@ Function Sale(number)
     Sale.OkuKalem
 End Function
 
-' The balance of each account; a credit is negative.
-Function Ledger()
-    Ledger = Db.Rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD")
-End Function
 
 Function Collections()
     Collections = Db.Rows("SELECT SOZKODU, TAKSITSAY, TUTAR, KRTSOZMASINCKEYNO, KRTSOZTRAINCKEYNO, " & _

@@ -63,10 +63,6 @@ Function Movements()
     Movements = Db.Rows("SELECT CARI_KOD, BORC, ALACAK FROM TBLCAHAR ORDER BY INC_KEY_NUMBER")
 End Function
 
-' The balances of its accounts; a credit is negative.
-Function Ledger()
-    Ledger = Db.Rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD")
-End Function
 
 Function Headers()
     Headers = Db.Rows("SELECT FTIRSIP, RIGHT(FATIRS_NO, 2), CARI_KODU, GENELTOPLAM FROM TBLFATUIRS ORDER BY 1, 2, 3")

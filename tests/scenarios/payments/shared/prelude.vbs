@@ -36,6 +36,7 @@ End Sub
 
 ' In all of these a credit is negative.
 
+' In place of the shared Ledger: each line, in the order of the vouchers.
 Function Ledger()
     Ledger = Db.Rows("SELECT HES_KOD, IIF(BA = '1', TUTAR, -TUTAR) FROM TBLMUHFIS ORDER BY FISNO, SIRA")
 End Function

@@ -32,11 +32,6 @@ Sub SwitchOn(key, value)
     Db.Run "INSERT INTO KAVRIN..PRGOZELPRM (GRUPKOD, ANAHTAR, DEGER) VALUES ('DEKONT', '" & key & "', '" & value & "')"
 End Sub
 
-' The balance of each ledger account that has lines; a debit is positive.
-Function Ledger()
-    Ledger = Db.Rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD")
-End Function
-
 Function AccountMovements()
     AccountMovements = Db.Rows("SELECT CARI_KOD, BORC, ALACAK FROM TBLCAHAR ORDER BY ENT_REF_KEY")
 End Function
