@@ -8,8 +8,6 @@
 #include "finance/collections/source.hpp"
 #include "platform/base/numbers.hpp"
 
-#include <fmt/core.h>
-
 namespace talvoren {
 namespace {
 
@@ -37,8 +35,7 @@ std::pair<std::int32_t, std::int32_t> contractOf(TXQuery& query, const TTahsilat
                  card.SOZKODU))))
         if (terms["TAKSITBAS"].AsInteger() <= card.TAKSITSAY && card.TAKSITSAY <= terms["TAKSITBIT"].AsInteger())
             return {terms["MASINCKEYNO"].AsInteger(), terms["INCKEYNO"].AsInteger()};
-    RaiseWarning(
-        fmt::format("{} kodlu kart sözleşmesinin {} taksit için koşulu tanımsız.", card.SOZKODU, card.TAKSITSAY));
+    RaiseWarning(collectionMessage(CollectionMessage::noContractTerms, card.SOZKODU));
 }
 
 TTahsilatRec collectionOf(TXQuery& query, const TTahsilatFormInput& invoice, const EnteredCollection& entered) {

@@ -26,6 +26,7 @@ enum class CollectionMessage {
     bankWriteFailed = 2247,
     notAPostingAccount = 2248,
     ledgerWriteFailed = 2249,
+    noContractTerms = 2250,
 };
 
 std::string collectionMessage(CollectionMessage message, std::string_view argument = {});

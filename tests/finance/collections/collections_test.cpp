@@ -281,7 +281,7 @@ TEST_F(Collecting, ACashierMustMakeUpTheInvoiceUnderTermsThatExist) {
     const std::pair<std::vector<EnteredCollection>, std::string> cases[]{
         {{{.TUTAR = 200}, {.TUTAR = 999.99}}, "Tahsilatların toplamı fatura tutarını tutmuyor."},
         {{{.TUTAR = 200}, {.SOZKODU = "K1", .TUTAR = 1000, .TAKSITSAY = 3}},
-         "K1 kodlu kart sözleşmesinin 3 taksit için koşulu tanımsız."},
+         "K1 kodlu kart sözleşmesinde bu taksit sayısı için koşul tanımlı değil."},
     };
     auto form = formFor(sell());
     for (const auto& [entered, text] : cases) {
