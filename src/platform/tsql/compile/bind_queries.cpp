@@ -28,6 +28,23 @@ std::optional<std::size_t> orderedColumn(const ast::Expression& item, std::span<
     return found;
 }
 
+/// The column of each key, adding the keys that the select list lacks as columns of its own.
+template <typename SortKey>
+std::vector<std::size_t> withHiddenKeys(Selection& selection, std::span<const SortKey> keys) {
+    std::vector<std::size_t> keyColumns;
+    keyColumns.reserve(keys.size());
+    for (const auto& key : keys) {
+        if (key.column) {
+            keyColumns.push_back(*key.column);
+            continue;
+        }
+        if (selection.distinct) fail(failure::orderOutsideDistinct);
+        keyColumns.push_back(selection.columns.size());
+        selection.columns.push_back({.value = key.value});
+    }
+    return keyColumns;
+}
+
 /// SQLite takes a query without GROUP BY for one group only if its select list has an aggregate.
 void makeAggregate(TypedSql& value) {
     value.sql = fmt::format("CASE WHEN count(*) >= 0 THEN {} END", value.sql);
@@ -106,16 +123,7 @@ Binder::Top Binder::topCount(const ast::Expression& count) {
 /// table that is sorted outside, and a TOP that uses outer columns keeps the rows that it numbers.
 Selection Binder::sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top) {
     const auto width = selection.columns.size();
-    std::vector<std::size_t> keyColumns;
-    for (const auto& key : keys) {
-        if (key.column) {
-            keyColumns.push_back(*key.column);
-            continue;
-        }
-        if (selection.distinct) fail(failure::orderOutsideDistinct);
-        keyColumns.push_back(selection.columns.size());
-        selection.columns.push_back({.value = key.value});
-    }
+    const auto keyColumns = withHiddenKeys(selection, keys);
     auto rows = derived(selection);
     const auto orderBy = [&] {
         std::vector<SortKey> outside;
