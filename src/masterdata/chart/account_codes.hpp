@@ -12,8 +12,8 @@ inline constexpr char levelSeparator = '-';
 /// Whether the code fits the levels. With fixed levels, one without separators gets them: 12001 becomes 120-01.
 bool MuhHesapKoduFormatla(std::string& code);
 
-/// Whether `parent` ends on a level boundary of `code`, which may be a level template: one 'X' for each digit, the levels
-/// joined by the separator. Anything but the empty text fits an empty `code`.
+/// Whether `parent` ends on a level boundary of `code`, which may be a level template: one 'X' for each digit, the
+/// levels joined by the separator. Anything but the empty text fits an empty `code`.
 bool HesapKoduUyumlu(std::string_view parent, std::string_view code);
 
 struct ParentAccount {
