@@ -36,6 +36,7 @@ void DovizToplamlariniAktar(const TGnlFat& document, TGnlUst& foreign) {
     if (foreign.BRUTTUTAR <= 0 || local.BRUTTUTAR == 0) return;
     const double rate = local.BRUTTUTAR / foreign.BRUTTUTAR;
     const auto rounded = [&](double amount) { return RoundDecimal(document.Nds[TNDSTip::ndsDovtutar], amount); };
+    // The rounding is swapped for its conversion only where the total holds it.
     const bool withRounding = includesRounding(document);
 
     double withoutExtras =

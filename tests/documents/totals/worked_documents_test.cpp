@@ -226,6 +226,7 @@ const Worked specialTax[] = {
      {}, purchaseInvoice},
     {"CostOfAPurchase", [](TGnlFat& d) { addTaxedLine(d, 100, 5); },
      {.gross = 1000, .specialTax = 100, .vat = 220, .total = 1320}, {}, purchaseInvoice, purchaseTaxIsCost},
+    // An offer has the tax in its net price as a purchase has, and counts it once.
     {"CostOfAnOffer", [](TGnlFat& d) { addTaxedLine(d, 100, 5); },
      {.gross = 1000, .specialTax = 100, .vat = 220, .total = 1320}, {}, purchaseOffer, purchaseTaxIsCost},
     {"CostInThePrice", [](TGnlFat& d) { includeVat(d); addTaxedLine(d, 150, -25); },
