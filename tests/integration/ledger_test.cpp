@@ -1,3 +1,4 @@
+#include "integration/ledger/voucher_rounding.hpp"
 #include "integration/posting_company.hpp"
 #include "support/books/books.hpp"
 
@@ -164,6 +165,46 @@ TEST_F(Vouchers, SmallDifferencesAreSettled) {
     EXPECT_THAT(write(*provider(), "B", uneven), HasSubstr("yuvarlama farkı hesabı tanımlanmamış"));
     change("UPDATE TBLMUHAPRM SET GUNBAZAKTARIM = 'E' UPDATE TBLMUHFIS SET SIRA = 32764 WHERE SIRA = 3");
     EXPECT_THAT(write(*provider(), "B", uneven), HasSubstr("boş sıra numarası kalmadı"));
+}
+
+TEST_F(Vouchers, RoundingCanBeWorkedOutAndDoneAgain) {
+    const auto round = [&](RoundingMode mode) {
+        TXQuery query;
+        TKVPCall call;
+        const TARProviderBasligi header;
+        const auto parameters = lockLedger(query);
+        return FisYuvarla({query, call, header, parameters, 0}, {3, "000000000000001"}, mode);
+    };
+    const auto columns = "HES_KOD, BA, TUTAR, ENTEGREFKEY";
+    change("UPDATE TBLPARAM SET YUVARLAMA_KODU = NULL");
+    repost("A", {{"120", 1000}, {"391", -99.99}, {"600", -900}});
+    const std::string settled = "120|1|1000|A; 391|2|99.99|A; 600|2|900|A; 679-01-001|2|0.01|A";
+    ASSERT_EQ(lines(columns), settled);
+
+    // Worked out without the rounding line it has, and left as it is.
+    const auto found = round({.apply = false});
+    EXPECT_EQ(found.result, RoundingResult::settled);
+    EXPECT_EQ(std::tuple(found.month, found.voucher.str(), found.difference, found.line),
+              std::tuple(3, "000000000000001", 0.01, 4));
+    EXPECT_EQ(std::tuple(found.account.str(), found.description.str()),
+              std::tuple("679-01-001", "Yuvarlama Gelirleri"));
+    EXPECT_EQ(lines(columns), settled);
+    EXPECT_EQ(round({}).result, RoundingResult::nothingToSettle);
+
+    // An amount written unrounded: rounded, it balances, and the old rounding line goes.
+    demo.execute("UPDATE TBLMUHFIS SET TUTAR = 900.006 WHERE HES_KOD = '600'");
+    EXPECT_EQ(round({.reround = true, .apply = false}).result, RoundingResult::nothingToSettle);
+    EXPECT_EQ(round({.reround = true}).result, RoundingResult::nothingToSettle);
+    EXPECT_EQ(lines(columns), "120|1|1000|A; 391|2|99.99|A; 600|2|900.01|A");
+
+    demo.execute("UPDATE TBLMUHFIS SET TUTAR = 900 WHERE HES_KOD = '600'");
+    EXPECT_EQ(round({.copyKey = false}).line, 4);
+    EXPECT_EQ(lines(columns), "120|1|1000|A; 391|2|99.99|A; 600|2|900|A; 679-01-001|2|0.01|NULL");
+    change("UPDATE TBLMUHAPRM SET YUVYONTEM = 1");
+    demo.execute("UPDATE TBLMUHFIS SET TUTAR = 0.02 WHERE SIRA = 4");
+    EXPECT_EQ(round({}).line, 1);
+    EXPECT_EQ(round({.apply = false}).line, 2) << "the rounding line left out, the credits are short";
+    EXPECT_EQ(lines("TUTAR"), "1000.01; 99.99; 900; 0.02");
 }
 
 TEST_F(Vouchers, SessionsThatPostAtOnceGetTheirOwnNumbersAndReplaceEachOther) {

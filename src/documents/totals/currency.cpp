@@ -36,6 +36,7 @@ void DovizToplamlariniAktar(const TGnlFat& document, TGnlUst& foreign) {
     if (foreign.BRUTTUTAR <= 0 || local.BRUTTUTAR == 0) return;
     const double rate = local.BRUTTUTAR / foreign.BRUTTUTAR;
     const auto rounded = [&](double amount) { return RoundDecimal(document.Nds[TNDSTip::ndsDovtutar], amount); };
+    // The rounding is swapped for its conversion only where the total holds it.
     const bool withRounding = includesRounding(document);
 
     double withoutExtras =
@@ -45,8 +46,9 @@ void DovizToplamlariniAktar(const TGnlFat& document, TGnlUst& foreign) {
         withoutExtras = (IskontoluTutar(document) + local.KDV) / rate;
         foreign.KDV = rounded(local.KDV / rate);
     }
-    foreign.FAT_ALTM1 = rounded(local.FAT_ALTM1 / rate);
-    foreign.FAT_ALTM2 = rounded(local.FAT_ALTM2 / rate);
+    // An amount that only the foreign run found, such as a fund too small for the company's decimals, stays.
+    if (local.FAT_ALTM1 != 0) foreign.FAT_ALTM1 = rounded(local.FAT_ALTM1 / rate);
+    if (local.FAT_ALTM2 != 0) foreign.FAT_ALTM2 = rounded(local.FAT_ALTM2 / rate);
     foreign.YUVARLAMA = rounded(local.YUVARLAMA / rate);
     foreign.GENELTOPLAM =
         rounded(withoutExtras + foreign.FAT_ALTM1 + foreign.FAT_ALTM2 + (withRounding ? foreign.YUVARLAMA : 0));

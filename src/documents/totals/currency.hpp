@@ -15,8 +15,8 @@ bool DovizliKalemVarMi(const TGnlFat& document);
 /// caller restores them.
 void KalemleriDovizeHazirla(TGnlFat& document);
 
-/// The extra amounts and the rounding are in the company's currency in either run. This converts them in the header
-/// that the foreign run left, at the ratio of the two gross amounts.
+/// The extra amounts and the rounding are in the company's currency in either run. This converts those that the
+/// company's run has into the header that the foreign run left, at the ratio of the two gross amounts.
 void DovizToplamlariniAktar(const TGnlFat& document, TGnlUst& foreign);
 
 } // namespace talvoren

@@ -25,6 +25,8 @@ void totalLine(TotalsPass& pass, TGnlKalem& line) {
     applyTaxes(pass, priced);
 }
 
+/// A tax that is a cost is in the net prices; it comes out of the gross amount, since the grand total adds it again.
+/// Requests and offers take it into their prices as purchases do, and so lose it here too.
 bool netTotalIncludesSpecialTax(TotalsPass& pass) {
     const TGnlUst& header = pass.header;
     if (header.F_Yedek3 == 0 || pass.rules.communicationTax) return false;

@@ -52,7 +52,8 @@ double documentShare(const TGnlFat& document) {
     return numerator == 0 ? usualShare : shareOf(numerator, denominator);
 }
 
-/// What was withheld before must not push the total under the limit.
+/// What was withheld before must not push the total under the limit, or a document would lose its withholding on one
+/// calculation and take it back on the next.
 double totalBeforeWithholding(const TGnlFat& document) {
     return document.Yuvarla(document.Ust.GENELTOPLAM - std::min(document.Ust.FAT_ALTM2, 0.0));
 }

@@ -90,6 +90,21 @@ TEST_F(Totals, RoundAForeignCurrencyToItsOwnDecimals) {
     EXPECT_EQ(d.Ust.DovizTut + d.Ust.DovizKdv + d.Ust.DovizBrutTutar, 0);
 }
 
+TEST_F(Totals, KeepAnExtraAmountThatOnlyTheForeignCurrencyHas) {
+    auto& d = open();
+    d.Prm.FAT_ALTM2_VARMI = d.Prm.FAT_ALTM2_HESAPLANSI = 'E';
+    d.Prm.FON_BRUT_ZOD = 'B';
+    d.Prm.SIGORTA_FON_ORANI = 1;
+    auto& line = addLine(d, 2, 1, 0);
+    line.StHar_DovTip = 1;
+    line.StHar_DovFiat = 100;
+    calculate();
+    // The fund of 0.002 rounds away in the company's currency; in the line's it is 0.20.
+    EXPECT_EQ(d.Ust.FAT_ALTM2, 0);
+    EXPECT_EQ(d.Ust.GENELTOPLAM, 2);
+    EXPECT_EQ(d.Ust.DovizTut, 200.2);
+}
+
 TEST_F(Totals, GroupTheTotalByPaymentDaysAndProject) {
     auto& d = open();
     d.Prm.vade_gun = 'E';

@@ -226,6 +226,7 @@ const Worked specialTax[] = {
      {}, purchaseInvoice},
     {"CostOfAPurchase", [](TGnlFat& d) { addTaxedLine(d, 100, 5); },
      {.gross = 1000, .specialTax = 100, .vat = 220, .total = 1320}, {}, purchaseInvoice, purchaseTaxIsCost},
+    // An offer has the tax in its net price as a purchase has, and counts it once.
     {"CostOfAnOffer", [](TGnlFat& d) { addTaxedLine(d, 100, 5); },
      {.gross = 1000, .specialTax = 100, .vat = 220, .total = 1320}, {}, purchaseOffer, purchaseTaxIsCost},
     {"CostInThePrice", [](TGnlFat& d) { includeVat(d); addTaxedLine(d, 150, -25); },
@@ -266,6 +267,12 @@ const Worked currency[] = {
     {"TaxedFreightAndFreeGoods", [](TGnlFat& d) {
          inDollars(addLine(d, 2, 400)).StHar_MalFisk = 1; d.Ust.FAT_ALTM1 = 80; d.Prm.NAKLIYE_KDV_ORANI = 20; },
      {.gross = 1200, .freeGoods = 400, .extra1 = 80, .vat = 176, .total = 1056, .inCurrency = 26.40}},
+    // The currency total is the company's at the document's ratio, whether the total holds the rounding or not.
+    {"RoundingOutsideTheTotal", [](TGnlFat& d) { inDollars(addLine(d, 1, 120)); d.Ust.YUVARLAMA = -0.4; },
+     {.gross = 120, .vat = 24, .total = 144, .inCurrency = 3.60}},
+    {"TaxedFreightAndRounding", [](TGnlFat& d) {
+         inDollars(addLine(d, 2, 400)); d.Ust.FAT_ALTM1 = 80; d.Prm.NAKLIYE_KDV_ORANI = 20; d.Ust.YUVARLAMA = -6; d.Prm.C_yedek12 = 2; },
+     {.gross = 800, .extra1 = 80, .vat = 176, .total = 1050, .inCurrency = 26.25}},
     {"ATaxBelowOneCent", [](TGnlFat& d) { inDollars(addTaxedLine(d, 400, 0.2)); },
      {.gross = 4000, .specialTax = 4, .vat = 800.80, .total = 4804.80, .inCurrency = 120.12}},
 };
