@@ -9,8 +9,6 @@
 #include "invoice/bulk/completion.hpp"
 #include "invoice/bulk/ports.hpp"
 
-#include <algorithm>
-
 namespace talvoren {
 namespace {
 
@@ -169,9 +167,10 @@ private:
         copied ? deleteHeaderRows(whole_, note) : markBilled(note, billed);
     }
 
-    bool billedByPart(const MovementKey& note) const {
-        return std::ranges::any_of(document_.Kalemler.Liste,
-                                   [&](const TGnlKalem& line) { return line.IRSALIYE_NO.str() == note.number; });
+    /// By its rows, since a line of the part may stand for those of several notes.
+    bool billedByPart(const MovementKey& note) {
+        return anyRow(whole_, sql("Select FisNo From Sthar{} And Irsaliye_No = {}",
+                                  linesOf(withKind(note, billedKind())), document_.Ust.FATIRS_NO));
     }
 
     void copyAsBilled(const MovementKey& note, const MovementKey& billed, TFaturaDocNumber& controller) {

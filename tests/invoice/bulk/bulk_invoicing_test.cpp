@@ -327,16 +327,16 @@ struct SplitByCondition : BulkInvoicing {
 TEST_F(SplitByCondition, BillsTheLinesOfEachConditionByThemselvesAndChargesTheExtrasOnce) {
     threeNotes();
     criteria().FaturaNumarasi = number(20);
+    criteria().MallarBirlessin = true;
     ASSERT_TRUE(runs());
     EXPECT_THAT(notesHeaders(), ElementsAre("1|8|B|630|NULL", "1|9|C|1200|NULL", "3|2|NULL|610|NULL", "E|1|NULL|610|9",
                                             "E|3|NULL|1210|8"));
-    EXPECT_THAT(lines(), ElementsAre("1|8|5|100|3", "1|9|5|100|1", "1|9|5|100|3", "3|2|5|100|2", "E|1|0|100|9",
-                                     "E|3|0|100|8", "E|3|0|100|9"));
+    EXPECT_THAT(lines(),
+                ElementsAre("1|8|5|100|3", "1|9|10|100|1", "3|2|5|100|2", "E|1|0|100|9", "E|3|0|100|8", "E|3|0|100|9"));
     EXPECT_THAT(account(), ElementsAre("M001|630|0", "M001|1200|0"));
 
     ASSERT_TRUE(deletesInvoice(8));
-    EXPECT_THAT(lines(),
-                ElementsAre("1|9|5|100|1", "1|9|5|100|3", "3|2|5|100|2", "3|3|5|100|3", "E|1|0|100|9", "E|3|0|100|9"));
+    EXPECT_THAT(lines(), ElementsAre("1|9|10|100|1", "3|2|5|100|2", "3|3|5|100|3", "E|1|0|100|9", "E|3|0|100|9"));
 }
 
 TEST_F(SplitByCondition, APartThatIsRefusedStopsTheRunAndThoseBeforeItStay) {
