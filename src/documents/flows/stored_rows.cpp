@@ -3,6 +3,7 @@
 #include "core/data/failure_reason.hpp"
 #include "documents/checks/operation_checks.hpp"
 #include "documents/model/keys.hpp"
+#include "documents/save/header_save.hpp"
 #include "documents/save/save_pass.hpp"
 #include "documents/save/side_database.hpp"
 #include "documents/storage/accounts.hpp"
@@ -197,6 +198,14 @@ void deleteHeaderRows(TGnlFat& document, const MovementKey& key) {
     if (document.YonParametresiAcikMi()) execute(document, "Delete From TBLFatuEk Where " + textOrPlanRows(key));
     execute(document, "Delete From Evrak Where " + fileRows(key));
     execute(document, "Delete From FatuVade Where " + textOrPlanRows(key));
+}
+
+void addHeaderCopy(TGnlFat& document, TFaturaDocNumber* controller) {
+    const auto number = document.Ust.FATIRS_NO.str();
+    document.work.keepLastNumber = true;
+    if (!YeniUstBilgiYaz(document, document.Ust, controller)) throw EAbort{};
+    if (document.Ust.FATIRS_NO != number)
+        throw EKavrinWarning{number + " irsaliye numarası başka bir belgede kullanılmış."};
 }
 
 } // namespace talvoren

@@ -9,6 +9,8 @@
 
 namespace talvoren {
 
+class TFaturaDocNumber;
+
 /// "The record was updated."
 inline constexpr int rowsUpdatedMessage = 1478;
 /// The Sube_Kodu of an order of all branches.
@@ -72,5 +74,8 @@ void moveLineNotes(TGnlFat& document, const MovementKey& from, const MovementKey
 void moveHeaderAttachments(TGnlFat& document, const MovementKey& from, const MovementKey& to);
 /// The header with the same three.
 void deleteHeaderRows(TGnlFat& document, const MovementKey& key);
+/// Adds the header that the engine has read, changed as it is now, as a new row that keeps its number. Aborts when the
+/// number is taken under the header's kind.
+void addHeaderCopy(TGnlFat& document, TFaturaDocNumber* controller);
 
 } // namespace talvoren

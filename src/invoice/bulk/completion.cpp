@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 
 namespace talvoren {
 namespace {
@@ -186,17 +186,8 @@ void layOutInstalments(TGnlFat& document, const TFaturaObj& invoice) {
         takePlanOfNote(document, invoice);
 }
 
-std::unique_ptr<TGnlFat> emptyPart(TFaturaObj& invoice, const std::string& condition) {
-    auto& criteria = invoice.Kisit;
-    auto part = std::make_unique<TGnlFat>(criteria.HataForm, criteria.invoiceKind, criteria.Prm);
-    markAsBulkInvoice(*part, criteria);
-    part->Ust = invoice.Fatura.Ust;
-    part->Ust.FATIRS_NO = criteria.nextNumber();
-    part->Ust.KOSULKODU = condition;
-    part->FatuEk = invoice.Fatura.FatuEk;
-    for (const auto& note : invoice.Fatura.Kalemler.IrsaliyeListesi(SourceKind::dispatchNote))
-        part->Kalemler.EkNumaralar.AddRecord(note.number, note.date);
-    return part;
+std::string conditionOf(const TGnlKalem& line) {
+    return std::string{trim(line.KOSULKODU)};
 }
 
 } // namespace
@@ -211,21 +202,28 @@ void completeFromNotes(TFaturaObj& invoice) {
     applyConditions(invoice);
 }
 
-std::vector<std::unique_ptr<TGnlFat>> splitByCondition(TFaturaObj& invoice) {
+std::vector<std::string> conditionsToSplitBy(const TFaturaObj& invoice) {
     if (!invoice.Kisit.Prm.IrsaliyeParcalama.on() || !faturaSwitch("KOSULAGOREKALEMBIRLESTIR")) return {};
-    std::map<std::string, std::vector<const TGnlKalem*>> linesOfCondition;
+    std::set<std::string> conditions;
     for (const auto& line : invoice.Fatura.Kalemler.Liste)
-        linesOfCondition[std::string{trim(line.KOSULKODU)}].push_back(&line);
-    if (linesOfCondition.size() == 1 && linesOfCondition.contains("")) return {};
+        if (auto condition = conditionOf(line); !condition.empty()) conditions.insert(std::move(condition));
+    return {conditions.begin(), conditions.end()};
+}
 
-    std::vector<std::unique_ptr<TGnlFat>> parts;
-    for (const auto& [condition, lines] : linesOfCondition) {
-        auto& part = *parts.emplace_back(emptyPart(invoice, condition));
-        for (const auto* line : lines) part.Kalemler.Liste.append(*line);
-        // The notes' extra amounts are charged once.
-        if (parts.size() > 1) part.Ust.FAT_ALTM1 = part.Ust.FAT_ALTM2 = 0;
-    }
-    return parts;
+std::unique_ptr<TGnlFat> partOf(TFaturaObj& invoice, const std::string& condition, bool first) {
+    auto& criteria = invoice.Kisit;
+    const auto& whole = invoice.Fatura;
+    auto part = std::make_unique<TGnlFat>(criteria.HataForm, criteria.invoiceKind, criteria.Prm);
+    markAsBulkInvoice(*part, criteria);
+    part->Ust = whole.Ust;
+    part->Ust.FATIRS_NO = criteria.nextNumber();
+    part->Ust.KOSULKODU = condition;
+    // The notes' extra amounts are charged once.
+    if (!first) part->Ust.FAT_ALTM1 = part->Ust.FAT_ALTM2 = 0;
+    part->FatuEk = whole.FatuEk;
+    for (const auto& line : whole.Kalemler.Liste)
+        if (conditionOf(line) == condition) part->Kalemler.Liste.append(line);
+    return part;
 }
 
 bool makeReadyToSave(TGnlFat& document, const TFaturaObj& invoice) {

@@ -86,7 +86,8 @@ std::optional<TKosulIlaveRec> readEntry(const TXKavSet& row) {
                           .KOSUL_KOD = row["KOSUL_KOD"].AsString(),
                           .mode = *mode,
                           .summing = *summing,
-                          .KOSONCELIK = priority ? priority->AsSmallInt() : std::int16_t{}};
+                          .KOSONCELIK = priority ? priority->AsSmallInt() : std::int16_t{},
+                          .modeAsRead = *mode};
 }
 
 void IlaveKosulEkle(std::vector<TKosulIlaveRec>& list, TKosulIlaveRec entry, Terms terms, const TKosulMasRec& master) {

@@ -95,7 +95,7 @@ TKosulDetay TKosul::KalemKosullariniBul(const TGnlKalem& line, std::int16_t Vade
     const bool takesAdditional = !hasOwnCondition(line) && !additional_.empty();
     const bool scripted = master_.KOSULPOLITIKA && (takesAdditional || master_.KOSULPOLITIKAEKKOSUL);
     std::vector<TKosulDetay> forScript;
-    for (const auto& entry : additional_) {
+    for (auto& entry : additional_) {
         const auto added = takesAdditional ? additionalDetail(entry, line, KosulTarihi) : std::nullopt;
         if (added && scripted)
             forScript.push_back(*added);

@@ -23,12 +23,12 @@ TFatKosIlaveSekli modeByDominance(const TKosulDetay& current, const TKosulDetay&
 }
 
 /// An amount is never combined with a rate, and never cascades.
-void combineDiscounts(TKosulDetay& result, const TKosulDetay& added) {
+void combineDiscounts(TKosulDetay& result, const TKosulDetay& added, TFatKosIlaveSekli mode) {
     for (int number = result.TutarMi == added.TutarMi ? 1 : 2; number <= DiscountRates::size(); ++number) {
         const bool isAmount = number == 1 && result.TutarMi;
         auto& value = result.IskOranlari[number];
         value = isAmount || result.IskToplamSekli == TFatIskToplamSekli::fitsNormal
-                    ? KosulDegerBirlestir(added.IskOranlari[number], value, result.IlaveSekli)
+                    ? KosulDegerBirlestir(added.IskOranlari[number], value, mode)
                     : KademeliEkle(added.IskOranlari[number], value);
     }
 }
@@ -58,9 +58,11 @@ TKosulGenelRec Birlestir(TKosulGenelRec current, const TKosulGenelRec& added, co
     return current;
 }
 
-TKosulDetay Birlestir(TKosulDetay current, const TKosulDetay& added, const TKosulIlaveRec& entry) {
+TKosulDetay Birlestir(TKosulDetay current, const TKosulDetay& added, TKosulIlaveRec& entry) {
     if (replacesTerms(entry.mode)) return added;
 
+    current.IlaveSekli = entry.mode;
+    current.IskToplamSekli = entry.summing;
     if (added.DetayRangeIskonto.VarMi) current.EkKosulDetayRangeIsk = added.DetayRangeIskonto;
     if (added.MalFazlasi.Miktarlar[1] != 0) {
         current.MalFazlasi = added.MalFazlasi;
@@ -69,10 +71,9 @@ TKosulDetay Birlestir(TKosulDetay current, const TKosulDetay& added, const TKosu
     }
     if (!IslemTipiUygunMu(added.ISLEMTIPI)) current.ISLEMTIPI = added.ISLEMTIPI;
 
-    current.IlaveSekli = modeByDominance(current, added, entry.mode);
-    current.IskToplamSekli = entry.summing;
-    current.Vade = combinedDays(added.Vade, current.Vade, current.IlaveSekli);
-    combineDiscounts(current, added);
+    entry.mode = modeByDominance(current, added, entry.modeAsRead);
+    current.Vade = combinedDays(added.Vade, current.Vade, entry.mode);
+    combineDiscounts(current, added, entry.mode);
     return current;
 }
 

@@ -13,6 +13,7 @@ constexpr double KademeliEkle(double first, double second) {
 double KosulDegerBirlestir(double added, double current, TFatKosIlaveSekli mode);
 
 TKosulGenelRec Birlestir(TKosulGenelRec current, const TKosulGenelRec& added, const TKosulIlaveRec& entry);
-TKosulDetay Birlestir(TKosulDetay current, const TKosulDetay& added, const TKosulIlaveRec& entry);
+/// Leaves in the entry the mode that it merged by, which the result of the next line to merge it names as its own.
+TKosulDetay Birlestir(TKosulDetay current, const TKosulDetay& added, TKosulIlaveRec& entry);
 
 } // namespace talvoren

@@ -172,9 +172,11 @@ struct TKosulIlaveRec {
     ShortText<100> ACIKLAMA;
     ShortText<8> KOSUL_KOD;
     Terms terms{};
+    /// A line's merge may leave a dominance here, which the next line's result takes before its own merge.
     TFatKosIlaveSekli mode{};
     TFatIskToplamSekli summing{};
     std::int16_t KOSONCELIK = 0;
+    TFatKosIlaveSekli modeAsRead{};
 };
 
 } // namespace talvoren

@@ -51,14 +51,16 @@ struct BulkInvoicing : testing::Test {
         demo.change(fmt::format("UPDATE TBLSFATUPRM SET {0}\nUPDATE TBLAFATUPRM SET {0}", assignments));
     }
 
-    /// The next dispatch note: five of K001 at 100, unless it is changed.
-    void note(std::string_view account = "M001", const Change& change = {}) {
+    /// The next dispatch note: five of K001 at 100 on each line, unless it is changed.
+    void note(std::string_view account = "M001", const Change& change = {}, int lineCount = 1) {
         TestDocument document{kind, account, number(++notes)};
         document->Ust.TIPI = ft_Acik;
-        auto& line = document.add("K001", 5, 100);
-        line.Liste_Fiat = 1;
-        if (change) change(document->Ust, line);
-        line.StHar_BF = line.Yed_Bf;
+        for (int count = 0; count < lineCount; ++count) {
+            auto& line = document.add("K001", 5, 100);
+            line.Liste_Fiat = 1;
+            if (change) change(document->Ust, line);
+            line.StHar_BF = line.Yed_Bf;
+        }
         ASSERT_TRUE(document.save()) << document.complaints();
     }
     static Change dueIn(std::int16_t days, double quantity = 5) {
@@ -291,31 +293,66 @@ TEST_F(BulkInvoicing, ASingleNoteIsPricedByItsCondition) {
                 ElementsAre("1|1|500|100|40|432|16"));
 }
 
+/// Invoices are numbered on from 7.
 struct SplitByCondition : BulkInvoicing {
     SplitByCondition() {
         parameters("IrsaliyeParcalama = 'E', IrsSaklansin = 'E', FAT_ALTM1_VARMI = 'E'");
         demo.switchOn("FATURA", "KOSULAGOREKALEMBIRLESTIR");
-        for (const auto* condition : {"B", "", "B"})
-            note("M001", [&](auto& header, auto& line) {
-                header.FAT_ALTM1 = 10;
-                line.KOSULKODU = condition;
-            });
+        demo.execute("INSERT INTO TBLFATUNO (SUBE_KODU, TIP, NUMARA) VALUES (0, '1', '000000000000007')");
     }
+
+    /// A note of M001 with extras of 10, and a line for each condition.
+    void noteOf(const std::vector<std::string>& conditions, double price = 100) {
+        auto condition = conditions.begin();
+        note(
+            "M001",
+            [&](auto& header, auto& line) {
+                header.FAT_ALTM1 = 10;
+                line.KOSULKODU = *condition++;
+                line.Yed_Bf = price;
+            },
+            static_cast<int>(conditions.size()));
+    }
+    /// The first note is of C, the second of none, and the third of B and C.
+    void threeNotes(double firstPrice = 100) {
+        noteOf({"C"}, firstPrice);
+        noteOf({""});
+        noteOf({"B", "C"});
+    }
+    Rows notesHeaders() { return headers("KOSULKODU, GENELTOPLAM, CAST(S_YEDEK1 AS INT)"); }
 };
 
-TEST_F(SplitByCondition, BillsEveryLineAndChargesTheExtrasOnce) {
+// An invoice for each condition in the order of their codes, numbered after the last that was used. A note that a part
+// bills whole becomes a billed one; one that it bills in part stays, with a billed copy; the second note stays open.
+TEST_F(SplitByCondition, BillsTheLinesOfEachConditionByThemselvesAndChargesTheExtrasOnce) {
+    threeNotes();
+    criteria().FaturaNumarasi = number(20);
     criteria().MallarBirlessin = true;
     ASSERT_TRUE(runs());
-    EXPECT_THAT(headers("KOSULKODU, GENELTOPLAM"),
-                ElementsAre("1|1|NULL|630", "1|2|B|1200", "E|1|NULL|610", "E|2|NULL|610", "E|3|NULL|610"));
-    EXPECT_THAT(lines(), ElementsAre("1|1|5|100|2", "1|2|10|100|1", "E|1|0|100|2", "E|2|0|100|1", "E|3|0|100|2"));
+    EXPECT_THAT(notesHeaders(), ElementsAre("1|8|B|630|NULL", "1|9|C|1200|NULL", "3|2|NULL|610|NULL", "E|1|NULL|610|9",
+                                            "E|3|NULL|1210|8"));
+    EXPECT_THAT(lines(),
+                ElementsAre("1|8|5|100|3", "1|9|10|100|1", "3|2|5|100|2", "E|1|0|100|9", "E|3|0|100|8", "E|3|0|100|9"));
     EXPECT_THAT(account(), ElementsAre("M001|630|0", "M001|1200|0"));
 
-    ASSERT_TRUE(deletesInvoice(2));
-    EXPECT_THAT(lines(), ElementsAre("1|1|5|100|2", "3|1|5|100|1", "3|3|5|100|3", "E|2|0|100|1"));
+    ASSERT_TRUE(deletesInvoice(8));
+    EXPECT_THAT(lines(), ElementsAre("1|9|10|100|1", "3|2|5|100|2", "3|3|5|100|3", "E|1|0|100|9", "E|3|0|100|9"));
 }
 
-TEST_F(SplitByCondition, SavesAllPartsOrNone) {
+TEST_F(SplitByCondition, APartThatIsRefusedStopsTheRunAndThoseBeforeItStay) {
+    threeNotes(0);
+    EXPECT_FALSE(runs());
+    EXPECT_THAT(criteria().Faturalasanlar, ElementsAre(number(8) + '\x1b' + "M001"));
+    EXPECT_THAT(notesHeaders(), ElementsAre("1|8|B|630|NULL", "3|1|NULL|10|NULL", "3|2|NULL|610|NULL",
+                                            "3|3|NULL|1210|NULL", "E|3|NULL|1210|8"));
+    EXPECT_THAT(lines(), ElementsAre("1|8|5|100|3", "3|1|5|0|1", "3|2|5|100|2", "3|3|5|100|3", "E|3|0|100|8"));
+}
+
+TEST_F(SplitByCondition, SavesAPartWholeOrNotAtAll) {
+    parameters("c_yedek3 = 'E'");
+    noteOf({"B"});
+    noteOf({""});
+    noteOf({"B", ""});
     expectAllOrNothing();
 }
 

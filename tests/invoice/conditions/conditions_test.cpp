@@ -178,19 +178,22 @@ TEST_F(Conditions, AdditionalDetailsCascadeAddUpReplaceOrDominate) {
     detail("A", "STOKKODU = 'K001', DEGERI = 10, ISKORAN2 = 50, VADEGUNU = 30");
     detail("B", "RAPORKODU = 'EV', DEGERI = 20, VADEGUNU = 15, BASKIN_KOSUL = 'E', MALFMIKTAR1 = 10, MALFAZLASI1 = 1, "
                 "MALFSTOKKODU = 'K003'");
+    // A result names the mode that the additional condition had before its merge: what dominance decided shows on
+    // the line after.
     const auto merged = [&](int mode, int summing) {
         demo.execute("DELETE FROM KOSULEK");
         add("B", mode, summing);
         const auto result = termsOf("K001");
         EXPECT_EQ(result.KalemMFBrutFiyat, 50);
-        EXPECT_EQ(resolve((*invoice)->Kalemler.IlkKalem()).IlaveSekli, result.IlaveSekli) << "no line affects the next";
-        return fmt::format("{} {} {}", result.IskOranlari[1], result.IskOranlari[2], result.Vade);
+        const auto next = resolve((*invoice)->Kalemler.IlkKalem());
+        return fmt::format("{} {} {} by {} then {}", result.IskOranlari[1], result.IskOranlari[2], result.Vade,
+                           static_cast<int>(result.IlaveSekli), static_cast<int>(next.IlaveSekli));
     };
-    EXPECT_EQ(merged(4, 1), "28 50 45");
-    EXPECT_EQ(merged(4, 2), "30 50 45");
-    EXPECT_EQ(merged(1, 1), "20 0 15");
+    EXPECT_EQ(merged(4, 1), "28 50 45 by 3 then 3");
+    EXPECT_EQ(merged(4, 2), "30 50 45 by 3 then 3");
+    EXPECT_EQ(merged(1, 1), "20 0 15 by 0 then 0");
     demo.switchOn("KOSUL", "BASKINKOSUL");
-    EXPECT_EQ(merged(4, 2), "20 0 15");
+    EXPECT_EQ(merged(4, 2), "20 0 15 by 3 then 4");
 }
 
 TEST_F(Conditions, PricesComeFromTheListsAndArePerMainUnit) {

@@ -22,6 +22,7 @@ Assert.Equal Balances(), Received
 ' It goes to collection, which the ledger alone follows, and is paid on its day.
 GiveOut csMCEK, ektCekSenTahsil, cheque, "101-01-002"
 Assert.Equal Balances(), AtCollection
+Assert.Equal Db.Row("SELECT SC_VERYCM FROM TBLMCEK"), "H"
 d.Dekont_Tarihi = #2026-07-15#
 d.VirmanHesapKodu = "102-01-001"
 d.TahsilMasraf = 7.5

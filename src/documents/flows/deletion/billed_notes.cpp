@@ -4,7 +4,6 @@
 #include "documents/flows/deletion/links.hpp"
 #include "documents/flows/parked_quantities.hpp"
 #include "documents/flows/stored_rows.hpp"
-#include "documents/save/header_save.hpp"
 #include "documents/save/money_steps.hpp"
 #include "documents/storage/loading.hpp"
 #include "documents/storage/lookups.hpp"
@@ -137,10 +136,7 @@ private:
     void writeOwnHeader(TFaturaDocNumber* controller) {
         load(billed_.kind);
         note_.Ust.S_Yedek1 = "";
-        note_.work.keepLastNumber = true;
-        if (!YeniUstBilgiYaz(note_, note_.Ust, controller)) throw EAbort{};
-        if (note_.Ust.FATIRS_NO != live_.number)
-            throw EKavrinWarning{live_.number + " irsaliye numarası başka bir belgede kullanılmış."};
+        addHeaderCopy(note_, controller);
     }
 
     /// YEDEK4 tells whose they were.
