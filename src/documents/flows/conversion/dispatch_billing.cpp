@@ -84,13 +84,13 @@ void applyTerms(TGnlFat& invoice, DocumentConditions* conditions) {
     if (!conditions) return;
 
     const auto general = conditions->generalTerms();
-    if (general.found)
+    if (general.hasMaster)
         for (auto& line : lines) applyToLine(*conditions, invoice, line);
     if (general.dueDate > header.TARIH) {
         header.ODEMEGUNU = daysBetween(header.TARIH, general.dueDate);
         header.ODEMETARIHI = general.dueDate;
     }
-    if (!general.found) return;
+    if (!general.hasMaster) return;
     header.FIYATTARIHI = header.TARIH;
     takeGeneralDiscounts(header, *conditions, invoice.Prm);
 }
