@@ -181,9 +181,14 @@ private:
         auto& header = invoice_.Ust;
         ToplamlariHesapla(invoice_);
         if (header.OdeKod.empty()) fillPlanFromDueDates(invoice_);
+        if (header.KDV != note_.Ust.KDV && !faturaSwitch("NOTIRSFATKDVUPDATE")) takeNotesVat();
+    }
 
-        // An invoice that holds its VAT inside its prices has none to compare.
-        if (header.KDV == note_.Ust.KDV || note_.Prm.KDVEKLENSIN.on() || faturaSwitch("NOTIRSFATKDVUPDATE")) return;
+    /// The invoice owes what the note said.
+    void takeNotesVat() {
+        auto& header = invoice_.Ust;
+        // Prices that hold their VAT put it into the gross, which must not hold it a second time beside the VAT.
+        if (invoice_.Prm.KDVEKLENSIN.on()) header.BRUTTUTAR -= note_.Ust.KDV - header.KDV;
         header.KDV = note_.Ust.KDV;
         header.GENELTOPLAM = note_.Ust.GENELTOPLAM;
     }
