@@ -59,6 +59,12 @@ void withheld(TestDocument& document) {
     document->Ust.FAT_ALTM2 = -150;
 }
 
+void withholdingAboveZero(TestDocument& document) {
+    document.add("K001", 10, 100);
+    document->Prm.FAT_ALTM2_TANIM = "TEVKİFAT";
+    document->Ust.FAT_ALTM2 = 50;
+}
+
 /// 200 of goods that carry 30 of special tax.
 void taxed(TestDocument& document) {
     auto& line = document.add("K002", 2, 100);
@@ -321,6 +327,16 @@ const Case taxesAndExtras[] = {
              d->Ust.KOD2 = 'T';
          },
      .voucher = {"600-01-001 C 2000", "900-01-001 C 150", "120-01-001 D 2150"}},
+    // A withholding above 0 carries the VAT to its account on an invoice, and the first record gives that VAT back.
+    {.name = "WithholdingAboveZero",
+     .switches = {{"TEVKİFAT", ""}},
+     .fill = withholdingAboveZero,
+     .voucher = {"600-01-001 C 800", "391-01-001 C 250", "391-01-001 C 200", "120-01-001 D 1250"}},
+    {.name = "WithholdingAboveZeroOfABilledNote",
+     .kind = billedSalesDispatch,
+     .switches = {{"TEVKİFAT", ""}},
+     .fill = withholdingAboveZero,
+     .voucher = {"600-01-001 C 1000", "391-01-001 C 50", "391-01-001 C 200", "120-01-001 D 1250"}},
     {.name = "WithholdingLineByLine",
      .kind = purchaseInvoice,
      .account = "S001",
