@@ -313,10 +313,11 @@ const Case taxesAndExtras[] = {
              d->Ust.KOD2 = 'T';
          },
      .voucher = {"600-01-001 C 2000", "900-01-001 D 150", "391-01-001 C 200", "391-01-002 C 100", "120-01-001 D 2150"}},
+    // The first rate's VAT gives up the whole withholding.
     {.name = "WithholdingTakenOffTheVat",
      .switches = {{"TEVKİFAT", "C"}},
      .fill = withheld,
-     .voucher = {"600-01-001 C 2000", "391-01-001 C 100", "391-01-002 C 50", "120-01-001 D 2150"}},
+     .voucher = {"600-01-001 C 2000", "391-01-001 C 50", "391-01-002 C 100", "120-01-001 D 2150"}},
     {.name = "TheRestOfTheVatOnTheCodesAccount",
      .setup = "UPDATE TBLPARAM SET BIRDEN_FAZLA_KDV = 'H' "
               "INSERT INTO TEVKIFATKOD (OZELKOD, PAY, PAYDA, SATIS_HESAP_KODU) VALUES ('T', 5, 10, '900-01-001')",
