@@ -87,6 +87,14 @@ void slip(TestDocument& document, const char* firstAccount, const char* secondAc
 }
 
 constexpr auto defaultAccounts = "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', ALIS_HES_DET = 'H'";
+constexpr auto furtherSalesAccounts =
+    "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', OKOD1_SATMUHKODD = 'E', KODUN_DEGERI_2 = 'B', SATIS_KODU_2 = '2', "
+    "SAT_HES_KOD1 = '900-01-001', SAT_HES_KOD2 = '900-01-002', SAT_HES_KOD3 = '900-01-003'";
+
+void soldUnderSpecialCode(TestDocument& document) {
+    document->Ust.KOD1 = 'B';
+    document.add("K002", 4, 25);
+}
 
 const Case goodsAndVat[] = {
     {.name = "SaleAtFourRates",
@@ -190,6 +198,25 @@ const Case goodsAndVat[] = {
              d.add("K002", 4, 25);
          },
      .voucher = {"900-01-008 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
+    // Without accounts by item, sales codes 2 to 4 of either table give the one further sales account.
+    {.name = "SalesCodeWithDefaultAccounts",
+     .setup = furtherSalesAccounts,
+     .fill = soldUnderSpecialCode,
+     .voucher = {"900-01-003 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
+    {.name = "PurchaseTablesCodeWithDefaultAccounts",
+     .setup = furtherSalesAccounts,
+     .fill =
+         [](auto& d) {
+             soldUnderSpecialCode(d);
+             d->Prm.OKOD1_ALMUHKODD = 'E';
+             d->Prm.ALIS_KODUN_DEGERI[3] = 'B';
+             d->Prm.ALIS_KODU[3] = '3';
+         },
+     .voucher = {"900-01-003 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
+    {.name = "SalesCodeOfNoFurtherAccountWithDefaultAccounts",
+     .setup = "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', OKOD1_SATMUHKODD = 'E', KODUN_DEGERI_2 = 'B', SATIS_KODU_2 = '5'",
+     .fill = soldUnderSpecialCode,
+     .voucher = {"600-01-001 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
     {.name = "QuickSaleLineBesideDefaultAccounts",
      .setup = defaultAccounts,
      .fill =
