@@ -118,8 +118,8 @@ std::string LedgerAccounts::defaultGoodsAccount() const {
     const auto& Prm = subject_.Prm;
     const bool bySalesCode = invoicing.Okod1SatMuhKodd &&
                              digitOfSpecialCode(code, invoicing.KodunDegeri, invoicing.SatisKodu, highestDigit) != 0;
-    const bool byPurchaseCode = Prm.OKOD1_ALMUHKODD.on() &&
-                                digitOfSpecialCode(code, Prm.ALIS_KODUN_DEGERI, Prm.ALIS_KODU, highestDigit) != 0;
+    const bool byPurchaseCode =
+        Prm.OKOD1_ALMUHKODD.on() && digitOfSpecialCode(code, Prm.ALIS_KODUN_DEGERI, Prm.ALIS_KODU, highestDigit) != 0;
     return bySalesCode || byPurchaseCode ? furtherSalesAccount() : plainGoodsAccount();
 }
 

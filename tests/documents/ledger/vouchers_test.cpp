@@ -214,7 +214,8 @@ const Case goodsAndVat[] = {
          },
      .voucher = {"900-01-003 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
     {.name = "SalesCodeOfNoFurtherAccountWithDefaultAccounts",
-     .setup = "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', OKOD1_SATMUHKODD = 'E', KODUN_DEGERI_2 = 'B', SATIS_KODU_2 = '5'",
+     .setup =
+         "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', OKOD1_SATMUHKODD = 'E', KODUN_DEGERI_2 = 'B', SATIS_KODU_2 = '5'",
      .fill = soldUnderSpecialCode,
      .voucher = {"600-01-001 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
     {.name = "QuickSaleLineBesideDefaultAccounts",
