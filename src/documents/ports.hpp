@@ -121,7 +121,8 @@ struct LineTerms {
 
 /// The general terms that were loaded for a document.
 struct HeaderTerms {
-    bool found = false; ///< Its condition has any.
+    bool hasMaster = false; ///< The document's condition has a master row, and so terms for its lines.
+    bool found = false;     ///< Its condition has general terms.
     DateTime dueDate;
     Numbered<std::int32_t, 3> discountTypes;
     double ISKORANI = 0;

@@ -136,9 +136,10 @@ const Class& TInventoryIntegration::staticClass() {
             .field(13, "SatisHesDet", &S::SatisHesDet, "Sales post to the item's account")
             .field(15, "SatisHesKod", &S::SatisHesKod, "The sales account otherwise")
             .field(17, "IadeSatHesKod", &S::IadeSatHesKod, "The account of goods that are sent back")
-            .field(19, "SatHesKod1", &S::SatHesKod1, "The sales account of sales code 2")
-            .field(21, "SatHesKod2", &S::SatHesKod2, "That of sales code 3")
-            .field(23, "SatHesKod3", &S::SatHesKod3, "That of sales code 4")
+            .field(19, "SatHesKod1", &S::SatHesKod1, "For the suite's programs; documents use SatHesKod3")
+            .field(21, "SatHesKod2", &S::SatHesKod2, "For the suite's programs; documents use SatHesKod3")
+            .field(23, "SatHesKod3", &S::SatHesKod3,
+                   "Of sales codes 2 to 4, and the stock account of slips and transfers")
             .build();
     return table;
 }

@@ -113,20 +113,14 @@ std::string LedgerAccounts::defaultGoodsAccount() const {
     const bool ordinarySale = !subject_.purchaseSide() && (type == ft_Kapali || type == ft_Acik || type == ft_Muhtelif);
     if (!ordinarySale || !isSpecialCode(code)) return plainGoodsAccount();
 
-    const auto& Prm = subject_.Prm;
+    constexpr char highestDigit = '4';
     const auto& invoicing = subject_.invoicing;
-    char digit = 0;
-    if (Prm.OKOD1_ALMUHKODD.on()) digit = digitOfSpecialCode(code, Prm.ALIS_KODUN_DEGERI, Prm.ALIS_KODU, '4');
-    if (digit == 0 && invoicing.Okod1SatMuhKodd)
-        digit = digitOfSpecialCode(code, invoicing.KodunDegeri, invoicing.SatisKodu, '4');
-    return digit != 0 ? furtherSalesAccount(digit) : plainGoodsAccount();
-}
-
-/// A company may keep only the third, for all three digits.
-std::string LedgerAccounts::furtherSalesAccount(char digit) const {
-    const auto& stock = subject_.stock;
-    const auto& own = digit == '2' ? stock.SatHesKod1 : digit == '3' ? stock.SatHesKod2 : stock.SatHesKod3;
-    return own.empty() ? stock.SatHesKod3 : own;
+    const auto& Prm = subject_.Prm;
+    const bool bySalesCode = invoicing.Okod1SatMuhKodd &&
+                             digitOfSpecialCode(code, invoicing.KodunDegeri, invoicing.SatisKodu, highestDigit) != 0;
+    const bool byPurchaseCode =
+        Prm.OKOD1_ALMUHKODD.on() && digitOfSpecialCode(code, Prm.ALIS_KODUN_DEGERI, Prm.ALIS_KODU, highestDigit) != 0;
+    return bySalesCode || byPurchaseCode ? furtherSalesAccount() : plainGoodsAccount();
 }
 
 /// 1 is the sales account, 2 to 9 the further ones.

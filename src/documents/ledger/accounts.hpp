@@ -50,8 +50,9 @@ public:
     std::string StokHesapKoduAl(const GoodsKey& key, int branch = ownBranch);
     /// That of all goods, where they are not posted by item.
     std::string defaultGoodsAccount() const;
-    /// The stock account of warehouse documents that are not posted by item.
-    const std::string& defaultStockAccount() const { return subject_.stock.SatHesKod3; }
+    /// One account for the sales codes 2 to 4 alike, and the stock account of warehouse documents that are not posted
+    /// by item.
+    const std::string& furtherSalesAccount() const { return subject_.stock.SatHesKod3; }
 
     // Each stops the transfer when its parameter names no account.
     std::string discountAccountOfItems(int detailCode);
@@ -74,7 +75,6 @@ private:
     std::string bySpecialCode(const StockAccounts& accounts, const std::string& account, char digit);
     bool specialCodeApplies(bool enabled) const;
     std::string plainGoodsAccount() const;
-    std::string furtherSalesAccount(char digit) const;
     std::string accountOfDigit(int detailCode, int digit, std::string_view parameter);
     Numbered<THesKod, discountKindCount> readDiscountPairs();
     /// The first cell; empty when there is none.

@@ -24,9 +24,17 @@ std::string secondExtraAccount(const TransferRun& run) {
     return TevkifatHesapKodu(run.document.Query, run.header.KOD2, run.request.side, extraAccount(run, 2));
 }
 
+/// Invoices, open dispatch notes, orders and offers: not billed notes, proformas or closed exports.
+bool withholdingCarriesVat(DocumentKind kind) {
+    using enum DocumentKind;
+    return isAnyOf(kind, salesInvoice, purchaseInvoice, salesDispatch, purchaseDispatch, purchaseOrder, salesOrder,
+                   purchaseOffer, salesOffer);
+}
+
 double secondExtraAmount(const TransferRun& run) {
     const auto& header = run.header;
-    const bool withVat = header.FAT_ALTM2 > 0 && secondExtraIsWithholding(run.Prm) && faturaSwitch(withholdingSwitch);
+    const bool withVat = header.FAT_ALTM2 > 0 && secondExtraIsWithholding(run.Prm) &&
+                         withholdingCarriesVat(run.document.kind()) && faturaSwitch(withholdingSwitch);
     return withVat ? header.KDV + header.FAT_ALTM2 : header.FAT_ALTM2;
 }
 

@@ -62,13 +62,12 @@ void postWithTobacco(TransferRun& run) {
                LedgerStep::goodsByItem);
 }
 
-/// The VAT of each rate, which together make `total`.
+/// The VAT of each rate. The first rate that has any takes whatever keeps them from making `total`: the withholding
+/// that goes with the VAT, or a VAT total that is not the sum of its rates.
 KeyedSums<double> vatByRate(const TransferRun& run, double total) {
-    const auto& header = run.header;
-    const double share = header.KDV != 0 ? total / header.KDV : 1;
     KeyedSums<double> amounts;
-    for (const auto& entry : header.KdvDagilimi)
-        if (entry.amount != 0) amounts.add(entry.rate, entry.amount * share);
+    for (const auto& entry : run.header.KdvDagilimi)
+        if (entry.amount != 0) amounts.add(entry.rate, entry.amount);
     if (amounts.empty() && total != 0) amounts.add(company().KdvOrani(1), total);
     amounts.settleOn(total, run.rounding());
     return amounts;

@@ -56,7 +56,7 @@ void postSlipLines(TransferRun& run, double sign) {
 void postSlipStock(TransferRun& run, double sign) {
     constexpr auto step = LedgerStep::warehouseCounterpart;
     if (!run.postsByItem())
-        return run.batch.post(run.accounts.defaultStockAccount(), sign * run.header.BRUTTUTAR, step);
+        return run.batch.post(run.accounts.furtherSalesAccount(), sign * run.header.BRUTTUTAR, step);
     postDetails(run, sign);
     forEachGroup(run, run.invoicing.MalBazKdv ? stockColumnBesideVat : stockColumn,
                  [&](const std::string& account, const auto& group) {
@@ -80,7 +80,7 @@ std::optional<std::string> stockAccountOfOtherBranch(TransferRun& run) {
 void postIssue(TransferRun& run, const std::optional<std::string>& otherAccount) {
     if (!run.stock.AlisHesDet) {
         constexpr auto step = LedgerStep::warehouseCounterpart;
-        run.batch.post(run.accounts.defaultStockAccount(), credit * run.header.BRUTTUTAR, step);
+        run.batch.post(run.accounts.furtherSalesAccount(), credit * run.header.BRUTTUTAR, step);
         if (otherAccount) run.batch.post(*otherAccount, debit * run.header.BRUTTUTAR, step);
         return;
     }

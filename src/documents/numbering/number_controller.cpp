@@ -91,12 +91,6 @@ bool TDocNumberController::IsReserved() {
         sql("SELECT * FROM TBLDOCNUMBER {} WHERE FONKSIYON={} AND NUMARA = {}", NoLockHint(), Fonksiyon, Numara));
 }
 
-void TDocNumberController::numberWasUsed() {
-    // A server's side connection has no transaction. The embedded database's joins that of its session.
-    if (Rezerve && onSqlServer() && Query.OpenSQL("SELECT @@TRANCOUNT") && Query.Fields(0).AsInteger() > 0)
-        deleteOwnReservations();
-}
-
 std::string TDocNumberController::prefixOf(std::string_view number) {
     return std::string{number.substr(0, number.find_first_of("0123456789"))};
 }

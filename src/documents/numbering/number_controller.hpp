@@ -17,9 +17,6 @@ public:
     std::string GetUniqueNumber();
     /// By any session, this one included.
     bool IsReserved();
-    /// Call it when the numbered row is written. Where the reservation is part of that row's transaction, nobody can
-    /// see the one without the other, and giving it up now spares a commit of its own.
-    void numberWasUsed();
 
 protected:
     virtual bool NumberExists(const std::string& number) = 0;

@@ -65,7 +65,6 @@ public:
         }
         writeFields();
         post(isNew_);
-        if (isNew_) controller->numberWasUsed();
         recordLastNumber();
         if (document_.YonParametresiAcikMi()) writeExtraTexts();
     }

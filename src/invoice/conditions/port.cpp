@@ -31,7 +31,8 @@ Ref<Object> EngineConditions::lastTermsObject() const {
 
 HeaderTerms EngineConditions::generalTerms() const {
     const auto& terms = conditions_.general();
-    return {.found = !terms.KOSUL_KOD.empty(),
+    return {.hasMaster = !conditions_.master().KOSUL_KOD.empty(),
+            .found = !terms.KOSUL_KOD.empty(),
             .dueDate = terms.VadeTarihi,
             .discountTypes = terms.GENELISKTIP,
             .ISKORANI = terms.ISKORANI[1],

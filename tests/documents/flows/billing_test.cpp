@@ -167,7 +167,7 @@ TEST_F(Billing, AnExportIsAlwaysBilledInPlace) {
 
 TEST_F(Billing, TakesTheConditionsOfItsDate) {
     setParameters("C_YEDEK16 = 'E', MAL_BAZI_ISKONTOSU = 'E', KADEMELI = 1, ISKONTO3 = 'E'");
-    neighbours->general = {.found = true, .dueDate = DateTime::of(2026, 7, 25)};
+    neighbours->general = {.hasMaster = true, .dueDate = DateTime::of(2026, 7, 25)};
     neighbours->generalRates[1] = 50;
     neighbours->line.price = 200;
     neighbours->line.discounts[1] = neighbours->line.discounts[2] = 10;

@@ -193,7 +193,7 @@ TEST_F(Delivering, PricesFollowTheNewDate) {
     EXPECT_THAT(deliverAnew(), ElementsAre("100|20", "25|10"));
 
     order->Prm.C_yedek16 = 'E';
-    neighbours->general.found = true;
+    neighbours->general.hasMaster = true;
     neighbours->line = {.price = 3, .currency = 2};
     EXPECT_THAT(deliverAnew(), ElementsAre("150|20", "3|10"));
 }

@@ -59,6 +59,12 @@ void withheld(TestDocument& document) {
     document->Ust.FAT_ALTM2 = -150;
 }
 
+void withholdingAboveZero(TestDocument& document) {
+    document.add("K001", 10, 100);
+    document->Prm.FAT_ALTM2_TANIM = "TEVKİFAT";
+    document->Ust.FAT_ALTM2 = 50;
+}
+
 /// 200 of goods that carry 30 of special tax.
 void taxed(TestDocument& document) {
     auto& line = document.add("K002", 2, 100);
@@ -81,6 +87,14 @@ void slip(TestDocument& document, const char* firstAccount, const char* secondAc
 }
 
 constexpr auto defaultAccounts = "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', ALIS_HES_DET = 'H'";
+constexpr auto furtherSalesAccounts =
+    "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', OKOD1_SATMUHKODD = 'E', KODUN_DEGERI_2 = 'B', SATIS_KODU_2 = '2', "
+    "SAT_HES_KOD1 = '900-01-001', SAT_HES_KOD2 = '900-01-002', SAT_HES_KOD3 = '900-01-003'";
+
+void soldUnderSpecialCode(TestDocument& document) {
+    document->Ust.KOD1 = 'B';
+    document.add("K002", 4, 25);
+}
 
 const Case goodsAndVat[] = {
     {.name = "SaleAtFourRates",
@@ -184,6 +198,26 @@ const Case goodsAndVat[] = {
              d.add("K002", 4, 25);
          },
      .voucher = {"900-01-008 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
+    // Without accounts by item, sales codes 2 to 4 of either table give the one further sales account.
+    {.name = "SalesCodeWithDefaultAccounts",
+     .setup = furtherSalesAccounts,
+     .fill = soldUnderSpecialCode,
+     .voucher = {"900-01-003 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
+    {.name = "PurchaseTablesCodeWithDefaultAccounts",
+     .setup = furtherSalesAccounts,
+     .fill =
+         [](auto& d) {
+             soldUnderSpecialCode(d);
+             d->Prm.OKOD1_ALMUHKODD = 'E';
+             d->Prm.ALIS_KODUN_DEGERI[3] = 'B';
+             d->Prm.ALIS_KODU[3] = '3';
+         },
+     .voucher = {"900-01-003 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
+    {.name = "SalesCodeOfNoFurtherAccountWithDefaultAccounts",
+     .setup =
+         "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', OKOD1_SATMUHKODD = 'E', KODUN_DEGERI_2 = 'B', SATIS_KODU_2 = '5'",
+     .fill = soldUnderSpecialCode,
+     .voucher = {"600-01-001 C 100", "391-01-001 C 20", "120-01-001 D 120"}},
     {.name = "QuickSaleLineBesideDefaultAccounts",
      .setup = defaultAccounts,
      .fill =
@@ -307,10 +341,11 @@ const Case taxesAndExtras[] = {
              d->Ust.KOD2 = 'T';
          },
      .voucher = {"600-01-001 C 2000", "900-01-001 D 150", "391-01-001 C 200", "391-01-002 C 100", "120-01-001 D 2150"}},
+    // The first rate's VAT gives up the whole withholding.
     {.name = "WithholdingTakenOffTheVat",
      .switches = {{"TEVKİFAT", "C"}},
      .fill = withheld,
-     .voucher = {"600-01-001 C 2000", "391-01-001 C 100", "391-01-002 C 50", "120-01-001 D 2150"}},
+     .voucher = {"600-01-001 C 2000", "391-01-001 C 50", "391-01-002 C 100", "120-01-001 D 2150"}},
     {.name = "TheRestOfTheVatOnTheCodesAccount",
      .setup = "UPDATE TBLPARAM SET BIRDEN_FAZLA_KDV = 'H' "
               "INSERT INTO TEVKIFATKOD (OZELKOD, PAY, PAYDA, SATIS_HESAP_KODU) VALUES ('T', 5, 10, '900-01-001')",
@@ -321,6 +356,16 @@ const Case taxesAndExtras[] = {
              d->Ust.KOD2 = 'T';
          },
      .voucher = {"600-01-001 C 2000", "900-01-001 C 150", "120-01-001 D 2150"}},
+    // A withholding above 0 carries the VAT to its account on an invoice, and the first record gives that VAT back.
+    {.name = "WithholdingAboveZero",
+     .switches = {{"TEVKİFAT", ""}},
+     .fill = withholdingAboveZero,
+     .voucher = {"600-01-001 C 800", "391-01-001 C 250", "391-01-001 C 200", "120-01-001 D 1250"}},
+    {.name = "WithholdingAboveZeroOfABilledNote",
+     .kind = billedSalesDispatch,
+     .switches = {{"TEVKİFAT", ""}},
+     .fill = withholdingAboveZero,
+     .voucher = {"600-01-001 C 1000", "391-01-001 C 50", "391-01-001 C 200", "120-01-001 D 1250"}},
     {.name = "WithholdingLineByLine",
      .kind = purchaseInvoice,
      .account = "S001",

@@ -1,6 +1,7 @@
 #include "core/data/transaction.hpp"
 #include "documents/numbering/document_number.hpp"
 #include "documents/numbering/last_numbers.hpp"
+#include "documents/save/header_save.hpp"
 #include "support/company/recording_database.hpp"
 #include "support/documents/test_document.hpp"
 
@@ -42,22 +43,26 @@ TEST_F(Numbering, AReservationLastsAsLongAsItsController) {
         controller.SetDocumentInfo(headerOf(purchaseInvoice, "A000001", "S001"));
         EXPECT_FALSE(controller.IsReserved());
         EXPECT_EQ(controller.GetUniqueNumber(), "A000001");
-        controller.numberWasUsed();
         EXPECT_TRUE(controller.IsReserved());
         EXPECT_EQ(demo.row("SELECT FONKSIYON, NUMARA FROM TBLDOCNUMBER"), "FDoc_1_0_S001|A000001");
     }
     EXPECT_THAT(demo.rows("SELECT * FROM TBLDOCNUMBER"), IsEmpty());
 }
 
-TEST_F(Numbering, AReservationInTheDocumentsTransactionIsGivenUpWithItsUse) {
-    Transaction transaction;
+TEST_F(Numbering, AReservationOutlivesTheHeaderRowAndItsTransactionUntilTheNextNumber) {
+    TestDocument invoice{salesInvoice, "M001"};
     TFaturaDocNumber controller{collector};
-    controller.SetDocumentInfo(headerOf(purchaseInvoice, "A000001", "S001"));
+    {
+        Transaction transaction;
+        ASSERT_TRUE(YeniUstBilgiYaz(*invoice, invoice->Ust, &controller)) << invoice.complaints();
+        EXPECT_TRUE(controller.IsReserved()) << "the header row is written";
+        transaction.commit();
+    }
+    EXPECT_EQ(demo.row("SELECT NUMARA FROM TBLDOCNUMBER"), TestDocument::firstNumber);
+
+    controller.SetDocumentInfo(headerOf(salesInvoice, "A000001"));
     EXPECT_EQ(controller.GetUniqueNumber(), "A000001");
-    EXPECT_TRUE(controller.IsReserved());
-    controller.numberWasUsed();
-    EXPECT_FALSE(controller.IsReserved()) << "it would take a commit of its own after the document's";
-    transaction.commit();
+    EXPECT_EQ(demo.row("SELECT NUMARA FROM TBLDOCNUMBER"), "A000001");
 }
 
 TEST_F(Numbering, TheNumberIsFreeOfBothReservationsAndDocuments) {

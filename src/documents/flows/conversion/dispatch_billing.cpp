@@ -84,13 +84,13 @@ void applyTerms(TGnlFat& invoice, DocumentConditions* conditions) {
     if (!conditions) return;
 
     const auto general = conditions->generalTerms();
-    if (general.found)
+    if (general.hasMaster)
         for (auto& line : lines) applyToLine(*conditions, invoice, line);
     if (general.dueDate > header.TARIH) {
         header.ODEMEGUNU = daysBetween(header.TARIH, general.dueDate);
         header.ODEMETARIHI = general.dueDate;
     }
-    if (!general.found) return;
+    if (!general.hasMaster) return;
     header.FIYATTARIHI = header.TARIH;
     takeGeneralDiscounts(header, *conditions, invoice.Prm);
 }
@@ -181,9 +181,14 @@ private:
         auto& header = invoice_.Ust;
         ToplamlariHesapla(invoice_);
         if (header.OdeKod.empty()) fillPlanFromDueDates(invoice_);
+        if (header.KDV != note_.Ust.KDV && !faturaSwitch("NOTIRSFATKDVUPDATE")) takeNotesVat();
+    }
 
-        // An invoice that holds its VAT inside its prices has none to compare.
-        if (header.KDV == note_.Ust.KDV || note_.Prm.KDVEKLENSIN.on() || faturaSwitch("NOTIRSFATKDVUPDATE")) return;
+    /// The invoice owes what the note said.
+    void takeNotesVat() {
+        auto& header = invoice_.Ust;
+        // Prices that hold their VAT put it into the gross, which must not hold it a second time beside the VAT.
+        if (invoice_.Prm.KDVEKLENSIN.on()) header.BRUTTUTAR -= note_.Ust.KDV - header.KDV;
         header.KDV = note_.Ust.KDV;
         header.GENELTOPLAM = note_.Ust.GENELTOPLAM;
     }

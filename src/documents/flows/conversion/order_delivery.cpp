@@ -85,7 +85,7 @@ private:
     void applyHeaderTerms() {
         const auto general = conditions_->generalTerms();
         if (general.dueDate > date_) header_.ODEMEGUNU = daysBetween(date_, general.dueDate);
-        if (!general.found) return conditions_.reset();
+        if (!general.hasMaster) return conditions_.reset();
         if (!faturaSwitch("SIPKOSULTARIHTASI")) header_.FIYATTARIHI = date_;
         if (!faturaSwitch("ISKONTOGUNCELLE")) takeGeneralDiscounts(header_, *conditions_, prm_);
     }
@@ -192,7 +192,7 @@ private:
     const bool sharesFreight_;
     const bool keepsDueDays_;
     std::int16_t daysPassed_ = 0;
-    /// Null when the order's condition has no terms.
+    /// Null when the order has no condition with a master row.
     std::unique_ptr<DocumentConditions> conditions_;
 };
 
