@@ -17,7 +17,8 @@ For Each row In Array( _
     Set c = Card("N1")
     Execute "c.TemelBilgi." & row(0)
     Refused "c.kayitYeni", row(1), row(2)
-    Assert.Contains k.SonKavrinHata.Hata, "Class Name : TCariTemelBilgi"
+    Assert.Equal k.SonKavrinHata.Hata, row(2)
+    Assert.Contains LastReport(), "Class Name : TCariTemelBilgi"
 Next
 
 Set c = Card("")
