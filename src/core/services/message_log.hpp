@@ -7,8 +7,8 @@ namespace talvoren {
 class TBasisClass;
 
 /// Appends one line to messages.log in the environment's data folder: the time, the database, the label and the text,
-/// whose line breaks become blanks. It is the record of what no window showed and of every error's full report, and it
-/// never fails: a line that cannot be written goes to standard error.
-void appendToMessageLog(const TBasisClass& environment, std::string_view label, std::string_view text);
+/// whose line breaks become blanks. It keeps what no window showed and the full report of every error. Whether the
+/// line could be written: there is no log without a data folder.
+bool appendToMessageLog(const TBasisClass& environment, std::string_view label, std::string_view text);
 
 } // namespace talvoren

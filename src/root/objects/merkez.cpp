@@ -59,7 +59,8 @@ void TMerkez::DesteklenmeyenYontem() {
 void TMerkez::logReport(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
     const auto* environment = sessionOrNull() ? sessionOrNull() : kernel_ ? &kernel_->environment() : nullptr;
     if (environment)
-        appendToMessageLog(*environment, "error", errorDescription(Kod, errorHeader() + "<Hata>\r\n" + std::string{Hata}, Detay));
+        appendToMessageLog(*environment, "error",
+                           errorDescription(Kod, errorHeader() + "<Hata>\r\n" + std::string{Hata}, Detay));
 }
 
 std::string TMerkez::errorHeader() {

@@ -21,6 +21,12 @@ For Each row In Array( _
     Assert.Contains LastReport(), "Class Name : TCariTemelBilgi"
 Next
 
+' A text too long for its column names the column and its width, and the statement is not in the way.
+Set c = Card("N1")
+c.TemelBilgi.CARI_ISIM = String(101, "ş")
+Refused "c.kayitYeni", 405, "truncated in table 'TBLCASABIT', column 'CARI_ISIM' (varchar(100))"
+Assert.Equal InStr(k.SonKavrinHata.Hata, "INSERT"), 0
+
 Set c = Card("")
 c.EkBilgi.CARI_KOD = "N1"
 Refused "c.kayitDuzelt", 401, "Cari Kodu CASABITEK tablosunda tanımsız"
