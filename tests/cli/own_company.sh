@@ -21,3 +21,8 @@ test "$("$talvoren" run "$script" ADMIN secret SHOP C100 K100 new 2>&1)" = "$boo
 
 "$talvoren" init --company DEMO --user ADMIN --sample > /dev/null
 test "$("$talvoren" run "$script" ADMIN secret DEMO M001 K001 2>&1)" = "$books"
+
+# A business error ends the script with its message, and with a line of advice.
+if "$talvoren" run "$script" ADMIN secret SHOP C100 K100 new > output 2>&1; then exit 1; fi
+grep -q '"C100" cari kod önceden tanımlı' output
+grep -q "^The code is taken: read that record with kayitOku" output
