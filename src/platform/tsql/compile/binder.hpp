@@ -100,8 +100,7 @@ private:
     TypedSql value(const ast::Expression& expression, Typing typing);
     /// Converted to `type`.
     /// With `into`, as it is written into that column.
-    TypedSql valueAs(const ast::Expression& expression, SqlType type, Conversion how,
-                     const ColumnName* into = nullptr);
+    TypedSql valueAs(const ast::Expression& expression, SqlType type, Conversion how, const ColumnName* into = nullptr);
     TypedSql bind(const ast::ColumnRef& column);
     TypedSql bind(const ast::Variable& variable);
     TypedSql bind(const ast::Unary& unary);
