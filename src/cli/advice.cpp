@@ -22,12 +22,22 @@ std::int32_t businessCode(std::string_view description) {
 
 const std::map<std::int32_t, std::string_view>& businessAdvice() {
     static const std::map<std::int32_t, std::string_view> advice{
+        {202, "A code that the call needs is empty: give the account's, item's or document's code before it."},
         {301, "The user lacks the right, or the date is outside the user's range: an administrator sets them in "
               "TBLKULLANPROGP and TBLKULLANP."},
         {306, "No such user: `talvoren init --company NAME --user USER` adds one to a company."},
         {307, "The password is not that user's: it is the one given to `talvoren init` (TALVOREN_PASSWORD or its "
               "prompt), until the user changes it with SifreDegistir."},
+        {401, "The code names nothing that is there: check its spelling, or make the card, ledger account or document "
+              "first. `talvoren init --company NAME --user USER` makes a company."},
+        {402, "The code is taken: read that record with kayitOku and change it with kayitDuzelt, or give another "
+              "code."},
+        {405, "The record could not be written, read or found: the detail has the database's own words."},
+        {500, "A statement failed or found nothing: the detail has the database's own words, and "
+              "`talvoren sql --database NAME` shows the rows."},
         {601, "This build has no such object or member: `talvoren describe` shows what it has."},
+        {700, "A business rule refused: the detail says which, and for a document (Acik) and (Ikaz) mark what did not "
+              "go well."},
     };
     return advice;
 }

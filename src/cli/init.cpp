@@ -26,7 +26,8 @@ void addInitCommand(CLI::App& app) {
     command->add_option("--user", request->user, "An administrator; the password is TALVOREN_PASSWORD, or is asked for")
         ->required();
     command->add_option("--year", request->year, "The year of a new company (default: this year)");
-    command->add_flag("--sample", request->sample, "Add a small chart of accounts, customers, items and rates");
+    command->add_flag("--sample", request->sample,
+                      "Add a few customers, suppliers and items, and two currencies with made-up rates");
     command->callback([request] { init(*request); });
 }
 

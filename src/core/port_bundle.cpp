@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace talvoren {
 
@@ -29,8 +30,9 @@ const Ports& currentPorts() {
 void RaiseDLLError(const Exception& error, std::string_view library) {
     if (dynamic_cast<const EAbort*>(&error)) throw EAbort{error.what()};
     const auto text = fmt::format("{}\r\nDLLName={}", error.what(), library);
-    if (dynamic_cast<const EKavrinWarning*>(&error)) throw EKavrinWarning{text};
-    throw Exception{text};
+    // The library's own failure stays inside, for a caller that must name its cause alone.
+    if (dynamic_cast<const EKavrinWarning*>(&error)) std::throw_with_nested(EKavrinWarning{text});
+    std::throw_with_nested(Exception{text});
 }
 
 } // namespace talvoren

@@ -90,8 +90,8 @@ T* findPort() {
     return currentPorts().find<T>();
 }
 
-/// Raises an exception of a sibling library again with a line "DLLName=" and the library's name. A warning stays a
-/// warning, and an abort stays silent.
+/// Raises an exception of a sibling library again with a line "DLLName=" and the library's name, and the exception
+/// nested inside. A warning stays a warning, and an abort stays silent. Call it while the exception is handled.
 [[noreturn]] void RaiseDLLError(const Exception& error, std::string_view library);
 
 /// Runs a call into the sibling library behind T, with its failures passed through RaiseDLLError.

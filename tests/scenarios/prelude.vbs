@@ -16,6 +16,13 @@ Function Ledger()
     Ledger = Db.Rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD ORDER BY HES_KOD")
 End Function
 
+' The last error's full report in the log, which names the object that raised it.
+Function LastReport()
+    Dim lines
+    lines = Split(Db.Log, vbLf)
+    LastReport = lines(UBound(lines) - 1)
+End Function
+
 ' The statement sees only global variables.
 Sub Refused(statement, code, text)
     Assert.Fails statement, text

@@ -2,6 +2,7 @@
 
 #include "platform/automation/binding.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/files.hpp"
 #include "support/books/books.hpp"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,7 @@ public:
                 .method(
                     "AddSample", [](Stage& self) { self.company_.addSample(); }, "")
                 .method("Setting", &Stage::setSetting, "Key, Name, Value", "")
+                .property("Log", &Stage::log, "")
                 .property(
                     "Clock", nullptr, [](Stage& self, DateTime time) { self.clock_.set(time); }, "")
                 .method("CheckBooks", &Stage::checkBooks, "")
@@ -46,6 +48,11 @@ public:
     test::TestCompany& company() { return company_; }
 
 private:
+    std::string log() const {
+        const auto file = company_.home() / "messages.log";
+        return std::filesystem::exists(file) ? readFile(file) : std::string{};
+    }
+
     void setSetting(std::string_view key, std::string_view name, const Variant& value) {
         using Value = Settings::Value;
         company_.setSetting(key, name,

@@ -77,6 +77,8 @@ TEST_F(BuiltInLibraries, PromptsNeverBlockAndADeclinedQuestionReachesTheError) {
     EXPECT_FALSE(askUser("Silinsin mi?"));
     EXPECT_THAT(abortAfterPrompt, ThrowsMessage<EAbort>(StrEq("Silinsin mi?")));
     EXPECT_EQ(takeLastPrompt(), "");
+    tellUser("Bilgi");
+    EXPECT_EQ(takeLastPrompt(), "");
 
     setenv(UnattendedPrompts::answerVariable, "yes", true);
     const test::TestSession agreeing{home};
@@ -86,7 +88,7 @@ TEST_F(BuiltInLibraries, PromptsNeverBlockAndADeclinedQuestionReachesTheError) {
 
     EXPECT_THAT(split(readFile(home.home() / "messages.log"), "\n"),
                 ElementsAre(EndsWith("DEMO notice: İki satır"), EndsWith("answered no: Silinsin mi?"),
-                            EndsWith("answered yes: Sürsün mü?"), ""));
+                            EndsWith("notice: Bilgi"), EndsWith("answered yes: Sürsün mü?"), ""));
 }
 
 } // namespace

@@ -21,6 +21,10 @@ bool askUser(const std::string& question, MessageKind kind) {
     return ShowMessageBox(question, kind) == MessageAnswer::yes;
 }
 
+void tellUser(const std::string& text) {
+    askLibrary(&PromptPort::ShowKavMesaj, text, MessageKind::information);
+}
+
 std::string takeLastPrompt() {
     return std::exchange(lastPrompt, {});
 }

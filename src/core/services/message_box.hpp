@@ -24,6 +24,8 @@ constexpr bool isQuestion(MessageKind kind) {
 MessageAnswer ShowMessageBox(const std::string& text, MessageKind kind = MessageKind::information);
 /// True for a yes.
 bool askUser(const std::string& question, MessageKind kind = MessageKind::question);
+/// Tells the user what a call that succeeds leaves undone. Nothing fails for it, so no error that follows repeats it.
+void tellUser(const std::string& text);
 
 /// The calling thread's last notice or declined question since the previous call, or an empty text. Nobody may have
 /// seen it, so whoever reports the failure that follows from it puts it into the error.

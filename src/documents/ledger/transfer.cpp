@@ -1,5 +1,6 @@
 #include "documents/ledger/transfer.hpp"
 
+#include "core/services/message_box.hpp"
 #include "documents/ledger/sections.hpp"
 #include "documents/save/support.hpp"
 #include "integration/providers/provider.hpp"
@@ -16,10 +17,19 @@ namespace {
 /// The CikisYeri of a slip that issues to a cost centre, or receives from one.
 constexpr char costCentre = 'M';
 
-bool isPosted(const TGnlFat& document, char side) {
+/// The switch of the company's parameters that keeps the documents of that side from the ledger, if one does.
+std::optional<std::string_view> switchedOff(char side) {
     const auto& invoicing = company().FaturaEntegrasyon;
-    return company().MuhHesEnt && (side == incoming ? invoicing.AlisFaturaEnt : invoicing.SatisFaturaEnt) &&
-           !TeklifMi(document.kind());
+    if (!company().MuhHesEnt) return "MH_HES_ENT";
+    if (side == incoming && !invoicing.AlisFaturaEnt) return "ALIS_FATURA_ENT";
+    if (side != incoming && !invoicing.SatisFaturaEnt) return "SATIS_FATURA_ENT";
+    return std::nullopt;
+}
+
+/// A saved document that is missing from the books without a word would be found only by the accountants.
+void tellNotPosted(const TGnlFat& document, std::string_view off) {
+    tellUser(fmt::format("The document {} of {} is not posted to the ledger: the company's TBLPARAM.{} is not 'E'.",
+                         document.Ust.FATIRS_NO.str(), document.Ust.CARI_KODU.str(), off));
 }
 
 /// The provider replaces accounts by it.
@@ -114,7 +124,11 @@ void leaveNotice(TransferRun& run, TBaseARProvider& provider) {
 } // namespace
 
 bool MuhasebeyeAktar(TGnlFat& document, TBaseARProvider& provider, const TransferRequest& request) {
-    if (!isPosted(document, request.side)) return true;
+    if (TeklifMi(document.kind())) return true;
+    if (const auto off = switchedOff(request.side)) {
+        if (!request.counterpartPass) tellNotPosted(document, *off);
+        return true;
+    }
     TransferRun run{document, request};
     try {
         if (post(run, provider)) return true;

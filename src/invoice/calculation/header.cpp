@@ -46,6 +46,8 @@ private:
             header_.Cari = {};
             readCard();
         } else if (needsAccountCard(kind_)) {
+            // Looked for, an empty code would be reported as a card that is missing.
+            if (isBlank(header_.CARI_KODU.str())) invoice_.HataVer(ErrorCode::codeEmpty, "Cari kod boş geçilemez");
             readCard();
         }
     }

@@ -1,5 +1,7 @@
 #include "masterdata/objects/master_object.hpp"
 
+#include "core/data/failure_reason.hpp"
+
 namespace talvoren {
 
 bool MasterObject::lookUp(TXQuery& row, const SqlText& statement, std::string_view failure) {
@@ -20,7 +22,8 @@ void MasterObject::write(ErrorCode code, const WriteFailure& failure, const std:
     try {
         if (auto text = statement(); !text.empty()) writer.ExecSQL(std::move(text));
     } catch (const Exception& cause) {
-        HataVer(code, std::string{failure.message} + (failure.cause == WriteFailure::withCause ? cause.what() : ""),
+        // The cause without the statement, which would bury the one sentence that the client reads.
+        HataVer(code, std::string{failure.message} + (failure.cause == WriteFailure::withCause ? reasonOf(cause) : ""),
                 writer.LastError().empty() ? cause.what() : writer.LastError());
     }
 }

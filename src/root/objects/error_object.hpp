@@ -48,6 +48,9 @@ inline constexpr std::string_view notImplementedDetail = "Bu yöntem bu nesne i�
 /// The message of ErrorCode::noRight for an operation: "Stok Hareket Kontrol işlemi".
 std::string noRightText(std::string_view operation = "Bu işlem");
 
+/// What a client is told of an error: "Hata Kodu : 402", the detail, an empty line and the message.
+std::string errorDescription(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
+
 /// What HataVer raises.
 class ETalvorenX : public Exception {
 public:

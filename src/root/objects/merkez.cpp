@@ -2,6 +2,7 @@
 
 #include "core/data/dataset.hpp"
 #include "core/services/message_box.hpp"
+#include "core/services/message_log.hpp"
 #include "core/session/context.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/clock.hpp"
@@ -42,9 +43,9 @@ void TMerkez::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Det
     // With no window nobody has seen the notice or the question that led here.
     if (const auto prompt = takeLastPrompt(); !prompt.empty() && !contains(detail, prompt) && !contains(Hata, prompt))
         detail += (detail.empty() ? "" : crlf) + prompt;
-    const auto message = fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata);
-    if (kernel_) kernel_->HataVer(Kod, message, detail);
-    makeObject<TKavrinHata>()->HataVer(Kod, message, detail);
+    logReport(Kod, Hata, detail);
+    if (kernel_) kernel_->HataVer(Kod, Hata, detail);
+    makeObject<TKavrinHata>()->HataVer(Kod, Hata, detail);
 }
 
 void TMerkez::SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query) {
@@ -53,6 +54,13 @@ void TMerkez::SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavS
 
 void TMerkez::DesteklenmeyenYontem() {
     HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
+}
+
+void TMerkez::logReport(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
+    const auto* environment = sessionOrNull() ? sessionOrNull() : kernel_ ? &kernel_->environment() : nullptr;
+    if (environment)
+        appendToMessageLog(*environment, "error",
+                           errorDescription(Kod, errorHeader() + "<Hata>\r\n" + std::string{Hata}, Detay));
 }
 
 std::string TMerkez::errorHeader() {

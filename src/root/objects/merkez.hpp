@@ -20,7 +20,8 @@ public:
     /// Stores the name, and then fails with error 1.
     [[noreturn]] void SetName(std::string name);
 
-    /// Records the error under a header that names this object, also as the kernel's last one, and raises it.
+    /// Records the error, also as the kernel's last one, and raises it. The report in full, under a header that names
+    /// this object, goes to the message log alone, so that the client reads the message as it stands.
     [[noreturn]] void HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay = {});
     /// With the query's last database error as the detail.
     [[noreturn]] void SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query);
@@ -44,6 +45,7 @@ protected:
     virtual std::string className() const { return "T" + typeName(); }
 
 private:
+    void logReport(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
     std::string errorHeader();
 
     Ref<TKernel> kernel_;

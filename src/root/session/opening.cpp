@@ -1,4 +1,5 @@
 #include "core/data/connection/session_connections.hpp"
+#include "core/data/failure_reason.hpp"
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
@@ -120,8 +121,9 @@ bool TSirket::openOrReport(ErrorCode Kod, const std::string& complaint, const Sq
     try {
         return query_->OpenSQL(statement);
     } catch (const Exception& failure) {
-        // A connection that could not be made has left no error in the query.
-        if (query_->LastError().empty()) HataVer(Kod, complaint, failure.what());
+        // A connection that could not be made has left no error in the query. The company that cannot be reached is
+        // then the whole story, and not what the statement looked for.
+        if (query_->LastError().empty()) HataVer(Kod, firstCause(failure));
         SorguHatasiVer(Kod, complaint, *query_);
     }
 }

@@ -43,7 +43,7 @@ protected:
     test::TestSession opened{demo};
 };
 
-TEST_F(CompanyParameters, ANewCompanyHasEverySwitchOff) {
+TEST_F(CompanyParameters, ANewCompanyLoadsItsDefaults) {
     opened->SirketYili = 0;
     const auto& loaded = load();
     EXPECT_EQ(loaded.SirketYili, 2026);
@@ -104,8 +104,8 @@ TEST_F(CompanyParameters, EachSwitchFollowsItsOwnColumn) {
         {"DUZELTESKITUT", c.DuzeltEskiTut, "1", "TBLLOGPARAM"},
         {"LOGTUTULSUN", c.LogTutulsun, "1", "TBLLOGPARAM"},
     };
-    load();
     for (const auto& [column, field, on, table] : switches) {
+        loadWith(fmt::format("{} = {}", column, std::string_view{on} == "1" ? "0" : "'H'"), table);
         EXPECT_FALSE(field) << column;
         loadWith(fmt::format("{} = {}", column, on), table);
         EXPECT_TRUE(field) << column;

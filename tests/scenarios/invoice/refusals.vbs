@@ -2,7 +2,7 @@ SetParameters "EKSI_BAKIYE_GOSTERIM = 'E', EKSIDE_CIKMA = 'E'"
 Db.Run "UPDATE TBLCASABIT SET C_YEDEK1 = 'B' WHERE CARI_KOD = 'M002' UPDATE TBLSTSABIT SET KILIT = 'E' WHERE STOK_KODU = 'K004'"
 
 Set f = NewDocument(ftSFat, "", 1)
-Refused "f.kayitYeni", 500, " Nolu Cari Kod bulunamadı..."
+Refused "f.kayitYeni", 202, "Cari kod boş geçilemez"
 Refused "f.Ust.CariKod = ""YOK""", 500, "YOK için cari kod bulunamadı..."
 f.Ust.CariKod = "M002"
 Refused "f.kayitYeni", 700, "M002 Kodlu cari kilitli."

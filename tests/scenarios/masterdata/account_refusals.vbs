@@ -17,8 +17,15 @@ For Each row In Array( _
     Set c = Card("N1")
     Execute "c.TemelBilgi." & row(0)
     Refused "c.kayitYeni", row(1), row(2)
-    Assert.Contains k.SonKavrinHata.Hata, "Class Name : TCariTemelBilgi"
+    Assert.Equal k.SonKavrinHata.Hata, row(2)
+    Assert.Contains LastReport(), "Class Name : TCariTemelBilgi"
 Next
+
+' A text too long for its column names the column and its width, and the statement is not in the way.
+Set c = Card("N1")
+c.TemelBilgi.CARI_ISIM = String(101, "ş")
+Refused "c.kayitYeni", 405, "truncated in table 'TBLCASABIT', column 'CARI_ISIM' (varchar(100))"
+Assert.Equal InStr(k.SonKavrinHata.Hata, "INSERT"), 0
 
 Set c = Card("")
 c.EkBilgi.CARI_KOD = "N1"

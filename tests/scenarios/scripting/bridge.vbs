@@ -21,7 +21,7 @@ Assert.Equal core.Session.DataGlobal.Session.FaturaEntegrasyon.KdvOrani(7), 18
 Assert.Equal core.Session.DataGlobal.Session.FaturaEntegrasyon.IndKdvHesKod(7), "191.18"
 Assert.Fails "invoices.KodunDegeri(5)", "Hatalı sıra numarası."
 bridge.BCekEntegrasyon.HesKod = "103"
-Assert.Equal bridge.BCekEntegrasyon.HesKod & bridge.BSenEntegrasyon.HesKod, "103"
+Assert.Equal bridge.BCekEntegrasyon.HesKod & " " & bridge.BSenEntegrasyon.HesKod, "103 321-01-001"
 
 bridge.CustomPrm.Add "GENEL", "DENEME", "1"
 Assert.IsTrue core.Win32.CustomParamExists("GENEL", "DENEME")

@@ -15,7 +15,8 @@ Db.Run "UPDATE TBLPARAM SET FIAT_SISTEMI = 'E'"
 Set s = Login()
 Assert.Equal Array(k.yeniParametre(s).OzelFiyatSistemi, k.yeniParametre(s).Proje), Array(True, False)
 Refused "k.yeniMrp s", 601, "Method not implemented"
-Refused "s.HataVer 10, ""x"", ""y""", 10, "Hata Kodu : 10" & vbCrLf & "Detay : y" & vbCrLf & vbCrLf & "<ErrorHeader>"
+Refused "s.HataVer 10, ""x"", ""y""", 10, "Hata Kodu : 10" & vbCrLf & "Detay : y" & vbCrLf & vbCrLf & "x"
+Assert.Equal k.SonKavrinHata.Hata & k.SonKavrinHata.Detay, "xy"
 
 Set rs = k.yeniKavRS(s)
 Assert.Equal rs.Name, "QVObj_TKavRS" & Right("0000000" & Hex(rs.Handle), 8)

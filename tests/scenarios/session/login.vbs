@@ -8,9 +8,16 @@ Assert.Equal s.KullaniciKontrol("ADMIN", "SECRET"), lrInvalidPassword
 Refused "LoginAs ""NOBODY"", ""secret""", 306, "Tanımsız Kullanıcı."
 Refused "LoginAs ""x' OR '1'='1"", ""secret""", 306, "Tanımsız Kullanıcı."
 Refused "LoginAs ""ADMIN"", ""wrong""", 307, "Kavrin kulanıcı şifresi hatalı."
-Assert.Contains k.SonKavrinHata.Hata, "Class Name : TSirket" & vbCrLf & "</ErrorHeader>" & vbCrLf & "<Hata>" & vbCrLf
+' The client reads the message alone; the report that names the object is in the log.
+Assert.Equal k.SonKavrinHata.Hata, "Kavrin kulanıcı şifresi hatalı."
+Assert.Contains LastReport(), "error: Hata Kodu : 307 Detay : Kavrin kulanıcı şifresi hatalı.  <ErrorHeader> "
+Assert.Contains LastReport(), " Class Name : TSirket </ErrorHeader> <Hata> Kavrin kulanıcı şifresi hatalı."
 Refused "k.yeniSirket 0, ""DEMO"", ""sa"", """", ""ADMIN"", ""secret"", 7", 401, " Şube Kodu : 7 Şube Bulunamadı !.."
-Refused "k.yeniSirket 0, ""OTHER"", ""sa"", """", ""ADMIN"", ""secret"", 0", 401, "OTHER"
+' A company that is not there is the cause, and names itself once.
+Refused "k.yeniSirket 0, ""OTHER"", ""sa"", """", ""ADMIN"", ""secret"", 0", 401, "The database OTHER is not set up."
+Assert.Equal k.SonKavrinHata.Hata, "The database OTHER is not set up. Run `talvoren init --company OTHER --user NAME`, " & _
+                                   "or point TALVOREN_HOME at the folder where that was done."
+Assert.Equal k.SonKavrinHata.Detay, ""
 
 Assert.Equal k.yeniSirketEx(0, "DEMO", "sa", "", "ADMIN", "secret", 0, False, 4711).DBSessionId, 4711
 

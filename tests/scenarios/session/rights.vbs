@@ -16,4 +16,5 @@ Set rs = k.yeniKavRS(s)
 Assert.IsTrue rs.kayitOku(otAc, "")
 rs.kayitDuzelt
 Refused "rs.kayitYeni", 301, "Bu işlem için ""Kavrin Kullanıcı"" haklarınız yetersiz !..."
-Refused "rs.kayitSil", 301, "Class Name : TKavRS"
+Refused "rs.kayitSil", 301, "haklarınız yetersiz"
+Assert.Contains LastReport(), "Class Name : TKavRS"

@@ -102,12 +102,13 @@ std::string Binder::omittedSql(const Object& table, std::size_t index, std::stri
                        literalSql(table.storageName()), column.identity->step, row);
 }
 
-std::string Binder::insertedValue(const ast::Expression& expression, const TableColumn& column) {
+std::string Binder::insertedValue(const ast::Expression& expression, const Object& table, const TableColumn& column) {
     auto input = asInput(expression);
-    if (!input || input->kind == Input::Kind::constant) return assignedSql(expression, column);
+    if (!input || input->kind == Input::Kind::constant) return assignedSql(expression, table, column);
     // Converted as it is bound, whatever its type: one plan then serves every row that a caller writes.
     if (input->hasOwnType() || !fitsUnchanged(input->type, column.type)) input->target = column.type;
     input->conversion = Conversion::assignment;
+    input->column = ColumnName{table.name, column.name};
     return addInput(std::move(*input));
 }
 
@@ -119,7 +120,7 @@ std::string Binder::valuesSql(const Object& table, const std::vector<std::size_t
         std::vector<std::string> values;
         values.reserve(columns.size());
         for (std::size_t i = 0; i < columns.size(); ++i)
-            values.push_back(insertedValue(row[i], table.columns[columns[i]]));
+            values.push_back(insertedValue(row[i], table, table.columns[columns[i]]));
         for (const auto index : omitted) values.push_back(omittedSql(table, index, std::to_string(rowsSql.size() + 1)));
         rowsSql.push_back('(' + join(values, ", ") + ')');
     }
@@ -131,8 +132,9 @@ std::string Binder::selectedSql(const Object& table, const std::vector<std::size
                                 const Selection& selection) {
     auto rows = wrap(selection);
     for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto& column = table.columns[columns[i]];
         auto& value = rows.columns[i].value;
-        value = convertSql(value, table.columns[columns[i]].type, Conversion::assignment);
+        value = assignSql(value, column.type, {table.name, column.name});
     }
     for (const auto index : omittedColumns(table, columns))
         rows.columns.push_back(

@@ -47,18 +47,21 @@ void Binder::noteGroupKey(const TypedSql& value, std::size_t ungroupedBefore) {
         scope_->ungrouped.resize(ungroupedBefore);
 }
 
-TypedSql Binder::valueAs(const ast::Expression& expression, SqlType type, Conversion how) {
+TypedSql Binder::valueAs(const ast::Expression& expression, SqlType type, Conversion how, const ColumnName* into) {
+    const auto converted = [&](TypedSql value) {
+        return into ? assignSql(std::move(value), type, *into) : convertSql(std::move(value), type, how);
+    };
     // A constant is converted here and now, unless that fails: the failure belongs to the row that needs the value.
     if (auto input = asInput(expression); input && input->kind == Input::Kind::constant) {
         requireConvertible(input->type, type, how);
         try {
             return {literalSql(convert(input->value, input->type, type, how)), type};
         } catch (const db::Error&) {
-            return convertSql({literalSql(input->value), input->type}, type, how);
+            return converted({literalSql(input->value), input->type});
         }
     }
     const ScopedValue unseen{typing_, Typing::anyLength};
-    return convertSql(value(expression, type.isNumber() ? Typing::anySize : Typing::anyLength), type, how);
+    return converted(value(expression, type.isNumber() ? Typing::anySize : Typing::anyLength));
 }
 
 TypedSql Binder::bind(const ast::ColumnRef& column) {

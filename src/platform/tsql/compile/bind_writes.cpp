@@ -152,7 +152,7 @@ Plan Binder::plan(const ast::Update& update) {
         if (column.identity) fail(failure::identityUpdate, column.name);
         if (std::ranges::count(assigned, index) != 0) fail(failure::assignedTwice, column.name);
         assigned.push_back(index);
-        changes.columns.push_back({column.name, {assignedSql(assignment.value, column), column.type}});
+        changes.columns.push_back({column.name, {assignedSql(assignment.value, table, column), column.type}});
     }
     const auto filter = rowFilter(affected, update.where.get());
     const auto limit = rowLimit(update.top.get());
@@ -193,9 +193,10 @@ Plan Binder::plan(const ast::Delete& removal) {
                                    affected.rowId, affected.from, filter, limit));
 }
 
-std::string Binder::assignedSql(const ast::Expression& expression, const TableColumn& column) {
+std::string Binder::assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column) {
     if (std::holds_alternative<ast::Default>(expression.node)) return defaultSql(column);
-    return valueAs(expression, column.type, Conversion::assignment).sql;
+    const ColumnName into{table.name, column.name};
+    return valueAs(expression, column.type, Conversion::assignment, &into).sql;
 }
 
 std::string Binder::defaultSql(const TableColumn& column) {

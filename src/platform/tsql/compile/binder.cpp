@@ -205,7 +205,7 @@ std::string Binder::addInput(Input input) {
     auto& inputs = plan_.inputs;
     const auto same = [&](const Input& other) {
         return other.kind == input.kind && other.value == input.value && other.target == input.target &&
-               (other.index == input.index || input.kind == Input::Kind::parameter);
+               other.column == input.column && (other.index == input.index || input.kind == Input::Kind::parameter);
     };
     // Equal expressions must read the same, or GROUP BY would not know them again. Each literal occurs once.
     auto found = input.kind == Input::Kind::literal ? inputs.end() : std::ranges::find_if(inputs, same);

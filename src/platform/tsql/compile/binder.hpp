@@ -99,7 +99,8 @@ private:
     TypedSql value(const ast::Expression& expression) { return value(expression, typing_); }
     TypedSql value(const ast::Expression& expression, Typing typing);
     /// Converted to `type`.
-    TypedSql valueAs(const ast::Expression& expression, SqlType type, Conversion how);
+    /// With `into`, as it is written into that column.
+    TypedSql valueAs(const ast::Expression& expression, SqlType type, Conversion how, const ColumnName* into = nullptr);
     TypedSql bind(const ast::ColumnRef& column);
     TypedSql bind(const ast::Variable& variable);
     TypedSql bind(const ast::Unary& unary);
@@ -171,7 +172,7 @@ private:
     std::string rowFilter(const Rows& rows, const ast::Expression* where);
     std::string rowLimit(const ast::Expression* top);
     bool readsAgain(const Object& table) const;
-    std::string assignedSql(const ast::Expression& expression, const TableColumn& column);
+    std::string assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column);
     std::string defaultSql(const TableColumn& column);
     Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
                      const std::string& sql);
@@ -179,7 +180,7 @@ private:
 
     // bind_inserts.cpp
     static std::vector<std::size_t> insertedColumns(const Target& into, std::span<const std::string> names);
-    std::string insertedValue(const ast::Expression& expression, const TableColumn& column);
+    std::string insertedValue(const ast::Expression& expression, const Object& table, const TableColumn& column);
     std::string omittedSql(const Object& table, std::size_t index, std::string_view row);
     std::string valuesSql(const Object& table, const std::vector<std::size_t>& columns,
                           const std::vector<std::vector<ast::Expression>>& rows);

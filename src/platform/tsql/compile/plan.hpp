@@ -62,6 +62,8 @@ struct Input {
     /// The type of the column or variable that it goes into.
     std::optional<SqlType> target;
     Conversion conversion = Conversion::implicit;
+    /// Of a value written into a column.
+    std::optional<ColumnName> column;
     bool negated = false;
 
     bool hasOwnType() const { return kind == Kind::literal || kind == Kind::parameter || kind == Kind::rowLimit; }

@@ -27,6 +27,13 @@ Value convertValue(Args args) {
                    args.count(4));
 }
 
+/// (value, from, to, table, column)
+Value intoColumn(Args args) {
+    const auto from = args.type(1);
+    return assign(args.value(0, from.family()), from, args.type(2),
+                  {std::string{args.text(3)}, std::string{args.text(4)}});
+}
+
 Value tryConvertValue(Args args) {
     try {
         return convertValue(args);
@@ -71,10 +78,15 @@ Value onlyRow(Args args) {
 }
 
 constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
-    {"tsql_convert", convertValue},     {"tsql_try_convert", tryConvertValue},
-    {"tsql_calculate", calculateValue}, {"tsql_like", like},
-    {"tsql_like_low", likeLow},         {"tsql_like_high", likeHigh},
-    {"tsql_only_row", onlyRow},         {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
+    {"tsql_convert", convertValue},
+    {"tsql_try_convert", tryConvertValue},
+    {"tsql_into", intoColumn},
+    {"tsql_calculate", calculateValue},
+    {"tsql_like", like},
+    {"tsql_like_low", likeLow},
+    {"tsql_like_high", likeHigh},
+    {"tsql_only_row", onlyRow},
+    {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
 };
 
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {

@@ -62,6 +62,7 @@ db::Value Interpreter::valueOf(const Input& input) {
     if (!input.target) return value;
     const auto type = typeOf(input);
     if (input.negated) value = calculate(Arithmetic::subtract, convert(std::int64_t{0}, intType, type), value, type);
+    if (input.column) return tsql::assign(std::move(value), type, *input.target, *input.column);
     return convert(std::move(value), type, *input.target, input.conversion);
 }
 

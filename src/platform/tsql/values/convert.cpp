@@ -25,6 +25,7 @@ constexpr ErrorCode badInteger{"22018", 245};
 constexpr ErrorCode badNumber{"42000", 8114};
 constexpr ErrorCode badIdentifier{"42000", 8169};
 constexpr ErrorCode wouldBeTruncated{"22001", 8152};
+constexpr ErrorCode truncatedInColumn{"22001", 2628};
 
 constexpr auto millisecondsPerDay = static_cast<double>(DateTime::millisecondsPerDay);
 
@@ -245,6 +246,17 @@ db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int
         if (to.kind == TypeKind::uniqueIdentifier) return identifierText(toText(std::move(value), from, to, style));
         return sizedText(toText(std::move(value), from, to, style), to, how);
     default: return toNumber(value, from, to);
+    }
+}
+
+db::Value assign(db::Value value, SqlType from, SqlType to, const ColumnName& into) {
+    try {
+        return convert(std::move(value), from, to, Conversion::assignment);
+    } catch (const db::Error& error) {
+        if (error.first().number != wouldBeTruncated.number) throw;
+        throw serverError(truncatedInColumn,
+                          fmt::format("String or binary data would be truncated in table '{}', column '{}' ({}).",
+                                      into.table, into.column, to.declaration()));
     }
 }
 

@@ -22,4 +22,16 @@ bool fitsUnchanged(SqlType from, SqlType to);
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how = Conversion::implicit,
                   int style = defaultStyle);
 
+/// The column that an assignment writes.
+struct ColumnName {
+    std::string table;
+    std::string column;
+
+    bool operator==(const ColumnName&) const = default;
+};
+
+/// Conversion::assignment into that column. Text that is too long is the error that names the column, as SQL Server's
+/// since 2019 does, and its type, so that the writer learns the width.
+db::Value assign(db::Value value, SqlType from, SqlType to, const ColumnName& into);
+
 } // namespace talvoren::tsql

@@ -82,6 +82,15 @@ TypedSql convertSql(TypedSql value, SqlType to, Conversion how, int style) {
             to};
 }
 
+TypedSql assignSql(TypedSql value, SqlType to, const ColumnName& into) {
+    if (fitsUnchanged(value.type, to) || widensToReal(value.type, to))
+        return convertSql(std::move(value), to, Conversion::assignment);
+    requireConvertible(value.type, to, Conversion::assignment);
+    return {fmt::format("tsql_into({},{},{},{},{})", value.sql, value.type.code(), to.code(), literalSql(into.table),
+                        literalSql(into.column)),
+            to};
+}
+
 TypedSql tryConvertSql(TypedSql value, SqlType to, int style) {
     requireConvertible(value.type, to, Conversion::cast);
     return {fmt::format("tsql_try_convert({},{},{},{},{})", value.sql, value.type.code(), to.code(),

@@ -20,6 +20,8 @@ struct TypedSql {
 std::string literalSql(const db::Value& value);
 
 TypedSql convertSql(TypedSql value, SqlType to, Conversion how = Conversion::implicit, int style = defaultStyle);
+/// The value as it is written into that column (assign).
+TypedSql assignSql(TypedSql value, SqlType to, const ColumnName& into);
 /// TRY_CAST and TRY_CONVERT: NULL where the value does not convert.
 TypedSql tryConvertSql(TypedSql value, SqlType to, int style);
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right);

@@ -6,7 +6,7 @@ GO
 INSERT T VALUES (-2, 'z''z')
 GO
 INSERT T VALUES (3, 'long')
---> error 8152
+--> error 2628 column 'B'
 SELECT TOP 1 A, B FROM T ORDER BY 1 DESC
 --> 1 | 'zz'
 SELECT TOP 2 A, B FROM T ORDER BY 1 DESC

@@ -43,7 +43,7 @@ GO
 INSERT T VALUES ('şğü   ', '7')
 --> affected 1
 INSERT T VALUES ('şğüö', 1)
---> error 22001,8152
+--> error 22001,2628 column 'A' (varchar(3))
 INSERT T VALUES ('a', 32768)
 --> error 220
 INSERT T VALUES ('a', GETDATE())

@@ -20,8 +20,15 @@ INSERT T (N) VALUES (6) SELECT MAX(ID) FROM T
 --> 105
 INSERT T (KOD) VALUES (NULL)
 --> error 23000,515
+-- A text too long for its column names the column and its width, wherever the value comes from.
 INSERT T (KOD) VALUES ('abcd')
---> error 22001,8152
+--> error 22001,2628 String or binary data would be truncated in table 'T', column 'KOD' (varchar(3)).
+DECLARE @kod VARCHAR(10) = 'abcd' INSERT T (N, KOD) VALUES (1, @kod)
+--> error 22001,2628 column 'KOD' (varchar(3))
+UPDATE T SET C = 'x', KOD = 'abc' + 'd' WHERE ID = 10
+--> error 22001,2628 column 'KOD' (varchar(3))
+INSERT T (KOD, C) SELECT 'a', 'bcde'
+--> error 22001,2628 column 'C' (char(3))
 INSERT T (KOD, N) VALUES ('a')
 --> error 109
 INSERT T VALUES ('a')

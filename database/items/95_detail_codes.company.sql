@@ -1,0 +1,4 @@
+-- Detail code 1 posts an item as trade goods: bought into 153, sold from 600.
+INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, S_YEDEK1, ALIS_HESABI, ALISTAN_IADE, SATIS_HESABI, SATISTAN_IADE)
+VALUES (0, 1, 'Ticari mallar', '153-01-001', '153-01-001', '600-01-001', '610-01-001')
+GO
