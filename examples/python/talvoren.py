@@ -24,6 +24,8 @@ BYTE, INT64, ARRAY, BYTES, REFERENCE = 17, 20, 0x200C, 0x2011, 0x400C
 FAILED, UNKNOWN_NAME, BAD_ARGUMENT_COUNT = 0x8000FFFF, 0x80020006, 0x8002000E
 
 _OK, _PROPERTY, _PUT = 0, 0, 1
+# The library, from this file's folder: that of the checkout's build, or where `make install` put it.
+_LIBRARY = "../../build/lib/libtalvoren.so.0"
 _DAY_ZERO = datetime.datetime(1899, 12, 30)
 _DAY = datetime.timedelta(days=1)
 _CURRENCY_DECIMALS = 4
@@ -104,6 +106,11 @@ _FUNCTIONS = {
 }
 
 
+def _library_path():
+    beside = os.path.join(os.path.dirname(os.path.abspath(__file__)), _LIBRARY)
+    return beside if os.path.exists(beside) else "libtalvoren.so.0"
+
+
 def _days(moment):
     if not isinstance(moment, datetime.datetime):
         moment = datetime.datetime.combine(moment, datetime.time())
@@ -124,10 +131,11 @@ def _nested(items, counts):
 
 
 class Library:
-    """The loaded library; its attributes are the enumeration constants. The path defaults to $TALVOREN_LIBRARY."""
+    """The loaded library; its attributes are the enumeration constants. The path defaults to $TALVOREN_LIBRARY, then
+    to the library that was built or installed with this module, and then to the loader's search."""
 
     def __init__(self, path=None):
-        self._c = ctypes.CDLL(path or os.environ.get("TALVOREN_LIBRARY", "libtalvoren.so.0"))
+        self._c = ctypes.CDLL(path or os.environ.get("TALVOREN_LIBRARY") or _library_path())
         self._c.talvoren_last_error.restype = c_char_p
         for name, parameters in _FUNCTIONS.items():
             function = getattr(self._c, "talvoren_" + name)
