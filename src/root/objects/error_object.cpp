@@ -24,7 +24,8 @@ const Class& TKavrinHata::staticClass() {
 void TKavrinHata::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
     const std::lock_guard lock{mutex_};
     last_ = {Kod, std::string{Hata}, std::string{Detay}};
-    throw ETalvorenX{fmt::format("Hata Kodu : {}\r\nDetay : {}\r\n\r\n{}", static_cast<int>(Kod), Detay, Hata)};
+    throw ETalvorenX{{static_cast<int>(Kod), last_.message, last_.detail},
+                     fmt::format("Hata Kodu : {}\r\nDetay : {}\r\n\r\n{}", static_cast<int>(Kod), Detay, Hata)};
 }
 
 TKavrinHata::Report TKavrinHata::last() const {

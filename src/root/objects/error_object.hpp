@@ -48,10 +48,11 @@ inline constexpr std::string_view notImplementedDetail = "Bu yöntem bu nesne i�
 /// The message of ErrorCode::noRight for an operation: "Stok Hareket Kontrol işlemi".
 std::string noRightText(std::string_view operation = "Bu işlem");
 
-/// What HataVer raises.
-class ETalvorenX : public Exception {
+/// What HataVer raises. One without a report has a text alone.
+class ETalvorenX : public ReportedError {
 public:
-    using Exception::Exception;
+    using ReportedError::ReportedError;
+    explicit ETalvorenX(const std::string& text) : ReportedError{{}, text} {}
 };
 
 /// The last error of any object of a kernel.
