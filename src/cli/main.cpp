@@ -29,8 +29,9 @@ bool isUnknownCommand(const CLI::App& app, const std::string& word) {
         if (command->check_name(word)) return false;
         names.push_back(command->get_name());
     }
-    fmt::print(stderr, "talvoren: there is no command '{}'; the commands are {}\nRun with --help for more information.\n",
-               word, join(names, ", "));
+    fmt::print(stderr,
+               "talvoren: there is no command '{}'; the commands are {}\nRun with --help for more information.\n", word,
+               join(names, ", "));
     return true;
 }
 
