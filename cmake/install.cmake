@@ -1,4 +1,5 @@
-# The library, its header, and what pkg-config and find_package(TalvorenX) need. All of it can be moved as a whole.
+# The library, its header, and what pkg-config and find_package(TalvorenX) need; the Python module and the documents.
+# All of it can be moved as a whole.
 include(CMakePackageConfigHelpers)
 
 set(package_folder "${CMAKE_INSTALL_LIBDIR}/cmake/TalvorenX")
@@ -9,5 +10,28 @@ write_basic_package_version_file(TalvorenXConfigVersion.cmake COMPATIBILITY Same
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/TalvorenXConfigVersion.cmake" DESTINATION "${package_folder}")
 
 file(RELATIVE_PATH header_folder "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
+set(pc_libdir "\${pcfiledir}/..")
+set(pc_includedir "\${pcfiledir}/${header_folder}")
+set(pc_runpath "")
 configure_file("${PROJECT_SOURCE_DIR}/cmake/talvoren.pc.in" talvoren.pc @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/talvoren.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+
+# pkg-config prefers it to talvoren.pc in the same search path. A program built with it runs from the build tree.
+set(pc_libdir "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+set(pc_includedir "${PROJECT_SOURCE_DIR}/include")
+set(pc_runpath "-Wl,-rpath,\${libdir} ")
+configure_file("${PROJECT_SOURCE_DIR}/cmake/talvoren.pc.in"
+    "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/pkgconfig/talvoren-uninstalled.pc" @ONLY)
+
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    install(CODE "
+        set(python \"${Python3_EXECUTABLE}\")
+        set(module \"${PROJECT_SOURCE_DIR}/examples/python/talvoren.py\")
+        set(staged \"${CMAKE_CURRENT_BINARY_DIR}/python/talvoren.py\")
+        set(library \"${CMAKE_INSTALL_LIBDIR}/$<TARGET_SONAME_FILE_NAME:talvoren_shared>\")
+        include(\"${PROJECT_SOURCE_DIR}/cmake/install_python.cmake\")")
+endif()
+
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" TYPE DOC)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs" "${PROJECT_SOURCE_DIR}/examples" TYPE DOC PATTERN __pycache__ EXCLUDE)

@@ -94,10 +94,10 @@ function(talvoren_shared_library name)
     endif()
 endfunction()
 
-# talvoren_python_command(VARIABLE SHARED_LIBRARY): the command that runs Python with the binding and that library.
+# talvoren_python_runtime(VARIABLE): the command that runs Python so that it can load the library of this build.
 # Python is built without the sanitizers, so their runtime is loaded ahead of it. It leaks by design.
-function(talvoren_python_command variable library)
-    set(environment "TALVOREN_LIBRARY=$<TARGET_FILE:${library}>" "PYTHONPATH=${PROJECT_SOURCE_DIR}/examples/python")
+function(talvoren_python_runtime variable)
+    set(environment "")
     if(TALVOREN_SANITIZE MATCHES "address")
         execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libasan.so
             OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -105,4 +105,11 @@ function(talvoren_python_command variable library)
     endif()
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
     set(${variable} env ${environment} "${Python3_EXECUTABLE}" -B PARENT_SCOPE)
+endfunction()
+
+# talvoren_python_command(VARIABLE SHARED_LIBRARY): the same, with the binding of the checkout and that library.
+function(talvoren_python_command variable library)
+    talvoren_python_runtime(runtime)
+    set(${variable} env "TALVOREN_LIBRARY=$<TARGET_FILE:${library}>" "PYTHONPATH=${PROJECT_SOURCE_DIR}/examples/python"
+        ${runtime} PARENT_SCOPE)
 endfunction()

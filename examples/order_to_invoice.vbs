@@ -36,19 +36,23 @@ PrintVoucher invoice
 TakeCash Stored(invoice)
 PrintStatement
 
+' The cards of an earlier run are kept. kayitOku finds a card by its extra values too, so each has them.
 Sub AddCustomer(code, name)
     With kernel.yeniCari(company)
+        If .kayitOku(otAc, "CARI_KOD = '" & code & "'") Then Exit Sub
         .TemelBilgi.CARI_KOD = code
         .TemelBilgi.CARI_ISIM = name
         .TemelBilgi.CARI_TIP = "A"
         .TemelBilgi.M_KOD = "120-01-001"
         .TemelBilgi.VADE_GUNU = 30
+        .EkBilgi.CARI_KOD = code
         .kayitYeni
     End With
 End Sub
 
 Sub AddItem(code, name, vatRate, price)
     With kernel.yeniStok(company)
+        If .kayitOku(otAc, "STOK_KODU = '" & code & "'") Then Exit Sub
         .TemelBilgi.Stok_Kodu = code
         .TemelBilgi.Stok_Adi = name
         .TemelBilgi.Olcu_Br1 = "AD"
@@ -56,6 +60,7 @@ Sub AddItem(code, name, vatRate, price)
         .TemelBilgi.Alis_Kdv_Kodu = vatRate
         .TemelBilgi.Satis_Fiat1 = price
         .TemelBilgi.Muh_DetayKodu = 1
+        .EkBilgi.Stok_Kodu = code
         .kayitYeni
     End With
 End Sub
@@ -96,7 +101,8 @@ Sub TakeCash(document)
         .Tutar = document.Ust.GENELTOPLAM
         .Aciklama = "Fatura tahsilatı"
         .KasaIslem tkCariOdeme
-        WScript.Echo vbLf & "Paid " & Money(.KasaSonBakiye.Giris) & " into cash box " & .KsMas_Kod
+        WScript.Echo vbLf & "Paid " & Money(.Tutar) & " into cash box " & .KsMas_Kod & ", which has taken " & _
+                     Money(.KasaSonBakiye.Giris) & " in all"
     End With
 End Sub
 

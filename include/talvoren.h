@@ -55,6 +55,9 @@ typedef int32_t talvoren_result;
 
 /* The text of this thread's latest failure, valid until its next call; "" before the first. */
 TALVOREN_API const char* talvoren_last_error(void);
+/* The code of the business error behind that failure, as IKavrinHata.Kod has it (402, say), or 0 when it was none.
+ * `message` and `detail`, unless they are null, are given its Hata and Detay, or "", valid as long as that text. */
+TALVOREN_API int32_t talvoren_last_error_code(const char** message, const char** detail);
 TALVOREN_API const char* talvoren_version(void);
 
 /* Values */

@@ -1,6 +1,6 @@
 """Logs in to the company DEMO and lists its branches.
 
-usage: TALVOREN_LIBRARY=build/lib/libtalvoren.so python3 first_session.py USER PASSWORD
+usage: python3 examples/python/first_session.py USER PASSWORD, after make
 """
 import sys
 

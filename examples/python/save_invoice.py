@@ -1,6 +1,6 @@
 """Saves a sales invoice in the sample company.
 
-usage: TALVOREN_LIBRARY=build/lib/libtalvoren.so python3 save_invoice.py USER PASSWORD
+usage: python3 examples/python/save_invoice.py USER PASSWORD, after make
 """
 import sys
 

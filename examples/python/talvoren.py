@@ -5,7 +5,8 @@
     sirket = kernel.yeniSirket(library.vtMSSQL, "DEMO", "", "", user, password, 0)
 
 Members are attributes, in any case. A property with arguments is read as `o.Name(1)` or `o.Name[1]` and written as
-`o.Name[1] = value`. Pass an `Out()` for an out parameter. Any other Python object can be passed as an object or an
+`o.Name[1] = value`. A method is called as `o.Name()`; as in a script, one without arguments may also be read through,
+as `cash.KasaSonBakiye.Giris`. Pass an `Out()` for an out parameter. Any other Python object can be passed as an object or an
 event sink; its public attributes are its members. An object is released with its last Python reference.
 
 None is Null, and stands for Empty and Nothing too; Decimal is Currency; lists and tuples are arrays.
@@ -24,17 +25,21 @@ BYTE, INT64, ARRAY, BYTES, REFERENCE = 17, 20, 0x200C, 0x2011, 0x400C
 FAILED, UNKNOWN_NAME, BAD_ARGUMENT_COUNT = 0x8000FFFF, 0x80020006, 0x8002000E
 
 _OK, _PROPERTY, _PUT = 0, 0, 1
+# The library, from this file's folder: that of the checkout's build, or where `make install` put it.
+_LIBRARY = "../../build/lib/libtalvoren.so.0"
 _DAY_ZERO = datetime.datetime(1899, 12, 30)
 _DAY = datetime.timedelta(days=1)
 _CURRENCY_DECIMALS = 4
 
 
 class Error(Exception):
-    """A failed call: `code` is its result as talvoren.h lists them, and str() its description."""
+    """A failed call: `code` is its result as talvoren.h lists them, and str() its description. A business error has
+    also its `kod`, `hata` and `detay`, as `Kernel.SonKavrinHata` has them; any other failure has None in them."""
 
-    def __init__(self, code, description):
+    def __init__(self, code, description, kod=None, hata=None, detay=None):
         super().__init__(description)
         self.code = code
+        self.kod, self.hata, self.detay = kod, hata, detay
 
 
 class Out:
@@ -104,6 +109,11 @@ _FUNCTIONS = {
 }
 
 
+def _library_path():
+    beside = os.path.join(os.path.dirname(os.path.abspath(__file__)), _LIBRARY)
+    return beside if os.path.exists(beside) else "libtalvoren.so.0"
+
+
 def _days(moment):
     if not isinstance(moment, datetime.datetime):
         moment = datetime.datetime.combine(moment, datetime.time())
@@ -124,11 +134,14 @@ def _nested(items, counts):
 
 
 class Library:
-    """The loaded library; its attributes are the enumeration constants. The path defaults to $TALVOREN_LIBRARY."""
+    """The loaded library; its attributes are the enumeration constants. The path defaults to $TALVOREN_LIBRARY, then
+    to the library that was built or installed with this module, and then to the loader's search."""
 
     def __init__(self, path=None):
-        self._c = ctypes.CDLL(path or os.environ.get("TALVOREN_LIBRARY", "libtalvoren.so.0"))
+        self._c = ctypes.CDLL(path or os.environ.get("TALVOREN_LIBRARY") or _library_path())
         self._c.talvoren_last_error.restype = c_char_p
+        self._c.talvoren_last_error_code.argtypes = [POINTER(c_char_p), POINTER(c_char_p)]
+        self._c.talvoren_last_error_code.restype = c_int32
         for name, parameters in _FUNCTIONS.items():
             function = getattr(self._c, "talvoren_" + name)
             function.argtypes, function.errcheck = parameters, self._check
@@ -158,8 +171,13 @@ class Library:
 
     def _check(self, result, *_):
         if result < 0:
-            raise Error(result & 0xFFFFFFFF, self._c.talvoren_last_error().decode(errors="replace"))
+            raise Error(result & 0xFFFFFFFF, self._c.talvoren_last_error().decode(errors="replace"), *self._report())
         return result
+
+    def _report(self):
+        message, detail = c_char_p(), c_char_p()
+        code = self._c.talvoren_last_error_code(byref(message), byref(detail))
+        return (code, message.value.decode(errors="replace"), detail.value.decode(errors="replace")) if code else ()
 
     def _object(self, target):
         if isinstance(target, Object):
@@ -276,10 +294,19 @@ class Library:
 
 
 class _BoundMember:
-    """A method, or a property that takes arguments."""
+    """A method, or a property that takes arguments. As in a script, a member of what it answers without arguments may
+    follow it: `cash.KasaSonBakiye.Giris`."""
 
     def __init__(self, owner, name):
-        self._owner, self._name = owner, name
+        self.__dict__.update(_owner=owner, _name=name)
+
+    def __getattr__(self, name):
+        if name.startswith("_"):
+            raise AttributeError(name)
+        return getattr(self(), name)
+
+    def __setattr__(self, name, value):
+        setattr(self(), name, value)
 
     def __call__(self, *arguments):
         return self._owner._library._call(self._owner._handle, self._name, arguments)

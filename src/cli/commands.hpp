@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace CLI {
 class App;
 }
@@ -12,9 +15,10 @@ namespace talvoren {
 inline constexpr int exitFailure = 1;
 inline constexpr int exitUsage = 2;
 
-void addRunCommand(CLI::App& app);
+void addRunCommand(CLI::App& app, std::vector<std::string> scriptArguments);
 void addSqlCommand(CLI::App& app);
 void addDescribeCommand(CLI::App& app);
 void addInitCommand(CLI::App& app);
+void addCheckCommand(CLI::App& app);
 
 } // namespace talvoren

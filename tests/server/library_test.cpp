@@ -1,16 +1,44 @@
 #include "platform/automation/reference.hpp"
 #include "server/library.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace talvoren {
 namespace {
+
+using testing::AnyOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 // A table is checked when it is first used; this uses them all.
 TEST(ServerLibrary, EveryClassTableIsSound) {
     const auto& library = serverLibrary();
     EXPECT_EQ(library.name(), "TalvorenX");
     for (const auto& coclass : library.classes()) EXPECT_NO_THROW(describeType(library, coclass.name)) << coclass.name;
+}
+
+// What `talvoren describe` and the reference manual say of each.
+TEST(ServerLibrary, EveryClassAndConstantIsDescribed) {
+    const auto& library = serverLibrary();
+    for (const auto& coclass : library.classes())
+        EXPECT_THAT(coclass.help, Not(AnyOf(IsEmpty(), EndsWith(" Object")))) << coclass.name;
+    for (const auto& enumeration : library.enumerations()) {
+        EXPECT_THAT(enumeration.help, Not(IsEmpty())) << enumeration.name;
+        for (const auto& constant : enumeration.constants) EXPECT_THAT(constant.help, Not(IsEmpty())) << constant.name;
+    }
+}
+
+TEST(ServerLibrary, FindsAMemberInTheClassesThatHaveIt) {
+    const auto& library = serverLibrary();
+    EXPECT_THAT(describeType(library, "YENIFATURA"), StartsWith("yeniFatura\n\nMembers:\n  Kernel.yeniFatura("));
+    // Inherited as it stands, it is shown once, where it comes from.
+    const auto reading = describeType(library, "kayitOku");
+    EXPECT_THAT(reading, HasSubstr("\n  Data.kayitOku("));
+    EXPECT_THAT(reading, Not(HasSubstr("Cari.kayitOku")));
 }
 
 } // namespace

@@ -70,7 +70,10 @@ std::string NoArtiBir(TFatura&, std::string_view FatNo) {
 }
 
 void addNumbers(Table& table) {
-    table.method("YeniNumara", YeniNumara, "Seri, FatNo", "The next number of a series")
+    table
+        .method("YeniNumara", YeniNumara, "Seri, FatNo",
+                "The next number of the series of Seri's first letter; with SeriNo off every series goes on from one "
+                "last number, and the letter only begins the first")
         .method("NoArtiBir", NoArtiBir, "FatNo, FatNoArtiBir", "The number after this one")
         .method("SonNumaraKaydet", SonNumaraKaydet, "Records the document's number as the last one of its series");
 }

@@ -14,7 +14,7 @@ CardObject::CardObject(TKernel& kernel, TSirket& sirket, const CardKind& kind, R
 bool CardObject::kayitOku(TOkumaTipi OkumaTipi, const std::string& Kisit) {
     TData::kayitOku(OkumaTipi, Kisit);
     const auto bracket = enterSession();
-    const bool found = openOrMove(OkumaTipi, Kisit, selectJoined());
+    const bool found = openOrMove(OkumaTipi, ownTableCondition(Kisit), selectJoined());
     if (OkumaTipi != TOkumaTipi::otAc) loadRow(query(), basic(), extra());
     return found;
 }
@@ -69,6 +69,14 @@ CardObject::Half CardObject::open(const CardTable& table, Ref<FieldObject> value
 SqlText CardObject::selectJoined() const {
     return sql(" Select * From {0}, {1} where {0}.{2} = {1}.{3} ", kind_.basic.name, kind_.extra.name, kind_.basic.key,
                kind_.extra.key);
+}
+
+// The extra table repeats some of the basic one's names, the code among them, which would make them ambiguous in the
+// join. Inside the subquery they are the basic table's; a name that only the extra table has still reaches it.
+std::string CardObject::ownTableCondition(const std::string& Kisit) const {
+    if (isBlank(Kisit)) return {};
+    const auto& [table, key] = kind_.basic;
+    return sql("{0}.{1} IN (SELECT {1} FROM {0} WHERE ", table, key).str() + Kisit + ")";
 }
 
 void CardObject::loadRow(const TXQuery& row, FieldObject& basic, FieldObject& extra) const {

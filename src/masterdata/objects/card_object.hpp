@@ -75,6 +75,8 @@ private:
 
     Half open(const CardTable& table, Ref<FieldObject> values) const;
     SqlText selectJoined() const;
+    /// The client's condition on the basic table, whose columns it may name without a prefix.
+    std::string ownTableCondition(const std::string& Kisit) const;
     void loadRow(const TXQuery& row, FieldObject& basic, FieldObject& extra) const;
     void insert(const std::function<SqlText()>& statement);
     void insertExtra();

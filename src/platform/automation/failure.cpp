@@ -72,6 +72,8 @@ Failure currentFailure() {
         return {error.code(), error.what()};
     } catch (const EAbort& error) {
         return {ResultCode::Aborted, error.what()};
+    } catch (const ReportedError& error) {
+        return {ResultCode::Failed, error.what(), error.report()};
     } catch (const std::bad_alloc&) {
         return {ResultCode::OutOfMemory, usualText(ResultCode::OutOfMemory)};
     } catch (const std::exception& error) {

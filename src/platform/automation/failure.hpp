@@ -55,9 +55,30 @@ private:
     ResultCode code_;
 };
 
+/// What an error object of the business logic records. Its code is 0 for none.
+struct ErrorReport {
+    std::int32_t code = 0;
+    std::string message;
+    std::string detail;
+};
+
+/// A failure that an error object has recorded, so that a client can have its parts apart from the description.
+class ReportedError : public Exception {
+public:
+    ReportedError(ErrorReport report, const std::string& description)
+        : Exception{description}, report_{std::move(report)} {}
+
+    const ErrorReport& report() const { return report_; }
+
+private:
+    ErrorReport report_;
+};
+
 struct Failure {
     ResultCode code = ResultCode::Ok;
     std::string description;
+    /// Empty unless a ReportedError caused it.
+    ErrorReport report;
 };
 
 /// What a client is told of the exception being handled. Call it inside a catch block.

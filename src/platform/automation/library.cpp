@@ -24,10 +24,10 @@ Library& Library::add(Coclass coclass) {
     return *this;
 }
 
-Library& Library::enumeration(std::string name, std::vector<Constant> constants) {
+Library& Library::enumeration(std::string name, std::string help, std::vector<Constant> constants) {
     for (const auto& other : enumerations_)
         if (sameText(other.name, name)) failTwice(*this, name);
-    auto& added = enumerations_.emplace_back(Enumeration{std::move(name), {}});
+    auto& added = enumerations_.emplace_back(Enumeration{std::move(name), std::move(help), {}});
     for (auto& constant : constants) {
         if (findConstant(constant.name)) failTwice(*this, constant.name);
         added.constants.push_back(std::move(constant));

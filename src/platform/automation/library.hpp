@@ -20,15 +20,17 @@ struct Coclass {
 
 struct Constant {
     template <typename Value>
-    Constant(std::string_view constantName, Value constantValue)
-        : name{constantName}, value{static_cast<std::int32_t>(constantValue)} {}
+    Constant(std::string_view constantName, Value constantValue, std::string_view constantHelp = {})
+        : name{constantName}, value{static_cast<std::int32_t>(constantValue)}, help{constantHelp} {}
 
     std::string name;
     std::int32_t value;
+    std::string help;
 };
 
 struct Enumeration {
     std::string name;
+    std::string help;
     std::vector<Constant> constants;
 };
 
@@ -50,8 +52,8 @@ public:
         return add({std::move(name), std::move(classId), std::move(help), &T::staticClass});
     }
     Library& add(Coclass coclass);
-    /// `.enumeration("TVTTipi", {{"vtMSSQL", TVTTipi::vtMSSQL}, ...})`
-    Library& enumeration(std::string name, std::vector<Constant> constants);
+    /// `.enumeration("TVTTipi", "A kind of database", {{"vtMSSQL", TVTTipi::vtMSSQL, "SQL Server"}, ...})`
+    Library& enumeration(std::string name, std::string help, std::vector<Constant> constants);
 
     const std::string& name() const { return name_; }
     std::span<const Coclass> classes() const { return classes_; }

@@ -74,8 +74,38 @@ std::string describe(const Coclass& coclass) {
 std::string describe(const Enumeration& enumeration) {
     std::vector<Row> rows;
     rows.reserve(enumeration.constants.size());
-    for (const auto& constant : enumeration.constants) rows.push_back({constant.name, std::to_string(constant.value)});
-    return enumeration.name + "\n" + section("Constants", rows);
+    for (const auto& constant : enumeration.constants)
+        rows.push_back({fmt::format("{} = {}", constant.name, constant.value), constant.help});
+    return fmt::format("{}: {}\n", enumeration.name, enumeration.help) + section("Constants", rows);
+}
+
+bool isPublished(const Library& library, const Class& table) {
+    return std::ranges::any_of(library.classes(), [&](const Coclass& coclass) { return &coclass.table() == &table; });
+}
+
+/// Whether a published class higher up the bases of `table` has the member as it stands, and so shows it.
+bool isShownAbove(const Library& library, const Class& table, const Member& member) {
+    for (const auto* base = table.base(); base; base = base->base()) {
+        const auto* inherited = base->find(member.name);
+        if (!inherited || inherited->help != member.help) return false;
+        if (isPublished(library, *base)) return true;
+    }
+    return false;
+}
+
+/// The member of that name in each class that has it, but where it is only inherited; empty for none.
+std::string describeMember(const Library& library, std::string_view name) {
+    std::string spelt;
+    std::vector<Row> rows;
+    for (const auto& coclass : library.classes()) {
+        const auto& table = coclass.table();
+        const auto* member = table.find(name);
+        if (!member || member->hidden || isShownAbove(library, table, *member)) continue;
+        auto row = rowOf(*member, table);
+        rows.push_back({coclass.name + "." + row.subject, std::move(row.help)});
+        spelt = member->name;
+    }
+    return rows.empty() ? std::string{} : spelt + "\n" + section("Members", rows);
 }
 
 } // namespace
@@ -84,7 +114,7 @@ std::string describeLibrary(const Library& library) {
     std::vector<Row> classes;
     for (const auto& coclass : library.classes()) classes.push_back({coclass.name, coclass.help});
     std::vector<Row> enumerations;
-    for (const auto& enumeration : library.enumerations()) enumerations.push_back({enumeration.name, ""});
+    for (const auto& enumeration : library.enumerations()) enumerations.push_back({enumeration.name, enumeration.help});
     return library.name() + "\n" + section("Classes", classes) + section("Enumerations", enumerations);
 }
 
@@ -94,8 +124,10 @@ std::string describeType(const Library& library, std::string_view name) {
     if (const auto* coclass = library.findClass(name)) return describe(*coclass);
     for (const auto& enumeration : library.enumerations())
         if (sameText(enumeration.name, name)) return describe(enumeration);
-    throw AutomationError{ResultCode::ClassNotAvailable,
-                          AutomationError::Description{fmt::format("{} has no class '{}'", library.name(), name)}};
+    if (auto text = describeMember(library, name); !text.empty()) return text;
+    throw AutomationError{
+        ResultCode::ClassNotAvailable,
+        AutomationError::Description{fmt::format("{} has no class, enumeration or member '{}'", library.name(), name)}};
 }
 
 } // namespace talvoren

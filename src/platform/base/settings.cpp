@@ -44,7 +44,7 @@ T typed(const Settings& settings, std::string_view key, std::string_view name, T
 std::filesystem::path homeFolder() {
     if (const char* own = std::getenv("TALVOREN_HOME"); own && *own) return std::filesystem::absolute(own);
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path{home} / ".local/share/talvoren";
+        return std::filesystem::path{home} / defaultHomeBelowUsers;
     throw Exception{"Set TALVOREN_HOME to the data folder"};
 }
 

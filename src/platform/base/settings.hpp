@@ -11,6 +11,9 @@
 
 namespace talvoren {
 
+/// Where the data folder is below the user's home when TALVOREN_HOME is not set.
+inline constexpr std::string_view defaultHomeBelowUsers = ".local/share/talvoren";
+
 /// The data folder: TALVOREN_HOME, else ~/.local/share/talvoren.
 std::filesystem::path homeFolder();
 

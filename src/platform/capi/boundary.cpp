@@ -2,13 +2,13 @@
 
 namespace talvoren {
 
-std::string& lastErrorText() {
-    thread_local std::string text;
-    return text;
+LastError& lastError() {
+    thread_local LastError last;
+    return last;
 }
 
 talvoren_result reportFailure(Failure failure) noexcept {
-    lastErrorText() = std::move(failure.description);
+    lastError() = {std::move(failure.description), std::move(failure.report)};
     return static_cast<talvoren_result>(failure.code);
 }
 

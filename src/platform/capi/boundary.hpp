@@ -10,9 +10,14 @@
 
 namespace talvoren {
 
-/// Keeps the description as the thread's last error, and returns the code.
+struct LastError {
+    std::string text;
+    ErrorReport report;
+};
+
+/// Keeps the failure as the thread's last error, and returns its code.
 talvoren_result reportFailure(Failure failure) noexcept;
-std::string& lastErrorText();
+LastError& lastError();
 
 /// No exception may cross into C. A body that returns nothing has succeeded.
 template <typename Body>

@@ -14,7 +14,8 @@ namespace {
 constexpr MemberId firstId = 1;
 
 [[noreturn]] void raiseClientFailure(talvoren_result result, std::string_view member) {
-    const auto text = lastErrorText().empty() ? fmt::format("The client's {} failed", member) : lastErrorText();
+    const auto& given = lastError().text;
+    const auto text = given.empty() ? fmt::format("The client's {} failed", member) : given;
     throw AutomationError{static_cast<ResultCode>(result), AutomationError::Description{text}};
 }
 
@@ -52,8 +53,8 @@ Variant ClientObject::invoke(MemberId id, InvokeKind kind, Arguments arguments) 
     }};
 
     // An earlier failure's text must not pass for the handler's.
-    auto earlierError = std::exchange(lastErrorText(), {});
-    const ScopeExit restoreError{[&] { lastErrorText() = std::move(earlierError); }};
+    auto earlierError = std::exchange(lastError(), {});
+    const ScopeExit restoreError{[&] { lastError() = std::move(earlierError); }};
     const auto access = kind == InvokeKind::Get ? TALVOREN_GET_OR_CALL : TALVOREN_PUT;
     const auto code =
         callbacks_.handler(callbacks_.context, member.c_str(), access, answers.data(), answers.size(), &result);

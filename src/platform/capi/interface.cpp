@@ -59,7 +59,14 @@ const Member* visibleMember(const Class& table, std::size_t index) {
 } // namespace
 
 const char* talvoren_last_error() {
-    return lastErrorText().c_str();
+    return lastError().text.c_str();
+}
+
+std::int32_t talvoren_last_error_code(const char** message, const char** detail) {
+    const auto& report = lastError().report;
+    if (message) *message = report.message.c_str();
+    if (detail) *detail = report.detail.c_str();
+    return report.code;
 }
 
 const char* talvoren_version() {

@@ -15,7 +15,8 @@ const Class& TData::staticClass() {
             .method("kayitDuzelt", &TData::kayitDuzelt, "Saves the changes to the record")
             .method("kayitSil", &TData::kayitSil, "Deletes the record")
             .method("kayitOku", &TData::kayitOku, "OkumaTipi, Kisit = , Sonuc",
-                    "Opens the records that meet the SQL condition (otAc), or moves among them; true on a record")
+                    "otAc opens the records that meet the SQL condition; otIlk, otSonraki, otOnceki and otSon move to "
+                    "one and read it. True on a record")
             .method("KavrinTransaction", &TData::KavrinTransaction, "TransactionTipi",
                     "Begins, commits or rolls back the transaction of the session's objects on this thread")
             .method("KavrinLog", &TData::KavrinLog, "Aciklama", "Writes to the change log, if the company keeps one")

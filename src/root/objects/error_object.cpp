@@ -24,7 +24,7 @@ const Class& TKavrinHata::staticClass() {
 void TKavrinHata::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
     const std::lock_guard lock{mutex_};
     last_ = {Kod, std::string{Hata}, std::string{Detay}};
-    throw ETalvorenX{errorDescription(Kod, Hata, Detay)};
+    throw ETalvorenX{{static_cast<int>(Kod), last_.message, last_.detail}, errorDescription(Kod, Hata, Detay)};
 }
 
 std::string errorDescription(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {

@@ -51,10 +51,11 @@ std::string noRightText(std::string_view operation = "Bu işlem");
 /// What a client is told of an error: "Hata Kodu : 402", the detail, an empty line and the message.
 std::string errorDescription(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
 
-/// What HataVer raises.
-class ETalvorenX : public Exception {
+/// What HataVer raises. One without a report has a text alone.
+class ETalvorenX : public ReportedError {
 public:
-    using Exception::Exception;
+    using ReportedError::ReportedError;
+    explicit ETalvorenX(const std::string& text) : ReportedError{{}, text} {}
 };
 
 /// The last error of any object of a kernel.

@@ -2,22 +2,20 @@
 
 #include "platform/automation/library.hpp"
 
-/// Publishes an enumeration under its C++ names, so that each is written once and the compiler checks it.
-#define TALVOREN_PUBLISH_ENUM(library, Type, ...)                                                                      \
+/// Publishes an enumeration under its C++ names, so that each is written once and the compiler checks it:
+///
+///     TALVOREN_PUBLISH_ENUM(library, TDekCSTip, "What a payment voucher pays", {
+///         TALVOREN_CONSTANT(csCek, "A cheque"),
+///         TALVOREN_CONSTANT(csSenet, "A promissory note"),
+///     });
+#define TALVOREN_PUBLISH_ENUM(library, Type, help, ...)                                                                \
     [&] {                                                                                                              \
         using enum Type;                                                                                               \
-        (library).enumeration(#Type, namedConstants(#__VA_ARGS__, std::vector{__VA_ARGS__}));                          \
+        (library).enumeration(#Type, help, __VA_ARGS__);                                                               \
     }()
+#define TALVOREN_CONSTANT(name, help) ::talvoren::Constant(#name, name, help)
 
 namespace talvoren {
-
-/// `names` is the list "a, b, c".
-template <typename Enum>
-std::vector<Constant> namedConstants(std::string_view names, const std::vector<Enum>& values) {
-    std::vector<Constant> constants;
-    for (const auto& name : split(names, ",")) constants.emplace_back(trim(name), values.at(constants.size()));
-    return constants;
-}
 
 // Each adds the classes and enumerations of one area.
 

@@ -9,8 +9,18 @@ void publishConditions(Library& library) {
         .creatable<TFatKosulRangeIsk>("FatKosulRangeIsk", "{6F2AE047-9BA3-4B5E-8C90-67D66E9C568E}",
                                       "Its discount by thresholds");
 
-    TALVOREN_PUBLISH_ENUM(library, TFatKosIlaveSekli, fkisSifirDahil, fkisSifirHaric, fkisEksiSifirla, fkisNormalTopla);
-    TALVOREN_PUBLISH_ENUM(library, TFatIskToplamSekli, fitsKademeli, fitsNormal);
+    TALVOREN_PUBLISH_ENUM(library, TFatKosIlaveSekli, "How an additional condition joins the one before",
+                          {
+                              TALVOREN_CONSTANT(fkisSifirDahil, "Replaces it"),
+                              TALVOREN_CONSTANT(fkisSifirHaric, "Replaces it, but where it has 0"),
+                              TALVOREN_CONSTANT(fkisEksiSifirla, "Adds to it, and a negative value gives 0"),
+                              TALVOREN_CONSTANT(fkisNormalTopla, "Adds to it"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TFatIskToplamSekli, "How a condition's discounts add up",
+                          {
+                              TALVOREN_CONSTANT(fitsKademeli, "Each on what the one before left"),
+                              TALVOREN_CONSTANT(fitsNormal, "All on the same amount"),
+                          });
 }
 
 } // namespace talvoren

@@ -26,9 +26,21 @@ void publishMasterData(Library& library) {
         .handedOut<TDoviz>("Doviz", "{E1D46479-9801-41E0-9535-543A836BAE19}", "A currency")
         .handedOut<TKur>("Kur", "{CC18B9A3-B8F2-4AB1-9BFC-5DD117D991CC}", "A day's rates of a currency");
 
-    TALVOREN_PUBLISH_ENUM(library, TCariRiskTipi, crtBorcToplam, crtAlacakToplam, crtBorcBakiye, crtTeminat,
-                          crtSenetAsil, crtSenetCiro, crtCekAsil, crtCekCiro, crtSiparis, crtSevk, crtYukleme,
-                          crtIrsaliye);
+    TALVOREN_PUBLISH_ENUM(library, TCariRiskTipi, "A risk figure of an account",
+                          {
+                              TALVOREN_CONSTANT(crtBorcToplam, "Its debits"),
+                              TALVOREN_CONSTANT(crtAlacakToplam, "Its credits"),
+                              TALVOREN_CONSTANT(crtBorcBakiye, "Its debit balance"),
+                              TALVOREN_CONSTANT(crtTeminat, "Its collateral"),
+                              TALVOREN_CONSTANT(crtSenetAsil, "Its own promissory notes"),
+                              TALVOREN_CONSTANT(crtSenetCiro, "The promissory notes it endorsed"),
+                              TALVOREN_CONSTANT(crtCekAsil, "Its own cheques"),
+                              TALVOREN_CONSTANT(crtCekCiro, "The cheques it endorsed"),
+                              TALVOREN_CONSTANT(crtSiparis, "Its open orders"),
+                              TALVOREN_CONSTANT(crtSevk, "Its shipments"),
+                              TALVOREN_CONSTANT(crtYukleme, "Its loadings"),
+                              TALVOREN_CONSTANT(crtIrsaliye, "Its dispatch notes"),
+                          });
 }
 
 } // namespace talvoren

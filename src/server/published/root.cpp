@@ -48,32 +48,158 @@ void publishRoot(Library& library) {
         .handedOut<CustomParameters>("CustomPrm", "", "Its custom program parameters")
         .handedOut<AccountLevels>("AccountLevels", "", "How its account codes are divided into levels");
 
-    TALVOREN_PUBLISH_ENUM(library, TVTTipi, vtMSSQL, vtReserved, vtOracle, vtAS400);
-    TALVOREN_PUBLISH_ENUM(library, TOkumaTipi, otIlk, otSonraki, otOnceki, otSon, otAc);
-    TALVOREN_PUBLISH_ENUM(library, TTransactionTipi, ttBaslat, ttBitir, ttGeriAl);
-    TALVOREN_PUBLISH_ENUM(library, TQVHakTipi, htKayit, htDuzelt, htIptal, htIzle, htHakVarMi, htHepsi);
-    TALVOREN_PUBLISH_ENUM(library, TNDSTip, ndsNone, ndsMiktar, ndsOran, ndsTutar, ndsDovtutar, ndsFirmaDovTut,
-                          ndsFiyat, ndsKur, ndsDovFiyat);
-    TALVOREN_PUBLISH_ENUM(library, TQVNDSOndalikTipi, notTamGoster, notSifirlariGosterme);
-    TALVOREN_PUBLISH_ENUM(library, TQVLoginResult, lrOK, lrDBFailed, lrInvalidUser, lrInvalidPassword, lrLoginExpire,
-                          lrBlocked, lrBlocking, lrChangePassword, lrNullPassword, lrBlockedOfChange, lrInvalidPINCode,
-                          lrPINCodeRequired);
-    TALVOREN_PUBLISH_ENUM(library, TSifreDegisimSonuc, sdOK, sdEskiSifre, sdBirOncekiSifre, sdMinUzunluk,
-                          sdYanlisOnaySifre, sdYanlisEskiSifre, sdBoslukVar, sdIsimVar, sdSoyadVar, sdKullaniciAdiVar,
-                          sdTekrarlayan, sdBaslangicIsaret, sdTekrarlayanKul, sdRakamHarfYok, sdOzelKarakterYok,
-                          sdBuyukKucukHarfYok);
-    TALVOREN_PUBLISH_ENUM(library, TIsAkisDurum, wfdBeklemede, wfdOnaylanmis, wfdRed, wfdGecikmis, wfdSilindi, wfdNone);
-    TALVOREN_PUBLISH_ENUM(library, TIsAkisDBOpType, wfopInsert, wfopUpdate, wfopNone);
-    TALVOREN_PUBLISH_ENUM(library, TIsAkisIslemType, wfproInsert, wfproOnay, wfproRed, wfproNone);
-    TALVOREN_PUBLISH_ENUM(library, TFiyatListesi, flAlis, flSatis, flYok);
-    TALVOREN_PUBLISH_ENUM(library, TUpdateKodu, ukHepsi, ukDegisenler);
-    TALVOREN_PUBLISH_ENUM(library, TMrpPlanlamaTipi, mptGunluk, mptBazTarihi);
-    TALVOREN_PUBLISH_ENUM(library, TMrpUrunTipi, mutTumMamuller, mutSiparisBakiye);
-    TALVOREN_PUBLISH_ENUM(library, TMrpSiparis, msPlanlanan, msKesinlesen, msHepsi);
-    TALVOREN_PUBLISH_ENUM(library, TMrpRevizyonTutSaha, mrtsHicbiri, mrtsEkAlan1, mrtsEkAlan2, mrtsSatirAcik1,
-                          mrtsSatirAcik2, mrtsSatirAcik3, mrtsSatirAcik4, mrtsSatirAcik5, mrtsSatirAcik6,
-                          mrtsSatirAcik7, mrtsSatirAcik8, mrtsSatirAcik9, mrtsSatirAcik10);
-    TALVOREN_PUBLISH_ENUM(library, TKisitKapsami, kkTumKullanicilar, kkGrup, kkKullanici);
+    TALVOREN_PUBLISH_ENUM(library, TVTTipi, "The kind of a company's database server",
+                          {
+                              TALVOREN_CONSTANT(vtMSSQL, "SQL Server, and the embedded database"),
+                              TALVOREN_CONSTANT(vtReserved, "Kept free"),
+                              TALVOREN_CONSTANT(vtOracle, "Oracle"),
+                              TALVOREN_CONSTANT(vtAS400, "AS/400"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TOkumaTipi, "How kayitOku opens or moves",
+                          {
+                              TALVOREN_CONSTANT(otIlk, "To the first record"),
+                              TALVOREN_CONSTANT(otSonraki, "To the next record"),
+                              TALVOREN_CONSTANT(otOnceki, "To the record before"),
+                              TALVOREN_CONSTANT(otSon, "To the last record"),
+                              TALVOREN_CONSTANT(otAc, "Opens the records that meet the condition, and reads none"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TTransactionTipi, "What KavrinTransaction does",
+                          {
+                              TALVOREN_CONSTANT(ttBaslat, "Begins a transaction"),
+                              TALVOREN_CONSTANT(ttBitir, "Commits it"),
+                              TALVOREN_CONSTANT(ttGeriAl, "Rolls it back"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TQVHakTipi, "The right that HakKontrol asks for",
+                          {
+                              TALVOREN_CONSTANT(htKayit, "To add a record"),
+                              TALVOREN_CONSTANT(htDuzelt, "To change one"),
+                              TALVOREN_CONSTANT(htIptal, "To delete one"),
+                              TALVOREN_CONSTANT(htIzle, "To look at the records"),
+                              TALVOREN_CONSTANT(htHakVarMi, "Any right; asked as the right to look"),
+                              TALVOREN_CONSTANT(htHepsi, "All rights; asked as the right to look"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TNDSTip, "A kind of number, for its decimals",
+                          {
+                              TALVOREN_CONSTANT(ndsNone, "None in particular: the general setting"),
+                              TALVOREN_CONSTANT(ndsMiktar, "A quantity"),
+                              TALVOREN_CONSTANT(ndsOran, "A rate"),
+                              TALVOREN_CONSTANT(ndsTutar, "An amount"),
+                              TALVOREN_CONSTANT(ndsDovtutar, "An amount in a foreign currency"),
+                              TALVOREN_CONSTANT(ndsFirmaDovTut, "An amount in the company's currency"),
+                              TALVOREN_CONSTANT(ndsFiyat, "A price"),
+                              TALVOREN_CONSTANT(ndsKur, "An exchange rate"),
+                              TALVOREN_CONSTANT(ndsDovFiyat, "A price in a foreign currency"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TQVNDSOndalikTipi, "How a number's decimals are shown",
+                          {
+                              TALVOREN_CONSTANT(notTamGoster, "All of them"),
+                              TALVOREN_CONSTANT(notSifirlariGosterme, "Without the zeros at the end"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TQVLoginResult, "What KullaniciKontrol finds of a login",
+                          {
+                              TALVOREN_CONSTANT(lrOK, "The user may log in"),
+                              TALVOREN_CONSTANT(lrDBFailed, "The user's row could not be written"),
+                              TALVOREN_CONSTANT(lrInvalidUser, "No such user"),
+                              TALVOREN_CONSTANT(lrInvalidPassword, "The password is wrong"),
+                              TALVOREN_CONSTANT(lrLoginExpire, "The user was removed for staying away too long"),
+                              TALVOREN_CONSTANT(lrBlocked, "The user is locked"),
+                              TALVOREN_CONSTANT(lrBlocking, "This failed login locked the user"),
+                              TALVOREN_CONSTANT(lrChangePassword, "The password must be changed, or has expired"),
+                              TALVOREN_CONSTANT(lrNullPassword, "An empty password is refused"),
+                              TALVOREN_CONSTANT(lrBlockedOfChange, "The password was not changed in time"),
+                              TALVOREN_CONSTANT(lrInvalidPINCode, "A card login failed"),
+                              TALVOREN_CONSTANT(lrPINCodeRequired, "The user must log in with a card and a PIN"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TSifreDegisimSonuc, "What a password change finds",
+                          {
+                              TALVOREN_CONSTANT(sdOK, "The password is changed"),
+                              TALVOREN_CONSTANT(sdEskiSifre, "It is one of the eight before"),
+                              TALVOREN_CONSTANT(sdBirOncekiSifre, "It is the old one"),
+                              TALVOREN_CONSTANT(sdMinUzunluk, "It is too short"),
+                              TALVOREN_CONSTANT(sdYanlisOnaySifre, "The confirmation differs"),
+                              TALVOREN_CONSTANT(sdYanlisEskiSifre, "The old password is wrong"),
+                              TALVOREN_CONSTANT(sdBoslukVar, "It holds a blank"),
+                              TALVOREN_CONSTANT(sdIsimVar, "It holds the user's given name"),
+                              TALVOREN_CONSTANT(sdSoyadVar, "It holds the user's surname"),
+                              TALVOREN_CONSTANT(sdKullaniciAdiVar, "It holds the user name"),
+                              TALVOREN_CONSTANT(sdTekrarlayan, "A character comes three times in a row"),
+                              TALVOREN_CONSTANT(sdBaslangicIsaret, "It begins with ! or ?"),
+                              TALVOREN_CONSTANT(sdTekrarlayanKul, "It holds three letters of the user name"),
+                              TALVOREN_CONSTANT(sdRakamHarfYok, "It lacks a capital or a small letter"),
+                              TALVOREN_CONSTANT(sdOzelKarakterYok, "It lacks a digit or a letter"),
+                              TALVOREN_CONSTANT(sdBuyukKucukHarfYok, "It lacks a special character"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TIsAkisDurum, "The state of an approval",
+                          {
+                              TALVOREN_CONSTANT(wfdBeklemede, "Waiting"),
+                              TALVOREN_CONSTANT(wfdOnaylanmis, "Approved"),
+                              TALVOREN_CONSTANT(wfdRed, "Rejected"),
+                              TALVOREN_CONSTANT(wfdGecikmis, "Approved late"),
+                              TALVOREN_CONSTANT(wfdSilindi, "Deleted"),
+                              TALVOREN_CONSTANT(wfdNone, "None"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TIsAkisDBOpType, "What an approval's record does to its table",
+                          {
+                              TALVOREN_CONSTANT(wfopInsert, "Adds a row"),
+                              TALVOREN_CONSTANT(wfopUpdate, "Changes a row"),
+                              TALVOREN_CONSTANT(wfopNone, "Nothing"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TIsAkisIslemType, "A step of an approval",
+                          {
+                              TALVOREN_CONSTANT(wfproInsert, "Starts it"),
+                              TALVOREN_CONSTANT(wfproOnay, "Approves"),
+                              TALVOREN_CONSTANT(wfproRed, "Rejects"),
+                              TALVOREN_CONSTANT(wfproNone, "Nothing"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TFiyatListesi, "The prices that labels show",
+                          {
+                              TALVOREN_CONSTANT(flAlis, "Purchase prices"),
+                              TALVOREN_CONSTANT(flSatis, "Sales prices"),
+                              TALVOREN_CONSTANT(flYok, "None"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TUpdateKodu, "The items that labels are printed for",
+                          {
+                              TALVOREN_CONSTANT(ukHepsi, "All of them"),
+                              TALVOREN_CONSTANT(ukDegisenler, "Those that have changed"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TMrpPlanlamaTipi, "How a requirements plan counts time",
+                          {
+                              TALVOREN_CONSTANT(mptGunluk, "Day by day"),
+                              TALVOREN_CONSTANT(mptBazTarihi, "From a base date"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TMrpUrunTipi, "The products that a requirements plan takes",
+                          {
+                              TALVOREN_CONSTANT(mutTumMamuller, "All finished products"),
+                              TALVOREN_CONSTANT(mutSiparisBakiye, "What open orders ask for"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TMrpSiparis, "The orders that a requirements plan takes",
+                          {
+                              TALVOREN_CONSTANT(msPlanlanan, "Those planned"),
+                              TALVOREN_CONSTANT(msKesinlesen, "Those confirmed"),
+                              TALVOREN_CONSTANT(msHepsi, "All of them"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TMrpRevizyonTutSaha, "Where a requirements plan keeps an order's revision",
+                          {
+                              TALVOREN_CONSTANT(mrtsHicbiri, "Nowhere"),
+                              TALVOREN_CONSTANT(mrtsEkAlan1, "In extra field 1"),
+                              TALVOREN_CONSTANT(mrtsEkAlan2, "In extra field 2"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik1, "In line note 1"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik2, "In line note 2"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik3, "In line note 3"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik4, "In line note 4"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik5, "In line note 5"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik6, "In line note 6"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik7, "In line note 7"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik8, "In line note 8"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik9, "In line note 9"),
+                              TALVOREN_CONSTANT(mrtsSatirAcik10, "In line note 10"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TKisitKapsami, "Whom a rule of row security binds",
+                          {
+                              TALVOREN_CONSTANT(kkTumKullanicilar, "All users"),
+                              TALVOREN_CONSTANT(kkGrup, "A group"),
+                              TALVOREN_CONSTANT(kkKullanici, "One user"),
+                          });
 }
 
 } // namespace talvoren

@@ -9,8 +9,10 @@ namespace talvoren {
 namespace {
 
 using sample::Basket;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Base : public Object {
 public:
@@ -140,7 +142,7 @@ TEST(ClassTable, MistakesAreCaught) {
     EXPECT_THROW(table().property(1, "Sum", &Basket::total, "").build(), std::logic_error);
     EXPECT_THROW(table().method("Add", &Basket::add, "Name", ""), std::logic_error);
     EXPECT_THROW(table().field("Code", &sample::BasketHeader::code, ""), std::logic_error);
-    EXPECT_THROW(Library{"L"}.enumeration("A", {{"x", 1}}).enumeration("B", {{"X", 2}}), std::logic_error);
+    EXPECT_THROW(Library{"L"}.enumeration("A", "", {{"x", 1}}).enumeration("B", "", {{"X", 2}}), std::logic_error);
 }
 
 TEST(MemberList, AppendsVisibleMembersInUpperCase) {
@@ -158,7 +160,10 @@ TEST(MemberList, AppendsVisibleMembersInUpperCase) {
 
 TEST(Reference, ShowsWhatTheTablesHold) {
     EXPECT_THAT(describeLibrary(sample::library()), HasSubstr("  Basket  A shopping basket\n"));
-    EXPECT_THAT(describeType(sample::library(), "delivery"), HasSubstr("dlFreight  2\n"));
+    EXPECT_THAT(describeLibrary(sample::library()), HasSubstr("  Delivery  How a basket reaches its customer\n"));
+    EXPECT_THAT(
+        describeType(sample::library(), "delivery"),
+        AllOf(StartsWith("Delivery: How a basket reaches its customer\n"), HasSubstr("dlFreight = 2  By freight\n")));
     const auto text = describeType(sample::library(), "ibasket");
     for (const auto* line : {"Add(Name As String, Price As Double, [Quantity As Long = 1], [out Item]) As Item",
                              "PriceRange(out Lowest As Double, out Highest As Double) As Double",

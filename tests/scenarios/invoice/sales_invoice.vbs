@@ -39,3 +39,11 @@ NewDocument(ftSFat, "M002", 1).kayitSil
 AssertEmptyBooks
 Assert.Equal StockOf("K001", 0), 0
 Refused "stored.kayitSil", 401, "Fatura bulunurken hata oluştu."
+
+' Codes named in another case are saved as their cards have them, on the lines as on the header.
+Set f = NewDocument(ftSFat, "m002", 2)
+AddLine f, "k001", 1, 100
+Assert.Equal f.Kalem(0).StokKodu, "K001"
+f.kayitYeni
+Assert.Equal Db.Row("SELECT CARI_KODU FROM TBLFATUIRS"), "M002"
+Assert.Equal Db.Rows("SELECT STOK_KODU FROM TBLSTHAR"), "K001"

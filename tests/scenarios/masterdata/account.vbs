@@ -25,6 +25,15 @@ Assert.Equal Array(r.TemelBilgi.CARI_ISIM, r.TemelBilgi.S_Yedek1, r.TemelBilgi.L
 Assert.Equal Array(r.EkBilgi.CARI_KOD, r.EkBilgi.S_Yedek1, r.EkBilgi.TcKimlikNo), Array("Ç'1", "extra", "123")
 Assert.IsFalse r.kayitOku(otSonraki, "")
 
+' The condition names the card's own columns without a prefix, those that the extra values share included.
+For Each condition In Array("CARI_KOD = 'Ç''1'", "S_YEDEK1 = 'basic'", "TcKimlikNo = '123'", "CaSabitEk.S_Yedek1 = 'extra'")
+    Set r = k.yeniCari(s)
+    Load r, condition
+    Assert.Equal Array(r.TemelBilgi.CARI_KOD, r.EkBilgi.S_Yedek1), Array("Ç'1", "extra")
+    Assert.IsFalse r.kayitOku(otSonraki, "")
+Next
+Assert.IsFalse k.yeniCari(s).kayitOku(otAc, "S_YEDEK1 = 'extra'")
+
 ' A posting between the read and the change keeps its total.
 Db.Run "INSERT INTO CAHAR (CARI_KOD, BORC) VALUES ('Ç''1', 250)"
 r.TemelBilgi.CARI_IL = "Iğdır" : r.TemelBilgi.Sube_Kodu = 9 : r.EkBilgi.Kull1N = 1.25

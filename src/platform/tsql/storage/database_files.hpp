@@ -17,6 +17,9 @@ std::filesystem::path databaseFile(const std::filesystem::path& folder, std::str
 bool databaseExists(const std::filesystem::path& folder, std::string_view name);
 /// Sorted.
 std::vector<std::string> listDatabases(const std::filesystem::path& folder);
+/// What SQLite's integrity check finds wrong in the database; nothing when it is sound. A file that is no database
+/// gives the reason. Programs that lack our collation cannot check one.
+std::vector<std::string> checkDatabase(const std::filesystem::path& folder, std::string_view name);
 
 /// Makes the folder too; only their owner can read them. The database appears whole or not at all, with `setupSql`
 /// (SQLite's dialect, unqualified names) run in it. Error 1801 if it exists.

@@ -98,9 +98,10 @@ const Library& library() {
         Library{"Sample"}
             .creatable<Basket>("Basket", "{0B5C1F0E-6A51-4C0B-9D55-3F1B7E0A0001}", "A shopping basket")
             .handedOut<Item>("Item", "", "One line of a basket")
-            .enumeration(
-                "Delivery",
-                {{"dlCollect", Delivery::Collect}, {"dlCourier", Delivery::Courier}, {"dlFreight", Delivery::Freight}});
+            .enumeration("Delivery", "How a basket reaches its customer",
+                         {{"dlCollect", Delivery::Collect, "The customer collects it"},
+                          {"dlCourier", Delivery::Courier, "By courier"},
+                          {"dlFreight", Delivery::Freight, "By freight"}});
     return sample;
 }
 

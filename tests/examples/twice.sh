@@ -1,0 +1,3 @@
+# usage: twice.sh COMMAND...: runs it twice, and prints what the second run printed.
+"$@" >/dev/null || exit
+exec "$@"
