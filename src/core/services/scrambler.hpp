@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Reversible codings that keep stored values from a casual reader. They are no encryption.
+// Reversible codings that keep stored values from a casual reader. They are no encryption. The scramblers work on
+// the bytes of code page 1254, so that a text takes as much room as it did in the suite, and they refuse a character
+// that the page lacks.
 
 namespace talvoren {
 
