@@ -15,8 +15,6 @@
 namespace talvoren {
 namespace {
 
-constexpr std::string_view keysKey = R"(Software\Kavrin\5.0\Guvenlik)";
-
 struct KeySetting {
     std::string_view name;
     std::uint32_t ScramblerKeys::* key;
@@ -120,10 +118,10 @@ std::string callerIdentity() {
 ScramblerKeys ScramblerKeys::read(const Settings& settings) {
     ScramblerKeys keys;
     for (const auto& [name, key] : keySettings) {
-        if (!settings.find(keysKey, name))
-            throw Exception{
-                fmt::format("The setting {}\\{} is missing. Run `talvoren init` to set TalvorenX up.", keysKey, name)};
-        keys.*key = narrow<std::uint32_t>(settings.integer(keysKey, name));
+        if (!settings.find(securityKey, name))
+            throw Exception{fmt::format("The setting {}\\{} is missing. Run `talvoren init` to set TalvorenX up.",
+                                        securityKey, name)};
+        keys.*key = narrow<std::uint32_t>(settings.integer(securityKey, name));
     }
     return keys;
 }
@@ -135,7 +133,7 @@ ScramblerKeys ScramblerKeys::current() {
 void ScramblerKeys::generate(Settings& settings) {
     std::random_device random;
     for (const auto& setting : keySettings)
-        if (!settings.find(keysKey, setting.name)) settings.set(keysKey, setting.name, std::int64_t{random()});
+        if (!settings.find(securityKey, setting.name)) settings.set(securityKey, setting.name, std::int64_t{random()});
 }
 
 std::string EncodeWithCodingTable(std::string_view text, std::string_view alphabet) {
@@ -157,10 +155,10 @@ std::string DecodeWithCodingTable(std::string_view coded, std::string_view alpha
 
 std::string cardAlphabet() {
     constexpr std::string_view name = "KartAlfabesi";
-    auto alphabet = session().settings().text(keysKey, name, std::string{codingAlphabet});
+    auto alphabet = session().settings().text(securityKey, name, std::string{codingAlphabet});
     if (!std::ranges::is_permutation(alphabet, codingAlphabet))
         throw Exception{
-            fmt::format("The setting {}\\{} must hold each of these once: {}", keysKey, name, codingAlphabet)};
+            fmt::format("The setting {}\\{} must hold each of these once: {}", securityKey, name, codingAlphabet)};
     return alphabet;
 }
 

@@ -12,6 +12,9 @@ namespace talvoren {
 
 class Settings;
 
+/// The settings of the scrambler's keys, and of the cost of a password's stored form.
+inline constexpr std::string_view securityKey = R"(Software\Kavrin\5.0\Guvenlik)";
+
 /// The keys of one installation. What was stored under them cannot be read under others.
 struct ScramblerKeys {
     std::uint32_t userName = 0;
