@@ -30,7 +30,7 @@ void NewProcessToOpenSession(benchmark::State& state) {
     const test::TestCompany demo;
     const auto script = demo.home() / "login.vbs";
     replacePrivateFile(script,
-                       R"(CreateObject("TalvorenX.Kernel").yeniSirket 0, "DEMO", "sa", "", "ADMIN", "secret", 0)");
+                       R"(CreateObject("TalvorenX.Kernel").yeniSirket 0, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)");
     std::chrono::duration<double, std::milli> spent{};
     for ([[maybe_unused]] auto round : state) {
         const auto start = std::chrono::steady_clock::now();

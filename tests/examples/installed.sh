@@ -26,7 +26,7 @@ EOF
 "$cmake" -S "$folder/project" -B "$folder/project/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 "$cmake" --build "$folder/project/build" >/dev/null
 
-export TALVOREN_HOME="$folder/home" TALVOREN_PASSWORD=secret
+export TALVOREN_HOME="$folder/home" TALVOREN_PASSWORD=open-sesame
 "$prefix/bin/talvoren" init --company DEMO --user ADMIN --year 2026 --sample >/dev/null
 greets() {
     said=$("$@" ADMIN "$TALVOREN_PASSWORD")
