@@ -29,7 +29,7 @@ EOF
 export TALVOREN_HOME="$folder/home" TALVOREN_PASSWORD=open-sesame
 "$prefix/bin/talvoren" init --company DEMO --user ADMIN --year 2026 --sample >/dev/null
 greets() {
-    said=$("$@" ADMIN "$TALVOREN_PASSWORD")
+    said=$("$@" ADMIN)
     [ "$said" = "DEMO 2026" ] || { echo "$*: $said"; exit 1; }
 }
 greets env LD_LIBRARY_PATH="$(pkg-config --variable=libdir talvoren)" "$folder/by_pkg_config"
