@@ -1,9 +1,10 @@
 ' From an order to its paid invoice in the sample company, and what that leaves in the books.
-' usage: talvoren run order_to_invoice.vbs USER PASSWORD
+' usage: talvoren run order_to_invoice.vbs USER
+' The password is TALVOREN_PASSWORD, or is asked for.
 Const customer = "M100"
 
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Arguments(1), 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
 
 AddCustomer customer, "Defne Kafe Ltd. Şti."
 AddItem "K101", "Bakır cezve", 20, 150

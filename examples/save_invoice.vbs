@@ -1,7 +1,8 @@
 ' Saves a sales invoice in the sample company.
-' usage: talvoren run save_invoice.vbs USER PASSWORD
+' usage: talvoren run save_invoice.vbs USER
+' The password is TALVOREN_PASSWORD, or is asked for.
 user = WScript.Arguments(0)
-password = WScript.Arguments(1)
+password = WScript.Password
 
 Set kernel = CreateObject("TalvorenX.Kernel")
 Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", user, password, 0)

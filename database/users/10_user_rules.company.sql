@@ -3,7 +3,7 @@ CREATE TABLE TBLKULPARAM (
     SUBE_KODU            SMALLINT NOT NULL,
 
     -- A new password
-    MIN_SIFRE_UZ         SMALLINT DEFAULT 0,
+    MIN_SIFRE_UZ         SMALLINT DEFAULT 8,  -- has at least so many characters,
     BOSLUKYOK            CHAR(1) DEFAULT 'H', -- has no blank,
     RAKAMHARF            CHAR(1) DEFAULT 'H', -- has a digit and a letter,
     ALFANUMERIK          CHAR(1) DEFAULT 'H', -- a special character,

@@ -14,16 +14,16 @@ CREATE TABLE TBLKULLANP (
     TRH_KILIT_BIT     DATETIME DEFAULT '20991231',
 
     -- The password, and the eight before it
-    SIFRE             VARCHAR(100),
-    SIFRE1            VARCHAR(100),
-    SIFRE2            VARCHAR(100),
-    SIFRE3            VARCHAR(100),
-    SIFRE4            VARCHAR(100),
-    SIFRE5            VARCHAR(100),
-    SIFRE6            VARCHAR(100),
-    SIFRE7            VARCHAR(100),
-    SIFRE8            VARCHAR(100),
-    YENIYONTEM        CHAR(1) DEFAULT 'E', -- A digest, in place of the scrambled text.
+    SIFRE             VARCHAR(128),
+    SIFRE1            VARCHAR(128),
+    SIFRE2            VARCHAR(128),
+    SIFRE3            VARCHAR(128),
+    SIFRE4            VARCHAR(128),
+    SIFRE5            VARCHAR(128),
+    SIFRE6            VARCHAR(128),
+    SIFRE7            VARCHAR(128),
+    SIFRE8            VARCHAR(128),
+    YENIYONTEM        CHAR(1) DEFAULT 'E', -- A salted hash, in place of the scrambled text.
     SIFRE_DEGIS       CHAR(1),             -- 'X': a change is demanded.
     YEDEK6            DATETIME,            -- Since when.
     EXPPERIOD         INT DEFAULT 0,       -- The days that a password lasts; 0 is for ever.

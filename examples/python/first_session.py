@@ -1,15 +1,20 @@
 """Logs in to the company DEMO and lists its branches.
 
-usage: python3 examples/python/first_session.py USER PASSWORD, after make
+usage: python3 examples/python/first_session.py USER, after make
+The password is TALVOREN_PASSWORD, or is asked for.
 """
+import getpass
+import os
 import sys
 
 import talvoren
 
+password = os.environ.get("TALVOREN_PASSWORD") or getpass.getpass()
+
 library = talvoren.Library()
 kernel = library.create("TalvorenX.Kernel")
 try:
-    company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "sa", "", sys.argv[1], sys.argv[2], 0)
+    company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "sa", "", sys.argv[1], password, 0)
 except talvoren.Error:
     sys.exit(f"error {kernel.SonKavrinHata.Kod}: {kernel.SonKavrinHata.Detay}")
 print(company.Name, company.SirketYili)

@@ -1,12 +1,16 @@
 """Saves a sales invoice in the sample company.
 
-usage: python3 examples/python/save_invoice.py USER PASSWORD, after make
+usage: python3 examples/python/save_invoice.py USER, after make
+The password is TALVOREN_PASSWORD, or is asked for.
 """
+import getpass
+import os
 import sys
 
 import talvoren
 
-user, password = sys.argv[1:]
+user = sys.argv[1]
+password = os.environ.get("TALVOREN_PASSWORD") or getpass.getpass()
 
 library = talvoren.Library()
 kernel = library.create("TalvorenX.Kernel")

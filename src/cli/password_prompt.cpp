@@ -13,6 +13,8 @@
 namespace talvoren {
 namespace {
 
+constexpr const char* passwordVariable = "TALVOREN_PASSWORD";
+
 std::string readUnseen(const std::string& prompt) {
     termios usual{};
     if (tcgetattr(STDIN_FILENO, &usual) != 0)
@@ -40,8 +42,13 @@ std::string readUnseen(const std::string& prompt) {
 
 } // namespace
 
+std::string askPassword() {
+    if (const char* given = std::getenv(passwordVariable)) return given;
+    return readUnseen("Password");
+}
+
 std::string askNewPassword(const std::string& user) {
-    if (const char* given = std::getenv("TALVOREN_PASSWORD")) return given;
+    if (const char* given = std::getenv(passwordVariable)) return given;
 
     auto password = readUnseen(fmt::format("Password for {}", user));
     if (readUnseen("Once more") != password) throw Exception{"The two passwords differ."};

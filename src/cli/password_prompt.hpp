@@ -4,7 +4,11 @@
 
 namespace talvoren {
 
-/// From TALVOREN_PASSWORD, else typed twice at the terminal, unseen. It is never an argument, which others could read.
+// A password is never an argument, which every local user could read.
+
+/// From TALVOREN_PASSWORD, else typed at the terminal, unseen.
+std::string askPassword();
+/// The same, but typed twice.
 std::string askNewPassword(const std::string& user);
 
 } // namespace talvoren

@@ -1,5 +1,6 @@
 #include "cli/advice.hpp"
 #include "cli/commands.hpp"
+#include "cli/password_prompt.hpp"
 #include "platform/vbscript/host/script_host.hpp"
 #include "server/library.hpp"
 #include "suite/libraries/prompts.hpp"
@@ -21,6 +22,7 @@ void addRunCommand(CLI::App& app, std::vector<std::string> scriptArguments) {
     command->callback([file, arguments = std::move(scriptArguments)] {
         auto console = vbscript::Console::standard();
         console.advice = adviceFor;
+        console.password = askPassword;
         vbscript::ScriptHost host{serverLibrary(), std::move(console), arguments};
         if (const int status = host.run(file->as<std::string>())) throw CLI::RuntimeError{status};
     });

@@ -5,7 +5,7 @@ set -eu
 talvoren=$1
 cd "$(mktemp -d)"
 trap 'rm -rf "$PWD"' EXIT
-export TALVOREN_HOME="$PWD/home" TALVOREN_PASSWORD=secret
+export TALVOREN_HOME="$PWD/home" TALVOREN_PASSWORD=open-sesame
 umask 022
 "$talvoren" init --company DEMO --user ADMIN --sample >/dev/null
 

@@ -6,7 +6,7 @@ talvoren=$1
 script=$(cd "$(dirname "$0")" && pwd)/scripts/sell_and_collect.vbs
 cd "$(mktemp -d)"
 trap 'rm -rf "$PWD"' EXIT
-export TALVOREN_HOME="$PWD/home" TALVOREN_PASSWORD=secret
+export TALVOREN_HOME="$PWD/home" TALVOREN_PASSWORD=open-sesame
 
 # 2 at 100 with 20% VAT on account, then paid in cash: the customer's account is even again.
 books='000000000000001 240
@@ -17,12 +17,12 @@ cash box 00 240
 600-01-001 -200'
 
 "$talvoren" init --company SHOP --user ADMIN > /dev/null
-test "$("$talvoren" run "$script" ADMIN secret SHOP C100 K100 new 2>&1)" = "$books"
+test "$("$talvoren" run "$script" ADMIN SHOP C100 K100 new 2>&1)" = "$books"
 
 "$talvoren" init --company DEMO --user ADMIN --sample > /dev/null
-test "$("$talvoren" run "$script" ADMIN secret DEMO M001 K001 2>&1)" = "$books"
+test "$("$talvoren" run "$script" ADMIN DEMO M001 K001 2>&1)" = "$books"
 
 # A business error ends the script with its message, and with a line of advice.
-if "$talvoren" run "$script" ADMIN secret SHOP C100 K100 new > output 2>&1; then exit 1; fi
+if "$talvoren" run "$script" ADMIN SHOP C100 K100 new > output 2>&1; then exit 1; fi
 grep -q '"C100" cari kod önceden tanımlı' output
 grep -q "^The code is taken: read that record with kayitOku" output

@@ -92,7 +92,7 @@ protected:
         demo.execute("UPDATE TBLSFATUPRM SET IRSSAKLANSIN = 'E', FAT_SIPARIS_TAKIBI = 'E'\n"
                      "UPDATE TBLAFATUPRM SET IRSSAKLANSIN = 'E', FAT_SIPARIS_TAKIBI = 'E'");
         // A session reads the parameters once.
-        company = made(*kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "secret", 0});
+        company = made(*kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "open-sesame", 0});
     }
 
     void run(int operations) {

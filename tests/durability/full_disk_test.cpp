@@ -59,7 +59,7 @@ TEST(FullDisk, SaveFailsSayingWhyLosesNothingAndSucceedsOnceThereIsRoom) {
 
     // The session is open before the disk fills up.
     const auto kernel = serverLibrary().create("TalvorenX.Kernel");
-    const auto company = made(*kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "secret", 0});
+    const auto company = made(*kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "open-sesame", 0});
     Filler filler{demo, limit};
 
     // Sixty lines of 10 over K001 to K005, at 20, 20, 10, 1 and 0 % VAT: 600 and 61.2 of VAT. They need pages.

@@ -31,10 +31,10 @@ END
 "$cmake" -S "$folder/project" -B "$folder/project/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 "$cmake" --build "$folder/project/build" >/dev/null
 
-export TALVOREN_HOME="$folder/home" TALVOREN_PASSWORD=secret
+export TALVOREN_HOME="$folder/home" TALVOREN_PASSWORD=open-sesame
 env -u LD_LIBRARY_PATH "$prefix/bin/talvoren" init --company DEMO --user ADMIN --year 2026 --sample >/dev/null
 greets() {
-    said=$("$@" ADMIN "$TALVOREN_PASSWORD" | head -n 1)
+    said=$("$@" ADMIN | head -n 1)
     [ "$said" = "DEMO 2026" ] || { echo "$*: $said"; exit 1; }
 }
 greets env LD_LIBRARY_PATH="$(pkg-config --variable=libdir talvoren)" "$folder/by_pkg_config"

@@ -7,7 +7,7 @@ readme=$1 talvoren=$2
 shift 2
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-export TALVOREN_PASSWORD=secret
+export TALVOREN_PASSWORD=open-sesame
 
 # prints LANGUAGE OUTPUT COMMAND...: the README's block of that language, run by the command, prints that.
 prints() {
@@ -18,7 +18,7 @@ prints() {
         >"$folder/snippet.$language"
     export TALVOREN_HOME="$folder/$language"
     "$talvoren" init --company DEMO --user ADMIN --sample >/dev/null
-    said=$("$@" "$folder/snippet.$language" ADMIN "$TALVOREN_PASSWORD")
+    said=$("$@" "$folder/snippet.$language" ADMIN)
     [ "$said" = "$wanted" ] || { echo "the $language snippet printed: $said"; exit 1; }
 }
 

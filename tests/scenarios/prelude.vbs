@@ -1,4 +1,4 @@
-Const AdminPassword = "secret"
+Const AdminPassword = "open-sesame"
 
 Dim k
 Set k = CreateObject("TalvorenX.Kernel")

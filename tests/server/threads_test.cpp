@@ -19,7 +19,7 @@ Ref<Object> made(Object& maker, std::string_view member, std::initializer_list<V
 /// Reads and writes back, so that only the transaction keeps two threads from losing a count.
 void count(Object& kernel, int thread) {
     constexpr int begin = 0, commit = 1, rollBack = 2;
-    const auto sirket = made(kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "secret", 0});
+    const auto sirket = made(kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "open-sesame", 0});
     const auto records = made(kernel, "yeniKavRS", {sirket});
 
     for (int round = 0; round < 2 * rounds; ++round) {

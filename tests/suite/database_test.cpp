@@ -25,7 +25,7 @@ std::unique_ptr<db::Connection> connect(const ConnectionRequest& request) {
 }
 
 void setUp(const fs::path& home, std::string company, std::string user = "ADMIN", std::optional<int> year = {}) {
-    setUpCompany({home, std::move(company), std::move(user), "parola", year});
+    setUpCompany({home, std::move(company), std::move(user), "parola-12", year});
 }
 
 std::size_t rowCount(db::Connection& connection, std::string_view query) {
@@ -73,6 +73,20 @@ TEST(Installer, AddsACompanyOrAUserAndOverwritesNothing) {
                 ElementsAre("DEMO|2026", "EMPTY|2027"));
     EXPECT_EQ(demo.row("SELECT UNVAN FROM TBLSUBELER"), "Bizim");
     EXPECT_EQ(readFile(Settings::defaultFile()), settings);
+}
+
+TEST(Installer, AsksForEightCharactersUnlessTheCompanySetsItsOwnLength) {
+    test::TestCompany demo;
+    const auto addVeli = [&](std::string company, std::string password) {
+        setUpCompany({demo.home(), std::move(company), "VELI", std::move(password)});
+    };
+    EXPECT_THAT([&] { addVeli("ACME", " 1234567 "); }, failsWith("at least 8 characters, the blanks around it not"));
+    addVeli("ACME", " 12345678 ");
+    EXPECT_EQ(demo.row("SELECT MIN_SIFRE_UZ FROM ACME..TBLKULPARAM"), "8");
+
+    demo.execute("UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 3");
+    addVeli("DEMO", "abc");
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLKULLANP"), "2");
 }
 
 TEST(Installer, RefusesBadNamesAndOtherPeoplesDatabases) {

@@ -4,6 +4,7 @@
 #include "core/session/external_provider.hpp"
 #include "core/session/installation.hpp"
 #include "platform/base/checked.hpp"
+#include "platform/base/code_page.hpp"
 #include "platform/base/utf8.hpp"
 
 #include <fmt/core.h>
@@ -13,8 +14,6 @@
 
 namespace talvoren {
 namespace {
-
-constexpr std::string_view keysKey = R"(Software\Kavrin\5.0\Guvenlik)";
 
 struct KeySetting {
     std::string_view name;
@@ -32,8 +31,8 @@ constexpr KeySetting keySettings[] = {
 constexpr char codingFill = '=';
 /// No two of these are equal to a database that ignores case, and none has a meaning in statement parameters.
 constexpr std::string_view shiftRing = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!%&*+,-./;<=>?@^_|~";
-/// Stands for a blank at either end, which a database would drop.
-constexpr char32_t edgeBlank = U'¤';
+/// Stands for a blank at either end, which a database would drop: '¤' in code page 1254.
+constexpr char edgeBlank = '\xA4';
 constexpr std::string_view checkWord = "KAVSES";
 static_assert(codingAlphabet.size() == 64);
 
@@ -81,26 +80,31 @@ std::string validText(std::string_view bytes) {
     return utf8::encode(utf8::decode(bytes));
 }
 
-void swapEdgeBlank(char32_t& character) {
-    if (character == U' ' || character == edgeBlank) character = character == edgeBlank ? U' ' : edgeBlank;
+/// What the scrambler works on, as stored values depend on it.
+std::string in1254(std::string_view text) {
+    return toCodePageExactly(text, CodePage::windows1254);
+}
+
+void swapEdgeBlank(char& byte) {
+    if (byte == ' ' || byte == edgeBlank) byte = byte == edgeBlank ? ' ' : edgeBlank;
 }
 
 std::string shiftText(std::string_view text, ScrambleDirection direction, std::uint32_t key) {
-    auto characters = utf8::decode(upperLetters(text));
-    if (characters.empty()) return {};
+    auto bytes = in1254(upperLetters(text));
+    if (bytes.empty()) return {};
 
     KeyStream stream{key};
-    for (char32_t& character : characters) {
-        stream.advance(static_cast<std::uint32_t>(characters.size()));
-        const auto place = character < 0x80 ? shiftRing.find(static_cast<char>(character)) : std::string_view::npos;
+    for (char& byte : bytes) {
+        stream.advance(static_cast<std::uint32_t>(bytes.size()));
+        const auto place = shiftRing.find(byte);
         if (place == std::string_view::npos) continue;
         const auto up = 1 + stream.mask() % (shiftRing.size() - 1);
         const auto step = direction == ScrambleDirection::unscramble ? up : shiftRing.size() - up;
-        character = static_cast<char32_t>(shiftRing[(place + step) % shiftRing.size()]);
+        byte = shiftRing[(place + step) % shiftRing.size()];
     }
-    swapEdgeBlank(characters.front());
-    if (characters.size() > 1) swapEdgeBlank(characters.back());
-    return utf8::encode(characters);
+    swapEdgeBlank(bytes.front());
+    if (bytes.size() > 1) swapEdgeBlank(bytes.back());
+    return fromCodePage(bytes, CodePage::windows1254);
 }
 
 std::string callerIdentity() {
@@ -114,10 +118,10 @@ std::string callerIdentity() {
 ScramblerKeys ScramblerKeys::read(const Settings& settings) {
     ScramblerKeys keys;
     for (const auto& [name, key] : keySettings) {
-        if (!settings.find(keysKey, name))
-            throw Exception{
-                fmt::format("The setting {}\\{} is missing. Run `talvoren init` to set TalvorenX up.", keysKey, name)};
-        keys.*key = narrow<std::uint32_t>(settings.integer(keysKey, name));
+        if (!settings.find(securityKey, name))
+            throw Exception{fmt::format("The setting {}\\{} is missing. Run `talvoren init` to set TalvorenX up.",
+                                        securityKey, name)};
+        keys.*key = narrow<std::uint32_t>(settings.integer(securityKey, name));
     }
     return keys;
 }
@@ -129,7 +133,7 @@ ScramblerKeys ScramblerKeys::current() {
 void ScramblerKeys::generate(Settings& settings) {
     std::random_device random;
     for (const auto& setting : keySettings)
-        if (!settings.find(keysKey, setting.name)) settings.set(keysKey, setting.name, std::int64_t{random()});
+        if (!settings.find(securityKey, setting.name)) settings.set(securityKey, setting.name, std::int64_t{random()});
 }
 
 std::string EncodeWithCodingTable(std::string_view text, std::string_view alphabet) {
@@ -151,19 +155,19 @@ std::string DecodeWithCodingTable(std::string_view coded, std::string_view alpha
 
 std::string cardAlphabet() {
     constexpr std::string_view name = "KartAlfabesi";
-    auto alphabet = session().settings().text(keysKey, name, std::string{codingAlphabet});
+    auto alphabet = session().settings().text(securityKey, name, std::string{codingAlphabet});
     if (!std::ranges::is_permutation(alphabet, codingAlphabet))
         throw Exception{
-            fmt::format("The setting {}\\{} must hold each of these once: {}", keysKey, name, codingAlphabet)};
+            fmt::format("The setting {}\\{} must hold each of these once: {}", securityKey, name, codingAlphabet)};
     return alphabet;
 }
 
 std::string ScrambleAndEncode(std::string_view text, std::uint32_t seed) {
-    return EncodeWithCodingTable(scrambleBytes(std::string{text}, seed, ScrambleDirection::scramble));
+    return EncodeWithCodingTable(scrambleBytes(in1254(text), seed, ScrambleDirection::scramble));
 }
 
 std::string DecodeAndUnscramble(std::string_view coded, std::uint32_t seed) {
-    return validText(scrambleBytes(decodeBytes(coded), seed, ScrambleDirection::unscramble));
+    return fromCodePage(scrambleBytes(decodeBytes(coded), seed, ScrambleDirection::unscramble), CodePage::windows1254);
 }
 
 std::string ScrambleUserText(std::string_view text, ScrambleDirection direction) {

@@ -4,11 +4,16 @@
 #include <string>
 #include <string_view>
 
-// Reversible codings that keep stored values from a casual reader. They are no encryption.
+// Reversible codings that keep stored values from a casual reader. They are no encryption. The scramblers work on
+// the bytes of code page 1254, so that a text takes as much room as it did in the suite, and they refuse a character
+// that the page lacks.
 
 namespace talvoren {
 
 class Settings;
+
+/// The settings of the scrambler's keys, and of the cost of a password's stored form.
+inline constexpr std::string_view securityKey = R"(Software\Kavrin\5.0\Guvenlik)";
 
 /// The keys of one installation. What was stored under them cannot be read under others.
 struct ScramblerKeys {

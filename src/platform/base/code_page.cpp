@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace talvoren {
 namespace {
@@ -50,15 +51,35 @@ const Table& tableOf(CodePage page) {
     return windows;
 }
 
+std::optional<char> byteOf(const Table& table, char32_t character) {
+    const auto* found = character < 0x80 ? &table[character] : std::ranges::find(table, character);
+    if (found == table.end() || character == utf8::replacement) return std::nullopt;
+    return static_cast<char>(found - table.begin());
+}
+
+std::string missingCharacterText(CodePage page, char32_t character) {
+    std::string shown;
+    utf8::append(shown, character);
+    return fmt::format("Code page {} has no \"{}\" (U+{:04X}).", static_cast<int>(page), shown,
+                       static_cast<std::uint32_t>(character));
+}
+
 } // namespace
 
 std::string toCodePage(std::string_view text, CodePage page) {
     const auto& table = tableOf(page);
     std::string bytes;
+    for (const char32_t character : utf8::decode(text)) bytes += byteOf(table, character).value_or('?');
+    return bytes;
+}
+
+std::string toCodePageExactly(std::string_view text, CodePage page) {
+    const auto& table = tableOf(page);
+    std::string bytes;
     for (const char32_t character : utf8::decode(text)) {
-        const auto* found = character < 0x80 ? &table[character] : std::ranges::find(table, character);
-        const bool known = found != table.end() && character != utf8::replacement;
-        bytes += known ? static_cast<char>(found - table.begin()) : '?';
+        const auto byte = byteOf(table, character);
+        if (!byte) throw Exception{missingCharacterText(page, character)};
+        bytes += *byte;
     }
     return bytes;
 }

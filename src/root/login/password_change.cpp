@@ -10,41 +10,49 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace talvoren {
 namespace {
 
 using enum TSifreDegisimSonuc;
 
-/// The present password, then the earlier ones, the newest first.
-constexpr std::array passwordColumns{"SIFRE",  "SIFRE1", "SIFRE2", "SIFRE3", "SIFRE4",
-                                     "SIFRE5", "SIFRE6", "SIFRE7", "SIFRE8"};
-using Digests = std::array<std::string, passwordColumns.size()>;
+/// The earlier passwords, the newest first.
+constexpr std::array earlierColumns{"SIFRE1", "SIFRE2", "SIFRE3", "SIFRE4", "SIFRE5", "SIFRE6", "SIFRE7", "SIFRE8"};
 
 std::string unscrambled(std::string_view stored) {
     return ScrambleUserText(stored, ScrambleDirection::unscramble);
 }
 
-Digests digestsOf(const UserRow& user) {
-    Digests digests;
-    std::ranges::transform(passwordColumns, digests.begin(), [&](const char* column) {
-        const auto stored = user[column].AsString();
-        return user.usesNewMethod() ? stored : SifreOzeti(unscrambled(stored));
-    });
-    if (digests.front().empty()) digests.front() = SifreOzeti("");
-    return digests;
+/// Rows of the old method keep their passwords as they do names.
+bool isScrambled(const UserRow& user, std::string_view stored) {
+    return !user.usesNewMethod() && !isHashed(stored);
+}
+
+bool isEarlier(const UserRow& user, const char* column, std::string_view password) {
+    const auto stored = user[column].AsString();
+    return isScrambled(user, stored) ? unscrambled(stored) == password : isStoredFormOf(stored, password);
+}
+
+/// A row without a password has the empty one.
+bool isPresent(const UserRow& user, std::string_view password) {
+    return user.hasPassword({std::string{password}}) || (password.empty() && user["SIFRE"].AsString().empty());
+}
+
+/// What a column holds once the row uses the new method.
+std::string convertedForm(const UserRow& user, const char* column) {
+    const auto stored = user[column].AsString();
+    return isScrambled(user, stored) ? SifreOzeti(unscrambled(stored)) : stored;
 }
 
 TSifreDegisimSonuc Denetle(const UserRow& user, const TXQuery& rules, const GivenPassword& old,
                            const NewPassword& wanted) {
     const auto password = trim(wanted.text);
-    const auto digests = digestsOf(user);
-    const auto digest = SifreOzeti(password);
-
     const bool neverHadOne = isBlank(old.text) && user["SIFRE"].AsString().empty();
     if (!user.hasPassword(old) && !neverHadOne) return sdYanlisEskiSifre;
-    if (digest == digests.front() || user.hasPassword({password})) return sdBirOncekiSifre;
-    if (std::ranges::count(digests, digest) > 0) return sdEskiSifre;
+    if (isPresent(user, password)) return sdBirOncekiSifre;
+    if (std::ranges::any_of(earlierColumns, [&](const char* column) { return isEarlier(user, column, password); }))
+        return sdEskiSifre;
     if (password != trim(wanted.confirmation)) return sdYanlisOnaySifre;
     if (textLength(password) < rules["MIN_SIFRE_UZ"].AsInteger()) return sdMinUzunluk;
 
@@ -53,8 +61,9 @@ TSifreDegisimSonuc Denetle(const UserRow& user, const TXQuery& rules, const Give
 }
 
 void storePassword(UserRow& user, std::string_view password) {
-    const auto earlier = digestsOf(user);
-    for (std::size_t age = 1; age < passwordColumns.size(); ++age) user[passwordColumns[age]] = earlier[age - 1];
+    for (auto age = earlierColumns.size() - 1; age > 0; --age)
+        user[earlierColumns[age]] = convertedForm(user, earlierColumns[age - 1]);
+    user["SIFRE1"] = user["SIFRE"].AsString().empty() ? SifreOzeti("") : convertedForm(user, "SIFRE");
     user["SIFRE"] = SifreOzeti(password);
     user["YENIYONTEM"] = "E";
 }

@@ -5,6 +5,7 @@
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
+#include "root/login/stored_forms.hpp"
 
 namespace talvoren {
 
@@ -31,6 +32,7 @@ TQVLoginResult TUserControl::Kontrol(std::string_view name, const GivenPassword&
         if (write(lrOK) != lrOK) return lrDBFailed;
     }
     if (!correct) return typed && !rule("IZINSIZ_GIRIS") ? lrInvalidPassword : countFailure();
+    if (typed && user_.holdsDigest() && replaceDigest(password) != lrOK) return lrDBFailed;
 
     if (typed && user_.changeIsDemanded()) return lrChangePassword;
     if (typed && hasLapsed("ENSON_SIFRETAR", user_["EXPPERIOD"].AsInteger())) return demandChange();
@@ -86,6 +88,11 @@ TQVLoginResult TUserControl::countFailure() {
     user_["KILIT_TARIHI"] = today();
     user_["KILIT_ZAMANI"] = now();
     return write(lrBlocking);
+}
+
+TQVLoginResult TUserControl::replaceDigest(const GivenPassword& password) {
+    user_["SIFRE"] = SifreOzeti(password.text);
+    return write(lrOK);
 }
 
 TQVLoginResult TUserControl::demandChange() {

@@ -24,6 +24,8 @@ private:
     bool lockStillHolds() const;
     void clearFailures();
     TQVLoginResult countFailure();
+    /// Many passwords share a digest, so the one that proved it takes its place.
+    TQVLoginResult replaceDigest(const GivenPassword& password);
     TQVLoginResult demandChange();
     TQVLoginResult admit();
 

@@ -25,7 +25,11 @@ bool UserRow::KullaniciSatiriAc(int number) {
 bool UserRow::hasPassword(const GivenPassword& password) const {
     const auto stored = (*this)["SIFRE"].AsString();
     if (password.inStoredForm) return trim(password.text) == stored;
-    return (usesNewMethod() ? SifreOzeti(password.text) : storedUserName(password.text)) == stored;
+    return usesNewMethod() ? isStoredFormOf(stored, password.text) : storedUserName(password.text) == stored;
+}
+
+bool UserRow::holdsDigest() const {
+    return usesNewMethod() && !isHashed((*this)["SIFRE"].AsString());
 }
 
 void openUserParameters(TXQuery& query) {

@@ -18,6 +18,8 @@ public:
     bool usesNewMethod() const { return (*this)["YENIYONTEM"].AsChar() == 'E'; }
     bool changeIsDemanded() const { return (*this)["SIFRE_DEGIS"].AsChar() == 'X'; }
     bool hasPassword(const GivenPassword& password) const;
+    /// The password is in the 32-bit digest of the new method's first form.
+    bool holdsDigest() const;
 };
 
 /// The branch's row of TBLKULPARAM: the rules for logins and passwords. Fails when there is none.

@@ -107,6 +107,7 @@ private:
     }
 
     void addAdministrator(db::Connection& connection) const {
+        checkPasswordLength(connection);
         const auto name = storedUserName(request_.user);
         if (hasRows(connection, sql("SELECT KULLANICI_NO FROM TBLKULLANP WHERE SUBE_KODU = {} AND KULLANICI_ISIM = {}",
                                     headOffice, name)))
@@ -119,6 +120,18 @@ private:
                                "FROM TBLKULLANP WHERE KULLANICI_NO > 0",
                                headOffice, name, SifreOzeti(request_.password), formatDateTime("yyyymmdd", today()))
                                .str());
+    }
+
+    /// As a password change would, by the rule of the head office, which a new company has from its first rows.
+    void checkPasswordLength(db::Connection& connection) const {
+        const auto rules = connection.execute(
+            sql("SELECT ISNULL(MIN_SIFRE_UZ, 0) FROM TBLKULPARAM WHERE SUBE_KODU = {}", headOffice).str());
+        const auto& rows = rules.sets.at(0);
+        const auto least = rows.rowCount() > 0 ? std::get<std::int64_t>(rows.row(0)[0]) : 0;
+        if (textLength(trim(request_.password)) < least)
+            throw Exception{fmt::format("The password must have at least {} characters, the blanks around it not "
+                                        "counted: that is the company's MIN_SIFRE_UZ.",
+                                        least)};
     }
 
     void listCompany(db::Connection& connection) const {

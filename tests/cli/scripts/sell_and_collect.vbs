@@ -1,11 +1,12 @@
 ' Sells two of an item on account, collects the invoice in cash box 00, and prints the ledger's balances.
-' usage: sell_and_collect.vbs USER PASSWORD COMPANY CUSTOMER ITEM [new]; "new" makes the customer and the item first.
+' usage: sell_and_collect.vbs USER COMPANY CUSTOMER ITEM [new], with TALVOREN_PASSWORD; "new" makes the customer and the item
+' first.
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, WScript.Arguments(2), "sa", "", WScript.Arguments(0), WScript.Arguments(1), 0)
-customer = WScript.Arguments(3)
-item = WScript.Arguments(4)
+Set company = kernel.yeniSirket(vtMSSQL, WScript.Arguments(1), "sa", "", WScript.Arguments(0), WScript.Password, 0)
+customer = WScript.Arguments(2)
+item = WScript.Arguments(3)
 
-If WScript.Arguments.Count > 5 Then
+If WScript.Arguments.Count > 4 Then
     With kernel.yeniCari(company)
         .TemelBilgi.CARI_KOD = customer
         .TemelBilgi.CARI_ISIM = "Defne Kafe"

@@ -26,11 +26,22 @@ struct Scrambler : testing::Test {
 };
 
 TEST_F(Scrambler, ReversesEveryText) {
-    for (const std::string text : {"", "a", "ab", "abc", "4111111111111111", "Şifre ığ€", "пароль"}) {
+    for (const std::string text : {"", "a", "ab", "abc", "4111111111111111", "Şifre ığ€", "пароль"})
         EXPECT_EQ(DecodeWithCodingTable(EncodeWithCodingTable(text)), text);
+    for (const std::string text : {"", "a", "ab", "abc", "4111111111111111", "Şifre ığ€"})
         EXPECT_EQ(DecodeAndUnscramble(ScrambleAndEncode(text, 7), 7), text);
-    }
     EXPECT_NE(DecodeAndUnscramble(ScrambleAndEncode("secret", 7), 8), "secret");
+}
+
+// Four characters for every three bytes of code page 1254, where each of these letters is one.
+TEST_F(Scrambler, WorksOnTheBytesOfCodePage1254) {
+    EXPECT_EQ(textLength(ScrambleAndEncode("Çağrı Şen", 7)), 12);
+    EXPECT_EQ(ScrambleUserText("çağrı şen", scramble), ScrambleUserText("ÇAĞRI ŞEN", scramble));
+    EXPECT_EQ(textLength(ScrambleUserText("Çağrı Şen", scramble)), 9);
+
+    const auto refused = ThrowsMessage<Exception>(HasSubstr("Code page 1254 has no \"п\""));
+    EXPECT_THAT([] { ScrambleAndEncode("пароль", 7); }, refused);
+    EXPECT_THAT([] { ScrambleUserText("Олег", scramble); }, ThrowsMessage<Exception>(HasSubstr("\"О\"")));
 }
 
 // Users and card numbers are stored in these forms: a change here locks every installation out.

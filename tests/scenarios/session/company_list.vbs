@@ -11,7 +11,7 @@ With demo.SubeInfo(1)
     Assert.Equal Array(.SubeKodu, .SubeIsmi, .IsletmeKodu, .MerkezMi), Array(3, "İzmir", 1, False)
 End With
 
-Refused "k.yeniSirket 0, ""DEMO"", ""sa"", """", ""ADMIN"", ""secret"", 3", 401, "3 No''lu şube için TBLPARAM"
+Refused "k.yeniSirket 0, ""DEMO"", ""sa"", """", ""ADMIN"", ""open-sesame"", 3", 401, "3 No''lu şube için TBLPARAM"
 
 Db.Setting "Software\Kavrin\5.0\Ticari", "SirketKisit", "S30.SIRKET LIKE 'A%'"
 Assert.Equal CreateObject("TalvorenX.Kernel").SirketListesi.SirketSayisi, 0

@@ -5,19 +5,19 @@ Refused "Login", 700, "Login result : ChangePassword"
 
 Set request = CreateObject("TalvorenX.YeniSifreBilgi")
 request.vtAdi = "DEMO" : request.vtKulAdi = "sa" : request.KavKul = "ADMIN"
-request.YeniSifre = "fresh" : request.YeniSifreOnay = "fresh"
+request.YeniSifre = "freshened" : request.YeniSifreOnay = "freshened"
 
 request.Eskisifre = "wrong"
 Refused "k.KullaniciSifreDegistir request", 700, "Kavrin kulanıcı şifresi hatalı."
-request.Eskisifre = "secret"
+request.Eskisifre = "open-sesame"
 Assert.Equal k.KullaniciSifreDegistir(request), sdOK
 Assert.Equal Db.Row("SELECT EXPPERIOD, MAX_SIFRE_TAR FROM TBLKULLANP"), "90|2026-09-14"
-LoginAs "ADMIN", "fresh"
+LoginAs "ADMIN", "freshened"
 
 ' Who lets the days for a demanded change pass is blocked, and only the stored form can still change the password.
 Db.Run "UPDATE TBLKULLANP SET SIFRE_DEGIS = 'X', YEDEK6 = '20260612'"
-Refused "LoginAs ""ADMIN"", ""fresh""", 700, "Login result : BlockedofChange"
+Refused "LoginAs ""ADMIN"", ""freshened""", 700, "Login result : BlockedofChange"
 request.Eskisifre = "VELDRA_" & Db.Row("SELECT SIFRE FROM TBLKULLANP")
-request.YeniSifre = "again" : request.YeniSifreOnay = "again"
+request.YeniSifre = "once-again" : request.YeniSifreOnay = "once-again"
 Assert.Equal k.KullaniciSifreDegistir(request), sdOK
-LoginAs "ADMIN", "again"
+LoginAs "ADMIN", "once-again"

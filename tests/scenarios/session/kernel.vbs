@@ -1,6 +1,8 @@
 Assert.Equal k.sayiYuvarla(-1.005, 2), -1.01
 Assert.Fails "k.sayiYuvarla 1, 256", "Range check error"
 Assert.Equal k.SifreAc(42, k.SifreYap(42, "Gizli şey")), "Gizli şey"
+Assert.Equal Len(k.SifreYap(7, "Çağrı Şen")), 12
+Assert.Fails "k.SifreYap 7, ""Олег""", "Code page 1254 has no ""О"""
 
 k.KilitYap 5 : k.KilitYap 5 : k.KilitAc 5 : k.KilitAc 5
 Refused "k.KilitAc 5", 700, "Kilit açılamadı."

@@ -23,11 +23,11 @@ Assert.Equal Attempt(#2026-06-15 23:49#, "wrong"), lrInvalidPassword
 Assert.Equal Attempt(#2026-06-15 23:50#, "wrong"), lrBlocking
 
 ' The lock holds across midnight, against the right password too.
-Assert.Equal Attempt(#2026-06-16 00:20#, "secret"), lrBlocked
+Assert.Equal Attempt(#2026-06-16 00:20#, "open-sesame"), lrBlocked
 Refused "Login", 700, "Login result : Blocked"
 Assert.Equal Attempt(#2026-06-16 00:21#, "wrong"), lrInvalidPassword
 Assert.Equal Failures(), "1"
-Assert.Equal Attempt(#2026-06-16 00:22#, "secret"), lrOK
+Assert.Equal Attempt(#2026-06-16 00:22#, "open-sesame"), lrOK
 Assert.Equal Failures(), "0"
 
 ' A user who stays away too long is removed.

@@ -1,25 +1,25 @@
-Set s = LoginAs(" admin ", " secret ")
+Set s = LoginAs(" admin ", " open-sesame ")
 Assert.Equal s.Name, "DEMO"
 Assert.Equal Array(s.SirketYili, s.IntSubeKodu, s.IntIsletmeKodu), Array(2026, 0, 1)
 Assert.IsTrue s.AdminKavrinKullanici
 Assert.Equal Db.Row("SELECT ENSON_LOGINTAR, ENSON_LOGINSAAT FROM TBLKULLANP"), "2026-06-15|2026-06-15 10:00:00"
-Assert.Equal s.KullaniciKontrol("ADMIN", "SECRET"), lrInvalidPassword
+Assert.Equal s.KullaniciKontrol("ADMIN", "OPEN-SESAME"), lrInvalidPassword
 
-Refused "LoginAs ""NOBODY"", ""secret""", 306, "Tanımsız Kullanıcı."
-Refused "LoginAs ""x' OR '1'='1"", ""secret""", 306, "Tanımsız Kullanıcı."
+Refused "LoginAs ""NOBODY"", ""open-sesame""", 306, "Tanımsız Kullanıcı."
+Refused "LoginAs ""x' OR '1'='1"", ""open-sesame""", 306, "Tanımsız Kullanıcı."
 Refused "LoginAs ""ADMIN"", ""wrong""", 307, "Kavrin kulanıcı şifresi hatalı."
 ' The client reads the message alone; the report that names the object is in the log.
 Assert.Equal k.SonKavrinHata.Hata, "Kavrin kulanıcı şifresi hatalı."
 Assert.Contains LastReport(), "error: Hata Kodu : 307 Detay : Kavrin kulanıcı şifresi hatalı.  <ErrorHeader> "
 Assert.Contains LastReport(), " Class Name : TSirket </ErrorHeader> <Hata> Kavrin kulanıcı şifresi hatalı."
-Refused "k.yeniSirket 0, ""DEMO"", ""sa"", """", ""ADMIN"", ""secret"", 7", 401, " Şube Kodu : 7 Şube Bulunamadı !.."
+Refused "k.yeniSirket 0, ""DEMO"", ""sa"", """", ""ADMIN"", ""open-sesame"", 7", 401, " Şube Kodu : 7 Şube Bulunamadı !.."
 ' A company that is not there is the cause, and names itself once.
-Refused "k.yeniSirket 0, ""OTHER"", ""sa"", """", ""ADMIN"", ""secret"", 0", 401, "The database OTHER is not set up."
+Refused "k.yeniSirket 0, ""OTHER"", ""sa"", """", ""ADMIN"", ""open-sesame"", 0", 401, "The database OTHER is not set up."
 Assert.Equal k.SonKavrinHata.Hata, "The database OTHER is not set up. Run `talvoren init --company OTHER --user NAME`, " & _
                                    "or point TALVOREN_HOME at the folder where that was done."
 Assert.Equal k.SonKavrinHata.Detay, ""
 
-Assert.Equal k.yeniSirketEx(0, "DEMO", "sa", "", "ADMIN", "secret", 0, False, 4711).DBSessionId, 4711
+Assert.Equal k.yeniSirketEx(0, "DEMO", "sa", "", "ADMIN", "open-sesame", 0, False, 4711).DBSessionId, 4711
 
 Db.Run "UPDATE TBLKULLANP SET FORCECARD = 1"
 Refused "Login", 700, "Login result : PINCodeRequired"

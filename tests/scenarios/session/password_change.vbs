@@ -7,10 +7,10 @@ End Function
 
 Db.Run "UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 4; UPDATE TBLKULLANP SET ISIM_SOYAD = 'Kar (Buz Işık'"
 Assert.Equal Change("wrong", "yeni"), sdYanlisEskiSifre
-Assert.Equal Change("secret", "secret"), sdBirOncekiSifre
-s.SifreDegistir "secret", "yeni", "yenI", least, result
+Assert.Equal Change("open-sesame", "open-sesame"), sdBirOncekiSifre
+s.SifreDegistir "open-sesame", "yeni", "yenI", least, result
 Assert.Equal result, sdYanlisOnaySifre
-s.SifreDegistir "secret", "şşş", "şşş", least, result
+s.SifreDegistir "open-sesame", "şşş", "şşş", least, result
 Assert.Equal Array(result, least), Array(sdMinUzunluk, 4)
 
 For Each rule In Array( _
@@ -19,22 +19,22 @@ For Each rule In Array( _
         Array("ISIMSOYADYOK", "1ışık", 8), Array("TEKRARLIYOK", "a€€€b", 10), Array("KULISMIPARCASIYOK", "xdmix", 12), _
         Array("ISARETLEBASLAMASIN", "?abcd", 11))
     Db.Run "UPDATE TBLKULPARAM SET " & rule(0) & " = 'E'"
-    Assert.Equal Array(rule(1), Change("secret", rule(1))), Array(rule(1), rule(2))
+    Assert.Equal Array(rule(1), Change("open-sesame", rule(1))), Array(rule(1), rule(2))
     Db.Run "UPDATE TBLKULPARAM SET " & rule(0) & " = 'H'"
 Next
 
 ' Blanks around a password count neither here nor at the login.
-Assert.Equal Change("secret", " pass1 "), sdOK
+Assert.Equal Change("open-sesame", " pass1 "), sdOK
 Assert.Equal s.KullaniciKontrol("ADMIN", "pass1"), lrOK
-Assert.Equal s.KullaniciKontrol("ADMIN", "secret"), lrInvalidPassword
+Assert.Equal s.KullaniciKontrol("ADMIN", "open-sesame"), lrInvalidPassword
 
 ' Eight earlier passwords are remembered.
 For i = 2 To 8
     Assert.Equal Change("pass" & (i - 1), "pass" & i), sdOK
 Next
-Assert.Equal Change("pass8", "secret"), sdEskiSifre
+Assert.Equal Change("pass8", "open-sesame"), sdEskiSifre
 Assert.Equal Change("pass8", "pass9"), sdOK
-Assert.Equal Change("pass9", "secret"), sdOK
+Assert.Equal Change("pass9", "open-sesame"), sdOK
 
 ' A row of the old method keeps its password as it does a name, here "admin", and is blind to case.
 Db.Run "UPDATE TBLKULLANP SET YENIYONTEM = 'H', SIFRE = KULLANICI_ISIM"

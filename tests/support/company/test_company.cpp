@@ -1,5 +1,6 @@
 #include "support/company/test_company.hpp"
 
+#include "core/services/scrambler.hpp"
 #include "platform/db/display_text.hpp"
 #include "platform/tsql/embedded.hpp"
 #include "platform/tsql/syntax/batches.hpp"
@@ -13,6 +14,15 @@ namespace talvoren::test {
 namespace fs = std::filesystem;
 namespace {
 
+/// Tests log in and change passwords by the thousand. What the cost changes is only the time.
+void cheapenPasswordHashes(const fs::path& home) {
+    Settings settings;
+    settings.set(securityKey, "SifreOzetiGecis", std::int64_t{1});
+    settings.set(securityKey, "SifreOzetiBellek", std::int64_t{8});
+    fs::create_directories(home);
+    settings.save(home / Settings::defaultFile().filename());
+}
+
 /// Installed once for each build of the test program, which covers changes of the scripts and of the engine alike.
 fs::path installedTemplate() {
     const auto program = fs::read_symlink("/proc/self/exe");
@@ -25,6 +35,7 @@ fs::path installedTemplate() {
     if (fs::exists(installed)) return installed;
 
     for (const auto& older : fs::directory_iterator{builds}) fs::remove_all(older);
+    cheapenPasswordHashes(builds / "new");
     setUpCompany({.home = builds / "new",
                   .company = TestCompany::name,
                   .user = TestCompany::user,

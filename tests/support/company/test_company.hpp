@@ -17,7 +17,7 @@ class TestCompany : public TestHome {
 public:
     static constexpr const char* name = "DEMO";
     static constexpr const char* user = "ADMIN"; ///< User 1.
-    static constexpr const char* password = "secret";
+    static constexpr const char* password = "open-sesame";
     static constexpr int year = 2026;
 
     TestCompany();

@@ -28,7 +28,8 @@ ScriptHost::ScriptHost(const Library& library, Console console, const std::vecto
     engine_.options().createObject = [&library](std::string_view name) { return library.create(name); };
     for (const auto& enumeration : library.enumerations())
         for (const auto& constant : enumeration.constants) engine_.addConstant(constant.name, constant.value);
-    engine_.addObject("WScript", makeObject<WScript>(library, engine_.codeObject(), console_.echo, arguments));
+    engine_.addObject("WScript",
+                      makeObject<WScript>(library, engine_.codeObject(), console_.echo, console_.password, arguments));
 }
 
 void ScriptHost::load(const std::filesystem::path& file) {

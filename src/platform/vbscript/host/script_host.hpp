@@ -16,6 +16,8 @@ struct Console {
     std::function<void(const std::string&)> report;
     /// What to do about an unhandled error, of its number and description, reported after it; empty for nothing.
     std::function<std::string(std::int32_t number, const std::string& description)> advice;
+    /// The password of WScript.Password, asked for when the script first reads it; empty for none.
+    std::function<std::string()> password;
 
     /// Standard output and standard error, flushed after each line.
     static Console standard();

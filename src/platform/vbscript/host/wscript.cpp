@@ -28,16 +28,19 @@ private:
 
 } // namespace
 
-WScript::WScript(const Library& library, Ref<Object> code, Output output, const std::vector<std::string>& arguments)
+WScript::WScript(const Library& library, Ref<Object> code, Output output, PasswordSource password,
+                 const std::vector<std::string>& arguments)
     : library_{library},
       code_{std::move(code)},
       output_{std::move(output)},
+      passwordSource_{std::move(password)},
       arguments_{makeObject<Collection>("Arguments", std::vector<Variant>(arguments.begin(), arguments.end()))} {}
 
 const Class& WScript::objectClass() const {
     static const Class table =
         Class::of<WScript>("IWScript")
             .property("Arguments", &WScript::arguments_, "What follows the file on the command line")
+            .property("Password", &WScript::password, "The password that the host was given or asked for, unseen")
             .method("Echo", &WScript::echo, "Values", "Writes one line, with blanks between the values")
             .method("Quit", &WScript::quit, "Status = 0", "Ends the script")
             .method("Sleep", &WScript::sleep, "Milliseconds", "Waits")
@@ -63,6 +66,12 @@ void WScript::quit(std::int32_t status) const {
 
 void WScript::sleep(std::int32_t milliseconds) const {
     std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
+}
+
+const std::string& WScript::password() {
+    if (!passwordSource_) throw Exception{"This host has no password to give."};
+    if (!password_) password_ = passwordSource_();
+    return *password_;
 }
 
 Ref<Object> WScript::createObject(const std::string& name, std::optional<Variant> handler) {

@@ -11,9 +11,12 @@ namespace talvoren::vbscript {
 class WScript : public Object {
 public:
     using Output = std::function<void(const std::string&)>;
+    /// Gives the password that the script may read, once; empty for none.
+    using PasswordSource = std::function<std::string()>;
 
     /// `code` has the script's global procedures, which handle events.
-    WScript(const Library& library, Ref<Object> code, Output output, const std::vector<std::string>& arguments);
+    WScript(const Library& library, Ref<Object> code, Output output, PasswordSource password,
+            const std::vector<std::string>& arguments);
 
     const Class& objectClass() const override;
 
@@ -21,6 +24,7 @@ private:
     void echo(Arguments values) const;
     void quit(std::int32_t status) const;
     void sleep(std::int32_t milliseconds) const;
+    const std::string& password();
     Ref<Object> createObject(const std::string& name, std::optional<Variant> handler);
     void connectObject(Object& source, const Variant& handler);
     void disconnectObject(Object& source) const;
@@ -28,6 +32,8 @@ private:
     const Library& library_;
     Ref<Object> code_;
     Output output_;
+    PasswordSource passwordSource_;
+    std::optional<std::string> password_;
     Ref<Collection> arguments_;
 };
 

@@ -1,0 +1,1 @@
+WScript.Echo "<" & WScript.Password & ">", Len(WScript.Password)

@@ -1,0 +1,31 @@
+Set s = Login()
+
+' A salted hash that names its cost, which this company's settings keep low.
+Assert.Contains Db.Row("SELECT SIFRE FROM TBLKULLANP"), "$argon2id$v=19$m=8,t=1,p=1$"
+
+' Under this key the 32-bit digest of the first password is that of the second, as a forger would find.
+Db.Setting "Software\Kavrin\5.0\Guvenlik", "SifreAnahtari", 20260615
+Const Real = "Forged039020", Forged = "Forged081229"
+Set k = CreateObject("TalvorenX.Kernel")
+Set s = Login()
+
+Dim least, result
+s.SifreDegistir AdminPassword, Real, Real, least, result
+Assert.Equal result, sdOK
+Assert.Equal s.KullaniciKontrol("ADMIN", Forged), lrInvalidPassword
+Assert.Equal s.KullaniciKontrol("ADMIN", Real), lrOK
+
+' A row that still holds the digest is let in once and then holds the hash.
+Db.Run "UPDATE TBLKULLANP SET SIFRE = '2140598588'"
+LoginAs "ADMIN", Real
+Assert.Contains Db.Row("SELECT SIFRE FROM TBLKULLANP"), "$argon2id$"
+Assert.Equal s.KullaniciKontrol("ADMIN", Forged), lrInvalidPassword
+Assert.Equal s.KullaniciKontrol("ADMIN", Real), lrOK
+
+' The earlier passwords are hashes too, which a change verifies.
+s.SifreDegistir Real, "Another.one", "Another.one", least, result
+Assert.Equal result, sdOK
+s.SifreDegistir "Another.one", Real, Real, least, result
+Assert.Equal result, sdEskiSifre
+s.SifreDegistir "Another.one", Forged, Forged, least, result
+Assert.Equal result, sdOK
