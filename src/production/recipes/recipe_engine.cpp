@@ -18,8 +18,11 @@ bool isYes(const TXKavSet& row, std::string_view column) {
     return row[column].AsChar('H') == 'E';
 }
 
-std::string itemName(const std::string& product, const std::string& variant) {
-    return variant.empty() ? product : product + "/" + variant;
+/// The product and variant of a parent, as its lines name it.
+template <typename Parent>
+std::string itemName(const Parent& parent) {
+    const auto& first = parent.lines->front();
+    return first->MamulYapKod.empty() ? first->MamulKodu : first->MamulKodu + "/" + first->MamulYapKod;
 }
 
 } // namespace
@@ -55,7 +58,7 @@ RecipeItems* TReceteEngine::ReceteGetir(const std::string& MamulKodu, const std:
     IsEmriRecetesi_ = IsEmriReceteOku(MamulKodu, YapKod);
     if (!IsEmriRecetesi_) runRecipeProcedure(MamulKodu, YapKod);
     readRows();
-    refuseCycleFrom(MamulKodu, YapKod, UstReceteId);
+    refuseCycles();
     return ReceteBul(MamulKodu, YapKod, UstReceteId);
 }
 
@@ -131,40 +134,39 @@ RecipeItem TReceteEngine::KalemOku(const TXKavSet& row) {
     return item;
 }
 
-// A work order's copy is kept by hand, so the tree that it gives may lead back into itself. Walked without recursion.
-void TReceteEngine::refuseCycleFrom(const std::string& product, const std::string& variant,
-                                    std::int32_t parentId) {
+// A work order's copy is kept by hand, so what it gives may lead back into itself anywhere. Walked without recursion.
+void TReceteEngine::refuseCycles() const {
     struct Parent {
         const RecipeItems* lines;
         std::size_t next;
-        std::string key;
-        std::string name;
+        const std::string* key;
     };
     std::vector<Parent> way;
-    std::set<std::string> finished;
-    const auto enter = [&](const std::string& code, const std::string& codeVariant, std::int32_t id) {
-        auto key = treeKey(code, codeVariant, IsEmriNo.empty() ? 0 : id);
+    std::set<std::string_view> finished;
+    const auto enter = [&](const std::string& key) {
         const auto found = tree_.find(key);
         if (found == tree_.end() || finished.contains(key)) return;
-        for (std::size_t step = 0; step < way.size(); ++step) {
-            if (way[step].key != key) continue;
-            std::string text = way[step].name;
-            for (++step; step < way.size(); ++step) text += " > " + way[step].name;
-            RaiseWarning("Reçete kendini içeriyor: " + text + " > " + itemName(code, codeVariant));
+        const auto onTheWay = std::ranges::find(way, key, [](const Parent& parent) { return *parent.key; });
+        if (onTheWay != way.end()) {
+            std::string text;
+            for (auto step = onTheWay; step != way.end(); ++step) text += itemName(*step) + " > ";
+            RaiseWarning("Reçete kendini içeriyor: " + text + itemName(*onTheWay));
         }
-        way.push_back({&found->second, 0, std::move(key), itemName(code, codeVariant)});
+        way.push_back({&found->second, 0, &found->first});
     };
 
-    enter(product, variant, parentId);
-    while (!way.empty()) {
-        auto& parent = way.back();
-        if (parent.next == parent.lines->size()) {
-            finished.insert(parent.key);
-            way.pop_back();
-            continue;
+    for (const auto& [key, lines] : tree_) {
+        enter(key);
+        while (!way.empty()) {
+            auto& parent = way.back();
+            if (parent.next == parent.lines->size()) {
+                finished.insert(*parent.key);
+                way.pop_back();
+                continue;
+            }
+            const auto& line = *(*parent.lines)[parent.next++];
+            enter(treeKey(line.HamKodu, line.HamYapKod, IsEmriNo.empty() ? 0 : line.ReceteId));
         }
-        const auto& line = *(*parent.lines)[parent.next++];
-        enter(line.HamKodu, line.HamYapKod, line.ReceteId);
     }
 }
 

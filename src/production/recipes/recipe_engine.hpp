@@ -46,7 +46,7 @@ private:
     void runRecipeProcedure(const std::string& product, const std::string& variant);
     void readRows();
     RecipeItem KalemOku(const TXKavSet& row);
-    void refuseCycleFrom(const std::string& product, const std::string& variant, std::int32_t parentId);
+    void refuseCycles() const;
 
     std::unique_ptr<TXQuery> ownQuery_;
     TXQuery& Sorgu;
