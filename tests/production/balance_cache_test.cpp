@@ -53,7 +53,8 @@ TEST_F(BalanceCache, AWarehouseIsFoundOnceAndAMissingOneEachTime) {
     ASSERT_TRUE(warehouses.Bul(2));
     EXPECT_EQ(warehouses.Son->EksiBakiye, 'E');
     EXPECT_FALSE(warehouses.Bul(9));
-    demo.execute("INSERT INTO TBLSTOKDP (DEPO_KODU, SUBE_KODU) VALUES (9, 0)\nDELETE FROM TBLSTOKDP WHERE DEPO_KODU = 1");
+    demo.execute(
+        "INSERT INTO TBLSTOKDP (DEPO_KODU, SUBE_KODU) VALUES (9, 0)\nDELETE FROM TBLSTOKDP WHERE DEPO_KODU = 1");
     EXPECT_TRUE(warehouses.Bul(9));
     ASSERT_TRUE(warehouses.Bul(1));
     EXPECT_EQ(warehouses.Son->DepoKodu, 1);

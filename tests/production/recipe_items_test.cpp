@@ -190,8 +190,8 @@ TEST(RecipeItems, ACopyIsOfTheClassOfItsLine) {
         EXPECT_EQ(typeid(*alternative), item.alternative) << item.product << item.automatic;
         original.AltPolitikaUsk = 'B';
         const auto fromStock = TReceteFactory::AlternatifKalemi(original, false);
-        EXPECT_EQ(typeid(*fromStock), item.automatic && item.product ? typeid(TAltBakiyeYariMamul)
-                                                                     : typeid(TAltBakiyeHammade));
+        EXPECT_EQ(typeid(*fromStock),
+                  item.automatic && item.product ? typeid(TAltBakiyeYariMamul) : typeid(TAltBakiyeHammade));
     }
 }
 

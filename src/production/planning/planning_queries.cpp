@@ -113,11 +113,11 @@ QuantityQuery quantityConditions(TXQuery& query, const PlanningBalanceRequest& r
 
 SqlText movementSum(const PlanningBalanceRequest& request, const SqlText& variant) {
     const bool inTransit = !IsSwitchOn("URETIM", "BAKIYEDE_DAT_ONAYINA_BAK");
-    auto statement = sql("Select Sum(Case When Sthar_Gckod = 'G' Then (Sthar_Gcmik{}) Else ((-1) * STHAR_GCMIK){} END)"
-                         " FROM STHAR {} WHERE STOK_KODU = {}{}",
-                         inTransit ? SqlText{"+EXPORTMIK"} : SqlText{},
-                         inTransit ? SqlText{" + ((-1) * EXPORTMIK)"} : SqlText{}, NoLockHint(), request.StokKodu,
-                         variant);
+    auto statement =
+        sql("Select Sum(Case When Sthar_Gckod = 'G' Then (Sthar_Gcmik{}) Else ((-1) * STHAR_GCMIK){} END)"
+            " FROM STHAR {} WHERE STOK_KODU = {}{}",
+            inTransit ? SqlText{"+EXPORTMIK"} : SqlText{}, inTransit ? SqlText{" + ((-1) * EXPORTMIK)"} : SqlText{},
+            NoLockHint(), request.StokKodu, variant);
     if (request.BaslangicTarihi.isSet()) statement += sql(" AND Sthar_Tarih >= {}", sqlDate(request.BaslangicTarihi));
     if (request.BitisTarihi.isSet()) statement += sql(" AND Sthar_Tarih <= {}", sqlDate(request.BitisTarihi));
     return statement;
@@ -158,10 +158,10 @@ double PlanlamaStokBakiyesiHesapla(const PlanningBalanceRequest& request) {
         overScope = std::ranges::find(scope.warehouses, request.Depo) != scope.warehouses.end();
     }
     const auto quantities = quantityConditions(query, request, overScope);
-    const auto statement = request.StokPHKullan
-                               ? sql(" SELECT SUM(TOP_GIRIS_MIK - TOP_CIKIS_MIK + YOLMIK) FROM {} WHERE STOK_KODU = {}{}",
-                                     quantities.table, request.StokKodu, variant)
-                               : movementSum(request, variant);
+    const auto statement =
+        request.StokPHKullan ? sql(" SELECT SUM(TOP_GIRIS_MIK - TOP_CIKIS_MIK + YOLMIK) FROM {} WHERE STOK_KODU = {}{}",
+                                   quantities.table, request.StokKodu, variant)
+                             : movementSum(request, variant);
     const double balance = firstNumber(query, statement + quantities.conditions);
     if (cache && cache->mode == PlanningBalanceCache::Mode::write) cache->entries[key] = balance;
     return balance;
@@ -223,8 +223,8 @@ void AlternatifBilesenleriOku(TXQuery& Sorgu, const std::string& MamulKodu, cons
 double UretilebilirSetMiktari(const ProducibleSetRequest& request, TXQuery* Sorgu) {
     TXQuery own;
     auto& query = Sorgu ? *Sorgu : own;
-    const auto reserved = sql("ISNULL(REZERVE_MIKTAR, 0){}",
-                              request.YoldakiDahil ? SqlText{" + ISNULL(YOLDAKI_MIKTAR, 0)"} : SqlText{});
+    const auto reserved =
+        sql("ISNULL(REZERVE_MIKTAR, 0){}", request.YoldakiDahil ? SqlText{" + ISNULL(YOLDAKI_MIKTAR, 0)"} : SqlText{});
     const auto used = SqlText{"(ISNULL(URETIM_MIKTARI, 0) + ISNULL(CIKIS_MIKTARI, 0))"};
     const auto place = request.DepoModu == 1
                            ? sql(" AND REZERVE.DEPO_KODU = {}", request.Depo)
@@ -237,18 +237,17 @@ double UretilebilirSetMiktari(const ProducibleSetRequest& request, TXQuery* Sorg
                           : SqlText{" FLOOR((ISNULL(REZERVETBL.REZERVEMIKTAR, 0) - ISNULL(TBLGEREKMIK.SABITFIREMIKTARI,"
                                     " 0)) / TBLGEREKMIK.MIKTAR) "};
     // The component that runs short first decides how many sets can be made.
-    return firstNumber(
-        query,
-        sql("SELECT MIN(SETMIK) FROM ( SELECT (CASE WHEN ISNULL(REZERVETBL.REZERVEMIKTAR, 0) >"
-            " ISNULL(TBLGEREKMIK.SABITFIREMIKTARI, 0) THEN {} ELSE 0 END) SETMIK"
-            " FROM {}KVF_MAMULGEREKMIKGETIR({},{},{},{},{},1) TBLGEREKMIK LEFT JOIN ("
-            " SELECT STOK_KODU, YAPKOD, SUM(CASE WHEN {} > {} THEN {} ELSE 0 END) REZERVEMIKTAR"
-            " FROM ISEMRISTOKBAKIYE REZERVE WHERE ISEMRINO = {}{} GROUP BY STOK_KODU, YAPKOD) REZERVETBL"
-            " ON {} = {} AND TBLGEREKMIK.HAM_KODU = REZERVETBL.STOK_KODU ) V",
-            sets, SqlDboPrefix(), request.MamulKodu, request.YapKod, request.IsEmriNo, request.RevNo, request.Kaynak,
-            reserved, used, request.KalanDus ? reserved + " - " + used : reserved, request.IsEmriNo, place,
-            SqlIsNull("TBLGEREKMIK.HAMYAPKOD", TFieldType::ftString),
-            SqlIsNull("REZERVETBL.YAPKOD", TFieldType::ftString)));
+    return firstNumber(query,
+                       sql("SELECT MIN(SETMIK) FROM ( SELECT (CASE WHEN ISNULL(REZERVETBL.REZERVEMIKTAR, 0) >"
+                           " ISNULL(TBLGEREKMIK.SABITFIREMIKTARI, 0) THEN {} ELSE 0 END) SETMIK"
+                           " FROM {}KVF_MAMULGEREKMIKGETIR({},{},{},{},{},1) TBLGEREKMIK LEFT JOIN ("
+                           " SELECT STOK_KODU, YAPKOD, SUM(CASE WHEN {} > {} THEN {} ELSE 0 END) REZERVEMIKTAR"
+                           " FROM ISEMRISTOKBAKIYE REZERVE WHERE ISEMRINO = {}{} GROUP BY STOK_KODU, YAPKOD) REZERVETBL"
+                           " ON {} = {} AND TBLGEREKMIK.HAM_KODU = REZERVETBL.STOK_KODU ) V",
+                           sets, SqlDboPrefix(), request.MamulKodu, request.YapKod, request.IsEmriNo, request.RevNo,
+                           request.Kaynak, reserved, used, request.KalanDus ? reserved + " - " + used : reserved,
+                           request.IsEmriNo, place, SqlIsNull("TBLGEREKMIK.HAMYAPKOD", TFieldType::ftString),
+                           SqlIsNull("REZERVETBL.YAPKOD", TFieldType::ftString)));
 }
 
 SqlText DepoListesiMetni(const std::vector<int>& Liste) {

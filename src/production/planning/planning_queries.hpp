@@ -25,8 +25,8 @@ struct PlanningBalanceRequest {
     bool StokPHKullan = true; ///< From the kept totals; else added up from the movements, between the dates if set.
     std::vector<int> Depolar; ///< Only these warehouses.
     PlanningBalanceCache* Onbellek = nullptr;
-    std::string IsEmriNo; ///< Where production follows its work orders, the balance is that of this one.
-    std::string VeriTabani; ///< Another database of the session's server.
+    std::string IsEmriNo;            ///< Where production follows its work orders, the balance is that of this one.
+    std::string VeriTabani;          ///< Another database of the session's server.
     TXQuery* Parametreler = nullptr; ///< On the row of URMPAR, unless VeriTabani is given.
     int Depo = 0;
     bool KapsamKullan = false; ///< Over the branches and warehouses that take part in production.

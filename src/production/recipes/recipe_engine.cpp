@@ -29,8 +29,13 @@ std::string itemName(const Parent& parent) {
 
 TReceteEngine::TReceteEngine(std::uint8_t Sira, std::string SetNo, char OprBil, char OtoUret, std::string IsEmriNo,
                              TXQuery* Sorgu)
-    : ownQuery_{Sorgu ? nullptr : std::make_unique<TXQuery>()}, Sorgu{Sorgu ? *Sorgu : *ownQuery_}, Sira{Sira},
-      SetNo{std::move(SetNo)}, OprBil{OprBil}, OtoUret{OtoUret}, IsEmriNo{std::move(IsEmriNo)} {}
+    : ownQuery_{Sorgu ? nullptr : std::make_unique<TXQuery>()},
+      Sorgu{Sorgu ? *Sorgu : *ownQuery_},
+      Sira{Sira},
+      SetNo{std::move(SetNo)},
+      OprBil{OprBil},
+      OtoUret{OtoUret},
+      IsEmriNo{std::move(IsEmriNo)} {}
 
 TReceteEngine::~TReceteEngine() = default;
 
