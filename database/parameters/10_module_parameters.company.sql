@@ -15,6 +15,10 @@ GO
 CREATE TABLE TBLURMPAR (
     ISLETME_KODU       SMALLINT NOT NULL,
     DAT_ISEMRIBAKTAKIP CHAR(1) DEFAULT 'H', -- Transfers follow the balance of their work order.
+    USK_ISEMRIBAKTAKIP CHAR(1) DEFAULT 'H', -- Production follows the balance of its work order.
+    C_YEDEK1           CHAR(1) DEFAULT 'H', -- Production keeps balances and checks negative ones.
+    C_YEDEK8           CHAR(1) DEFAULT 'H', -- Recipe scrap is a rate, and the product's scrap is deducted.
+    FAZLAURORAN        FLOAT DEFAULT 0, -- Over-production allowed, in percent.
     CONSTRAINT TBLURMPAR_PK PRIMARY KEY (ISLETME_KODU)
 )
 GO

@@ -1,0 +1,186 @@
+#include "production/recipes/recipe_engine.hpp"
+
+#include "core/data/query.hpp"
+#include "core/sql/dialect.hpp"
+#include "platform/base/checked.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
+
+#include <set>
+
+namespace talvoren {
+namespace {
+
+constexpr int productWidth = 35;
+constexpr int variantWidth = 15;
+
+bool isYes(const TXKavSet& row, std::string_view column) {
+    return row[column].AsChar('H') == 'E';
+}
+
+/// The product and variant of a parent, as its lines name it.
+template <typename Parent>
+std::string itemName(const Parent& parent) {
+    const auto& first = parent.lines->front();
+    return first->MamulYapKod.empty() ? first->MamulKodu : first->MamulKodu + "/" + first->MamulYapKod;
+}
+
+} // namespace
+
+TReceteEngine::TReceteEngine(std::uint8_t Sira, std::string SetNo, char OprBil, char OtoUret, std::string IsEmriNo,
+                             TXQuery* Sorgu)
+    : ownQuery_{Sorgu ? nullptr : std::make_unique<TXQuery>()},
+      Sorgu{Sorgu ? *Sorgu : *ownQuery_},
+      Sira{Sira},
+      SetNo{std::move(SetNo)},
+      OprBil{OprBil},
+      OtoUret{OtoUret},
+      IsEmriNo{std::move(IsEmriNo)} {}
+
+TReceteEngine::~TReceteEngine() = default;
+
+SqlText TReceteEngine::OtoUretimParametresi() const {
+    return SqlQuote("H");
+}
+
+std::string TReceteEngine::treeKey(const std::string& product, const std::string& variant,
+                                   std::int32_t parentId) const {
+    return PadRight(upperLetters(product), productWidth) + PadRight(upperLetters(variant), variantWidth) +
+           std::to_string(parentId);
+}
+
+RecipeItems* TReceteEngine::ReceteBul(const std::string& product, const std::string& variant, std::int32_t parentId) {
+    // Only a work order's copy tells the lines of one component apart by the line they belong to.
+    const auto found = tree_.find(treeKey(product, variant, IsEmriNo.empty() ? 0 : parentId));
+    return found == tree_.end() ? nullptr : &found->second;
+}
+
+RecipeItems* TReceteEngine::ReceteGetir(const std::string& MamulKodu, const std::string& YapKod,
+                                        std::int32_t UstReceteId, bool EksikseGetir) {
+    if (auto* lines = ReceteBul(MamulKodu, YapKod, UstReceteId); lines || !EksikseGetir) return lines;
+
+    Temizle();
+    IsEmriRecetesi_ = IsEmriReceteOku(MamulKodu, YapKod);
+    if (!IsEmriRecetesi_) runRecipeProcedure(MamulKodu, YapKod);
+    readRows();
+    refuseCycles();
+    return ReceteBul(MamulKodu, YapKod, UstReceteId);
+}
+
+bool TReceteEngine::IsEmriReceteOku(const std::string& product, const std::string& variant) {
+    if (trim(IsEmriNo).empty()) return false;
+    if (!onSqlServer()) throw Exception{"A work order's recipe is read in SQL Server's dialect only"};
+    return Sorgu.OpenSQL(sql("--Select\r\nExec KVP_ISEMRIRECETEGETIR {},{},{},{},0,{},{},1,0,0", IsEmriNo, product,
+                             variant, Sira, OprBil, OtoUret));
+}
+
+void TReceteEngine::runRecipeProcedure(const std::string& product, const std::string& variant) {
+    if (!onSqlServer()) throw Exception{"Recipes are exploded in SQL Server's dialect only"};
+    Sorgu.OpenSQL(sql("--Select\r\nExec RECETEGETIR {},{},{},0,{},{},{},{}{},{}", product, variant, Sira, SetNo, OprBil,
+                      OtoUret, OtoUretimParametresi(), RecipeSpExtraArgs(), SonParametre));
+}
+
+void TReceteEngine::readRows() {
+    for (const auto& row : Sorgu) {
+        auto key = treeKey(row["MAMUL_KODU"].AsString(), row["MAMYAPKOD"].AsString(), row["UST_RECETE_ID"].AsInteger());
+        tree_[std::move(key)].push_back(KalemOku(row));
+    }
+}
+
+RecipeItem TReceteEngine::KalemOku(const TXKavSet& row) {
+    auto item = KalemOlustur(row);
+    auto& K = *item;
+    K.GecerlilikTarihi = narrow<std::int32_t>(truncated(row["GECERLILIK_TARIHI"].AsDateTime().days()));
+    K.GecSonDurum = row["GEC_SON_DURUM"].AsChar('E');
+    K.MamulKodu = upperLetters(row["MAMUL_KODU"].AsString());
+    K.GecSonSetNo = upperLetters(row["GEC_SON_SETNO"].AsString());
+    K.MamulYapKod = upperLetters(row["MAMYAPKOD"].AsString());
+    K.HamKodu = row["HAM_KODU"].AsString();
+    K.HamYapKod = upperLetters(row["HAMYAPKOD"].AsString());
+    K.Miktar = row["MIKTAR"].AsFloat();
+    K.FireMik = row["FIREMIK"].AsFloat();
+    K.SabitFireMik = row["SABITFIREMIK"].AsFloat();
+    K.MiktarSabit = isYes(row, "MIKTARSABITLE");
+    K.OpNo = row["OPNO"].AsString();
+    K.StokMaliyet = row["STOK_MALIYET"].AsChar('S');
+    K.OtomatikUretim = isYes(row, "H_OTOMATIK_URETIM");
+    K.HamMamulMu = isYes(row, "H_MAMULMU");
+    K.AlisFiyat1 = row["H_ALIS_FIAT1"].AsFloat();
+    K.HamStokAdi = row["H_STOK_ADI"].AsString();
+    K.HamYapKodAdi = row["H_YAPKOD_ADI"].AsString();
+    K.HamOlcuBr1 = row["H_OLCU_BR1"].AsString();
+    K.HamKilitli = isYes(row, "H_KILIT");
+    K.MamulStokAdi = row["M_STOK_ADI"].AsString();
+    K.MamulYapKodAdi = row["M_YAPKOD_ADI"].AsString();
+    K.FormulToplami = row["M_FORMUL_TOPLAMI"].AsFloat();
+    K.MamulOlcuBr1 = row["M_OLCU_BR1"].AsString();
+    K.Fiktif = isYes(row, "FIKTIFMI");
+    K.SarfedilenMamul = row["SARFEDILEN_MAMUL"].AsString();
+    K.DepoKodu = row["DEPO_KODU"].AsInteger();
+    K.IsEmriRecetesi = IsEmriRecetesi_;
+    // A work order's copy chooses no alternatives of its own.
+    if (!IsEmriRecetesi_) {
+        K.AltPolitikaUsk = row["ALTERNATIF_POLITIKASI_USK"].AsChar('H');
+        K.AltPolitikaDat = row["ALTERNATIF_POLITIKASI_DAT"].AsChar('H');
+        K.AltPolitikaAcf = row["ALTERNATIF_POLITIKASI_ACF"].AsChar('H');
+        K.CYedek1 = isYes(row, "C_YEDEK1");
+        K.PlanlamaOrani = row["PLANLAMA_ORANI"].AsFloat();
+        K.Oncelik = narrow<std::int16_t>(row["ONCELIK"].AsLargeInt());
+    }
+    K.CikisSeri = isYes(row, "CIKIS_SERI");
+    K.GirisSeri = isYes(row, "GIRIS_SERI");
+    K.SeriGirOtomatik = isYes(row, "SERI_GIR_OT");
+    K.CYedek2Hayir = row["C_YEDEK2"].AsChar('H') == 'H';
+    K.UstReceteId = row["UST_RECETE_ID"].AsInteger();
+    K.IncKeyNo = row["INCKEYNO"].AsInteger();
+    K.OprBil = row["OPR_BIL"].AsString();
+    K.ReceteId = row["RECETE_ID"].AsInteger();
+    K.IsEmriRec = isYes(row, "ISEMRIREC");
+    return item;
+}
+
+// A work order's copy is kept by hand, so what it gives may lead back into itself anywhere. Walked without recursion.
+void TReceteEngine::refuseCycles() const {
+    struct Parent {
+        const RecipeItems* lines;
+        std::size_t next;
+        const std::string* key;
+    };
+    std::vector<Parent> way;
+    std::set<std::string_view> finished;
+    const auto enter = [&](const std::string& key) {
+        const auto found = tree_.find(key);
+        if (found == tree_.end() || finished.contains(key)) return;
+        const auto onTheWay = std::ranges::find(way, key, [](const Parent& parent) { return *parent.key; });
+        if (onTheWay != way.end()) {
+            std::string text;
+            for (auto step = onTheWay; step != way.end(); ++step) text += itemName(*step) + " > ";
+            RaiseWarning("Reçete kendini içeriyor: " + text + itemName(*onTheWay));
+        }
+        way.push_back({&found->second, 0, &found->first});
+    };
+
+    for (const auto& [key, lines] : tree_) {
+        enter(key);
+        while (!way.empty()) {
+            auto& parent = way.back();
+            if (parent.next == parent.lines->size()) {
+                finished.insert(*parent.key);
+                way.pop_back();
+                continue;
+            }
+            const auto& line = *(*parent.lines)[parent.next++];
+            enter(treeKey(line.HamKodu, line.HamYapKod, IsEmriNo.empty() ? 0 : line.ReceteId));
+        }
+    }
+}
+
+RecipeItem TUretimReceteEngine::KalemOlustur(const TXKavSet& Satir) {
+    return TReceteFactory::UretimKalemiOlustur(Satir, false);
+}
+
+SqlText TReceteAgacEngine::OtoUretimParametresi() const {
+    return SqlQuote(AgacTumSeviye ? "E" : "H");
+}
+
+} // namespace talvoren

@@ -1,0 +1,120 @@
+#include "production/recipes/recipe_items.hpp"
+
+#include "platform/base/checked.hpp"
+#include "platform/base/text.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+
+void TReceteKalem::GerekenMiktarHesapla() {
+    GerekenMiktar = MiktarSabit ? Miktar : divide(UretimMiktari, FormulToplami) * Miktar;
+}
+
+void TReceteKalem::DepoAta(bool KalemDeposu, std::int32_t Depo) {
+    if (!KalemDeposu || DepoKodu == 0) DepoKodu = Depo;
+}
+
+bool TReceteKalem::isProductionLine() const {
+    return trim(HamKodu) == productionLineCode;
+}
+
+void TUretimRecete::FireOraniHesapla(bool FireMikKullan, bool FireKontrol) {
+    if (FireMikKullan) FireOrani = FireMik;
+    // A value of 1 or more is a quantity, which becomes a rate.
+    if (FireKontrol || FireOrani >= 1) FireOrani = divide(FireOrani, Miktar);
+}
+
+void THammaddeRecete::MaliyetUygula(double) {
+    MamulBirimMaliyet = FormulToplami * BirimMaliyet == 0
+                            ? 0
+                            : divide(divide(SabitFireMik, UretimMiktari) + Miktar, FormulToplami) * BirimMaliyet;
+}
+
+namespace {
+
+/// What a fictitious product's component costs is carried onto the production line of the product it is consumed for.
+void carryOntoProductionLines(const TUretimRecete& component, const RecipeItems& list) {
+    for (const auto& item : list)
+        if (item->isProductionLine() && item->SarfedilenMamul == component.SarfedilenMamul)
+            item->FiktifBirimMaliyet += component.BirimMaliyet;
+}
+
+/// GerekenMiktar is the run's quantity already, so only the produced quantity divides it.
+double alternativeCostPerUnit(const TUretimRecete& item) {
+    return divide(item.ToplamTuketim(), item.UretimMiktari) * item.BirimMaliyet;
+}
+
+} // namespace
+
+void TFiktifHammadde::FiktifMaliyetAktar(const RecipeItems& Liste) {
+    carryOntoProductionLines(*this, Liste);
+}
+
+void TAlternativeHammadde::MaliyetUygula(double) {
+    MamulBirimMaliyet = alternativeCostPerUnit(*this);
+}
+
+void TAltBakiyeHammade::MaliyetUygula(double) {
+    MamulBirimMaliyet = divide(GerekenMiktar * BirimMaliyet, UretimMiktari);
+}
+
+void TYariMamulRecete::UretilecekMiktarHesapla(bool StokKullan, bool, double Bakiye) {
+    const double need = ToplamTuketim();
+    UretilecekMiktar = std::max(0.0, StokKullan && Bakiye > 0 ? need - Bakiye : need);
+}
+
+double TYariMamulRecete::averageOfStockAndProduction(double UretimMaliyeti) const {
+    const double need = ToplamTuketim();
+    return divide((need - UretilecekMiktar) * BirimMaliyet + UretilecekMiktar * UretimMaliyeti, need);
+}
+
+void TYariMamulRecete::MaliyetUygula(double UretimMaliyeti) {
+    UretilecekMiktar = std::max(0.0, UretilecekMiktar);
+    BirimMaliyet = OtomatikUretim && ToplamTuketim() > 0 ? averageOfStockAndProduction(UretimMaliyeti) : UretimMaliyeti;
+    UretimBirimMaliyeti = UretimMaliyeti;
+    MamulBirimMaliyetHesapla();
+}
+
+void TYariMamulRecete::BakiyeAta(double B) {
+    TUretimRecete::BakiyeAta(B);
+    ToplamIhtiyac = B + ToplamTuketim();
+}
+
+double TYariMamulRecete::BakiyeEtkisi() const {
+    throw Exception{"Not Implemented "};
+}
+
+void TYariMamulRecete::MamulBirimMaliyetHesapla() {
+    MamulBirimMaliyet = divide((divide(SabitFireMik, UretimMiktari) + Miktar) * BirimMaliyet, FormulToplami);
+}
+
+void TFiktifUretim::UretilecekMiktarHesapla(bool, bool FireDus, double) {
+    UretilecekMiktar = FireDus ? UretimMiktari * Miktar - UretimMiktari * FireMik : UretimMiktari * Miktar;
+}
+
+void TFiktifUretim::BakiyeAta(double B) {
+    TYariMamulRecete::BakiyeAta(B);
+    ToplamIhtiyac = B;
+}
+
+void TFiktifYariMamul::FiktifMaliyetAktar(const RecipeItems& Liste) {
+    carryOntoProductionLines(*this, Liste);
+}
+
+void TAlternativeYariMamul::MamulBirimMaliyetHesapla() {
+    MamulBirimMaliyet = alternativeCostPerUnit(*this);
+}
+
+void TAltBakiyeYariMamul::MamulBirimMaliyetHesapla() {
+    MamulBirimMaliyet = divide(GerekenMiktar * BirimMaliyet, UretimMiktari);
+}
+
+void TMamulRecete::EkMaliyetUygula(bool Carp, double Oran1, double Oran2) {
+    if (Oran1 <= 0 && Oran2 <= 0) return;
+    double factor = 1 + Oran1 / 100 + Oran2 / 100;
+    if (Carp) factor += Oran1 * Oran2 / 10000;
+    BirimMaliyet *= factor;
+}
+
+} // namespace talvoren
