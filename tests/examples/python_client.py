@@ -1,14 +1,15 @@
 """What a Python client meets in the sample company: business errors, and methods read through as properties.
 
-usage: python_client.py USER PASSWORD
+usage: python_client.py USER, with TALVOREN_PASSWORD
 """
+import os
 import sys
 import unittest
 from datetime import date
 
 import talvoren
 
-user, password = sys.argv[1:]
+user, password = sys.argv[1], os.environ["TALVOREN_PASSWORD"]
 library = talvoren.Library()
 kernel = library.create("TalvorenX.Kernel")
 company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "sa", "", user, password, 0)

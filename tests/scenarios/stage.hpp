@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,9 +56,12 @@ private:
 
     void setSetting(std::string_view key, std::string_view name, const Variant& value) {
         using Value = Settings::Value;
+        // A script's whole number beyond 32 bits is a Double.
+        const bool whole = value.isInteger() || (value.type() == VarType::Double && std::trunc(value.toDouble()) ==
+                                                                                         value.toDouble());
         company_.setSetting(key, name,
                             value.type() == VarType::Boolean ? Value{value.toBool()}
-                            : value.isInteger()              ? Value{value.toInt64()}
+                            : whole                          ? Value{value.toInt64()}
                                                              : Value{value.toText()});
     }
 

@@ -166,6 +166,10 @@ std::string ScrambleAndEncode(std::string_view text, std::uint32_t seed) {
     return EncodeWithCodingTable(scrambleBytes(in1254(text), seed, ScrambleDirection::scramble));
 }
 
+std::string ScrambleAndEncodeUtf8(std::string_view text, std::uint32_t seed) {
+    return EncodeWithCodingTable(scrambleBytes(std::string{text}, seed, ScrambleDirection::scramble));
+}
+
 std::string DecodeAndUnscramble(std::string_view coded, std::uint32_t seed) {
     return fromCodePage(scrambleBytes(decodeBytes(coded), seed, ScrambleDirection::unscramble), CodePage::windows1254);
 }

@@ -44,6 +44,8 @@ std::string cardAlphabet();
 
 std::string ScrambleAndEncode(std::string_view text, std::uint32_t seed);
 std::string DecodeAndUnscramble(std::string_view coded, std::uint32_t seed);
+/// As earlier builds scrambled, over the UTF-8 bytes: only to recognise what they stored.
+std::string ScrambleAndEncodeUtf8(std::string_view text, std::uint32_t seed);
 
 /// Upper-cases the text and keeps its length. Different texts stay different under the database's comparison.
 std::string ScrambleUserText(std::string_view text, ScrambleDirection direction);

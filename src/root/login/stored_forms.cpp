@@ -3,6 +3,7 @@
 #include "core/services/scrambler.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/checked.hpp"
+#include "platform/base/code_page.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 
@@ -37,10 +38,21 @@ void initialiseSodium() {
     if (!ready) throw Exception{"The password library cannot start."};
 }
 
-/// The CRC-32 of the scrambled password, which new-method rows held before.
-std::string legacyDigest(std::string_view password) {
-    const auto coded = ScrambleAndEncode(trim(password), ScramblerKeys::current().password);
+std::string crcOf(std::string_view coded) {
     return std::to_string(crc32_z(0, reinterpret_cast<const Bytef*>(coded.data()), coded.size()));
+}
+
+bool fitsCodePage1254(std::string_view text) {
+    return fromCodePage(toCodePage(text, CodePage::windows1254), CodePage::windows1254) == text;
+}
+
+/// The CRC-32 of the scrambled password, which new-method rows held before. Earlier builds scrambled the UTF-8 bytes,
+/// so a password beyond ASCII may stand in either form until its first login upgrades it.
+bool isLegacyDigestOf(std::string_view stored, std::string_view password) {
+    const auto text = trim(password);
+    const auto seed = ScramblerKeys::current().password;
+    if (crcOf(ScrambleAndEncodeUtf8(text, seed)) == stored) return true;
+    return fitsCodePage1254(text) && crcOf(ScrambleAndEncode(text, seed)) == stored;
 }
 
 } // namespace
@@ -63,7 +75,7 @@ std::string SifreOzeti(std::string_view password) {
 }
 
 bool isStoredFormOf(std::string_view stored, std::string_view password) {
-    if (!isHashed(stored)) return !stored.empty() && legacyDigest(password) == stored;
+    if (!isHashed(stored)) return !stored.empty() && isLegacyDigestOf(stored, password);
     initialiseSodium();
     const auto text = trim(password);
     const std::string hash{stored};

@@ -29,3 +29,10 @@ s.SifreDegistir "Another.one", Real, Real, least, result
 Assert.Equal result, sdEskiSifre
 s.SifreDegistir "Another.one", Forged, Forged, least, result
 Assert.Equal result, sdOK
+
+' Earlier builds made the digest of a password beyond ASCII from its UTF-8 bytes: such a row, too, lets it in once.
+Db.Setting "Software\Kavrin\5.0\Guvenlik", "SifreAnahtari", 2377579501
+Set k = CreateObject("TalvorenX.Kernel")
+Db.Run "UPDATE TBLKULLANP SET SIFRE = '912528633'"
+LoginAs "ADMIN", "Çağrı-Şifre1"
+Assert.Contains Db.Row("SELECT SIFRE FROM TBLKULLANP"), "$argon2id$"
