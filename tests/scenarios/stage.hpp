@@ -57,8 +57,8 @@ private:
     void setSetting(std::string_view key, std::string_view name, const Variant& value) {
         using Value = Settings::Value;
         // A script's whole number beyond 32 bits is a Double.
-        const bool whole = value.isInteger() || (value.type() == VarType::Double && std::trunc(value.toDouble()) ==
-                                                                                         value.toDouble());
+        const bool whole =
+            value.isInteger() || (value.type() == VarType::Double && std::trunc(value.toDouble()) == value.toDouble());
         company_.setSetting(key, name,
                             value.type() == VarType::Boolean ? Value{value.toBool()}
                             : whole                          ? Value{value.toInt64()}
