@@ -53,8 +53,8 @@ void Engine::executeInCaller(std::string_view code) {
 
 std::vector<Location> Engine::callStack() const {
     std::vector<Location> locations;
-    for (const auto* frame = runtime_->innermost; frame; frame = frame->caller())
-        if (auto location = frame->location()) locations.push_back(std::move(*location));
+    if (const auto* frame = runtime_->innermost)
+        for (auto& entry : frame->stack()) locations.push_back(std::move(entry.location));
     return locations;
 }
 

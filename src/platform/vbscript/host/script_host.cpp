@@ -26,6 +26,7 @@ Console Console::standard() {
 ScriptHost::ScriptHost(const Library& library, Console console, const std::vector<std::string>& arguments)
     : console_{std::move(console)} {
     engine_.options().createObject = [&library](std::string_view name) { return library.create(name); };
+    engine_.options().withoutWindows = "no window library is loaded";
     for (const auto& enumeration : library.enumerations())
         for (const auto& constant : enumeration.constants) engine_.addConstant(constant.name, constant.value);
     engine_.addObject("WScript", makeObject<WScript>(library, engine_.codeObject(), console_.echo, arguments));

@@ -4,6 +4,8 @@
 #include "platform/vbscript/objects/regexp.hpp"
 #include "platform/vbscript/runtime/code_objects.hpp"
 
+#include <fmt/core.h>
+
 #include <ranges>
 
 namespace talvoren::vbscript {
@@ -30,10 +32,24 @@ Variant createObject(const Call& call) {
     return create(name);
 }
 
-Variant messageBox(const Call& call) {
+template <typename Dialog>
+const Dialog& dialogOf(const Call& call, Dialog Options::* dialog, std::string_view function) {
     const auto& options = call.runtime.options;
-    if (!options.allowUi || !options.showMessage) throw ScriptError{Fault::permissionDenied, "MsgBox"};
-    return options.showMessage(call.text(0), call.wholeOr(1, 0), call.textOr(2, ""));
+    if (!options.allowUi) throw ScriptError{Fault::permissionDenied, function};
+    const auto& shown = options.*dialog;
+    if (!shown)
+        throw AutomationError{ResultCode::Failed,
+                              AutomationError::Description{
+                                  fmt::format("{} cannot open its window: {}", function, options.withoutWindows)}};
+    return shown;
+}
+
+Variant messageBox(const Call& call) {
+    return dialogOf(call, &Options::showMessage, "MsgBox")(call.text(0), call.wholeOr(1, 0), call.textOr(2, ""));
+}
+
+Variant inputBox(const Call& call) {
+    return dialogOf(call, &Options::askInput, "InputBox")(call.text(0), call.textOr(1, ""), call.textOr(2, ""));
 }
 
 /// The level of the language, which scripts test before they use classes or regular expressions.
@@ -55,6 +71,7 @@ constexpr Builtin functions[] = {
     {"GetRef", 1, 1, [](const Call& call) -> Variant { return makeProcedureReference(call.runtime, call.text(0)); }},
     {"CreateObject", 1, 1, createObject},
     {"MsgBox", 1, 5, messageBox},
+    {"InputBox", 1, 7, inputBox},
     {"ScriptEngine", 0, 0, [](const Call&) -> Variant { return "VBScript"; }},
     {"ScriptEngineMajorVersion", 0, 0, [](const Call&) -> Variant { return languageMajor; }},
     {"ScriptEngineMinorVersion", 0, 0, [](const Call&) -> Variant { return languageMinor; }},
