@@ -32,6 +32,10 @@ Variant Engine::evaluate(std::string_view expression) {
     return runtime_->runGlobally(expression, CodeKind::expression, {});
 }
 
+Ref<Object> Engine::createObject(std::string_view name) {
+    return vbscript::createObject(runtime_->options, name);
+}
+
 Variant Engine::run(std::string_view procedure, Arguments arguments) {
     return makeProcedureReference(*runtime_, procedure)->invoke(defaultMemberId, InvokeKind::Get, arguments);
 }

@@ -1,6 +1,7 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/version.hpp"
 #include "platform/vbscript/library/builtins.hpp"
+#include "platform/vbscript/objects/dictionary.hpp"
 #include "platform/vbscript/objects/regexp.hpp"
 #include "platform/vbscript/runtime/code_objects.hpp"
 
@@ -22,14 +23,6 @@ Variant execute(const Call& call) {
 
 Variant executeGlobal(const Call& call) {
     return call.runtime.runNested(call.text(0), CodeKind::statements, nullptr);
-}
-
-Variant createObject(const Call& call) {
-    const auto name = call.text(0);
-    if (sameText(name, "VBScript.RegExp")) return makeRegExp();
-    const auto& create = call.runtime.options.createObject;
-    if (!create) throw ScriptError{Fault::cannotCreateObject, name};
-    return create(name);
 }
 
 template <typename Dialog>
@@ -69,7 +62,8 @@ constexpr Builtin functions[] = {
     {"Execute", 1, 1, execute},
     {"ExecuteGlobal", 1, 1, executeGlobal},
     {"GetRef", 1, 1, [](const Call& call) -> Variant { return makeProcedureReference(call.runtime, call.text(0)); }},
-    {"CreateObject", 1, 1, createObject},
+    {"CreateObject", 1, 1,
+     [](const Call& call) -> Variant { return createObject(call.runtime.options, call.text(0)); }},
     {"MsgBox", 1, 5, messageBox},
     {"InputBox", 1, 7, inputBox},
     {"ScriptEngine", 0, 0, [](const Call&) -> Variant { return "VBScript"; }},
@@ -79,6 +73,13 @@ constexpr Builtin functions[] = {
 };
 
 } // namespace
+
+Ref<Object> createObject(const Options& options, std::string_view name) {
+    if (sameText(name, "VBScript.RegExp")) return makeRegExp();
+    if (sameText(name, "Scripting.Dictionary")) return makeObject<Dictionary>();
+    if (!options.createObject) throw ScriptError{Fault::cannotCreateObject, name};
+    return options.createObject(name);
+}
 
 std::span<const Builtin> engineFunctions() {
     return functions;
