@@ -2,6 +2,7 @@
 
 #include "platform/automation/library.hpp"
 #include "platform/vbscript/engine.hpp"
+#include "platform/vbscript/host/wscript.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,13 +17,15 @@ struct Console {
     std::function<void(const std::string&)> report;
     /// What to do about an unhandled error, of its number and description, reported after it; empty for nothing.
     std::function<std::string(std::int32_t number, const std::string& description)> advice;
+    /// Behind WScript.StdIn, StdOut and StdErr.
+    StandardStreams streams;
 
-    /// Standard output and standard error, flushed after each line.
+    /// The process's standard streams; the lines are flushed one by one.
     static Console standard();
 };
 
-/// Runs script files with the WScript object, and with a library's classes behind CreateObject and its constants.
-/// The library must outlive it.
+/// Runs script files with the WScript object, and with Scripting.FileSystemObject and a library's classes behind
+/// CreateObject, and the library's constants. The library must outlive it.
 class ScriptHost {
 public:
     ScriptHost(const Library& library, Console console, const std::vector<std::string>& arguments = {});
@@ -40,6 +43,7 @@ private:
 
     Console console_;
     Engine engine_;
+    Ref<WScript> wscript_;
 };
 
 } // namespace talvoren::vbscript
