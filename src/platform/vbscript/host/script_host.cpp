@@ -1,8 +1,8 @@
 #include "platform/vbscript/host/script_host.hpp"
 
-#include "platform/base/files.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/vbscript/files/file_system.hpp"
+#include "platform/vbscript/host/script_file.hpp"
 
 #include <unistd.h>
 
@@ -42,7 +42,7 @@ ScriptHost::ScriptHost(const Library& library, Console console, const std::vecto
 
 void ScriptHost::load(const std::filesystem::path& file) {
     wscript_->setScript(file);
-    engine_.execute(readFile(file), file.string());
+    engine_.execute(scriptText(file), file.string());
 }
 
 int ScriptHost::run(const std::filesystem::path& file) {
