@@ -35,6 +35,17 @@ TEST(ScriptHost, WritesTheStandardStreamsInTurnWithEcho) {
     EXPECT_EQ(script.output(), "to the output\n\nechoed\n");
 }
 
+TEST(ScriptHost, ReadsACharacterCutOffAtTheEndAsItStands) {
+    const test::TemporaryFolder folder;
+    const auto file = folder.path() / "cut.txt";
+    std::ofstream{file, std::ios::binary} << "ab\xE2\x82";
+    ScriptRunner script{sample::library()};
+    script.add("path", file.string());
+    script.runCode(R"(Set stream = CreateObject("Scripting.FileSystemObject").OpenTextFile(path)
+        WScript.Echo stream.Read(9): WScript.Echo stream.AtEndOfStream)");
+    EXPECT_EQ(script.output(), "ab\xE2\x82\nTrue\n");
+}
+
 std::string echoed(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream{file, std::ios::binary} << bytes;
     std::string output;

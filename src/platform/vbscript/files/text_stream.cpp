@@ -104,7 +104,7 @@ std::string TextStream::read(std::int32_t characters) {
     if (characters > 0 && atEndOfStream()) throw ScriptError{Fault::inputPastEnd};
     std::size_t end = next_;
     for (std::int32_t counted = 0; counted < characters; ++counted) {
-        if (end == text_.size() && !fill()) break;
+        if (end >= text_.size() && !fill()) break;
         end += lengthOfCharacter(text_[end]);
     }
     return take(std::min(end, text_.size()) - next_);
