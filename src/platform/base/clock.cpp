@@ -18,13 +18,15 @@ std::int64_t millisecondsOf() {
 
 DateTime now() {
     if (fixedClock) return fixedClock->time();
+    return localTimeAt(millisecondsOf<std::chrono::system_clock>());
+}
 
+DateTime localTimeAt(std::int64_t unixMilliseconds) {
     constexpr std::int64_t unixEpoch = 25'569 * DateTime::millisecondsPerDay;
-    const auto utc = millisecondsOf<std::chrono::system_clock>();
-    const std::time_t seconds = utc / 1000;
+    const std::time_t seconds = unixMilliseconds / 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
-    return DateTime::fromMilliseconds(unixEpoch + utc + local.tm_gmtoff * 1000);
+    return DateTime::fromMilliseconds(unixEpoch + unixMilliseconds + local.tm_gmtoff * 1000);
 }
 
 DateTime today() {

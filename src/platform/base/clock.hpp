@@ -6,6 +6,8 @@ namespace talvoren {
 
 /// The local time, to the millisecond.
 DateTime now();
+/// The local time at a moment counted in milliseconds from 1970 in UTC.
+DateTime localTimeAt(std::int64_t unixMilliseconds);
 DateTime today();
 /// Milliseconds of a clock that never goes back.
 std::int64_t tickCount();

@@ -32,6 +32,10 @@ Variant Engine::evaluate(std::string_view expression) {
     return runtime_->runGlobally(expression, CodeKind::expression, {});
 }
 
+Ref<Object> Engine::createObject(std::string_view name) {
+    return vbscript::createObject(runtime_->options, name);
+}
+
 Variant Engine::run(std::string_view procedure, Arguments arguments) {
     return makeProcedureReference(*runtime_, procedure)->invoke(defaultMemberId, InvokeKind::Get, arguments);
 }
@@ -53,8 +57,8 @@ void Engine::executeInCaller(std::string_view code) {
 
 std::vector<Location> Engine::callStack() const {
     std::vector<Location> locations;
-    for (const auto* frame = runtime_->innermost; frame; frame = frame->caller())
-        if (auto location = frame->location()) locations.push_back(std::move(*location));
+    if (const auto* frame = runtime_->innermost)
+        for (auto& entry : frame->stack()) locations.push_back(std::move(entry.location));
     return locations;
 }
 

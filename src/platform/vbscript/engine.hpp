@@ -30,6 +30,8 @@ public:
     /// Declares what the code declares, then runs its statements. `file` is only for locations.
     void execute(std::string_view code, std::string_view file = {});
     Variant evaluate(std::string_view expression);
+    /// What the script's CreateObject gives.
+    Ref<Object> createObject(std::string_view name);
     /// Calls a global Sub or Function.
     Variant run(std::string_view procedure, Arguments arguments = {});
     /// An object whose members are the global procedures and variables.

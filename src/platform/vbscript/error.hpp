@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvoren::vbscript {
 
@@ -30,7 +31,14 @@ enum class Fault {
     typeMismatch = 13,
     outOfStringSpace = 14,
     outOfStackSpace = 28,
+    fileNotFound = 53,
+    badFileMode = 54,
+    ioError = 57,
+    fileExists = 58,
+    inputPastEnd = 62,
     permissionDenied = 70,
+    pathNotFound = 76,
+    objectNotSet = 91,
     invalidUseOfNull = 94,
     objectRequired = 424,
     cannotCreateObject = 429,
@@ -38,6 +46,8 @@ enum class Fault {
     argumentNotOptional = 449,
     wrongArguments = 450,
     notACollection = 451,
+    duplicateKey = 457,
+    unsupportedType = 458,
     undefinedVariable = 500,
     illegalAssignment = 501,
     unqualifiedReference = 505,
@@ -83,25 +93,38 @@ enum class Fault {
     accessorWithoutValue = 1054,
     patternSyntax = 5017,
     patternTooComplex = 5016,
+    elementNotFound = 32811,
 };
 
 /// The usual text of an error number, or "Unknown runtime error".
 std::string_view descriptionOf(std::int32_t number);
 
+/// A running procedure, where an error passed through it.
+struct StackEntry {
+    /// Empty for the code outside procedures.
+    std::string procedure;
+    Location location;
+};
+
 /// What a script sees in Err, and its host when the script does not handle it.
 class ScriptError : public AutomationError {
 public:
-    ScriptError(std::int32_t number, const std::string& description, std::string source);
-    /// The fault's usual text, followed by the name it is about.
+    /// `what()` is the description, or `shown` when it names more.
+    ScriptError(std::int32_t number, std::string description, std::string source, std::string_view shown = {});
+    /// The fault's usual text; `what()` has the name it is about behind it.
     explicit ScriptError(Fault fault, std::string_view subject = {});
     ScriptError(Fault fault, Position position);
 
-    /// "FILE:LINE:COLUMN: description"
+    /// "FILE:LINE:COLUMN: text", and a line for each procedure that the error left: "  in NAME, called from PLACE".
     std::string report() const;
 
     std::int32_t number;
+    /// What Err.Description shows: without the name.
+    std::string description;
     std::string source;
     Location location;
+    /// The procedures from the one it happened in outwards, each at its running statement.
+    std::vector<StackEntry> stack;
 };
 
 /// The exception being handled, as a script sees it.

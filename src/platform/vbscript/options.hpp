@@ -17,8 +17,14 @@ struct Options {
     std::optional<std::chrono::milliseconds> timeout;
     /// Behind CreateObject. Without it scripts can create only the language's own objects.
     std::function<Ref<Object>(std::string_view name)> createObject;
-    /// Behind MsgBox, giving the button that was pressed. Without it, or without allowUi, MsgBox fails.
+    /// Behind MsgBox, giving the button that was pressed.
     std::function<int(const std::string& text, int buttons, const std::string& title)> showMessage;
+    /// Behind InputBox, giving what was typed, or nothing for Cancel.
+    std::function<std::string(const std::string& prompt, const std::string& title, const std::string& initial)>
+        askInput;
+    /// Why MsgBox or InputBox fail when nothing is behind them.
+    std::string withoutWindows = "its host shows no windows";
+    /// Without it both fail with "Permission denied".
     bool allowUi = true;
 };
 

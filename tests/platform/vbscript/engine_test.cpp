@@ -35,12 +35,14 @@ TEST(Engine, ErrorsCarryTheirPlace) {
         {"x = 1 + _\n  $", "f:2:3: Invalid character"},
         {"If x Then\n", "f:2:1: Expected 'End'"},
         {"Dim a, b, A", "f:1:11: Name redefined"},
-        {"Sub S\n  Dim a\n  a = a(1)\nEnd Sub\nS", "f:3:3: Type mismatch: 'a'"},
+        {"Sub S\n  Dim a\n  a = a(1)\nEnd Sub\nS", "f:3:3: Type mismatch: 'a'\n  in S, called from f:5:1"},
+        {"Function F(n)\n  F = 1 / n\nEnd Function\nSub S: Execute \"x = F(0)\": End Sub\nx = 1 + _\n  F(1) + S",
+         "f:2:3: Division by zero\n  in F, called from f:4:8\n  in S, called from f:5:1"},
         {"If False Then\nElseIf 1 / 0 Then\nEnd If", "f:2:8: Division by zero"},
         {"\n Execute \"x = 1\" & vbLf & vbLf & \"x = )\"", "f:2:2: Expected expression"},
         {"Option Explicit\ntotl = 1", "f:2:1: Variable is undefined: 'totl'"},
         {"Class C\nSub Class_Terminate\nx = 1 / 0\nEnd Sub\nEnd Class\nSet o = New C: o = 1",
-         "f:3:1: Division by zero"},
+         "f:3:1: Division by zero\n  in C.Class_Terminate, called from f:6:16"},
     };
     for (const auto& [code, report] : cases) EXPECT_EQ(errorOf(code).report(), report);
 }

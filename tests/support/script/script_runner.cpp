@@ -22,6 +22,25 @@ bool completes(const std::function<void()>& step) {
     return false;
 }
 
+/// Reads a text, a few bytes at a time so that readers meet their ends, and writes to another.
+class TextChannel : public vbscript::Channel {
+public:
+    TextChannel(std::string input, std::string& output) : input_{std::move(input)}, output_{output} {}
+
+    std::size_t read(std::span<char> into) override {
+        constexpr std::size_t mostAtOnce = 5;
+        const auto count = input_.copy(into.data(), std::min(into.size(), mostAtOnce), next_);
+        next_ += count;
+        return count;
+    }
+    void write(std::string_view bytes) override { output_ += bytes; }
+
+private:
+    std::string input_;
+    std::size_t next_ = 0;
+    std::string& output_;
+};
+
 class FunctionTest : public testing::Test {
 public:
     explicit FunctionTest(std::function<void()> body) : body_{std::move(body)} {}
@@ -40,8 +59,12 @@ void addTest(const std::string& suite, const std::string& name, const std::files
 
 } // namespace
 
-ScriptRunner::ScriptRunner(const Library& library, const std::vector<std::string>& arguments)
-    : host_{library, {.echo = [this](const std::string& line) { output_ += line + '\n'; }}, arguments} {
+ScriptRunner::ScriptRunner(const Library& library, const std::vector<std::string>& arguments, std::string input)
+    : host_{library,
+            {.echo = [this](const std::string& line) { output_ += line + '\n'; },
+             .streams = {std::make_shared<TextChannel>(std::move(input), output_),
+                         std::make_shared<TextChannel>("", output_), std::make_shared<TextChannel>("", output_)}},
+            arguments} {
     add("Assert", makeAssertions(engine()));
 }
 

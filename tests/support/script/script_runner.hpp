@@ -25,8 +25,9 @@ namespace talvoren {
 ///     });
 class ScriptRunner {
 public:
-    /// The library must outlive it.
-    explicit ScriptRunner(const Library& library, const std::vector<std::string>& arguments = {});
+    /// The library must outlive it. WScript.StdIn reads `input`; StdOut and StdErr write to the output.
+    explicit ScriptRunner(const Library& library, const std::vector<std::string>& arguments = {},
+                          std::string input = {});
     ~ScriptRunner();
 
     /// A global name for an object or a value.
@@ -36,7 +37,7 @@ public:
     bool runCode(std::string_view code);
 
     vbscript::Engine& engine() { return host_.engine(); }
-    /// What WScript.Echo wrote. It is also printed when the test has failed.
+    /// What WScript.Echo and the standard streams wrote. It is also printed when the test has failed.
     const std::string& output() const { return output_; }
 
 private:

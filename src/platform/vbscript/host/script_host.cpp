@@ -1,7 +1,10 @@
 #include "platform/vbscript/host/script_host.hpp"
 
-#include "platform/base/files.hpp"
-#include "platform/vbscript/host/wscript.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/vbscript/files/file_system.hpp"
+#include "platform/vbscript/host/script_file.hpp"
+
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -19,21 +22,27 @@ void writeLine(std::FILE* stream, const std::string& text) {
 } // namespace
 
 Console Console::standard() {
-    return {[](const std::string& text) { writeLine(stdout, text); },
-            [](const std::string& text) { writeLine(stderr, text); }};
+    return {.echo = [](const std::string& text) { writeLine(stdout, text); },
+            .report = [](const std::string& text) { writeLine(stderr, text); },
+            .streams = {standardStream(STDIN_FILENO), standardStream(STDOUT_FILENO), standardStream(STDERR_FILENO)}};
 }
 
 ScriptHost::ScriptHost(const Library& library, Console console, const std::vector<std::string>& arguments)
     : console_{std::move(console)} {
-    engine_.options().createObject = [&library](std::string_view name) { return library.create(name); };
+    engine_.options().createObject = [&library](std::string_view name) {
+        return sameText(name, "Scripting.FileSystemObject") ? makeFileSystem() : library.create(name);
+    };
+    engine_.options().withoutWindows = "no window library is loaded";
     for (const auto& enumeration : library.enumerations())
         for (const auto& constant : enumeration.constants) engine_.addConstant(constant.name, constant.value);
-    engine_.addObject("WScript",
-                      makeObject<WScript>(library, engine_.codeObject(), console_.echo, console_.password, arguments));
+    wscript_ = makeObject<WScript>([this](std::string_view name) { return engine_.createObject(name); },
+                                   engine_.codeObject(), console_.echo, console_.password, console_.streams, arguments);
+    engine_.addObject("WScript", wscript_);
 }
 
 void ScriptHost::load(const std::filesystem::path& file) {
-    engine_.execute(readFile(file), file.string());
+    wscript_->setScript(file);
+    engine_.execute(scriptText(file), file.string());
 }
 
 int ScriptHost::run(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include "platform/automation/library.hpp"
 #include "platform/vbscript/engine.hpp"
+#include "platform/vbscript/host/wscript.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,13 +19,15 @@ struct Console {
     std::function<std::string(std::int32_t number, const std::string& description)> advice;
     /// The password of WScript.Password, asked for when the script first reads it; empty for none.
     std::function<std::string()> password;
+    /// Behind WScript.StdIn, StdOut and StdErr.
+    StandardStreams streams;
 
-    /// Standard output and standard error, flushed after each line.
+    /// The process's standard streams; the lines are flushed one by one.
     static Console standard();
 };
 
-/// Runs script files with the WScript object, and with a library's classes behind CreateObject and its constants.
-/// The library must outlive it.
+/// Runs script files with the WScript object, and with Scripting.FileSystemObject and a library's classes behind
+/// CreateObject, and the library's constants. The library must outlive it.
 class ScriptHost {
 public:
     ScriptHost(const Library& library, Console console, const std::vector<std::string>& arguments = {});
@@ -42,6 +45,7 @@ private:
 
     Console console_;
     Engine engine_;
+    Ref<WScript> wscript_;
 };
 
 } // namespace talvoren::vbscript

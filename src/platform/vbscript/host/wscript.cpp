@@ -3,6 +3,8 @@
 #include "platform/automation/binding.hpp"
 #include "platform/automation/events.hpp"
 #include "platform/vbscript/error.hpp"
+#include "platform/vbscript/files/text_stream.hpp"
+#include "platform/vbscript/host/arguments.hpp"
 
 #include <thread>
 
@@ -28,19 +30,28 @@ private:
 
 } // namespace
 
-WScript::WScript(const Library& library, Ref<Object> code, Output output, PasswordSource password,
-                 const std::vector<std::string>& arguments)
-    : library_{library},
+WScript::WScript(Creator create, Ref<Object> code, Output output, PasswordSource password,
+                 const StandardStreams& streams, const std::vector<std::string>& arguments)
+    : create_{std::move(create)},
       code_{std::move(code)},
       output_{std::move(output)},
       passwordSource_{std::move(password)},
-      arguments_{makeObject<Collection>("Arguments", std::vector<Variant>(arguments.begin(), arguments.end()))} {}
+      arguments_{makeArguments(arguments)},
+      input_{makeObject<TextStream>(streams.input, TextStream::Direction::reading, TextStream::Encoding::utf8)},
+      standardOutput_{
+          makeObject<TextStream>(streams.output, TextStream::Direction::writing, TextStream::Encoding::utf8)},
+      errors_{makeObject<TextStream>(streams.errors, TextStream::Direction::writing, TextStream::Encoding::utf8)} {}
 
 const Class& WScript::objectClass() const {
     static const Class table =
         Class::of<WScript>("IWScript")
             .property("Arguments", &WScript::arguments_, "What follows the file on the command line")
             .property("Password", &WScript::password, "The password that the host was given or asked for, unseen")
+            .property("StdIn", &WScript::input_, "The standard input, to read")
+            .property("StdOut", &WScript::standardOutput_, "The standard output, to write")
+            .property("StdErr", &WScript::errors_, "The standard error, to write")
+            .property("ScriptName", &WScript::scriptName_, "The script's file, without its folder")
+            .property("ScriptFullName", &WScript::scriptFullName_, "The script's file, with its whole path")
             .method("Echo", &WScript::echo, "Values", "Writes one line, with blanks between the values")
             .method("Quit", &WScript::quit, "Status = 0", "Ends the script")
             .method("Sleep", &WScript::sleep, "Milliseconds", "Waits")
@@ -49,6 +60,12 @@ const Class& WScript::objectClass() const {
             .method("DisconnectObject", &WScript::disconnectObject, "Source", "Ends the events")
             .build();
     return table;
+}
+
+void WScript::setScript(const std::filesystem::path& file) {
+    std::error_code unknown;
+    scriptName_ = file.filename().string();
+    scriptFullName_ = std::filesystem::absolute(file, unknown).lexically_normal().string();
 }
 
 void WScript::echo(Arguments values) const {
@@ -75,7 +92,7 @@ const std::string& WScript::password() {
 }
 
 Ref<Object> WScript::createObject(const std::string& name, std::optional<Variant> handler) {
-    auto object = library_.create(name);
+    auto object = create_(name);
     if (handler) connectObject(*object, *handler);
     return object;
 }

@@ -11,6 +11,7 @@ constexpr std::pair<std::string_view, std::string_view> textConstants[] = {
 // clang-format off
 constexpr std::pair<std::string_view, std::int16_t> integerConstants[] = {
     {"vbTrue", -1}, {"vbFalse", 0}, {"vbUseDefault", -2}, {"vbBinaryCompare", 0}, {"vbTextCompare", 1},
+    {"vbDatabaseCompare", 2},
 
     {"vbEmpty", 0}, {"vbNull", 1}, {"vbInteger", 2}, {"vbLong", 3}, {"vbSingle", 4}, {"vbDouble", 5},
     {"vbCurrency", 6}, {"vbDate", 7}, {"vbString", 8}, {"vbObject", 9}, {"vbError", 10}, {"vbBoolean", 11},
@@ -24,12 +25,13 @@ constexpr std::pair<std::string_view, std::int16_t> integerConstants[] = {
     {"vbOKOnly", 0}, {"vbOKCancel", 1}, {"vbAbortRetryIgnore", 2}, {"vbYesNoCancel", 3}, {"vbYesNo", 4},
     {"vbRetryCancel", 5}, {"vbCritical", 16}, {"vbQuestion", 32}, {"vbExclamation", 48}, {"vbInformation", 64},
     {"vbDefaultButton1", 0}, {"vbDefaultButton2", 256}, {"vbDefaultButton3", 512}, {"vbDefaultButton4", 768},
-    {"vbApplicationModal", 0}, {"vbSystemModal", 4096},
+    {"vbApplicationModal", 0}, {"vbSystemModal", 4096}, {"vbMsgBoxHelpButton", 16384},
     {"vbOK", 1}, {"vbCancel", 2}, {"vbAbort", 3}, {"vbRetry", 4}, {"vbIgnore", 5}, {"vbYes", 6}, {"vbNo", 7},
 };
 
 constexpr std::pair<std::string_view, std::int32_t> longConstants[] = {
     {"vbObjectError", -2'147'221'504},
+    {"vbMsgBoxSetForeground", 0x1'0000}, {"vbMsgBoxRight", 0x8'0000}, {"vbMsgBoxRtlReading", 0x10'0000},
     {"vbBlack", 0}, {"vbRed", 0xFF}, {"vbGreen", 0xFF00}, {"vbYellow", 0xFFFF},
     {"vbBlue", 0xFF0000}, {"vbMagenta", 0xFF00FF}, {"vbCyan", 0xFFFF00}, {"vbWhite", 0xFFFFFF},
 };

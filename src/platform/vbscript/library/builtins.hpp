@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vbscript/options.hpp"
 #include "platform/vbscript/runtime/builtin.hpp"
 
 namespace talvoren::vbscript {
@@ -15,6 +16,8 @@ std::span<const Builtin> numberFunctions();
 std::span<const Builtin> searchFunctions();
 std::span<const Builtin> textFunctions();
 
+/// What CreateObject gives: the language's own objects, and those of the host.
+Ref<Object> createObject(const Options& options, std::string_view name);
 /// The date that a text spells in the script's formats, or with the name of its month, or AM or PM.
 std::optional<DateTime> dateOfText(const std::string& text, const FormatSettings& formats);
 /// The argument as CDate converts it.

@@ -10,6 +10,14 @@ Variant convert(const Call& call) {
     return call.raw(0).convertedTo(type, call.formats());
 }
 
+/// Beside True and False, text may spell #TRUE# and #FALSE#.
+Variant toBoolean(const Call& call) {
+    const auto value = call.value(0);
+    if (value.isText() && sameText(trim(value.text()), "#TRUE#")) return true;
+    if (value.isText() && sameText(trim(value.text()), "#FALSE#")) return false;
+    return value.convertedTo(VarType::Boolean, call.formats());
+}
+
 /// An object stands for its default member if it has one.
 Variant inspected(const Call& call) {
     const auto& value = call.raw(0);
@@ -67,15 +75,16 @@ std::uint32_t bitsOf(const Call& call) {
 }
 
 constexpr Builtin functions[] = {
-    {"CBool", 1, 1, convert<VarType::Boolean>},
-    {"CByte", 1, 1, convert<VarType::Byte>},
-    {"CInt", 1, 1, convert<VarType::Int16>},
-    {"CLng", 1, 1, convert<VarType::Int32>},
-    {"CSng", 1, 1, convert<VarType::Single>},
-    {"CDbl", 1, 1, convert<VarType::Double>},
-    {"CCur", 1, 1, convert<VarType::Currency>},
-    {"CStr", 1, 1, convert<VarType::Text>},
-    {"CDate", 1, 1, [](const Call& call) -> Variant { return dateArgument(call, 0); }},
+    {"CBool", 1, 1, toBoolean, Builtin::takesNull, Builtin::inExpressions},
+    {"CByte", 1, 1, convert<VarType::Byte>, Builtin::takesNull, Builtin::inExpressions},
+    {"CInt", 1, 1, convert<VarType::Int16>, Builtin::takesNull, Builtin::inExpressions},
+    {"CLng", 1, 1, convert<VarType::Int32>, Builtin::takesNull, Builtin::inExpressions},
+    {"CSng", 1, 1, convert<VarType::Single>, Builtin::takesNull, Builtin::inExpressions},
+    {"CDbl", 1, 1, convert<VarType::Double>, Builtin::takesNull, Builtin::inExpressions},
+    {"CCur", 1, 1, convert<VarType::Currency>, Builtin::takesNull, Builtin::inExpressions},
+    {"CStr", 1, 1, convert<VarType::Text>, Builtin::takesNull, Builtin::inExpressions},
+    {"CDate", 1, 1, [](const Call& call) -> Variant { return dateArgument(call, 0); }, Builtin::takesNull,
+     Builtin::inExpressions},
     {"Hex", 1, 1, [](const Call& call) -> Variant { return fmt::format("{:X}", bitsOf(call)); }, Builtin::passesNull},
     {"Oct", 1, 1, [](const Call& call) -> Variant { return fmt::format("{:o}", bitsOf(call)); }, Builtin::passesNull},
     {"TypeName", 1, 1, typeName},

@@ -1,6 +1,7 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/vbscript/library/builtins.hpp"
+#include "platform/vbscript/runtime/operators.hpp"
 #include "platform/vbscript/syntax/date_literal.hpp"
 
 #include <fmt/core.h>
@@ -217,9 +218,9 @@ constexpr Builtin functions[] = {
     {"Hour", 1, 1, part<Unit::hour>, Builtin::passesNull},
     {"Minute", 1, 1, part<Unit::minute>, Builtin::passesNull},
     {"Second", 1, 1, part<Unit::second>, Builtin::passesNull},
-    {"DatePart", 2, 4, datePart, Builtin::passesNull},
-    {"DateAdd", 3, 3, dateAdd, Builtin::passesNull},
-    {"DateDiff", 3, 5, dateDiff, Builtin::passesNull},
+    {"DatePart", 2, 4, datePart, Builtin::secondPassesNull},
+    {"DateAdd", 3, 3, dateAdd, Builtin::thirdPassesNull},
+    {"DateDiff", 3, 5, dateDiff, Builtin::secondPassesNull | Builtin::thirdPassesNull},
     {"DateSerial", 3, 3, dateSerial},
     {"TimeSerial", 3, 3, timeSerial},
     {"DateValue", 1, 1, [](const Call& call) -> Variant { return dateArgument(call, 0).dateOnly(); }},
@@ -241,9 +242,11 @@ std::optional<DateTime> dateOfText(const std::string& text, const FormatSettings
 
 DateTime dateArgument(const Call& call, std::size_t index) {
     const auto value = call.value(index);
-    if (value.isText())
-        if (const auto date = dateOfText(value.text(), call.formats())) return *date;
-    return value.toDate(call.formats());
+    if (!value.isText()) return value.toDate(call.formats());
+    if (const auto date = dateOfText(value.text(), call.formats())) return *date;
+    // Text that is a number counts days, as the number would: "1" is the last day of 1899.
+    const auto number = parseNumber(value.text(), call.formats());
+    return number.isEmpty() ? value.toDate(call.formats()) : checkedDate(number.toDouble());
 }
 
 std::span<const Builtin> dateFunctions() {

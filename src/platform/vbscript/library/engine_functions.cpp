@@ -1,8 +1,11 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/version.hpp"
 #include "platform/vbscript/library/builtins.hpp"
+#include "platform/vbscript/objects/dictionary.hpp"
 #include "platform/vbscript/objects/regexp.hpp"
 #include "platform/vbscript/runtime/code_objects.hpp"
+
+#include <fmt/core.h>
 
 #include <ranges>
 
@@ -22,18 +25,24 @@ Variant executeGlobal(const Call& call) {
     return call.runtime.runNested(call.text(0), CodeKind::statements, nullptr);
 }
 
-Variant createObject(const Call& call) {
-    const auto name = call.text(0);
-    if (sameText(name, "VBScript.RegExp")) return makeRegExp();
-    const auto& create = call.runtime.options.createObject;
-    if (!create) throw ScriptError{Fault::cannotCreateObject, name};
-    return create(name);
+template <typename Dialog>
+const Dialog& dialogOf(const Call& call, Dialog Options::* dialog, std::string_view function) {
+    const auto& options = call.runtime.options;
+    if (!options.allowUi) throw ScriptError{Fault::permissionDenied, function};
+    const auto& shown = options.*dialog;
+    if (!shown)
+        throw AutomationError{ResultCode::Failed,
+                              AutomationError::Description{
+                                  fmt::format("{} cannot open its window: {}", function, options.withoutWindows)}};
+    return shown;
 }
 
 Variant messageBox(const Call& call) {
-    const auto& options = call.runtime.options;
-    if (!options.allowUi || !options.showMessage) throw ScriptError{Fault::permissionDenied, "MsgBox"};
-    return options.showMessage(call.text(0), call.wholeOr(1, 0), call.textOr(2, ""));
+    return dialogOf(call, &Options::showMessage, "MsgBox")(call.text(0), call.wholeOr(1, 0), call.textOr(2, ""));
+}
+
+Variant inputBox(const Call& call) {
+    return dialogOf(call, &Options::askInput, "InputBox")(call.text(0), call.textOr(1, ""), call.textOr(2, ""));
 }
 
 /// The level of the language, which scripts test before they use classes or regular expressions.
@@ -53,8 +62,10 @@ constexpr Builtin functions[] = {
     {"Execute", 1, 1, execute},
     {"ExecuteGlobal", 1, 1, executeGlobal},
     {"GetRef", 1, 1, [](const Call& call) -> Variant { return makeProcedureReference(call.runtime, call.text(0)); }},
-    {"CreateObject", 1, 1, createObject},
+    {"CreateObject", 1, 1,
+     [](const Call& call) -> Variant { return createObject(call.runtime.options, call.text(0)); }},
     {"MsgBox", 1, 5, messageBox},
+    {"InputBox", 1, 7, inputBox},
     {"ScriptEngine", 0, 0, [](const Call&) -> Variant { return "VBScript"; }},
     {"ScriptEngineMajorVersion", 0, 0, [](const Call&) -> Variant { return languageMajor; }},
     {"ScriptEngineMinorVersion", 0, 0, [](const Call&) -> Variant { return languageMinor; }},
@@ -62,6 +73,13 @@ constexpr Builtin functions[] = {
 };
 
 } // namespace
+
+Ref<Object> createObject(const Options& options, std::string_view name) {
+    if (sameText(name, "VBScript.RegExp")) return makeRegExp();
+    if (sameText(name, "Scripting.Dictionary")) return makeObject<Dictionary>();
+    if (!options.createObject) throw ScriptError{Fault::cannotCreateObject, name};
+    return options.createObject(name);
+}
 
 std::span<const Builtin> engineFunctions() {
     return functions;

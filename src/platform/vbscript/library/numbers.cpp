@@ -62,6 +62,7 @@ Variant roundBy(const Call& call, int decimals, double (*rule)(double)) {
 Variant roundToEven(const Call& call) {
     const auto decimals = call.wholeOr(1, 0);
     call.require(decimals >= 0);
+    if (call.value(0).type() == VarType::Boolean) return call.value(0);
     return roundBy(call, decimals, std::nearbyint);
 }
 

@@ -52,6 +52,7 @@ Variant inStr(const Call& call) {
     const std::size_t first = call.count() > 2 ? 1 : 0;
     const auto start = first == 1 ? call.whole(0) : 1;
     call.require(start >= 1);
+    if (call.value(first).isNull() || call.value(first + 1).isNull()) return Variant::null();
     const Comparison comparison{call, 3};
     const auto text = comparison.keyOf(call.text(first));
     if (start > std::ssize(text)) return 0;
@@ -105,9 +106,10 @@ Variant filter(const Call& call) {
 }
 
 constexpr Builtin functions[] = {
-    {"InStr", 2, 4, inStr, Builtin::passesNull},
-    {"InStrRev", 2, 4, inStrRev, Builtin::passesNull},
-    {"StrComp", 2, 3, strComp, Builtin::passesNull},
+    // A Null start is an error, a Null text gives Null.
+    {"InStr", 2, 4, inStr},
+    {"InStrRev", 2, 4, inStrRev, Builtin::passesNull | Builtin::secondPassesNull},
+    {"StrComp", 2, 3, strComp, Builtin::passesNull | Builtin::secondPassesNull},
     {"Replace", 3, 6, replace},
     {"Split", 1, 4, splitText},
     {"Filter", 2, 4, filter},

@@ -144,7 +144,7 @@ constexpr Builtin functions[] = {
     {"RTrim", 1, 1, withoutSpaces<false, true>, Builtin::passesNull},
     {"Trim", 1, 1, withoutSpaces<true, true>, Builtin::passesNull},
     {"Space", 1, 1, [](const Call& call) -> Variant { return repeated(" ", countArgument(call, 0)); }},
-    {"String", 2, 2, repeatedCharacter, Builtin::passesNull},
+    {"String", 2, 2, repeatedCharacter, Builtin::passesNull | Builtin::secondPassesNull},
     {"StrReverse", 1, 1, reversed},
     {"Asc", 1, 1, asc},
     {"AscW", 1, 1, ascW},

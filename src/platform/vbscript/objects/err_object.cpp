@@ -23,21 +23,26 @@ const Class& ErrObject::staticClass() {
 
 void ErrObject::take(const ScriptError& error) {
     state.number = error.number;
-    state.description = error.what();
+    state.description = error.description;
     state.source = error.source;
     state.position = error.location.position;
 }
 
+/// What is left out keeps what Err holds, and only an Err without it takes the number's usual text.
 void ErrObject::raise(std::int32_t number, const OptionalText& source, const OptionalText& description,
                       const OptionalText& helpFile, std::optional<std::int32_t> helpContext) {
     constexpr std::int32_t largestNumber = 0xFFFF;
     if (number == 0 || number > largestNumber) throw ScriptError{Fault::invalidArgument, "Raise"};
-    // `Err.Raise Err.Number` passes on the error that is being handled.
-    const ScriptError usual = number == state.number ? ScriptError{number, state.description, state.source}
-                                                     : ScriptError{static_cast<Fault>(number)};
+    // An automation result is raised as the number that scripts know it by.
+    const auto raised = number < 0 ? errorNumber(ResultCode{static_cast<std::uint32_t>(number)}) : number;
+    const ScriptError usual{static_cast<Fault>(raised)};
+    const auto kept = [](const std::string& held, const std::string& fallback) {
+        return held.empty() ? fallback : held;
+    };
     state.helpFile = helpFile.value_or("");
     state.helpContext = helpContext.value_or(0);
-    throw ScriptError{number, description.value_or(usual.what()), source.value_or(usual.source)};
+    throw ScriptError{raised, description.value_or(kept(state.description, usual.description)),
+                      source.value_or(kept(state.source, usual.source))};
 }
 
 } // namespace talvoren::vbscript

@@ -13,11 +13,11 @@ Variant Builtin::call(Runtime& runtime, Arguments arguments) const {
         throw ScriptError{Fault::wrongArguments, name};
     for (const auto& argument : arguments.first(fewestArguments))
         if (argument.value.isMissing()) throw ScriptError{Fault::argumentNotOptional, name};
-    if (nulls == passesNull) {
-        for (auto& argument : arguments) {
-            if (argument.value.isObject()) argument.value = argument.value.plainValue();
-            if (argument.value.isNull()) return Variant::null();
-        }
+    for (std::size_t index = 0; index < arguments.size() && (nulls >> index) != 0; ++index) {
+        if (((nulls >> index) & 1) == 0) continue;
+        auto& value = arguments[index].value;
+        if (value.isObject()) value = value.plainValue();
+        if (value.isNull()) return Variant::null();
     }
     return function(Call{runtime, name, arguments});
 }

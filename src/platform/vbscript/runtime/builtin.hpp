@@ -42,14 +42,17 @@ private:
 
 struct Builtin {
     static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
-    enum Nulls { takesNull, passesNull };
+    /// A bit for each argument that makes the result Null when it is Null. Any other Null is the function's to judge.
+    enum Nulls : std::uint8_t { takesNull = 0, passesNull = 1, secondPassesNull = 2, thirdPassesNull = 4 };
+    /// The conversions are operators rather than procedures: no statement may call them.
+    enum Use : std::uint8_t { anywhere, inExpressions };
 
     std::string_view name;
     std::size_t fewestArguments;
     std::size_t mostArguments;
     Variant (*function)(const Call&);
-    /// With passesNull, a Null argument makes the result Null.
-    Nulls nulls = takesNull;
+    std::uint8_t nulls = takesNull;
+    Use use = anywhere;
 
     Variant call(Runtime& runtime, Arguments arguments) const;
 };

@@ -30,7 +30,9 @@ Frame::Frame(const Routine& routine, Instance* me)
 /// The error being handled. The innermost frame that it reaches tells where it happened.
 ScriptError Frame::placedError() const {
     auto error = currentScriptError();
-    if (error.location.position.line == 0) error.location = location().value_or(Location{});
+    if (error.location.position.line != 0) return error;
+    error.location = location().value_or(Location{});
+    if (error.location.position.line != 0) error.stack = stack();
     return error;
 }
 
@@ -84,6 +86,18 @@ const ScriptClass* Frame::scriptClass() const {
 std::optional<Location> Frame::location() const {
     if (module_.isNested && &routine_ == &module_.main()) return std::nullopt;
     return Location{module_.file, position_};
+}
+
+std::vector<StackEntry> Frame::stack() const {
+    std::vector<StackEntry> entries;
+    for (const auto* frame = this; frame; frame = frame->caller_)
+        if (auto place = frame->location()) entries.push_back({frame->procedureName(), std::move(*place)});
+    return entries;
+}
+
+std::string Frame::procedureName() const {
+    if (&routine_ == &module_.main()) return {};
+    return me_ ? me_->scriptClass().syntax.name + "." + routine_.syntax.name : routine_.syntax.name;
 }
 
 void Frame::declareLocals() {

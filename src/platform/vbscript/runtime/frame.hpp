@@ -29,10 +29,11 @@ public:
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
 
-    const Frame* caller() const { return caller_; }
     const ScriptClass* scriptClass() const;
     /// None for the statements of an Execute.
     std::optional<Location> location() const;
+    /// This frame's procedure and those that called it, innermost first; without the statements of an Execute.
+    std::vector<StackEntry> stack() const;
 
 private:
     using Flow = ast::Flow;
@@ -67,6 +68,7 @@ private:
     Variable* variableToRead(const ast::Name& name);
     Variable& variableToWrite(std::size_t slot);
     const std::string& nameAt(std::size_t slot) const { return routine_.syntax.scope.entries[slot].name; }
+    std::string procedureName() const;
 
     // Statements
     ScriptError placedError() const;
@@ -88,6 +90,7 @@ private:
     Flow run(const ast::Exit& statement);
     Flow run(const ast::OnError& statement);
     bool holds(const ast::Condition& condition, bool negated = false);
+    bool isConversion(const ast::Name& name);
 
     // Assignment
     void assign(const ast::Name& target, Variant value, InvokeKind kind);

@@ -66,11 +66,19 @@ Flow Frame::run(const ast::Block& block) {
 
 Flow Frame::run(const ast::Call& call) {
     const auto* name = std::get_if<ast::Name>(call.callee);
+    if (name && isConversion(*name)) throw ScriptError{Fault::unsupportedType, nameAt(name->slot)};
     if (name && !name->parenthesized)
         valueOf(ast::Name{name->slot, true});
     else
         evaluate(*call.callee);
     return Flow::next;
+}
+
+bool Frame::isConversion(const ast::Name& name) {
+    if (variableAt(name.slot)) return false;
+    const auto& [member, global] = routine_.bindings[name.slot];
+    const auto* builtin = member ? nullptr : std::get_if<const Builtin*>(&global->meaning);
+    return builtin && (*builtin)->use == Builtin::inExpressions;
 }
 
 /// Resuming after a condition that failed leads to the statement behind it: into the branch, or the loop.
@@ -87,44 +95,64 @@ Flow Frame::run(const ast::If& statement) {
     return run(statement.otherwise);
 }
 
+/// Resuming after a subject or a value that failed leads into the body of the case.
 Flow Frame::run(const ast::Select& statement) {
-    const auto subject = evaluate(*statement.subject).plainValue();
+    Variant subject;
+    if (!attempt([&] { subject = evaluate(*statement.subject).plainValue(); }))
+        return run(statement.cases.empty() ? statement.otherwise : statement.cases.front().body);
     for (const auto& option : statement.cases) {
         position_ = option.position;
         for (const auto* value : option.values) {
-            const Literals literals{isLiteral(*statement.subject), isLiteral(*value)};
-            if (isTrue(apply(Operator::equal, subject, evaluate(*value), formats(), literals), formats()))
-                return run(option.body);
+            // The subject was evaluated once, so it counts as no literal.
+            bool matches = true;
+            attempt([&] {
+                const auto result =
+                    apply(Operator::equal, subject, evaluate(*value), formats(), {false, isLiteral(*value)});
+                matches = isTrue(result, formats());
+            });
+            if (matches) return run(option.body);
         }
     }
     return run(statement.otherwise);
 }
 
+/// Resuming after a head that failed leads into the body, which then runs once.
 Flow Frame::run(const ast::For& loop) {
     const auto head = position_;
-    const auto first = loopNumber(evaluate(*loop.first), formats());
-    const auto last = loopNumber(evaluate(*loop.last), formats());
-    const auto step = loopNumber(evaluate(*loop.step), formats());
-    const auto beyond = step.toDouble() < 0 ? Operator::less : Operator::greater;
-    auto& counter = variableToWrite(loop.counter);
+    Variable* counter = nullptr;
+    Variant last;
+    Variant step;
+    const bool started = attempt([&] {
+        const auto first = loopNumber(evaluate(*loop.first), formats());
+        last = loopNumber(evaluate(*loop.last), formats());
+        step = loopNumber(evaluate(*loop.step), formats());
+        counter = &variableToWrite(loop.counter);
+        counter->assign(first, nameAt(loop.counter));
+    });
+    if (!started) return afterLoop(run(loop.body), Flow::exitFor);
 
-    counter.assign(first, nameAt(loop.counter));
-    while (!apply(beyond, counter.value, last, formats()).toBool()) {
+    const auto beyond = step.toDouble() < 0 ? Operator::less : Operator::greater;
+    while (!apply(beyond, counter->value, last, formats()).toBool()) {
         if (const auto flow = run(loop.body); flow != Flow::next) return afterLoop(flow, Flow::exitFor);
         position_ = head;
-        counter.value = apply(Operator::add, counter.value, step, formats());
+        counter->value = apply(Operator::add, counter->value, step, formats());
     }
     return Flow::next;
 }
 
 Flow Frame::run(const ast::ForEach& loop) {
-    auto elements = elementsOf(evaluate(*loop.collection));
-    auto& variable = variableToWrite(loop.element);
+    std::vector<Variant> elements;
+    Variable* variable = nullptr;
+    if (!attempt([&] {
+            elements = elementsOf(evaluate(*loop.collection));
+            variable = &variableToWrite(loop.element);
+        }))
+        return afterLoop(run(loop.body), Flow::exitFor);
     for (auto& element : elements) {
-        variable.assign(std::move(element), nameAt(loop.element));
+        variable->assign(std::move(element), nameAt(loop.element));
         if (const auto flow = run(loop.body); flow != Flow::next) return afterLoop(flow, Flow::exitFor);
     }
-    variable.assign({}, nameAt(loop.element));
+    variable->assign({}, nameAt(loop.element));
     return Flow::next;
 }
 
@@ -140,9 +168,13 @@ Flow Frame::run(const ast::Loop& loop) {
     return Flow::next;
 }
 
+/// Resuming after an object that failed runs the body, whose members then fail in turn.
 Flow Frame::run(const ast::With& statement) {
-    const auto object = evaluate(*statement.object);
-    if (!object.isObject()) throw ScriptError{Fault::objectRequired, nameOf(*statement.object)};
+    Variant object;
+    attempt([&] {
+        object = evaluate(*statement.object);
+        if (!object.isObject()) throw ScriptError{Fault::objectRequired, nameOf(*statement.object)};
+    });
     const ScopedValue innermost{withObject_, &object};
     return run(statement.body);
 }

@@ -41,8 +41,10 @@ std::partial_ordering compareWithText(const Variant& other, const Variant& text,
                                       Literals literals) {
     if (other.isArray() || other.isBytes()) throw ScriptError{Fault::typeMismatch};
     if (other.isText()) return other.text() <=> text.text();
-    if (other.isEmpty() || (literals.right && !literals.left)) return other.toText(formats) <=> text.text();
-    if (!literals.left) return std::partial_ordering::less;
+    // True and False are no numbers written out, so written text takes them as it takes variables.
+    const bool isWrittenNumber = literals.left && other.type() != VarType::Boolean;
+    if (other.isEmpty() || (literals.right && !isWrittenNumber)) return other.toText(formats) <=> text.text();
+    if (!isWrittenNumber) return std::partial_ordering::less;
     return compareNumbers(other, text.convertedTo(other.isNumber() ? VarType::Double : other.type(), formats));
 }
 

@@ -86,7 +86,9 @@ void putElement(Variant& container, InvokeKind kind, Arguments arguments, std::s
 }
 
 Variant storedValue(Variant value, InvokeKind kind) {
-    return value.isObject() && kind == InvokeKind::Put ? value.plainValue() : std::move(value);
+    if (!value.isObject() || kind != InvokeKind::Put) return value;
+    if (value.isNothing()) throw ScriptError{Fault::objectNotSet};
+    return value.plainValue();
 }
 
 Variant accessVariable(Variable& variable, InvokeKind kind, Arguments arguments, std::string_view name) {

@@ -167,26 +167,54 @@ private:
         return *value;
     }
 
-    ast::Literal decimalNumber() {
+    std::string_view digits() {
+        const auto first = offset_;
         skipWhile(isDigit);
-        const auto whole = scanned();
-        if (peek() == '.') advance();
-        skipWhile(isDigit);
+        return source_.substr(first, offset_ - first);
+    }
+
+    /// With its sign; empty when there is none.
+    std::string_view exponent() {
         const std::size_t signLength = peek(1) == '+' || peek(1) == '-' ? 1 : 0;
-        if (upperAscii(peek()) == 'E' && isDigit(peek(1 + signLength))) {
-            advance(1 + signLength);
-            skipWhile(isDigit);
-        }
+        if (upperAscii(peek()) != 'E' || !isDigit(peek(1 + signLength))) return {};
+        advance();
+        const auto first = offset_;
+        advance(signLength);
+        skipWhile(isDigit);
+        return source_.substr(first, offset_ - first);
+    }
+
+    ast::Literal decimalNumber() {
+        const auto whole = digits();
+        if (peek() == '.') advance();
+        const auto fraction = digits();
+        const auto power = exponent();
         if (const auto integer = whole == scanned() ? tryParseInteger(whole) : std::nullopt) {
             if (std::in_range<std::int16_t>(*integer)) return static_cast<std::int16_t>(*integer);
             if (std::in_range<std::int32_t>(*integer)) return static_cast<std::int32_t>(*integer);
         }
-        const auto number = tryParseFloat(scanned());
-        if (!number) fail(Fault::invalidNumber);
-        return *number;
+        if (const auto number = tryParseFloat(scanned())) return *number;
+        // Out of range: a number below 1 is too small to tell from 0, any other too large.
+        if (isBelowOne(whole, fraction, power)) return 0.0;
+        fail(Fault::invalidNumber);
     }
 
-    /// &HFFFF is the 16-bit -1, and &HFFFF& the 32-bit 65535. Without digits the ampersand is the operator.
+    /// Whether the first significant digit lies behind the decimal point.
+    static bool isBelowOne(std::string_view whole, std::string_view fraction, std::string_view exponent) {
+        constexpr std::int64_t beyondAnyDouble = 100'000;
+        const auto firstWhole = whole.find_first_not_of('0');
+        const auto firstFraction = fraction.find_first_not_of('0');
+        if (firstWhole == std::string_view::npos && firstFraction == std::string_view::npos) return true;
+        const auto digitsBefore = firstWhole == std::string_view::npos
+                                      ? -static_cast<std::int64_t>(firstFraction)
+                                      : static_cast<std::int64_t>(whole.size() - firstWhole);
+        const auto tooLong = exponent.starts_with('-') ? -beyondAnyDouble : beyondAnyDouble;
+        const auto power = exponent.empty() ? 0 : tryParseInteger(exponent).value_or(tooLong);
+        return digitsBefore + std::clamp(power, -beyondAnyDouble, beyondAnyDouble) <= 0;
+    }
+
+    /// The bits make a Long, which is an Integer where the value fits: &HFFFF is 65535, &HFFFFFFFF is -1, and an
+    /// ampersand behind the digits changes nothing. Without digits the ampersand is the operator.
     std::optional<ast::Literal> bitPattern(int base) {
         const auto digits = source_.substr(offset_ + 2);
         std::uint32_t bits = 0;
@@ -194,10 +222,10 @@ private:
         if (error == std::errc::invalid_argument) return std::nullopt;
         if (error != std::errc{}) fail(Fault::invalidNumber);
         advance(2 + static_cast<std::size_t>(end - digits.data()));
-        const bool isLong = peek() == '&';
-        if (isLong) advance();
-        if (!isLong && std::in_range<std::uint16_t>(bits)) return static_cast<std::int16_t>(bits);
-        return static_cast<std::int32_t>(bits);
+        if (peek() == '&') advance();
+        const auto value = static_cast<std::int32_t>(bits);
+        if (std::in_range<std::int16_t>(value)) return static_cast<std::int16_t>(value);
+        return value;
     }
 
     std::string_view source_;

@@ -61,6 +61,18 @@ const Infix* infixOf(const Token& token) {
 }
 
 template <typename Callee>
+bool isBare(const Expression& expression) {
+    const auto* callee = std::get_if<Callee>(&expression);
+    return callee && !callee->parenthesized;
+}
+
+/// In `(f)(x)` the first parentheses only enclose the callee.
+void unwrapCallee(Expression& callee) {
+    const auto* group = std::get_if<Group>(&callee);
+    if (group && (isBare<Name>(*group->inner) || isBare<Member>(*group->inner))) callee = Expression{*group->inner};
+}
+
+template <typename Callee>
 bool attach(Expression& expression, Arguments& arguments) {
     auto* callee = std::get_if<Callee>(&expression);
     if (!callee || callee->parenthesized) return false;
@@ -133,6 +145,7 @@ Member Parser::member(ExpressionPtr object) {
 }
 
 Expression Parser::withArguments(Expression callee, Arguments arguments) {
+    unwrapCallee(callee);
     if (attach<Name>(callee, arguments) || attach<Member>(callee, arguments)) return callee;
     return Index{keep(std::move(callee)), std::move(arguments)};
 }

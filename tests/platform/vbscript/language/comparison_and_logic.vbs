@@ -40,3 +40,21 @@ Assert.Same True Imp Null, Null
 Assert.Same Null Imp True, True
 Assert.Same Null Xor True, Null
 Assert.Same Not Null, Null
+
+' True and False are no numbers written out: written text takes them as it takes a variable.
+Assert.IsFalse "" = True
+Assert.IsTrue "true" <> True
+Assert.IsTrue "0" <> False
+
+' The subject of Select Case counts as a variable, each case as it is written.
+Function Matched(subject)
+    Select Case subject
+        Case "test": Matched = "text"
+        Case 3: Matched = "number"
+    End Select
+End Function
+Select Case 3
+    Case "test": trace = "text"
+    Case "3": trace = "three as text"
+End Select
+Assert.Equal Array(trace, Matched(3), Matched("3"), Matched("test")), Array("three as text", "number", "number", "text")

@@ -40,3 +40,7 @@ For Each wrong In Array("DateAdd(""x"", 1, Now)", "DateAdd(""yyyy"", 2000000000,
     Assert.Fails "x = " & wrong, 5
 Next
 Assert.Fails "x = CDate(""soon"")", 13
+
+' Text that is a number counts days, as the number does.
+Assert.Same CDate("1"), #12/31/1899#
+Assert.Same CDate("2.25"), #1/1/1900 6:00:00 AM#

@@ -14,6 +14,7 @@ Sub Resumes
 
     Fail
     Assert.Equal Array(Err.Number, Err.Source, Err.Description), Array(vbObjectError + 7, "Ledger", "Out of balance")
+    Err.Clear
     Err.Raise 6
     Assert.Equal Err.Description, "Overflow"
     Err.Raise 999, , "Mine"
@@ -45,5 +46,6 @@ Set t = New Tidy: Set t = Nothing
 Assert.Equal Err.Number, 13
 
 Assert.Fails "Err.Raise 0", 5
-Assert.Fails "MsgBox 1", 70
+Assert.Fails "MsgBox 1", "MsgBox cannot open its window: no window library is loaded"
+Assert.Fails "x = InputBox(""Amount"")", "InputBox cannot open its window: no window library is loaded"
 Assert.Fails "CreateObject ""No.Such""", 429

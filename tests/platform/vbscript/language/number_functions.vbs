@@ -35,3 +35,6 @@ Assert.Equal FormatNumber(1234567.005), "1,234,567.01"
 Assert.Equal FormatNumber(-1234.5, 0, , vbTrue, vbFalse), "(1235)"
 Assert.Equal FormatNumber(-0.5, 1, vbFalse) & " " & FormatNumber(-0.001), "-.5 0.00"
 Assert.Equal FormatPercent(2 / 32) & " " & FormatCurrency(-1000), "6.25% -₺1,000.00"
+
+Assert.Same Round(True), True
+Assert.Equal Array(CBool("#TRUE#"), CBool(" #false# "), CBool("True")), Array(True, False, True)

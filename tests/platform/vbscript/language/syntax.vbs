@@ -1,7 +1,11 @@
 Rem Literals
 Assert.Equal TypeName(32767) & TypeName(32768) & TypeName(2147483648), "IntegerLongDouble"
 Assert.Equal Array(1.5E3, .5, 1., 2e-1), Array(1500, 0.5, 1, 0.2)
-Assert.Equal Array(&HFF, &hFFFF, &HFFFF&, &HFFFFFFFF, &O17), Array(255, -1, 65535, -1, 15)
+Assert.Equal Array(&HFF, &hFFFF, &HFFFF&, &HFFFFFFFF, &O17), Array(255, 65535, 65535, -1, 15)
+' The bits make a Long, which is an Integer where it fits; an ampersand behind them changes nothing.
+Assert.Equal TypeName(&h10&) & TypeName(&hFFFF) & TypeName(&hFFFFFFFF&) & TypeName(&O177777), "IntegerLongIntegerLong"
+Assert.Same 1E-400, 0.0
+Assert.Same -1E-330, 0.0
 Assert.Equal Len("a""'b"), 4 ' a comment with "quotes"
 Assert.Same #1/2/2026#, DateSerial(2026, 1, 2)
 Assert.Same #13/2/26#, DateSerial(2026, 2, 13)
@@ -22,6 +26,14 @@ Assert.Equal Later, -1.5
 Const Later = -1.5, Greeting = "hi"
 Assert.Fails "Later = 1", 501
 
+' Parentheses may enclose the callee alone.
+Function Twice(n): Twice = 2 * n: End Function
+Sub Note(text): said = said & text: End Sub
+said = ""
+quadruple = (Twice)(2) * 2
+Call (Note)(" noted")
+Assert.Equal quadruple & said, "8 noted"
+
 ' The parentheses of a call statement belong to its first argument.
 Assert.Equal (1 + 2) * 3, 9
 Assert.Equal (1), (1)
@@ -36,3 +48,6 @@ mistakes = Array( _
 For i = 0 To UBound(mistakes) Step 2
     Assert.Fails mistakes(i), mistakes(i + 1)
 Next
+
+Assert.Equal Array(vbDatabaseCompare, vbMsgBoxHelpButton, vbMsgBoxSetForeground, vbMsgBoxRight, vbMsgBoxRtlReading), _
+    Array(2, 16384, 65536, 524288, 1048576)

@@ -1,0 +1,44 @@
+' An error in the head of a block resumes with the block's first statement.
+Option Explicit
+Dim trace, i, item, missing
+On Error Resume Next
+
+For i = 1 To 1 / 0
+    trace = trace & "for once"
+Next
+Assert.Equal Array(trace, Err.Number), Array("for once", 11)
+
+Err.Clear: trace = ""
+For Each item In missing.Items
+    trace = trace & "each once"
+    Exit For
+Next
+Assert.Equal Array(trace, Err.Number), Array("each once", 424)
+
+Err.Clear: trace = ""
+Select Case 1 / 0
+    Case 1: trace = "first"
+    Case Else: trace = "else"
+End Select
+Assert.Equal Array(trace, Err.Number), Array("first", 11)
+
+Err.Clear: trace = ""
+Select Case 2
+    Case 1: trace = "one"
+    Case CInt("two"): trace = "failed case"
+    Case 2: trace = "two"
+End Select
+Assert.Equal Array(trace, Err.Number), Array("failed case", 13)
+
+Err.Clear: trace = ""
+With missing
+    trace = "with " & Err.Number
+    Err.Clear
+    .Name = "x"
+    trace = trace & " " & Err.Number
+End With
+Assert.Equal trace, "with 424 424"
+
+On Error GoTo 0
+Assert.Fails "For Each item In missing.Items: Next", 424
+Assert.Fails "Select Case 1 / 0: End Select", 11
