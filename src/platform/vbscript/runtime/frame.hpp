@@ -90,6 +90,7 @@ private:
     bool holds(const ast::Condition& condition, bool negated = false);
 
     // Assignment
+    bool appendedInPlace(const ast::Assignment& assignment);
     void assign(const ast::Name& target, Variant value, InvokeKind kind);
     void assign(const ast::Member& target, Variant value, InvokeKind kind);
     void assign(const ast::Index& target, Variant value, InvokeKind kind);
