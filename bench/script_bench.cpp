@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <chrono>
+
 namespace talvoren {
 namespace {
 
@@ -26,6 +28,26 @@ BENCHMARK_CAPTURE(script, getProperty, "x = basket.Days");
 BENCHMARK_CAPTURE(script, arithmetic, "x = i * 1.18 + 2");
 BENCHMARK_CAPTURE(script, arrayElement, "list(3) = list(2)");
 BENCHMARK_CAPTURE(script, callFunction, "x = Twice(i)");
+
+/// A text built by 200,000 appends of ten characters, as reports and pages are built. It may take 200 ms.
+void AppendText(benchmark::State& state) {
+    vbscript::Engine engine;
+    engine.execute(R"(
+        Function Build
+            Dim i, s: s = ""
+            For i = 1 To 200000: s = s & "0123456789": Next
+            Build = Len(s)
+        End Function)");
+    std::chrono::duration<double, std::milli> spent{};
+    for ([[maybe_unused]] auto round : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (engine.run("Build") != Variant{2'000'000}) state.SkipWithError("the text came out wrong");
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    const double mean = spent.count() / static_cast<double>(state.iterations());
+    if (mean > 200) state.SkipWithError(fmt::format("200,000 appends took {:.0f} ms", mean).c_str());
+}
+BENCHMARK(AppendText)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvoren

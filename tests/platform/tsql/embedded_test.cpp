@@ -6,6 +6,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace talvoren::tsql {
 namespace {
@@ -112,6 +115,59 @@ TEST_F(EmbeddedLedger, ATemporaryTableEndsWithItsConnection) {
     connection_->execute("CREATE TABLE #MINE (A INT)");
     for (int round = 0; round < 2; ++round) connect(options_)->execute("SELECT * INTO #COPY FROM #MINE");
     EXPECT_THROW(connection_->execute("SELECT * FROM #COPY"), db::Error);
+}
+
+/// The most that the process has held in memory since the last reset, in bytes.
+std::int64_t peakResident() {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+void resetPeakResident() {
+    std::ofstream{"/proc/self/clear_refs"} << "5";
+}
+
+/// The files of at least that size that the process holds open and no folder lists any more.
+std::vector<struct stat> unlinkedFiles(std::int64_t size) {
+    std::vector<struct stat> files;
+    for (const auto& entry : std::filesystem::directory_iterator{"/proc/self/fd"}) {
+        struct stat file{};
+        if (::stat(entry.path().c_str(), &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink == 0 &&
+            file.st_size >= size)
+            files.push_back(file);
+    }
+    return files;
+}
+
+/// Filled far past what tempdb keeps in memory, which once held it all, the process grows by a fraction of the table;
+/// the rest lies in a file that only its owner can open and that ends with the connection.
+TEST(EmbeddedTempdb, SpillsToAPrivateFilePastItsBound) {
+    constexpr std::int64_t rows = 200'000;
+    constexpr std::int64_t filled = rows * 2'000;
+    test::TemporaryFolder folder;
+    auto connection = connect({.folder = folder.path()});
+    // Ten padded rows, multiplied by joins, so that no function runs for each row of the fill.
+    connection->execute("CREATE TABLE #DIGIT (N INT, PAD VARCHAR(2000)) "
+                        "INSERT #DIGIT (N) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9) "
+                        "UPDATE #DIGIT SET PAD = REPLICATE(CHAR(65 + N), 2000)");
+    resetPeakResident();
+    const auto before = peakResident();
+    connection->execute("SELECT A.N + 10 * B.N + 100 * C.N + 1000 * D.N + 10000 * E.N N, A.PAD INTO #T "
+                        "FROM #DIGIT A, #DIGIT B, #DIGIT C, #DIGIT D, #DIGIT E, (SELECT 1 X UNION SELECT 2) TWICE");
+    EXPECT_LT(peakResident() - before, filled / 3);
+    const auto answer = [&](const char* query) { return test::rowTexts(connection->execute(query).sets.at(0)); };
+    EXPECT_THAT(answer("SELECT COUNT(*), COUNT(DISTINCT N), SUM(CAST(N AS BIGINT)) FROM #T"),
+                testing::ElementsAre(fmt::format("{} | {} | 9999900000", rows, rows / 2)));
+    const auto lastPad = fmt::format("'{}'", std::string(2'000, 'J'));
+    EXPECT_THAT(answer("SELECT PAD FROM #T WHERE N = 99999"), testing::ElementsAre(lastPad, lastPad));
+
+    const auto spilled = unlinkedFiles(filled / 2);
+    ASSERT_EQ(spilled.size(), 1);
+    EXPECT_EQ(spilled[0].st_mode & 0777, 0600);
+    connection.reset();
+    EXPECT_THAT(unlinkedFiles(filled / 2), testing::IsEmpty());
 }
 
 } // namespace

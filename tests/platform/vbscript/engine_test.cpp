@@ -1,7 +1,10 @@
 #include "platform/vbscript/host/script_control.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pthread.h>
+
+#include <chrono>
 
 namespace talvoren::vbscript {
 namespace {
@@ -116,6 +119,22 @@ TEST(Engine, TerminatesCyclesAtItsEnd) {
 TEST(Engine, ConvertsByItsFormats) {
     Engine engine{{.formats = FormatSettings::turkish()}};
     EXPECT_EQ(engine.evaluate(R"(("1,5" + 1) & " " & FormatNumber(1234.5))"), Variant{"2,5 1.234,50"});
+}
+
+/// Reports and pages are built so, a piece at a time: appends that copy the text take minutes.
+TEST(Engine, AppendsToTextInAmortisedTime) {
+    constexpr int appends = 200'000;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(s = s & "0123456789")", "0123456789"},
+        {R"(s = s & "<td>" & i Mod 10 & "</td>")", "<td>0</td>"},
+    };
+    for (const auto& [statement, end] : cases) {
+        Engine engine;
+        const auto started = std::chrono::steady_clock::now();
+        engine.execute(fmt::format("s = \"\": For i = 1 To {}: {}: Next", appends, statement));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{20}) << statement;
+        EXPECT_EQ(engine.evaluate("Len(s) & Right(s, 10)"), Variant{fmt::format("{}{}", 10 * appends, end)});
+    }
 }
 
 TEST(Engine, IndexesByteArrays) {

@@ -4,9 +4,23 @@
 #include <sqlite3.h>
 
 namespace talvoren::tsql {
+namespace {
+
+/// What the temporary tables and sorts of one handle keep in memory; past it, their pages go to a file.
+constexpr int tempdbCacheKibibytes = 16 * 1024;
+
+/// SQLite's private database of an empty name lives in its cache until that is full, and then in a file of the system's
+/// temporary folder that is owner-only, unlinked as soon as it is made, and gone with the handle.
+SqliteHandle openTempdb() {
+    auto tempdb = openSqlite("");
+    executeDirectly(tempdb.get(), fmt::format("PRAGMA main.cache_size=-{}", tempdbCacheKibibytes));
+    return tempdb;
+}
+
+} // namespace
 
 Handle::Handle(std::filesystem::path folder, std::int64_t sizeLimit)
-    : sqlite_{openSqlite(":memory:")},
+    : sqlite_{openTempdb()},
       functions_{native()},
       databases_{native(), std::move(folder), sizeLimit},
       transactions_{native(), databases_} {}

@@ -17,8 +17,9 @@ public:
     virtual ~HandleState() = default;
 };
 
-/// One SQLite handle, shared by the connections of a session. Its main database is in memory, for temporary tables,
-/// and needs no lock; every file is attached under the name that schema() gives. Foreign keys are enforced.
+/// One SQLite handle, shared by the connections of a session. Its main database is private, for temporary tables, and
+/// needs no lock: it stays in memory up to a bound and spills to an unnamed file past it. Every database file is
+/// attached under the name that schema() gives. Foreign keys are enforced.
 class Handle {
 public:
     /// A file grows to `sizeLimit` KiB at most, unless that is 0.

@@ -78,7 +78,8 @@ SqliteHandle openSqlite(const std::string& file) {
     // only by our collation. SQLite has no other switch for it.
     constexpr unsigned bloomFilter = 0x0008'0000;
     sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, opened, bloomFilter);
-    executeDirectly(opened, "PRAGMA temp_store=MEMORY; PRAGMA secure_delete=FAST; PRAGMA recursive_triggers=OFF");
+    // Sorts and SQLite's own work tables spill to private files past the cache, as temporary tables do.
+    executeDirectly(opened, "PRAGMA temp_store=FILE; PRAGMA secure_delete=FAST; PRAGMA recursive_triggers=OFF");
     return handle;
 }
 

@@ -36,7 +36,8 @@ struct SqliteCloser {
 using SqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteCloser>;
 
-/// For one thread at a time. Neither this nor an ATTACH on it ever creates a file.
+/// For one thread at a time. Neither this nor an ATTACH on it ever creates a database file. An empty name gives
+/// SQLite's private database, which has an unnamed file of its own.
 SqliteHandle openSqlite(const std::string& file);
 SqliteStatement prepareDirectly(sqlite3* handle, const std::string& sql);
 /// Past all locks and bookkeeping.

@@ -93,6 +93,7 @@ private:
     bool isConversion(const ast::Name& name);
 
     // Assignment
+    bool appendedInPlace(const ast::Assignment& assignment);
     void assign(const ast::Name& target, Variant value, InvokeKind kind);
     void assign(const ast::Member& target, Variant value, InvokeKind kind);
     void assign(const ast::Index& target, Variant value, InvokeKind kind);

@@ -1,9 +1,31 @@
 #include "platform/vbscript/runtime/frame.hpp"
 #include "platform/vbscript/runtime/instance.hpp"
+#include "platform/vbscript/runtime/operators.hpp"
+
+#include <algorithm>
 
 namespace talvoren::vbscript {
+namespace {
+
+/// What `target & a & b ...` joins to the target's own value, in order; nothing for any other expression.
+std::vector<ast::ExpressionPtr> piecesJoinedTo(const ast::Name& target, const ast::Expression& value) {
+    std::vector<ast::ExpressionPtr> pieces;
+    const auto* start = &value;
+    for (const auto* join = std::get_if<ast::Binary>(start); join && join->op == ast::Operator::concatenate;
+         join = std::get_if<ast::Binary>(start)) {
+        pieces.push_back(join->right);
+        start = join->left;
+    }
+    const auto* name = std::get_if<ast::Name>(start);
+    if (!name || name->slot != target.slot || name->parenthesized || !name->arguments.empty()) return {};
+    std::ranges::reverse(pieces);
+    return pieces;
+}
+
+} // namespace
 
 ast::Flow Frame::run(const ast::Assignment& assignment) {
+    if (appendedInPlace(assignment)) return Flow::next;
     auto value = evaluate(*assignment.value);
     if (assignment.isSet && !value.isObject()) throw ScriptError{Fault::objectRequired, nameOf(*assignment.value)};
     const auto kind = assignment.isSet ? InvokeKind::PutObject : InvokeKind::Put;
@@ -14,6 +36,30 @@ ast::Flow Frame::run(const ast::Assignment& assignment) {
     else
         assign(std::get<ast::Index>(*assignment.target), std::move(value), kind);
     return Flow::next;
+}
+
+/// `s = s & a & b` adds to s where it lies. Joining a copy of s would find the text shared and copy it whole on every
+/// append; s lets go of its text only once the pieces are known, so that the text grows into room of its own. Should
+/// the pieces' own code give s another value meanwhile, s gets what the plain join gives.
+bool Frame::appendedInPlace(const ast::Assignment& assignment) {
+    const auto* target = std::get_if<ast::Name>(assignment.target);
+    if (!target || assignment.isSet || !target->arguments.empty()) return false;
+    const auto pieces = piecesJoinedTo(*target, *assignment.value);
+    const auto* variable = pieces.empty() ? nullptr : variableToRead(*target);
+    if (!variable || variable->kind != Variable::Kind::plain || !variable->value.isText()) return false;
+
+    auto start = variable->value;
+    std::string tail;
+    for (const auto* piece : pieces) appendJoined(tail, evaluate(*piece).plainValue(), formats(), start.text().size());
+    // Script code in the pieces may have moved the variables.
+    auto* current = variableToRead(*target);
+    if (current && current->value.isText() && &current->value.text() == &start.text()) {
+        start = {};
+        current->value.editText() += tail;
+    } else {
+        assign(*target, apply(ast::Operator::concatenate, std::move(start), tail, formats()), InvokeKind::Put);
+    }
+    return true;
 }
 
 void Frame::assign(const ast::Name& target, Variant value, InvokeKind kind) {

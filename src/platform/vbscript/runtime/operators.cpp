@@ -12,10 +12,7 @@ using enum ast::Operator;
 Variant joined(Variant left, const Variant& right, const FormatSettings& formats) {
     if (left.isNull() && right.isNull()) return left;
     if (!left.isText()) left = left.isNull() ? std::string{} : left.toText(formats);
-    if (right.isNull()) return left;
-    const auto tail = right.toText(formats);
-    if (left.text().size() + tail.size() > longestText) throw ScriptError{Fault::outOfStringSpace};
-    left.editText() += tail;
+    if (!right.isNull()) appendJoined(left.editText(), right, formats);
     return left;
 }
 
@@ -129,6 +126,13 @@ Variant apply(ast::Operator op, Variant left, Variant right, const FormatSetting
     if (left.isNull() || right.isNull()) return Variant::null();
     if (op >= equal) return satisfies(op, compare(left, right, formats, literals));
     return arithmetic(op, left, right, formats);
+}
+
+void appendJoined(std::string& text, const Variant& value, const FormatSettings& formats, std::size_t before) {
+    if (value.isNull()) return;
+    const auto tail = value.toText(formats);
+    if (before + text.size() + tail.size() > longestText) throw ScriptError{Fault::outOfStringSpace};
+    text += tail;
 }
 
 Variant invert(const Variant& operand, const FormatSettings& formats) {

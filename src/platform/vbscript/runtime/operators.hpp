@@ -20,6 +20,9 @@ inline bool isLiteral(const ast::Expression& expression) {
 }
 
 Variant apply(ast::Operator op, Variant left, Variant right, const FormatSettings& formats, Literals literals = {});
+/// Adds to the text, in place, what `&` makes of a plain value: nothing for Null. OutOfStringSpace when the text, after
+/// `before` bytes that are to come in front of it, would pass longestText.
+void appendJoined(std::string& text, const Variant& value, const FormatSettings& formats, std::size_t before = 0);
 Variant negate(const Variant& operand, const FormatSettings& formats);
 Variant invert(const Variant& operand, const FormatSettings& formats);
 
