@@ -19,6 +19,9 @@ CREATE TABLE TBLURMPAR (
     C_YEDEK1           CHAR(1) DEFAULT 'H', -- Production keeps balances and checks negative ones.
     C_YEDEK8           CHAR(1) DEFAULT 'H', -- Recipe scrap is a rate, and the product's scrap is deducted.
     FAZLAURORAN        FLOAT DEFAULT 0, -- Over-production allowed, in percent.
+    MAL_CINS1          CHAR(1) DEFAULT 'G', -- The cost kinds of production lines, first and second.
+    MAL_CINS2          CHAR(1) DEFAULT 'G',
+    MALIYET_ALISFIAT1  CHAR(1) DEFAULT 'H', -- Failing both, the purchase price.
     CONSTRAINT TBLURMPAR_PK PRIMARY KEY (ISLETME_KODU)
 )
 GO

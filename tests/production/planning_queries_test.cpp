@@ -83,7 +83,7 @@ TEST_F(PlanningQueries, WhatWasProducedAndMayBeOverProduced) {
 
 TEST_F(PlanningQueries, TheAlternativesOfALineComeByPriorityTheirOwnProductFirst) {
     demo.execute(R"(
-        INSERT INTO TBLESNSTMAS (STOKKODU, OTOREC) VALUES ('A4', 'H'), ('A5', 'H'), ('A6', 'H')
+        INSERT INTO TBLESNSTMAS (STOKKODU, OTOREC) VALUES ('A5', 'H'), ('A6', 'H')
         INSERT INTO TBLSTOKURMALT (MAMULKODU, OPNO, BILESENKODU, ALTKODU, ONCELIK, PLANLAMA_ORANI) VALUES
             (NULL, NULL, 'H4', 'A5', 1, 0), ('Z', NULL, 'H4', 'A6', 3, 40), ('Y', '10', 'H4', 'A6', 1, 0))");
     TXQuery query;

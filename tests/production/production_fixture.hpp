@@ -22,7 +22,7 @@ protected:
                 ('F', 'Kit', 'AD', 0, 'E', 1), ('H1', 'Steel', 'KG', 2, 'H', 1), ('H2', 'Paint', 'LT', 3, 'H', 1),
                 ('H3', 'Screw', 'AD', 0.5, 'H', 1), ('H4', 'Wire', 'MT', 1, 'H', 1), ('A4', 'Cable', 'MT', 1.5, 'H', 1)
             INSERT INTO TBLESNSTMAS (STOKKODU, OTOREC, MAMULMU, DEPO_KODU) VALUES
-                ('P', 'H', 'E', 0), ('Y', 'E', 'E', 0), ('Z', 'E', 'E', 0), ('F', 'H', 'E', 0), ('H1', 'H', 'H', 3)
+                ('P', 'H', 'E', 0), ('Y', 'E', 'E', 0), ('Z', 'E', 'E', 0), ('F', 'H', 'E', 0), ('H1', 'H', 'H', 3), ('A4', 'H', 'H', 0)
             INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, F_YEDEK1, F_YEDEK2, OPNO, SARFEDILEN_MAMUL,
                                     ALTERNATIF_POLITIKASI_USK, ONCELIK) VALUES
                 ('P', 'H1', 4, 0.1, 1, '10', NULL, 'H', 0), ('P', 'Y', 2, 0, 0, '10', NULL, 'H', 0),
