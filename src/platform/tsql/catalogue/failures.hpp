@@ -79,6 +79,26 @@ inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause con
 inline constexpr Failure invalidRowCount{{"42000", 507},
                                          "Invalid argument for SET ROWCOUNT. Must be a non-null non-negative integer."};
 inline constexpr Failure wrongArgumentCount{{"42000", 174}, "The {} function requires {} argument(s)."};
+inline constexpr Failure noAnchor{{"42000", 246}, "No anchor member was found in the recursive query \"{}\"."};
+inline constexpr Failure recursionWithoutUnionAll{
+    {"42000", 252}, "Recursive common table expression '{}' does not contain a top-level UNION ALL operator."};
+inline constexpr Failure recursionTwice{
+    {"42000", 253}, "Recursive member of a common table expression '{}' has multiple recursive references."};
+inline constexpr Failure recursionTypes{
+    {"42000", 240},
+    "Types don't match between the anchor and the recursive part in column \"{}\" of recursive query \"{}\"."};
+inline constexpr Failure distinctInRecursion{
+    {"42000", 460},
+    "DISTINCT operator is not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure topInRecursion{
+    {"42000", 461}, "TOP operator is not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure recursionInSubquery{{"42000", 465}, "Recursive references are not allowed in subqueries."};
+inline constexpr Failure groupInRecursion{
+    {"42000", 467},
+    "GROUP BY, HAVING, or aggregate functions are not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure recursionExhausted{
+    {"42000", 530},
+    "The statement terminated. The maximum recursion {} has been exhausted before statement completion."};
 inline constexpr Failure tooComplex{
     {"42000", 8623}, "The query processor ran out of internal resources and could not produce a query plan."};
 

@@ -50,6 +50,7 @@ std::string gatheringFilter(const Object& table) {
 } // namespace
 
 Plan Binder::plan(const ast::Insert& insert) {
+    const auto tables = commonTables(insert.with);
     const Rows into{.name = &insert.table, .target = target(insert.table)};
     const auto& table = *into.target.table;
     const bool listed = !insert.columns.empty();

@@ -73,7 +73,9 @@ Selection Binder::query(const ast::Query& query) {
     constexpr int maxDepth = 200;
     if (depth_ >= maxDepth) fail(failure::tooComplex);
     const ScopedValue deeper{depth_, depth_ + 1};
-    return query.terms.size() == 1 ? select(std::get<ast::Select>(query.terms.front()), query.orderBy) : combine(query);
+    const auto tables = commonTables(query.with);
+    if (query.terms.size() == 1) return select(std::get<ast::Select>(query.terms.front()), query.orderBy);
+    return combine(query.terms, query.operators, query.orderBy);
 }
 
 Selection Binder::select(const ast::Select& select, std::span<const ast::OrderItem> order) {
@@ -230,9 +232,10 @@ Selection Binder::wrap(const Selection& selection) {
     return {.columns = std::move(source.columns), .rest = " FROM " + source.sql};
 }
 
-Selection Binder::combine(const ast::Query& combined) {
+Selection Binder::combine(std::span<const ast::QueryTerm> combined, std::span<const ast::SetOperator> operators,
+                          std::span<const ast::OrderItem> order) {
     std::vector<Selection> terms;
-    for (const auto& term : combined.terms) {
+    for (const auto& term : combined) {
         const auto* own = std::get_if<ast::Select>(&term);
         auto selection = own ? select(*own, {}) : query(*std::get<ast::QueryPtr>(term));
         if (!terms.empty() && selection.columns.size() != terms.front().columns.size()) fail(failure::unevenUnion);
@@ -255,9 +258,9 @@ Selection Binder::combine(const ast::Query& combined) {
     constexpr std::array keywords{" UNION ", " UNION ALL ", " EXCEPT ", " INTERSECT "};
     auto sql = terms.front().sql();
     for (std::size_t i = 1; i < terms.size(); ++i)
-        sql += keywords.at(static_cast<std::size_t>(combined.operators[i - 1])) + terms[i].sql();
-    result.rest = fmt::format(" FROM ({}) AS {}{}", sql, alias, orderBySql(sortKeys(combined.orderBy, result, true)));
-    result.closed = !combined.orderBy.empty();
+        sql += keywords.at(static_cast<std::size_t>(operators[i - 1])) + terms[i].sql();
+    result.rest = fmt::format(" FROM ({}) AS {}{}", sql, alias, orderBySql(sortKeys(order, result, true)));
+    result.closed = !order.empty();
     return result;
 }
 

@@ -100,6 +100,7 @@ std::string Binder::nested(const ast::TableSource& tables) {
 }
 
 Source Binder::named(const ast::NamedTable& table) {
+    if (auto common = commonTable(table.name)) return std::move(*common);
     if (auto rows = triggerRows(table.name)) return std::move(*rows);
     if (auto system = systemView(table.name)) return std::move(*system);
     auto object = find(table.name);

@@ -141,6 +141,7 @@ bool Binder::readsAgain(const Object& table) const {
 }
 
 Plan Binder::plan(const ast::Update& update) {
+    const auto tables = commonTables(update.with);
     const auto affected = rows(update.table, update.from);
     const auto& table = *affected.target.table;
 
@@ -182,6 +183,7 @@ Plan Binder::plan(const ast::Update& update) {
 }
 
 Plan Binder::plan(const ast::Delete& removal) {
+    const auto tables = commonTables(removal.with);
     const auto affected = rows(removal.table, removal.from);
     const auto& table = *affected.target.table;
     const auto filter = rowFilter(affected, removal.where.get());

@@ -149,6 +149,8 @@ void Binder::within(const Object& module, ByName<TypedSql> parameters, const std
     const ScopedValue program{context_.program, nullptr};
     const ScopedValue firing{context_.firing, nullptr};
     const ScopedValue given{parameters_, std::move(parameters)};
+    const ScopedValue noCommonTables{commonTables_, {}};
+    const ScopedValue noRecursion{recursion_, nullptr};
     bind();
 }
 

@@ -70,6 +70,22 @@ private:
         std::string sql;
         bool correlated = false;
     };
+    /// The common tables that names can stand for: the first `count` of a WITH.
+    struct CommonTables {
+        const ast::CommonTables* with = nullptr;
+        std::size_t count = 0;
+    };
+    /// A common table that names itself, while its recursive part is bound.
+    struct Recursion {
+        const ast::CommonTable* table = nullptr;
+        /// The scope around the part that is bound, whose FROM alone may name the table.
+        const Scope* boundary = nullptr;
+        /// As SQLite knows it.
+        std::string name;
+        std::vector<BoundColumn> columns;
+        /// Of the reference that the part has made: the SQL of the level of recursion that it reads.
+        std::string level;
+    };
     /// The rows that a write is about.
     struct Rows {
         const ast::ObjectName* name = nullptr;
@@ -151,7 +167,8 @@ private:
     // bind_queries.cpp
     Selection query(const ast::Query& query);
     Selection select(const ast::Select& select, std::span<const ast::OrderItem> order);
-    Selection combine(const ast::Query& query);
+    Selection combine(std::span<const ast::QueryTerm> terms, std::span<const ast::SetOperator> operators,
+                      std::span<const ast::OrderItem> order);
     Selection wrap(const Selection& selection);
     std::string grouping(std::span<const ast::Expression> keys);
     std::vector<BoundColumn> selectList(std::span<const ast::SelectItem> items);
@@ -162,6 +179,16 @@ private:
     static std::string orderBySql(std::span<const SortKey> keys);
     Top topCount(const ast::Expression& count);
     Selection sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top);
+
+    // bind_common_tables.cpp
+    /// Makes the tables of a WITH, if it has any, visible until the guard ends.
+    ScopedValue<CommonTables> commonTables(const ast::CommonTables& with);
+    std::optional<Source> commonTable(const ast::ObjectName& name);
+    Source expand(const ast::CommonTable& table);
+    Source expandRecursive(const ast::CommonTable& table, std::size_t firstStep);
+    Selection anchorOf(const ast::CommonTable& table, std::size_t firstStep);
+    std::string recursiveStep(const ast::CommonTable& table, const ast::QueryTerm& term, Recursion& recursion);
+    Source recursiveReference();
 
     // bind_writes.cpp
     Target target(const ast::ObjectName& name);
@@ -200,6 +227,8 @@ private:
     Rows* rows_ = nullptr;
     /// The tables named so far, once for each time.
     std::vector<const Object*> tablesRead_;
+    CommonTables commonTables_;
+    Recursion* recursion_ = nullptr;
 };
 
 /// The triggers that a write sets off, those behind cascading foreign keys included.

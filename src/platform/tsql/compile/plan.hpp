@@ -24,6 +24,8 @@ inline constexpr SqlType contextValueType{TypeKind::nVarChar, 4000};
 inline constexpr const char* databasesFunction = "tsql_databases";
 /// (name)
 inline constexpr const char* databaseIdFunction = "tsql_database_id";
+/// (level, limit): the next level of a recursive common table, unless that is beyond the limit (0 for none).
+inline constexpr const char* recursionFunction = "tsql_recursion";
 /// (count): the count, unless TOP cannot have it.
 inline constexpr const char* topFunction = "tsql_top";
 

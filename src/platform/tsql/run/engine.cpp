@@ -50,6 +50,13 @@ db::Value top(Engine&, const Arguments& arguments) {
     return arguments.integer(0);
 }
 
+db::Value recursion(Engine&, const Arguments& arguments) {
+    const auto limit = arguments.integer(1);
+    const auto level = arguments.integer(0) + 1;
+    if (limit > 0 && level > limit) fail(failure::recursionExhausted, limit);
+    return level;
+}
+
 db::Value call(Engine& engine, const Arguments& arguments) {
     return engine.interpreter->callFunction(arguments);
 }
@@ -73,6 +80,7 @@ constexpr std::array callbacks{Callback{objectIdFunction, objectId},
                                Callback{databasesFunction, databases},
                                Callback{contextFunction, context},
                                Callback{topFunction, top},
+                               Callback{recursionFunction, recursion},
                                Callback{callFunction, call},
                                Callback{assignFunction, assign},
                                Callback{variableFunction, variable}};

@@ -84,11 +84,29 @@ struct Select {
 
 enum class SetOperator { unionDistinct, unionAll, except, intersect };
 
+/// name (columns) AS (query), one of a WITH.
+struct CommonTable {
+    std::string name;
+    std::vector<std::string> columns; ///< Empty when not listed.
+    QueryPtr query;
+    Position position;
+};
+
+/// The WITH before a statement, and the OPTION (MAXRECURSION n) behind it.
+struct CommonTables {
+    static constexpr int defaultMaxRecursion = 100;
+
+    std::vector<CommonTable> tables;
+    int maxRecursion = defaultMaxRecursion; ///< 0 for none.
+};
+
 /// A nested Query stood in parentheses, or is an INTERSECT, which binds more tightly than its neighbours.
 using QueryTerm = std::variant<Select, QueryPtr>;
 
 /// terms[0] operators[0] terms[1] ..., combined from the left. A single term is always a Select.
 struct Query {
+    /// Only a statement's, a view's or an inline function's own query has them.
+    CommonTables with;
     std::vector<QueryTerm> terms;
     std::vector<SetOperator> operators;
     std::vector<OrderItem> orderBy;
@@ -96,6 +114,7 @@ struct Query {
 };
 
 struct Insert {
+    CommonTables with;
     ObjectName table;
     std::vector<std::string> columns;
     /// Rows of VALUES, all of one length, unless `query` is set. DEFAULT VALUES is one empty row.
@@ -110,6 +129,7 @@ struct ColumnAssignment {
 };
 
 struct Update {
+    CommonTables with;
     ExpressionPtr top;
     /// May be an alias or a table of `from`.
     ObjectName table;
@@ -119,6 +139,7 @@ struct Update {
 };
 
 struct Delete {
+    CommonTables with;
     ExpressionPtr top;
     /// May be an alias or a table of `from`.
     ObjectName table;

@@ -60,7 +60,7 @@ TEST(Parser, FindsWhereStatementsEnd) {
 TEST(Parser, NamesWhatItDoesNotSupport) {
     const std::pair<const char*, const char*> cases[] = {
         {"MERGE T USING U ON 1=1", "MERGE"},
-        {"WITH X AS (SELECT 1 A) SELECT * FROM X", "A common table expression (WITH)"},
+        {"WITH XMLNAMESPACES ('u' AS x) SELECT 1", "WITH XMLNAMESPACES"},
         {"DECLARE C CURSOR FOR SELECT 1", "CURSOR"},
         {"BEGIN TRY SELECT 1 END TRY", "BEGIN TRY"},
         {"SELECT * FROM T CROSS APPLY F(A)", "CROSS APPLY"},

@@ -137,14 +137,13 @@ bool ordersByItsItems(const ast::Query& query) {
 ast::Query readQuery(Reader& reader, Place place) {
     const auto deeper = reader.nest();
     const auto start = reader.mark();
-    if (reader.at("WITH")) failUnsupported(reader.position(), "A common table expression (WITH)");
     auto query = readCombination(reader, place);
     if (query.orderBy.empty()) {
         const auto ordering = reader.mark();
         query.orderBy = readOrderBy(reader);
         if (ordersByItsItems(query) && reader.hasFreeLiteralSince(ordering)) reader.fixLiteralsSince(start);
     }
-    reader.refuse({"OFFSET", "OPTION", "COMPUTE"});
+    reader.refuse({"OFFSET", "COMPUTE"});
     if (reader.at("FOR")) failUnsupported(reader.position(), "FOR " + upperAscii(reader.peek(1).text));
     return query;
 }

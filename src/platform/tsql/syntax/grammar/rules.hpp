@@ -52,6 +52,12 @@ ast::Query readQueryStatement(Reader& reader);
 ast::QueryPtr readSourceQuery(Reader& reader);
 /// Within an expression, a FROM or a definition, where ORDER BY needs TOP.
 ast::QueryPtr readInnerQuery(Reader& reader);
+/// Of a view or an inline function, which may begin with WITH.
+ast::QueryPtr readDefiningQuery(Reader& reader);
+/// WITH and its tables, or nothing.
+ast::CommonTables readCommonTables(Reader& reader);
+/// OPTION (...) behind a statement, or nothing.
+void readQueryOptions(Reader& reader, StatementNode& node);
 std::vector<ast::OrderItem> readOrderBy(Reader& reader);
 /// ASC, DESC or nothing.
 bool readDescending(Reader& reader);
@@ -71,6 +77,7 @@ StatementNode readSet(Reader& reader);
 StatementNode readCreate(Reader& reader);
 StatementNode readAlter(Reader& reader);
 StatementNode readDrop(Reader& reader);
+StatementNode readWith(Reader& reader);
 
 /// Up to END or the end of the batch.
 std::vector<ast::Statement> readStatements(Reader& reader);

@@ -178,14 +178,15 @@ constexpr Spelled<StatementNode (*)(Reader&)> statementRules[] = {
     {"CREATE", readCreate},
     {"ALTER", readAlter},
     {"DROP", readDrop},
+    {"WITH", readWith},
 };
 
 StatementNode readStatementNode(Reader& reader) {
     checkLoopJump(reader);
     if (const auto rule = reader.accept(statementRules)) return (*rule)(reader);
-    reader.refuse({"MERGE",    "GOTO",    "WAITFOR",    "THROW",  "OPEN",     "FETCH",      "CLOSE",     "DEALLOCATE",
-                   "GRANT",    "DENY",    "REVOKE",     "BACKUP", "RESTORE",  "DBCC",       "BULK",      "KILL",
-                   "SHUTDOWN", "DISABLE", "CHECKPOINT", "ENABLE", "READTEXT", "UPDATETEXT", "WRITETEXT", "OPTION"});
+    reader.refuse({"MERGE",    "GOTO",    "WAITFOR",    "THROW",  "OPEN",     "FETCH",      "CLOSE",    "DEALLOCATE",
+                   "GRANT",    "DENY",    "REVOKE",     "BACKUP", "RESTORE",  "DBCC",       "BULK",     "KILL",
+                   "SHUTDOWN", "DISABLE", "CHECKPOINT", "ENABLE", "READTEXT", "UPDATETEXT", "WRITETEXT"});
     if (reader.peek().isName() && reader.peek(1).is(":")) failUnsupported(reader.position(), "A label");
     return readQueryStatement(reader);
 }
@@ -194,6 +195,7 @@ ast::Statement readStatement(Reader& reader) {
     const auto deeper = reader.nest();
     const auto position = reader.position();
     ast::Statement statement{readStatementNode(reader), position};
+    readQueryOptions(reader, statement.node);
     reader.accept(";");
     return statement;
 }

@@ -40,7 +40,7 @@ ast::ColumnAssignment readColumnAssignment(Reader& reader) {
 StatementNode readInsert(Reader& reader) {
     reader.refuse({"TOP"}, "INSERT ");
     reader.accept("INTO");
-    ast::Insert insert{readTarget(reader)};
+    ast::Insert insert{.table = readTarget(reader)};
     if (reader.at("(") && !startsQuery(reader)) insert.columns = reader.parenthesizedList(readInsertedColumn);
     refuseOutput(reader);
     reader.refuse({"EXEC", "EXECUTE"}, "INSERT with ");
@@ -55,7 +55,7 @@ StatementNode readInsert(Reader& reader) {
 
 StatementNode readUpdate(Reader& reader) {
     reader.refuse({"STATISTICS"}, "UPDATE ");
-    ast::Update update{readTop(reader), readTarget(reader)};
+    ast::Update update{.top = readTop(reader), .table = readTarget(reader)};
     readTableHints(reader);
     reader.expect("SET");
     update.assignments = reader.list(readColumnAssignment);
@@ -66,7 +66,7 @@ StatementNode readUpdate(Reader& reader) {
 }
 
 StatementNode readDelete(Reader& reader) {
-    ast::Delete deletion{readTop(reader)};
+    ast::Delete deletion{.top = readTop(reader)};
     reader.accept("FROM");
     deletion.table = readTarget(reader);
     readTableHints(reader);
