@@ -175,6 +175,9 @@ inline constexpr Failure commitInTrigger{{"25000", 3902},
 inline constexpr Failure lockRefused{{"HYT00", 1222},
                                      "Lock request time out period exceeded for the application lock '{}'."};
 inline constexpr Failure raised{{"42000", 50000}, "{}"};
+inline constexpr Failure thrownOutOfRange{
+    {"42000", 35100},
+    "Error number {} in the THROW statement is outside the valid range. Specify an error number in the valid range of 50000 to 2147483647."};
 inline constexpr Failure readOnlyKey{
     {"42000", 15664},
     "Cannot set key '{}' in the session context. The key has been set as read_only for this session."};

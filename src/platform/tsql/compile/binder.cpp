@@ -4,6 +4,7 @@
 #include "platform/tsql/syntax/errors.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace talvoren::tsql {
 namespace {
@@ -19,9 +20,23 @@ std::optional<Input> systemVariable(std::string_view name) {
     if (name == "@@TRANCOUNT") return Input{.kind = transactionCount, .type = intType};
     if (name == "@@LOCK_TIMEOUT") return Input{.kind = lockTimeout, .type = intType};
     if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
-    // An error ends its batch, so no statement runs after one.
-    if (name == "@@ERROR") return tsql::constant(std::int64_t{0}, intType);
+    if (name == "@@ERROR") return Input{.kind = lastError, .type = intType};
     return {};
+}
+
+/// ERROR_NUMBER() and its kin, which give the error that the CATCH block around them caught.
+std::optional<Input> caughtError(std::string_view name) {
+    constexpr std::array<std::pair<std::string_view, SqlType>, 6> parts{{{"ERROR_NUMBER", intType},
+                                                                         {"ERROR_MESSAGE", {TypeKind::nVarChar, 4000}},
+                                                                         {"ERROR_SEVERITY", intType},
+                                                                         {"ERROR_STATE", intType},
+                                                                         {"ERROR_LINE", intType},
+                                                                         {"ERROR_PROCEDURE", nameType}}};
+    const auto found = std::ranges::find(parts, name, &std::pair<std::string_view, SqlType>::first);
+    if (found == parts.end()) return {};
+    return Input{.kind = Input::Kind::caughtError,
+                 .index = static_cast<std::size_t>(found - parts.begin()),
+                 .type = found->second};
 }
 
 /// SESSION_CONTEXT of a fixed key is read once for the statement, which lets an index serve a view's filter.
@@ -29,6 +44,8 @@ std::optional<Input> systemCall(const ast::Call& call) {
     if (!call.function.schema.empty()) return {};
     if (call.function.name == "SCOPE_IDENTITY" && call.arguments.empty())
         return Input{.kind = Input::Kind::scopeIdentity, .type = identityType};
+    if (call.arguments.empty())
+        if (auto error = caughtError(call.function.name)) return error;
     if (call.function.name != "SESSION_CONTEXT" || call.arguments.size() != 1) return {};
     const auto* key = std::get_if<ast::Literal>(&call.arguments.front().node);
     if (!key || key->ordinal || !std::holds_alternative<std::string>(key->value)) return {};

@@ -52,7 +52,9 @@ struct Input {
         scopeIdentity,
         transactionCount,
         lockTimeout,
-        nestLevel
+        nestLevel,
+        lastError,  ///< @@ERROR
+        caughtError ///< `index` is the CaughtError::Part that ERROR_NUMBER() and its like give
     };
 
     Kind kind = Kind::constant;

@@ -4,6 +4,7 @@
 #include "platform/tsql/catalogue/system_procedures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
+#include "platform/tsql/run/caught_error.hpp"
 #include "platform/tsql/run/engine.hpp"
 #include "platform/tsql/storage/link.hpp"
 #include "platform/tsql/values/convert.hpp"
@@ -90,6 +91,7 @@ private:
     Flow step(const ast::Break&) { return Flow::leaveLoop; }
     Flow step(const ast::Continue&) { return Flow::repeatLoop; }
     Flow step(const ast::Return& leave);
+    Flow step(const ast::TryCatch& block);
     void perform(const ast::Declare& declaration);
     void perform(const ast::TableVariable& table);
     void perform(const ast::VariableAssignment& assignment);
@@ -100,6 +102,14 @@ private:
     void noteCreated(const ast::ObjectName& table);
     void endFailedBatch(const Options& before);
     Definer definer() const { return {engine_.catalogues, home()}; }
+
+    // try_catch.cpp
+    bool catches(const db::Error& error) const;
+    CaughtError caught(const db::Error& error);
+    void recover(int begunInTriggers);
+    void perform(const ast::Throw& raise);
+    void noteFailure(const Frame& frame);
+    [[noreturn]] void raise(ErrorCode code, std::string message, int severity, int state);
 
     // session_statements.cpp
     void perform(const ast::SetSwitches& switches, const ast::Statement& statement);
@@ -165,6 +175,14 @@ private:
     bool rolledBackInTrigger_ = false;
     /// The batch failed in a routine that had SET XACT_ABORT ON.
     bool abortTransaction_ = false;
+    /// The errors of the CATCH blocks that are running, the innermost last.
+    std::vector<CaughtError> caught_;
+    /// @@ERROR, which only the first statement of a CATCH block sees.
+    int lastError_ = 0;
+    /// Of the error on its way out, once it has left the routine that it began in: the line and the routine.
+    std::optional<std::pair<int, std::optional<std::string>>> failureOrigin_;
+    /// The frame in which a statement could not be compiled, which its own TRY does not catch.
+    const Frame* uncompiled_ = nullptr;
 };
 
 template <typename MakePlan>
@@ -179,7 +197,13 @@ std::shared_ptr<Plan> Interpreter::planned(Plans& plans, MakePlan makePlan) {
         std::rotate(plans.begin(), plan, plan + 1);
         return plans.front();
     }
-    auto plan = std::make_shared<Plan>(makePlan());
+    std::shared_ptr<Plan> plan;
+    try {
+        plan = std::make_shared<Plan>(makePlan());
+    } catch (const db::Error&) {
+        uncompiled_ = frame_;
+        throw;
+    }
     if (plans.size() == maxPlans) plans.pop_back();
     plans.insert(plans.begin(), plan);
     return plan;

@@ -116,12 +116,26 @@ struct Use {
     std::string database;
 };
 
+/// BEGIN TRY ... END TRY BEGIN CATCH ... END CATCH
+struct TryCatch {
+    std::vector<Statement> tried;
+    std::vector<Statement> caught; ///< May be empty.
+};
+
+/// THROW number, message, state; or, within a CATCH, THROW alone, which raises the caught error again.
+struct Throw {
+    ExpressionPtr number; ///< Null, as are the others, for THROW alone.
+    ExpressionPtr message;
+    ExpressionPtr state;
+};
+
 struct Statement {
     /// VariableAssignment is SET @x = value; TableVariable is its DECLARE.
     std::variant<Query, Insert, Update, Delete, Truncate, Declare, TableVariable, VariableAssignment, SetSwitches,
                  SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print, RaiseError,
-                 Transaction, Execute, ExecuteText, Use, CreateTable, AlterTableAdd, CreateIndex, CreateType,
-                 CreateDatabase, CreateView, CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex>
+                 Transaction, Execute, ExecuteText, Use, TryCatch, Throw, CreateTable, AlterTableAdd, CreateIndex,
+                 CreateType, CreateDatabase, CreateView, CreateProcedure, CreateFunction, CreateTrigger, Drop,
+                 DropIndex>
         node;
     Position position;
 };

@@ -62,7 +62,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"MERGE T USING U ON 1=1", "MERGE"},
         {"WITH XMLNAMESPACES ('u' AS x) SELECT 1", "WITH XMLNAMESPACES"},
         {"DECLARE C CURSOR FOR SELECT 1", "CURSOR"},
-        {"BEGIN TRY SELECT 1 END TRY", "BEGIN TRY"},
+        {"BEGIN DISTRIBUTED TRANSACTION", "BEGIN DISTRIBUTED"},
         {"SELECT * FROM T CROSS APPLY F(A)", "CROSS APPLY"},
         {"SELECT * FROM T, U WHERE A *= B", "The outer join operator *="},
         {"SELECT A COLLATE Turkish_CS_AS FROM T", "COLLATE"},
@@ -107,6 +107,7 @@ TEST(Parser, RefusesWhatIsMalformed) {
         {"SELECT * FROM T WITH (FAST)", 321},
         {"SELECT (SELECT A FROM T ORDER BY A)", 1033},
         {"INSERT T VALUES (1), (1, 2)", 10709},
+        {"BEGIN TRY SELECT 1 END TRY", 102},
     };
     for (const auto& [batch, number] : cases) EXPECT_EQ(failureOf(batch).number, number) << batch;
 }

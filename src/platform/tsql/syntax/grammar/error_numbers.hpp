@@ -21,6 +21,7 @@ inline constexpr int unknownHint = 321;
 inline constexpr int orderInSubquery = 1033;
 inline constexpr int emptyName = 1038;
 inline constexpr int conditionExpected = 4145;
+inline constexpr int rethrowOutsideCatch = 10704;
 inline constexpr int unevenRows = 10709;
 
 } // namespace talvoren::tsql::grammar::errors
