@@ -76,6 +76,10 @@ inline constexpr Failure repeatedColumn{{"42000", 8156}, "The column '{}' was sp
 inline constexpr Failure unevenColumnList{{"42000", 8158},
                                           "'{}' does not have as many columns as were specified in the column list."};
 inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause contains an invalid value."};
+inline constexpr Failure negativeOffset{{"42000", 10742},
+                                        "The offset specified in a OFFSET clause may not be negative."};
+inline constexpr Failure emptyFetch{{"42000", 10744},
+                                    "The number of rows provided for a FETCH clause must be greater then zero."};
 inline constexpr Failure invalidRowCount{{"42000", 507},
                                          "Invalid argument for SET ROWCOUNT. Must be a non-null non-negative integer."};
 inline constexpr Failure wrongArgumentCount{{"42000", 174}, "The {} function requires {} argument(s)."};

@@ -65,10 +65,22 @@ private:
         std::optional<std::size_t> column;
         bool descending = false;
     };
-    /// The row count of TOP, and whether it uses an outer query's columns.
+    /// The row count of TOP or FETCH, the rows that OFFSET skips, and whether they use an outer query's columns.
     struct Top {
         std::string sql;
+        std::string offset;
         bool correlated = false;
+
+        bool limits() const { return !sql.empty() || !offset.empty(); }
+        std::string limitSql() const {
+            return " LIMIT " + (sql.empty() ? "-1" : sql) + (offset.empty() ? "" : " OFFSET " + offset);
+        }
+    };
+    /// ORDER BY, and the OFFSET and FETCH behind it.
+    struct Ordering {
+        std::span<const ast::OrderItem> keys;
+        const ast::Expression* offset = nullptr;
+        const ast::Expression* fetch = nullptr;
     };
     /// The common tables that names can stand for: the first `count` of a WITH.
     struct CommonTables {
@@ -166,9 +178,9 @@ private:
 
     // bind_queries.cpp
     Selection query(const ast::Query& query);
-    Selection select(const ast::Select& select, std::span<const ast::OrderItem> order);
+    Selection select(const ast::Select& select, const Ordering& order);
     Selection combine(std::span<const ast::QueryTerm> terms, std::span<const ast::SetOperator> operators,
-                      std::span<const ast::OrderItem> order);
+                      const Ordering& order);
     Selection wrap(const Selection& selection);
     std::string grouping(std::span<const ast::Expression> keys);
     std::vector<BoundColumn> selectList(std::span<const ast::SelectItem> items);
@@ -177,7 +189,8 @@ private:
     BoundColumn assignment(const ast::VariableAssignment& assignment);
     std::vector<SortKey> sortKeys(std::span<const ast::OrderItem> order, const Selection& selection, bool combined);
     static std::string orderBySql(std::span<const SortKey> keys);
-    Top topCount(const ast::Expression& count);
+    Top topCount(const ast::Expression& count, RowCount kind = RowCount::top);
+    Top pageOf(const Ordering& order);
     Selection sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top);
 
     // bind_common_tables.cpp

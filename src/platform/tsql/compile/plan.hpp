@@ -26,8 +26,9 @@ inline constexpr const char* databasesFunction = "tsql_databases";
 inline constexpr const char* databaseIdFunction = "tsql_database_id";
 /// (level, limit): the next level of a recursive common table, unless that is beyond the limit (0 for none).
 inline constexpr const char* recursionFunction = "tsql_recursion";
-/// (count): the count, unless TOP cannot have it.
+/// (count, RowCount): the count, unless TOP, OFFSET or FETCH cannot have it.
 inline constexpr const char* topFunction = "tsql_top";
+enum class RowCount { top, offset, fetch };
 
 /// A table function over rows in memory, with the columns c0, c1, ... Its argument is a RowSource.
 inline constexpr const char* rowTable = "tsql_rows";

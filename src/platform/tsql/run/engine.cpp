@@ -46,8 +46,12 @@ db::Value context(Engine& engine, const Arguments& arguments) {
 }
 
 db::Value top(Engine&, const Arguments& arguments) {
-    if (arguments.anyNull() || arguments.integer(0) < 0) fail(failure::negativeTop);
-    return arguments.integer(0);
+    const auto kind = static_cast<RowCount>(arguments.integer(1));
+    const auto count = arguments.anyNull() ? -1 : arguments.integer(0);
+    if (kind == RowCount::fetch && count < 1) fail(failure::emptyFetch);
+    if (kind == RowCount::offset && count < 0) fail(failure::negativeOffset);
+    if (count < 0) fail(failure::negativeTop);
+    return count;
 }
 
 db::Value recursion(Engine&, const Arguments& arguments) {

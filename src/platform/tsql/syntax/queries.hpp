@@ -110,6 +110,9 @@ struct Query {
     std::vector<QueryTerm> terms;
     std::vector<SetOperator> operators;
     std::vector<OrderItem> orderBy;
+    /// OFFSET n ROWS and FETCH NEXT n ROWS ONLY, behind ORDER BY. Either may be null; `fetch` only with `offset`.
+    ExpressionPtr offset;
+    ExpressionPtr fetch;
     Position position;
 };
 

@@ -68,7 +68,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"SELECT A COLLATE Turkish_CS_AS FROM T", "COLLATE"},
         {"SELECT TOP 5 PERCENT A FROM T", "TOP with PERCENT"},
         {"SELECT TOP 5 WITH TIES A FROM T", "WITH TIES"},
-        {"SELECT A FROM T ORDER BY A OFFSET 5 ROWS", "OFFSET"},
+        {"SELECT A FROM T ORDER BY A COMPUTE SUM(A)", "COMPUTE"},
         {"SELECT A FROM T GROUP BY A WITH ROLLUP", "WITH ROLLUP"},
         {"SELECT A FROM T FOR XML PATH", "FOR XML"},
         {"SELECT 1 WHERE 1 > ALL (SELECT 1)", "A comparison with ALL"},

@@ -23,5 +23,6 @@ inline constexpr int emptyName = 1038;
 inline constexpr int conditionExpected = 4145;
 inline constexpr int rethrowOutsideCatch = 10704;
 inline constexpr int unevenRows = 10709;
+inline constexpr int topWithOffset = 10741;
 
 } // namespace talvoren::tsql::grammar::errors
