@@ -64,20 +64,24 @@ std::string Binder::source(const ast::TableSource& table) {
 
 std::string Binder::joined(const ast::JoinedTables& tables) {
     // SQLite would take CROSS JOIN as an order not to reorder the tables.
-    constexpr std::array keywords{" JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ", " JOIN "};
+    constexpr std::array keywords{" JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ",
+                                  " JOIN ", " JOIN ",      " LEFT JOIN "};
     const auto first = scope_->sources.size();
     auto sql = source(*tables.first);
     for (const auto& join : tables.joins) {
         const auto right = scope_->sources.size();
+        const bool applies = join.kind == ast::JoinKind::crossApply || join.kind == ast::JoinKind::outerApply;
         sql += keywords.at(static_cast<std::size_t>(join.kind));
-        sql += isJoin(*join.table) ? nested(*join.table) : source(*join.table);
+        sql += applies ? applied(*join.table) : isJoin(*join.table) ? nested(*join.table) : source(*join.table);
         if (join.on) {
             const ScopedValue onlyJoined{scope_->firstVisible, first};
             sql += " ON " + condition(*join.on);
         }
+        if (join.kind == ast::JoinKind::outerApply) sql += " ON 1";
         const std::span sources{scope_->sources};
         const bool full = join.kind == ast::JoinKind::full;
-        if (full || join.kind == ast::JoinKind::left) makeNullable(sources.subspan(right));
+        if (full || join.kind == ast::JoinKind::left || join.kind == ast::JoinKind::outerApply)
+            makeNullable(sources.subspan(right));
         if (full || join.kind == ast::JoinKind::right) makeNullable(sources.subspan(first, right - first));
     }
     return sql;

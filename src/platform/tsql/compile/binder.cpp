@@ -55,9 +55,15 @@ std::optional<Input> systemCall(const ast::Call& call) {
 } // namespace
 
 Plan Binder::finish(const std::string& sql) {
-    plan_.statement = std::make_unique<Statement>(context_.catalogues.handle(), sql);
+    auto& handle = context_.catalogues.handle();
+    plan_.statement = std::make_unique<Statement>(handle, sql);
+    auto parameters = plan_.statement->parameterCount();
+    for (auto& lateral : plan_.laterals) {
+        lateral.statement = std::make_unique<Statement>(handle, lateral.sql);
+        parameters = std::max(parameters, lateral.statement->parameterCount());
+    }
     // The columns of a view that the statement never uses may have left inputs behind.
-    plan_.inputs.resize(static_cast<std::size_t>(plan_.statement->parameterCount()));
+    plan_.inputs.resize(static_cast<std::size_t>(parameters));
     plan_.scratch.resize(plan_.inputs.size());
     return std::move(plan_);
 }

@@ -30,6 +30,11 @@ inline constexpr const char* recursionFunction = "tsql_recursion";
 inline constexpr const char* topFunction = "tsql_top";
 enum class RowCount { top, offset, fetch };
 
+/// (index into Plan::laterals, values of outer columns...): the rows of the table on the right of an APPLY, for
+/// `rowTable`. Within them, (index) is one of those values.
+inline constexpr const char* applyFunction = "tsql_apply";
+inline constexpr const char* outerFunction = "tsql_outer";
+
 /// A table function over rows in memory, with the columns c0, c1, ... Its argument is a RowSource.
 inline constexpr const char* rowTable = "tsql_rows";
 enum class RowSource { inserted, deleted, returned };
@@ -127,6 +132,14 @@ struct Write {
     std::optional<RowByRow> rowByRow;
 };
 
+/// The query on the right of an APPLY that uses the columns of the tables on its left. It runs for each of their rows,
+/// with the statement's parameters.
+struct Lateral {
+    std::string sql;
+    std::vector<Family> families;
+    std::unique_ptr<Statement> statement;
+};
+
 /// An argument passed with OUTPUT.
 struct OutputArgument {
     std::size_t parameter;
@@ -154,6 +167,7 @@ struct Plan {
     bool assignsVariables = false;
     std::optional<Write> write;
     std::vector<OutputArgument> outputs;
+    std::vector<Lateral> laterals;
 
     /// Holds the computed inputs while the statement runs.
     std::vector<db::Value> scratch;

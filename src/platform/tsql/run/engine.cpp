@@ -61,6 +61,14 @@ db::Value recursion(Engine&, const Arguments& arguments) {
     return level;
 }
 
+db::Value apply(Engine& engine, const Arguments& arguments) {
+    return engine.interpreter->applyRows(arguments);
+}
+
+db::Value outer(Engine& engine, const Arguments& arguments) {
+    return engine.interpreter->outerValue(static_cast<std::size_t>(arguments.integer(0)));
+}
+
 db::Value call(Engine& engine, const Arguments& arguments) {
     return engine.interpreter->callFunction(arguments);
 }
@@ -86,6 +94,8 @@ constexpr std::array callbacks{Callback{objectIdFunction, objectId},
                                Callback{topFunction, top},
                                Callback{recursionFunction, recursion},
                                Callback{callFunction, call},
+                               Callback{applyFunction, apply},
+                               Callback{outerFunction, outer},
                                Callback{assignFunction, assign},
                                Callback{variableFunction, variable}};
 

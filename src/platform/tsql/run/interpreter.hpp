@@ -52,6 +52,8 @@ public:
     db::Value callFunction(const Arguments& arguments);
     const db::Value& variable(std::size_t index) const { return frame_->variables.at(index); }
     void assign(std::size_t variable, const Arguments& arguments, std::size_t argument);
+    db::Value applyRows(const Arguments& arguments);
+    db::Value outerValue(std::size_t index) const;
 
 private:
     enum class Flow { next, leaveLoop, repeatLoop, leaveRoutine };
@@ -132,6 +134,8 @@ private:
     db::Value plainValue(const Input& input);
     db::Value valueOf(const Input& input);
     Statement& prepared(Plan& plan);
+    /// The inputs of `plan`, once prepared() has worked them out, as the parameters of one of its statements.
+    void bindInputs(const Plan& plan, Statement& statement);
     TypedValue evaluate(const ast::Expression& expression);
     db::Value evaluateAs(const ast::Expression& expression, SqlType type);
     bool holds(const ast::Expression& condition);
@@ -175,6 +179,8 @@ private:
     bool rolledBackInTrigger_ = false;
     /// The batch failed in a routine that had SET XACT_ABORT ON.
     bool abortTransaction_ = false;
+    /// For each APPLY whose rows are being read, the innermost last: the values of the columns on its left.
+    std::vector<std::vector<db::Value>> outerValues_;
     /// The errors of the CATCH blocks that are running, the innermost last.
     std::vector<CaughtError> caught_;
     /// @@ERROR, which only the first statement of a CATCH block sees.

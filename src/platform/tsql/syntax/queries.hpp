@@ -26,13 +26,14 @@ struct FunctionTable {
     std::string alias;
 };
 
-enum class JoinKind { inner, left, right, full, cross };
+/// CROSS APPLY and OUTER APPLY join each row to the rows of a table that may use its columns.
+enum class JoinKind { inner, left, right, full, cross, crossApply, outerApply };
 
 struct Join {
     JoinKind kind;
     /// A JoinedTables here was nested, with or without parentheses.
     std::unique_ptr<TableSource> table;
-    ExpressionPtr on; ///< Null for a cross join.
+    ExpressionPtr on; ///< Null for a cross join and APPLY.
 };
 
 /// Joined from the left.

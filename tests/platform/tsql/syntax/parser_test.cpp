@@ -63,7 +63,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"WITH XMLNAMESPACES ('u' AS x) SELECT 1", "WITH XMLNAMESPACES"},
         {"DECLARE C CURSOR FOR SELECT 1", "CURSOR"},
         {"BEGIN DISTRIBUTED TRANSACTION", "BEGIN DISTRIBUTED"},
-        {"SELECT * FROM T CROSS APPLY F(A)", "CROSS APPLY"},
+        {"SELECT * FROM T PIVOT (SUM(A) FOR B IN (X)) P", "PIVOT"},
         {"SELECT * FROM T, U WHERE A *= B", "The outer join operator *="},
         {"SELECT A COLLATE Turkish_CS_AS FROM T", "COLLATE"},
         {"SELECT TOP 5 PERCENT A FROM T", "TOP with PERCENT"},

@@ -82,13 +82,14 @@ ast::TableSource readTable(Reader& reader) {
 
 bool atJoin(const Reader& reader) {
     reader.refuse({"PIVOT", "UNPIVOT", "TABLESAMPLE"});
-    if (reader.atAny({"CROSS", "OUTER"}) && reader.peek(1).is("APPLY"))
-        failUnsupported(reader.position(), upperAscii(reader.peek().text) + " APPLY");
+    if (reader.at("OUTER") && reader.peek(1).is("APPLY")) return true;
     return reader.atAny({"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS"});
 }
 
 JoinKind readJoinKind(Reader& reader) {
     if (reader.acceptAll({"CROSS", "JOIN"})) return JoinKind::cross;
+    if (reader.acceptAll({"CROSS", "APPLY"})) return JoinKind::crossApply;
+    if (reader.acceptAll({"OUTER", "APPLY"})) return JoinKind::outerApply;
     const auto outer = reader.accept(outerJoins);
     reader.accept(outer ? "OUTER" : "INNER");
     reader.refuse({"LOOP", "HASH", "MERGE", "REMOTE"}, "The join hint ");
@@ -98,7 +99,7 @@ JoinKind readJoinKind(Reader& reader) {
 
 ast::Join readJoin(Reader& reader) {
     ast::Join join{readJoinKind(reader)};
-    if (join.kind == JoinKind::cross) {
+    if (join.kind == JoinKind::cross || join.kind == JoinKind::crossApply || join.kind == JoinKind::outerApply) {
         join.table = boxed(readTable(reader));
         return join;
     }
