@@ -56,6 +56,14 @@ inline constexpr Failure nestedAggregate{
     {"42000", 130}, "Cannot perform an aggregate function on an expression containing an aggregate or a subquery."};
 inline constexpr Failure misplacedWindow{{"42000", 4108},
                                          "Windowed functions can only appear in the SELECT or ORDER BY clauses."};
+inline constexpr Failure windowWithoutOrder{{"42000", 4112},
+                                            "The function '{}' must have an OVER clause with ORDER BY."};
+inline constexpr Failure frameNotAllowed{{"42000", 10752}, "The function '{}' may not have a window frame."};
+inline constexpr Failure frameWithoutOrder{{"42000", 10756},
+                                           "Window frame with ROWS or RANGE must have an ORDER BY clause."};
+inline constexpr Failure rangeWithOffset{
+    {"42000", 4194}, "RANGE is only supported with UNBOUNDED and CURRENT ROW window frame delimiters."};
+inline constexpr Failure distinctOverWindow{{"42000", 10759}, "Use of DISTINCT is not allowed with the OVER clause."};
 inline constexpr Failure constantGroup{
     {"42000", 164}, "Each GROUP BY expression must contain at least one column that is not an outer reference."};
 inline constexpr Failure orderOutOfRange{

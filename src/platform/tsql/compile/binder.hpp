@@ -156,7 +156,12 @@ private:
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);
     TypedSql aggregate(const ast::Call& call, ast::Position position);
+    // bind_windows.cpp
     TypedSql windowed(const ast::Call& call, ast::Position position);
+    TypedSql windowAggregate(const ast::Call& call);
+    TypedSql offsetSql(const ast::Call& call);
+    TypedSql rankingSql(const ast::Call& call);
+    std::string windowSql(const ast::Window& window);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);
     std::string callSql(ObjectPtr function, std::span<const ast::Expression> arguments);
@@ -249,6 +254,8 @@ private:
 
 /// The triggers that a write sets off, those behind cascading foreign keys included.
 std::vector<Firing> findFirings(const ObjectPtr& table, WriteKind kind, const std::vector<std::size_t>& assigned);
+/// Error 174 unless the call has that many arguments.
+void requireArguments(const ast::Call& call, std::size_t least, std::size_t most);
 /// Gives the columns the names of a column list, if there is one, and requires a name of its own for each.
 void nameColumns(std::vector<BoundColumn>& columns, std::span<const std::string> names, std::string_view owner);
 
