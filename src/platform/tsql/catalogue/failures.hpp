@@ -196,6 +196,15 @@ inline constexpr Failure readOnlyKey{
 inline constexpr Failure invalidArgument{{"42000", 15600},
                                          "An invalid parameter or option was specified for procedure '{}'."};
 
+// Cursors
+inline constexpr Failure cursorExists{{"42000", 16915}, "A cursor with the name '{}' already exists."};
+inline constexpr Failure unknownCursor{{"34000", 16916}, "A cursor with the name '{}' does not exist."};
+inline constexpr Failure cursorOpen{{"24000", 16905}, "The cursor is already open."};
+inline constexpr Failure cursorClosed{{"24000", 16917}, "Cursor is not open."};
+inline constexpr Failure fetchWidth{
+    {"42000", 16924},
+    "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns."};
+
 // Definitions
 inline constexpr Failure objectExists{{"42S01", 2714}, "There is already an object named '{}' in the database."};
 inline constexpr Failure indexExists{

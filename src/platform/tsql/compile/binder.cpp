@@ -21,6 +21,7 @@ std::optional<Input> systemVariable(std::string_view name) {
     if (name == "@@LOCK_TIMEOUT") return Input{.kind = lockTimeout, .type = intType};
     if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
     if (name == "@@ERROR") return Input{.kind = lastError, .type = intType};
+    if (name == "@@FETCH_STATUS") return Input{.kind = fetchStatus, .type = intType};
     return {};
 }
 

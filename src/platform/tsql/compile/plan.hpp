@@ -59,6 +59,7 @@ struct Input {
         transactionCount,
         lockTimeout,
         nestLevel,
+        fetchStatus,
         lastError,  ///< @@ERROR
         caughtError ///< `index` is the CaughtError::Part that ERROR_NUMBER() and its like give
     };

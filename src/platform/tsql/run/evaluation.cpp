@@ -53,6 +53,7 @@ db::Value Interpreter::plainValue(const Input& input) {
     case transactionCount: return std::int64_t{std::max(this->transactionCount(), link_.joinsTransaction() ? 1 : 0)};
     case lockTimeout: return state_.options.lockTimeout;
     case nestLevel: return std::int64_t{depth_};
+    case fetchStatus: return state_.fetchStatus;
     case lastError: return std::int64_t{lastError_};
     case caughtError:
         return caught_.empty() ? db::Value{} : caught_.back().part(static_cast<CaughtError::Part>(input.index));

@@ -5,6 +5,7 @@
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
 #include "platform/tsql/run/caught_error.hpp"
+#include "platform/tsql/run/cursors.hpp"
 #include "platform/tsql/run/engine.hpp"
 #include "platform/tsql/storage/link.hpp"
 #include "platform/tsql/values/convert.hpp"
@@ -36,6 +37,10 @@ struct ConnectionState {
     db::Value identity;
     db::Value scopeIdentity;
     TemporaryTables temporaryTables;
+    /// The GLOBAL ones.
+    Cursors cursors;
+    /// @@FETCH_STATUS
+    std::int64_t fetchStatus = -1;
 };
 
 /// Runs one batch, with the procedures, functions and triggers that it sets off.
@@ -74,6 +79,8 @@ private:
         /// The temporary tables that it created, which end with it.
         TemporaryTables temporaryTables;
         std::vector<const ast::TableVariable*> declaredTables;
+        /// The LOCAL ones, which end with it.
+        Cursors cursors;
         /// Of the statement that is running.
         const Plan* plan = nullptr;
         int line = 0;
@@ -112,6 +119,14 @@ private:
     void perform(const ast::Throw& raise);
     void noteFailure(const Frame& frame);
     [[noreturn]] void raise(ErrorCode code, std::string message, int severity, int state);
+
+    // cursors.cpp
+    void perform(const ast::DeclareCursor& declare);
+    void perform(const ast::CursorStatement& statement);
+    void perform(const ast::Fetch& fetch);
+    /// The cursors that hold the one of that name.
+    Cursors& cursorsWith(const ast::CursorName& name);
+    void open(Cursor& cursor);
 
     // session_statements.cpp
     void perform(const ast::SetSwitches& switches, const ast::Statement& statement);

@@ -61,7 +61,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
     const std::pair<const char*, const char*> cases[] = {
         {"MERGE T USING U ON 1=1", "MERGE"},
         {"WITH XMLNAMESPACES ('u' AS x) SELECT 1", "WITH XMLNAMESPACES"},
-        {"DECLARE C CURSOR FOR SELECT 1", "CURSOR"},
+        {"DECLARE @c CURSOR", "A cursor variable"},
         {"BEGIN DISTRIBUTED TRANSACTION", "BEGIN DISTRIBUTED"},
         {"SELECT * FROM T PIVOT (SUM(A) FOR B IN (X)) P", "PIVOT"},
         {"SELECT * FROM T, U WHERE A *= B", "The outer join operator *="},

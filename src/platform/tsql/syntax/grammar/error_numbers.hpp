@@ -12,6 +12,7 @@ inline constexpr int positionalAfterNamed = 119;
 inline constexpr int breakOutsideLoop = 135;
 inline constexpr int continueOutsideLoop = 136;
 inline constexpr int assignmentWithRetrieval = 141;
+inline constexpr int assignmentInCursor = 154;
 inline constexpr int badKeyword = 156;
 inline constexpr int outputOfConstant = 179;
 inline constexpr int nestedTooDeeply = 191;

@@ -165,7 +165,9 @@ ast::Query readQuery(Reader& reader, Place place) {
     }
     if (!query.orderBy.empty() && !query.offset) readPaging(reader, query);
     reader.refuse({"COMPUTE"});
-    if (reader.at("FOR")) failUnsupported(reader.position(), "FOR " + upperAscii(reader.peek(1).text));
+    // FOR UPDATE and FOR READ ONLY belong to a cursor.
+    if (reader.at("FOR") && !reader.peek(1).is("UPDATE") && !reader.peek(1).is("READ"))
+        failUnsupported(reader.position(), "FOR " + upperAscii(reader.peek(1).text));
     return query;
 }
 

@@ -78,6 +78,13 @@ StatementNode readCreate(Reader& reader);
 StatementNode readAlter(Reader& reader);
 StatementNode readDrop(Reader& reader);
 StatementNode readWith(Reader& reader);
+StatementNode readOpen(Reader& reader);
+StatementNode readFetch(Reader& reader);
+StatementNode readClose(Reader& reader);
+StatementNode readDeallocate(Reader& reader);
+/// Behind DECLARE.
+bool startsCursor(const Reader& reader);
+StatementNode readDeclareCursor(Reader& reader);
 
 /// Up to END or the end of the batch.
 std::vector<ast::Statement> readStatements(Reader& reader);

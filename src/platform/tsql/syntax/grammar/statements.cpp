@@ -17,7 +17,7 @@ ast::VariableDefinition readVariableDefinition(Reader& reader) {
 }
 
 StatementNode readDeclare(Reader& reader) {
-    if (reader.peek().isName() && reader.peek(1).is("CURSOR")) failUnsupported(reader.position(), "CURSOR");
+    if (startsCursor(reader)) return readDeclareCursor(reader);
     if (!reader.peek(reader.peek(1).is("AS") ? 2 : 1).is("TABLE"))
         return ast::Declare{reader.list(readVariableDefinition)};
     auto name = readVariableName(reader);
@@ -209,14 +209,17 @@ constexpr Spelled<StatementNode (*)(Reader&)> statementRules[] = {
     {"ALTER", readAlter},
     {"DROP", readDrop},
     {"WITH", readWith},
+    {"OPEN", readOpen},
+    {"FETCH", readFetch},
+    {"CLOSE", readClose},
+    {"DEALLOCATE", readDeallocate},
 };
 
 StatementNode readStatementNode(Reader& reader) {
     checkLoopJump(reader);
     if (const auto rule = reader.accept(statementRules)) return (*rule)(reader);
-    reader.refuse({"MERGE",   "GOTO",       "WAITFOR", "OPEN",     "FETCH",      "CLOSE",    "DEALLOCATE", "GRANT",
-                   "DENY",    "REVOKE",     "BACKUP",  "RESTORE",  "DBCC",       "BULK",     "KILL",       "SHUTDOWN",
-                   "DISABLE", "CHECKPOINT", "ENABLE",  "READTEXT", "UPDATETEXT", "WRITETEXT"});
+    reader.refuse({"MERGE", "GOTO", "WAITFOR", "GRANT", "DENY", "REVOKE", "BACKUP", "RESTORE", "DBCC", "BULK", "KILL",
+                   "SHUTDOWN", "DISABLE", "CHECKPOINT", "ENABLE", "READTEXT", "UPDATETEXT", "WRITETEXT"});
     if (reader.peek().isName() && reader.peek(1).is(":")) failUnsupported(reader.position(), "A label");
     return readQueryStatement(reader);
 }
