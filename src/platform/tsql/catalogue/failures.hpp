@@ -143,6 +143,11 @@ inline constexpr Failure derivedColumn{
 inline constexpr Failure leavesView{
     {"44000", 550},
     "The attempted insert or update failed because the target view specifies WITH CHECK OPTION and one or more rows resulting from the operation did not qualify under the CHECK OPTION constraint."};
+inline constexpr Failure outputWithTriggers{
+    {"42000", 334},
+    "The target table '{}' of the DML statement cannot have any enabled triggers if the statement contains an OUTPUT clause without INTO clause."};
+inline constexpr Failure outputIntoTriggers{
+    {"42000", 331}, "The target table '{}' of the OUTPUT INTO clause cannot have any enabled triggers."};
 inline constexpr Failure nullInColumn{
     {"23000", 515},
     "Cannot insert the value NULL into column '{}', table '{}.dbo.{}'; column does not allow nulls. {} fails."};

@@ -66,7 +66,7 @@ Plan Binder::plan(const ast::Insert& insert) {
         requireWidth(insert.rows.front().size(), columns.size(), listed);
         sql = valuesSql(table, columns, insert.rows);
     }
-    return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql);
+    return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql, insert.output);
 }
 
 Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
@@ -78,6 +78,15 @@ Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
     requireWidth(selection.columns.size(), columns.size(), false);
     return finishWrite(into, WriteKind::insert, columns,
                        insertHead(table, columns) + selectedSql(table, columns, selection));
+}
+
+Plan Binder::planInsertOf(const ast::ObjectName& name, std::span<const std::string> names, const Selection& rows) {
+    const Rows into{.name = &name, .target = target(name)};
+    const auto& table = *into.target.table;
+    const auto columns = insertedColumns(into.target, names);
+    requireWidth(rows.columns.size(), columns.size(), !names.empty());
+    return finishWrite(into, WriteKind::insert, columns,
+                       insertHead(table, columns) + selectedSql(table, columns, rows));
 }
 
 std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<const std::string> names) {

@@ -82,7 +82,10 @@ Plan Binder::plan(const ast::Query& statement) {
     if (plan_.assignsVariables) return finish(query(statement).sql());
 
     typing_ = Typing::exact;
-    const auto selection = query(statement);
+    return finishQuery(query(statement));
+}
+
+Plan Binder::finishQuery(const Selection& selection) {
     std::vector<db::Column> columns;
     columns.reserve(selection.columns.size());
     for (const auto& column : selection.columns)

@@ -111,6 +111,8 @@ private:
 
     // binder.cpp
     Plan finish(const std::string& sql);
+    /// Of a statement whose rows are a result.
+    Plan finishQuery(const Selection& selection);
     void setResultTypes(const std::vector<BoundColumn>& columns);
     Catalogue* consult(Catalogue* catalogue);
     ObjectPtr find(const ast::ObjectName& name);
@@ -221,8 +223,8 @@ private:
     bool readsAgain(const Object& table) const;
     std::string assignedSql(const ast::Expression& expression, const TableColumn& column);
     std::string defaultSql(const TableColumn& column);
-    Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
-                     const std::string& sql);
+    Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned, const std::string& sql,
+                     const std::optional<ast::Output>& output = {});
     Plan planCheck(const ast::ObjectName& view);
 
     // bind_inserts.cpp
@@ -232,6 +234,11 @@ private:
     std::string valuesSql(const Object& table, const std::vector<std::size_t>& columns,
                           const std::vector<std::vector<ast::Expression>>& rows);
     std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection);
+    /// INSERT of the rows of a Selection that reads rows in memory, as OUTPUT INTO and INSERT EXEC write them.
+    Plan planInsertOf(const ast::ObjectName& table, std::span<const std::string> columns, const Selection& rows);
+
+    // bind_outputs.cpp
+    Plan planOutput(const ast::Output& output, const Object& table, WriteKind kind, bool joined);
 
     BindingContext context_;
     Plan plan_;

@@ -37,7 +37,9 @@ inline constexpr const char* outerFunction = "tsql_outer";
 
 /// A table function over rows in memory, with the columns c0, c1, ... Its argument is a RowSource.
 inline constexpr const char* rowTable = "tsql_rows";
-enum class RowSource { inserted, deleted, returned };
+/// `output` holds the rows that a statement with OUTPUT wrote: the old values of the table's columns, the new ones, and
+/// what was done to the row, as $action says it.
+enum class RowSource { inserted, deleted, returned, output };
 inline constexpr std::size_t maxColumns = 1024;
 
 /// Of @@IDENTITY.
@@ -131,6 +133,8 @@ struct Write {
     /// For a view WITH CHECK OPTION: returns a row if the row with the id ?1 fails its filter.
     std::unique_ptr<struct Plan> check;
     std::optional<RowByRow> rowByRow;
+    /// Of the OUTPUT clause: a query over `RowSource::output`, or an INSERT of its rows.
+    std::unique_ptr<struct Plan> output;
 };
 
 /// The query on the right of an APPLY that uses the columns of the tables on its left. It runs for each of their rows,

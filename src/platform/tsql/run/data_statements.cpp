@@ -108,6 +108,7 @@ void Interpreter::write(Plan& plan) {
     }
     const auto rowId = link_.handle().lastInsertedRowId();
     if (write.check) checkRows(*write.check, changes.rowIds);
+    if (write.output) giveOutput(*write.output, changes.output);
     if (!write.firings.empty()) fireTriggers(changes, count);
 
     state_.rowCount = count;
@@ -160,6 +161,17 @@ std::int64_t Interpreter::updateRowByRow(const Plan& plan, Changes& changes) {
     }
     if (scope) scope->commit();
     return count;
+}
+
+/// What the OUTPUT clause shows or writes, before the triggers run.
+void Interpreter::giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows) {
+    const ScopedValue written{engine_.rows.output, std::move(rows)};
+    if (output.write) return write(output);
+    auto& statement = prepared(output);
+    const auto done = statement.resetOnExit();
+    std::vector<db::Value> cells;
+    statement.fetch(output.families, cells);
+    result_.sets.emplace_back(output.columns, std::move(cells));
 }
 
 void Interpreter::checkRows(Plan& check, std::span<const std::int64_t> rowIds) {

@@ -168,6 +168,7 @@ private:
     std::int64_t runWrite(Plan& plan, Changes& changes);
     std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
     void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
+    void giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows);
     void fireTriggers(const Changes& changes, std::int64_t count);
 
     // calls.cpp

@@ -24,6 +24,7 @@ struct RowSources {
     std::shared_ptr<MemoryRows> deleted;
     /// Of the table function that was called last.
     std::shared_ptr<MemoryRows> returned;
+    std::shared_ptr<MemoryRows> output;
 };
 
 /// Gives the handle `rowTable`. The sources must outlive the statements that use it.

@@ -117,6 +117,13 @@ struct Query {
     Position position;
 };
 
+/// OUTPUT items [INTO table [(columns)]], which see the rows that the statement wrote as `inserted` and `deleted`.
+struct Output {
+    std::vector<SelectItem> items;
+    std::optional<ObjectName> into;
+    std::vector<std::string> columns;
+};
+
 struct Insert {
     CommonTables with;
     ObjectName table;
@@ -124,6 +131,7 @@ struct Insert {
     /// Rows of VALUES, all of one length, unless `query` is set. DEFAULT VALUES is one empty row.
     std::vector<std::vector<Expression>> rows;
     QueryPtr query;
+    std::optional<Output> output;
 };
 
 struct ColumnAssignment {
@@ -138,6 +146,7 @@ struct Update {
     /// May be an alias or a table of `from`.
     ObjectName table;
     std::vector<ColumnAssignment> assignments;
+    std::optional<Output> output;
     std::vector<TableSource> from;
     ExpressionPtr where;
 };
@@ -147,6 +156,7 @@ struct Delete {
     ExpressionPtr top;
     /// May be an alias or a table of `from`.
     ObjectName table;
+    std::optional<Output> output;
     std::vector<TableSource> from;
     ExpressionPtr where;
 };

@@ -73,7 +73,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"SELECT A FROM T FOR XML PATH", "FOR XML"},
         {"SELECT 1 WHERE 1 > ALL (SELECT 1)", "A comparison with ALL"},
         {"SELECT * FROM S.D.dbo.T", "A name on a linked server"},
-        {"DELETE T OUTPUT deleted.A WHERE A = 1", "The OUTPUT clause"},
+        {"DELETE T OUTPUT deleted.A INTO @t OUTPUT deleted.A", "A second OUTPUT clause"},
         {"CREATE TRIGGER G ON V INSTEAD OF INSERT AS RETURN", "INSTEAD OF"},
         {"CREATE UNIQUE INDEX I ON T(A) WITH (IGNORE_DUP_KEY = ON)", "The option IGNORE_DUP_KEY"},
         {"ALTER TABLE T DROP COLUMN A", "ALTER TABLE with DROP"},

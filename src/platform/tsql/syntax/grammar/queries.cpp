@@ -31,6 +31,8 @@ ast::SelectedValue readSelectedValue(Reader& reader) {
     return selected;
 }
 
+} // namespace
+
 ast::SelectItem readSelectItem(Reader& reader) {
     const auto position = reader.position();
     if (reader.accept("*")) return {ast::AllColumns{}, position};
@@ -44,6 +46,8 @@ ast::SelectItem readSelectItem(Reader& reader) {
         return {readVariableAssignment(reader), position};
     return {readSelectedValue(reader), position};
 }
+
+namespace {
 
 bool assigns(const ast::SelectItem& item) {
     return std::holds_alternative<ast::VariableAssignment>(item.node);

@@ -59,6 +59,7 @@ ast::CommonTables readCommonTables(Reader& reader);
 /// OPTION (...) behind a statement, or nothing.
 void readQueryOptions(Reader& reader, StatementNode& node);
 std::vector<ast::OrderItem> readOrderBy(Reader& reader);
+ast::SelectItem readSelectItem(Reader& reader);
 /// ASC, DESC or nothing.
 bool readDescending(Reader& reader);
 // These give nothing when their first word does not follow.

@@ -10,8 +10,17 @@ ast::ObjectName readTarget(Reader& reader) {
     return name;
 }
 
-void refuseOutput(const Reader& reader) {
-    if (reader.at("OUTPUT")) failUnsupported(reader.position(), "The OUTPUT clause");
+std::optional<ast::Output> readOutput(Reader& reader) {
+    if (!reader.accept("OUTPUT")) return {};
+    ast::Output output{reader.list(readSelectItem)};
+    for (const auto& item : output.items)
+        if (std::holds_alternative<ast::VariableAssignment>(item.node))
+            failAt(item.position, errors::badSyntax, "Incorrect syntax near '='");
+    if (!reader.accept("INTO")) return output;
+    output.into = readObjectOrVariableName(reader);
+    output.columns = readOptionalNameList(reader);
+    if (reader.at("OUTPUT")) failUnsupported(reader.position(), "A second OUTPUT clause");
+    return output;
 }
 
 /// SQL Server takes a table's name before an inserted column, and ignores it.
@@ -42,7 +51,7 @@ StatementNode readInsert(Reader& reader) {
     reader.accept("INTO");
     ast::Insert insert{.table = readTarget(reader)};
     if (reader.at("(") && !startsQuery(reader)) insert.columns = reader.parenthesizedList(readInsertedColumn);
-    refuseOutput(reader);
+    insert.output = readOutput(reader);
     reader.refuse({"EXEC", "EXECUTE"}, "INSERT with ");
     if (insert.columns.empty() && reader.acceptAll({"DEFAULT", "VALUES"}))
         insert.rows.emplace_back();
@@ -59,7 +68,7 @@ StatementNode readUpdate(Reader& reader) {
     readTableHints(reader);
     reader.expect("SET");
     update.assignments = reader.list(readColumnAssignment);
-    refuseOutput(reader);
+    update.output = readOutput(reader);
     update.from = readFrom(reader);
     update.where = readWhere(reader);
     return update;
@@ -70,7 +79,7 @@ StatementNode readDelete(Reader& reader) {
     reader.accept("FROM");
     deletion.table = readTarget(reader);
     readTableHints(reader);
-    refuseOutput(reader);
+    deletion.output = readOutput(reader);
     deletion.from = readFrom(reader);
     deletion.where = readWhere(reader);
     return deletion;
