@@ -7,12 +7,6 @@
 namespace talvoren::tsql {
 namespace {
 
-void requireWidth(std::size_t values, std::size_t columns, bool listed) {
-    if (values == columns) return;
-    if (!listed) fail(failure::unevenValues);
-    fail(values < columns ? failure::tooFewValues : failure::tooManyValues);
-}
-
 /// SQLite itself numbers the rows of an identity that counts 1 by 1 from 1 or above.
 bool countsPlainly(const ast::Identity& identity) {
     return identity.seed >= 1 && identity.step == 1;
@@ -48,6 +42,12 @@ std::string gatheringFilter(const Object& table) {
 }
 
 } // namespace
+
+void requireWidth(std::size_t values, std::size_t columns, bool listed) {
+    if (values == columns) return;
+    if (!listed) fail(failure::unevenValues);
+    fail(values < columns ? failure::tooFewValues : failure::tooManyValues);
+}
 
 Plan Binder::plan(const ast::Insert& insert) {
     const auto tables = commonTables(insert.with);
@@ -85,8 +85,11 @@ Plan Binder::planInsertOf(const ast::ObjectName& name, std::span<const std::stri
     const auto& table = *into.target.table;
     const auto columns = insertedColumns(into.target, names);
     requireWidth(rows.columns.size(), columns.size(), !names.empty());
-    return finishWrite(into, WriteKind::insert, columns,
-                       insertHead(table, columns) + selectedSql(table, columns, rows));
+    return finishWrite(into, WriteKind::insert, columns, insertSql(table, columns, rows));
+}
+
+std::string Binder::insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows) {
+    return insertHead(table, columns) + selectedSql(table, columns, rows);
 }
 
 std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<const std::string> names) {

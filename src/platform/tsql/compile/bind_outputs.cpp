@@ -17,13 +17,15 @@ Source changedRows(const Object& table, std::string name, const std::string& ali
 
 } // namespace
 
-/// `joined` says that the statement has other tables in its FROM, which its OUTPUT cannot name here.
-Plan Binder::planOutput(const ast::Output& output, const Object& table, WriteKind kind, bool joined) {
+/// `kind` is none for a MERGE, which writes rows of each kind. `joined` says that the statement has other tables in
+/// its FROM, which its OUTPUT cannot name here.
+Plan Binder::planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind, bool joined) {
     typing_ = Typing::exact;
     const auto alias = newAlias();
     const auto width = table.columns.size();
     if (kind != WriteKind::insert) scope_->add(changedRows(table, "deleted", alias, 0));
     if (kind != WriteKind::remove) scope_->add(changedRows(table, "inserted", alias, width));
+    if (!kind) mergeAction_ = columnSql(alias, 2 * width);
 
     Selection rows{.rest =
                        fmt::format(" FROM main.{}({}) AS {}", rowTable, static_cast<int>(RowSource::output), alias)};
@@ -37,6 +39,11 @@ Plan Binder::planOutput(const ast::Output& output, const Object& table, WriteKin
     auto into = planInsertOf(*output.into, output.columns, rows);
     if (!into.write->firings.empty()) fail(failure::outputIntoTriggers, into.write->table->name);
     return into;
+}
+
+TypedSql Binder::bind(const ast::MergeActionName&) {
+    if (mergeAction_.empty()) fail(failure::invalidColumn, "$action");
+    return {mergeAction_, {TypeKind::nVarChar, 10}};
 }
 
 } // namespace talvoren::tsql

@@ -52,6 +52,9 @@ std::string Binder::source(const ast::TableSource& table) {
         nameColumns(selection.columns, inner->columns, inner->alias);
         bound = derived(selection);
         bound.name = inner->alias;
+    } else if (const auto* values = std::get_if<ast::ValuesTable>(&table.node)) {
+        bound = valuesTable(*values);
+        bound.name = values->alias;
     } else {
         const auto& call = std::get<ast::FunctionTable>(table.node);
         bound = function(call);
@@ -193,6 +196,31 @@ Source Binder::function(const ast::FunctionTable& call) {
     // The LIMIT has SQLite keep the rows, in place of calling the function again for each row that it joins them to.
     selection.rest =
         fmt::format(" FROM main.{}({}) AS {} LIMIT -1", rowTable, callSql(function, call.arguments), alias);
+    return derived(selection);
+}
+
+/// Each column has the type that holds the values of all rows. SQLite names them column1, column2, ...
+Source Binder::valuesTable(const ast::ValuesTable& table) {
+    std::vector<std::vector<TypedSql>> rows;
+    std::vector<SqlType> types(table.rows.front().size());
+    for (const auto& row : table.rows) {
+        auto& cells = rows.emplace_back();
+        for (const auto& value : row) {
+            cells.push_back(this->value(value));
+            types[cells.size() - 1] = commonType(types[cells.size() - 1], cells.back().type);
+        }
+    }
+    std::vector<std::string> rowsSql;
+    for (auto& cells : rows) {
+        std::vector<std::string> converted;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            converted.push_back(convertSql(std::move(cells[i]), types[i]).sql);
+        rowsSql.push_back('(' + join(converted, ", ") + ')');
+    }
+    Selection selection{.rest = " FROM (VALUES " + join(rowsSql, ", ") + ") AS v"};
+    for (std::size_t i = 0; i < types.size(); ++i)
+        selection.columns.push_back({.value = {fmt::format("v.column{}", i + 1), types[i]}});
+    nameColumns(selection.columns, table.columns, table.alias);
     return derived(selection);
 }
 

@@ -221,6 +221,7 @@ Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std
     if (output && !output->into && std::ranges::any_of(write.firings, firesOwn))
         fail(failure::outputWithTriggers, table->name);
     if (output) {
+        write.keepsOutput = true;
         write.output = std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, rows.item));
         // The plan serves only where its OUTPUT's would.
         std::ranges::copy(write.output->guards, std::back_inserter(plan_.guards));

@@ -29,6 +29,7 @@ public:
     Plan plan(const ast::Insert& insert);
     Plan plan(const ast::Update& update);
     Plan plan(const ast::Delete& removal);
+    Plan plan(const ast::Merge& merge);
     /// A value or a condition; the plan has one type.
     Plan plan(const ast::Expression& expression);
     Plan planCall(const ast::ObjectName& procedure, std::span<const ast::Argument> arguments);
@@ -184,6 +185,7 @@ private:
     std::string applied(const ast::TableSource& table);
     Source lateral(Source rows, std::vector<std::string> captured);
     Source derived(const Selection& selection);
+    Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);
 
     // bind_queries.cpp
@@ -236,9 +238,22 @@ private:
     std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection);
     /// INSERT of the rows of a Selection that reads rows in memory, as OUTPUT INTO and INSERT EXEC write them.
     Plan planInsertOf(const ast::ObjectName& table, std::span<const std::string> columns, const Selection& rows);
+    std::string insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows);
 
     // bind_outputs.cpp
-    Plan planOutput(const ast::Output& output, const Object& table, WriteKind kind, bool joined);
+    Plan planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind, bool joined);
+    TypedSql bind(const ast::MergeActionName& action);
+
+    // bind_merges.cpp
+    /// For each clause of a MERGE: the target's columns that it gives values, and where they begin in the rows found.
+    struct MergeValues {
+        std::vector<std::size_t> columns;
+        std::size_t first = 0;
+    };
+    std::pair<Source, std::string> mergeSource(const ast::TableSource& source);
+    std::string chosenClause(const ast::Merge& merge, const std::string& rowId, const std::string& present);
+    MergeValues mergeValues(const ast::MergeClause& clause, const Target& into, Selection& found);
+    Plan planMergeAction(const ast::Merge& merge, std::size_t clause, const MergeValues& values);
 
     BindingContext context_;
     Plan plan_;
@@ -257,10 +272,14 @@ private:
     std::vector<const Object*> tablesRead_;
     CommonTables commonTables_;
     Recursion* recursion_ = nullptr;
+    /// What $action reads, in the OUTPUT of a MERGE.
+    std::string mergeAction_;
 };
 
 /// The triggers that a write sets off, those behind cascading foreign keys included.
 std::vector<Firing> findFirings(const ObjectPtr& table, WriteKind kind, const std::vector<std::size_t>& assigned);
+/// Errors 213, 109 and 110 unless there are as many values as columns, listed or not.
+void requireWidth(std::size_t values, std::size_t columns, bool listed);
 /// Error 174 unless the call has that many arguments.
 void requireArguments(const ast::Call& call, std::size_t least, std::size_t most);
 /// Gives the columns the names of a column list, if there is one, and requires a name of its own for each.

@@ -39,7 +39,8 @@ inline constexpr const char* outerFunction = "tsql_outer";
 inline constexpr const char* rowTable = "tsql_rows";
 /// `output` holds the rows that a statement with OUTPUT wrote: the old values of the table's columns, the new ones, and
 /// what was done to the row, as $action says it.
-enum class RowSource { inserted, deleted, returned, output };
+/// `merged` holds what a MERGE found for each row: the id of the target's row, the clause that acts on it, the values.
+enum class RowSource { inserted, deleted, returned, output, merged };
 inline constexpr std::size_t maxColumns = 1024;
 
 /// Of @@IDENTITY.
@@ -135,6 +136,8 @@ struct Write {
     std::optional<RowByRow> rowByRow;
     /// Of the OUTPUT clause: a query over `RowSource::output`, or an INSERT of its rows.
     std::unique_ptr<struct Plan> output;
+    /// Whether the rows for `RowSource::output` are kept, here or for a MERGE.
+    bool keepsOutput = false;
 };
 
 /// The query on the right of an APPLY that uses the columns of the tables on its left. It runs for each of their rows,
@@ -173,12 +176,23 @@ struct Plan {
     std::optional<Write> write;
     std::vector<OutputArgument> outputs;
     std::vector<Lateral> laterals;
+    /// Of a MERGE, whose own statement finds the rows.
+    std::unique_ptr<struct MergeActions> merge;
 
     /// Holds the computed inputs while the statement runs.
     std::vector<db::Value> scratch;
 
     /// Whether no DDL has touched its databases.
     bool isCurrent() const;
+};
+
+/// The writes of a MERGE, which read `RowSource::merged`.
+struct MergeActions {
+    /// Deletions, updates, insertions: so a key that one frees, the next may take.
+    std::vector<std::unique_ptr<Plan>> actions;
+    /// For each clause, whether it updates or deletes, which only one source row may ask of a target row.
+    std::vector<bool> changesTarget;
+    std::unique_ptr<Plan> output;
 };
 
 } // namespace talvoren::tsql

@@ -49,7 +49,7 @@ void record(Changes& changes, sqlite3* database, WriteKind kind, std::string_vie
     const auto& write = changes.write;
     const bool own = kind == write.kind && table == write.table->storageName();
     if (write.check && own) changes.rowIds.push_back(rowId);
-    if (write.output && own) appendOutput(changes, database, kind);
+    if (write.keepsOutput && own) appendOutput(changes, database, kind);
     for (std::size_t i = 0; i < write.firings.size(); ++i) {
         const auto& firing = write.firings[i];
         if (firing.kind != kind || firing.table->storageName() != table) continue;

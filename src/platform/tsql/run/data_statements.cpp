@@ -25,6 +25,26 @@ std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t widt
     return rows;
 }
 
+/// The target row of each is its first column, and the clause that acts on it the second.
+void requireSingleMatches(const MemoryRows& found, const std::vector<bool>& changesTarget) {
+    std::unordered_set<std::int64_t> changed;
+    for (std::size_t row = 0; row < found.count; ++row) {
+        const auto* clause = std::get_if<std::int64_t>(&found.at(row, 1));
+        if (!clause || !changesTarget.at(static_cast<std::size_t>(*clause))) continue;
+        if (!changed.insert(std::get<std::int64_t>(found.at(row, 0))).second) fail(failure::mergedTwice);
+    }
+}
+
+void appendRows(std::shared_ptr<MemoryRows>& rows, std::shared_ptr<MemoryRows> more) {
+    if (!more) return;
+    if (!rows) {
+        rows = std::move(more);
+        return;
+    }
+    std::ranges::move(more->cells, std::back_inserter(rows->cells));
+    rows->count += more->count;
+}
+
 } // namespace
 
 void Interpreter::perform(const ast::Query& query, const ast::Statement& statement) {
@@ -67,24 +87,33 @@ void Interpreter::perform(const ast::Delete& removal, const ast::Statement& stat
     planAndWrite(removal, statement);
 }
 
+void Interpreter::perform(const ast::Merge& merge, const ast::Statement& statement) {
+    planAndWrite(merge, statement);
+}
+
 template <typename Node>
 void Interpreter::planAndWrite(const Node& node, const ast::Statement& statement) {
     const auto currentPlan = [&] {
         return planned(frame_->program.plans(statement), [&] { return binder().plan(node); });
     };
     auto plan = currentPlan();
-    const auto& catalogue = *plan->write->table->catalogue;
+    const auto& written = plan->merge ? *plan->merge->actions.front()->write : *plan->write;
+    const auto& catalogue = *written.table->catalogue;
 
     // SQLite undoes a lone statement by itself, and a failure in a trigger undoes the statement that fired it.
-    const bool alone = plan->write->firings.empty() && !plan->write->check;
+    const bool alone = !plan->merge && written.firings.empty() && !written.check;
     const bool locked = catalogue.isTemporary() || link_.handle().holdsWriteLock(catalogue.database());
     std::optional<WriteScope> scope;
     if (triggerDepth_ == 0 && !(alone && locked)) scope.emplace(link_.handle(), catalogue.database());
     // The writer before us may have changed the table, or given it a trigger.
     if (!locked) plan = currentPlan();
 
-    requireIdentityRule(*plan->write);
-    write(*plan);
+    if (plan->merge) {
+        runMerge(*plan);
+    } else {
+        requireIdentityRule(*plan->write);
+        write(*plan);
+    }
     if (scope) scope->commit();
 }
 
@@ -96,7 +125,7 @@ void Interpreter::requireIdentityRule(const Write& write) const {
         fail(allowed ? failure::identityInsertOn : failure::identityInsertOff, table.name);
 }
 
-void Interpreter::write(Plan& plan) {
+std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
     const auto& write = *plan.write;
     Changes changes{write};
     std::int64_t count = 0;
@@ -116,6 +145,32 @@ void Interpreter::write(Plan& plan) {
     if (write.kind == WriteKind::insert && count > 0)
         state_.scopeIdentity = state_.identity =
             write.hasIdentity ? db::Value{static_cast<double>(rowId)} : db::Value{};
+    return changes.output;
+}
+
+void Interpreter::runMerge(Plan& plan) {
+    auto& merge = *plan.merge;
+    auto found = std::make_shared<MemoryRows>();
+    found->width = plan.families.size();
+    {
+        auto& matches = prepared(plan);
+        const auto done = matches.resetOnExit();
+        matches.fetch(plan.families, found->cells);
+    }
+    found->count = found->cells.size() / found->width;
+    requireSingleMatches(*found, merge.changesTarget);
+
+    const ScopedValue merged{engine_.rows.merged, found};
+    std::int64_t count = 0;
+    std::shared_ptr<MemoryRows> output;
+    for (auto& action : merge.actions) {
+        requireIdentityRule(*action->write);
+        appendRows(output, write(*action));
+        count += state_.rowCount;
+    }
+    if (merge.output) giveOutput(*merge.output, output);
+    state_.rowCount = count;
+    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
 }
 
 std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
@@ -166,7 +221,10 @@ std::int64_t Interpreter::updateRowByRow(const Plan& plan, Changes& changes) {
 /// What the OUTPUT clause shows or writes, before the triggers run.
 void Interpreter::giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows) {
     const ScopedValue written{engine_.rows.output, std::move(rows)};
-    if (output.write) return write(output);
+    if (output.write) {
+        write(output);
+        return;
+    }
     auto& statement = prepared(output);
     const auto done = statement.resetOnExit();
     std::vector<db::Value> cells;

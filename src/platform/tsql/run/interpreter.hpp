@@ -160,11 +160,14 @@ private:
     void perform(const ast::Insert& insert, const ast::Statement& statement);
     void perform(const ast::Update& update, const ast::Statement& statement);
     void perform(const ast::Delete& removal, const ast::Statement& statement);
+    void perform(const ast::Merge& merge, const ast::Statement& statement);
     template <typename Node>
     void planAndWrite(const Node& node, const ast::Statement& statement);
     void selectInto(const ast::ObjectName& table, const ast::Query& query);
     void requireIdentityRule(const Write& write) const;
-    void write(Plan& plan);
+    /// The rows for the OUTPUT of a MERGE, if it keeps them.
+    std::shared_ptr<MemoryRows> write(Plan& plan);
+    void runMerge(Plan& plan);
     std::int64_t runWrite(Plan& plan, Changes& changes);
     std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
     void checkRows(Plan& check, std::span<const std::int64_t> rowIds);

@@ -189,10 +189,13 @@ struct ColumnUpdated {
     std::string column;
 };
 
+/// $action, in the OUTPUT of a MERGE.
+struct MergeActionName {};
+
 struct Expression {
     std::variant<Literal, Null, Default, ColumnRef, Variable, SystemVariable, Parameter, Unary, Arithmetic, Call, Cast,
                  Case, Subquery, Comparison, Logical, Not, IsNull, Between, Like, InList, InQuery, Exists,
-                 ColumnUpdated>
+                 ColumnUpdated, MergeActionName>
         node;
     Position position;
 };

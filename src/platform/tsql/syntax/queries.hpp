@@ -27,6 +27,13 @@ struct FunctionTable {
 };
 
 /// CROSS APPLY and OUTER APPLY join each row to the rows of a table that may use its columns.
+/// (VALUES (...), (...)) AS alias (columns)
+struct ValuesTable {
+    std::vector<std::vector<Expression>> rows;
+    std::string alias;
+    std::vector<std::string> columns;
+};
+
 enum class JoinKind { inner, left, right, full, cross, crossApply, outerApply };
 
 struct Join {
@@ -43,7 +50,7 @@ struct JoinedTables {
 };
 
 struct TableSource {
-    std::variant<NamedTable, DerivedTable, FunctionTable, JoinedTables> node;
+    std::variant<NamedTable, DerivedTable, FunctionTable, ValuesTable, JoinedTables> node;
     Position position;
 };
 
@@ -159,6 +166,32 @@ struct Delete {
     std::optional<Output> output;
     std::vector<TableSource> from;
     ExpressionPtr where;
+};
+
+enum class MergeWhen { matched, notMatchedByTarget, notMatchedBySource };
+enum class MergeAction { update, remove, insert };
+
+/// WHEN ... [AND condition] THEN action
+struct MergeClause {
+    MergeWhen when;
+    ExpressionPtr condition; ///< May be null.
+    MergeAction action;
+    std::vector<ColumnAssignment> assignments;
+    /// Of INSERT: its columns, and the values of VALUES, empty for DEFAULT VALUES.
+    std::vector<std::string> columns;
+    std::vector<Expression> values;
+    Position position;
+};
+
+struct Merge {
+    CommonTables with;
+    ObjectName target;
+    std::string alias;
+    /// One table, not a join.
+    std::unique_ptr<TableSource> source;
+    Expression on;
+    std::vector<MergeClause> clauses;
+    std::optional<Output> output;
 };
 
 struct Truncate {

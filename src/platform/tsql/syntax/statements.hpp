@@ -156,11 +156,11 @@ struct Throw {
 
 struct Statement {
     /// VariableAssignment is SET @x = value; TableVariable is its DECLARE.
-    std::variant<Query, Insert, Update, Delete, Truncate, Declare, TableVariable, VariableAssignment, SetSwitches,
-                 SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print, RaiseError,
-                 Transaction, Execute, ExecuteText, Use, TryCatch, Throw, DeclareCursor, CursorStatement, Fetch,
-                 CreateTable, AlterTableAdd, CreateIndex, CreateType, CreateDatabase, CreateView, CreateProcedure,
-                 CreateFunction, CreateTrigger, Drop, DropIndex>
+    std::variant<Query, Insert, Update, Delete, Merge, Truncate, Declare, TableVariable, VariableAssignment,
+                 SetSwitches, SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print,
+                 RaiseError, Transaction, Execute, ExecuteText, Use, TryCatch, Throw, DeclareCursor, CursorStatement,
+                 Fetch, CreateTable, AlterTableAdd, CreateIndex, CreateType, CreateDatabase, CreateView,
+                 CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex>
         node;
     Position position;
 };

@@ -59,7 +59,7 @@ TEST(Parser, FindsWhereStatementsEnd) {
 
 TEST(Parser, NamesWhatItDoesNotSupport) {
     const std::pair<const char*, const char*> cases[] = {
-        {"MERGE T USING U ON 1=1", "MERGE"},
+        {"MERGE TOP (1) T USING U ON 1=1 WHEN MATCHED THEN DELETE;", "MERGE TOP"},
         {"WITH XMLNAMESPACES ('u' AS x) SELECT 1", "WITH XMLNAMESPACES"},
         {"DECLARE @c CURSOR", "A cursor variable"},
         {"BEGIN DISTRIBUTED TRANSACTION", "BEGIN DISTRIBUTED"},

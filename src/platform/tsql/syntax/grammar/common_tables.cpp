@@ -83,6 +83,8 @@ StatementNode readWith(Reader& reader) {
         node = readUpdate(reader);
     else if (reader.accept("DELETE"))
         node = readDelete(reader);
+    else if (reader.accept("MERGE"))
+        node = readMerge(reader);
     else if (startsQuery(reader))
         node = readQueryStatement(reader);
     else

@@ -24,6 +24,7 @@ inline constexpr int emptyName = 1038;
 inline constexpr int conditionExpected = 4145;
 inline constexpr int rethrowOutsideCatch = 10704;
 inline constexpr int unevenRows = 10709;
+inline constexpr int mergeWithoutSemicolon = 10713;
 inline constexpr int topWithOffset = 10741;
 
 } // namespace talvoren::tsql::grammar::errors

@@ -145,6 +145,7 @@ ExpressionNode readWordOperand(Reader& reader) {
 }
 
 ExpressionNode readOperand(Reader& reader) {
+    if (reader.accept("$ACTION")) return ast::MergeActionName{};
     switch (reader.peek().kind) {
     case TokenKind::literal: return reader.takeLiteral();
     case TokenKind::variable: return ast::Variable{readVariableName(reader)};

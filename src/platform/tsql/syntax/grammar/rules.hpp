@@ -67,6 +67,15 @@ ast::ExpressionPtr readTop(Reader& reader);
 ast::ExpressionPtr readWhere(Reader& reader);
 std::vector<ast::TableSource> readFrom(Reader& reader);
 std::vector<std::string> readTableHints(Reader& reader);
+/// A table, or tables joined.
+ast::TableSource readTableSource(Reader& reader);
+
+// Writes
+
+/// (values), (values) ... of VALUES, all of one length.
+std::vector<std::vector<ast::Expression>> readRows(Reader& reader);
+ast::ColumnAssignment readColumnAssignment(Reader& reader);
+std::optional<ast::Output> readOutput(Reader& reader);
 
 // Statements. Their first word has been taken.
 
@@ -79,6 +88,7 @@ StatementNode readCreate(Reader& reader);
 StatementNode readAlter(Reader& reader);
 StatementNode readDrop(Reader& reader);
 StatementNode readWith(Reader& reader);
+StatementNode readMerge(Reader& reader);
 StatementNode readOpen(Reader& reader);
 StatementNode readFetch(Reader& reader);
 StatementNode readClose(Reader& reader);

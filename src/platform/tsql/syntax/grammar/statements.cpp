@@ -209,6 +209,7 @@ constexpr Spelled<StatementNode (*)(Reader&)> statementRules[] = {
     {"ALTER", readAlter},
     {"DROP", readDrop},
     {"WITH", readWith},
+    {"MERGE", readMerge},
     {"OPEN", readOpen},
     {"FETCH", readFetch},
     {"CLOSE", readClose},
@@ -218,7 +219,7 @@ constexpr Spelled<StatementNode (*)(Reader&)> statementRules[] = {
 StatementNode readStatementNode(Reader& reader) {
     checkLoopJump(reader);
     if (const auto rule = reader.accept(statementRules)) return (*rule)(reader);
-    reader.refuse({"MERGE", "GOTO", "WAITFOR", "GRANT", "DENY", "REVOKE", "BACKUP", "RESTORE", "DBCC", "BULK", "KILL",
+    reader.refuse({"GOTO", "WAITFOR", "GRANT", "DENY", "REVOKE", "BACKUP", "RESTORE", "DBCC", "BULK", "KILL",
                    "SHUTDOWN", "DISABLE", "CHECKPOINT", "ENABLE", "READTEXT", "UPDATETEXT", "WRITETEXT"});
     if (reader.peek().isName() && reader.peek(1).is(":")) failUnsupported(reader.position(), "A label");
     return readQueryStatement(reader);

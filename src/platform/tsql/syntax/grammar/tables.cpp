@@ -54,6 +54,17 @@ ast::DerivedTable readDerivedTable(Reader& reader) {
     return table;
 }
 
+ast::ValuesTable readValuesTable(Reader& reader) {
+    ast::ValuesTable table{reader.parenthesized([](Reader& inner) {
+        inner.expect("VALUES");
+        return readRows(inner);
+    })};
+    table.alias = readTableAlias(reader);
+    if (table.alias.empty()) reader.fail();
+    table.columns = readOptionalNameList(reader);
+    return table;
+}
+
 ast::FunctionTable readFunctionTable(Reader& reader, ast::ObjectName name) {
     ast::FunctionTable table{std::move(name)};
     if (!reader.acceptAll({"(", ")"})) table.arguments = reader.parenthesizedList(readValueOrDefault);
@@ -73,7 +84,7 @@ ast::TableSource readTable(Reader& reader) {
     const auto position = reader.position();
     reader.refuse({"OPENQUERY", "OPENROWSET", "OPENDATASOURCE", "OPENXML"});
     if (reader.at("(") && startsQuery(reader)) return {readDerivedTable(reader), position};
-    if (reader.at("(") && reader.peek(1).is("VALUES")) failUnsupported(position, "VALUES as a table");
+    if (reader.at("(") && reader.peek(1).is("VALUES")) return {readValuesTable(reader), position};
     if (reader.at("(")) return reader.parenthesized(readJoinedTables);
     auto name = readObjectOrVariableName(reader);
     if (reader.at("(") && !atHintsWithoutWith(reader)) return {readFunctionTable(reader, std::move(name)), position};
@@ -123,6 +134,10 @@ ast::TableSource readJoinedTables(Reader& reader) {
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace
+
+ast::TableSource readTableSource(Reader& reader) {
+    return readJoinedTables(reader);
+}
 
 std::vector<ast::TableSource> readFrom(Reader& reader) {
     if (!reader.accept("FROM")) return {};

@@ -10,6 +10,8 @@ ast::ObjectName readTarget(Reader& reader) {
     return name;
 }
 
+} // namespace
+
 std::optional<ast::Output> readOutput(Reader& reader) {
     if (!reader.accept("OUTPUT")) return {};
     ast::Output output{reader.list(readSelectItem)};
@@ -23,10 +25,14 @@ std::optional<ast::Output> readOutput(Reader& reader) {
     return output;
 }
 
+namespace {
+
 /// SQL Server takes a table's name before an inserted column, and ignores it.
 std::string readInsertedColumn(Reader& reader) {
     return readColumnRef(reader).name;
 }
+
+} // namespace
 
 std::vector<std::vector<ast::Expression>> readRows(Reader& reader) {
     auto rows = reader.list([](Reader& row) { return row.parenthesizedList(readValueOrDefault); });
@@ -43,8 +49,6 @@ ast::ColumnAssignment readColumnAssignment(Reader& reader) {
     const auto column = readColumnRef(reader);
     return {column, readAssignedValue(reader, {column, position}), position};
 }
-
-} // namespace
 
 StatementNode readInsert(Reader& reader) {
     reader.refuse({"TOP"}, "INSERT ");

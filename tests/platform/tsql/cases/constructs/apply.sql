@@ -68,3 +68,16 @@ SELECT ID, LAST_TOTAL FROM CUSTOMERS ORDER BY ID
 --> 3 | NULL
 SELECT * FROM CUSTOMERS C CROSS APPLY (ORDERS O JOIN ORDERS P ON P.ID = O.ID)
 --> error 40517 APPLY of a join
+-- VALUES as a table: its columns take the type that holds every row's value; within APPLY it turns columns to rows.
+SELECT N, S FROM (VALUES (1, 'a'), (2.5, NULL)) AS V (N, S) ORDER BY N
+--> columns N decimal(11,1), S text(1)
+--> 1.0 | 'a'
+--> 2.5 | NULL
+SELECT C.NAME, X.K, X.V FROM CUSTOMERS C CROSS APPLY (VALUES ('id', C.ID), ('length', LEN(C.NAME))) X (K, V)
+WHERE C.ID < 3 ORDER BY C.ID, X.K
+--> 'Ada' | 'id' | 1
+--> 'Ada' | 'length' | 3
+--> 'Bo' | 'id' | 2
+--> 'Bo' | 'length' | 2
+SELECT * FROM (VALUES (1), (2)) AS V
+--> error 8155
