@@ -148,6 +148,7 @@ inline constexpr Failure outputWithTriggers{
     "The target table '{}' of the DML statement cannot have any enabled triggers if the statement contains an OUTPUT clause without INTO clause."};
 inline constexpr Failure outputIntoTriggers{
     {"42000", 331}, "The target table '{}' of the OUTPUT INTO clause cannot have any enabled triggers."};
+inline constexpr Failure nestedInsertExecute{{"42000", 8164}, "An INSERT EXEC statement cannot be nested."};
 inline constexpr Failure mergedTwice{
     {"42000", 8672},
     "The MERGE statement attempted to UPDATE or DELETE the same row more than once. This happens when a target row matches more than one source row. A MERGE statement cannot UPDATE/DELETE the same row of the target table multiple times. Refine the ON clause to ensure a target row matches at most one source row, or use the GROUP BY clause to group the source rows."};

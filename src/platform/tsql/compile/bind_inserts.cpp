@@ -88,6 +88,15 @@ Plan Binder::planInsertOf(const ast::ObjectName& name, std::span<const std::stri
     return finishWrite(into, WriteKind::insert, columns, insertSql(table, columns, rows));
 }
 
+Plan Binder::planInsertOfRows(const ast::ObjectName& table, std::span<const std::string> columns,
+                              std::span<const SqlType> types) {
+    const auto alias = newAlias();
+    Selection rows{.rest =
+                       fmt::format(" FROM main.{}({}) AS {}", rowTable, static_cast<int>(RowSource::returned), alias)};
+    for (std::size_t i = 0; i < types.size(); ++i) rows.columns.push_back({.value = {columnSql(alias, i), types[i]}});
+    return planInsertOf(table, columns, rows);
+}
+
 std::string Binder::insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows) {
     return insertHead(table, columns) + selectedSql(table, columns, rows);
 }

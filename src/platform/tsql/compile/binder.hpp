@@ -36,6 +36,9 @@ public:
     Plan planCall(ObjectPtr procedure, std::span<const ast::Argument> arguments);
     /// The second half of SELECT INTO.
     Plan planFill(const ast::ObjectName& table, const ast::Query& query);
+    /// INSERT of the rows in `RowSource::returned`, of those types, as INSERT ... EXEC has them.
+    Plan planInsertOfRows(const ast::ObjectName& table, std::span<const std::string> columns,
+                          std::span<const SqlType> types);
 
     /// The columns of a table that would hold the result. `names`, unless empty, replace the query's own.
     std::vector<TableColumn> describe(const ast::Query& query, std::string_view owner,

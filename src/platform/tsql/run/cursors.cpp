@@ -57,7 +57,7 @@ void Interpreter::perform(const ast::Fetch& fetch) {
     state_.rowCount = found ? 1 : 0;
     const auto row = found ? std::span{*cursor.rows}.subspan(cursor.next++ * width, width) : std::span<db::Value>{};
     if (fetch.into.empty()) {
-        result_.sets.emplace_back(plan.columns, std::vector<db::Value>{row.begin(), row.end()});
+        giveResult(plan, {row.begin(), row.end()});
         return;
     }
     for (std::size_t i = 0; i < row.size(); ++i)

@@ -62,8 +62,15 @@ void Interpreter::perform(const ast::Query& query, const ast::Statement& stateme
     }
     std::vector<db::Value> cells;
     rows.fetch(plan->families, cells, static_cast<std::size_t>(limit));
-    const auto& set = result_.sets.emplace_back(plan->columns, std::move(cells));
-    state_.rowCount = static_cast<std::int64_t>(set.rowCount());
+    state_.rowCount = static_cast<std::int64_t>(cells.size() / plan->families.size());
+    giveResult(*plan, std::move(cells));
+}
+
+void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
+    if (captured_)
+        captured_->push_back({plan.types, std::move(cells)});
+    else
+        result_.sets.emplace_back(plan.columns, std::move(cells));
 }
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {
@@ -76,7 +83,33 @@ void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& que
 }
 
 void Interpreter::perform(const ast::Insert& insert, const ast::Statement& statement) {
+    if (insert.execute) return insertExecuted(insert);
     planAndWrite(insert, statement);
+}
+
+/// The rows of each result that the call gives go in as an INSERT of their own.
+void Interpreter::insertExecuted(const ast::Insert& insert) {
+    if (captured_) fail(failure::nestedInsertExecute);
+    std::vector<CapturedRows> results;
+    {
+        const ScopedValue capturing{captured_, &results};
+        run(*insert.execute);
+    }
+    std::optional<WriteScope> scope;
+    std::int64_t count = 0;
+    for (auto& result : results) {
+        auto plan = binder().planInsertOfRows(insert.table, insert.columns, result.types);
+        if (!scope && triggerDepth_ == 0) scope.emplace(link_.handle(), plan.write->table->catalogue->database());
+        auto rows = std::make_shared<MemoryRows>(MemoryRows{result.types.size(), 0, std::move(result.cells)});
+        rows->count = rows->cells.size() / rows->width;
+        const ScopedValue given{engine_.rows.returned, std::move(rows)};
+        requireIdentityRule(*plan.write);
+        write(plan);
+        count += state_.rowCount;
+    }
+    if (scope) scope->commit();
+    state_.rowCount = count;
+    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
 }
 
 void Interpreter::perform(const ast::Update& update, const ast::Statement& statement) {
@@ -229,7 +262,7 @@ void Interpreter::giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows) {
     const auto done = statement.resetOnExit();
     std::vector<db::Value> cells;
     statement.fetch(output.families, cells);
-    result_.sets.emplace_back(output.columns, std::move(cells));
+    giveResult(output, std::move(cells));
 }
 
 void Interpreter::checkRows(Plan& check, std::span<const std::int64_t> rowIds) {

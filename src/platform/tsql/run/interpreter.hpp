@@ -91,6 +91,12 @@ private:
         SqlType type;
     };
 
+    /// A result that INSERT ... EXEC takes in place of the client.
+    struct CapturedRows {
+        std::vector<SqlType> types;
+        std::vector<db::Value> cells;
+    };
+
     // interpreter.cpp
     Flow run(std::span<const ast::Statement> statements);
     Flow run(const ast::Statement& statement);
@@ -158,6 +164,9 @@ private:
     // data_statements.cpp
     void perform(const ast::Query& query, const ast::Statement& statement);
     void perform(const ast::Insert& insert, const ast::Statement& statement);
+    void insertExecuted(const ast::Insert& insert);
+    /// A result of the batch, or of INSERT ... EXEC.
+    void giveResult(const Plan& plan, std::vector<db::Value> cells);
     void perform(const ast::Update& update, const ast::Statement& statement);
     void perform(const ast::Delete& removal, const ast::Statement& statement);
     void perform(const ast::Merge& merge, const ast::Statement& statement);
@@ -206,6 +215,8 @@ private:
     int lastError_ = 0;
     /// Of the error on its way out, once it has left the routine that it began in: the line and the routine.
     std::optional<std::pair<int, std::optional<std::string>>> failureOrigin_;
+    /// Of the INSERT ... EXEC under way.
+    std::vector<CapturedRows>* captured_ = nullptr;
     /// The frame in which a statement could not be compiled, which its own TRY does not catch.
     const Frame* uncompiled_ = nullptr;
 };

@@ -5,6 +5,7 @@
 namespace talvoren::tsql::ast {
 
 struct TableSource;
+struct Statement;
 
 /// A table, a view, or a table variable (its name begins with @).
 struct NamedTable {
@@ -138,6 +139,8 @@ struct Insert {
     /// Rows of VALUES, all of one length, unless `query` is set. DEFAULT VALUES is one empty row.
     std::vector<std::vector<Expression>> rows;
     QueryPtr query;
+    /// INSERT ... EXEC: an Execute or ExecuteText, whose results are the rows.
+    std::unique_ptr<Statement> execute;
     std::optional<Output> output;
 };
 

@@ -89,6 +89,7 @@ StatementNode readAlter(Reader& reader);
 StatementNode readDrop(Reader& reader);
 StatementNode readWith(Reader& reader);
 StatementNode readMerge(Reader& reader);
+StatementNode readExecute(Reader& reader);
 StatementNode readOpen(Reader& reader);
 StatementNode readFetch(Reader& reader);
 StatementNode readClose(Reader& reader);

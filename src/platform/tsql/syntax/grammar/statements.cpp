@@ -169,6 +169,8 @@ void checkArgumentOrder(const std::vector<ast::Argument>& arguments) {
            "After the form '@name = value' has been used, all subsequent parameters must be passed in that form");
 }
 
+} // namespace
+
 StatementNode readExecute(Reader& reader) {
     if (reader.at("(")) return ast::ExecuteText{reader.parenthesized(readValue)};
     reader.refuse({"AS"}, "EXECUTE ");
@@ -178,6 +180,8 @@ StatementNode readExecute(Reader& reader) {
     reader.acceptAll({"WITH", "RECOMPILE"});
     return call;
 }
+
+namespace {
 
 StatementNode readUse(Reader& reader) {
     return ast::Use{readName(reader)};

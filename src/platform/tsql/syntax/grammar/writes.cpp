@@ -56,8 +56,11 @@ StatementNode readInsert(Reader& reader) {
     ast::Insert insert{.table = readTarget(reader)};
     if (reader.at("(") && !startsQuery(reader)) insert.columns = reader.parenthesizedList(readInsertedColumn);
     insert.output = readOutput(reader);
-    reader.refuse({"EXEC", "EXECUTE"}, "INSERT with ");
-    if (insert.columns.empty() && reader.acceptAll({"DEFAULT", "VALUES"}))
+    if (reader.atAny({"EXEC", "EXECUTE"})) {
+        if (insert.output) failUnsupported(reader.position(), "OUTPUT with INSERT ... EXEC");
+        const auto position = reader.take().position;
+        insert.execute = std::make_unique<ast::Statement>(ast::Statement{readExecute(reader), position});
+    } else if (insert.columns.empty() && reader.acceptAll({"DEFAULT", "VALUES"}))
         insert.rows.emplace_back();
     else if (reader.accept("VALUES"))
         insert.rows = readRows(reader);
