@@ -131,6 +131,9 @@ inline constexpr Failure identityInsertOn{
     "Explicit value must be specified for identity column in table '{}' when IDENTITY_INSERT is set to ON."};
 inline constexpr Failure noIdentity{{"42000", 8106},
                                     "Table '{}' does not have the identity property. Cannot perform SET operation."};
+inline constexpr Failure computedColumn{
+    {"42000", 271},
+    "The column \"{}\" cannot be modified because it is either a computed column or is the result of a UNION operator."};
 inline constexpr Failure identityUpdate{{"42000", 8102}, "Cannot update identity column '{}'."};
 inline constexpr Failure notWritable{
     {"42000", 4405}, "View or function '{}' is not updatable because it does not select rows of a single table."};

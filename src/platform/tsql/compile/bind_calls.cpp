@@ -52,6 +52,7 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
     if (call.distinct || call.star) failUnsupported(position, "DISTINCT or * in a call of " + name);
     if (auto answer = sessionFunction(call)) return std::move(*answer);
 
+    readsClock_ = readsClock_ || readsClock(name);
     std::vector<TypedSql> arguments;
     if (!call.datePart.empty()) arguments.push_back(datePartSql(call.datePart));
     for (const auto& argument : call.arguments) arguments.push_back(value(argument));

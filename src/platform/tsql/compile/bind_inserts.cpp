@@ -20,8 +20,9 @@ std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<s
     std::vector<std::size_t> omitted;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const auto& column = table.columns[i];
-        const bool needed =
-            column.identity ? !countsPlainly(*column.identity) : !column.defaultValue.empty() || !column.nullable;
+        const bool needed = column.identity
+                                ? !countsPlainly(*column.identity)
+                                : column.computed.empty() && (!column.defaultValue.empty() || !column.nullable);
         if (!isGiven[i] && needed) omitted.push_back(i);
     }
     if (given.empty() && omitted.empty()) omitted.push_back(0);
@@ -111,7 +112,7 @@ std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<c
     for (const auto& name : names) add(name);
     if (names.empty()) {
         for (const auto& column : into.source.columns)
-            if (!column.isIdentity()) add(column.name);
+            if (!column.isIdentity() && !column.isComputed()) add(column.name);
     }
     return columns;
 }

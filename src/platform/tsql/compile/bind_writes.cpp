@@ -91,6 +91,7 @@ std::size_t Binder::Target::storedColumn(std::string_view name) const {
     const auto* column = source.find(name);
     if (!column) fail(failure::invalidColumn, name);
     if (!column->table) fail(failure::derivedColumn, source.name);
+    if (column->isComputed()) fail(failure::computedColumn, column->name);
     return column->index;
 }
 

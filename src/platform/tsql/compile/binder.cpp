@@ -131,14 +131,31 @@ std::vector<TableColumn> Binder::describe(const ast::Query& statement, std::stri
 }
 
 std::string Binder::rowCondition(const Object& table, const ast::Expression& test) {
+    addRow(table);
+    auto sql = condition(test);
+    requireOnlyRow(test.position, "A constraint that looks beyond its row");
+    return sql;
+}
+
+TypedSql Binder::rowValue(const Object& table, const ast::Expression& value) {
+    addRow(table);
+    typing_ = Typing::exact;
+    auto bound = this->value(value);
+    requireOnlyRow(value.position, "A computed column that looks beyond its row");
+    // SQLite stores the value as it writes the row, where SQL Server would work this one out as it reads it.
+    if (readsClock_) failUnsupported(value.position, "A computed column that changes with the time");
+    return bound;
+}
+
+void Binder::addRow(const Object& table) {
     Source row{.name = table.name};
     for (const auto& column : table.columns)
         row.columns.push_back({column.name, {quotedName(column.name), column.type}});
     scope_->add(std::move(row));
-    auto sql = condition(test);
-    if (!plan_.inputs.empty() || !plan_.routines.empty() || !tablesRead_.empty())
-        failUnsupported(test.position, "A constraint that looks beyond its row");
-    return sql;
+}
+
+void Binder::requireOnlyRow(ast::Position position, std::string_view construct) const {
+    if (!plan_.inputs.empty() || !plan_.routines.empty() || !tablesRead_.empty()) failUnsupported(position, construct);
 }
 
 Catalogue* Binder::consult(Catalogue* catalogue) {

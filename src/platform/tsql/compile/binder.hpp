@@ -45,6 +45,8 @@ public:
                                       std::span<const std::string> names = {});
     /// A condition on one row of a table, for CHECK or a filtered index.
     std::string rowCondition(const Object& table, const ast::Expression& test);
+    /// The value of a computed column, on one row of a table.
+    TypedSql rowValue(const Object& table, const ast::Expression& value);
     void checkDefault(const TableColumn& column) { defaultSql(column); }
     /// A column's default, for a statement without parameters.
     std::string constantDefault(const TableColumn& column);
@@ -119,6 +121,8 @@ private:
     Plan finishQuery(const Selection& selection);
     void setResultTypes(const std::vector<BoundColumn>& columns);
     Catalogue* consult(Catalogue* catalogue);
+    void addRow(const Object& table);
+    void requireOnlyRow(ast::Position position, std::string_view construct) const;
     ObjectPtr find(const ast::ObjectName& name);
     std::string newAlias();
     std::optional<Input> asInput(const ast::Expression& expression);
@@ -277,6 +281,8 @@ private:
     Recursion* recursion_ = nullptr;
     /// What $action reads, in the OUTPUT of a MERGE.
     std::string mergeAction_;
+    /// A built-in that reads the clock was called.
+    bool readsClock_ = false;
 };
 
 /// The triggers that a write sets off, those behind cascading foreign keys included.

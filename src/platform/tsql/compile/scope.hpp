@@ -15,6 +15,7 @@ struct BoundColumn {
     std::size_t index = 0;
 
     bool isIdentity() const { return table && table->columns[index].identity; }
+    bool isComputed() const { return table && !table->columns[index].computed.empty(); }
 };
 
 /// One table of a FROM clause.

@@ -26,6 +26,8 @@ struct ColumnDefinition {
     std::optional<Identity> identity;
     std::optional<StoredExpression> defaultValue;
     bool withValues = false; ///< ALTER TABLE gives the default to the rows there are, even if the column takes NULL.
+    /// name AS expression [PERSISTED [NOT NULL]], which has no type of its own.
+    std::optional<StoredExpression> computed;
     Position position;
 };
 
