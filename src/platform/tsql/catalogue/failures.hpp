@@ -254,6 +254,9 @@ inline constexpr Failure unlikeKeyColumns{
 inline constexpr Failure columnNeedsDefault{
     {"42000", 4901},
     "ALTER TABLE only allows columns to be added that can contain nulls, or have a DEFAULT definition specified. Column '{}' cannot be added to non-empty table '{}'."};
+inline constexpr Failure secondInsteadOf{
+    {"42000", 2111},
+    "Cannot CREATE trigger '{}' on view '{}' because an INSTEAD OF {} trigger already exists on this object."};
 inline constexpr Failure cannotDrop{
     {"42S02", 3701}, "Cannot drop the {} '{}', because it does not exist or you do not have permission."};
 inline constexpr Failure dropOfOtherKind{{"42000", 3705},

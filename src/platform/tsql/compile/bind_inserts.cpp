@@ -52,6 +52,7 @@ void requireWidth(std::size_t values, std::size_t columns, bool listed) {
 
 Plan Binder::plan(const ast::Insert& insert) {
     const auto tables = commonTables(insert.with);
+    if (auto instead = insteadOf(insert.table, WriteKind::insert)) return planInstead(insert, std::move(*instead));
     const Rows into{.name = &insert.table, .target = target(insert.table)};
     const auto& table = *into.target.table;
     const bool listed = !insert.columns.empty();

@@ -143,6 +143,7 @@ bool Binder::readsAgain(const Object& table) const {
 
 Plan Binder::plan(const ast::Update& update) {
     const auto tables = commonTables(update.with);
+    if (auto instead = insteadOf(update.table, WriteKind::update)) return planInstead(update, std::move(*instead));
     const auto affected = rows(update.table, update.from);
     const auto& table = *affected.target.table;
 
@@ -185,6 +186,7 @@ Plan Binder::plan(const ast::Update& update) {
 
 Plan Binder::plan(const ast::Delete& removal) {
     const auto tables = commonTables(removal.with);
+    if (auto instead = insteadOf(removal.table, WriteKind::remove)) return planInstead(removal, std::move(*instead));
     const auto affected = rows(removal.table, removal.from);
     const auto& table = *affected.target.table;
     const auto filter = rowFilter(affected, removal.where.get());

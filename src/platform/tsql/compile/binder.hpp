@@ -222,6 +222,19 @@ private:
     std::string recursiveStep(const ast::CommonTable& table, const ast::QueryTerm& term, Recursion& recursion);
     Source recursiveReference();
 
+    // bind_instead.cpp
+    /// A view's INSTEAD OF trigger for a write, and the view's rows, as it sees them.
+    struct Instead {
+        Firing firing;
+        Source rows;
+    };
+    std::optional<Instead> insteadOf(const ast::ObjectName& name, WriteKind kind);
+    Plan planInstead(const ast::Insert& insert, Instead instead);
+    Plan planInstead(const ast::Update& update, Instead instead);
+    Plan planInstead(const ast::Delete& removal, Instead instead);
+    std::size_t viewColumn(const Instead& instead, const std::string& name) const;
+    Plan finishInstead(Instead instead, const std::string& sql);
+
     // bind_writes.cpp
     Target target(const ast::ObjectName& name);
     Target viewTarget(const Object& view);
@@ -285,6 +298,7 @@ private:
     bool readsClock_ = false;
 };
 
+bool firesOn(const ast::CreateTrigger& trigger, WriteKind kind);
 /// The triggers that a write sets off, those behind cascading foreign keys included.
 std::vector<Firing> findFirings(const ObjectPtr& table, WriteKind kind, const std::vector<std::size_t>& assigned);
 /// Errors 213, 109 and 110 unless there are as many values as columns, listed or not.

@@ -138,6 +138,9 @@ struct Write {
     std::unique_ptr<struct Plan> output;
     /// Whether the rows for `RowSource::output` are kept, here or for a MERGE.
     bool keepsOutput = false;
+    /// A write to a view that its INSTEAD OF trigger does. The statement gives the rows that the trigger sees: those
+    /// of `deleted`, then those of `inserted`.
+    bool instead = false;
 };
 
 /// The query on the right of an APPLY that uses the columns of the tables on its left. It runs for each of their rows,

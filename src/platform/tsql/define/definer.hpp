@@ -66,7 +66,8 @@ private:
     // modules.cpp
     Catalogue& placeOfModule(const ast::Module& module);
     ObjectPtr addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent = 0);
-    void addRoutine(const ast::Module& module, ObjectType type, const ast::ObjectName* table = nullptr);
+    void addRoutine(const ast::Module& module, ObjectType type, const ast::CreateTrigger* trigger = nullptr);
+    std::int64_t triggerParent(Catalogue& catalogue, const ast::CreateTrigger& trigger);
     bool dropIfThere(Catalogue& catalogue, ast::ObjectKind kind, const std::string& name);
 
     Handle& handle() const { return catalogues_.handle(); }

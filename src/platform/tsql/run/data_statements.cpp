@@ -160,6 +160,10 @@ void Interpreter::requireIdentityRule(const Write& write) const {
 
 std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
     const auto& write = *plan.write;
+    if (write.instead) {
+        writeInstead(plan);
+        return nullptr;
+    }
     Changes changes{write};
     std::int64_t count = 0;
     try {
@@ -179,6 +183,33 @@ std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
         state_.scopeIdentity = state_.identity =
             write.hasIdentity ? db::Value{static_cast<double>(rowId)} : db::Value{};
     return changes.output;
+}
+
+void Interpreter::writeInstead(Plan& plan) {
+    const auto& write = *plan.write;
+    std::vector<db::Value> cells;
+    {
+        auto& rows = prepared(plan);
+        const auto done = rows.resetOnExit();
+        rows.fetch(plan.families, cells);
+    }
+    const auto width = write.table->columns.size();
+    const auto count = cells.size() / plan.families.size();
+    Changes changes{write};
+    auto& seen = changes.rows.front();
+    const auto side = [&](std::size_t first) {
+        auto rows = std::make_shared<MemoryRows>(MemoryRows{width, count});
+        for (std::size_t row = 0; row < count; ++row) {
+            const auto begin = cells.begin() + static_cast<std::ptrdiff_t>(row * plan.families.size() + first);
+            rows->cells.insert(rows->cells.end(), begin, begin + static_cast<std::ptrdiff_t>(width));
+        }
+        return rows;
+    };
+    if (write.kind != WriteKind::insert) seen.deleted = side(0);
+    if (write.kind != WriteKind::remove) seen.inserted = side(write.kind == WriteKind::update ? width : 0);
+    fireTriggers(changes, static_cast<std::int64_t>(count));
+    state_.rowCount = static_cast<std::int64_t>(count);
+    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = state_.rowCount;
 }
 
 void Interpreter::runMerge(Plan& plan) {

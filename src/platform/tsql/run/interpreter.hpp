@@ -177,6 +177,7 @@ private:
     /// The rows for the OUTPUT of a MERGE, if it keeps them.
     std::shared_ptr<MemoryRows> write(Plan& plan);
     void runMerge(Plan& plan);
+    void writeInstead(Plan& plan);
     std::int64_t runWrite(Plan& plan, Changes& changes);
     std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
     void checkRows(Plan& check, std::span<const std::int64_t> rowIds);

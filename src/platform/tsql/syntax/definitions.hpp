@@ -140,9 +140,10 @@ struct CreateFunction : Module {
     std::vector<Statement> body;
 };
 
-/// FOR or AFTER; INSTEAD OF is refused.
+/// FOR or AFTER, on a table; or INSTEAD OF, on a view.
 struct CreateTrigger : Module {
     ObjectName table;
+    bool insteadOf = false;
     bool onInsert = false;
     bool onUpdate = false;
     bool onDelete = false;

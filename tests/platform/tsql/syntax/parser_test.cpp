@@ -74,7 +74,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"SELECT 1 WHERE 1 > ALL (SELECT 1)", "A comparison with ALL"},
         {"SELECT * FROM S.D.dbo.T", "A name on a linked server"},
         {"DELETE T OUTPUT deleted.A INTO @t OUTPUT deleted.A", "A second OUTPUT clause"},
-        {"CREATE TRIGGER G ON V INSTEAD OF INSERT AS RETURN", "INSTEAD OF"},
+        {"CREATE TRIGGER G ON DATABASE FOR CREATE_TABLE AS RETURN", "A trigger ON DATABASE"},
         {"CREATE UNIQUE INDEX I ON T(A) WITH (IGNORE_DUP_KEY = ON)", "The option IGNORE_DUP_KEY"},
         {"ALTER TABLE T DROP COLUMN A", "ALTER TABLE with DROP"},
         {"CREATE SEQUENCE S", "CREATE SEQUENCE"},

@@ -89,8 +89,8 @@ StatementNode readTrigger(Reader& reader, ast::Module module) {
     reader.refuse({"DATABASE", "ALL"}, "A trigger ON ");
     Trigger trigger{std::move(module), readObjectName(reader)};
     skipModuleOptions(reader);
-    if (reader.at("INSTEAD")) failUnsupported(reader.position(), "INSTEAD OF");
-    if (!reader.acceptAny({"FOR", "AFTER"})) reader.fail();
+    trigger.insteadOf = reader.acceptAll({"INSTEAD", "OF"});
+    if (!trigger.insteadOf && !reader.acceptAny({"FOR", "AFTER"})) reader.fail();
     do {
         const auto event = reader.accept(events);
         if (!event) reader.fail();
