@@ -37,11 +37,7 @@ void Interpreter::perform(const ast::CursorStatement& statement) {
 }
 
 void Interpreter::open(Cursor& cursor) {
-    auto& rows = prepared(*cursor.plan);
-    const auto done = rows.resetOnExit();
-    std::vector<db::Value> cells;
-    rows.fetch(cursor.plan->families, cells);
-    cursor.rows = std::move(cells);
+    cursor.rows = fetchAll(*cursor.plan);
     cursor.next = 0;
 }
 

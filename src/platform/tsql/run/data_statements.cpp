@@ -25,26 +25,6 @@ std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t widt
     return rows;
 }
 
-/// The target row of each is its first column, and the clause that acts on it the second.
-void requireSingleMatches(const MemoryRows& found, const std::vector<bool>& changesTarget) {
-    std::unordered_set<std::int64_t> changed;
-    for (std::size_t row = 0; row < found.count; ++row) {
-        const auto* clause = std::get_if<std::int64_t>(&found.at(row, 1));
-        if (!clause || !changesTarget.at(static_cast<std::size_t>(*clause))) continue;
-        if (!changed.insert(std::get<std::int64_t>(found.at(row, 0))).second) fail(failure::mergedTwice);
-    }
-}
-
-void appendRows(std::shared_ptr<MemoryRows>& rows, std::shared_ptr<MemoryRows> more) {
-    if (!more) return;
-    if (!rows) {
-        rows = std::move(more);
-        return;
-    }
-    std::ranges::move(more->cells, std::back_inserter(rows->cells));
-    rows->count += more->count;
-}
-
 } // namespace
 
 void Interpreter::perform(const ast::Query& query, const ast::Statement& statement) {
@@ -87,31 +67,6 @@ void Interpreter::perform(const ast::Insert& insert, const ast::Statement& state
     planAndWrite(insert, statement);
 }
 
-/// The rows of each result that the call gives go in as an INSERT of their own.
-void Interpreter::insertExecuted(const ast::Insert& insert) {
-    if (captured_) fail(failure::nestedInsertExecute);
-    std::vector<CapturedRows> results;
-    {
-        const ScopedValue capturing{captured_, &results};
-        run(*insert.execute);
-    }
-    std::optional<WriteScope> scope;
-    std::int64_t count = 0;
-    for (auto& result : results) {
-        auto plan = binder().planInsertOfRows(insert.table, insert.columns, result.types);
-        if (!scope && triggerDepth_ == 0) scope.emplace(link_.handle(), plan.write->table->catalogue->database());
-        auto rows = std::make_shared<MemoryRows>(MemoryRows{result.types.size(), 0, std::move(result.cells)});
-        rows->count = rows->cells.size() / rows->width;
-        const ScopedValue given{engine_.rows.returned, std::move(rows)};
-        requireIdentityRule(*plan.write);
-        write(plan);
-        count += state_.rowCount;
-    }
-    if (scope) scope->commit();
-    state_.rowCount = count;
-    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
-}
-
 void Interpreter::perform(const ast::Update& update, const ast::Statement& statement) {
     planAndWrite(update, statement);
 }
@@ -150,6 +105,11 @@ void Interpreter::planAndWrite(const Node& node, const ast::Statement& statement
     if (scope) scope->commit();
 }
 
+void Interpreter::countWritten(std::int64_t count) {
+    state_.rowCount = count;
+    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
+}
+
 void Interpreter::requireIdentityRule(const Write& write) const {
     if (write.kind != WriteKind::insert) return;
     const auto& table = *write.table;
@@ -177,65 +137,13 @@ std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
     if (write.output) giveOutput(*write.output, changes.output);
     if (!write.firings.empty()) fireTriggers(changes, count);
 
-    state_.rowCount = count;
-    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
+    countWritten(count);
     if (write.kind == WriteKind::insert && count > 0)
         state_.scopeIdentity = state_.identity =
             write.hasIdentity ? db::Value{static_cast<double>(rowId)} : db::Value{};
     return changes.output;
 }
 
-void Interpreter::writeInstead(Plan& plan) {
-    const auto& write = *plan.write;
-    std::vector<db::Value> cells;
-    {
-        auto& rows = prepared(plan);
-        const auto done = rows.resetOnExit();
-        rows.fetch(plan.families, cells);
-    }
-    const auto width = write.table->columns.size();
-    const auto count = cells.size() / plan.families.size();
-    Changes changes{write};
-    auto& seen = changes.rows.front();
-    const auto side = [&](std::size_t first) {
-        auto rows = std::make_shared<MemoryRows>(MemoryRows{width, count});
-        for (std::size_t row = 0; row < count; ++row) {
-            const auto begin = cells.begin() + static_cast<std::ptrdiff_t>(row * plan.families.size() + first);
-            rows->cells.insert(rows->cells.end(), begin, begin + static_cast<std::ptrdiff_t>(width));
-        }
-        return rows;
-    };
-    if (write.kind != WriteKind::insert) seen.deleted = side(0);
-    if (write.kind != WriteKind::remove) seen.inserted = side(write.kind == WriteKind::update ? width : 0);
-    fireTriggers(changes, static_cast<std::int64_t>(count));
-    state_.rowCount = static_cast<std::int64_t>(count);
-    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = state_.rowCount;
-}
-
-void Interpreter::runMerge(Plan& plan) {
-    auto& merge = *plan.merge;
-    auto found = std::make_shared<MemoryRows>();
-    found->width = plan.families.size();
-    {
-        auto& matches = prepared(plan);
-        const auto done = matches.resetOnExit();
-        matches.fetch(plan.families, found->cells);
-    }
-    found->count = found->cells.size() / found->width;
-    requireSingleMatches(*found, merge.changesTarget);
-
-    const ScopedValue merged{engine_.rows.merged, found};
-    std::int64_t count = 0;
-    std::shared_ptr<MemoryRows> output;
-    for (auto& action : merge.actions) {
-        requireIdentityRule(*action->write);
-        appendRows(output, write(*action));
-        count += state_.rowCount;
-    }
-    if (merge.output) giveOutput(*merge.output, output);
-    state_.rowCount = count;
-    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
-}
 
 std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
     try {
@@ -289,11 +197,7 @@ void Interpreter::giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows) {
         write(output);
         return;
     }
-    auto& statement = prepared(output);
-    const auto done = statement.resetOnExit();
-    std::vector<db::Value> cells;
-    statement.fetch(output.families, cells);
-    giveResult(output, std::move(cells));
+    giveResult(output, fetchAll(output));
 }
 
 void Interpreter::checkRows(Plan& check, std::span<const std::int64_t> rowIds) {

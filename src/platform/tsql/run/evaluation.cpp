@@ -85,6 +85,14 @@ Statement& Interpreter::prepared(Plan& plan) {
     return *plan.statement;
 }
 
+std::vector<db::Value> Interpreter::fetchAll(Plan& plan) {
+    auto& rows = prepared(plan);
+    const auto done = rows.resetOnExit();
+    std::vector<db::Value> cells;
+    rows.fetch(plan.families, cells);
+    return cells;
+}
+
 void Interpreter::bindInputs(const Plan& plan, Statement& statement) {
     for (int number = 1; number <= statement.parameterCount(); ++number) {
         const auto index = static_cast<std::size_t>(number - 1);

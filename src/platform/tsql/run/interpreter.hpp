@@ -155,6 +155,8 @@ private:
     db::Value plainValue(const Input& input);
     db::Value valueOf(const Input& input);
     Statement& prepared(Plan& plan);
+    /// The cells of all the rows of a plan that gives rows.
+    std::vector<db::Value> fetchAll(Plan& plan);
     /// The inputs of `plan`, once prepared() has worked them out, as the parameters of one of its statements.
     void bindInputs(const Plan& plan, Statement& statement);
     TypedValue evaluate(const ast::Expression& expression);
@@ -164,7 +166,6 @@ private:
     // data_statements.cpp
     void perform(const ast::Query& query, const ast::Statement& statement);
     void perform(const ast::Insert& insert, const ast::Statement& statement);
-    void insertExecuted(const ast::Insert& insert);
     /// A result of the batch, or of INSERT ... EXEC.
     void giveResult(const Plan& plan, std::vector<db::Value> cells);
     void perform(const ast::Update& update, const ast::Statement& statement);
@@ -174,9 +175,14 @@ private:
     void planAndWrite(const Node& node, const ast::Statement& statement);
     void selectInto(const ast::ObjectName& table, const ast::Query& query);
     void requireIdentityRule(const Write& write) const;
+    /// @@ROWCOUNT, and the count that the client sees of a write outside triggers and functions.
+    void countWritten(std::int64_t count);
     /// The rows for the OUTPUT of a MERGE, if it keeps them.
     std::shared_ptr<MemoryRows> write(Plan& plan);
+
+    // compound_writes.cpp
     void runMerge(Plan& plan);
+    void insertExecuted(const ast::Insert& insert);
     void writeInstead(Plan& plan);
     std::int64_t runWrite(Plan& plan, Changes& changes);
     std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
