@@ -144,7 +144,6 @@ std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
     return changes.output;
 }
 
-
 std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
     try {
         return engine_.capture.run(prepared(plan), changes);
