@@ -48,11 +48,13 @@ bool parses(std::string_view batch) {
     }
 }
 
-/// What may rightly run for ever, or would outlast the rollback and change what later inputs meet.
+/// What may rightly run for ever, or would outlast the rollback and change what later inputs meet. A recursive common
+/// table, which needs WITH and UNION, may grow at each of its levels.
 bool mustNotRun(std::string_view batch) {
+    const auto has = [&](const char* word) { return findText(batch, word) != std::string_view::npos; };
     return std::ranges::any_of(
-        std::initializer_list<const char*>{"WHILE", "COMMIT", "ROLLBACK", "TRAN", "DATABASE", "USE"},
-        [&](const char* word) { return findText(batch, word) != std::string_view::npos; });
+               std::initializer_list<const char*>{"WHILE", "COMMIT", "ROLLBACK", "TRAN", "DATABASE", "USE"}, has) ||
+           (has("WITH") && has("UNION"));
 }
 
 /// SQLite may find our SQL too large, but never wrong.

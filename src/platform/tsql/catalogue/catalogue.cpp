@@ -15,7 +15,8 @@ constexpr std::array catalogueTables{
     R"(CREATE INDEX "$objects/parent" ON "$objects"(parent))",
     R"(CREATE TABLE "$columns"(object INTEGER, position INTEGER, name TEXT NOT NULL, type INTEGER NOT NULL,
         nullable INTEGER NOT NULL, seed INTEGER, step INTEGER, default_value TEXT NOT NULL, system_type INTEGER,
-        length INTEGER, precision INTEGER, scale INTEGER, PRIMARY KEY(object, position)) WITHOUT ROWID)",
+        length INTEGER, precision INTEGER, scale INTEGER, computed TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY(object, position)) WITHOUT ROWID)",
     R"(CREATE TABLE "$keys"(object INTEGER, name TEXT COLLATE NOCASE, type TEXT NOT NULL, columns TEXT NOT NULL,
         referenced TEXT NOT NULL COLLATE NOCASE, on_delete INTEGER NOT NULL, on_update INTEGER NOT NULL,
         PRIMARY KEY(object, name)) WITHOUT ROWID)",
@@ -97,12 +98,13 @@ ObjectPtr Catalogue::load(std::string_view name) {
 }
 
 void Catalogue::loadColumns(Object& table) {
-    auto& row = query(R"(SELECT name, type, nullable, seed, step, default_value FROM {0}."$columns" WHERE object = ?
-                         ORDER BY position)",
+    auto& row = query(R"(SELECT name, type, nullable, seed, step, default_value, computed FROM {0}."$columns"
+                         WHERE object = ? ORDER BY position)",
                       {table.id});
     const auto done = row.resetOnExit();
     while (row.step()) {
-        TableColumn column{row.text(0), SqlType::fromCode(row.integer(1)), row.integer(2) != 0, {}, row.text(5)};
+        TableColumn column{row.text(0), SqlType::fromCode(row.integer(1)), row.integer(2) != 0, {}, row.text(5),
+                           row.text(6)};
         if (row.integer(4) != 0) column.identity = ast::Identity{row.integer(3), row.integer(4)};
         table.columns.push_back(std::move(column));
     }
@@ -169,10 +171,10 @@ void Catalogue::addColumn(std::int64_t object, const TableColumn& column) {
     const auto identity = column.identity.value_or(ast::Identity{0, 0});
     const auto shown = systemType(column.type);
     change(R"(INSERT INTO {0}."$columns" VALUES(?1,
-              (SELECT ifnull(max(position), 0) + 1 FROM {0}."$columns" WHERE object = ?1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+              (SELECT ifnull(max(position), 0) + 1 FROM {0}."$columns" WHERE object = ?1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
            {object, column.name, column.type.code(), number(column.nullable), identity.seed, identity.step,
             column.defaultValue, number(shown.id), number(shown.length), number(shown.precision),
-            number(column.type.scale)});
+            number(column.type.scale), column.computed});
 }
 
 void Catalogue::addKey(std::int64_t table, const TableKey& key) {

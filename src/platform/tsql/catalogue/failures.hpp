@@ -56,6 +56,14 @@ inline constexpr Failure nestedAggregate{
     {"42000", 130}, "Cannot perform an aggregate function on an expression containing an aggregate or a subquery."};
 inline constexpr Failure misplacedWindow{{"42000", 4108},
                                          "Windowed functions can only appear in the SELECT or ORDER BY clauses."};
+inline constexpr Failure windowWithoutOrder{{"42000", 4112},
+                                            "The function '{}' must have an OVER clause with ORDER BY."};
+inline constexpr Failure frameNotAllowed{{"42000", 10752}, "The function '{}' may not have a window frame."};
+inline constexpr Failure frameWithoutOrder{{"42000", 10756},
+                                           "Window frame with ROWS or RANGE must have an ORDER BY clause."};
+inline constexpr Failure rangeWithOffset{
+    {"42000", 4194}, "RANGE is only supported with UNBOUNDED and CURRENT ROW window frame delimiters."};
+inline constexpr Failure distinctOverWindow{{"42000", 10759}, "Use of DISTINCT is not allowed with the OVER clause."};
 inline constexpr Failure constantGroup{
     {"42000", 164}, "Each GROUP BY expression must contain at least one column that is not an outer reference."};
 inline constexpr Failure orderOutOfRange{
@@ -76,9 +84,33 @@ inline constexpr Failure repeatedColumn{{"42000", 8156}, "The column '{}' was sp
 inline constexpr Failure unevenColumnList{{"42000", 8158},
                                           "'{}' does not have as many columns as were specified in the column list."};
 inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause contains an invalid value."};
+inline constexpr Failure negativeOffset{{"42000", 10742},
+                                        "The offset specified in a OFFSET clause may not be negative."};
+inline constexpr Failure emptyFetch{{"42000", 10744},
+                                    "The number of rows provided for a FETCH clause must be greater then zero."};
 inline constexpr Failure invalidRowCount{{"42000", 507},
                                          "Invalid argument for SET ROWCOUNT. Must be a non-null non-negative integer."};
 inline constexpr Failure wrongArgumentCount{{"42000", 174}, "The {} function requires {} argument(s)."};
+inline constexpr Failure noAnchor{{"42000", 246}, "No anchor member was found in the recursive query \"{}\"."};
+inline constexpr Failure recursionWithoutUnionAll{
+    {"42000", 252}, "Recursive common table expression '{}' does not contain a top-level UNION ALL operator."};
+inline constexpr Failure recursionTwice{
+    {"42000", 253}, "Recursive member of a common table expression '{}' has multiple recursive references."};
+inline constexpr Failure recursionTypes{
+    {"42000", 240},
+    "Types don't match between the anchor and the recursive part in column \"{}\" of recursive query \"{}\"."};
+inline constexpr Failure distinctInRecursion{
+    {"42000", 460},
+    "DISTINCT operator is not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure topInRecursion{
+    {"42000", 461}, "TOP operator is not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure recursionInSubquery{{"42000", 465}, "Recursive references are not allowed in subqueries."};
+inline constexpr Failure groupInRecursion{
+    {"42000", 467},
+    "GROUP BY, HAVING, or aggregate functions are not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure recursionExhausted{
+    {"42000", 530},
+    "The statement terminated. The maximum recursion {} has been exhausted before statement completion."};
 inline constexpr Failure tooComplex{
     {"42000", 8623}, "The query processor ran out of internal resources and could not produce a query plan."};
 
@@ -99,6 +131,9 @@ inline constexpr Failure identityInsertOn{
     "Explicit value must be specified for identity column in table '{}' when IDENTITY_INSERT is set to ON."};
 inline constexpr Failure noIdentity{{"42000", 8106},
                                     "Table '{}' does not have the identity property. Cannot perform SET operation."};
+inline constexpr Failure computedColumn{
+    {"42000", 271},
+    "The column \"{}\" cannot be modified because it is either a computed column or is the result of a UNION operator."};
 inline constexpr Failure identityUpdate{{"42000", 8102}, "Cannot update identity column '{}'."};
 inline constexpr Failure notWritable{
     {"42000", 4405}, "View or function '{}' is not updatable because it does not select rows of a single table."};
@@ -111,6 +146,15 @@ inline constexpr Failure derivedColumn{
 inline constexpr Failure leavesView{
     {"44000", 550},
     "The attempted insert or update failed because the target view specifies WITH CHECK OPTION and one or more rows resulting from the operation did not qualify under the CHECK OPTION constraint."};
+inline constexpr Failure outputWithTriggers{
+    {"42000", 334},
+    "The target table '{}' of the DML statement cannot have any enabled triggers if the statement contains an OUTPUT clause without INTO clause."};
+inline constexpr Failure outputIntoTriggers{
+    {"42000", 331}, "The target table '{}' of the OUTPUT INTO clause cannot have any enabled triggers."};
+inline constexpr Failure nestedInsertExecute{{"42000", 8164}, "An INSERT EXEC statement cannot be nested."};
+inline constexpr Failure mergedTwice{
+    {"42000", 8672},
+    "The MERGE statement attempted to UPDATE or DELETE the same row more than once. This happens when a target row matches more than one source row. A MERGE statement cannot UPDATE/DELETE the same row of the target table multiple times. Refine the ON clause to ensure a target row matches at most one source row, or use the GROUP BY clause to group the source rows."};
 inline constexpr Failure nullInColumn{
     {"23000", 515},
     "Cannot insert the value NULL into column '{}', table '{}.dbo.{}'; column does not allow nulls. {} fails."};
@@ -155,11 +199,23 @@ inline constexpr Failure commitInTrigger{{"25000", 3902},
 inline constexpr Failure lockRefused{{"HYT00", 1222},
                                      "Lock request time out period exceeded for the application lock '{}'."};
 inline constexpr Failure raised{{"42000", 50000}, "{}"};
+inline constexpr Failure thrownOutOfRange{
+    {"42000", 35100},
+    "Error number {} in the THROW statement is outside the valid range. Specify an error number in the valid range of 50000 to 2147483647."};
 inline constexpr Failure readOnlyKey{
     {"42000", 15664},
     "Cannot set key '{}' in the session context. The key has been set as read_only for this session."};
 inline constexpr Failure invalidArgument{{"42000", 15600},
                                          "An invalid parameter or option was specified for procedure '{}'."};
+
+// Cursors
+inline constexpr Failure cursorExists{{"42000", 16915}, "A cursor with the name '{}' already exists."};
+inline constexpr Failure unknownCursor{{"34000", 16916}, "A cursor with the name '{}' does not exist."};
+inline constexpr Failure cursorOpen{{"24000", 16905}, "The cursor is already open."};
+inline constexpr Failure cursorClosed{{"24000", 16917}, "Cursor is not open."};
+inline constexpr Failure fetchWidth{
+    {"42000", 16924},
+    "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns."};
 
 // Definitions
 inline constexpr Failure objectExists{{"42S01", 2714}, "There is already an object named '{}' in the database."};
@@ -198,6 +254,9 @@ inline constexpr Failure unlikeKeyColumns{
 inline constexpr Failure columnNeedsDefault{
     {"42000", 4901},
     "ALTER TABLE only allows columns to be added that can contain nulls, or have a DEFAULT definition specified. Column '{}' cannot be added to non-empty table '{}'."};
+inline constexpr Failure secondInsteadOf{
+    {"42000", 2111},
+    "Cannot CREATE trigger '{}' on view '{}' because an INSTEAD OF {} trigger already exists on this object."};
 inline constexpr Failure cannotDrop{
     {"42S02", 3701}, "Cannot drop the {} '{}', because it does not exist or you do not have permission."};
 inline constexpr Failure dropOfOtherKind{{"42000", 3705},

@@ -40,6 +40,8 @@ struct TableColumn {
     bool nullable = true;
     std::optional<ast::Identity> identity;
     std::string defaultValue; ///< The text of an expression; empty for none.
+    /// The text of the expression of a computed column, which SQLite stores as it writes the row; empty for none.
+    std::string computed;
 };
 
 /// An index or a constraint.

@@ -12,11 +12,6 @@ bool isDefault(const ast::Expression& expression) {
     return std::holds_alternative<ast::Default>(expression.node);
 }
 
-void requireArguments(const ast::Call& call, std::size_t least, std::size_t most) {
-    if (call.arguments.size() < least || call.arguments.size() > most)
-        fail(failure::wrongArgumentCount, call.function.name, least);
-}
-
 /// For each parameter its argument, or null.
 std::vector<const ast::Argument*> matchArguments(const Object& procedure, std::span<const ast::Argument> arguments) {
     const auto parameters = parametersOf(*procedure.definition);
@@ -38,6 +33,11 @@ std::vector<const ast::Argument*> matchArguments(const Object& procedure, std::s
 
 } // namespace
 
+void requireArguments(const ast::Call& call, std::size_t least, std::size_t most) {
+    if (call.arguments.size() < least || call.arguments.size() > most)
+        fail(failure::wrongArgumentCount, call.function.name, least);
+}
+
 TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
     const auto& name = call.function.name;
     if (call.window) return windowed(call, position);
@@ -52,6 +52,7 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
     if (call.distinct || call.star) failUnsupported(position, "DISTINCT or * in a call of " + name);
     if (auto answer = sessionFunction(call)) return std::move(*answer);
 
+    readsClock_ = readsClock_ || readsClock(name);
     std::vector<TypedSql> arguments;
     if (!call.datePart.empty()) arguments.push_back(datePartSql(call.datePart));
     for (const auto& argument : call.arguments) arguments.push_back(value(argument));
@@ -76,25 +77,6 @@ TypedSql Binder::aggregate(const ast::Call& call, ast::Position position) {
     auto result = aggregateSql(call.function.name, argument, call.distinct);
     result.sql = scope_->hoist(std::move(result.sql));
     return result;
-}
-
-TypedSql Binder::windowed(const ast::Call& call, ast::Position position) {
-    const auto& name = call.function.name;
-    if (name != "ROW_NUMBER" && name != "RANK" && name != "DENSE_RANK") failUnsupported(position, name + " with OVER");
-    if (scope_->clause != Clause::output) fail(failure::misplacedWindow);
-    requireArguments(call, 0, 0);
-
-    const auto key = [&](const ast::Expression& expression) {
-        const auto bound = value(expression);
-        return comparableSql(bound, bound.type);
-    };
-    std::vector<std::string> partition;
-    for (const auto& expression : call.window->partitionBy) partition.push_back(key(expression));
-    std::vector<std::string> order;
-    for (const auto& item : call.window->orderBy) order.push_back(key(*item.value) + (item.descending ? " DESC" : ""));
-    return {fmt::format("({}() OVER ({}{}{}{}))", name, partition.empty() ? "" : "PARTITION BY ", join(partition, ", "),
-                        order.empty() ? "" : " ORDER BY ", join(order, ", ")),
-            bigIntType};
 }
 
 std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {

@@ -7,12 +7,6 @@
 namespace talvoren::tsql {
 namespace {
 
-void requireWidth(std::size_t values, std::size_t columns, bool listed) {
-    if (values == columns) return;
-    if (!listed) fail(failure::unevenValues);
-    fail(values < columns ? failure::tooFewValues : failure::tooManyValues);
-}
-
 /// SQLite itself numbers the rows of an identity that counts 1 by 1 from 1 or above.
 bool countsPlainly(const ast::Identity& identity) {
     return identity.seed >= 1 && identity.step == 1;
@@ -26,8 +20,9 @@ std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<s
     std::vector<std::size_t> omitted;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const auto& column = table.columns[i];
-        const bool needed =
-            column.identity ? !countsPlainly(*column.identity) : !column.defaultValue.empty() || !column.nullable;
+        const bool needed = column.identity
+                                ? !countsPlainly(*column.identity)
+                                : column.computed.empty() && (!column.defaultValue.empty() || !column.nullable);
         if (!isGiven[i] && needed) omitted.push_back(i);
     }
     if (given.empty() && omitted.empty()) omitted.push_back(0);
@@ -49,7 +44,15 @@ std::string gatheringFilter(const Object& table) {
 
 } // namespace
 
+void requireWidth(std::size_t values, std::size_t columns, bool listed) {
+    if (values == columns) return;
+    if (!listed) fail(failure::unevenValues);
+    fail(values < columns ? failure::tooFewValues : failure::tooManyValues);
+}
+
 Plan Binder::plan(const ast::Insert& insert) {
+    const auto tables = commonTables(insert.with);
+    if (auto instead = insteadOf(insert.table, WriteKind::insert)) return planInstead(insert, std::move(*instead));
     const Rows into{.name = &insert.table, .target = target(insert.table)};
     const auto& table = *into.target.table;
     const bool listed = !insert.columns.empty();
@@ -65,7 +68,7 @@ Plan Binder::plan(const ast::Insert& insert) {
         requireWidth(insert.rows.front().size(), columns.size(), listed);
         sql = valuesSql(table, columns, insert.rows);
     }
-    return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql);
+    return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql, insert.output);
 }
 
 Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
@@ -79,6 +82,27 @@ Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
                        insertHead(table, columns) + selectedSql(table, columns, selection));
 }
 
+Plan Binder::planInsertOf(const ast::ObjectName& name, std::span<const std::string> names, const Selection& rows) {
+    const Rows into{.name = &name, .target = target(name)};
+    const auto& table = *into.target.table;
+    const auto columns = insertedColumns(into.target, names);
+    requireWidth(rows.columns.size(), columns.size(), !names.empty());
+    return finishWrite(into, WriteKind::insert, columns, insertSql(table, columns, rows));
+}
+
+Plan Binder::planInsertOfRows(const ast::ObjectName& table, std::span<const std::string> columns,
+                              std::span<const SqlType> types) {
+    const auto alias = newAlias();
+    Selection rows{.rest =
+                       fmt::format(" FROM main.{}({}) AS {}", rowTable, static_cast<int>(RowSource::returned), alias)};
+    for (std::size_t i = 0; i < types.size(); ++i) rows.columns.push_back({.value = {columnSql(alias, i), types[i]}});
+    return planInsertOf(table, columns, rows);
+}
+
+std::string Binder::insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows) {
+    return insertHead(table, columns) + selectedSql(table, columns, rows);
+}
+
 std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<const std::string> names) {
     std::vector<std::size_t> columns;
     const auto add = [&](const std::string& name) {
@@ -89,7 +113,7 @@ std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<c
     for (const auto& name : names) add(name);
     if (names.empty()) {
         for (const auto& column : into.source.columns)
-            if (!column.isIdentity()) add(column.name);
+            if (!column.isIdentity() && !column.isComputed()) add(column.name);
     }
     return columns;
 }

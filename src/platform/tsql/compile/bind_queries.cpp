@@ -1,5 +1,6 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/syntax/errors.hpp"
 
 #include <algorithm>
 #include <array>
@@ -73,22 +74,25 @@ Selection Binder::query(const ast::Query& query) {
     constexpr int maxDepth = 200;
     if (depth_ >= maxDepth) fail(failure::tooComplex);
     const ScopedValue deeper{depth_, depth_ + 1};
-    return query.terms.size() == 1 ? select(std::get<ast::Select>(query.terms.front()), query.orderBy) : combine(query);
+    const auto tables = commonTables(query.with);
+    const Ordering order{query.orderBy, query.offset.get(), query.fetch.get()};
+    if (query.terms.size() == 1) return select(std::get<ast::Select>(query.terms.front()), order);
+    return combine(query.terms, query.operators, order);
 }
 
-Selection Binder::select(const ast::Select& select, std::span<const ast::OrderItem> order) {
-    const auto top = select.top ? topCount(*select.top) : Top{};
+Selection Binder::select(const ast::Select& select, const Ordering& order) {
+    const auto top = select.top ? topCount(*select.top) : pageOf(order);
     Scope scope{.outer = scope_};
     const ScopedValue inside{scope_, &scope};
 
-    Selection selection{.distinct = select.distinct, .closed = select.top || !order.empty()};
+    Selection selection{.distinct = select.distinct, .closed = select.top || !order.keys.empty()};
     if (!select.from.empty()) selection.rest = " FROM " + from(select.from);
     if (select.where) selection.rest += " WHERE " + condition(*select.where);
     selection.rest += grouping(select.groupBy);
 
     // SQLite works out the select list before it sorts, but variables must be assigned in the order of the result.
     const bool assignsInOrder =
-        !order.empty() && std::holds_alternative<ast::VariableAssignment>(select.items.front().node);
+        !order.keys.empty() && std::holds_alternative<ast::VariableAssignment>(select.items.front().node);
     scope.clause = Clause::output;
     if (assignsInOrder) scope.hoisted.emplace();
     selection.columns = selectList(select.items);
@@ -97,7 +101,7 @@ Selection Binder::select(const ast::Select& select, std::span<const ast::OrderIt
     if (select.having && select.groupBy.empty() && !scope.aggregates) makeAggregate(selection.columns.front().value);
     if (select.having) selection.rest += " HAVING " + condition(*select.having);
     const int outerUses = scope.outerColumnUses;
-    const auto keys = sortKeys(order, assignsInOrder ? Selection{} : selection, false);
+    const auto keys = sortKeys(order.keys, assignsInOrder ? Selection{} : selection, false);
 
     const bool grouped = scope.aggregates || !select.groupBy.empty() || select.having;
     if (grouped && !scope.ungrouped.empty()) fail(failure::notGrouped, scope.ungrouped.front());
@@ -105,18 +109,30 @@ Selection Binder::select(const ast::Select& select, std::span<const ast::OrderIt
     if (top.correlated || scope.outerColumnUses != outerUses) return sortedOutside(std::move(selection), keys, top);
 
     selection.rest += orderBySql(keys);
-    if (select.top || assignsInOrder) selection.rest += " LIMIT " + (select.top ? top.sql : "-1");
+    if (top.limits() || assignsInOrder) selection.rest += top.limitSql();
     if (hoisted) return {.columns = selection.columns, .rest = hoistedFrom(*hoisted, selection)};
     return selection;
 }
 
-Binder::Top Binder::topCount(const ast::Expression& count) {
+Binder::Top Binder::topCount(const ast::Expression& count, RowCount kind) {
     // The count may use the columns of outer queries, but none of its own.
     Scope outside{.outer = scope_};
     const ScopedValue onlyOuter{scope_, &outside};
     const auto sql = valueAs(count, bigIntType, Conversion::implicit).sql;
-    return {.sql = std::ranges::all_of(sql, isDigit) ? sql : fmt::format("{}({})", topFunction, sql),
+    const bool constant = std::ranges::all_of(sql, isDigit);
+    if (constant && kind == RowCount::fetch && std::stoll(sql) == 0) fail(failure::emptyFetch);
+    return {.sql = constant ? sql : fmt::format("{}({}, {})", topFunction, sql, static_cast<int>(kind)),
             .correlated = outside.outerColumnUses > 0};
+}
+
+Binder::Top Binder::pageOf(const Ordering& order) {
+    if (!order.offset) return {};
+    const auto offset = topCount(*order.offset, RowCount::offset);
+    auto page = order.fetch ? topCount(*order.fetch, RowCount::fetch) : Top{};
+    if (offset.correlated || page.correlated)
+        failUnsupported(order.offset->position, "OFFSET of an outer query's columns");
+    page.offset = offset.sql;
+    return page;
 }
 
 /// SQLite finds no outer column in the ORDER BY or LIMIT of a subquery. So the keys become hidden columns of a derived
@@ -133,7 +149,7 @@ Selection Binder::sortedOutside(Selection selection, std::span<const SortKey> ke
         return orderBySql(outside);
     };
 
-    std::string cut = top.sql.empty() ? "" : " LIMIT " + top.sql;
+    std::string cut = top.limits() ? top.limitSql() : "";
     if (top.correlated) {
         Selection numbered{.columns = rows.columns, .rest = " FROM " + rows.sql};
         numbered.columns.push_back({.value = {fmt::format("row_number() OVER ({})", orderBy()), bigIntType}});
@@ -230,9 +246,10 @@ Selection Binder::wrap(const Selection& selection) {
     return {.columns = std::move(source.columns), .rest = " FROM " + source.sql};
 }
 
-Selection Binder::combine(const ast::Query& combined) {
+Selection Binder::combine(std::span<const ast::QueryTerm> combined, std::span<const ast::SetOperator> operators,
+                          const Ordering& order) {
     std::vector<Selection> terms;
-    for (const auto& term : combined.terms) {
+    for (const auto& term : combined) {
         const auto* own = std::get_if<ast::Select>(&term);
         auto selection = own ? select(*own, {}) : query(*std::get<ast::QueryPtr>(term));
         if (!terms.empty() && selection.columns.size() != terms.front().columns.size()) fail(failure::unevenUnion);
@@ -255,9 +272,11 @@ Selection Binder::combine(const ast::Query& combined) {
     constexpr std::array keywords{" UNION ", " UNION ALL ", " EXCEPT ", " INTERSECT "};
     auto sql = terms.front().sql();
     for (std::size_t i = 1; i < terms.size(); ++i)
-        sql += keywords.at(static_cast<std::size_t>(combined.operators[i - 1])) + terms[i].sql();
-    result.rest = fmt::format(" FROM ({}) AS {}{}", sql, alias, orderBySql(sortKeys(combined.orderBy, result, true)));
-    result.closed = !combined.orderBy.empty();
+        sql += keywords.at(static_cast<std::size_t>(operators[i - 1])) + terms[i].sql();
+    const auto page = pageOf(order);
+    result.rest = fmt::format(" FROM ({}) AS {}{}{}", sql, alias, orderBySql(sortKeys(order.keys, result, true)),
+                              page.limits() ? page.limitSql() : "");
+    result.closed = !order.keys.empty();
     return result;
 }
 

@@ -52,6 +52,9 @@ std::string Binder::source(const ast::TableSource& table) {
         nameColumns(selection.columns, inner->columns, inner->alias);
         bound = derived(selection);
         bound.name = inner->alias;
+    } else if (const auto* values = std::get_if<ast::ValuesTable>(&table.node)) {
+        bound = valuesTable(*values);
+        bound.name = values->alias;
     } else {
         const auto& call = std::get<ast::FunctionTable>(table.node);
         bound = function(call);
@@ -64,20 +67,24 @@ std::string Binder::source(const ast::TableSource& table) {
 
 std::string Binder::joined(const ast::JoinedTables& tables) {
     // SQLite would take CROSS JOIN as an order not to reorder the tables.
-    constexpr std::array keywords{" JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ", " JOIN "};
+    constexpr std::array keywords{" JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ",
+                                  " JOIN ", " JOIN ",      " LEFT JOIN "};
     const auto first = scope_->sources.size();
     auto sql = source(*tables.first);
     for (const auto& join : tables.joins) {
         const auto right = scope_->sources.size();
+        const bool applies = join.kind == ast::JoinKind::crossApply || join.kind == ast::JoinKind::outerApply;
         sql += keywords.at(static_cast<std::size_t>(join.kind));
-        sql += isJoin(*join.table) ? nested(*join.table) : source(*join.table);
+        sql += applies ? applied(*join.table) : isJoin(*join.table) ? nested(*join.table) : source(*join.table);
         if (join.on) {
             const ScopedValue onlyJoined{scope_->firstVisible, first};
             sql += " ON " + condition(*join.on);
         }
+        if (join.kind == ast::JoinKind::outerApply) sql += " ON 1";
         const std::span sources{scope_->sources};
         const bool full = join.kind == ast::JoinKind::full;
-        if (full || join.kind == ast::JoinKind::left) makeNullable(sources.subspan(right));
+        if (full || join.kind == ast::JoinKind::left || join.kind == ast::JoinKind::outerApply)
+            makeNullable(sources.subspan(right));
         if (full || join.kind == ast::JoinKind::right) makeNullable(sources.subspan(first, right - first));
     }
     return sql;
@@ -100,6 +107,7 @@ std::string Binder::nested(const ast::TableSource& tables) {
 }
 
 Source Binder::named(const ast::NamedTable& table) {
+    if (auto common = commonTable(table.name)) return std::move(*common);
     if (auto rows = triggerRows(table.name)) return std::move(*rows);
     if (auto system = systemView(table.name)) return std::move(*system);
     auto object = find(table.name);
@@ -188,6 +196,31 @@ Source Binder::function(const ast::FunctionTable& call) {
     // The LIMIT has SQLite keep the rows, in place of calling the function again for each row that it joins them to.
     selection.rest =
         fmt::format(" FROM main.{}({}) AS {} LIMIT -1", rowTable, callSql(function, call.arguments), alias);
+    return derived(selection);
+}
+
+/// Each column has the type that holds the values of all rows. SQLite names them column1, column2, ...
+Source Binder::valuesTable(const ast::ValuesTable& table) {
+    std::vector<std::vector<TypedSql>> rows;
+    std::vector<SqlType> types(table.rows.front().size());
+    for (const auto& row : table.rows) {
+        auto& cells = rows.emplace_back();
+        for (const auto& value : row) {
+            cells.push_back(this->value(value));
+            types[cells.size() - 1] = commonType(types[cells.size() - 1], cells.back().type);
+        }
+    }
+    std::vector<std::string> rowsSql;
+    for (auto& cells : rows) {
+        std::vector<std::string> converted;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            converted.push_back(convertSql(std::move(cells[i]), types[i]).sql);
+        rowsSql.push_back('(' + join(converted, ", ") + ')');
+    }
+    Selection selection{.rest = " FROM (VALUES " + join(rowsSql, ", ") + ") AS v"};
+    for (std::size_t i = 0; i < types.size(); ++i)
+        selection.columns.push_back({.value = {fmt::format("v.column{}", i + 1), types[i]}});
+    nameColumns(selection.columns, table.columns, table.alias);
     return derived(selection);
 }
 

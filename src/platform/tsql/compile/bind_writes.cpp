@@ -91,6 +91,7 @@ std::size_t Binder::Target::storedColumn(std::string_view name) const {
     const auto* column = source.find(name);
     if (!column) fail(failure::invalidColumn, name);
     if (!column->table) fail(failure::derivedColumn, source.name);
+    if (column->isComputed()) fail(failure::computedColumn, column->name);
     return column->index;
 }
 
@@ -141,6 +142,8 @@ bool Binder::readsAgain(const Object& table) const {
 }
 
 Plan Binder::plan(const ast::Update& update) {
+    const auto tables = commonTables(update.with);
+    if (auto instead = insteadOf(update.table, WriteKind::update)) return planInstead(update, std::move(*instead));
     const auto affected = rows(update.table, update.from);
     const auto& table = *affected.target.table;
 
@@ -174,7 +177,7 @@ Plan Binder::plan(const ast::Update& update) {
                             : fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
                                           table.sql(), settings([](auto i) { return columnSql("changes", i); }),
                                           changes.sql(), columnSql("changes", assigned.size()));
-    auto result = finishWrite(affected, WriteKind::update, assigned, sql);
+    auto result = finishWrite(affected, WriteKind::update, assigned, sql, update.output);
     result.write->rowByRow = {
         changes.sql(), changes.columns.size(),
         fmt::format("UPDATE {} SET {} WHERE _rowid_ = ?", table.sql(), settings([](auto) { return "?"; }))};
@@ -182,15 +185,18 @@ Plan Binder::plan(const ast::Update& update) {
 }
 
 Plan Binder::plan(const ast::Delete& removal) {
+    const auto tables = commonTables(removal.with);
+    if (auto instead = insteadOf(removal.table, WriteKind::remove)) return planInstead(removal, std::move(*instead));
     const auto affected = rows(removal.table, removal.from);
     const auto& table = *affected.target.table;
     const auto filter = rowFilter(affected, removal.where.get());
     const auto limit = rowLimit(removal.top.get());
     if (removal.from.empty() && limit.empty() && !readsAgain(table))
-        return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter);
+        return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter, removal.output);
     return finishWrite(affected, WriteKind::remove, {},
                        fmt::format("DELETE FROM {} WHERE _rowid_ IN (SELECT {} FROM {}{}{})", table.sql(),
-                                   affected.rowId, affected.from, filter, limit));
+                                   affected.rowId, affected.from, filter, limit),
+                       removal.output);
 }
 
 std::string Binder::assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column) {
@@ -208,13 +214,22 @@ std::string Binder::defaultSql(const TableColumn& column) {
 }
 
 Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
-                         const std::string& sql) {
+                         const std::string& sql, const std::optional<ast::Output>& output) {
     const auto& table = rows.target.table;
     const auto identity = table->identityColumn();
     Write write{table, kind, identity.has_value(), identity && std::ranges::count(assigned, *identity) != 0,
                 findFirings(table, kind, assigned)};
     if (kind != WriteKind::remove && !rows.target.checkedFilter.empty())
         write.check = std::make_unique<Plan>(Binder{context_}.planCheck(*rows.name));
+    const auto firesOwn = [&](const Firing& firing) { return firing.table == table && !firing.cascaded; };
+    if (output && !output->into && std::ranges::any_of(write.firings, firesOwn))
+        fail(failure::outputWithTriggers, table->name);
+    if (output) {
+        write.keepsOutput = true;
+        write.output = std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, rows.item));
+        // The plan serves only where its OUTPUT's would.
+        std::ranges::copy(write.output->guards, std::back_inserter(plan_.guards));
+    }
     plan_.write = std::move(write);
     return finish(sql);
 }

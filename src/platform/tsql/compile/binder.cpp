@@ -4,6 +4,7 @@
 #include "platform/tsql/syntax/errors.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace talvoren::tsql {
 namespace {
@@ -19,9 +20,24 @@ std::optional<Input> systemVariable(std::string_view name) {
     if (name == "@@TRANCOUNT") return Input{.kind = transactionCount, .type = intType};
     if (name == "@@LOCK_TIMEOUT") return Input{.kind = lockTimeout, .type = intType};
     if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
-    // An error ends its batch, so no statement runs after one.
-    if (name == "@@ERROR") return tsql::constant(std::int64_t{0}, intType);
+    if (name == "@@ERROR") return Input{.kind = lastError, .type = intType};
+    if (name == "@@FETCH_STATUS") return Input{.kind = fetchStatus, .type = intType};
     return {};
+}
+
+/// ERROR_NUMBER() and its kin, which give the error that the CATCH block around them caught.
+std::optional<Input> caughtError(std::string_view name) {
+    constexpr std::array<std::pair<std::string_view, SqlType>, 6> parts{{{"ERROR_NUMBER", intType},
+                                                                         {"ERROR_MESSAGE", {TypeKind::nVarChar, 4000}},
+                                                                         {"ERROR_SEVERITY", intType},
+                                                                         {"ERROR_STATE", intType},
+                                                                         {"ERROR_LINE", intType},
+                                                                         {"ERROR_PROCEDURE", nameType}}};
+    const auto found = std::ranges::find(parts, name, &std::pair<std::string_view, SqlType>::first);
+    if (found == parts.end()) return {};
+    return Input{.kind = Input::Kind::caughtError,
+                 .index = static_cast<std::size_t>(found - parts.begin()),
+                 .type = found->second};
 }
 
 /// SESSION_CONTEXT of a fixed key is read once for the statement, which lets an index serve a view's filter.
@@ -29,6 +45,8 @@ std::optional<Input> systemCall(const ast::Call& call) {
     if (!call.function.schema.empty()) return {};
     if (call.function.name == "SCOPE_IDENTITY" && call.arguments.empty())
         return Input{.kind = Input::Kind::scopeIdentity, .type = identityType};
+    if (call.arguments.empty())
+        if (auto error = caughtError(call.function.name)) return error;
     if (call.function.name != "SESSION_CONTEXT" || call.arguments.size() != 1) return {};
     const auto* key = std::get_if<ast::Literal>(&call.arguments.front().node);
     if (!key || key->ordinal || !std::holds_alternative<std::string>(key->value)) return {};
@@ -38,9 +56,15 @@ std::optional<Input> systemCall(const ast::Call& call) {
 } // namespace
 
 Plan Binder::finish(const std::string& sql) {
-    plan_.statement = std::make_unique<Statement>(context_.catalogues.handle(), sql);
+    auto& handle = context_.catalogues.handle();
+    plan_.statement = std::make_unique<Statement>(handle, sql);
+    auto parameters = plan_.statement->parameterCount();
+    for (auto& lateral : plan_.laterals) {
+        lateral.statement = std::make_unique<Statement>(handle, lateral.sql);
+        parameters = std::max(parameters, lateral.statement->parameterCount());
+    }
     // The columns of a view that the statement never uses may have left inputs behind.
-    plan_.inputs.resize(static_cast<std::size_t>(plan_.statement->parameterCount()));
+    plan_.inputs.resize(static_cast<std::size_t>(parameters));
     plan_.scratch.resize(plan_.inputs.size());
     return std::move(plan_);
 }
@@ -58,7 +82,10 @@ Plan Binder::plan(const ast::Query& statement) {
     if (plan_.assignsVariables) return finish(query(statement).sql());
 
     typing_ = Typing::exact;
-    const auto selection = query(statement);
+    return finishQuery(query(statement));
+}
+
+Plan Binder::finishQuery(const Selection& selection) {
     std::vector<db::Column> columns;
     columns.reserve(selection.columns.size());
     for (const auto& column : selection.columns)
@@ -104,14 +131,31 @@ std::vector<TableColumn> Binder::describe(const ast::Query& statement, std::stri
 }
 
 std::string Binder::rowCondition(const Object& table, const ast::Expression& test) {
+    addRow(table);
+    auto sql = condition(test);
+    requireOnlyRow(test.position, "A constraint that looks beyond its row");
+    return sql;
+}
+
+TypedSql Binder::rowValue(const Object& table, const ast::Expression& value) {
+    addRow(table);
+    typing_ = Typing::exact;
+    auto bound = this->value(value);
+    requireOnlyRow(value.position, "A computed column that looks beyond its row");
+    // SQLite stores the value as it writes the row, where SQL Server would work this one out as it reads it.
+    if (readsClock_) failUnsupported(value.position, "A computed column that changes with the time");
+    return bound;
+}
+
+void Binder::addRow(const Object& table) {
     Source row{.name = table.name};
     for (const auto& column : table.columns)
         row.columns.push_back({column.name, {quotedName(column.name), column.type}});
     scope_->add(std::move(row));
-    auto sql = condition(test);
-    if (!plan_.inputs.empty() || !plan_.routines.empty() || !tablesRead_.empty())
-        failUnsupported(test.position, "A constraint that looks beyond its row");
-    return sql;
+}
+
+void Binder::requireOnlyRow(ast::Position position, std::string_view construct) const {
+    if (!plan_.inputs.empty() || !plan_.routines.empty() || !tablesRead_.empty()) failUnsupported(position, construct);
 }
 
 Catalogue* Binder::consult(Catalogue* catalogue) {
@@ -149,6 +193,8 @@ void Binder::within(const Object& module, ByName<TypedSql> parameters, const std
     const ScopedValue program{context_.program, nullptr};
     const ScopedValue firing{context_.firing, nullptr};
     const ScopedValue given{parameters_, std::move(parameters)};
+    const ScopedValue noCommonTables{commonTables_, {}};
+    const ScopedValue noRecursion{recursion_, nullptr};
     bind();
 }
 

@@ -29,18 +29,24 @@ public:
     Plan plan(const ast::Insert& insert);
     Plan plan(const ast::Update& update);
     Plan plan(const ast::Delete& removal);
+    Plan plan(const ast::Merge& merge);
     /// A value or a condition; the plan has one type.
     Plan plan(const ast::Expression& expression);
     Plan planCall(const ast::ObjectName& procedure, std::span<const ast::Argument> arguments);
     Plan planCall(ObjectPtr procedure, std::span<const ast::Argument> arguments);
     /// The second half of SELECT INTO.
     Plan planFill(const ast::ObjectName& table, const ast::Query& query);
+    /// INSERT of the rows in `RowSource::returned`, of those types, as INSERT ... EXEC has them.
+    Plan planInsertOfRows(const ast::ObjectName& table, std::span<const std::string> columns,
+                          std::span<const SqlType> types);
 
     /// The columns of a table that would hold the result. `names`, unless empty, replace the query's own.
     std::vector<TableColumn> describe(const ast::Query& query, std::string_view owner,
                                       std::span<const std::string> names = {});
     /// A condition on one row of a table, for CHECK or a filtered index.
     std::string rowCondition(const Object& table, const ast::Expression& test);
+    /// The value of a computed column, on one row of a table.
+    TypedSql rowValue(const Object& table, const ast::Expression& value);
     void checkDefault(const TableColumn& column) { defaultSql(column); }
     /// A column's default, for a statement without parameters.
     std::string constantDefault(const TableColumn& column);
@@ -65,10 +71,38 @@ private:
         std::optional<std::size_t> column;
         bool descending = false;
     };
-    /// The row count of TOP, and whether it uses an outer query's columns.
+    /// The row count of TOP or FETCH, the rows that OFFSET skips, and whether they use an outer query's columns.
     struct Top {
         std::string sql;
+        std::string offset;
         bool correlated = false;
+
+        bool limits() const { return !sql.empty() || !offset.empty(); }
+        std::string limitSql() const {
+            return " LIMIT " + (sql.empty() ? "-1" : sql) + (offset.empty() ? "" : " OFFSET " + offset);
+        }
+    };
+    /// ORDER BY, and the OFFSET and FETCH behind it.
+    struct Ordering {
+        std::span<const ast::OrderItem> keys;
+        const ast::Expression* offset = nullptr;
+        const ast::Expression* fetch = nullptr;
+    };
+    /// The common tables that names can stand for: the first `count` of a WITH.
+    struct CommonTables {
+        const ast::CommonTables* with = nullptr;
+        std::size_t count = 0;
+    };
+    /// A common table that names itself, while its recursive part is bound.
+    struct Recursion {
+        const ast::CommonTable* table = nullptr;
+        /// The scope around the part that is bound, whose FROM alone may name the table.
+        const Scope* boundary = nullptr;
+        /// As SQLite knows it.
+        std::string name;
+        std::vector<BoundColumn> columns;
+        /// Of the reference that the part has made: the SQL of the level of recursion that it reads.
+        std::string level;
     };
     /// The rows that a write is about.
     struct Rows {
@@ -83,8 +117,12 @@ private:
 
     // binder.cpp
     Plan finish(const std::string& sql);
+    /// Of a statement whose rows are a result.
+    Plan finishQuery(const Selection& selection);
     void setResultTypes(const std::vector<BoundColumn>& columns);
     Catalogue* consult(Catalogue* catalogue);
+    void addRow(const Object& table);
+    void requireOnlyRow(ast::Position position, std::string_view construct) const;
     ObjectPtr find(const ast::ObjectName& name);
     std::string newAlias();
     std::optional<Input> asInput(const ast::Expression& expression);
@@ -129,7 +167,12 @@ private:
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);
     TypedSql aggregate(const ast::Call& call, ast::Position position);
+    // bind_windows.cpp
     TypedSql windowed(const ast::Call& call, ast::Position position);
+    TypedSql windowAggregate(const ast::Call& call);
+    TypedSql offsetSql(const ast::Call& call);
+    TypedSql rankingSql(const ast::Call& call);
+    std::string windowSql(const ast::Window& window);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);
     std::string callSql(ObjectPtr function, std::span<const ast::Expression> arguments);
@@ -146,13 +189,18 @@ private:
     std::optional<Source> triggerRows(const ast::ObjectName& name);
     std::optional<Source> systemView(const ast::ObjectName& name);
     Source function(const ast::FunctionTable& call);
+    // bind_applies.cpp
+    std::string applied(const ast::TableSource& table);
+    Source lateral(Source rows, std::vector<std::string> captured);
     Source derived(const Selection& selection);
+    Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);
 
     // bind_queries.cpp
     Selection query(const ast::Query& query);
-    Selection select(const ast::Select& select, std::span<const ast::OrderItem> order);
-    Selection combine(const ast::Query& query);
+    Selection select(const ast::Select& select, const Ordering& order);
+    Selection combine(std::span<const ast::QueryTerm> terms, std::span<const ast::SetOperator> operators,
+                      const Ordering& order);
     Selection wrap(const Selection& selection);
     std::string grouping(std::span<const ast::Expression> keys);
     std::vector<BoundColumn> selectList(std::span<const ast::SelectItem> items);
@@ -161,8 +209,32 @@ private:
     BoundColumn assignment(const ast::VariableAssignment& assignment);
     std::vector<SortKey> sortKeys(std::span<const ast::OrderItem> order, const Selection& selection, bool combined);
     static std::string orderBySql(std::span<const SortKey> keys);
-    Top topCount(const ast::Expression& count);
+    Top topCount(const ast::Expression& count, RowCount kind = RowCount::top);
+    Top pageOf(const Ordering& order);
     Selection sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top);
+
+    // bind_common_tables.cpp
+    /// Makes the tables of a WITH, if it has any, visible until the guard ends.
+    ScopedValue<CommonTables> commonTables(const ast::CommonTables& with);
+    std::optional<Source> commonTable(const ast::ObjectName& name);
+    Source expand(const ast::CommonTable& table);
+    Source expandRecursive(const ast::CommonTable& table, std::size_t firstStep);
+    Selection anchorOf(const ast::CommonTable& table, std::size_t firstStep);
+    std::string recursiveStep(const ast::CommonTable& table, const ast::QueryTerm& term, Recursion& recursion);
+    Source recursiveReference();
+
+    // bind_instead.cpp
+    /// A view's INSTEAD OF trigger for a write, and the view's rows, as it sees them.
+    struct Instead {
+        Firing firing;
+        Source rows;
+    };
+    std::optional<Instead> insteadOf(const ast::ObjectName& name, WriteKind kind);
+    Plan planInstead(const ast::Insert& insert, Instead instead);
+    Plan planInstead(const ast::Update& update, Instead instead);
+    Plan planInstead(const ast::Delete& removal, Instead instead);
+    std::size_t viewColumn(const Instead& instead, const std::string& name) const;
+    Plan finishInstead(Instead instead, const std::string& sql);
 
     // bind_writes.cpp
     Target target(const ast::ObjectName& name);
@@ -174,8 +246,8 @@ private:
     bool readsAgain(const Object& table) const;
     std::string assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column);
     std::string defaultSql(const TableColumn& column);
-    Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
-                     const std::string& sql);
+    Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned, const std::string& sql,
+                     const std::optional<ast::Output>& output = {});
     Plan planCheck(const ast::ObjectName& view);
 
     // bind_inserts.cpp
@@ -185,6 +257,24 @@ private:
     std::string valuesSql(const Object& table, const std::vector<std::size_t>& columns,
                           const std::vector<std::vector<ast::Expression>>& rows);
     std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection);
+    /// INSERT of the rows of a Selection that reads rows in memory, as OUTPUT INTO and INSERT EXEC write them.
+    Plan planInsertOf(const ast::ObjectName& table, std::span<const std::string> columns, const Selection& rows);
+    std::string insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows);
+
+    // bind_outputs.cpp
+    Plan planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind, bool joined);
+    TypedSql bind(const ast::MergeActionName& action);
+
+    // bind_merges.cpp
+    /// For each clause of a MERGE: the target's columns that it gives values, and where they begin in the rows found.
+    struct MergeValues {
+        std::vector<std::size_t> columns;
+        std::size_t first = 0;
+    };
+    std::pair<Source, std::string> mergeSource(const ast::TableSource& source);
+    std::string chosenClause(const ast::Merge& merge, const std::string& rowId, const std::string& present);
+    MergeValues mergeValues(const ast::MergeClause& clause, const Target& into, Selection& found);
+    Plan planMergeAction(const ast::Merge& merge, std::size_t clause, const MergeValues& values);
 
     BindingContext context_;
     Plan plan_;
@@ -201,10 +291,21 @@ private:
     Rows* rows_ = nullptr;
     /// The tables named so far, once for each time.
     std::vector<const Object*> tablesRead_;
+    CommonTables commonTables_;
+    Recursion* recursion_ = nullptr;
+    /// What $action reads, in the OUTPUT of a MERGE.
+    std::string mergeAction_;
+    /// A built-in that reads the clock was called.
+    bool readsClock_ = false;
 };
 
+bool firesOn(const ast::CreateTrigger& trigger, WriteKind kind);
 /// The triggers that a write sets off, those behind cascading foreign keys included.
 std::vector<Firing> findFirings(const ObjectPtr& table, WriteKind kind, const std::vector<std::size_t>& assigned);
+/// Errors 213, 109 and 110 unless there are as many values as columns, listed or not.
+void requireWidth(std::size_t values, std::size_t columns, bool listed);
+/// Error 174 unless the call has that many arguments.
+void requireArguments(const ast::Call& call, std::size_t least, std::size_t most);
 /// Gives the columns the names of a column list, if there is one, and requires a name of its own for each.
 void nameColumns(std::vector<BoundColumn>& columns, std::span<const std::string> names, std::string_view owner);
 

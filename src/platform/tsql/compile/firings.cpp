@@ -49,18 +49,13 @@ std::vector<std::size_t> columnsUsed(const Object& table, std::span<const Object
     return used;
 }
 
-bool firesOn(const Object& trigger, WriteKind kind) {
-    const auto& definition = trigger.as<ast::CreateTrigger>();
-    return kind == WriteKind::insert ? definition.onInsert
-                                     : (kind == WriteKind::update ? definition.onUpdate : definition.onDelete);
-}
-
 Firing& firingOf(std::vector<Firing>& firings, const ObjectPtr& table, WriteKind kind) {
     for (auto& firing : firings)
         if (firing.table == table && firing.kind == kind) return firing;
 
     Firing firing{table, kind, table->catalogue->triggersOn(*table)};
-    std::erase_if(firing.triggers, [&](const auto& trigger) { return !firesOn(*trigger, kind); });
+    std::erase_if(firing.triggers,
+                  [&](const auto& trigger) { return !firesOn(trigger->template as<ast::CreateTrigger>(), kind); });
     firing.captured = columnsUsed(*table, firing.triggers);
     firing.updated.assign(table->columns.size(), kind == WriteKind::insert);
     firing.cascaded = !firings.empty();
@@ -77,6 +72,11 @@ void addCascade(std::vector<Firing>& firings, const Reference& reference, WriteK
 }
 
 } // namespace
+
+bool firesOn(const ast::CreateTrigger& trigger, WriteKind kind) {
+    return kind == WriteKind::insert ? trigger.onInsert
+                                     : (kind == WriteKind::update ? trigger.onUpdate : trigger.onDelete);
+}
 
 std::vector<Firing> findFirings(const ObjectPtr& table, WriteKind kind, const std::vector<std::size_t>& assigned) {
     std::vector<Firing> firings;

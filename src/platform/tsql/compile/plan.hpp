@@ -24,12 +24,23 @@ inline constexpr SqlType contextValueType{TypeKind::nVarChar, 4000};
 inline constexpr const char* databasesFunction = "tsql_databases";
 /// (name)
 inline constexpr const char* databaseIdFunction = "tsql_database_id";
-/// (count): the count, unless TOP cannot have it.
+/// (level, limit): the next level of a recursive common table, unless that is beyond the limit (0 for none).
+inline constexpr const char* recursionFunction = "tsql_recursion";
+/// (count, RowCount): the count, unless TOP, OFFSET or FETCH cannot have it.
 inline constexpr const char* topFunction = "tsql_top";
+enum class RowCount { top, offset, fetch };
+
+/// (index into Plan::laterals, values of outer columns...): the rows of the table on the right of an APPLY, for
+/// `rowTable`. Within them, (index) is one of those values.
+inline constexpr const char* applyFunction = "tsql_apply";
+inline constexpr const char* outerFunction = "tsql_outer";
 
 /// A table function over rows in memory, with the columns c0, c1, ... Its argument is a RowSource.
 inline constexpr const char* rowTable = "tsql_rows";
-enum class RowSource { inserted, deleted, returned };
+/// `output` holds the rows that a statement with OUTPUT wrote: the old values of the table's columns, the new ones, and
+/// what was done to the row, as $action says it.
+/// `merged` holds what a MERGE found for each row: the id of the target's row, the clause that acts on it, the values.
+enum class RowSource { inserted, deleted, returned, output, merged };
 inline constexpr std::size_t maxColumns = 1024;
 
 /// Of @@IDENTITY.
@@ -50,7 +61,10 @@ struct Input {
         scopeIdentity,
         transactionCount,
         lockTimeout,
-        nestLevel
+        nestLevel,
+        fetchStatus,
+        lastError,  ///< @@ERROR
+        caughtError ///< `index` is the CaughtError::Part that ERROR_NUMBER() and its like give
     };
 
     Kind kind = Kind::constant;
@@ -122,6 +136,21 @@ struct Write {
     /// For a view WITH CHECK OPTION: returns a row if the row with the id ?1 fails its filter.
     std::unique_ptr<struct Plan> check;
     std::optional<RowByRow> rowByRow;
+    /// Of the OUTPUT clause: a query over `RowSource::output`, or an INSERT of its rows.
+    std::unique_ptr<struct Plan> output;
+    /// Whether the rows for `RowSource::output` are kept, here or for a MERGE.
+    bool keepsOutput = false;
+    /// A write to a view that its INSTEAD OF trigger does. The statement gives the rows that the trigger sees: those
+    /// of `deleted`, then those of `inserted`.
+    bool instead = false;
+};
+
+/// The query on the right of an APPLY that uses the columns of the tables on its left. It runs for each of their rows,
+/// with the statement's parameters.
+struct Lateral {
+    std::string sql;
+    std::vector<Family> families;
+    std::unique_ptr<Statement> statement;
 };
 
 /// An argument passed with OUTPUT.
@@ -151,12 +180,24 @@ struct Plan {
     bool assignsVariables = false;
     std::optional<Write> write;
     std::vector<OutputArgument> outputs;
+    std::vector<Lateral> laterals;
+    /// Of a MERGE, whose own statement finds the rows.
+    std::unique_ptr<struct MergeActions> merge;
 
     /// Holds the computed inputs while the statement runs.
     std::vector<db::Value> scratch;
 
     /// Whether no DDL has touched its databases.
     bool isCurrent() const;
+};
+
+/// The writes of a MERGE, which read `RowSource::merged`.
+struct MergeActions {
+    /// Deletions, updates, insertions: so a key that one frees, the next may take.
+    std::vector<std::unique_ptr<Plan>> actions;
+    /// For each clause, whether it updates or deletes, which only one source row may ask of a target row.
+    std::vector<bool> changesTarget;
+    std::unique_ptr<Plan> output;
 };
 
 } // namespace talvoren::tsql

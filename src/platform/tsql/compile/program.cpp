@@ -72,6 +72,9 @@ void Program::declareIn(const ast::Statement& statement, Catalogue* home) {
         if (choice->otherwise) declareIn(*choice->otherwise, home);
     } else if (const auto* loop = std::get_if<ast::While>(&statement.node)) {
         declareIn(*loop->body, home);
+    } else if (const auto* block = std::get_if<ast::TryCatch>(&statement.node)) {
+        for (const auto& inner : block->tried) declareIn(inner, home);
+        for (const auto& inner : block->caught) declareIn(inner, home);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/tsql/catalogue/catalogue.hpp"
 #include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/plan.hpp"
 
 #include <algorithm>
 
@@ -39,11 +40,7 @@ BoundColumn Scope::resolve(const ast::ColumnRef& reference) {
             if (column && found) fail(failure::ambiguousColumn, reference.name);
             if (column) found = column;
         }
-        if (found) {
-            // Each query from here to there uses an outer column.
-            for (auto* inner = this; inner != scope; inner = inner->outer) ++inner->outerColumnUses;
-            return scope->use(*found);
-        }
+        if (found) return scope->useFromWithin(*found, this);
         if (tableSeen) fail(failure::invalidColumn, reference.name);
     }
     if (qualified) fail(failure::unboundIdentifier, displayName(reference.table) + '.' + reference.name);
@@ -57,6 +54,29 @@ BoundColumn Scope::use(const BoundColumn& column) {
     if (std::ranges::find(groupKeys, column.value.sql) == groupKeys.end()) ungrouped.push_back(column.name);
     used.value.sql = hoist(std::move(used.value.sql));
     return used;
+}
+
+BoundColumn Scope::useFromWithin(const BoundColumn& column, Scope* inner) {
+    std::vector<Scope*> laterals;
+    for (auto* between = inner; between != this; between = between->outer)
+        if (between->captured) laterals.push_back(between);
+    // Each query from there to here uses an outer column; but within an APPLY, that is a value passed in.
+    const Scope* outermost = laterals.empty() ? nullptr : laterals.back();
+    bool passedIn = outermost != nullptr;
+    for (auto* between = inner; between != this; between = between->outer) {
+        if (!passedIn) ++between->outerColumnUses;
+        if (between == outermost) passedIn = false;
+    }
+    auto used = use(column);
+    for (auto lateral = laterals.rbegin(); lateral != laterals.rend(); ++lateral)
+        used.value.sql = (*lateral)->capture(std::move(used.value.sql));
+    return used;
+}
+
+std::string Scope::capture(std::string sql) {
+    auto found = std::ranges::find(*captured, sql);
+    if (found == captured->end()) found = captured->insert(found, std::move(sql));
+    return fmt::format("{}({})", outerFunction, found - captured->begin());
 }
 
 std::string Scope::hoist(std::string sql) {

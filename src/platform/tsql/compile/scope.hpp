@@ -15,6 +15,7 @@ struct BoundColumn {
     std::size_t index = 0;
 
     bool isIdentity() const { return table && table->columns[index].identity; }
+    bool isComputed() const { return table && !table->columns[index].computed.empty(); }
 };
 
 /// One table of a FROM clause.
@@ -55,12 +56,18 @@ struct Scope {
 
     /// If set, the output's columns and aggregates are collected here and read from a subquery named "hoisted".
     std::optional<std::vector<std::string>> hoisted;
+    /// If set, this scope lies around the right of an APPLY, and the columns of the scopes outside it that are used
+    /// within are collected here, to be read by `outerFunction`.
+    std::vector<std::string>* captured = nullptr;
 
     void add(Source source);
     /// Looks in the outer scopes too.
     BoundColumn resolve(const ast::ColumnRef& reference);
     BoundColumn use(const BoundColumn& column);
+    /// `use` for a column that a scope within this one names.
+    BoundColumn useFromWithin(const BoundColumn& column, Scope* inner);
     std::string hoist(std::string sql);
+    std::string capture(std::string sql);
 };
 
 /// A SELECT whose list can still be changed.

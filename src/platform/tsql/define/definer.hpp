@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tsql/catalogue/catalogue.hpp"
+#include "platform/tsql/values/typed_sql.hpp"
 
 namespace talvoren::tsql {
 
@@ -44,6 +45,8 @@ private:
     // tables.cpp
     ObjectPtr requireTable(Catalogue& catalogue, const ast::ObjectName& name);
     std::vector<TableColumn> columnsOf(const ast::TableDefinition& definition);
+    TypedSql computedValue(std::span<const TableColumn> columns, const TableColumn& computed);
+    std::string computedSql(std::span<const TableColumn> columns, const TableColumn& computed);
     void createTable(Catalogue& catalogue, const std::string& name, const std::vector<TableColumn>& columns,
                      std::span<const ast::Constraint> constraints);
     void addColumn(const Object& table, const TableColumn& column, bool withValues);
@@ -63,7 +66,8 @@ private:
     // modules.cpp
     Catalogue& placeOfModule(const ast::Module& module);
     ObjectPtr addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent = 0);
-    void addRoutine(const ast::Module& module, ObjectType type, const ast::ObjectName* table = nullptr);
+    void addRoutine(const ast::Module& module, ObjectType type, const ast::CreateTrigger* trigger = nullptr);
+    std::int64_t triggerParent(Catalogue& catalogue, const ast::CreateTrigger& trigger);
     bool dropIfThere(Catalogue& catalogue, ast::ObjectKind kind, const std::string& name);
 
     Handle& handle() const { return catalogues_.handle(); }

@@ -57,10 +57,10 @@ void Definer::run(const ast::CreateView& create) {
     change.commit();
 }
 
-void Definer::addRoutine(const ast::Module& module, ObjectType type, const ast::ObjectName* table) {
+void Definer::addRoutine(const ast::Module& module, ObjectType type, const ast::CreateTrigger* trigger) {
     auto& catalogue = placeOfModule(module);
     Change change{catalogue};
-    const auto routine = addModule(catalogue, module, type, table ? requireTable(catalogue, *table)->id : 0);
+    const auto routine = addModule(catalogue, module, type, trigger ? triggerParent(catalogue, *trigger) : 0);
     // Declarations are checked now; the tables that the statements name need not exist yet.
     const Program checked{routine, &catalogue, routine->name};
     change.commit();
@@ -77,7 +77,23 @@ void Definer::run(const ast::CreateFunction& create) {
 
 void Definer::run(const ast::CreateTrigger& create) {
     if (&placeOf(create.table) != &placeOfModule(create)) fail(failure::invalidObject, displayName(create.table));
-    addRoutine(create, ObjectType::trigger, &create.table);
+    addRoutine(create, ObjectType::trigger, &create);
+}
+
+/// A view has at most one INSTEAD OF trigger for each kind of write.
+std::int64_t Definer::triggerParent(Catalogue& catalogue, const ast::CreateTrigger& trigger) {
+    if (!trigger.insteadOf) return requireTable(catalogue, trigger.table)->id;
+    const auto view = catalogue.find(trigger.table.name);
+    if (view && view->type == ObjectType::table) failUnsupported(trigger.table.position, "INSTEAD OF on a table");
+    if (!view || view->type != ObjectType::view) fail(failure::invalidObject, displayName(trigger.table));
+    for (const auto& other : catalogue.triggersOn(*view)) {
+        const auto& existing = other->as<ast::CreateTrigger>();
+        if (!existing.insteadOf || sameText(other->name, trigger.name.name)) continue;
+        for (const auto kind : {WriteKind::insert, WriteKind::update, WriteKind::remove})
+            if (firesOn(trigger, kind) && firesOn(existing, kind))
+                fail(failure::secondInsteadOf, trigger.name.name, view->name, statementName(kind));
+    }
+    return view->id;
 }
 
 void Definer::run(const ast::CreateType& create) {

@@ -2,6 +2,7 @@
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
 #include "platform/tsql/syntax/errors.hpp"
+#include "platform/tsql/syntax/parser.hpp"
 
 #include <algorithm>
 
@@ -69,6 +70,10 @@ ObjectPtr Definer::requireTable(Catalogue& catalogue, const ast::ObjectName& nam
 std::vector<TableColumn> Definer::columnsOf(const ast::TableDefinition& definition) {
     std::vector<TableColumn> columns;
     for (const auto& declared : definition.columns) {
+        if (declared.computed) {
+            columns.push_back({declared.name, {}, declared.nullable.value_or(true), {}, {}, declared.computed->text});
+            continue;
+        }
         const auto type = resolveType(declared.type, home_);
         const bool required = declared.identity || isInPrimaryKey(definition, declared.name);
         TableColumn column{declared.name, type.type, declared.nullable.value_or(type.nullable && !required),
@@ -78,7 +83,24 @@ std::vector<TableColumn> Definer::columnsOf(const ast::TableDefinition& definiti
         if (declared.defaultValue) Binder{{catalogues_, home_}}.checkDefault(column);
         columns.push_back(std::move(column));
     }
+    for (auto& column : columns)
+        if (!column.computed.empty()) column.type = computedValue(columns, column).type;
     return columns;
+}
+
+/// Over the columns that are stored, which alone a computed column can name.
+TypedSql Definer::computedValue(std::span<const TableColumn> columns, const TableColumn& computed) {
+    Object row;
+    std::ranges::copy_if(columns, std::back_inserter(row.columns),
+                         [](const auto& column) { return column.computed.empty(); });
+    return Binder{{catalogues_, home_}}.rowValue(row, parseValue(computed.computed));
+}
+
+/// SQLite works out a STORED column as it writes the row, so that the triggers' hook sees it with the others.
+std::string Definer::computedSql(std::span<const TableColumn> columns, const TableColumn& computed) {
+    return fmt::format("{} {} GENERATED ALWAYS AS ({}) STORED{}", quotedName(computed.name),
+                       storageDeclaration(computed.type), computedValue(columns, computed).sql,
+                       computed.nullable ? "" : " NOT NULL");
 }
 
 void Definer::run(const ast::CreateTable& create) {
@@ -120,7 +142,7 @@ void Definer::createTable(Catalogue& catalogue, const std::string& name, const s
     for (const auto& column : columns) {
         if (!seen.emplace(column.name, true).second) fail(failure::columnExists, column.name, name);
         catalogue.addColumn(id, column);
-        parts.push_back(declarationSql(column));
+        parts.push_back(column.computed.empty() ? declarationSql(column) : computedSql(columns, column));
     }
     const auto sql = addConstraints(catalogue, name, constraints);
     parts.insert(parts.end(), sql.clauses.begin(), sql.clauses.end());
@@ -132,6 +154,8 @@ void Definer::createTable(Catalogue& catalogue, const std::string& name, const s
 }
 
 void Definer::run(const ast::AlterTableAdd& alter) {
+    for (const auto& declared : alter.additions.columns)
+        if (declared.computed) failUnsupported(declared.position, "Adding a computed column to a table");
     auto& catalogue = placeOf(alter.name);
     Change change{catalogue};
     const auto columns = columnsOf(alter.additions);

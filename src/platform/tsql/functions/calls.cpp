@@ -165,6 +165,11 @@ std::optional<TypedSql> functionSql(std::string_view name, Operands arguments) {
     return std::nullopt;
 }
 
+bool readsClock(std::string_view name) {
+    return isOneOf(name, {"GETDATE", "CURRENT_TIMESTAMP", "GETUTCDATE", "SYSDATETIME", "SYSUTCDATETIME",
+                          "SYSDATETIMEOFFSET", "NEWID", "RAND"});
+}
+
 bool isAggregate(std::string_view name) {
     return isOneOf(name, {"COUNT", "COUNT_BIG", "SUM", "AVG", "MIN", "MAX"});
 }

@@ -116,15 +116,16 @@ struct FunctionRegistry::Callbacks {
         guarded(context, [&](Entry& entry) { setResult(context, entry.function(args)); });
     }
 
-    /// (value, type of the total)
-    static void add(sqlite3_context* context, int count, sqlite3_value** values) {
+    /// (value, type of the total): adds a row, or takes it back as it leaves a window's frame.
+    template <void (Total::*change)(const Value&, SqlType)>
+    static void step(sqlite3_context* context, int count, sqlite3_value** values) {
         const Arguments args{{values, static_cast<std::size_t>(count)}};
         if (args.anyNull()) return;
         guarded(context, [&](Entry&) {
             auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
             if (!total) throw std::bad_alloc{};
             const auto type = args.type(1);
-            total->add(args.value(0, type.family()), type);
+            (total->*change)(args.value(0, type.family()), type);
         });
     }
 
@@ -154,10 +155,15 @@ void FunctionRegistry::define(const std::string& name, Function function, bool v
 
 void FunctionRegistry::defineAggregates() {
     auto& entry = entries_.emplace_back(Entry{nullptr, &failure_});
-    require(sqlite3_create_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add,
-                                    Callbacks::finish<&Total::sum>));
-    require(sqlite3_create_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add,
-                                    Callbacks::finish<&Total::average>));
+    // The same step serves the value of a window's frame, which SQLite asks for as the frame moves on.
+    constexpr auto add = Callbacks::step<&Total::add>;
+    constexpr auto remove = Callbacks::step<&Total::remove>;
+    require(sqlite3_create_window_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, add,
+                                           Callbacks::finish<&Total::sum>, Callbacks::finish<&Total::sum>, remove,
+                                           nullptr));
+    require(sqlite3_create_window_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, add,
+                                           Callbacks::finish<&Total::average>, Callbacks::finish<&Total::average>,
+                                           remove, nullptr));
 }
 
 } // namespace talvoren::tsql

@@ -7,13 +7,21 @@
 namespace talvoren::tsql {
 
 void Total::add(const db::Value& number, SqlType type) {
+    count(number, type, 1);
+}
+
+void Total::remove(const db::Value& number, SqlType type) {
+    count(number, type, -1);
+}
+
+void Total::count(const db::Value& number, SqlType type, int sign) {
     type_ = type;
-    ++count_;
+    count_ += sign;
     if (type.isInteger()) {
-        units_ += std::get<std::int64_t>(number);
+        units_ += sign * std::get<std::int64_t>(number);
         return;
     }
-    const double value = numberOf(number);
+    const double value = sign * numberOf(number);
     if (type.family() == Family::floating) {
         const double next = float_ + value;
         lost_ += std::abs(float_) >= std::abs(value) ? (float_ - next) + value : (value - next) + float_;

@@ -9,6 +9,8 @@ namespace talvoren::tsql {
 class Total {
 public:
     void add(const db::Value& number, SqlType type);
+    /// Takes back what add() added, as a window moves on.
+    void remove(const db::Value& number, SqlType type);
     /// NULL if nothing was added.
     db::Value sum() const;
     db::Value average() const;
@@ -17,6 +19,8 @@ private:
     /// Aligned as SQLite's memory is.
     __extension__ using Units [[gnu::aligned(8)]] = __int128;
 
+    /// `sign` is 1 to add and -1 to remove.
+    void count(const db::Value& number, SqlType type, int sign);
     double asDouble() const;
 
     SqlType type_;

@@ -23,6 +23,7 @@ void Interpreter::runNested(Frame& frame, Options options) {
         if (transactionCount() != transactions && !rolledBackInTrigger_)
             fail(failure::unbalancedTransactions, transactions, transactionCount());
     } catch (const Exception&) {
+        noteFailure(frame);
         endFailedRoutine(frame, transactions);
         throw;
     }
@@ -59,8 +60,14 @@ void Interpreter::perform(const ast::Execute& execute, const ast::Statement& sta
         const auto name = convert(variable(index), frame_->program.variables()[index].type, varCharType());
         status = callProcedure(binder().planCall(splitName(textOrEmpty(name)), execute.arguments));
     } else {
-        status = callProcedure(*planned(frame_->program.plans(statement),
-                                        [&] { return binder().planCall(execute.procedure, execute.arguments); }));
+        // Unlike other statements', a call's errors of compilation are caught by the TRY around it.
+        try {
+            status = callProcedure(*planned(frame_->program.plans(statement),
+                                            [&] { return binder().planCall(execute.procedure, execute.arguments); }));
+        } catch (const db::Error&) {
+            uncompiled_ = nullptr;
+            throw;
+        }
     }
     if (!execute.resultVariable.empty())
         setVariable(frame_->program.variable(execute.resultVariable), {status, intType});

@@ -10,23 +10,46 @@ namespace {
 
 using ColumnReader = int (*)(sqlite3*, int, sqlite3_value**);
 
-void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* database, ColumnReader read) {
+MemoryRows& rowsOf(std::shared_ptr<MemoryRows>& rows, std::size_t width) {
     if (!rows) {
         rows = std::make_shared<MemoryRows>();
-        rows->width = firing.captured.size();
+        rows->width = width;
         rows->cells.reserve(rows->width);
     }
-    for (const auto column : firing.captured) {
-        sqlite3_value* value = nullptr;
-        if (const int code = read(database, static_cast<int>(column), &value)) throw Exception{sqlite3_errstr(code)};
-        rows->cells.push_back(fromSqlite(value, storedFamily(firing.table->columns[column].type)));
-    }
-    ++rows->count;
+    return *rows;
+}
+
+db::Value cell(const Object& table, std::size_t column, sqlite3* database, ColumnReader read) {
+    sqlite3_value* value = nullptr;
+    if (const int code = read(database, static_cast<int>(column), &value)) throw Exception{sqlite3_errstr(code)};
+    return fromSqlite(value, storedFamily(table.columns[column].type));
+}
+
+void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* database, ColumnReader read) {
+    auto& appended = rowsOf(rows, firing.captured.size());
+    for (const auto column : firing.captured) appended.cells.push_back(cell(*firing.table, column, database, read));
+    ++appended.count;
+}
+
+void appendOutput(Changes& changes, sqlite3* database, WriteKind kind) {
+    const auto& table = *changes.write.table;
+    const auto width = table.columns.size();
+    auto& output = rowsOf(changes.output, 2 * width + 1);
+    for (std::size_t i = 0; i < width; ++i)
+        output.cells.push_back(kind == WriteKind::insert ? db::Value{}
+                                                         : cell(table, i, database, sqlite3_preupdate_old));
+    for (std::size_t i = 0; i < width; ++i)
+        output.cells.push_back(kind == WriteKind::remove ? db::Value{}
+                                                         : cell(table, i, database, sqlite3_preupdate_new));
+    output.cells.emplace_back(std::string{statementName(kind)});
+    ++output.count;
 }
 
 void record(Changes& changes, sqlite3* database, WriteKind kind, std::string_view table, std::int64_t rowId) {
     const auto& write = changes.write;
-    if (write.check && kind == write.kind && table == write.table->storageName()) changes.rowIds.push_back(rowId);
+    const bool own = kind == write.kind && table == write.table->storageName();
+    if (write.check && own) changes.rowIds.push_back(rowId);
+    if (write.keepsOutput && own) appendOutput(changes, database, kind);
     for (std::size_t i = 0; i < write.firings.size(); ++i) {
         const auto& firing = write.firings[i];
         if (firing.kind != kind || firing.table->storageName() != table) continue;

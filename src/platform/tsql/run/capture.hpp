@@ -13,6 +13,7 @@ struct Changes {
     void clear() {
         rows.assign(rows.size(), {});
         rowIds.clear();
+        output.reset();
     }
 
     const Write& write;
@@ -20,6 +21,8 @@ struct Changes {
     std::vector<RowSources> rows;
     /// Of the rows that a view's CHECK OPTION must see.
     std::vector<std::int64_t> rowIds;
+    /// For the OUTPUT clause, as RowSource::output has them.
+    std::shared_ptr<MemoryRows> output;
     std::exception_ptr failure;
 };
 

@@ -42,8 +42,15 @@ void Interpreter::perform(const ast::Query& query, const ast::Statement& stateme
     }
     std::vector<db::Value> cells;
     rows.fetch(plan->families, cells, static_cast<std::size_t>(limit));
-    const auto& set = result_.sets.emplace_back(plan->columns, std::move(cells));
-    state_.rowCount = static_cast<std::int64_t>(set.rowCount());
+    state_.rowCount = static_cast<std::int64_t>(cells.size() / plan->families.size());
+    giveResult(*plan, std::move(cells));
+}
+
+void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
+    if (captured_)
+        captured_->push_back({plan.types, std::move(cells)});
+    else
+        result_.sets.emplace_back(plan.columns, std::move(cells));
 }
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {
@@ -56,6 +63,7 @@ void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& que
 }
 
 void Interpreter::perform(const ast::Insert& insert, const ast::Statement& statement) {
+    if (insert.execute) return insertExecuted(insert);
     planAndWrite(insert, statement);
 }
 
@@ -67,25 +75,39 @@ void Interpreter::perform(const ast::Delete& removal, const ast::Statement& stat
     planAndWrite(removal, statement);
 }
 
+void Interpreter::perform(const ast::Merge& merge, const ast::Statement& statement) {
+    planAndWrite(merge, statement);
+}
+
 template <typename Node>
 void Interpreter::planAndWrite(const Node& node, const ast::Statement& statement) {
     const auto currentPlan = [&] {
         return planned(frame_->program.plans(statement), [&] { return binder().plan(node); });
     };
     auto plan = currentPlan();
-    const auto& catalogue = *plan->write->table->catalogue;
+    const auto& written = plan->merge ? *plan->merge->actions.front()->write : *plan->write;
+    const auto& catalogue = *written.table->catalogue;
 
     // SQLite undoes a lone statement by itself, and a failure in a trigger undoes the statement that fired it.
-    const bool alone = plan->write->firings.empty() && !plan->write->check;
+    const bool alone = !plan->merge && written.firings.empty() && !written.check;
     const bool locked = catalogue.isTemporary() || link_.handle().holdsWriteLock(catalogue.database());
     std::optional<WriteScope> scope;
     if (triggerDepth_ == 0 && !(alone && locked)) scope.emplace(link_.handle(), catalogue.database());
     // The writer before us may have changed the table, or given it a trigger.
     if (!locked) plan = currentPlan();
 
-    requireIdentityRule(*plan->write);
-    write(*plan);
+    if (plan->merge) {
+        runMerge(*plan);
+    } else {
+        requireIdentityRule(*plan->write);
+        write(*plan);
+    }
     if (scope) scope->commit();
+}
+
+void Interpreter::countWritten(std::int64_t count) {
+    state_.rowCount = count;
+    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
 }
 
 void Interpreter::requireIdentityRule(const Write& write) const {
@@ -96,8 +118,12 @@ void Interpreter::requireIdentityRule(const Write& write) const {
         fail(allowed ? failure::identityInsertOn : failure::identityInsertOff, table.name);
 }
 
-void Interpreter::write(Plan& plan) {
+std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
     const auto& write = *plan.write;
+    if (write.instead) {
+        writeInstead(plan);
+        return nullptr;
+    }
     Changes changes{write};
     std::int64_t count = 0;
     try {
@@ -108,13 +134,14 @@ void Interpreter::write(Plan& plan) {
     }
     const auto rowId = link_.handle().lastInsertedRowId();
     if (write.check) checkRows(*write.check, changes.rowIds);
+    if (write.output) giveOutput(*write.output, changes.output);
     if (!write.firings.empty()) fireTriggers(changes, count);
 
-    state_.rowCount = count;
-    if (triggerDepth_ == 0 && !frame_->program.isFunction()) result_.affectedRows = count;
+    countWritten(count);
     if (write.kind == WriteKind::insert && count > 0)
         state_.scopeIdentity = state_.identity =
             write.hasIdentity ? db::Value{static_cast<double>(rowId)} : db::Value{};
+    return changes.output;
 }
 
 std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
@@ -160,6 +187,16 @@ std::int64_t Interpreter::updateRowByRow(const Plan& plan, Changes& changes) {
     }
     if (scope) scope->commit();
     return count;
+}
+
+/// What the OUTPUT clause shows or writes, before the triggers run.
+void Interpreter::giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows) {
+    const ScopedValue written{engine_.rows.output, std::move(rows)};
+    if (output.write) {
+        write(output);
+        return;
+    }
+    giveResult(output, fetchAll(output));
 }
 
 void Interpreter::checkRows(Plan& check, std::span<const std::int64_t> rowIds) {

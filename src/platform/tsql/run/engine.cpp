@@ -46,8 +46,27 @@ db::Value context(Engine& engine, const Arguments& arguments) {
 }
 
 db::Value top(Engine&, const Arguments& arguments) {
-    if (arguments.anyNull() || arguments.integer(0) < 0) fail(failure::negativeTop);
-    return arguments.integer(0);
+    const auto kind = static_cast<RowCount>(arguments.integer(1));
+    const auto count = arguments.anyNull() ? -1 : arguments.integer(0);
+    if (kind == RowCount::fetch && count < 1) fail(failure::emptyFetch);
+    if (kind == RowCount::offset && count < 0) fail(failure::negativeOffset);
+    if (count < 0) fail(failure::negativeTop);
+    return count;
+}
+
+db::Value recursion(Engine&, const Arguments& arguments) {
+    const auto limit = arguments.integer(1);
+    const auto level = arguments.integer(0) + 1;
+    if (limit > 0 && level > limit) fail(failure::recursionExhausted, limit);
+    return level;
+}
+
+db::Value apply(Engine& engine, const Arguments& arguments) {
+    return engine.interpreter->applyRows(arguments);
+}
+
+db::Value outer(Engine& engine, const Arguments& arguments) {
+    return engine.interpreter->outerValue(static_cast<std::size_t>(arguments.integer(0)));
 }
 
 db::Value call(Engine& engine, const Arguments& arguments) {
@@ -73,7 +92,10 @@ constexpr std::array callbacks{Callback{objectIdFunction, objectId},
                                Callback{databasesFunction, databases},
                                Callback{contextFunction, context},
                                Callback{topFunction, top},
+                               Callback{recursionFunction, recursion},
                                Callback{callFunction, call},
+                               Callback{applyFunction, apply},
+                               Callback{outerFunction, outer},
                                Callback{assignFunction, assign},
                                Callback{variableFunction, variable}};
 

@@ -53,6 +53,10 @@ db::Value Interpreter::plainValue(const Input& input) {
     case transactionCount: return std::int64_t{std::max(this->transactionCount(), link_.joinsTransaction() ? 1 : 0)};
     case lockTimeout: return state_.options.lockTimeout;
     case nestLevel: return std::int64_t{depth_};
+    case fetchStatus: return state_.fetchStatus;
+    case lastError: return std::int64_t{lastError_};
+    case caughtError:
+        return caught_.empty() ? db::Value{} : caught_.back().part(static_cast<CaughtError::Part>(input.index));
     }
     return input.value;
 }
@@ -66,20 +70,58 @@ db::Value Interpreter::valueOf(const Input& input) {
     return convert(std::move(value), type, *input.target, input.conversion);
 }
 
+namespace {
+
+bool bindsVariable(const Plan& plan, const Input& input) {
+    return input.kind == Input::Kind::variable && !input.target && !plan.assignsVariables;
+}
+
+} // namespace
+
 Statement& Interpreter::prepared(Plan& plan) {
-    auto& statement = *plan.statement;
-    for (std::size_t i = 0; i < plan.inputs.size(); ++i) {
-        const auto& input = plan.inputs[i];
-        const int number = static_cast<int>(i + 1);
-        if (input.kind == Input::Kind::variable && !input.target && !plan.assignsVariables) {
-            statement.bindBorrowed(number, frame_->variables[input.index]);
-        } else {
-            plan.scratch[i] = valueOf(input);
-            statement.bindBorrowed(number, plan.scratch[i]);
-        }
-    }
+    for (std::size_t i = 0; i < plan.inputs.size(); ++i)
+        if (!bindsVariable(plan, plan.inputs[i])) plan.scratch[i] = valueOf(plan.inputs[i]);
+    bindInputs(plan, *plan.statement);
     frame_->plan = &plan;
-    return statement;
+    return *plan.statement;
+}
+
+std::vector<db::Value> Interpreter::fetchAll(Plan& plan) {
+    auto& rows = prepared(plan);
+    const auto done = rows.resetOnExit();
+    std::vector<db::Value> cells;
+    rows.fetch(plan.families, cells);
+    return cells;
+}
+
+void Interpreter::bindInputs(const Plan& plan, Statement& statement) {
+    for (int number = 1; number <= statement.parameterCount(); ++number) {
+        const auto index = static_cast<std::size_t>(number - 1);
+        const auto& input = plan.inputs[index];
+        statement.bindBorrowed(number,
+                               bindsVariable(plan, input) ? frame_->variables[input.index] : plan.scratch[index]);
+    }
+}
+
+db::Value Interpreter::applyRows(const Arguments& arguments) {
+    const auto& plan = *frame_->plan;
+    const auto& lateral = plan.laterals.at(static_cast<std::size_t>(arguments.integer(0)));
+    auto& outer = outerValues_.emplace_back();
+    const ScopeExit done{[this] { outerValues_.pop_back(); }};
+    for (std::size_t i = 1; i < arguments.size(); ++i) outer.push_back(arguments.value(i, Family::null));
+
+    auto& statement = *lateral.statement;
+    bindInputs(plan, statement);
+    auto rows = std::make_shared<MemoryRows>();
+    rows->width = lateral.families.size();
+    statement.fetch(lateral.families, rows->cells);
+    rows->count = rows->cells.size() / rows->width;
+    engine_.rows.returned = std::move(rows);
+    return static_cast<std::int64_t>(RowSource::returned);
+}
+
+db::Value Interpreter::outerValue(std::size_t index) const {
+    return outerValues_.empty() ? db::Value{} : outerValues_.back().at(index);
 }
 
 Interpreter::TypedValue Interpreter::evaluate(const ast::Expression& expression) {

@@ -59,7 +59,7 @@ Interpreter::Flow Interpreter::run(std::span<const ast::Statement> statements) {
 Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
     frame_->line = statement.position.line;
     link_.waitAtMost(lockTimeout());
-    return std::visit(
+    const auto flow = std::visit(
         [&](const auto& node) {
             if constexpr (requires { this->step(node); }) {
                 return step(node);
@@ -74,6 +74,8 @@ Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
             }
         },
         statement.node);
+    lastError_ = 0;
+    return flow;
 }
 
 Interpreter::Flow Interpreter::step(const ast::If& choice) {

@@ -4,6 +4,8 @@
 #include "platform/tsql/catalogue/system_procedures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
+#include "platform/tsql/run/caught_error.hpp"
+#include "platform/tsql/run/cursors.hpp"
 #include "platform/tsql/run/engine.hpp"
 #include "platform/tsql/storage/link.hpp"
 #include "platform/tsql/values/convert.hpp"
@@ -35,6 +37,10 @@ struct ConnectionState {
     db::Value identity;
     db::Value scopeIdentity;
     TemporaryTables temporaryTables;
+    /// The GLOBAL ones.
+    Cursors cursors;
+    /// @@FETCH_STATUS
+    std::int64_t fetchStatus = -1;
 };
 
 /// Runs one batch, with the procedures, functions and triggers that it sets off.
@@ -51,6 +57,8 @@ public:
     db::Value callFunction(const Arguments& arguments);
     const db::Value& variable(std::size_t index) const { return frame_->variables.at(index); }
     void assign(std::size_t variable, const Arguments& arguments, std::size_t argument);
+    db::Value applyRows(const Arguments& arguments);
+    db::Value outerValue(std::size_t index) const;
 
 private:
     enum class Flow { next, leaveLoop, repeatLoop, leaveRoutine };
@@ -71,6 +79,8 @@ private:
         /// The temporary tables that it created, which end with it.
         TemporaryTables temporaryTables;
         std::vector<const ast::TableVariable*> declaredTables;
+        /// The LOCAL ones, which end with it.
+        Cursors cursors;
         /// Of the statement that is running.
         const Plan* plan = nullptr;
         int line = 0;
@@ -79,6 +89,12 @@ private:
     struct TypedValue {
         db::Value value;
         SqlType type;
+    };
+
+    /// A result that INSERT ... EXEC takes in place of the client.
+    struct CapturedRows {
+        std::vector<SqlType> types;
+        std::vector<db::Value> cells;
     };
 
     // interpreter.cpp
@@ -90,6 +106,7 @@ private:
     Flow step(const ast::Break&) { return Flow::leaveLoop; }
     Flow step(const ast::Continue&) { return Flow::repeatLoop; }
     Flow step(const ast::Return& leave);
+    Flow step(const ast::TryCatch& block);
     void perform(const ast::Declare& declaration);
     void perform(const ast::TableVariable& table);
     void perform(const ast::VariableAssignment& assignment);
@@ -100,6 +117,22 @@ private:
     void noteCreated(const ast::ObjectName& table);
     void endFailedBatch(const Options& before);
     Definer definer() const { return {engine_.catalogues, home()}; }
+
+    // try_catch.cpp
+    bool catches(const db::Error& error) const;
+    CaughtError caught(const db::Error& error);
+    void recover(int begunInTriggers);
+    void perform(const ast::Throw& raise);
+    void noteFailure(const Frame& frame);
+    [[noreturn]] void raise(ErrorCode code, std::string message, int severity, int state);
+
+    // cursors.cpp
+    void perform(const ast::DeclareCursor& declare);
+    void perform(const ast::CursorStatement& statement);
+    void perform(const ast::Fetch& fetch);
+    /// The cursors that hold the one of that name.
+    Cursors& cursorsWith(const ast::CursorName& name);
+    void open(Cursor& cursor);
 
     // session_statements.cpp
     void perform(const ast::SetSwitches& switches, const ast::Statement& statement);
@@ -122,6 +155,10 @@ private:
     db::Value plainValue(const Input& input);
     db::Value valueOf(const Input& input);
     Statement& prepared(Plan& plan);
+    /// The cells of all the rows of a plan that gives rows.
+    std::vector<db::Value> fetchAll(Plan& plan);
+    /// The inputs of `plan`, once prepared() has worked them out, as the parameters of one of its statements.
+    void bindInputs(const Plan& plan, Statement& statement);
     TypedValue evaluate(const ast::Expression& expression);
     db::Value evaluateAs(const ast::Expression& expression, SqlType type);
     bool holds(const ast::Expression& condition);
@@ -129,16 +166,28 @@ private:
     // data_statements.cpp
     void perform(const ast::Query& query, const ast::Statement& statement);
     void perform(const ast::Insert& insert, const ast::Statement& statement);
+    /// A result of the batch, or of INSERT ... EXEC.
+    void giveResult(const Plan& plan, std::vector<db::Value> cells);
     void perform(const ast::Update& update, const ast::Statement& statement);
     void perform(const ast::Delete& removal, const ast::Statement& statement);
+    void perform(const ast::Merge& merge, const ast::Statement& statement);
     template <typename Node>
     void planAndWrite(const Node& node, const ast::Statement& statement);
     void selectInto(const ast::ObjectName& table, const ast::Query& query);
     void requireIdentityRule(const Write& write) const;
-    void write(Plan& plan);
+    /// @@ROWCOUNT, and the count that the client sees of a write outside triggers and functions.
+    void countWritten(std::int64_t count);
+    /// The rows for the OUTPUT of a MERGE, if it keeps them.
+    std::shared_ptr<MemoryRows> write(Plan& plan);
+
+    // compound_writes.cpp
+    void runMerge(Plan& plan);
+    void insertExecuted(const ast::Insert& insert);
+    void writeInstead(Plan& plan);
     std::int64_t runWrite(Plan& plan, Changes& changes);
     std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
     void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
+    void giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows);
     void fireTriggers(const Changes& changes, std::int64_t count);
 
     // calls.cpp
@@ -165,6 +214,18 @@ private:
     bool rolledBackInTrigger_ = false;
     /// The batch failed in a routine that had SET XACT_ABORT ON.
     bool abortTransaction_ = false;
+    /// For each APPLY whose rows are being read, the innermost last: the values of the columns on its left.
+    std::vector<std::vector<db::Value>> outerValues_;
+    /// The errors of the CATCH blocks that are running, the innermost last.
+    std::vector<CaughtError> caught_;
+    /// @@ERROR, which only the first statement of a CATCH block sees.
+    int lastError_ = 0;
+    /// Of the error on its way out, once it has left the routine that it began in: the line and the routine.
+    std::optional<std::pair<int, std::optional<std::string>>> failureOrigin_;
+    /// Of the INSERT ... EXEC under way.
+    std::vector<CapturedRows>* captured_ = nullptr;
+    /// The frame in which a statement could not be compiled, which its own TRY does not catch.
+    const Frame* uncompiled_ = nullptr;
 };
 
 template <typename MakePlan>
@@ -179,7 +240,13 @@ std::shared_ptr<Plan> Interpreter::planned(Plans& plans, MakePlan makePlan) {
         std::rotate(plans.begin(), plan, plan + 1);
         return plans.front();
     }
-    auto plan = std::make_shared<Plan>(makePlan());
+    std::shared_ptr<Plan> plan;
+    try {
+        plan = std::make_shared<Plan>(makePlan());
+    } catch (const db::Error&) {
+        uncompiled_ = frame_;
+        throw;
+    }
     if (plans.size() == maxPlans) plans.pop_back();
     plans.insert(plans.begin(), plan);
     return plan;

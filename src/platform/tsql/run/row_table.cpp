@@ -128,6 +128,8 @@ int filter(sqlite3_vtab_cursor* base, int searched, const char*, int, sqlite3_va
     case RowSource::inserted: cursor.rows = sources.inserted; break;
     case RowSource::deleted: cursor.rows = sources.deleted; break;
     case RowSource::returned: cursor.rows = sources.returned; break;
+    case RowSource::output: cursor.rows = sources.output; break;
+    case RowSource::merged: cursor.rows = sources.merged; break;
     }
     cursor.order = nullptr;
     cursor.position = 0;

@@ -24,6 +24,8 @@ struct RowSources {
     std::shared_ptr<MemoryRows> deleted;
     /// Of the table function that was called last.
     std::shared_ptr<MemoryRows> returned;
+    std::shared_ptr<MemoryRows> output;
+    std::shared_ptr<MemoryRows> merged;
 };
 
 /// Gives the handle `rowTable`. The sources must outlive the statements that use it.

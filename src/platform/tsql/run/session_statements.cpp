@@ -157,7 +157,10 @@ void Interpreter::perform(const ast::RaiseError& raise) {
     std::vector<std::string> arguments;
     arguments.reserve(raise.arguments.size());
     for (const auto& argument : raise.arguments) arguments.push_back(textOf(argument));
-    fail(failure::raised, formatMessage(textOf(raise.message), arguments));
+    const auto state = evaluateAs(raise.state, intType);
+    this->raise(failure::raised.code, formatMessage(textOf(raise.message), arguments),
+                static_cast<int>(std::get<std::int64_t>(severity)),
+                db::isNull(state) ? 0 : static_cast<int>(std::get<std::int64_t>(state)));
 }
 
 } // namespace talvoren::tsql

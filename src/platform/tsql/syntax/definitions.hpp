@@ -26,6 +26,8 @@ struct ColumnDefinition {
     std::optional<Identity> identity;
     std::optional<StoredExpression> defaultValue;
     bool withValues = false; ///< ALTER TABLE gives the default to the rows there are, even if the column takes NULL.
+    /// name AS expression [PERSISTED [NOT NULL]], which has no type of its own.
+    std::optional<StoredExpression> computed;
     Position position;
 };
 
@@ -138,9 +140,10 @@ struct CreateFunction : Module {
     std::vector<Statement> body;
 };
 
-/// FOR or AFTER; INSTEAD OF is refused.
+/// FOR or AFTER, on a table; or INSTEAD OF, on a view.
 struct CreateTrigger : Module {
     ObjectName table;
+    bool insteadOf = false;
     bool onInsert = false;
     bool onUpdate = false;
     bool onDelete = false;

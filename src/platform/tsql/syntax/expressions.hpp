@@ -73,10 +73,28 @@ struct OrderItem {
     bool descending = false;
 };
 
-/// OVER (PARTITION BY ... ORDER BY ...)
+enum class FrameUnit { rows, range };
+
+enum class FrameBoundKind { unboundedPreceding, preceding, currentRow, following, unboundedFollowing };
+
+struct FrameBound {
+    FrameBoundKind kind = FrameBoundKind::currentRow;
+    std::int64_t offset = 0; ///< Of n PRECEDING and n FOLLOWING.
+};
+
+/// ROWS or RANGE BETWEEN start AND end; a frame of its start alone ends at the current row.
+struct Frame {
+    FrameUnit unit = FrameUnit::rows;
+    FrameBound start;
+    FrameBound end;
+};
+
+/// OVER (PARTITION BY ... ORDER BY ... frame)
 struct Window {
     std::vector<Expression> partitionBy;
     std::vector<OrderItem> orderBy;
+    std::optional<Frame> frame;
+    Position position;
 };
 
 /// A built-in (no schema; its name in capitals) or a user's function. COALESCE, NULLIF, LEFT, RIGHT and those written
@@ -171,10 +189,13 @@ struct ColumnUpdated {
     std::string column;
 };
 
+/// $action, in the OUTPUT of a MERGE.
+struct MergeActionName {};
+
 struct Expression {
     std::variant<Literal, Null, Default, ColumnRef, Variable, SystemVariable, Parameter, Unary, Arithmetic, Call, Cast,
                  Case, Subquery, Comparison, Logical, Not, IsNull, Between, Like, InList, InQuery, Exists,
-                 ColumnUpdated>
+                 ColumnUpdated, MergeActionName>
         node;
     Position position;
 };

@@ -5,6 +5,7 @@
 namespace talvoren::tsql::ast {
 
 struct TableSource;
+struct Statement;
 
 /// A table, a view, or a table variable (its name begins with @).
 struct NamedTable {
@@ -26,13 +27,21 @@ struct FunctionTable {
     std::string alias;
 };
 
-enum class JoinKind { inner, left, right, full, cross };
+/// CROSS APPLY and OUTER APPLY join each row to the rows of a table that may use its columns.
+/// (VALUES (...), (...)) AS alias (columns)
+struct ValuesTable {
+    std::vector<std::vector<Expression>> rows;
+    std::string alias;
+    std::vector<std::string> columns;
+};
+
+enum class JoinKind { inner, left, right, full, cross, crossApply, outerApply };
 
 struct Join {
     JoinKind kind;
     /// A JoinedTables here was nested, with or without parentheses.
     std::unique_ptr<TableSource> table;
-    ExpressionPtr on; ///< Null for a cross join.
+    ExpressionPtr on; ///< Null for a cross join and APPLY.
 };
 
 /// Joined from the left.
@@ -42,7 +51,7 @@ struct JoinedTables {
 };
 
 struct TableSource {
-    std::variant<NamedTable, DerivedTable, FunctionTable, JoinedTables> node;
+    std::variant<NamedTable, DerivedTable, FunctionTable, ValuesTable, JoinedTables> node;
     Position position;
 };
 
@@ -84,23 +93,55 @@ struct Select {
 
 enum class SetOperator { unionDistinct, unionAll, except, intersect };
 
+/// name (columns) AS (query), one of a WITH.
+struct CommonTable {
+    std::string name;
+    std::vector<std::string> columns; ///< Empty when not listed.
+    QueryPtr query;
+    Position position;
+};
+
+/// The WITH before a statement, and the OPTION (MAXRECURSION n) behind it.
+struct CommonTables {
+    static constexpr int defaultMaxRecursion = 100;
+
+    std::vector<CommonTable> tables;
+    int maxRecursion = defaultMaxRecursion; ///< 0 for none.
+};
+
 /// A nested Query stood in parentheses, or is an INTERSECT, which binds more tightly than its neighbours.
 using QueryTerm = std::variant<Select, QueryPtr>;
 
 /// terms[0] operators[0] terms[1] ..., combined from the left. A single term is always a Select.
 struct Query {
+    /// Only a statement's, a view's or an inline function's own query has them.
+    CommonTables with;
     std::vector<QueryTerm> terms;
     std::vector<SetOperator> operators;
     std::vector<OrderItem> orderBy;
+    /// OFFSET n ROWS and FETCH NEXT n ROWS ONLY, behind ORDER BY. Either may be null; `fetch` only with `offset`.
+    ExpressionPtr offset;
+    ExpressionPtr fetch;
     Position position;
 };
 
+/// OUTPUT items [INTO table [(columns)]], which see the rows that the statement wrote as `inserted` and `deleted`.
+struct Output {
+    std::vector<SelectItem> items;
+    std::optional<ObjectName> into;
+    std::vector<std::string> columns;
+};
+
 struct Insert {
+    CommonTables with;
     ObjectName table;
     std::vector<std::string> columns;
     /// Rows of VALUES, all of one length, unless `query` is set. DEFAULT VALUES is one empty row.
     std::vector<std::vector<Expression>> rows;
     QueryPtr query;
+    /// INSERT ... EXEC: an Execute or ExecuteText, whose results are the rows.
+    std::unique_ptr<Statement> execute;
+    std::optional<Output> output;
 };
 
 struct ColumnAssignment {
@@ -110,20 +151,50 @@ struct ColumnAssignment {
 };
 
 struct Update {
+    CommonTables with;
     ExpressionPtr top;
     /// May be an alias or a table of `from`.
     ObjectName table;
     std::vector<ColumnAssignment> assignments;
+    std::optional<Output> output;
     std::vector<TableSource> from;
     ExpressionPtr where;
 };
 
 struct Delete {
+    CommonTables with;
     ExpressionPtr top;
     /// May be an alias or a table of `from`.
     ObjectName table;
+    std::optional<Output> output;
     std::vector<TableSource> from;
     ExpressionPtr where;
+};
+
+enum class MergeWhen { matched, notMatchedByTarget, notMatchedBySource };
+enum class MergeAction { update, remove, insert };
+
+/// WHEN ... [AND condition] THEN action
+struct MergeClause {
+    MergeWhen when;
+    ExpressionPtr condition; ///< May be null.
+    MergeAction action;
+    std::vector<ColumnAssignment> assignments;
+    /// Of INSERT: its columns, and the values of VALUES, empty for DEFAULT VALUES.
+    std::vector<std::string> columns;
+    std::vector<Expression> values;
+    Position position;
+};
+
+struct Merge {
+    CommonTables with;
+    ObjectName target;
+    std::string alias;
+    /// One table, not a join.
+    std::unique_ptr<TableSource> source;
+    Expression on;
+    std::vector<MergeClause> clauses;
+    std::optional<Output> output;
 };
 
 struct Truncate {

@@ -116,12 +116,51 @@ struct Use {
     std::string database;
 };
 
+/// DECLARE name CURSOR [LOCAL | GLOBAL] ... FOR query. The options that change no result are read and dropped.
+struct DeclareCursor {
+    std::string name;
+    bool local = false;
+    QueryPtr query;
+};
+
+struct CursorName {
+    std::string name;
+    bool global = false; ///< GLOBAL name, which passes over a local cursor of that name
+};
+
+enum class CursorAction { open, close, deallocate };
+
+struct CursorStatement {
+    CursorAction action;
+    CursorName cursor;
+};
+
+/// FETCH [NEXT FROM] cursor [INTO @a, @b]
+struct Fetch {
+    CursorName cursor;
+    std::vector<std::string> into;
+};
+
+/// BEGIN TRY ... END TRY BEGIN CATCH ... END CATCH
+struct TryCatch {
+    std::vector<Statement> tried;
+    std::vector<Statement> caught; ///< May be empty.
+};
+
+/// THROW number, message, state; or, within a CATCH, THROW alone, which raises the caught error again.
+struct Throw {
+    ExpressionPtr number; ///< Null, as are the others, for THROW alone.
+    ExpressionPtr message;
+    ExpressionPtr state;
+};
+
 struct Statement {
     /// VariableAssignment is SET @x = value; TableVariable is its DECLARE.
-    std::variant<Query, Insert, Update, Delete, Truncate, Declare, TableVariable, VariableAssignment, SetSwitches,
-                 SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print, RaiseError,
-                 Transaction, Execute, ExecuteText, Use, CreateTable, AlterTableAdd, CreateIndex, CreateType,
-                 CreateDatabase, CreateView, CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex>
+    std::variant<Query, Insert, Update, Delete, Merge, Truncate, Declare, TableVariable, VariableAssignment,
+                 SetSwitches, SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print,
+                 RaiseError, Transaction, Execute, ExecuteText, Use, TryCatch, Throw, DeclareCursor, CursorStatement,
+                 Fetch, CreateTable, AlterTableAdd, CreateIndex, CreateType, CreateDatabase, CreateView,
+                 CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex>
         node;
     Position position;
 };

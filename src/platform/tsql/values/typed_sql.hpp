@@ -46,6 +46,9 @@ TypedSql datePartSql(std::string_view word);
 /// for another name.
 std::optional<TypedSql> functionSql(std::string_view name, std::vector<TypedSql> arguments);
 
+/// Whether a built-in's value changes with the time or at random, which no stored value may depend on.
+bool readsClock(std::string_view name);
+
 bool isAggregate(std::string_view name);
 /// No argument stands for the star of COUNT(*).
 TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, bool distinct);

@@ -59,22 +59,22 @@ TEST(Parser, FindsWhereStatementsEnd) {
 
 TEST(Parser, NamesWhatItDoesNotSupport) {
     const std::pair<const char*, const char*> cases[] = {
-        {"MERGE T USING U ON 1=1", "MERGE"},
-        {"WITH X AS (SELECT 1 A) SELECT * FROM X", "A common table expression (WITH)"},
-        {"DECLARE C CURSOR FOR SELECT 1", "CURSOR"},
-        {"BEGIN TRY SELECT 1 END TRY", "BEGIN TRY"},
-        {"SELECT * FROM T CROSS APPLY F(A)", "CROSS APPLY"},
+        {"MERGE TOP (1) T USING U ON 1=1 WHEN MATCHED THEN DELETE;", "MERGE TOP"},
+        {"WITH XMLNAMESPACES ('u' AS x) SELECT 1", "WITH XMLNAMESPACES"},
+        {"DECLARE @c CURSOR", "A cursor variable"},
+        {"BEGIN DISTRIBUTED TRANSACTION", "BEGIN DISTRIBUTED"},
+        {"SELECT * FROM T PIVOT (SUM(A) FOR B IN (X)) P", "PIVOT"},
         {"SELECT * FROM T, U WHERE A *= B", "The outer join operator *="},
         {"SELECT A COLLATE Turkish_CS_AS FROM T", "COLLATE"},
         {"SELECT TOP 5 PERCENT A FROM T", "TOP with PERCENT"},
         {"SELECT TOP 5 WITH TIES A FROM T", "WITH TIES"},
-        {"SELECT A FROM T ORDER BY A OFFSET 5 ROWS", "OFFSET"},
+        {"SELECT A FROM T ORDER BY A COMPUTE SUM(A)", "COMPUTE"},
         {"SELECT A FROM T GROUP BY A WITH ROLLUP", "WITH ROLLUP"},
         {"SELECT A FROM T FOR XML PATH", "FOR XML"},
         {"SELECT 1 WHERE 1 > ALL (SELECT 1)", "A comparison with ALL"},
         {"SELECT * FROM S.D.dbo.T", "A name on a linked server"},
-        {"DELETE T OUTPUT deleted.A WHERE A = 1", "The OUTPUT clause"},
-        {"CREATE TRIGGER G ON V INSTEAD OF INSERT AS RETURN", "INSTEAD OF"},
+        {"DELETE T OUTPUT deleted.A INTO @t OUTPUT deleted.A", "A second OUTPUT clause"},
+        {"CREATE TRIGGER G ON DATABASE FOR CREATE_TABLE AS RETURN", "A trigger ON DATABASE"},
         {"CREATE UNIQUE INDEX I ON T(A) WITH (IGNORE_DUP_KEY = ON)", "The option IGNORE_DUP_KEY"},
         {"ALTER TABLE T DROP COLUMN A", "ALTER TABLE with DROP"},
         {"CREATE SEQUENCE S", "CREATE SEQUENCE"},
@@ -107,6 +107,7 @@ TEST(Parser, RefusesWhatIsMalformed) {
         {"SELECT * FROM T WITH (FAST)", 321},
         {"SELECT (SELECT A FROM T ORDER BY A)", 1033},
         {"INSERT T VALUES (1), (1, 2)", 10709},
+        {"BEGIN TRY SELECT 1 END TRY", 102},
     };
     for (const auto& [batch, number] : cases) EXPECT_EQ(failureOf(batch).number, number) << batch;
 }

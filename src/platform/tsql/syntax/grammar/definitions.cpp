@@ -135,13 +135,21 @@ bool readColumnProperty(Reader& reader, ast::ColumnDefinition& column) {
     return true;
 }
 
+/// Whether it is stored or worked out as it is read changes no result.
+void readComputed(Reader& reader, ast::ColumnDefinition& column) {
+    column.computed = readStored<readValue>(reader);
+    if (reader.accept("PERSISTED") && reader.acceptAll({"NOT", "NULL"})) column.nullable = false;
+}
+
 void readColumn(Reader& reader, ast::TableDefinition& table) {
     ast::ColumnDefinition column{.position = reader.position()};
     column.name = readName(reader);
-    if (reader.at("AS")) failUnsupported(reader.position(), "A computed column");
-    column.type = readTypeName(reader);
+    if (reader.accept("AS"))
+        readComputed(reader, column);
+    else
+        column.type = readTypeName(reader);
     for (;;) {
-        if (readColumnProperty(reader, column)) continue;
+        if (!column.computed && readColumnProperty(reader, column)) continue;
         if (!atConstraint(reader)) break;
         table.constraints.push_back(readConstraint(reader, column.name));
     }

@@ -12,13 +12,19 @@ inline constexpr int positionalAfterNamed = 119;
 inline constexpr int breakOutsideLoop = 135;
 inline constexpr int continueOutsideLoop = 136;
 inline constexpr int assignmentWithRetrieval = 141;
+inline constexpr int assignmentInCursor = 154;
 inline constexpr int badKeyword = 156;
 inline constexpr int outputOfConstant = 179;
 inline constexpr int nestedTooDeeply = 191;
+inline constexpr int repeatedCommonTable = 239;
+inline constexpr int recursionBeyondLimit = 310;
 inline constexpr int unknownHint = 321;
 inline constexpr int orderInSubquery = 1033;
 inline constexpr int emptyName = 1038;
 inline constexpr int conditionExpected = 4145;
+inline constexpr int rethrowOutsideCatch = 10704;
 inline constexpr int unevenRows = 10709;
+inline constexpr int mergeWithoutSemicolon = 10713;
+inline constexpr int topWithOffset = 10741;
 
 } // namespace talvoren::tsql::grammar::errors

@@ -43,7 +43,7 @@ std::vector<ast::Statement> readBody(Reader& reader) {
 StatementNode readView(Reader& reader, ast::Module module) {
     ast::CreateView view{std::move(module), readOptionalNameList(reader)};
     expectAs(reader);
-    view.query = readInnerQuery(reader);
+    view.query = readDefiningQuery(reader);
     view.checkOption = reader.acceptAll({"WITH", "CHECK", "OPTION"});
     return view;
 }
@@ -71,7 +71,7 @@ StatementNode readFunction(Reader& reader, ast::Module module) {
     reader.accept("AS");
     if (isInline) {
         reader.expect("RETURN");
-        function.returns = readInnerQuery(reader);
+        function.returns = readDefiningQuery(reader);
     } else {
         reader.expect("BEGIN");
         function.body = readBody(reader);
@@ -89,8 +89,8 @@ StatementNode readTrigger(Reader& reader, ast::Module module) {
     reader.refuse({"DATABASE", "ALL"}, "A trigger ON ");
     Trigger trigger{std::move(module), readObjectName(reader)};
     skipModuleOptions(reader);
-    if (reader.at("INSTEAD")) failUnsupported(reader.position(), "INSTEAD OF");
-    if (!reader.acceptAny({"FOR", "AFTER"})) reader.fail();
+    trigger.insteadOf = reader.acceptAll({"INSTEAD", "OF"});
+    if (!trigger.insteadOf && !reader.acceptAny({"FOR", "AFTER"})) reader.fail();
     do {
         const auto event = reader.accept(events);
         if (!event) reader.fail();

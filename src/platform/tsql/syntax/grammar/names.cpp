@@ -30,7 +30,7 @@ ast::ObjectName objectName(std::vector<std::string> parts, ast::Position positio
 std::string readTypeWords(Reader& reader) {
     if (reader.acceptAll({"DOUBLE", "PRECISION"})) return "FLOAT";
     if (reader.acceptAll({"CHARACTER", "VARYING"}) || reader.acceptAll({"CHAR", "VARYING"})) return "VARCHAR";
-    reader.refuse({"CURSOR"});
+    if (reader.at("CURSOR")) failUnsupported(reader.position(), "A cursor variable");
     return readObjectName(reader).name;
 }
 

@@ -76,11 +76,35 @@ ast::ObjectName takeBuiltInName(Reader& reader) {
     return {.name = upperAscii(token.text), .position = token.position};
 }
 
+ast::FrameBound readFrameBound(Reader& reader) {
+    using enum ast::FrameBoundKind;
+    if (reader.acceptAll({"CURRENT", "ROW"})) return {currentRow};
+    if (reader.acceptAll({"UNBOUNDED", "PRECEDING"})) return {unboundedPreceding};
+    if (reader.acceptAll({"UNBOUNDED", "FOLLOWING"})) return {unboundedFollowing};
+    const auto offset = reader.takeFixedInteger();
+    if (reader.accept("PRECEDING")) return {preceding, offset};
+    reader.expect("FOLLOWING");
+    return {following, offset};
+}
+
+std::optional<ast::Frame> readFrame(Reader& reader) {
+    const bool rows = reader.accept("ROWS");
+    if (!rows && !reader.accept("RANGE")) return {};
+    ast::Frame frame{rows ? ast::FrameUnit::rows : ast::FrameUnit::range};
+    const bool between = reader.accept("BETWEEN");
+    frame.start = readFrameBound(reader);
+    if (between) {
+        reader.expect("AND");
+        frame.end = readFrameBound(reader);
+    }
+    return frame;
+}
+
 ast::Window readWindow(Reader& reader) {
-    ast::Window window;
+    ast::Window window{.position = reader.position()};
     if (reader.acceptAll({"PARTITION", "BY"})) window.partitionBy = reader.list(readValue);
     window.orderBy = readOrderBy(reader);
-    reader.refuse({"ROWS", "RANGE"}, "A window frame with ");
+    window.frame = readFrame(reader);
     return window;
 }
 
@@ -121,6 +145,7 @@ ExpressionNode readWordOperand(Reader& reader) {
 }
 
 ExpressionNode readOperand(Reader& reader) {
+    if (reader.accept("$ACTION")) return ast::MergeActionName{};
     switch (reader.peek().kind) {
     case TokenKind::literal: return reader.takeLiteral();
     case TokenKind::variable: return ast::Variable{readVariableName(reader)};

@@ -31,6 +31,8 @@ ast::SelectedValue readSelectedValue(Reader& reader) {
     return selected;
 }
 
+} // namespace
+
 ast::SelectItem readSelectItem(Reader& reader) {
     const auto position = reader.position();
     if (reader.accept("*")) return {ast::AllColumns{}, position};
@@ -44,6 +46,8 @@ ast::SelectItem readSelectItem(Reader& reader) {
         return {readVariableAssignment(reader), position};
     return {readSelectedValue(reader), position};
 }
+
+namespace {
 
 bool assigns(const ast::SelectItem& item) {
     return std::holds_alternative<ast::VariableAssignment>(item.node);
@@ -134,18 +138,40 @@ bool ordersByItsItems(const ast::Query& query) {
     return query.terms.size() > 1 || select->distinct || !select->groupBy.empty();
 }
 
+ast::ExpressionPtr readRowCount(Reader& reader) {
+    auto count = boxed(readValue(reader));
+    if (!reader.acceptAny({"ROW", "ROWS"})) reader.fail();
+    return count;
+}
+
+void readPaging(Reader& reader, ast::Query& query) {
+    if (!reader.accept("OFFSET")) return;
+    query.offset = readRowCount(reader);
+    if (reader.accept("FETCH")) {
+        if (!reader.acceptAny({"FIRST", "NEXT"})) reader.fail();
+        query.fetch = readRowCount(reader);
+        reader.expect("ONLY");
+    }
+    const auto* select = std::get_if<ast::Select>(&query.terms.front());
+    if (select && select->top)
+        failAt(query.offset->position, errors::topWithOffset,
+               "A TOP can not be used in the same query or sub-query as a OFFSET");
+}
+
 ast::Query readQuery(Reader& reader, Place place) {
     const auto deeper = reader.nest();
     const auto start = reader.mark();
-    if (reader.at("WITH")) failUnsupported(reader.position(), "A common table expression (WITH)");
     auto query = readCombination(reader, place);
     if (query.orderBy.empty()) {
         const auto ordering = reader.mark();
         query.orderBy = readOrderBy(reader);
         if (ordersByItsItems(query) && reader.hasFreeLiteralSince(ordering)) reader.fixLiteralsSince(start);
     }
-    reader.refuse({"OFFSET", "OPTION", "COMPUTE"});
-    if (reader.at("FOR")) failUnsupported(reader.position(), "FOR " + upperAscii(reader.peek(1).text));
+    if (!query.orderBy.empty() && !query.offset) readPaging(reader, query);
+    reader.refuse({"COMPUTE"});
+    // FOR UPDATE and FOR READ ONLY belong to a cursor.
+    if (reader.at("FOR") && !reader.peek(1).is("UPDATE") && !reader.peek(1).is("READ"))
+        failUnsupported(reader.position(), "FOR " + upperAscii(reader.peek(1).text));
     return query;
 }
 
@@ -185,11 +211,10 @@ ast::QueryPtr readSourceQuery(Reader& reader) {
 ast::QueryPtr readInnerQuery(Reader& reader) {
     const bool limited = startsWithTop(reader);
     auto query = readSourceQuery(reader);
-    if (!limited && !query->orderBy.empty())
-        failAt(
-            query->orderBy.front().value->position, errors::orderInSubquery,
-            "The ORDER BY clause is invalid in views, inline functions, derived tables and subqueries, unless TOP is "
-            "also specified");
+    if (!limited && !query->offset && !query->orderBy.empty())
+        failAt(query->orderBy.front().value->position, errors::orderInSubquery,
+               "The ORDER BY clause is invalid in views, inline functions, derived tables, subqueries, and common "
+               "table expressions, unless TOP or OFFSET is also specified");
     return query;
 }
 

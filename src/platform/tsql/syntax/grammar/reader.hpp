@@ -81,6 +81,8 @@ public:
     ScopedValue<int> nest();
     ScopedValue<bool> enterLoop() { return {inLoop_, true}; }
     bool inLoop() const { return inLoop_; }
+    ScopedValue<bool> enterCatch() { return {inCatch_, true}; }
+    bool inCatch() const { return inCatch_; }
 
     ast::Literal takeLiteral();
     /// A literal that is part of the structure.
@@ -103,6 +105,7 @@ private:
     std::size_t next_ = 0;
     int depth_ = 0;
     bool inLoop_ = false;
+    bool inCatch_ = false;
     /// For each literal, whether it is structural.
     std::vector<bool> fixed_;
     bool fixing_ = false;

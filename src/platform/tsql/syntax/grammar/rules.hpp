@@ -52,7 +52,14 @@ ast::Query readQueryStatement(Reader& reader);
 ast::QueryPtr readSourceQuery(Reader& reader);
 /// Within an expression, a FROM or a definition, where ORDER BY needs TOP.
 ast::QueryPtr readInnerQuery(Reader& reader);
+/// Of a view or an inline function, which may begin with WITH.
+ast::QueryPtr readDefiningQuery(Reader& reader);
+/// WITH and its tables, or nothing.
+ast::CommonTables readCommonTables(Reader& reader);
+/// OPTION (...) behind a statement, or nothing.
+void readQueryOptions(Reader& reader, StatementNode& node);
 std::vector<ast::OrderItem> readOrderBy(Reader& reader);
+ast::SelectItem readSelectItem(Reader& reader);
 /// ASC, DESC or nothing.
 bool readDescending(Reader& reader);
 // These give nothing when their first word does not follow.
@@ -60,6 +67,15 @@ ast::ExpressionPtr readTop(Reader& reader);
 ast::ExpressionPtr readWhere(Reader& reader);
 std::vector<ast::TableSource> readFrom(Reader& reader);
 std::vector<std::string> readTableHints(Reader& reader);
+/// A table, or tables joined.
+ast::TableSource readTableSource(Reader& reader);
+
+// Writes
+
+/// (values), (values) ... of VALUES, all of one length.
+std::vector<std::vector<ast::Expression>> readRows(Reader& reader);
+ast::ColumnAssignment readColumnAssignment(Reader& reader);
+std::optional<ast::Output> readOutput(Reader& reader);
 
 // Statements. Their first word has been taken.
 
@@ -71,6 +87,16 @@ StatementNode readSet(Reader& reader);
 StatementNode readCreate(Reader& reader);
 StatementNode readAlter(Reader& reader);
 StatementNode readDrop(Reader& reader);
+StatementNode readWith(Reader& reader);
+StatementNode readMerge(Reader& reader);
+StatementNode readExecute(Reader& reader);
+StatementNode readOpen(Reader& reader);
+StatementNode readFetch(Reader& reader);
+StatementNode readClose(Reader& reader);
+StatementNode readDeallocate(Reader& reader);
+/// Behind DECLARE.
+bool startsCursor(const Reader& reader);
+StatementNode readDeclareCursor(Reader& reader);
 
 /// Up to END or the end of the batch.
 std::vector<ast::Statement> readStatements(Reader& reader);

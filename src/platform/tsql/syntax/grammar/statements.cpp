@@ -17,7 +17,7 @@ ast::VariableDefinition readVariableDefinition(Reader& reader) {
 }
 
 StatementNode readDeclare(Reader& reader) {
-    if (reader.peek().isName() && reader.peek(1).is("CURSOR")) failUnsupported(reader.position(), "CURSOR");
+    if (startsCursor(reader)) return readDeclareCursor(reader);
     if (!reader.peek(reader.peek(1).is("AS") ? 2 : 1).is("TABLE"))
         return ast::Declare{reader.list(readVariableDefinition)};
     auto name = readVariableName(reader);
@@ -39,9 +39,22 @@ StatementNode readTransaction(Reader& reader) {
     return transaction;
 }
 
+StatementNode readTryCatch(Reader& reader) {
+    ast::TryCatch block{readStatements(reader)};
+    if (block.tried.empty()) reader.fail();
+    for (const auto* word : {"END", "TRY", "BEGIN", "CATCH"}) reader.expect(word);
+    const auto inCatch = reader.enterCatch();
+    block.caught = readStatements(reader);
+    reader.expect("END");
+    reader.expect("CATCH");
+    return block;
+}
+
 StatementNode readBegin(Reader& reader) {
     if (reader.atAny({"TRAN", "TRANSACTION"})) return readTransaction<TransactionAction::begin>(reader);
-    reader.refuse({"TRY", "CATCH", "DISTRIBUTED"}, "BEGIN ");
+    if (reader.accept("TRY")) return readTryCatch(reader);
+    reader.refuse({"DISTRIBUTED"}, "BEGIN ");
+    if (reader.at("CATCH")) reader.fail();
     ast::Block block{readStatements(reader)};
     if (block.statements.empty()) reader.fail();
     reader.expect("END");
@@ -79,6 +92,22 @@ StatementNode readReturn(Reader& reader) {
 
 StatementNode readPrint(Reader& reader) {
     return ast::Print{readValue(reader)};
+}
+
+StatementNode readThrow(Reader& reader) {
+    if (!startsValue(reader)) {
+        if (!reader.inCatch())
+            failAt(reader.position(), errors::rethrowOutsideCatch,
+                   "To rethrow an error, a THROW statement must be used inside a CATCH block");
+        return ast::Throw{};
+    }
+    const auto readNext = [&] {
+        reader.expect(",");
+        return boxed(readValue(reader));
+    };
+    auto number = boxed(readValue(reader));
+    auto message = readNext();
+    return ast::Throw{std::move(number), std::move(message), readNext()};
 }
 
 StatementNode readRaiseError(Reader& reader) {
@@ -140,6 +169,8 @@ void checkArgumentOrder(const std::vector<ast::Argument>& arguments) {
            "After the form '@name = value' has been used, all subsequent parameters must be passed in that form");
 }
 
+} // namespace
+
 StatementNode readExecute(Reader& reader) {
     if (reader.at("(")) return ast::ExecuteText{reader.parenthesized(readValue)};
     reader.refuse({"AS"}, "EXECUTE ");
@@ -149,6 +180,8 @@ StatementNode readExecute(Reader& reader) {
     reader.acceptAll({"WITH", "RECOMPILE"});
     return call;
 }
+
+namespace {
 
 StatementNode readUse(Reader& reader) {
     return ast::Use{readName(reader)};
@@ -169,6 +202,7 @@ constexpr Spelled<StatementNode (*)(Reader&)> statementRules[] = {
     {"RETURN", readReturn},
     {"PRINT", readPrint},
     {"RAISERROR", readRaiseError},
+    {"THROW", readThrow},
     {"COMMIT", readTransaction<TransactionAction::commit>},
     {"ROLLBACK", readTransaction<TransactionAction::rollback>},
     {"SAVE", readTransaction<TransactionAction::save>},
@@ -178,14 +212,19 @@ constexpr Spelled<StatementNode (*)(Reader&)> statementRules[] = {
     {"CREATE", readCreate},
     {"ALTER", readAlter},
     {"DROP", readDrop},
+    {"WITH", readWith},
+    {"MERGE", readMerge},
+    {"OPEN", readOpen},
+    {"FETCH", readFetch},
+    {"CLOSE", readClose},
+    {"DEALLOCATE", readDeallocate},
 };
 
 StatementNode readStatementNode(Reader& reader) {
     checkLoopJump(reader);
     if (const auto rule = reader.accept(statementRules)) return (*rule)(reader);
-    reader.refuse({"MERGE",    "GOTO",    "WAITFOR",    "THROW",  "OPEN",     "FETCH",      "CLOSE",     "DEALLOCATE",
-                   "GRANT",    "DENY",    "REVOKE",     "BACKUP", "RESTORE",  "DBCC",       "BULK",      "KILL",
-                   "SHUTDOWN", "DISABLE", "CHECKPOINT", "ENABLE", "READTEXT", "UPDATETEXT", "WRITETEXT", "OPTION"});
+    reader.refuse({"GOTO", "WAITFOR", "GRANT", "DENY", "REVOKE", "BACKUP", "RESTORE", "DBCC", "BULK", "KILL",
+                   "SHUTDOWN", "DISABLE", "CHECKPOINT", "ENABLE", "READTEXT", "UPDATETEXT", "WRITETEXT"});
     if (reader.peek().isName() && reader.peek(1).is(":")) failUnsupported(reader.position(), "A label");
     return readQueryStatement(reader);
 }
@@ -194,6 +233,7 @@ ast::Statement readStatement(Reader& reader) {
     const auto deeper = reader.nest();
     const auto position = reader.position();
     ast::Statement statement{readStatementNode(reader), position};
+    readQueryOptions(reader, statement.node);
     reader.accept(";");
     return statement;
 }

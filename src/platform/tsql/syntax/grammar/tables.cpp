@@ -54,6 +54,17 @@ ast::DerivedTable readDerivedTable(Reader& reader) {
     return table;
 }
 
+ast::ValuesTable readValuesTable(Reader& reader) {
+    ast::ValuesTable table{reader.parenthesized([](Reader& inner) {
+        inner.expect("VALUES");
+        return readRows(inner);
+    })};
+    table.alias = readTableAlias(reader);
+    if (table.alias.empty()) reader.fail();
+    table.columns = readOptionalNameList(reader);
+    return table;
+}
+
 ast::FunctionTable readFunctionTable(Reader& reader, ast::ObjectName name) {
     ast::FunctionTable table{std::move(name)};
     if (!reader.acceptAll({"(", ")"})) table.arguments = reader.parenthesizedList(readValueOrDefault);
@@ -73,7 +84,7 @@ ast::TableSource readTable(Reader& reader) {
     const auto position = reader.position();
     reader.refuse({"OPENQUERY", "OPENROWSET", "OPENDATASOURCE", "OPENXML"});
     if (reader.at("(") && startsQuery(reader)) return {readDerivedTable(reader), position};
-    if (reader.at("(") && reader.peek(1).is("VALUES")) failUnsupported(position, "VALUES as a table");
+    if (reader.at("(") && reader.peek(1).is("VALUES")) return {readValuesTable(reader), position};
     if (reader.at("(")) return reader.parenthesized(readJoinedTables);
     auto name = readObjectOrVariableName(reader);
     if (reader.at("(") && !atHintsWithoutWith(reader)) return {readFunctionTable(reader, std::move(name)), position};
@@ -82,13 +93,14 @@ ast::TableSource readTable(Reader& reader) {
 
 bool atJoin(const Reader& reader) {
     reader.refuse({"PIVOT", "UNPIVOT", "TABLESAMPLE"});
-    if (reader.atAny({"CROSS", "OUTER"}) && reader.peek(1).is("APPLY"))
-        failUnsupported(reader.position(), upperAscii(reader.peek().text) + " APPLY");
+    if (reader.at("OUTER") && reader.peek(1).is("APPLY")) return true;
     return reader.atAny({"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS"});
 }
 
 JoinKind readJoinKind(Reader& reader) {
     if (reader.acceptAll({"CROSS", "JOIN"})) return JoinKind::cross;
+    if (reader.acceptAll({"CROSS", "APPLY"})) return JoinKind::crossApply;
+    if (reader.acceptAll({"OUTER", "APPLY"})) return JoinKind::outerApply;
     const auto outer = reader.accept(outerJoins);
     reader.accept(outer ? "OUTER" : "INNER");
     reader.refuse({"LOOP", "HASH", "MERGE", "REMOTE"}, "The join hint ");
@@ -98,7 +110,7 @@ JoinKind readJoinKind(Reader& reader) {
 
 ast::Join readJoin(Reader& reader) {
     ast::Join join{readJoinKind(reader)};
-    if (join.kind == JoinKind::cross) {
+    if (join.kind == JoinKind::cross || join.kind == JoinKind::crossApply || join.kind == JoinKind::outerApply) {
         join.table = boxed(readTable(reader));
         return join;
     }
@@ -122,6 +134,10 @@ ast::TableSource readJoinedTables(Reader& reader) {
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace
+
+ast::TableSource readTableSource(Reader& reader) {
+    return readJoinedTables(reader);
+}
 
 std::vector<ast::TableSource> readFrom(Reader& reader) {
     if (!reader.accept("FROM")) return {};

@@ -10,14 +10,29 @@ ast::ObjectName readTarget(Reader& reader) {
     return name;
 }
 
-void refuseOutput(const Reader& reader) {
-    if (reader.at("OUTPUT")) failUnsupported(reader.position(), "The OUTPUT clause");
+} // namespace
+
+std::optional<ast::Output> readOutput(Reader& reader) {
+    if (!reader.accept("OUTPUT")) return {};
+    ast::Output output{reader.list(readSelectItem)};
+    for (const auto& item : output.items)
+        if (std::holds_alternative<ast::VariableAssignment>(item.node))
+            failAt(item.position, errors::badSyntax, "Incorrect syntax near '='");
+    if (!reader.accept("INTO")) return output;
+    output.into = readObjectOrVariableName(reader);
+    output.columns = readOptionalNameList(reader);
+    if (reader.at("OUTPUT")) failUnsupported(reader.position(), "A second OUTPUT clause");
+    return output;
 }
+
+namespace {
 
 /// SQL Server takes a table's name before an inserted column, and ignores it.
 std::string readInsertedColumn(Reader& reader) {
     return readColumnRef(reader).name;
 }
+
+} // namespace
 
 std::vector<std::vector<ast::Expression>> readRows(Reader& reader) {
     auto rows = reader.list([](Reader& row) { return row.parenthesizedList(readValueOrDefault); });
@@ -35,16 +50,17 @@ ast::ColumnAssignment readColumnAssignment(Reader& reader) {
     return {column, readAssignedValue(reader, {column, position}), position};
 }
 
-} // namespace
-
 StatementNode readInsert(Reader& reader) {
     reader.refuse({"TOP"}, "INSERT ");
     reader.accept("INTO");
-    ast::Insert insert{readTarget(reader)};
+    ast::Insert insert{.table = readTarget(reader)};
     if (reader.at("(") && !startsQuery(reader)) insert.columns = reader.parenthesizedList(readInsertedColumn);
-    refuseOutput(reader);
-    reader.refuse({"EXEC", "EXECUTE"}, "INSERT with ");
-    if (insert.columns.empty() && reader.acceptAll({"DEFAULT", "VALUES"}))
+    insert.output = readOutput(reader);
+    if (reader.atAny({"EXEC", "EXECUTE"})) {
+        if (insert.output) failUnsupported(reader.position(), "OUTPUT with INSERT ... EXEC");
+        const auto position = reader.take().position;
+        insert.execute = std::make_unique<ast::Statement>(ast::Statement{readExecute(reader), position});
+    } else if (insert.columns.empty() && reader.acceptAll({"DEFAULT", "VALUES"}))
         insert.rows.emplace_back();
     else if (reader.accept("VALUES"))
         insert.rows = readRows(reader);
@@ -55,22 +71,22 @@ StatementNode readInsert(Reader& reader) {
 
 StatementNode readUpdate(Reader& reader) {
     reader.refuse({"STATISTICS"}, "UPDATE ");
-    ast::Update update{readTop(reader), readTarget(reader)};
+    ast::Update update{.top = readTop(reader), .table = readTarget(reader)};
     readTableHints(reader);
     reader.expect("SET");
     update.assignments = reader.list(readColumnAssignment);
-    refuseOutput(reader);
+    update.output = readOutput(reader);
     update.from = readFrom(reader);
     update.where = readWhere(reader);
     return update;
 }
 
 StatementNode readDelete(Reader& reader) {
-    ast::Delete deletion{readTop(reader)};
+    ast::Delete deletion{.top = readTop(reader)};
     reader.accept("FROM");
     deletion.table = readTarget(reader);
     readTableHints(reader);
-    refuseOutput(reader);
+    deletion.output = readOutput(reader);
     deletion.from = readFrom(reader);
     deletion.where = readWhere(reader);
     return deletion;

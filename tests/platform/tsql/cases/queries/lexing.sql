@@ -26,8 +26,8 @@ SELECT 1 WHERE NOT 1=1 AND 1=2 OR 2 != 2 OR 1 !< 2
 --> no rows
 -- Nothing of a batch runs if any of it is refused.
 DELETE [Order Lines]
-MERGE T USING U ON 1=1
---> error 40517 MERGE is not supported (line 3, column 1)
+GOTO DONE
+--> error 40517 GOTO is not supported (line 3, column 1)
 SELECT COUNT(*) FROM [Order Lines]
 --> 2
 SELECT NO_SUCH(1)

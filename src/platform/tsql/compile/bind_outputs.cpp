@@ -1,0 +1,49 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/syntax/errors.hpp"
+
+namespace talvoren::tsql {
+namespace {
+
+/// `first` is the column of RowSource::output where the table's columns begin.
+Source changedRows(const Object& table, std::string name, const std::string& alias, std::size_t first) {
+    Source rows{.name = std::move(name)};
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        const auto& column = table.columns[i];
+        rows.columns.push_back({column.name, {columnSql(alias, first + i), column.type}});
+    }
+    return rows;
+}
+
+} // namespace
+
+/// `kind` is none for a MERGE, which writes rows of each kind. `joined` says that the statement has other tables in
+/// its FROM, which its OUTPUT cannot name here.
+Plan Binder::planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind, bool joined) {
+    typing_ = Typing::exact;
+    const auto alias = newAlias();
+    const auto width = table.columns.size();
+    if (kind != WriteKind::insert) scope_->add(changedRows(table, "deleted", alias, 0));
+    if (kind != WriteKind::remove) scope_->add(changedRows(table, "inserted", alias, width));
+    if (!kind) mergeAction_ = columnSql(alias, 2 * width);
+
+    Selection rows{.rest =
+                       fmt::format(" FROM main.{}({}) AS {}", rowTable, static_cast<int>(RowSource::output), alias)};
+    try {
+        rows.columns = selectList(output.items);
+    } catch (const db::Error& error) {
+        if (!joined || error.first().number != failure::unboundIdentifier.code.number) throw;
+        failUnsupported(output.items.front().position, "OUTPUT of the columns of other tables");
+    }
+    if (!output.into) return finishQuery(rows);
+    auto into = planInsertOf(*output.into, output.columns, rows);
+    if (!into.write->firings.empty()) fail(failure::outputIntoTriggers, into.write->table->name);
+    return into;
+}
+
+TypedSql Binder::bind(const ast::MergeActionName&) {
+    if (mergeAction_.empty()) fail(failure::invalidColumn, "$action");
+    return {mergeAction_, {TypeKind::nVarChar, 10}};
+}
+
+} // namespace talvoren::tsql

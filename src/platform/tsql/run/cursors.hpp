@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/tsql/catalogue/catalogue.hpp"
+#include "platform/tsql/compile/plan.hpp"
+
+namespace talvoren::tsql {
+
+/// Its query was bound when it was declared, with the values that its variables had then. While it is open it holds
+/// the rows, which it read all when it was opened, as a STATIC cursor does.
+struct Cursor {
+    std::unique_ptr<Plan> plan;
+    std::optional<std::vector<db::Value>> rows;
+    /// The row that FETCH NEXT gives.
+    std::size_t next = 0;
+};
+
+using Cursors = ByName<Cursor>;
+
+} // namespace talvoren::tsql

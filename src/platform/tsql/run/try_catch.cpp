@@ -1,0 +1,88 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/run/interpreter.hpp"
+
+namespace talvoren::tsql {
+namespace {
+
+constexpr ErrorCode thrown{"42000", 0};
+constexpr std::int64_t lowestThrown = 50000;
+constexpr int thrownSeverity = 16;
+
+std::optional<std::string> routineName(const Program& program) {
+    const auto& routine = program.routine();
+    // The text of sp_executesql runs as a procedure of no database, which no error names.
+    if (!routine || !routine->catalogue) return {};
+    return routine->name;
+}
+
+} // namespace
+
+Interpreter::Flow Interpreter::step(const ast::TryCatch& block) {
+    const int begunInTriggers = begunInTriggers_;
+    try {
+        return run(block.tried);
+    } catch (const db::Error& error) {
+        if (!catches(error)) throw;
+        caught_.push_back(caught(error));
+    }
+    const ScopeExit done{[this] { caught_.pop_back(); }};
+    recover(begunInTriggers);
+    lastError_ = caught_.back().diagnostic.number;
+    return run(block.caught);
+}
+
+/// As on SQL Server, a statement that cannot be compiled ends its batch or routine; the TRY of a caller catches that.
+/// So does a ROLLBACK in a trigger.
+bool Interpreter::catches(const db::Error&) const {
+    return uncompiled_ != frame_ && !rolledBackInTrigger_;
+}
+
+CaughtError Interpreter::caught(const db::Error& error) {
+    auto caught = CaughtError::of(error);
+    auto [line, procedure] =
+        std::exchange(failureOrigin_, std::nullopt).value_or(std::pair{frame_->line, routineName(frame_->program)});
+    caught.line = line;
+    caught.procedure = std::move(procedure);
+    return caught;
+}
+
+void Interpreter::noteFailure(const Frame& frame) {
+    if (uncompiled_ == &frame) uncompiled_ = nullptr;
+    if (!failureOrigin_) failureOrigin_ = {frame.line, routineName(frame.program)};
+}
+
+/// The failed statement has been undone. What else its error would have ended at the end of the batch ends here.
+void Interpreter::recover(int begunInTriggers) {
+    begunInTriggers_ = begunInTriggers;
+    engine_.catalogues.temporary().forget();
+    state_.rowCount = 0;
+    // Under XACT_ABORT the transaction cannot be committed any more, so it goes now.
+    const bool doomed = abortTransaction_ || state_.options.abortOnError;
+    if (doomed && triggerDepth_ == 0 && link_.transactionCount() > 0) link_.rollbackStatement();
+    abortTransaction_ = false;
+}
+
+void Interpreter::perform(const ast::Throw& raise) {
+    if (!raise.number) {
+        const auto& error = caught_.back();
+        failureOrigin_ = {error.line, error.procedure};
+        error.raiseAgain();
+    }
+    constexpr SqlType messageType{TypeKind::nVarChar, 2048};
+    const auto number = evaluateAs(*raise.number, intType);
+    const auto message = evaluateAs(*raise.message, messageType);
+    const auto state = evaluateAs(*raise.state, {TypeKind::tinyInt});
+    const auto* given = std::get_if<std::int64_t>(&number);
+    if (!given || *given < lowestThrown)
+        fail(failure::thrownOutOfRange, db::isNull(number) ? "NULL" : std::to_string(*given));
+    const auto* text = std::get_if<std::string>(&message);
+    const auto* stateGiven = std::get_if<std::int64_t>(&state);
+    this->raise({thrown.state, static_cast<int>(*given)}, text ? *text : "", thrownSeverity,
+                stateGiven ? static_cast<int>(*stateGiven) : 0);
+}
+
+void Interpreter::raise(ErrorCode code, std::string message, int severity, int state) {
+    throw RaisedError{serverError(code, std::move(message)), severity, state};
+}
+
+} // namespace talvoren::tsql

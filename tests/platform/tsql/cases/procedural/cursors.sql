@@ -1,0 +1,96 @@
+CREATE TABLE ITEMS (CODE VARCHAR(5), QTY INT, PRICE DECIMAL(9,2))
+INSERT ITEMS VALUES ('a', 2, 1.5), ('b', 1, 10), ('c', 4, 0.25)
+GO
+-- The loop of stored scripts: each row into variables, until @@FETCH_STATUS is no longer 0.
+DECLARE @code VARCHAR(5), @qty INT, @price DECIMAL(9,2), @total DECIMAL(9,2) = 0, @codes VARCHAR(20) = '',
+    @rounds INT = 0
+DECLARE items CURSOR LOCAL FAST_FORWARD FOR SELECT CODE, QTY, PRICE FROM ITEMS ORDER BY CODE DESC
+OPEN items
+FETCH NEXT FROM items INTO @code, @qty, @price
+WHILE @@FETCH_STATUS = 0
+BEGIN
+    SET @total += @qty * @price
+    SET @codes += @code
+    SET @rounds += 1
+    FETCH NEXT FROM items INTO @code, @qty, @price
+END
+CLOSE items
+DEALLOCATE items
+SELECT @total, @codes, @rounds, @@FETCH_STATUS
+--> 14.0 | 'cba' | 3 | -1
+-- The variables keep their values of DECLARE; the rows are those of OPEN. FETCH alone gives a row as a result.
+DECLARE @least INT = 2
+DECLARE big CURSOR FOR SELECT CODE FROM ITEMS WHERE QTY >= @least ORDER BY CODE
+SET @least = 100
+INSERT ITEMS VALUES ('d', 7, 1)
+OPEN big
+FETCH big
+FETCH NEXT FROM big
+FETCH NEXT FROM big
+FETCH NEXT FROM big
+SELECT @@FETCH_STATUS
+CLOSE big
+DEALLOCATE big
+DELETE ITEMS WHERE CODE = 'd'
+--> 'a'
+--> next
+--> 'c'
+--> next
+--> 'd'
+--> next
+--> no rows
+--> next
+--> -1
+-- A cursor is GLOBAL unless it is declared LOCAL, which ends with its batch or procedure.
+DECLARE shared CURSOR FOR SELECT CODE FROM ITEMS ORDER BY CODE
+OPEN shared
+DECLARE mine CURSOR LOCAL FOR SELECT 1
+GO
+FETCH NEXT FROM shared
+--> 'a'
+FETCH NEXT FROM GLOBAL shared
+--> 'b'
+DECLARE shared CURSOR FOR SELECT 1
+--> error 16915 'shared' already exists
+CLOSE shared
+DEALLOCATE shared
+FETCH NEXT FROM shared
+--> error 16916 'shared' does not exist
+OPEN mine
+--> error 16916
+CREATE PROCEDURE REPRICE @rise DECIMAL(9,2) AS
+BEGIN
+    DECLARE @code VARCHAR(5)
+    DECLARE cheap CURSOR LOCAL STATIC READ_ONLY FOR SELECT CODE FROM ITEMS WHERE PRICE < 5 FOR READ ONLY
+    OPEN cheap
+    FETCH NEXT FROM cheap INTO @code
+    WHILE @@FETCH_STATUS = 0 BEGIN
+        UPDATE ITEMS SET PRICE = PRICE + @rise WHERE CODE = @code
+        FETCH NEXT FROM cheap INTO @code
+    END
+END
+GO
+EXEC REPRICE 1
+EXEC REPRICE 2
+SELECT CODE, PRICE FROM ITEMS ORDER BY CODE
+--> 'a' | 4.5
+--> 'b' | 10.0
+--> 'c' | 3.25
+DECLARE wide CURSOR LOCAL FOR SELECT CODE, QTY FROM ITEMS FOR UPDATE OF QTY
+DECLARE @x VARCHAR(5)
+OPEN wide
+FETCH NEXT FROM wide INTO @x
+--> error 16924
+DECLARE shut CURSOR LOCAL FOR SELECT CODE FROM ITEMS
+FETCH NEXT FROM shut
+--> error 16917
+DECLARE twice CURSOR LOCAL FOR SELECT CODE FROM ITEMS
+OPEN twice
+OPEN twice
+--> error 16905
+DECLARE assigning CURSOR LOCAL FOR SELECT @x = CODE FROM ITEMS
+--> error 154
+DECLARE @c CURSOR
+--> error 40517 A cursor variable
+FETCH PRIOR FROM shut
+--> error 40517 FETCH PRIOR

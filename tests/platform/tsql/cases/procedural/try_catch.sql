@@ -1,0 +1,133 @@
+CREATE TABLE T (A INT PRIMARY KEY, B VARCHAR(5))
+INSERT T VALUES (1, 'a')
+GO
+-- The failed statement is undone, what follows it in TRY is skipped, and CATCH sees the error.
+BEGIN TRY
+    INSERT T VALUES (2, 'b')
+    INSERT T VALUES (1, 'dup')
+    SELECT 'not reached'
+END TRY
+BEGIN CATCH
+    SELECT ERROR_NUMBER(), ERROR_SEVERITY(), ERROR_STATE(), ERROR_LINE(), ERROR_PROCEDURE(),
+        CHARINDEX('PRIMARY KEY', ERROR_MESSAGE())
+END CATCH
+SELECT A, B FROM T ORDER BY A
+--> 2627 | 14 | 1 | 4 | NULL | 14
+--> next
+--> 1 | 'a'
+--> 2 | 'b'
+BEGIN TRY
+    RAISERROR ('Stock of %s is short by %d', 16, 3, 'BOLT', 5)
+END TRY
+BEGIN CATCH
+    SELECT ERROR_NUMBER(), ERROR_MESSAGE(), ERROR_SEVERITY(), ERROR_STATE()
+END CATCH
+--> 50000 | 'Stock of BOLT is short by 5' | 16 | 3
+BEGIN TRY RAISERROR ('only a note', 10, 1) SELECT 'went on' END TRY BEGIN CATCH SELECT 'caught' END CATCH
+--> 'went on'
+BEGIN TRY THROW 51000, 'No such account.', 7 END TRY
+BEGIN CATCH SELECT ERROR_NUMBER(), ERROR_MESSAGE(), ERROR_SEVERITY(), ERROR_STATE() END CATCH
+SELECT ERROR_NUMBER(), ERROR_MESSAGE()
+--> 51000 | 'No such account.' | 16 | 7
+--> next
+--> NULL | NULL
+THROW 51000, 'Out of the batch, 100%', 1
+--> error 51000 Out of the batch, 100%
+THROW 49999, 'Too low', 1
+--> error 35100
+THROW
+--> error 10704
+-- THROW alone raises the caught error again, from its line; @@ERROR holds it for one statement.
+DECLARE @x INT, @first INT, @second INT
+BEGIN TRY
+    BEGIN TRY SET @x = 1 / 0 END TRY
+    BEGIN CATCH SET @first = @@ERROR SET @second = @@ERROR; THROW END CATCH
+END TRY
+BEGIN CATCH
+    SELECT @first, @second, ERROR_NUMBER(), ERROR_SEVERITY(), ERROR_LINE()
+END CATCH
+--> 8134 | 0 | 8134 | 16 | 4
+-- The caller catches an error of a procedure or trigger, which names it and its line.
+CREATE PROCEDURE FAILING AS
+BEGIN
+    SELECT 'before'
+    INSERT T VALUES (1, 'x')
+END
+GO
+BEGIN TRY EXEC FAILING END TRY
+BEGIN CATCH SELECT ERROR_NUMBER(), ERROR_PROCEDURE(), ERROR_LINE() END CATCH
+--> 'before'
+--> next
+--> 2627 | 'FAILING' | 5
+CREATE TRIGGER NO_BIG ON T AFTER INSERT AS
+IF EXISTS (SELECT * FROM inserted WHERE A > 100) THROW 50010, 'Too big', 1
+GO
+BEGIN TRY INSERT T VALUES (101, 'big') END TRY
+BEGIN CATCH SELECT ERROR_NUMBER(), ERROR_MESSAGE(), ERROR_PROCEDURE(), ERROR_LINE() END CATCH
+SELECT COUNT(*) FROM T WHERE A = 101
+--> 50010 | 'Too big' | 'NO_BIG' | 2
+--> next
+--> 0
+-- A statement that cannot be compiled ends the batch, as on SQL Server; a caller's TRY catches it.
+BEGIN TRY SELECT * FROM NO_SUCH END TRY BEGIN CATCH SELECT 'caught' END CATCH
+--> error 208
+BEGIN TRY EXEC ('SELECT * FROM NO_SUCH') END TRY BEGIN CATCH SELECT ERROR_NUMBER(), ERROR_PROCEDURE() END CATCH
+--> 208 | NULL
+BEGIN TRY EXEC NO_SUCH_PROCEDURE END TRY BEGIN CATCH SELECT ERROR_NUMBER() END CATCH
+--> 2812
+-- The transaction goes on after a caught error, unless XACT_ABORT is on.
+BEGIN TRAN
+BEGIN TRY INSERT T VALUES (1, 'dup') END TRY BEGIN CATCH END CATCH
+INSERT T VALUES (5, 'e')
+COMMIT
+SELECT COUNT(*), @@TRANCOUNT FROM T WHERE A = 5
+--> 1 | 0
+BEGIN TRY
+    BEGIN TRAN
+    INSERT T VALUES (3, 'c')
+    INSERT T VALUES (3, 'c')
+    COMMIT
+END TRY
+BEGIN CATCH
+    SELECT @@TRANCOUNT
+    IF @@TRANCOUNT > 0 ROLLBACK
+END CATCH
+SELECT COUNT(*) FROM T WHERE A = 3
+--> 1
+--> next
+--> 0
+SET XACT_ABORT ON
+BEGIN TRY
+    BEGIN TRAN
+    INSERT T VALUES (4, 'd')
+    INSERT T VALUES (4, 'd')
+    COMMIT
+END TRY
+BEGIN CATCH
+    IF @@TRANCOUNT > 0 ROLLBACK
+END CATCH
+SET XACT_ABORT OFF
+SELECT COUNT(*), @@TRANCOUNT FROM T WHERE A = 4
+--> 0 | 0
+-- BREAK and CONTINUE leave TRY and CATCH too.
+DECLARE @i INT = 0, @failures INT = 0
+WHILE @i < 9 BEGIN
+    SET @i += 1
+    BEGIN TRY
+        IF @i % 2 = 0 RAISERROR ('even', 16, 1)
+        IF @i = 5 BREAK
+    END TRY
+    BEGIN CATCH
+        SET @failures += 1
+        CONTINUE
+    END CATCH
+END
+SELECT @i, @failures
+--> 5 | 2
+-- An error in CATCH goes out.
+BEGIN TRY THROW 50001, 'first', 1 END TRY BEGIN CATCH THROW 50002, 'second', 1 END CATCH
+--> error 50002 second
+CREATE FUNCTION GUARDED() RETURNS INT AS BEGIN BEGIN TRY RETURN 1 END TRY BEGIN CATCH RETURN 0 END CATCH END
+--> error 443
+BEGIN TRY END TRY BEGIN CATCH END CATCH
+--> error 156
