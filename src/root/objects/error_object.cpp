@@ -1,5 +1,6 @@
 #include "root/objects/error_object.hpp"
 
+#include "core/data/errors.hpp"
 #include "platform/automation/binding.hpp"
 
 #include <fmt/core.h>
@@ -22,14 +23,28 @@ const Class& TKavrinHata::staticClass() {
 }
 
 void TKavrinHata::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
+    record(Kod, Hata, Detay);
+    throw EReportedError{fmt::format("Hata Kodu : {}\r\nDetay : {}\r\n\r\n{}", static_cast<int>(Kod), Detay, Hata)};
+}
+
+void TKavrinHata::record(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
     const std::lock_guard lock{mutex_};
     last_ = {Kod, std::string{Hata}, std::string{Detay}};
-    throw ETalvorenX{fmt::format("Hata Kodu : {}\r\nDetay : {}\r\n\r\n{}", static_cast<int>(Kod), Detay, Hata)};
 }
 
 TKavrinHata::Report TKavrinHata::last() const {
     const std::lock_guard lock{mutex_};
     return last_;
+}
+
+ErrorCode codeOf(const std::exception& failure) {
+    const auto* automation = dynamic_cast<const AutomationError*>(&failure);
+    const auto result = automation ? automation->code() : ResultCode::Failed;
+    if (dynamic_cast<const ERangeError*>(&failure) || result == ResultCode::Overflow || result == ResultCode::BadIndex)
+        return ErrorCode::valueOutOfRange;
+    if (dynamic_cast<const EConvertError*>(&failure) || automation) return ErrorCode::valueNotAllowed;
+    if (dynamic_cast<const EDatabaseError*>(&failure)) return ErrorCode::statementFailed;
+    return ErrorCode::ruleBroken;
 }
 
 std::string noRightText(std::string_view operation) {

@@ -48,11 +48,21 @@ inline constexpr std::string_view notImplementedDetail = "Bu yöntem bu nesne i�
 /// The message of ErrorCode::noRight for an operation: "Stok Hareket Kontrol işlemi".
 std::string noRightText(std::string_view operation = "Bu işlem");
 
-/// What HataVer raises.
+/// The library's own refusal.
 class ETalvorenX : public Exception {
 public:
     using Exception::Exception;
 };
+
+/// What HataVer raises, once an error object holds it.
+class EReportedError final : public ETalvorenX {
+public:
+    using ETalvorenX::ETalvorenX;
+};
+
+/// The code for a failure that no HataVer reported: one that a value was out of range, of the wrong kind, that a
+/// statement failed, or else that a rule refused.
+ErrorCode codeOf(const std::exception& failure);
 
 /// The last error of any object of a kernel.
 class TKavrinHata : public Object {
@@ -66,6 +76,7 @@ public:
 
     /// Records the error and raises it.
     [[noreturn]] void HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
+    void record(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
 
 private:
     struct Report {

@@ -42,9 +42,22 @@ void TMerkez::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Det
     // With no window nobody has seen the notice or the question that led here.
     if (const auto prompt = takeLastPrompt(); !prompt.empty() && !contains(detail, prompt) && !contains(Hata, prompt))
         detail += (detail.empty() ? "" : crlf) + prompt;
-    const auto message = fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata);
+    const auto message = headed(Hata);
     if (kernel_) kernel_->HataVer(Kod, message, detail);
     makeObject<TKavrinHata>()->HataVer(Kod, message, detail);
+}
+
+void TMerkez::memberFailed(const std::exception& failure) noexcept {
+    if (!kernel_ || dynamic_cast<const EReportedError*>(&failure)) return;
+    try {
+        kernel_->SonKavrinHata()->record(codeOf(failure), headed(failure.what()), failure.what());
+    } catch (const std::exception&) {
+        // Swallowed: the failure itself still reaches the caller.
+    }
+}
+
+std::string TMerkez::headed(std::string_view Hata) {
+    return fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata);
 }
 
 void TMerkez::SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query) {
