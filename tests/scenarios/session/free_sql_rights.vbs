@@ -12,20 +12,20 @@ Set q = core.DB.NewQuery
 Set connection = s.GetQueryConnection(q)
 
 Refused "rs.Calistir Promotion", 500, UpdateDenied
-Refused "q.ExecSQL Promotion", 500, UpdateDenied
-Refused "connection.Execute Promotion", 500, UpdateDenied
+Assert.Fails "q.ExecSQL Promotion", UpdateDenied
+Assert.Fails "connection.Execute Promotion", UpdateDenied
 Refused "rs.Calistir ""DELETE FROM TBLKULLANPROGP""", 500, "The DELETE permission was denied on the object 'TBLKULLANPROGP'"
 Refused "rs.Calistir ""UPDATE KULLANP SET ADMINMI = 'E'""", 500, UpdateDenied
 Refused "rs.Calistir ""UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 0""", 500, "on the object 'TBLKULPARAM'"
 Refused "rs.Calistir ""DROP TABLE TBLKULLANP""", 500, "The ALTER permission was denied on the object 'TBLKULLANP'"
 Refused "rs.Calistir ""CREATE TRIGGER T ON NOTLAR FOR INSERT AS " & Promotion & """", 500, "(KavrinMS-42000,262)"
 Refused "rs.Ac ""SELECT * FROM TBLKULLANP""", 500, PasswordDenied
-Refused "q.OpenSQL ""SELECT KULLANICI_NO FROM KULLANP WHERE SIFRE LIKE 'A%'""", 500, PasswordDenied
+Assert.Fails "q.OpenSQL ""SELECT KULLANICI_NO FROM KULLANP WHERE SIFRE LIKE 'A%'""", PasswordDenied
 
 q.TableName = "TBLKULLANP"
 Set q.MasterFields = core.Win32.NewStringList
 q.MasterFields.Text = "SUBE_KODU" & vbLf & "KULLANICI_NO"
-Refused "q.OpenSQL ""SELECT ADMINMI FROM TBLKULLANP""", 500, PasswordDenied
+Assert.Fails "q.OpenSQL ""SELECT ADMINMI FROM TBLKULLANP""", PasswordDenied
 
 Assert.IsTrue rs.Ac("SELECT KULLANICI_NO, ADMINMI FROM KULLANP")
 Assert.Equal rs.Fields(1).AsString, "H"
@@ -48,8 +48,8 @@ Set s = LoginAs("ADMIN", "yeni sifre")
 Set rs = k.yeniKavRS(s)
 Assert.IsTrue rs.Ac("SELECT SIFRE FROM TBLKULLANP")
 Assert.Equal rs.Fields(0).AsString, Db.Row("SELECT SIFRE FROM TBLKULLANP")
-rs.Calistir "UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 3"
-Assert.Equal Db.Row("SELECT MIN_SIFRE_UZ FROM TBLKULPARAM"), "3"
+rs.Calistir "UPDATE TBLKULLANP SET ISIM_SOYAD = 'Yönetici' UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 3"
+Assert.Equal Db.Row("SELECT ISIM_SOYAD, MIN_SIFRE_UZ FROM TBLKULLANP, TBLKULPARAM"), "Yönetici|3"
 
 ' Unless the administrator acts as a user.
 s.AdminKavrinKullanici = False

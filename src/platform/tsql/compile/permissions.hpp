@@ -24,8 +24,8 @@ struct DefinitionRights {
     void require(const ast::CreateProcedure& create) const { requireModule(create, "PROCEDURE"); }
     void require(const ast::CreateFunction& create) const { requireModule(create, "FUNCTION"); }
     void require(const ast::CreateTrigger& create) const { requireModule(create, "TRIGGER"); }
-    /// A new table or type changes nothing that is denied.
-    void require(const auto&) const {}
+    /// A type changes nothing that is denied. Each definition has its own overload, so that a new one must say.
+    void require(const ast::CreateType&) const {}
 
 private:
     void requireChange(const ast::ObjectName& name) const;
