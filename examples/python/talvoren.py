@@ -22,7 +22,8 @@ from ctypes import POINTER, byref, c_char_p, c_double, c_int32, c_int64, c_size_
 EMPTY, NULL, INT16, INT32, SINGLE, DOUBLE, CURRENCY, DATE, TEXT, OBJECT, MISSING, BOOLEAN = range(12)
 BYTE, INT64, ARRAY, BYTES, REFERENCE = 17, 20, 0x200C, 0x2011, 0x400C
 
-FAILED, UNKNOWN_NAME, BAD_ARGUMENT_COUNT = 0x8000FFFF, 0x80020006, 0x8002000E
+FAILED, OBJECT_REQUIRED, INVALID_HANDLE = 0x8000FFFF, 0x800A01A8, 0x80070006
+UNKNOWN_NAME, BAD_ARGUMENT_COUNT = 0x80020006, 0x8002000E
 
 _OK, _PROPERTY, _PUT = 0, 0, 1
 # The library, from this file's folder: that of the checkout's build, or where `make install` put it.
@@ -326,7 +327,10 @@ class Object:
         self.__dict__.update(_library=library, _handle=handle)
 
     def __del__(self):
-        self._library._c.talvoren_release(self._handle)
+        try:
+            self._library._c.talvoren_release(self._handle)
+        except Error:
+            pass  # a handle that named nothing: there is no one left to tell
 
     def __getattr__(self, name):
         member = _Member()

@@ -56,7 +56,9 @@ void TXKavSet::OpenLocked(const SqlText& lockTable, const SqlText& lockWhere) {
         closeQuietly();
         dropFields();
     }};
-    if (!InternalOpen({trustedSql(trim(lockTable.str())), trustedSql(trim(lockWhere.str()))})) return;
+    if (!InternalOpen({trustedSql(trim(lockTable.str()), lockTable.author()),
+                       trustedSql(trim(lockWhere.str()), lockWhere.author())}))
+        return;
     state_ = RecordState::browse;
     fire(AfterOpen);
     positionAfterOpen();

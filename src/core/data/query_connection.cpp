@@ -131,7 +131,7 @@ std::unique_ptr<db::Connection> TXQuery::CreateOwnConnection(bool test) {
 }
 
 StatementTarget TXQuery::target() {
-    return {*AttachConnection(routed_), DataBaseType(), workplace_};
+    return {*AttachConnection(routed_), DataBaseType(), workplace_, SQL().author()};
 }
 
 void TXQuery::reportingFailure(const SqlText& statement, const std::function<void()>& work) {

@@ -39,7 +39,8 @@ SqlText lockStatement(const SqlText& table, const SqlText& condition, bool oracl
 /// The table keeps its name for the rest of the statement.
 SqlText withNewCurrencyTable(const SqlText& text, std::size_t position, TDataBaseType type) {
     return trustedSql(std::string{text.str()}.replace(position, currencyTable.size(),
-                                                      type == dtMsSQL ? "YTLDOVIZ AS DOVIZ" : "YTLDOVIZ DOVIZ"));
+                                                      type == dtMsSQL ? "YTLDOVIZ AS DOVIZ" : "YTLDOVIZ DOVIZ"),
+                      text.author());
 }
 
 SqlText clauseOf(const SqlOutline& outline, Clause clause) {
@@ -178,7 +179,8 @@ void TXQuery::openTableCursor(const SqlOutline& outline) {
         .MaxRecord = PacketSize == -1 ? defaultPacketSize : PacketSize,
     };
     reportingFailure({}, [&] {
-        auto cursor = std::make_unique<TIntSQLQuery>(AttachConnection(routed_), workplace_, std::move(select));
+        auto cursor =
+            std::make_unique<TIntSQLQuery>(AttachConnection(routed_), workplace_, std::move(select), SQL().author());
         tableCursor_ = cursor.get();
         cursor_ = std::move(cursor);
     });

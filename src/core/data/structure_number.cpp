@@ -10,14 +10,14 @@ namespace {
 bool fits(const TXKavSet& definition, TXQuery& work, std::string_view stockCode) {
     auto test = sql("SELECT * FROM ESNSTOKANA WHERE STOK_KODU = {}", stockCode);
     if (const auto condition = definition["KISIT"].AsString(); !isBlank(condition))
-        test.addLine("AND " + trustedSql(condition));
+        test.addLine("AND " + storedSql(condition));
     return work.OpenSQL(test);
 }
 
 std::string prefixOf(const TXKavSet& definition, TXQuery& work) {
     auto prefix = definition["BASLANGICKAREKTER"].AsString();
     if (definition["SD"].AsString() != "D") return prefix;
-    work.OpenSQL(trustedSql(prefix));
+    work.OpenSQL(storedSql(prefix));
     return work.Fields(0).AsString();
 }
 

@@ -32,10 +32,10 @@ SqlText bracketText(FilterRow kind) {
 }
 
 Condition readCondition(TKavArray& report, int row, int field) {
-    Condition condition{.column = trustedSql(report.Get1(fieldName, field).toText()),
+    Condition condition{.column = clientSql(report.Get1(fieldName, field).toText()),
                         .type = static_cast<TFieldType>(report.Get1(fieldType, field).toByte()),
                         .comparison = static_cast<FilterOperator>(report.Get1(conditionOperator, row).toInt32()),
-                        .value = trustedSql(report.Get1(conditionValue, row).toText()),
+                        .value = clientSql(report.Get1(conditionValue, row).toText()),
                         .negated = !report.Get1(conditionPositive, row).toBool()};
     using enum FilterOperator;
     if (condition.negated && (condition.comparison == equal || condition.comparison == notEqual)) {
@@ -106,7 +106,7 @@ void BuildFilterOrderBy(SqlText& query, TKavArray& report) {
         if (field == noField) break;
         const auto column = report.Get1(fieldName, field).toText();
         if (existing && sortsBy(existing->text, column)) continue;
-        added.add(",", trustedSql(column + (report.Get1(sortAscending, position).toBool() ? " ASC" : " DESC")));
+        added.add(",", clientSql(column + (report.Get1(sortAscending, position).toBool() ? " ASC" : " DESC")));
     }
     if (!added.empty()) query.addLine(existing ? sql(",{}", added) : sql("ORDER BY {}", added));
 }

@@ -24,6 +24,7 @@ bool isNameCharacter(char c) {
 
 SqlText& SqlText::operator+=(const SqlText& more) {
     appendApart(text_, more.text_);
+    author_ = std::max(author_, more.author_);
     return *this;
 }
 
@@ -43,9 +44,10 @@ SqlText joinSql(std::span<const SqlText> pieces, const SqlText& separator) {
     return joined;
 }
 
-SqlText trustedSql(std::string text) {
+SqlText trustedSql(std::string text, SqlAuthor author) {
     SqlText trusted;
     trusted.text_ = std::move(text);
+    trusted.author_ = author;
     return trusted;
 }
 
@@ -83,17 +85,20 @@ SqlText toSql(std::nullopt_t) {
 
 SqlText detail::fillSqlSlots(std::string_view pattern, std::span<const SqlText> values) {
     std::string text;
+    auto author = SqlAuthor::library;
     std::size_t next = 0;
     std::size_t copied = 0;
     for (auto at = pattern.find('{'); at != std::string_view::npos; at = pattern.find('{', at + 1)) {
         const auto slot = sqlSlotAt(pattern, at);
         if (!slot) continue;
         text += pattern.substr(copied, at - copied);
-        appendApart(text, values[slot->index ? *slot->index : next++].str());
+        const auto& value = values[slot->index ? *slot->index : next++];
+        appendApart(text, value.str());
+        author = std::max(author, value.author());
         copied = at + slot->length;
     }
     text += pattern.substr(copied);
-    return trustedSql(std::move(text));
+    return trustedSql(std::move(text), author);
 }
 
 } // namespace talvoren

@@ -14,6 +14,16 @@
 
 namespace talvoren {
 
+/// Who wrote a text that is SQL, which decides the rights that it runs with. A text made of others has the last author
+/// of this list among them.
+enum class SqlAuthor {
+    library,
+    /// The session's user, through a record set or a condition given to a member: the user's rights.
+    user,
+    /// Anyone who could write the row that it was read from: never more than a user who is no administrator.
+    anyone
+};
+
 /// Text that is SQL. It is made of string literals and quoted values, so outside input cannot become SQL by accident:
 ///
 ///     auto text = sql("SELECT * FROM CASABIT {} WHERE CARI_KOD = {}", NoLockHint(), code);
@@ -28,7 +38,9 @@ public:
 
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
-    bool operator==(const SqlText&) const = default;
+    SqlAuthor author() const { return author_; }
+    /// The same text, whoever wrote it.
+    bool operator==(const SqlText& other) const { return text_ == other.text_; }
 
     SqlText& operator+=(const SqlText& more);
     /// Appends `more`, behind the separator unless it is the first piece.
@@ -36,16 +48,25 @@ public:
     SqlText& addLine(const SqlText& line) { return add("\r\n", line); }
 
 private:
-    friend SqlText trustedSql(std::string text);
+    friend SqlText trustedSql(std::string text, SqlAuthor author);
 
     std::string text_;
+    SqlAuthor author_ = SqlAuthor::library;
 };
 
 SqlText operator+(SqlText left, const SqlText& right);
 SqlText joinSql(std::span<const SqlText> pieces, const SqlText& separator);
 
-/// Takes a text as SQL unchecked. Only for text whose job is to be SQL: a client's statement, a stored condition.
-SqlText trustedSql(std::string text);
+/// Takes a text as SQL unchecked. Only for text whose job is to be SQL.
+SqlText trustedSql(std::string text, SqlAuthor author = SqlAuthor::library);
+/// The same for what the session's user gives: a record set's statement, a condition passed to a member.
+inline SqlText clientSql(std::string text) {
+    return trustedSql(std::move(text), SqlAuthor::user);
+}
+/// The same for SQL read from the database, such as a stored condition.
+inline SqlText storedSql(std::string text) {
+    return trustedSql(std::move(text), SqlAuthor::anyone);
+}
 
 /// Letters, digits and underscores, in parts joined by dots: CARI_KOD, C.CARI_KOD, KAVRIN..DOVIZ.
 bool isSqlName(std::string_view name);

@@ -42,7 +42,7 @@ private:
             text_.addLine(sql("INNER JOIN FATANA ON ((FATUIRS.FTIRSIP = FATANA.FTIRSIP) AND "
                               "(FATUIRS.FATIRS_NO = FATANA.FATIRS_NO) AND (FATUIRS.CARI_KODU = FATANA.CARI_KODU) AND "
                               "(FATANA.FTIRSIP = {}) AND ({}))",
-                              code_, trustedSql(criteria_.SqlKisit)));
+                              code_, clientSql(criteria_.SqlKisit)));
         if (byExtraTexts())
             text_.addLine("INNER JOIN FATUEK ON ((FATUIRS.FTIRSIP = FATUEK.FKOD) AND "
                           "(FATUIRS.FATIRS_NO = FATUEK.FATIRSNO) AND (FATUIRS.CARI_KODU = FATUEK.CKOD) AND "

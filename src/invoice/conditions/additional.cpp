@@ -59,7 +59,7 @@ bool admitsAccount(const TXKavSet& row, std::string_view account) {
 
     auto text = sql("SELECT CARI_KOD FROM CASABITKOSILISKI WHERE CARI_KOD = {}", account);
     if (const auto condition = relation->AsString(); !trim(condition).empty())
-        text += sql(" AND ({})", trustedSql(condition));
+        text += sql(" AND ({})", storedSql(condition));
     TXQuery query;
     return query.OpenSQL(text);
 }

@@ -256,7 +256,7 @@ bool StokIliskiUygunMu(std::string_view stockCode, const std::string& relation) 
     if (trim(relation).empty()) return true;
     TXQuery query;
     return query.OpenSQL(
-        sql("SELECT STOK_KODU FROM STSABITKOSILISKI WHERE STOK_KODU = {} AND ({})", stockCode, trustedSql(relation)));
+        sql("SELECT STOK_KODU FROM STSABITKOSILISKI WHERE STOK_KODU = {} AND ({})", stockCode, storedSql(relation)));
 }
 
 std::string reportCodeOf(const TGnlKalem& line, ReportCodeMode mode) {

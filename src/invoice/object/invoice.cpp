@@ -159,7 +159,9 @@ void TFatura::rereadForDeletion() {
         if (!readHeader(kind(), header().FATIRS_NO, header().CARI_KODU))
             refuse(ErrorCode::notDefined, "Fatura Bulunamadı.");
     } catch (const Exception&) {
-        throw ETalvorenX{"Fatura bulunurken hata oluştu.Tip,Numara ve Cari bilgilerinin girildiğine emin olun."};
+        const std::string message{
+            "Fatura bulunurken hata oluştu.Tip,Numara ve Cari bilgilerinin girildiğine emin olun."};
+        throw ETalvorenX{{static_cast<int>(ErrorCode::notDefined), message, {}}, message};
     }
     document_->Secenekler.set(DocumentOption::noCashPosting, withoutCash);
 }

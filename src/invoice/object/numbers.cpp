@@ -49,11 +49,13 @@ void SonNumaraKaydet(TFatura& invoice) {
 }
 
 void numberIfBlank(TFatura& invoice, ShortText<15>& number) {
-    if (number.empty()) number = SonBelgeNoGetir(invoice.query(), {}, invoice.kind(), WantedNumber::next);
+    // Unlike a number that a client gives, the next one is cut to fit.
+    if (number.empty())
+        number = leftText(SonBelgeNoGetir(invoice.query(), {}, invoice.kind(), WantedNumber::next), number.capacity);
 }
 
-void BelgeNoKontrol(TFatura& invoice, std::string_view number, std::string_view Hata, std::string_view Detay) {
-    if (textLength(number) != decltype(TGnlUst::FATIRS_NO)::capacity)
+void BelgeNoKontrol(TFatura& invoice, const ShortText<15>& number, std::string_view Hata, std::string_view Detay) {
+    if (number.wasCut() || textLength(number) != number.capacity)
         invoice.HataVerOnizlemeDisi(ErrorCode::valueOutOfRange, Hata, Detay);
 }
 

@@ -115,4 +115,8 @@ void TFatUst::setDiscountAmount(int number, double amount) {
     own.GenIskTutar[number] = amount;
 }
 
+void TFatUst::memberFailed(const std::exception& failure) noexcept {
+    if (auto* invoice = invoice_.get()) invoice->memberFailed(failure);
+}
+
 } // namespace talvoren

@@ -14,6 +14,8 @@ class TFatUst final : public Object {
 public:
     static const Class& staticClass();
     const Class& objectClass() const override { return staticClass(); }
+    /// Its failures are its document's.
+    void memberFailed(const std::exception& failure) noexcept override;
 
     /// Of no document: every member fails.
     TFatUst() = default;

@@ -116,4 +116,8 @@ Ref<TFatKalem> viewOfCopy(TFatura& invoice, TGnlFat& scratch, const TGnlKalem& l
     return makeObject<TFatKalem>(LineReference{invoice, scratch, lines, lines.append(line).id()});
 }
 
+void TFatKalem::memberFailed(const std::exception& failure) noexcept {
+    if (auto* invoice = reference_.owner()) invoice->memberFailed(failure);
+}
+
 } // namespace talvoren

@@ -14,6 +14,8 @@ class TFatKalem final : public Object {
 public:
     static const Class& staticClass();
     const Class& objectClass() const override { return staticClass(); }
+    /// Its failures are its document's.
+    void memberFailed(const std::exception& failure) noexcept override;
     /// The component of a parcel that is not saved yet refuses changes.
     Variant invoke(MemberId id, InvokeKind kind, Arguments arguments) override;
 

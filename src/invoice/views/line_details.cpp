@@ -1,5 +1,6 @@
 #include "invoice/views/line_details.hpp"
 
+#include "invoice/object/invoice.hpp"
 #include "platform/automation/binding.hpp"
 
 namespace talvoren {
@@ -26,6 +27,10 @@ const Class& TKalemDetay::staticClass() {
                                    .field("EkBilgi2", &Details::EKBILGI2, "A second one")
                                    .build();
     return table;
+}
+
+void TKalemDetay::memberFailed(const std::exception& failure) noexcept {
+    if (auto* invoice = reference_.owner()) invoice->memberFailed(failure);
 }
 
 } // namespace talvoren

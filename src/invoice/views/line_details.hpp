@@ -10,6 +10,8 @@ class TKalemDetay final : public Object {
 public:
     static const Class& staticClass();
     const Class& objectClass() const override { return staticClass(); }
+    /// Its failures are its document's.
+    void memberFailed(const std::exception& failure) noexcept override;
 
     explicit TKalemDetay(LineReference reference) : reference_{std::move(reference)} {}
 

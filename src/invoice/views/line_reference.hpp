@@ -20,6 +20,8 @@ public:
     TGnlKalem& line() const;
     TFatura& invoice() const;
     TGnlFat& document() const;
+    /// The invoice, whether the line is there or not; null for none.
+    TFatura* owner() const { return invoice_.get(); }
 
 private:
     Ref<TFatura> invoice_;

@@ -76,9 +76,17 @@ std::optional<MemberId> Object::findMember(std::string_view name) {
 }
 
 Variant Object::invoke(MemberId id, InvokeKind kind, Arguments arguments) {
-    if (const auto* member = objectClass().find(id)) return member->invoke(*this, kind, arguments);
-    throw AutomationError{ResultCode::MemberNotFound};
+    const auto* member = objectClass().find(id);
+    if (!member) throw AutomationError{ResultCode::MemberNotFound};
+    try {
+        return member->invoke(*this, kind, arguments);
+    } catch (const std::exception& failure) {
+        memberFailed(failure);
+        throw;
+    }
 }
+
+void Object::memberFailed(const std::exception&) noexcept {}
 
 LookupKey Object::lookupKey() const {
     const auto& table = objectClass();

@@ -57,6 +57,8 @@ public:
     /// Case-blind.
     virtual std::optional<MemberId> findMember(std::string_view name);
     virtual Variant invoke(MemberId id, InvokeKind kind, Arguments arguments);
+    /// Hears of each failure of one of its table's members before the caller does.
+    virtual void memberFailed(const std::exception& failure) noexcept;
     /// None when what findMember says must not be remembered, as for an object without a table.
     virtual LookupKey lookupKey() const;
     /// What For Each goes through. MemberNotFound for what is no collection.

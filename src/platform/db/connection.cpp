@@ -1,10 +1,17 @@
 #include "platform/db/connection.hpp"
 
+#include "platform/base/scope.hpp"
+
 namespace talvoren::db {
 
 Result Connection::execute(std::string_view batch, std::span<const Parameter> parameters) {
     trace(batch);
     return run(batch, parameters);
+}
+
+Result Connection::executeForClient(std::string_view batch, std::span<const Parameter> parameters) {
+    const ScopedValue forClient{running_, clientDenials_};
+    return execute(batch, parameters);
 }
 
 void Connection::begin() {

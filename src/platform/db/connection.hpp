@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/db/denials.hpp"
 #include "platform/db/error.hpp"
 #include "platform/db/result_set.hpp"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -38,6 +40,11 @@ public:
     /// Should the server have ended the transaction, every call fails until rollback(), so that nothing is half
     /// written.
     Result execute(std::string_view batch, std::span<const Parameter> parameters = {});
+    /// Runs a client's own batch, with the rights that the connection gives clients: what its denials deny fails as
+    /// SQL Server's DENY does, with error 229. A provider of a server leaves that to the server's own logins.
+    Result executeForClient(std::string_view batch, std::span<const Parameter> parameters = {});
+    /// For the batches run by executeForClient; none at first. Set it while no statement runs.
+    void setClientDenials(std::shared_ptr<const Denials> denials) { clientDenials_ = std::move(denials); }
 
     /// Transactions do not nest: a second begin is an error, and so is a commit or rollback without a begin.
     void begin();
@@ -46,6 +53,10 @@ public:
     virtual bool inTransaction() const = 0;
 
     void setTrace(Trace trace) { trace_ = std::move(trace); }
+
+protected:
+    /// Those of the batch that runs: a client's, or null for the library's own.
+    const std::shared_ptr<const Denials>& denials() const { return running_; }
 
 private:
     virtual Result run(std::string_view batch, std::span<const Parameter> parameters) = 0;
@@ -56,6 +67,8 @@ private:
     void trace(std::string_view statement) const;
 
     Trace trace_;
+    std::shared_ptr<const Denials> clientDenials_;
+    std::shared_ptr<const Denials> running_;
 };
 
 } // namespace talvoren::db

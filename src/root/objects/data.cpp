@@ -94,7 +94,7 @@ bool TData::MuhasebelesmisBelge() {
 bool TData::TabloAc(const std::string& Kisit, const SqlText& statement) {
     const bool whole = isBlank(statement.str());
     auto text = whole ? sql("SELECT * FROM {}", tableName_) : statement;
-    if (!isBlank(Kisit)) text.addLine((whole ? SqlText{"WHERE "} : " AND ") + trustedSql(Kisit));
+    if (!isBlank(Kisit)) text.addLine((whole ? SqlText{"WHERE "} : " AND ") + clientSql(Kisit));
     try {
         return query_.OpenSQL(std::move(text));
     } catch (const EDatabaseError&) {

@@ -1,5 +1,6 @@
 #include "root/objects/error_object.hpp"
 
+#include "core/data/errors.hpp"
 #include "platform/automation/binding.hpp"
 
 #include <fmt/core.h>
@@ -22,9 +23,14 @@ const Class& TKavrinHata::staticClass() {
 }
 
 void TKavrinHata::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
+    record(Kod, Hata, Detay);
+    throw EReportedError{{static_cast<int>(Kod), std::string{Hata}, std::string{Detay}},
+                         errorDescription(Kod, Hata, Detay)};
+}
+
+void TKavrinHata::record(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
     const std::lock_guard lock{mutex_};
     last_ = {Kod, std::string{Hata}, std::string{Detay}};
-    throw ETalvorenX{{static_cast<int>(Kod), last_.message, last_.detail}, errorDescription(Kod, Hata, Detay)};
 }
 
 std::string errorDescription(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
@@ -34,6 +40,16 @@ std::string errorDescription(ErrorCode Kod, std::string_view Hata, std::string_v
 TKavrinHata::Report TKavrinHata::last() const {
     const std::lock_guard lock{mutex_};
     return last_;
+}
+
+ErrorCode codeOf(const std::exception& failure) {
+    const auto* automation = dynamic_cast<const AutomationError*>(&failure);
+    const auto result = automation ? automation->code() : ResultCode::Failed;
+    if (dynamic_cast<const ERangeError*>(&failure) || result == ResultCode::Overflow || result == ResultCode::BadIndex)
+        return ErrorCode::valueOutOfRange;
+    if (dynamic_cast<const EConvertError*>(&failure) || automation) return ErrorCode::valueNotAllowed;
+    if (dynamic_cast<const EDatabaseError*>(&failure)) return ErrorCode::statementFailed;
+    return ErrorCode::ruleBroken;
 }
 
 std::string noRightText(std::string_view operation) {

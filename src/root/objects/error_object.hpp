@@ -58,6 +58,16 @@ public:
     explicit ETalvorenX(const std::string& text) : ReportedError{{}, text} {}
 };
 
+/// What HataVer raises, once an error object holds it.
+class EReportedError final : public ETalvorenX {
+public:
+    using ETalvorenX::ETalvorenX;
+};
+
+/// The code for a failure that no HataVer reported: one that a value was out of range, of the wrong kind, that a
+/// statement failed, or else that a rule refused.
+ErrorCode codeOf(const std::exception& failure);
+
 /// The last error of any object of a kernel.
 class TKavrinHata : public Object {
 public:
@@ -70,6 +80,7 @@ public:
 
     /// Records the error and raises it.
     [[noreturn]] void HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
+    void record(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
 
 private:
     struct Report {

@@ -48,6 +48,26 @@ void TMerkez::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view Det
     makeObject<TKavrinHata>()->HataVer(Kod, Hata, detail);
 }
 
+void TMerkez::memberFailed(const std::exception& failure) noexcept {
+    if (!kernel_ || dynamic_cast<const EReportedError*>(&failure)) return;
+    // A refusal may carry its own report, which no error object has recorded yet.
+    const auto* reported = dynamic_cast<const ReportedError*>(&failure);
+    const bool coded = reported && reported->report().code != 0;
+    try {
+        const auto code = coded ? static_cast<ErrorCode>(reported->report().code) : codeOf(failure);
+        const std::string message = coded ? reported->report().message : failure.what();
+        const std::string detail = coded ? reported->report().detail : failure.what();
+        logReport(code, message, detail);
+        kernel_->SonKavrinHata()->record(code, message, detail);
+    } catch (const std::exception&) {
+        // Swallowed: the failure itself still reaches the caller.
+    }
+}
+
+std::string TMerkez::headed(std::string_view Hata) {
+    return fmt::format("{}<Hata>\r\n{}", errorHeader(), Hata);
+}
+
 void TMerkez::SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query) {
     HataVer(Kod, Mesaj, query.LastError());
 }
@@ -58,9 +78,7 @@ void TMerkez::DesteklenmeyenYontem() {
 
 void TMerkez::logReport(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
     const auto* environment = sessionOrNull() ? sessionOrNull() : kernel_ ? &kernel_->environment() : nullptr;
-    if (environment)
-        appendToMessageLog(*environment, "error",
-                           errorDescription(Kod, errorHeader() + "<Hata>\r\n" + std::string{Hata}, Detay));
+    if (environment) appendToMessageLog(*environment, "error", errorDescription(Kod, headed(Hata), Detay));
 }
 
 std::string TMerkez::errorHeader() {

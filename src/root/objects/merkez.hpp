@@ -26,6 +26,9 @@ public:
     /// With the query's last database error as the detail.
     [[noreturn]] void SorguHatasiVer(ErrorCode Kod, std::string_view Mesaj, const TXKavSet& query);
     [[noreturn]] void DesteklenmeyenYontem();
+    /// Keeps a failure that no HataVer reported as the kernel's last error, with a code, for a client finds every
+    /// failure there.
+    void memberFailed(const std::exception& failure) noexcept override;
 
     /// Does the work, and reports any failure of it as this error, with the failure's text as the detail.
     template <typename Work>
@@ -47,6 +50,8 @@ protected:
 private:
     void logReport(ErrorCode Kod, std::string_view Hata, std::string_view Detay);
     std::string errorHeader();
+    /// The message under this object's header.
+    std::string headed(std::string_view Hata);
 
     Ref<TKernel> kernel_;
     std::optional<std::string> name_;

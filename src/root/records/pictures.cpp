@@ -32,7 +32,7 @@ bool TKavResim::ResimleriOku(int TabloTipi, const std::string& Kod, const std::s
     const auto bracket = sirket().enter();
     auto text = sql(" SELECT KAYITNO, ACIKLAMA FROM EVRAK  WHERE TABLOTIPI = {} AND KOD = {} AND EVRAKTIPI = 0 ",
                     TabloTipi, Kod);
-    if (!KisitSQL.empty()) text.addLine("AND " + trustedSql(KisitSQL));
+    if (!KisitSQL.empty()) text.addLine("AND " + clientSql(KisitSQL));
     text.addLine("ORDER BY KAYITNO");
 
     pictures_.clear();

@@ -53,7 +53,7 @@ TKavRS::TKavRS(TKernel& kernel, TSirket& sirket, Mode mode)
 
 bool TKavRS::open(const std::string& statement, std::string_view complaint) {
     const auto bracket = enterSession();
-    return reportingAs(ErrorCode::statementFailed, complaint, [&] { return rows_.OpenSQL(trustedSql(statement)); });
+    return reportingAs(ErrorCode::statementFailed, complaint, [&] { return rows_.OpenSQL(clientSql(statement)); });
 }
 
 void TKavRS::Calistir(const std::string& SQL) {
@@ -63,7 +63,7 @@ void TKavRS::Calistir(const std::string& SQL) {
                 "Okuma amaçlı açılan KavRS nesnesi, yazma amaçlı kullanılamaz.");
     reportingAs(ErrorCode::statementFailed, "Sorgu çalıştırılamadı.", [&] {
         // Set first: given an empty text, ExecSQL would run the previous statement again.
-        rows_.SetSQL(trustedSql(SQL));
+        rows_.SetSQL(clientSql(SQL));
         rows_.ExecSQL();
     });
 }

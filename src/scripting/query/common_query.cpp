@@ -15,7 +15,7 @@ void Open(Self& self) {
 }
 
 bool OpenSQL(Self& self, std::string text) {
-    return self.query().OpenSQL(trustedSql(std::move(text)));
+    return self.query().OpenSQL(clientSql(std::move(text)));
 }
 
 std::string SQLText(Self& self) {
@@ -23,7 +23,7 @@ std::string SQLText(Self& self) {
 }
 
 void SetSQLText(Self& self, std::string text) {
-    self.query().SetSQL(trustedSql(std::move(text)));
+    self.query().SetSQL(clientSql(std::move(text)));
 }
 
 void SetSQL(Self& self, Object& lines) {
@@ -176,7 +176,7 @@ TKavComQuery::~TKavComQuery() {
 
 Ref<TKavStrings> TKavComQuery::sqlLinesOf(const std::shared_ptr<TXQuery>& query) {
     return makeObject<TKavStrings>(
-        SharedText{[query] { return query->SQL().str(); }, [query](Text text) { query->SetSQL(trustedSql(text)); }});
+        SharedText{[query] { return query->SQL().str(); }, [query](Text text) { query->SetSQL(clientSql(text)); }});
 }
 
 Ref<TKavStrings> TKavComQuery::masterFieldsOf(const std::shared_ptr<TXQuery>& query) {

@@ -7,7 +7,7 @@ namespace talvoren {
 namespace {
 
 SqlText statementIn(Object& lines) {
-    return trustedSql(lines.getProperty("Text").toText());
+    return clientSql(lines.getProperty("Text").toText());
 }
 
 } // namespace
@@ -47,7 +47,7 @@ bool TKavIntXQuery::OpenSQL(const std::string& text) {
     Ref {
         SQL
     } -> putProperty("Text", text);
-    return query_->OpenSQL(trustedSql(text));
+    return query_->OpenSQL(clientSql(text));
 }
 
 void TKavIntXQuery::SetSQL(Object& lines) {

@@ -39,7 +39,7 @@ void QueryConnection::RollbackTrans() {
 }
 
 std::int32_t QueryConnection::Execute(const std::string& statement) {
-    return narrow<std::int32_t>(ExecCommandTimed(*connection_, statement).affectedRows);
+    return narrow<std::int32_t>(ExecCommandTimed(*connection_, statement, {}, SqlAuthor::user).affectedRows);
 }
 
 } // namespace talvoren

@@ -7,7 +7,7 @@ namespace talvoren {
 namespace {
 
 void ExecSQL(QueryObject& self, std::string statement) {
-    self.query().ExecSQL(trustedSql(std::move(statement)));
+    self.query().ExecSQL(clientSql(std::move(statement)));
 }
 
 void SetActive(QueryObject& self, bool open) {

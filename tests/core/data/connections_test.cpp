@@ -146,5 +146,33 @@ TEST_F(CompanyConnections, OneTraceSeesAllConnections) {
     EXPECT_THAT(seen, ElementsAre("SELECT 1", "SELECT * FROM SIRKETLER30"));
 }
 
+TEST_F(CompanyConnections, WhatAClientWroteRunsWithAClientsRights) {
+    const auto refused = ThrowsMessage<EKavDataBaseError>(HasSubstr("(KavrinMS-42000,229)"));
+    const auto promote = [](SqlText condition) {
+        return sql("UPDATE TBLKULLANP SET ADMINMI = 'E' WHERE {}", condition);
+    };
+    current->AdminMi = false;
+    EXPECT_THAT([&] { query.ExecSQL(promote(clientSql("1 = 1"))); }, refused);
+    EXPECT_THAT([&] { query.OpenSQL("SELECT KULLANICI_NO FROM TBLKULLANP WHERE " + clientSql("SIFRE > ''")); },
+                refused);
+
+    // The dataset's own writes serve its SQL, and share its author's rights.
+    query.TableName = "TBLKULLANP";
+    query.RightChecking = false;
+    query.OpenSQL(clientSql("SELECT SUBE_KODU, KULLANICI_NO, ADMINMI FROM TBLKULLANP WHERE 1 = 2"));
+    query.InsertRecord();
+    query["KULLANICI_NO"] = 2;
+    EXPECT_THAT([&] { query.Post(); }, refused);
+    query.Cancel();
+
+    // An administrator's own text may do it, but not one that anyone could have stored.
+    current->AdminMi = true;
+    EXPECT_THAT([&] { query.ExecSQL(promote(storedSql("1 = 1"))); }, refused);
+    query.ExecSQL(promote(clientSql("1 = 1")));
+    current->AdminMi = false;
+    query.ExecSQL(promote("1 = 1"));
+    EXPECT_EQ(demo.row("SELECT MIN(ADMINMI) FROM TBLKULLANP"), "E");
+}
+
 } // namespace
 } // namespace talvoren

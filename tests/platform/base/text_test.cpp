@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 
 namespace talvoren {
@@ -63,6 +64,13 @@ TEST(ShortText, CutsWhenAssignedButComparesWhole) {
     EXPECT_FALSE(std::string{"ŞİŞLİ"} == code);
     EXPECT_TRUE(code == ShortText<5>{"ŞİŞ"});
     EXPECT_FALSE(code == ShortText<5>{"ŞİŞLİ"});
+    EXPECT_TRUE(code == ShortText<3>{"ŞİŞ"});
+
+    // Until it is given another, it knows that this one was cut.
+    EXPECT_EQ((std::array{code.wasCut(), ShortText<3>{code}.wasCut(), ShortText<3>{"ŞİŞ"}.wasCut()}),
+              (std::array{true, true, false}));
+    code = "ŞİŞ";
+    EXPECT_FALSE(code.wasCut());
 }
 
 TEST(LetterCase, KeepsTurkishAndAsciiApart) {

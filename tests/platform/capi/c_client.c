@@ -160,6 +160,39 @@ static void errors(talvoren_object basket) {
     FAILS(talvoren_get(0, "Code", &value), TALVOREN_OBJECT_REQUIRED, "");
 }
 
+/* Whatever is done with a handle that names nothing fails the same way, and harms nothing. */
+static void refuses(talvoren_object handle, talvoren_result code, const char* why) {
+    talvoren_value value = number(1);
+    talvoren_member member;
+    FAILS(talvoren_get(handle, "Code", &value), code, why);
+    CHECK(value.type == TALVOREN_EMPTY);
+    FAILS(put(handle, "Code", text("x")), code, why);
+    FAILS(add(handle, "Çay", 1), code, why);
+    FAILS(talvoren_items(handle, &value), code, why);
+    FAILS(talvoren_query(handle, "IBasket"), code, why);
+    FAILS(talvoren_member_at(handle, 0, &member), code, why);
+    FAILS(talvoren_member_named(handle, "Code", &member), code, why);
+    FAILS(talvoren_unsubscribe(handle), code, why);
+}
+
+static const char* const dead = "The handle names no living object";
+
+static void wrong_handles(talvoren_object basket) {
+    talvoren_object released;
+    OK(talvoren_create("Sample.Basket", &released));
+    OK(talvoren_release(released));
+    const talvoren_object made_up[] = {released, 12345, UINT64_MAX};
+    for (size_t i = 0; i < sizeof made_up / sizeof *made_up; ++i) {
+        refuses(made_up[i], TALVOREN_INVALID_HANDLE, dead);
+        FAILS(talvoren_release(made_up[i]), TALVOREN_INVALID_HANDLE, dead);
+        FAILS(put(basket, "Customer", object(made_up[i])), TALVOREN_INVALID_HANDLE, dead);
+        FAILS(talvoren_subscribe(basket, made_up[i]), TALVOREN_INVALID_HANDLE, dead);
+    }
+    refuses(0, TALVOREN_OBJECT_REQUIRED, "Object required");
+    OK(talvoren_release(0));
+    CHECK(total(basket) == 18);
+}
+
 int main(void) {
     talvoren_object basket;
     OK(talvoren_create("Sample.Basket", &basket));
@@ -169,11 +202,13 @@ int main(void) {
     events_and_own_objects(basket);
     descriptions(basket);
     errors(basket);
+    wrong_handles(basket);
 
     CHECK(DllCanUnloadNow() == TALVOREN_FALSE);
     OK(talvoren_release(basket));
     FAILS(talvoren_release(basket), TALVOREN_INVALID_HANDLE, "");
     FAILS(add(basket, "Late", 1), TALVOREN_INVALID_HANDLE, "");
+    refuses(basket, TALVOREN_INVALID_HANDLE, dead);
     OK(DllCanUnloadNow());
     return 0;
 }

@@ -75,5 +75,21 @@ class Client(unittest.TestCase):
         self.assertRaises(AttributeError, getattr, self.basket, "Nope")
         self.assertRaises(AttributeError, getattr, library, "dlNope")
 
+    def test_wrong_handles(self):
+        released = self.basket.Add("Çay", 1)
+        library._c.talvoren_release(released._handle)
+        dead = (talvoren.INVALID_HANDLE, "The handle names no living object")
+        for handle, (code, text) in [(released._handle, dead), (12345, dead), (2**64 - 1, dead),
+                                     (0, (talvoren.OBJECT_REQUIRED, "Object required"))]:
+            wrong = talvoren.Object(library, handle)
+            uses = [lambda: wrong.Name, lambda: setattr(wrong, "Price", 1), lambda: list(wrong), lambda: dir(wrong)]
+            if handle:  # 0 passed as an argument is Nothing
+                uses.append(lambda: setattr(self.basket, "Customer", wrong))
+            for use in uses:
+                with self.assertRaisesRegex(Error, text) as raised:
+                    use()
+                self.assertEqual(raised.exception.code, code)
+        self.assertEqual(self.basket.Total, 1)
+
 
 unittest.main()

@@ -33,6 +33,9 @@ Assert.Equal f.YeniNumara("A"), No(21)
 f.Ust.FATIRS_NO = "A123"
 f.OnIzlemeIcinHesapla
 Refused "f.kayitYeni", 204, "15 karakter uzunluğunda"
+' A longer one is refused too, not cut to fit.
+f.Ust.FATIRS_NO = "A" & String(17, "0") & "1"
+Refused "f.kayitYeni", 204, "15 karakter uzunluğunda"
 f.Ust.FATIRS_NO = ""
 f.kayitYeni
 Assert.Equal f.Ust.FATIRS_NO, "000000000000001"

@@ -4,19 +4,28 @@ Set header = f.Ust
 Set line = AddLine(f, "K001", 2, 100)
 Set details = line.EkBilgiler
 
-' A value that is refused leaves its member as it was.
+Sub ClearError()
+    On Error Resume Next
+    k.SonKavrinHata.HataVer 0, "", "", False
+End Sub
+
+' A value that is refused leaves its member as it was, and its code in the error object.
 For Each row In Array( _
-        Array("header.ODEMEGUNU", "40000", "Range check error"), Array("header.TIPI", "9", "Range check error"), _
-        Array("header.EXPORTTYPE", "20", "Range check error"), Array("header.AMBHARTUR", "5", "Range check error"), _
-        Array("header.CikisYeri", "-1", "Range check error"), Array("header.Tarih", """yarın""", 13), _
-        Array("header.Tarih", "1E300", 6), Array("header.GEN_ISK1T", "Nothing", "Object required"), _
-        Array("line.STra_GCMIK", """iki""", 13), Array("line.STra_BF", "Null", 94), _
-        Array("line.DEPO_KODU", "40000", "Range check error"), Array("line.Olcubr", "256", "Range check error"), _
-        Array("line.Vadetar", "#2200-01-01#", "Range check error"), Array("line.Sira", "40000", "(40000)  geçersizdir."), _
-        Array("line.YapKod", """Y1""", "Esnek yapılandırma aktif"), Array("details.TabloTipi", "40000", "Range check error"))
+        Array("header.ODEMEGUNU", "40000", "Range check error", 204), Array("header.TIPI", "9", "Range check error", 204), _
+        Array("header.EXPORTTYPE", "20", "Range check error", 204), _
+        Array("header.AMBHARTUR", "5", "Range check error", 204), _
+        Array("header.CikisYeri", "-1", "Range check error", 204), Array("header.Tarih", """yarın""", 13, 203), _
+        Array("header.Tarih", "1E300", 6, 204), Array("header.GEN_ISK1T", "Nothing", "Object required", 203), _
+        Array("line.STra_GCMIK", """iki""", 13, 203), Array("line.STra_BF", "Null", 94, 203), _
+        Array("line.DEPO_KODU", "40000", "Range check error", 204), Array("line.Olcubr", "256", "Range check error", 204), _
+        Array("line.Vadetar", "#2200-01-01#", "Range check error", 204), _
+        Array("line.Sira", "40000", "(40000)  geçersizdir.", 203), _
+        Array("line.YapKod", """Y1""", "Esnek yapılandırma aktif", 700), _
+        Array("details.TabloTipi", "40000", "Range check error", 204))
     before = Eval(row(0))
+    ClearError
     Assert.Fails row(0) & " = " & row(1), row(2)
-    Assert.Equal Eval(row(0)), before
+    Assert.Equal Array(row(0), Eval(row(0)), k.SonKavrinHata.Kod), Array(row(0), before, row(3))
 Next
 Refused "line.SatirBaziAcik(11) = ""x""", 203, "Index değeri 1-10"
 Assert.Fails "x = line.BRCevrim(5)", "Range check error"
@@ -42,6 +51,11 @@ With Loaded(ftSFat, "M001", 1)
     Assert.Equal Array(.Ust.EKACK16, .Kalem(0).SatirBaziAcik(10), .Parametreler.SatisEkSorgu), _
                  Array("Şişli'de", String(35, "ü"), True)
 End With
+
+' So does a quantity that the totals cannot hold.
+Set big = NewDocument(ftSFat, "M001", 3)
+AddLine big, "K001", 1E308, 100
+Refused "big.kayitYeni", 204, "Range check error"
 
 ' A view keeps its invoice, but not its line.
 Set f = NewDocument(ftSFat, "M001", 2)

@@ -4,6 +4,7 @@
 #include "core/data/connection/statements.hpp"
 #include "core/data/errors.hpp"
 #include "core/ports.hpp"
+#include "core/rights/client_denials.hpp"
 #include "core/session/environment.hpp"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ std::unique_ptr<db::Connection> CreateADOConnection(bool ownConnection, const TC
     connection->setTrace([home = std::weak_ptr{session().sharedConnections()}](std::string_view statement) {
         if (const auto connections = home.lock()) connections->trace(statement);
     });
+    connection->setClientDenials(clientDenials());
     return connection;
 }
 

@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace talvoren {
 namespace {
 
@@ -31,12 +33,17 @@ private:
     std::int64_t ticks_ = tickCount();
 };
 
+bool runsForClient(SqlAuthor author) {
+    return author == SqlAuthor::anyone || (author == SqlAuthor::user && !session().AdminMi);
+}
+
 db::Result runTimed(db::Connection& connection, std::string_view tag, std::string_view text,
-                    std::span<const db::Parameter> parameters) {
+                    std::span<const db::Parameter> parameters, SqlAuthor author) {
     std::optional<Stopwatch> stopwatch;
     if (IsDebugMode()) stopwatch.emplace();
     try {
-        auto result = connection.execute(text, parameters);
+        auto result = runsForClient(author) ? connection.executeForClient(text, parameters)
+                                            : connection.execute(text, parameters);
         if (stopwatch) stopwatch->report(tag, text);
         return result;
     } catch (const db::Error& error) {
@@ -49,22 +56,27 @@ std::string prepared(const StatementTarget& target, const SqlText& text) {
     return PrepareSqlText(target.workplace, target.type, UpperCaseOutsideQuotes(text.str()));
 }
 
+db::Result runPrepared(const StatementTarget& target, std::string_view tag, const SqlText& text,
+                       std::span<const db::Parameter> parameters) {
+    return runTimed(target.connection, tag, prepared(target, text), parameters, std::max(target.author, text.author()));
+}
+
 } // namespace
 
 db::Result ExecCommandTimed(db::Connection& connection, std::string_view text,
-                            std::span<const db::Parameter> parameters) {
-    return runTimed(connection, queryTag, text, parameters);
+                            std::span<const db::Parameter> parameters, SqlAuthor author) {
+    return runTimed(connection, queryTag, text, parameters, author);
 }
 
 std::shared_ptr<const db::ResultSet> StatementTarget::OpenADOQuery(const SqlText& text,
                                                                    std::span<const db::Parameter> parameters) const {
-    auto result = runTimed(connection, queryTag, prepared(*this, text), parameters);
+    auto result = runPrepared(*this, queryTag, text, parameters);
     if (result.sets.empty()) return nullptr;
     return std::make_shared<const db::ResultSet>(std::move(result.sets.front()));
 }
 
 void StatementTarget::ExecADOQuery(const SqlText& text, std::span<const db::Parameter> parameters) const {
-    runTimed(connection, commandTag, prepared(*this, text), parameters);
+    runPrepared(*this, commandTag, text, parameters);
 }
 
 void ExecSqlOnConnection(db::Connection& connection, const SqlText& text) {

@@ -9,15 +9,19 @@
 
 namespace talvoren {
 
-/// Sends the text as it is.
+/// Sends the text as it is. A text that a user or anyone wrote runs with a client's rights (see SqlAuthor); unless an
+/// administrator is logged in, the connection's client denials then hold.
 db::Result ExecCommandTimed(db::Connection& connection, std::string_view text,
-                            std::span<const db::Parameter> parameters = {});
+                            std::span<const db::Parameter> parameters = {}, SqlAuthor author = SqlAuthor::library);
 
 /// Where the statements of a dataset go, and how they are prepared.
 struct StatementTarget {
     db::Connection& connection;
     TDataBaseType type = dtMsSQL;
     bool workplace = false;
+    /// Of the dataset's SQL, which its other statements serve and whose rights they share. A statement whose own text
+    /// has a later author runs with that one's.
+    SqlAuthor author = SqlAuthor::library;
 
     /// The first result with columns; null when there is none.
     std::shared_ptr<const db::ResultSet> OpenADOQuery(const SqlText& text,

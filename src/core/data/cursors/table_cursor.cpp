@@ -19,8 +19,8 @@ void liftRowLimit(db::Connection& connection) {
 
 } // namespace
 
-TIntSQLQuery::TIntSQLQuery(ConnectionRef connection, bool workplace, TableSelect select)
-    : connection_{std::move(connection)}, workplace_{workplace}, select_{std::move(select)} {
+TIntSQLQuery::TIntSQLQuery(ConnectionRef connection, bool workplace, TableSelect select, SqlAuthor author)
+    : connection_{std::move(connection)}, workplace_{workplace}, author_{author}, select_{std::move(select)} {
     if (isBlank(select_.TableName)) throw EKavrinDataBaseException{"Table name must be set"};
     if (select_.IndexFieldNames.empty()) throw EKavrinDataBaseException{"Index field names must be set"};
     if (select_.MaxRecord < -1) throw EKavrinDataBaseException{"MaxRecord value must be -1 or greater"};
@@ -30,7 +30,7 @@ TIntSQLQuery::TIntSQLQuery(ConnectionRef connection, bool workplace, TableSelect
 bool TIntSQLQuery::readPacket(const SqlText& condition, Order order) {
     const auto statement = select_.statement(condition, order);
     try {
-        auto rows = StatementTarget{*connection_, select_.type, workplace_}.OpenADOQuery(statement);
+        auto rows = StatementTarget{*connection_, select_.type, workplace_, author_}.OpenADOQuery(statement);
         if (!rows) throw EKavrinDataBaseException{"The statement returned no result set"};
         packet_.emplace(std::move(rows));
     } catch (const Exception&) {

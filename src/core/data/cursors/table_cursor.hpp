@@ -11,8 +11,9 @@ namespace talvoren {
 /// over.
 class TIntSQLQuery final : public IXQuerySubCompInt {
 public:
-    /// Reads the first packet. EKavrinDataBaseException for a select without a table or keys.
-    TIntSQLQuery(ConnectionRef connection, bool workplace, TableSelect select);
+    /// Reads the first packet, with the rights of the author of the dataset's SQL. EKavrinDataBaseException for a
+    /// select without a table or keys.
+    TIntSQLQuery(ConnectionRef connection, bool workplace, TableSelect select, SqlAuthor author);
 
     const std::shared_ptr<const db::Columns>& columns() const override { return packet_->columns(); }
     bool Fetch(FetchKind kind) override;
@@ -35,6 +36,7 @@ private:
 
     ConnectionRef connection_;
     bool workplace_;
+    SqlAuthor author_;
     TableSelect select_;
     std::optional<TKavrinADOQuery> packet_;
     /// How the packet continues the table; `none` when it does not, as after a search.

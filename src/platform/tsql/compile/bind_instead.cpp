@@ -86,7 +86,10 @@ Plan Binder::planInstead(const ast::Insert& insert, Instead instead) {
     std::vector<std::string> rows;
     for (const auto& values : insert.rows) {
         requireWidth(values.size(), listed.size(), !insert.columns.empty());
-        rows.push_back('(' + row([&](std::size_t i) { return assignedSql(values[i], columns[listed[i]]); }) + ')');
+        rows.push_back('(' + row([&](std::size_t i) {
+                           return assignedSql(values[i], *instead.firing.table, columns[listed[i]]);
+                       }) +
+                       ')');
     }
     return finishInstead(std::move(instead), "VALUES " + join(rows, ", "));
 }
@@ -102,7 +105,8 @@ Plan Binder::planInstead(const ast::Update& update, Instead instead) {
         const auto index = viewColumn(instead, assignment.column.name);
         if (instead.firing.updated[index]) fail(failure::assignedTwice, assignment.column.name);
         instead.firing.updated[index] = true;
-        changed[index].value.sql = assignedSql(assignment.value, instead.firing.table->columns[index]);
+        changed[index].value.sql =
+            assignedSql(assignment.value, *instead.firing.table, instead.firing.table->columns[index]);
     }
     std::ranges::move(changed, std::back_inserter(rows.columns));
     if (update.where) rows.rest += " WHERE " + condition(*update.where);

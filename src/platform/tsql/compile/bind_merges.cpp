@@ -112,7 +112,7 @@ Binder::MergeValues Binder::mergeValues(const ast::MergeClause& clause, const Ta
     const auto add = [&](std::size_t index, const ast::Expression& value) {
         const auto& column = table.columns[index];
         values.columns.push_back(index);
-        found.columns.push_back({.value = {assignedSql(value, column), column.type}});
+        found.columns.push_back({.value = {assignedSql(value, table, column), column.type}});
     };
     if (clause.action == MergeAction::update) {
         for (const auto& assignment : clause.assignments) {

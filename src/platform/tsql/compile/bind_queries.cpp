@@ -195,7 +195,7 @@ void Binder::expandStar(const ast::AllColumns& star, std::vector<BoundColumn>& c
     for (const auto& source : scope_->sources) {
         if (!star.table.name.empty() && !source.answersTo(star.table)) continue;
         found = true;
-        for (const auto& column : source.columns) columns.push_back(scope_->use(column));
+        for (const auto& column : source.columns) columns.push_back(readable(scope_->use(column)));
     }
     if (found) return;
     if (star.table.name.empty()) fail(failure::starWithoutTable);
@@ -204,7 +204,7 @@ void Binder::expandStar(const ast::AllColumns& star, std::vector<BoundColumn>& c
 
 BoundColumn Binder::selected(const ast::SelectedValue& item) {
     const auto* reference = std::get_if<ast::ColumnRef>(&item.value.node);
-    auto column = reference ? scope_->resolve(*reference) : BoundColumn{.value = value(item.value)};
+    auto column = reference ? readable(scope_->resolve(*reference)) : BoundColumn{.value = value(item.value)};
     if (reference) column.name = reference->name;
     if (!item.alias.empty()) column.name = item.alias;
     return column;

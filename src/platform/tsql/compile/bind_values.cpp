@@ -65,7 +65,7 @@ TypedSql Binder::valueAs(const ast::Expression& expression, SqlType type, Conver
 }
 
 TypedSql Binder::bind(const ast::ColumnRef& column) {
-    return scope_->resolve(column).value;
+    return readable(scope_->resolve(column)).value;
 }
 
 TypedSql Binder::bind(const ast::Variable& variable) {

@@ -215,6 +215,7 @@ std::string Binder::defaultSql(const TableColumn& column) {
 
 Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
                          const std::string& sql, const std::optional<ast::Output>& output) {
+    requireChange(rows, kind);
     const auto& table = rows.target.table;
     const auto identity = table->identityColumn();
     Write write{table, kind, identity.has_value(), identity && std::ranges::count(assigned, *identity) != 0,

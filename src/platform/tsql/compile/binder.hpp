@@ -17,13 +17,18 @@ struct BindingContext {
     std::function<SqlType(const Input&)> typeOf;
     /// In a trigger.
     const Firing* firing = nullptr;
+    /// What a client's own statement may not do; null for the library's.
+    std::shared_ptr<const db::Denials> denials;
 };
 
 /// Resolves the names of one statement, gives its expressions their types, and writes it in SQLite's dialect.
 /// Each binder serves one of its public calls.
 class Binder {
 public:
-    explicit Binder(BindingContext context) : context_{std::move(context)} { plan_.home = context_.home; }
+    explicit Binder(BindingContext context) : context_{std::move(context)} {
+        plan_.home = context_.home;
+        plan_.checkedFor = context_.denials;
+    }
 
     Plan plan(const ast::Query& query);
     Plan plan(const ast::Insert& insert);
@@ -132,6 +137,10 @@ private:
     std::string addInput(Input input);
     /// Runs `bind` for the text of a view or an inline function, which sees nothing of the statement around it.
     void within(const Object& module, ByName<TypedSql> parameters, const std::function<void()>& bind);
+
+    // permissions.cpp
+    void requireChange(const Rows& rows, WriteKind kind) const;
+    BoundColumn readable(BoundColumn column) const;
 
     // bind_values.cpp
     TypedSql value(const ast::Expression& expression) { return value(expression, typing_); }

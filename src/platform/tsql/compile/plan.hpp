@@ -3,6 +3,10 @@
 #include "platform/tsql/catalogue/catalogue.hpp"
 #include "platform/tsql/values/convert.hpp"
 
+namespace talvoren::db {
+class Denials;
+}
+
 namespace talvoren::tsql {
 
 /// How deep procedures, functions, triggers and views may nest.
@@ -163,6 +167,8 @@ struct OutputArgument {
 struct Plan {
     /// The database that was in use.
     const Catalogue* home = nullptr;
+    /// The denials that it was bound within; null for the library's own statement, which serves no client.
+    std::shared_ptr<const db::Denials> checkedFor;
     /// With the generations that the plan was made in.
     std::vector<std::pair<Catalogue*, std::uint64_t>> catalogues;
     std::vector<Guard> guards;

@@ -82,7 +82,10 @@ db::Value Interpreter::callProcedure(const Plan& plan, std::shared_ptr<Script> s
         return callSystemProcedure(static_cast<SystemProcedure>(procedure->id), arguments);
     }
 
+    // Only sp_executesql brings a script: the caller's own text.
+    const bool callersText = script != nullptr;
     Frame frame{script ? std::move(script) : engine_.scripts.routine(procedure)};
+    frame.asCaller = callersText;
     for (std::size_t i = 0; i < plan.inputs.size(); ++i) frame.variables[i] = valueOf(plan.inputs[i]);
     auto options = state_.options;
     if (procedure->catalogue) options.home = procedure->catalogue;
@@ -103,6 +106,7 @@ void Interpreter::runText(std::string_view text) {
     scanShape(text, shape);
     Frame frame{engine_.scripts.batch(text, shape, home())};
     frame.literals = shape.literals;
+    frame.asCaller = true;
     runNested(frame, state_.options);
 }
 

@@ -6,13 +6,15 @@ namespace talvoren::tsql {
 
 Binder Interpreter::binder() {
     return Binder{{engine_.catalogues, home(), &frame_->program, [this](const Input& input) { return typeOf(input); },
-                   frame_->firing}};
+                   frame_->firing, denialsInForce()}};
 }
 
 bool Interpreter::suits(const Plan& plan) {
+    const auto& denials = denialsInForce();
     return plan.home == home() && (plan.captured.empty() || plan.captured == frame_->firing->captured) &&
-           std::ranges::all_of(
-               plan.guards, [&](const Guard& guard) { return widen(typeOf(guard.input), guard.typing) == guard.type; });
+           (!denials || plan.checkedFor == denials) && std::ranges::all_of(plan.guards, [&](const Guard& guard) {
+               return widen(typeOf(guard.input), guard.typing) == guard.type;
+           });
 }
 
 SqlType Interpreter::typeOf(const Input& input) {

@@ -22,13 +22,16 @@ Interpreter::Frame::Frame(std::shared_ptr<Script> script)
 Interpreter::Interpreter(Link& link, ConnectionState& state, const EmbeddedOptions& settings)
     : link_{link}, engine_{Engine::of(link.handle())}, state_{state}, settings_{settings} {}
 
-db::Result Interpreter::run(std::string_view batch, std::span<const db::Parameter> parameters) {
+db::Result Interpreter::run(std::string_view batch, std::span<const db::Parameter> parameters,
+                            std::shared_ptr<const db::Denials> denials) {
     const ScopedValue running{engine_.interpreter, this};
+    denials_ = std::move(denials);
     auto& shape = engine_.shapes.front();
     scanShape(batch, shape);
     Frame frame{engine_.scripts.batch(batch, shape, home())};
     frame.literals = shape.literals;
     frame.parameters = parameters;
+    frame.asCaller = true;
     frame_ = &frame;
     const auto before = state_.options;
     try {
@@ -69,7 +72,7 @@ Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
                 else if constexpr (requires { this->perform(node, statement); })
                     perform(node, statement);
                 else
-                    definer().run(node);
+                    define(node);
                 return Flow::next;
             }
         },

@@ -3,6 +3,7 @@
 #include "platform/db/connection.hpp"
 #include "platform/tsql/catalogue/system_procedures.hpp"
 #include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/compile/permissions.hpp"
 #include "platform/tsql/define/definer.hpp"
 #include "platform/tsql/run/caught_error.hpp"
 #include "platform/tsql/run/cursors.hpp"
@@ -48,7 +49,9 @@ class Interpreter {
 public:
     Interpreter(Link& link, ConnectionState& state, const EmbeddedOptions& settings);
 
-    db::Result run(std::string_view batch, std::span<const db::Parameter> parameters);
+    /// A client's batch has its denials.
+    db::Result run(std::string_view batch, std::span<const db::Parameter> parameters,
+                   std::shared_ptr<const db::Denials> denials = nullptr);
 
     void dropTemporaryTables(const TemporaryTables& tables);
 
@@ -84,6 +87,9 @@ private:
         /// Of the statement that is running.
         const Plan* plan = nullptr;
         int line = 0;
+        /// Its statements are the caller's own, as those of a batch and of dynamic SQL are, and so within the batch's
+        /// denials. A routine's are its owner's.
+        bool asCaller = false;
     };
 
     struct TypedValue {
@@ -117,6 +123,9 @@ private:
     void noteCreated(const ast::ObjectName& table);
     void endFailedBatch(const Options& before);
     Definer definer() const { return {engine_.catalogues, home()}; }
+    template <typename Definition>
+    void define(const Definition& definition);
+    const std::shared_ptr<const db::Denials>& denialsInForce() const;
 
     // try_catch.cpp
     bool catches(const db::Error& error) const;
@@ -226,7 +235,20 @@ private:
     std::vector<CapturedRows>* captured_ = nullptr;
     /// The frame in which a statement could not be compiled, which its own TRY does not catch.
     const Frame* uncompiled_ = nullptr;
+    std::shared_ptr<const db::Denials> denials_;
 };
+
+template <typename Definition>
+void Interpreter::define(const Definition& definition) {
+    if (const auto& denials = denialsInForce())
+        DefinitionRights{*denials, engine_.catalogues, home()}.require(definition);
+    definer().run(definition);
+}
+
+inline const std::shared_ptr<const db::Denials>& Interpreter::denialsInForce() const {
+    static const std::shared_ptr<const db::Denials> none;
+    return frame_->asCaller ? denials_ : none;
+}
 
 template <typename MakePlan>
 std::shared_ptr<Plan> Interpreter::planned(Plans& plans, MakePlan makePlan) {

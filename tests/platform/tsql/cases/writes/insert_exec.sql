@@ -23,7 +23,7 @@ SELECT N, S FROM @t ORDER BY N
 --> 7 | 'p'
 -- The values convert as an INSERT's do; a result of another width does not fit.
 INSERT COPY (A, B) EXEC ('SELECT ''3'', ''too long here''')
---> error 8152
+--> error 2628
 INSERT COPY (A, B) EXEC ('SELECT 1')
 --> error 109
 CREATE PROCEDURE NESTED AS INSERT COPY (A, B) EXEC ROWS_OF 1

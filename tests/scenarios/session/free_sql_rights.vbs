@@ -1,0 +1,56 @@
+' Free SQL of a user who is no administrator may read the users, but change none of them, nor read a password.
+Const Promotion = "UPDATE TBLKULLANP SET ADMINMI = 'E' WHERE KULLANICI_NO = 1"
+Const UpdateDenied = "The UPDATE permission was denied on the object 'TBLKULLANP', database 'DEMO', schema 'dbo'."
+Const PasswordDenied = "The SELECT permission was denied on the column 'SIFRE' of the object 'TBLKULLANP'"
+
+Db.Run "CREATE TABLE NOTLAR (NO INT PRIMARY KEY)"
+DemoteAdmin
+Set s = Login()
+Set rs = k.yeniKavRS(s)
+Set core = k.yeniKavrinCore(s)
+Set q = core.DB.NewQuery
+Set connection = s.GetQueryConnection(q)
+
+Refused "rs.Calistir Promotion", 500, UpdateDenied
+Assert.Fails "q.ExecSQL Promotion", UpdateDenied
+Assert.Fails "connection.Execute Promotion", UpdateDenied
+Refused "rs.Calistir ""DELETE FROM TBLKULLANPROGP""", 500, "The DELETE permission was denied on the object 'TBLKULLANPROGP'"
+Refused "rs.Calistir ""UPDATE KULLANP SET ADMINMI = 'E'""", 500, UpdateDenied
+Refused "rs.Calistir ""UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 0""", 500, "on the object 'TBLKULPARAM'"
+Refused "rs.Calistir ""DROP TABLE TBLKULLANP""", 500, "The ALTER permission was denied on the object 'TBLKULLANP'"
+Refused "rs.Calistir ""CREATE TRIGGER T ON NOTLAR FOR INSERT AS " & Promotion & """", 500, "(KavrinMS-42000,262)"
+Refused "rs.Ac ""SELECT * FROM TBLKULLANP""", 500, PasswordDenied
+Assert.Fails "q.OpenSQL ""SELECT KULLANICI_NO FROM KULLANP WHERE SIFRE LIKE 'A%'""", PasswordDenied
+
+q.TableName = "TBLKULLANP"
+Set q.MasterFields = core.Win32.NewStringList
+q.MasterFields.Text = "SUBE_KODU" & vbLf & "KULLANICI_NO"
+Assert.Fails "q.OpenSQL ""SELECT ADMINMI FROM TBLKULLANP""", PasswordDenied
+
+Assert.IsTrue rs.Ac("SELECT KULLANICI_NO, ADMINMI FROM KULLANP")
+Assert.Equal rs.Fields(1).AsString, "H"
+rs.Calistir "INSERT INTO NOTLAR VALUES (1)"
+Assert.Equal Db.Row("SELECT ADMINMI FROM TBLKULLANP") & Db.Row("SELECT COUNT(*) FROM NOTLAR"), "H1"
+Refused "s.AdminKavrinKullanici = True", 301, "haklarınız yetersiz"
+
+' The library's own members still write what they check, and its login reads the passwords.
+Dim least
+Assert.Equal s.SifreDegistir(AdminPassword, "yeni sifre", "yeni sifre", least), sdOK
+Set s = LoginAs("ADMIN", "yeni sifre")
+
+' A record set without a login reads no password either.
+Refused "Set reader = k.yeniNavigationKavRS(""DEMO"", ""SELECT SIFRE1 FROM TBLKULLANP"")", 500, "the column 'SIFRE1'"
+Assert.Equal k.yeniNavigationKavRS("DEMO", "SELECT COUNT(*) FROM KULLANP").Fields(0).AsInteger, 1
+
+' An administrator's free SQL may do all of it.
+Db.Run "UPDATE TBLKULLANP SET ADMINMI = 'E'"
+Set s = LoginAs("ADMIN", "yeni sifre")
+Set rs = k.yeniKavRS(s)
+Assert.IsTrue rs.Ac("SELECT SIFRE FROM TBLKULLANP")
+Assert.Equal rs.Fields(0).AsString, Db.Row("SELECT SIFRE FROM TBLKULLANP")
+rs.Calistir "UPDATE TBLKULLANP SET ISIM_SOYAD = 'Yönetici' UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 3"
+Assert.Equal Db.Row("SELECT ISIM_SOYAD, MIN_SIFRE_UZ FROM TBLKULLANP, TBLKULPARAM"), "Yönetici|3"
+
+' Unless the administrator acts as a user.
+s.AdminKavrinKullanici = False
+Refused "rs.Ac ""SELECT SIFRE FROM TBLKULLANP""", 500, PasswordDenied
