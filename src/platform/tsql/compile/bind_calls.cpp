@@ -107,6 +107,11 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
         requireArguments(call, 1, 2);
         return TypedSql{fmt::format("{}({}, {})", objectIdFunction, text(0), text(1)), intType};
     }
+    if (name == "OBJECTPROPERTY") {
+        requireArguments(call, 2, 2);
+        const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;
+        return TypedSql{fmt::format("{}({}, {})", objectPropertyFunction, id, text(1)), intType};
+    }
     if (name == "DB_ID") {
         requireArguments(call, 1, 1);
         return TypedSql{fmt::format("{}({})", databaseIdFunction, text(0)), intType};

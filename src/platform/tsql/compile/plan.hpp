@@ -17,6 +17,8 @@ inline constexpr const char* assignFunction = "tsql_assign";
 inline constexpr const char* variableFunction = "tsql_variable";
 /// (name, type code or NULL)
 inline constexpr const char* objectIdFunction = "tsql_object_id";
+/// (id, property)
+inline constexpr const char* objectPropertyFunction = "tsql_object_property";
 /// (key)
 inline constexpr const char* contextFunction = "tsql_context";
 inline constexpr SqlType contextValueType{TypeKind::nVarChar, 4000};

@@ -1,6 +1,7 @@
 #include "platform/tsql/run/engine.hpp"
 
 #include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/catalogue/object_properties.hpp"
 #include "platform/tsql/run/interpreter.hpp"
 #include "platform/tsql/storage/database_files.hpp"
 
@@ -25,6 +26,13 @@ db::Value objectId(Engine& engine, const Arguments& arguments) {
     const auto type = textArgument(arguments, 1);
     if (!object || (type && !sameText(trim(*type), typeCode(object->type)))) return {};
     return object->id;
+}
+
+db::Value objectProperty(Engine& engine, const Arguments& arguments) {
+    auto* home = engine.interpreter->home();
+    const auto property = textArgument(arguments, 1);
+    if (!home || !property || arguments.anyNull()) return {};
+    return tsql::objectProperty(*home, arguments.integer(0), *property);
 }
 
 db::Value databaseId(Engine& engine, const Arguments& arguments) {
@@ -69,6 +77,7 @@ struct Callback {
 };
 
 constexpr std::array callbacks{Callback{objectIdFunction, objectId},
+                               Callback{objectPropertyFunction, objectProperty},
                                Callback{databaseIdFunction, databaseId},
                                Callback{databasesFunction, databases},
                                Callback{contextFunction, context},

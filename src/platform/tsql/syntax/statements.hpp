@@ -120,8 +120,9 @@ struct Statement {
     /// VariableAssignment is SET @x = value; TableVariable is its DECLARE.
     std::variant<Query, Insert, Update, Delete, Truncate, Declare, TableVariable, VariableAssignment, SetSwitches,
                  SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print, RaiseError,
-                 Transaction, Execute, ExecuteText, Use, CreateTable, AlterTableAdd, CreateIndex, CreateType,
-                 CreateDatabase, CreateView, CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex>
+                 Transaction, Execute, ExecuteText, Use, CreateTable, AlterTableAdd, AlterTable, CreateIndex,
+                 CreateType, CreateDatabase, CreateView, CreateProcedure, CreateFunction, CreateTrigger, Drop,
+                 DropIndex>
         node;
     Position position;
 };
