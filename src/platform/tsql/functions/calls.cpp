@@ -1,3 +1,4 @@
+#include "platform/base/numbers.hpp"
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/typed_sql.hpp"
@@ -27,6 +28,17 @@ void requireCount(std::string_view function, std::size_t count, std::size_t leas
                       fmt::format("The {} function requires {} argument(s).", lowerAscii(function), range));
 }
 
+/// Of a function that works on the characters or bytes of its argument as they are, which no number, date or
+/// identifier has.
+SqlType textOrBinary(std::string_view function, std::size_t argument, SqlType given) {
+    constexpr ErrorCode invalidArgument{"42000", 8116};
+    const auto family = given.family();
+    const bool characters = family == Family::text && given.kind != TypeKind::uniqueIdentifier;
+    if (characters || family == Family::binary || family == Family::null) return given;
+    throw serverError(invalidArgument, fmt::format("Argument data type {} is invalid for argument {} of {} function.",
+                                                   given.name(), argument + 1, lowerAscii(function)));
+}
+
 /// The type that a letter of Builtin::parameters asks of an argument.
 SqlType parameterType(char letter, SqlType given) {
     constexpr int longestNumber = 42;
@@ -47,7 +59,9 @@ TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
     std::string list;
     std::vector<SqlType> types;
     for (auto& argument : arguments) {
-        types.push_back(parameterType(letters[types.size()], argument.type));
+        const char letter = letters[types.size()];
+        types.push_back(letter == 's' ? textOrBinary(builtin.name, types.size(), argument.type)
+                                      : parameterType(letter, argument.type));
         list += convertSql(std::move(argument), types.back()).sql + ",";
     }
     const auto result = builtin.result(types);
@@ -141,7 +155,21 @@ TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct
     return convertSql(arithmeticSql(Arithmetic::divide, std::move(sum), count), type);
 }
 
+/// The part is the first argument, and the value that it is of comes last.
+void requireDatePart(std::string_view function, const Operands& arguments) {
+    if (!takesDatePart(function) || sameText(function, "DATEDIFF") || arguments.size() < 2) return;
+    if (const auto part = tryParseInteger(arguments.front().sql))
+        requireDatePart(function, static_cast<int>(*part), arguments.back().type);
+}
+
 } // namespace
+
+bool givesNull(const Builtin& builtin, const Arguments& arguments) {
+    const auto count = arguments.size() - 1;
+    for (std::size_t index = 0; index < count; ++index)
+        if (arguments.isNull(index) && !(builtin.lastTakesNull && index + 1 == count)) return true;
+    return false;
+}
 
 bool takesDatePart(std::string_view function) {
     return isOneOf(function, {"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
@@ -154,6 +182,7 @@ TypedSql datePartSql(std::string_view word) {
 }
 
 std::optional<TypedSql> functionSql(std::string_view name, Operands arguments) {
+    requireDatePart(name, arguments);
     for (const auto& function : inlined) {
         if (!sameText(function.name, name)) continue;
         requireCount(name, arguments.size(), function.least, function.most);

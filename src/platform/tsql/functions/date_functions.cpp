@@ -6,6 +6,8 @@
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -16,6 +18,7 @@ using db::Value;
 using Args = const Arguments&;
 
 constexpr ErrorCode additionOverflow{"22007", 517};
+constexpr ErrorCode partNotSupported{"42000", 9810};
 
 constexpr std::int64_t second = 1000;
 constexpr std::int64_t minute = 60 * second;
@@ -136,6 +139,15 @@ constexpr Builtin functions[] = {
 
 std::span<const Builtin> dateFunctions() {
     return functions;
+}
+
+void requireDatePart(std::string_view function, int part, SqlType type) {
+    const auto& found = itemAt(dateParts, part);
+    const bool ofTheDay = found.milliseconds % day != 0;
+    if (type.kind != TypeKind::date || !ofTheDay) return;
+    throw serverError(partNotSupported,
+                      fmt::format("The datepart {} is not supported by date function {} for data type {}.",
+                                  found.words[0], lowerAscii(function), type.name()));
 }
 
 std::optional<int> findDatePart(std::string_view word) {

@@ -50,6 +50,13 @@ Value like(Args args) {
     return args.anyNull() ? Value{} : std::int64_t{matchesLike(args.text(0), args.text(1), args.text(2))};
 }
 
+/// (escape): what ESCAPE gave, which must be one character.
+Value likeEscape(Args args) {
+    if (args.isNull(0)) return {};
+    requireEscapeCharacter(args.text(0));
+    return std::string{args.text(0)};
+}
+
 /// (pattern, escape)
 Value likeLow(Args args) {
     return likeRange(args.text(0), args.text(1)).value_or(LikeRange{}).low;
@@ -71,10 +78,15 @@ Value onlyRow(Args args) {
 }
 
 constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
-    {"tsql_convert", convertValue},     {"tsql_try_convert", tryConvertValue},
-    {"tsql_calculate", calculateValue}, {"tsql_like", like},
-    {"tsql_like_low", likeLow},         {"tsql_like_high", likeHigh},
-    {"tsql_only_row", onlyRow},         {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
+    {"tsql_convert", convertValue},
+    {"tsql_try_convert", tryConvertValue},
+    {"tsql_calculate", calculateValue},
+    {"tsql_like", like},
+    {"tsql_like_escape", likeEscape},
+    {"tsql_like_low", likeLow},
+    {"tsql_like_high", likeHigh},
+    {"tsql_only_row", onlyRow},
+    {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
 };
 
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
@@ -130,7 +142,8 @@ FunctionRegistry::FunctionRegistry(sqlite3* handle) : handle_{handle} {
         for (const auto& builtin : builtins)
             define(
                 fmt::format("tsql_{}", builtin.name),
-                [run = builtin.run](Args args) { return args.anyNull() ? Value{} : run(args); }, builtin.varies);
+                [&builtin](Args args) { return givesNull(builtin, args) ? Value{} : builtin.run(args); },
+                builtin.varies);
     defineAggregates();
 }
 

@@ -70,6 +70,10 @@ bool Arguments::anyNull() const {
     return std::ranges::any_of(values_, [](auto* value) { return sqlite3_value_type(value) == SQLITE_NULL; });
 }
 
+bool Arguments::isNull(std::size_t index) const {
+    return sqlite3_value_type(at(index)) == SQLITE_NULL;
+}
+
 std::int64_t Arguments::integer(std::size_t index) const {
     return sqlite3_value_int64(at(index));
 }

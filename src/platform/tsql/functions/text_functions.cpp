@@ -21,12 +21,32 @@ constexpr ErrorCode invalidLength{"42000", 537};
 constexpr int maxSize = 8000;
 constexpr auto codePage = CodePage::windows1254;
 
+/// A text, or a binary if the first argument is one.
+SqlType textLike(SqlType first, int size) {
+    return {first.family() == Family::binary ? TypeKind::varBinary : TypeKind::varChar, size};
+}
+
 SqlType likeFirst(std::span<const SqlType> types) {
-    return varCharType(types[0].size);
+    return textLike(types[0], types[0].size);
 }
 
 SqlType longText(std::span<const SqlType> types) {
-    return varCharType(types[0].size == SqlType::unlimited ? SqlType::unlimited : maxSize);
+    return textLike(types[0], types[0].size == SqlType::unlimited ? SqlType::unlimited : maxSize);
+}
+
+bool isBinary(Args args) {
+    return resultType(args).family() == Family::binary;
+}
+
+Bytes bytesOf(Args args, std::size_t index) {
+    return std::get<Bytes>(args.value(index, Family::binary));
+}
+
+/// From a position that counts from 1.
+Bytes part(const Bytes& bytes, std::size_t start, std::size_t count) {
+    const auto first = std::min(start - 1, bytes.size());
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(first),
+            bytes.begin() + static_cast<std::ptrdiff_t>(first + std::min(count, bytes.size() - first))};
 }
 
 Value whole(std::int64_t number) {
@@ -50,7 +70,9 @@ Value substring(Args args) {
     // The positions before the first count towards the length.
     const auto end = args.integer(1) + length(args, 2);
     const int start = std::max(args.count(1), 1);
-    return midText(args.text(0), start, static_cast<int>(std::max<std::int64_t>(end - start, 0)));
+    const int count = static_cast<int>(std::max<std::int64_t>(end - start, 0));
+    if (isBinary(args)) return part(bytesOf(args, 0), start, static_cast<std::size_t>(count));
+    return midText(args.text(0), start, count);
 }
 
 Value charIndex(Args args) {
@@ -90,10 +112,23 @@ Value repeated(std::string_view text, int times, bool unlimited) {
     return result;
 }
 
+Bytes stuffedBytes(Args args) {
+    const auto bytes = bytesOf(args, 0);
+    const auto start = static_cast<std::size_t>(args.count(1));
+    auto result = part(bytes, 1, start - 1);
+    if (!args.isNull(3)) std::ranges::copy(bytesOf(args, 3), std::back_inserter(result));
+    std::ranges::copy(part(bytes, start + static_cast<std::size_t>(args.count(2)), bytes.size()),
+                      std::back_inserter(result));
+    return result;
+}
+
+/// A NULL to put in deletes what it would replace.
 Value stuff(Args args) {
     const auto text = args.text(0);
     const int start = args.count(1);
-    if (start < 1 || start > textLength(text) || args.count(2) < 0) return {};
+    const int size = isBinary(args) ? static_cast<int>(text.size()) : textLength(text);
+    if (start < 1 || start > size || args.count(2) < 0) return {};
+    if (isBinary(args)) return stuffedBytes(args);
     const auto rest = text.substr(byteCount(text, start - 1));
     return fmt::format("{}{}{}", leftText(text, start - 1), args.text(3), rest.substr(byteCount(rest, args.count(2))));
 }
@@ -148,7 +183,7 @@ constexpr Builtin functions[] = {
     {"LEN", "t", gives<intType>, [](Args a) { return whole(textLength(withoutTrailingBlanks(a.text(0)))); }},
     {"LEFT", "ti", likeFirst, [](Args a) -> Value { return leftText(a.text(0), length(a, 1)); }},
     {"RIGHT", "ti", likeFirst, [](Args a) -> Value { return rightText(a.text(0), length(a, 1)); }},
-    {"SUBSTRING", "tii", likeFirst, substring},
+    {"SUBSTRING", "sii", likeFirst, substring},
     {"LTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutLeadingBlanks(a.text(0))}; }},
     {"RTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutTrailingBlanks(a.text(0))}; }},
     {"TRIM", "t", likeFirst,
@@ -159,7 +194,7 @@ constexpr Builtin functions[] = {
     {"CHARINDEX", "tt|i", gives<intType>, charIndex},
     {"PATINDEX", "tt", gives<intType>, [](Args a) { return whole(patternPosition(a.text(1), a.text(0))); }},
     {"REPLACE", "ttt", longText, replace},
-    {"STUFF", "tiit", longText, stuff},
+    {"STUFF", "siit", longText, stuff, false, true},
     {"REPLICATE", "ti", longText,
      [](Args a) { return repeated(a.text(0), a.count(1), resultType(a).size == SqlType::unlimited); }},
     {"SPACE", "i", longText, [](Args a) { return repeated(" ", a.count(0), false); }},

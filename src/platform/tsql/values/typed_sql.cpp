@@ -117,7 +117,8 @@ std::string comparableSql(TypedSql value, SqlType common) {
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
     const bool ranged = withRange && text.type.isText();
     const auto subject = textSql(std::move(text));
-    const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), escape ? textSql(std::move(*escape)) : "''");
+    const auto given = escape ? fmt::format("tsql_like_escape({})", textSql(std::move(*escape))) : "''";
+    const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), given);
     if (!ranged) return fmt::format("tsql_like({},{})", subject, rest);
     return fmt::format(
         "({0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1}) AND tsql_like({0},{1}))", subject,
