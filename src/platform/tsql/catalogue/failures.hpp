@@ -79,6 +79,11 @@ inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause con
 inline constexpr Failure invalidRowCount{{"42000", 507},
                                          "Invalid argument for SET ROWCOUNT. Must be a non-null non-negative integer."};
 inline constexpr Failure wrongArgumentCount{{"42000", 174}, "The {} function requires {} argument(s)."};
+inline constexpr Failure invalidOrdinalFlag{
+    {"42000", 8748},
+    "The enable_ordinal argument for STRING_SPLIT only supports constant values (not variables or columns)."};
+inline constexpr Failure badSeparator{{"42000", 214},
+                                      "Procedure expects parameter 'separator' of type 'nchar(1)/nvarchar(1)'."};
 inline constexpr Failure tooComplex{
     {"42000", 8623}, "The query processor ran out of internal resources and could not produce a query plan."};
 

@@ -75,6 +75,7 @@ std::vector<SystemView> makeViews() {
 
 const SystemView* findSystemView(const ast::ObjectName& name) {
     static const auto views = makeViews();
+    if (sameText(name.schema, "INFORMATION_SCHEMA")) return findInformationSchemaView(name.name);
     const bool inSys = sameText(name.schema, "sys");
     for (const auto& view : views)
         if (sameText(view.name, name.name) && (inSys || (!view.needsSchema && isDefaultSchema(name.schema))))

@@ -128,6 +128,8 @@ private:
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);
     TypedSql aggregate(const ast::Call& call, ast::Position position);
+    std::optional<TypedSql> argument(const ast::Call& call);
+    TypedSql joined(const ast::Call& call);
     TypedSql windowed(const ast::Call& call, ast::Position position);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);
@@ -145,6 +147,7 @@ private:
     std::optional<Source> triggerRows(const ast::ObjectName& name);
     std::optional<Source> systemView(const ast::ObjectName& name);
     Source function(const ast::FunctionTable& call);
+    Source split(const ast::FunctionTable& call);
     Source derived(const Selection& selection);
     Selection uncorrelated(const ast::Query& query);
 

@@ -19,11 +19,15 @@ inline constexpr const char* variableFunction = "tsql_variable";
 inline constexpr const char* objectIdFunction = "tsql_object_id";
 /// (id, property)
 inline constexpr const char* objectPropertyFunction = "tsql_object_property";
+/// (name of a table)
+inline constexpr const char* identCurrentFunction = "tsql_ident_current";
 /// (key)
 inline constexpr const char* contextFunction = "tsql_context";
 inline constexpr SqlType contextValueType{TypeKind::nVarChar, 4000};
 /// (): the names of the databases, as rows for `rowTable`.
 inline constexpr const char* databasesFunction = "tsql_databases";
+/// (text, separator): the pieces and their numbers, as rows for `rowTable`.
+inline constexpr const char* splitFunction = "tsql_split";
 /// (name)
 inline constexpr const char* databaseIdFunction = "tsql_database_id";
 /// (count): the count, unless TOP cannot have it.
@@ -51,6 +55,7 @@ struct Input {
         identity,
         scopeIdentity,
         transactionCount,
+        transactionState,
         lockTimeout,
         nestLevel
     };

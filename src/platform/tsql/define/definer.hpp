@@ -102,6 +102,8 @@ private:
     WriteScope scope_;
 };
 
+/// IDENT_CURRENT: the identity that the table gave last, or its seed; nothing for a table without one.
+std::optional<std::int64_t> lastIdentity(const Object& table);
 /// A column as SQLite's CREATE TABLE declares it.
 std::string declarationSql(const TableColumn& column);
 /// A key of that name, or of a name made up if it has none.

@@ -26,11 +26,15 @@ void requireIdentityType(const TableColumn& column, ast::Position position) {
         failUnsupported(position, "An identity that counts down, or in numbers beyond 2^53,");
 }
 
+std::string sequenceOf(const Object& table) {
+    return table.catalogue->schema() + ".sqlite_sequence";
+}
+
 void restartIdentity(const Object& table) {
     const auto column = table.identityColumn();
     if (!column) return;
     const auto& identity = *table.columns[*column].identity;
-    const auto sequence = table.catalogue->schema() + ".sqlite_sequence";
+    const auto sequence = sequenceOf(table);
     const auto name = literalSql(table.storageName());
     auto& handle = table.catalogue->handle();
     handle.execute(fmt::format("DELETE FROM {} WHERE name = {}", sequence, name));
@@ -50,6 +54,18 @@ std::string declarationSql(const TableColumn& column) {
     if (column.identity) return quotedName(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
     return fmt::format("{} {}{}", quotedName(column.name), storageDeclaration(column.type),
                        column.nullable ? "" : " NOT NULL");
+}
+
+/// The count is one step behind the seed until a row is inserted.
+std::optional<std::int64_t> lastIdentity(const Object& table) {
+    const auto column = table.identityColumn();
+    if (!column) return {};
+    const auto& identity = *table.columns[*column].identity;
+    Statement query{table.catalogue->handle(), fmt::format("SELECT seq FROM {} WHERE name = {}", sequenceOf(table),
+                                                           literalSql(table.storageName()))};
+    const auto last = query.step() ? query.integer(0) : identity.seed - identity.step;
+    query.reset();
+    return std::max(last, identity.seed);
 }
 
 Catalogue& Definer::placeOf(const ast::ObjectName& name) {

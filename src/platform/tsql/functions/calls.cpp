@@ -116,6 +116,16 @@ TypedSql dataLengthSql(Operands arguments) {
     return {fmt::format("(CASE WHEN {} IS NOT NULL THEN {} END)", sql, systemType(type).length), intType};
 }
 
+/// The value of that number among the others, or NULL.
+TypedSql chooseSql(Operands arguments) {
+    SqlType type;
+    for (std::size_t i = 1; i < arguments.size(); ++i) type = commonType(type, arguments[i].type);
+    auto sql = "CASE " + convertSql(std::move(arguments.front()), intType).sql;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        sql += fmt::format(" WHEN {} THEN {}", i, convertSql(std::move(arguments[i]), type).sql);
+    return {sql + " END", type};
+}
+
 /// The functions that SQLite can do itself, given the types.
 struct Inlined {
     std::string_view name;
@@ -127,7 +137,7 @@ struct Inlined {
 constexpr Inlined inlined[] = {
     {"ISNULL", 2, 2, isNullSql},         {"COALESCE", 2, mostArguments, coalesceSql},
     {"NULLIF", 2, 2, nullIfSql},         {"CONCAT", 2, mostArguments, concatSql},
-    {"DATALENGTH", 1, 1, dataLengthSql},
+    {"DATALENGTH", 1, 1, dataLengthSql}, {"CHOOSE", 2, mostArguments, chooseSql},
 };
 
 SqlType totalType(SqlType type, bool average) {
@@ -195,7 +205,15 @@ std::optional<TypedSql> functionSql(std::string_view name, Operands arguments) {
 }
 
 bool isAggregate(std::string_view name) {
-    return isOneOf(name, {"COUNT", "COUNT_BIG", "SUM", "AVG", "MIN", "MAX"});
+    return isOneOf(name, {"COUNT", "COUNT_BIG", "SUM", "AVG", "MIN", "MAX", "STRING_AGG"});
+}
+
+SqlType joinedTextType(SqlType type) {
+    constexpr int maxBytes = 8000;
+    const bool national = type.kind == TypeKind::nChar || type.kind == TypeKind::nVarChar || !type.isText();
+    if (type.size == SqlType::unlimited && type.isText())
+        return {national ? TypeKind::nVarChar : TypeKind::varChar, SqlType::unlimited};
+    return {national ? TypeKind::nVarChar : TypeKind::varChar, national ? maxBytes / 2 : maxBytes};
 }
 
 TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, bool distinct) {

@@ -19,6 +19,7 @@ using Args = const Arguments&;
 
 constexpr ErrorCode additionOverflow{"22007", 517};
 constexpr ErrorCode partNotSupported{"42000", 9810};
+constexpr ErrorCode invalidParts{"22007", 289};
 
 constexpr std::int64_t second = 1000;
 constexpr std::int64_t minute = 60 * second;
@@ -117,6 +118,26 @@ Value isDate(Args args) {
     return std::int64_t{date && date->year() >= firstYear && !isBlank(args.text(0))};
 }
 
+/// DATEFROMPARTS and its kin: each part must be one that the type has.
+Value fromParts(Args args, CivilDate date, TimeOfDay time = {}) {
+    const auto type = resultType(args);
+    const auto failure =
+        serverError(invalidParts,
+                    fmt::format("Cannot construct data type {}, some of the arguments have values which are not valid.",
+                                type.name()));
+    const auto moment = DateTime::tryOf(date.year, date.month, date.day, time);
+    if (!moment) throw failure;
+    try {
+        return fitDateTime(moment->milliseconds(), type);
+    } catch (const db::Error&) {
+        throw failure;
+    }
+}
+
+CivilDate dateOf(Args args) {
+    return {args.count(0), args.count(1), args.count(2)};
+}
+
 SqlType likeLast(std::span<const SqlType> types) {
     return types.back();
 }
@@ -133,6 +154,11 @@ constexpr Builtin functions[] = {
     {"DATEDIFF", "idd", gives<intType>, dateDiff},
     {"EOMONTH", "d|i", gives<SqlType{TypeKind::date}>, endOfMonth},
     {"ISDATE", "t", gives<intType>, isDate},
+    {"DATEFROMPARTS", "iii", gives<SqlType{TypeKind::date}>, [](Args a) { return fromParts(a, dateOf(a)); }},
+    {"DATETIMEFROMPARTS", "iiiiiii", gives<dateTimeType>,
+     [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), a.count(6)}); }},
+    {"SMALLDATETIMEFROMPARTS", "iiiii", gives<SqlType{TypeKind::smallDateTime}>,
+     [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4)}); }},
 };
 
 } // namespace

@@ -128,6 +128,26 @@ struct FunctionRegistry::Callbacks {
         });
     }
 
+    /// JoinedText::add's arguments. The memory of the group tells whether it has begun.
+    static void join(sqlite3_context* context, int count, sqlite3_value** values) {
+        const Arguments args{{values, static_cast<std::size_t>(count)}};
+        guarded(context, [&](Entry& entry) {
+            auto* begun = static_cast<bool*>(sqlite3_aggregate_context(context, sizeof(bool)));
+            if (!begun) throw std::bad_alloc{};
+            auto& joined = entry.registry->joined_[begun];
+            if (!std::exchange(*begun, true)) joined = {};
+            joined.add(args);
+        });
+    }
+
+    static void finishJoin(sqlite3_context* context) {
+        const auto* begun = sqlite3_aggregate_context(context, 0);
+        guarded(context, [&](Entry& entry) {
+            auto joined = entry.registry->joined_.extract(begun);
+            setResult(context, joined ? joined.mapped().finish() : Value{});
+        });
+    }
+
     template <Value (Total::*outcome)() const>
     static void finish(sqlite3_context* context) {
         if (const auto* total = static_cast<const Total*>(sqlite3_aggregate_context(context, 0)))
@@ -159,6 +179,9 @@ void FunctionRegistry::defineAggregates() {
                                     Callbacks::finish<&Total::sum>));
     require(sqlite3_create_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, nullptr, Callbacks::add,
                                     Callbacks::finish<&Total::average>));
+    auto& joining = entries_.emplace_back(Entry{nullptr, &failure_, this});
+    require(sqlite3_create_function(handle_, "tsql_string_agg", -1, SQLITE_UTF8, &joining, nullptr, Callbacks::join,
+                                    Callbacks::finishJoin));
 }
 
 } // namespace talvoren::tsql

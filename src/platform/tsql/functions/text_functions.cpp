@@ -172,6 +172,43 @@ Value nationalCharacter(Args args) {
     return utf8::fromUtf16(std::u16string(1, static_cast<char16_t>(args.count(0))));
 }
 
+std::vector<char32_t> weightsOf(std::string_view text) {
+    std::vector<char32_t> weights;
+    for (std::size_t offset = 0; offset < text.size();) weights.push_back(nextWeight(text, offset));
+    return weights;
+}
+
+/// The text without those of the characters at its ends, by the collation, or without blanks if none are given.
+Value trimmed(Args args, bool leading, bool trailing) {
+    auto text = args.text(0);
+    if (!given(args, 1)) {
+        if (leading) text = withoutLeadingBlanks(text);
+        return std::string{trailing ? withoutTrailingBlanks(text) : text};
+    }
+    const auto characters = weightsOf(args.text(1));
+    const auto taken = [&](char32_t weight) { return std::ranges::find(characters, weight) != characters.end(); };
+    std::size_t start = 0;
+    for (std::size_t offset = 0; leading && offset < text.size() && taken(nextWeight(text, offset));) start = offset;
+    std::size_t end = trailing ? start : text.size();
+    for (std::size_t offset = start; trailing && offset < text.size();)
+        if (!taken(nextWeight(text, offset))) end = offset;
+    return std::string{text.substr(start, end - start)};
+}
+
+/// NULL for a name longer than a name can be, or a quote that is none. The closing quote is doubled within.
+Value quoteName(Args args) {
+    constexpr int longestName = 128;
+    constexpr std::string_view quotes = "[]\"'()<>{}`";
+    constexpr std::string_view openings = "[[\"'((<<{{`";
+    constexpr std::string_view closings = "]]\"'))>>}}`";
+    const auto name = args.text(0);
+    const auto quote = given(args, 1) ? args.text(1) : "[";
+    const auto index = quote.size() == 1 ? quotes.find(quote.front()) : std::string_view::npos;
+    if (textLength(name) > longestName || index == std::string_view::npos) return {};
+    const auto closing = closings.substr(index, 1);
+    return fmt::format("{}{}{}", openings[index], replaceAll(name, closing, fmt::format("{0}{0}", closing)), closing);
+}
+
 Value newId(Args) {
     std::random_device device;
     const auto bits = [&](unsigned mask) { return device() & mask; };
@@ -184,10 +221,9 @@ constexpr Builtin functions[] = {
     {"LEFT", "ti", likeFirst, [](Args a) -> Value { return leftText(a.text(0), length(a, 1)); }},
     {"RIGHT", "ti", likeFirst, [](Args a) -> Value { return rightText(a.text(0), length(a, 1)); }},
     {"SUBSTRING", "sii", likeFirst, substring},
-    {"LTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutLeadingBlanks(a.text(0))}; }},
-    {"RTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutTrailingBlanks(a.text(0))}; }},
-    {"TRIM", "t", likeFirst,
-     [](Args a) -> Value { return std::string{withoutLeadingBlanks(withoutTrailingBlanks(a.text(0)))}; }},
+    {"LTRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, true, false); }},
+    {"RTRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, false, true); }},
+    {"TRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, true, true); }},
     {"UPPER", "t", likeFirst, [](Args a) -> Value { return upperLetters(a.text(0)); }},
     {"LOWER", "t", likeFirst, [](Args a) -> Value { return lowerLetters(a.text(0)); }},
     {"REVERSE", "t", likeFirst, reverse},
@@ -203,6 +239,7 @@ constexpr Builtin functions[] = {
     {"CHAR", "i", gives<varCharType(1)>, character},
     {"UNICODE", "t", gives<intType>, unicode},
     {"NCHAR", "i", gives<SqlType{TypeKind::nVarChar, 1}>, nationalCharacter},
+    {"QUOTENAME", "t|t", gives<SqlType{TypeKind::nVarChar, 258}>, quoteName},
     {"NEWID", "", gives<SqlType{TypeKind::uniqueIdentifier, 36}>, newId, true},
 };
 

@@ -89,6 +89,8 @@ struct Call {
     bool distinct = false;
     bool star = false; ///< COUNT(*)
     std::optional<Window> window;
+    /// WITHIN GROUP (ORDER BY ...) of STRING_AGG.
+    std::vector<OrderItem> withinGroup;
 };
 
 /// CAST and CONVERT.

@@ -45,6 +45,8 @@ TypedSql datePartSql(std::string_view word);
 std::optional<TypedSql> functionSql(std::string_view name, std::vector<TypedSql> arguments);
 
 bool isAggregate(std::string_view name);
+/// What STRING_AGG gives for values of that type.
+SqlType joinedTextType(SqlType type);
 /// No argument stands for the star of COUNT(*).
 TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, bool distinct);
 

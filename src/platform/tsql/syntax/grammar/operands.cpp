@@ -46,6 +46,23 @@ ExpressionNode readConvert(Reader& reader) {
     return cast;
 }
 
+/// TRIM([LEADING | TRAILING | BOTH] [characters FROM] text): the characters follow the text, as in LTRIM and RTRIM.
+ExpressionNode readTrim(Reader& reader) {
+    constexpr Spelled<std::string_view> ends[] = {{"LEADING", "LTRIM"}, {"TRAILING", "RTRIM"}, {"BOTH", "TRIM"}};
+    const auto position = reader.position();
+    const auto end = reader.peek(1).is(")") ? std::nullopt : reader.accept(ends);
+    ast::Call call{{.name = std::string{end.value_or("TRIM")}, .position = position}};
+    if (end && reader.accept("FROM")) {
+        call.arguments.push_back(readValue(reader));
+        return call;
+    }
+    auto first = readValue(reader);
+    if (reader.accept("FROM")) call.arguments.push_back(readValue(reader));
+    call.arguments.push_back(std::move(first));
+    if (end && call.arguments.size() == 1) reader.expect("FROM");
+    return call;
+}
+
 ExpressionNode readExists(Reader& reader) {
     return ast::Exists{readInnerQuery(reader)};
 }
@@ -60,6 +77,7 @@ constexpr Spelled<ExpressionNode (*)(Reader&)> specialForms[] = {{"CAST", readCa
                                                                  {"CONVERT", readConvert<false>},
                                                                  {"TRY_CONVERT", readConvert<true>},
                                                                  {"IIF", readIif},
+                                                                 {"TRIM", readTrim},
                                                                  {"EXISTS", readExists},
                                                                  {"UPDATE", readColumnUpdated}};
 
@@ -104,6 +122,10 @@ ast::Call readCall(Reader& reader) {
     }
     readArguments(reader, call);
     reader.expect(")");
+    if (reader.acceptAll({"WITHIN", "GROUP"})) {
+        call.withinGroup = reader.parenthesized(readOrderBy);
+        if (call.withinGroup.empty()) reader.fail();
+    }
     if (reader.accept("OVER")) call.window = reader.parenthesized(readWindow);
     return call;
 }
