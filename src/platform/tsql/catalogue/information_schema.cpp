@@ -15,7 +15,7 @@ constexpr SqlType tinyType{TypeKind::tinyInt};
 /// Of a column of `$columns` that holds SqlType::code(), the type as a value of each TypeKind gives it.
 std::string byKind(const std::function<std::string(SqlType)>& value) {
     std::string sql = "CASE c.type & 255";
-    for (int kind = 1; kind <= static_cast<int>(TypeKind::dateTime); ++kind) {
+    for (int kind = 1; kind <= static_cast<int>(lastTypeKind); ++kind) {
         const SqlType type{static_cast<TypeKind>(kind)};
         sql += fmt::format(" WHEN {} THEN {}", kind, value(type));
     }
@@ -46,6 +46,7 @@ std::string numericScale(SqlType type) {
 
 std::string datetimePrecision(SqlType type) {
     if (!type.isDateTime()) return "NULL";
+    if (type.hasFraction()) return "c.type >> 16";
     return type.kind == TypeKind::dateTime ? "3" : "0";
 }
 

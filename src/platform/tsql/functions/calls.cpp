@@ -39,6 +39,17 @@ SqlType textOrBinary(std::string_view function, std::size_t argument, SqlType gi
                                                    given.name(), argument + 1, lowerAscii(function)));
 }
 
+/// A precision must be known before the statement runs.
+int precisionOf(const TypedSql& argument) {
+    constexpr ErrorCode notConstant{"42000", 10760};
+    constexpr int mostDigits = 7;
+    const auto digits = argument.type.isInteger() ? tryParseInteger(argument.sql) : std::nullopt;
+    if (!digits || *digits < 0 || *digits > mostDigits)
+        throw serverError(notConstant, "Scale argument is not valid. Valid expressions for data type datetime2 scale "
+                                       "argument are integer constants and integer constant expressions.");
+    return static_cast<int>(*digits);
+}
+
 /// The type that a letter of Builtin::parameters asks of an argument.
 SqlType parameterType(char letter, SqlType given) {
     constexpr int longestNumber = 42;
@@ -47,6 +58,7 @@ SqlType parameterType(char letter, SqlType given) {
         return given.isText() ? given : varCharType(given.family() == Family::binary ? given.size : longestNumber);
     case 'i': return intType;
     case 'd': return given.isDateTime() ? given : dateTimeType;
+    case 'D': return given.kind == TypeKind::time ? SqlType{TypeKind::dateTime2, 3} : parameterType('d', given);
     case 'n': return given.isNumber() ? given : floatType;
     default: return floatType;
     }
@@ -60,6 +72,11 @@ TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
     std::vector<SqlType> types;
     for (auto& argument : arguments) {
         const char letter = letters[types.size()];
+        if (letter == 'p') {
+            types.push_back({TypeKind::integer, precisionOf(argument)});
+            list += argument.sql + ",";
+            continue;
+        }
         types.push_back(letter == 's' ? textOrBinary(builtin.name, types.size(), argument.type)
                                       : parameterType(letter, argument.type));
         list += convertSql(std::move(argument), types.back()).sql + ",";

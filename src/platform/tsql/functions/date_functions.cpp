@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace talvoren::tsql {
 namespace {
@@ -138,6 +139,21 @@ CivilDate dateOf(Args args) {
     return {args.count(0), args.count(1), args.count(2)};
 }
 
+/// The fraction of a second in units of the precision, which must be able to hold it.
+int millisecondsOf(Args args, std::size_t fraction, std::size_t precision) {
+    const auto digits = args.integer(precision);
+    const auto units = args.integer(fraction);
+    if (digits < 0 || digits > 7 || units < 0 || units >= static_cast<std::int64_t>(std::pow(10, digits)))
+        return TimeOfDay{}.millisecond - 1;
+    return static_cast<int>(std::llround(static_cast<double>(units) * 1000 / std::pow(10, digits)));
+}
+
+/// The type of TIMEFROMPARTS and DATETIME2FROMPARTS has the precision that their last argument gives.
+template <TypeKind kind>
+SqlType withPrecision(std::span<const SqlType> types) {
+    return {kind, types.back().size};
+}
+
 SqlType likeLast(std::span<const SqlType> types) {
     return types.back();
 }
@@ -151,7 +167,7 @@ constexpr Builtin functions[] = {
     {"DATEPART", "id", gives<intType>, [](Args a) -> Value { return std::int64_t{partOf(a).of(a.dateTime(1))}; }},
     {"DATENAME", "id", gives<varCharType(30)>, dateName},
     {"DATEADD", "iid", likeLast, dateAdd},
-    {"DATEDIFF", "idd", gives<intType>, dateDiff},
+    {"DATEDIFF", "iDD", gives<intType>, dateDiff},
     {"EOMONTH", "d|i", gives<SqlType{TypeKind::date}>, endOfMonth},
     {"ISDATE", "t", gives<intType>, isDate},
     {"DATEFROMPARTS", "iii", gives<SqlType{TypeKind::date}>, [](Args a) { return fromParts(a, dateOf(a)); }},
@@ -159,6 +175,10 @@ constexpr Builtin functions[] = {
      [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), a.count(6)}); }},
     {"SMALLDATETIMEFROMPARTS", "iiiii", gives<SqlType{TypeKind::smallDateTime}>,
      [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4)}); }},
+    {"TIMEFROMPARTS", "iiiip", withPrecision<TypeKind::time>,
+     [](Args a) { return fromParts(a, {1900, 1, 1}, {a.count(0), a.count(1), a.count(2), millisecondsOf(a, 3, 4)}); }},
+    {"DATETIME2FROMPARTS", "iiiiiiip", withPrecision<TypeKind::dateTime2>,
+     [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), millisecondsOf(a, 6, 7)}); }},
 };
 
 } // namespace
@@ -170,7 +190,8 @@ std::span<const Builtin> dateFunctions() {
 void requireDatePart(std::string_view function, int part, SqlType type) {
     const auto& found = itemAt(dateParts, part);
     const bool ofTheDay = found.milliseconds % day != 0;
-    if (type.kind != TypeKind::date || !ofTheDay) return;
+    const bool missing = type.kind == TypeKind::date ? ofTheDay : type.kind == TypeKind::time && !ofTheDay;
+    if (!missing) return;
     throw serverError(partNotSupported,
                       fmt::format("The datepart {} is not supported by date function {} for data type {}.",
                                   found.words[0], lowerAscii(function), type.name()));

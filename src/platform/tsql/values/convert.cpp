@@ -32,6 +32,9 @@ enum class Allowed { never, byCast, always };
 
 Allowed allowed(SqlType from, SqlType to) {
     const auto either = [&](auto test) { return test(from) || test(to); };
+    const auto isKind = [](TypeKind kind) { return [kind](SqlType type) { return type.kind == kind; }; };
+    // A time has no date, and a date no time.
+    if (from.kind != to.kind && either(isKind(TypeKind::time)) && either(isKind(TypeKind::date))) return Allowed::never;
     if (from.kind == TypeKind::null || from.family() == to.family()) return Allowed::always;
     if (from.isText() && to.family() == Family::binary)
         return to.kind == TypeKind::image ? Allowed::always : Allowed::byCast;
@@ -40,7 +43,11 @@ Allowed allowed(SqlType from, SqlType to) {
     if (either([](SqlType type) { return type.kind >= TypeKind::uniqueIdentifier && type.kind <= TypeKind::nText; }))
         return Allowed::never;
     if (either([](SqlType type) { return type.isText(); })) return Allowed::always;
-    if (either([](SqlType type) { return type.kind == TypeKind::date; })) return Allowed::never;
+    // Numbers are days only for DATETIME and SMALLDATETIME.
+    const auto takesNoNumber = [](SqlType type) {
+        return type.isDateTime() && type.kind != TypeKind::dateTime && type.kind != TypeKind::smallDateTime;
+    };
+    if (either(takesNoNumber)) return Allowed::never;
     return from.isDateTime() ? Allowed::byCast : Allowed::always;
 }
 
@@ -110,12 +117,22 @@ std::string numberText(const db::Value& number, SqlType from, SqlType to, int st
     return text;
 }
 
-std::string toText(db::Value value, SqlType from, SqlType to, int style) {
+/// SQL Server puts a time on its own day 0.
+DateTime onServerDayZero(DateTime time) {
+    return DateTime::fromMilliseconds(time.milliseconds() + serverDayZero);
+}
+
+std::string dateText(DateTime date, SqlType from, int style) {
     constexpr int isoDateStyle = 23;
+    if (style == defaultStyle && from.hasFraction()) return formatFraction(date, from);
+    if (style == defaultStyle && from.kind == TypeKind::date) return formatServerDate(date, isoDateStyle);
+    return formatServerDate(from.kind == TypeKind::time ? onServerDayZero(date) : date, style);
+}
+
+std::string toText(db::Value value, SqlType from, SqlType to, int style) {
     if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
     if (const auto* bytes = std::get_if<Bytes>(&value)) return {bytes->begin(), bytes->end()};
-    if (const auto* date = std::get_if<DateTime>(&value))
-        return formatServerDate(*date, from.kind == TypeKind::date && style == defaultStyle ? isoDateStyle : style);
+    if (const auto* date = std::get_if<DateTime>(&value)) return dateText(*date, from, style);
     return numberText(value, from, to, style);
 }
 
@@ -186,10 +203,12 @@ db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
     return fitNumber(rounds && to.isInteger() && to.kind != TypeKind::bit ? std::round(number) : number, to);
 }
 
-std::int64_t toMilliseconds(const db::Value& value, SqlType to, int style) {
-    if (const auto* date = std::get_if<DateTime>(&value)) return date->milliseconds();
+std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, int style) {
+    if (const auto* date = std::get_if<DateTime>(&value))
+        return (from.kind == TypeKind::time && to.kind != TypeKind::time ? onServerDayZero(*date) : *date)
+            .milliseconds();
     if (const auto* text = std::get_if<std::string>(&value)) {
-        if (const auto date = tryParseServerDate(*text, style)) return date->milliseconds();
+        if (const auto date = tryParseServerDate(*text, style, to)) return date->milliseconds();
         if (std::ranges::count(*text, '/') == 2 && text->find_first_not_of("0123456789/") == text->npos)
             throw serverError(
                 noSuchDate,
@@ -200,6 +219,21 @@ std::int64_t toMilliseconds(const db::Value& value, SqlType to, int style) {
     const double days = numberOf(value);
     if (!(std::abs(days) < beyondAnyDate)) throw overflowError(to);
     return serverDayZero + std::llround(days * millisecondsPerDay);
+}
+
+/// The digits of a second's fraction that values of the type have here.
+int fractionDigits(SqlType type) {
+    constexpr int kept = 3;
+    if (type.hasFraction()) return std::min(type.size, kept);
+    return type.kind == TypeKind::dateTime ? kept : 0;
+}
+
+/// Whether a value of `from` is one of `to` as it stands, in its milliseconds.
+bool keepsMoments(SqlType from, SqlType to) {
+    if (from.kind == TypeKind::time || to.kind == TypeKind::time)
+        return from.kind == to.kind && fractionDigits(from) <= fractionDigits(to);
+    if (to.kind == TypeKind::dateTime2) return fractionDigits(from) <= fractionDigits(to);
+    return to.kind == TypeKind::dateTime && from.kind == TypeKind::smallDateTime;
 }
 
 } // namespace
@@ -229,7 +263,7 @@ bool fitsUnchanged(SqlType from, SqlType to) {
         return to.size == SqlType::unlimited || (from.size != SqlType::unlimited && from.size <= to.size);
     case Family::decimal:
         return to.kind == TypeKind::decimal && from.scale <= to.scale && from.size - from.scale <= to.size - to.scale;
-    case Family::dateTime: return from.kind == TypeKind::smallDateTime && to.kind == TypeKind::dateTime;
+    case Family::dateTime: return keepsMoments(from, to);
     default: return from.kind <= to.kind;
     }
 }
@@ -240,7 +274,7 @@ db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int
     switch (to.family()) {
     case Family::null: return value;
     case Family::binary: return sizedBytes(toBytes(std::move(value), from, to), to, how);
-    case Family::dateTime: return fitDateTime(toMilliseconds(value, to, style), to);
+    case Family::dateTime: return fitDateTime(toMilliseconds(value, from, to, style), to);
     case Family::text:
         if (to.kind == TypeKind::uniqueIdentifier) return identifierText(toText(std::move(value), from, to, style));
         return sizedText(toText(std::move(value), from, to, style), to, how);

@@ -110,7 +110,9 @@ TypedSql negateSql(TypedSql value) {
 std::string comparableSql(TypedSql value, SqlType common) {
     if (value.type.isNumber() && common.isNumber()) return std::move(value.sql);
     if (common.isText()) return fmt::format("{} COLLATE {}", textSql(std::move(value)), collationName);
-    if (value.type.family() == common.family()) return std::move(value.sql);
+    // A time is compared with a date and time on SQL Server's day 0.
+    const bool movesTime = value.type.kind == TypeKind::time && common.kind != TypeKind::time;
+    if (value.type.family() == common.family() && !movesTime) return std::move(value.sql);
     return convertSql(std::move(value), common).sql;
 }
 

@@ -111,8 +111,11 @@ void readArguments(Reader& reader, ast::Call& call) {
 }
 
 ast::Call readCall(Reader& reader) {
+    const auto start = reader.mark();
     const bool builtIn = reader.peek(1).is("(") && reader.peek().kind != TokenKind::quotedName;
     const bool takesDatePart = builtIn && reader.atAny({"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
+    // Their last argument is the precision of their type.
+    const bool typedByArgument = builtIn && reader.atAny({"TIMEFROMPARTS", "DATETIME2FROMPARTS"});
     ast::Call call{builtIn ? takeBuiltInName(reader) : readObjectName(reader)};
     if (!call.function.database.empty() && call.function.schema.empty()) call.function.schema = "dbo";
     reader.expect("(");
@@ -122,6 +125,7 @@ ast::Call readCall(Reader& reader) {
     }
     readArguments(reader, call);
     reader.expect(")");
+    if (typedByArgument) reader.fixLiteralsSince(start);
     if (reader.acceptAll({"WITHIN", "GROUP"})) {
         call.withinGroup = reader.parenthesized(readOrderBy);
         if (call.withinGroup.empty()) reader.fail();
