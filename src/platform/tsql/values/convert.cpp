@@ -2,6 +2,7 @@
 
 #include "platform/base/collation.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/tsql/syntax/numerals.hpp"
 #include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
@@ -174,9 +175,20 @@ std::int64_t parsedInteger(std::string_view text, SqlType from, SqlType to) {
                                               from.name(), text, to.name()));
 }
 
+/// Money may be written with its currency's sign, before or behind a minus, and with commas between thousands.
+std::string moneyDigits(std::string_view text) {
+    auto digits = trim(text);
+    const auto signAt = digits.starts_with('-') || digits.starts_with('+') ? 1 : 0;
+    for (const auto sign : numerals::currencySigns)
+        if (std::string_view{digits}.substr(signAt).starts_with(sign)) digits.erase(signAt, sign.size());
+    std::erase(digits, ',');
+    return digits;
+}
+
 double parsedNumber(std::string_view text, SqlType from, SqlType to) {
     if (withoutTrailingBlanks(text).empty() && to.kind != TypeKind::decimal) return 0;
-    if (const auto number = tryParseFloat(text)) return *number;
+    const bool money = to.kind == TypeKind::money || to.kind == TypeKind::smallMoney;
+    if (const auto number = tryParseFloat(money ? moneyDigits(text) : text)) return *number;
     throw serverError(badNumber, fmt::format("Error converting data type {} to {}.", from.name(), to.name()));
 }
 
