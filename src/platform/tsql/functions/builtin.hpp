@@ -12,7 +12,8 @@ struct Builtin {
     std::string_view name;
     /// What each argument is converted to: t text, i int, f float, d datetime, n any number; s a text or binary,
     /// which is taken as it is, and nothing else; D a date with a time on SQL Server's day 0; p an integer constant,
-    /// whose value stands in the size of its type. Those after a "|" may be left out.
+    /// whose value stands in the size of its type; v a number or date as it is, which its type follows as one more
+    /// argument. Those after a "|" may be left out.
     std::string_view parameters;
     ResultRule result;
     /// The result's type follows the arguments as one more.

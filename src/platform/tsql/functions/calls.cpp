@@ -28,15 +28,25 @@ void requireCount(std::string_view function, std::size_t count, std::size_t leas
                       fmt::format("The {} function requires {} argument(s).", lowerAscii(function), range));
 }
 
+[[noreturn]] void refuseArgument(std::string_view function, std::size_t argument, SqlType given) {
+    constexpr ErrorCode invalidArgument{"42000", 8116};
+    throw serverError(invalidArgument, fmt::format("Argument data type {} is invalid for argument {} of {} function.",
+                                                   given.name(), argument + 1, lowerAscii(function)));
+}
+
 /// Of a function that works on the characters or bytes of its argument as they are, which no number, date or
 /// identifier has.
 SqlType textOrBinary(std::string_view function, std::size_t argument, SqlType given) {
-    constexpr ErrorCode invalidArgument{"42000", 8116};
     const auto family = given.family();
     const bool characters = family == Family::text && given.kind != TypeKind::uniqueIdentifier;
     if (characters || family == Family::binary || family == Family::null) return given;
-    throw serverError(invalidArgument, fmt::format("Argument data type {} is invalid for argument {} of {} function.",
-                                                   given.name(), argument + 1, lowerAscii(function)));
+    refuseArgument(function, argument, given);
+}
+
+/// Of FORMAT, which writes numbers and dates by their own type.
+SqlType numberOrDate(std::string_view function, std::size_t argument, SqlType given) {
+    if (given.isNumber() || given.isDateTime() || given.kind == TypeKind::null) return given;
+    refuseArgument(function, argument, given);
 }
 
 /// A precision must be known before the statement runs.
@@ -75,6 +85,11 @@ TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
         if (letter == 'p') {
             types.push_back({TypeKind::integer, precisionOf(argument)});
             list += argument.sql + ",";
+            continue;
+        }
+        if (letter == 'v') {
+            types.push_back(numberOrDate(builtin.name, types.size(), argument.type));
+            list += fmt::format("{},{},", argument.sql, argument.type.code());
             continue;
         }
         types.push_back(letter == 's' ? textOrBinary(builtin.name, types.size(), argument.type)

@@ -3,6 +3,7 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/functions/format.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
@@ -209,6 +210,22 @@ Value quoteName(Args args) {
     return fmt::format("{}{}{}", openings[index], replaceAll(name, closing, fmt::format("{0}{0}", closing)), closing);
 }
 
+/// (value, its type, format, culture)
+Value format(Args args) {
+    const auto& culture = findCulture(given(args, 3) ? std::optional{args.text(3)} : std::nullopt);
+    FormattedValue value{args.type(1)};
+    std::optional<std::string> text;
+    if (value.type.isDateTime()) {
+        value.moment = args.dateTime(0);
+        text = formatMoment(value, args.text(2), culture);
+    } else {
+        value.number = args.number(0);
+        value.whole = args.integer(0);
+        text = formatNumber(value, args.text(2), culture);
+    }
+    return text ? Value{std::move(*text)} : Value{};
+}
+
 Value newId(Args) {
     std::random_device device;
     const auto bits = [&](unsigned mask) { return device() & mask; };
@@ -239,6 +256,7 @@ constexpr Builtin functions[] = {
     {"CHAR", "i", gives<varCharType(1)>, character},
     {"UNICODE", "t", gives<intType>, unicode},
     {"NCHAR", "i", gives<SqlType{TypeKind::nVarChar, 1}>, nationalCharacter},
+    {"FORMAT", "vt|t", gives<SqlType{TypeKind::nVarChar, 4000}>, format},
     {"QUOTENAME", "t|t", gives<SqlType{TypeKind::nVarChar, 258}>, quoteName},
     {"NEWID", "", gives<SqlType{TypeKind::uniqueIdentifier, 36}>, newId, true},
 };
