@@ -3,6 +3,7 @@
 #include "platform/base/collation.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/functions/parse.hpp"
 #include "platform/tsql/functions/total.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
 #include "platform/tsql/values/convert.hpp"
@@ -45,6 +46,18 @@ Value calculateValue(Args args) {
     return value;
 }
 
+/// (text, culture, type, whether a text that does not parse gives NULL)
+Value parseValue(Args args) {
+    constexpr ErrorCode notParsed{"22018", 9819};
+    if (args.isNull(0)) return {};
+    const auto type = args.type(2);
+    const auto& culture = findCulture(args.isNull(1) ? std::nullopt : std::optional{args.text(1)});
+    if (auto value = parseByCulture(args.text(0), culture, type)) return std::move(*value);
+    if (args.integer(3) != 0) return {};
+    throw serverError(notParsed, fmt::format("Error converting string value '{}' into data type {} using culture '{}'.",
+                                             args.text(0), type.name(), culture.name));
+}
+
 /// (text, pattern, escape)
 Value like(Args args) {
     return args.anyNull() ? Value{} : std::int64_t{matchesLike(args.text(0), args.text(1), args.text(2))};
@@ -80,6 +93,7 @@ Value onlyRow(Args args) {
 constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_convert", convertValue},
     {"tsql_try_convert", tryConvertValue},
+    {"tsql_parse", parseValue},
     {"tsql_calculate", calculateValue},
     {"tsql_like", like},
     {"tsql_like_escape", likeEscape},

@@ -93,12 +93,14 @@ struct Call {
     std::vector<OrderItem> withinGroup;
 };
 
-/// CAST and CONVERT.
+/// CAST and CONVERT, and PARSE, which reads a text by a culture's rules.
 struct Cast {
     ExpressionPtr operand;
     TypeName type;
     std::optional<int> style;
-    bool orNull = false; ///< TRY_CAST, TRY_CONVERT
+    bool orNull = false; ///< TRY_CAST, TRY_CONVERT, TRY_PARSE
+    bool parses = false;
+    ExpressionPtr culture; ///< Of PARSE; may be null.
 };
 
 struct When {

@@ -89,6 +89,20 @@ TypedSql tryConvertSql(TypedSql value, SqlType to, int style) {
             to};
 }
 
+TypedSql parseSql(TypedSql text, TypedSql culture, SqlType to, bool orNull) {
+    constexpr ErrorCode invalidArgument{"42000", 8116};
+    constexpr ErrorCode invalidType{"42000", 10761};
+    if (!text.type.isText() && text.type.kind != TypeKind::null)
+        throw serverError(
+            invalidArgument,
+            fmt::format("Argument data type {} is invalid for argument 1 of parse function.", text.type.name()));
+    if (!to.isNumber() && !to.isDateTime())
+        throw serverError(invalidType, fmt::format("Invalid data type {} in function PARSE.", to.name()));
+    return {fmt::format("tsql_parse({},{},{},{})", textSql(std::move(text)), textSql(std::move(culture)), to.code(),
+                        orNull ? 1 : 0),
+            to};
+}
+
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
     const auto types = operationTypes(operation, left.type, right.type);
     const auto first = convertSql(std::move(left), types.left).sql;

@@ -22,6 +22,8 @@ std::string literalSql(const db::Value& value);
 TypedSql convertSql(TypedSql value, SqlType to, Conversion how = Conversion::implicit, int style = defaultStyle);
 /// TRY_CAST and TRY_CONVERT: NULL where the value does not convert.
 TypedSql tryConvertSql(TypedSql value, SqlType to, int style);
+/// PARSE and TRY_PARSE: a text as a number or date by a culture's rules.
+TypedSql parseSql(TypedSql text, TypedSql culture, SqlType to, bool orNull);
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right);
 TypedSql negateSql(TypedSql value);
 

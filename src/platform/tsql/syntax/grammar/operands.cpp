@@ -63,6 +63,16 @@ ExpressionNode readTrim(Reader& reader) {
     return call;
 }
 
+/// PARSE(text AS type [USING culture])
+template <bool orNull>
+ExpressionNode readParse(Reader& reader) {
+    ast::Cast cast{.operand = boxed(readValue(reader)), .orNull = orNull, .parses = true};
+    reader.expect("AS");
+    cast.type = readTypeName(reader);
+    if (reader.accept("USING")) cast.culture = boxed(readValue(reader));
+    return cast;
+}
+
 ExpressionNode readExists(Reader& reader) {
     return ast::Exists{readInnerQuery(reader)};
 }
@@ -78,6 +88,8 @@ constexpr Spelled<ExpressionNode (*)(Reader&)> specialForms[] = {{"CAST", readCa
                                                                  {"TRY_CONVERT", readConvert<true>},
                                                                  {"IIF", readIif},
                                                                  {"TRIM", readTrim},
+                                                                 {"PARSE", readParse<false>},
+                                                                 {"TRY_PARSE", readParse<true>},
                                                                  {"EXISTS", readExists},
                                                                  {"UPDATE", readColumnUpdated}};
 
