@@ -45,8 +45,8 @@ std::string numericScale(SqlType type) {
 }
 
 std::string datetimePrecision(SqlType type) {
-    if (!type.isDateTime()) return "NULL";
     if (type.hasFraction()) return "c.type >> 16";
+    if (!type.isDateTime()) return "NULL";
     return type.kind == TypeKind::dateTime ? "3" : "0";
 }
 

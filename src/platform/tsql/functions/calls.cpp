@@ -2,6 +2,7 @@
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/typed_sql.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 
@@ -45,7 +46,7 @@ SqlType textOrBinary(std::string_view function, std::size_t argument, SqlType gi
 
 /// Of FORMAT, which writes numbers and dates by their own type.
 SqlType numberOrDate(std::string_view function, std::size_t argument, SqlType given) {
-    if (given.isNumber() || given.isDateTime() || given.kind == TypeKind::null) return given;
+    if (given.isNumber() || given.isDateTime() || given.isZoned() || given.kind == TypeKind::null) return given;
     refuseArgument(function, argument, given);
 }
 
@@ -67,7 +68,9 @@ SqlType parameterType(char letter, SqlType given) {
     case 't':
         return given.isText() ? given : varCharType(given.family() == Family::binary ? given.size : longestNumber);
     case 'i': return intType;
-    case 'd': return given.isDateTime() ? given : dateTimeType;
+    case 'd':
+        if (given.isZoned()) return {TypeKind::dateTime2, given.size};
+        return given.isDateTime() ? given : dateTimeType;
     case 'D': return given.kind == TypeKind::time ? SqlType{TypeKind::dateTime2, 3} : parameterType('d', given);
     case 'n': return given.isNumber() ? given : floatType;
     default: return floatType;
@@ -90,6 +93,12 @@ TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
         if (letter == 'v') {
             types.push_back(numberOrDate(builtin.name, types.size(), argument.type));
             list += fmt::format("{},{},", argument.sql, argument.type.code());
+            continue;
+        }
+        // DATEDIFF counts between the instants of DATETIMEOFFSET, which are milliseconds as a date and time are.
+        if (letter == 'D' && argument.type.isZoned()) {
+            types.push_back({TypeKind::dateTime2, argument.type.size});
+            list += fmt::format("tsql_utc({}),", argument.sql);
             continue;
         }
         types.push_back(letter == 's' ? textOrBinary(builtin.name, types.size(), argument.type)
@@ -223,8 +232,19 @@ TypedSql datePartSql(std::string_view word) {
     return {std::to_string(*part), intType};
 }
 
+/// DATEADD moves the clock of a DATETIMEOFFSET, and keeps its offset.
+TypedSql zonedAgain(TypedSql moved, const TypedSql& original) {
+    const SqlType type{TypeKind::dateTimeOffset, original.type.size};
+    return {fmt::format("tsql_zoned_again({},{},{})", moved.sql, original.sql, type.code()), type};
+}
+
 std::optional<TypedSql> functionSql(std::string_view name, Operands arguments) {
     requireDatePart(name, arguments);
+    if (sameText(name, "DATEADD") && arguments.size() == 3 && arguments.back().type.isZoned()) {
+        const auto original = arguments.back();
+        arguments.back() = convertSql(original, {TypeKind::dateTime2, original.type.size});
+        return zonedAgain(*functionSql(name, std::move(arguments)), original);
+    }
     for (const auto& function : inlined) {
         if (!sameText(function.name, name)) continue;
         requireCount(name, arguments.size(), function.least, function.most);
@@ -257,6 +277,10 @@ TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, b
 
     const auto key = comparableSql(*argument, argument->type);
     if (counts) return {fmt::format("count({}{})", distinct ? "DISTINCT " : "", key), countType};
+    // The instant sorts a key that carries the value behind it.
+    if (argument->type.isZoned())
+        return {fmt::format("substr({}(tsql_zoned_key({})),{})", name, argument->sql, zonedKeyLength + 1),
+                argument->type};
     return {fmt::format("{}({})", name, key), argument->type};
 }
 

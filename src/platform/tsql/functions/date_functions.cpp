@@ -5,6 +5,7 @@
 #include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 
@@ -148,6 +149,21 @@ int millisecondsOf(Args args, std::size_t fraction, std::size_t precision) {
     return static_cast<int>(std::llround(static_cast<double>(units) * 1000 / std::pow(10, digits)));
 }
 
+/// The offset of a DATETIMEOFFSETFROMPARTS: the minutes take the sign of the hours.
+Value zonedFromParts(Args args) {
+    constexpr int mostMinutes = 14 * 60;
+    const auto type = resultType(args);
+    const int hours = args.count(7);
+    const int minutes = std::abs(args.count(8));
+    const int offset = hours * 60 + (hours < 0 ? -minutes : minutes);
+    if (minutes > 59 || std::abs(offset) > mostMinutes)
+        throw serverError(invalidParts, "Cannot construct data type datetimeoffset, some of the arguments have values "
+                                        "which are not valid.");
+    const auto local =
+        fromParts(args, dateOf(args), {args.count(3), args.count(4), args.count(5), millisecondsOf(args, 6, 9)});
+    return zonedText({std::get<DateTime>(local), offset}, type);
+}
+
 /// The type of TIMEFROMPARTS and DATETIME2FROMPARTS has the precision that their last argument gives.
 template <TypeKind kind>
 SqlType withPrecision(std::span<const SqlType> types) {
@@ -177,6 +193,7 @@ constexpr Builtin functions[] = {
      [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4)}); }},
     {"TIMEFROMPARTS", "iiiip", withPrecision<TypeKind::time>,
      [](Args a) { return fromParts(a, {1900, 1, 1}, {a.count(0), a.count(1), a.count(2), millisecondsOf(a, 3, 4)}); }},
+    {"DATETIMEOFFSETFROMPARTS", "iiiiiiiiip", withPrecision<TypeKind::dateTimeOffset>, zonedFromParts},
     {"DATETIME2FROMPARTS", "iiiiiiip", withPrecision<TypeKind::dateTime2>,
      [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), millisecondsOf(a, 6, 7)}); }},
 };

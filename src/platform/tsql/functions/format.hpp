@@ -13,6 +13,8 @@ struct FormattedValue {
     /// Of an integer type, exactly.
     std::int64_t whole = 0;
     DateTime moment;
+    /// Of a DATETIMEOFFSET, from UTC.
+    int offsetMinutes = 0;
 };
 
 std::optional<std::string> formatNumber(const FormattedValue& value, std::string_view format, const Culture& culture);

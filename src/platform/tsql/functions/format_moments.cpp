@@ -33,7 +33,7 @@ std::optional<std::string> standardPattern(char letter, const Culture& culture) 
     case 'Y':
     case 'y': return std::string{culture.yearMonth};
     case 'O':
-    case 'o': return fmt::format("{}'.'fffffff", sortable);
+    case 'o': return fmt::format("{}'.'fffffffK", sortable);
     case 's': return std::string{sortable};
     case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
     case 'R':
@@ -68,8 +68,13 @@ std::pair<std::string, std::size_t> literalAt(std::string_view pattern, std::siz
 
 class MomentWriter {
 public:
-    MomentWriter(DateTime moment, const Culture& culture)
-        : culture_{culture}, date_{moment.civil()}, time_{moment.timeOfDay()}, dayOfWeek_{moment.dayOfWeek()} {}
+    /// A value without an offset has none to write for K.
+    MomentWriter(DateTime moment, std::optional<int> offsetMinutes, const Culture& culture)
+        : culture_{culture},
+          date_{moment.civil()},
+          time_{moment.timeOfDay()},
+          dayOfWeek_{moment.dayOfWeek()},
+          offsetMinutes_{offsetMinutes} {}
 
     std::string write(std::string_view pattern) {
         for (std::size_t offset = 0; offset < pattern.size();) {
@@ -109,12 +114,23 @@ private:
         case 'f': text_ += fraction(time_.millisecond, run, false); break;
         case 'F': writeTrimmedFraction(run); break;
         case 't': text_ += leftText(time_.hour < 12 ? culture_.am : culture_.pm, run == 1 ? 1 : 1000); break;
-        case 'z': text_ += run == 1 ? "+0" : run == 2 ? "+00" : "+00:00"; break;
+        case 'z': writeOffset(run); break;
         case 'K':
+            if (offsetMinutes_) writeOffset(3);
+            break;
         case '%': break;
         case '/': text_ += culture_.dateSeparator; break;
         default: text_.append(run, letter);
         }
+    }
+
+    void writeOffset(std::size_t run) {
+        const int minutes = std::abs(offsetMinutes_.value_or(0));
+        const char sign = offsetMinutes_.value_or(0) < 0 ? '-' : '+';
+        if (run >= 3)
+            text_ += fmt::format("{}{:02}:{:02}", sign, minutes / 60, minutes % 60);
+        else
+            text_ += fmt::format("{}{:0{}}", sign, minutes / 60, run);
     }
 
     /// With no digits left, the point before them goes too.
@@ -128,6 +144,7 @@ private:
     CivilDate date_;
     TimeOfDay time_;
     int dayOfWeek_;
+    std::optional<int> offsetMinutes_;
     std::string text_;
 };
 
@@ -174,14 +191,15 @@ std::optional<std::string> formatSpan(TimeOfDay time, std::string_view format, c
 } // namespace
 
 std::optional<std::string> formatMoment(const FormattedValue& value, std::string_view format, const Culture& culture) {
+    const auto offset = value.type.isZoned() ? std::optional{value.offsetMinutes} : std::nullopt;
     if (value.type.kind == TypeKind::time) return formatSpan(value.moment.timeOfDay(), format, culture);
     if (format.size() == 1) {
         const auto pattern = standardPattern(format[0], culture);
         if (!pattern) return std::nullopt;
         const bool invariant = format[0] == 'R' || format[0] == 'r';
-        return MomentWriter{value.moment, invariant ? findCulture(std::nullopt) : culture}.write(*pattern);
+        return MomentWriter{value.moment, offset, invariant ? findCulture(std::nullopt) : culture}.write(*pattern);
     }
-    return MomentWriter{value.moment, culture}.write(format);
+    return MomentWriter{value.moment, offset, culture}.write(format);
 }
 
 } // namespace talvoren::tsql

@@ -9,6 +9,7 @@
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -58,6 +59,23 @@ Value parseValue(Args args) {
                                              args.text(0), type.name(), culture.name));
 }
 
+/// (value of DATETIMEOFFSET): its instant, in milliseconds as a date and time has them.
+Value zonedUtc(Args args) {
+    return args.isNull(0) ? Value{} : Value{zonedOf(args.text(0)).utcMilliseconds()};
+}
+
+/// (value of DATETIMEOFFSET)
+Value zonedSortKey(Args args) {
+    return args.isNull(0) ? Value{} : Value{zonedKey(args.text(0))};
+}
+
+/// (date and time that DATEADD gave, the DATETIMEOFFSET that it came from, type of the result)
+Value zonedAgain(Args args) {
+    if (args.anyNull()) return {};
+    const auto original = zonedOf(args.text(1));
+    return zonedText({DateTime::fromMilliseconds(args.integer(0)), original.offsetMinutes}, args.type(2));
+}
+
 /// (text, pattern, escape)
 Value like(Args args) {
     return args.anyNull() ? Value{} : std::int64_t{matchesLike(args.text(0), args.text(1), args.text(2))};
@@ -94,6 +112,9 @@ constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_convert", convertValue},
     {"tsql_try_convert", tryConvertValue},
     {"tsql_parse", parseValue},
+    {"tsql_utc", zonedUtc},
+    {"tsql_zoned_key", zonedSortKey},
+    {"tsql_zoned_again", zonedAgain},
     {"tsql_calculate", calculateValue},
     {"tsql_like", like},
     {"tsql_like_escape", likeEscape},

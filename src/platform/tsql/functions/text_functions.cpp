@@ -6,6 +6,7 @@
 #include "platform/tsql/functions/format.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 
@@ -215,7 +216,12 @@ Value format(Args args) {
     const auto& culture = findCulture(given(args, 3) ? std::optional{args.text(3)} : std::nullopt);
     FormattedValue value{args.type(1)};
     std::optional<std::string> text;
-    if (value.type.isDateTime()) {
+    if (value.type.isZoned()) {
+        const auto zoned = zonedOf(args.text(0));
+        value.moment = zoned.local;
+        value.offsetMinutes = zoned.offsetMinutes;
+        text = formatMoment(value, args.text(2), culture);
+    } else if (value.type.isDateTime()) {
         value.moment = args.dateTime(0);
         text = formatMoment(value, args.text(2), culture);
     } else {

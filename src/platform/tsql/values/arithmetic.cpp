@@ -36,6 +36,7 @@ bool takes(Arithmetic operation, SqlType type) {
     case Family::dateTime:
         return isAdditive(operation) && (type.kind == TypeKind::dateTime || type.kind == TypeKind::smallDateTime);
     case Family::floating: return operation != Arithmetic::modulo;
+    case Family::zoned: return false;
     default: return type.kind != TypeKind::bit;
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 
@@ -37,6 +38,10 @@ Allowed allowed(SqlType from, SqlType to) {
     // A time has no date, and a date no time.
     if (from.kind != to.kind && either(isKind(TypeKind::time)) && either(isKind(TypeKind::date))) return Allowed::never;
     if (from.kind == TypeKind::null || from.family() == to.family()) return Allowed::always;
+    if (either([](SqlType type) { return type.isZoned(); })) {
+        const auto other = from.isZoned() ? to : from;
+        return other.isText() || other.isDateTime() ? Allowed::always : Allowed::never;
+    }
     if (from.isText() && to.family() == Family::binary)
         return to.kind == TypeKind::image ? Allowed::always : Allowed::byCast;
     if (either([](SqlType type) { return type.family() == Family::binary; }))
@@ -216,6 +221,7 @@ db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
 }
 
 std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, int style) {
+    if (from.isZoned()) return zonedOf(std::get<std::string>(value)).local.milliseconds();
     if (const auto* date = std::get_if<DateTime>(&value))
         return (from.kind == TypeKind::time && to.kind != TypeKind::time ? onServerDayZero(*date) : *date)
             .milliseconds();
@@ -231,6 +237,16 @@ std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, in
     const double days = numberOf(value);
     if (!(std::abs(days) < beyondAnyDate)) throw overflowError(to);
     return serverDayZero + std::llround(days * millisecondsPerDay);
+}
+
+/// A date and time without an offset is at UTC.
+ZonedMoment toZoned(const db::Value& value, SqlType from, SqlType to, int style) {
+    if (from.isZoned()) return zonedOf(std::get<std::string>(value));
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (auto moment = tryParseZoned(*text, style, to)) return *moment;
+        throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
+    }
+    return {DateTime::fromMilliseconds(toMilliseconds(value, from, {TypeKind::dateTime2, to.size}, style))};
 }
 
 /// The digits of a second's fraction that values of the type have here.
@@ -276,6 +292,7 @@ bool fitsUnchanged(SqlType from, SqlType to) {
     case Family::decimal:
         return to.kind == TypeKind::decimal && from.scale <= to.scale && from.size - from.scale <= to.size - to.scale;
     case Family::dateTime: return keepsMoments(from, to);
+    case Family::zoned: return false;
     default: return from.kind <= to.kind;
     }
 }
@@ -287,6 +304,7 @@ db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int
     case Family::null: return value;
     case Family::binary: return sizedBytes(toBytes(std::move(value), from, to), to, how);
     case Family::dateTime: return fitDateTime(toMilliseconds(value, from, to, style), to);
+    case Family::zoned: return zonedText(toZoned(value, from, to, style), to);
     case Family::text:
         if (to.kind == TypeKind::uniqueIdentifier) return identifierText(toText(std::move(value), from, to, style));
         return sizedText(toText(std::move(value), from, to, style), to, how);

@@ -60,6 +60,7 @@ constexpr auto allTraits = std::to_array<Traits>({
     {"smalldatetime", ColumnType::dateTime, {58, 4, 16}},
     {"datetime", ColumnType::dateTime, {61, 8, 23}},
     {"datetime2", ColumnType::dateTime, {42, 8, 27}, 0, mostFractionDigits},
+    {"datetimeoffset", ColumnType::text, {43, 10, 34}, 0, mostFractionDigits},
 });
 static_assert(allTraits.size() == static_cast<std::size_t>(lastTypeKind) + 1);
 
@@ -183,7 +184,9 @@ SqlType asDecimal(SqlType type) {
 db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity) {
     auto column = traitsOf(type.kind).column;
     if (type.size == SqlType::unlimited) column = type.isText() ? ColumnType::memo : ColumnType::blob;
-    return {std::move(name), column, std::max(type.size, 0), type.scale, nullable, identity};
+    // "2024-01-31 13:05:09", its digits of a second, " +03:00"
+    const int size = type.isZoned() ? 26 + (type.size > 0 ? type.size + 1 : 0) : std::max(type.size, 0);
+    return {std::move(name), column, size, type.scale, nullable, identity};
 }
 
 std::string_view storageDeclaration(SqlType type) {
@@ -191,6 +194,7 @@ std::string_view storageDeclaration(SqlType type) {
     case Family::decimal:
     case Family::floating: return "REAL";
     case Family::text: return "TEXT COLLATE tsql";
+    case Family::zoned: return "TEXT";
     case Family::binary: return "BLOB";
     default: return "INTEGER";
     }

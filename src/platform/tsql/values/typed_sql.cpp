@@ -123,6 +123,8 @@ TypedSql negateSql(TypedSql value) {
 
 std::string comparableSql(TypedSql value, SqlType common) {
     if (value.type.isNumber() && common.isNumber()) return std::move(value.sql);
+    // Two values of DATETIMEOFFSET are equal at the same instant, whatever their offsets.
+    if (common.isZoned()) return fmt::format("tsql_utc({})", convertSql(std::move(value), common).sql);
     if (common.isText()) return fmt::format("{} COLLATE {}", textSql(std::move(value)), collationName);
     // A time is compared with a date and time on SQL Server's day 0.
     const bool movesTime = value.type.kind == TypeKind::time && common.kind != TypeKind::time;

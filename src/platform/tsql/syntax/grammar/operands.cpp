@@ -127,7 +127,8 @@ ast::Call readCall(Reader& reader) {
     const bool builtIn = reader.peek(1).is("(") && reader.peek().kind != TokenKind::quotedName;
     const bool takesDatePart = builtIn && reader.atAny({"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
     // Their last argument is the precision of their type.
-    const bool typedByArgument = builtIn && reader.atAny({"TIMEFROMPARTS", "DATETIME2FROMPARTS"});
+    const bool typedByArgument =
+        builtIn && reader.atAny({"TIMEFROMPARTS", "DATETIME2FROMPARTS", "DATETIMEOFFSETFROMPARTS"});
     ast::Call call{builtIn ? takeBuiltInName(reader) : readObjectName(reader)};
     if (!call.function.database.empty() && call.function.schema.empty()) call.function.schema = "dbo";
     reader.expect("(");
