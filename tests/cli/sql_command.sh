@@ -30,6 +30,9 @@ END
     sql --database shop script.sql
     echo 'BEGIN TRAN DELETE T' | sql --database SHOP
     echo 'SELECT * FROM T ORDER BY TUTAR DESC SELECT COUNT(*) N FROM T' | sql --database SHOP --csv
+    sql --database SHOP -c "SELECT CAST(1.5 AS DECIMAL(9,2)) D, CAST(120000000000000000 AS NUMERIC(18,0)) N, \$2 M"
+    printf 'SELECT 1 A\nGO\nSELECT * FROM NOPE\nGO\nDELETE GONE\nGO\nSELECT 2 B\n' > three.sql
+    sql --database SHOP --continue three.sql
     ls data/*.db
 } > printed
 
@@ -53,5 +56,26 @@ AD,TUTAR,TARIH
 N
 3
 exit 0
+   D                   N       M
+----  ------------------  ------
+1.50  120000000000000000  2.0000
+exit 0
+A
+-
+1
+three.sql:3: error 208: Invalid object name 'NOPE'.
+three.sql:5: error 208: Invalid object name 'GONE'.
+
+B
+-
+2
+2 batches failed.
+exit 1
 data/SHOP.db
 END
+
+# On a terminal it asks for each line of a batch, and goes on after an error.
+printf 'SELECT 1 A\nGO\nSELECT * FROM NOPE\nGO\nSELECT\n2 B\n' |
+    script -qec "'$talvoren' sql --database SHOP" /dev/null | tr -d '\r' > typed
+grep -q '^1> 2> A$' typed && grep -q "stdin:3: error 208" typed && grep -q '^1> 2> 3> $' typed &&
+    grep -q '^2$' typed || { cat typed; exit 1; }

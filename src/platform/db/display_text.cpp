@@ -14,10 +14,12 @@ struct Display {
     std::string operator()(double number) const { return floatToText(number); }
     std::string operator()(const std::string& text) const { return text; }
 
+    /// A time of day alone lies on day 0.
     std::string operator()(DateTime moment) const {
         const auto time = moment.timeOfDay();
         if (time == TimeOfDay{}) return formatDateTime("yyyy-mm-dd", moment);
-        return formatDateTime(time.millisecond == 0 ? "yyyy-mm-dd hh:nn:ss" : "yyyy-mm-dd hh:nn:ss.zzz", moment);
+        const auto* date = moment.dateOnly() == DateTime{} ? "" : "yyyy-mm-dd ";
+        return formatDateTime(fmt::format("{}{}", date, time.millisecond == 0 ? "hh:nn:ss" : "hh:nn:ss.zzz"), moment);
     }
 
     std::string operator()(const Bytes& bytes) const {

@@ -19,6 +19,7 @@ constexpr std::array catalogueTables{
         PRIMARY KEY(object, position)) WITHOUT ROWID)",
     R"(CREATE TABLE "$keys"(object INTEGER, name TEXT COLLATE NOCASE, type TEXT NOT NULL, columns TEXT NOT NULL,
         referenced TEXT NOT NULL COLLATE NOCASE, on_delete INTEGER NOT NULL, on_update INTEGER NOT NULL,
+        referenced_columns TEXT NOT NULL, condition TEXT NOT NULL, disabled INTEGER NOT NULL,
         PRIMARY KEY(object, name)) WITHOUT ROWID)",
     R"(CREATE TABLE "$types"(name TEXT COLLATE NOCASE PRIMARY KEY, type INTEGER NOT NULL, nullable INTEGER NOT NULL)
         WITHOUT ROWID)"};
@@ -32,6 +33,11 @@ db::Value number(T value) {
 
 db::Value text(std::string_view value) {
     return std::string{value};
+}
+
+std::vector<std::string> namesOf(std::string_view list) {
+    if (list.empty()) return {};
+    return split(list, columnSeparator);
 }
 
 } // namespace
@@ -83,6 +89,15 @@ ObjectPtr Catalogue::find(std::string_view name) {
     return object;
 }
 
+ObjectPtr Catalogue::findById(std::int64_t id) {
+    refresh();
+    auto& row = query(R"(SELECT name FROM {0}."$objects" WHERE id = ?)", {id});
+    const auto found = row.step();
+    const auto name = found ? row.text(0) : "";
+    row.reset();
+    return found ? find(name) : nullptr;
+}
+
 ObjectPtr Catalogue::load(std::string_view name) {
     auto& row = query(R"(SELECT id, name, type, parent, source FROM {0}."$objects" WHERE name = ?)", {text(name)});
     const auto done = row.resetOnExit();
@@ -111,14 +126,15 @@ void Catalogue::loadColumns(Object& table) {
 }
 
 void Catalogue::loadKeys(Object& table) {
-    auto& row =
-        query(R"(SELECT name, type, columns, referenced, on_delete, on_update FROM {0}."$keys" WHERE object = ?)",
-              {table.id});
+    auto& row = query(R"(SELECT name, type, columns, referenced, on_delete, on_update, referenced_columns, condition,
+                                disabled FROM {0}."$keys" WHERE object = ?)",
+                      {table.id});
     const auto done = row.resetOnExit();
     while (row.step()) {
-        table.keys.push_back({row.text(0), objectType(row.text(1)), split(row.text(2), columnSeparator), row.text(3),
+        table.keys.push_back({row.text(0), objectType(row.text(1)), namesOf(row.text(2)), row.text(3),
                               static_cast<ast::ReferentialAction>(row.integer(4)),
-                              static_cast<ast::ReferentialAction>(row.integer(5))});
+                              static_cast<ast::ReferentialAction>(row.integer(5)), namesOf(row.text(6)), row.text(7),
+                              row.integer(8) != 0});
     }
 }
 
@@ -179,9 +195,36 @@ void Catalogue::addColumn(std::int64_t object, const TableColumn& column) {
 
 void Catalogue::addKey(std::int64_t table, const TableKey& key) {
     if (!key.isIndex()) addObject(key.name, key.type, table);
-    change(R"(INSERT INTO {0}."$keys" VALUES(?, ?, ?, ?, ?, ?, ?))",
+    change(R"(INSERT INTO {0}."$keys" VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
            {table, key.name, text(typeCode(key.type)), join(key.columns, columnSeparator), key.referencedTable,
-            number(key.onDelete), number(key.onUpdate)});
+            number(key.onDelete), number(key.onUpdate), join(key.referencedColumns, columnSeparator), key.condition,
+            number(key.disabled)});
+}
+
+void Catalogue::disableKey(std::int64_t table, std::string_view name, bool disabled) {
+    change(R"(UPDATE {0}."$keys" SET disabled = ? WHERE object = ? AND name = ?)",
+           {number(disabled), table, text(name)});
+}
+
+void Catalogue::removeKey(std::int64_t table, std::string_view name) {
+    change(R"(DELETE FROM {0}."$objects" WHERE parent = ? AND name = ?)", {table, text(name)});
+    removeIndex(table, name);
+}
+
+void Catalogue::changeColumn(std::int64_t object, std::size_t index, const TableColumn& column) {
+    const auto shown = systemType(column.type);
+    change(R"(UPDATE {0}."$columns" SET type = ?, nullable = ?, default_value = ?, system_type = ?, length = ?,
+              precision = ?, scale = ? WHERE object = ? AND position = ?)",
+           {column.type.code(), number(column.nullable), column.defaultValue, number(shown.id), number(shown.length),
+            number(shown.precision), number(column.type.scale), object, number(index + 1)});
+}
+
+void Catalogue::removeColumn(std::int64_t object, std::size_t index) {
+    const auto position = number(index + 1);
+    change(R"(DELETE FROM {0}."$columns" WHERE object = ? AND position = ?)", {object, position});
+    // Through negative numbers, so that no two rows ever share a key on the way.
+    change(R"(UPDATE {0}."$columns" SET position = -position WHERE object = ? AND position > ?)", {object, position});
+    change(R"(UPDATE {0}."$columns" SET position = -position - 1 WHERE object = ? AND position < 0)", {object});
 }
 
 void Catalogue::addUserType(std::string_view name, DeclaredType type) {

@@ -48,6 +48,7 @@ public:
 
     /// Null for none.
     ObjectPtr find(std::string_view name);
+    ObjectPtr findById(std::int64_t id);
     /// In the order of their creation.
     std::vector<ObjectPtr> triggersOn(const Object& table);
     std::vector<Reference> referencesTo(const Object& table);
@@ -57,6 +58,12 @@ public:
     std::int64_t addObject(std::string_view name, ObjectType type, std::int64_t parent = 0, std::string source = {});
     void addColumn(std::int64_t object, const TableColumn& column);
     void addKey(std::int64_t table, const TableKey& key);
+    void disableKey(std::int64_t table, std::string_view name, bool disabled);
+    /// A key or constraint, with its object.
+    void removeKey(std::int64_t table, std::string_view name);
+    /// The column of that index, which is the same column with another type or default.
+    void changeColumn(std::int64_t object, std::size_t index, const TableColumn& column);
+    void removeColumn(std::int64_t object, std::size_t index);
     void addUserType(std::string_view name, DeclaredType type);
     /// With its columns, keys and triggers.
     void removeObject(std::int64_t object);

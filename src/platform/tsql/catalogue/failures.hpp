@@ -111,6 +111,11 @@ inline constexpr Failure groupInRecursion{
 inline constexpr Failure recursionExhausted{
     {"42000", 530},
     "The statement terminated. The maximum recursion {} has been exhausted before statement completion."};
+inline constexpr Failure invalidOrdinalFlag{
+    {"42000", 8748},
+    "The enable_ordinal argument for STRING_SPLIT only supports constant values (not variables or columns)."};
+inline constexpr Failure badSeparator{{"42000", 214},
+                                      "Procedure expects parameter 'separator' of type 'nchar(1)/nvarchar(1)'."};
 inline constexpr Failure tooComplex{
     {"42000", 8623}, "The query processor ran out of internal resources and could not produce a query plan."};
 
@@ -231,6 +236,7 @@ inline constexpr Failure columnExists{
     {"42S21", 2705},
     "Column names in each table must be unique. Column name '{}' in table '{}' is specified more than once."};
 inline constexpr Failure reservedColumn{{"42000", 40517}, "A column named '{}' is not supported."};
+inline constexpr Failure notSupported{{"42000", 40517}, "{} is not supported."};
 inline constexpr Failure tooManyColumns{{"42000", 1702}, "Table '{}' exceeds the maximum of 1024 columns."};
 inline constexpr Failure secondIdentity{
     {"42000", 2744},
@@ -257,6 +263,27 @@ inline constexpr Failure columnNeedsDefault{
 inline constexpr Failure secondInsteadOf{
     {"42000", 2111},
     "Cannot CREATE trigger '{}' on view '{}' because an INSTEAD OF {} trigger already exists on this object."};
+inline constexpr Failure defaultExists{{"42000", 1781}, "Column already has a DEFAULT bound to it."};
+inline constexpr Failure defaultOnIdentity{{"42000", 1752},
+                                           "Column '{}' in table '{}' is invalid for creating a default constraint."};
+inline constexpr Failure noSuchColumn{{"42000", 4924},
+                                      "ALTER TABLE {} failed because column '{}' does not exist in table '{}'."};
+inline constexpr Failure dependentObject{{"42000", 5074}, "The object '{}' is dependent on column '{}'."};
+inline constexpr Failure onlyColumn{
+    {"42000", 4923},
+    "ALTER TABLE DROP COLUMN failed because '{}' is the only data column in table '{}'. A table must have at least one data column."};
+inline constexpr Failure notAConstraint{{"42000", 3728}, "'{}' is not a constraint."};
+inline constexpr Failure referencedConstraint{
+    {"42000", 3725}, "The constraint '{}' is being referenced by table '{}', foreign key constraint '{}'."};
+inline constexpr Failure noSuchConstraint{{"42000", 4917}, "Constraint '{}' does not exist."};
+inline constexpr Failure notSwitchable{
+    {"42000", 11415},
+    "Object '{}' cannot be disabled or enabled. This action applies only to foreign key and check constraints."};
+inline constexpr Failure noSuchTrigger{{"42000", 4920},
+                                       "ALTER TABLE failed because trigger '{}' does not belong to table '{}'."};
+inline constexpr Failure secondIdentityInsert{
+    {"42000", 8107},
+    "IDENTITY_INSERT is already ON for table '{}.dbo.{}'. Cannot perform SET operation for table '{}'."};
 inline constexpr Failure cannotDrop{
     {"42S02", 3701}, "Cannot drop the {} '{}', because it does not exist or you do not have permission."};
 inline constexpr Failure dropOfOtherKind{{"42000", 3705},

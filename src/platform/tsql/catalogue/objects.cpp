@@ -10,8 +10,8 @@
 namespace talvoren::tsql {
 namespace {
 
-constexpr std::array<std::string_view, 13> typeCodes{"U",  "V",  "P", "FN", "IF", "TF", "TR",
-                                                     "PK", "UQ", "F", "C",  "IX", "UX"};
+constexpr std::array<std::string_view, 14> typeCodes{"U",  "V",  "P", "FN", "IF", "TF", "TR",
+                                                     "PK", "UQ", "F", "C",  "IX", "UX", "D"};
 
 template <typename Range, typename Test>
 std::optional<std::size_t> indexWhere(const Range& range, Test test) {

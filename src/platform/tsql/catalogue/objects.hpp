@@ -27,7 +27,8 @@ enum class ObjectType {
     foreignKey,
     check,
     index,
-    uniqueIndex
+    uniqueIndex,
+    defaultValue
 };
 
 /// As SYSOBJECTS shows it: "U", "V", "PK".
@@ -44,7 +45,7 @@ struct TableColumn {
     std::string computed;
 };
 
-/// An index or a constraint.
+/// An index or a constraint. A default belongs to the one column of `columns`.
 struct TableKey {
     std::string name;
     ObjectType type = ObjectType::index;
@@ -53,6 +54,12 @@ struct TableKey {
     std::string referencedTable;
     ast::ReferentialAction onDelete = ast::ReferentialAction::noAction;
     ast::ReferentialAction onUpdate = ast::ReferentialAction::noAction;
+    /// Of a foreign key: those of the referenced table that `columns` match.
+    std::vector<std::string> referencedColumns;
+    /// Of a check: in SQLite's dialect, over the row's columns.
+    std::string condition;
+    /// A foreign key or check that NOCHECK turned off.
+    bool disabled = false;
 
     bool isIndex() const { return type == ObjectType::index || type == ObjectType::uniqueIndex; }
     bool isUnique() const {

@@ -10,7 +10,7 @@ constexpr SqlType tinyType{TypeKind::tinyInt};
 constexpr SqlType smallType{TypeKind::smallInt};
 
 constexpr const char* paddedCode = "substr(type || ' ', 1, 2)";
-constexpr const char* indexes = R"({0}."$keys" WHERE type NOT IN ('F', 'C'))";
+constexpr const char* indexes = R"({0}."$keys" WHERE type NOT IN ('F', 'C', 'D'))";
 
 std::vector<SystemView> makeViews() {
     const SystemView::Column name{"name", "name", nameType};
@@ -31,7 +31,11 @@ std::vector<SystemView> makeViews() {
           {"id", "id", intType},
           {"xtype", paddedCode, codeType},
           {"parent_obj", "parent", intType},
-          {"type", "CASE WHEN type IN ('PK', 'UQ') THEN 'K ' ELSE substr(type || ' ', 1, 2) END", codeType}}},
+          {"type", "CASE WHEN type IN ('PK', 'UQ') THEN 'K ' ELSE substr(type || ' ', 1, 2) END", codeType},
+          // Old scripts test its lowest four bits for the kind of object.
+          {"sysstat",
+           "CASE type WHEN 'V' THEN 2 WHEN 'U' THEN 3 WHEN 'P' THEN 4 WHEN 'D' THEN 6 WHEN 'TR' THEN 8 ELSE 0 END",
+           smallType}}},
         {"columns",
          true,
          R"({0}."$columns")",
@@ -71,6 +75,7 @@ std::vector<SystemView> makeViews() {
 
 const SystemView* findSystemView(const ast::ObjectName& name) {
     static const auto views = makeViews();
+    if (sameText(name.schema, "INFORMATION_SCHEMA")) return findInformationSchemaView(name.name);
     const bool inSys = sameText(name.schema, "sys");
     for (const auto& view : views)
         if (sameText(view.name, name.name) && (inSys || (!view.needsSchema && isDefaultSchema(name.schema))))

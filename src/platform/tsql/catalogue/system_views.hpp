@@ -8,7 +8,8 @@ namespace talvoren::tsql {
 struct SystemView {
     struct Column {
         const char* name;
-        const char* sql;
+        /// With "{1}" for the database's name as a text.
+        std::string sql;
         SqlType type;
     };
 
@@ -21,5 +22,7 @@ struct SystemView {
 };
 
 const SystemView* findSystemView(const ast::ObjectName& name);
+/// TABLES, COLUMNS, ROUTINES.
+const SystemView* findInformationSchemaView(std::string_view name);
 
 } // namespace talvoren::tsql

@@ -65,18 +65,36 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
 TypedSql Binder::aggregate(const ast::Call& call, ast::Position position) {
     if (scope_->clause == Clause::aggregate) fail(failure::nestedAggregate);
     if (scope_->clause != Clause::output) fail(failure::misplacedAggregate);
-    if (!call.star) requireArguments(call, 1, 1);
+    const bool joins = call.function.name == "STRING_AGG";
+    if (!call.star) requireArguments(call, joins ? 2 : 1, joins ? 2 : 1);
+    if (!joins && !call.withinGroup.empty())
+        failUnsupported(position, "WITHIN GROUP in a call of " + call.function.name);
     scope_->aggregates = true;
 
     const ScopedValue inside{scope_->clause, Clause::aggregate};
     const int ownUses = scope_->columnUses;
     const int outerUses = scope_->outerColumnUses;
-    const auto argument = call.star ? std::nullopt : std::optional{value(call.arguments.front())};
+    auto result = joins ? joined(call) : aggregateSql(call.function.name, argument(call), call.distinct);
     if (scope_->columnUses == ownUses && scope_->outerColumnUses != outerUses)
         failUnsupported(position, "An aggregate of an outer query's columns");
-    auto result = aggregateSql(call.function.name, argument, call.distinct);
     result.sql = scope_->hoist(std::move(result.sql));
     return result;
+}
+
+std::optional<TypedSql> Binder::argument(const ast::Call& call) {
+    return call.star ? std::nullopt : std::optional{value(call.arguments.front())};
+}
+
+/// STRING_AGG: the aggregate sorts by the keys that follow the text, the separator and the type.
+TypedSql Binder::joined(const ast::Call& call) {
+    const ScopedValue unseen{typing_, Typing::anyLength};
+    auto text = value(call.arguments[0]);
+    const auto type = joinedTextType(text.type);
+    auto sql = fmt::format("tsql_string_agg({},{},{}", convertSql(std::move(text), type).sql,
+                           valueAs(call.arguments[1], varCharType(), Conversion::implicit).sql, type.code());
+    for (const auto& key : call.withinGroup)
+        sql += fmt::format(",{},{}", value(*key.value).sql, key.descending ? 1 : 0);
+    return {sql + ')', type};
 }
 
 std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
@@ -88,6 +106,15 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
     if (name == "OBJECT_ID") {
         requireArguments(call, 1, 2);
         return TypedSql{fmt::format("{}({}, {})", objectIdFunction, text(0), text(1)), intType};
+    }
+    if (name == "OBJECTPROPERTY") {
+        requireArguments(call, 2, 2);
+        const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;
+        return TypedSql{fmt::format("{}({}, {})", objectPropertyFunction, id, text(1)), intType};
+    }
+    if (name == "IDENT_CURRENT") {
+        requireArguments(call, 1, 1);
+        return TypedSql{fmt::format("{}({})", identCurrentFunction, text(0)), identityType};
     }
     if (name == "DB_ID") {
         requireArguments(call, 1, 1);

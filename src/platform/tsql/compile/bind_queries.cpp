@@ -64,7 +64,9 @@ std::string hoistedFrom(const std::vector<std::string>& values, const Selection&
 std::string Binder::orderBySql(std::span<const SortKey> keys) {
     std::string sql;
     for (const auto& key : keys) {
-        const auto value = key.column ? TypedSql{std::to_string(*key.column + 1), key.value.type} : key.value;
+        // A DATETIMEOFFSET sorts by its instant, which the number of its column cannot stand for.
+        const bool byNumber = key.column && !key.value.type.isZoned();
+        const auto value = byNumber ? TypedSql{std::to_string(*key.column + 1), key.value.type} : key.value;
         sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type) + (key.descending ? " DESC" : "");
     }
     return sql;

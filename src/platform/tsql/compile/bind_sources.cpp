@@ -158,18 +158,23 @@ std::optional<Source> Binder::systemView(const ast::ObjectName& name) {
     if (!system) return {};
 
     Selection selection;
+    std::string database;
     if (system->from) {
         const auto* catalogue = consult(context_.catalogues.locate(name, context_.home));
         if (!catalogue) return {};
         selection.rest = " FROM " + replaceAll(system->from, "{0}", catalogue->schema());
+        database = literalSql(std::string{catalogue->name()});
     } else {
         selection.rest = fmt::format(" FROM main.{}({}())", rowTable, databasesFunction);
     }
-    for (const auto& column : system->columns) selection.columns.push_back({column.name, {column.sql, column.type}});
+    for (const auto& column : system->columns)
+        selection.columns.push_back({column.name, {replaceAll(column.sql, "{1}", database), column.type}});
     return derived(selection);
 }
 
 Source Binder::function(const ast::FunctionTable& call) {
+    const auto& name = call.function;
+    if (name.schema.empty() && name.database.empty() && sameText(name.name, "STRING_SPLIT")) return split(call);
     const auto function = find(call.function);
     if (!function || (function->type != ObjectType::inlineFunction && function->type != ObjectType::tableFunction))
         fail(failure::invalidObject, displayName(call.function));
@@ -221,6 +226,28 @@ Source Binder::valuesTable(const ast::ValuesTable& table) {
     for (std::size_t i = 0; i < types.size(); ++i)
         selection.columns.push_back({.value = {fmt::format("v.column{}", i + 1), types[i]}});
     nameColumns(selection.columns, table.columns, table.alias);
+    return derived(selection);
+}
+
+/// STRING_SPLIT(text, separator [, enable_ordinal]): the pieces, and their numbers if the third argument is 1.
+Source Binder::split(const ast::FunctionTable& call) {
+    if (call.arguments.size() < 2 || call.arguments.size() > 3)
+        fail(failure::wrongArgumentCount, "string_split", "2 to 3");
+    const auto* ordinal = call.arguments.size() == 3 ? std::get_if<ast::Literal>(&call.arguments[2].node) : nullptr;
+    if (call.arguments.size() == 3 && (!ordinal || !std::holds_alternative<std::int64_t>(ordinal->value)))
+        fail(failure::invalidOrdinalFlag);
+    const bool numbered = ordinal && std::get<std::int64_t>(ordinal->value) != 0;
+
+    Scope outside{.outer = scope_->outer};
+    const ScopedValue scope{scope_, &outside};
+    const auto text = value(call.arguments[0]);
+    const auto type = text.type.isText() ? SqlType{text.type.kind, text.type.size} : varCharType(8000);
+    const auto separator = convertSql(value(call.arguments[1]), varCharType());
+    const auto alias = newAlias();
+    Selection selection{.rest = fmt::format(" FROM main.{}({}({}, {})) AS {} LIMIT -1", rowTable, splitFunction,
+                                            convertSql(text, type).sql, separator.sql, alias)};
+    selection.columns.push_back({"value", {columnSql(alias, 0), type}});
+    if (numbered) selection.columns.push_back({"ordinal", {columnSql(alias, 1), bigIntType}, false});
     return derived(selection);
 }
 

@@ -103,8 +103,12 @@ TypedSql Binder::bind(const ast::Arithmetic& chain) {
 
 TypedSql Binder::bind(const ast::Cast& cast) {
     const auto type = resolveType(cast.type, context_.home, TypeUse::cast).type;
-    if (!cast.style && !cast.orNull) return valueAs(*cast.operand, type, Conversion::cast);
+    if (!cast.style && !cast.orNull && !cast.parses) return valueAs(*cast.operand, type, Conversion::cast);
     const ScopedValue unseen{typing_, Typing::anyLength};
+    if (cast.parses) {
+        auto culture = cast.culture ? value(*cast.culture) : TypedSql{"NULL", varCharType()};
+        return parseSql(value(*cast.operand), std::move(culture), type, cast.orNull);
+    }
     if (cast.orNull) return tryConvertSql(value(*cast.operand), type, cast.style.value_or(defaultStyle));
     return convertSql(value(*cast.operand), type, Conversion::cast, *cast.style);
 }

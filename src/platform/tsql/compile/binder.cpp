@@ -45,6 +45,8 @@ std::optional<Input> systemCall(const ast::Call& call) {
     if (!call.function.schema.empty()) return {};
     if (call.function.name == "SCOPE_IDENTITY" && call.arguments.empty())
         return Input{.kind = Input::Kind::scopeIdentity, .type = identityType};
+    if (call.function.name == "XACT_STATE" && call.arguments.empty())
+        return Input{.kind = Input::Kind::transactionState, .type = {TypeKind::smallInt}};
     if (call.arguments.empty())
         if (auto error = caughtError(call.function.name)) return error;
     if (call.function.name != "SESSION_CONTEXT" || call.arguments.size() != 1) return {};

@@ -176,6 +176,8 @@ private:
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);
     TypedSql aggregate(const ast::Call& call, ast::Position position);
+    std::optional<TypedSql> argument(const ast::Call& call);
+    TypedSql joined(const ast::Call& call);
     // bind_windows.cpp
     TypedSql windowed(const ast::Call& call, ast::Position position);
     TypedSql windowAggregate(const ast::Call& call);
@@ -201,6 +203,7 @@ private:
     // bind_applies.cpp
     std::string applied(const ast::TableSource& table);
     Source lateral(Source rows, std::vector<std::string> captured);
+    Source split(const ast::FunctionTable& call);
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);

@@ -64,7 +64,7 @@ Firing& firingOf(std::vector<Firing>& firings, const ObjectPtr& table, WriteKind
 
 void addCascade(std::vector<Firing>& firings, const Reference& reference, WriteKind cause) {
     const auto action = cause == WriteKind::remove ? reference.key->onDelete : reference.key->onUpdate;
-    if (action == ast::ReferentialAction::noAction) return;
+    if (action == ast::ReferentialAction::noAction || reference.key->disabled) return;
     const auto kind = action == ast::ReferentialAction::cascade ? cause : WriteKind::update;
     auto& firing = firingOf(firings, reference.table, kind);
     if (kind != WriteKind::update) return;

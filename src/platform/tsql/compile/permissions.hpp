@@ -17,6 +17,7 @@ struct DefinitionRights {
 
     void require(const ast::Drop& drop) const;
     void require(const ast::AlterTableAdd& alter) const { requireChange(alter.name); }
+    void require(const ast::AlterTable& alter) const { requireChange(alter.name); }
     void require(const ast::Truncate& truncate) const { requireChange(truncate.table); }
     void require(const ast::CreateIndex& create) const { requireChange(create.table); }
     void require(const ast::DropIndex& drop) const { requireChange(drop.table); }

@@ -15,6 +15,7 @@ SqlType sizedType(LiteralKind kind, std::size_t length) {
 SqlType numberType(LiteralKind kind, int precision, int scale) {
     if (kind == LiteralKind::integer) return intType;
     if (kind == LiteralKind::bigInteger) return bigIntType;
+    if (kind == LiteralKind::money) return moneyType;
     if (kind == LiteralKind::floating || precision > SqlType::maxPrecision) return floatType;
     return decimalType(std::max({precision, scale, 1}), scale);
 }

@@ -21,11 +21,17 @@ inline constexpr const char* assignFunction = "tsql_assign";
 inline constexpr const char* variableFunction = "tsql_variable";
 /// (name, type code or NULL)
 inline constexpr const char* objectIdFunction = "tsql_object_id";
+/// (id, property)
+inline constexpr const char* objectPropertyFunction = "tsql_object_property";
+/// (name of a table)
+inline constexpr const char* identCurrentFunction = "tsql_ident_current";
 /// (key)
 inline constexpr const char* contextFunction = "tsql_context";
 inline constexpr SqlType contextValueType{TypeKind::nVarChar, 4000};
 /// (): the names of the databases, as rows for `rowTable`.
 inline constexpr const char* databasesFunction = "tsql_databases";
+/// (text, separator): the pieces and their numbers, as rows for `rowTable`.
+inline constexpr const char* splitFunction = "tsql_split";
 /// (name)
 inline constexpr const char* databaseIdFunction = "tsql_database_id";
 /// (level, limit): the next level of a recursive common table, unless that is beyond the limit (0 for none).
@@ -64,6 +70,7 @@ struct Input {
         identity,
         scopeIdentity,
         transactionCount,
+        transactionState,
         lockTimeout,
         nestLevel,
         fetchStatus,

@@ -1,10 +1,10 @@
 #include "platform/base/collation.hpp"
+#include "platform/db/lexemes.hpp"
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
+#include "platform/tsql/define/stored_table.hpp"
 #include "platform/tsql/syntax/errors.hpp"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -30,33 +30,55 @@ std::string quotedList(std::span<const std::string> names) {
     return join(list, ", ");
 }
 
-TableKey newKey(const Object& table, const std::string& name, ObjectType type) {
-    if (!name.empty()) return {name, type};
-    return {fmt::format("{}__{}__{}_{}", typeCode(type), table.name, table.id, table.keys.size() + 1), type};
-}
-
 bool isCandidateKey(const Object& table, std::span<const std::string> columns) {
     return std::ranges::any_of(table.keys, [&](const TableKey& key) {
         return key.isUnique() && std::ranges::is_permutation(key.columns, columns, CaseBlindEqual{});
     });
 }
 
-std::string actionSql(ast::ReferentialAction action, ast::Position position) {
-    if (action == ast::ReferentialAction::setDefault) failUnsupported(position, "SET DEFAULT in a foreign key");
+std::string actionSql(ast::ReferentialAction action) {
     if (action == ast::ReferentialAction::noAction) return "NO ACTION";
     return action == ast::ReferentialAction::cascade ? "CASCADE" : "SET NULL";
 }
 
-std::string orphanQuery(const Object& child, std::span<const std::string> columns, const Object& parent,
-                        std::span<const std::string> referenced) {
+void refuseSetDefault(const ast::ForeignKey& key, ast::Position position) {
+    using enum ast::ReferentialAction;
+    if (key.onDelete == setDefault || key.onUpdate == setDefault)
+        failUnsupported(position, "SET DEFAULT in a foreign key");
+}
+
+std::string orphanQuery(const Object& child, const TableKey& key, const Object& parent) {
     std::string present;
     std::vector<std::string> matches;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        present += fmt::format("c.{} IS NOT NULL AND ", quotedName(columns[i]));
-        matches.push_back(fmt::format("p.{} = c.{}", quotedName(referenced[i]), quotedName(columns[i])));
+    for (std::size_t i = 0; i < key.columns.size(); ++i) {
+        const auto column = quotedName(key.columns[i]);
+        present += fmt::format("c.{} IS NOT NULL AND ", column);
+        matches.push_back(fmt::format("p.{} = c.{}", quotedName(key.referencedColumns[i]), column));
     }
     return fmt::format("SELECT 1 FROM {} AS c WHERE {}NOT EXISTS (SELECT 1 FROM {} AS p WHERE {})", child.sql(),
                        present, parent.sql(), join(matches, " AND "));
+}
+
+/// In the SQL of a condition on a row, the quoted names are those of its columns.
+std::vector<std::string> columnsMentioned(const Object& table, std::string_view condition) {
+    std::vector<std::string> columns;
+    for (std::size_t offset = 0; offset < condition.size();) {
+        const auto end = db::lexemes::opaqueEnd(condition, offset);
+        if (end == offset) {
+            ++offset;
+            continue;
+        }
+        const auto name = db::lexemes::undouble(condition.substr(offset + 1, end - offset - 2), '"');
+        const auto index = condition[offset] == '"' ? table.findColumn(name) : std::nullopt;
+        if (index && std::ranges::find(columns, table.columns[*index].name) == columns.end())
+            columns.push_back(table.columns[*index].name);
+        offset = end;
+    }
+    return columns;
+}
+
+ObjectPtr parentOf(const Object& table, const TableKey& key) {
+    return table.catalogue->find(key.referencedTable);
 }
 
 /// SQLite takes two NULLs as different keys. A second index, over only the rows that have one, takes them as equal.
@@ -83,6 +105,23 @@ std::string indexName(const Object& table, std::string_view index) {
 
 std::string nullIndexName(const Object& table, std::string_view index) {
     return fmt::format("${}-null/{}", table.id, index);
+}
+
+TableKey newKey(const Object& table, const std::string& name, ObjectType type) {
+    if (!name.empty()) return {name, type};
+    return {fmt::format("{}__{}__{}_{}", typeCode(type), table.name, table.id, table.keys.size() + 1), type};
+}
+
+std::string enforcementSql(const Object& table, const TableKey& key) {
+    if (key.type == ObjectType::check) return fmt::format("{}CHECK({})", constraintPrefix(key.name), key.condition);
+    return fmt::format("{}FOREIGN KEY({}) REFERENCES {}({}) ON DELETE {} ON UPDATE {}", constraintPrefix(key.name),
+                       quotedList(key.columns), quotedName(parentOf(table, key)->storageName()),
+                       quotedList(key.referencedColumns), actionSql(key.onDelete), actionSql(key.onUpdate));
+}
+
+std::string violationSql(const Object& table, const TableKey& key) {
+    if (key.type == ObjectType::check) return fmt::format("SELECT 1 FROM {} WHERE NOT {}", table.sql(), key.condition);
+    return orphanQuery(table, key, *parentOf(table, key));
 }
 
 Definer::ConstraintSql Definer::addConstraints(Catalogue& catalogue, const std::string& table,
@@ -114,6 +153,7 @@ void Definer::addKey(const Object& table, const std::string& name, const ast::Ke
 
 void Definer::addForeignKey(const Object& table, const ast::Constraint& constraint, ConstraintSql& sql) {
     const auto& declared = std::get<ast::ForeignKey>(constraint.node);
+    refuseSetDefault(declared, constraint.position);
     auto key = newKey(table, constraint.name, ObjectType::foreignKey);
     const auto parent = catalogues_.find(declared.table, table.catalogue);
     if (!parent || parent->type != ObjectType::table || parent->catalogue != table.catalogue)
@@ -125,46 +165,48 @@ void Definer::addForeignKey(const Object& table, const ast::Constraint& constrai
         fail(failure::noCandidateKey, parent->name, key.name);
     for (std::size_t i = 0; i < referenced.size(); ++i) {
         const auto& own = columnOf(table, declared.columns[i]);
-        if (own.type.family() != columnOf(*parent, referenced[i]).type.family())
+        const auto& theirs = columnOf(*parent, referenced[i]);
+        if (own.type.family() != theirs.type.family())
             fail(failure::unlikeKeyColumns, referenced[i], own.name, key.name);
         key.columns.push_back(own.name);
+        key.referencedColumns.push_back(theirs.name);
     }
     key.referencedTable = parent->name;
     key.onDelete = declared.onDelete;
     key.onUpdate = declared.onUpdate;
-
-    sql.clauses.push_back(fmt::format("FOREIGN KEY({}) REFERENCES {}({}) ON DELETE {} ON UPDATE {}",
-                                      quotedList(key.columns), quotedName(parent->storageName()),
-                                      quotedList(referenced), actionSql(key.onDelete, constraint.position),
-                                      actionSql(key.onUpdate, constraint.position)));
-    sql.violations.emplace_back(key, orphanQuery(table, key.columns, *parent, referenced));
     table.catalogue->addKey(table.id, key);
+    sql.enforced.push_back(std::move(key));
 }
 
 void Definer::addCheck(const Object& table, const std::string& name, const ast::Check& check, ConstraintSql& sql) {
-    const auto key = newKey(table, name, ObjectType::check);
-    const auto condition = Binder{{catalogues_, home_}}.rowCondition(table, check.condition.expression);
-    sql.clauses.push_back(fmt::format("CONSTRAINT {} CHECK({})", quotedName(key.name), condition));
-    sql.violations.emplace_back(key, fmt::format("SELECT 1 FROM {} WHERE NOT {}", table.sql(), condition));
+    auto key = newKey(table, name, ObjectType::check);
+    key.condition = Binder{{catalogues_, home_}}.rowCondition(table, check.condition.expression);
+    key.columns = columnsMentioned(table, key.condition);
     table.catalogue->addKey(table.id, key);
+    sql.enforced.push_back(std::move(key));
 }
 
-/// SQLite has no ADD CONSTRAINT. Its manual has the stored CREATE TABLE edited for changes that leave the rows alone.
-void Definer::extendTable(const Object& table, const ConstraintSql& sql) {
-    if (sql.clauses.empty()) return;
-    for (const auto& [key, query] : sql.violations) {
-        if (!hasRow(query)) continue;
-        fail(failure::conflict, "ALTER TABLE", key.type == ObjectType::check ? "CHECK" : "FOREIGN KEY", key.name,
-             table.catalogue->name(), table.name);
+void Definer::extendTable(const Object& table, const ConstraintSql& sql, bool checkExisting) {
+    if (sql.enforced.empty()) return;
+    StoredTable stored{table};
+    for (const auto& key : sql.enforced) {
+        if (checkExisting) requireMet(table, key);
+        stored.add(enforcementSql(table, key));
     }
-    const auto edit = fmt::format("UPDATE {}.sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) || {} "
-                                  "WHERE type = 'table' AND name = {}",
-                                  table.catalogue->schema(), literalSql(", " + join(sql.clauses, ", ") + ')'),
-                                  literalSql(table.storageName()));
-    handle().execute("PRAGMA writable_schema=ON");
-    const ScopeExit protect{
-        [&] { sqlite3_exec(handle().native(), "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr); }};
-    handle().execute(edit);
+    stored.save();
+}
+
+/// A foreign key's conflict is in the table that it points at.
+void Definer::requireMet(const Object& table, const TableKey& key) {
+    if (!hasRow(violationSql(table, key))) return;
+    const bool check = key.type == ObjectType::check;
+    fail(failure::conflict, "ALTER TABLE", check ? "CHECK" : "FOREIGN KEY", key.name, table.catalogue->name(),
+         check ? table.name : key.referencedTable);
+}
+
+void Definer::dropIndexes(const Object& table, const TableKey& key) {
+    for (const auto& name : {indexName(table, key.name), nullIndexName(table, key.name)})
+        handle().execute("DROP INDEX IF EXISTS " + table.catalogue->qualified(name));
 }
 
 bool Definer::hasRow(const std::string& query) {
@@ -219,8 +261,7 @@ void Definer::run(const ast::DropIndex& drop) {
     if (!key) fail(failure::cannotDrop, "index", drop.table.name + '.' + drop.name);
     if (!key->isIndex()) fail(failure::dropOfConstraint, drop.name);
 
-    for (const auto& name : {indexName(*table, key->name), nullIndexName(*table, key->name)})
-        handle().execute("DROP INDEX IF EXISTS " + catalogue.qualified(name));
+    dropIndexes(*table, *key);
     catalogue.removeIndex(table->id, key->name);
     change.commit();
 }

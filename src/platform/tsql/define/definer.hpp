@@ -13,6 +13,7 @@ public:
 
     void run(const ast::CreateTable& create);
     void run(const ast::AlterTableAdd& alter);
+    void run(const ast::AlterTable& alter);
     void run(const ast::CreateIndex& create);
     void run(const ast::DropIndex& drop);
     void run(const ast::Truncate& truncate);
@@ -36,9 +37,8 @@ private:
     class Change;
     /// What SQLite needs for a table's constraints.
     struct ConstraintSql {
-        std::vector<std::string> clauses;
-        /// For each clause, a query that finds a row that breaks it.
-        std::vector<std::pair<TableKey, std::string>> violations;
+        /// The foreign keys and checks, which are clauses of the table.
+        std::vector<TableKey> enforced;
         std::vector<std::pair<TableKey, std::vector<ast::IndexColumn>>> indexes;
     };
 
@@ -50,6 +50,8 @@ private:
     void createTable(Catalogue& catalogue, const std::string& name, const std::vector<TableColumn>& columns,
                      std::span<const ast::Constraint> constraints);
     void addColumn(const Object& table, const TableColumn& column, bool withValues);
+    void addDefaults(Catalogue& catalogue, const std::string& table, const ast::TableDefinition& definition);
+    void addDefault(const Object& table, const std::string& name, const std::string& column, const std::string& value);
     void empty(const Object& table);
 
     // constraints.cpp
@@ -58,10 +60,22 @@ private:
     void addKey(const Object& table, const std::string& name, const ast::Key& key, ConstraintSql& sql);
     void addForeignKey(const Object& table, const ast::Constraint& constraint, ConstraintSql& sql);
     void addCheck(const Object& table, const std::string& name, const ast::Check& check, ConstraintSql& sql);
-    void extendTable(const Object& table, const ConstraintSql& sql);
+    void extendTable(const Object& table, const ConstraintSql& sql, bool checkExisting);
+    /// Error 547 if a row breaks the foreign key or check.
+    void requireMet(const Object& table, const TableKey& key);
     void createIndex(const Object& table, const TableKey& key, std::span<const ast::IndexColumn> columns,
                      const std::string& filter = {});
     bool hasRow(const std::string& query);
+
+    // alterations.cpp
+    void alter(const Object& table, const ast::AlterColumn& change);
+    void alter(const Object& table, const ast::DroppedPart& part);
+    void alter(const Object& table, const ast::SwitchConstraints& change);
+    void alter(const Object& table, const ast::EnableTriggers& enable);
+    void convertColumn(const Object& table, const TableColumn& column, SqlType type);
+    void dropColumn(const Object& table, const ast::DroppedPart& part);
+    void dropConstraint(const Object& table, const ast::DroppedPart& part);
+    void dropIndexes(const Object& table, const TableKey& key);
 
     // modules.cpp
     Catalogue& placeOfModule(const ast::Module& module);
@@ -91,6 +105,16 @@ private:
     Catalogue& catalogue_;
     WriteScope scope_;
 };
+
+/// IDENT_CURRENT: the identity that the table gave last, or its seed; nothing for a table without one.
+std::optional<std::int64_t> lastIdentity(const Object& table);
+/// A column as SQLite's CREATE TABLE declares it.
+std::string declarationSql(const TableColumn& column);
+/// A key of that name, or of a name made up if it has none.
+TableKey newKey(const Object& table, const std::string& name, ObjectType type);
+/// The clause of a table that has SQLite enforce a foreign key or check, and a query that finds a row that breaks it.
+std::string enforcementSql(const Object& table, const TableKey& key);
+std::string violationSql(const Object& table, const TableKey& key);
 
 /// The names in SQLite of an index, and of the one beside a unique index that makes NULL equal NULL.
 std::string indexName(const Object& table, std::string_view index);

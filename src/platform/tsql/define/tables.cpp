@@ -27,19 +27,15 @@ void requireIdentityType(const TableColumn& column, ast::Position position) {
         failUnsupported(position, "An identity that counts down, or in numbers beyond 2^53,");
 }
 
-/// The identity is the row's id, which SQLite finds fastest and, with AUTOINCREMENT, never gives out twice.
-std::string declarationSql(const TableColumn& column) {
-    if (sameText(column.name, "_rowid_")) fail(failure::reservedColumn, column.name);
-    if (column.identity) return quotedName(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
-    return fmt::format("{} {}{}", quotedName(column.name), storageDeclaration(column.type),
-                       column.nullable ? "" : " NOT NULL");
+std::string sequenceOf(const Object& table) {
+    return table.catalogue->schema() + ".sqlite_sequence";
 }
 
 void restartIdentity(const Object& table) {
     const auto column = table.identityColumn();
     if (!column) return;
     const auto& identity = *table.columns[*column].identity;
-    const auto sequence = table.catalogue->schema() + ".sqlite_sequence";
+    const auto sequence = sequenceOf(table);
     const auto name = literalSql(table.storageName());
     auto& handle = table.catalogue->handle();
     handle.execute(fmt::format("DELETE FROM {} WHERE name = {}", sequence, name));
@@ -52,6 +48,26 @@ bool isReferenced(const Object& table) {
 }
 
 } // namespace
+
+/// The identity is the row's id, which SQLite finds fastest and, with AUTOINCREMENT, never gives out twice.
+std::string declarationSql(const TableColumn& column) {
+    if (sameText(column.name, "_rowid_")) fail(failure::reservedColumn, column.name);
+    if (column.identity) return quotedName(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    return fmt::format("{} {}{}", quotedName(column.name), storageDeclaration(column.type),
+                       column.nullable ? "" : " NOT NULL");
+}
+
+/// The count is one step behind the seed until a row is inserted.
+std::optional<std::int64_t> lastIdentity(const Object& table) {
+    const auto column = table.identityColumn();
+    if (!column) return {};
+    const auto& identity = *table.columns[*column].identity;
+    Statement query{table.catalogue->handle(), fmt::format("SELECT seq FROM {} WHERE name = {}", sequenceOf(table),
+                                                           literalSql(table.storageName()))};
+    const auto last = query.step() ? query.integer(0) : identity.seed - identity.step;
+    query.reset();
+    return std::max(last, identity.seed);
+}
 
 Catalogue& Definer::placeOf(const ast::ObjectName& name) {
     if (!isDefaultSchema(name.schema)) fail(failure::unknownSchema, name.schema);
@@ -107,6 +123,7 @@ void Definer::run(const ast::CreateTable& create) {
     auto& catalogue = placeOf(create.name);
     Change change{catalogue};
     createTable(catalogue, create.name.name, columnsOf(create.definition), create.definition.constraints);
+    addDefaults(catalogue, create.name.name, create.definition);
     change.commit();
 }
 
@@ -145,9 +162,9 @@ void Definer::createTable(Catalogue& catalogue, const std::string& name, const s
         parts.push_back(column.computed.empty() ? declarationSql(column) : computedSql(columns, column));
     }
     const auto sql = addConstraints(catalogue, name, constraints);
-    parts.insert(parts.end(), sql.clauses.begin(), sql.clauses.end());
-
     const auto table = catalogue.find(name);
+    for (const auto& key : sql.enforced) parts.push_back(enforcementSql(*table, key));
+
     handle().execute(fmt::format("CREATE TABLE {}({})", table->sql(), join(parts, ", ")));
     for (const auto& [key, indexed] : sql.indexes) createIndex(*table, key, indexed);
     restartIdentity(*table);
@@ -168,7 +185,8 @@ void Definer::run(const ast::AlterTableAdd& alter) {
     const auto sql = addConstraints(catalogue, name, alter.additions.constraints);
     const auto table = catalogue.find(name);
     for (const auto& [key, indexed] : sql.indexes) createIndex(*table, key, indexed);
-    extendTable(*table, sql);
+    extendTable(*table, sql, alter.checkExisting);
+    addDefaults(catalogue, name, alter.additions);
     change.commit();
 }
 
@@ -187,6 +205,34 @@ void Definer::addColumn(const Object& table, const TableColumn& column, bool wit
         handle().execute(fmt::format("UPDATE {} SET {} = {}", table.sql(), quotedName(column.name), value));
     }
     table.catalogue->addColumn(table.id, column);
+}
+
+/// Each default is a constraint of its own, which has a name: that which was given, or one made up.
+void Definer::addDefaults(Catalogue& catalogue, const std::string& table, const ast::TableDefinition& definition) {
+    for (const auto& column : definition.columns)
+        if (column.defaultValue)
+            addDefault(*catalogue.find(table), column.defaultName, column.name, column.defaultValue->text);
+    for (const auto& constraint : definition.constraints)
+        if (const auto* given = std::get_if<ast::DefaultFor>(&constraint.node))
+            addDefault(*catalogue.find(table), constraint.name, given->column, given->value.text);
+}
+
+void Definer::addDefault(const Object& table, const std::string& name, const std::string& column,
+                         const std::string& value) {
+    const auto index = table.findColumn(column);
+    if (!index) fail(failure::invalidColumn, column);
+    const auto bound = [&](const TableKey& key) {
+        return key.type == ObjectType::defaultValue && sameText(key.columns.front(), column);
+    };
+    if (std::ranges::any_of(table.keys, bound)) fail(failure::defaultExists);
+    auto changed = table.columns[*index];
+    if (changed.identity) fail(failure::defaultOnIdentity, changed.name, table.name);
+    changed.defaultValue = value;
+    Binder{{catalogues_, home_}}.checkDefault(changed);
+    auto key = newKey(table, name, ObjectType::defaultValue);
+    key.columns = {changed.name};
+    table.catalogue->changeColumn(table.id, *index, changed);
+    table.catalogue->addKey(table.id, key);
 }
 
 void Definer::run(const ast::Truncate& truncate) {

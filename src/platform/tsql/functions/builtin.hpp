@@ -10,14 +10,18 @@ struct Builtin {
     using ResultRule = SqlType (*)(std::span<const SqlType>);
 
     std::string_view name;
-    /// What each argument is converted to: t text, i int, f float, d datetime, n any number.
-    /// Those after a "|" may be left out.
+    /// What each argument is converted to: t text, i int, f float, d datetime, n any number; s a text or binary,
+    /// which is taken as it is, and nothing else; D a date with a time on SQL Server's day 0; p an integer constant,
+    /// whose value stands in the size of its type; v a number or date as it is, which its type follows as one more
+    /// argument. Those after a "|" may be left out.
     std::string_view parameters;
     ResultRule result;
     /// The result's type follows the arguments as one more.
     db::Value (*run)(const Arguments&);
     /// Called anew for each row even if its arguments are the same.
     bool varies = false;
+    /// A NULL as the last argument is passed on, not taken for a NULL result.
+    bool lastTakesNull = false;
 };
 
 template <SqlType type>
@@ -32,6 +36,8 @@ inline bool given(const Arguments& arguments, std::size_t index) {
 inline SqlType resultType(const Arguments& arguments) {
     return arguments.type(arguments.size() - 1);
 }
+/// Whether a NULL among the arguments makes the result NULL.
+bool givesNull(const Builtin& builtin, const Arguments& arguments);
 
 std::span<const Builtin> textFunctions();
 std::span<const Builtin> numberFunctions();
@@ -39,5 +45,7 @@ std::span<const Builtin> dateFunctions();
 
 /// The number by which the date functions take a word such as "month" or "mm".
 std::optional<int> findDatePart(std::string_view word);
+/// Error 9810 for a part that a value of the type does not have, such as the hour of a date.
+void requireDatePart(std::string_view function, int part, SqlType type);
 
 } // namespace talvoren::tsql

@@ -1,6 +1,8 @@
+#include "platform/base/numbers.hpp"
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/typed_sql.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 
@@ -27,6 +29,38 @@ void requireCount(std::string_view function, std::size_t count, std::size_t leas
                       fmt::format("The {} function requires {} argument(s).", lowerAscii(function), range));
 }
 
+[[noreturn]] void refuseArgument(std::string_view function, std::size_t argument, SqlType given) {
+    constexpr ErrorCode invalidArgument{"42000", 8116};
+    throw serverError(invalidArgument, fmt::format("Argument data type {} is invalid for argument {} of {} function.",
+                                                   given.name(), argument + 1, lowerAscii(function)));
+}
+
+/// Of a function that works on the characters or bytes of its argument as they are, which no number, date or
+/// identifier has.
+SqlType textOrBinary(std::string_view function, std::size_t argument, SqlType given) {
+    const auto family = given.family();
+    const bool characters = family == Family::text && given.kind != TypeKind::uniqueIdentifier;
+    if (characters || family == Family::binary || family == Family::null) return given;
+    refuseArgument(function, argument, given);
+}
+
+/// Of FORMAT, which writes numbers and dates by their own type.
+SqlType numberOrDate(std::string_view function, std::size_t argument, SqlType given) {
+    if (given.isNumber() || given.isDateTime() || given.isZoned() || given.kind == TypeKind::null) return given;
+    refuseArgument(function, argument, given);
+}
+
+/// A precision must be known before the statement runs.
+int precisionOf(const TypedSql& argument) {
+    constexpr ErrorCode notConstant{"42000", 10760};
+    constexpr int mostDigits = 7;
+    const auto digits = argument.type.isInteger() ? tryParseInteger(argument.sql) : std::nullopt;
+    if (!digits || *digits < 0 || *digits > mostDigits)
+        throw serverError(notConstant, "Scale argument is not valid. Valid expressions for data type datetime2 scale "
+                                       "argument are integer constants and integer constant expressions.");
+    return static_cast<int>(*digits);
+}
+
 /// The type that a letter of Builtin::parameters asks of an argument.
 SqlType parameterType(char letter, SqlType given) {
     constexpr int longestNumber = 42;
@@ -34,7 +68,10 @@ SqlType parameterType(char letter, SqlType given) {
     case 't':
         return given.isText() ? given : varCharType(given.family() == Family::binary ? given.size : longestNumber);
     case 'i': return intType;
-    case 'd': return given.isDateTime() ? given : dateTimeType;
+    case 'd':
+        if (given.isZoned()) return {TypeKind::dateTime2, given.size};
+        return given.isDateTime() ? given : dateTimeType;
+    case 'D': return given.kind == TypeKind::time ? SqlType{TypeKind::dateTime2, 3} : parameterType('d', given);
     case 'n': return given.isNumber() ? given : floatType;
     default: return floatType;
     }
@@ -47,7 +84,25 @@ TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
     std::string list;
     std::vector<SqlType> types;
     for (auto& argument : arguments) {
-        types.push_back(parameterType(letters[types.size()], argument.type));
+        const char letter = letters[types.size()];
+        if (letter == 'p') {
+            types.push_back({TypeKind::integer, precisionOf(argument)});
+            list += argument.sql + ",";
+            continue;
+        }
+        if (letter == 'v') {
+            types.push_back(numberOrDate(builtin.name, types.size(), argument.type));
+            list += fmt::format("{},{},", argument.sql, argument.type.code());
+            continue;
+        }
+        // DATEDIFF counts between the instants of DATETIMEOFFSET, which are milliseconds as a date and time are.
+        if (letter == 'D' && argument.type.isZoned()) {
+            types.push_back({TypeKind::dateTime2, argument.type.size});
+            list += fmt::format("tsql_utc({}),", argument.sql);
+            continue;
+        }
+        types.push_back(letter == 's' ? textOrBinary(builtin.name, types.size(), argument.type)
+                                      : parameterType(letter, argument.type));
         list += convertSql(std::move(argument), types.back()).sql + ",";
     }
     const auto result = builtin.result(types);
@@ -102,6 +157,16 @@ TypedSql dataLengthSql(Operands arguments) {
     return {fmt::format("(CASE WHEN {} IS NOT NULL THEN {} END)", sql, systemType(type).length), intType};
 }
 
+/// The value of that number among the others, or NULL.
+TypedSql chooseSql(Operands arguments) {
+    SqlType type;
+    for (std::size_t i = 1; i < arguments.size(); ++i) type = commonType(type, arguments[i].type);
+    auto sql = "CASE " + convertSql(std::move(arguments.front()), intType).sql;
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        sql += fmt::format(" WHEN {} THEN {}", i, convertSql(std::move(arguments[i]), type).sql);
+    return {sql + " END", type};
+}
+
 /// The functions that SQLite can do itself, given the types.
 struct Inlined {
     std::string_view name;
@@ -113,7 +178,7 @@ struct Inlined {
 constexpr Inlined inlined[] = {
     {"ISNULL", 2, 2, isNullSql},         {"COALESCE", 2, mostArguments, coalesceSql},
     {"NULLIF", 2, 2, nullIfSql},         {"CONCAT", 2, mostArguments, concatSql},
-    {"DATALENGTH", 1, 1, dataLengthSql},
+    {"DATALENGTH", 1, 1, dataLengthSql}, {"CHOOSE", 2, mostArguments, chooseSql},
 };
 
 SqlType totalType(SqlType type, bool average) {
@@ -141,7 +206,21 @@ TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct
     return convertSql(arithmeticSql(Arithmetic::divide, std::move(sum), count), type);
 }
 
+/// The part is the first argument, and the value that it is of comes last.
+void requireDatePart(std::string_view function, const Operands& arguments) {
+    if (!takesDatePart(function) || sameText(function, "DATEDIFF") || arguments.size() < 2) return;
+    if (const auto part = tryParseInteger(arguments.front().sql))
+        requireDatePart(function, static_cast<int>(*part), arguments.back().type);
+}
+
 } // namespace
+
+bool givesNull(const Builtin& builtin, const Arguments& arguments) {
+    const auto count = arguments.size() - 1;
+    for (std::size_t index = 0; index < count; ++index)
+        if (arguments.isNull(index) && !(builtin.lastTakesNull && index + 1 == count)) return true;
+    return false;
+}
 
 bool takesDatePart(std::string_view function) {
     return isOneOf(function, {"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
@@ -153,7 +232,19 @@ TypedSql datePartSql(std::string_view word) {
     return {std::to_string(*part), intType};
 }
 
+/// DATEADD moves the clock of a DATETIMEOFFSET, and keeps its offset.
+TypedSql zonedAgain(TypedSql moved, const TypedSql& original) {
+    const SqlType type{TypeKind::dateTimeOffset, original.type.size};
+    return {fmt::format("tsql_zoned_again({},{},{})", moved.sql, original.sql, type.code()), type};
+}
+
 std::optional<TypedSql> functionSql(std::string_view name, Operands arguments) {
+    requireDatePart(name, arguments);
+    if (sameText(name, "DATEADD") && arguments.size() == 3 && arguments.back().type.isZoned()) {
+        const auto original = arguments.back();
+        arguments.back() = convertSql(original, {TypeKind::dateTime2, original.type.size});
+        return zonedAgain(*functionSql(name, std::move(arguments)), original);
+    }
     for (const auto& function : inlined) {
         if (!sameText(function.name, name)) continue;
         requireCount(name, arguments.size(), function.least, function.most);
@@ -171,7 +262,15 @@ bool readsClock(std::string_view name) {
 }
 
 bool isAggregate(std::string_view name) {
-    return isOneOf(name, {"COUNT", "COUNT_BIG", "SUM", "AVG", "MIN", "MAX"});
+    return isOneOf(name, {"COUNT", "COUNT_BIG", "SUM", "AVG", "MIN", "MAX", "STRING_AGG"});
+}
+
+SqlType joinedTextType(SqlType type) {
+    constexpr int maxBytes = 8000;
+    const bool national = type.kind == TypeKind::nChar || type.kind == TypeKind::nVarChar || !type.isText();
+    if (type.size == SqlType::unlimited && type.isText())
+        return {national ? TypeKind::nVarChar : TypeKind::varChar, SqlType::unlimited};
+    return {national ? TypeKind::nVarChar : TypeKind::varChar, national ? maxBytes / 2 : maxBytes};
 }
 
 TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, bool distinct) {
@@ -183,6 +282,10 @@ TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, b
 
     const auto key = comparableSql(*argument, argument->type);
     if (counts) return {fmt::format("count({}{})", distinct ? "DISTINCT " : "", key), countType};
+    // The instant sorts a key that carries the value behind it.
+    if (argument->type.isZoned())
+        return {fmt::format("substr({}(tsql_zoned_key({})),{})", name, argument->sql, zonedKeyLength + 1),
+                argument->type};
     return {fmt::format("{}({})", name, key), argument->type};
 }
 

@@ -5,9 +5,13 @@
 #include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace talvoren::tsql {
 namespace {
@@ -16,6 +20,8 @@ using db::Value;
 using Args = const Arguments&;
 
 constexpr ErrorCode additionOverflow{"22007", 517};
+constexpr ErrorCode partNotSupported{"42000", 9810};
+constexpr ErrorCode invalidParts{"22007", 289};
 
 constexpr std::int64_t second = 1000;
 constexpr std::int64_t minute = 60 * second;
@@ -114,6 +120,56 @@ Value isDate(Args args) {
     return std::int64_t{date && date->year() >= firstYear && !isBlank(args.text(0))};
 }
 
+/// DATEFROMPARTS and its kin: each part must be one that the type has.
+Value fromParts(Args args, CivilDate date, TimeOfDay time = {}) {
+    const auto type = resultType(args);
+    const auto failure =
+        serverError(invalidParts,
+                    fmt::format("Cannot construct data type {}, some of the arguments have values which are not valid.",
+                                type.name()));
+    const auto moment = DateTime::tryOf(date.year, date.month, date.day, time);
+    if (!moment) throw failure;
+    try {
+        return fitDateTime(moment->milliseconds(), type);
+    } catch (const db::Error&) {
+        throw failure;
+    }
+}
+
+CivilDate dateOf(Args args) {
+    return {args.count(0), args.count(1), args.count(2)};
+}
+
+/// The fraction of a second in units of the precision, which must be able to hold it.
+int millisecondsOf(Args args, std::size_t fraction, std::size_t precision) {
+    const auto digits = args.integer(precision);
+    const auto units = args.integer(fraction);
+    if (digits < 0 || digits > 7 || units < 0 || units >= static_cast<std::int64_t>(std::pow(10, digits)))
+        return TimeOfDay{}.millisecond - 1;
+    return static_cast<int>(std::llround(static_cast<double>(units) * 1000 / std::pow(10, digits)));
+}
+
+/// The offset of a DATETIMEOFFSETFROMPARTS: the minutes take the sign of the hours.
+Value zonedFromParts(Args args) {
+    constexpr int mostMinutes = 14 * 60;
+    const auto type = resultType(args);
+    const int hours = args.count(7);
+    const int minutes = std::abs(args.count(8));
+    const int offset = hours * 60 + (hours < 0 ? -minutes : minutes);
+    if (minutes > 59 || std::abs(offset) > mostMinutes)
+        throw serverError(invalidParts, "Cannot construct data type datetimeoffset, some of the arguments have values "
+                                        "which are not valid.");
+    const auto local =
+        fromParts(args, dateOf(args), {args.count(3), args.count(4), args.count(5), millisecondsOf(args, 6, 9)});
+    return zonedText({std::get<DateTime>(local), offset}, type);
+}
+
+/// The type of TIMEFROMPARTS and DATETIME2FROMPARTS has the precision that their last argument gives.
+template <TypeKind kind>
+SqlType withPrecision(std::span<const SqlType> types) {
+    return {kind, types.back().size};
+}
+
 SqlType likeLast(std::span<const SqlType> types) {
     return types.back();
 }
@@ -127,15 +183,35 @@ constexpr Builtin functions[] = {
     {"DATEPART", "id", gives<intType>, [](Args a) -> Value { return std::int64_t{partOf(a).of(a.dateTime(1))}; }},
     {"DATENAME", "id", gives<varCharType(30)>, dateName},
     {"DATEADD", "iid", likeLast, dateAdd},
-    {"DATEDIFF", "idd", gives<intType>, dateDiff},
+    {"DATEDIFF", "iDD", gives<intType>, dateDiff},
     {"EOMONTH", "d|i", gives<SqlType{TypeKind::date}>, endOfMonth},
     {"ISDATE", "t", gives<intType>, isDate},
+    {"DATEFROMPARTS", "iii", gives<SqlType{TypeKind::date}>, [](Args a) { return fromParts(a, dateOf(a)); }},
+    {"DATETIMEFROMPARTS", "iiiiiii", gives<dateTimeType>,
+     [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), a.count(6)}); }},
+    {"SMALLDATETIMEFROMPARTS", "iiiii", gives<SqlType{TypeKind::smallDateTime}>,
+     [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4)}); }},
+    {"TIMEFROMPARTS", "iiiip", withPrecision<TypeKind::time>,
+     [](Args a) { return fromParts(a, {1900, 1, 1}, {a.count(0), a.count(1), a.count(2), millisecondsOf(a, 3, 4)}); }},
+    {"DATETIMEOFFSETFROMPARTS", "iiiiiiiiip", withPrecision<TypeKind::dateTimeOffset>, zonedFromParts},
+    {"DATETIME2FROMPARTS", "iiiiiiip", withPrecision<TypeKind::dateTime2>,
+     [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), millisecondsOf(a, 6, 7)}); }},
 };
 
 } // namespace
 
 std::span<const Builtin> dateFunctions() {
     return functions;
+}
+
+void requireDatePart(std::string_view function, int part, SqlType type) {
+    const auto& found = itemAt(dateParts, part);
+    const bool ofTheDay = found.milliseconds % day != 0;
+    const bool missing = type.kind == TypeKind::date ? ofTheDay : type.kind == TypeKind::time && !ofTheDay;
+    if (!missing) return;
+    throw serverError(partNotSupported,
+                      fmt::format("The datepart {} is not supported by date function {} for data type {}.",
+                                  found.words[0], lowerAscii(function), type.name()));
 }
 
 std::optional<int> findDatePart(std::string_view word) {

@@ -29,6 +29,11 @@ SqlType widest(std::span<const SqlType> types) {
     return types[0].kind == TypeKind::decimal ? decimalType(SqlType::maxPrecision, types[0].scale) : promoted(types);
 }
 
+/// A decimal keeps its precision, so that what it cannot hold overflows.
+SqlType ownType(std::span<const SqlType> types) {
+    return types[0].kind == TypeKind::decimal ? types[0] : promoted(types);
+}
+
 SqlType withoutDecimals(std::span<const SqlType> types) {
     return types[0].kind == TypeKind::decimal ? decimalType(types[0].size, 0) : promoted(types);
 }
@@ -69,7 +74,7 @@ Value random(Args) {
 constexpr Builtin functions[] = {
     {"ABS", "n", promoted, absolute},
     {"SIGN", "n", widest, [](Args a) { return result(a, (a.number(0) > 0) - (a.number(0) < 0)); }},
-    {"ROUND", "ni|i", widest, round},
+    {"ROUND", "ni|i", ownType, round},
     {"FLOOR", "n", withoutDecimals, [](Args a) { return wholeOr(a, std::floor(a.number(0))); }},
     {"CEILING", "n", withoutDecimals, [](Args a) { return wholeOr(a, std::ceil(a.number(0))); }},
     {"POWER", "nf", widest, [](Args a) { return result(a, std::pow(a.number(0), a.number(1))); }},

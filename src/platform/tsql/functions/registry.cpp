@@ -3,11 +3,13 @@
 #include "platform/base/collation.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/functions/parse.hpp"
 #include "platform/tsql/functions/total.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -52,9 +54,45 @@ Value calculateValue(Args args) {
     return value;
 }
 
+/// (text, culture, type, whether a text that does not parse gives NULL)
+Value parseValue(Args args) {
+    constexpr ErrorCode notParsed{"22018", 9819};
+    if (args.isNull(0)) return {};
+    const auto type = args.type(2);
+    const auto& culture = findCulture(args.isNull(1) ? std::nullopt : std::optional{args.text(1)});
+    if (auto value = parseByCulture(args.text(0), culture, type)) return std::move(*value);
+    if (args.integer(3) != 0) return {};
+    throw serverError(notParsed, fmt::format("Error converting string value '{}' into data type {} using culture '{}'.",
+                                             args.text(0), type.name(), culture.name));
+}
+
+/// (value of DATETIMEOFFSET): its instant, in milliseconds as a date and time has them.
+Value zonedUtc(Args args) {
+    return args.isNull(0) ? Value{} : Value{zonedOf(args.text(0)).utcMilliseconds()};
+}
+
+/// (value of DATETIMEOFFSET)
+Value zonedSortKey(Args args) {
+    return args.isNull(0) ? Value{} : Value{zonedKey(args.text(0))};
+}
+
+/// (date and time that DATEADD gave, the DATETIMEOFFSET that it came from, type of the result)
+Value zonedAgain(Args args) {
+    if (args.anyNull()) return {};
+    const auto original = zonedOf(args.text(1));
+    return zonedText({DateTime::fromMilliseconds(args.integer(0)), original.offsetMinutes}, args.type(2));
+}
+
 /// (text, pattern, escape)
 Value like(Args args) {
     return args.anyNull() ? Value{} : std::int64_t{matchesLike(args.text(0), args.text(1), args.text(2))};
+}
+
+/// (escape): what ESCAPE gave, which must be one character.
+Value likeEscape(Args args) {
+    if (args.isNull(0)) return {};
+    requireEscapeCharacter(args.text(0));
+    return std::string{args.text(0)};
 }
 
 /// (pattern, escape)
@@ -81,8 +119,13 @@ constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_convert", convertValue},
     {"tsql_try_convert", tryConvertValue},
     {"tsql_into", intoColumn},
+    {"tsql_parse", parseValue},
+    {"tsql_utc", zonedUtc},
+    {"tsql_zoned_key", zonedSortKey},
+    {"tsql_zoned_again", zonedAgain},
     {"tsql_calculate", calculateValue},
     {"tsql_like", like},
+    {"tsql_like_escape", likeEscape},
     {"tsql_like_low", likeLow},
     {"tsql_like_high", likeHigh},
     {"tsql_only_row", onlyRow},
@@ -129,6 +172,26 @@ struct FunctionRegistry::Callbacks {
         });
     }
 
+    /// JoinedText::add's arguments. The memory of the group tells whether it has begun.
+    static void join(sqlite3_context* context, int count, sqlite3_value** values) {
+        const Arguments args{{values, static_cast<std::size_t>(count)}};
+        guarded(context, [&](Entry& entry) {
+            auto* begun = static_cast<bool*>(sqlite3_aggregate_context(context, sizeof(bool)));
+            if (!begun) throw std::bad_alloc{};
+            auto& joined = entry.registry->joined_[begun];
+            if (!std::exchange(*begun, true)) joined = {};
+            joined.add(args);
+        });
+    }
+
+    static void finishJoin(sqlite3_context* context) {
+        const auto* begun = sqlite3_aggregate_context(context, 0);
+        guarded(context, [&](Entry& entry) {
+            auto joined = entry.registry->joined_.extract(begun);
+            setResult(context, joined ? joined.mapped().finish() : Value{});
+        });
+    }
+
     template <Value (Total::*outcome)() const>
     static void finish(sqlite3_context* context) {
         if (const auto* total = static_cast<const Total*>(sqlite3_aggregate_context(context, 0)))
@@ -143,7 +206,8 @@ FunctionRegistry::FunctionRegistry(sqlite3* handle) : handle_{handle} {
         for (const auto& builtin : builtins)
             define(
                 fmt::format("tsql_{}", builtin.name),
-                [run = builtin.run](Args args) { return args.anyNull() ? Value{} : run(args); }, builtin.varies);
+                [&builtin](Args args) { return givesNull(builtin, args) ? Value{} : builtin.run(args); },
+                builtin.varies);
     defineAggregates();
 }
 
@@ -164,6 +228,9 @@ void FunctionRegistry::defineAggregates() {
     require(sqlite3_create_window_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, add,
                                            Callbacks::finish<&Total::average>, Callbacks::finish<&Total::average>,
                                            remove, nullptr));
+    auto& joining = entries_.emplace_back(Entry{nullptr, &failure_, this});
+    require(sqlite3_create_function(handle_, "tsql_string_agg", -1, SQLITE_UTF8, &joining, nullptr, Callbacks::join,
+                                    Callbacks::finishJoin));
 }
 
 } // namespace talvoren::tsql

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/tsql/functions/sqlite_values.hpp"
+#include "platform/tsql/functions/joined_text.hpp"
 
 #include <exception>
 #include <functional>
 #include <list>
+#include <unordered_map>
 
 struct sqlite3;
 
@@ -29,6 +30,7 @@ private:
     struct Entry {
         Function function;
         std::exception_ptr* failure;
+        FunctionRegistry* registry = nullptr;
     };
     struct Callbacks;
 
@@ -37,6 +39,8 @@ private:
     sqlite3* handle_;
     std::list<Entry> entries_;
     std::exception_ptr failure_;
+    /// Of the groups that STRING_AGG is running for, by the memory that SQLite keeps for each.
+    std::unordered_map<const void*, JoinedText> joined_;
 };
 
 } // namespace talvoren::tsql

@@ -60,7 +60,8 @@ db::Value fromSqlite(sqlite3_value* value, Family family) {
     switch (family == Family::null ? familyOfStorage(storage) : family) {
     case Family::integer: return std::int64_t{sqlite3_value_int64(value)};
     case Family::dateTime: return DateTime::fromMilliseconds(sqlite3_value_int64(value));
-    case Family::text: return db::Value{std::in_place_type<std::string>, textOf(value)};
+    case Family::text:
+    case Family::zoned: return db::Value{std::in_place_type<std::string>, textOf(value)};
     case Family::binary: return bytesOf(value);
     default: return sqlite3_value_double(value);
     }
@@ -68,6 +69,10 @@ db::Value fromSqlite(sqlite3_value* value, Family family) {
 
 bool Arguments::anyNull() const {
     return std::ranges::any_of(values_, [](auto* value) { return sqlite3_value_type(value) == SQLITE_NULL; });
+}
+
+bool Arguments::isNull(std::size_t index) const {
+    return sqlite3_value_type(at(index)) == SQLITE_NULL;
 }
 
 std::int64_t Arguments::integer(std::size_t index) const {

@@ -21,6 +21,7 @@ public:
 
     std::size_t size() const { return values_.size(); }
     bool anyNull() const;
+    bool isNull(std::size_t index) const;
 
     db::Value value(std::size_t index, Family family) const { return fromSqlite(at(index), family); }
     std::int64_t integer(std::size_t index) const;

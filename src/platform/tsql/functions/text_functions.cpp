@@ -3,8 +3,10 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/functions/format.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 
@@ -21,12 +23,32 @@ constexpr ErrorCode invalidLength{"42000", 537};
 constexpr int maxSize = 8000;
 constexpr auto codePage = CodePage::windows1254;
 
+/// A text, or a binary if the first argument is one.
+SqlType textLike(SqlType first, int size) {
+    return {first.family() == Family::binary ? TypeKind::varBinary : TypeKind::varChar, size};
+}
+
 SqlType likeFirst(std::span<const SqlType> types) {
-    return varCharType(types[0].size);
+    return textLike(types[0], types[0].size);
 }
 
 SqlType longText(std::span<const SqlType> types) {
-    return varCharType(types[0].size == SqlType::unlimited ? SqlType::unlimited : maxSize);
+    return textLike(types[0], types[0].size == SqlType::unlimited ? SqlType::unlimited : maxSize);
+}
+
+bool isBinary(Args args) {
+    return resultType(args).family() == Family::binary;
+}
+
+Bytes bytesOf(Args args, std::size_t index) {
+    return std::get<Bytes>(args.value(index, Family::binary));
+}
+
+/// From a position that counts from 1.
+Bytes part(const Bytes& bytes, std::size_t start, std::size_t count) {
+    const auto first = std::min(start - 1, bytes.size());
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(first),
+            bytes.begin() + static_cast<std::ptrdiff_t>(first + std::min(count, bytes.size() - first))};
 }
 
 Value whole(std::int64_t number) {
@@ -50,7 +72,9 @@ Value substring(Args args) {
     // The positions before the first count towards the length.
     const auto end = args.integer(1) + length(args, 2);
     const int start = std::max(args.count(1), 1);
-    return midText(args.text(0), start, static_cast<int>(std::max<std::int64_t>(end - start, 0)));
+    const int count = static_cast<int>(std::max<std::int64_t>(end - start, 0));
+    if (isBinary(args)) return part(bytesOf(args, 0), start, static_cast<std::size_t>(count));
+    return midText(args.text(0), start, count);
 }
 
 Value charIndex(Args args) {
@@ -90,10 +114,23 @@ Value repeated(std::string_view text, int times, bool unlimited) {
     return result;
 }
 
+Bytes stuffedBytes(Args args) {
+    const auto bytes = bytesOf(args, 0);
+    const auto start = static_cast<std::size_t>(args.count(1));
+    auto result = part(bytes, 1, start - 1);
+    if (!args.isNull(3)) std::ranges::copy(bytesOf(args, 3), std::back_inserter(result));
+    std::ranges::copy(part(bytes, start + static_cast<std::size_t>(args.count(2)), bytes.size()),
+                      std::back_inserter(result));
+    return result;
+}
+
+/// A NULL to put in deletes what it would replace.
 Value stuff(Args args) {
     const auto text = args.text(0);
     const int start = args.count(1);
-    if (start < 1 || start > textLength(text) || args.count(2) < 0) return {};
+    const int size = isBinary(args) ? static_cast<int>(text.size()) : textLength(text);
+    if (start < 1 || start > size || args.count(2) < 0) return {};
+    if (isBinary(args)) return stuffedBytes(args);
     const auto rest = text.substr(byteCount(text, start - 1));
     return fmt::format("{}{}{}", leftText(text, start - 1), args.text(3), rest.substr(byteCount(rest, args.count(2))));
 }
@@ -137,6 +174,64 @@ Value nationalCharacter(Args args) {
     return utf8::fromUtf16(std::u16string(1, static_cast<char16_t>(args.count(0))));
 }
 
+std::vector<char32_t> weightsOf(std::string_view text) {
+    std::vector<char32_t> weights;
+    for (std::size_t offset = 0; offset < text.size();) weights.push_back(nextWeight(text, offset));
+    return weights;
+}
+
+/// The text without those of the characters at its ends, by the collation, or without blanks if none are given.
+Value trimmed(Args args, bool leading, bool trailing) {
+    auto text = args.text(0);
+    if (!given(args, 1)) {
+        if (leading) text = withoutLeadingBlanks(text);
+        return std::string{trailing ? withoutTrailingBlanks(text) : text};
+    }
+    const auto characters = weightsOf(args.text(1));
+    const auto taken = [&](char32_t weight) { return std::ranges::find(characters, weight) != characters.end(); };
+    std::size_t start = 0;
+    for (std::size_t offset = 0; leading && offset < text.size() && taken(nextWeight(text, offset));) start = offset;
+    std::size_t end = trailing ? start : text.size();
+    for (std::size_t offset = start; trailing && offset < text.size();)
+        if (!taken(nextWeight(text, offset))) end = offset;
+    return std::string{text.substr(start, end - start)};
+}
+
+/// NULL for a name longer than a name can be, or a quote that is none. The closing quote is doubled within.
+Value quoteName(Args args) {
+    constexpr int longestName = 128;
+    constexpr std::string_view quotes = "[]\"'()<>{}`";
+    constexpr std::string_view openings = "[[\"'((<<{{`";
+    constexpr std::string_view closings = "]]\"'))>>}}`";
+    const auto name = args.text(0);
+    const auto quote = given(args, 1) ? args.text(1) : "[";
+    const auto index = quote.size() == 1 ? quotes.find(quote.front()) : std::string_view::npos;
+    if (textLength(name) > longestName || index == std::string_view::npos) return {};
+    const auto closing = closings.substr(index, 1);
+    return fmt::format("{}{}{}", openings[index], replaceAll(name, closing, fmt::format("{0}{0}", closing)), closing);
+}
+
+/// (value, its type, format, culture)
+Value format(Args args) {
+    const auto& culture = findCulture(given(args, 3) ? std::optional{args.text(3)} : std::nullopt);
+    FormattedValue value{args.type(1)};
+    std::optional<std::string> text;
+    if (value.type.isZoned()) {
+        const auto zoned = zonedOf(args.text(0));
+        value.moment = zoned.local;
+        value.offsetMinutes = zoned.offsetMinutes;
+        text = formatMoment(value, args.text(2), culture);
+    } else if (value.type.isDateTime()) {
+        value.moment = args.dateTime(0);
+        text = formatMoment(value, args.text(2), culture);
+    } else {
+        value.number = args.number(0);
+        value.whole = args.integer(0);
+        text = formatNumber(value, args.text(2), culture);
+    }
+    return text ? Value{std::move(*text)} : Value{};
+}
+
 Value newId(Args) {
     std::random_device device;
     const auto bits = [&](unsigned mask) { return device() & mask; };
@@ -148,18 +243,17 @@ constexpr Builtin functions[] = {
     {"LEN", "t", gives<intType>, [](Args a) { return whole(textLength(withoutTrailingBlanks(a.text(0)))); }},
     {"LEFT", "ti", likeFirst, [](Args a) -> Value { return leftText(a.text(0), length(a, 1)); }},
     {"RIGHT", "ti", likeFirst, [](Args a) -> Value { return rightText(a.text(0), length(a, 1)); }},
-    {"SUBSTRING", "tii", likeFirst, substring},
-    {"LTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutLeadingBlanks(a.text(0))}; }},
-    {"RTRIM", "t", likeFirst, [](Args a) -> Value { return std::string{withoutTrailingBlanks(a.text(0))}; }},
-    {"TRIM", "t", likeFirst,
-     [](Args a) -> Value { return std::string{withoutLeadingBlanks(withoutTrailingBlanks(a.text(0)))}; }},
+    {"SUBSTRING", "sii", likeFirst, substring},
+    {"LTRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, true, false); }},
+    {"RTRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, false, true); }},
+    {"TRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, true, true); }},
     {"UPPER", "t", likeFirst, [](Args a) -> Value { return upperLetters(a.text(0)); }},
     {"LOWER", "t", likeFirst, [](Args a) -> Value { return lowerLetters(a.text(0)); }},
     {"REVERSE", "t", likeFirst, reverse},
     {"CHARINDEX", "tt|i", gives<intType>, charIndex},
     {"PATINDEX", "tt", gives<intType>, [](Args a) { return whole(patternPosition(a.text(1), a.text(0))); }},
     {"REPLACE", "ttt", longText, replace},
-    {"STUFF", "tiit", longText, stuff},
+    {"STUFF", "siit", longText, stuff, false, true},
     {"REPLICATE", "ti", longText,
      [](Args a) { return repeated(a.text(0), a.count(1), resultType(a).size == SqlType::unlimited); }},
     {"SPACE", "i", longText, [](Args a) { return repeated(" ", a.count(0), false); }},
@@ -168,6 +262,8 @@ constexpr Builtin functions[] = {
     {"CHAR", "i", gives<varCharType(1)>, character},
     {"UNICODE", "t", gives<intType>, unicode},
     {"NCHAR", "i", gives<SqlType{TypeKind::nVarChar, 1}>, nationalCharacter},
+    {"FORMAT", "vt|t", gives<SqlType{TypeKind::nVarChar, 4000}>, format},
+    {"QUOTENAME", "t|t", gives<SqlType{TypeKind::nVarChar, 258}>, quoteName},
     {"NEWID", "", gives<SqlType{TypeKind::uniqueIdentifier, 36}>, newId, true},
 };
 

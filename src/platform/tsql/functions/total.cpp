@@ -45,7 +45,8 @@ db::Value Total::sum() const {
 
 db::Value Total::average() const {
     if (count_ == 0) return {};
-    if (type_.isInteger()) return static_cast<std::int64_t>(units_ / count_);
+    // The sum of integers is of their own type, and overflows as it does.
+    if (type_.isInteger()) return std::get<std::int64_t>(sum()) / count_;
     const double mean = asDouble() / static_cast<double>(count_);
     return fitNumber(type_.family() == Family::decimal ? truncateToScale(mean, type_.scale) : mean, type_);
 }

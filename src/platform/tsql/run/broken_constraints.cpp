@@ -36,13 +36,14 @@ bool isMeant(const Object& table, const TableKey& key, const std::string& subjec
     std::vector<std::string> keys;
     std::vector<std::string> others;
     for (const auto& key : table.keys) {
-        if (write.kind == WriteKind::remove || key.type != ObjectType::foreignKey) continue;
+        if (write.kind == WriteKind::remove || key.type != ObjectType::foreignKey || key.disabled) continue;
         keys.push_back(key.name);
         others.push_back(key.referencedTable);
     }
     const auto* kind = keys.empty() ? "REFERENCE" : "FOREIGN KEY";
     if (write.kind != WriteKind::insert) {
         for (const auto& reference : table.catalogue->referencesTo(table)) {
+            if (reference.key->disabled) continue;
             keys.push_back(reference.key->name);
             others.push_back(reference.table->name);
         }

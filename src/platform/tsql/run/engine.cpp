@@ -1,6 +1,7 @@
 #include "platform/tsql/run/engine.hpp"
 
 #include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/catalogue/object_properties.hpp"
 #include "platform/tsql/run/interpreter.hpp"
 #include "platform/tsql/storage/database_files.hpp"
 
@@ -27,6 +28,21 @@ db::Value objectId(Engine& engine, const Arguments& arguments) {
     return object->id;
 }
 
+db::Value objectProperty(Engine& engine, const Arguments& arguments) {
+    auto* home = engine.interpreter->home();
+    const auto property = textArgument(arguments, 1);
+    if (!home || !property || arguments.anyNull()) return {};
+    return tsql::objectProperty(*home, arguments.integer(0), *property);
+}
+
+db::Value identCurrent(Engine& engine, const Arguments& arguments) {
+    const auto text = textArgument(arguments, 0);
+    const auto table = text ? engine.catalogues.find(splitName(*text), engine.interpreter->home()) : nullptr;
+    if (!table || table->type != ObjectType::table) return {};
+    const auto last = lastIdentity(*table);
+    return last ? db::Value{static_cast<double>(*last)} : db::Value{};
+}
+
 db::Value databaseId(Engine& engine, const Arguments& arguments) {
     const auto wanted = textArgument(arguments, 0).value_or("");
     const auto names = listDatabases(engine.catalogues.handle().folder());
@@ -38,6 +54,20 @@ db::Value databaseId(Engine& engine, const Arguments& arguments) {
 db::Value databases(Engine& engine, const Arguments&) {
     const auto names = listDatabases(engine.catalogues.handle().folder());
     engine.rows.returned = std::make_shared<MemoryRows>(MemoryRows{1, names.size(), {names.begin(), names.end()}});
+    return static_cast<std::int64_t>(RowSource::returned);
+}
+
+db::Value splitText(Engine& engine, const Arguments& arguments) {
+    const auto separator = textArgument(arguments, 1);
+    if (!separator || textLength(*separator) != 1) fail(failure::badSeparator);
+    MemoryRows rows{.width = 2};
+    if (const auto text = textArgument(arguments, 0)) {
+        for (auto& piece : split(*text, *separator)) {
+            rows.cells.emplace_back(std::move(piece));
+            rows.cells.emplace_back(static_cast<std::int64_t>(++rows.count));
+        }
+    }
+    engine.rows.returned = std::make_shared<MemoryRows>(std::move(rows));
     return static_cast<std::int64_t>(RowSource::returned);
 }
 
@@ -88,8 +118,11 @@ struct Callback {
 };
 
 constexpr std::array callbacks{Callback{objectIdFunction, objectId},
+                               Callback{objectPropertyFunction, objectProperty},
+                               Callback{identCurrentFunction, identCurrent},
                                Callback{databaseIdFunction, databaseId},
                                Callback{databasesFunction, databases},
+                               Callback{splitFunction, splitText},
                                Callback{contextFunction, context},
                                Callback{topFunction, top},
                                Callback{recursionFunction, recursion},

@@ -25,7 +25,7 @@ struct Options {
     std::int64_t lockTimeout = -1;
     bool abortOnError = false;
     /// The table with IDENTITY_INSERT ON.
-    std::pair<const Catalogue*, std::int64_t> identityInsert;
+    std::pair<Catalogue*, std::int64_t> identityInsert;
 };
 
 /// Tables of tempdb with their ids, which tell them from a later table of the same name.

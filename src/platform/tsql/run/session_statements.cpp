@@ -103,10 +103,14 @@ void Interpreter::perform(const ast::SetIdentityInsert& setting) {
     if (!table->identityColumn()) fail(failure::noIdentity, table->name);
     const decltype(Options::identityInsert) named{table->catalogue, table->id};
     auto& current = state_.options.identityInsert;
-    if (setting.on)
-        current = named;
-    else if (current == named)
-        current = {};
+    if (!setting.on) {
+        if (current == named) current = {};
+        return;
+    }
+    // One table of a session at a time.
+    const auto other = current.first && current != named ? current.first->findById(current.second) : nullptr;
+    if (other) fail(failure::secondIdentityInsert, other->catalogue->name(), other->name, table->name);
+    current = named;
 }
 
 void Interpreter::perform(const ast::Use& use) {

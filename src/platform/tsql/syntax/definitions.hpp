@@ -25,6 +25,7 @@ struct ColumnDefinition {
     std::optional<bool> nullable; ///< Empty when not said.
     std::optional<Identity> identity;
     std::optional<StoredExpression> defaultValue;
+    std::string defaultName; ///< Of the constraint that holds the default; may be empty.
     bool withValues = false; ///< ALTER TABLE gives the default to the rows there are, even if the column takes NULL.
     /// name AS expression [PERSISTED [NOT NULL]], which has no type of its own.
     std::optional<StoredExpression> computed;
@@ -56,9 +57,15 @@ struct Check {
     StoredExpression condition;
 };
 
+/// DEFAULT value FOR column, only in ALTER TABLE ... ADD.
+struct DefaultFor {
+    std::string column;
+    StoredExpression value;
+};
+
 struct Constraint {
     std::string name; ///< May be empty.
-    std::variant<Key, ForeignKey, Check> node;
+    std::variant<Key, ForeignKey, Check, DefaultFor> node;
     Position position;
 };
 
@@ -76,6 +83,42 @@ struct CreateTable {
 struct AlterTableAdd {
     ObjectName name;
     TableDefinition additions;
+    /// WITH NOCHECK leaves the rows there are unchecked by new foreign keys and checks.
+    bool checkExisting = true;
+};
+
+/// ALTER COLUMN name type [NULL | NOT NULL]
+struct AlterColumn {
+    std::string column;
+    TypeName type;
+    std::optional<bool> nullable;
+    Position position;
+};
+
+/// One name of DROP [CONSTRAINT | COLUMN] [IF EXISTS] name, ...
+struct DroppedPart {
+    std::string name;
+    bool column = false;
+    bool ifExists = false;
+};
+
+/// [WITH CHECK | WITH NOCHECK] {CHECK | NOCHECK} CONSTRAINT {ALL | name, ...}
+struct SwitchConstraints {
+    std::vector<std::string> names; ///< Empty for ALL.
+    bool enable = false;
+    /// Of CHECK: whether the rows there are must meet them.
+    bool checkExisting = false;
+};
+
+/// ENABLE TRIGGER {ALL | name, ...}: every trigger is always enabled.
+struct EnableTriggers {
+    std::vector<std::string> names; ///< Empty for ALL.
+};
+
+/// ALTER TABLE, but for ADD.
+struct AlterTable {
+    ObjectName name;
+    std::variant<AlterColumn, std::vector<DroppedPart>, SwitchConstraints, EnableTriggers> action;
 };
 
 struct CreateIndex {

@@ -107,14 +107,18 @@ struct Call {
     bool distinct = false;
     bool star = false; ///< COUNT(*)
     std::optional<Window> window;
+    /// WITHIN GROUP (ORDER BY ...) of STRING_AGG.
+    std::vector<OrderItem> withinGroup;
 };
 
-/// CAST and CONVERT.
+/// CAST and CONVERT, and PARSE, which reads a text by a culture's rules.
 struct Cast {
     ExpressionPtr operand;
     TypeName type;
     std::optional<int> style;
-    bool orNull = false; ///< TRY_CAST, TRY_CONVERT
+    bool orNull = false; ///< TRY_CAST, TRY_CONVERT, TRY_PARSE
+    bool parses = false;
+    ExpressionPtr culture; ///< Of PARSE; may be null.
 };
 
 struct When {

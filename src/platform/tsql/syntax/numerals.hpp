@@ -27,6 +27,18 @@ constexpr bool startsBinary(std::string_view text, std::size_t offset) {
     return text[offset] == '0' && upperAscii(byteAt(text, offset + 1)) == 'X';
 }
 
+/// What may stand before the number of a money literal, and in a text that is converted to money.
+inline constexpr std::string_view currencySigns[] = {"$", "\u00A2", "\u00A3", "\u00A4", "\u00A5", "\u20AC"};
+
+/// The bytes of the currency's sign at `offset`, where a number follows it; 0 if there is none.
+constexpr std::size_t currencySignLength(std::string_view text, std::size_t offset) {
+    for (const auto sign : currencySigns)
+        if (text.substr(offset).starts_with(sign) && startsNumber(text, offset + sign.size()) &&
+            !startsBinary(text, offset + sign.size()))
+            return sign.size();
+    return 0;
+}
+
 /// Whether `offset` holds a minus that belongs to a number. Nothing before `floor`, where the last literal, comment or
 /// quoted name ended, is looked at.
 constexpr bool startsNegativeNumber(std::string_view text, std::size_t offset, std::size_t floor) {
@@ -44,8 +56,14 @@ inline LiteralKind wholeNumberKind(std::string_view digits) {
     return value >= -largest && value <= largest ? LiteralKind::integer : LiteralKind::bigInteger;
 }
 
-/// Reads a number, with or without its minus, or a binary, and moves `offset` behind it.
+/// Reads a number, with or without its minus, a binary or money, and moves `offset` behind it.
 inline LiteralView readNumber(std::string_view text, std::size_t& offset) {
+    if (const auto sign = currencySignLength(text, offset)) {
+        offset += sign;
+        auto number = readNumber(text, offset);
+        number.kind = LiteralKind::money;
+        return number;
+    }
     const auto start = offset;
     if (startsBinary(text, start)) {
         offset = skip<isHexDigit>(text, start + 2);

@@ -32,7 +32,9 @@ constexpr auto byteClasses = [] {
     for (std::size_t code = 0; code < classes.size(); ++code) {
         const auto c = static_cast<char>(code);
         if (isDigit(c)) classes[code].is = digit;
-        if (c == liftedMark || std::string_view{"'\"[-/."}.find(c) != std::string_view::npos) classes[code].is = mark;
+        // The first bytes of the currencies' signs, too.
+        if (c == liftedMark || std::string_view{"'\"[-/.$\xC2\xE2"}.find(c) != std::string_view::npos)
+            classes[code].is = mark;
         classes[code].stopsAt = isWordByte(c) ? mark : mark | digit;
     }
     return classes;
@@ -79,8 +81,9 @@ private:
     }
 
     void step() {
+        if (insideWord()) return copyWord();
         if (batch_[offset_] == '\'') return liftText();
-        if (startsNumber(batch_, offset_) || startsNegativeNumber(batch_, offset_, floor_))
+        if (startsNumber(batch_, offset_) || startsNegativeNumber(batch_, offset_, floor_) || startsMoney())
             return lift(readNumber(batch_, offset_));
         if (const auto end = opaqueEnd(batch_, offset_); end != offset_) return copyOpaque(end);
         *out_++ = batch_[offset_];
@@ -96,6 +99,22 @@ private:
         if (!isAscii(text) && !utf8::isValid(text)) return copyOpaque(quoted.end);
         offset_ = quoted.end;
         lift({kind, quoted.doubled, text});
+    }
+
+    /// At a mark that is part of a word, as a dollar sign may be.
+    bool insideWord() const {
+        return offset_ > floor_ && isWordByte(batch_[offset_]) && isWordByte(batch_[offset_ - 1]);
+    }
+
+    void copyWord() {
+        const auto end = skip<isWordByte>(batch_, offset_);
+        out_ += batch_.copy(out_, end - offset_, offset_);
+        offset_ = end;
+    }
+
+    /// A currency's sign that does not go on a word.
+    bool startsMoney() const {
+        return currencySignLength(batch_, offset_) != 0 && (offset_ == floor_ || !isWordByte(batch_[offset_ - 1]));
     }
 
     /// Not the end of a longer word, nor the parameter :N.
@@ -170,7 +189,8 @@ db::Value LiteralView::value() const {
     case LiteralKind::integer:
     case LiteralKind::bigInteger: return integer();
     case LiteralKind::decimal:
-    case LiteralKind::floating: return real();
+    case LiteralKind::floating:
+    case LiteralKind::money: return real();
     case LiteralKind::binary: return bytesOfHex(text);
     default: return string();
     }

@@ -15,7 +15,8 @@ enum class LiteralKind : char {
     floating,   ///< 4.2E1
     text,       ///< 'a'
     national,   ///< N'a'
-    binary      ///< 0x2A
+    binary,     ///< 0x2A
+    money       ///< $4.20, or with another currency's sign
 };
 
 /// A literal where it stands in its batch. A minus directly before a number belongs to it where it follows ( , = < or
@@ -23,7 +24,7 @@ enum class LiteralKind : char {
 struct LiteralView {
     LiteralKind kind = LiteralKind::integer;
     bool doubledQuotes = false;
-    /// Without N, quotes or 0x. A text without doubled quotes can be used as it is.
+    /// Without N, quotes, 0x or a currency's sign. A text without doubled quotes can be used as it is.
     std::string_view text;
 
     std::int64_t integer() const;

@@ -159,7 +159,7 @@ struct Statement {
     std::variant<Query, Insert, Update, Delete, Merge, Truncate, Declare, TableVariable, VariableAssignment,
                  SetSwitches, SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print,
                  RaiseError, Transaction, Execute, ExecuteText, Use, TryCatch, Throw, DeclareCursor, CursorStatement,
-                 Fetch, CreateTable, AlterTableAdd, CreateIndex, CreateType, CreateDatabase, CreateView,
+                 Fetch, CreateTable, AlterTableAdd, AlterTable, CreateIndex, CreateType, CreateDatabase, CreateView,
                  CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex>
         node;
     Position position;

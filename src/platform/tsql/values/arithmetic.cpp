@@ -33,8 +33,10 @@ bool takes(Arithmetic operation, SqlType type) {
     switch (type.family()) {
     case Family::text:
     case Family::binary: return operation == Arithmetic::add && type.kind < TypeKind::uniqueIdentifier;
-    case Family::dateTime: return isAdditive(operation) && type.kind != TypeKind::date;
+    case Family::dateTime:
+        return isAdditive(operation) && (type.kind == TypeKind::dateTime || type.kind == TypeKind::smallDateTime);
     case Family::floating: return operation != Arithmetic::modulo;
+    case Family::zoned: return false;
     default: return type.kind != TypeKind::bit;
     }
 }

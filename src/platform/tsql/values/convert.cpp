@@ -2,9 +2,11 @@
 
 #include "platform/base/collation.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/tsql/syntax/numerals.hpp"
 #include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
+#include "platform/tsql/values/zoned.hpp"
 
 #include <fmt/core.h>
 
@@ -33,7 +35,14 @@ enum class Allowed { never, byCast, always };
 
 Allowed allowed(SqlType from, SqlType to) {
     const auto either = [&](auto test) { return test(from) || test(to); };
+    const auto isKind = [](TypeKind kind) { return [kind](SqlType type) { return type.kind == kind; }; };
+    // A time has no date, and a date no time.
+    if (from.kind != to.kind && either(isKind(TypeKind::time)) && either(isKind(TypeKind::date))) return Allowed::never;
     if (from.kind == TypeKind::null || from.family() == to.family()) return Allowed::always;
+    if (either([](SqlType type) { return type.isZoned(); })) {
+        const auto other = from.isZoned() ? to : from;
+        return other.isText() || other.isDateTime() ? Allowed::always : Allowed::never;
+    }
     if (from.isText() && to.family() == Family::binary)
         return to.kind == TypeKind::image ? Allowed::always : Allowed::byCast;
     if (either([](SqlType type) { return type.family() == Family::binary; }))
@@ -41,7 +50,11 @@ Allowed allowed(SqlType from, SqlType to) {
     if (either([](SqlType type) { return type.kind >= TypeKind::uniqueIdentifier && type.kind <= TypeKind::nText; }))
         return Allowed::never;
     if (either([](SqlType type) { return type.isText(); })) return Allowed::always;
-    if (either([](SqlType type) { return type.kind == TypeKind::date; })) return Allowed::never;
+    // Numbers are days only for DATETIME and SMALLDATETIME.
+    const auto takesNoNumber = [](SqlType type) {
+        return type.isDateTime() && type.kind != TypeKind::dateTime && type.kind != TypeKind::smallDateTime;
+    };
+    if (either(takesNoNumber)) return Allowed::never;
     return from.isDateTime() ? Allowed::byCast : Allowed::always;
 }
 
@@ -111,12 +124,22 @@ std::string numberText(const db::Value& number, SqlType from, SqlType to, int st
     return text;
 }
 
-std::string toText(db::Value value, SqlType from, SqlType to, int style) {
+/// SQL Server puts a time on its own day 0.
+DateTime onServerDayZero(DateTime time) {
+    return DateTime::fromMilliseconds(time.milliseconds() + serverDayZero);
+}
+
+std::string dateText(DateTime date, SqlType from, int style) {
     constexpr int isoDateStyle = 23;
+    if (style == defaultStyle && from.hasFraction()) return formatFraction(date, from);
+    if (style == defaultStyle && from.kind == TypeKind::date) return formatServerDate(date, isoDateStyle);
+    return formatServerDate(from.kind == TypeKind::time ? onServerDayZero(date) : date, style);
+}
+
+std::string toText(db::Value value, SqlType from, SqlType to, int style) {
     if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
     if (const auto* bytes = std::get_if<Bytes>(&value)) return {bytes->begin(), bytes->end()};
-    if (const auto* date = std::get_if<DateTime>(&value))
-        return formatServerDate(*date, from.kind == TypeKind::date && style == defaultStyle ? isoDateStyle : style);
+    if (const auto* date = std::get_if<DateTime>(&value)) return dateText(*date, from, style);
     return numberText(value, from, to, style);
 }
 
@@ -158,9 +181,20 @@ std::int64_t parsedInteger(std::string_view text, SqlType from, SqlType to) {
                                               from.name(), text, to.name()));
 }
 
+/// Money may be written with its currency's sign, before or behind a minus, and with commas between thousands.
+std::string moneyDigits(std::string_view text) {
+    auto digits = trim(text);
+    const auto signAt = digits.starts_with('-') || digits.starts_with('+') ? 1 : 0;
+    for (const auto sign : numerals::currencySigns)
+        if (std::string_view{digits}.substr(signAt).starts_with(sign)) digits.erase(signAt, sign.size());
+    std::erase(digits, ',');
+    return digits;
+}
+
 double parsedNumber(std::string_view text, SqlType from, SqlType to) {
     if (withoutTrailingBlanks(text).empty() && to.kind != TypeKind::decimal) return 0;
-    if (const auto number = tryParseFloat(text)) return *number;
+    const bool money = to.kind == TypeKind::money || to.kind == TypeKind::smallMoney;
+    if (const auto number = tryParseFloat(money ? moneyDigits(text) : text)) return *number;
     throw serverError(badNumber, fmt::format("Error converting data type {} to {}.", from.name(), to.name()));
 }
 
@@ -187,10 +221,13 @@ db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
     return fitNumber(rounds && to.isInteger() && to.kind != TypeKind::bit ? std::round(number) : number, to);
 }
 
-std::int64_t toMilliseconds(const db::Value& value, SqlType to, int style) {
-    if (const auto* date = std::get_if<DateTime>(&value)) return date->milliseconds();
+std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, int style) {
+    if (from.isZoned()) return zonedOf(std::get<std::string>(value)).local.milliseconds();
+    if (const auto* date = std::get_if<DateTime>(&value))
+        return (from.kind == TypeKind::time && to.kind != TypeKind::time ? onServerDayZero(*date) : *date)
+            .milliseconds();
     if (const auto* text = std::get_if<std::string>(&value)) {
-        if (const auto date = tryParseServerDate(*text, style)) return date->milliseconds();
+        if (const auto date = tryParseServerDate(*text, style, to)) return date->milliseconds();
         if (std::ranges::count(*text, '/') == 2 && text->find_first_not_of("0123456789/") == text->npos)
             throw serverError(
                 noSuchDate,
@@ -201,6 +238,31 @@ std::int64_t toMilliseconds(const db::Value& value, SqlType to, int style) {
     const double days = numberOf(value);
     if (!(std::abs(days) < beyondAnyDate)) throw overflowError(to);
     return serverDayZero + std::llround(days * millisecondsPerDay);
+}
+
+/// A date and time without an offset is at UTC.
+ZonedMoment toZoned(const db::Value& value, SqlType from, SqlType to, int style) {
+    if (from.isZoned()) return zonedOf(std::get<std::string>(value));
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (auto moment = tryParseZoned(*text, style, to)) return *moment;
+        throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
+    }
+    return {DateTime::fromMilliseconds(toMilliseconds(value, from, {TypeKind::dateTime2, to.size}, style))};
+}
+
+/// The digits of a second's fraction that values of the type have here.
+int fractionDigits(SqlType type) {
+    constexpr int kept = 3;
+    if (type.hasFraction()) return std::min(type.size, kept);
+    return type.kind == TypeKind::dateTime ? kept : 0;
+}
+
+/// Whether a value of `from` is one of `to` as it stands, in its milliseconds.
+bool keepsMoments(SqlType from, SqlType to) {
+    if (from.kind == TypeKind::time || to.kind == TypeKind::time)
+        return from.kind == to.kind && fractionDigits(from) <= fractionDigits(to);
+    if (to.kind == TypeKind::dateTime2) return fractionDigits(from) <= fractionDigits(to);
+    return to.kind == TypeKind::dateTime && from.kind == TypeKind::smallDateTime;
 }
 
 } // namespace
@@ -230,7 +292,8 @@ bool fitsUnchanged(SqlType from, SqlType to) {
         return to.size == SqlType::unlimited || (from.size != SqlType::unlimited && from.size <= to.size);
     case Family::decimal:
         return to.kind == TypeKind::decimal && from.scale <= to.scale && from.size - from.scale <= to.size - to.scale;
-    case Family::dateTime: return from.kind == TypeKind::smallDateTime && to.kind == TypeKind::dateTime;
+    case Family::dateTime: return keepsMoments(from, to);
+    case Family::zoned: return false;
     default: return from.kind <= to.kind;
     }
 }
@@ -241,7 +304,8 @@ db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int
     switch (to.family()) {
     case Family::null: return value;
     case Family::binary: return sizedBytes(toBytes(std::move(value), from, to), to, how);
-    case Family::dateTime: return fitDateTime(toMilliseconds(value, to, style), to);
+    case Family::dateTime: return fitDateTime(toMilliseconds(value, from, to, style), to);
+    case Family::zoned: return zonedText(toZoned(value, from, to, style), to);
     case Family::text:
         if (to.kind == TypeKind::uniqueIdentifier) return identifierText(toText(std::move(value), from, to, style));
         return sizedText(toText(std::move(value), from, to, style), to, how);

@@ -68,14 +68,19 @@ const Style& findStyle(int number) {
 /// Reads a date, a time or both from the front of a text.
 class DateReader {
 public:
-    explicit DateReader(std::string_view text) : rest_{text} {}
+    /// A type of more than three digits of a second takes seven, of which we keep three: a fraction beyond those is
+    /// cut, not rounded, so that it does not carry into the next second, or the next day.
+    DateReader(std::string_view text, SqlType type)
+        : rest_{text}, fractionDigits_{type.hasFraction() ? 7 : 3}, rounds_{!type.hasFraction() || type.size <= 3} {}
 
     std::optional<DateTime> read(DateOrder order) {
         skipBlanks();
         if (!rest_.empty() && !atTime() && !readDate(order)) return std::nullopt;
         if (!take('T')) skipBlanks();
         if (!rest_.empty() && !readTime()) return std::nullopt;
-        return rest_.empty() ? DateTime::tryOf(date_.year, date_.month, date_.day, time_) : std::nullopt;
+        const auto moment = rest_.empty() ? DateTime::tryOf(date_.year, date_.month, date_.day, time_) : std::nullopt;
+        if (!moment || !roundsUp_ || !rounds_) return moment;
+        return DateTime::fromMilliseconds(moment->milliseconds() + 1);
     }
 
 private:
@@ -167,11 +172,16 @@ private:
         return (!take('.') || readFraction()) && readHalfOfDay();
     }
 
+    /// Digits beyond the third round the millisecond.
     bool readFraction() {
+        constexpr int kept = 3;
         auto fraction = takeNumber();
-        if (fraction.digits == 0 || fraction.digits > 3) return false;
-        for (; fraction.digits < 3; ++fraction.digits) fraction.value *= 10;
-        time_.millisecond = fraction.value;
+        if (fraction.digits == 0 || fraction.digits > fractionDigits_) return false;
+        for (; fraction.digits < kept; ++fraction.digits) fraction.value *= 10;
+        int beyond = 1;
+        for (; fraction.digits > kept; --fraction.digits) beyond *= 10;
+        time_.millisecond = fraction.value / beyond;
+        roundsUp_ = fraction.value % beyond >= beyond / 2 && beyond > 1;
         return true;
     }
 
@@ -188,8 +198,11 @@ private:
     }
 
     std::string_view rest_;
+    int fractionDigits_;
+    bool rounds_;
     CivilDate date_{1900, 1, 1};
     TimeOfDay time_;
+    bool roundsUp_ = false;
 };
 
 std::int64_t floorTo(std::int64_t number, std::int64_t unit) {
@@ -201,15 +214,30 @@ std::pair<std::int64_t, std::int64_t> dayRange(SqlType type) {
     constexpr std::int64_t year1 = -693'593, year1753 = -53'688, year1900 = 2, june7th2079 = 65'538,
                            year10000 = 2'958'466;
     if (type.kind == TypeKind::smallDateTime) return {year1900, june7th2079};
-    return {type.kind == TypeKind::date ? year1 : year1753, year10000};
+    if (type.kind == TypeKind::time) return {0, 1};
+    return {type.kind == TypeKind::dateTime ? year1753 : year1, year10000};
+}
+
+/// To the digits of a second's fraction that the type keeps, of which there are three here at most.
+std::int64_t roundedFraction(std::int64_t milliseconds, SqlType type) {
+    constexpr int kept = 3;
+    if (!type.hasFraction() || type.size >= kept) return milliseconds;
+    std::int64_t unit = 1;
+    for (int digits = type.size; digits < kept; ++digits) unit *= 10;
+    return floorTo(milliseconds + unit / 2, unit);
 }
 
 } // namespace
 
 DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
-    if (type.kind == TypeKind::date) milliseconds = floorTo(milliseconds, DateTime::millisecondsPerDay);
+    constexpr std::int64_t day = DateTime::millisecondsPerDay;
+    if (type.kind == TypeKind::date) milliseconds = floorTo(milliseconds, day);
+    // From 29.999 seconds on, as a datetime of that text is 30 seconds.
     if (type.kind == TypeKind::smallDateTime)
-        milliseconds = floorTo(milliseconds + millisecondsPerMinute / 2, millisecondsPerMinute);
+        milliseconds = floorTo(milliseconds + millisecondsPerMinute / 2 + 1, millisecondsPerMinute);
+    milliseconds = roundedFraction(milliseconds, type);
+    // A time goes round the clock.
+    if (type.kind == TypeKind::time) milliseconds -= floorTo(milliseconds, day);
     const auto [first, end] = dayRange(type);
     if (milliseconds < first * DateTime::millisecondsPerDay || milliseconds >= end * DateTime::millisecondsPerDay)
         throw serverError(
@@ -218,8 +246,17 @@ DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
     return DateTime::fromMilliseconds(milliseconds);
 }
 
-std::optional<DateTime> tryParseServerDate(std::string_view text, int style) {
-    return DateReader{withoutTrailingBlanks(text)}.read(findStyle(style).order);
+std::optional<DateTime> tryParseServerDate(std::string_view text, int style, SqlType type) {
+    return DateReader{withoutTrailingBlanks(text), type}.read(findStyle(style).order);
+}
+
+std::string formatFraction(DateTime value, SqlType type) {
+    const auto [hour, minute, second, millisecond] = value.timeOfDay();
+    auto text = fmt::format("{:02}:{:02}:{:02}", hour, minute, second);
+    if (type.size > 0) text += leftText(fmt::format(".{:03}0000", millisecond), type.size + 1);
+    if (type.kind == TypeKind::time) return text;
+    const auto [year, month, day] = value.civil();
+    return fmt::format("{:04}-{:02}-{:02} {}", year, month, day, text);
 }
 
 std::string formatServerDate(DateTime value, int style) {

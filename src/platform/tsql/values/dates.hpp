@@ -10,10 +10,13 @@ inline constexpr std::int64_t serverDayZero = 2 * DateTime::millisecondsPerDay;
 /// Milliseconds since DateTime's day 0 as a value of a date type; error 242 outside its range.
 DateTime fitDateTime(std::int64_t milliseconds, SqlType type);
 
-/// Month first unless the year leads or CONVERT's style says otherwise; an empty text is 1900-01-01.
-std::optional<DateTime> tryParseServerDate(std::string_view text, int style);
+/// Month first unless the year leads or CONVERT's style says otherwise; an empty text is 1900-01-01. A second's
+/// fraction has three digits at most, or seven, as `type` takes them; it is kept to the millisecond.
+std::optional<DateTime> tryParseServerDate(std::string_view text, int style, SqlType type = dateTimeType);
 /// In one of CONVERT's styles; error 281 for a number that is none.
 std::string formatServerDate(DateTime value, int style);
+/// TIME and DATETIME2 as they are written without a style: "13:05:09.2500000", with the type's digits of a second.
+std::string formatFraction(DateTime value, SqlType type);
 
 /// In English; 1 is January.
 std::string_view monthName(int month);

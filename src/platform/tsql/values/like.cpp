@@ -76,10 +76,7 @@ private:
 };
 
 Pattern checkedPattern(std::string_view pattern, std::string_view escape) {
-    if (textLength(escape) > 1)
-        throw serverError(
-            invalidEscape,
-            fmt::format("The invalid escape character \"{}\" was specified in a LIKE predicate.", escape));
+    if (!escape.empty()) requireEscapeCharacter(escape);
     return {pattern, escape};
 }
 
@@ -111,6 +108,12 @@ std::optional<std::size_t> match(std::string_view text, Pattern pattern) {
 }
 
 } // namespace
+
+void requireEscapeCharacter(std::string_view escape) {
+    if (textLength(escape) == 1) return;
+    throw serverError(invalidEscape,
+                      fmt::format("The invalid escape character \"{}\" was specified in a LIKE predicate.", escape));
+}
 
 bool matchesLike(std::string_view text, std::string_view pattern, std::string_view escape) {
     return match(text, checkedPattern(pattern, escape)).has_value();

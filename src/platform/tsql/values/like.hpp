@@ -10,6 +10,9 @@ namespace talvoren::tsql {
 /// `escape` is empty or one character.
 bool matchesLike(std::string_view text, std::string_view pattern, std::string_view escape = {});
 
+/// Error 506 unless ESCAPE gave one character.
+void requireEscapeCharacter(std::string_view escape);
+
 /// The position, from 1, at which PATINDEX finds the pattern; 0 if nowhere.
 int patternPosition(std::string_view text, std::string_view pattern);
 

@@ -15,11 +15,13 @@ using db::ColumnType;
 constexpr ErrorCode invalidSize{"42000", 131};
 constexpr ErrorCode invalidPrecision{"42000", 2750};
 constexpr ErrorCode sizeNotAllowed{"42000", 2716};
+constexpr ErrorCode invalidScale{"42000", 1002};
 
 constexpr int maxBytes = 8000;
 constexpr int sizeInCast = 30;
 constexpr int defaultPrecision = 18;
 constexpr int realMantissaBits = 24;
+constexpr int mostFractionDigits = 7;
 
 struct Traits {
     std::string_view name;
@@ -53,11 +55,14 @@ constexpr auto allTraits = std::to_array<Traits>({
     {"decimal", ColumnType::decimal, {106}},
     {"real", ColumnType::floating, {59, 4, 24}},
     {"float", ColumnType::floating, {62, 8, 53}},
+    {"time", ColumnType::dateTime, {41, 5, 16}, 0, mostFractionDigits},
     {"date", ColumnType::dateTime, {40, 3, 10}},
     {"smalldatetime", ColumnType::dateTime, {58, 4, 16}},
     {"datetime", ColumnType::dateTime, {61, 8, 23}},
+    {"datetime2", ColumnType::dateTime, {42, 8, 27}, 0, mostFractionDigits},
+    {"datetimeoffset", ColumnType::text, {43, 10, 34}, 0, mostFractionDigits},
 });
-static_assert(allTraits.size() == static_cast<std::size_t>(TypeKind::dateTime) + 1);
+static_assert(allTraits.size() == static_cast<std::size_t>(lastTypeKind) + 1);
 
 constexpr std::pair<std::string_view, TypeKind> synonyms[] = {
     {"integer", TypeKind::integer},     {"numeric", TypeKind::decimal},           {"dec", TypeKind::decimal},
@@ -89,6 +94,12 @@ SqlType checkedDecimal(int precision, int scale) {
     if (precision < 1 || precision > SqlType::maxPrecision || scale < 0 || scale > precision)
         throw serverError(invalidPrecision, fmt::format("Precision {} with scale {} is invalid.", precision, scale));
     return decimalType(precision, scale);
+}
+
+SqlType fractionType(TypeKind kind, int digits) {
+    if (digits < 0 || digits > mostFractionDigits)
+        throw serverError(invalidScale, fmt::format("Specified scale {} is invalid.", digits));
+    return {kind, digits};
 }
 
 SqlType commonDecimal(SqlType a, SqlType b) {
@@ -132,6 +143,7 @@ std::optional<SqlType> findType(std::string_view name, std::optional<int> size, 
         if (traits.bytesPerUnit != 0) return sizedType(*kind, size.value_or(use == TypeUse::cast ? sizeInCast : 1));
         if (!size) return SqlType{*kind, traits.size, traits.scale};
         if (kind == TypeKind::floating) return *size <= realMantissaBits ? SqlType{TypeKind::real} : floatType;
+        if (SqlType{*kind}.hasFraction()) return fractionType(*kind, *size);
     }
     throw serverError(sizeNotAllowed, fmt::format("Cannot specify a column width on data type {}.", traits.name));
 }
@@ -156,6 +168,7 @@ SqlType typeOf(const db::Value& value) {
 SqlType commonType(SqlType a, SqlType b) {
     if (a.kind < b.kind) std::swap(a, b);
     if (a.kind == TypeKind::decimal && b.isNumber()) return commonDecimal(a, asDecimal(b));
+    if (a.hasFraction() && a.kind == b.kind) return {a.kind, std::max(a.size, b.size)};
     if (traitsOf(a.kind).bytesPerUnit == 0 || b.kind == TypeKind::null) return a;
 
     if (a.size != SqlType::unlimited) a.size = b.size == SqlType::unlimited ? b.size : std::max(a.size, b.size);
@@ -171,7 +184,9 @@ SqlType asDecimal(SqlType type) {
 db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity) {
     auto column = traitsOf(type.kind).column;
     if (type.size == SqlType::unlimited) column = type.isText() ? ColumnType::memo : ColumnType::blob;
-    return {std::move(name), column, std::max(type.size, 0), type.scale, nullable, identity};
+    // "2024-01-31 13:05:09", its digits of a second, " +03:00"
+    const int size = type.isZoned() ? 26 + (type.size > 0 ? type.size + 1 : 0) : std::max(type.size, 0);
+    return {std::move(name), column, size, type.scale, nullable, identity};
 }
 
 std::string_view storageDeclaration(SqlType type) {
@@ -179,6 +194,7 @@ std::string_view storageDeclaration(SqlType type) {
     case Family::decimal:
     case Family::floating: return "REAL";
     case Family::text: return "TEXT COLLATE tsql";
+    case Family::zoned: return "TEXT";
     case Family::binary: return "BLOB";
     default: return "INTEGER";
     }

@@ -35,14 +35,19 @@ enum class TypeKind : std::uint8_t {
     decimal,
     real,
     floating,
+    time,
     date,
     smallDateTime,
-    dateTime
+    dateTime,
+    dateTime2,
+    dateTimeOffset
 };
+inline constexpr TypeKind lastTypeKind = TypeKind::dateTimeOffset;
 
 /// Which alternative of db::Value holds a type. SQLite stores them as INTEGER, REAL (a decimal rounded to its scale),
-/// INTEGER milliseconds since DateTime's day 0, TEXT and BLOB.
-enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, text, binary };
+/// INTEGER milliseconds since DateTime's day 0, TEXT and BLOB. A time of day lies on day 0. A date and time with its
+/// offset from UTC is the text "2024-01-31 13:05:09.0000000 +03:00", whose digits of a second are its type's.
+enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, text, binary, zoned };
 
 struct SqlType {
     /// The size of VARCHAR(MAX) and its kin.
@@ -52,13 +57,14 @@ struct SqlType {
     static constexpr int maxPrecision = 38;
 
     TypeKind kind = TypeKind::null;
-    int size = 0;  ///< Characters of a text, bytes of a binary, digits of a decimal; else 0.
+    int size = 0;  ///< Characters of a text, bytes of a binary, digits of a decimal or of a second's fraction; else 0.
     int scale = 0; ///< Decimals of a decimal.
 
     bool operator==(const SqlType&) const = default;
 
     Family family() const {
-        if (kind >= TypeKind::date) return Family::dateTime;
+        if (kind == TypeKind::dateTimeOffset) return Family::zoned;
+        if (kind >= TypeKind::time) return Family::dateTime;
         if (kind >= TypeKind::real) return Family::floating;
         if (kind >= TypeKind::smallMoney) return Family::decimal;
         if (kind >= TypeKind::bit) return Family::integer;
@@ -68,7 +74,11 @@ struct SqlType {
     bool isText() const { return family() == Family::text; }
     bool isInteger() const { return family() == Family::integer; }
     bool isNumber() const { return kind >= TypeKind::bit && kind <= TypeKind::floating; }
-    bool isDateTime() const { return kind >= TypeKind::date; }
+    /// Of Family::dateTime.
+    bool isDateTime() const { return kind >= TypeKind::time && kind != TypeKind::dateTimeOffset; }
+    bool isZoned() const { return kind == TypeKind::dateTimeOffset; }
+    /// TIME, DATETIME2, DATETIMEOFFSET: declared with the digits of a second's fraction.
+    bool hasFraction() const { return kind == TypeKind::time || kind >= TypeKind::dateTime2; }
     /// "varchar"
     std::string_view name() const;
     /// "varchar(15)", "decimal(28,8)", "int"

@@ -98,6 +98,20 @@ TypedSql tryConvertSql(TypedSql value, SqlType to, int style) {
             to};
 }
 
+TypedSql parseSql(TypedSql text, TypedSql culture, SqlType to, bool orNull) {
+    constexpr ErrorCode invalidArgument{"42000", 8116};
+    constexpr ErrorCode invalidType{"42000", 10761};
+    if (!text.type.isText() && text.type.kind != TypeKind::null)
+        throw serverError(
+            invalidArgument,
+            fmt::format("Argument data type {} is invalid for argument 1 of parse function.", text.type.name()));
+    if (!to.isNumber() && !to.isDateTime())
+        throw serverError(invalidType, fmt::format("Invalid data type {} in function PARSE.", to.name()));
+    return {fmt::format("tsql_parse({},{},{},{})", textSql(std::move(text)), textSql(std::move(culture)), to.code(),
+                        orNull ? 1 : 0),
+            to};
+}
+
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
     const auto types = operationTypes(operation, left.type, right.type);
     const auto first = convertSql(std::move(left), types.left).sql;
@@ -118,15 +132,20 @@ TypedSql negateSql(TypedSql value) {
 
 std::string comparableSql(TypedSql value, SqlType common) {
     if (value.type.isNumber() && common.isNumber()) return std::move(value.sql);
+    // Two values of DATETIMEOFFSET are equal at the same instant, whatever their offsets.
+    if (common.isZoned()) return fmt::format("tsql_utc({})", convertSql(std::move(value), common).sql);
     if (common.isText()) return fmt::format("{} COLLATE {}", textSql(std::move(value)), collationName);
-    if (value.type.family() == common.family()) return std::move(value.sql);
+    // A time is compared with a date and time on SQL Server's day 0.
+    const bool movesTime = value.type.kind == TypeKind::time && common.kind != TypeKind::time;
+    if (value.type.family() == common.family() && !movesTime) return std::move(value.sql);
     return convertSql(std::move(value), common).sql;
 }
 
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
     const bool ranged = withRange && text.type.isText();
     const auto subject = textSql(std::move(text));
-    const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), escape ? textSql(std::move(*escape)) : "''");
+    const auto given = escape ? fmt::format("tsql_like_escape({})", textSql(std::move(*escape))) : "''";
+    const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), given);
     if (!ranged) return fmt::format("tsql_like({},{})", subject, rest);
     return fmt::format(
         "({0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1}) AND tsql_like({0},{1}))", subject,

@@ -24,6 +24,8 @@ TypedSql convertSql(TypedSql value, SqlType to, Conversion how = Conversion::imp
 TypedSql assignSql(TypedSql value, SqlType to, const ColumnName& into);
 /// TRY_CAST and TRY_CONVERT: NULL where the value does not convert.
 TypedSql tryConvertSql(TypedSql value, SqlType to, int style);
+/// PARSE and TRY_PARSE: a text as a number or date by a culture's rules.
+TypedSql parseSql(TypedSql text, TypedSql culture, SqlType to, bool orNull);
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right);
 TypedSql negateSql(TypedSql value);
 
@@ -50,6 +52,8 @@ std::optional<TypedSql> functionSql(std::string_view name, std::vector<TypedSql>
 bool readsClock(std::string_view name);
 
 bool isAggregate(std::string_view name);
+/// What STRING_AGG gives for values of that type.
+SqlType joinedTextType(SqlType type);
 /// No argument stands for the star of COUNT(*).
 TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, bool distinct);
 

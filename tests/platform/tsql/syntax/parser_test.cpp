@@ -75,8 +75,8 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"SELECT * FROM S.D.dbo.T", "A name on a linked server"},
         {"DELETE T OUTPUT deleted.A INTO @t OUTPUT deleted.A", "A second OUTPUT clause"},
         {"CREATE TRIGGER G ON DATABASE FOR CREATE_TABLE AS RETURN", "A trigger ON DATABASE"},
-        {"CREATE UNIQUE INDEX I ON T(A) WITH (IGNORE_DUP_KEY = ON)", "The option IGNORE_DUP_KEY"},
-        {"ALTER TABLE T DROP COLUMN A", "ALTER TABLE with DROP"},
+        {"CREATE UNIQUE INDEX I ON T(A) WITH (IGNORE_DUP_KEY = ON)", "IGNORE_DUP_KEY = ON"},
+        {"ALTER TABLE T DISABLE TRIGGER ALL", "ALTER TABLE with DISABLE"},
         {"CREATE SEQUENCE S", "CREATE SEQUENCE"},
         {"SELECT N'\xC3'", "A text that is not UTF-8"},
     };

@@ -29,6 +29,15 @@ TEST(Shape, LiftsLiteralsInOrder) {
     EXPECT_THROW(valuesOf("1E999"), db::Error);
 }
 
+TEST(Shape, LiftsMoneyButNoDollarOfAWord) {
+    const auto shape = shapeOf("$5 -\u00A31.5 a$1 @b$2 $x \u20AC.5");
+    EXPECT_THAT(shape.literals, Each(Field(&LiteralView::kind, LiteralKind::money)));
+    EXPECT_EQ(valuesOf("$5 -\u00A31.5 a$1 @b$2 $x \u20AC.5"), (std::vector<db::Value>{5.0, 1.5, 0.5}));
+    const auto batch = parse("SELECT a$1, $1");
+    const auto& query = std::get<ast::Query>(batch.statements.at(0).node);
+    EXPECT_EQ(std::get<ast::Select>(query.terms.at(0)).items.size(), 2U);
+}
+
 TEST(Shape, OnlyALoneNMakesATextNational) {
     EXPECT_THAT(shapeOf("n'a' [x]N'b' 1N'c'").literals, Not(Contains(Field(&LiteralView::kind, LiteralKind::text))));
     EXPECT_THAT(shapeOf("THEN'a' @N'b' :N'c'").literals, Each(Field(&LiteralView::kind, LiteralKind::text)));
@@ -39,10 +48,10 @@ TEST(Shape, KeyIgnoresValuesButNotKinds) {
     EXPECT_EQ(key("VALUES (1,'a',2.5)"), key("VALUES (-2147483647,'it''s',-0.125)"));
 
     const std::pair<std::string_view, std::string_view> different[] = {
-        {"x=1", "x=1.0"},     {"x=1", "x=2147483648"}, {"x=1.0", "x=1E0"}, {"x=1", "x='1'"},
-        {"x='a'", "x=N'a'"},  {"a -1", "a 1"},         {"T1", "T2"},       {"[1]", "[2]"},
-        {"x='a'", "x='a"},    {"x=1", "x=\0\0"sv},     {"x=1", "x=- 1"},   {"a --=\n-1", "a --=\n1"},
-        {"x='a'", "x='\xFF'"}};
+        {"x=1", "x=1.0"},      {"x=1", "x=2147483648"}, {"x=1.0", "x=1E0"}, {"x=1", "x='1'"},
+        {"x='a'", "x=N'a'"},   {"a -1", "a 1"},         {"T1", "T2"},       {"[1]", "[2]"},
+        {"x='a'", "x='a"},     {"x=1", "x=\0\0"sv},     {"x=1", "x=- 1"},   {"a --=\n-1", "a --=\n1"},
+        {"x='a'", "x='\xFF'"}, {"x=1", "x=$1"}};
     for (const auto& [first, second] : different) EXPECT_NE(key(first), key(second)) << first << " and " << second;
 }
 

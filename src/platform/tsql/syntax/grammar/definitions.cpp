@@ -11,12 +11,6 @@ constexpr Spelled<ObjectKind> objectKinds[] = {{"TABLE", ObjectKind::table},    
                                                {"FUNCTION", ObjectKind::function}, {"TRIGGER", ObjectKind::trigger},
                                                {"TYPE", ObjectKind::type}};
 
-[[noreturn]] void refuseNextWord(const Reader& reader, std::string_view prefix) {
-    const auto& token = reader.peek();
-    if (token.kind != TokenKind::word && token.kind != TokenKind::keyword) reader.fail();
-    failUnsupported(token.position, std::string{prefix} + upperAscii(token.text));
-}
-
 template <ast::Expression (*read)(Reader&)>
 ast::StoredExpression readStored(Reader& reader) {
     const auto start = reader.mark();
@@ -26,20 +20,6 @@ ast::StoredExpression readStored(Reader& reader) {
 
 void skipClustering(Reader& reader) {
     reader.acceptAny({"CLUSTERED", "NONCLUSTERED"});
-}
-
-/// Fill factors and file groups tune the server's storage and change no result.
-void skipStorageOptions(Reader& reader) {
-    if (reader.acceptAll({"WITH", "FILLFACTOR", "="})) reader.takeFixedInteger();
-    if (reader.acceptAll({"WITH", "(", "FILLFACTOR", "="})) {
-        reader.takeFixedInteger();
-        reader.expect(")");
-    }
-    if (reader.acceptAll({"WITH", "("})) refuseNextWord(reader, "The option ");
-    if (reader.at("ON") && reader.peek(1).isName()) {
-        reader.take();
-        readName(reader);
-    }
 }
 
 ast::IndexColumn readIndexColumn(Reader& reader) {
@@ -85,8 +65,11 @@ bool atConstraint(const Reader& reader) {
 ast::Constraint readConstraint(Reader& reader, const std::string& column) {
     ast::Constraint constraint{.position = reader.position()};
     if (reader.accept("CONSTRAINT")) constraint.name = readName(reader);
-    reader.refuse({"DEFAULT"}, "A separate ");
-    if (reader.acceptAll({"PRIMARY", "KEY"}))
+    if (reader.accept("DEFAULT")) {
+        auto value = readStored<readValue>(reader);
+        reader.expect("FOR");
+        constraint.node = ast::DefaultFor{readName(reader), std::move(value)};
+    } else if (reader.acceptAll({"PRIMARY", "KEY"}))
         constraint.node = readKey(reader, true, column);
     else if (reader.accept("UNIQUE"))
         constraint.node = readKey(reader, false, column);
@@ -113,18 +96,15 @@ ast::Identity readIdentity(Reader& reader) {
     return identity;
 }
 
-std::optional<bool> readNullability(Reader& reader) {
-    if (reader.acceptAll({"NOT", "NULL"})) return false;
-    return reader.accept("NULL") ? std::optional{true} : std::nullopt;
-}
-
 /// False when none follows. Each may be given once.
 bool readColumnProperty(Reader& reader, ast::ColumnDefinition& column) {
     reader.refuse({"COLLATE"});
-    if (reader.peek(2).is("DEFAULT") && reader.accept("CONSTRAINT")) readName(reader);
-    if (!column.defaultValue && reader.accept("DEFAULT"))
+    const bool named = reader.peek(2).is("DEFAULT") && reader.accept("CONSTRAINT");
+    auto defaultName = named ? readName(reader) : "";
+    if (!column.defaultValue && reader.accept("DEFAULT")) {
         column.defaultValue = readStored<readValue>(reader);
-    else if (column.defaultValue && reader.acceptAll({"WITH", "VALUES"}))
+        column.defaultName = std::move(defaultName);
+    } else if (column.defaultValue && reader.acceptAll({"WITH", "VALUES"}))
         column.withValues = true;
     else if (!column.identity && reader.accept("IDENTITY"))
         column.identity = readIdentity(reader);
@@ -156,6 +136,8 @@ void readColumn(Reader& reader, ast::TableDefinition& table) {
     table.columns.push_back(std::move(column));
 }
 
+} // namespace
+
 ast::TableDefinition readColumnsAndConstraints(Reader& reader) {
     ast::TableDefinition table;
     do {
@@ -167,6 +149,8 @@ ast::TableDefinition readColumnsAndConstraints(Reader& reader) {
     return table;
 }
 
+namespace {
+
 ast::TableDefinition readTableDefinition(Reader& reader) {
     const auto position = reader.position();
     auto table = reader.parenthesized(readColumnsAndConstraints);
@@ -176,6 +160,9 @@ ast::TableDefinition readTableDefinition(Reader& reader) {
 
 ast::CreateTable readCreateTable(Reader& reader) {
     ast::CreateTable table{readObjectName(reader), readTableDefinition(reader)};
+    for (const auto& constraint : table.definition.constraints)
+        if (std::holds_alternative<ast::DefaultFor>(constraint.node))
+            failAt(constraint.position, errors::badSyntax, "Incorrect syntax: DEFAULT ... FOR belongs in ALTER TABLE");
     skipStorageOptions(reader);
     return table;
 }
@@ -222,6 +209,17 @@ ast::DropIndex readDropIndex(Reader& reader) {
 
 } // namespace
 
+void refuseNextWord(const Reader& reader, std::string_view prefix) {
+    const auto& token = reader.peek();
+    if (token.kind != TokenKind::word && token.kind != TokenKind::keyword) reader.fail();
+    failUnsupported(token.position, std::string{prefix} + upperAscii(token.text));
+}
+
+std::optional<bool> readNullability(Reader& reader) {
+    if (reader.acceptAll({"NOT", "NULL"})) return false;
+    return reader.accept("NULL") ? std::optional{true} : std::nullopt;
+}
+
 StatementNode readCreate(Reader& reader) {
     const auto constants = reader.fixLiterals();
     if (reader.acceptAll({"OR", "ALTER"})) return readModule(reader, ast::DefinitionMode::createOrAlter);
@@ -237,10 +235,7 @@ StatementNode readAlter(Reader& reader) {
     const auto constants = reader.fixLiterals();
     if (startsModule(reader)) return readModule(reader, ast::DefinitionMode::alter);
     if (!reader.accept("TABLE")) refuseNextWord(reader, "ALTER ");
-    auto name = readObjectName(reader);
-    reader.acceptAll({"WITH", "CHECK"});
-    if (!reader.accept("ADD")) refuseNextWord(reader, "ALTER TABLE with ");
-    return ast::AlterTableAdd{std::move(name), readColumnsAndConstraints(reader)};
+    return readAlterTable(reader);
 }
 
 StatementNode readDrop(Reader& reader) {

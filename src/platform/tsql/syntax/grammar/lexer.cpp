@@ -69,7 +69,8 @@ private:
         const char second = byteAt(batch_, offset_ + 1);
         if (first == '\'') return readText(LiteralKind::text, offset_);
         if (upperAscii(first) == 'N' && second == '\'') return readText(LiteralKind::national, offset_ + 1);
-        if (startsNumber(batch_, offset_) || startsNegativeNumber(batch_, offset_, floor_)) return readNumberToken();
+        const bool number = startsNumber(batch_, offset_) || startsNegativeNumber(batch_, offset_, floor_);
+        if (number || currencySignLength(batch_, offset_) != 0) return readNumberToken();
         if (first == '[' || first == '"') {
             floor_ = closedQuote(offset_).end;
             add(TokenKind::quotedName, floor_);

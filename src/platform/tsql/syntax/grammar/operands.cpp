@@ -46,6 +46,33 @@ ExpressionNode readConvert(Reader& reader) {
     return cast;
 }
 
+/// TRIM([LEADING | TRAILING | BOTH] [characters FROM] text): the characters follow the text, as in LTRIM and RTRIM.
+ExpressionNode readTrim(Reader& reader) {
+    constexpr Spelled<std::string_view> ends[] = {{"LEADING", "LTRIM"}, {"TRAILING", "RTRIM"}, {"BOTH", "TRIM"}};
+    const auto position = reader.position();
+    const auto end = reader.peek(1).is(")") ? std::nullopt : reader.accept(ends);
+    ast::Call call{{.name = std::string{end.value_or("TRIM")}, .position = position}};
+    if (end && reader.accept("FROM")) {
+        call.arguments.push_back(readValue(reader));
+        return call;
+    }
+    auto first = readValue(reader);
+    if (reader.accept("FROM")) call.arguments.push_back(readValue(reader));
+    call.arguments.push_back(std::move(first));
+    if (end && call.arguments.size() == 1) reader.expect("FROM");
+    return call;
+}
+
+/// PARSE(text AS type [USING culture])
+template <bool orNull>
+ExpressionNode readParse(Reader& reader) {
+    ast::Cast cast{.operand = boxed(readValue(reader)), .orNull = orNull, .parses = true};
+    reader.expect("AS");
+    cast.type = readTypeName(reader);
+    if (reader.accept("USING")) cast.culture = boxed(readValue(reader));
+    return cast;
+}
+
 ExpressionNode readExists(Reader& reader) {
     return ast::Exists{readInnerQuery(reader)};
 }
@@ -60,6 +87,9 @@ constexpr Spelled<ExpressionNode (*)(Reader&)> specialForms[] = {{"CAST", readCa
                                                                  {"CONVERT", readConvert<false>},
                                                                  {"TRY_CONVERT", readConvert<true>},
                                                                  {"IIF", readIif},
+                                                                 {"TRIM", readTrim},
+                                                                 {"PARSE", readParse<false>},
+                                                                 {"TRY_PARSE", readParse<true>},
                                                                  {"EXISTS", readExists},
                                                                  {"UPDATE", readColumnUpdated}};
 
@@ -117,8 +147,12 @@ void readArguments(Reader& reader, ast::Call& call) {
 }
 
 ast::Call readCall(Reader& reader) {
+    const auto start = reader.mark();
     const bool builtIn = reader.peek(1).is("(") && reader.peek().kind != TokenKind::quotedName;
     const bool takesDatePart = builtIn && reader.atAny({"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
+    // Their last argument is the precision of their type.
+    const bool typedByArgument =
+        builtIn && reader.atAny({"TIMEFROMPARTS", "DATETIME2FROMPARTS", "DATETIMEOFFSETFROMPARTS"});
     ast::Call call{builtIn ? takeBuiltInName(reader) : readObjectName(reader)};
     if (!call.function.database.empty() && call.function.schema.empty()) call.function.schema = "dbo";
     reader.expect("(");
@@ -128,6 +162,11 @@ ast::Call readCall(Reader& reader) {
     }
     readArguments(reader, call);
     reader.expect(")");
+    if (typedByArgument) reader.fixLiteralsSince(start);
+    if (reader.acceptAll({"WITHIN", "GROUP"})) {
+        call.withinGroup = reader.parenthesized(readOrderBy);
+        if (call.withinGroup.empty()) reader.fail();
+    }
     if (reader.accept("OVER")) call.window = reader.parenthesized(readWindow);
     return call;
 }

@@ -98,6 +98,19 @@ StatementNode readDeallocate(Reader& reader);
 bool startsCursor(const Reader& reader);
 StatementNode readDeclareCursor(Reader& reader);
 
+// Definitions
+
+/// What follows ADD in ALTER TABLE, and stands in the parentheses of CREATE TABLE.
+ast::TableDefinition readColumnsAndConstraints(Reader& reader);
+/// NULL, NOT NULL, or nothing.
+std::optional<bool> readNullability(Reader& reader);
+/// WITH (PAD_INDEX = OFF, ...) ON [PRIMARY] behind a table, a key or an index.
+void skipStorageOptions(Reader& reader);
+/// Behind ALTER TABLE.
+StatementNode readAlterTable(Reader& reader);
+/// Refuses the word ahead as not supported, with `prefix` before it.
+[[noreturn]] void refuseNextWord(const Reader& reader, std::string_view prefix);
+
 /// Up to END or the end of the batch.
 std::vector<ast::Statement> readStatements(Reader& reader);
 /// TABLE (...)

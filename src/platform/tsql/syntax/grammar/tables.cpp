@@ -65,9 +65,16 @@ ast::ValuesTable readValuesTable(Reader& reader) {
     return table;
 }
 
+/// The columns of STRING_SPLIT depend on the value of its third argument.
+bool isSplit(const ast::ObjectName& name) {
+    return name.schema.empty() && name.database.empty() && sameText(name.name, "STRING_SPLIT");
+}
+
 ast::FunctionTable readFunctionTable(Reader& reader, ast::ObjectName name) {
     ast::FunctionTable table{std::move(name)};
+    const auto start = reader.mark();
     if (!reader.acceptAll({"(", ")"})) table.arguments = reader.parenthesizedList(readValueOrDefault);
+    if (isSplit(table.function)) reader.fixLiteralsSince(start);
     table.alias = readTableAlias(reader);
     return table;
 }

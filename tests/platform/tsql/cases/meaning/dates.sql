@@ -23,3 +23,11 @@ SELECT DATEDIFF(d, '12/31/2023 23:59', '01/01/2024'), DATEDIFF(yy, '12/31/2023',
 --> 1 | 1 | -2 | 2
 SELECT 1 WHERE GETDATE() > '01/01/2020' AND DATEDIFF(minute, GETDATE(), CURRENT_TIMESTAMP) BETWEEN -1 AND 1
 --> 1
+-- A date has no hours.
+SELECT DATEADD(hour, 1, CAST('2024-01-01' AS DATE))
+--> error 9810 The datepart hour is not supported by date function dateadd for data type date.
+SELECT DATEPART(mi, CAST('2024-01-01' AS DATE))
+--> error 9810
+SELECT DATEADD(d, 1, CAST('2024-01-31' AS DATE)), DATEADD(wk, 1, CAST('2024-01-31' AS DATE)),
+    DATEDIFF(hh, CAST('2024-01-01' AS DATE), CAST('2024-01-02' AS DATE)), DATEPART(dy, CAST('2024-02-01' AS DATE))
+--> 2024-02-01 | 2024-02-07 | 24 | 32

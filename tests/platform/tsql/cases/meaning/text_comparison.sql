@@ -38,3 +38,8 @@ CREATE TABLE JL (S VARCHAR(9)) CREATE TABLE JR (S VARCHAR(9))
 INSERT JL VALUES ('a   '), ('İİİ'), ('x') INSERT JR VALUES ('A'), ('iii'), ('y')
 SELECT COUNT(*) FROM JL JOIN JR ON JR.S = JL.S
 --> 2
+-- ESCAPE must give one character.
+SELECT 1 WHERE 'a' LIKE 'a' ESCAPE ''
+--> error 506
+SELECT 1 WHERE 'a%' LIKE 'a!%' ESCAPE '!' AND 'a' LIKE 'a' ESCAPE NULL
+--> no rows

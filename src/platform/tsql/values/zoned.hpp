@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/tsql/values/sql_type.hpp"
+
+// DATETIMEOFFSET: a date and time as the clock showed it, with the clock's offset from UTC.
+
+namespace talvoren::tsql {
+
+struct ZonedMoment {
+    DateTime local;
+    int offsetMinutes = 0;
+
+    /// The instant, which values are compared by.
+    std::int64_t utcMilliseconds() const;
+};
+
+/// A date and time with "+03:00", "-05:30" or "Z" behind it, or with no offset, which is UTC.
+std::optional<ZonedMoment> tryParseZoned(std::string_view text, int style, SqlType type);
+/// "2024-01-31 13:05:09.0000000 +03:00", with the type's digits of a second.
+std::string zonedText(ZonedMoment moment, SqlType type);
+/// Of a value of the type, which must be one.
+ZonedMoment zonedOf(std::string_view text);
+
+/// MIN and MAX go by a text that begins with the instant, in this many characters, and ends in the value.
+inline constexpr int zonedKeyLength = 17;
+std::string zonedKey(std::string_view text);
+
+} // namespace talvoren::tsql

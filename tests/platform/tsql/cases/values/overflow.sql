@@ -1,0 +1,17 @@
+-- ROUND keeps the type of a decimal, which may not hold what it rounds to.
+SELECT ROUND(748.58, -1), ROUND(748.58, -2), ROUND(748.58, -4), ROUND(CAST(748.58 AS DECIMAL(6,2)), -3)
+--> 750.0 | 700.0 | 0.0 | 1000.0
+SELECT ROUND(748.58, -3)
+--> error 8115
+SELECT ROUND(0.5, 0)
+--> error 8115
+SELECT ROUND(CAST(0.5 AS DECIMAL(2,1)), 0), ROUND(2.5e0, 0), ROUND(25, -1)
+--> 1.0 | 3.0 | 30
+-- The average of integers is their sum, in their type, divided.
+SELECT AVG(X) FROM (SELECT 2147483647 X UNION ALL SELECT 2147483647) T
+--> error 8115 int
+SELECT AVG(CAST(X AS BIGINT)), AVG(X / 2), AVG(X - 2147483647) FROM (SELECT 2147483647 X UNION ALL SELECT 2147483646) T
+--> 2147483646 | 1073741823 | 0
+-- A decimal of many digits is written out in them.
+SELECT CAST(CAST(120000000000000000 AS NUMERIC(18,0)) AS VARCHAR(30)), STR(CAST(1E17 AS NUMERIC(18,0)), 20)
+--> '120000000000000000' | '  100000000000000000'
