@@ -16,6 +16,8 @@ Assert.Fails "q.ExecSQL Promotion", UpdateDenied
 Assert.Fails "connection.Execute Promotion", UpdateDenied
 Refused "rs.Calistir ""DELETE FROM TBLKULLANPROGP""", 500, "The DELETE permission was denied on the object 'TBLKULLANPROGP'"
 Refused "rs.Calistir ""UPDATE KULLANP SET ADMINMI = 'E'""", 500, UpdateDenied
+Refused "rs.Calistir ""MERGE TBLKULLANP AS t USING (SELECT 1 AS K) AS s ON t.KULLANICI_NO = s.K " & _
+        "WHEN MATCHED THEN UPDATE SET ADMINMI = 'E';""", 500, "permission was denied on the object 'TBLKULLANP'"
 Refused "rs.Calistir ""UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 0""", 500, "on the object 'TBLKULPARAM'"
 Refused "rs.Calistir ""DROP TABLE TBLKULLANP""", 500, "The ALTER permission was denied on the object 'TBLKULLANP'"
 Refused "rs.Calistir ""CREATE TRIGGER T ON NOTLAR FOR INSERT AS " & Promotion & """", 500, "(KavrinMS-42000,262)"
