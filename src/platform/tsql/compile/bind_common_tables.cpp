@@ -32,16 +32,21 @@ ScopedValue<Binder::CommonTables> Binder::commonTables(const ast::CommonTables& 
     return {commonTables_, with.tables.empty() ? commonTables_ : CommonTables{&with, with.tables.size()}};
 }
 
-std::optional<Source> Binder::commonTable(const ast::ObjectName& name) {
-    if (!name.schema.empty() || !name.database.empty()) return {};
-    if (recursion_ && sameText(recursion_->table->name, name.name)) return recursiveReference();
-    if (!commonTables_.with) return {};
+const ast::CommonTable* Binder::findCommonTable(const ast::ObjectName& name) const {
+    if (!name.schema.empty() || !name.database.empty() || !commonTables_.with) return nullptr;
     const auto tables = std::span{commonTables_.with->tables}.first(commonTables_.count);
     const auto found = std::ranges::find_if(tables, [&](const auto& table) { return sameText(table.name, name.name); });
-    if (found == tables.end()) return {};
+    return found == tables.end() ? nullptr : &*found;
+}
+
+std::optional<Source> Binder::commonTable(const ast::ObjectName& name) {
+    if (recursion_ && name.schema.empty() && name.database.empty() && sameText(recursion_->table->name, name.name))
+        return recursiveReference();
+    const auto* found = findCommonTable(name);
+    if (!found) return {};
 
     // A common table sees the ones before it, and no query's columns.
-    const ScopedValue visible{commonTables_.count, static_cast<std::size_t>(found - tables.begin())};
+    const ScopedValue visible{commonTables_.count, static_cast<std::size_t>(found - commonTables_.with->tables.data())};
     const ScopedValue other{recursion_, nullptr};
     const ScopedValue exact{typing_, Typing::exact};
     Scope outside;

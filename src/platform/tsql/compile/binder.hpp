@@ -215,6 +215,7 @@ private:
     // bind_common_tables.cpp
     /// Makes the tables of a WITH, if it has any, visible until the guard ends.
     ScopedValue<CommonTables> commonTables(const ast::CommonTables& with);
+    const ast::CommonTable* findCommonTable(const ast::ObjectName& name) const;
     std::optional<Source> commonTable(const ast::ObjectName& name);
     Source expand(const ast::CommonTable& table);
     Source expandRecursive(const ast::CommonTable& table, std::size_t firstStep);
