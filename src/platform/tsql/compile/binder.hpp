@@ -188,12 +188,13 @@ private:
     std::optional<Source> triggerRows(const ast::ObjectName& name);
     std::optional<Source> systemView(const ast::ObjectName& name);
     Source function(const ast::FunctionTable& call);
-    // bind_applies.cpp
-    std::string applied(const ast::TableSource& table);
-    Source lateral(Source rows, std::vector<std::string> captured);
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);
+
+    // bind_applies.cpp
+    std::string applied(const ast::TableSource& table);
+    Source lateral(Source rows, std::vector<std::string> captured);
 
     // bind_queries.cpp
     Selection query(const ast::Query& query);
