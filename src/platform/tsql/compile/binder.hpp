@@ -211,6 +211,8 @@ private:
     static std::string orderBySql(std::span<const SortKey> keys);
     Top topCount(const ast::Expression& count, RowCount kind = RowCount::top);
     Top pageOf(const Ordering& order);
+    /// A count as a bigint, which fails as it runs unless it suits `kind`.
+    std::string checkedCount(const ast::Expression& count, RowCount kind);
     Selection sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top);
 
     // bind_common_tables.cpp
