@@ -108,6 +108,8 @@ inline constexpr Failure distinctInRecursion{
     "DISTINCT operator is not allowed in the recursive part of a recursive common table expression '{}'."};
 inline constexpr Failure topInRecursion{
     {"42000", 461}, "TOP operator is not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure outerJoinInRecursion{
+    {"42000", 462}, "Outer join is not allowed in the recursive part of a recursive common table expression '{}'."};
 inline constexpr Failure recursionInSubquery{{"42000", 465}, "Recursive references are not allowed in subqueries."};
 inline constexpr Failure groupInRecursion{
     {"42000", 467},

@@ -20,10 +20,19 @@ bool isRecursive(const ast::QueryTerm& term, std::string_view table) {
     return select && std::ranges::any_of(select->from, [&](const auto& source) { return names(source, table); });
 }
 
+bool joinsOuter(const ast::TableSource& source) {
+    const auto* joined = std::get_if<ast::JoinedTables>(&source.node);
+    return joined && (joinsOuter(*joined->first) || std::ranges::any_of(joined->joins, [](const auto& join) {
+                          return (join.kind != ast::JoinKind::inner && join.kind != ast::JoinKind::cross) ||
+                                 joinsOuter(*join.table);
+                      }));
+}
+
 void requireSimpleStep(const ast::Select& step, const std::string& table) {
     if (step.distinct) fail(failure::distinctInRecursion, table);
     if (step.top) fail(failure::topInRecursion, table);
     if (!step.groupBy.empty() || step.having) fail(failure::groupInRecursion, table);
+    if (std::ranges::any_of(step.from, joinsOuter)) fail(failure::outerJoinInRecursion, table);
 }
 
 } // namespace
@@ -110,6 +119,8 @@ std::string Binder::recursiveStep(const ast::CommonTable& table, const ast::Quer
     const ScopedValue scope{scope_, &outside};
     const ScopedValue recursing{recursion_, &recursion};
     auto selection = select(step, {});
+    // With a FROM and no TOP, only an aggregate makes one row of all.
+    if (selection.atMostOneRow) fail(failure::groupInRecursion, table.name);
     if (selection.columns.size() != recursion.columns.size()) fail(failure::unevenUnion);
     for (std::size_t i = 0; i < selection.columns.size(); ++i)
         if (selection.columns[i].value.type != recursion.columns[i].value.type)
