@@ -56,6 +56,10 @@ inline constexpr Failure nestedAggregate{
     {"42000", 130}, "Cannot perform an aggregate function on an expression containing an aggregate or a subquery."};
 inline constexpr Failure misplacedWindow{{"42000", 4108},
                                          "Windowed functions can only appear in the SELECT or ORDER BY clauses."};
+inline constexpr Failure invalidTiles{
+    {"42000", 4115}, "The function 'NTILE' takes only a positive int or bigint expression as its input."};
+inline constexpr Failure negativeLag{{"42000", 4116},
+                                     "The offset parameter for Lag and Lead functions must be a non-negative integer."};
 inline constexpr Failure windowWithoutOrder{{"42000", 4112},
                                             "The function '{}' must have an OVER clause with ORDER BY."};
 inline constexpr Failure frameNotAllowed{{"42000", 10752}, "The function '{}' may not have a window frame."};
@@ -104,6 +108,8 @@ inline constexpr Failure distinctInRecursion{
     "DISTINCT operator is not allowed in the recursive part of a recursive common table expression '{}'."};
 inline constexpr Failure topInRecursion{
     {"42000", 461}, "TOP operator is not allowed in the recursive part of a recursive common table expression '{}'."};
+inline constexpr Failure outerJoinInRecursion{
+    {"42000", 462}, "Outer join is not allowed in the recursive part of a recursive common table expression '{}'."};
 inline constexpr Failure recursionInSubquery{{"42000", 465}, "Recursive references are not allowed in subqueries."};
 inline constexpr Failure groupInRecursion{
     {"42000", 467},

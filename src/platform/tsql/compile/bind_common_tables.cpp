@@ -20,10 +20,19 @@ bool isRecursive(const ast::QueryTerm& term, std::string_view table) {
     return select && std::ranges::any_of(select->from, [&](const auto& source) { return names(source, table); });
 }
 
+bool joinsOuter(const ast::TableSource& source) {
+    const auto* joined = std::get_if<ast::JoinedTables>(&source.node);
+    return joined && (joinsOuter(*joined->first) || std::ranges::any_of(joined->joins, [](const auto& join) {
+                          return (join.kind != ast::JoinKind::inner && join.kind != ast::JoinKind::cross) ||
+                                 joinsOuter(*join.table);
+                      }));
+}
+
 void requireSimpleStep(const ast::Select& step, const std::string& table) {
     if (step.distinct) fail(failure::distinctInRecursion, table);
     if (step.top) fail(failure::topInRecursion, table);
     if (!step.groupBy.empty() || step.having) fail(failure::groupInRecursion, table);
+    if (std::ranges::any_of(step.from, joinsOuter)) fail(failure::outerJoinInRecursion, table);
 }
 
 } // namespace
@@ -32,16 +41,21 @@ ScopedValue<Binder::CommonTables> Binder::commonTables(const ast::CommonTables& 
     return {commonTables_, with.tables.empty() ? commonTables_ : CommonTables{&with, with.tables.size()}};
 }
 
-std::optional<Source> Binder::commonTable(const ast::ObjectName& name) {
-    if (!name.schema.empty() || !name.database.empty()) return {};
-    if (recursion_ && sameText(recursion_->table->name, name.name)) return recursiveReference();
-    if (!commonTables_.with) return {};
+const ast::CommonTable* Binder::findCommonTable(const ast::ObjectName& name) const {
+    if (!name.schema.empty() || !name.database.empty() || !commonTables_.with) return nullptr;
     const auto tables = std::span{commonTables_.with->tables}.first(commonTables_.count);
     const auto found = std::ranges::find_if(tables, [&](const auto& table) { return sameText(table.name, name.name); });
-    if (found == tables.end()) return {};
+    return found == tables.end() ? nullptr : &*found;
+}
+
+std::optional<Source> Binder::commonTable(const ast::ObjectName& name) {
+    if (recursion_ && name.schema.empty() && name.database.empty() && sameText(recursion_->table->name, name.name))
+        return recursiveReference();
+    const auto* found = findCommonTable(name);
+    if (!found) return {};
 
     // A common table sees the ones before it, and no query's columns.
-    const ScopedValue visible{commonTables_.count, static_cast<std::size_t>(found - tables.begin())};
+    const ScopedValue visible{commonTables_.count, static_cast<std::size_t>(found - commonTables_.with->tables.data())};
     const ScopedValue other{recursion_, nullptr};
     const ScopedValue exact{typing_, Typing::exact};
     Scope outside;
@@ -105,6 +119,8 @@ std::string Binder::recursiveStep(const ast::CommonTable& table, const ast::Quer
     const ScopedValue scope{scope_, &outside};
     const ScopedValue recursing{recursion_, &recursion};
     auto selection = select(step, {});
+    // With a FROM and no TOP, only an aggregate makes one row of all.
+    if (selection.atMostOneRow) fail(failure::groupInRecursion, table.name);
     if (selection.columns.size() != recursion.columns.size()) fail(failure::unevenUnion);
     for (std::size_t i = 0; i < selection.columns.size(); ++i)
         if (selection.columns[i].value.type != recursion.columns[i].value.type)

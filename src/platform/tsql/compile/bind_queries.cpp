@@ -120,11 +120,16 @@ Binder::Top Binder::topCount(const ast::Expression& count, RowCount kind) {
     // The count may use the columns of outer queries, but none of its own.
     Scope outside{.outer = scope_};
     const ScopedValue onlyOuter{scope_, &outside};
+    auto sql = checkedCount(count, kind);
+    return {.sql = std::move(sql), .correlated = outside.outerColumnUses > 0};
+}
+
+std::string Binder::checkedCount(const ast::Expression& count, RowCount kind) {
     const auto sql = valueAs(count, bigIntType, Conversion::implicit).sql;
-    const bool constant = std::ranges::all_of(sql, isDigit);
-    if (constant && kind == RowCount::fetch && std::stoll(sql) == 0) fail(failure::emptyFetch);
-    return {.sql = constant ? sql : fmt::format("{}({}, {})", topFunction, sql, static_cast<int>(kind)),
-            .correlated = outside.outerColumnUses > 0};
+    if (!std::ranges::all_of(sql, isDigit)) return fmt::format("{}({}, {})", topFunction, sql, static_cast<int>(kind));
+    if (std::stoll(sql) == 0 && kind == RowCount::fetch) fail(failure::emptyFetch);
+    if (std::stoll(sql) == 0 && kind == RowCount::tiles) fail(failure::invalidTiles);
+    return sql;
 }
 
 Binder::Top Binder::pageOf(const Ordering& order) {

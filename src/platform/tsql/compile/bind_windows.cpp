@@ -81,7 +81,7 @@ TypedSql Binder::offsetSql(const ast::Call& call) {
     const auto& arguments = call.arguments;
     auto result = value(arguments.front());
     std::string sql = result.sql;
-    if (arguments.size() > 1) sql += ", " + valueAs(arguments[1], bigIntType, Conversion::implicit).sql;
+    if (arguments.size() > 1) sql += ", " + checkedCount(arguments[1], RowCount::lag);
     if (arguments.size() > 2) sql += ", " + convertSql(value(arguments[2]), result.type).sql;
     return {fmt::format("{}({})", lowerAscii(call.function.name), sql), result.type};
 }
@@ -89,8 +89,7 @@ TypedSql Binder::offsetSql(const ast::Call& call) {
 TypedSql Binder::rankingSql(const ast::Call& call) {
     const auto* function = findWindowFunction(call.function.name);
     requireArguments(call, function->least, function->most);
-    const auto count =
-        call.arguments.empty() ? "" : valueAs(call.arguments.front(), bigIntType, Conversion::implicit).sql;
+    const auto count = call.arguments.empty() ? "" : checkedCount(call.arguments.front(), RowCount::tiles);
     return {fmt::format("{}({})", lowerAscii(call.function.name), count), bigIntType};
 }
 

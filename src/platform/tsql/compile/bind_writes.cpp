@@ -1,5 +1,6 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/syntax/errors.hpp"
 #include "platform/tsql/syntax/parser.hpp"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ std::string whereSql(const std::string& condition) {
 
 Binder::Target Binder::target(const ast::ObjectName& name) {
     if (context_.program && context_.program->isFunction() && !name.name.starts_with('@')) fail(failure::sideEffect);
+    // Its rows are not those of the table that may share its name.
+    if (findCommonTable(name)) failUnsupported(name.position, "A write through a common table expression");
     auto object = find(name);
     if (object && object->type == ObjectType::view) return viewTarget(*object);
     if (!object || object->type != ObjectType::table) fail(failure::invalidObject, displayName(name));

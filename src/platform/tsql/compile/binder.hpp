@@ -200,13 +200,14 @@ private:
     std::optional<Source> triggerRows(const ast::ObjectName& name);
     std::optional<Source> systemView(const ast::ObjectName& name);
     Source function(const ast::FunctionTable& call);
-    // bind_applies.cpp
-    std::string applied(const ast::TableSource& table);
-    Source lateral(Source rows, std::vector<std::string> captured);
     Source split(const ast::FunctionTable& call);
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);
+
+    // bind_applies.cpp
+    std::string applied(const ast::TableSource& table);
+    Source lateral(Source rows, std::vector<std::string> captured);
 
     // bind_queries.cpp
     Selection query(const ast::Query& query);
@@ -223,11 +224,14 @@ private:
     static std::string orderBySql(std::span<const SortKey> keys);
     Top topCount(const ast::Expression& count, RowCount kind = RowCount::top);
     Top pageOf(const Ordering& order);
+    /// A count as a bigint, which fails as it runs unless it suits `kind`.
+    std::string checkedCount(const ast::Expression& count, RowCount kind);
     Selection sortedOutside(Selection selection, std::span<const SortKey> keys, const Top& top);
 
     // bind_common_tables.cpp
     /// Makes the tables of a WITH, if it has any, visible until the guard ends.
     ScopedValue<CommonTables> commonTables(const ast::CommonTables& with);
+    const ast::CommonTable* findCommonTable(const ast::ObjectName& name) const;
     std::optional<Source> commonTable(const ast::ObjectName& name);
     Source expand(const ast::CommonTable& table);
     Source expandRecursive(const ast::CommonTable& table, std::size_t firstStep);

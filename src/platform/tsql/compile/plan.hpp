@@ -36,9 +36,9 @@ inline constexpr const char* splitFunction = "tsql_split";
 inline constexpr const char* databaseIdFunction = "tsql_database_id";
 /// (level, limit): the next level of a recursive common table, unless that is beyond the limit (0 for none).
 inline constexpr const char* recursionFunction = "tsql_recursion";
-/// (count, RowCount): the count, unless TOP, OFFSET or FETCH cannot have it.
+/// (count, RowCount): the count, unless TOP, OFFSET, FETCH, NTILE or the offset of LAG and LEAD cannot have it.
 inline constexpr const char* topFunction = "tsql_top";
-enum class RowCount { top, offset, fetch };
+enum class RowCount { top, offset, fetch, tiles, lag };
 
 /// (index into Plan::laterals, values of outer columns...): the rows of the table on the right of an APPLY, for
 /// `rowTable`. Within them, (index) is one of those values.

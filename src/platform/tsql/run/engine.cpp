@@ -80,6 +80,8 @@ db::Value top(Engine&, const Arguments& arguments) {
     const auto count = arguments.anyNull() ? -1 : arguments.integer(0);
     if (kind == RowCount::fetch && count < 1) fail(failure::emptyFetch);
     if (kind == RowCount::offset && count < 0) fail(failure::negativeOffset);
+    if (kind == RowCount::tiles && count < 1) fail(failure::invalidTiles);
+    if (kind == RowCount::lag && count < 0) fail(failure::negativeLag);
     if (count < 0) fail(failure::negativeTop);
     return count;
 }

@@ -24,6 +24,8 @@ inline constexpr int emptyName = 1038;
 inline constexpr int conditionExpected = 4145;
 inline constexpr int rethrowOutsideCatch = 10704;
 inline constexpr int unevenRows = 10709;
+inline constexpr int actionInNotMatched = 10710;
+inline constexpr int actionInMatched = 10711;
 inline constexpr int mergeWithoutSemicolon = 10713;
 inline constexpr int topWithOffset = 10741;
 

@@ -1,5 +1,7 @@
 #include "platform/tsql/syntax/grammar/rules.hpp"
 
+#include <fmt/core.h>
+
 namespace talvoren::tsql::grammar {
 namespace {
 
@@ -24,14 +26,22 @@ void readMergeInsert(Reader& reader, ast::MergeClause& clause) {
 }
 
 /// Only the rows that the target lacks can be inserted; only those that it has updated or deleted.
+void refuseMisplacedAction(const Reader& reader, bool inserts) {
+    if (inserts ? !reader.atAny({"UPDATE", "DELETE"}) : !reader.at("INSERT")) return;
+    failAt(reader.position(), inserts ? errors::actionInNotMatched : errors::actionInMatched,
+           fmt::format("An action of type '{}' is not allowed in the '{}' clause of a MERGE statement",
+                       upperAscii(reader.peek().text), inserts ? "WHEN NOT MATCHED" : "WHEN MATCHED"));
+}
+
 void readMergeAction(Reader& reader, ast::MergeClause& clause) {
     const bool inserts = clause.when == MergeWhen::notMatchedByTarget;
-    if (inserts && reader.accept("INSERT")) return readMergeInsert(reader, clause);
-    if (!inserts && reader.accept("DELETE")) {
+    refuseMisplacedAction(reader, inserts);
+    if (reader.accept("INSERT")) return readMergeInsert(reader, clause);
+    if (reader.accept("DELETE")) {
         clause.action = MergeAction::remove;
         return;
     }
-    if (inserts || !reader.accept("UPDATE")) reader.fail();
+    reader.expect("UPDATE");
     reader.expect("SET");
     clause.action = MergeAction::update;
     clause.assignments = reader.list(readColumnAssignment);

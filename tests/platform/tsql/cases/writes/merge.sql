@@ -23,11 +23,13 @@ OUTPUT $action, deleted.ITEM, inserted.QTY INTO @log;
 SELECT * FROM @log ORDER BY ACT
 --> 'DELETE' | 'c' | NULL
 --> 'UPDATE' | 'a' | 14
+DECLARE @log TABLE (ACT NVARCHAR(10), ITEM VARCHAR(5), NOTE VARCHAR(10));
 WITH COUNTS AS (SELECT 'd' AS ITEM, 4 AS QTY UNION ALL SELECT 'e', 1)
 MERGE STOCK T USING COUNTS S ON T.ITEM = S.ITEM
 WHEN MATCHED THEN UPDATE SET QTY = S.QTY
 WHEN NOT MATCHED BY TARGET THEN INSERT VALUES (S.ITEM, S.QTY, 'merged')
-OUTPUT $action, inserted.ITEM, inserted.NOTE;
+OUTPUT $action, inserted.ITEM, inserted.NOTE INTO @log;
+SELECT * FROM @log ORDER BY ITEM
 --> 'UPDATE' | 'd' | 'new'
 --> 'INSERT' | 'e' | 'merged'
 -- A target row that two source rows match cannot be updated twice; nothing is written.
@@ -38,7 +40,9 @@ SELECT QTY FROM STOCK WHERE ITEM = 'a'
 MERGE STOCK T USING STOCK S ON 1 = 0 WHEN NOT MATCHED THEN INSERT (ITEM, QTY) VALUES ('x', 1)
 --> error 10713
 MERGE STOCK T USING STOCK S ON 1 = 0 WHEN MATCHED THEN INSERT (ITEM, QTY) VALUES ('x', 1);
---> error 156
+--> error 10711
+MERGE STOCK T USING STOCK S ON 1 = 0 WHEN NOT MATCHED THEN DELETE;
+--> error 10710
 MERGE STOCK T USING (VALUES (1)) S (N) ON 1 = 1 WHEN MATCHED THEN UPDATE SET QTY = $action;
 --> error 207 $action
 -- The triggers of each kind of write run.
