@@ -205,19 +205,21 @@ std::string pictured(double number, std::string_view section, bool sign, const C
     return sign ? withSign(digits, text) : text;
 }
 
+/// Parted by semicolons outside quotes; a quote that is not closed runs to the end.
 std::vector<std::string_view> sectionsOf(std::string_view format) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= format.size(); ++i) {
-        if (i < format.size() && (format[i] == '\'' || format[i] == '"'))
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '\'' || format[i] == '"')
             i = std::min(format.find(format[i], i + 1), format.size());
-        else if (i < format.size() && format[i] == '\\')
+        else if (format[i] == '\\')
             ++i;
-        else if (i == format.size() || format[i] == ';') {
-            sections.push_back(format.substr(start, std::min(i, format.size()) - start));
+        else if (format[i] == ';') {
+            sections.push_back(format.substr(start, i - start));
             start = i + 1;
         }
     }
+    sections.push_back(format.substr(std::min(start, format.size())));
     return sections;
 }
 

@@ -30,8 +30,11 @@ constexpr bool startsBinary(std::string_view text, std::size_t offset) {
 /// What may stand before the number of a money literal, and in a text that is converted to money.
 inline constexpr std::string_view currencySigns[] = {"$", "\u00A2", "\u00A3", "\u00A4", "\u00A5", "\u20AC"};
 
-/// The bytes of the currency's sign at `offset`, where a number follows it; 0 if there is none.
+/// The bytes of the currency's sign at `offset`, where a number follows it; 0 if there is none. Every number is
+/// asked, so the first byte decides most of them.
 constexpr std::size_t currencySignLength(std::string_view text, std::size_t offset) {
+    const char first = byteAt(text, offset);
+    if (first != '$' && first != '\xC2' && first != '\xE2') return 0;
     for (const auto sign : currencySigns)
         if (text.substr(offset).starts_with(sign) && startsNumber(text, offset + sign.size()) &&
             !startsBinary(text, offset + sign.size()))

@@ -21,6 +21,9 @@ SELECT FORMAT(CAST('10:30:15' AS TIME), 'hh\:mm'), FORMAT(CAST('10:30:15' AS TIM
 --> '10:30' | NULL | '10:30:15'
 SELECT FORMAT(CAST('2024-01-31' AS DATE), 'N'), FORMAT(1, NULL), FORMAT(NULL, 'N')
 --> NULL | NULL | NULL
+-- A quote that is not closed runs to the end.
+SELECT FORMAT(5551234567, '(###) ###-##"#'), FORMAT(1234.5, '#,##0.0"ero'), FORMAT(7, 0)
+--> '(55512) 345-67#' | '1,234.5ero' | '7'
 SELECT FORMAT('a', 'N')
 --> error 8116
 SELECT FORMAT(1, 'N', 'xx-XX')
