@@ -68,6 +68,8 @@ inline constexpr Failure frameWithoutOrder{{"42000", 10756},
 inline constexpr Failure rangeWithOffset{
     {"42000", 4194}, "RANGE is only supported with UNBOUNDED and CURRENT ROW window frame delimiters."};
 inline constexpr Failure distinctOverWindow{{"42000", 10759}, "Use of DISTINCT is not allowed with the OVER clause."};
+inline constexpr Failure windowInWindow{
+    {"42000", 4109}, "Windowed functions cannot be used in the context of another windowed function or aggregate."};
 inline constexpr Failure constantGroup{
     {"42000", 164}, "Each GROUP BY expression must contain at least one column that is not an outer reference."};
 inline constexpr Failure orderOutOfRange{

@@ -57,7 +57,9 @@ TypedSql Binder::windowed(const ast::Call& call, ast::Position position) {
     const auto* function = findWindowFunction(name);
     const bool aggregates = isAggregate(name);
     if (!function && !aggregates) failUnsupported(position, name + " with OVER");
+    if (inWindow_ || scope_->clause == Clause::aggregate) fail(failure::windowInWindow);
     if (scope_->clause != Clause::output) fail(failure::misplacedWindow);
+    const ScopedValue inside{inWindow_, true};
     if (call.distinct) fail(failure::distinctOverWindow);
     if (function && window.orderBy.empty()) fail(failure::windowWithoutOrder, name);
     if (function && window.frame) fail(failure::frameNotAllowed, name);

@@ -313,6 +313,8 @@ private:
     std::string mergeAction_;
     /// A built-in that reads the clock was called.
     bool readsClock_ = false;
+    /// Within the arguments or the window of a windowed function.
+    bool inWindow_ = false;
 };
 
 bool firesOn(const ast::CreateTrigger& trigger, WriteKind kind);
