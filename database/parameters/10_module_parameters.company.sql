@@ -18,6 +18,7 @@ CREATE TABLE TBLURMPAR (
     USK_ISEMRIBAKTAKIP CHAR(1) DEFAULT 'H', -- Production follows the balance of its work order.
     C_YEDEK1           CHAR(1) DEFAULT 'H', -- Production keeps balances and checks negative ones.
     C_YEDEK8           CHAR(1) DEFAULT 'H', -- Recipe scrap is a rate, and the product's scrap is deducted.
+    MIKDEFALAN         CHAR(1) DEFAULT 'H', -- Which item dimension gives a recipe line its quantity: '1' to '8'.
     FAZLAURORAN        FLOAT DEFAULT 0, -- Over-production allowed, in percent.
     MAL_CINS1          CHAR(1) DEFAULT 'G', -- The cost kinds of production lines, first and second.
     MAL_CINS2          CHAR(1) DEFAULT 'G',

@@ -1,5 +1,6 @@
 CREATE TABLE MRP2PARAM (
-    SAT_SIP_DENGELE CHAR(1) DEFAULT 'H' -- Purchase orders are balanced against the run's proposals.
+    SAT_SIP_DENGELE CHAR(1) DEFAULT 'H', -- Purchase orders are balanced against the run's proposals.
+    MRPYAZILIM      SMALLINT DEFAULT 0 -- Planning is done; its recipe components then need an operation code.
 )
 GO
 -- The master plan, a run's planned orders and its details, and the backup of each. They name their sales order.

@@ -1,0 +1,223 @@
+#include "core/parameters/company.hpp"
+#include "core/sql/dialect.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
+#include "production/bom/bom_object.hpp"
+
+#include <array>
+
+namespace talvoren {
+namespace {
+
+/// The item columns that MIKDEFALAN '1' to '8' name.
+constexpr std::array<std::string_view, 8> quantityColumns{"EN",    "BOY",     "GENISLIK", "BIRIM_AGIRLIK",
+                                                          "PAY_1", "PAYDA_1", "PAY2",     "PAYDA2"};
+constexpr std::string_view lastOperationText = "Bu mamul için sadece bir adet son operasyon tanımlayabilirsiniz!";
+
+bool isConfigurable(const TXKavSet& item) {
+    return item["YAPILANDIR"].AsChar() == 'E';
+}
+
+bool exists(const SqlText& query) {
+    return TXQuery{}.OpenSQL(query);
+}
+
+bool configurationExists(const std::string& code) {
+    return exists(sql("SELECT YAPKOD FROM ESNYAPMAS WHERE YAPKOD={}", code));
+}
+
+// What the client left empty or 0 comes from the catalogue.
+void fillIfEmpty(std::string& value, const TXKavSet& row, std::string_view column) {
+    if (value.empty()) value = row[column].AsString();
+}
+
+void fillIfZero(double& value, const TXKavSet& row, std::string_view column) {
+    if (value == 0) value = row[column].AsFloat();
+}
+
+} // namespace
+
+SqlText variantCondition(const SqlText& column, const std::string& code) {
+    if (code.empty()) return sql("{}({},'') = ''", SqlNullFuncName(), column);
+    return sql("{} = {}", column, code);
+}
+
+void TIReceteAna::refuse(std::string_view text) {
+    HataVer(ErrorCode::ruleBroken, text);
+}
+
+void TIReceteAna::missing(std::string_view text) {
+    HataVer(ErrorCode::notDefined, text);
+}
+
+void TIReceteAna::UretimParametreleriOku() {
+    TXQuery parameters;
+    if (!parameters.OpenSQL("SELECT * FROM URMPAR")) missing("Uretim parametreleri tablosunda kayıt bulunamadı");
+    const auto column = parameters.FindField("MIKDEFALAN");
+    const char letter = column ? column->AsChar('H') : 'H';
+    if (letter == 'H')
+        MiktarTanimAlani.clear();
+    else if (letter >= '1' && letter <= '8')
+        MiktarTanimAlani = quantityColumns[static_cast<std::size_t>(letter - '1')];
+}
+
+void TIReceteAna::MamulKontrol() {
+    TXQuery item;
+    if (!item.OpenSQL(sql("SELECT OLCU_BR1,OLCU_BR2,OLCU_BR3,FIKTIF_MAM,YAPILANDIR FROM STSABIT "
+                          "WHERE STOK_KODU<>'URETIM' AND STOK_KODU={}",
+                          PrmMamulKodu)))
+        missing("Mamul kodu TBLSTSABIT tablosunda tanımsız");
+    FiktifMam = item["FIKTIF_MAM"].AsChar() == 'E';
+    Yapilandir = isConfigurable(item);
+    const auto unit = productionUnit(item);
+    checkProductConfiguration();
+    ReceteToplami = std::max(ReceteToplami, 1);
+    if (const auto otoUret = trim(PrmOtoUret_); !otoUret.empty() && otoUret != "E" && otoUret != "H")
+        refuse("OtoUret özelliği E ya da H değerini alabilir");
+    updateProductRecord(unit);
+}
+
+std::uint8_t TIReceteAna::productionUnit(const TXQuery& item) {
+    if (OlcuBirimi.empty()) {
+        OlcuBirimi = item["OLCU_BR1"].AsString();
+        return 1;
+    }
+    for (std::uint8_t unit = 1; unit <= 3; ++unit)
+        if (OlcuBirimi == item["OLCU_BR" + std::to_string(unit)].AsString()) return unit;
+    missing("Ölcü birimi TBLSTSABIT tablosunda tanımsız");
+}
+
+void TIReceteAna::checkProductConfiguration() {
+    const bool flexible = company().EsnekYapi;
+    if (!trim(MamulYapKod).empty()) {
+        if (!flexible || !Yapilandir) refuse("Esnek yapılandırma parametrelerini kontrol ediniz");
+        if (!configurationExists(MamulYapKod)) missing("Yapılandırma kodu TBLESNYAPMAS tablosunda tanımsız");
+    } else if (flexible && Yapilandir) {
+        refuse("Mamul için yapılandırma kodu alanı boş geçilemez");
+    }
+}
+
+void TIReceteAna::updateProductRecord(std::uint8_t unit) {
+    const auto otoUret = trim(PrmOtoUret_);
+    TXQuery{}.ExecSQL(sql("UPDATE ESNSTMAS SET XURET_OLCU_BR = {}{}, XFORMUL_TOPLAMI = {}{} WHERE STOKKODU = {} AND {}",
+                          unit, MamulYapKod.empty() ? SqlText{", YAPKOD = NULL"} : SqlText{}, ReceteToplami,
+                          otoUret.empty() ? SqlText{} : sql(", OTOREC = {}", otoUret), PrmMamulKodu,
+                          variantCondition("YAPKOD", MamulYapKod)));
+}
+
+void TIReceteAna::SatirKontrol(TInternalRecete& line) {
+    if (sameText(line.Ham_Kodu, PrmMamulKodu)) refuse("Mamul kodu ile hammadde kodu aynı olamaz");
+    if (line.OpNo.empty()) refuse("Operasyon no bilgisi boş geçilemez");
+    if (!tryParseInteger(line.OpNo)) refuse("Operasyon no sayısal bir değer olmalıdır");
+    line.Opr_Bil = trim(line.Opr_Bil);
+    if (line.Opr_Bil != "O" && line.Opr_Bil != "B")
+        refuse("Operasyon bilgisi alanı O ya da B değerlerinden birini almalıdır");
+
+    if (line.isComponent())
+        checkComponent(line);
+    else
+        checkOperation(line);
+    if (line.Planlama_Orani > 100) refuse("Planlama oranı 100' den büyük olamaz");
+    if (line.SonOperasyon) checkLastOperation(line);
+}
+
+void TIReceteAna::checkComponent(TInternalRecete& line) {
+    // A fictitious product passes its components through, so none of them may be fictitious itself. An item whose
+    // switch is unset is not fictitious.
+    const auto itemCondition =
+        FiktifMam ? sql(" {}(FIKTIF_MAM,'H') = 'H' AND ", SqlNullFuncName()) : sql(" STOK_KODU <> {} AND ", "URETIM");
+    checkComponentItem(line, itemCondition);
+    checkComponentOperation(line);
+    checkComponentConfiguration(line);
+    if (!line.H_Olcu_Br1.empty()) convertToFirstUnit(line);
+    if (!line.SarfMamul_Kodu.empty()) checkConsumedProduct(line, itemCondition);
+}
+
+void TIReceteAna::checkComponentItem(TInternalRecete& line, const SqlText& itemCondition) {
+    const auto quantityColumn = MiktarTanimAlani.empty() ? SqlText{} : trustedSql(MiktarTanimAlani + ",");
+    TXQuery item;
+    if (!item.OpenSQL(sql("SELECT {}YAPILANDIR FROM STSABIT WHERE {} STOK_KODU = {}", quantityColumn, itemCondition,
+                          line.Ham_Kodu)))
+        missing("Stok Kodu Bulunamadı");
+    if (!MiktarTanimAlani.empty())
+        if (const auto given = item[MiktarTanimAlani].AsFloat(); given != 1) line.Miktar = given;
+    componentConfigurable_ = isConfigurable(item);
+}
+
+void TIReceteAna::checkComponentOperation(const TInternalRecete& line) {
+    if (!line.OpKodu.empty()) {
+        if (!exists(sql("SELECT * FROM OPERATIONS_KATALOG WHERE OPKODU = {}", line.OpKodu)))
+            missing("Geçersiz operasyon kodu");
+    } else if (!MrpYazilimYok) {
+        refuse("Bileşenler için operasyon kodu boş geçilemez");
+    }
+}
+
+void TIReceteAna::checkComponentConfiguration(const TInternalRecete& line) {
+    const bool flexible = company().EsnekYapi;
+    if (!trim(line.HamYapKod).empty()) {
+        if (!flexible || !componentConfigurable_) refuse("Esnek yapilandirma parametrelerini kontrol ediniz");
+        if (!configurationExists(line.HamYapKod)) missing("Geçersiz hammadde yapılandırma kodu");
+    } else if (flexible && componentConfigurable_) {
+        refuse("Hammadde yapılandırma kodu boş geçilemez");
+    }
+}
+
+// The quantity is kept in the component's first unit.
+void TIReceteAna::convertToFirstUnit(TInternalRecete& line) {
+    TXQuery units;
+    if (!units.OpenSQL(
+            sql("SELECT OLCU_BR1,OLCU_BR2,OLCU_BR3,PAY_1,PAYDA_1,PAY2,PAYDA2 FROM STSABIT WHERE STOK_KODU = {}",
+                line.Ham_Kodu)))
+        return;
+    const auto convert = [&](std::string_view numerator, std::string_view denominator) {
+        if (const auto pay = units[numerator].AsFloat(); pay != 0)
+            line.Miktar = line.Miktar * units[denominator].AsFloat() / pay;
+    };
+    if (line.H_Olcu_Br1 == units["OLCU_BR2"].AsString())
+        convert("PAY_1", "PAYDA_1");
+    else if (line.H_Olcu_Br1 == units["OLCU_BR3"].AsString())
+        convert("PAY2", "PAYDA2");
+    else if (line.H_Olcu_Br1 != units["OLCU_BR1"].AsString())
+        refuse("Hammadde için geçersiz ölçü birimi");
+}
+
+void TIReceteAna::checkConsumedProduct(const TInternalRecete& line, const SqlText& itemCondition) {
+    if (!exists(sql("SELECT STOK_KODU FROM STSABIT WHERE {} {}(FIKTIF_MAM,'H')='H'  AND STOK_KODU={}", itemCondition,
+                    SqlNullFuncName(), line.SarfMamul_Kodu)))
+        missing("Geçersiz sarf mamul kodu");
+}
+
+void TIReceteAna::checkOperation(TInternalRecete& line) {
+    if (line.Ham_Kodu.empty()) refuse("Hammadde kodu alanı boş geçilemez");
+    TXQuery operation;
+    if (!operation.OpenSQL(sql("SELECT * FROM OPERATIONS_KATALOG WHERE OPKODU={}", line.Ham_Kodu)))
+        missing("Geçersiz hammadde kodu");
+    fillIfEmpty(line.IstasyonKodu, operation, "ISTKODU");
+    fillIfEmpty(line.Aciklama, operation, "ACIKLAMA");
+    fillIfZero(line.HazirlikSuresi, operation, "SETUPSURE");
+    fillIfZero(line.UretimSuresi, operation, "PRODSURE");
+    fillIfZero(line.TransferSuresi, operation, "GECISSURE");
+    fillIfZero(line.GecisMiktari, operation, "OVERLAPMIK");
+    line.SimTezMiktari = operation["OPMIK"].AsFloat();
+
+    TXQuery station;
+    if (line.IstasyonKodu.empty() ||
+        !station.OpenSQL(sql("SELECT * FROM ISTASYON WHERE ISTKODU={}", line.IstasyonKodu)))
+        refuse("Geçersiz istasyon kodu");
+    fillIfZero(line.IscilikMaliyeti, station, "ISCILIK_MAL");
+    fillIfZero(line.DigerMaliyetler, station, "GENELURETIM_MAL");
+}
+
+void TIReceteAna::checkLastOperation(const TInternalRecete& line) {
+    TXQuery count;
+    count.OpenSQL(
+        AddNoLockHint(sql("SELECT COUNT(*) FROM STOKURM WHERE  MAMUL_KODU = {} And  {} AND SON_OPERASYON = 'E'"
+                          " AND OPNO <> {}",
+                          PrmMamulKodu, variantCondition("MAMYAPKOD", MamulYapKod), line.OpNo)));
+    if (count.Fields(0).AsInteger() > 0)
+        HataVer(ErrorCode::ruleBroken, lastOperationText, std::string{lastOperationText} + " ");
+}
+
+} // namespace talvoren
