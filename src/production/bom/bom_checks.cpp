@@ -4,8 +4,11 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 #include "production/bom/bom_object.hpp"
+#include "production/recipes/recipe_routines.hpp"
 
 #include <array>
+#include <deque>
+#include <map>
 
 namespace talvoren {
 namespace {
@@ -34,6 +37,38 @@ void fillIfEmpty(std::string& value, const TXKavSet& row, std::string_view colum
 
 void fillIfZero(double& value, const TXKavSet& row, std::string_view column) {
     if (value == 0) value = row[column].AsFloat();
+}
+
+std::string itemKey(const std::string& code, const std::string& variant) {
+    return variant.empty() ? upperLetters(code) : upperLetters(code) + "/" + upperLetters(variant);
+}
+
+/// "Reçete kendini içeriyor: P > C > X > P", the shortest way from the component down to the product, read from the
+/// component's explosion.
+std::string cycleText(const std::string& product, const std::string& productVariant, const std::string& component,
+                      const std::string& componentVariant) {
+    std::multimap<std::string, std::string> children;
+    TXQuery explosion;
+    for (const auto& row : explosion.rows(sql("--Select\r\nExec RECETEGETIR {},{},1,0,'','B','H','H'{}", component,
+                                              componentVariant, RecipeSpExtraArgs())))
+        children.emplace(itemKey(row["MAMUL_KODU"].AsString(), row["MAMYAPKOD"].AsString()),
+                         itemKey(row["HAM_KODU"].AsString(), row["HAMYAPKOD"].AsString()));
+
+    const auto start = itemKey(component, componentVariant);
+    const auto goal = itemKey(product, productVariant);
+    std::map<std::string, std::string> cameFrom{{start, ""}};
+    std::deque<std::string> next{start};
+    while (!next.empty() && !cameFrom.contains(goal)) {
+        const auto parent = next.front();
+        next.pop_front();
+        for (auto [child, end] = children.equal_range(parent); child != end; ++child)
+            if (cameFrom.emplace(child->second, parent).second) next.push_back(child->second);
+    }
+    std::string way = goal;
+    for (auto step = cameFrom.find(goal); step != cameFrom.end() && !step->second.empty();
+         step = cameFrom.find(step->second))
+        way = step->second + " > " + way;
+    return "Reçete kendini içeriyor: " + goal + " > " + way;
 }
 
 } // namespace
@@ -119,6 +154,7 @@ void TIReceteAna::SatirKontrol(TInternalRecete& line) {
     else
         checkOperation(line);
     if (line.Planlama_Orani > 100) refuse("Planlama oranı 100' den büyük olamaz");
+    if (line.isComponent()) refuseCycle(line);
     if (line.SonOperasyon) checkLastOperation(line);
 }
 
@@ -208,6 +244,18 @@ void TIReceteAna::checkOperation(TInternalRecete& line) {
         refuse("Geçersiz istasyon kodu");
     fillIfZero(line.IscilikMaliyeti, station, "ISCILIK_MAL");
     fillIfZero(line.DigerMaliyetler, station, "GENELURETIM_MAL");
+}
+
+// The product must not be found in what the component is made of, at any depth: the line would close a cycle.
+void TIReceteAna::refuseCycle(const TInternalRecete& line) {
+    if (ReceteDonguKontrolu({.BilesenKodu = PrmMamulKodu,
+                             .BilesenYapKod = MamulYapKod,
+                             .MamulKodu = line.Ham_Kodu,
+                             .MamulYapKod = line.HamYapKod}))
+        return;
+    const auto text = line.Ham_Kodu + " bileşeni " + PrmMamulKodu + " mamulu reçetesinde kullanılamaz.";
+    HataVer(ErrorCode::ruleBroken, text,
+            text + " " + cycleText(PrmMamulKodu, MamulYapKod, line.Ham_Kodu, line.HamYapKod));
 }
 
 void TIReceteAna::checkLastOperation(const TInternalRecete& line) {

@@ -62,6 +62,7 @@ private:
     void convertToFirstUnit(TInternalRecete& line);
     void checkConsumedProduct(const TInternalRecete& line, const SqlText& itemCondition);
     void checkOperation(TInternalRecete& line);
+    void refuseCycle(const TInternalRecete& line);
     void checkLastOperation(const TInternalRecete& line);
     [[noreturn]] void refuse(std::string_view text);
     [[noreturn]] void missing(std::string_view text);

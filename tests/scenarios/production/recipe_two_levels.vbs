@@ -79,3 +79,13 @@ Set same = Recipe("P")
 Component same, "p", "30", 1
 Refused "same.kayitYeni", 500, "Mamul kodu ile hammadde kodu aynı olamaz"
 Assert.Equal Db.Row("SELECT COUNT(*) FROM STOKURM"), "3"
+Set circle = Recipe("Y")
+Component circle, "H1", "10", 1
+Component circle, "P", "20", 1
+Refused "circle.kayitYeni", 500, "P bileşeni Y mamulu reçetesinde kullanılamaz."
+Assert.Contains k.SonKavrinHata.Detay, "Reçete kendini içeriyor: Y > P > Y"
+Assert.Equal Db.Row("SELECT COUNT(*) FROM STOKURM"), "3"
+Set deeper = Recipe("H2")
+Component deeper, "P", "10", 1
+Refused "deeper.kayitYeni", 500, "P bileşeni H2 mamulu reçetesinde kullanılamaz."
+Assert.Contains k.SonKavrinHata.Detay, "Reçete kendini içeriyor: H2 > P > Y > H2"
