@@ -7,6 +7,7 @@
 #include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
 #include "server/services/code_change.hpp"
+#include "server/services/open_recipes.hpp"
 #include "server/services/stock_check.hpp"
 #include "stock/balances/snapshot.hpp"
 
@@ -56,9 +57,12 @@ const Class& Sirket::staticClass() {
 
             .with(addScriptingServices)
 
+            .method("AcikReceteAnaliziCalistir", AcikReceteAnaliziCalistir,
+                    "BaslangicStokKodu, BitisStokKodu, RevizyonNumarasi, Sira",
+                    "Writes the recipes of a range of products, exploded over every level, into ACIKREC")
+
             .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "KantardanSayiOku", "QLRSihirbaziniAc",
-                                    "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir", "EPostaGonder", "PortletCiz",
-                                    "AcikReceteAnaliziCalistir"}))
+                                    "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir", "EPostaGonder", "PortletCiz"}))
             .build();
     return table;
 }

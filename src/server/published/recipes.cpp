@@ -1,3 +1,4 @@
+#include "production/analysis/open_recipes.hpp"
 #include "production/bom/bom_object.hpp"
 #include "server/published/areas.hpp"
 
@@ -22,6 +23,11 @@ void publishRecipes(Library& library) {
                           {
                               TALVOREN_CONSTANT(apmHicbiri, "It does not"),
                               TALVOREN_CONSTANT(apmOranlar, "By their planning ratios"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TAcikReceteBilesenSirasi, "The order of the components in an open-recipe analysis",
+                          {
+                              TALVOREN_CONSTANT(arbsKodSirasi, "By their code"),
+                              TALVOREN_CONSTANT(arbsGirisSirasi, "By their operation number, as entered"),
                           });
 }
 
