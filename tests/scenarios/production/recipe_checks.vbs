@@ -84,3 +84,12 @@ Db.Run "DELETE FROM TBLURMPAR"
 Set bom = Recipe("P")
 Component bom, "H1", 1
 Refused "bom.kayitYeni", 401, "Uretim parametreleri tablosunda kayıt bulunamadı"
+
+' Saving needs the right to insert in the recipes.
+Db.Run "INSERT INTO TBLURMPAR (ISLETME_KODU) VALUES (1)"
+DemoteAdmin
+Grant 16, 1, "QU"
+Set s = Login()
+Set bom = Recipe("P")
+Component bom, "H1", 1
+Refused "bom.kayitYeni", 301, "yetersiz"
