@@ -4,11 +4,10 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 #include "production/bom/bom_object.hpp"
+#include "production/bom/recipe_cycle.hpp"
 #include "production/recipes/recipe_routines.hpp"
 
 #include <array>
-#include <deque>
-#include <map>
 
 namespace talvoren {
 namespace {
@@ -18,18 +17,6 @@ constexpr std::array<std::string_view, 8> quantityColumns{"EN",    "BOY",     "G
                                                           "PAY_1", "PAYDA_1", "PAY2",     "PAYDA2"};
 constexpr std::string_view lastOperationText = "Bu mamul için sadece bir adet son operasyon tanımlayabilirsiniz!";
 
-bool isConfigurable(const TXKavSet& item) {
-    return item["YAPILANDIR"].AsChar() == 'E';
-}
-
-bool exists(const SqlText& query) {
-    return TXQuery{}.OpenSQL(query);
-}
-
-bool configurationExists(const std::string& code) {
-    return exists(sql("SELECT YAPKOD FROM ESNYAPMAS WHERE YAPKOD={}", code));
-}
-
 // What the client left empty or 0 comes from the catalogue.
 void fillIfEmpty(std::string& value, const TXKavSet& row, std::string_view column) {
     if (value.empty()) value = row[column].AsString();
@@ -37,38 +24,6 @@ void fillIfEmpty(std::string& value, const TXKavSet& row, std::string_view colum
 
 void fillIfZero(double& value, const TXKavSet& row, std::string_view column) {
     if (value == 0) value = row[column].AsFloat();
-}
-
-std::string itemKey(const std::string& code, const std::string& variant) {
-    return variant.empty() ? upperLetters(code) : upperLetters(code) + "/" + upperLetters(variant);
-}
-
-/// "Reçete kendini içeriyor: P > C > X > P", the shortest way from the component down to the product, read from the
-/// component's explosion.
-std::string cycleText(const std::string& product, const std::string& productVariant, const std::string& component,
-                      const std::string& componentVariant) {
-    std::multimap<std::string, std::string> children;
-    TXQuery explosion;
-    for (const auto& row : explosion.rows(sql("--Select\r\nExec RECETEGETIR {},{},1,0,'','B','H','H'{}", component,
-                                              componentVariant, RecipeSpExtraArgs())))
-        children.emplace(itemKey(row["MAMUL_KODU"].AsString(), row["MAMYAPKOD"].AsString()),
-                         itemKey(row["HAM_KODU"].AsString(), row["HAMYAPKOD"].AsString()));
-
-    const auto start = itemKey(component, componentVariant);
-    const auto goal = itemKey(product, productVariant);
-    std::map<std::string, std::string> cameFrom{{start, ""}};
-    std::deque<std::string> next{start};
-    while (!next.empty() && !cameFrom.contains(goal)) {
-        const auto parent = next.front();
-        next.pop_front();
-        for (auto [child, end] = children.equal_range(parent); child != end; ++child)
-            if (cameFrom.emplace(child->second, parent).second) next.push_back(child->second);
-    }
-    std::string way = goal;
-    for (auto step = cameFrom.find(goal); step != cameFrom.end() && !step->second.empty();
-         step = cameFrom.find(step->second))
-        way = step->second + " > " + way;
-    return "Reçete kendini içeriyor: " + goal + " > " + way;
 }
 
 } // namespace
@@ -104,9 +59,12 @@ void TIReceteAna::MamulKontrol() {
                           PrmMamulKodu)))
         missing("Mamul kodu TBLSTSABIT tablosunda tanımsız");
     FiktifMam = item["FIKTIF_MAM"].AsChar() == 'E';
-    Yapilandir = isConfigurable(item);
+    Yapilandir = item["YAPILANDIR"].AsChar() == 'E';
     const auto unit = productionUnit(item);
-    checkProductConfiguration();
+    checkConfiguration(MamulYapKod, Yapilandir,
+                       {.notFlexible = "Esnek yapılandırma parametrelerini kontrol ediniz",
+                        .unknown = "Yapılandırma kodu TBLESNYAPMAS tablosunda tanımsız",
+                        .empty = "Mamul için yapılandırma kodu alanı boş geçilemez"});
     ReceteToplami = std::max(ReceteToplami, 1);
     if (const auto otoUret = trim(PrmOtoUret_); !otoUret.empty() && otoUret != "E" && otoUret != "H")
         refuse("OtoUret özelliği E ya da H değerini alabilir");
@@ -123,13 +81,13 @@ std::uint8_t TIReceteAna::productionUnit(const TXQuery& item) {
     missing("Ölcü birimi TBLSTSABIT tablosunda tanımsız");
 }
 
-void TIReceteAna::checkProductConfiguration() {
+void TIReceteAna::checkConfiguration(const std::string& code, bool configurable, const ConfigurationTexts& texts) {
     const bool flexible = company().EsnekYapi;
-    if (!trim(MamulYapKod).empty()) {
-        if (!flexible || !Yapilandir) refuse("Esnek yapılandırma parametrelerini kontrol ediniz");
-        if (!configurationExists(MamulYapKod)) missing("Yapılandırma kodu TBLESNYAPMAS tablosunda tanımsız");
-    } else if (flexible && Yapilandir) {
-        refuse("Mamul için yapılandırma kodu alanı boş geçilemez");
+    if (!trim(code).empty()) {
+        if (!flexible || !configurable) refuse(texts.notFlexible);
+        if (!TXQuery{}.OpenSQL(sql("SELECT YAPKOD FROM ESNYAPMAS WHERE YAPKOD={}", code))) missing(texts.unknown);
+    } else if (flexible && configurable) {
+        refuse(texts.empty);
     }
 }
 
@@ -156,73 +114,6 @@ void TIReceteAna::SatirKontrol(TInternalRecete& line) {
     if (line.Planlama_Orani > 100) refuse("Planlama oranı 100' den büyük olamaz");
     if (line.isComponent()) refuseCycle(line);
     if (line.SonOperasyon) checkLastOperation(line);
-}
-
-void TIReceteAna::checkComponent(TInternalRecete& line) {
-    // A fictitious product passes its components through, so none of them may be fictitious itself. An item whose
-    // switch is unset is not fictitious.
-    const auto itemCondition =
-        FiktifMam ? sql(" {}(FIKTIF_MAM,'H') = 'H' AND ", SqlNullFuncName()) : sql(" STOK_KODU <> {} AND ", "URETIM");
-    checkComponentItem(line, itemCondition);
-    checkComponentOperation(line);
-    checkComponentConfiguration(line);
-    if (!line.H_Olcu_Br1.empty()) convertToFirstUnit(line);
-    if (!line.SarfMamul_Kodu.empty()) checkConsumedProduct(line, itemCondition);
-}
-
-void TIReceteAna::checkComponentItem(TInternalRecete& line, const SqlText& itemCondition) {
-    const auto quantityColumn = MiktarTanimAlani.empty() ? SqlText{} : trustedSql(MiktarTanimAlani + ",");
-    TXQuery item;
-    if (!item.OpenSQL(sql("SELECT {}YAPILANDIR FROM STSABIT WHERE {} STOK_KODU = {}", quantityColumn, itemCondition,
-                          line.Ham_Kodu)))
-        missing("Stok Kodu Bulunamadı");
-    if (!MiktarTanimAlani.empty())
-        if (const auto given = item[MiktarTanimAlani].AsFloat(); given != 1) line.Miktar = given;
-    componentConfigurable_ = isConfigurable(item);
-}
-
-void TIReceteAna::checkComponentOperation(const TInternalRecete& line) {
-    if (!line.OpKodu.empty()) {
-        if (!exists(sql("SELECT * FROM OPERATIONS_KATALOG WHERE OPKODU = {}", line.OpKodu)))
-            missing("Geçersiz operasyon kodu");
-    } else if (!MrpYazilimYok) {
-        refuse("Bileşenler için operasyon kodu boş geçilemez");
-    }
-}
-
-void TIReceteAna::checkComponentConfiguration(const TInternalRecete& line) {
-    const bool flexible = company().EsnekYapi;
-    if (!trim(line.HamYapKod).empty()) {
-        if (!flexible || !componentConfigurable_) refuse("Esnek yapilandirma parametrelerini kontrol ediniz");
-        if (!configurationExists(line.HamYapKod)) missing("Geçersiz hammadde yapılandırma kodu");
-    } else if (flexible && componentConfigurable_) {
-        refuse("Hammadde yapılandırma kodu boş geçilemez");
-    }
-}
-
-// The quantity is kept in the component's first unit.
-void TIReceteAna::convertToFirstUnit(TInternalRecete& line) {
-    TXQuery units;
-    if (!units.OpenSQL(
-            sql("SELECT OLCU_BR1,OLCU_BR2,OLCU_BR3,PAY_1,PAYDA_1,PAY2,PAYDA2 FROM STSABIT WHERE STOK_KODU = {}",
-                line.Ham_Kodu)))
-        return;
-    const auto convert = [&](std::string_view numerator, std::string_view denominator) {
-        if (const auto pay = units[numerator].AsFloat(); pay != 0)
-            line.Miktar = line.Miktar * units[denominator].AsFloat() / pay;
-    };
-    if (line.H_Olcu_Br1 == units["OLCU_BR2"].AsString())
-        convert("PAY_1", "PAYDA_1");
-    else if (line.H_Olcu_Br1 == units["OLCU_BR3"].AsString())
-        convert("PAY2", "PAYDA2");
-    else if (line.H_Olcu_Br1 != units["OLCU_BR1"].AsString())
-        refuse("Hammadde için geçersiz ölçü birimi");
-}
-
-void TIReceteAna::checkConsumedProduct(const TInternalRecete& line, const SqlText& itemCondition) {
-    if (!exists(sql("SELECT STOK_KODU FROM STSABIT WHERE {} {}(FIKTIF_MAM,'H')='H'  AND STOK_KODU={}", itemCondition,
-                    SqlNullFuncName(), line.SarfMamul_Kodu)))
-        missing("Geçersiz sarf mamul kodu");
 }
 
 void TIReceteAna::checkOperation(TInternalRecete& line) {
@@ -255,7 +146,7 @@ void TIReceteAna::refuseCycle(const TInternalRecete& line) {
         return;
     const auto text = line.Ham_Kodu + " bileşeni " + PrmMamulKodu + " mamulu reçetesinde kullanılamaz.";
     HataVer(ErrorCode::ruleBroken, text,
-            text + " " + cycleText(PrmMamulKodu, MamulYapKod, line.Ham_Kodu, line.HamYapKod));
+            text + " " + recipeCycleWay(PrmMamulKodu, MamulYapKod, line.Ham_Kodu, line.HamYapKod));
 }
 
 void TIReceteAna::checkLastOperation(const TInternalRecete& line) {

@@ -52,20 +52,24 @@ private:
     void UretimParametreleriOku();
     void MamulKontrol();
     std::uint8_t productionUnit(const TXQuery& item);
-    void checkProductConfiguration();
+    struct ConfigurationTexts {
+        std::string_view notFlexible, unknown, empty;
+    };
+    void checkConfiguration(const std::string& code, bool configurable, const ConfigurationTexts& texts);
     void updateProductRecord(std::uint8_t unit);
     void SatirKontrol(TInternalRecete& line);
-    void checkComponent(TInternalRecete& line);
-    void checkComponentItem(TInternalRecete& line, const SqlText& itemCondition);
-    void checkComponentOperation(const TInternalRecete& line);
-    void checkComponentConfiguration(const TInternalRecete& line);
-    void convertToFirstUnit(TInternalRecete& line);
-    void checkConsumedProduct(const TInternalRecete& line, const SqlText& itemCondition);
     void checkOperation(TInternalRecete& line);
     void refuseCycle(const TInternalRecete& line);
     void checkLastOperation(const TInternalRecete& line);
     [[noreturn]] void refuse(std::string_view text);
     [[noreturn]] void missing(std::string_view text);
+
+    // bom_component_checks.cpp
+    void checkComponent(TInternalRecete& line);
+    void checkComponentItem(TInternalRecete& line, const SqlText& itemCondition);
+    void checkComponentOperation(const TInternalRecete& line);
+    void convertToFirstUnit(TInternalRecete& line);
+    void checkConsumedProduct(const TInternalRecete& line, const SqlText& itemCondition);
 
     // bom_saving.cpp
     void saveLine(TXQuery& writer, TInternalRecete& line);
