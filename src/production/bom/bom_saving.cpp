@@ -1,15 +1,8 @@
+#include "core/session/session_values.hpp"
 #include "platform/base/clock.hpp"
 #include "production/bom/bom_object.hpp"
 
 namespace talvoren {
-namespace {
-
-char letter(bool on) {
-    return on ? 'E' : 'H';
-}
-
-} // namespace
-
 // Lines are checked and completed as copies, which replace them only once all are saved: a save that fails leaves
 // them as the client gave them, to be mended and saved again.
 void TIReceteAna::kayitYeni() {
@@ -47,7 +40,7 @@ void TIReceteAna::BilesenKaydet(TXQuery& writer, const TInternalRecete& line) {
         storeCommonColumns(writer, line);
         writer["MIKTAR"] = line.Miktar;
         writer["STOK_MALIYET"] = line.Stok_Maliyet;
-        writer["MIKTARSABITLE"] = letter(line.MiktarSabitle);
+        writer["MIKTARSABITLE"] = switchLetter(line.MiktarSabitle);
         writer["ALTERNATIF_POLITIKASI_DAT"] = policyLetter(line.DATransferFisi);
         writer["ALTERNATIF_POLITIKASI_ACF"] = policyLetter(line.AmbarCikisFisi);
         writer["ALTERNATIF_POLITIKASI_USK"] = policyLetter(line.UretimSonuKaydi);
@@ -78,8 +71,8 @@ void TIReceteAna::OperasyonKaydet(TXQuery& writer, const TInternalRecete& line) 
         writer[column] = 'H';
     writer["ISCILIKMAL"] = line.IscilikMaliyeti;
     writer["DIGERMAL"] = line.DigerMaliyetler;
-    writer["SON_OPERASYON"] = letter(line.SonOperasyon);
-    writer["OPERASYON_UAK"] = letter(line.UEDahilEdilsin);
+    writer["SON_OPERASYON"] = switchLetter(line.SonOperasyon);
+    writer["OPERASYON_UAK"] = switchLetter(line.UEDahilEdilsin);
     writer.Post();
     MamulIsaretle();
 }
@@ -98,7 +91,7 @@ void TIReceteAna::storeCommonColumns(TXQuery& writer, const TInternalRecete& lin
     writer["ACIKLAMA"] = line.Aciklama;
     writer["ONCELIK"] = line.Oncelik;
     writer["PLANLAMA_ORANI"] = line.Planlama_Orani;
-    writer["C_YEDEK1"] = letter(line.OncelikDegissin);
+    writer["C_YEDEK1"] = switchLetter(line.OncelikDegissin);
 }
 
 void TIReceteAna::MamulIsaretle() {
