@@ -62,6 +62,16 @@ bom.kayitYeni
 Assert.Equal Db.Rows("SELECT HAM_KODU, MIKTAR FROM STOKURM ORDER BY HAM_KODU"), "H1|0.5; H2|1"
 Assert.IsTrue grams.IncKeyNo > 0
 
+' The consumed product is kept, but not by a fictitious product, whose lines are all consumed for itself.
+Set bom = Recipe("P")
+Component(bom, "H2", 4).SarfMamul_Kodu = "H1"
+bom.kayitYeni
+Set bom = Recipe("F")
+Component(bom, "H2", 5).SarfMamul_Kodu = "P"
+bom.kayitYeni
+Assert.Equal Db.Rows("SELECT MAMUL_KODU, SARFEDILEN_MAMUL FROM STOKURM WHERE MIKTAR > 3 ORDER BY MIKTAR"), "P|H1; F|NULL"
+Db.Run "DELETE FROM STOKURM WHERE MIKTAR > 3"
+
 ' The item's length gives the quantity when the parameters say so, unless it is 1; an unknown item is refused all the same.
 Db.Run "UPDATE URMPAR SET MIKDEFALAN = '2'"
 Set bom = Recipe("P")
