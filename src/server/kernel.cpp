@@ -17,6 +17,7 @@
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
+#include "server/factories/producer_receipts.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/vouchers.hpp"
 #include "server/not_built.hpp"
@@ -139,10 +140,12 @@ const Class& Kernel::staticClass() {
 
             .with(addCashFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
-                                    "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",
-                                    "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
-                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(addProducerReceiptFactory)
+
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMaliGrup",
+                                    "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi",
+                                    "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+                                    "yeniCRMAnketCevap"}))
             .build();
     return table;
 }
