@@ -81,7 +81,7 @@ CREATE TABLE TBLMUSTAHSITRA (
     EKALAN_NEDEN       CHAR(1),
     EKALAN             VARCHAR(35),
     EKALAN1            VARCHAR(35),
-    STHAR_INC          INT, -- The INCKEYNO of its movement; NULL once the receipt is cancelled.
+    STHAR_INC          INT DEFAULT 0, -- The INCKEYNO of its stock entry; 0 once the receipt is cancelled.
     CONSTRAINT TBLMUSTAHSITRA_PK PRIMARY KEY (SUBE_KODU, FATIRS_NO, SIRA)
 )
 GO
