@@ -5,6 +5,7 @@
 #include "platform/automation/binding.hpp"
 #include "production/receipts/library.hpp"
 #include "production/receipts/receipt.hpp"
+#include "production/receipts/receipt_postings.hpp"
 
 namespace talvoren {
 namespace {
@@ -112,6 +113,11 @@ void TMustahsil::MakbuzOku(const std::string& FisNumarasi) {
 void TMustahsil::MakbuzIptal() {
     const auto bracket = enterSession();
     forward([](MustahsilMakbuzu& receipt) { receipt.MakbuzIptal(); });
+}
+
+std::string TMustahsil::EntegrasyonRefKeyAl() {
+    const auto number = receipt_ ? receipt_->receipt().postedNumber() : std::string{};
+    return number.empty() ? number : receiptKey(number).str();
 }
 
 const Class& TMustahsilUst::staticClass() {

@@ -39,6 +39,8 @@ public:
     /// A number shorter than 15 characters is padded with zeros on the left.
     void MakbuzOku(const std::string& FisNumarasi);
     void MakbuzIptal();
+    /// That of the account movement and ledger lines of a saved receipt.
+    std::string EntegrasyonRefKeyAl() override;
 
 private:
     /// Runs the work on the library's receipt, with its refusals reported as this object's errors.

@@ -41,6 +41,8 @@ public:
     void MakbuzIptal();
     /// The receipt of that number in the session's branch, with its lines.
     void MakbuzOku(const std::string& number);
+    /// The number that its postings stand under; empty unless it is saved.
+    std::string postedNumber() const { return state_ == State::saved ? savedNumber_ : std::string{}; }
 
 private:
     enum class State { fresh, saved, cancelled };

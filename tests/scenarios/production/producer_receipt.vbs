@@ -36,7 +36,9 @@ header.Borsa = 27.42
 header.Mera = 13.71
 receipt.kayitYeni
 Assert.Equal Entries(), ""
+Assert.IsFalse receipt.MuhasebelesmisBelge
 receipt.Sakla
+Assert.IsTrue receipt.MuhasebelesmisBelge
 Assert.Equal header.FATIRS_NO, "000000000000001"
 Assert.Equal header.BRUTTUTAR, 13710
 Assert.Equal header.Genel_Toplam, 13394.67
@@ -73,6 +75,8 @@ Assert.Equal Ledger(), "153-01-001|11210; 320-01-001|-10952.17; 360-01-001|-257.
 
 ' Cancelled, it keeps its number and posts nothing.
 again.MakbuzIptal
+Assert.IsFalse again.MuhasebelesmisBelge
+Assert.Equal Ledger(), ""
 Assert.Equal Entries(), ""
 Assert.Equal Account(), ""
 Assert.Equal Db.Rows("SELECT IPTAL, FATIRS_NO FROM TBLMUSTAHSI"), "E|000000000000001"
@@ -102,6 +106,7 @@ Assert.Equal third.SonNumaraOku, "000000000000011"
 Refused "k.yeniMustahsil s, ""YOK""", 401, "YOK : Cari Kod Bulunamadı"
 Refused "third.KalemEkle ""YOK""", 401, "YOK : Stok Kodu Bulunamadı"
 Refused "third.MakbuzOku ""99""", 401, "000000000000099 numaralı müstahsil makbuzu bulunamadı."
+Refused "third.MakbuzOku ""0000000000000011""", 401, "0000000000000011 numaralı müstahsil makbuzu bulunamadı."
 Refused "third.kayitOku otAc", 601, "Bu yöntem bu nesne için çalıştırılamaz."
 Refused "third.kayitSil", 601, "Bu yöntem bu nesne için çalıştırılamaz."
 Refused "third.TransactSupport = False", 601, "Bu yöntem bu nesne için çalıştırılamaz."
