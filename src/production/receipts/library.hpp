@@ -4,7 +4,7 @@
 
 namespace talvoren {
 
-class Installation;
+struct Installation;
 class TMerkez;
 
 /// Ours: its receipts keep their rows in MUSTAHSI and MUSTAHSITRA, and post to stock, the producer's account and the

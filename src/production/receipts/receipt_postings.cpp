@@ -122,12 +122,6 @@ private:
     TXQuery parameters_;
 };
 
-std::unique_ptr<TBaseARProvider> provider(const EntegRefKey& key) {
-    auto created = newVoucherProvider();
-    created->ProcessOldRecord(key);
-    return created;
-}
-
 } // namespace
 
 EntegRefKey receiptKey(std::string_view number) {
@@ -136,11 +130,10 @@ EntegRefKey receiptKey(std::string_view number) {
 
 void postReceipt(const MustahsilUstBilgi& header, const std::vector<MustahsilKalemi>& lines) {
     const auto key = receiptKey(header.FATIRS_NO.str());
-    removeAccountMovement(key);
     creditProducer(header, key);
     if (!company().MuhHesEnt) return;
 
-    const auto ledger = provider(key);
+    const auto ledger = newVoucherProvider();
     ReceiptRecords records{header, key, *ledger};
     for (const auto& line : lines) records.addGoods(line.bilgi);
     records.addProducer();
@@ -151,7 +144,11 @@ void postReceipt(const MustahsilUstBilgi& header, const std::vector<MustahsilKal
 void unpostReceipt(std::string_view number) {
     const auto key = receiptKey(number);
     removeAccountMovement(key);
-    if (company().MuhHesEnt) provider(key)->ProcessNewRecord(session().GetSubeKoduMetni());
+    if (!company().MuhHesEnt) return;
+
+    const auto ledger = newVoucherProvider();
+    ledger->ProcessOldRecord(key);
+    ledger->ProcessNewRecord(session().GetSubeKoduMetni());
 }
 
 double receiptLineAmount(const MustahsilKalemBilgi& line) {

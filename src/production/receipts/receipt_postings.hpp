@@ -13,7 +13,7 @@ namespace talvoren {
 
 /// Its account movement and ledger lines share it.
 EntegRefKey receiptKey(std::string_view number);
-/// Over what the receipt posted before.
+/// For a receipt that has no postings.
 void postReceipt(const MustahsilUstBilgi& header, const std::vector<MustahsilKalemi>& lines);
 void unpostReceipt(std::string_view number);
 
