@@ -25,6 +25,10 @@ const Class& TMustahsil::staticClass() {
     static const Class table =
         Class::of<TMustahsil>("IMustahsil", "{0001D319-53B0-4EBF-BE91-3A36F501B72A}")
             .inherits<TData>()
+            .method("kayitYeni", &TMustahsil::kayitYeni, "Only checks the right to save one; Sakla saves")
+            .method("kayitDuzelt", &TMustahsil::kayitDuzelt, "Not supported: fails with 601")
+            .method("kayitSil", &TMustahsil::kayitSil, "Not supported: fails with 601")
+            .method("kayitOku", &TMustahsil::kayitOku, "OkumaTipi, Kisit = , Sonuc", "Not supported: fails with 601")
             .method("SonNumaraYaz", &TMustahsil::SonNumaraYaz, "MustahsilNo", "Sets the branch's last receipt number")
             .method("SonNumaraOku", &TMustahsil::SonNumaraOku, "Result", "The branch's last receipt number")
             .method("Init", &TMustahsil::Init, "CariKod", "Starts a new receipt for the producer's account")
