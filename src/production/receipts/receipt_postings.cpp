@@ -11,7 +11,6 @@
 namespace talvoren {
 namespace {
 
-constexpr int receiptModule = 21;
 constexpr std::string_view receiptText = "Müstahsil makbuzu ";
 // HKA and HAREKET_TURU: a document that stands for a purchase invoice.
 constexpr char fromDocuments = 'A';
@@ -125,7 +124,7 @@ private:
 } // namespace
 
 EntegRefKey receiptKey(std::string_view number) {
-    return ModulNoMetni(receiptModule) + "$" + branchDigits(session().GetSubeKodu()) + trim(number);
+    return ModulNoMetni(producerReceiptModule) + "$" + branchDigits(session().GetSubeKodu()) + trim(number);
 }
 
 void postReceipt(const MustahsilUstBilgi& header, const std::vector<MustahsilKalemi>& lines) {
