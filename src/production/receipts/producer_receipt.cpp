@@ -10,7 +10,7 @@
 namespace talvoren {
 namespace {
 
-constexpr ModuleProgram receiptProgram{producerReceiptModule, 1};
+constexpr ModuleProgram receiptProgram{producerReceiptModule, producerReceiptProgramNo};
 constexpr int receiptNumberWidth = 15;
 constexpr std::string_view failure = "Mustahsil";
 

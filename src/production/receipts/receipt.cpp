@@ -2,6 +2,7 @@
 
 #include "core/data/query.hpp"
 #include "core/data/transaction.hpp"
+#include "core/rights/rights.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
@@ -17,6 +18,12 @@ namespace {
 
 [[noreturn]] void refuse(ErrorCode code, const std::string& text) {
     throw EReceiptRefused{code, text};
+}
+
+/// The user's right in the program of receipts, for one of that date.
+void requireRight(RightOperation operation, DateTime date) {
+    if (!KullaniciTarihKontrol(producerReceiptModule, producerReceiptProgramNo, operation, date, ShowMessage::no))
+        refuse(ErrorCode::noRight, noRightText());
 }
 
 void requireItem(const std::string& code) {
@@ -89,6 +96,7 @@ MustahsilKalemi& MustahsilMakbuzu::KalemEkle(const std::string& StokKodu) {
 
 void MustahsilMakbuzu::Sakla() {
     const auto scope = context_.enter();
+    requireRight(state_ == State::saved ? RightOperation::update : RightOperation::insert, header_.Tarih);
     requireSavable();
     auto transaction = Transaction::unlessOpen();
     ScopeExit keepGivenNumber{[this, given = header_.FATIRS_NO] { header_.FATIRS_NO = given; }};
@@ -115,6 +123,7 @@ void MustahsilMakbuzu::MakbuzIptal() {
     const auto scope = context_.enter();
     if (state_ == State::cancelled) refuse(ErrorCode::ruleBroken, "Makbuz iptal edilmiş.");
     if (state_ == State::fresh) refuse(ErrorCode::ruleBroken, "Saklanmamış makbuz iptal edilemez.");
+    requireRight(RightOperation::remove, header_.Tarih);
     auto transaction = Transaction::unlessOpen();
     unpostReceipt(savedNumber_);
     markReceiptCancelled(savedNumber_);
@@ -131,6 +140,7 @@ void MustahsilMakbuzu::MakbuzOku(const std::string& number) {
     std::vector<MustahsilKalemi> lines;
     if (!readReceipt(number, header, lines))
         refuse(ErrorCode::notDefined, number + " numaralı müstahsil makbuzu bulunamadı.");
+    requireRight(RightOperation::query, header.Tarih);
     header_ = std::move(header);
     lines_ = std::move(lines);
     savedNumber_ = number;

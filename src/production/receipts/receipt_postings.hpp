@@ -11,8 +11,6 @@
 
 namespace talvoren {
 
-inline constexpr int producerReceiptModule = 21;
-
 /// Its account movement and ledger lines share it.
 EntegRefKey receiptKey(std::string_view number);
 /// For a receipt that has no postings.

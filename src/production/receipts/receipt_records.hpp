@@ -9,6 +9,10 @@ namespace talvoren {
 template <typename Record>
 class RecordTable;
 
+/// Whose rights and keys producer receipts have.
+inline constexpr int producerReceiptModule = 21;
+inline constexpr int producerReceiptProgramNo = 1;
+
 /// The header of a producer receipt: a row of MUSTAHSI, in the order of IMustahsilUst.
 struct MustahsilUstBilgi {
     std::int32_t Sube_Kodu = 0;

@@ -112,3 +112,13 @@ Refused "third.kayitSil", 601, "Bu yöntem bu nesne için çalıştırılamaz."
 Refused "third.TransactSupport = False", 601, "Bu yöntem bu nesne için çalıştırılamaz."
 Assert.Fails "third.Kalem(5).STra_GCMIK", "Makbuzun 5 numaralı kalemi yok."
 Assert.IsTrue third.TransactSupport
+
+' A user who may only look reads a receipt, and can neither save nor cancel it.
+DemoteAdmin
+Grant 21, 1, "Q"
+Set looking = k.yeniMustahsil(Login(), "U001")
+looking.MakbuzOku "11"
+Assert.Equal looking.KalemAdedi, 1
+Refused "looking.Sakla", 301, "yetersiz"
+Refused "looking.MakbuzIptal", 301, "yetersiz"
+Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLSTHAR WHERE FISNO = '000000000000011'"), "1"
