@@ -162,7 +162,8 @@ void MustahsilMakbuzu::completeLines() {
         fields.STra_FATIRSNO = header_.FATIRS_NO;
         fields.SIRA = ++position;
         if (!fields.STra_TAR.isSet()) fields.STra_TAR = header_.Tarih;
-        if (fields.STra_NF == 0) fields.STra_NF = fields.STra_BF;
+        if (fields.STra_NF == 0 || fields.STra_NF == line.netFromUnit)
+            line.netFromUnit = fields.STra_NF = fields.STra_BF;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/base/date_time.hpp"
 #include "platform/base/short_text.hpp"
 
+#include <optional>
+
 namespace talvoren {
 
 template <typename Record>
@@ -91,6 +93,8 @@ struct MustahsilKalemBilgi {
 struct MustahsilKalemi {
     MustahsilKalemBilgi bilgi;
     TSeriObjList seriler;
+    /// The net price that was taken from the unit price, for want of one; it follows a changed unit price.
+    std::optional<double> netFromUnit;
 };
 
 /// The columns of MUSTAHSI; those with a help text are the members of IMustahsilUst.

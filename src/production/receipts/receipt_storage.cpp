@@ -120,6 +120,7 @@ bool readReceipt(const std::string& number, MustahsilUstBilgi& header, std::vect
     for (const auto& row : rows.rows(sql("SELECT * FROM MUSTAHSITRA WHERE FATIRS_NO = {} ORDER BY SIRA", number))) {
         auto& line = lines.emplace_back();
         receiptLineColumns().load(row, line.bilgi);
+        if (line.bilgi.STra_NF == line.bilgi.STra_BF) line.netFromUnit = line.bilgi.STra_NF;
     }
     for (auto& line : lines) readSerials(line);
     return true;

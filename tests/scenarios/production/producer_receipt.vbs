@@ -57,21 +57,22 @@ Assert.Equal kept.Stra_Kod, "K004"
 Assert.Equal kept.SeriOku(0).HareketTip, 0
 Set kept = Nothing
 
-' Read again, by its number without the zeros; less wheat, and so less kept back.
+' Read again, by its number without the zeros; less wheat at the same price, dearer wool, and less kept back.
 Set again = k.yeniMustahsil(s, "U001")
 again.MakbuzOku "1"
 Assert.Equal again.KalemAdedi, 2
 Assert.Equal again.Ust.Genel_Toplam, 13394.67
 Assert.Equal again.Kalem(0).SeriOku(0).Seri1, "TARLA-7"
 again.Kalem(0).STra_GCMIK = 800
+again.Kalem(1).STra_BF = 31
 again.Ust.Stopaj = 224.2
 again.Ust.Borsa = 22.42
 again.Ust.Mera = 11.21
 again.Sakla
 Assert.Equal again.Ust.FATIRS_NO, "000000000000001"
-Assert.Equal Entries(), "K004|G|G|800|12.5|000000000000001; K003|G|G|40|30.25|000000000000001"
-Assert.Equal Account(), "0|10952.17|000000000000001"
-Assert.Equal Ledger(), "153-01-001|11210; 320-01-001|-10952.17; 360-01-001|-257.83"
+Assert.Equal Entries(), "K004|G|G|800|12.5|000000000000001; K003|G|G|40|31|000000000000001"
+Assert.Equal Account(), "0|10982.17|000000000000001"
+Assert.Equal Ledger(), "153-01-001|11240; 320-01-001|-10982.17; 360-01-001|-257.83"
 
 ' Cancelled, it keeps its number and posts nothing.
 again.MakbuzIptal
