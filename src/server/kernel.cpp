@@ -17,6 +17,7 @@
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
+#include "server/factories/producer_receipts.hpp"
 #include "server/factories/recipes.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/vouchers.hpp"
@@ -142,9 +143,11 @@ const Class& Kernel::staticClass() {
 
             .with(addRecipeFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniUretim", "yeniIsEmri", "yeniMustahsil", "yeniMaliGrup",
-                                    "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi",
-                                    "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+            .with(addProducerReceiptFactory)
+
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniUretim", "yeniIsEmri", "yeniMaliGrup", "yeniMaliyet",
+                                    "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim",
+                                    "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
                                     "yeniCRMAnketCevap"}))
             .build();
     return table;

@@ -20,6 +20,7 @@ const Library& serverLibrary() {
         publishScripting(published);
         publishCash(published);
         publishRecipes(published);
+        publishProducerReceipts(published);
         return published;
     }();
     return library;

@@ -31,6 +31,12 @@ const char* const books[]{"TBLFATUIRS",   "TBLSTHAR",     "TBLSIPAMAS", "TBLSIPA
                           "TBLKASANUM",   "TBLBNKHESTRA", "TBLMUHFIS",  "TBLMUHMAS",  "TBLMUHAGEC",
                           "TBLMCEK",      "TBLMSEN",      "TBLBCEK",    "TBLBSEN",    "TBLMCEKNO",
                           "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA", "TBLDEKONO"};
+// Those of producer receipts.
+const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
+
+constexpr const char* producerAndLogin =
+    R"~(Db.AddSample : Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, M_KOD) VALUES ('U001', 'S', '320-01-001')" : )~"
+    R"~(Db.Run "INSERT INTO TBLCASABITEK (CARI_KOD) VALUES ('U001')" : Set s = Login())~";
 
 const Operation operations[]{
     {"invoiceSave", "invoice", "Session()", "",
@@ -123,6 +129,15 @@ const Operation operations[]{
      R"(d.Seri_No = "B" : Assert.IsTrue d.Tamamla() : number = d.Dekont_No : Set d = k.yeniDekomas(s) : )"
      R"(Assert.IsTrue d.BelgeGetir("B", number) : Assert.IsTrue d.TumKalemleriSil())",
      "d.Tamamla()"},
+
+    {"producerReceiptSave", "production", "s", producerAndLogin,
+     R"(Set m = k.yeniMustahsil(s, "U001") : Set l = m.KalemEkle("K004") : l.STra_GCMIK = 10 : l.STra_BF = 3 : )"
+     R"(l.SeriEkle "S" & n, "", "", "", 10 : m.Ust.Stopaj = 0.6)",
+     "m.Sakla"},
+    {"producerReceiptCancel", "production", "s", producerAndLogin,
+     R"(Set m = k.yeniMustahsil(s, "U001") : Set l = m.KalemEkle("K004") : l.STra_GCMIK = 10 : l.STra_BF = 3 : )"
+     R"(l.SeriEkle "S" & n, "", "", "", 10 : m.Ust.Stopaj = 0.6 : m.Sakla)",
+     "m.MakbuzIptal"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.
@@ -130,7 +145,8 @@ class Story {
 public:
     explicit Story(const std::filesystem::path& area) {
         script_.add("Db", stage_);
-        EXPECT_TRUE(script_.run("prelude.vbs") && script_.run(area / "shared/prelude.vbs"));
+        const auto areaPrelude = area / "shared/prelude.vbs";
+        EXPECT_TRUE(script_.run("prelude.vbs") && (!std::filesystem::exists(areaPrelude) || script_.run(areaPrelude)));
     }
 
     bool run(std::string_view code) { return script_.runCode(code); }
@@ -161,8 +177,9 @@ TEST_P(EveryStatement, FailsAndLeavesTheBooksOrIsDoneWhole) {
     const auto& operation = GetParam();
     Story story{operation.area};
     ASSERT_TRUE(story.run(operation.setUp) && story.run("Dim n : n = 0"));
-    test::StatementFaults faults{
-        story.company(), story.connections(operation.session), {std::begin(books), std::end(books)}};
+    std::vector<std::string> tables{std::begin(books), std::end(books)};
+    tables.insert(tables.end(), std::begin(receiptBooks), std::end(receiptBooks));
+    test::StatementFaults faults{story.company(), story.connections(operation.session), std::move(tables)};
     faults.eachRound([&] {
         if (!story.run(std::string{"n = n + 1 : "} + operation.prepare))
             throw std::runtime_error{"The round cannot be set up"};

@@ -198,7 +198,8 @@ const std::map<std::string, Variant, std::less<>> plainByName = {{"SQL", "SELECT
                                                                  {"vtKulAdi", "sa"},
                                                                  {"KavKul", test::TestCompany::user},
                                                                  {"KavSifre", test::TestCompany::password},
-                                                                 {"Sube_Kodu", 0}};
+                                                                 {"Sube_Kodu", 0},
+                                                                 {"CariKod", "M001"}};
 
 constexpr std::size_t savingSample = 12;
 

@@ -32,5 +32,6 @@ void publishInvoice(Library& library);
 void publishScripting(Library& library);
 void publishCash(Library& library);
 void publishRecipes(Library& library);
+void publishProducerReceipts(Library& library);
 
 } // namespace talvoren
