@@ -19,6 +19,7 @@
 #include "server/factories/payments.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/vouchers.hpp"
+#include "server/factories/work_orders.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 #include "stock/balances/snapshot.hpp"
@@ -139,10 +140,12 @@ const Class& Kernel::staticClass() {
 
             .with(addCashFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
-                                    "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",
-                                    "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
-                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(addWorkOrderFactory)
+
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniMustahsil", "yeniMaliGrup",
+                                    "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi",
+                                    "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+                                    "yeniCRMAnketCevap"}))
             .build();
     return table;
 }
