@@ -63,10 +63,19 @@ TIsEmri::TIsEmri(TKernel& kernel, TSirket& sirket) : TData{kernel, sirket, workO
     engine_ = std::make_unique<TIsEmriEngine>();
 }
 
+template <typename Work>
+decltype(auto) TIsEmri::refusing(Work&& work) {
+    try {
+        return work();
+    } catch (const EKavrinWarning& refusal) {
+        HataVer(ErrorCode::ruleBroken, refusal.what(), refusal.what());
+    }
+}
+
 void TIsEmri::kayitYeni() {
     TData::kayitYeni();
     const auto bracket = enterSession();
-    engine_->Kaydet();
+    refusing([&] { engine_->Kaydet(); });
 }
 
 // A deletion that the user declines is ended, not reported as done.
@@ -74,7 +83,7 @@ void TIsEmri::kayitSil() {
     TData::kayitSil();
     const auto bracket = enterSession();
     const auto number = engine_->Alanlar.IsEmriNo;
-    if (!engine_->Sil(number) && !number.empty()) throw EAbort{};
+    if (!refusing([&] { return engine_->Sil(number); }) && !number.empty()) throw EAbort{};
 }
 
 void TIsEmri::kayitDuzelt() {

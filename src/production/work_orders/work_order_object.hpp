@@ -22,6 +22,10 @@ public:
     TIsEmriEngine& engine() { return *engine_; }
 
 private:
+    /// A rule that the work order breaks is error 700, with the rule's text.
+    template <typename Work>
+    decltype(auto) refusing(Work&& work);
+
     std::unique_ptr<TIsEmriEngine> engine_;
 };
 
