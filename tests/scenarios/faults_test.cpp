@@ -26,11 +26,11 @@ void PrintTo(const Operation& operation, std::ostream* stream) {
     *stream << operation.name;
 }
 
-const char* const books[]{"TBLFATUIRS",   "TBLSTHAR",     "TBLSIPAMAS", "TBLSIPATRA", "TBLFATUEK",
-                          "FATUVADE",     "TBLSTOKPH",    "TBLCAHAR",   "TBLCASABIT", "TBLKASA",
-                          "TBLKASANUM",   "TBLBNKHESTRA", "TBLMUHFIS",  "TBLMUHMAS",  "TBLMUHAGEC",
-                          "TBLMCEK",      "TBLMSEN",      "TBLBCEK",    "TBLBSEN",    "TBLMCEKNO",
-                          "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA", "TBLDEKONO"};
+const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",  "FATUVADE",
+                          "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM", "TBLBNKHESTRA",
+                          "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",    "TBLBCEK",
+                          "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA",
+                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC"};
 
 const Operation operations[]{
     {"invoiceSave", "invoice", "Session()", "",
@@ -123,6 +123,9 @@ const Operation operations[]{
      R"(d.Seri_No = "B" : Assert.IsTrue d.Tamamla() : number = d.Dekont_No : Set d = k.yeniDekomas(s) : )"
      R"(Assert.IsTrue d.BelgeGetir("B", number) : Assert.IsTrue d.TumKalemleriSil())",
      "d.Tamamla()"},
+
+    {"workOrderSave", "production", "s", "MakeTables : Set s = Login()",
+     R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE")", "order.kayitYeni"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.

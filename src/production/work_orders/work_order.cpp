@@ -109,13 +109,15 @@ bool TIsEmriEngine::Kaydet() {
         auto transaction = Transaction::unlessOpen(writer_->attachedConnection());
         const OuterTransactionMark mark{*writer_};
         insertOrder();
-        const auto number = Alanlar.IsEmriNo;
         if (!EkBilgiKaydet()) throw Exception{messageText(extraDataFailed)};
         transaction.commit();
-        Alanlar.IsEmriNo = number;
     } catch (const Exception& failure) {
         RaiseWarning(failure.what());
     }
+    // Only now: a client whose save failed can mend the fields and save again.
+    const auto number = Alanlar.IsEmriNo;
+    Temizle();
+    Alanlar.IsEmriNo = number;
     return true;
 }
 
@@ -172,7 +174,6 @@ bool TIsEmriEngine::EkBilgiKaydet() {
     }
     if (!params_->RecSakla) copiesRecipe_ = false;
     if (copiesRecipe_) copyRecipe();
-    Temizle();
     return true;
 }
 

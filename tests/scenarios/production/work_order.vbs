@@ -1,28 +1,21 @@
-' A table is made of its top, which is made on the way, four legs and eight screws; the top takes two screws more.
-Db.Run "INSERT INTO STSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, OLCU_BR2, PAY_1, PAYDA_1, FORMUL_TOPLAMI) VALUES" & _
-       " ('MASA', 'Table', 'AD', 'KOLI', 1, 4, 1), ('TABLA', 'Top', 'AD', NULL, 0, 0, 1)," & _
-       " ('AYAK', 'Leg', 'AD', NULL, 0, 0, 1), ('VIDA', 'Screw', 'AD', NULL, 0, 0, 1)"
-Db.Run "INSERT INTO ESNSTMAS (STOKKODU, OTOREC) VALUES ('MASA', 'H'), ('TABLA', 'E'), ('AYAK', 'H'), ('VIDA', 'H')"
-Db.Run "INSERT INTO STOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO, C_YEDEK2) VALUES ('MASA', 'TABLA', 1, '10', 'H')," & _
-       " ('MASA', 'AYAK', 4, '10', 'E'), ('MASA', 'VIDA', 8, '20', 'H'), ('TABLA', 'VIDA', 2, '10', 'H')"
+' Tables and their recipes, and a warehouse that production draws on.
+MakeTables
 Db.Run "INSERT INTO STOKDP (DEPO_KODU) VALUES (1)"
 Db.Run "INSERT INTO URMSUBEDEPO (SUBEDEPO, SDKOD) VALUES (0, 0)"
-Db.Run "UPDATE URMPAR SET REC_SAKLA = 'E'"
 Set company = Login()
 ' Work orders keep the stock reserved for them.
 Set session = k.yeniKavrinCore(company).Session.DataGlobal.Session
 session.CustomPrm.Add "URETIM", "KONTROLSETMIKTAR", session.VeriTabaniAdi
 
-' The recipes make MASA and TABLA products.
+' The recipes make MASA and TABLA products, and nothing else.
+Db.Run "UPDATE ESNSTMAS SET MAMULMU = 'E', BILESENMI = 'H'"
 company.ReceteStokBaglantiOlustur
 Assert.Equal Db.Rows("SELECT STOKKODU, MAMULMU, BILESENMI FROM ESNSTMAS ORDER BY STOKKODU"), _
              "AYAK|H|E; MASA|E|H; TABLA|E|E; VIDA|H|E"
 
 ' Three boxes of four tables, due in a week.
-Set order = k.yeniIsEmri(company)
+Set order = NewWorkOrder(company, "MASA", 3)
 order.IsEmriNo = "IE"
-order.StokKodu = "MASA"
-order.Miktar = 3
 order.Olcubr = 2
 order.TeslimTarihi = #2026-06-22#
 order.Yedek1 = "Kırmızı"
