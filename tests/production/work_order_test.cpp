@@ -191,5 +191,18 @@ TEST_F(WorkOrderDeletion, AnOrderWhoseReservedStockMakesASetStays) {
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLISEMRI"), "0");
 }
 
+TEST_F(WorkOrderDeletion, AnOrderThatTheLatestRequirementsRunBalancedGoesOnlyWhenTheUserSaysSo) {
+    demo.execute(R"(
+        INSERT INTO MRP2PARAM (ISEMRI_DENGELE) VALUES ('E')
+        INSERT INTO MGPMAS (ISLETME_KODU, CALISMAZAMANI) VALUES (1, '2026-06-01 08:30:05')
+        INSERT INTO TBLMRPSIPBELGELOG (MGPMAS_ID, BELGENO, ONERI) VALUES ('20260601083005001', '000000000000001', 'U'))");
+    TIsEmriEngine balanced;
+    // Nobody answers here, which is no yes.
+    EXPECT_FALSE(balanced.Sil(number));
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLISEMRI"), "1");
+    demo.execute("UPDATE TBLMRPSIPBELGELOG SET ONERI = 'S'");
+    EXPECT_TRUE(balanced.Sil(number));
+}
+
 } // namespace
 } // namespace talvoren::test
