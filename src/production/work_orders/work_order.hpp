@@ -79,8 +79,6 @@ public:
     /// answer that keeps it.
     bool Sil(const std::string& IsEmriNo);
 
-    const TIsEmriEngineParams& params() const { return *params_; }
-
 private:
     /// What checking reads of a product.
     struct ProductRow {
