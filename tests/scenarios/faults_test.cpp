@@ -126,6 +126,8 @@ const Operation operations[]{
 
     {"workOrderSave", "production", "s", "MakeTables : Set s = Login()",
      R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE")", "order.kayitYeni"},
+    {"workOrderDelete", "production", "s", "MakeTables : Set s = Login()",
+     R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE" : order.kayitYeni)", "order.kayitSil"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.
