@@ -21,6 +21,7 @@
 #include "server/factories/recipes.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/vouchers.hpp"
+#include "server/factories/work_orders.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 #include "stock/balances/snapshot.hpp"
@@ -145,10 +146,9 @@ const Class& Kernel::staticClass() {
 
             .with(addProducerReceiptFactory)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniUretim", "yeniIsEmri", "yeniMaliGrup", "yeniMaliyet",
-                                    "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim",
-                                    "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
-                                    "yeniCRMAnketCevap"}))
+            .with(addWorkOrderFactory)
+
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniUretim", "yeniMaliGrup", "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

@@ -26,11 +26,11 @@ void PrintTo(const Operation& operation, std::ostream* stream) {
     *stream << operation.name;
 }
 
-const char* const books[]{"TBLFATUIRS",   "TBLSTHAR",     "TBLSIPAMAS", "TBLSIPATRA", "TBLFATUEK",
-                          "FATUVADE",     "TBLSTOKPH",    "TBLCAHAR",   "TBLCASABIT", "TBLKASA",
-                          "TBLKASANUM",   "TBLBNKHESTRA", "TBLMUHFIS",  "TBLMUHMAS",  "TBLMUHAGEC",
-                          "TBLMCEK",      "TBLMSEN",      "TBLBCEK",    "TBLBSEN",    "TBLMCEKNO",
-                          "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA", "TBLDEKONO"};
+const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",  "FATUVADE",
+                          "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM", "TBLBNKHESTRA",
+                          "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",    "TBLBCEK",
+                          "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA",
+                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
 
@@ -138,6 +138,10 @@ const Operation operations[]{
      R"(Set m = k.yeniMustahsil(s, "U001") : Set l = m.KalemEkle("K004") : l.STra_GCMIK = 10 : l.STra_BF = 3 : )"
      R"(l.SeriEkle "S" & n, "", "", "", 10 : m.Ust.Stopaj = 0.6 : m.Sakla)",
      "m.MakbuzIptal"},
+    {"workOrderSave", "production", "s", "MakeTables : Set s = Login()",
+     R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE")", "order.kayitYeni"},
+    {"workOrderDelete", "production", "s", "MakeTables : Set s = Login()",
+     R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE" : order.kayitYeni)", "order.kayitSil"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.

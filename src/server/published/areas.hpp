@@ -33,5 +33,6 @@ void publishScripting(Library& library);
 void publishCash(Library& library);
 void publishRecipes(Library& library);
 void publishProducerReceipts(Library& library);
+void publishWorkOrders(Library& library);
 
 } // namespace talvoren
