@@ -148,7 +148,9 @@ const Class& Kernel::staticClass() {
 
             .with(addWorkOrderFactory)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniUretim", "yeniMaliGrup", "yeniCRMAnketCevap"}))
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniUretim", "yeniMaliGrup", "yeniMaliyet", "yeniMrp",
+                                    "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
+                                    "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();
     return table;
 }
