@@ -37,7 +37,8 @@ TEST_F(SerialNumbers, AnItemThatCountsItsPiecesGetsOneForEachUnitAndAPartUnitToo
 }
 
 TEST_F(SerialNumbers, OtherItemsGetOneForTheWholeQuantityBuiltOfTheParametersParts) {
-    demo.execute("UPDATE SERIPARAM SET STOKKOD_BASLANGIC = 'E', SERIYIL = 'E', SERIAY = 'E', SERIGUN = 'E', SERIUZ = 14");
+    demo.execute(
+        "UPDATE SERIPARAM SET STOKKOD_BASLANGIC = 'E', SERIYIL = 'E', SERIAY = 'E', SERIGUN = 'E', SERIUZ = 14");
     // QX, the item, the date and the counter padded to what the 14 characters leave.
     EXPECT_THAT(numbers("Q", 4), ElementsAre("QXQ20260307001 x 4.000000"));
     // The counter belongs to the beginning alone: another date goes on from it.

@@ -16,8 +16,8 @@ std::string twoDigits(int number) {
 } // namespace
 
 TSerialManager::TSerialManager() {
-    Ayarlar.OpenSQL(AddNoLockHint(
-        SqlText{"SELECT STOKKOD_BASLANGIC, SERIYIL, SERIAY, SERIGUN, C_YEDEK1, SERIUZ FROM SERIPARAM"}));
+    Ayarlar.OpenSQL(
+        AddNoLockHint(SqlText{"SELECT STOKKOD_BASLANGIC, SERIYIL, SERIAY, SERIGUN, C_YEDEK1, SERIUZ FROM SERIPARAM"}));
 }
 
 void TSerialManager::StokKoduAta(const std::string& Kod) {
