@@ -17,6 +17,7 @@
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
+#include "server/factories/production_run.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/vouchers.hpp"
 #include "server/not_built.hpp"
@@ -139,7 +140,9 @@ const Class& Kernel::staticClass() {
 
             .with(addCashFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
+            .with(addProductionRunFactories)
+
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniIsEmri", "yeniMustahsil",
                                     "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",
                                     "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
                                     "yeniCRMSikayet", "yeniCRMAnketCevap"}))
