@@ -5,6 +5,7 @@
 #include "platform/automation/marshal.hpp"
 #include "platform/base/text.hpp"
 #include "production/planning/planning_queries.hpp"
+#include "production/recipes/recipe_routines.hpp"
 #include "production/run/production_slips.hpp"
 
 namespace talvoren {
@@ -100,6 +101,12 @@ void TUretim::kayitFisNoIleUretimSonu(const std::string& Fisno, TUretSonDepo Ure
                                       bool MaliyetlerCarpilsin) {
     const auto bracket = enterSession();
     UretimSonuYap(sql("URETSON_FISNO = {}", Fisno), {UretSonDepo, YariMamuldeStokKullan, MaliyetlerCarpilsin});
+}
+
+std::string TUretim::SonFisNumarasi(const std::string& Seri) {
+    const auto bracket = enterSession();
+    TXQuery slips;
+    return SonrakiUretimFisNo(Seri, slips).FisNo;
 }
 
 /// The slip's old movements go and its new ones come in one transaction; a failure, a silent one too, undoes both.

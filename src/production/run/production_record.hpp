@@ -30,6 +30,8 @@ public:
     void kayitUretimSonu(TUretSonDepo UretSonDepo, bool YariMamuldeStokKullan, bool MaliyetlerCarpilsin);
     void kayitFisNoIleUretimSonu(const std::string& Fisno, TUretSonDepo UretSonDepo, bool YariMamuldeStokKullan,
                                  bool MaliyetlerCarpilsin);
+    /// The next slip number of the series, one that no record has.
+    std::string SonFisNumarasi(const std::string& Seri);
     void UretimSonuEntegre(TUretSonEnteg& UretSonEntegParam);
 
     bool EksiBakiyeHata = false;  ///< A negative balance met while posting is an error.

@@ -68,6 +68,7 @@ const Class& TUretim::staticClass() {
             .method("kayitFisNoIleUretimSonu", &TUretim::kayitFisNoIleUretimSonu,
                     "Fisno, UretSonDepo, YariMamuldeStokKullan, MaliyetlerCarpilsin",
                     "Writes the stock movements of every record of the slip")
+            .method("SonFisNumarasi", &TUretim::SonFisNumarasi, "Seri", "The next slip number of the series")
             .method("UretimSonuEntegre", &TUretim::UretimSonuEntegre, "UretSonEntegParam",
                     "Hands a range of records to the production library")
             .build();

@@ -19,38 +19,45 @@ Sub Expect(slip, steel, product)
                  "Z|G|10|0|15|1|V; Z|C|10|0|15|1|V; Y|G|10|0|24|1|V; Y|C|10|0|24|1|V; P|G|10|0|" & product & "|2|U"
 End Sub
 
+' Slips of the series U are numbered from U00000000000000.
+u1 = k.yeniUretim(s).SonFisNumarasi("U")
+Assert.Equal u1, "U00000000000000"
+
 ' The running average: 20 left at 2 and 60 came at 5, 340 for 80.
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'B'"
-Set first = Produced(s, "U1", #2026-03-01#, 10)
+Set first = Produced(s, u1, #2026-03-01#, 10)
 first.kayitUretimSonu usdAktif, False, False
-Expect "U1", "4.25", "32.7125"
-Assert.Equal Db.Row("SELECT C_YEDEK1, KAYIT_EDILSIN, BAKIYE_DEPO FROM TBLSTOKURS WHERE URETSON_FISNO = 'U1'"), "NULL|1|0"
+Expect u1, "4.25", "32.7125"
+Assert.Equal Db.Row("SELECT C_YEDEK1, KAYIT_EDILSIN, BAKIYE_DEPO FROM TBLSTOKURS"), "NULL|1|0"
 
 ' The period's average of the entries: 380 for 100.
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'A'"
-Produced(s, "U2", #2026-03-02#, 10).kayitUretimSonu usdAktif, False, False
-Expect "U2", "3.8", "31.79"
+u2 = first.SonFisNumarasi("U")
+Assert.Equal u2, "U00000000000001"
+Produced(s, u2, #2026-03-02#, 10).kayitUretimSonu usdAktif, False, False
+Expect u2, "3.8", "31.79"
 
 ' The last entry's net price.
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'E'"
-Set third = Produced(s, "U3", #2026-03-03#, 10)
-third.kayitFisNoIleUretimSonu "U3", usdTum, False, False
-Expect "U3", "5", "34.25"
-Assert.Equal Db.Row("SELECT BAKIYE_DEPO FROM TBLSTOKURS WHERE URETSON_FISNO = 'U3'"), "1"
+u3 = first.SonFisNumarasi("U")
+Set third = Produced(s, u3, #2026-03-03#, 10)
+third.kayitFisNoIleUretimSonu u3, usdTum, False, False
+Expect u3, "5", "34.25"
+Assert.Equal Db.Row("SELECT BAKIYE_DEPO FROM TBLSTOKURS WHERE URETSON_FISNO = '" & u3 & "'"), "1"
 
 ' Each entry of P has its serial number.
 Assert.Equal Db.Rows("SELECT H.FISNO, S.SERI_NO, S.MIKTAR FROM TBLSERITRA S JOIN TBLSTHAR H ON H.INCKEYNO = S.STRA_INC" & _
-                     " ORDER BY H.FISNO"), "U1|PR0001|10; U2|PR0002|10; U3|PR0003|10"
+                     " ORDER BY H.FISNO"), u1 & "|PR0001|10; " & u2 & "|PR0002|10; " & u3 & "|PR0003|10"
 
 ' Posted again, the first slip replaces its movements, and the books are as they were.
 Const Totals = "SELECT STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK, TOP_CIKIS_MIK, TOP_GIRIS_TUT, TOP_CIKIS_TUT FROM TBLSTOKPH ORDER BY 1, 2"
 before = Db.Rows(Totals)
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'B'"
 first.kayitUretimSonu usdAktif, False, False
-Expect "U1", "4.25", "32.7125"
+Expect u1, "4.25", "32.7125"
 Assert.Equal Db.Rows(Totals), before
 Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLSTHAR WHERE STHAR_HTUR = 'C'"), "27"
-Assert.Equal Db.Row("SELECT SERI_NO FROM TBLSERITRA S JOIN TBLSTHAR H ON H.INCKEYNO = S.STRA_INC WHERE H.FISNO = 'U1'"), _
+Assert.Equal Db.Row("SELECT SERI_NO FROM TBLSERITRA S JOIN TBLSTHAR H ON H.INCKEYNO = S.STRA_INC WHERE H.FISNO = '" & u1 & "'"), _
              "PR0004"
 
 ' A recipe that contains itself is refused, and its slip writes nothing.
@@ -58,11 +65,14 @@ Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU, FORMUL_TOPLAMI) VALUES ('C1', 1), ('C
 Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU) VALUES ('C1'), ('C2')"
 Db.Run "INSERT INTO TBLESNSTMAS (STOKKODU, OTOREC, MAMULMU) VALUES ('C1', 'H', 'E'), ('C2', 'E', 'E')"
 Db.Run "INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO) VALUES ('C1', 'C2', 1, '10'), ('C2', 'C1', 1, '10')"
+' A series of digits, such as a movement with an empty slip number gets, takes a number that no slip has, each time.
 Set cycle = k.yeniUretim(s)
-cycle.UretSon_FisNo = "U4"
+cycle.UretSon_FisNo = cycle.SonFisNumarasi("0")
+Assert.Equal cycle.UretSon_FisNo, "000000000000000"
 cycle.UretSon_Mamul = "C1"
 cycle.UretSon_Miktar = 1
 cycle.SonKayitNoAl = True
 cycle.kayitYeni
+Assert.Equal cycle.SonFisNumarasi("0"), "000000000000001"
 Refused "cycle.kayitUretimSonu usdAktif, False, False", 700, "C1 > C2 > C1"
-Assert.Equal Movements("U4"), ""
+Assert.Equal Movements("000000000000000"), ""
