@@ -142,10 +142,10 @@ const Class& Kernel::staticClass() {
 
             .with(addProductionRunFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniIsEmri", "yeniMustahsil",
-                                    "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",
-                                    "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
-                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniIsEmri", "yeniMustahsil", "yeniMaliGrup",
+                                    "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi",
+                                    "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+                                    "yeniCRMAnketCevap"}))
             .build();
     return table;
 }
