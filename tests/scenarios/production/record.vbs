@@ -33,6 +33,14 @@ lost.IncKeyNo = 99
 Refused "lost.kayitUretimSonu usdAktif, False, False", 401, "Kayıt bulunamadı"
 Refused "lost.kayitFisNoIleUretimSonu ""YOK"", usdAktif, False, False", 401, "Kayıt bulunamadı"
 
+' A record of a product without a recipe is refused, though one before it on the slip has one.
+Produced s, Slip(4), #2026-03-01#, 1
+Set raw = Produced(s, Slip(4), #2026-03-01#, 1)
+raw.UretSon_Mamul = "H1"
+raw.kayitDuzelt
+Refused "raw.kayitUretimSonu usdAktif, False, False", 700, "H1"
+Assert.Equal Movements(Slip(4)), ""
+
 ' Where balances are kept, a negative one stops the slip only when the parameters say so; nothing of it is left.
 Db.Run "UPDATE TBLURMPAR SET C_YEDEK1 = 'E', C_YEDEK2 = 'E'"
 Set short = Produced(s, Slip(2), #2026-03-02#, 10)
