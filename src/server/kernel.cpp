@@ -20,6 +20,7 @@
 #include "server/factories/production_run.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/vouchers.hpp"
+#include "server/factories/work_orders.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 #include "stock/balances/snapshot.hpp"
@@ -142,9 +143,11 @@ const Class& Kernel::staticClass() {
 
             .with(addProductionRunFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniIsEmri", "yeniMustahsil", "yeniMaliGrup",
-                                    "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi",
-                                    "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+            .with(addWorkOrderFactory)
+
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniMustahsil", "yeniMaliGrup", "yeniMaliyet",
+                                    "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim",
+                                    "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
                                     "yeniCRMAnketCevap"}))
             .build();
     return table;

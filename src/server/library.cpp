@@ -20,6 +20,7 @@ const Library& serverLibrary() {
         publishScripting(published);
         publishCash(published);
         publishProductionRun(published);
+        publishWorkOrders(published);
         return published;
     }();
     return library;

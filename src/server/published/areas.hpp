@@ -32,5 +32,6 @@ void publishInvoice(Library& library);
 void publishScripting(Library& library);
 void publishCash(Library& library);
 void publishProductionRun(Library& library);
+void publishWorkOrders(Library& library);
 
 } // namespace talvoren
