@@ -1,8 +1,10 @@
 ' Production for a work order: filled from it, held to its quantity, and checked again by the production library.
 AddProduct
 Bought "H1", "2026-01-05", 1000, 2
-Db.Run "INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR, ONCELIK, KAPALI) VALUES" & _
-       " ('000000000000007', 'P', 100, 3, 'H'), ('000000000000008', 'P', 5, 0, 'E')"
+Db.Run "INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR, ONCELIK, KAPALI, SIPARIS_NO) VALUES" & _
+       " ('000000000000007', 'P', 100, 3, 'H', 'SIP1'), ('000000000000008', 'P', 5, 0, 'E', NULL)"
+Db.Run "INSERT INTO TBLSIPATRA (SUBE_KODU, STHAR_FTIRSIP, FISNO, STOK_KODU, EKALAN, EKALAN1) VALUES" & _
+       " (0, '6', 'SIP1', 'P', 'Blue', 'Oak')"
 Set s = Login()
 
 Function ForOrder(slip, quantity)
@@ -28,6 +30,12 @@ Assert.Equal record.UretSon_SipNo, "000000000000007"
 Assert.Equal record.UretSon_Mamul, "P"
 Assert.Equal record.UretSon_Miktar, 100
 Assert.Equal record.Oncelik, 3
+Assert.Equal record.S_Yedek1, ""
+
+' Where the parameters say so, it takes the extra fields of its sales order's line.
+Db.Run "UPDATE TBLURMPAR SET C_YEDEK9 = 'E'"
+record.IsEmrindenGetir "7"
+Assert.Equal record.S_Yedek1 & "/" & record.S_Yedek2, "Blue/Oak"
 
 Set made = ForOrder("W1", 95)
 made.kayitYeni
