@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <thread>
+
 namespace talvoren::test {
 namespace {
 
@@ -51,6 +54,25 @@ TEST_F(SerialNumbers, AnAutomaticNumberingOfTheItemComesFirstAndLeavesTheCounter
                  "('S1', 'E', 'AB', 6, 41, 'STOK_KODU = ''P''')");
     EXPECT_THAT(numbers("P", 2), ElementsAre("AB0041 x 1.000000", "AB0042 x 1.000000"));
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM SERINUM"), "0");
+}
+
+TEST_F(SerialNumbers, ProducersAtOnceNeverGetTheSameNumber) {
+    constexpr int producers = 4, each = 25;
+    std::vector<std::vector<std::string>> given(producers);
+    const auto produce = [&](std::vector<std::string>& numbers) {
+        TestSession own{demo};
+        TSerialManager serials;
+        serials.StokKoduAta("Q");
+        for (int n = 0; n < each; ++n) numbers.push_back(serials.SeriNumarasiUret("QX"));
+    };
+    std::vector<std::thread> threads;
+    for (auto& numbers : given) threads.emplace_back(produce, std::ref(numbers));
+    for (auto& thread : threads) thread.join();
+
+    std::set<std::string> distinct;
+    for (const auto& numbers : given) distinct.insert(numbers.begin(), numbers.end());
+    EXPECT_EQ(distinct.size(), std::size_t{producers * each});
+    EXPECT_EQ(demo.row("SELECT ARTAN FROM SERINUM"), std::to_string(producers * each));
 }
 
 } // namespace
