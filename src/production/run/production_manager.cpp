@@ -182,6 +182,16 @@ void TProductionManager::HareketYaz(const Movement& Hareket) {
     writer.GetIdentity =
         company().Yedek12 && Hareket.SeriTakibi && (Hareket.Tur != semiFinishedEntry || Hareket.OtomatikSeri);
     writer.InsertRecord();
+    HareketAlanlari(writer, Hareket);
+    writer.Post();
+
+    const bool onInvoices = Hareket.GirisCikis == 'G' ? GirisSeriFaturada : CikisSeriFaturada;
+    if (!onInvoices) SeriIsle(Hareket, writer.GetIdentity ? writer.IdentityValue : -1);
+    writer.IdentityValue = -1;
+    writer.ClearChangeFlags();
+}
+
+void TProductionManager::HareketAlanlari(TXQuery& writer, const Movement& Hareket) const {
     writer["STOK_KODU"] = Hareket.StokKodu;
     writer["STHAR_NF"] = Hareket.Fiyat;
     writer["STHAR_BF"] = Hareket.Fiyat;
@@ -205,12 +215,6 @@ void TProductionManager::HareketYaz(const Movement& Hareket) {
     setUnlessBlank("EKALAN1", Param.EkAlan1);
     setUnlessBlank("PROJE_KODU", Param.ProjeKodu);
     setUnlessBlank("YAPKOD", Hareket.YapKod);
-    writer.Post();
-
-    const bool onInvoices = Hareket.GirisCikis == 'G' ? GirisSeriFaturada : CikisSeriFaturada;
-    if (!onInvoices) SeriIsle(Hareket, writer.GetIdentity ? writer.IdentityValue : -1);
-    writer.IdentityValue = -1;
-    writer.ClearChangeFlags();
 }
 
 void TProductionManager::SeriIsle(const Movement& Hareket, std::int32_t Anahtar) {

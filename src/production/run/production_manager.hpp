@@ -64,6 +64,7 @@ private:
     void MamulGirisiYaz();
     void FiktifUretimYaz(const TUretimRecete& K);
     void HareketYaz(const Movement& Hareket);
+    void HareketAlanlari(TXQuery& writer, const Movement& Hareket) const;
     void SeriIsle(const Movement& Hareket, std::int32_t Anahtar);
     SqlText StokursAlanlari() const;
     void StokursIsaretle();
