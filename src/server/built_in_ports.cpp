@@ -3,6 +3,7 @@
 #include "finance/collections/posting.hpp"
 #include "invoice/conditions/port.hpp"
 #include "production/receipts/library.hpp"
+#include "production/run/production_library.hpp"
 #include "suite/built_in_libraries.hpp"
 
 namespace talvoren {
@@ -12,6 +13,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ConditionsPort>(std::make_shared<ConditionsLibrary>());
     ports.plug<CollectionPort>(std::make_shared<Collections>());
     ports.plug<ProducerReceiptPort>(std::make_shared<ProducerReceipts>());
+    ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -18,6 +18,7 @@
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
 #include "server/factories/producer_receipts.hpp"
+#include "server/factories/production_run.hpp"
 #include "server/factories/recipes.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/vouchers.hpp"
@@ -146,10 +147,12 @@ const Class& Kernel::staticClass() {
 
             .with(addProducerReceiptFactory)
 
+            .with(addProductionRunFactories)
+
             .with(addWorkOrderFactory)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniUretim", "yeniMaliGrup", "yeniMaliyet", "yeniMrp",
-                                    "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
+            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos",
+                                    "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
                                     "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();
     return table;

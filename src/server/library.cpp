@@ -21,6 +21,7 @@ const Library& serverLibrary() {
         publishCash(published);
         publishRecipes(published);
         publishProducerReceipts(published);
+        publishProductionRun(published);
         publishWorkOrders(published);
         return published;
     }();

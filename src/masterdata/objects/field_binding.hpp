@@ -22,4 +22,18 @@ void addFields(ClassBuilder<T>& table, std::span<const FieldSpec> fields, Values
     }
 }
 
+/// Gives a record whose values are kept by column name, such as a TData2, a property for each field: it reads and
+/// writes the value of the column of its name, as the field's type.
+template <typename T>
+void addColumns(ClassBuilder<T>& table, std::span<const FieldSpec> fields) {
+    for (const auto& field : fields) {
+        const auto addAs = [&]<typename V>(const V&) {
+            table.property(
+                field.id, field.name, [name = field.name](T& self) { return fromVariant<V>(self.SahaDegeriAl(name)); },
+                [name = field.name](T& self, const V& value) { self.SahaDegeriAta(name, value); }, field.help);
+        };
+        std::visit(addAs, FieldObject::emptyValue(field.kind));
+    }
+}
+
 } // namespace talvoren

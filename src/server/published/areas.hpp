@@ -33,6 +33,7 @@ void publishScripting(Library& library);
 void publishCash(Library& library);
 void publishRecipes(Library& library);
 void publishProducerReceipts(Library& library);
+void publishProductionRun(Library& library);
 void publishWorkOrders(Library& library);
 
 } // namespace talvoren
