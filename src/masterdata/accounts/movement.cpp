@@ -1,6 +1,6 @@
 #include "masterdata/accounts/movement.hpp"
 
-#include "masterdata/objects/field_object.hpp"
+#include "masterdata/objects/field_binding.hpp"
 #include "platform/automation/binding.hpp"
 
 namespace talvoren {
@@ -51,25 +51,12 @@ constexpr FieldSpec fields[] = {
     {440, "OnayNum", integer, "Approval number"},
 };
 
-void addColumns(ClassBuilder<TCariHareket>& table) {
-    for (const auto& field : fields) {
-        const auto addAs = [&]<typename V>(const V&) {
-            table.property(
-                field.id, field.name,
-                [name = field.name](TCariHareket& self) { return fromVariant<V>(self.SahaDegeriAl(name)); },
-                [name = field.name](TCariHareket& self, const V& value) { self.SahaDegeriAta(name, value); },
-                field.help);
-        };
-        std::visit(addAs, FieldObject::emptyValue(field.kind));
-    }
-}
-
 } // namespace
 
 const Class& TCariHareket::staticClass() {
     static const Class table = Class::of<TCariHareket>("ICariHareket", "{56107E19-5A6C-4202-9444-32A6B261D2FA}")
                                    .inherits<TData2>()
-                                   .with(addColumns)
+                                   .with([](auto& table) { addColumns(table, fields); })
                                    .build();
     return table;
 }

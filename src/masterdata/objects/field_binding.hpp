@@ -22,4 +22,19 @@ void addFields(ClassBuilder<T>& table, std::span<const FieldSpec> fields, Values
     }
 }
 
+/// Gives a TData2 a property for each column, which reads and writes the column's value by name: one never assigned
+/// nor read gives 0, an empty text or the date 0.
+template <typename T>
+void addColumns(ClassBuilder<T>& table, std::span<const FieldSpec> columns) {
+    for (const auto& column : columns) {
+        const auto addAs = [&]<typename V>(const V&) {
+            table.property(
+                column.id, column.name,
+                [name = column.name](T& self) { return fromVariant<V>(self.SahaDegeriAl(name)); },
+                [name = column.name](T& self, const V& value) { self.SahaDegeriAta(name, value); }, column.help);
+        };
+        std::visit(addAs, FieldObject::emptyValue(column.kind));
+    }
+}
+
 } // namespace talvoren
