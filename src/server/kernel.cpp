@@ -18,6 +18,7 @@
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
 #include "server/factories/scripting.hpp"
+#include "server/factories/stock_records.hpp"
 #include "server/factories/vouchers.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
@@ -139,10 +140,12 @@ const Class& Kernel::staticClass() {
 
             .with(addCashFactories)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil",
-                                    "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo",
-                                    "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
-                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(addStockRecordFactories)
+
+            .with(notBuilt<Kernel>({"yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil", "yeniMaliyet",
+                                    "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim",
+                                    "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+                                    "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

@@ -31,5 +31,6 @@ void publishPayments(Library& library);
 void publishInvoice(Library& library);
 void publishScripting(Library& library);
 void publishCash(Library& library);
+void publishStockRecords(Library& library);
 
 } // namespace talvoren
