@@ -2,6 +2,7 @@
 
 #include "finance/collections/posting.hpp"
 #include "invoice/conditions/port.hpp"
+#include "production/run/production_library.hpp"
 #include "suite/built_in_libraries.hpp"
 
 namespace talvoren {
@@ -10,6 +11,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     auto ports = builtInLibraries();
     ports.plug<ConditionsPort>(std::make_shared<ConditionsLibrary>());
     ports.plug<CollectionPort>(std::make_shared<Collections>());
+    ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -17,6 +17,7 @@
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
+#include "server/factories/production_run.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/stock_records.hpp"
 #include "server/factories/vouchers.hpp"
@@ -140,12 +141,13 @@ const Class& Kernel::staticClass() {
 
             .with(addCashFactories)
 
+            .with(addProductionRunFactories)
+
             .with(addStockRecordFactories)
 
-            .with(notBuilt<Kernel>({"yeniReceteAna", "yeniUretim", "yeniIsEmri", "yeniMustahsil", "yeniMaliyet",
-                                    "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim",
-                                    "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
-                                    "yeniCRMAnketCevap"}))
+            .with(notBuilt<Kernel>({"yeniReceteAna", "yeniIsEmri", "yeniMustahsil", "yeniMaliyet", "yeniMrp", "yeniPos",
+                                    "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
+                                    "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

@@ -19,6 +19,7 @@ const Library& serverLibrary() {
         publishInvoice(published);
         publishScripting(published);
         publishCash(published);
+        publishProductionRun(published);
         publishStockRecords(published);
         return published;
     }();

@@ -2,6 +2,7 @@
 
 #include "core/ports.hpp"
 #include "core/services/lookups.hpp"
+#include "production/recipes/recipe_routines.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
@@ -22,6 +23,11 @@ std::string OzelRehber(TSirket& self, int TusNumarasi) {
     if (TusNumarasi < 0 || TusNumarasi > 9)
         self.HataVer(ErrorCode::valueOutOfRange, "Özel Rehber", "TusNumarasi değeri 0 - 9 arasında olmalıdır");
     return askLibrary(&MasterDataPort::OzelRehberCagir, TusNumarasi).value_or("");
+}
+
+void ReceteStokBaglantiOlustur(TSirket& self) {
+    const auto bracket = self.enter();
+    ReceteStokBaglantisiKur();
 }
 
 } // namespace
@@ -45,12 +51,14 @@ const Class& Sirket::staticClass() {
 
             .method("StokHareketKontrol", StokHareketKontrol, "BaslangicStokKodu, BitisStokKodu",
                     "Adds the balances and delivered quantities of a range of items up anew")
+            .method("ReceteStokBaglantiOlustur", ReceteStokBaglantiOlustur,
+                    "Sets the product and component marks of the items from the recipes")
 
             .with(addScriptingServices)
 
             .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "KantardanSayiOku", "QLRSihirbaziniAc",
                                     "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir", "EPostaGonder", "PortletCiz",
-                                    "ReceteStokBaglantiOlustur", "AcikReceteAnaliziCalistir"}))
+                                    "AcikReceteAnaliziCalistir"}))
             .build();
     return table;
 }

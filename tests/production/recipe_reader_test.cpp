@@ -122,6 +122,27 @@ TEST_F(RecipeReader, AnAlternativeThatLeadsBackIntoTheRecipeIsRefusedWithTheWayR
     }
 }
 
+TEST_F(RecipeReader, ALineThatKeepsAWarehouseThatDoesNotExistIsToldWhereTheCompanyKeepsWarehouses) {
+    // H1 keeps warehouse 3; the others keep none, and so take the run's 1.
+    std::vector<std::string> told;
+    const auto explode = [&] {
+        TUretimReceteGetir reader{run};
+        reader.DepoOlayi = [&](const TUretimRecete& K) {
+            told.push_back(K.HamKodu + " in " + std::to_string(K.DepoKodu));
+        };
+        reader.Getir();
+    };
+    run.KalemDeposu = true;
+    explode();
+    EXPECT_THAT(told, testing::IsEmpty());
+    current->LocalDepo = true;
+    explode();
+    EXPECT_THAT(told, ElementsAre("H1 in 3"));
+    demo.execute("INSERT INTO TBLSTOKDP (DEPO_KODU, SUBE_KODU) VALUES (3, 0)");
+    explode();
+    EXPECT_THAT(told, ElementsAre("H1 in 3"));
+}
+
 TEST_F(RecipeReader, ALockedComponentStopsTheRunWhereLocksAreChecked) {
     demo.execute("UPDATE TBLSTSABIT SET KILIT = 'E' WHERE STOK_KODU = 'H1'");
     TUretimReceteGetir unchecked{run};

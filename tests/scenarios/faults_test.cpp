@@ -123,6 +123,12 @@ const Operation operations[]{
      R"(d.Seri_No = "B" : Assert.IsTrue d.Tamamla() : number = d.Dekont_No : Set d = k.yeniDekomas(s) : )"
      R"(Assert.IsTrue d.BelgeGetir("B", number) : Assert.IsTrue d.TumKalemleriSil())",
      "d.Tamamla()"},
+
+    {"productionSave", "production", "s", R"(AddProduct : Bought "H1", "2026-01-05", 100, 2 : Set s = Login())",
+     R"(Set record = Produced(s, "F" & n, #2026-03-01#, 10))", "record.kayitUretimSonu(usdAktif, False, False)"},
+    {"productionRepost", "production", "s", R"(AddProduct : Bought "H1", "2026-01-05", 100, 2 : Set s = Login())",
+     R"(Set record = Produced(s, "R" & n, #2026-03-01#, 10) : record.kayitUretimSonu usdAktif, False, False)",
+     "record.kayitUretimSonu(usdAktif, False, False)"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.
@@ -193,6 +199,23 @@ TEST(FailedLookUps, StopASlipThatWouldGiveAPaperInAnotherCurrency) {
     story.connections("sirket").setTrace({});
     EXPECT_TRUE(failed);
     EXPECT_EQ(papersAndMovements(), before);
+}
+
+// A slip stopped without a word is still a failure: the client hears of it, and the old movements stand.
+TEST(SilentAborts, OfAProductionSlipAreReportedAndUndone) {
+    Story story{"production"};
+    ASSERT_TRUE(story.run(R"(AddProduct : Bought "H1", "2026-01-05", 100, 2 : Set s = Login() : )"
+                          R"(Set record = Produced(s, "A1", #2026-03-01#, 10) : )"
+                          "record.kayitUretimSonu usdAktif, False, False"));
+    const auto movements = [&] { return story.company().rows("SELECT * FROM TBLSTHAR ORDER BY INCKEYNO"); };
+    const auto before = movements();
+    story.connections("s").setTrace([](std::string_view statement) {
+        if (statement.starts_with("INSERT INTO TBLSTHAR")) throw EAbort{};
+    });
+    EXPECT_THROW(story.done("record.kayitUretimSonu(usdAktif, False, False)"), Exception);
+    story.connections("s").setTrace({});
+    EXPECT_TRUE(story.run("Assert.Equal k.SonKavrinHata.Kod, 700"));
+    EXPECT_EQ(movements(), before);
 }
 
 } // namespace

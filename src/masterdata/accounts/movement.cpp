@@ -56,7 +56,7 @@ constexpr FieldSpec fields[] = {
 const Class& TCariHareket::staticClass() {
     static const Class table = Class::of<TCariHareket>("ICariHareket", "{56107E19-5A6C-4202-9444-32A6B261D2FA}")
                                    .inherits<TData2>()
-                                   .with([](auto& table) { addColumns(table, fields); })
+                                   .with([](auto& columns) { addColumns(columns, fields); })
                                    .build();
     return table;
 }

@@ -22,18 +22,17 @@ void addFields(ClassBuilder<T>& table, std::span<const FieldSpec> fields, Values
     }
 }
 
-/// Gives a TData2 a property for each column, which reads and writes the column's value by name: one never assigned
-/// nor read gives 0, an empty text or the date 0.
+/// Gives a record whose values are kept by column name, such as a TData2, a property for each field: it reads and
+/// writes the value of the column of its name, as the field's type.
 template <typename T>
-void addColumns(ClassBuilder<T>& table, std::span<const FieldSpec> columns) {
-    for (const auto& column : columns) {
+void addColumns(ClassBuilder<T>& table, std::span<const FieldSpec> fields) {
+    for (const auto& field : fields) {
         const auto addAs = [&]<typename V>(const V&) {
             table.property(
-                column.id, column.name,
-                [name = column.name](T& self) { return fromVariant<V>(self.SahaDegeriAl(name)); },
-                [name = column.name](T& self, const V& value) { self.SahaDegeriAta(name, value); }, column.help);
+                field.id, field.name, [name = field.name](T& self) { return fromVariant<V>(self.SahaDegeriAl(name)); },
+                [name = field.name](T& self, const V& value) { self.SahaDegeriAta(name, value); }, field.help);
         };
-        std::visit(addAs, FieldObject::emptyValue(column.kind));
+        std::visit(addAs, FieldObject::emptyValue(field.kind));
     }
 }
 

@@ -158,6 +158,7 @@ bool TUretimReceteGetir::AlternatifDene(const TUretimRecete& K, RecipeItems& Cik
         KalemIsle(std::move(A), Cikti, SiraNo, nullptr);
     }
     AlternatifEksikUyarisi(*line, Kalan);
+    DepoKontrol(*line);
     return true;
 }
 
@@ -169,6 +170,7 @@ void TUretimReceteGetir::KalemIsle(RecipeItem K, RecipeItems& Cikti, std::int32_
     AltUretim(*K, Cikti, Motor);
     if (MaliyetHesapla) KalemMaliyetlendir(*K);
     EksiBakiyeUyarisi(*K);
+    DepoKontrol(*K);
     Cikti.push_back(std::move(K));
 }
 
@@ -284,6 +286,10 @@ void TUretimReceteGetir::AlternatifEksikUyarisi(const TUretimRecete& K, double K
     if (!DepoKurali(K) || Kalan <= 0 || !shortPolicy || Uyarildi) return;
     Uyarildi = true;
     if (EksiBakiyeOlayi) EksiBakiyeOlayi(K.HamKodu);
+}
+
+void TUretimReceteGetir::DepoKontrol(const TUretimRecete& K) {
+    if (company().LocalDepo && Param.KalemDeposu && !Depolar.Bul(K.DepoKodu) && DepoOlayi) DepoOlayi(K);
 }
 
 bool TUretimReceteGetir::DepoKurali(const TUretimRecete& K) {

@@ -35,6 +35,8 @@ public:
     /// Told once a line of a code whose balance goes below zero.
     std::function<void(const std::string&)> EksiBakiyeOlayi;
     RevisionFault RevizyonHataOlayi;
+    /// Told of a line whose own warehouse does not exist, where lines keep theirs and the company keeps warehouses.
+    std::function<void(const TUretimRecete&)> DepoOlayi;
     bool MaliyetHesapla = true; ///< Price the lines and keep balances.
 
 private:
@@ -57,6 +59,7 @@ private:
     void SonIslem();
     void EksiBakiyeUyarisi(const TUretimRecete& K);
     void AlternatifEksikUyarisi(const TUretimRecete& K, double Kalan);
+    void DepoKontrol(const TUretimRecete& K);
     bool DepoKurali(const TUretimRecete& K);
     TBalanceCache& Bakiyeler();
 

@@ -31,6 +31,7 @@ void publishPayments(Library& library);
 void publishInvoice(Library& library);
 void publishScripting(Library& library);
 void publishCash(Library& library);
+void publishProductionRun(Library& library);
 void publishStockRecords(Library& library);
 
 } // namespace talvoren

@@ -1,0 +1,53 @@
+-- A product configured for one order line: its base product, and the components that it puts in place of the
+-- recipe's (ESKI_HAM_KODU by YENI_HAM_KODU) or adds (TIP 'EKP').
+CREATE TABLE TBLCONFIGMAS (
+    INCKEYNO        INT IDENTITY(1, 1) NOT NULL,
+    BAZ_MAMUL_KODU  VARCHAR(35) NOT NULL,
+    CONSTRAINT TBLCONFIGMAS_PK PRIMARY KEY (INCKEYNO)
+)
+GO
+CREATE TABLE TBLCONFIGTRA (
+    INCKEYNO            INT IDENTITY(1, 1) NOT NULL,
+    CONFIGMAS_ID        INT NOT NULL,
+    UST_RECETE_ID       INT NOT NULL DEFAULT 0,
+    TIP                 VARCHAR(3),
+    MAMUL_KODU          VARCHAR(35),
+    HAM_KODU            VARCHAR(35),
+    ESKI_HAM_KODU       VARCHAR(35),
+    YENI_HAM_KODU       VARCHAR(35),
+    ALTERNATIFGRUP_KODU VARCHAR(15),
+    OPNO                VARCHAR(4),
+    MIKTAR              FLOAT DEFAULT 0,
+    YENI_MIKTAR         FLOAT DEFAULT 0,
+    CONSTRAINT TBLCONFIGTRA_PK PRIMARY KEY (INCKEYNO)
+)
+CREATE INDEX TBLCONFIGTRA_CONFIG ON TBLCONFIGTRA (CONFIGMAS_ID)
+GO
+-- Product groups of configurations, and the products that belong to each.
+CREATE TABLE TBLCONFIGURUNGRUP (
+    INCKEYNO  INT IDENTITY(1, 1) NOT NULL,
+    GRUP_KODU VARCHAR(15) NOT NULL,
+    CONSTRAINT TBLCONFIGURUNGRUP_PK PRIMARY KEY (INCKEYNO)
+)
+GO
+CREATE TABLE TBLCONFIGURUNGRUPMAMULBAGLANTI (
+    INCKEYNO     INT IDENTITY(1, 1) NOT NULL,
+    URUNGRUBU_ID INT NOT NULL,
+    STOKKODU     VARCHAR(35) NOT NULL,
+    CONSTRAINT TBLCONFIGURUNGRUPMAMULBAGLANTI_PK PRIMARY KEY (INCKEYNO)
+)
+CREATE INDEX TBLCONFIGURUNGRUPMAMULBAGLANTI_STOK ON TBLCONFIGURUNGRUPMAMULBAGLANTI (STOKKODU)
+GO
+-- Whether a group's configuration may replace a component: a rule of the product outweighs one of its group, one of the
+-- component one for every component, and one of the alternative group one for every group. No rule allows it.
+CREATE TABLE TBLCONFIGKURAL (
+    INCKEYNO            INT IDENTITY(1, 1) NOT NULL,
+    KURAL_TIPI          SMALLINT NOT NULL DEFAULT 0, -- 0: the replacement of components.
+    GRUP_KODU           VARCHAR(15),
+    MAMUL_KODU          VARCHAR(35),
+    HAM_KODU            VARCHAR(35),
+    ALTERNATIFGRUP_KODU VARCHAR(15),
+    DEGER               CHAR(1) NOT NULL DEFAULT 'E',
+    CONSTRAINT TBLCONFIGKURAL_PK PRIMARY KEY (INCKEYNO)
+)
+GO

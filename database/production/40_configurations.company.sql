@@ -1,0 +1,16 @@
+-- The value of the most particular configuration rule of a kind that fits a product, component, group and alternative
+-- group: 'E' when none does.
+CREATE FUNCTION KVF_KONFIGKURALDEGERGETIR (@MAMUL_KODU VARCHAR(35), @HAM_KODU VARCHAR(35), @GRUP_KODU VARCHAR(15),
+                                           @ALTERNATIFGRUP_KODU VARCHAR(15), @KURAL_TIPI SMALLINT)
+RETURNS CHAR(1)
+AS
+BEGIN
+    RETURN ISNULL((SELECT TOP 1 DEGER FROM TBLCONFIGKURAL
+                   WHERE KURAL_TIPI = @KURAL_TIPI
+                     AND (MAMUL_KODU = @MAMUL_KODU OR (MAMUL_KODU IS NULL AND GRUP_KODU = @GRUP_KODU))
+                     AND (HAM_KODU IS NULL OR HAM_KODU = @HAM_KODU)
+                     AND (ALTERNATIFGRUP_KODU IS NULL OR ALTERNATIFGRUP_KODU = @ALTERNATIFGRUP_KODU)
+                   ORDER BY CASE WHEN MAMUL_KODU IS NULL THEN 1 ELSE 0 END, CASE WHEN HAM_KODU IS NULL THEN 1 ELSE 0 END,
+                            CASE WHEN ALTERNATIFGRUP_KODU IS NULL THEN 1 ELSE 0 END), 'E')
+END
+GO

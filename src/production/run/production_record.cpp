@@ -1,0 +1,133 @@
+#include "production/run/production_record.hpp"
+
+#include "core/data/transaction.hpp"
+#include "core/session/environment.hpp"
+#include "platform/automation/marshal.hpp"
+#include "platform/base/text.hpp"
+#include "production/planning/planning_queries.hpp"
+#include "production/recipes/recipe_routines.hpp"
+#include "production/run/production_slips.hpp"
+
+namespace talvoren {
+namespace {
+
+constexpr ModuleProgram productionRecords{16, 15};
+constexpr std::string_view operations = "Üretim İşlemleri";
+constexpr std::string_view slipFailed = "Uretim sonu kayıt işleminde hata oluştu.";
+
+bool letterOf(const TXQuery& parametreler, std::string_view column) {
+    return parametreler.Found() && parametreler[column].AsChar('H') == 'E';
+}
+
+} // namespace
+
+TUretim::TUretim(TKernel& kernel, TSirket& sirket)
+    : TData2{kernel, sirket, productionRecords, {"STOKURS", "INCKEYNO", "INCKEYNO", "STOKURS_SEQ"}} {}
+
+void TUretim::IsEmrindenGetir(const std::string& Numara) {
+    const auto bracket = enterSession();
+    if (isBlank(Numara)) HataVer(ErrorCode::codeEmpty, operations, "İş emri numarası boş geçilemez");
+    IsEmrindenGeldi = true;
+    IsEmriNo = Numara;
+
+    TXQuery parametreler, order;
+    parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
+    const auto number = IsEmriNumarasi(Numara);
+    auto statement =
+        sql("SELECT STOK_KODU, MIKTAR, PROJE_KODU, REVNO, SIPARIS_NO, ONCELIK FROM ISEMRI WHERE ISEMRINO = {}", number);
+    if (!letterOf(parametreler, "C_YEDEK5")) statement.addLine("AND ISNULL(KAPALI, 'H') <> 'E' ");
+    if (!order.OpenSQL(statement))
+        HataVer(ErrorCode::notDefined, operations, number + " numaralı iş emri kayıt bilgisi okunamadı");
+
+    SahaDegeriAta("ONCELIK", order["ONCELIK"].AsInteger());
+    const auto product = order["STOK_KODU"].AsString();
+    double remaining = order["MIKTAR"].AsFloat() - UretilenMiktar(product, number, nullptr);
+    if (remaining <= 0) {
+        if (!letterOf(parametreler, "ISFAZLAURYAP"))
+            HataVer(ErrorCode::ruleBroken, operations, "İş emri ile üretilen miktar çok fazla");
+        remaining = 0;
+    }
+    SahaDegeriAta("URETSON_SIPNO", number);
+    SahaDegeriAta("URETSON_MAMUL", product);
+    SahaDegeriAta("URETSON_MIKTAR", remaining);
+    if (session().Proje) SahaDegeriAta("PROJE_KODU", order["PROJE_KODU"].AsString());
+    SahaDegeriAta("SETNO", order["REVNO"].AsString());
+
+    const auto salesOrder = order["SIPARIS_NO"].AsString();
+    if (!letterOf(parametreler, "C_YEDEK9") || isBlank(salesOrder)) return;
+    if (order.OpenSQL(
+            sql("SELECT EKALAN, EKALAN1 FROM SIPATRA WHERE STHAR_FTIRSIP = '6' AND FISNO = {} AND STOK_KODU = {}",
+                salesOrder, product))) {
+        SahaDegeriAta("S_YEDEK1", order["EKALAN"].AsString());
+        SahaDegeriAta("S_YEDEK2", order["EKALAN1"].AsString());
+    }
+}
+
+void TUretim::kayitYeni() {
+    const auto bracket = enterSession();
+    TXQuery parametreler;
+    parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
+    if (IsEmrindenGeldi) IsEmriMiktarKontrolu(parametreler);
+    DepoKontrolu();
+    TData2::kayitYeni();
+}
+
+/// Done whether or not over-production is allowed: without it the work order's own quantity is the limit.
+void TUretim::IsEmriMiktarKontrolu(const TXQuery& parametreler) {
+    const double quantity = fromVariant<double>(SahaDegeriAl("URETSON_MIKTAR"));
+    if (quantity == 0) HataVer(ErrorCode::ruleBroken, operations, "Sıfır Üretim Yapılamaz!!");
+    if (!IsEmriMiktariYeterli(IsEmriNo, quantity, parametreler))
+        HataVer(ErrorCode::ruleBroken, operations, "İşemri miktarından fazla üretim yapamazsınız!");
+    IsEmrindenGeldi = false;
+}
+
+void TUretim::DepoKontrolu() {
+    const auto unknown =
+        TanimsizDepo(fromVariant<int>(SahaDegeriAl("URETSON_DEPO")), fromVariant<int>(SahaDegeriAl("I_YEDEK1")));
+    if (unknown) HataVer(ErrorCode::notDefined, "Kayıt işleminde hata.", "Tanımsız " + *unknown + " depo kodu");
+}
+
+void TUretim::kayitUretimSonu(TUretSonDepo UretSonDepo, bool YariMamuldeStokKullan, bool MaliyetlerCarpilsin) {
+    const auto bracket = enterSession();
+    TXQuery record;
+    if (!record.OpenSQL(
+            sql("SELECT URETSON_FISNO FROM STOKURS WHERE INCKEYNO = {}", fromVariant<int>(SahaDegeriAl("INCKEYNO")))))
+        HataVer(ErrorCode::notDefined, "Üretim sonu", "Kayıt bulunamadı");
+    UretimSonuYap(sql("URETSON_FISNO = {}", record["URETSON_FISNO"].AsString()),
+                  {UretSonDepo, YariMamuldeStokKullan, MaliyetlerCarpilsin});
+}
+
+void TUretim::kayitFisNoIleUretimSonu(const std::string& Fisno, TUretSonDepo UretSonDepo, bool YariMamuldeStokKullan,
+                                      bool MaliyetlerCarpilsin) {
+    const auto bracket = enterSession();
+    UretimSonuYap(sql("URETSON_FISNO = {}", Fisno), {UretSonDepo, YariMamuldeStokKullan, MaliyetlerCarpilsin});
+}
+
+std::string TUretim::SonFisNumarasi(const std::string& Seri) {
+    const auto bracket = enterSession();
+    TXQuery slips;
+    return SonrakiUretimFisNo(Seri, slips).FisNo;
+}
+
+/// The slip's old movements go and its new ones come in one transaction; a failure, a silent one too, undoes both.
+void TUretim::UretimSonuYap(const SqlText& condition, const SlipOptions& options) {
+    if (isBlank(condition.str()))
+        HataVer(ErrorCode::codeEmpty, operations, "Üretim sonu kayıtları için kısıt boş geçilemez");
+    TXQuery parametreler;
+    parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
+    EksiBakiyeHata = letterOf(parametreler, "C_YEDEK2");
+
+    Transaction transaction{connection(), TransactSupport()};
+    bool found = false;
+    try {
+        found = UretimSonuFisiYaz(condition, options);
+    } catch (const ETalvorenX&) {
+        throw;
+    } catch (const Exception& failure) {
+        HataVer(ErrorCode::ruleBroken, slipFailed, failure.what());
+    }
+    if (!found) HataVer(ErrorCode::notDefined, "Üretim sonu", "Kayıt bulunamadı");
+    transaction.commit();
+}
+
+} // namespace talvoren

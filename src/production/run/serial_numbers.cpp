@@ -1,0 +1,86 @@
+#include "production/run/serial_numbers.hpp"
+
+#include "core/data/structure_number.hpp"
+#include "core/data/transaction.hpp"
+#include "core/session/environment.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/base/text.hpp"
+
+namespace talvoren {
+namespace {
+
+std::string twoDigits(int number) {
+    return PadLeft(std::to_string(number), 2, '0');
+}
+
+} // namespace
+
+TSerialManager::TSerialManager() {
+    Ayarlar.OpenSQL(
+        AddNoLockHint(SqlText{"SELECT STOKKOD_BASLANGIC, SERIYIL, SERIAY, SERIGUN, C_YEDEK1, SERIUZ FROM SERIPARAM"}));
+}
+
+void TSerialManager::StokKoduAta(const std::string& Kod) {
+    StokKodu = Kod;
+    StokSorgu.OpenSQL(sql("SELECT SERI_MIK, SERI_BASLANGIC FROM STSABIT WHERE STOK_KODU = {}", Kod));
+}
+
+void TSerialManager::SeriUretVeEsle(double Miktar) {
+    const auto serials = SeriListesiOlustur(Miktar);
+    if (!serials.empty()) SeriHareketleriniEsleVarsayilan(serials, HareketAnahtari);
+}
+
+std::vector<SerialItem> TSerialManager::SeriListesiOlustur(double Miktar) {
+    const bool byPiece = StokSorgu.Found() && StokSorgu["SERI_MIK"].AsChar('H') == 'E';
+    const double Adim = byPiece ? 1 : Miktar;
+    const auto Baslangic = StokSorgu.Found() ? StokSorgu["SERI_BASLANGIC"].AsString() : std::string{};
+    std::vector<SerialItem> serials;
+    for (double Toplam = 0; Toplam < Miktar; Toplam += Adim)
+        serials.push_back({.SeriNo = SeriNumarasiUret(Baslangic), .Miktar = Adim});
+    return serials;
+}
+
+std::string TSerialManager::SeriNumarasiUret(const std::string& Baslangic) {
+    if (auto numbered = NextStructureNumber(NumberKind::serial, NumaraSorgu, SayacSorgu, StokKodu); !numbered.empty())
+        return numbered;
+    const auto Taban = Baslangic.empty() ? std::string{"0"} : Baslangic;
+    const auto serial = (Taban == "0" ? std::string{} : Taban) + tarihParcalari();
+    auto Sayac = std::to_string(SayacAl(Taban));
+    if (const int width = Ayarlar.Found() ? Ayarlar["SERIUZ"].AsInteger() : 0; width != 0)
+        Sayac = PadLeft(Sayac, width - textLength(serial), '0');
+    return serial + Sayac;
+}
+
+bool TSerialManager::ayar(std::string_view column) const {
+    return Ayarlar.Found() && Ayarlar[column].AsString() == "E";
+}
+
+std::string TSerialManager::tarihParcalari() const {
+    std::string parts;
+    if (ayar("STOKKOD_BASLANGIC")) parts += StokKodu;
+    if (ayar("SERIYIL")) parts += std::to_string(Tarih.year());
+    if (ayar("SERIAY")) parts += twoDigits(Tarih.month());
+    if (ayar("SERIGUN")) parts += twoDigits(Tarih.day());
+    if (ayar("C_YEDEK1")) {
+        const auto time = now().timeOfDay();
+        parts += twoDigits(time.hour) + twoDigits(time.minute);
+    }
+    return parts;
+}
+
+/// The increment takes the number in one statement, so two producers never get the same one; its lock keeps others
+/// out until the number is read. The key stops a second first row.
+std::int64_t TSerialManager::SayacAl(const std::string& Taban) {
+    auto transaction = Transaction::unlessOpen(SayacSorgu.attachedConnection());
+    SayacSorgu.ExecSQL(sql("UPDATE SERINUM SET ARTAN = ARTAN + 1 WHERE BASLANGIC = {}", Taban));
+    std::int64_t Sayac = 1;
+    if (SayacSorgu.OpenSQL(sql("SELECT ARTAN FROM SERINUM WHERE BASLANGIC = {}", Taban)))
+        Sayac = SayacSorgu.Fields(0).AsLargeInt();
+    else
+        SayacSorgu.ExecSQL(sql("INSERT INTO SERINUM (SUBE_KODU, BASLANGIC, ARTAN) VALUES ({}, {}, 1)",
+                               session().GetSubeKodu(), Taban));
+    transaction.commit();
+    return Sayac;
+}
+
+} // namespace talvoren

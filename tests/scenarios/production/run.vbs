@@ -1,0 +1,78 @@
+' A production of 10 of the four-level product, priced by each kind of cost, posted again, and a recipe that
+' contains itself refused.
+AddProduct
+Bought "H1", "2026-01-05", 40, 2
+Used "H1", "2026-01-20", 20, 2
+Bought "H1", "2026-02-05", 60, 5
+Bought "H2", "2026-01-05", 100, 3
+Bought "A4", "2026-01-05", 300, 1.5
+Db.Run "UPDATE TBLSTSABIT SET GIRIS_SERI = 'E', SERI_GIR_OT = 'E', SERI_BASLANGIC = 'PR' WHERE STOK_KODU = 'P'"
+Db.Run "UPDATE SERIPARAM SET SERIUZ = 6"
+Db.Run "UPDATE TBLPARAM SET YEDEK12 = 'E'"
+Set s = Login()
+
+' H1 entered 40 at 2 and 60 at 5, and 20 left in between. 10 P take 20 H1 and 1 of fixed scrap; 10 Y, made of 30 H2
+' and 10 Z, which are made of 100 A4 (10 for each 5 H4): a Z costs 100 x 1.5 / 10 = 15, a Y 3 x 3 + 15 = 24. A P takes
+' (1 / 10 + 4) / 2 H1 and 2 / 2 Y: 2.05 H1 + 24.
+Sub Expect(slip, steel, product)
+    Assert.Equal Movements(slip), "F|C|5|0|0|1|V; H1|C|21|1|" & steel & "|1|V; H2|C|30|0|3|1|V; A4|C|100|0|1.5|1|V; " & _
+                 "Z|G|10|0|15|1|V; Z|C|10|0|15|1|V; Y|G|10|0|24|1|V; Y|C|10|0|24|1|V; P|G|10|0|" & product & "|2|U"
+End Sub
+
+' Slips of the series U are numbered from U00000000000000.
+u1 = k.yeniUretim(s).SonFisNumarasi("U")
+Assert.Equal u1, "U00000000000000"
+
+' The running average: 20 left at 2 and 60 came at 5, 340 for 80.
+Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'B'"
+Set first = Produced(s, u1, #2026-03-01#, 10)
+first.kayitUretimSonu usdAktif, False, False
+Expect u1, "4.25", "32.7125"
+Assert.Equal Db.Row("SELECT C_YEDEK1, KAYIT_EDILSIN, BAKIYE_DEPO FROM TBLSTOKURS"), "NULL|1|0"
+
+' The period's average of the entries: 380 for 100.
+Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'A'"
+u2 = first.SonFisNumarasi("U")
+Assert.Equal u2, "U00000000000001"
+Produced(s, u2, #2026-03-02#, 10).kayitUretimSonu usdAktif, False, False
+Expect u2, "3.8", "31.79"
+
+' The last entry's net price.
+Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'E'"
+u3 = first.SonFisNumarasi("U")
+Set third = Produced(s, u3, #2026-03-03#, 10)
+third.kayitFisNoIleUretimSonu u3, usdTum, False, False
+Expect u3, "5", "34.25"
+Assert.Equal Db.Row("SELECT BAKIYE_DEPO FROM TBLSTOKURS WHERE URETSON_FISNO = '" & u3 & "'"), "1"
+
+' Each entry of P has its serial number.
+Assert.Equal Db.Rows("SELECT H.FISNO, S.SERI_NO, S.MIKTAR FROM TBLSERITRA S JOIN TBLSTHAR H ON H.INCKEYNO = S.STRA_INC" & _
+                     " ORDER BY H.FISNO"), u1 & "|PR0001|10; " & u2 & "|PR0002|10; " & u3 & "|PR0003|10"
+
+' Posted again, the first slip replaces its movements, and the books are as they were.
+Const Totals = "SELECT STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK, TOP_CIKIS_MIK, TOP_GIRIS_TUT, TOP_CIKIS_TUT FROM TBLSTOKPH ORDER BY 1, 2"
+before = Db.Rows(Totals)
+Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'B'"
+first.kayitUretimSonu usdAktif, False, False
+Expect u1, "4.25", "32.7125"
+Assert.Equal Db.Rows(Totals), before
+Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLSTHAR WHERE STHAR_HTUR = 'C'"), "27"
+Assert.Equal Db.Row("SELECT SERI_NO FROM TBLSERITRA S JOIN TBLSTHAR H ON H.INCKEYNO = S.STRA_INC WHERE H.FISNO = '" & u1 & "'"), _
+             "PR0004"
+
+' A recipe that contains itself is refused, and its slip writes nothing.
+Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU, FORMUL_TOPLAMI) VALUES ('C1', 1), ('C2', 1)"
+Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU) VALUES ('C1'), ('C2')"
+Db.Run "INSERT INTO TBLESNSTMAS (STOKKODU, OTOREC, MAMULMU) VALUES ('C1', 'H', 'E'), ('C2', 'E', 'E')"
+Db.Run "INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO) VALUES ('C1', 'C2', 1, '10'), ('C2', 'C1', 1, '10')"
+' A series of digits, such as a movement with an empty slip number gets, takes a number that no slip has, each time.
+Set cycle = k.yeniUretim(s)
+cycle.UretSon_FisNo = cycle.SonFisNumarasi("0")
+Assert.Equal cycle.UretSon_FisNo, "000000000000000"
+cycle.UretSon_Mamul = "C1"
+cycle.UretSon_Miktar = 1
+cycle.SonKayitNoAl = True
+cycle.kayitYeni
+Assert.Equal cycle.SonFisNumarasi("0"), "000000000000001"
+Refused "cycle.kayitUretimSonu usdAktif, False, False", 700, "C1 > C2 > C1"
+Assert.Equal Movements("000000000000000"), ""
