@@ -1,6 +1,12 @@
 #include "production/records/stock_movement.hpp"
 
+#include "core/data/transaction.hpp"
 #include "masterdata/objects/field_binding.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/base/text.hpp"
+#include "production/run/production_record.hpp"
+
+#include <utility>
 
 namespace talvoren {
 namespace {
@@ -97,6 +103,20 @@ constexpr FieldSpec columns[] = {
 
 constexpr std::string_view entryWarehouse = "I_YEDEK8";
 
+/// What a production record takes over from the movement: its property, and the movement's.
+constexpr std::pair<std::string_view, std::string_view> takenOver[] = {
+    {"F_Yedek2", "Sthar_Gcmik2"},  {"Aciklama", "Sthar_Aciklama"},    {"Proje_Kodu", "Proje_Kodu"},
+    {"Sube_Kodu", "Sube_Kodu"},    {"UretSon_Miktar", "Sthar_Gcmik"}, {"UretSon_Mamul", "Stok_Kodu"},
+    {"I_Yedek1", "GirisDepoKodu"}, {"UretSon_Depo", "DEPO_KODU"},     {"UretSon_Tarih", "Sthar_Tarih"},
+    {"YapKod", "YapKod"},
+};
+
+/// The first character of a slip number, or '0' for none.
+std::string slipSeries(const std::string& Fisno) {
+    const auto first = leftText(Fisno, 1);
+    return first.empty() || static_cast<unsigned char>(first.front()) < ' ' ? "0" : first;
+}
+
 } // namespace
 
 const Class& TStokHareket::staticClass() {
@@ -112,6 +132,10 @@ const Class& TStokHareket::staticClass() {
                 [](TStokHareket& self) { return fromVariant<std::int32_t>(self.SahaDegeriAl(entryWarehouse)); },
                 [](TStokHareket& self, std::int32_t value) { self.SahaDegeriAta(entryWarehouse, value); },
                 "The warehouse of entry, which I_Yedek8 holds")
+            .method("ReceteliKayit", &TStokHareket::ReceteliKayit,
+                    "UretSonDepo, YariMamuldeStokKullan, MaliyetlerCarpilsin",
+                    "Saves a product that has a recipe as a production, consuming its components from GirisDepoKodu; "
+                    "any other item as kayitYeni does")
             .build();
     return table;
 }
@@ -123,6 +147,35 @@ void TStokHareket::SetYapKod(const std::string& YapKod) {
     const auto bracket = enterSession();
     EsnekYapilandirmaKontrol(*this);
     SahaDegeriAta("YAPKOD", YapKod);
+}
+
+void TStokHareket::ReceteliKayit(TUretSonDepo UretSonDepo, bool YariMamuldeStokKullan, bool MaliyetlerCarpilsin) {
+    const auto bracket = enterSession();
+    if (!ReceteliMi()) return kayitYeni();
+
+    Transaction transaction{connection(), TransactSupport()};
+    const auto uretim = makeObject<TUretim>(kernel(), sirket());
+    UretimKaydiniDoldur(*uretim);
+    uretim->kayitYeni();
+    uretim->kayitUretimSonu(UretSonDepo, YariMamuldeStokKullan, MaliyetlerCarpilsin);
+    transaction.commit();
+}
+
+bool TStokHareket::ReceteliMi() {
+    TXQuery recipe;
+    return recipe.OpenSQL(sql("Select Mamul_Kodu From StokUrm Where Mamul_Kodu = {}",
+                              fromVariant<std::string>(SahaDegeriAl("STOK_KODU"))));
+}
+
+/// The record is written within this transaction, and takes a slip number of the series that no slip has yet.
+void TStokHareket::UretimKaydiniDoldur(TUretim& uretim) {
+    uretim.SetTransactSupport(false);
+    const auto series = slipSeries(fromVariant<std::string>(SahaDegeriAl("FISNO")));
+    uretim.putProperty("UretSon_FisNo", uretim.SonFisNumarasi(series));
+    uretim.putProperty("C_Yedek1", std::string{"X"});
+    uretim.putProperty("Recete_Tarih", today());
+    for (const auto& [to, from] : takenOver) uretim.putProperty(to, getProperty(from));
+    uretim.SetSonKayitNoAl(true);
 }
 
 } // namespace talvoren
