@@ -1,4 +1,5 @@
 CREATE TABLE MRP2PARAM (
+    ISEMRI_DENGELE  CHAR(1) DEFAULT 'H', -- Work orders are balanced against the run's proposals.
     SAT_SIP_DENGELE CHAR(1) DEFAULT 'H' -- Purchase orders are balanced against the run's proposals.
 )
 GO

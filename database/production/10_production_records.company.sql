@@ -7,7 +7,7 @@ CREATE TABLE TBLSTOKURS (
     URETSON_TARIH        DATETIME,
     URETSON_SIPNO        VARCHAR(15), -- The work order.
     URETSON_DEPO         SMALLINT DEFAULT 0, -- Where the product enters.
-    URETSON_MAMUL        VARCHAR(35) NOT NULL,
+    URETSON_MAMUL        VARCHAR(35),
     YAPKOD               VARCHAR(15),
     URETSON_MIKTAR       FLOAT DEFAULT 0,
     MAMUL_OLCU_BIRIMI    TINYINT DEFAULT 0, -- The unit of the quantity: 0 the first, 1 the second, 2 the third.

@@ -2,6 +2,48 @@ CREATE TABLE TBLISEMRI (
     ISEMRINO   VARCHAR(15) NOT NULL,
     SIPARIS_NO VARCHAR(15), -- The sales order that it is for.
     TEPESIPNO  VARCHAR(15), -- That of its top order.
+    TARIH            DATETIME,
+    STOK_KODU        VARCHAR(35) NOT NULL DEFAULT '',
+    YAPKOD           VARCHAR(15),
+    MIKTAR           FLOAT DEFAULT 0, -- In the product's first unit.
+    ACIKLAMA         VARCHAR(35),
+    TESLIM_TARIHI    DATETIME,
+    KAPALI           CHAR(1) DEFAULT 'H',
+    YEDEK1           VARCHAR(80),
+    YEDEK2           VARCHAR(80),
+    YEDEK3           VARCHAR(80),
+    YEDEK4           VARCHAR(80),
+    YEDEK5           FLOAT DEFAULT 0,
+    PROJE_KODU       VARCHAR(15),
+    REVNO            VARCHAR(8),
+    ONCELIK          INT DEFAULT 0,
+    REFISEMRINO      VARCHAR(15), -- The top work order, of which this is a part.
+    SIPKONT          INT DEFAULT 0, -- The line of the sales order.
+    TEPEMAM          VARCHAR(35),
+    TEPEYAPKOD       VARCHAR(35),
+    TEPETARIH        DATETIME,
+    CALISMAZAMANI    DATETIME,
+    TEPESIPKONT      INT DEFAULT 0,
+    ONAYTIPI         CHAR(1) DEFAULT 'A',
+    ONAYNUM          INT DEFAULT 0,
+    SUBEKODU         SMALLINT,
+    KAYITYAPANKUL    VARCHAR(12),
+    KAYITTARIHI      DATETIME,
+    DUZELTMEYAPANKUL VARCHAR(12),
+    DUZELTMETARIHI   DATETIME,
     CONSTRAINT TBLISEMRI_PK PRIMARY KEY (ISEMRINO)
+)
+GO
+-- What else is known of a work order: one row each.
+CREATE TABLE TBLISEMRIEK (
+    ISEMRI VARCHAR(15) NOT NULL,
+    CONSTRAINT TBLISEMRIEK_PK PRIMARY KEY (ISEMRI)
+)
+GO
+-- The revision numbers that planning knows.
+CREATE TABLE TBLPLANLANAN_BILDEG (
+    REVIZYONNO VARCHAR(8) NOT NULL,
+    ACIKLAMA   VARCHAR(50),
+    CONSTRAINT TBLPLANLANAN_BILDEG_PK PRIMARY KEY (REVIZYONNO)
 )
 GO

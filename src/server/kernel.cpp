@@ -21,6 +21,7 @@
 #include "server/factories/scripting.hpp"
 #include "server/factories/stock_records.hpp"
 #include "server/factories/vouchers.hpp"
+#include "server/factories/work_orders.hpp"
 #include "server/not_built.hpp"
 #include "server/sirket.hpp"
 #include "stock/balances/snapshot.hpp"
@@ -143,9 +144,11 @@ const Class& Kernel::staticClass() {
 
             .with(addProductionRunFactories)
 
+            .with(addWorkOrderFactory)
+
             .with(addStockRecordFactories)
 
-            .with(notBuilt<Kernel>({"yeniReceteAna", "yeniIsEmri", "yeniMustahsil", "yeniMaliyet", "yeniMrp", "yeniPos",
+            .with(notBuilt<Kernel>({"yeniReceteAna", "yeniMustahsil", "yeniMaliyet", "yeniMrp", "yeniPos",
                                     "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
                                     "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();

@@ -20,6 +20,7 @@ const Library& serverLibrary() {
         publishScripting(published);
         publishCash(published);
         publishProductionRun(published);
+        publishWorkOrders(published);
         publishStockRecords(published);
         return published;
     }();

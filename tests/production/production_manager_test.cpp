@@ -95,6 +95,27 @@ TEST_F(ProductionManager, AProductKeptInItsSecondUnitIsProducedInItsFirstAndALin
     EXPECT_EQ(all.back(), "P|G|10|0|20.9|2|U|Uretim");
 }
 
+TEST_F(ProductionManager, ItTellsOfALockedProductAndOfAWorkOrderProducedBeyondItsSurplus) {
+    demo.execute("UPDATE TBLSTSABIT SET KILIT = 'E' WHERE STOK_KODU = 'P'\n"
+                 "INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR) VALUES ('000000000000001', 'P', 8)\n"
+                 "UPDATE TBLURMPAR SET FAZLAURORAN = 25");
+    parameters.Reopen();
+    run.IsEmriNo = "000000000000001";
+    std::vector<std::string> told;
+    const auto produce = [&](double quantity) {
+        run.Miktar = quantity;
+        TProductionManager manager{run};
+        manager.KilitliMamulOlayi = [&](const std::string& product) { told.push_back("locked " + product); };
+        manager.AsimOlayi = [&] { told.push_back("beyond"); };
+        manager.Calistir();
+    };
+    // 8 and a quarter more make 10; what the slip itself produced before does not count.
+    produce(10);
+    EXPECT_THAT(told, ElementsAre("locked P"));
+    produce(11);
+    EXPECT_THAT(told, ElementsAre("locked P", "beyond", "locked P"));
+}
+
 TEST_F(ProductionManager, AProductWithoutARecipeIsRefused) {
     run.MamulKodu = "H1";
     try {

@@ -26,11 +26,11 @@ void PrintTo(const Operation& operation, std::ostream* stream) {
     *stream << operation.name;
 }
 
-const char* const books[]{"TBLFATUIRS",   "TBLSTHAR",     "TBLSIPAMAS", "TBLSIPATRA", "TBLFATUEK",
-                          "FATUVADE",     "TBLSTOKPH",    "TBLCAHAR",   "TBLCASABIT", "TBLKASA",
-                          "TBLKASANUM",   "TBLBNKHESTRA", "TBLMUHFIS",  "TBLMUHMAS",  "TBLMUHAGEC",
-                          "TBLMCEK",      "TBLMSEN",      "TBLBCEK",    "TBLBSEN",    "TBLMCEKNO",
-                          "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA", "TBLDEKONO"};
+const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",  "FATUVADE",
+                          "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM", "TBLBNKHESTRA",
+                          "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",    "TBLBCEK",
+                          "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA",
+                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC"};
 
 const Operation operations[]{
     {"invoiceSave", "invoice", "Session()", "",
@@ -129,6 +129,8 @@ const Operation operations[]{
     {"productionRepost", "production", "s", R"(AddProduct : Bought "H1", "2026-01-05", 100, 2 : Set s = Login())",
      R"(Set record = Produced(s, "R" & n, #2026-03-01#, 10) : record.kayitUretimSonu usdAktif, False, False)",
      "record.kayitUretimSonu(usdAktif, False, False)"},
+    {"workOrderSave", "production", "s", "MakeTables : Set s = Login()",
+     R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE")", "order.kayitYeni"},
     {"recipeMovementSave", "production", "s", R"(AddProduct : Bought "H1", "2026-01-05", 100, 2 : Set s = Login())",
      R"(Set m = k.yeniStokHareket(s) : m.Stok_Kodu = "P" : m.Sthar_Gcmik = 10 : m.DEPO_KODU = 2 : )"
      R"(m.GirisDepoKodu = 1 : m.Sthar_Tarih = #2026-03-01#)",

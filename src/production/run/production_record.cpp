@@ -15,10 +15,6 @@ constexpr ModuleProgram productionRecords{16, 15};
 constexpr std::string_view operations = "Üretim İşlemleri";
 constexpr std::string_view slipFailed = "Uretim sonu kayıt işleminde hata oluştu.";
 
-bool letterOf(const TXQuery& parametreler, std::string_view column) {
-    return parametreler.Found() && parametreler[column].AsChar('H') == 'E';
-}
-
 } // namespace
 
 TUretim::TUretim(TKernel& kernel, TSirket& sirket)
@@ -29,38 +25,50 @@ void TUretim::IsEmrindenGetir(const std::string& Numara) {
     if (isBlank(Numara)) HataVer(ErrorCode::codeEmpty, operations, "İş emri numarası boş geçilemez");
     IsEmrindenGeldi = true;
     IsEmriNo = Numara;
-
     TXQuery parametreler, order;
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
-    const auto number = IsEmriNumarasi(Numara);
+    IsEmriOku(order, parametreler);
+    IsEmriSahalariniAl(order, parametreler);
+    SiparisEkAlanlariniAl(order, parametreler);
+}
+
+void TUretim::IsEmriOku(TXQuery& order, const TXQuery& parametreler) {
+    const auto number = IsEmriNumarasi(IsEmriNo);
     auto statement =
         sql("SELECT STOK_KODU, MIKTAR, PROJE_KODU, REVNO, SIPARIS_NO, ONCELIK FROM ISEMRI WHERE ISEMRINO = {}", number);
-    if (!letterOf(parametreler, "C_YEDEK5")) statement.addLine("AND ISNULL(KAPALI, 'H') <> 'E' ");
+    if (!UretimParametresi(parametreler, "C_YEDEK5")) statement.addLine("AND ISNULL(KAPALI, 'H') <> 'E' ");
     if (!order.OpenSQL(statement))
         HataVer(ErrorCode::notDefined, operations, number + " numaralı iş emri kayıt bilgisi okunamadı");
+}
 
-    SahaDegeriAta("ONCELIK", order["ONCELIK"].AsInteger());
+/// The record takes what is left of the order to produce.
+void TUretim::IsEmriSahalariniAl(const TXQuery& order, const TXQuery& parametreler) {
+    const auto number = IsEmriNumarasi(IsEmriNo);
     const auto product = order["STOK_KODU"].AsString();
     double remaining = order["MIKTAR"].AsFloat() - UretilenMiktar(product, number, nullptr);
     if (remaining <= 0) {
-        if (!letterOf(parametreler, "ISFAZLAURYAP"))
+        if (!UretimParametresi(parametreler, "ISFAZLAURYAP"))
             HataVer(ErrorCode::ruleBroken, operations, "İş emri ile üretilen miktar çok fazla");
         remaining = 0;
     }
+    SahaDegeriAta("ONCELIK", order["ONCELIK"].AsInteger());
     SahaDegeriAta("URETSON_SIPNO", number);
     SahaDegeriAta("URETSON_MAMUL", product);
     SahaDegeriAta("URETSON_MIKTAR", remaining);
     if (session().Proje) SahaDegeriAta("PROJE_KODU", order["PROJE_KODU"].AsString());
     SahaDegeriAta("SETNO", order["REVNO"].AsString());
+}
 
+void TUretim::SiparisEkAlanlariniAl(const TXQuery& order, const TXQuery& parametreler) {
     const auto salesOrder = order["SIPARIS_NO"].AsString();
-    if (!letterOf(parametreler, "C_YEDEK9") || isBlank(salesOrder)) return;
-    if (order.OpenSQL(
+    if (!UretimParametresi(parametreler, "C_YEDEK9") || isBlank(salesOrder)) return;
+    TXQuery line;
+    if (!line.OpenSQL(
             sql("SELECT EKALAN, EKALAN1 FROM SIPATRA WHERE STHAR_FTIRSIP = '6' AND FISNO = {} AND STOK_KODU = {}",
-                salesOrder, product))) {
-        SahaDegeriAta("S_YEDEK1", order["EKALAN"].AsString());
-        SahaDegeriAta("S_YEDEK2", order["EKALAN1"].AsString());
-    }
+                salesOrder, order["STOK_KODU"].AsString())))
+        return;
+    SahaDegeriAta("S_YEDEK1", line["EKALAN"].AsString());
+    SahaDegeriAta("S_YEDEK2", line["EKALAN1"].AsString());
 }
 
 void TUretim::kayitYeni() {
@@ -115,7 +123,7 @@ void TUretim::UretimSonuYap(const SqlText& condition, const SlipOptions& options
         HataVer(ErrorCode::codeEmpty, operations, "Üretim sonu kayıtları için kısıt boş geçilemez");
     TXQuery parametreler;
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
-    EksiBakiyeHata = letterOf(parametreler, "C_YEDEK2");
+    EksiBakiyeHata = UretimParametresi(parametreler, "C_YEDEK2");
 
     Transaction transaction{connection(), TransactSupport()};
     bool found = false;

@@ -39,6 +39,9 @@ public:
     std::string IsEmriNo;
 
 private:
+    void IsEmriOku(TXQuery& order, const TXQuery& parametreler);
+    void IsEmriSahalariniAl(const TXQuery& order, const TXQuery& parametreler);
+    void SiparisEkAlanlariniAl(const TXQuery& order, const TXQuery& parametreler);
     void IsEmriMiktarKontrolu(const TXQuery& parametreler);
     void DepoKontrolu();
     void UretimSonuYap(const SqlText& condition, const SlipOptions& options);

@@ -15,10 +15,6 @@ void readParameters(TXQuery& parametreler) {
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
 }
 
-bool letterOf(const TXQuery& parametreler, std::string_view column, char fallback = 'H') {
-    return parametreler.Found() && parametreler[column].AsChar(fallback) == 'E';
-}
-
 /// What every record of the slip shares, from its first.
 TProductionParam slipParameters(const TXQuery& first, TXQuery& parametreler, const SlipOptions& options) {
     TProductionParam Param;
@@ -56,7 +52,7 @@ void takeRow(const TXQuery& row, TProductionParam& Param) {
 void installHooks(TProductionManager& manager, const TXQuery& parametreler) {
     if (parametreler.FindField("USK_RAP_BAK_GOSTER"))
         manager.MaliyetHesaplaAta(parametreler["USK_RAP_BAK_GOSTER"].AsChar('E') == 'E');
-    const bool negativeIsError = letterOf(parametreler, "C_YEDEK2");
+    const bool negativeIsError = UretimParametresi(parametreler, "C_YEDEK2");
     manager.EksiBakiyeOlayiAta([negativeIsError](const std::string& item) {
         if (negativeIsError) throw Exception{"Eksi bakiyeli mal : " + item};
     });
@@ -88,7 +84,7 @@ bool IsEmriMiktariYeterli(const std::string& IsEmriNo, double Miktar, const TXQu
         return true;
     const auto product = order["STOK_KODU"].AsString();
     // Without over-production the order's own quantity is the limit.
-    const double surplus = letterOf(parametreler, "ISFAZLAURYAP")
+    const double surplus = UretimParametresi(parametreler, "ISFAZLAURYAP")
                                ? FazlaUretimOrani(product, nullptr, parametreler["FAZLAURORAN"].AsFloat())
                                : 0;
     const double made = UretilenMiktar(product, IsEmriNumarasi(IsEmriNo), nullptr, HaricFisNo);
@@ -104,6 +100,10 @@ std::optional<std::string> TanimsizDepo(int GirisDepo, int CikisDepo) {
     if (!known(GirisDepo)) return "giriş";
     if (!known(CikisDepo)) return "çıkış";
     return {};
+}
+
+bool UretimParametresi(const TXQuery& parametreler, std::string_view column) {
+    return parametreler.Found() && parametreler[column].AsChar('H') == 'E';
 }
 
 std::string IsEmriNumarasi(const std::string& IsEmriNo) {

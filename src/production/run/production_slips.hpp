@@ -31,6 +31,9 @@ bool IsEmriMiktariYeterli(const std::string& IsEmriNo, double Miktar, const TXQu
 /// "giriş" or "çıkış" for the first of the two warehouses that does not exist, where the company keeps warehouses.
 std::optional<std::string> TanimsizDepo(int GirisDepo, int CikisDepo);
 
+/// Whether a switch of the production parameters, on the row of URMPAR, is on.
+bool UretimParametresi(const TXQuery& parametreler, std::string_view column);
+
 /// A work order's number as it is stored.
 std::string IsEmriNumarasi(const std::string& IsEmriNo);
 

@@ -32,6 +32,7 @@ void publishInvoice(Library& library);
 void publishScripting(Library& library);
 void publishCash(Library& library);
 void publishProductionRun(Library& library);
+void publishWorkOrders(Library& library);
 void publishStockRecords(Library& library);
 
 } // namespace talvoren
