@@ -21,6 +21,7 @@
 #include "server/factories/production_run.hpp"
 #include "server/factories/recipes.hpp"
 #include "server/factories/scripting.hpp"
+#include "server/factories/stock_records.hpp"
 #include "server/factories/vouchers.hpp"
 #include "server/factories/work_orders.hpp"
 #include "server/not_built.hpp"
@@ -151,9 +152,11 @@ const Class& Kernel::staticClass() {
 
             .with(addWorkOrderFactory)
 
-            .with(notBuilt<Kernel>({"yeniStokHareket", "yeniMaliGrup", "yeniMaliyet", "yeniMrp", "yeniPos",
-                                    "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
-                                    "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(addStockRecordFactories)
+
+            .with(notBuilt<Kernel>({"yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi",
+                                    "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+                                    "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

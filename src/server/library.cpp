@@ -23,6 +23,7 @@ const Library& serverLibrary() {
         publishProducerReceipts(published);
         publishProductionRun(published);
         publishWorkOrders(published);
+        publishStockRecords(published);
         return published;
     }();
     return library;

@@ -147,6 +147,10 @@ const Operation operations[]{
      R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE")", "order.kayitYeni"},
     {"workOrderDelete", "production", "s", "MakeTables : Set s = Login()",
      R"(Set order = NewWorkOrder(s, "MASA", n) : order.IsEmriNo = "IE" : order.kayitYeni)", "order.kayitSil"},
+    {"recipeMovementSave", "production", "s", R"(AddProduct : Bought "H1", "2026-01-05", 100, 2 : Set s = Login())",
+     R"(Set m = k.yeniStokHareket(s) : m.Stok_Kodu = "P" : m.Sthar_Gcmik = 10 : m.DEPO_KODU = 2 : )"
+     R"(m.GirisDepoKodu = 1 : m.Sthar_Tarih = #2026-03-01#)",
+     "m.ReceteliKayit(usdAktif, False, False)"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.

@@ -35,5 +35,6 @@ void publishRecipes(Library& library);
 void publishProducerReceipts(Library& library);
 void publishProductionRun(Library& library);
 void publishWorkOrders(Library& library);
+void publishStockRecords(Library& library);
 
 } // namespace talvoren
