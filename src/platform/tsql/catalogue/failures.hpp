@@ -82,6 +82,8 @@ inline constexpr Failure orderOutsideDistinct{
 inline constexpr Failure unevenUnion{
     {"42000", 205},
     "All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal number of expressions in their target lists."};
+inline constexpr Failure subqueryNotAllowed{
+    {"42000", 1046}, "Subqueries are not allowed in this context. Only scalar expressions are allowed."};
 inline constexpr Failure wideSubquery{
     {"42000", 116},
     "Only one expression can be specified in the select list when the subquery is not introduced with EXISTS."};
