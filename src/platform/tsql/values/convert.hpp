@@ -22,6 +22,10 @@ bool fitsUnchanged(SqlType from, SqlType to);
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how = Conversion::implicit,
                   int style = defaultStyle);
 
+/// Money may be written with its currency's sign, before or behind a minus, and with commas between thousands; a sign,
+/// a point or a comma alone is zero. Nothing if the text is no money.
+std::optional<double> tryParseMoney(std::string_view text);
+
 /// The column that an assignment writes.
 struct ColumnName {
     std::string table;
