@@ -72,7 +72,7 @@ void Definer::alter(const Object& table, const ast::AlterColumn& change) {
     if (!index) fail(failure::noSuchColumn, "ALTER COLUMN", change.column, table.name);
     const auto& old = table.columns[*index];
     if (old.identity) failUnsupported(change.position, "ALTER COLUMN of an identity column");
-    if (!old.computed.empty()) fail(failure::alterOfComputed, old.name);
+    if (!isStored(old)) fail(failure::alterOfComputed, old.name);
     requireUnread(table, old);
     const auto declared = resolveType(change.type, home_);
     auto changed = old;
@@ -105,7 +105,7 @@ void Definer::convertColumn(const Object& table, const TableColumn& column, SqlT
 /// A computed column's expression was typed by the columns that it reads, and SQLite stores it over them.
 void Definer::requireUnread(const Object& table, const TableColumn& column) {
     for (const auto& computed : table.columns)
-        if (!computed.computed.empty() &&
+        if (!isStored(computed) &&
             covers(columnsMentioned(table, computedValue(table.columns, computed).sql), column.name))
             fail(failure::dependentObject, "column", computed.name, column.name);
 }
@@ -125,7 +125,8 @@ void Definer::dropColumn(const Object& table, const ast::DroppedPart& part) {
     for (const auto& key : table.keys)
         if (covers(key, column.name)) fail(failure::dependentObject, kindOf(key), key.name, column.name);
     requireUnread(table, column);
-    if (table.columns.size() == 1) fail(failure::onlyColumn, column.name, table.name);
+    if (isStored(column) && std::ranges::count_if(table.columns, isStored) == 1)
+        fail(failure::onlyColumn, column.name, table.name);
     if (column.identity) fail(failure::notSupported, "Dropping an identity column");
     handle().execute(fmt::format("ALTER TABLE {} DROP COLUMN {}", table.sql(), quotedName(column.name)));
     table.catalogue->removeColumn(table.id, *index);

@@ -66,3 +66,10 @@ SELECT CODE, PRICE, NOTE, LABEL FROM LINES WHERE QTY > 4 ORDER BY ID
 ALTER TABLE LINES DROP COLUMN LABEL
 SELECT * FROM ORDERED
 --> error 207 Invalid column name 'LABEL'.
+
+-- A table keeps a column that is stored.
+CREATE TABLE ONLY_COMPUTED (A AS 1)
+--> error 40517 A table of computed columns alone
+CREATE TABLE ONE_STORED (A INT, B AS 1)
+ALTER TABLE ONE_STORED DROP COLUMN A
+--> error 4923 'A' is the only data column in table 'ONE_STORED'
