@@ -63,11 +63,6 @@ bool isPadded(SqlType type) {
 }
 
 /// Most of what a statement writes: a text that needs no look at its characters.
-bool isShortText(const db::Value& value, SqlType to) {
-    const auto* text = std::get_if<std::string>(&value);
-    return text && to.kind == TypeKind::varChar && std::cmp_less_equal(text->size(), to.size);
-}
-
 db::Error truncationError() {
     return serverError(wouldBeTruncated, "String or binary data would be truncated.");
 }
@@ -303,6 +298,11 @@ bool fitsUnchanged(SqlType from, SqlType to) {
     case Family::zoned: return false;
     default: return from.kind <= to.kind;
     }
+}
+
+bool isShortText(const db::Value& value, SqlType to) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && to.kind == TypeKind::varChar && std::cmp_less_equal(text->size(), to.size);
 }
 
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
