@@ -2,7 +2,9 @@
 
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/storage/database_files.hpp"
+#include "platform/tsql/syntax/errors.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace talvoren::tsql {
@@ -38,6 +40,13 @@ db::Value text(std::string_view value) {
 std::vector<std::string> namesOf(std::string_view list) {
     if (list.empty()) return {};
     return split(list, columnSeparator);
+}
+
+/// SQL Server's types that nothing here can hold yet.
+bool isMissingType(std::string_view name) {
+    constexpr std::array missing{"sql_variant", "xml",        "hierarchyid", "geography",
+                                 "geometry",    "rowversion", "timestamp"};
+    return std::ranges::any_of(missing, [&](const char* type) { return sameText(type, name); });
 }
 
 } // namespace
@@ -286,6 +295,7 @@ DeclaredType resolveType(const ast::TypeName& name, Catalogue* home, TypeUse use
         home->refresh();
         if (const auto declared = home->findUserType(name.name)) return *declared;
     }
+    if (isMissingType(name.name)) failUnsupported(name.position, fmt::format("The type {}", name.name));
     fail(failure::unknownType, name.name);
 }
 

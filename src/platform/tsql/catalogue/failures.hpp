@@ -82,6 +82,8 @@ inline constexpr Failure orderOutsideDistinct{
 inline constexpr Failure unevenUnion{
     {"42000", 205},
     "All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal number of expressions in their target lists."};
+inline constexpr Failure subqueryNotAllowed{
+    {"42000", 1046}, "Subqueries are not allowed in this context. Only scalar expressions are allowed."};
 inline constexpr Failure wideSubquery{
     {"42000", 116},
     "Only one expression can be specified in the select list when the subquery is not introduced with EXISTS."};
@@ -276,7 +278,9 @@ inline constexpr Failure defaultOnIdentity{{"42000", 1752},
                                            "Column '{}' in table '{}' is invalid for creating a default constraint."};
 inline constexpr Failure noSuchColumn{{"42000", 4924},
                                       "ALTER TABLE {} failed because column '{}' does not exist in table '{}'."};
-inline constexpr Failure dependentObject{{"42000", 5074}, "The object '{}' is dependent on column '{}'."};
+/// The first is "object", "index" or "column".
+inline constexpr Failure dependentObject{{"42000", 5074}, "The {} '{}' is dependent on column '{}'."};
+inline constexpr Failure alterOfComputed{{"42000", 4928}, "Cannot alter column '{}' because it is 'COMPUTED'."};
 inline constexpr Failure onlyColumn{
     {"42000", 4923},
     "ALTER TABLE DROP COLUMN failed because '{}' is the only data column in table '{}'. A table must have at least one data column."};

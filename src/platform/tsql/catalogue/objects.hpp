@@ -45,6 +45,11 @@ struct TableColumn {
     std::string computed;
 };
 
+/// Not computed: a column that SQLite holds a value of.
+inline bool isStored(const TableColumn& column) {
+    return column.computed.empty();
+}
+
 /// An index or a constraint. A default belongs to the one column of `columns`.
 struct TableKey {
     std::string name;

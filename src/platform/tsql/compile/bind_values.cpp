@@ -143,6 +143,7 @@ TypedSql Binder::bind(const ast::Case& choice) {
 
 Selection Binder::subquery(const ast::Query& inner) {
     if (scope_->clause == Clause::aggregate) fail(failure::nestedAggregate);
+    if (scalarOnly_) fail(failure::subqueryNotAllowed);
     return query(inner);
 }
 

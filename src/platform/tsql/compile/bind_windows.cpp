@@ -80,6 +80,8 @@ TypedSql Binder::windowAggregate(const ast::Call& call) {
 
 /// LAG and LEAD: the value of a row before or behind, or the default, converted to the type of the value.
 TypedSql Binder::offsetSql(const ast::Call& call) {
+    const auto* function = findWindowFunction(call.function.name);
+    requireArguments(call, function->least, function->most);
     const auto& arguments = call.arguments;
     auto result = value(arguments.front());
     std::string sql = result.sql;

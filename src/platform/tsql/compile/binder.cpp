@@ -107,6 +107,11 @@ Plan Binder::plan(const ast::Expression& expression) {
     return finish("SELECT " + bound.sql);
 }
 
+void Binder::checkDefault(const TableColumn& column) {
+    scalarOnly_ = true;
+    defaultSql(column);
+}
+
 std::string Binder::constantDefault(const TableColumn& column) {
     auto sql = defaultSql(column);
     if (!plan_.inputs.empty() || !plan_.routines.empty())
@@ -150,6 +155,7 @@ TypedSql Binder::rowValue(const Object& table, const ast::Expression& value) {
 }
 
 void Binder::addRow(const Object& table) {
+    scalarOnly_ = true;
     Source row{.name = table.name};
     for (const auto& column : table.columns)
         row.columns.push_back({column.name, {quotedName(column.name), column.type}});

@@ -52,7 +52,7 @@ public:
     std::string rowCondition(const Object& table, const ast::Expression& test);
     /// The value of a computed column, on one row of a table.
     TypedSql rowValue(const Object& table, const ast::Expression& value);
-    void checkDefault(const TableColumn& column) { defaultSql(column); }
+    void checkDefault(const TableColumn& column);
     /// A column's default, for a statement without parameters.
     std::string constantDefault(const TableColumn& column);
 
@@ -313,6 +313,8 @@ private:
     std::string mergeAction_;
     /// A built-in that reads the clock was called.
     bool readsClock_ = false;
+    /// Binding what SQL Server keeps to one row: a check, a computed column or a default.
+    bool scalarOnly_ = false;
     /// Within the arguments or the window of a windowed function.
     bool inWindow_ = false;
 };

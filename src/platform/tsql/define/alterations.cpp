@@ -9,8 +9,17 @@
 namespace talvoren::tsql {
 namespace {
 
+bool covers(std::span<const std::string> columns, std::string_view column) {
+    return std::ranges::any_of(columns, [&](const auto& name) { return sameText(name, column); });
+}
+
 bool covers(const TableKey& key, std::string_view column) {
-    return std::ranges::any_of(key.columns, [&](const auto& name) { return sameText(name, column); });
+    return covers(key.columns, column);
+}
+
+/// As SQL Server calls what depends on a column.
+std::string_view kindOf(const TableKey& key) {
+    return key.isIndex() ? "index" : "object";
 }
 
 /// The constraints that NOCHECK can turn off.
@@ -63,13 +72,15 @@ void Definer::alter(const Object& table, const ast::AlterColumn& change) {
     if (!index) fail(failure::noSuchColumn, "ALTER COLUMN", change.column, table.name);
     const auto& old = table.columns[*index];
     if (old.identity) failUnsupported(change.position, "ALTER COLUMN of an identity column");
+    if (!isStored(old)) fail(failure::alterOfComputed, old.name);
+    requireUnread(table, old);
     const auto declared = resolveType(change.type, home_);
     auto changed = old;
     changed.type = declared.type;
     changed.nullable = change.nullable.value_or(declared.nullable);
     for (const auto& key : table.keys)
         if (covers(key, old.name) && !survives(key, old.type, changed.type))
-            fail(failure::dependentObject, key.name, old.name);
+            fail(failure::dependentObject, kindOf(key), key.name, old.name);
 
     const auto nulls = fmt::format("SELECT 1 FROM {} WHERE {} IS NULL", table.sql(), quotedName(old.name));
     if (!changed.nullable && old.nullable && hasRow(nulls))
@@ -91,6 +102,14 @@ void Definer::convertColumn(const Object& table, const TableColumn& column, SqlT
                                  convertSql({name, column.type}, type, Conversion::assignment).sql));
 }
 
+/// A computed column's expression was typed by the columns that it reads, and SQLite stores it over them.
+void Definer::requireUnread(const Object& table, const TableColumn& column) {
+    for (const auto& computed : table.columns)
+        if (!isStored(computed) &&
+            covers(columnsMentioned(table, computedValue(table.columns, computed).sql), column.name))
+            fail(failure::dependentObject, "column", computed.name, column.name);
+}
+
 void Definer::alter(const Object& table, const ast::DroppedPart& part) {
     if (part.column)
         dropColumn(table, part);
@@ -104,8 +123,10 @@ void Definer::dropColumn(const Object& table, const ast::DroppedPart& part) {
     if (!index) fail(failure::noSuchColumn, "DROP COLUMN", part.name, table.name);
     const auto& column = table.columns[*index];
     for (const auto& key : table.keys)
-        if (covers(key, column.name)) fail(failure::dependentObject, key.name, column.name);
-    if (table.columns.size() == 1) fail(failure::onlyColumn, column.name, table.name);
+        if (covers(key, column.name)) fail(failure::dependentObject, kindOf(key), key.name, column.name);
+    requireUnread(table, column);
+    if (isStored(column) && std::ranges::count_if(table.columns, isStored) == 1)
+        fail(failure::onlyColumn, column.name, table.name);
     if (column.identity) fail(failure::notSupported, "Dropping an identity column");
     handle().execute(fmt::format("ALTER TABLE {} DROP COLUMN {}", table.sql(), quotedName(column.name)));
     table.catalogue->removeColumn(table.id, *index);

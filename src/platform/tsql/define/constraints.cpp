@@ -59,24 +59,6 @@ std::string orphanQuery(const Object& child, const TableKey& key, const Object& 
                        present, parent.sql(), join(matches, " AND "));
 }
 
-/// In the SQL of a condition on a row, the quoted names are those of its columns.
-std::vector<std::string> columnsMentioned(const Object& table, std::string_view condition) {
-    std::vector<std::string> columns;
-    for (std::size_t offset = 0; offset < condition.size();) {
-        const auto end = db::lexemes::opaqueEnd(condition, offset);
-        if (end == offset) {
-            ++offset;
-            continue;
-        }
-        const auto name = db::lexemes::undouble(condition.substr(offset + 1, end - offset - 2), '"');
-        const auto index = condition[offset] == '"' ? table.findColumn(name) : std::nullopt;
-        if (index && std::ranges::find(columns, table.columns[*index].name) == columns.end())
-            columns.push_back(table.columns[*index].name);
-        offset = end;
-    }
-    return columns;
-}
-
 ObjectPtr parentOf(const Object& table, const TableKey& key) {
     return table.catalogue->find(key.referencedTable);
 }
@@ -98,6 +80,23 @@ std::optional<std::string> nullIndexSql(const Object& table, const TableKey& key
 }
 
 } // namespace
+
+std::vector<std::string> columnsMentioned(const Object& table, std::string_view sql) {
+    std::vector<std::string> columns;
+    for (std::size_t offset = 0; offset < sql.size();) {
+        const auto end = db::lexemes::opaqueEnd(sql, offset);
+        if (end == offset) {
+            ++offset;
+            continue;
+        }
+        const auto name = db::lexemes::undouble(sql.substr(offset + 1, end - offset - 2), '"');
+        const auto index = sql[offset] == '"' ? table.findColumn(name) : std::nullopt;
+        if (index && std::ranges::find(columns, table.columns[*index].name) == columns.end())
+            columns.push_back(table.columns[*index].name);
+        offset = end;
+    }
+    return columns;
+}
 
 std::string indexName(const Object& table, std::string_view index) {
     return fmt::format("${}/{}", table.id, index);

@@ -73,6 +73,8 @@ private:
     void alter(const Object& table, const ast::SwitchConstraints& change);
     void alter(const Object& table, const ast::EnableTriggers& enable);
     void convertColumn(const Object& table, const TableColumn& column, SqlType type);
+    /// Error 5074 if a computed column reads the column.
+    void requireUnread(const Object& table, const TableColumn& column);
     void dropColumn(const Object& table, const ast::DroppedPart& part);
     void dropConstraint(const Object& table, const ast::DroppedPart& part);
     void dropIndexes(const Object& table, const TableKey& key);
@@ -112,6 +114,8 @@ std::optional<std::int64_t> lastIdentity(const Object& table);
 std::string declarationSql(const TableColumn& column);
 /// A key of that name, or of a name made up if it has none.
 TableKey newKey(const Object& table, const std::string& name, ObjectType type);
+/// The table's columns that SQL over its row names: in that SQL, quoted names are those of columns.
+std::vector<std::string> columnsMentioned(const Object& table, std::string_view sql);
 /// The clause of a table that has SQLite enforce a foreign key or check, and a query that finds a row that breaks it.
 std::string enforcementSql(const Object& table, const TableKey& key);
 std::string violationSql(const Object& table, const TableKey& key);

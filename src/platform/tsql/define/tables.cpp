@@ -107,8 +107,7 @@ std::vector<TableColumn> Definer::columnsOf(const ast::TableDefinition& definiti
 /// Over the columns that are stored, which alone a computed column can name.
 TypedSql Definer::computedValue(std::span<const TableColumn> columns, const TableColumn& computed) {
     Object row;
-    std::ranges::copy_if(columns, std::back_inserter(row.columns),
-                         [](const auto& column) { return column.computed.empty(); });
+    std::ranges::copy_if(columns, std::back_inserter(row.columns), isStored);
     return Binder{{catalogues_, home_}}.rowValue(row, parseValue(computed.computed));
 }
 
@@ -152,6 +151,7 @@ void Definer::createTable(Catalogue& catalogue, const std::string& name, const s
     if (std::ranges::count_if(columns, [](const auto& column) { return column.identity.has_value(); }) > 1)
         fail(failure::secondIdentity, name);
     if (columns.size() > maxColumns) fail(failure::tooManyColumns, name);
+    if (std::ranges::none_of(columns, isStored)) fail(failure::notSupported, "A table of computed columns alone");
     const auto id = catalogue.addObject(name, ObjectType::table);
 
     ByName<bool> seen;

@@ -45,7 +45,8 @@ std::span<const Builtin> dateFunctions();
 
 /// The number by which the date functions take a word such as "month" or "mm".
 std::optional<int> findDatePart(std::string_view word);
-/// Error 9810 for a part that a value of the type does not have, such as the hour of a date.
-void requireDatePart(std::string_view function, int part, SqlType type);
+/// Error 155 for a part that the function cannot step by, and 9810 for one that a value of the type does not have,
+/// such as the hour of a date; without a type, only the first.
+void requireDatePart(std::string_view function, int part, std::optional<SqlType> type);
 
 } // namespace talvoren::tsql

@@ -208,9 +208,11 @@ TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct
 
 /// The part is the first argument, and the value that it is of comes last.
 void requireDatePart(std::string_view function, const Operands& arguments) {
-    if (!takesDatePart(function) || sameText(function, "DATEDIFF") || arguments.size() < 2) return;
+    if (!takesDatePart(function) || arguments.size() < 2) return;
+    // DATEDIFF counts the boundaries of a part between values of any type.
+    const auto type = sameText(function, "DATEDIFF") ? std::nullopt : std::optional{arguments.back().type};
     if (const auto part = tryParseInteger(arguments.front().sql))
-        requireDatePart(function, static_cast<int>(*part), arguments.back().type);
+        requireDatePart(function, static_cast<int>(*part), type);
 }
 
 } // namespace

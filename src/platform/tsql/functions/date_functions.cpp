@@ -21,6 +21,7 @@ using Args = const Arguments&;
 
 constexpr ErrorCode additionOverflow{"22007", 517};
 constexpr ErrorCode partNotSupported{"42000", 9810};
+constexpr ErrorCode unknownPart{"42000", 155};
 constexpr ErrorCode invalidParts{"22007", 289};
 
 constexpr std::int64_t second = 1000;
@@ -43,7 +44,13 @@ int weekOfYear(DateTime date) {
     return (dayOfYear(date) + DateTime::of(date.year(), 1, 1).dayOfWeek() - 2) / daysPerWeek + 1;
 }
 
-/// A part is a step of months or one of milliseconds.
+/// Weeks begin on Monday, and the first holds the first Thursday of the year.
+int isoWeekOfYear(DateTime date) {
+    const int daysSinceMonday = (date.dayOfWeek() + 5) % daysPerWeek;
+    return (dayOfYear(date - daysSinceMonday + 3) - 1) / daysPerWeek + 1;
+}
+
+/// A part is a step of months or one of milliseconds, or neither for a part that DATEADD and DATEDIFF do not take.
 struct DatePart {
     std::array<std::string_view, 3> words;
     int months;
@@ -57,6 +64,7 @@ constexpr auto dateParts = std::to_array<DatePart>({
     {{"quarter", "qq", "q"}, 3, 0, [](DateTime d) { return (d.month() + 2) / 3; }},
     {{"month", "mm", "m"}, 1, 0, [](DateTime d) { return d.month(); }, monthName},
     {{"week", "wk", "ww"}, 0, daysPerWeek* day, weekOfYear},
+    {{"iso_week", "isowk", "isoww"}, 0, 0, isoWeekOfYear},
     {{"dayofyear", "dy", "y"}, 0, day, dayOfYear},
     {{"day", "dd", "d"}, 0, day, [](DateTime d) { return d.day(); }},
     {{"weekday", "dw", "w"},
@@ -204,14 +212,18 @@ std::span<const Builtin> dateFunctions() {
     return functions;
 }
 
-void requireDatePart(std::string_view function, int part, SqlType type) {
+void requireDatePart(std::string_view function, int part, std::optional<SqlType> type) {
     const auto& found = itemAt(dateParts, part);
+    const bool steps = found.months != 0 || found.milliseconds != 0;
+    if (!steps && (sameText(function, "DATEADD") || sameText(function, "DATEDIFF")))
+        throw serverError(unknownPart,
+                          fmt::format("'{}' is not a recognized {} option.", found.words[0], lowerAscii(function)));
     const bool ofTheDay = found.milliseconds % day != 0;
-    const bool missing = type.kind == TypeKind::date ? ofTheDay : type.kind == TypeKind::time && !ofTheDay;
+    const bool missing = type && (type->kind == TypeKind::date ? ofTheDay : type->kind == TypeKind::time && !ofTheDay);
     if (!missing) return;
     throw serverError(partNotSupported,
                       fmt::format("The datepart {} is not supported by date function {} for data type {}.",
-                                  found.words[0], lowerAscii(function), type.name()));
+                                  found.words[0], lowerAscii(function), type->name()));
 }
 
 std::optional<int> findDatePart(std::string_view word) {

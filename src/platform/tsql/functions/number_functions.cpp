@@ -1,6 +1,7 @@
 #include "platform/base/numbers.hpp"
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
+#include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
@@ -16,6 +17,12 @@ using db::Value;
 using Args = const Arguments&;
 
 constexpr ErrorCode invalidOperation{"42000", 3623};
+
+/// Whether the text converts to any numeric type; money takes the most.
+Value isNumeric(Args a) {
+    const auto text = a.text(0);
+    return std::int64_t{!trim(text).empty() && (tryParseFloat(text) || tryParseMoney(text))};
+}
 
 /// The argument's type, with the small ones widened.
 SqlType promoted(std::span<const SqlType> types) {
@@ -85,8 +92,7 @@ constexpr Builtin functions[] = {
     {"LOG10", "f", gives<floatType>, [](Args a) { return result(a, std::log10(a.number(0))); }},
     {"PI", "", gives<floatType>, [](Args) -> Value { return std::numbers::pi; }},
     {"RAND", "", gives<floatType>, random},
-    {"ISNUMERIC", "t", gives<intType>,
-     [](Args a) -> Value { return std::int64_t{tryParseFloat(a.text(0)).has_value()}; }},
+    {"ISNUMERIC", "t", gives<intType>, isNumeric},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/run/interpreter.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
+#include "platform/tsql/values/convert.hpp"
 
 namespace talvoren::tsql {
 
@@ -67,7 +68,8 @@ db::Value Interpreter::plainValue(const Input& input) {
 
 db::Value Interpreter::valueOf(const Input& input) {
     auto value = plainValue(input);
-    if (!input.target) return value;
+    // The type of a literal text costs a count of its characters, and a short one is taken as it is.
+    if (!input.target || (!input.negated && isShortText(value, *input.target))) return value;
     const auto type = typeOf(input);
     if (input.negated) value = calculate(Arithmetic::subtract, convert(std::int64_t{0}, intType, type), value, type);
     if (input.column) return tsql::assign(std::move(value), type, *input.target, *input.column);

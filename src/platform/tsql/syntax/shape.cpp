@@ -112,9 +112,10 @@ private:
         offset_ = end;
     }
 
-    /// A currency's sign that does not go on a word.
+    /// A currency's sign that goes on no word, nor begins the name of a parameter :name.
     bool startsMoney() const {
-        return currencySignLength(batch_, offset_) != 0 && (offset_ == floor_ || !isWordByte(batch_[offset_ - 1]));
+        if (currencySignLength(batch_, offset_) == 0) return false;
+        return offset_ == floor_ || (!isWordByte(batch_[offset_ - 1]) && batch_[offset_ - 1] != ':');
     }
 
     /// Not the end of a longer word, nor the parameter :N.

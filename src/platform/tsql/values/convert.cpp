@@ -63,11 +63,6 @@ bool isPadded(SqlType type) {
 }
 
 /// Most of what a statement writes: a text that needs no look at its characters.
-bool isShortText(const db::Value& value, SqlType to) {
-    const auto* text = std::get_if<std::string>(&value);
-    return text && to.kind == TypeKind::varChar && std::cmp_less_equal(text->size(), to.size);
-}
-
 db::Error truncationError() {
     return serverError(wouldBeTruncated, "String or binary data would be truncated.");
 }
@@ -181,7 +176,7 @@ std::int64_t parsedInteger(std::string_view text, SqlType from, SqlType to) {
                                               from.name(), text, to.name()));
 }
 
-/// Money may be written with its currency's sign, before or behind a minus, and with commas between thousands.
+/// The number that money writes: without its currency's sign and the commas between thousands.
 std::string moneyDigits(std::string_view text) {
     auto digits = trim(text);
     const auto signAt = digits.starts_with('-') || digits.starts_with('+') ? 1 : 0;
@@ -194,7 +189,7 @@ std::string moneyDigits(std::string_view text) {
 double parsedNumber(std::string_view text, SqlType from, SqlType to) {
     if (withoutTrailingBlanks(text).empty() && to.kind != TypeKind::decimal) return 0;
     const bool money = to.kind == TypeKind::money || to.kind == TypeKind::smallMoney;
-    if (const auto number = tryParseFloat(money ? moneyDigits(text) : text)) return *number;
+    if (const auto number = money ? tryParseMoney(text) : tryParseFloat(text)) return *number;
     throw serverError(badNumber, fmt::format("Error converting data type {} to {}.", from.name(), to.name()));
 }
 
@@ -267,6 +262,13 @@ bool keepsMoments(SqlType from, SqlType to) {
 
 } // namespace
 
+std::optional<double> tryParseMoney(std::string_view text) {
+    const auto digits = moneyDigits(text);
+    const auto magnitude = std::string_view{digits}.substr(digits.starts_with('-') || digits.starts_with('+') ? 1 : 0);
+    if (magnitude.empty() || magnitude == ".") return 0.0;
+    return tryParseFloat(digits);
+}
+
 void requireConvertible(SqlType from, SqlType to, Conversion how) {
     const auto rule = allowed(from, to);
     if (rule == Allowed::always || (rule == Allowed::byCast && how == Conversion::cast)) return;
@@ -296,6 +298,11 @@ bool fitsUnchanged(SqlType from, SqlType to) {
     case Family::zoned: return false;
     default: return from.kind <= to.kind;
     }
+}
+
+bool isShortText(const db::Value& value, SqlType to) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && to.kind == TypeKind::varChar && std::cmp_less_equal(text->size(), to.size);
 }
 
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {

@@ -18,9 +18,15 @@ void requireConvertible(SqlType from, SqlType to, Conversion how);
 /// Whether every value of `from` is a value of `to` as it stands.
 bool fitsUnchanged(SqlType from, SqlType to);
 
+/// A text that a VARCHAR of that size holds as it stands, whatever its type: no conversion changes it.
+bool isShortText(const db::Value& value, SqlType to);
 /// NULL stays NULL; a value that the type cannot hold is a db::Error. CHAR and BINARY are filled to their size.
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how = Conversion::implicit,
                   int style = defaultStyle);
+
+/// Money may be written with its currency's sign, before or behind a minus, and with commas between thousands; a sign,
+/// a point or a comma alone is zero. Nothing if the text is no money.
+std::optional<double> tryParseMoney(std::string_view text);
 
 /// The column that an assignment writes.
 struct ColumnName {

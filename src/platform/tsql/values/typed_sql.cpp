@@ -101,10 +101,12 @@ TypedSql tryConvertSql(TypedSql value, SqlType to, int style) {
 TypedSql parseSql(TypedSql text, TypedSql culture, SqlType to, bool orNull) {
     constexpr ErrorCode invalidArgument{"42000", 8116};
     constexpr ErrorCode invalidType{"42000", 10761};
+    constexpr ErrorCode notSupported{"42000", 40517};
     if (!text.type.isText() && text.type.kind != TypeKind::null)
         throw serverError(
             invalidArgument,
             fmt::format("Argument data type {} is invalid for argument 1 of parse function.", text.type.name()));
+    if (to.isZoned()) throw serverError(notSupported, "PARSE into a DATETIMEOFFSET is not supported.");
     if (!to.isNumber() && !to.isDateTime())
         throw serverError(invalidType, fmt::format("Invalid data type {} in function PARSE.", to.name()));
     return {fmt::format("tsql_parse({},{},{},{})", textSql(std::move(text)), textSql(std::move(culture)), to.code(),

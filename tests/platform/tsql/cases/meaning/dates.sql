@@ -31,3 +31,13 @@ SELECT DATEPART(mi, CAST('2024-01-01' AS DATE))
 SELECT DATEADD(d, 1, CAST('2024-01-31' AS DATE)), DATEADD(wk, 1, CAST('2024-01-31' AS DATE)),
     DATEDIFF(hh, CAST('2024-01-01' AS DATE), CAST('2024-01-02' AS DATE)), DATEPART(dy, CAST('2024-02-01' AS DATE))
 --> 2024-02-01 | 2024-02-07 | 24 | 32
+-- An ISO week begins on Monday, and the first of a year holds its first Thursday.
+SELECT DATEPART(iso_week, '20261229'), DATEPART(isowk, '20270101'), DATEPART(isoww, '20241230'), DATEPART(iso_week, '20210103'),
+    DATEPART(iso_week, CAST('20240101' AS DATE)), DATENAME(iso_week, '20240107'), DATEPART(week, '20240107')
+--> 53 | 53 | 1 | 53 | 1 | '1' | 2
+SELECT DATEADD(iso_week, 1, '20240101')
+--> error 155 'iso_week' is not a recognized dateadd option.
+SELECT DATEDIFF(isowk, '20240101', '20240201')
+--> error 155 'iso_week' is not a recognized datediff option.
+SELECT DATEPART(iso_week, CAST('10:00' AS TIME))
+--> error 9810

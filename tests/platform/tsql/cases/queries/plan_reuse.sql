@@ -62,3 +62,10 @@ DROP TABLE T
 GO
 SELECT * FROM T WHERE A = 1
 --> error 208
+-- A parameter's name may begin with a currency's sign, which then starts no money.
+SELECT :$1
+--> error 8178 ':$1'
+SELECT :$2
+--> error 8178 ':$2'
+SELECT :£2
+--> error 8178 ':£2'

@@ -15,3 +15,11 @@ CREATE TABLE T (M MONEY)
 INSERT T VALUES ($10), ('$2,000.25')
 SELECT SUM(M) FROM T WHERE M > $5
 --> 2010.25
+-- ISNUMERIC asks whether the text is any number, money included, so a sign, a point or a comma alone counts.
+SELECT ISNUMERIC('$1,234.50'), ISNUMERIC('1,2'), ISNUMERIC('€5'), ISNUMERIC('$'), ISNUMERIC('-'), ISNUMERIC('.'),
+    ISNUMERIC(' 12 '), ISNUMERIC(''), ISNUMERIC(' '), ISNUMERIC('12a'), ISNUMERIC('1.2.3')
+--> 1 | 1 | 1 | 1 | 1 | 1 | 1 | 0 | 0 | 0 | 0
+SELECT CAST('$' AS MONEY), CAST('-' AS MONEY), CAST('.' AS SMALLMONEY), CAST(',' AS MONEY)
+--> 0.0 | 0.0 | 0.0 | 0.0
+SELECT CAST('-' AS FLOAT)
+--> error 8114
