@@ -49,10 +49,11 @@ TEST_F(ProductionManager, ARunPostsEachComponentsConsumptionTheSemiFinishedEntri
     post();
     // As the reader explodes 10 P (see its test): H1 takes its fixed scrap as the second quantity; a semi-finished
     // item enters what is produced of it at what producing it costs (Y 3 x 3 + 15 = 24), and leaves at the average
-    // with its stock (4 at 6, 6 at 24: 16.8). The product enters its own warehouse as a production document.
+    // with its stock (4 at 6, 6 at 24: 16.8). The product enters its own warehouse as a production document, at what
+    // the run consumed for it: 42 of H1 and 168 of Y for 10.
     EXPECT_THAT(movements(), ElementsAre("F|C|5|0|0|1|V|P", "H1|C|21|1|2|1|V|P", "H2|C|18|0|3|1|V|Y",
                                          "A4|C|60|0|1.5|1|V|Z", "Z|G|6|0|15|1|V|Uretim", "Z|C|6|0|15|1|V|Y",
-                                         "Y|G|6|0|24|1|V|Uretim", "Y|C|10|0|16.8|1|V|P", "P|G|10|0|20.9|2|U|Uretim"));
+                                         "Y|G|6|0|24|1|V|Uretim", "Y|C|10|0|16.8|1|V|P", "P|G|10|0|21|2|U|Uretim"));
     EXPECT_EQ(demo.row("SELECT TOP_GIRIS_MIK - TOP_CIKIS_MIK FROM TBLSTOKPH WHERE STOK_KODU = 'Y' AND DEPO_KODU = 1"),
               "0");
     EXPECT_EQ(demo.row("SELECT TOP_GIRIS_TUT - TOP_CIKIS_TUT FROM TBLSTOKPH WHERE STOK_KODU = 'Y' AND DEPO_KODU = 1"),
@@ -92,7 +93,7 @@ TEST_F(ProductionManager, AProductKeptInItsSecondUnitIsProducedInItsFirstAndALin
     const auto all = movements();
     ASSERT_EQ(all.size(), 8u);
     EXPECT_EQ(all.front(), "H1|C|21|1|2|1|V|P");
-    EXPECT_EQ(all.back(), "P|G|10|0|20.9|2|U|Uretim");
+    EXPECT_EQ(all.back(), "P|G|10|0|21|2|U|Uretim");
 }
 
 TEST_F(ProductionManager, ItTellsOfALockedProductAndOfAWorkOrderProducedBeyondItsSurplus) {

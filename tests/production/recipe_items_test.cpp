@@ -90,7 +90,8 @@ TEST(RecipeItems, AComponentCostsItsShareOfOneUnitOfTheProduct) {
     auto raw = line<THammaddeRecete>(3, 1);
     raw.BirimMaliyet = 4;
     raw.MaliyetUygula(0);
-    EXPECT_DOUBLE_EQ(raw.MamulBirimMaliyet, (1.0 / 10 + 3) / 2 * 4);
+    // 3 for each 2 products and the run's 1 of fixed scrap over its 10: what the run consumes for one.
+    EXPECT_DOUBLE_EQ(raw.MamulBirimMaliyet, (3.0 / 2 + 1.0 / 10) * 4);
     EXPECT_DOUBLE_EQ(raw.Tutar(), 16 * 4);
     raw.BirimMaliyet = 0;
     raw.MaliyetUygula(0);

@@ -62,14 +62,15 @@ TEST_F(RecipeReader, ARunOfTenOfTheFourLevelProductPostsEachLineScaledReplacedAn
     EXPECT_EQ(items[3]->Seviye, 3);
 
     // At purchase prices: A4 60 x 1.5 for 6 Z is 15 a Z; H2 3 x 3 = 9 and a Z make a Y 24; 4 Y from stock at 6 and 6
-    // made at 24 average 16.8. A P takes (1/10 + 4) / 2 of H1 at 2, 4.1, and 2 / 2 Y at 16.8: 20.9.
+    // made at 24 average 16.8. A P takes 4 / 2 of H1 and 1 / 10 of the run's fixed scrap, at 2: 4.2, and 2 / 2
+    // Y at 16.8: 21, which is what the run consumes for each P.
     EXPECT_DOUBLE_EQ(items[3]->MamulBirimMaliyet, 15);
     EXPECT_DOUBLE_EQ(items[4]->BirimMaliyet, 15);
     EXPECT_DOUBLE_EQ(items[5]->BirimMaliyet, 16.8);
-    EXPECT_DOUBLE_EQ(steel.MamulBirimMaliyet, 4.1);
+    EXPECT_DOUBLE_EQ(steel.MamulBirimMaliyet, 4.2);
     const auto& product = reader.Mamul();
     EXPECT_EQ(product.MamulKodu, "P");
-    EXPECT_DOUBLE_EQ(product.BirimMaliyet, 20.9);
+    EXPECT_DOUBLE_EQ(product.BirimMaliyet, 21);
     EXPECT_DOUBLE_EQ(product.Miktar, 10);
     EXPECT_DOUBLE_EQ(product.Bakiye, 10);
     EXPECT_EQ(product.OlcuBr1, "AD");
@@ -95,7 +96,7 @@ TEST_F(RecipeReader, ASemiFinishedComponentThatItsStockCoversIsNotProduced) {
     TUretimReceteGetir reader{run};
     EXPECT_THAT(posted(reader.Getir()), ElementsAre(Posted{"F", "P", 5, 0, 0, 1}, Posted{"H1", "P", 20, 0, 0, 1},
                                                     Posted{"Y", "P", 10, 0, 0, 1}));
-    EXPECT_DOUBLE_EQ(reader.Mamul().BirimMaliyet, 4.1 + 6);
+    EXPECT_DOUBLE_EQ(reader.Mamul().BirimMaliyet, 4.2 + 6);
 }
 
 TEST_F(RecipeReader, AProductWithoutARecipeIsRefusedAndLeavesNoProductOfAnEarlierRow) {

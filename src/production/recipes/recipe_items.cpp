@@ -25,13 +25,13 @@ void TUretimRecete::FireOraniHesapla(bool FireMikKullan, bool FireKontrol) {
     if (FireKontrol || FireOrani >= 1) FireOrani = divide(FireOrani, Miktar);
 }
 
-void THammaddeRecete::MaliyetUygula(double) {
-    MamulBirimMaliyet = FormulToplami * BirimMaliyet == 0
-                            ? 0
-                            : divide(divide(SabitFireMik, UretimMiktari) + Miktar, FormulToplami) * BirimMaliyet;
-}
-
 namespace {
+
+/// What the line consumes for one unit of the run's product. The fixed scrap belongs to the run, not to the formula
+/// total, so it is divided by the produced quantity alone: the product then costs what its slip consumes.
+double costPerUnit(const TUretimRecete& item) {
+    return divide(item.ToplamTuketim(), item.UretimMiktari) * item.BirimMaliyet;
+}
 
 /// What a fictitious product's component costs is carried onto the production line of the product it is consumed for.
 void carryOntoProductionLines(const TUretimRecete& component, const RecipeItems& list) {
@@ -40,19 +40,18 @@ void carryOntoProductionLines(const TUretimRecete& component, const RecipeItems&
             item->FiktifBirimMaliyet += component.BirimMaliyet;
 }
 
-/// GerekenMiktar is the run's quantity already, so only the produced quantity divides it.
-double alternativeCostPerUnit(const TUretimRecete& item) {
-    return divide(item.ToplamTuketim(), item.UretimMiktari) * item.BirimMaliyet;
-}
-
 } // namespace
+
+void THammaddeRecete::MaliyetUygula(double) {
+    MamulBirimMaliyet = costPerUnit(*this);
+}
 
 void TFiktifHammadde::FiktifMaliyetAktar(const RecipeItems& Liste) {
     carryOntoProductionLines(*this, Liste);
 }
 
 void TAlternativeHammadde::MaliyetUygula(double) {
-    MamulBirimMaliyet = alternativeCostPerUnit(*this);
+    MamulBirimMaliyet = costPerUnit(*this);
 }
 
 void TAltBakiyeHammade::MaliyetUygula(double) {
@@ -86,7 +85,7 @@ double TYariMamulRecete::BakiyeEtkisi() const {
 }
 
 void TYariMamulRecete::MamulBirimMaliyetHesapla() {
-    MamulBirimMaliyet = divide((divide(SabitFireMik, UretimMiktari) + Miktar) * BirimMaliyet, FormulToplami);
+    MamulBirimMaliyet = costPerUnit(*this);
 }
 
 void TFiktifUretim::UretilecekMiktarHesapla(bool, bool FireDus, double) {
@@ -103,7 +102,7 @@ void TFiktifYariMamul::FiktifMaliyetAktar(const RecipeItems& Liste) {
 }
 
 void TAlternativeYariMamul::MamulBirimMaliyetHesapla() {
-    MamulBirimMaliyet = alternativeCostPerUnit(*this);
+    MamulBirimMaliyet = costPerUnit(*this);
 }
 
 void TAltBakiyeYariMamul::MamulBirimMaliyetHesapla() {

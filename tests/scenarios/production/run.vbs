@@ -13,7 +13,7 @@ Set s = Login()
 
 ' H1 entered 40 at 2 and 60 at 5, and 20 left in between. 10 P take 20 H1 and 1 of fixed scrap; 10 Y, made of 30 H2
 ' and 10 Z, which are made of 100 A4 (10 for each 5 H4): a Z costs 100 x 1.5 / 10 = 15, a Y 3 x 3 + 15 = 24. A P takes
-' (1 / 10 + 4) / 2 H1 and 2 / 2 Y: 2.05 H1 + 24.
+' 4 / 2 H1 and a tenth of the run's fixed scrap, and 2 / 2 Y: 2.1 H1 + 24, what the slip consumes for each P.
 Sub Expect(slip, steel, product)
     Assert.Equal Movements(slip), "F|C|5|0|0|1|V; H1|C|21|1|" & steel & "|1|V; H2|C|30|0|3|1|V; A4|C|100|0|1.5|1|V; " & _
                  "Z|G|10|0|15|1|V; Z|C|10|0|15|1|V; Y|G|10|0|24|1|V; Y|C|10|0|24|1|V; P|G|10|0|" & product & "|2|U"
@@ -27,7 +27,7 @@ Assert.Equal u1, "U00000000000000"
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'B'"
 Set first = Produced(s, u1, #2026-03-01#, 10)
 first.kayitUretimSonu usdAktif, False, False
-Expect u1, "4.25", "32.7125"
+Expect u1, "4.25", "32.925"
 Assert.Equal Db.Row("SELECT C_YEDEK1, KAYIT_EDILSIN, BAKIYE_DEPO FROM TBLSTOKURS"), "NULL|1|0"
 
 ' The period's average of the entries: 380 for 100.
@@ -35,14 +35,14 @@ Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'A'"
 u2 = first.SonFisNumarasi("U")
 Assert.Equal u2, "U00000000000001"
 Produced(s, u2, #2026-03-02#, 10).kayitUretimSonu usdAktif, False, False
-Expect u2, "3.8", "31.79"
+Expect u2, "3.8", "31.98"
 
 ' The last entry's net price.
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'E'"
 u3 = first.SonFisNumarasi("U")
 Set third = Produced(s, u3, #2026-03-03#, 10)
 third.kayitFisNoIleUretimSonu u3, usdTum, False, False
-Expect u3, "5", "34.25"
+Expect u3, "5", "34.5"
 Assert.Equal Db.Row("SELECT BAKIYE_DEPO FROM TBLSTOKURS WHERE URETSON_FISNO = '" & u3 & "'"), "1"
 
 ' Each entry of P has its serial number.
@@ -54,7 +54,7 @@ Const Totals = "SELECT STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK, TOP_CIKIS_MIK, TOP_G
 before = Db.Rows(Totals)
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'B'"
 first.kayitUretimSonu usdAktif, False, False
-Expect u1, "4.25", "32.7125"
+Expect u1, "4.25", "32.925"
 Assert.Equal Db.Rows(Totals), before
 Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLSTHAR WHERE STHAR_HTUR = 'C'"), "27"
 Assert.Equal Db.Row("SELECT SERI_NO FROM TBLSERITRA S JOIN TBLSTHAR H ON H.INCKEYNO = S.STRA_INC WHERE H.FISNO = '" & u1 & "'"), _
