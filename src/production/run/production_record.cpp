@@ -13,7 +13,9 @@ namespace {
 
 constexpr ModuleProgram productionRecords{16, 15};
 constexpr std::string_view operations = "Üretim İşlemleri";
-constexpr std::string_view slipFailed = "Uretim sonu kayıt işleminde hata oluştu.";
+constexpr std::string_view slipFailed = "Üretim sonu kayıt işleminde hata oluştu.";
+// The hooks' own message is spelt otherwise.
+constexpr std::string_view hookRefused = "Uretim sonu kayıt işleminde hata oluştu.";
 
 } // namespace
 
@@ -131,6 +133,8 @@ void TUretim::UretimSonuYap(const SqlText& condition, const SlipOptions& options
         found = UretimSonuFisiYaz(condition, options);
     } catch (const ETalvorenX&) {
         throw;
+    } catch (const SlipHookRefusal& refusal) {
+        HataVer(ErrorCode::ruleBroken, hookRefused, refusal.what());
     } catch (const Exception& failure) {
         HataVer(ErrorCode::ruleBroken, slipFailed, failure.what());
     }

@@ -54,9 +54,9 @@ void installHooks(TProductionManager& manager, const TXQuery& parametreler) {
         manager.MaliyetHesaplaAta(parametreler["USK_RAP_BAK_GOSTER"].AsChar('E') == 'E');
     const bool negativeIsError = UretimParametresi(parametreler, "C_YEDEK2");
     manager.EksiBakiyeOlayiAta([negativeIsError](const std::string& item) {
-        if (negativeIsError) throw Exception{"Eksi bakiyeli mal : " + item};
+        if (negativeIsError) throw SlipHookRefusal{"Eksi bakiyeli mal : " + item};
     });
-    manager.RevizyonHataOlayiAta([](const std::string& text) { throw Exception{text}; });
+    manager.RevizyonHataOlayiAta([](const std::string& text) { throw SlipHookRefusal{text}; });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sql/sql_text.hpp"
+#include "platform/base/errors.hpp"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ struct SlipOptions {
     TUretSonDepo UretSonDepo;
     bool YariMamuldeStokKullan = false;
     bool MaliyetlerCarpilsin = false;
+};
+
+/// What the negative-balance and revision hooks raise: the record reports it under a message of its own.
+struct SlipHookRefusal : Exception {
+    using Exception::Exception;
 };
 
 /// Writes the slip of the production-end records that the condition selects, all of one slip number: its earlier

@@ -45,6 +45,7 @@ Assert.Equal Movements(Slip(4)), ""
 Db.Run "UPDATE TBLURMPAR SET C_YEDEK1 = 'E', C_YEDEK2 = 'E'"
 Set short = Produced(s, Slip(2), #2026-03-02#, 10)
 Refused "short.kayitUretimSonu usdAktif, False, False", 700, "Eksi bakiyeli mal : F"
+Refused "short.kayitUretimSonu usdAktif, False, False", 700, "Uretim sonu kayıt işleminde hata oluştu."
 Assert.Equal Movements(Slip(2)), ""
 Db.Run "UPDATE TBLURMPAR SET C_YEDEK2 = 'H'"
 short.kayitUretimSonu usdAktif, False, False
