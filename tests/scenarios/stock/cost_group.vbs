@@ -35,6 +35,11 @@ Set other = k.yeniMaliGrup(s)
 other.ISIM = "Nobody"
 Refused "other.kayitDuzelt", 501, "GRUPKOD sahası/sahaları için değer ataması yapılmalı"
 Refused "other.kayitSil", 501, "GRUPKOD"
+' An item takes its cost group from its card's extension, for every branch.
+Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI) VALUES ('K9', 'Cast part')"
+Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU, TUR, MGRUP) VALUES ('K9', 'M', '" & r.GrupKod & "')"
+Assert.Equal Db.Row("SELECT SUBENO, MGRUP, TUR FROM MALIYETKODLARI WHERE STOKKODU = 'K9'"), "0|" & r.GrupKod & "|M"
+
 r.kayitSil
 Assert.Equal Db.Row("SELECT COUNT(*) FROM MALIGRUP"), "0"
 
