@@ -59,6 +59,12 @@ void TAltBakiyeHammade::MaliyetUygula(double) {
 }
 
 void TYariMamulRecete::UretilecekMiktarHesapla(bool StokKullan, bool, double Bakiye) {
+    // A line of a work order's copy is made by a work order of its own, so all of it comes from stock and costs what
+    // its stock costs.
+    if (!OtomatikUretilir()) {
+        UretilecekMiktar = 0;
+        return;
+    }
     const double need = ToplamTuketim();
     UretilecekMiktar = std::max(0.0, StokKullan && Bakiye > 0 ? need - Bakiye : need);
 }
