@@ -180,5 +180,18 @@ TEST(ForeignKeys, AreDescribedFromEitherSide) {
     EXPECT_EQ(description("SELECT 1 / 0"), "");
 }
 
+TEST(Schema, HasTheTypesThatACostRunDeclaresItsHelpersWith) {
+    test::TestCompany demo;
+    demo.execute("INSERT INTO TBLSTSABITEK (STOK_KODU, BIRIM_MALIYET) VALUES ('A', 13.5)");
+    demo.execute(
+        "CREATE FUNCTION KVF_INTTL_1(@Kod TDBStokKod)\nReturns TDBFloat\nAS Begin\nDECLARE @SONUC TDBFloat\n"
+        "Set @Sonuc =(SELECT BIRIM_MALIYET FROM STSABITEK WHERE STSABITEK.STOK_KODU = @KOD)\nRETURN @SONUC\nEND");
+    demo.execute(
+        "CREATE PROCEDURE IntFMalSarfEng1 (@ISLETME_KODU TDBSmallInt, @TARIH TDBDATETIME, @SARFMIK TDBFLOAT) AS"
+        " SELECT @ISLETME_KODU + 1, YEAR(@TARIH), @SARFMIK * 3");
+    EXPECT_EQ(demo.row("SELECT dbo.KVF_INTTL_1('a')"), "13.5");
+    EXPECT_EQ(demo.row("Exec IntFMalSarfEng1 32767,'01/31/2024',0.1"), "32768|2024|0.3");
+}
+
 } // namespace
 } // namespace talvoren

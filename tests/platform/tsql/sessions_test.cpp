@@ -139,5 +139,75 @@ TEST_F(SessionsThreads, NumberWithoutGapOrLockError) {
     EXPECT_EQ(logged("ACME"), 40 * 41 / 2);
 }
 
+/// A cost run's work tables and markers, as one of its connections makes them.
+void makeWorkTables(db::Connection& run) {
+    run.execute("SELECT * INTO ##MALIYETM1 FROM T WHERE 1=2");
+    run.execute("CREATE UNIQUE INDEX TMPMALIYET_1 ON ##MALIYETM1 (N)");
+    run.execute("IF OBJECT_ID('tempdb..#OMITZDV') is null create table #OMITZDV (A TINYINT)");
+}
+
+TEST_F(Sessions, KeepTheirWorkTablesFromOneAnother) {
+    const auto run = open("ACME", "run");
+    const auto runScan = open("ACME", "run");
+    const auto other = open("ACME", "other");
+    makeWorkTables(*run);
+    runScan->execute("INSERT ##MALIYETM1 VALUES (1) INSERT #OMITZDV VALUES (1)");
+    EXPECT_EQ(number(*run, "SELECT COUNT(*) FROM ##MALIYETM1, #OMITZDV"), 1);
+
+    const auto* listed = "SELECT COUNT(*) FROM TEMPDB..SYSOBJECTS WHERE NAME LIKE '%##MALIYETM1%'";
+    EXPECT_EQ(number(*other, listed), 0);
+    EXPECT_EQ(errorOf([&] { other->execute("SELECT * FROM ##MALIYETM1"); }), 208);
+    EXPECT_EQ(number(*other, "SELECT COUNT(*) WHERE OBJECT_ID('tempdb..#OMITZDV') IS NULL"), 1);
+    makeWorkTables(*other);
+    other->execute("INSERT ##MALIYETM1 VALUES (2), (3)");
+    EXPECT_EQ(number(*run, "SELECT SUM(N) FROM ##MALIYETM1"), 1);
+    EXPECT_EQ(number(*other, "SELECT SUM(N) FROM ##MALIYETM1"), 5);
+    EXPECT_EQ(number(*run, listed), 1);
+}
+
+TEST_F(SessionsThreads, FillWorkTablesOfOneNameAtOnce) {
+    std::vector<std::future<std::int64_t>> runs;
+    for (int run = 1; run <= 4; ++run)
+        runs.push_back(std::async(std::launch::async, [this, run] {
+            const auto connection = open("ACME", "run");
+            makeWorkTables(*connection);
+            for (int row = 1; row <= 50; ++row)
+                connection->execute(fmt::format("INSERT ##MALIYETM1 VALUES ({})", row * run));
+            connection->execute("Drop table  ##MALIYETM1 ");
+            connection->execute("SELECT * INTO ##MALIYETM1 FROM T WHERE 1=2");
+            connection->execute(fmt::format("INSERT ##MALIYETM1 VALUES ({})", run));
+            return number(*connection, "SELECT SUM(N) FROM ##MALIYETM1");
+        }));
+    for (int run = 1; run <= 4; ++run) EXPECT_EQ(runs[run - 1].get(), run);
+}
+
+TEST_F(Sessions, UseAFunctionThatAnotherConnectionOfTheirsJustMade) {
+    const auto helpers = open("ACME", "run");
+    const auto passes = open("ACME", "run");
+    helpers->execute("CREATE TYPE TDBFloat FROM DECIMAL(28, 8) CREATE TYPE TDBStokKod FROM VARCHAR(35)");
+    helpers->execute("CREATE TABLE STSABITEK (STOK_KODU TDBStokKod, BIRIM_MALIYET TDBFloat)"
+                     " CREATE TABLE STHAR (STOK_KODU TDBStokKod, STHAR_IAF FLOAT)"
+                     " INSERT STSABITEK VALUES ('A', 2.5), ('B', 4) INSERT STHAR VALUES ('A', 0), ('B', 0), ('C', 7)");
+    const auto drop = [&] { helpers->execute("DROP FUNCTION KVF_INTTL_1"); };
+    const auto create = [&](std::string_view cost) {
+        helpers->execute(fmt::format("CREATE FUNCTION KVF_INTTL_1(@Kod TDBStokKod)\nReturns TDBFloat\nAS Begin\n"
+                                     "DECLARE @SONUC TDBFloat\nSet @Sonuc =(SELECT {} FROM STSABITEK"
+                                     " WHERE STSABITEK.STOK_KODU = @KOD)\nRETURN @SONUC\nEND",
+                                     cost));
+    };
+    const auto pricedTotal = [&] {
+        passes->execute("UPDATE STHAR SET STHAR_IAF = dbo.KVF_INTTL_1(STHAR.STOK_KODU) WHERE STOK_KODU < 'C'");
+        return number(*passes, "SELECT CAST(SUM(STHAR_IAF) * 100 AS INT) FROM STHAR");
+    };
+    EXPECT_EQ(errorOf(drop), 3701);
+    create("BIRIM_MALIYET");
+    EXPECT_EQ(pricedTotal(), 250 + 400 + 700);
+    drop();
+    create("BIRIM_MALIYET / 10");
+    EXPECT_EQ(pricedTotal(), 25 + 40 + 700);
+    drop();
+    EXPECT_EQ(errorOf(pricedTotal), 4121);
+}
+
 } // namespace
 } // namespace talvoren::tsql

@@ -1,0 +1,5 @@
+-- The types that the procedures and functions which a cost run generates declare their parameters with.
+CREATE TYPE TDBFLOAT FROM DECIMAL(28, 8)
+CREATE TYPE TDBDATETIME FROM DATETIME
+CREATE TYPE TDBSTOKKOD FROM VARCHAR(35)
+CREATE TYPE TDBSMALLINT FROM SMALLINT

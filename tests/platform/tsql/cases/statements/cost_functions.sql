@@ -1,0 +1,74 @@
+-- The helper functions of a stock cost run: created for the run, called for every row it prices, then dropped.
+CREATE TYPE TDBFLOAT FROM DECIMAL(28, 8) CREATE TYPE TDBSTOKKOD FROM VARCHAR(35)
+GO
+CREATE TABLE STSABITEK (STOK_KODU TDBSTOKKOD, BIRIM_MALIYET TDBFLOAT, CURBIRIM_MALIYET TDBFLOAT)
+CREATE TABLE TBLSTHAR (SUBE_KODU SMALLINT, STOK_KODU TDBSTOKKOD, STHAR_GCKOD CHAR, STHAR_HTUR CHAR, STHAR_IAF FLOAT, FIRMA_DOVMAL FLOAT, FIRMA_DOVTIP INT)
+INSERT STSABITEK VALUES ('A', 13.5, 1.25), ('B', 2, NULL)
+INSERT TBLSTHAR VALUES (1, 'A', 'C', 'G', 0, 0, 0), (1, 'b', 'C', 'H', 0, 0, 0), (1, 'A', 'G', 'G', 0, 0, 0), (1, 'C', 'C', 'G', 7, 7, 0), (2, 'A', 'C', 'G', 0, 0, 0)
+GO
+CREATE VIEW STHAR AS SELECT * FROM TBLSTHAR WHERE SUBE_KODU = 1
+GO
+
+-- A missing object is an error, which the run ignores.
+DROP FUNCTION KVF_INTTL_1
+--> error 3701 Cannot drop the function 'KVF_INTTL_1', because it does not exist
+DROP PROCEDURE IntFMalEngine1
+--> error 3701 Cannot drop the procedure 'IntFMalEngine1', because it does not exist
+DROP FUNCTION KVF_INTTL_1 DROP FUNCTION KVF_INTDOV_1
+--> error 3701 'KVF_INTTL_1'
+
+CREATE FUNCTION KVF_INTTL_1(@Kod TDBStokKod)
+Returns TDBFloat
+AS Begin
+DECLARE @SONUC TDBFloat
+Set @Sonuc =(SELECT BIRIM_MALIYET FROM STSABITEK WHERE STSABITEK.STOK_KODU = @KOD)
+RETURN @SONUC
+END
+GO
+CREATE FUNCTION KVF_INTDOV_1(@KOD TDBStokKod)
+Returns TDBFloat
+AS Begin
+DECLARE @SONUC TDBFloat
+Set @Sonuc =(SELECT CURBIRIM_MALIYET FROM STSABITEK WHERE STSABITEK.STOK_KODU = @KOD)
+RETURN @SONUC
+END
+GO
+SELECT dbo.KVF_INTTL_1('a'), dbo.KVF_INTDOV_1('A'), dbo.KVF_INTDOV_1('B'), dbo.KVF_INTTL_1('missing')
+--> columns ? decimal(28,8), ? decimal(28,8), ? decimal(28,8), ? decimal(28,8)
+--> 13.5 | 1.25 | NULL | NULL
+
+-- Through the branch's view, each row of the selection priced from its own item.
+UPDATE STHAR SET  STHAR_IAF = dbo.KVF_INTTL_1(STHAR.STOK_KODU), FIRMA_DOVMAL = dbo.KVF_INTDOV_1(STHAR.STOK_KODU), FIRMA_DOVTIP = 0  WHERE STOK_KODU IN (SELECT STOK_KODU FROM STSABITEK) AND STHAR_GCKOD = 'C' And STHAR_HTUR In ('G', 'H', 'I', 'J', 'K')
+--> affected 2
+SELECT * FROM TBLSTHAR
+--> 1 | 'A' | 'C' | 'G' | 13.5 | 1.25 | 0
+--> 1 | 'b' | 'C' | 'H' | 2.0 | NULL | 0
+--> 1 | 'A' | 'G' | 'G' | 0.0 | 0.0 | 0
+--> 1 | 'C' | 'C' | 'G' | 7.0 | 7.0 | 0
+--> 2 | 'A' | 'C' | 'G' | 0.0 | 0.0 | 0
+
+-- Dropped and made again within a transaction, each statement calls the function as it then stands.
+BEGIN TRANSACTION
+DROP FUNCTION KVF_INTTL_1
+GO
+CREATE FUNCTION KVF_INTTL_1(@Kod TDBStokKod)
+Returns TDBFloat
+AS Begin
+RETURN 2 * (SELECT BIRIM_MALIYET FROM STSABITEK WHERE STSABITEK.STOK_KODU = @KOD)
+END
+GO
+UPDATE STHAR SET STHAR_IAF = dbo.KVF_INTTL_1(STHAR.STOK_KODU) WHERE STHAR_GCKOD = 'C' AND STOK_KODU < 'C'
+SELECT SUM(STHAR_IAF) FROM STHAR
+--> 38.0
+ROLLBACK
+SELECT SUM(STHAR_IAF), dbo.KVF_INTTL_1('A') FROM STHAR
+--> 22.5 | 13.5
+
+DROP FUNCTION KVF_INTTL_1
+GO
+DROP FUNCTION KVF_INTDOV_1
+GO
+SELECT OBJECT_ID('KVF_INTTL_1'), OBJECT_ID('KVF_INTDOV_1')
+--> NULL | NULL
+UPDATE STHAR SET STHAR_IAF = dbo.KVF_INTTL_1(STHAR.STOK_KODU)
+--> error 4121
