@@ -1,0 +1,109 @@
+#include "costing/run/cost_accounting_run.hpp"
+
+#include "core/data/internal_log.hpp"
+#include "core/localisation/localization_convert.hpp"
+#include "core/parameters/company.hpp"
+#include "core/rights/rights.hpp"
+#include "core/services/message_box.hpp"
+#include "core/sql/dialect.hpp"
+#include "costing/run/consumption_procedure.hpp"
+#include "costing/run/cost_code_accumulator.hpp"
+#include "costing/run/cost_messages.hpp"
+#include "costing/run/cost_period.hpp"
+#include "costing/run/work_tables.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/base/scope.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren {
+namespace {
+
+constexpr std::string_view logName = "Maliyet";
+
+char letterOf(bool on) {
+    return on ? 'E' : 'H';
+}
+
+/// The generated procedures live for the preparation phase; a failure leaves them for the next run to replace.
+void createProcedures(TXQuery& query, char byProductElement) {
+    TMaliyetEngine{byProductElement}.ProsedurOlustur(query);
+    SarfProsedurOlustur(query);
+}
+
+void dropProcedures(TXQuery& query) {
+    SarfProsedurKaldir(query);
+    ProsedurSil(query, TMaliyetEngine::ProsedurAdi());
+}
+
+} // namespace
+
+void stepNotBuilt(std::string_view step) {
+    RaiseWarning(fmt::format("Maliyet çalışmasının \"{}\" adımı bu sistemde yok; çalışma durduruldu.", step));
+}
+
+void TKavXMalMuh::Calistir() {
+    checkParameters();
+    DonemAyarla(run_, true, run_.parameters.AyKodu);
+    writeStartLog();
+    auto& values = session();
+    const auto changeLog = values.LogTutulsun;
+    values.LogTutulsun = false;
+    const ScopeExit restoreLog{[&] { values.LogTutulsun = changeLog; }};
+    try {
+        const CostRunLock lock{run_.work()};
+        if (run_.parameters.HazirlikYapilacak) preparationPhase();
+        if (run_.parameters.MahsupOlusturulacak) accountingPhase();
+    } catch (...) {
+        WriteInternalLog(logName, MaliyetMesaji(CostMessage::failed));
+        throw;
+    }
+    WriteInternalLog(logName, "[Tamam]" + MaliyetMesaji(CostMessage::finished));
+    ShowMessageBox(MaliyetMesaji(CostMessage::finished), MessageKind::information);
+}
+
+void TKavXMalMuh::checkParameters() const {
+    const auto& parameters = run_.parameters;
+    if (parameters.YillikIslemYapilacak && IsFarsiSession())
+        RaiseWarning("İran kültüründe yıllık işlem desteklenmemektedir!");
+    if (run_.callerMode() != CallerMode::automation) return;
+    if (parameters.GenelSafhaSayisi < 1 || parameters.GenelSafhaSayisi > 10)
+        RaiseWarning(MaliyetMesaji(CostMessage::phaseCountOutOfRange));
+    if (parameters.FarkMahsupOlusturulacak && (parameters.FarkMahsupAyKodu < 1 || parameters.FarkMahsupAyKodu > 12))
+        RaiseWarning(MaliyetMesaji(CostMessage::differenceMonthOutOfRange));
+    const auto periodEnd =
+        LocalizationConvert::EncodeDateText(std::to_string(parameters.YilKodu), std::to_string(parameters.AyKodu),
+                                            std::to_string(DonemGunu(parameters.AyKodu)));
+    if (!KullaniciTarihKontrol(-1, -1, RightOperation::update, periodEnd, ShowMessage::no))
+        RaiseWarning(MaliyetMesaji(CostMessage::periodNotAllowed));
+}
+
+void TKavXMalMuh::writeStartLog() const {
+    WriteInternalLog(
+        logName, fmt::format("{} {}:{} {}:{} {}:{}", MaliyetMesaji(CostMessage::started),
+                             MaliyetMesaji(CostMessage::preparation), letterOf(run_.parameters.HazirlikYapilacak),
+                             MaliyetMesaji(CostMessage::accounting), letterOf(run_.parameters.MahsupOlusturulacak),
+                             MaliyetMesaji(CostMessage::period), LocalizationConvert::DateToStr(run_.period().key)));
+}
+
+void TKavXMalMuh::preparationPhase() {
+    auto& query = run_.work();
+    const CostSessionMarks marks{query};
+    MaliyetCalismaTablosuHazirla(query);
+    SarfCalismaTablosuHazirla(query);
+    createProcedures(query, run_.settings().byProductElement);
+    calculateCosts();
+    dropProcedures(query);
+    CalismaTablolariniKaldir(query);
+}
+
+void TKavXMalMuh::calculateCosts() {
+    stepNotBuilt("Dönem sıfırlama ve stokların maliyet gruplarına atanması");
+}
+
+void TKavXMalMuh::accountingPhase() {
+    // Nothing is retired before every pass can run: the passes and the saving share one transaction.
+    stepNotBuilt("Malzeme sarf mahsupları");
+}
+
+} // namespace talvoren
