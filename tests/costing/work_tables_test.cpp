@@ -1,0 +1,122 @@
+#include "core/data/query.hpp"
+#include "cost_run_fixture.hpp"
+#include "costing/run/consumption_procedure.hpp"
+#include "costing/run/cost_code_accumulator.hpp"
+#include "costing/run/unit_coefficients.hpp"
+#include "costing/run/work_tables.hpp"
+#include "platform/base/errors.hpp"
+
+namespace talvoren::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class WorkTables : public CostRunTest {
+protected:
+    std::vector<std::string> rowsOf(const SqlText& table, std::string_view columns) {
+        std::vector<std::string> found;
+        for (const auto& row : query.rows("SELECT " + trustedSql(std::string{columns}) + " FROM " + table))
+            found.push_back(row.Fields(0).AsString());
+        return found;
+    }
+
+    TXQuery query;
+};
+
+TEST_F(WorkTables, EachBranchHasItsOwnAndAnEarlierOneIsEmptied) {
+    current->SetSubeKodu(10);
+    MaliyetCalismaTablosuHazirla(query);
+    query.ExecSQL("INSERT INTO ##MALIYETM10 (ISLETME_KODU, KOD, TARIH) VALUES (1, 'G10', '2026-03-30')");
+
+    // Branch 1's name is a part of branch 10's: it still gets a table of its own.
+    current->SetSubeKodu(1);
+    EXPECT_EQ(MaliyetCalismaTablosuAdi().str(), " ##MALIYETM1 ");
+    MaliyetCalismaTablosuHazirla(query);
+    query.ExecSQL("INSERT INTO" + MaliyetCalismaTablosuAdi() +
+                  "(ISLETME_KODU, KOD, TARIH) VALUES (1, 'G1', '2026-03-30')");
+    EXPECT_THAT(rowsOf(MaliyetCalismaTablosuAdi(), "KOD"), ElementsAre("G1"));
+
+    MaliyetCalismaTablosuHazirla(query);
+    EXPECT_THAT(rowsOf(MaliyetCalismaTablosuAdi(), "KOD"), IsEmpty());
+    EXPECT_THAT(rowsOf(" ##MALIYETM10 ", "KOD"), ElementsAre("G10"));
+
+    SarfCalismaTablosuHazirla(query);
+    query.ExecSQL("INSERT INTO" + SarfCalismaTablosuAdi() +
+                  "(ISLETME_KODU, HAMKOD, MAMKOD, TARIH) VALUES (1, 'H1', 'G1', '2026-03-30')");
+    EXPECT_THROW(query.ExecSQL("INSERT INTO" + SarfCalismaTablosuAdi() +
+                               "(ISLETME_KODU, HAMKOD, MAMKOD, TARIH) VALUES (1, 'H1', 'G1', '2026-03-30')"),
+                 Exception);
+
+    CalismaTablolariniKaldir(query);
+    CalismaTablolariniKaldir(query);
+    EXPECT_THROW(rowsOf(MaliyetCalismaTablosuAdi(), "KOD"), Exception);
+}
+
+TEST_F(WorkTables, TheCostProcedureAddsEachCodeOnce) {
+    demo.execute("INSERT INTO TBLMALIYET (KOD, TARIH, HAMSTUT, MALGIDER5) VALUES ('G1', '2026-03-30', 1, 0)");
+    TMaliyetEngine costs{'5'};
+    costs.ProsedurOlustur(query);
+    costs.ProsedurOlustur(query);
+    auto& first = costs.KayitAl("g1");
+    first.HAMSTUT = 10;
+    first.CURHAMSTUT = 1;
+    costs.KayitAl("G1").YANURUN = 4;
+    costs.Yaz(DateTime::of(2026, 3, 30));
+    EXPECT_EQ(demo.row("SELECT HAMSTUT, CURHAMSTUT, MALGIDER5 FROM TBLMALIYET"), "11|1|4");
+
+    // Without a by-product element its amounts are kept nowhere.
+    TMaliyetEngine{'0'}.ProsedurOlustur(query);
+    TMaliyetEngine plain{'0'};
+    plain.KayitAl("G1").YANURUN = 4;
+    plain.Yaz(DateTime::of(2026, 3, 30));
+    EXPECT_EQ(demo.row("SELECT HAMSTUT, CURHAMSTUT, MALGIDER5 FROM TBLMALIYET"), "11|1|4");
+
+    costs.ProsedurKaldir(query);
+    costs.ProsedurKaldir(query);
+    try {
+        costs.Yaz(DateTime::of(2026, 3, 30));
+        FAIL() << "written without its procedure";
+    } catch (const Exception& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("Maliyet kodu: g1, tarih:"));
+    }
+}
+
+TEST_F(WorkTables, TheConsumptionProcedureFillsTheWorkTable) {
+    SarfCalismaTablosuHazirla(query);
+    SarfProsedurOlustur(query);
+    query.ExecSQL("Exec " + SarfProsedurAdi() + " 1, 'H1', 'G1', 'Un', 'A', 2, 20, 2, '2026-03-30'");
+    EXPECT_THAT(rowsOf(SarfCalismaTablosuAdi(), "HAMKOD + '|' + MAMKOD + '|' + CAST(SARFTUT AS VARCHAR)"),
+                ElementsAre("H1|G1|20"));
+    SarfProsedurKaldir(query);
+}
+
+TEST_F(WorkTables, UnitCoefficientsAreReadOncePerItem) {
+    demo.execute("INSERT INTO TBLSTSABIT (STOK_KODU, PAY_1, PAYDA_1, PAY2, PAYDA2, BIRIM_AGIRLIK) "
+                 "VALUES ('K1', 12, 4, 1, 0, 2.5)");
+    TKatSayiEngine cards;
+    EXPECT_EQ(BirimKatsayisi(cards, "K1", 2), 3);
+    EXPECT_EQ(BirimKatsayisi(cards, "k1", 4), 2.5);
+    EXPECT_EQ(BirimKatsayisi(cards, "K1", 7), 1);
+    EXPECT_THROW(BirimKatsayisi(cards, "K1", 3), Exception);
+    EXPECT_EQ(BirimKatsayisi(cards, "YOK", 4), 0);
+
+    demo.execute("UPDATE TBLSTSABIT SET BIRIM_AGIRLIK = 9");
+    EXPECT_EQ(BirimKatsayisi(cards, "K1", 4), 2.5);
+}
+
+TEST_F(WorkTables, OneCostRunAtATimeInACompany) {
+    {
+        const CostRunLock first{query};
+        TestSession second{demo};
+        TXQuery theirs;
+        EXPECT_THROW(CostRunLock{theirs}, EKavrinWarning);
+    }
+    TestSession second{demo};
+    TXQuery theirs;
+    EXPECT_NO_THROW(CostRunLock{theirs});
+}
+
+} // namespace
+} // namespace talvoren::test
