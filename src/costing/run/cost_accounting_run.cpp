@@ -1,6 +1,7 @@
 #include "costing/run/cost_accounting_run.hpp"
 
 #include "core/data/internal_log.hpp"
+#include "core/data/transaction.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
@@ -11,6 +12,7 @@
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_period.hpp"
 #include "costing/run/work_tables.hpp"
+#include "integration/providers/factory.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/scope.hpp"
 
@@ -42,7 +44,11 @@ void stepNotBuilt(std::string_view step) {
     RaiseWarning(fmt::format("Maliyet çalışmasının \"{}\" adımı bu sistemde yok; çalışma durduruldu.", step));
 }
 
+TKavXMalMuh::TKavXMalMuh(CallerMode mode)
+    : run_{mode}, provider_{TDurvekProviderFactory::CreateProvider({.InTransaction = true})} {}
+
 void TKavXMalMuh::Calistir() {
+    lists_.Temizle();
     checkParameters();
     DonemAyarla(run_, true, run_.parameters.AyKodu);
     writeStartLog();
@@ -101,9 +107,27 @@ void TKavXMalMuh::calculateCosts() {
     stepNotBuilt("Dönem sıfırlama ve stokların maliyet gruplarına atanması");
 }
 
+// Retiring the earlier postings and saving the new ones are one transaction: a failure in between leaves the books
+// as they were.
 void TKavXMalMuh::accountingPhase() {
-    // Nothing is retired before every pass can run: the passes and the saving share one transaction.
+    Transaction transaction;
+    EntrySaving saving{run_, *provider_};
+    saving.retire(AnahtarBasi(run_, ""));
+    postingPasses();
+    saveEntries(saving);
+    transaction.commit();
+}
+
+void TKavXMalMuh::postingPasses() {
     stepNotBuilt("Malzeme sarf mahsupları");
+}
+
+void TKavXMalMuh::saveEntries(EntrySaving& saving) {
+    try {
+        saving.KayitlariKaydet(lists_);
+    } catch (const std::exception&) {
+        throw ExMuhEntegKaydet{provider_->GetLastError()};
+    }
 }
 
 } // namespace talvoren
