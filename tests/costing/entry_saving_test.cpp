@@ -1,6 +1,7 @@
 #include "cost_run_fixture.hpp"
 #include "costing/run/cost_accounting_run.hpp"
 #include "costing/run/entry_saving.hpp"
+#include "costing/run/ledger_sums.hpp"
 #include "integration/posting_company.hpp"
 #include "platform/base/errors.hpp"
 
@@ -73,6 +74,31 @@ TEST_F(CostEntries, ARunThatStopsBeforeSavingKeepsTheEarlierPostings) {
     parameters.MahsupOlusturulacak = true;
     EXPECT_THROW(accounting.Calistir(), EKavrinWarning);
     EXPECT_EQ(staged(), before);
+}
+
+TEST_F(CostEntries, ExpenseSumsLeaveInflationAdjustmentsOut) {
+    collect("0", 100, 1);
+    for (auto& record : lists.groups().front().records) {
+        record.Description = "ENFLASYONA GÖRE DÜZELTME";
+        record.Amount *= 0.07;
+    }
+    collect("0", 40, 2);
+    save();
+    const auto sumOf = [&](LedgerCurrency currency) {
+        TXQuery query;
+        query.OpenSQL("SELECT " + GiderTutarIfadesi(currency) +
+                      " FROM MUHFIS FIS INNER JOIN TBLMUPLAN MAS ON (MAS.HESAP_KODU = FIS.HES_KOD)"
+                      " WHERE FIS.HES_KOD LIKE '120%'");
+        return query.Fields(0).AsFloat();
+    };
+    EXPECT_EQ(sumOf(LedgerCurrency::local), 40);
+    EXPECT_EQ(sumOf(LedgerCurrency::second), 0);
+
+    EXPECT_EQ(BorcAyKolonu(run).str(), "boay_tut3");
+    run.parameters.YillikIslemYapilacak = true;
+    EXPECT_EQ(AlacakAyKolonu(run).str(),
+              "alay_tut1+alay_tut2+alay_tut3+alay_tut4+alay_tut5+alay_tut6+alay_tut7+alay_tut8+alay_tut9+alay_tut10+"
+              "alay_tut11+alay_tut12");
 }
 
 } // namespace

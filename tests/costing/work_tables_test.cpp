@@ -2,6 +2,8 @@
 #include "cost_run_fixture.hpp"
 #include "costing/run/consumption_procedure.hpp"
 #include "costing/run/cost_code_accumulator.hpp"
+#include "costing/run/cost_period.hpp"
+#include "costing/run/cost_rows.hpp"
 #include "costing/run/unit_coefficients.hpp"
 #include "costing/run/work_tables.hpp"
 #include "platform/base/errors.hpp"
@@ -52,6 +54,21 @@ TEST_F(WorkTables, EachBranchHasItsOwnAndAnEarlierOneIsEmptied) {
     CalismaTablolariniKaldir(query);
     CalismaTablolariniKaldir(query);
     EXPECT_THROW(rowsOf(MaliyetCalismaTablosuAdi(), "KOD"), Exception);
+}
+
+TEST_F(WorkTables, AGroupsRowsToCostVisitTheWorkTable) {
+    demo.execute("INSERT INTO TBLMALIYET (KOD, TARIH, ANAKOD, STOK_MIK) VALUES ('G1', '2026-03-30', 'A', 5), "
+                 "('G2', '2026-03-30', 'A', 0), ('G3', '2026-03-30', 'B', 5), ('G4', '2026-02-28', 'A', 5)");
+    auto& run = makeRun();
+    DonemAyarla(run, true, 3);
+    MaliyetCalismaTablosuHazirla(query);
+    MaliyetSatirlariniCalismaTablosunaAl(run, "A");
+    EXPECT_THAT(rowsOf(MaliyetCalismaTablosuAdi(), "KOD"), ElementsAre("G1"));
+    EXPECT_THAT(demo.rows("SELECT KOD FROM TBLMALIYET ORDER BY KOD"), ElementsAre("G2", "G3", "G4"));
+
+    MaliyetSatirlariniGeriYaz(run);
+    EXPECT_THAT(rowsOf(MaliyetCalismaTablosuAdi(), "KOD"), IsEmpty());
+    EXPECT_EQ(demo.row("SELECT STOK_MIK FROM TBLMALIYET WHERE KOD = 'G1'"), "5");
 }
 
 TEST_F(WorkTables, TheCostProcedureAddsEachCodeOnce) {
