@@ -4,6 +4,7 @@
 #include "costing/run/cost_code_accumulator.hpp"
 #include "costing/run/cost_period.hpp"
 #include "costing/run/cost_rows.hpp"
+#include "costing/run/phase_reset.hpp"
 #include "costing/run/unit_coefficients.hpp"
 #include "costing/run/work_tables.hpp"
 #include "platform/base/errors.hpp"
@@ -69,6 +70,30 @@ TEST_F(WorkTables, AGroupsRowsToCostVisitTheWorkTable) {
     MaliyetSatirlariniGeriYaz(run);
     EXPECT_THAT(rowsOf(MaliyetCalismaTablosuAdi(), "KOD"), IsEmpty());
     EXPECT_EQ(demo.row("SELECT STOK_MIK FROM TBLMALIYET WHERE KOD = 'G1'"), "5");
+}
+
+TEST_F(WorkTables, APhaseResetTakesAMainGroupsConsumptionOfThePeriod) {
+    demo.execute("INSERT INTO MALIGRUP (GRUPKOD, ANAKOD) VALUES ('G1', 'A'), ('G2', 'B')");
+    SarfCalismaTablosuHazirla(query);
+    query.ExecSQL("INSERT INTO" + SarfCalismaTablosuAdi() +
+                  "(ISLETME_KODU, HAMKOD, MAMKOD, TARIH, YEDEK9) VALUES (1, 'H1', 'G1', '2026-03-30', NULL), "
+                  "(1, 'H1', 'A', '2026-03-30', 'H'), (1, 'H2', 'G1', '2026-03-30', 'E'), "
+                  "(1, 'H1', 'G2', '2026-03-30', NULL), (1, 'H1', 'G1', '2026-02-28', NULL)");
+    auto& run = makeRun();
+    DonemAyarla(run, true, 3);
+    const auto left = [&] {
+        std::vector<std::string> found;
+        for (const auto& row :
+             query.rows("SELECT HAMKOD + '/' + MAMKOD + '/' + CONVERT(VARCHAR(10), TARIH, 120) R FROM" +
+                        SarfCalismaTablosuAdi() + "ORDER BY R"))
+            found.push_back(row.Fields(0).AsString());
+        return found;
+    };
+
+    SarfKayitlariniSil(run, "A", 1, DistributedRows::keep);
+    EXPECT_THAT(left(), ElementsAre("H1/G1/2026-02-28", "H1/G2/2026-03-30", "H2/G1/2026-03-30"));
+    SarfKayitlariniSil(run, "A", 2, DistributedRows::remove);
+    EXPECT_THAT(left(), ElementsAre("H1/G1/2026-02-28", "H1/G2/2026-03-30"));
 }
 
 TEST_F(WorkTables, TheCostProcedureAddsEachCodeOnce) {

@@ -13,6 +13,7 @@ enum class CostMessage {
     finished = 805,
     failed = 806,
     started = 807,
+    consumptionReset = 844,
     phaseCountOutOfRange = 1175,
     differenceMonthOutOfRange = 1176,
     periodNotAllowed = 1177,
