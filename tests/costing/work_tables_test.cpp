@@ -1,6 +1,6 @@
 #include "core/data/query.hpp"
 #include "cost_run_fixture.hpp"
-#include "costing/run/consumption_procedure.hpp"
+#include "costing/run/consumption_accumulator.hpp"
 #include "costing/run/cost_code_accumulator.hpp"
 #include "costing/run/cost_period.hpp"
 #include "costing/run/cost_rows.hpp"
@@ -127,11 +127,11 @@ TEST_F(WorkTables, TheCostProcedureAddsEachCodeOnce) {
 
 TEST_F(WorkTables, TheConsumptionProcedureFillsTheWorkTable) {
     SarfCalismaTablosuHazirla(query);
-    SarfProsedurOlustur(query);
-    query.ExecSQL("Exec " + SarfProsedurAdi() + " 1, 'H1', 'G1', 'Un', 'A', 2, 20, 2, '2026-03-30'");
+    TMaliSarfEngine::ProsedurOlustur(query);
+    query.ExecSQL("Exec " + TMaliSarfEngine::ProsedurAdi() + " 1, 'H1', 'G1', 'Un', 'A', 2, 20, 2, '2026-03-30'");
     EXPECT_THAT(rowsOf(SarfCalismaTablosuAdi(), "HAMKOD + '|' + MAMKOD + '|' + CAST(SARFTUT AS VARCHAR)"),
                 ElementsAre("H1|G1|20"));
-    SarfProsedurKaldir(query);
+    TMaliSarfEngine::ProsedurKaldir(query);
 }
 
 TEST_F(WorkTables, UnitCoefficientsAreReadOncePerItem) {

@@ -7,7 +7,7 @@
 #include "core/rights/rights.hpp"
 #include "core/services/message_box.hpp"
 #include "core/sql/dialect.hpp"
-#include "costing/run/consumption_procedure.hpp"
+#include "costing/run/consumption_accumulator.hpp"
 #include "costing/run/cost_code_accumulator.hpp"
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_period.hpp"
@@ -30,11 +30,11 @@ char letterOf(bool on) {
 /// The generated procedures live for the preparation phase; a failure leaves them for the next run to replace.
 void createProcedures(TXQuery& query, char byProductElement) {
     TMaliyetEngine{byProductElement}.ProsedurOlustur(query);
-    SarfProsedurOlustur(query);
+    TMaliSarfEngine::ProsedurOlustur(query);
 }
 
 void dropProcedures(TXQuery& query) {
-    SarfProsedurKaldir(query);
+    TMaliSarfEngine::ProsedurKaldir(query);
     ProsedurSil(query, TMaliyetEngine::ProsedurAdi());
 }
 
