@@ -79,6 +79,23 @@ TEST_F(CostRunTest, TheCostedBranchGoesIntoSqlAsANumber) {
     EXPECT_THROW(makeRun(), EConvertError);
 }
 
+TEST_F(CostRunTest, AOneBranchRunTakesTransfersBetweenWarehousesWhereStockIsKeptByBranch) {
+    demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = 'H'");
+    setCostParameters("YEDEK1 = '1'");
+    EXPECT_EQ(DepoTransferFiltresi(makeRun()).str(), " ");
+
+    current->SubeListesi = {1};
+    const auto transfers = DepoTransferFiltresi(makeRun()).str();
+    EXPECT_THAT(transfers, testing::HasSubstr("(STHAR.STHAR_HTUR = 'B')"));
+    EXPECT_THAT(transfers, testing::HasSubstr("<> 'D'"));
+
+    demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = 'E'");
+    EXPECT_EQ(DepoTransferFiltresi(makeRun()).str(), " ");
+    demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = 'H'");
+    setCostParameters("YEDEK1 = NULL");
+    EXPECT_EQ(DepoTransferFiltresi(makeRun()).str(), " ");
+}
+
 TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     setCostParameters("YEDEK15 = 'E', MALGIDER_2 = 'Detayli Fason', MALGIDER_3 = 'yan urun', MALGIDER_5 = 'YAN URUN'");
     demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = 'H', C_YEDEK3 = 'F'");
