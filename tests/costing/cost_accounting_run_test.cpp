@@ -1,7 +1,10 @@
 #include "core/data/query.hpp"
+#include "core/rights/rights.hpp"
 #include "cost_run_fixture.hpp"
 #include "costing/run/cost_accounting_run.hpp"
 #include "platform/base/errors.hpp"
+
+#include <fmt/core.h>
 
 namespace talvoren::test {
 namespace {
@@ -53,6 +56,22 @@ TEST_F(CostAccountingRun, TheOwnersParametersAreCheckedFirst) {
     current->CalismaKulturu = 2;
     current->RightToLeft = true;
     EXPECT_EQ(failureOfRun(), "İran kültüründe yıllık işlem desteklenmemektedir!");
+}
+
+TEST_F(CostAccountingRun, TheUserMustBeAllowedThePeriodsKeyDate) {
+    const auto allowUntil = [&](std::string_view last) {
+        demo.execute(
+            fmt::format("DELETE FROM TBLKULLANPROGP INSERT INTO TBLKULLANPROGP (SUBE_KODU, KULLANICI_NO, "
+                        "MODUL_NO, PROGRAM_NO, SORGU, KAYIT, DUZELTME, SILME, YEDEK5, YEDEK6) VALUES (0, 1, {}, "
+                        "{}, 'E', 'E', 'E', 'E', '20260101', '{}')",
+                        current->GetModulNo(), current->GetProgramNo(), last));
+        ASSERT_TRUE(KullaniciHaklariniYukle(1));
+    };
+    current->AdminMi = false;
+    allowUntil("20260329");
+    EXPECT_EQ(failureOfRun(), "Bu dönemde işlem yapma yetkiniz yok.");
+    allowUntil("20260330");
+    EXPECT_EQ(failureOfRun(), "no failure");
 }
 
 TEST_F(CostAccountingRun, AScreenHasSetThePhaseCountItself) {
