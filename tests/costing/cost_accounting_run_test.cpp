@@ -74,6 +74,22 @@ TEST_F(CostAccountingRun, TheUserMustBeAllowedThePeriodsKeyDate) {
     EXPECT_EQ(failureOfRun(), "no failure");
 }
 
+TEST_F(CostAccountingRun, TheRunLogsItsStartAndItsEnd) {
+    current->LogTutulsun = true;
+    run.run().parameters.HazirlikYapilacak = true;
+    EXPECT_NE(failureOfRun(), "no failure");
+    run.run().parameters.HazirlikYapilacak = false;
+    EXPECT_EQ(failureOfRun(), "no failure");
+    EXPECT_TRUE(current->LogTutulsun);
+    EXPECT_THAT(demo.rows("SELECT NESNE_ADI FROM TBLINTERNALLOG"), testing::Each("Maliyet"));
+    const auto entries = demo.rows("SELECT CAST(KAYIT AS NVARCHAR(400)) FROM TBLINTERNALLOG ORDER BY INCKEYNO");
+    ASSERT_EQ(entries.size(), 4U);
+    EXPECT_THAT(entries[0], HasSubstr("Maliyet muhasebesi başladı. Hazırlık:E Mahsup:H Dönem:30"));
+    EXPECT_THAT(entries[1], HasSubstr("Maliyet muhasebesi işlemi başarısız."));
+    EXPECT_THAT(entries[2], HasSubstr("Hazırlık:H Mahsup:H"));
+    EXPECT_THAT(entries[3], HasSubstr("[Tamam]Maliyet muhasebesi işlemi tamamlandı."));
+}
+
 TEST_F(CostAccountingRun, AScreenHasSetThePhaseCountItself) {
     TKavXMalMuh fromScreen{CallerMode::screen};
     fromScreen.run().parameters.YilKodu = 2026;

@@ -52,20 +52,25 @@ void TKavXMalMuh::Calistir() {
     checkParameters();
     DonemAyarla(run_, true, run_.parameters.AyKodu);
     writeStartLog();
-    auto& values = session();
-    const auto changeLog = values.LogTutulsun;
-    values.LogTutulsun = false;
-    const ScopeExit restoreLog{[&] { values.LogTutulsun = changeLog; }};
     try {
-        const CostRunLock lock{run_.work()};
-        if (run_.parameters.HazirlikYapilacak) preparationPhase();
-        if (run_.parameters.MahsupOlusturulacak) accountingPhase();
+        runPhases();
     } catch (...) {
         WriteInternalLog(logName, MaliyetMesaji(CostMessage::failed));
         throw;
     }
     WriteInternalLog(logName, "[Tamam]" + MaliyetMesaji(CostMessage::finished));
     ShowMessageBox(MaliyetMesaji(CostMessage::finished), MessageKind::information);
+}
+
+// The run's own writes stay out of the data-change log, which is on again for the run's own log entries.
+void TKavXMalMuh::runPhases() {
+    auto& values = session();
+    const auto changeLog = values.LogTutulsun;
+    values.LogTutulsun = false;
+    const ScopeExit restoreLog{[&] { values.LogTutulsun = changeLog; }};
+    const CostRunLock lock{run_.work()};
+    if (run_.parameters.HazirlikYapilacak) preparationPhase();
+    if (run_.parameters.MahsupOlusturulacak) accountingPhase();
 }
 
 void TKavXMalMuh::checkParameters() const {

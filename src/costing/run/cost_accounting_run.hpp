@@ -19,6 +19,7 @@ public:
 private:
     void checkParameters() const;
     void writeStartLog() const;
+    void runPhases();
     void preparationPhase();
     /// From the period reset to the consumption quantities, in their order.
     void calculateCosts();
