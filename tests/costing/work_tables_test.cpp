@@ -2,6 +2,7 @@
 #include "cost_run_fixture.hpp"
 #include "costing/run/consumption_accumulator.hpp"
 #include "costing/run/cost_code_accumulator.hpp"
+#include "costing/run/cost_group_caches.hpp"
 #include "costing/run/cost_period.hpp"
 #include "costing/run/cost_rows.hpp"
 #include "costing/run/phase_reset.hpp"
@@ -146,6 +147,32 @@ TEST_F(WorkTables, UnitCoefficientsAreReadOncePerItem) {
 
     demo.execute("UPDATE TBLSTSABIT SET BIRIM_AGIRLIK = 9");
     EXPECT_EQ(BirimKatsayisi(cards, "K1", 4), 2.5);
+}
+
+TEST_F(WorkTables, CostGroupsAndTheirItemsAreReadOnce) {
+    demo.execute("INSERT INTO MALIGRUP (GRUPKOD, ANAKOD, TUR, HAMORTSATFI, BRHAMMADDE, BRMALGIDER_5) "
+                 "VALUES ('G1', 'A', 'M', NULL, 2.5, 7)");
+    demo.execute("INSERT INTO TBLSTMGRUP (STOKKODU, MGRUP) VALUES ('K2', 'G1'), ('K1', 'G1'), ('K3', 'G2')");
+    TMaliGrupEngine groups;
+    const auto& card = groups.KayitAl("g1", "a");
+    EXPECT_TRUE(card.found);
+    EXPECT_EQ(card.tur, 'M');
+    EXPECT_EQ(card.hamortsatfi, ' ');
+    EXPECT_EQ(card.unitAmounts.front(), 2.5);
+    EXPECT_EQ(card.unitAmounts.back(), 7);
+    EXPECT_FALSE(groups.KayitAl("G1", "B").found);
+
+    TStokKoduEngine items;
+    EXPECT_THAT(items.StokKodlari("G1"), testing::UnorderedElementsAre("K1", "K2"));
+    demo.execute("DELETE FROM TBLSTMGRUP");
+    demo.execute("UPDATE MALIGRUP SET BRHAMMADDE = 9");
+    EXPECT_THAT(items.StokKodlari("g1"), testing::UnorderedElementsAre("K1", "K2"));
+    EXPECT_EQ(groups.KayitAl("G1", "A").unitAmounts.front(), 2.5);
+
+    groups.Temizle();
+    items.Temizle();
+    EXPECT_EQ(groups.KayitAl("G1", "A").unitAmounts.front(), 9);
+    EXPECT_THAT(items.StokKodlari("G1"), IsEmpty());
 }
 
 TEST_F(WorkTables, OneCostRunAtATimeInACompany) {
