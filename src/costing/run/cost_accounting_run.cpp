@@ -35,7 +35,7 @@ void createProcedures(TXQuery& query, char byProductElement) {
 
 void dropProcedures(TXQuery& query) {
     TMaliSarfEngine::ProsedurKaldir(query);
-    ProsedurSil(query, TMaliyetEngine::ProsedurAdi());
+    TMaliyetEngine::ProsedurKaldir(query);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ void TMaliyetEngine::ProsedurOlustur(TXQuery& query) const {
                              : serverProcedure(ProsedurAdi(), byProductElement_));
 }
 
-void TMaliyetEngine::ProsedurKaldir(TXQuery& query) const {
+void TMaliyetEngine::ProsedurKaldir(TXQuery& query) {
     ProsedurSil(query, ProsedurAdi());
 }
 

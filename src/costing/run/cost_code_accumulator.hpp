@@ -35,7 +35,7 @@ public:
 
     /// Replaces the procedure.
     void ProsedurOlustur(TXQuery& query) const;
-    void ProsedurKaldir(TXQuery& query) const;
+    static void ProsedurKaldir(TXQuery& query);
     static SqlText ProsedurAdi();
 
 private:
