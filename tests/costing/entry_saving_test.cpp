@@ -101,5 +101,22 @@ TEST_F(CostEntries, ExpenseSumsLeaveInflationAdjustmentsOut) {
               "alay_tut11+alay_tut12");
 }
 
+TEST_F(CostEntries, SeveralExpenseAccountsAreSummedInOneQuery) {
+    collect("0", 100, 1);
+    collect("1", 50, 2);
+    save();
+    SqlText expenses;
+    GiderHesabiSorgusunaEkle(run, expenses, {"1?0", "A", "CA"});
+    GiderHesabiSorgusunaEkle(run, expenses, {"", "X", "CX"});
+    GiderHesabiSorgusunaEkle(run, expenses, {"600", "B", "CB", 1});
+    const auto sums = join(demo.rows(expenses.str()), "; ");
+    EXPECT_EQ(sums, "150|0|-50|0");
+
+    run.parameters.AyKodu = 4;
+    SqlText april;
+    GiderHesabiSorgusunaEkle(run, april, {"120", "A", "CA"});
+    EXPECT_EQ(join(demo.rows(april.str()), "; "), "NULL|NULL");
+}
+
 } // namespace
 } // namespace talvoren::test

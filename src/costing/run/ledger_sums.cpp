@@ -2,6 +2,7 @@
 
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
+#include "platform/base/text.hpp"
 
 #include <fmt/core.h>
 
@@ -30,7 +31,30 @@ SqlText monthColumns(const CostRun& run, std::string_view stem) {
     return columns;
 }
 
+SqlText ledgerMonths(const CostRun& run) {
+    if (run.parameters.YillikIslemYapilacak) return "(FIS.ay_kodu between 1 and 12) ";
+    return sql("(FIS.ay_kodu={})", run.parameters.AyKodu);
+}
+
+SqlText referenceCondition(std::string_view code) {
+    if (IsSwitchOn("MALIYET", "REFERANS")) return sql("and (FIS.ref_kod={})", code);
+    return sql("and (FIS.ref_kod like {})", std::string{code} + "%");
+}
+
 } // namespace
+
+void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseAccount& account) {
+    if (account.prefix.empty() || account.localAlias.empty() || account.currencyAlias.empty()) return;
+    query += query.empty() ? SqlText{"SELECT * FROM"} : SqlText{","};
+    query += sql("( SELECT {} As {}, {} As {} FROM MUHFIS FIS  INNER JOIN TBLMUPLAN MAS ON "
+                 "(MAS.HESAP_KODU = FIS.HES_KOD)  WHERE {}",
+                 GiderTutarIfadesi(LedgerCurrency::local), sqlName(account.localAlias),
+                 GiderTutarIfadesi(LedgerCurrency::second), sqlName(account.currencyAlias), ledgerMonths(run));
+    if (account.branch > 0) query += sql("AND (FIS.SUBE_KODU = {}) ", account.branch);
+    query += sql("AND (FIS.hes_kod like {})", replaceAll(account.prefix, "?", "_") + "%");
+    if (!account.referenceCode.empty()) query += referenceCondition(account.referenceCode);
+    query += ") T" + sqlName(account.localAlias);
+}
 
 SqlText GiderTutarIfadesi(LedgerCurrency currency) {
     const auto amount = countedAmount(currency);

@@ -13,4 +13,17 @@ SqlText GiderTutarIfadesi(LedgerCurrency currency);
 SqlText BorcAyKolonu(const CostRun& run);
 SqlText AlacakAyKolonu(const CostRun& run);
 
+/// An expense account, or all that begin so ('?' stands for any one character), whose period sums a step reads.
+struct ExpenseAccount {
+    std::string prefix;
+    std::string localAlias;
+    std::string currencyAlias;
+    std::int16_t branch = 0; ///< 0 is all.
+    std::string referenceCode;
+};
+
+/// Appends the account's two sums, as a derived table, to a query that reads several at once. An account without a
+/// prefix or an alias adds nothing.
+void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseAccount& account);
+
 } // namespace talvoren
