@@ -1,0 +1,138 @@
+#include "costing/run/cost_accounting_run.hpp"
+
+#include "core/data/internal_log.hpp"
+#include "core/data/transaction.hpp"
+#include "core/localisation/localization_convert.hpp"
+#include "core/parameters/company.hpp"
+#include "core/rights/rights.hpp"
+#include "core/services/message_box.hpp"
+#include "core/sql/dialect.hpp"
+#include "costing/run/consumption_accumulator.hpp"
+#include "costing/run/cost_code_accumulator.hpp"
+#include "costing/run/cost_messages.hpp"
+#include "costing/run/cost_period.hpp"
+#include "costing/run/work_tables.hpp"
+#include "integration/providers/factory.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/base/scope.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren {
+namespace {
+
+constexpr std::string_view logName = "Maliyet";
+
+char letterOf(bool on) {
+    return on ? 'E' : 'H';
+}
+
+/// The generated procedures live for the preparation phase; a failure leaves them for the next run to replace.
+void createProcedures(TXQuery& query, char byProductElement) {
+    TMaliyetEngine{byProductElement}.ProsedurOlustur(query);
+    TMaliSarfEngine::ProsedurOlustur(query);
+}
+
+void dropProcedures(TXQuery& query) {
+    TMaliSarfEngine::ProsedurKaldir(query);
+    TMaliyetEngine::ProsedurKaldir(query);
+}
+
+} // namespace
+
+void stepNotBuilt(std::string_view step) {
+    RaiseWarning(fmt::format("Maliyet çalışmasının \"{}\" adımı bu sistemde yok; çalışma durduruldu.", step));
+}
+
+TKavXMalMuh::TKavXMalMuh(CallerMode mode)
+    : run_{mode}, provider_{TDurvekProviderFactory::CreateProvider({.InTransaction = true})} {}
+
+void TKavXMalMuh::Calistir() {
+    lists_.Temizle();
+    checkParameters();
+    DonemAyarla(run_, true, run_.parameters.AyKodu);
+    writeStartLog();
+    try {
+        runPhases();
+    } catch (...) {
+        WriteInternalLog(logName, MaliyetMesaji(CostMessage::failed));
+        throw;
+    }
+    WriteInternalLog(logName, "[Tamam]" + MaliyetMesaji(CostMessage::finished));
+    ShowMessageBox(MaliyetMesaji(CostMessage::finished), MessageKind::information);
+}
+
+// The run's own writes stay out of the data-change log, which is on again for the run's own log entries.
+void TKavXMalMuh::runPhases() {
+    auto& values = session();
+    const auto changeLog = values.LogTutulsun;
+    values.LogTutulsun = false;
+    const ScopeExit restoreLog{[&] { values.LogTutulsun = changeLog; }};
+    const CostRunLock lock{run_.work()};
+    if (run_.parameters.HazirlikYapilacak) preparationPhase();
+    if (run_.parameters.MahsupOlusturulacak) accountingPhase();
+}
+
+void TKavXMalMuh::checkParameters() const {
+    const auto& parameters = run_.parameters;
+    if (parameters.YillikIslemYapilacak && IsFarsiSession())
+        RaiseWarning("İran kültüründe yıllık işlem desteklenmemektedir!");
+    if (run_.callerMode() != CallerMode::automation) return;
+    if (parameters.GenelSafhaSayisi < 1 || parameters.GenelSafhaSayisi > 10)
+        RaiseWarning(MaliyetMesaji(CostMessage::phaseCountOutOfRange));
+    if (parameters.FarkMahsupOlusturulacak && (parameters.FarkMahsupAyKodu < 1 || parameters.FarkMahsupAyKodu > 12))
+        RaiseWarning(MaliyetMesaji(CostMessage::differenceMonthOutOfRange));
+    const auto periodEnd =
+        LocalizationConvert::EncodeDateText(std::to_string(parameters.YilKodu), std::to_string(parameters.AyKodu),
+                                            std::to_string(DonemGunu(parameters.AyKodu)));
+    if (!KullaniciTarihKontrol(-1, -1, RightOperation::update, periodEnd, ShowMessage::no))
+        RaiseWarning(MaliyetMesaji(CostMessage::periodNotAllowed));
+}
+
+void TKavXMalMuh::writeStartLog() const {
+    WriteInternalLog(
+        logName, fmt::format("{} {}:{} {}:{} {}:{}", MaliyetMesaji(CostMessage::started),
+                             MaliyetMesaji(CostMessage::preparation), letterOf(run_.parameters.HazirlikYapilacak),
+                             MaliyetMesaji(CostMessage::accounting), letterOf(run_.parameters.MahsupOlusturulacak),
+                             MaliyetMesaji(CostMessage::period), LocalizationConvert::DateToStr(run_.period().key)));
+}
+
+void TKavXMalMuh::preparationPhase() {
+    auto& query = run_.work();
+    const CostSessionMarks marks{query};
+    MaliyetCalismaTablosuHazirla(query);
+    SarfCalismaTablosuHazirla(query);
+    createProcedures(query, run_.settings().byProductElement);
+    calculateCosts();
+    dropProcedures(query);
+    CalismaTablolariniKaldir(query);
+}
+
+void TKavXMalMuh::calculateCosts() {
+    stepNotBuilt("Dönem sıfırlama ve stokların maliyet gruplarına atanması");
+}
+
+// Retiring the earlier postings and saving the new ones are one transaction: a failure in between leaves the books
+// as they were.
+void TKavXMalMuh::accountingPhase() {
+    Transaction transaction;
+    EntrySaving saving{run_, *provider_};
+    saving.retire(AnahtarBasi(run_, ""));
+    postingPasses();
+    saveEntries(saving);
+    transaction.commit();
+}
+
+void TKavXMalMuh::postingPasses() {
+    stepNotBuilt("Malzeme sarf mahsupları");
+}
+
+void TKavXMalMuh::saveEntries(EntrySaving& saving) {
+    try {
+        saving.KayitlariKaydet(lists_);
+    } catch (const std::exception&) {
+        throw ExMuhEntegKaydet{provider_->GetLastError()};
+    }
+}
+
+} // namespace talvoren

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace talvoren {
+
+/// The cost run's texts in the messages of the cost module.
+enum class CostMessage {
+    period = 676,
+    preparation = 786,
+    accounting = 787,
+    finished = 805,
+    failed = 806,
+    started = 807,
+    consumptionReset = 844,
+    phaseCountOutOfRange = 1175,
+    differenceMonthOutOfRange = 1176,
+    periodNotAllowed = 1177,
+    costRowsNotWritten = 1187,
+    costRowOf = 1188,
+    consumptionNotWritten = 1189,
+    consumptionRowOf = 1190,
+};
+
+std::string MaliyetMesaji(CostMessage message);
+/// The message with each "%s" replaced, in order.
+std::string withArguments(CostMessage message, std::initializer_list<std::string> arguments);
+
+} // namespace talvoren

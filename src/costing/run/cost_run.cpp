@@ -1,0 +1,90 @@
+#include "costing/run/cost_run.hpp"
+
+#include "core/localisation/localization_convert.hpp"
+#include "core/parameters/company.hpp"
+#include "platform/base/checked.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace talvoren {
+namespace {
+
+char firstLetter(const std::string& text, char otherwise) {
+    const auto trimmed = trim(text);
+    return trimmed.empty() ? otherwise : upperAscii(trimmed.substr(0, 1))[0];
+}
+
+/// A branch or warehouse number kept as text goes into SQL as a number, never as it stands.
+std::optional<std::int16_t> numberIn(const std::string& text, std::string_view column) {
+    const auto trimmed = trim(text);
+    if (trimmed.empty()) return std::nullopt;
+    std::int16_t number = 0;
+    const auto* end = trimmed.data() + trimmed.size();
+    if (const auto [stop, fault] = std::from_chars(trimmed.data(), end, number); fault != std::errc{} || stop != end)
+        throw EConvertError{fmt::format("MALIPRM.{}: '{}' bir şube numarası değil", column, trimmed)};
+    return number;
+}
+
+SqlText purchaseKindsOf(char extraPurchases) {
+    return extraPurchases == 'E' ? sql("{},{}", 'J', 'H') : toSql('J');
+}
+
+/// The number of the cost element of that name, and the last one when several are.
+int elementNamed(TXQuery& parameters, std::string_view name) {
+    int found = 0;
+    for (int element = 1; element <= 5; ++element)
+        if (upperAscii(trim(parameters[fmt::format("MALGIDER_{}", element)].AsString())) == name) found = element;
+    return found;
+}
+
+bool readsToplu() {
+    TXQuery query;
+    if (!query.OpenSQL("SELECT YEDEK8 TOPLU FROM MUHAPRM")) return false;
+    const auto toplu = trim(query["TOPLU"].AsString());
+    const char mode = session().DovizliMuhasebe;
+    return (mode == 'E' && toplu == "H") || (mode == 'B' && toplu == "I");
+}
+
+StockCostMethod methodOf(char letter) {
+    switch (letter) {
+    case 'F': return StockCostMethod::fifo;
+    case 'L': return StockCostMethod::lifo;
+    default: return StockCostMethod::average;
+    }
+}
+
+} // namespace
+
+CostRun::CostRun(CallerMode mode) : mode_{mode} {
+    costParameters_.OpenSQL("select * from maliprm");
+    settings_.fixedBranch = numberIn(costParameters_["YEDEK1"].AsString(), "YEDEK1");
+    settings_.costWarehouse = numberIn(costParameters_["sdepokodu"].AsString(), "sdepokodu").value_or(0);
+    settings_.purchaseKinds = purchaseKindsOf(costSwitch("YEDEK15"));
+    settings_.toplu = readsToplu();
+    const int central = costParameters_["SNo"].AsInteger();
+    settings_.centralWarehouse = central >= 1 && company().LocalDepo ? narrow<std::uint8_t>(central) : 0;
+    settings_.detailedSubcontractingElement = elementNamed(costParameters_, "DETAYLI FASON");
+    if (const int element = elementNamed(costParameters_, "YAN URUN")) settings_.byProductElement = char('0' + element);
+
+    TXQuery stock;
+    stock.OpenSQL("SELECT C_YEDEK2, C_YEDEK3 FROM STOKPARAM");
+    settings_.stockIncludesBranches = firstLetter(stock["C_YEDEK2"].AsString(), 'E') == 'E';
+    settings_.method = methodOf(firstLetter(stock["C_YEDEK3"].AsString(), 'A'));
+
+    const auto now = today();
+    parameters.YilKodu = std::stoi(LocalizationConvert::YearStr(now));
+    parameters.AyKodu = std::stoi(LocalizationConvert::MonthStr(now));
+    parameters.FarkMahsupAyKodu = parameters.AyKodu;
+}
+
+char CostRun::costSwitch(std::string_view column, char otherwise) {
+    return firstLetter(costParameters_[column].AsString(), otherwise);
+}
+
+} // namespace talvoren

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/data/query.hpp"
+#include "platform/base/date_time.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace talvoren {
+
+/// The automation object checks the run's parameters; a screen has set them itself.
+enum class CallerMode : std::uint8_t { screen = 0, automation = 1 };
+enum class StockCostMethod : std::uint8_t { average = 0, fifo = 1, lifo = 2 };
+/// The phase counter of the per-sequence loop, or any other text.
+enum class ProgressKind : std::uint8_t { text = 0, phaseCounter = 1 };
+
+/// What the owner sets before a run.
+struct CostRunParameters {
+    int AyKodu = 0;
+    int YilKodu = 0;
+    bool YillikIslemYapilacak = false; ///< The whole year, month by month where a step depends on the month.
+    bool HazirlikYapilacak = false;    ///< The cost calculation.
+    bool MahsupOlusturulacak = false;  ///< The ledger entries.
+    bool FarkMahsupOlusturulacak = false;
+    int FarkMahsupAyKodu = 0;
+    double PaylastirmaHasTutar = 0; ///< Counts as its absolute value.
+    int GenelSafhaSayisi = 0;
+};
+
+/// The company's cost settings, read once when the run is made.
+struct CostSettings {
+    /// The one branch whose movements are costed and to which every entry is posted.
+    std::optional<std::int16_t> fixedBranch;
+    std::int16_t costWarehouse = 0;
+    int centralWarehouse = 0;
+    /// The movement kinds that count as purchases besides the ordinary ones, as an SQL list.
+    SqlText purchaseKinds;
+    int detailedSubcontractingElement = 0; ///< 1 to 5; 0 when no cost element is named so.
+    char byProductElement = '0';           ///< '1' to '5'; '0' when none.
+    bool stockIncludesBranches = true;
+    StockCostMethod method = StockCostMethod::average;
+    bool toplu = false;
+};
+
+/// The month that the steps work on. Key dates are the fixed days on which cost rows are dated, ranges real days.
+struct CostPeriod {
+    DateTime key;
+    DateTime yearKey;
+    DateTime rangeStart;
+    DateTime rangeEnd;
+    DateTime previousKey;
+};
+
+/// What the steps of a cost run share: its parameters, the company's settings, the period, the working queries and
+/// the progress hook. Each step is a function over it; none keeps state of its own between steps.
+class CostRun {
+public:
+    using ProgressHook = std::function<void(ProgressKind kind, const std::string& text)>;
+    using Clock = std::chrono::steady_clock;
+
+    /// Reads the cost, stock and accounting parameters of the current session's company.
+    explicit CostRun(CallerMode mode);
+
+    CallerMode callerMode() const { return mode_; }
+    const CostSettings& settings() const { return settings_; }
+    /// The row of MALIPRM, for the columns that only one step reads.
+    TXQuery& costParameters() { return costParameters_; }
+    /// A letter of MALIPRM, upper-cased; `otherwise` when the column is empty.
+    char costSwitch(std::string_view column, char otherwise = 'H');
+    TXQuery& work() { return work_; }
+
+    const CostPeriod& period() const { return period_; }
+    void setPeriod(const CostPeriod& period) { period_ = period; }
+
+    CostRunParameters parameters;
+    ProgressHook onProgress;
+    ProgressKind progressKind = ProgressKind::text;
+    std::string Message; ///< The last progress text; readable after the run.
+    Clock::time_point lastThrottledReport = Clock::now();
+
+private:
+    CallerMode mode_;
+    TXQuery costParameters_;
+    TXQuery work_;
+    CostSettings settings_;
+    CostPeriod period_;
+};
+
+} // namespace talvoren

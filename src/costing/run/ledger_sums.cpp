@@ -1,0 +1,72 @@
+#include "costing/run/ledger_sums.hpp"
+
+#include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
+#include "platform/base/text.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren {
+namespace {
+
+SqlText notInflation() {
+    return sql("{} NOT LIKE {}", SqlIsNull("FIS.ACIKLAMA", TFieldType::ftString), "ENFLASYONA G_RE D_ZELTME");
+}
+
+SqlText countedAmount(LedgerCurrency currency) {
+    const char mode = session().DovizliMuhasebe;
+    if (mode == 'F' || mode == 'I')
+        return sql(" ( CASE WHEN  ( {} )  THEN {} ELSE 0 END ) ", notInflation(),
+                   currency == LedgerCurrency::local ? SqlText{"TUTAR"} : SqlText{"FIRMADOVTUT"});
+    if (currency == LedgerCurrency::second) return "0";
+    return sql(" ( CASE WHEN  (  (MAS.CALIS_BAG <> 'F' OR MAS.CALIS_BAG IS NULL) AND {} AND {} NOT LIKE {} )  "
+               "THEN TUTAR ELSE 0 END ) ",
+               notInflation(), SqlIsNull("FIS.ACIKLAMA", TFieldType::ftString), "ENFLASYONA G_RE D_ZELTME VADE");
+}
+
+SqlText monthColumns(const CostRun& run, std::string_view stem) {
+    if (!run.parameters.YillikIslemYapilacak) return trustedSql(fmt::format("{}{}", stem, run.parameters.AyKodu));
+    SqlText columns;
+    for (int month = 1; month <= 12; ++month) columns.add("+", trustedSql(fmt::format("{}{}", stem, month)));
+    return columns;
+}
+
+SqlText ledgerMonths(const CostRun& run) {
+    if (run.parameters.YillikIslemYapilacak) return "(FIS.ay_kodu between 1 and 12) ";
+    return sql("(FIS.ay_kodu={})", run.parameters.AyKodu);
+}
+
+SqlText referenceCondition(std::string_view code) {
+    if (IsSwitchOn("MALIYET", "REFERANS")) return sql("and (FIS.ref_kod={})", code);
+    return sql("and (FIS.ref_kod like {})", std::string{code} + "%");
+}
+
+} // namespace
+
+void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseAccount& account) {
+    if (account.prefix.empty() || account.localAlias.empty() || account.currencyAlias.empty()) return;
+    query += query.empty() ? SqlText{"SELECT * FROM"} : SqlText{","};
+    query += sql("( SELECT {} As {}, {} As {} FROM MUHFIS FIS  INNER JOIN TBLMUPLAN MAS ON "
+                 "(MAS.HESAP_KODU = FIS.HES_KOD)  WHERE {}",
+                 GiderTutarIfadesi(LedgerCurrency::local), sqlName(account.localAlias),
+                 GiderTutarIfadesi(LedgerCurrency::second), sqlName(account.currencyAlias), ledgerMonths(run));
+    if (account.branch > 0) query += sql("AND (FIS.SUBE_KODU = {}) ", account.branch);
+    query += sql("AND (FIS.hes_kod like {})", replaceAll(account.prefix, "?", "_") + "%");
+    if (!account.referenceCode.empty()) query += referenceCondition(account.referenceCode);
+    query += ") T" + sqlName(account.localAlias);
+}
+
+SqlText GiderTutarIfadesi(LedgerCurrency currency) {
+    const auto amount = countedAmount(currency);
+    return sql(" Sum(   CASE WHEN BA='1'    THEN {0}   ELSE (-1) * {0}   End  )", amount);
+}
+
+SqlText BorcAyKolonu(const CostRun& run) {
+    return monthColumns(run, "boay_tut");
+}
+
+SqlText AlacakAyKolonu(const CostRun& run) {
+    return monthColumns(run, "alay_tut");
+}
+
+} // namespace talvoren

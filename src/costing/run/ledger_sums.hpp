@@ -1,0 +1,29 @@
+#pragma once
+
+#include "costing/run/cost_run.hpp"
+
+namespace talvoren {
+
+enum class LedgerCurrency { local = 0, second = 1 };
+
+/// The signed sum of ledger lines that the expense queries take: inflation adjustments never count, and in local
+/// currency accounting neither do the lines of accounts that are kept in a foreign currency.
+SqlText GiderTutarIfadesi(LedgerCurrency currency);
+/// The month columns of the branch account totals that the period covers: one, or all twelve in a yearly run.
+SqlText BorcAyKolonu(const CostRun& run);
+SqlText AlacakAyKolonu(const CostRun& run);
+
+/// An expense account, or all that begin so ('?' stands for any one character), whose period sums a step reads.
+struct ExpenseAccount {
+    std::string prefix;
+    std::string localAlias;
+    std::string currencyAlias;
+    std::int16_t branch = 0; ///< 0 is all.
+    std::string referenceCode;
+};
+
+/// Appends the account's two sums, as a derived table, to a query that reads several at once. An account without a
+/// prefix or an alias adds nothing.
+void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseAccount& account);
+
+} // namespace talvoren
