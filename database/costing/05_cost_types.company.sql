@@ -1,9 +1,0 @@
--- The types of the parameters of the procedures that the cost run makes for itself.
-CREATE TYPE TDBFLOAT FROM FLOAT
-GO
-CREATE TYPE TDBDATETIME FROM DATETIME
-GO
-CREATE TYPE TDBSTOKKOD FROM VARCHAR(35)
-GO
-CREATE TYPE TDBSmallInt FROM SMALLINT
-GO
