@@ -32,7 +32,7 @@ public:
     DateTime Tarih1;
     DateTime Tarih2;
     bool allBranches = false;
-    /// Nothing converts into the company's own second currency.
+    /// Empty: the company's own second currency.
     std::optional<int> targetCurrency;
     /// The company's conversion mode is this + 1 during the run: 0 takes the buying rates.
     int conversionKind = 0;
