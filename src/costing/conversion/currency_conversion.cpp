@@ -79,10 +79,14 @@ SqlText filterLines(const StockFilter& filter) {
     return lines;
 }
 
-SqlText movementsOf(const TKavXDovEnfCevir& run) {
-    auto text = sql("SELECT STHAR.* FROM STHAR {0}, STSABIT {0} WHERE (STHAR_TARIH >= {1}) AND (STHAR_TARIH <= {2})",
-                    NoLockHint(), sqlDate(run.Tarih1), sqlDate(run.Tarih2));
+SqlText rangeOf(const TKavXDovEnfCevir& run) {
+    auto text = sql("(STHAR_TARIH >= {}) AND (STHAR_TARIH <= {})", sqlDate(run.Tarih1), sqlDate(run.Tarih2));
     if (!run.allBranches) text.addLine(sql("AND STHAR.SUBE_KODU = {}", session().GetSubeKodu()));
+    return text;
+}
+
+SqlText movementsOf(const TKavXDovEnfCevir& run) {
+    auto text = sql("SELECT STHAR.* FROM STHAR {0}, STSABIT {0} WHERE {1}", NoLockHint(), rangeOf(run));
     text.addLine(filterLines(run.filter));
     text.addLine("AND (STHAR.STOK_KODU = STSABIT.STOK_KODU) ORDER BY STHAR.STOK_KODU, STHAR.STHAR_TARIH");
     return text;
@@ -125,6 +129,22 @@ void write(TXQuery& update, const Movement& movement) {
                        movement.FIRMA_DOVTIP, movement.FIRMA_DOVTUT, movement.FIRMA_DOVMAL, movement.INCKEYNO));
 }
 
+SqlText conversionInOneStatement(const TKavXDovEnfCevir& run) {
+    const int own = company().FirmaDovizTipi;
+    auto text = sql("UPDATE STHAR SET FIRMA_DOVTIP = {0}, FIRMA_DOVTUT = (CASE WHEN STHAR_DOVTIP = {0} THEN "
+                    "(CASE WHEN (STHAR_HTUR IN ('H','I','J','K','L','M') AND STHAR_DOVFIAT > 0 AND STHAR_BF > 0) "
+                    "THEN (STHAR_DOVFIAT * (STHAR_NF / STHAR_BF)) ELSE STHAR_DOVFIAT END) ELSE STHAR_NF END), "
+                    "FIRMA_DOVMAL = (CASE WHEN (STHAR_GCKOD = 'C' OR ((STHAR_HTUR IN ('L','M') OR "
+                    "STHAR_ACIKLAMA = 'IADE DEGERLEME') AND STHAR_IAF > 1 AND FIRMA_DOVMAL = 0)) "
+                    "THEN STHAR_IAF ELSE FIRMA_DOVMAL END) WHERE {1}",
+                    own, rangeOf(run));
+    if (run.filter.any())
+        text.addLine(
+            sql("AND STOK_KODU IN (SELECT STOK_KODU FROM STSABIT WHERE STHAR.STOK_KODU = STSABIT.STOK_KODU {})",
+                filterLines(run.filter)));
+    return text;
+}
+
 bool inDifferentMonths(DateTime first, DateTime second) {
     return MonthOfDate(first) != MonthOfDate(second) || YearOfDate(first) != YearOfDate(second);
 }
@@ -139,7 +159,10 @@ void TKavXDovEnfCevir::Calistir() {
         auto& settings = company();
         const ScopedValue currency{settings.FirmaDovizTipi, targetCurrency.value_or(settings.FirmaDovizTipi)};
         const ScopedValue rates{settings.DovizCevrim, conversionKind + 1};
-        convertMovements();
+        if (setMode)
+            convertInOneStatement();
+        else
+            convertMovements();
     } catch (const std::exception& failure) {
         WriteInternalLog(logName, std::string{"Döviz/Enflasyona Göre Çevrim işlemi başarısız. "} + failure.what());
         throw;
@@ -164,6 +187,12 @@ void TKavXDovEnfCevir::checkDates() const {
     };
     if (!allowed(Tarih1)) throw EKavrinWarning{text(startRefusedText)};
     if (!allowed(Tarih2)) throw EKavrinWarning{text(endRefusedText)};
+}
+
+void TKavXDovEnfCevir::convertInOneStatement() {
+    TXQuery query;
+    query.SetLog(false);
+    query.ExecSQL(conversionInOneStatement(*this));
 }
 
 void TKavXDovEnfCevir::convertMovements() {

@@ -32,6 +32,8 @@ public:
     DateTime Tarih1;
     DateTime Tarih2;
     bool allBranches = false;
+    /// One UPDATE in place of a conversion movement by movement; it takes local prices as they stand.
+    bool setMode = false;
     /// Empty: the company's own second currency.
     std::optional<int> targetCurrency;
     /// The company's conversion mode is this + 1 during the run: 0 takes the buying rates.
@@ -48,6 +50,7 @@ public:
 private:
     void checkDates() const;
     void convertMovements();
+    void convertInOneStatement();
 
     CallerMode mode_;
 };
