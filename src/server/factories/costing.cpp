@@ -18,7 +18,7 @@ std::string_view missingObject(TMaliyetTipi kind) {
     }
 }
 
-Ref<Object> yeniMaliyet(Kernel& kernel, TSirket& sirket, int MaliyetTipi) {
+Ref<TData> yeniMaliyet(Kernel& kernel, TSirket& sirket, int MaliyetTipi) {
     const auto kind = static_cast<TMaliyetTipi>(MaliyetTipi);
     if (kind == TMaliyetTipi::mtStokDovEnfCevir) return make<TStDovEnfCevir>(kernel, sirket);
     kernel.HataVer(ErrorCode::notImplemented, notImplementedMessage,
