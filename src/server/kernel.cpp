@@ -12,6 +12,7 @@
 #include "server/factories/bulk_invoicing.hpp"
 #include "server/factories/cash.hpp"
 #include "server/factories/cheques.hpp"
+#include "server/factories/costing.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/invoice.hpp"
 #include "server/factories/make.hpp"
@@ -154,8 +155,10 @@ const Class& Kernel::staticClass() {
 
             .with(addStockRecordFactories)
 
-            .with(notBuilt<Kernel>({"yeniMaliyet", "yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi",
-                                    "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
+            .with(addCostingFactories)
+
+            .with(notBuilt<Kernel>({"yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim",
+                                    "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
                                     "yeniCRMAnketCevap"}))
             .build();
     return table;

@@ -24,6 +24,7 @@ const Library& serverLibrary() {
         publishProductionRun(published);
         publishWorkOrders(published);
         publishStockRecords(published);
+        publishCosting(published);
         return published;
     }();
     return library;

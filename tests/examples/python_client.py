@@ -48,5 +48,34 @@ class Client(unittest.TestCase):
         self.assertEqual((cash.KasaSonBakiye.Giris, cash.KasaSonBakiye().Giris), (125, 125))
         self.assertEqual(kernel.yeniFatura(company, library.ftSFat).Parametreler.SeriNo, False)
 
+    def test_a_run_tells_its_handler_of_each_step_and_stops_when_the_handler_fails(self):
+        movement = kernel.yeniStokHareket(company)
+        movement.Stok_Kodu, movement.Sthar_Gckod, movement.Sthar_Gcmik, movement.Sthar_Nf = "K001", "G", 1, 40
+        movement.Sthar_Tarih = date(2026, 3, 2)
+        movement.kayitYeni()
+        run = kernel.yeniMaliyet(company, library.mtStokDovEnfCevir)
+        run.Tarih1 = run.Tarih2 = date(2026, 3, 2)
+        heard = []
+
+        class Sink:
+            stopping = False
+
+            def OnInfo(self):
+                heard.append(run.Message)
+                if self.stopping:
+                    raise ValueError("Stopped by the client")
+
+        sink = Sink()
+        library.subscribe(run, sink)
+        run.Calistir()
+        self.assertEqual(len(heard), 3)
+        self.assertEqual((heard[0], heard[1].startswith("Çevrilen hareket: "), heard[2]),
+                         ("Stok hareketleri firma dövizine çevriliyor...", True, ""))
+
+        sink.stopping = True
+        heard.clear()
+        self.assertRaisesRegex(talvoren.Error, "^Stopped by the client$", run.Calistir)
+        self.assertEqual(len(heard), 1)
+
 
 unittest.main(argv=sys.argv[:1])

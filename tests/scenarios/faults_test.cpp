@@ -151,6 +151,14 @@ const Operation operations[]{
      R"(Set m = k.yeniStokHareket(s) : m.Stok_Kodu = "P" : m.Sthar_Gcmik = 10 : m.DEPO_KODU = 2 : )"
      R"(m.GirisDepoKodu = 1 : m.Sthar_Tarih = #2026-03-01#)",
      "m.ReceteliKayit(usdAktif, False, False)"},
+    {"stockConversion", "production", "s",
+     R"(Db.Run "UPDATE TBLPARAM SET FIRMA_DOV_TIPI = 1" : )"
+     R"~(Db.Run "INSERT INTO KAVRIN..YTLDOVIZ (SIRA, TARIH, DOV_ALIS) VALUES (1, '2026-01-01', 40)" : AddProduct : )~"
+     R"(Bought "H1", "2026-01-05", 100, 2 : )"
+     R"(Bought "H1", "2026-01-06", 50, 3 : Set s = Login())",
+     R"(Db.Run "UPDATE TBLSTHAR SET FIRMA_DOVTIP = 0, FIRMA_DOVTUT = 0" : )"
+     R"(Set c = k.yeniMaliyet(s, mtStokDovEnfCevir) : c.Tarih1 = #2026-01-01# : c.Tarih2 = #2026-01-31#)",
+     "c.Calistir"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.

@@ -199,7 +199,8 @@ const std::map<std::string, Variant, std::less<>> plainByName = {{"SQL", "SELECT
                                                                  {"KavKul", test::TestCompany::user},
                                                                  {"KavSifre", test::TestCompany::password},
                                                                  {"Sube_Kodu", 0},
-                                                                 {"CariKod", "M001"}};
+                                                                 {"CariKod", "M001"},
+                                                                 {"MaliyetTipi", 5}};
 
 constexpr std::size_t savingSample = 12;
 

@@ -36,5 +36,6 @@ void publishProducerReceipts(Library& library);
 void publishProductionRun(Library& library);
 void publishWorkOrders(Library& library);
 void publishStockRecords(Library& library);
+void publishCosting(Library& library);
 
 } // namespace talvoren
