@@ -175,6 +175,24 @@ TEST_F(WorkTables, CostGroupsAndTheirItemsAreReadOnce) {
     EXPECT_THAT(items.StokKodlari("G1"), IsEmpty());
 }
 
+TEST_F(WorkTables, AnItemsCostCodeIsReadOncePerBranch) {
+    demo.execute("INSERT INTO TBLSTSABITEK (STOK_KODU, TUR, MGRUP) VALUES ('K1', 'M', 'G1'), ('K2', NULL, 'G2')");
+    TStSabitEkEngine codes;
+    const auto& made = codes.KayitAl("k1", 0);
+    EXPECT_TRUE(made.found);
+    EXPECT_EQ(made.group, "G1");
+    EXPECT_EQ(made.kind, 'M');
+    EXPECT_EQ(codes.KayitAl("K2", 0).kind, 'I');
+    // The extension gives the code of every branch as branch 0; no row for another is none.
+    const auto& elsewhere = codes.KayitAl("K1", 3);
+    EXPECT_FALSE(elsewhere.found);
+    EXPECT_EQ(elsewhere.kind, '\0');
+    EXPECT_TRUE(elsewhere.group.empty());
+
+    demo.execute("UPDATE TBLSTSABITEK SET MGRUP = 'G9'");
+    EXPECT_EQ(codes.KayitAl("K1", 0).group, "G1");
+}
+
 TEST_F(WorkTables, OneCostRunAtATimeInACompany) {
     {
         const CostRunLock first{query};

@@ -45,4 +45,23 @@ const std::vector<std::string>& TStokKoduEngine::StokKodlari(std::string_view gr
     return lists_.emplace(std::move(key), std::move(codes)).first->second;
 }
 
+TStSabitEkEngine::TStSabitEkEngine() {
+    query_.ReportQuery = true;
+}
+
+const ItemCostCode& TStSabitEkEngine::KayitAl(std::string_view stockCode, std::int32_t branch) {
+    auto key = upperTurkish(std::string{stockCode} + '\x1b' + std::to_string(branch));
+    if (const auto found = records_.find(key); found != records_.end()) return found->second;
+    ItemCostCode code;
+    if (query_.OpenSQL(
+            sql("Select MGrup, TUR From MALIYETKODLARI Where StokKodu = {} And SUBENO = {}", stockCode, branch))) {
+        const char kind = letterOf(query_["TUR"]);
+        code = {.found = true,
+                .branch = branch,
+                .group = query_["MGrup"].AsString().substr(0, 35),
+                .kind = kind == ' ' ? 'I' : kind};
+    }
+    return records_.emplace(std::move(key), std::move(code)).first->second;
+}
+
 } // namespace talvoren

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace talvoren {
@@ -39,6 +40,26 @@ public:
 private:
     TXQuery query_;
     std::map<std::string, std::vector<std::string>, std::less<>> lists_;
+};
+
+/// The cost group and kind of an item in a branch, as MALIYETKODLARI gives them.
+struct ItemCostCode {
+    bool found = false;
+    std::int32_t branch = 0;
+    std::string group;
+    /// 'I' when the row gives none; the character 0 when there is no row.
+    char kind = '\0';
+};
+
+/// The cost codes of items, each item and branch read once.
+class TStSabitEkEngine {
+public:
+    TStSabitEkEngine();
+    const ItemCostCode& KayitAl(std::string_view stockCode, std::int32_t branch);
+
+private:
+    TXQuery query_;
+    std::map<std::string, ItemCostCode, std::less<>> records_;
 };
 
 } // namespace talvoren
