@@ -1,7 +1,7 @@
 #include "documents/model/keys.hpp"
 
 #include "documents/model/switches.hpp"
-#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
 
 #include <fmt/core.h>
 
@@ -26,16 +26,7 @@ std::string VadeGrubuAnahtari(std::int32_t days, std::string_view project) {
 }
 
 std::string BelgeNoArttir(std::string_view number) {
-    std::string next{number};
-    if (next.empty() || !isDigit(next.back())) return next;
-
-    auto position = next.size();
-    while (position > 0 && next[position - 1] == '9') next[--position] = '0';
-    if (position > 0 && isDigit(next[position - 1]))
-        ++next[position - 1];
-    else
-        next.insert(position, "1");
-
+    const auto next = nextNumber(number);
     if (textLength(next) > decltype(TGnlUst::FATIRS_NO)::capacity)
         RaiseWarning(fmt::format("{} serinin son numarasıdır; sonraki numara belge numarasına sığmıyor.", number));
     return next;

@@ -1,5 +1,6 @@
 #include "platform/base/text.hpp"
 
+#include "platform/base/letter_case.hpp"
 #include "platform/base/utf8.hpp"
 
 #include <algorithm>
@@ -112,6 +113,17 @@ std::string trimRight(std::string_view text) {
 
 bool isBlank(std::string_view text) {
     return std::ranges::all_of(text, isWhite);
+}
+
+std::string nextNumber(std::string_view text) {
+    std::string next{text};
+    auto position = next.size();
+    while (position > 0 && next[position - 1] == '9') next[--position] = '0';
+    if (position > 0 && isDigit(next[position - 1]))
+        ++next[position - 1];
+    else if (position < next.size())
+        next.insert(position, 1, '1');
+    return next;
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {

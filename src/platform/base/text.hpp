@@ -42,6 +42,9 @@ std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 bool isBlank(std::string_view text);
 
+/// With the digits at its end raised by one: A099 gives A100 and A999 gives A1000. Without any, it stays as it is.
+std::string nextNumber(std::string_view text);
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces; an empty text has none.

@@ -18,7 +18,6 @@
 namespace talvoren {
 namespace {
 
-constexpr int slipWidth = 15;
 constexpr int sequenceCodeWidth = 4;
 
 enum CopyMessage { copyLogName = 1481, copyStarted = 1482, copyFailed = 1483, copyFinished = 1484 };
@@ -265,14 +264,14 @@ bool slipExists(TXQuery& query, const std::string& number) {
 }
 
 SqlText prefixRange(const std::string& prefix) {
-    if (prefix.empty()) return sql("URETSON_FISNO<={}", std::string(slipWidth, '9'));
-    const auto rest = static_cast<std::size_t>(slipWidth - textLength(prefix));
+    if (prefix.empty()) return sql("URETSON_FISNO<={}", std::string(slipNumberWidth, '9'));
+    const auto rest = static_cast<std::size_t>(slipNumberWidth - textLength(prefix));
     return sql("URETSON_FISNO<=  {}And URETSON_FISNO>={}", prefix + std::string(rest, '9'),
                prefix + std::string(rest, '0'));
 }
 
 std::string padAfterPrefix(const std::string& prefix, std::string_view number) {
-    return prefix + PadLeft(number, slipWidth - textLength(prefix), '0');
+    return prefix + PadLeft(number, slipNumberWidth - textLength(prefix), '0');
 }
 
 /// The number that the highest slip of the prefix leads to, as the numbering has always drawn it; empty when there is
@@ -303,12 +302,12 @@ std::string nextFreeNumber(TXQuery& query, const std::string& prefix) {
         if (number.size() > highest.size() || (number.size() == highest.size() && number > highest)) highest = number;
     }
     auto next = padAfterPrefix(prefix, SayiArtir(highest));
-    if (textLength(next) > slipWidth) RaiseWarning("No production slip number is left after " + prefix);
+    if (textLength(next) > slipNumberWidth) RaiseWarning("No production slip number is left after " + prefix);
     return next;
 }
 
 bool wellFormed(const std::string& number, const std::string& prefix) {
-    return textLength(number) == slipWidth && allDigits(textFrom(number, textLength(prefix) + 1));
+    return textLength(number) == slipNumberWidth && allDigits(textFrom(number, textLength(prefix) + 1));
 }
 
 } // namespace
@@ -362,7 +361,7 @@ bool ReceteDonguKontrolu(const RecipeCycleCheck& Kontrol) {
 }
 
 ProductionSlipNumber SonrakiUretimFisNo(const std::string& Onek, TXQuery& Sorgu) {
-    if (textLength(Onek) >= slipWidth) return {.KullanilanOnek = {}, .FisNo = Onek};
+    if (textLength(Onek) >= slipNumberWidth) return {.KullanilanOnek = {}, .FisNo = Onek};
     // A prefix of digits is a series like any other: read as a whole number it gave every caller the same slip.
     auto number = followingNumber(Sorgu, Onek);
     if (number.empty()) number = firstNumber(Sorgu, Onek);
@@ -371,17 +370,7 @@ ProductionSlipNumber SonrakiUretimFisNo(const std::string& Onek, TXQuery& Sorgu)
 }
 
 std::string SayiArtir(const std::string& Metin) {
-    const auto end = Metin.find_last_not_of("0123456789");
-    const auto first = end == std::string::npos ? 0 : end + 1;
-    if (first == Metin.size()) return Metin;
-    auto digits = Metin.substr(first);
-    auto position = digits.size();
-    while (position > 0 && digits[position - 1] == '9') digits[--position] = '0';
-    if (position == 0)
-        digits.insert(digits.begin(), '1');
-    else
-        ++digits[position - 1];
-    return Metin.substr(0, first) + digits;
+    return nextNumber(Metin);
 }
 
 std::string SiraKoduArtir(const std::string& Kod) {

@@ -12,6 +12,9 @@
 
 namespace talvoren {
 
+/// The width of a production slip's number (URETSON_FISNO), to which shorter ones are padded.
+inline constexpr int slipNumberWidth = 15;
+
 class TXQuery;
 
 /// Which lines of one level of a recipe to read.

@@ -4,15 +4,11 @@
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 #include "production/ports.hpp"
+#include "production/recipes/recipe_routines.hpp"
 #include "production/run/production_record.hpp"
 #include "root/arguments/production_posting.hpp"
 
 namespace talvoren {
-namespace {
-
-constexpr int slipNumberWidth = 15;
-
-} // namespace
 
 void TUretim::UretimSonuEntegre(TUretSonEnteg& UretSonEntegParam) {
     const auto bracket = enterSession();

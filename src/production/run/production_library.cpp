@@ -4,13 +4,12 @@
 #include "core/session/environment.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
+#include "production/recipes/recipe_routines.hpp"
 #include "production/run/production_record.hpp"
 #include "production/run/production_slips.hpp"
 
 namespace talvoren {
 namespace {
-
-constexpr int slipNumberWidth = 15;
 
 SqlText rangeCondition(const EndOfProductionRange& range) {
     SqlText condition{"1 = 1"};

@@ -19,9 +19,6 @@
 namespace talvoren {
 namespace {
 
-constexpr int workOrderModule = 17;
-constexpr int numberWidth = 15;
-
 enum Message {
     balancedByPlanning = 2035,
     deleteAnyway = 795,
@@ -84,22 +81,22 @@ void TIsEmriEngine::Temizle() {
 // Read as 64 bits: the 13 digits of a two-letter prefix pass the 32-bit range long before they run out.
 std::string TIsEmriEngine::YeniIsEmriNo(const std::string& Onek) {
     const int prefixLength = textLength(Onek);
-    if (prefixLength >= numberWidth) return Onek;
-    if (!Onek.empty() && tryParseInteger(Onek)) return PadLeft(Onek, numberWidth, '0');
+    if (prefixLength >= workOrderNumberWidth) return Onek;
+    if (!Onek.empty() && tryParseInteger(Onek)) return PadLeft(Onek, workOrderNumberWidth, '0');
 
-    const auto rest = static_cast<std::size_t>(numberWidth - prefixLength);
-    const auto range = Onek.empty() ? sql("ISEMRINO<={}", std::string(numberWidth, '9'))
+    const auto rest = static_cast<std::size_t>(workOrderNumberWidth - prefixLength);
+    const auto range = Onek.empty() ? sql("ISEMRINO<={}", std::string(workOrderNumberWidth, '9'))
                                     : sql("ISEMRINO<=  {}And ISEMRINO>={}", Onek + std::string(rest, '9'),
                                           Onek + std::string(rest, '0'));
     const auto padded = [&](std::int64_t number) {
-        return Onek + PadLeft(std::to_string(number), numberWidth - prefixLength, '0');
+        return Onek + PadLeft(std::to_string(number), workOrderNumberWidth - prefixLength, '0');
     };
     if (!reader_->OpenSQL(sql("SELECT MAX(ISEMRINO) FROM ISEMRI WHERE\r\n{}", range)) ||
         reader_->Fields(0).AsString().empty())
         return padded(1);
     const auto digits = textFrom(reader_->Fields(0).AsString(), prefixLength + 1);
     const auto highest = tryParseInteger(digits);
-    if (!highest || *highest < 0) return PadLeft("1", numberWidth, '0');
+    if (!highest || *highest < 0) return PadLeft("1", workOrderNumberWidth, '0');
     return padded(*highest + 1);
 }
 

@@ -12,6 +12,11 @@
 
 namespace talvoren {
 
+/// Work orders take their messages from this module.
+inline constexpr int workOrderModule = 17;
+/// The width of a work order's number (ISEMRINO).
+inline constexpr int workOrderNumberWidth = 15;
+
 class TXQuery;
 
 /// The scratch record of one work order, as a client fills it.

@@ -12,8 +12,6 @@
 namespace talvoren {
 namespace {
 
-constexpr int workOrderModule = 17;
-constexpr int numberWidth = 15;
 constexpr int revisionWidth = 8;
 
 enum Warning {
@@ -74,11 +72,11 @@ bool TIsEmriEngine::Kontrol() {
 void TIsEmriEngine::checkNumber() {
     auto& number = Alanlar.IsEmriNo;
     number = trim(number);
-    if (textLength(number) < numberWidth) {
+    if (textLength(number) < workOrderNumberWidth) {
         number = YeniIsEmriNo(number);
         return;
     }
-    if (textLength(number) > numberWidth) warn(numberTooLong);
+    if (textLength(number) > workOrderNumberWidth) warn(numberTooLong);
     if (reader_->OpenSQL(sql("SELECT ISEMRINO FROM ISEMRI {} WHERE ISEMRINO = {}", NoLockHint(), number)))
         warn(numberTaken);
 }
@@ -173,8 +171,8 @@ void TIsEmriEngine::checkProject() {
 }
 
 void TIsEmriEngine::checkSalesOrder() {
-    trimTo(Alanlar.SiparisNo, numberWidth, orderTooLong);
-    if (Alanlar.SiparisNo.empty() || Alanlar.SiparisNo == std::string(numberWidth, '0')) return;
+    trimTo(Alanlar.SiparisNo, workOrderNumberWidth, orderTooLong);
+    if (Alanlar.SiparisNo.empty() || Alanlar.SiparisNo == std::string(workOrderNumberWidth, '0')) return;
     if (Alanlar.SipKont < 1) warn(orderLineMissing);
     if (!reader_->OpenSQL(sql("SELECT FISNO FROM SIPATRA {} WHERE FISNO = {} AND STOK_KODU = {} AND STRA_SIPKONT = {}"
                               " AND STHAR_HTUR <> {}",
@@ -186,7 +184,7 @@ void TIsEmriEngine::checkSalesOrder() {
 void TIsEmriEngine::checkTopOrder() {
     auto& reference = Alanlar.RefIsEmriNo;
     if (reference.empty()) return;
-    reference = PadLeft(reference, numberWidth, '0');
+    reference = PadLeft(reference, workOrderNumberWidth, '0');
     if (!reader_->OpenSQL(
             sql("SELECT SIPARIS_NO,SIPKONT,STOK_KODU FROM ISEMRI {} WHERE ISEMRINO = {}", NoLockHint(), reference)))
         warn(topOrderUnknown);

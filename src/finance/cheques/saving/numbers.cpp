@@ -1,6 +1,6 @@
 #include "finance/cheques/saving/numbers.hpp"
 
-#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
 
 namespace talvoren {
 
@@ -17,13 +17,7 @@ SlipNumbers lockNumbers(const SlipSave& save, ErrorCode code, std::string_view f
 }
 
 std::string SonrakiNumara(std::string number) {
-    auto at = number.size();
-    while (at > 0 && number[at - 1] == '9') number[--at] = '0';
-    if (at > 0 && isDigit(number[at - 1]))
-        ++number[at - 1];
-    else if (at < number.size())
-        number.insert(at, 1, '1');
-    return number;
+    return nextNumber(number);
 }
 
 } // namespace talvoren
