@@ -22,8 +22,8 @@ struct Options {
     /// Behind InputBox, giving what was typed, or nothing for Cancel.
     std::function<std::string(const std::string& prompt, const std::string& title, const std::string& initial)>
         askInput;
-    /// Why MsgBox or InputBox fail when nothing is behind them.
-    std::string withoutWindows = "its host shows no windows";
+    /// Why MsgBox and InputBox cannot open their window now, asked before each; empty when they can.
+    std::function<std::string()> whyNoWindows;
     /// Without it both fail with "Permission denied".
     bool allowUi = true;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/base/letter_case.hpp"
 #include "platform/vbscript/files/file_system.hpp"
+#include "platform/vbscript/host/dialogs.hpp"
 #include "platform/vbscript/host/script_file.hpp"
 
 #include <unistd.h>
@@ -24,7 +25,8 @@ void writeLine(std::FILE* stream, const std::string& text) {
 Console Console::standard() {
     return {.echo = [](const std::string& text) { writeLine(stdout, text); },
             .report = [](const std::string& text) { writeLine(stderr, text); },
-            .streams = {standardStream(STDIN_FILENO), standardStream(STDOUT_FILENO), standardStream(STDERR_FILENO)}};
+            .streams = {standardStream(STDIN_FILENO), standardStream(STDOUT_FILENO), standardStream(STDERR_FILENO)},
+            .windows = windowLibrary};
 }
 
 ScriptHost::ScriptHost(const Library& library, Console console, const std::vector<std::string>& arguments)
@@ -32,7 +34,7 @@ ScriptHost::ScriptHost(const Library& library, Console console, const std::vecto
     engine_.options().createObject = [&library](std::string_view name) {
         return sameText(name, "Scripting.FileSystemObject") ? makeFileSystem() : library.create(name);
     };
-    engine_.options().withoutWindows = "no window library is loaded";
+    openWindowsThrough(library.name());
     for (const auto& enumeration : library.enumerations())
         for (const auto& constant : enumeration.constants) engine_.addConstant(constant.name, constant.value);
     wscript_ = makeObject<WScript>([this](std::string_view name) { return engine_.createObject(name); },
@@ -49,6 +51,24 @@ int ScriptHost::run(const std::filesystem::path& file) {
     const int status = statusOf([&] { load(file); });
     const int closingStatus = statusOf([&] { engine_.reset(); });
     return status != 0 ? status : closingStatus;
+}
+
+void ScriptHost::openWindowsThrough(const std::string& title) {
+    auto& options = engine_.options();
+    if (!console_.windows) {
+        options.whyNoWindows = [] { return std::string{"no window library is loaded"}; };
+        return;
+    }
+    options.whyNoWindows = [this] { return console_.windows().whyNot; };
+    options.showMessage = [this, title](const std::string& text, int style, const std::string& caption) {
+        return static_cast<int>(console_.windows().library->show(messageDialog(text, style, caption, title)));
+    };
+    options.askInput = [this, title](const std::string& prompt, const std::string& caption,
+                                     const std::string& initial) {
+        return console_.windows()
+            .library->ask({.prompt = prompt, .title = caption.empty() ? title : caption, .initial = initial})
+            .value_or(std::string{});
+    };
 }
 
 int ScriptHost::statusOf(const std::function<void()>& step) const {

@@ -3,6 +3,7 @@
 #include "platform/automation/library.hpp"
 #include "platform/vbscript/engine.hpp"
 #include "platform/vbscript/host/wscript.hpp"
+#include "platform/windows/window_library.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,8 @@ struct Console {
     std::function<std::string()> password;
     /// Behind WScript.StdIn, StdOut and StdErr.
     StandardStreams streams;
+    /// Behind MsgBox and InputBox, asked for when a script first opens one; empty for none.
+    std::function<const WindowLibraryLoad&()> windows;
 
     /// The process's standard streams; the lines are flushed one by one.
     static Console standard();
@@ -42,6 +45,7 @@ public:
 
 private:
     int statusOf(const std::function<void()>& step) const;
+    void openWindowsThrough(const std::string& title);
 
     Console console_;
     Engine engine_;

@@ -30,10 +30,11 @@ const Dialog& dialogOf(const Call& call, Dialog Options::* dialog, std::string_v
     const auto& options = call.runtime.options;
     if (!options.allowUi) throw ScriptError{Fault::permissionDenied, function};
     const auto& shown = options.*dialog;
-    if (!shown)
-        throw AutomationError{ResultCode::Failed,
-                              AutomationError::Description{
-                                  fmt::format("{} cannot open its window: {}", function, options.withoutWindows)}};
+    auto whyNot = options.whyNoWindows ? options.whyNoWindows() : std::string{};
+    if (!shown && whyNot.empty()) whyNot = "its host shows no windows";
+    if (!whyNot.empty())
+        throw AutomationError{ResultCode::Failed, AutomationError::Description{
+                                                      fmt::format("{} cannot open its window: {}", function, whyNot)}};
     return shown;
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace talvoren {
+
+enum class DialogButtons { ok, okCancel, abortRetryIgnore, yesNoCancel, yesNo, retryCancel };
+enum class DialogIcon { none, critical, question, warning, information };
+/// Numbered as scripts know the buttons.
+enum class DialogAnswer { ok = 1, cancel, abort, retry, ignore, yes, no };
+
+struct MessageDialog {
+    std::string text;
+    std::string title;
+    DialogButtons buttons = DialogButtons::ok;
+    DialogIcon icon = DialogIcon::none;
+    /// Which of the buttons, counted from 0, Enter presses.
+    int defaultButton = 0;
+};
+
+struct InputDialog {
+    std::string prompt;
+    std::string title;
+    std::string initial;
+};
+
+/// The windows that calls open. They live in a shared library of their own, loaded on first use, so that the server
+/// itself needs neither the toolkit nor a display.
+class WindowLibrary {
+public:
+    virtual ~WindowLibrary() = default;
+
+    /// Waits for the person's answer; closing the window answers as the button that cancels it.
+    virtual DialogAnswer show(const MessageDialog& dialog) = 0;
+    /// What was typed, or nothing for Cancel.
+    virtual std::optional<std::string> ask(const InputDialog& dialog) = 0;
+};
+
+/// The window library, or why no window can be opened here (no display, or no library beside this one).
+struct WindowLibraryLoad {
+    WindowLibrary* library = nullptr;
+    std::string whyNot;
+};
+
+/// Loads the library once, on the first call that may open a window.
+const WindowLibraryLoad& windowLibrary();
+
+} // namespace talvoren
+
+/// What the window library exports: its windows, which live as long as the process, or nothing and why not.
+extern "C" talvoren::WindowLibrary* talvorenWindowLibrary(std::string& whyNot);

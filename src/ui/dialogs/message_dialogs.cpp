@@ -1,0 +1,69 @@
+#include "ui/dialogs/message_dialogs.hpp"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace talvoren::ui {
+namespace {
+
+using Button = std::pair<QMessageBox::StandardButton, DialogAnswer>;
+
+std::vector<Button> buttonsOf(DialogButtons buttons) {
+    using enum QMessageBox::StandardButton;
+    switch (buttons) {
+    case DialogButtons::ok: return {{Ok, DialogAnswer::ok}};
+    case DialogButtons::okCancel: return {{Ok, DialogAnswer::ok}, {Cancel, DialogAnswer::cancel}};
+    case DialogButtons::abortRetryIgnore:
+        return {{Abort, DialogAnswer::abort}, {Retry, DialogAnswer::retry}, {Ignore, DialogAnswer::ignore}};
+    case DialogButtons::yesNoCancel:
+        return {{Yes, DialogAnswer::yes}, {No, DialogAnswer::no}, {Cancel, DialogAnswer::cancel}};
+    case DialogButtons::yesNo: return {{Yes, DialogAnswer::yes}, {No, DialogAnswer::no}};
+    case DialogButtons::retryCancel: return {{Retry, DialogAnswer::retry}, {Cancel, DialogAnswer::cancel}};
+    }
+    return {{Ok, DialogAnswer::ok}};
+}
+
+QMessageBox::Icon iconOf(DialogIcon icon) {
+    switch (icon) {
+    case DialogIcon::none: return QMessageBox::NoIcon;
+    case DialogIcon::critical: return QMessageBox::Critical;
+    case DialogIcon::question: return QMessageBox::Question;
+    case DialogIcon::warning: return QMessageBox::Warning;
+    case DialogIcon::information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString textOf(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+DialogAnswer MessageDialogs::show(const MessageDialog& dialog) {
+    QMessageBox box{iconOf(dialog.icon), textOf(dialog.title), textOf(dialog.text)};
+    const auto buttons = buttonsOf(dialog.buttons);
+    for (const auto& [button, answer] : buttons) box.addButton(button);
+    const auto preferred = static_cast<std::size_t>(std::clamp<int>(dialog.defaultButton, 0, int(buttons.size()) - 1));
+    box.setDefaultButton(buttons[preferred].first);
+    box.exec();
+    // Closing the window answers as the button that Escape presses.
+    const auto clicked = box.standardButton(box.clickedButton());
+    const auto match = std::ranges::find(buttons, clicked, &Button::first);
+    return match != buttons.end() ? match->second : DialogAnswer::cancel;
+}
+
+std::optional<std::string> MessageDialogs::ask(const InputDialog& dialog) {
+    QInputDialog input;
+    input.setWindowTitle(textOf(dialog.title));
+    input.setLabelText(textOf(dialog.prompt));
+    input.setTextValue(textOf(dialog.initial));
+    if (input.exec() != QDialog::Accepted) return std::nullopt;
+    return input.textValue().toStdString();
+}
+
+} // namespace talvoren::ui

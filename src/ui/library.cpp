@@ -1,0 +1,43 @@
+#include "ui/dialogs/message_dialogs.hpp"
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string_view>
+
+namespace talvoren::ui {
+namespace {
+
+/// The toolkit ends the process when it cannot reach the display, so the display is tried first.
+std::string whyTheDisplayFails() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && !std::string_view{platform}.starts_with("xcb")) return {};
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (!failed) return {};
+    const char* display = std::getenv("DISPLAY");
+    return std::string{"the display "} + (display != nullptr ? display : "") + " cannot be opened";
+}
+
+/// The toolkit can be started only once in a process; a program that started it keeps its own.
+void startToolkit() {
+    if (QCoreApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "talvoren";
+    static char* argv[] = {name, nullptr};
+    static auto* const application = new QApplication(argc, argv);
+    (void)application;
+}
+
+} // namespace
+} // namespace talvoren::ui
+
+extern "C" __attribute__((visibility("default"))) talvoren::WindowLibrary* talvorenWindowLibrary(std::string& whyNot) {
+    whyNot = talvoren::ui::whyTheDisplayFails();
+    if (!whyNot.empty()) return nullptr;
+    talvoren::ui::startToolkit();
+    static talvoren::ui::MessageDialogs dialogs;
+    return &dialogs;
+}
