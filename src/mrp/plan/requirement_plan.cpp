@@ -107,7 +107,10 @@ void TMrpGereksinimOlustur::PlaniTemizle() {
     TXQuery{}.ExecSQL(statement);
 }
 
-void TMrpGereksinimOlustur::SiparisBakiyeleriniEkle() {
+/// The open lines of sales orders in the range, in a fixed order, so that two runs read them alike.
+SqlText TMrpGereksinimOlustur::AcikSiparisSatirlari() const {
+    constexpr std::uint8_t plannedOrders = 0;
+    constexpr std::uint8_t firmOrders = 1;
     auto lines = sql("SELECT SIPATRA.FISNO, SIPATRA.STOK_KODU, SIPATRA.YAPKOD, SIPATRA.STRA_SIPKONT,"
                      " SIPATRA.IRSALIYE_TARIH, SIPATRA.STHAR_GCMIK - SIPATRA.FIRMA_DOVTUT AS ACIK, {} AS REVIZYON"
                      " FROM SIPATRA {}",
@@ -122,14 +125,16 @@ void TMrpGereksinimOlustur::SiparisBakiyeleriniEkle() {
     lines += " AND SIPATRA.STHAR_GCKOD = 'C' AND SIPATRA.STHAR_HTUR <> 'K'";
     if (!BaslangicSiparisNo.empty()) lines += sql(" AND SIPATRA.FISNO >= {}", BaslangicSiparisNo);
     if (!BitisSiparisNo.empty()) lines += sql(" AND SIPATRA.FISNO <= {}", BitisSiparisNo);
-    if (Siparis == 0) lines += " AND SIPATRA.C_YEDEK6 = 'P'";
-    if (Siparis == 1) lines += " AND SIPATRA.C_YEDEK6 = 'K'";
-    lines += " AND SIPATRA.STHAR_GCMIK - SIPATRA.FIRMA_DOVTUT > 0";
-    lines += " ORDER BY SIPATRA.FISNO, SIPATRA.STRA_SIPKONT, SIPATRA.INCKEYNO";
+    if (Siparis == plannedOrders) lines += " AND SIPATRA.C_YEDEK6 = 'P'";
+    if (Siparis == firmOrders) lines += " AND SIPATRA.C_YEDEK6 = 'K'";
+    return lines + " AND SIPATRA.STHAR_GCMIK - SIPATRA.FIRMA_DOVTUT > 0"
+                   " ORDER BY SIPATRA.FISNO, SIPATRA.STRA_SIPKONT, SIPATRA.INCKEYNO";
+}
 
+void TMrpGereksinimOlustur::SiparisBakiyeleriniEkle() {
     const auto products = PlanlananMamuller(false);
     TXQuery query;
-    for (const auto& line : query.rows(lines)) {
+    for (const auto& line : query.rows(AcikSiparisSatirlari())) {
         const auto date = PlanTarihiBul(line["IRSALIYE_TARIH"].AsDateTime());
         const auto item = line["STOK_KODU"].AsString();
         const auto config = trim(line["YAPKOD"].AsString());

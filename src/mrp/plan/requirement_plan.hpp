@@ -10,7 +10,7 @@
 
 namespace talvoren {
 
-class TXQuery;
+class SqlText;
 
 /// Builds the master plan MRPPLAN for a range of days: from the open balances of sales orders, from every product
 /// marked for planning, or from both. The range and the base date are cleared first, so that a second run over the
@@ -62,6 +62,7 @@ private:
     using Validities = std::multimap<std::tuple<std::string, std::string>, std::pair<DateTime, double>>;
 
     void PlaniTemizle();
+    SqlText AcikSiparisSatirlari() const;
     void SiparisBakiyeleriniEkle();
     void TumMamulleriEkle();
     void PlaniYaz();
