@@ -18,6 +18,7 @@
 #include "server/factories/make.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
+#include "server/factories/planning.hpp"
 #include "server/factories/producer_receipts.hpp"
 #include "server/factories/production_run.hpp"
 #include "server/factories/recipes.hpp"
@@ -157,9 +158,10 @@ const Class& Kernel::staticClass() {
 
             .with(addCostingFactories)
 
-            .with(notBuilt<Kernel>({"yeniMrp", "yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim",
-                                    "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet",
-                                    "yeniCRMAnketCevap"}))
+            .with(addPlanningFactories)
+
+            .with(notBuilt<Kernel>({"yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
+                                    "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

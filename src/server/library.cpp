@@ -25,6 +25,7 @@ const Library& serverLibrary() {
         publishWorkOrders(published);
         publishStockRecords(published);
         publishCosting(published);
+        publishPlanning(published);
         return published;
     }();
     return library;

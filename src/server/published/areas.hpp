@@ -37,5 +37,6 @@ void publishProductionRun(Library& library);
 void publishWorkOrders(Library& library);
 void publishStockRecords(Library& library);
 void publishCosting(Library& library);
+void publishPlanning(Library& library);
 
 } // namespace talvoren
