@@ -2,6 +2,7 @@
 
 #include "core/data/internal_log.hpp"
 #include "core/data/query.hpp"
+#include "core/data/transaction.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
@@ -85,13 +86,16 @@ void TMrpGereksinimOlustur::SetBitisSiparisNo(const std::string& number) {
     if (!number.empty()) BitisSiparisNo = PadLeft(number, orderNumberWidth, '0');
 }
 
+/// One transaction: a failure after the range was cleared would otherwise leave the plan half built.
 void TMrpGereksinimOlustur::Olustur() {
     logStep(planStarted);
     try {
+        auto transaction = Transaction::unlessOpen();
         PlaniTemizle();
         if (UrunTipi == siparisBakiye || UrunTipi == ikisiBirden) SiparisBakiyeleriniEkle();
         if (UrunTipi == tumMamuller || UrunTipi == ikisiBirden) TumMamulleriEkle();
         PlaniYaz();
+        transaction.commit();
     } catch (...) {
         logStep(planFailed);
         throw;

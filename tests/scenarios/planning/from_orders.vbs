@@ -129,3 +129,11 @@ prm.BazTarihi = #2026-08-01#
 Plan prm
 Assert.Equal PlanRows(), _
     "2026-08-01|000000000000000|K001|NULL|NULL|0|0|0|8|NULL; 2026-08-01|000000000000000|K002|NULL|NULL|0|0|0|2|NULL"
+
+' A build that fails leaves the plan as it was, though it had cleared the range and written rows before the failing one.
+Plan FromOrders()
+Before = PlanRows()
+Db.Run "ALTER TABLE TBLMRPPLAN WITH NOCHECK ADD CONSTRAINT NO_K002 CHECK (MAMUL_KODU <> 'K002')"
+Refused "Plan FromOrders()", 700, "NO_K002"
+Assert.Equal PlanRows(), Before
+Db.Run "ALTER TABLE TBLMRPPLAN DROP CONSTRAINT NO_K002"
