@@ -1,6 +1,6 @@
 #include "mrp/engines/order_engine.hpp"
-#include "platform/base/errors.hpp"
 #include "planning_fixture.hpp"
+#include "platform/base/errors.hpp"
 
 #include <gmock/gmock.h>
 
@@ -120,8 +120,9 @@ TEST_F(OrderEngine, AnswersAreKeptForTheItemVariantAndWindow) {
 
     TSipEngine general{{}};
     general.GnlYapKodDestek = true;
-    demo.execute("INSERT INTO TBLSIPATRA (STHAR_FTIRSIP, FISNO, STHAR_GCKOD, STOK_KODU, YAPKOD, STHAR_GCMIK, STHAR_TESTAR) "
-                 "VALUES ('7', 'PO1', 'G', 'K1', 'A', 3, '2026-03-10'), ('7', 'PO1', 'G', 'K1', 'B', 4, '2026-03-10')");
+    demo.execute(
+        "INSERT INTO TBLSIPATRA (STHAR_FTIRSIP, FISNO, STHAR_GCKOD, STOK_KODU, YAPKOD, STHAR_GCMIK, STHAR_TESTAR) "
+        "VALUES ('7', 'PO1', 'G', 'K1', 'A', 3, '2026-03-10'), ('7', 'PO1', 'G', 'K1', 'B', 4, '2026-03-10')");
     EXPECT_EQ(totals(general, "K1", "A", all, march1, march31).orders, 7);
     demo.execute("DELETE FROM TBLSIPATRA");
     EXPECT_EQ(totals(general, "K1", "B", all, march1, march31).orders, 7);

@@ -15,8 +15,8 @@ using testing::ElementsAre;
 
 const auto day = DateTime::of(2026, 3, 2);
 
-std::unique_ptr<TSonucMRPProcessSipData> orderLine(std::string item, DateTime date, double quantity,
-                                                   std::int32_t key, double delivered = 0) {
+std::unique_ptr<TSonucMRPProcessSipData> orderLine(std::string item, DateTime date, double quantity, std::int32_t key,
+                                                   double delivered = 0) {
     return std::make_unique<TSonucMRPProcessSipData>(std::move(item), "", date, quantity, delivered, key, "", 0,
                                                      "note");
 }

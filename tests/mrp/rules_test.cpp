@@ -19,10 +19,8 @@ TEST(PlanningPeriods, WeeksAreThoseOfIsoAndBelongToTheYearOfTheirThursday) {
              Case{DateTime::of(2026, 1, 1), 1},   // a Thursday
              Case{DateTime::of(2025, 12, 29), 1}, // the Monday of that week, still in 2025
              Case{DateTime::of(2027, 1, 3), 53},  // a Sunday: 2026 has 53 weeks
-             Case{DateTime::of(2027, 1, 4), 1},
-             Case{DateTime::of(2021, 1, 3), 53}, // 2020 had 53 too
-             Case{DateTime::of(2026, 3, 16), 12},
-             Case{DateTime::of(2026, 3, 15), 11}, // Sunday closes the week
+             Case{DateTime::of(2027, 1, 4), 1}, Case{DateTime::of(2021, 1, 3), 53},    // 2020 had 53 too
+             Case{DateTime::of(2026, 3, 16), 12}, Case{DateTime::of(2026, 3, 15), 11}, // Sunday closes the week
          })
         EXPECT_EQ(isoWeekOfYear(date), week) << date.year() << "-" << date.month() << "-" << date.day();
     EXPECT_EQ(monthOfYear(DateTime::of(2026, 11, 30)), 11);

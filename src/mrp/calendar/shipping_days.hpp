@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <pugixml.hpp>
+
+#include <memory>
 #include <string>
 #include <string_view>
 

@@ -26,7 +26,8 @@ Statements statementsOf(TDataBaseType type) {
                 "SELECT MRP_TALEP_BAK ($0, $1, $2, $3) FROM DUAL"};
     case dtAS400:
         return {"SELECT MRP_SIP_BAK ($0, $1, $2, $3) FROM DUAL",
-                "SELECT MRP_ISEM_BAK ($0, $1, $2, $3, $4, $5, $6, $7, $8) FROM DUAL", {}};
+                "SELECT MRP_ISEM_BAK ($0, $1, $2, $3, $4, $5, $6, $7, $8) FROM DUAL",
+                {}};
     default: return {};
     }
 }
@@ -48,8 +49,8 @@ TSipEngine::TSipEngine(const std::vector<std::string>& sirketListesi) : SirketLi
 
 TSipEngine::~TSipEngine() = default;
 
-bool TSipEngine::AcikMiktarlariBul(const std::string& stokKodu, const std::string& yapKod,
-                                   const AcikBelgeSecimi& secim, DateTime tarih, DateTime baslangic) {
+bool TSipEngine::AcikMiktarlariBul(const std::string& stokKodu, const std::string& yapKod, const AcikBelgeSecimi& secim,
+                                   DateTime tarih, DateTime baslangic) {
     const auto& configuration = GnlYapKodDestek ? std::string{} : yapKod;
     const auto key = AcikMiktarAnahtari(stokKodu, configuration, baslangic, tarih);
     auto found = answers_.find(key);
@@ -61,20 +62,14 @@ bool TSipEngine::AcikMiktarlariBul(const std::string& stokKodu, const std::strin
     return true;
 }
 
-TSipEngine::Answer TSipEngine::ask(const std::string& stokKodu, const std::string& yapKod,
-                                   const AcikBelgeSecimi& secim, DateTime tarih, DateTime baslangic) {
+TSipEngine::Answer TSipEngine::ask(const std::string& stokKodu, const std::string& yapKod, const AcikBelgeSecimi& secim,
+                                   DateTime tarih, DateTime baslangic) {
     const auto from = DateToDbStr(baslangic);
     const auto upTo = DateToDbStr(tarih);
     const std::vector<std::string> lines{from, upTo, stokKodu, yapKod};
-    const std::vector<std::string> workOrders{from,
-                                              upTo,
-                                              stokKodu,
-                                              "E",
-                                              secim.IsEmriNoBas,
-                                              secim.IsEmriNoBit,
-                                              secim.IsEmrHaricNoBas,
-                                              secim.IsEmrHaricNoBit,
-                                              yapKod};
+    const std::vector<std::string> workOrders{
+        from,  upTo, stokKodu, "E", secim.IsEmriNoBas, secim.IsEmriNoBit, secim.IsEmrHaricNoBas, secim.IsEmrHaricNoBit,
+        yapKod};
     Answer answer;
     if (secim.SipKont) answer.siparis = total(*SipSorgusu, lines);
     if (secim.IsEmriKont) answer.isemri = total(*IsemriSorgusu, workOrders);

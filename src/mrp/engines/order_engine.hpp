@@ -13,9 +13,9 @@ class TXQuery;
 
 /// Which open documents count, the same for every question of a run.
 struct AcikBelgeSecimi {
-    bool SipKont = false;      ///< Supplier orders.
-    bool IsEmriKont = false;   ///< Work orders.
-    bool TalepKontrol = false; ///< Requisitions.
+    bool SipKont = false;                         ///< Supplier orders.
+    bool IsEmriKont = false;                      ///< Work orders.
+    bool TalepKontrol = false;                    ///< Requisitions.
     std::string IsEmriNoBas, IsEmriNoBit;         ///< The work orders that count; empty is no bound.
     std::string IsEmrHaricNoBas, IsEmrHaricNoBit; ///< Those that do not.
 };

@@ -69,9 +69,8 @@ void readShipping(const TXKavSet& row, TTedarikciPlanRec& line) {
     const Sets type{AYUKLEME_PERIYOD_TIPI, BYUKLEME_PERIYOD_TIPI, CYUKLEME_PERIYOD_TIPI};
     const Sets day{AYUKLEME_GUNU, BYUKLEME_GUNU, CYUKLEME_GUNU};
     const Sets calendar{AEXTRAINFO, BEXTRAINFO, CEXTRAINFO};
-    const int set = setWhere([&](int each) {
-        return number(row, day.of(each)) != 0 || !text(row, calendar.of(each)).empty();
-    });
+    const int set =
+        setWhere([&](int each) { return number(row, day.of(each)) != 0 || !text(row, calendar.of(each)).empty(); });
     line.YuklemePeriyotTipi = letter(row, type.of(set), 'G');
     line.YuklemeGunu = byteOf(row, day.of(set));
     line.EkBilgi = text(row, calendar.of(set));

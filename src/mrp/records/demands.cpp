@@ -18,7 +18,8 @@ std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
 } // namespace
 
 TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
-    : TalepTanimi{std::move(tanim)}, IlkMiktar{Miktar},
+    : TalepTanimi{std::move(tanim)},
+      IlkMiktar{Miktar},
       // The address is unique among the live requirements, which is all that the identity must be.
       kimlik_{std::to_string(reinterpret_cast<std::uintptr_t>(this))} {}
 

@@ -26,8 +26,7 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     Son = belge.get();
     auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
     list.push_back(std::move(belge));
-    if (planned)
-        std::ranges::stable_sort(list, {}, [](const auto& each) { return each->SiraTarihi.days(); });
+    if (planned) std::ranges::stable_sort(list, {}, [](const auto& each) { return each->SiraTarihi.days(); });
     return *Son;
 }
 
@@ -36,8 +35,7 @@ const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::st
     return found == items_.end() ? nullptr : &found->second;
 }
 
-double TBelgeList::AralikToplami(std::string_view stokKodu, std::string_view yapKod, DateTime bas,
-                                 DateTime bit) const {
+double TBelgeList::AralikToplami(std::string_view stokKodu, std::string_view yapKod, DateTime bas, DateTime bit) const {
     double total = 0;
     if (const auto* list = Liste(stokKodu, yapKod)) {
         for (const auto& belge : *list) {

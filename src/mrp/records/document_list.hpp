@@ -29,8 +29,8 @@ public:
                                            const std::string& anahtar) const;
     TSonucMRPProcessBaseData* NoIleBul(std::string_view stokKodu, std::string_view yapKod, std::int32_t no) const;
 
-    std::int32_t Toplam = 0;    ///< Every document added.
-    std::int32_t Anahtarli = 0; ///< Those with a key: the existing ones.
+    std::int32_t Toplam = 0;                 ///< Every document added.
+    std::int32_t Anahtarli = 0;              ///< Those with a key: the existing ones.
     TSonucMRPProcessBaseData* Son = nullptr; ///< The one added last, while it lives.
 
 private:

@@ -49,7 +49,7 @@ public:
     std::vector<std::pair<std::string, TKullanimData>> Kullanimlar;
     std::string TepeSipNo = noCustomerOrder; ///< The customer order it was made for.
     std::int32_t TepeSipKont = 0;
-    DateTime SiraTarihi; ///< Its place among the item's documents; starts as Tarih.
+    DateTime SiraTarihi;          ///< Its place among the item's documents; starts as Tarih.
     std::int32_t YeniBelgeNo = 0; ///< The number a run gave a planned document; 0 for one that exists.
 
 protected:

@@ -72,9 +72,8 @@ std::unique_ptr<TBaglantiBaseData> TBaglantiDataFactory::BaglantiOlustur(const T
     return link;
 }
 
-std::unique_ptr<TBaglantiBaseData> TBaglantiDataFactory::YeniBelgeBaglantisi(std::int32_t yeniBelgeNo,
-                                                                             bool devralindi, double miktar,
-                                                                             const std::string& tur,
+std::unique_ptr<TBaglantiBaseData> TBaglantiDataFactory::YeniBelgeBaglantisi(std::int32_t yeniBelgeNo, bool devralindi,
+                                                                             double miktar, const std::string& tur,
                                                                              const TTedarikciPlanRec& planKaydi,
                                                                              DateTime tarih, double yeniBelgeMiktari) {
     std::unique_ptr<TBelgeBaglantiData> link;

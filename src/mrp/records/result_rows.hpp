@@ -31,7 +31,7 @@ struct TMRPRec {
     ShortText<35> STOK_KODU;
     ShortText<15> YAPKOD;
     DateTime Tarih;
-    bool Eski = false; ///< Left from the previous pass and not touched in this one.
+    bool Eski = false;         ///< Left from the previous pass and not touched in this one.
     double BUGUN_GIRIS = 0;    ///< All receipts planned for the day.
     double BUGUNSIPGIRIS = 0;  ///< Planned supplier-order receipts.
     double BUGUNISEMGIRIS = 0; ///< Planned work-order receipts and open work orders.

@@ -43,8 +43,8 @@ std::string AcikMiktarAnahtari(std::string_view StokKodu, std::string_view YapKo
     return BelgeListesiAnahtari(StokKodu, YapKod) + eightDigitDate(Baslangic) + eightDigitDate(Tarih);
 }
 
-std::string SaticiDonemAnahtari(std::string_view CariKodu, std::string_view StokKodu, std::string_view YapKod,
-                                int Yil, int Donem) {
+std::string SaticiDonemAnahtari(std::string_view CariKodu, std::string_view StokKodu, std::string_view YapKod, int Yil,
+                                int Donem) {
     return fittedKeyCode(CariKodu, supplierCodeWidth) + BelgeListesiAnahtari(StokKodu, YapKod) +
            zeroPaddedNumber(Yil, 4) + zeroPaddedNumber(Donem, 10);
 }

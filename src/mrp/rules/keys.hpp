@@ -49,7 +49,7 @@ std::string StokKaydiAnahtari(std::string_view StokKodu, std::string_view YapKod
 /// What is on order for an item from a day up to a day.
 std::string AcikMiktarAnahtari(std::string_view StokKodu, std::string_view YapKod, DateTime Baslangic, DateTime Tarih);
 /// What a supplier has of an item in a period of a year.
-std::string SaticiDonemAnahtari(std::string_view CariKodu, std::string_view StokKodu, std::string_view YapKod,
-                                int Yil, int Donem);
+std::string SaticiDonemAnahtari(std::string_view CariKodu, std::string_view StokKodu, std::string_view YapKod, int Yil,
+                                int Donem);
 
 } // namespace talvoren

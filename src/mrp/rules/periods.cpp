@@ -1,7 +1,8 @@
 #include "mrp/rules/periods.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace talvoren {
 
