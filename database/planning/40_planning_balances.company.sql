@@ -1,7 +1,8 @@
 -- What is on order of an item, due from @BAS up to @TARIH: the open quantity of purchase order lines, of purchase
 -- requisition lines and of work orders. A bound that is NULL or the empty date (1 January 1900, which '' becomes) is
 -- no bound, and an empty configuration code takes every configuration. Lines are due on their delivery date, or else
--- on their document's; closed documents count no more.
+-- on their document's; closed documents count no more. Like every reader of the documents, they see those of the
+-- session's branch, and the head office those of its plant.
 CREATE FUNCTION KVF_MRPTARIHARALIGI (@TARIH DATETIME, @BAS DATETIME, @BIT DATETIME) RETURNS INT AS
 BEGIN
     RETURN CASE WHEN (@BAS IS NULL OR @BAS <= '19000101' OR @TARIH >= @BAS)
@@ -11,8 +12,8 @@ GO
 CREATE FUNCTION MRP_SIP_BAK (@BAS DATETIME, @TARIH DATETIME, @STOK_KODU VARCHAR(35), @YAPKOD VARCHAR(15))
 RETURNS FLOAT AS
 BEGIN
-    RETURN (SELECT ISNULL(SUM(L.STHAR_GCMIK - L.FIRMA_DOVTUT), 0) FROM TBLSIPATRA L
-            JOIN TBLSIPAMAS H ON H.SUBE_KODU = L.SUBE_KODU AND H.FTIRSIP = L.STHAR_FTIRSIP AND H.FATIRS_NO = L.FISNO
+    RETURN (SELECT ISNULL(SUM(L.STHAR_GCMIK - L.FIRMA_DOVTUT), 0) FROM SIPATRA L
+            JOIN SIPAMAS H ON H.SUBE_KODU = L.SUBE_KODU AND H.FTIRSIP = L.STHAR_FTIRSIP AND H.FATIRS_NO = L.FISNO
             WHERE L.STHAR_FTIRSIP = '7' AND L.STOK_KODU = @STOK_KODU
               AND (ISNULL(@YAPKOD, '') = '' OR ISNULL(L.YAPKOD, '') = @YAPKOD)
               AND ISNULL(H.KAPATILMIS, 'H') <> 'E' AND L.STHAR_GCMIK > L.FIRMA_DOVTUT
@@ -22,8 +23,8 @@ GO
 CREATE FUNCTION MRP_TALEP_BAK (@BAS DATETIME, @TARIH DATETIME, @STOK_KODU VARCHAR(35), @YAPKOD VARCHAR(15))
 RETURNS FLOAT AS
 BEGIN
-    RETURN (SELECT ISNULL(SUM(L.STHAR_GCMIK - L.FIRMA_DOVTUT), 0) FROM TBLTEKLIFTRA L
-            JOIN TBLTEKLIFMAS H ON H.SUBE_KODU = L.SUBE_KODU AND H.FTIRSIP = L.STHAR_FTIRSIP AND H.FATIRS_NO = L.FISNO
+    RETURN (SELECT ISNULL(SUM(L.STHAR_GCMIK - L.FIRMA_DOVTUT), 0) FROM TEKLIFTRA L
+            JOIN TEKLIFMAS H ON H.SUBE_KODU = L.SUBE_KODU AND H.FTIRSIP = L.STHAR_FTIRSIP AND H.FATIRS_NO = L.FISNO
             WHERE L.STHAR_FTIRSIP = 'C' AND L.STOK_KODU = @STOK_KODU
               AND (ISNULL(@YAPKOD, '') = '' OR ISNULL(L.YAPKOD, '') = @YAPKOD)
               AND ISNULL(H.KAPATILMIS, 'H') <> 'E' AND L.STHAR_GCMIK > L.FIRMA_DOVTUT
@@ -39,10 +40,10 @@ CREATE FUNCTION MRP_ISEM_BAK (@BAS DATETIME, @TARIH DATETIME, @STOK_KODU VARCHAR
 RETURNS FLOAT AS
 BEGIN
     RETURN (SELECT ISNULL(SUM(W.ACIK), 0) FROM (
-                SELECT I.MIKTAR - ISNULL((SELECT SUM(S.STHAR_GCMIK) FROM TBLSTHAR S
+                SELECT I.MIKTAR - ISNULL((SELECT SUM(S.STHAR_GCMIK) FROM STHAR S
                                           WHERE S.STHAR_SIPNUM = I.ISEMRINO AND S.STOK_KODU = I.STOK_KODU
                                             AND S.STHAR_HTUR = 'C' AND S.STHAR_GCKOD = 'G' AND S.STHAR_BGTIP = 'U'), 0) ACIK
-                FROM TBLISEMRI I
+                FROM ISEMRI I
                 WHERE I.STOK_KODU = @STOK_KODU AND (ISNULL(@YAPKOD, '') = '' OR ISNULL(I.YAPKOD, '') = @YAPKOD)
                   AND (ISNULL(@KAPALIHARIC, 'H') <> 'E' OR ISNULL(I.KAPALI, 'H') <> 'E')
                   AND (ISNULL(@NOBAS, '') = '' OR I.ISEMRINO >= @NOBAS)

@@ -167,6 +167,7 @@ TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {
     TBelgeList list;
     EXPECT_EQ(list.YeniBelgeSayisi(), 1);
     list.Ekle(orderLine("h1", day + 5, 5, 10));
+    EXPECT_EQ(list.YeniBelgeSayisi(), 1);
     auto& late = list.Ekle(orderLine("H1", day + 9, 2, -1));
     auto& early = list.Ekle(orderLine("H1", day + 1, 3, -1));
     EXPECT_EQ(list.YeniBelgeSayisi(), 3);
