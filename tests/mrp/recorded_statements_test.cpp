@@ -1,5 +1,6 @@
 #include "mrp/engines/item_engine.hpp"
 #include "mrp/engines/order_engine.hpp"
+#include "mrp/engines/planning_rows.hpp"
 #include "support/company/recording_database.hpp"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,35 @@ TEST(PlanningOnOracle, OpenQuantitiesAreFunctionsOfDual) {
                 ElementsAre("SELECT MRP_SIP_BAK ('2026-03-01', '2026-03-31', 'H1', 'A') FROM DUAL",
                             "SELECT MRP_ISEM_BAK ('2026-03-01', '2026-03-31', 'H1', 'E', 'W1', '', '', '', 'A') "
                             "FROM DUAL"));
+}
+
+/// Two planning rows whose item columns differ: the minimum stock is 1 in the first and 2 in the last.
+void answerTwoRows(RecordingDatabase& database) {
+    std::vector<db::Column> columns;
+    for (const auto* name : planningColumnNames) columns.push_back({.name = name});
+    std::vector<db::Value> cells;
+    for (const auto* supplier : {"S1", "S2"}) {
+        for (int column = 0; column < std::ssize(planningColumnNames); ++column) {
+            const bool second = std::string_view{supplier} == "S2";
+            cells.emplace_back(column == BCARI_KOD             ? supplier
+                               : column == CASGARI_STOK        ? (second ? "2" : "1")
+                               : column == ESNSTOK_PLANLANACAK ? "E"
+                                                               : "0");
+        }
+    }
+    database.answer("KVP_PLANKAYITLARI", std::move(columns), std::move(cells));
+}
+
+TEST(PlanningRows, TheItemIsReadFromTheLastRowForTheCapacityBasedSelectionAndFromTheFirstOtherwise) {
+    RecordedSession session;
+    answerTwoRows(session.database);
+    for (const auto& [method, least] : {std::pair{"K", 2.0}, std::pair{"O", 1.0}}) {
+        TStokCariEngine engine{method};
+        ASSERT_TRUE(engine.StokBul("H1", "")) << method;
+        EXPECT_EQ(engine.Guncel->AsgariStok, least) << method;
+        ASSERT_EQ(engine.Guncel->TedarikSatirlari.size(), 2U) << method;
+        EXPECT_EQ(engine.Guncel->TedarikSatirlari[0]->CariKodu, "S1") << method;
+    }
 }
 
 } // namespace
