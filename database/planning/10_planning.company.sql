@@ -4,12 +4,6 @@ CREATE TABLE MRP2PARAM (
     MRPYAZILIM      SMALLINT DEFAULT 0 -- Planning is done; its recipe components then need an operation code.
 )
 GO
--- The master plan, a run's planned orders and its details, and the backup of each. They name their sales order.
-CREATE TABLE TBLMRPSIP (SIPNO VARCHAR(15))
-CREATE TABLE MRP_DETAIL (TEPESIPNO VARCHAR(15))
-CREATE TABLE BCK_MRPSIP (TEPESIPNO VARCHAR(15))
-CREATE TABLE BCK_MRP_DETAIL (TEPESIPNO VARCHAR(15))
-GO
 -- What a run has proposed for the purchase and work orders that exist.
 CREATE TABLE TBLMRPSIPBELGELOG (
     MGPMAS_ID         VARCHAR(30) NOT NULL, -- The stamp of the run.

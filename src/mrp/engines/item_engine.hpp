@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/containers/keyed_tree.hpp"
+#include "mrp/records/item_planning.hpp"
+
+#include <memory>
+#include <string>
+
+namespace talvoren {
+
+class TXQuery;
+
+/// The planning records of the items that a run asks for, each read once, with its source lines.
+class TStokCariEngine {
+public:
+    /// The run's supplier selection: "K" by capacity, "O" by distribution ratio.
+    explicit TStokCariEngine(std::string yontem);
+    ~TStokCariEngine();
+
+    /// Whether the item is known and planned. Guncel is then its record, and also when it is known but not planned.
+    /// Without rows of its own the configuration falls back to the empty one when customer orders are followed, and
+    /// otherwise, unless GenelKodYok, to the general one; the record is kept under the configuration asked for.
+    bool StokBul(const std::string& stokKodu, const std::string& yapKod);
+    void Clear();
+    int KayitSayisi() const { return kayitlar_.Count(); }
+
+    TStokMas* Guncel = nullptr;
+    const std::string Yontem;
+    bool GenelKodYok = false;
+
+private:
+    bool PlanSatirlariVarMi(const std::string& stokKodu, const std::string& yapKod);
+    void prepareStatement(const std::string& stokKodu, const std::string& yapKod);
+    bool hasDistributedRow();
+    void StokYukle(std::string anahtar);
+
+    TRecordTree<TStokMas> kayitlar_;
+    std::unique_ptr<TXQuery> Sorgu;
+};
+
+} // namespace talvoren

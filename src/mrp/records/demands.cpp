@@ -1,0 +1,121 @@
+#include "mrp/records/demands.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+namespace {
+
+std::string workOrderOf(const TBaglantiBaseData& link) {
+    const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&link);
+    return workOrder ? workOrder->IsEmriNo : std::string{};
+}
+
+std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
+    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&link);
+    return line ? line->SiparisInckey : 0;
+}
+
+} // namespace
+
+TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
+    : TalepTanimi{std::move(tanim)},
+      IlkMiktar{Miktar},
+      // The address is unique among the live requirements, which is all that the identity must be.
+      kimlik_{std::to_string(reinterpret_cast<std::uintptr_t>(this))} {}
+
+double TMRPSipBaseData::AcikIhtiyac() const {
+    return std::max(Miktar - Karsilanan, 0.0);
+}
+
+double TMRPSipBaseData::DevralinanMiktar() const {
+    double taken = 0;
+    for (const auto& link : Baglantilar)
+        if (link->Devralindi && link->YeniBelgeNo <= 0) taken += link->Miktar;
+    return taken;
+}
+
+double TMRPSipBaseData::KalanIhtiyac() const {
+    return Miktar - (DevralinanMiktar() + StokKarsilama + SiparisToplam + TalepToplam);
+}
+
+TMRPSipBaseData::Totals TMRPSipBaseData::totalsOf(char tur) {
+    switch (tur) {
+    case 'I': return {&IsemriToplam, &IsemriYeniToplam};
+    case 'S': return {&SiparisToplam, &SiparisYeniToplam};
+    case 'T': return {&TalepToplam, &TalepYeniToplam};
+    default: return {nullptr, nullptr};
+    }
+}
+
+void TMRPSipBaseData::BaglantiEkle(std::unique_ptr<TBaglantiBaseData> baglanti) {
+    const auto& link = *Baglantilar.emplace_back(std::move(baglanti));
+    if (link.Tur() == 'D') StokKarsilama += link.Miktar;
+    const auto totals = totalsOf(link.Tur());
+    if (!totals.all) return;
+    *totals.all += link.Miktar;
+    if (link.YeniBelgeNo > 0) *totals.planned += link.Miktar;
+}
+
+void TMRPSipBaseData::ToplamDus(char tur, bool yeniDahil, double miktar) {
+    const auto totals = totalsOf(tur);
+    if (!totals.all) return;
+    *totals.all = std::max(*totals.all - miktar, 0.0);
+    if (yeniDahil) *totals.planned = std::max(*totals.planned - miktar, 0.0);
+}
+
+TBaglantiBaseData* TMRPSipBaseData::BaglantiBul(char tur, const std::string& anahtar) const {
+    if (anahtar.empty()) return nullptr;
+    for (const auto& link : Baglantilar) {
+        if (link->Tur() != tur) continue;
+        const auto key = tur == 'I' ? workOrderOf(*link) : std::to_string(lineKeyOf(*link));
+        if (key == anahtar) return link.get();
+    }
+    return nullptr;
+}
+
+std::vector<TBaglantiBaseData*> TMRPSipBaseData::linesOf(char tur, double& toplam) const {
+    std::vector<TBaglantiBaseData*> links;
+    for (const auto& link : Baglantilar) {
+        const auto key = lineKeyOf(*link);
+        if (link->Tur() != tur || (key <= 0 && key != -1)) continue;
+        links.push_back(link.get());
+        toplam += link->Miktar;
+    }
+    return links;
+}
+
+std::vector<TBaglantiBaseData*> TMRPSipBaseData::SiparisBaglantilari(double& toplam) const {
+    return linesOf('S', toplam);
+}
+
+std::vector<TBaglantiBaseData*> TMRPSipBaseData::TalepBaglantilari(double& toplam) const {
+    return linesOf('T', toplam);
+}
+
+std::vector<TBaglantiBaseData*> TMRPSipBaseData::IsemriBaglantilari() const {
+    std::vector<TBaglantiBaseData*> links;
+    for (const auto& link : Baglantilar)
+        if (link->Tur() == 'I') links.push_back(link.get());
+    return links;
+}
+
+std::vector<TBaglantiBaseData*> TMRPSipBaseData::BekleyenBaglantilar() const {
+    std::vector<TBaglantiBaseData*> links;
+    for (const auto& link : Baglantilar)
+        if ((link->Tur() == 'S' || link->Tur() == 'T') && lineKeyOf(*link) == 0) links.push_back(link.get());
+    return links;
+}
+
+void TMRPSipBaseData::BaglantilariTemizle(bool toplamlarDahil) {
+    Karsilanan = 0;
+    Baglantilar.clear();
+    if (!toplamlarDahil) return;
+    StokKarsilama = TalepToplam = TalepYeniToplam = SiparisToplam = SiparisYeniToplam = IsemriToplam =
+        IsemriYeniToplam = 0;
+}
+
+void TMRPSipBaseData::AltKayitEkle(const TMRPSipBaseData& cocuk) {
+    AltKayitlar.push_back(cocuk.Kimlik());
+}
+
+} // namespace talvoren

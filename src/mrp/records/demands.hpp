@@ -1,0 +1,118 @@
+#pragma once
+
+#include "mrp/records/links.hpp"
+
+#include <memory>
+#include <vector>
+
+// The requirements of an order-detail run, each of which remembers what covers it.
+
+namespace talvoren {
+
+/// Where a requirement comes from.
+enum class TalepKaynagi : std::uint8_t { urun = 1, uretilen = 2, satinAlinan = 4, acikBelge = 5 };
+
+/// What a requirement is made with.
+struct TalepTanimi {
+    std::string StokKodu;
+    std::string YapKod;
+    double Miktar = 0;
+    std::string SiparisNo = noCustomerOrder;
+    std::int32_t SiparisKont = 0;
+    std::int32_t PlanNo = 0; ///< Sira of its plan line.
+    DateTime IhtiyacTarihi;
+    TalepKaynagi Kaynak = TalepKaynagi::urun;
+    double TedarikSuresi = 0;
+    std::string UstStokKodu;
+    std::string UstYapKod;
+    double UstMiktar = 0;
+    bool AsgariStokSatiri = false; ///< The minimum stock of the item, which writers then add no more.
+};
+
+class TMRPSipBaseData : public TalepTanimi {
+public:
+    explicit TMRPSipBaseData(TalepTanimi tanim);
+    virtual ~TMRPSipBaseData() = default;
+    TMRPSipBaseData(const TMRPSipBaseData&) = delete;
+    TMRPSipBaseData& operator=(const TMRPSipBaseData&) = delete;
+
+    /// 0 a planned product's or component's, 1 a minimum stock's, 2 an open work order's, 3 exploded from a parent,
+    /// 4 an open order or requisition line's.
+    virtual std::uint8_t Tip() const { return 0; }
+    /// Unique among the live requirements: the key of its usage entries and of its place among its parent's children.
+    const std::string& Kimlik() const { return kimlik_; }
+
+    /// What is not covered, never below 0.
+    double AcikIhtiyac() const;
+    /// What stock, orders, requisitions and taken-over covers leave; it may be negative.
+    double KalanIhtiyac() const;
+    double DevralinanMiktar() const;
+
+    /// Appends the link and counts it in the totals of its kind.
+    void BaglantiEkle(std::unique_ptr<TBaglantiBaseData> baglanti);
+    /// Takes the quantity off the totals of the kind, which stop at 0.
+    void ToplamDus(char tur, bool yeniDahil, double miktar);
+    /// The first link of the kind to the document of the key: INCKEYNO for 'S' and 'T', the number for 'I'.
+    TBaglantiBaseData* BaglantiBul(char tur, const std::string& anahtar) const;
+    /// The order links to existing lines and to planned documents of a list, their quantities added to toplam.
+    std::vector<TBaglantiBaseData*> SiparisBaglantilari(double& toplam) const;
+    std::vector<TBaglantiBaseData*> TalepBaglantilari(double& toplam) const;
+    std::vector<TBaglantiBaseData*> IsemriBaglantilari() const;
+    /// The order and requisition links made with a new planned document.
+    std::vector<TBaglantiBaseData*> BekleyenBaglantilar() const;
+    void BaglantilariTemizle(bool toplamlarDahil);
+    void AltKayitEkle(const TMRPSipBaseData& cocuk);
+
+    double IlkMiktar = 0;
+    double Karsilanan = 0;
+    DateTime BaslangicTarihi;
+    std::vector<std::unique_ptr<TBaglantiBaseData>> Baglantilar;
+    std::vector<std::string> AltKayitlar; ///< The identity texts of the requirements exploded from it.
+    double StokKarsilama = 0;
+    double TalepToplam = 0, TalepYeniToplam = 0;
+    double SiparisToplam = 0, SiparisYeniToplam = 0;
+    double IsemriToplam = 0, IsemriYeniToplam = 0;
+
+private:
+    struct Totals {
+        double* all;
+        double* planned;
+    };
+    Totals totalsOf(char tur);
+    std::vector<TBaglantiBaseData*> linesOf(char tur, double& toplam) const;
+
+    std::string kimlik_;
+};
+
+class TMRPSipProcessData : public TMRPSipBaseData {
+public:
+    using TMRPSipBaseData::TMRPSipBaseData;
+};
+
+class TMRPSipAsgariStokData : public TMRPSipBaseData {
+public:
+    using TMRPSipBaseData::TMRPSipBaseData;
+    std::uint8_t Tip() const override { return 1; }
+};
+
+class TMRPProcessWorkOrderData : public TMRPSipBaseData {
+public:
+    using TMRPSipBaseData::TMRPSipBaseData;
+    std::uint8_t Tip() const override { return 2; }
+    std::string IsEmriNo;
+};
+
+class TMRPProcessStokIhtiyacData : public TMRPSipBaseData {
+public:
+    using TMRPSipBaseData::TMRPSipBaseData;
+    std::uint8_t Tip() const override { return 3; }
+    std::string IsEmriNo; ///< The parent's, when that is an open work order's requirement.
+};
+
+class TMRPProcessOrderRequisitionData : public TMRPSipBaseData {
+public:
+    using TMRPSipBaseData::TMRPSipBaseData;
+    std::uint8_t Tip() const override { return 4; }
+};
+
+} // namespace talvoren

@@ -1,0 +1,75 @@
+#include "mrp/records/document_list.hpp"
+
+#include "mrp/records/demands.hpp"
+#include "mrp/rules/keys.hpp"
+#include "platform/base/checked.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+
+void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
+    const auto found = items_.find(BelgeListesiAnahtari(talep.StokKodu, talep.YapKod));
+    if (found == items_.end()) return;
+    for (const auto& belge : found->second) belge->KullanimSil(talep);
+    std::erase_if(found->second, [&](const auto& belge) {
+        const bool unused = belge->BelgeAnahtari().empty() && belge->Kullanilan == 0;
+        if (unused && belge.get() == Son) Son = nullptr;
+        return unused;
+    });
+}
+
+TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseData> belge) {
+    const bool planned = belge->BelgeAnahtari().empty();
+    ++Toplam;
+    if (!planned) ++Anahtarli;
+    Son = belge.get();
+    auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
+    list.push_back(std::move(belge));
+    if (planned) std::ranges::stable_sort(list, {}, [](const auto& each) { return each->SiraTarihi.days(); });
+    return *Son;
+}
+
+const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::string_view yapKod) const {
+    const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
+    return found == items_.end() ? nullptr : &found->second;
+}
+
+double TBelgeList::AralikToplami(std::string_view stokKodu, std::string_view yapKod, DateTime bas, DateTime bit) const {
+    double total = 0;
+    if (const auto* list = Liste(stokKodu, yapKod)) {
+        for (const auto& belge : *list) {
+            if (!belge->BelgeAnahtari().empty() && belge->Tarih > bas && belge->Tarih <= bit)
+                total += belge->AcikMiktar();
+            if (belge->Tarih > bit) break;
+        }
+    }
+    return total;
+}
+
+TSonucMRPProcessBaseData* TBelgeList::findFirst(std::string_view stokKodu, std::string_view yapKod,
+                                                auto&& matches) const {
+    const auto* list = Liste(stokKodu, yapKod);
+    if (!list) return nullptr;
+    const auto found = std::ranges::find_if(*list, [&](const auto& belge) { return matches(*belge); });
+    return found == list->end() ? nullptr : found->get();
+}
+
+TSonucMRPProcessBaseData* TBelgeList::AnahtarlaBul(std::string_view stokKodu, std::string_view yapKod,
+                                                   const std::string& anahtar) const {
+    return findFirst(stokKodu, yapKod, [&](const auto& belge) { return belge.BelgeAnahtari() == anahtar; });
+}
+
+TSonucMRPProcessBaseData* TBelgeList::NoIleBul(std::string_view stokKodu, std::string_view yapKod,
+                                               std::int32_t no) const {
+    return findFirst(stokKodu, yapKod, [&](const auto& belge) { return belge.YeniBelgeNo == no; });
+}
+
+std::int32_t TPlanList::Ekle(TPlanData plan) {
+    const auto index = narrow<std::int32_t>(lines_.size());
+    plan.Sira = index;
+    lines_.push_back(std::move(plan));
+    return index;
+}
+
+} // namespace talvoren

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "mrp/records/documents.hpp"
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace talvoren {
+
+/// The documents of one kind, existing and planned, by item. It owns them.
+class TBelgeList {
+public:
+    using Belgeler = std::vector<std::unique_ptr<TSonucMRPProcessBaseData>>;
+
+    /// Gives back the requirement's usage of each of its item's documents, and drops the planned documents that are
+    /// then wholly unused.
+    void KullanimlariBirak(const TMRPSipBaseData& talep);
+    /// Adds the document to its item's list; among planned documents the list is kept in order of their sort date.
+    TSonucMRPProcessBaseData& Ekle(std::unique_ptr<TSonucMRPProcessBaseData> belge);
+    /// The number for the next planned document. Dropped ones keep theirs, so numbers are never given twice.
+    std::int32_t YeniBelgeSayisi() const { return Toplam - Anahtarli + 1; }
+    /// The item's documents in their order, or null.
+    const Belgeler* Liste(std::string_view stokKodu, std::string_view yapKod) const;
+    /// The open quantity of the item's existing documents dated after bas up to bit.
+    double AralikToplami(std::string_view stokKodu, std::string_view yapKod, DateTime bas, DateTime bit) const;
+    TSonucMRPProcessBaseData* AnahtarlaBul(std::string_view stokKodu, std::string_view yapKod,
+                                           const std::string& anahtar) const;
+    TSonucMRPProcessBaseData* NoIleBul(std::string_view stokKodu, std::string_view yapKod, std::int32_t no) const;
+
+    std::int32_t Toplam = 0;                 ///< Every document added.
+    std::int32_t Anahtarli = 0;              ///< Those with a key: the existing ones.
+    TSonucMRPProcessBaseData* Son = nullptr; ///< The one added last, while it lives.
+
+private:
+    TSonucMRPProcessBaseData* findFirst(std::string_view stokKodu, std::string_view yapKod, auto&& matches) const;
+
+    std::unordered_map<std::string, Belgeler> items_;
+};
+
+/// A line of the master plan, or of an open document that the run plans like one.
+struct TPlanData {
+    std::string StokKodu;
+    std::string YapKod;
+    std::string SipNo;
+    std::int32_t SipKont = 0;
+    DateTime Tarih;
+    double Miktar = 0;
+    std::string Yedek;
+    std::int32_t Sira = 0; ///< Its index in its list.
+};
+
+class TPlanList {
+public:
+    /// Numbers the line by its place, and gives that.
+    std::int32_t Ekle(TPlanData plan);
+    const std::vector<TPlanData>& Satirlar() const { return lines_; }
+
+private:
+    std::vector<TPlanData> lines_;
+};
+
+} // namespace talvoren

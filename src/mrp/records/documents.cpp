@@ -1,0 +1,61 @@
+#include "mrp/records/documents.hpp"
+
+#include "mrp/records/demands.hpp"
+#include "platform/base/text.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+
+TSonucBaseData::TSonucBaseData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar, double Teslim,
+                               std::string TepeSipNo, std::int32_t TepeSipKont)
+    : StokKodu{std::move(StokKodu)},
+      YapKod{std::move(YapKod)},
+      Tarih{Tarih},
+      Miktar{Miktar},
+      Teslim{Teslim},
+      TepeSipNo{TepeSipNo.empty() ? noCustomerOrder : std::move(TepeSipNo)},
+      TepeSipKont{TepeSipKont},
+      SiraTarihi{Tarih} {}
+
+double TSonucBaseData::AcikMiktar() const {
+    return std::max(Miktar - Teslim, 0.0);
+}
+
+double TSonucBaseData::KullanilabilirMiktar() const {
+    return std::max(AcikMiktar() - Kullanilan, 0.0);
+}
+
+void TSonucBaseData::KullanimEkle(const TMRPSipBaseData& talep, const TKullanimData& kullanim) {
+    Kullanimlar.emplace_back(talep.Kimlik(), kullanim);
+}
+
+void TSonucBaseData::KullanimSil(const TMRPSipBaseData& talep) {
+    const auto entry = std::ranges::find(Kullanimlar, talep.Kimlik(), &decltype(Kullanimlar)::value_type::first);
+    if (entry == Kullanimlar.end()) return;
+    Kullanilan -= entry->second.Miktar;
+    Kullanimlar.erase(entry);
+}
+
+TSonucMRPProcessIEData::TSonucMRPProcessIEData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar,
+                                               double Uretilen, std::string TepeSipNo, std::int32_t TepeSipKont,
+                                               std::string IsEmriNo, std::string RevNo)
+    : TSonucMRPProcessBaseData{std::move(StokKodu),  std::move(YapKod), Tarih, Miktar, Uretilen,
+                               std::move(TepeSipNo), TepeSipKont},
+      IsEmriNo{std::move(IsEmriNo)},
+      RevNo{isBlank(RevNo) ? "00000000" : std::move(RevNo)} {}
+
+TSonucMRPProcessSipTalepBaseData::TSonucMRPProcessSipTalepBaseData(std::string StokKodu, std::string YapKod,
+                                                                   DateTime Tarih, double Miktar, double Teslim,
+                                                                   std::int32_t IncKeyNo, std::string TepeSipNo,
+                                                                   std::int32_t TepeSipKont, std::string Aciklama)
+    : TSonucMRPProcessBaseData{std::move(StokKodu),  std::move(YapKod), Tarih, Miktar, Teslim,
+                               std::move(TepeSipNo), TepeSipKont},
+      IncKeyNo{IncKeyNo},
+      Aciklama{std::move(Aciklama)} {}
+
+std::string TSonucMRPProcessSipTalepBaseData::BelgeAnahtari() const {
+    return IncKeyNo < 0 ? std::string{} : std::to_string(IncKeyNo);
+}
+
+} // namespace talvoren

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/base/date_time.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The open documents that can cover requirements: open work orders, order lines and requisition lines, and the
+// documents that a run plans itself.
+
+namespace talvoren {
+
+class TMRPSipBaseData;
+
+/// The "no customer order" number.
+inline constexpr const char* noCustomerOrder = "000000000000000";
+
+/// What one requirement took of a document.
+struct TKullanimData {
+    DateTime Tarih;
+    double Miktar = 0;
+    std::int32_t PlanNo = 0;
+};
+
+/// One open document line.
+class TSonucBaseData {
+public:
+    virtual ~TSonucBaseData() = default;
+
+    /// What is not yet produced or delivered, never below 0.
+    virtual double AcikMiktar() const;
+    /// What is open and not yet given to requirements, never below 0.
+    double KullanilabilirMiktar() const;
+
+    /// Appends the entry under the requirement, which may take from one document more than once.
+    void KullanimEkle(const TMRPSipBaseData& talep, const TKullanimData& kullanim);
+    /// Gives back the requirement's first entry, if it has one.
+    void KullanimSil(const TMRPSipBaseData& talep);
+
+    std::string StokKodu;
+    std::string YapKod;
+    DateTime Tarih;
+    double Miktar = 0;
+    double Kullanilan = 0; ///< Given to requirements by the matching.
+    double Teslim = 0;     ///< Produced or delivered.
+    /// Under the identity text of the requirement that took the quantity.
+    std::vector<std::pair<std::string, TKullanimData>> Kullanimlar;
+    std::string TepeSipNo = noCustomerOrder; ///< The customer order it was made for.
+    std::int32_t TepeSipKont = 0;
+    DateTime SiraTarihi;          ///< Its place among the item's documents; starts as Tarih.
+    std::int32_t YeniBelgeNo = 0; ///< The number a run gave a planned document; 0 for one that exists.
+
+protected:
+    TSonucBaseData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar, double Teslim,
+                   std::string TepeSipNo, std::int32_t TepeSipKont);
+};
+
+/// The kinds of document, by the letter of the links that point at them.
+enum class BelgeTuru : char { isemri = 'I', siparis = 'S', talep = 'T' };
+
+class TSonucMRPProcessBaseData : public TSonucBaseData {
+public:
+    /// The document's key; empty for a planned document.
+    virtual std::string BelgeAnahtari() const = 0;
+    virtual BelgeTuru Tur() const = 0;
+
+protected:
+    using TSonucBaseData::TSonucBaseData;
+};
+
+/// An open work order.
+class TSonucMRPProcessIEData : public TSonucMRPProcessBaseData {
+public:
+    TSonucMRPProcessIEData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar, double Uretilen,
+                           std::string TepeSipNo, std::int32_t TepeSipKont, std::string IsEmriNo, std::string RevNo);
+
+    std::string BelgeAnahtari() const override { return IsEmriNo; }
+    BelgeTuru Tur() const override { return BelgeTuru::isemri; }
+
+    std::string IsEmriNo;
+    std::string RevNo; ///< "00000000" when none was given.
+};
+
+/// An open order or requisition line.
+class TSonucMRPProcessSipTalepBaseData : public TSonucMRPProcessBaseData {
+public:
+    TSonucMRPProcessSipTalepBaseData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar,
+                                     double Teslim, std::int32_t IncKeyNo, std::string TepeSipNo,
+                                     std::int32_t TepeSipKont, std::string Aciklama);
+
+    /// INCKEYNO as decimal text; empty for a planned line, whose IncKeyNo is below 0.
+    std::string BelgeAnahtari() const override;
+
+    std::int32_t IncKeyNo = -1;
+    std::string Aciklama; ///< The line's description; of a planned line, its supplier.
+};
+
+class TSonucMRPProcessSipData : public TSonucMRPProcessSipTalepBaseData {
+public:
+    using TSonucMRPProcessSipTalepBaseData::TSonucMRPProcessSipTalepBaseData;
+    BelgeTuru Tur() const override { return BelgeTuru::siparis; }
+};
+
+class TSonucMRPProcessTalepData : public TSonucMRPProcessSipTalepBaseData {
+public:
+    using TSonucMRPProcessSipTalepBaseData::TSonucMRPProcessSipTalepBaseData;
+    BelgeTuru Tur() const override { return BelgeTuru::talep; }
+};
+
+} // namespace talvoren

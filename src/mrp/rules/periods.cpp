@@ -1,0 +1,29 @@
+#include "mrp/rules/periods.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace talvoren {
+
+bool isEmptyPlanningDate(DateTime date) {
+    return !date.isSet() || std::floor(date.days()) == emptyPlanningDate.days();
+}
+
+int isoWeekOfYear(DateTime date) {
+    // The week belongs to the year of its Thursday; counting that Thursday's days from 1 January gives the week.
+    const int isoWeekday = (date.dayOfWeek() + 5) % 7 + 1; // 1 Monday to 7 Sunday
+    const auto thursday = DateTime{std::floor(date.days())} + (4 - isoWeekday);
+    const auto firstOfYear = DateTime::of(thursday.year(), 1, 1);
+    return static_cast<int>((thursday - firstOfYear) / 7) + 1;
+}
+
+int monthOfYear(DateTime date) {
+    return date.month();
+}
+
+std::string eightDigitDate(DateTime date) {
+    return fmt::format("{:04}{:02}{:02}", date.year(), date.month(), date.day());
+}
+
+} // namespace talvoren

@@ -1,0 +1,264 @@
+#include "core/containers/keyed_tree.hpp"
+#include "mrp/records/demands.hpp"
+#include "mrp/records/document_list.hpp"
+#include "mrp/records/item_planning.hpp"
+#include "mrp/records/options.hpp"
+#include "mrp/records/result_rows.hpp"
+#include "support/company/test_session.hpp"
+
+#include <gmock/gmock.h>
+
+namespace talvoren::test {
+namespace {
+
+using testing::ElementsAre;
+
+const auto day = DateTime::of(2026, 3, 2);
+
+std::unique_ptr<TSonucMRPProcessSipData> orderLine(std::string item, DateTime date, double quantity, std::int32_t key,
+                                                   double delivered = 0) {
+    return std::make_unique<TSonucMRPProcessSipData>(std::move(item), "", date, quantity, delivered, key, "", 0,
+                                                     "note");
+}
+
+TMRPSipProcessData demand(double quantity, std::string item = "H1") {
+    return TMRPSipProcessData{{.StokKodu = std::move(item), .Miktar = quantity, .IhtiyacTarihi = day}};
+}
+
+TEST(PlanningDocuments, OpenAndUsableQuantitiesNeverFallBelowZero) {
+    auto line = orderLine("H1", day, 10, 5, 12);
+    EXPECT_EQ(line->AcikMiktar(), 0);
+    EXPECT_EQ(line->KullanilabilirMiktar(), 0);
+
+    line->Teslim = 4;
+    line->Kullanilan = 2;
+    EXPECT_EQ(line->AcikMiktar(), 6);
+    EXPECT_EQ(line->KullanilabilirMiktar(), 4);
+    line->Kullanilan = 7;
+    EXPECT_EQ(line->KullanilabilirMiktar(), 0);
+}
+
+TEST(PlanningDocuments, ConstructorsFillTheMissingOrderAndRevision) {
+    const TSonucMRPProcessIEData blank{"P", "", day, 5, 1, "", 0, "W1", "   "};
+    EXPECT_EQ(blank.RevNo, "00000000");
+    EXPECT_EQ(blank.TepeSipNo, "000000000000000");
+    EXPECT_EQ(blank.BelgeAnahtari(), "W1");
+    EXPECT_EQ(blank.SiraTarihi, day);
+    EXPECT_EQ(blank.AcikMiktar(), 4);
+    const TSonucMRPProcessIEData given{"P", "", day, 5, 1, "S1", 3, "W1", "R1"};
+    EXPECT_EQ(given.RevNo, "R1");
+    EXPECT_EQ(given.TepeSipNo, "S1");
+
+    EXPECT_EQ(orderLine("H1", day, 1, 0)->BelgeAnahtari(), "0");
+    EXPECT_EQ(orderLine("H1", day, 1, 42)->BelgeAnahtari(), "42");
+    EXPECT_EQ(orderLine("H1", day, 1, -1)->BelgeAnahtari(), "");
+}
+
+TEST(PlanningDocuments, AUsageIsGivenBackOnceForEachTimeItWasTaken) {
+    auto line = orderLine("H1", day, 10, 5);
+    auto first = demand(4);
+    auto second = demand(4);
+    line->KullanimEkle(first, {.Tarih = day, .Miktar = 3, .PlanNo = 1});
+    line->KullanimEkle(second, {.Tarih = day, .Miktar = 2, .PlanNo = 2});
+    line->KullanimEkle(first, {.Tarih = day, .Miktar = 1, .PlanNo = 1});
+    line->Kullanilan = 6;
+
+    line->KullanimSil(first);
+    EXPECT_EQ(line->Kullanilan, 3);
+    ASSERT_EQ(line->Kullanimlar.size(), 2U);
+    EXPECT_EQ(line->Kullanimlar[0].first, second.Kimlik());
+    line->KullanimSil(first);
+    line->KullanimSil(first);
+    EXPECT_EQ(line->Kullanilan, 2);
+    EXPECT_NE(first.Kimlik(), second.Kimlik());
+}
+
+TEST(PlanningDemands, LinksCountInTheTotalsOfTheirKindAndTotalsStopAtZero) {
+    auto need = demand(20);
+    EXPECT_EQ(need.IlkMiktar, 20);
+    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 3, day));
+    need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, 77), 0, 4, day, "x", false));
+    need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, -1), 2, 5, day, "y", true));
+    TTedarikciPlanRec supplier{.CariKodu = "S1"};
+    need.BaglantiEkle(TBaglantiDataFactory::YeniBelgeBaglantisi(3, false, 6, "T", supplier, day, 10));
+    TTedarikciPlanRec production{.Uretim = true};
+    need.BaglantiEkle(TBaglantiDataFactory::YeniBelgeBaglantisi(4, false, 1, "S", production, day, 1));
+
+    EXPECT_EQ(need.StokKarsilama, 3);
+    EXPECT_EQ(need.SiparisToplam, 9);
+    EXPECT_EQ(need.SiparisYeniToplam, 5);
+    EXPECT_EQ(need.TalepToplam, 6);
+    EXPECT_EQ(need.TalepYeniToplam, 6);
+    EXPECT_EQ(need.IsemriToplam, 1);
+    EXPECT_EQ(need.IsemriYeniToplam, 1);
+    // The taken-over link points at a planned document, so it does not count as taken over.
+    EXPECT_EQ(need.DevralinanMiktar(), 0);
+    EXPECT_EQ(need.KalanIhtiyac(), 20 - (3 + 9 + 6));
+
+    need.ToplamDus('S', true, 100);
+    EXPECT_EQ(need.SiparisToplam, 0);
+    EXPECT_EQ(need.SiparisYeniToplam, 0);
+    need.ToplamDus('T', false, 2);
+    EXPECT_EQ(need.TalepToplam, 4);
+    EXPECT_EQ(need.TalepYeniToplam, 6);
+    need.ToplamDus('D', true, 3);
+    EXPECT_EQ(need.StokKarsilama, 3);
+    EXPECT_EQ(need.KalanIhtiyac(), 20 - (3 + 0 + 4));
+
+    need.BaglantilariTemizle(false);
+    EXPECT_TRUE(need.Baglantilar.empty());
+    EXPECT_EQ(need.TalepToplam, 4);
+    need.BaglantilariTemizle(true);
+    EXPECT_EQ(need.TalepToplam, 0);
+    EXPECT_EQ(need.StokKarsilama, 0);
+}
+
+TEST(PlanningDemands, AnOverCoveredDemandHasNoOpenNeedButMayHaveANegativeRest) {
+    auto need = demand(5);
+    need.Karsilanan = 8;
+    EXPECT_EQ(need.AcikIhtiyac(), 0);
+    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 7, day));
+    EXPECT_EQ(need.KalanIhtiyac(), -2);
+    // A taken-over cover of an existing document counts once more as taken over; stock's number is -1.
+    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(true, 1, day));
+    EXPECT_EQ(need.DevralinanMiktar(), 1);
+    EXPECT_EQ(need.KalanIhtiyac(), 5 - (1 + 8));
+}
+
+TEST(PlanningDemands, LinksAreFoundByTheirDocumentsKey) {
+    auto need = demand(20);
+    const TSonucMRPProcessIEData workOrder{"H1", "", day, 5, 0, "", 0, "W1", ""};
+    need.BaglantiEkle(TBaglantiDataFactory::YeniBelgeBaglantisi(1, false, 2, "S", {.Uretim = true}, day, 2));
+    need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(workOrder, 0, 2, day, "", false));
+    need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, 77), 0, 4, day, "", false));
+    need.BaglantiEkle(TBaglantiDataFactory::YeniBelgeBaglantisi(2, false, 3, "S", {.CariKodu = "S1"}, day, 3));
+
+    EXPECT_EQ(need.BaglantiBul('I', ""), nullptr);
+    EXPECT_EQ(need.BaglantiBul('I', "W1"), need.Baglantilar[1].get());
+    EXPECT_EQ(need.BaglantiBul('S', "77"), need.Baglantilar[2].get());
+    EXPECT_EQ(need.BaglantiBul('T', "77"), nullptr);
+    EXPECT_EQ(need.BaglantiBul('S', "0"), need.Baglantilar[3].get());
+
+    double total = 1;
+    EXPECT_THAT(need.SiparisBaglantilari(total), ElementsAre(need.Baglantilar[2].get()));
+    EXPECT_EQ(total, 5);
+    EXPECT_THAT(need.IsemriBaglantilari(), ElementsAre(need.Baglantilar[0].get(), need.Baglantilar[1].get()));
+    EXPECT_THAT(need.BekleyenBaglantilar(), ElementsAre(need.Baglantilar[3].get()));
+}
+
+TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
+    TTedarikciPlanRec supplier{.CariKodu = "S1"};
+    const auto made = TBaglantiDataFactory::YeniBelgeBaglantisi(3, true, 6, "T", supplier, day, 10);
+    TTalepBaglantiData copy;
+    copy.YeniBelgeMiktari = 1;
+    copy.Devralindi = true;
+    copy.Assign(*made);
+    EXPECT_EQ(copy.Miktar, 6);
+    EXPECT_EQ(copy.Tarih, day);
+    EXPECT_EQ(copy.YeniBelgeNo, 3);
+    EXPECT_EQ(copy.CariKodu, "S1");
+    EXPECT_EQ(copy.PlanKaydi, &supplier);
+    EXPECT_EQ(copy.SiparisInckey, 0);
+    EXPECT_EQ(copy.YeniBelgeMiktari, 1);
+    EXPECT_FALSE(copy.Devralindi);
+}
+
+TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {
+    TBelgeList list;
+    EXPECT_EQ(list.YeniBelgeSayisi(), 1);
+    list.Ekle(orderLine("h1", day + 5, 5, 10));
+    EXPECT_EQ(list.YeniBelgeSayisi(), 1);
+    auto& late = list.Ekle(orderLine("H1", day + 9, 2, -1));
+    auto& early = list.Ekle(orderLine("H1", day + 1, 3, -1));
+    EXPECT_EQ(list.YeniBelgeSayisi(), 3);
+    EXPECT_EQ(list.Son, &early);
+
+    const auto* documents = list.Liste("h1", "");
+    ASSERT_NE(documents, nullptr);
+    ASSERT_EQ(documents->size(), 3U);
+    EXPECT_EQ((*documents)[0].get(), &early);
+    EXPECT_EQ((*documents)[2].get(), &late);
+
+    // Given back, the planned documents that no other demand uses go; numbers are not given again.
+    auto need = demand(2, "H1");
+    auto other = demand(1, "H1");
+    early.KullanimEkle(need, {.Tarih = day, .Miktar = 2});
+    late.KullanimEkle(need, {.Tarih = day, .Miktar = 1});
+    late.KullanimEkle(other, {.Tarih = day, .Miktar = 1});
+    early.Kullanilan = 2;
+    late.Kullanilan = 2;
+    list.KullanimlariBirak(need);
+    ASSERT_EQ(documents->size(), 2U);
+    EXPECT_EQ((*documents)[0]->BelgeAnahtari(), "10");
+    EXPECT_EQ((*documents)[1].get(), &late);
+    EXPECT_EQ(late.Kullanilan, 1);
+    EXPECT_EQ(list.Son, nullptr);
+    EXPECT_EQ(list.YeniBelgeSayisi(), 3);
+}
+
+TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
+    TBelgeList list;
+    const std::string long36 = std::string(35, 'A') + "1";
+    list.Ekle(orderLine(long36, day, 5, 10));
+    list.Ekle(orderLine("b", day + 2, 4, 11, 1));
+    list.Ekle(orderLine("B", day + 4, 7, 12));
+    list.Ekle(orderLine("B", day + 6, 9, 13));
+    EXPECT_NE(list.Liste(std::string(35, 'a') + "2", ""), nullptr);
+    EXPECT_EQ(list.Liste("C", ""), nullptr);
+    EXPECT_EQ(list.Liste("B", "X"), nullptr);
+    EXPECT_EQ(list.AnahtarlaBul("b", "", "12")->Miktar, 7);
+    EXPECT_EQ(list.AnahtarlaBul("C", "", "12"), nullptr);
+    EXPECT_EQ(list.NoIleBul("C", "", 0), nullptr);
+    EXPECT_EQ(list.NoIleBul("B", "", 0)->Miktar, 4);
+
+    // After the first day up to the last, and no further than the first document beyond it.
+    EXPECT_EQ(list.AralikToplami("B", "", day + 2, day + 6), 7 + 9);
+    EXPECT_EQ(list.AralikToplami("B", "", day, day + 4), 3 + 7);
+    EXPECT_EQ(list.AralikToplami("C", "", day, day + 4), 0);
+}
+
+TEST(PlanningPlanLines, LinesAreNumberedByTheirPlace) {
+    TPlanList plan;
+    EXPECT_EQ(plan.Ekle({.StokKodu = "P", .Miktar = 5}), 0);
+    EXPECT_EQ(plan.Ekle({.StokKodu = "Q", .Sira = 9}), 1);
+    EXPECT_EQ(plan.Satirlar()[1].Sira, 1);
+}
+
+TEST(PlanningOptions, TheOrderDetailRunFollowsOrdersOfPlannedProductsAndGathersRequisitionsWeekly) {
+    const auto options = TMRPProcessOptions::SiparisDetayli();
+    EXPECT_TRUE(options.Kaynak1IsemriMusSipKont);
+    EXPECT_FALSE(options.Kaynak1SiparisMusSipKont || options.Kaynak2IsemriMusSipKont || options.Kaynak4TalepMusSipKont);
+    EXPECT_TRUE(options.Kaynak1IsemriAtla && options.SiparisAtla && options.TalepAtla);
+    EXPECT_FALSE(options.Kaynak2IsemriAtla);
+    EXPECT_EQ(options.SiparisOptions.PeriyotTipi, PeriodUnit::day);
+    EXPECT_EQ(options.IsemriOptions.HaftaGunu, 1);
+    EXPECT_EQ(options.TalepOptions.PeriyotTipi, PeriodUnit::weekOfYear);
+    EXPECT_EQ(options.TalepOptions.Tolerans, 1);
+    EXPECT_EQ(options.TalepOptions.HaftaGunu, 2);
+}
+
+TEST(PlanningOptions, OrderDetailTrackingIsTheProgramSwitchReadAtEveryCall) {
+    TestHome home;
+    TestSession current{home};
+    EXPECT_FALSE(MusSipDetayTakip());
+    current->CustomPrm.Add("MRP", "MUSSIPDETAYTAKIP", "");
+    EXPECT_TRUE(MusSipDetayTakip());
+}
+
+TEST(PlanningResultRows, RequestsThatDifferInLetterCaseMeetOnOneRow) {
+    TRecordTree<TMRPRec> rows;
+    TMRPRec first{.STOK_KODU = "h1", .YAPKOD = "red", .Tarih = day};
+    first.URET_MIK = 2;
+    auto key = MRPAnahtari(first);
+    rows.AddRecord(std::move(key), std::move(first));
+    const TMRPRec second{.STOK_KODU = "H1", .YAPKOD = "RED", .Tarih = day};
+    auto* met = rows.find(MRPAnahtari(second));
+    ASSERT_NE(met, nullptr);
+    EXPECT_EQ(met->URET_MIK, 2);
+
+    TMRPDetayRec path{.HAMKOD = "h1", .HAMTAR = day, .TEPESIPKONT = 7};
+    EXPECT_EQ(DetayAnahtari(path).substr(35 + 8 + 35 + 8 + 35 + 8, 25), std::string(15, ' ') + "0000000007");
+}
+
+} // namespace
+} // namespace talvoren::test
