@@ -344,7 +344,7 @@ void addToOwnDetail(const Distribution& work, const std::string& code, const std
     }
     query.ExecSQL(sql("insert into {} (ISLETME_KODU, mamkod,hamkod,tarih,sarftut,sarfmik,cikis,cursarftut,yedek9) "
                       "values ({},{},{},{},{},{},{},{},{})",
-                      table, company().IsletmeKodu, code, item, work.period.key, amount, quantity, currencyAmount, 'G',
+                      table, company().IsletmeKodu, code, item, work.period.key, amount, quantity, 'G', currencyAmount,
                       'E'));
 }
 
