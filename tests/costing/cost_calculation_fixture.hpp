@@ -63,6 +63,15 @@ protected:
             movement.currencyPrice, movement.currencyCost, movement.cost));
     }
 
+    /// A voucher of the month: the amount debited to the expense account, credited to the cash box.
+    void expense(int month, std::string_view number, std::string_view account, double amount) {
+        demo.execute(fmt::format(
+            "INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) VALUES ({0}, '{1}', 0)\n"
+            "INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES ({0}, '{1}', 1, "
+            "'{2}', '2026-{0:02}-27', '1', 'Gider', {3}), ({0}, '{1}', 2, '100-01-001', '2026-{0:02}-27', '2', 'Gider', {3})",
+            month, number, account, amount));
+    }
+
     /// The March row of a cost group, column by column.
     std::string costRow(std::string_view columns, std::string_view group = "MG1") {
         return demo.row(

@@ -1,4 +1,6 @@
+#include "core/session/environment.hpp"
 #include "cost_calculation_fixture.hpp"
+#include "support/faults/statement_faults.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -13,10 +15,9 @@ protected:
         setCostParameters("YEDEK13 = 'E'");
         demo.execute("INSERT INTO TBLMALIYET (KOD, TARIH, ANAKOD, STOK_MIK, ORTMAL, CURORTMAL) VALUES ('MG1', "
                      "'2026-02-28', 'ANA1', 0, 14, 2)\n"
-                     "UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U' WHERE ANAKOD = 'ANA1'\n"
-                     "INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES (3, "
-                     "'M1', 1, '770-01-001', '2026-03-31', '1', 'İşçilik', 50), (2, 'M0', 1, '770-01-001', "
-                     "'2026-02-27', '1', 'Şubat', 999)");
+                     "UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U' WHERE ANAKOD = 'ANA1'");
+        expense(3, "M1", "770-01-001", 50);
+        expense(2, "M0", "770-01-001", 999);
         move({.item = "HAM1", .quantity = 100, .price = 2, .day = "2026-03-02"});
         move({.item = "AMB1", .quantity = 50, .price = 1, .day = "2026-03-02"});
         move({.item = "HAM1",
@@ -74,6 +75,25 @@ TEST_F(AMonthOfProduction, RunAgainLeavesTheSameBooks) {
     const auto first = books();
     costRun().Calistir();
     EXPECT_EQ(books(), first);
+}
+
+TEST_F(AMonthOfProduction, AFailingStatementLeavesTheBooksAsTheyWere) {
+    StatementFaults faults{demo,
+                           session().connections(),
+                           {"TBLMALIYET", "TBLMALISARF", "TBLSTHAR", "TBLSTSABITEK", "MALIGRUP", "TBLSTMGRUP"}};
+    faults.eachRound([&] {
+        return [&] {
+            TKavXMalMuh run{CallerMode::automation};
+            auto& parameters = run.run().parameters;
+            parameters.YilKodu = 2026;
+            parameters.AyKodu = 3;
+            parameters.GenelSafhaSayisi = 1;
+            parameters.HazirlikYapilacak = true;
+            run.Calistir();
+            return true;
+        };
+    });
+    EXPECT_EQ(costRow("MALFIAT, ORTMAL"), "14|14");
 }
 
 } // namespace

@@ -67,10 +67,9 @@ class LayeredCosts : public CostLoop, public testing::WithParamInterface<LayerCa
 // sells 6.
 TEST_P(LayeredCosts, TheLayersCostTheIssuesAndGiveTheAverage) {
     demo.execute(fmt::format("UPDATE TBLSTOKPARAM SET C_YEDEK3 = '{}'\n"
-                             "UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U'\n"
-                             "INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES "
-                             "(3, 'M1', 1, '770-01-001', '2026-03-31', '1', 'İşçilik', 50)",
+                             "UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U'",
                              GetParam().method));
+    expense(3, "M1", "770-01-001", 50);
     move({.item = "AMB1", .direction = 'C', .kind = 'C', .quantity = 10, .price = 1, .description = "MAMUL"});
     move({.item = "MAMUL", .quantity = 5, .price = 10, .day = "2026-02-15"});
     move({.item = "MAMUL", .direction = 'C', .quantity = 6, .price = 30, .day = "2026-03-20"});

@@ -19,9 +19,8 @@ protected:
     WarehouseCost() {
         setCostParameters("StokMaliyet = 'E', sdepokodu = 5, StokMuhKod = '770'");
         demo.execute("INSERT INTO MALIGRUP (GRUPKOD, ANAKOD, TUR, HANGIOLCUBIRIMI) VALUES ('MG2', 'ANA1', 'M', 1)\n"
-                     "UPDATE MALIGRUP SET MALGIDER5_YANS = '760' WHERE GRUPKOD = 'MG1'\n"
-                     "INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES (3, "
-                     "'M1', 1, '770-01-001', '2026-03-31', '1', 'Depo kirası', 100)");
+                     "UPDATE MALIGRUP SET MALGIDER5_YANS = '760' WHERE GRUPKOD = 'MG1'");
+        expense(3, "M1", "770-01-001", 100);
         item("MAMUL2", 'M', "MG2");
         // Before March 10 of MAMUL and 40 of MAMUL2 in the cost warehouse; 20 more of MAMUL on March 31.
         moveInWarehouse("MAMUL", 10, "2026-02-20");

@@ -117,7 +117,9 @@ void TKavXMalMuh::preparationPhase() {
     CalismaTablolariniKaldir(query);
 }
 
+// One transaction: a run that fails leaves the period's costs and the movements as they were.
 void TKavXMalMuh::calculateCosts() {
+    Transaction transaction;
     DonemSifirla(run_);
     TKatSayiEngine cards;
     if (run_.costSwitch("YEDEK13") == 'E') IadeleriFiyatla(run_, cards);
@@ -129,6 +131,7 @@ void TKavXMalMuh::calculateCosts() {
     SiraliMaliyetDongusu(run_, cards);
     HammaddeSarfMiktarlari(run_);
     SarfSatirlariniAktar(run_);
+    transaction.commit();
 }
 
 // Retiring the earlier postings and saving the new ones are one transaction: a failure in between leaves the books
