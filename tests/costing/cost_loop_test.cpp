@@ -1,4 +1,9 @@
 #include "cost_calculation_fixture.hpp"
+#include "costing/loop/cost_caches.hpp"
+#include "costing/loop/cost_write_back.hpp"
+#include "costing/loop/movement_cost_procedure.hpp"
+#include "costing/period/period_reset.hpp"
+#include "costing/run/cost_period.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -111,6 +116,35 @@ TEST_F(GroupConsumption, IsSpreadOverTheCostCodesByTheirProductionInEveryPassAli
             demo.rows("SELECT HAMKOD, MAMKOD, CIKIS, SARFMIK, SARFTUT, YEDEK9 FROM TBLMALISARF ORDER BY MAMKOD"),
             ElementsAre("HAM1|ANA1|A|30|60|NULL", "HAM1|MG1|G|10|20|E", "HAM1|MG2|G|20|40|E"));
     }
+}
+
+// Branch 1 is costed alone and keeps its own stock; the head office, where the run is made, sent it MAMUL in two
+// transfers, and only the first has its sending line.
+TEST_F(CostCalculationTest, ATransferReceiptOfAnotherBranchTakesThePriceOfItsSendingLineIfItHasOne) {
+    setCostParameters("YEDEK1 = '1'");
+    current->SubeListesi = {1};
+    demo.execute("UPDATE TBLSTSABIT SET URETICI_KODU = 'U1' WHERE STOK_KODU = 'MAMUL'\n"
+                 "INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, GELSUBE_KODU) VALUES (0, '9', 'T1', 1), "
+                 "(0, '9', 'T2', 1)");
+    const auto line = [&](char direction, std::string_view document, double price) {
+        demo.execute(fmt::format("INSERT INTO TBLSTHAR (SUBE_KODU, STOK_KODU, STHAR_GCKOD, STHAR_HTUR, STHAR_FTIRSIP, "
+                                 "FISNO, SIRA, STHAR_BGTIP, STHAR_GCMIK, STHAR_NF, STHAR_BF, STHAR_TARIH) VALUES (0, "
+                                 "'MAMUL', '{}', 'B', '{}', '{}', 1, 'I', 3, {}, {}, '2026-03-05')",
+                                 direction, direction == 'C' ? '8' : '9', document, price, price));
+    };
+    line('C', "T1", 11);
+    line('G', "T1", 0);
+    line('G', "T2", 7);
+    auto& run = makeRun();
+    DonemAyarla(run, true, 3);
+    DonemSifirla(run);
+    HareketeTasiProsedurOlustur(run.work());
+    TKatSayiEngine cards;
+    CostCaches caches{.cards = cards};
+    CostCodePrices prices{.code = "MG1", .OrtMal = 12, .CurOrtMal = 1, .MalFiat = 12, .CurMalFiat = 1};
+    MaliyetleriHareketlereYaz(run, caches, prices, WriteBackMode::issues, false, 0);
+    EXPECT_THAT(demo.rows("SELECT FISNO, STHAR_GCKOD, STHAR_NF, STHAR_BF FROM TBLSTHAR ORDER BY INCKEYNO"),
+                ElementsAre("T1|C|11|11", "T1|G|11|11", "T2|G|7|7"));
 }
 
 } // namespace
