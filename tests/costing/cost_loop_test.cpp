@@ -118,6 +118,18 @@ TEST_F(GroupConsumption, IsSpreadOverTheCostCodesByTheirProductionInEveryPassAli
     }
 }
 
+TEST_F(GroupConsumption, IsSpreadOverTheCodesThatConsumedTheSameItemDirectlyWhereTheParametersAskForIt) {
+    setCostParameters("YEDEK9 = 'E'");
+    // 10 of HAM1 consumed for MAMUL itself and 30 for MAMUL2: the group's 30 go a quarter and three quarters.
+    move({.item = "HAM1", .direction = 'C', .kind = 'C', .quantity = 10, .price = 2, .description = "MAMUL"});
+    move({.item = "HAM1", .direction = 'C', .kind = 'C', .quantity = 30, .price = 2, .description = "MAMUL2"});
+    costRun().Calistir();
+    EXPECT_EQ(costRow("HAMSTUT, MALFIAT, HAMMIK", "MG1"), "35|3.5|17.5");
+    EXPECT_EQ(costRow("HAMSTUT, MALFIAT, HAMMIK", "MG2"), "105|5.25|52.5");
+    EXPECT_THAT(demo.rows("SELECT HAMKOD, MAMKOD, CIKIS, SARFMIK, SARFTUT FROM TBLMALISARF ORDER BY MAMKOD"),
+                ElementsAre("HAM1|MG1|G|17.5|35", "HAM1|MG2|G|52.5|105"));
+}
+
 // Branch 1 is costed alone and keeps its own stock; the head office, where the run is made, sent it MAMUL in two
 // transfers, and only the first has its sending line.
 TEST_F(CostCalculationTest, ATransferReceiptOfAnotherBranchTakesThePriceOfItsSendingLineIfItHasOne) {

@@ -6,6 +6,7 @@
 #include "core/sql/dialect.hpp"
 #include "costing/loop/cost_caches.hpp"
 #include "costing/loop/cost_write_back.hpp"
+#include "costing/run/column_letter.hpp"
 #include "costing/run/filters.hpp"
 #include "costing/run/progress.hpp"
 #include "masterdata/currencies/rates.hpp"
@@ -71,11 +72,6 @@ SqlText informationalRows(const CostRun& run, AnnualPass annual) {
                annualColumns(annual), annualRow(run, annual, "TBLMALIYET"), DonemSql(run).key);
 }
 
-char firstLetterOf(const TXKavSet& row, std::string_view column) {
-    const auto text = trim(row[column].AsString());
-    return text.empty() ? 'H' : text[0];
-}
-
 } // namespace
 
 void OrtalamaMaliyetHesapla(CostRun& run, CostCaches& caches, std::string_view mainGroup, bool lastPhase,
@@ -106,7 +102,7 @@ void BilgiAmacliSahalariDuzelt(CostRun& run, CostCaches& caches, AnnualPass annu
     for (const auto& row : rows.rows(informationalRows(run, annual))) {
         auto prices = MaliyetSatiriFiyatlari(row, annual == AnnualPass::yes);
         MaliyetleriHareketlereYaz(run, caches, prices, WriteBackMode::informational,
-                                  firstLetterOf(row, "YANURUN") == 'E',
+                                  columnLetter(row, "YANURUN") == 'E',
                                   static_cast<std::int16_t>(row["SUBENO"].AsInteger()));
     }
 }

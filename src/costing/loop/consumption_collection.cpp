@@ -3,6 +3,7 @@
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/cost_caches.hpp"
+#include "costing/run/column_letter.hpp"
 #include "costing/run/consumption_accumulator.hpp"
 #include "costing/run/cost_code_accumulator.hpp"
 #include "costing/run/filters.hpp"
@@ -55,11 +56,6 @@ SqlText movements(CostRun& run, const ConsumptionScope& scope) {
                productionLineTransfers(run, scope));
 }
 
-char letterOf(const TXKavSet& row, std::string_view column, char otherwise) {
-    const auto text = trim(row[column].AsString());
-    return text.empty() ? otherwise : upperAscii(text.substr(0, 1))[0];
-}
-
 struct Target {
     std::string code;
     char kind = 'S';
@@ -75,7 +71,7 @@ bool isProductionLineTransfer(Collection& work, const TXKavSet& row) {
 }
 
 bool staysProductConsumption(const TXKavSet& row) {
-    const char type = letterOf(row, "tur", 'Z');
+    const char type = columnLetter(row, "tur", 'Z');
     if (type != 'A' && type != 'M' && type != 'Y') return false;
     return !(upperAscii(row["mgrup"].AsString()).starts_with("X") &&
              upperTurkish(session().FirmaAdi).starts_with("VARZ"));
@@ -84,7 +80,7 @@ bool staysProductConsumption(const TXKavSet& row) {
 Target targetOf(Collection& work, const TXKavSet& row) {
     Target target{.quantity = row["sthar_gcmik"].AsFloat()};
     const auto description = trim(row["sthar_aciklama"].AsString());
-    switch (letterOf(row, "sthar_sip_turu", ' ')) {
+    switch (columnLetter(row, "sthar_sip_turu", ' ')) {
     case 'A': return {work.scope.mainGroup, 'A', target.quantity};
     case 'G': return {description, 'G', target.quantity};
     default: break;
@@ -104,7 +100,8 @@ void collect(Collection& work, const TXKavSet& row) {
     const double price = row["sthar_nf"].AsFloat();
     const double currencyPrice = row["firma_dovmal"].AsFloat();
     if (target.kind != 'A')
-        KodMaliyetineEkle(work.costs, target.code, letterOf(row, "tur", 'Z'), currencyPrice, price, target.quantity);
+        KodMaliyetineEkle(work.costs, target.code, columnLetter(row, "tur", 'Z'), currencyPrice, price,
+                          target.quantity);
     if (!AnaGrupSarfiDagitilsinMi(work.run, work.scope.mainGroupLevel) && !work.scope.lastPhase && target.kind != 'A')
         return;
     auto& record = work.detail.KayitAl(row["stok_kodu"].AsString(), target.code);

@@ -6,7 +6,9 @@
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/cost_caches.hpp"
+#include "costing/loop/cost_write_back.hpp"
 #include "costing/loop/work_row.hpp"
+#include "costing/run/column_letter.hpp"
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_rows.hpp"
 #include "costing/run/filters.hpp"
@@ -98,12 +100,6 @@ struct Distribution {
     GroupTotals sums;
     int decimals = 2;
 };
-
-char keyLetter(const TXKavSet& row, std::string_view column, char otherwise = ' ') {
-    if (column.empty()) return otherwise;
-    const auto text = trim(row[column].AsString());
-    return text.empty() ? otherwise : upperAscii(text.substr(0, 1))[0];
-}
 
 int amountDecimals() {
     const auto values = GetNdsValues(session().KullaniciNo, costModule, costProgram);
@@ -308,9 +304,7 @@ std::vector<int> otherStepsElements(const CostRun& run) {
 
 double conversionCost(const WorkRow& row, std::string_view prefix) {
     double total = 0;
-    for (const std::string_view column : {"ISCILIK", "ENERJI", "AMORTISMAN", "YARDSER", "YEDEKP", "MALGIDER1",
-                                          "MALGIDER2", "MALGIDER3", "MALGIDER4", "MALGIDER5"})
-        total += row[fmt::format("{}{}", prefix, column)];
+    for (const auto column : conversionCostColumns) total += row[fmt::format("{}{}", prefix, column)];
     return total;
 }
 
@@ -440,12 +434,13 @@ std::vector<WorkRow> activeRows(const Distribution& work) {
 }
 
 void readMainGroup(Distribution& work, const TXKavSet& group) {
-    work.byProducts = keyLetter(group, "YEDEK8", 'H') == 'E';
-    work.mainGroupLevel = keyLetter(group, "hammad_sarf_anagr", 'H') == 'E';
-    work.rawMaterialKey = keyLetter(group, "HammaddeDagitAnah");
-    work.packagingKey = keyLetter(group, "AmbDagitAnah");
+    work.byProducts = columnLetter(group, "YEDEK8") == 'E';
+    work.mainGroupLevel = columnLetter(group, "hammad_sarf_anagr") == 'E';
+    work.rawMaterialKey = columnLetter(group, "HammaddeDagitAnah", ' ');
+    work.packagingKey = columnLetter(group, "AmbDagitAnah", ' ');
     const auto& kinds = expenseKinds();
-    for (std::size_t at = 0; at < kinds.size(); ++at) work.keys[at] = keyLetter(group, kinds[at].key);
+    for (std::size_t at = 0; at < kinds.size(); ++at)
+        if (!kinds[at].key.empty()) work.keys[at] = columnLetter(group, kinds[at].key, ' ');
 }
 
 void distribute(Distribution& work) {

@@ -11,6 +11,7 @@
 #include "costing/loop/standard_costs.hpp"
 #include "costing/period/period_quantities.hpp"
 #include "costing/period/return_pricing.hpp"
+#include "costing/run/column_letter.hpp"
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_period.hpp"
 #include "costing/run/filters.hpp"
@@ -34,11 +35,6 @@ struct SequenceRow {
     char byProducts = 'H';
 };
 
-char letterOf(const TXKavSet& row, std::string_view column) {
-    const auto text = trim(row[column].AsString());
-    return text.empty() ? 'H' : upperAscii(text.substr(0, 1))[0];
-}
-
 std::vector<SequenceRow> sequenceRows(CostRun& run) {
     std::vector<SequenceRow> rows;
     for (const auto& row : run.work().rows(sql("select sirano, malisira.anakod, subeno, safhaadedi,depo, "
@@ -49,8 +45,8 @@ std::vector<SequenceRow> sequenceRows(CostRun& run) {
                         .branch = static_cast<std::int16_t>(row["subeno"].AsInteger()),
                         .phases = std::max(1, row["safhaadedi"].AsInteger()),
                         .warehouse = static_cast<std::int16_t>(row["depo"].AsInteger()),
-                        .mainGroupLevel = letterOf(row, "hammad_sarf_anagr") == 'E',
-                        .byProducts = letterOf(row, "YEDEK8")});
+                        .mainGroupLevel = columnLetter(row, "hammad_sarf_anagr") == 'E',
+                        .byProducts = columnLetter(row, "YEDEK8")});
     return rows;
 }
 

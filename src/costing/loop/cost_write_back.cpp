@@ -14,13 +14,9 @@
 namespace talvoren {
 namespace {
 
-constexpr std::array<std::string_view, 10> conversionColumns{"Iscilik",   "Enerji",    "Amortisman", "YardSer",
-                                                             "Yedekp",    "MalGider1", "MalGider2",  "MalGider3",
-                                                             "MalGider4", "MalGider5"};
-
 double conversionOf(const TXKavSet& row, std::string_view prefix) {
     double total = 0;
-    for (const auto column : conversionColumns) total += row[fmt::format("{}{}", prefix, column)].AsFloat();
+    for (const auto column : conversionCostColumns) total += row[fmt::format("{}{}", prefix, column)].AsFloat();
     return total;
 }
 

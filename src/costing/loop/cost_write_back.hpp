@@ -2,9 +2,17 @@
 
 #include "costing/run/cost_run.hpp"
 
+#include <array>
+
 namespace talvoren {
 
 struct CostCaches;
+
+/// Labour, energy, depreciation, services, spare parts and the five expenses: what a product costs beyond its
+/// material.
+inline constexpr std::array<std::string_view, 10> conversionCostColumns{
+    "ISCILIK",   "ENERJI",    "AMORTISMAN", "YARDSER",   "YEDEKP",
+    "MALGIDER1", "MALGIDER2", "MALGIDER3",  "MALGIDER4", "MALGIDER5"};
 
 /// What the write-back takes of a cost code's row of the period.
 struct CostCodePrices {

@@ -1,6 +1,7 @@
 #include "costing/loop/standard_costs.hpp"
 
 #include "core/sql/dialect.hpp"
+#include "costing/run/cost_period.hpp"
 #include "costing/run/filters.hpp"
 
 #include <fmt/core.h>
@@ -8,14 +9,12 @@
 namespace talvoren {
 namespace {
 
-const DateTime standardCostDate = DateTime::of(2078, 12, 30);
-
 constexpr std::array<std::string_view, 14> elements{"HAMSTUT",   "YarimSarf",  "Ambalaj",   "Iscilik",  "Iscilik2",
                                                     "Enerji",    "Amortisman", "YardSer",   "Yedekp",   "MalGider1",
                                                     "MalGider2", "MalGider3",  "MalGider4", "MalGider5"};
 
 SqlText standardDate() {
-    return SqlQuote(DateToDbStr(standardCostDate));
+    return SqlQuote(DateToDbStr(StandartMaliyetTarihi()));
 }
 
 SqlText TahminiBirimMaliyetSql(bool currency) {

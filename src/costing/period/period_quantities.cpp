@@ -1,6 +1,7 @@
 #include "costing/period/period_quantities.hpp"
 
 #include "core/sql/dialect.hpp"
+#include "costing/run/cost_period.hpp"
 #include "costing/run/filters.hpp"
 #include "costing/run/progress.hpp"
 #include "platform/base/scope.hpp"
@@ -10,9 +11,6 @@
 
 namespace talvoren {
 namespace {
-
-/// The date of the standard-cost rows.
-const DateTime standardCostDate = DateTime::of(2078, 12, 30);
 
 /// What one call sums: the whole company, or the incoming movements of one main group and branch.
 struct Scope {
@@ -184,7 +182,7 @@ void writeColumns(CostRun& run, const Scope& scope) {
 SqlText OrtalamaSatisFiyatiSql(const SqlText& amount, const SqlText& column) {
     return sql("(CASE WHEN SATIS_MIK <> 0  THEN {0}({1}/satis_mik, 0) ELSE {0}(( SELECT {2} FROM MALIYET FORECAST "
                "WHERE FORECAST.KOD = MALIYET.KOD AND FORECAST.TARIH = {3}), 0) END)",
-               SqlNullFuncName(), amount, column, SqlQuote(DateToDbStr(standardCostDate)));
+               SqlNullFuncName(), amount, column, SqlQuote(DateToDbStr(StandartMaliyetTarihi())));
 }
 
 void writeAverageSalesPrice(CostRun& run, const Scope& scope) {
