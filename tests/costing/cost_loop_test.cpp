@@ -105,8 +105,10 @@ protected:
     }
 };
 
-TEST_F(GroupConsumption, IsSpreadOverTheCostCodesByTheirProductionInEveryPassAlike) {
-    for (const int passes : {1, 2}) {
+// The whole sequence again, or the group in two phases, starts the group afresh: the same costs.
+TEST_F(GroupConsumption, IsSpreadOverTheCostCodesByTheirProductionInEveryPassAndPhaseAlike) {
+    for (const auto& [passes, phases] : {std::pair{1, 1}, {2, 1}, {1, 2}}) {
+        demo.execute(fmt::format("UPDATE MALISIRA SET SAFHAADEDI = {}", phases));
         costRun().run().parameters.GenelSafhaSayisi = passes;
         costRun().Calistir();
         // A third and two thirds of the 60.

@@ -5,6 +5,7 @@
 #include "costing/period/return_pricing.hpp"
 #include "costing/period/subcontracting.hpp"
 #include "costing/run/cost_period.hpp"
+#include "costing/run/ledger_sums.hpp"
 #include "costing/run/unit_coefficients.hpp"
 #include "platform/base/errors.hpp"
 
@@ -170,6 +171,28 @@ TEST_F(CostCalculationTest, ConsumptionIsMarkedWithTheMainGroupThatItsDescriptio
     SarfAnaGrupIsaretle(run);
     EXPECT_THAT(demo.rows("SELECT STHAR_CARIKOD FROM TBLSTHAR ORDER BY INCKEYNO"),
                 ElementsAre("ANA2", "ANA2", "ANA1", "NULL", "NULL"));
+}
+
+// In currency accounting the ledger lines give both sums; an inflation adjustment never counts, nor another month.
+TEST_F(CostCalculationTest, AnAccountsBalanceInCurrencyAccountingIsReadFromTheLedgerLines) {
+    current->DovizliMuhasebe = 'F';
+    demo.execute("INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) VALUES (3, 'M1', 0), (2, 'M0', 0)\n"
+                 "INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, BA, ACIKLAMA, TUTAR, FIRMADOVTUT, REF_KOD) "
+                 "VALUES (3, 'M1', 1, '770-01-001', '1', 'Kira', 100, 4, 'R1'), (3, 'M1', 2, '770-01-001', '2', "
+                 "'İade', 30, 1, 'R1'), (3, 'M1', 3, '770-01-001', '1', 'ENFLASYONA GORE DUZELTME', 50, 2, 'R1'), "
+                 "(3, 'M1', 4, '770-01-001', '1', 'Kira', 9, 9, 'R2'), (3, 'M1', 5, '100-01-001', '2', 'Kira', 129, "
+                 "14, NULL), (2, 'M0', 1, '770-01-001', '1', 'Şubat', 999, 9, 'R1'), (2, 'M0', 2, '100-01-001', '2', "
+                 "'Şubat', 999, 9, NULL)");
+    auto& run = makeRun();
+    run.parameters.AyKodu = 3;
+    AccountBalance all{.local = 1, .currency = 1};
+    HesapBakiyesiEkle(run, "77?", "", all);
+    EXPECT_DOUBLE_EQ(all.local, 1 + 79);
+    EXPECT_DOUBLE_EQ(all.currency, 1 + 12);
+    AccountBalance referenced;
+    HesapBakiyesiEkle(run, "770", "R1", referenced);
+    EXPECT_DOUBLE_EQ(referenced.local, 70);
+    EXPECT_DOUBLE_EQ(referenced.currency, 3);
 }
 
 } // namespace
