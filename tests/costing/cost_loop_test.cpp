@@ -60,6 +60,20 @@ TEST_F(CostLoop, AtStandardEveryCodeTakesItsStandardRowAndACodeWithoutOneZero) {
     EXPECT_EQ(demo.row("SELECT HAMSTUT FROM TBLMALIYET WHERE TARIH = '2078-12-30'"), "3");
 }
 
+// After March's own run, the year is distributed once over its annual row and March's average is worked out again
+// at the year's unit cost.
+TEST_F(CostLoop, AYearlyRunSpreadsTheCostsOverTheYearAndAveragesEachMonth) {
+    costRun().Calistir();
+    auto& parameters = costRun().run().parameters;
+    parameters.YillikIslemYapilacak = true;
+    parameters.AyKodu = 12;
+    costRun().Calistir();
+    EXPECT_EQ(demo.row("SELECT URETMIK, HAMSTUT, MALFIAT FROM TBLMALIYET WHERE KOD = 'MG1' AND TARIH = '2026-12-30'"),
+              "10|80|8");
+    EXPECT_EQ(costRow("MALFIAT, ORTMAL"), "8|8");
+    EXPECT_EQ(demo.row("SELECT STHAR_NF FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL'"), "8");
+}
+
 struct LayerCase {
     char method;
     std::string saleCost;
