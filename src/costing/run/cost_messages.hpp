@@ -13,7 +13,18 @@ enum class CostMessage {
     finished = 805,
     failed = 806,
     started = 807,
+    warehouseCost = 823,
+    costingMainGroup = 825,
+    costRowNotWritten = 828,
+    mainGroupMissing = 834,
+    costRowOfCodeNotWritten = 837,
     consumptionReset = 844,
+    groupCostsReset = 846,
+    rawMaterialQuantities = 848,
+    markingConsumption = 865,
+    returnsWithoutCost = 1169,
+    runThatPeriodFirst = 1170,
+    transfersWithoutCost = 1171,
     phaseCountOutOfRange = 1175,
     differenceMonthOutOfRange = 1176,
     periodNotAllowed = 1177,
@@ -21,6 +32,7 @@ enum class CostMessage {
     costRowOf = 1188,
     consumptionNotWritten = 1189,
     consumptionRowOf = 1190,
+    periodNotReset = 1191,
 };
 
 std::string MaliyetMesaji(CostMessage message);

@@ -58,6 +58,10 @@ void DonemAyarla(CostRun& run, bool full, int month) {
     });
 }
 
+DateTime StandartMaliyetTarihi() {
+    return DateTime::of(2078, 12, 30);
+}
+
 DateTime AyOncesiDonemTarihi(const CostRun& run, int months) {
     const auto key = run.period().key;
     const YearMonth at{numberOf(LocalizationConvert::YearStr(key)), numberOf(LocalizationConvert::MonthStr(key))};

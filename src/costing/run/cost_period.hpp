@@ -13,6 +13,8 @@ int YilSonuGunu();
 /// The period of a month of the run's year. A full set-up of a yearly run covers the year from 1 January; otherwise
 /// December is keyed on the 29th, as the month-by-month set-ups of a yearly run need.
 void DonemAyarla(CostRun& run, bool full, int month);
+/// The date of the standard-cost rows of MALIYET.
+DateTime StandartMaliyetTarihi();
 /// The key date n months before the current period's.
 DateTime AyOncesiDonemTarihi(const CostRun& run, int months);
 
