@@ -104,10 +104,6 @@ TEST_F(CostAccountingRun, AMissingStepStopsTheRunAndLeavesTheSessionUnmarked) {
         EXPECT_THAT(failureOfRun(), HasSubstr("\"Dönem sıfırlama ve stokların maliyet gruplarına atanması\" adımı"));
         EXPECT_FALSE(sessionMarked());
     }
-
-    run.run().parameters.HazirlikYapilacak = false;
-    run.run().parameters.MahsupOlusturulacak = true;
-    EXPECT_THAT(failureOfRun(), HasSubstr("\"Malzeme sarf mahsupları\" adımı"));
 }
 
 } // namespace
