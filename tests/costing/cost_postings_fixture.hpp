@@ -20,10 +20,12 @@ INSERT INTO TBLMUPLAN (AGM, HESAP_KODU, HS_ADI) VALUES
     ('M', '620-01', 'Satılan mamul maliyeti'), ('M', '710-01', 'Direkt ilk madde'),
     ('M', '711-01', 'Direkt ilk madde yansıtma'), ('M', '712-01', 'Direkt ilk madde fiyat farkı'),
     ('M', '721-01', 'Direkt işçilik yansıtma'), ('M', '722-01', 'Direkt işçilik farkı'),
-    ('M', '731-01', 'Genel üretim yansıtma'), ('M', '732-01', 'Genel üretim farkı')
+    ('M', '731-01', 'Genel üretim yansıtma'), ('M', '732-01', 'Genel üretim farkı'),
+    ('M', '151-02', 'Yarı mamul işçilik'), ('M', '151-03', 'Yarı mamul genel'), ('M', '151-04', 'Yarı mamul amortisman'),
+    ('M', '151-05', 'Yarı mamul diğer')
 INSERT INTO TBLMUPLANEK (KOD) SELECT HESAP_KODU FROM TBLMUPLAN WHERE HESAP_KODU NOT IN (SELECT KOD FROM TBLMUPLANEK)
 INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, S_YEDEK1, ALIS_HESABI, SATIS_DIGER_1, SATIS_DIGER_2)
-VALUES (0, 2, 'İlk madde', '150-01', '710-01', '711-01')
+VALUES (0, 2, 'İlk madde', '150-01', '712-01', '711-01')
 INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, MUH_DETAYKODU) VALUES
     ('H1', 'Sac', 'KG', 2), ('H2', 'Boya', 'KG', 2), ('P1', 'Kazan', 'AD', 0)
 INSERT INTO TBLSTSABITEK (STOK_KODU, TUR, MGRUP) VALUES ('H1', 'H', NULL), ('H2', 'H', NULL), ('P1', 'M', 'M1')

@@ -29,3 +29,66 @@ TEST_F(CostPostings, TheThreePassesPostAMonthInBalancedVouchersAndARunAgainKeeps
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// Raw material 600, labour 300 of which labour 2 is 100, energy 100 and a packaging credit of 50 fill the slots
+// 550, 200, 200 and 0, which hold the credit already: it is not posted once more.
+TEST_F(CostPostings, FourSlotsPostEachElementOnce) {
+    setCostParameters("YEDEK11 = 'E'");
+    change("UPDATE MALIGRUP SET AMBALAJYANS = '731-01', ISCIYANS2 = '721-01'");
+    costRow("URETMIK = 10, HAMSTUT = 600, ISCILIK = 300, ISCILIK2 = 100, ENERJI = 100, AMBALAJ = -50");
+    postMonth();
+    EXPECT_EQ(ledger(), "01|151-01|1|550|10; 02|151-02|1|200|10; 03|151-03|1|200|10; "
+                        "04|151-01|2|950|10; 05|152-01|1|950|10; "
+                        "06|711-01|2|600|0; 07|721-01|2|300|0; 08|731-01|2|100|0; 09|731-01|1|50|0");
+    EXPECT_EQ(books(), "");
+}
+
+// The standard of a unit of M1: 2 kg of H1 worth 10, energy 5, and a cost of 11. Ten made with 25 kg of H1 for 130
+// and energy for 56, ten sold at 12.
+TEST_F(CostPostings, TheStandardVariantPostsTheStandardAndTheDifferenceApart) {
+    setCostParameters("YEDEK8 = 'S'");
+    consumption("H1", 2, 10, "20781230");
+    consumption("H1", 25, 130);
+    costRow("HAMSTUT = 10, ENERJI = 5, MALFIAT = 11", "20781230");
+    costRow("URETMIK = 10, HAMSTUT = 130, ENERJI = 56, ORTMAL = 12, SATIS_MIK = 10");
+    postMonth();
+    EXPECT_EQ(ledger(),
+              // Consumption: the standard, the actual and the difference.
+              "01|150-01|2|100|20; 02|710-01|1|130|25; 03|712-01|2|30|5; "
+              // The actual cost into production and on to finished goods; each element at its standard, and the rest
+              // on its difference account.
+              "04|151-01|1|186|10; 05|151-01|2|186|10; 06|152-01|1|186|10; "
+              "07|711-01|2|100|0; 08|712-01|2|30|0; 09|731-01|2|50|0; 10|732-01|2|6|0; "
+              // The cost of sales at its standard and its difference.
+              "11|152-01|2|120|10; 12|620-01|1|110|0; 13|620-01|1|10|0");
+    EXPECT_EQ(books(), "");
+}
+
+// 5 kg of H1 for 50 go to the production line and from there into M1.
+TEST_F(CostPostings, TheProductionLineTakesTheIssuesAndPassesThemOnToTheProducts) {
+    setCostParameters("X151Yaz = 'E', X151Kod = '151-01', X710Kod = '710-01', X711Kod = '711-01'");
+    consumption("H1", 5, 50, "20260330", 'U', "SUBE0");
+    consumption("H1", 5, 50);
+    costRow("URETMIK = 5, HAMSTUT = 50");
+    const struct {
+        std::string_view onlyMaterial;
+        std::string_view ledger;
+    } cases[]{{"H", "01|150-01|2|50|5; 02|151-01|1|50|5; 03|710-01|1|50|0; 04|711-01|2|50|0; "
+                    "05|151-01|2|50|5; 06|152-01|1|50|5"},
+              // On 710 alone, the line's reflection gives to semi-finished production, which moves the raw material
+              // on to finished goods.
+              {"E", "01|150-01|2|50|5; 02|710-01|1|50|0; 03|151-01|1|50|5; 04|711-01|2|50|5; "
+                    "05|151-01|2|50|5; 06|152-01|1|50|5"}};
+    for (const auto& [onlyMaterial, expected] : cases) {
+        setCostParameters(fmt::format("Sadece710 = '{}'", onlyMaterial));
+        postMonth();
+        EXPECT_EQ(ledger(), expected) << onlyMaterial;
+        EXPECT_EQ(books(), "");
+    }
+}
+
+} // namespace
+} // namespace talvoren::test
