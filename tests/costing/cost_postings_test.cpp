@@ -92,3 +92,37 @@ TEST_F(CostPostings, TheProductionLineTakesTheIssuesAndPassesThemOnToTheProducts
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// Ten of M1 sold at the average of 12, four of them abroad; by FIFO, the issues of the period in the costed branch.
+TEST_F(CostPostings, TheCostOfSalesIsTheAverageOrTheIssuesCostAndTheExportsApart) {
+    change("INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN, MERKEZMI) VALUES (1, 1, 'Şube', 'H')"
+           "INSERT INTO TBLSTHAR (SUBE_KODU, STOK_KODU, STHAR_TARIH, STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, STHAR_IAF,"
+           " C_YEDEK6) VALUES"
+           " (0, 'P1', '2026-03-10', 'I', 'C', 4, 11, 'I'), (0, 'P1', '2026-03-12', 'K', 'C', 2, 12.5, NULL),"
+           " (0, 'P1', '2026-03-13', 'J', 'C', 1, 10, NULL), (0, 'P1', '2026-03-14', 'A', 'C', 1, 100, NULL),"
+           " (0, 'P1', '2026-04-01', 'I', 'C', 3, 50, NULL), (1, 'P1', '2026-03-15', 'I', 'C', 5, 7, NULL),"
+           " (0, 'P1', '2026-03-16', 'I', 'G', 9, 9, NULL)");
+    costRow("ORTMAL = 12, SATIS_MIK = 10, EXPSATISMIK = 4");
+    setCostParameters("YEDEK12 = 'E'");
+    change("UPDATE MALIGRUP SET EXPSATMALMALIYET = '620-01', MAMULTRANSHESAP = '151-02'");
+    const struct {
+        std::string_view method;
+        std::string_view ledger;
+    } cases[]{{"A", "01|151-02|2|120|10; 02|620-01|1|72|6; 03|620-01|1|48|4"},
+              // Sales, and the movements of kind J that count as such, of the costed branch: 4 at 11, 2 at 12.50 and 1
+              // at 10; 4 at 11 of them abroad.
+              {"F", "01|151-02|2|79|10; 02|620-01|1|35|6; 03|620-01|1|44|4"}};
+    setCostParameters("YEDEK1 = '0'");
+    for (const auto& [method, expected] : cases) {
+        change(fmt::format("UPDATE TBLSTOKPARAM SET C_YEDEK3 = '{}'", method));
+        postMonth();
+        EXPECT_EQ(ledger(), expected) << method;
+        EXPECT_EQ(books(), "");
+    }
+}
+
+} // namespace
+} // namespace talvoren::test
