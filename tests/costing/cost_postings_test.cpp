@@ -126,3 +126,24 @@ TEST_F(CostPostings, TheCostOfSalesIsTheAverageOrTheIssuesCostAndTheExportsApart
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// The ledger holds a cost of sales of 100 for the year already; the yearly run finds 120 for March.
+TEST_F(CostPostings, AYearlyRunInDifferenceModePostsWhatTheYearLacks) {
+    const auto earlier = provider();
+    for (const auto& [key, line] : {std::pair{"28202603$00001", Line{"152-01", -100}}, {"28202603$00002", {"620-01", 100}}})
+        earlier->AddRecord(recordOf(key, line));
+    earlier->ProcessNewRecord("0");
+    costRow("ORTMAL = 12, SATIS_MIK = 10");
+    postMonth(true, true);
+    EXPECT_EQ(rows("SELECT RIGHT(ENTEGREFKEY, 2), HES_KOD, BA, TUTAR, ACIKLAMA, TARIH FROM TBLMUHFIS "
+                   "WHERE ENTEGREFKEY LIKE '28202612%' ORDER BY ENTEGREFKEY"),
+              "03|152-01|2|20|YILLIK STANDART MALIYET FARKI|2026-12-30; "
+              "04|620-01|1|20|YILLIK STANDART MALIYET FARKI|2026-12-30");
+    EXPECT_EQ(books(), "");
+}
+
+} // namespace
+} // namespace talvoren::test
