@@ -1,4 +1,7 @@
+#include "core/data/connection/session_connections.hpp"
 #include "cost_postings_fixture.hpp"
+#include "platform/base/text.hpp"
+#include "support/faults/statement_faults.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -133,7 +136,8 @@ namespace {
 // The ledger holds a cost of sales of 100 for the year already; the yearly run finds 120 for March.
 TEST_F(CostPostings, AYearlyRunInDifferenceModePostsWhatTheYearLacks) {
     const auto earlier = provider();
-    for (const auto& [key, line] : {std::pair{"28202603$00001", Line{"152-01", -100}}, {"28202603$00002", {"620-01", 100}}})
+    for (const auto& [key, line] :
+         {std::pair{"28202603$00001", Line{"152-01", -100}}, {"28202603$00002", {"620-01", 100}}})
         earlier->AddRecord(recordOf(key, line));
     earlier->ProcessNewRecord("0");
     costRow("ORTMAL = 12, SATIS_MIK = 10");
@@ -143,6 +147,31 @@ TEST_F(CostPostings, AYearlyRunInDifferenceModePostsWhatTheYearLacks) {
               "03|152-01|2|20|YILLIK STANDART MALIYET FARKI|2026-12-30; "
               "04|620-01|1|20|YILLIK STANDART MALIYET FARKI|2026-12-30");
     EXPECT_EQ(books(), "");
+}
+
+} // namespace
+} // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// A run that fails anywhere leaves the month's earlier postings as they were; its log is no part of the books.
+TEST_F(CostPostings, EachFailingStatementLeavesTheBooksAsTheyWere) {
+    consumption("H1", 10, 100);
+    costRow("URETMIK = 20, HAMSTUT = 100, ORTMAL = 5, SATIS_MIK = 8");
+    postMonth();
+    change("UPDATE TBLMALIYET SET SATIS_MIK = 6 UPDATE TBLMALISARF SET SARFTUT = 90");
+    StatementFaults faults{demo, current->connections(), {"TBLMUHFIS", "TBLMUHMAS", "TBLMUHAGEC"}};
+    faults.spared = [](std::string_view statement) { return contains(statement, "INTERNALLOG"); };
+    faults.whenDone = [&] {
+        EXPECT_EQ(ledger(), "01|150-01|2|90|10; 02|710-01|1|90|0; 03|151-01|1|100|20; 04|151-01|2|100|20; "
+                            "05|152-01|1|100|20; 06|711-01|2|100|0; 07|152-01|2|30|6; 08|620-01|1|30|6");
+    };
+    faults.untilDone([&] {
+        postMonth();
+        return true;
+    });
+    EXPECT_GT(faults.statements(), 20);
 }
 
 } // namespace
