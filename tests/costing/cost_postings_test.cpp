@@ -176,3 +176,26 @@ TEST_F(CostPostings, EachFailingStatementLeavesTheBooksAsTheyWere) {
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// A distribution writes its voucher's header and its lines with the positions of their columns.
+TEST_F(CostPostings, ADistributionVoucherIsWrittenStraightIntoTheLedger) {
+    change("EXEC kvp_muhmasinsert 'D0000001', '1-2işlem sıra nolu', 'Yardimci Servis Dağıtım Fişi', 0, 'M', '', '', "
+           "'', 3, 0 "
+           "EXEC kvp_muhfisinsert 'D0000001', 1, '731-01', '20260331', '1', 'Dağıtım', 75.5, 0, 'R1', '', 0, 0, 0, 0, "
+           "'', '20260331', '', '', '', 3, '', 0, 'H' "
+           "EXEC kvp_muhfisinsert 'D0000001', 2, '721-01', '20260331', '2', 'Dağıtım', 75.5, 0, '', 'Yardımcı', 0, 0, "
+           "0, 0, '', '20260331', '', '', '', 3, '', 0, 'H'");
+    EXPECT_EQ(rows("SELECT AY_KODU, MAS_FISNO, MASACIK1, MASACIK2, FISTIP, SUBE_KODU FROM TBLMUHMAS "
+                   "WHERE MAS_FISNO = 'D0000001'"),
+              "3|D0000001|1-2işlem sıra nolu|Yardimci Servis Dağıtım Fişi|M|0");
+    EXPECT_EQ(rows("SELECT SIRA, HES_KOD, BA, TUTAR, REF_KOD, ACIKLAMA2, SUBELI FROM TBLMUHFIS "
+                   "WHERE FISNO = 'D0000001' ORDER BY SIRA"),
+              "1|731-01|1|75.5|R1|NULL|H; 2|721-01|2|75.5|NULL|Yardımcı|H");
+    EXPECT_EQ(books(), "");
+}
+
+} // namespace
+} // namespace talvoren::test
