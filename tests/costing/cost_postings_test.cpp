@@ -199,3 +199,22 @@ TEST_F(CostPostings, ADistributionVoucherIsWrittenStraightIntoTheLedger) {
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// M1 takes 3 of the semi-finished S1 of its main group for 60, and gives 4 kg of H2 worth 40 back.
+TEST_F(CostPostings, AConsumedProductTakesItsGroupsAccountsAndAReturnedOneSwapsTheSides) {
+    change("INSERT INTO MALIGRUP (GRUPKOD, ANAKOD, TUR, YARIMAMULHESKOD, MAMULHESKOD) VALUES "
+           "('Y1', 'A1', 'Y', '151-02', '152-01') "
+           "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI) VALUES ('S1', 'Gövde') "
+           "INSERT INTO TBLSTSABITEK (STOK_KODU, TUR, MGRUP) VALUES ('S1', 'Y', 'Y1')");
+    consumption("S1", 3, 60);
+    consumption("H2", -4, -40);
+    postMonth();
+    EXPECT_EQ(ledger(), "01|150-01|1|40|0; 02|151-01|1|60|0; 03|151-02|2|60|3; 04|710-01|2|40|-4");
+    EXPECT_EQ(books(), "");
+}
+
+} // namespace
+} // namespace talvoren::test
