@@ -144,7 +144,7 @@ void YilSonuFarklari(CostEntryWriter& entries) {
         record.FXAmount -= fxAmount * sign;
         if (record.Amount == 0 && record.FXAmount != 0 && (mode == 'F' || mode == 'I')) record.Amount = 0.0000001;
         record.Description = "YILLIK STANDART MALIYET FARKI";
-        record.ErrorText = failureText(CostMessage::consumptionLineFailed, record.Code.str());
+        record.ErrorText = failureText(CostMessage::entryLineFailed, record.Code.str());
         entries.MuhKaydiYaz(yearEndSequence, true);
     }
 }

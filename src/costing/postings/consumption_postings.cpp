@@ -100,10 +100,8 @@ void collectDetailed(CostEntryWriter& entries, WorkingRows& working, std::string
     const char creditRowSide = amount >= 0 ? creditSide : debitSide;
     const char debitRowSide = creditRowSide == creditSide ? debitSide : creditSide;
     for (const auto& [account, side] : {std::pair{accounts.credit, creditRowSide}, {accounts.debit, debitRowSide}}) {
-        auto& sums = working[{std::string{mainGroup}, account, reference, side}];
-        sums.amount += std::abs(amount);
-        sums.quantity += consumption.row["SARFMIK"].AsFloat();
-        sums.fxAmount += std::abs(consumption.row["CURSARFTUT"].AsFloat());
+        working[{std::string{mainGroup}, account, reference, side}].add(
+            std::abs(amount), consumption.row["SARFMIK"].AsFloat(), std::abs(consumption.row["CURSARFTUT"].AsFloat()));
     }
 }
 
@@ -119,27 +117,12 @@ void postDetailed(CostEntryWriter& entries, const WorkingRows& working, std::str
                        .amount = amount,
                        .fxAmount = sums.fxAmount,
                        .quantity = amount > 0 ? 0 : sums.quantity,
-                       .failureText = failureText(CostMessage::consumptionLineFailed, key.account)},
+                       .failureText = failureText(CostMessage::entryLineFailed, key.account)},
                       sequence);
     }
 }
 
 // The standard-comparison variant.
-
-struct Amounts {
-    double quantity = 0;
-    double amount = 0;
-    double fxAmount = 0;
-
-    Amounts operator*(double factor) const { return {quantity * factor, amount * factor, fxAmount * factor}; }
-    Amounts operator-(const Amounts& other) const {
-        return {quantity - other.quantity, amount - other.amount, fxAmount - other.fxAmount};
-    }
-};
-
-Amounts consumedOf(const TXKavSet& row) {
-    return {row["SARFMIK"].AsFloat(), row["SARFTUT"].AsFloat(), row["CURSARFTUT"].AsFloat()};
-}
 
 struct StandardAccounts {
     std::string credit;
@@ -193,17 +176,13 @@ double productionOf(const CostRun& run, std::string_view group) {
     return query["URETMIK"].AsFloat();
 }
 
-Amounts consumptionOn(std::string_view group, std::string_view item, const SqlText& date) {
+ConsumedAmounts consumptionOn(std::string_view group, std::string_view item, const SqlText& date) {
     TXQuery query;
     if (!query.OpenSQL(sql("select SARFMIK,SARFTUT,CURSARFTUT from MALISARF\r\nwhere MALISARF.MAMKOD ={} AND\r\n"
                            "MALISARF.HAMKOD ={} AND\r\nMALISARF.tarih ={}",
                            group, item, date)))
         return {};
     return consumedOf(query);
-}
-
-SqlText standardKey() {
-    return SqlQuote(DateToDbStr(standardCostDate()));
 }
 
 /// One consumption of the period, or one standard without it, of a group of the main group.
@@ -238,28 +217,22 @@ void collectActual(CostEntryWriter& entries, WorkingRows& working, std::string_v
     for (const auto& row : rows.rows(standardConsumptionRows(periodKey(entries.run())))) {
         const auto actual = consumedOf(row);
         forEachCase(entries, mainGroup, row, [&](const StandardCase& found) {
-            const auto standard = consumptionOn(found.group, found.item, standardKey()) * found.production;
+            const auto standard = consumptionOn(found.group, found.item, standardCostKey()) * found.production;
             const auto difference = actual - standard;
             const std::string main{mainGroup};
-            auto& differenceRow = working[{main, found.accounts.difference, "FARK", creditSide}];
-            differenceRow.amount -= difference.amount;
-            differenceRow.quantity += difference.quantity;
-            differenceRow.fxAmount += difference.fxAmount;
-            auto& standardRow = working[{main, found.accounts.credit, "STAN", creditSide}];
-            standardRow.amount -= standard.amount;
-            standardRow.quantity += standard.quantity;
-            standardRow.fxAmount -= standard.fxAmount;
-            auto& debitRow = working[{main, found.accounts.debit, reference, debitSide}];
-            debitRow.amount += actual.amount;
-            debitRow.quantity += actual.quantity;
-            debitRow.fxAmount += actual.fxAmount;
+            working[{main, found.accounts.difference, "FARK", creditSide}].add(-difference.amount, difference.quantity,
+                                                                               difference.fxAmount);
+            working[{main, found.accounts.credit, "STAN", creditSide}].add(-standard.amount, standard.quantity,
+                                                                           -standard.fxAmount);
+            working[{main, found.accounts.debit, reference, debitSide}].add(actual.amount, actual.quantity,
+                                                                            actual.fxAmount);
         });
     }
 }
 
 void collectStandardOnly(CostEntryWriter& entries, WorkingRows& working, std::string_view mainGroup) {
     TXQuery rows;
-    for (const auto& row : rows.rows(standardConsumptionRows(standardKey()))) {
+    for (const auto& row : rows.rows(standardConsumptionRows(standardCostKey()))) {
         const auto perUnit = consumedOf(row);
         forEachCase(entries, mainGroup, row, [&](const StandardCase& found) {
             TXQuery actual;
@@ -268,14 +241,10 @@ void collectStandardOnly(CostEntryWriter& entries, WorkingRows& working, std::st
                 return;
             const auto standard = perUnit * found.production;
             const std::string main{mainGroup};
-            auto& differenceRow = working[{main, found.accounts.difference, "FARK", debitSide}];
-            differenceRow.amount += standard.amount;
-            differenceRow.quantity += standard.quantity;
-            differenceRow.fxAmount += standard.fxAmount;
-            auto& standardRow = working[{main, found.accounts.credit, "STAN", debitSide}];
-            standardRow.amount -= standard.amount;
-            standardRow.quantity += standard.quantity;
-            standardRow.fxAmount -= standard.fxAmount;
+            working[{main, found.accounts.difference, "FARK", debitSide}].add(standard.amount, standard.quantity,
+                                                                              standard.fxAmount);
+            working[{main, found.accounts.credit, "STAN", debitSide}].add(-standard.amount, standard.quantity,
+                                                                          -standard.fxAmount);
         });
     }
 }
@@ -287,7 +256,7 @@ void postStandard(CostEntryWriter& entries, const WorkingRows& working, std::str
                        .amount = sums.amount,
                        .fxAmount = sums.fxAmount,
                        .quantity = sums.quantity,
-                       .failureText = failureText(CostMessage::consumptionLineFailed, key.account)},
+                       .failureText = failureText(CostMessage::entryLineFailed, key.account)},
                       sequence);
 }
 

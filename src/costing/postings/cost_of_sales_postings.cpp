@@ -27,17 +27,13 @@ bool exportApart(CostRun& run) {
     return run.costSwitch("YEDEK12") == 'E';
 }
 
-double value(const TXKavSet& row, std::string_view column) {
-    return row[column].AsFloat();
-}
-
 /// By the movements where the stock is costed by FIFO or LIFO, else at the group's average cost.
 SalesCost salesCostOf(CostRun& run, const TXKavSet& costs, std::string_view group) {
     if (run.settings().method != StockCostMethod::average) return SatisMaliyetiHareketten(run, group);
-    const double average = value(costs, "Ortmal");
-    const double fxAverage = value(costs, "CurOrtmal");
-    const double sold = value(costs, "Satis_Mik");
-    const double exported = value(costs, "EXPSATISMIK");
+    const double average = amountIn(costs, "Ortmal");
+    const double fxAverage = amountIn(costs, "CurOrtmal");
+    const double sold = amountIn(costs, "Satis_Mik");
+    const double exported = amountIn(costs, "EXPSATISMIK");
     return {average * sold, fxAverage * sold, average * exported, fxAverage * exported};
 }
 
@@ -54,17 +50,17 @@ struct GroupLines {
                        .amount = amount,
                        .fxAmount = fxAmount,
                        .quantity = quantity,
-                       .failureText = failureText(CostMessage::reflectionLineFailed, group)},
+                       .failureText = failureText(CostMessage::costLineFailed, group)},
                       sequence);
     }
 
     /// The cost of the returns, from the cost of sales back to the stock account.
     void postReturns(const TXKavSet& costs, const std::string& costOfSales, const std::string& stock,
                      std::string_view description) const {
-        const double amount = value(costs, "YEDEK4");
+        const double amount = amountIn(costs, "YEDEK4");
         if (amount == 0) return;
-        const double fxAmount = value(costs, "YEDEK5");
-        const double quantity = value(costs, "YEDEK6");
+        const double fxAmount = amountIn(costs, "YEDEK5");
+        const double quantity = amountIn(costs, "YEDEK6");
         post(costOfSales, description, -amount, -fxAmount, quantity);
         post(stock, description, amount, fxAmount, quantity);
     }
@@ -108,11 +104,11 @@ void SatisMaliyetiMuhasebelestir(CostEntryWriter& entries, std::string_view main
         const auto semiAccount = trim(row["GRPyarimamulheskod"].AsString());
         const auto stock = semi ? (alternative.empty() ? semiAccount : alternative) : MamulHesabi(row, "GRP");
         const auto costOfSales = trim(row["GRPsatmalmaliyet"].AsString());
-        const double sold = value(row, "Satis_Mik");
+        const double sold = amountIn(row, "Satis_Mik");
         constexpr std::string_view description = ": GRUBU SAT.MAM.MAL.";
         lines.post(stock, description, -sales.cost, -sales.fxCost, sold);
         if (exportApart(run)) {
-            const double exported = value(row, "EXPSATISMIK");
+            const double exported = amountIn(row, "EXPSATISMIK");
             lines.post(costOfSales, description, sales.cost - sales.exportCost,
                        std::abs(sales.fxCost) - sales.fxExportCost, sold - exported);
             lines.post(trim(row["GRPEXPSATMALMALIYET"].AsString()), description, sales.exportCost, sales.fxExportCost,
@@ -136,12 +132,12 @@ void SatisMaliyetiStandartMuhasebelestir(CostEntryWriter& entries, std::string_v
                                trim(row["Kod"].AsString()))))
             continue;
         const GroupLines lines{entries, trim(group["grupkod"].AsString()), sequence};
-        const double sold = value(row, "satis_mik");
+        const double sold = amountIn(row, "satis_mik");
         TXQuery standard;
-        const bool hasStandard = standard.OpenSQL(sql("select * from maliyet\r\nwhere (tarih={}) and (kod={})",
-                                                      SqlQuote(DateToDbStr(standardCostDate())), lines.group));
-        const double standardCost = hasStandard ? value(standard, "MALFIAT") * sold : 0;
-        const double fxStandardCost = hasStandard ? value(standard, "CURMALFIAT") * sold : 0;
+        const bool hasStandard = standard.OpenSQL(
+            sql("select * from maliyet\r\nwhere (tarih={}) and (kod={})", standardCostKey(), lines.group));
+        const double standardCost = hasStandard ? amountIn(standard, "MALFIAT") * sold : 0;
+        const double fxStandardCost = hasStandard ? amountIn(standard, "CURMALFIAT") * sold : 0;
         const auto sales = salesCostOf(run, row, lines.group);
         const auto stock =
             semiFinished(group["tur"].AsString()) ? trim(group["yarimamulheskod"].AsString()) : MamulHesabiAl(group);

@@ -24,10 +24,6 @@ struct Element {
     double fxStandard = 0;
 };
 
-double value(const TXKavSet& row, std::string_view column) {
-    return row[column].AsFloat();
-}
-
 struct ElementColumns {
     std::string_view amount;
     std::string_view account;
@@ -51,8 +47,8 @@ public:
     GroupElements(CostRun& run, const TXKavSet& costs, const TXKavSet& group, std::string_view prefix)
         : run_{run}, costs_{costs}, group_{group}, prefix_{prefix} {}
 
-    double raw() const { return run_.costSwitch("X151Yaz") == 'E' ? 0 : value(costs_, "Hamstut"); }
-    double fxRaw() const { return run_.costSwitch("X151Yaz") == 'E' ? 0 : value(costs_, "CurHamstut"); }
+    double raw() const { return run_.costSwitch("X151Yaz") == 'E' ? 0 : amountIn(costs_, "Hamstut"); }
+    double fxRaw() const { return run_.costSwitch("X151Yaz") == 'E' ? 0 : amountIn(costs_, "CurHamstut"); }
 
     /// The elements from the raw material on, with the standards of the row when there is one.
     std::vector<Element> elements(const TXKavSet* standards) const {
@@ -62,8 +58,8 @@ public:
         for (int other = 1; other <= 5; ++other) {
             if (trim(run_.costParameters()[fmt::format("MalGider_{}", other)].AsString()).empty()) continue;
             const auto column = fmt::format("MalGider{}", other);
-            list.push_back(element(fmt::format("MalGider{}_Yans", other), 2, value(costs_, column),
-                                   value(costs_, "Cur" + column), standards, column));
+            list.push_back(element(fmt::format("MalGider{}_Yans", other), 2, amountIn(costs_, column),
+                                   amountIn(costs_, "Cur" + column), standards, column));
         }
         return list;
     }
@@ -75,11 +71,11 @@ public:
 private:
     Element common(const ElementColumns& columns, const TXKavSet* standards) const {
         const std::string column{columns.amount};
-        double amount = value(costs_, column);
-        double fxAmount = value(costs_, "Cur" + column);
+        double amount = amountIn(costs_, column);
+        double fxAmount = amountIn(costs_, "Cur" + column);
         if (column == "Iscilik") {
-            amount -= value(costs_, "Iscilik2");
-            fxAmount -= value(costs_, "CurIscilik2");
+            amount -= amountIn(costs_, "Iscilik2");
+            fxAmount -= amountIn(costs_, "CurIscilik2");
         }
         return element(columns.account, columns.slot, amount, fxAmount, standards, column);
     }
@@ -88,8 +84,8 @@ private:
                     const std::string& column) const {
         Element element{.account = this->account(account), .slot = slot, .amount = amount, .fxAmount = fxAmount};
         if (standards) {
-            element.standard = value(*standards, column);
-            element.fxStandard = value(*standards, "Cur" + column);
+            element.standard = amountIn(*standards, column);
+            element.fxStandard = amountIn(*standards, "Cur" + column);
         }
         return element;
     }
@@ -129,9 +125,7 @@ void YansitmaTopla(WorkingRows& working, GroupTotals& totals, const std::string&
         totals.fxNonPositive += fx;
     if (reflected == 0) return;
     const auto account = element.account.empty() ? reflectionPlaceholder(group) : element.account;
-    auto& sums = working[{mainGroup, account, "", reflected > 0 ? debitSide : creditSide}];
-    sums.amount += reflected;
-    sums.fxAmount += fx;
+    working[{mainGroup, account, "", reflected > 0 ? debitSide : creditSide}].add(reflected, 0, fx);
 }
 
 std::string nextCharacter(std::string account) {
@@ -182,14 +176,14 @@ void postTransfer(const GroupEntry& entry, const std::string& from, const std::s
 void transferFinished(CostRun& run, const GroupEntry& entry, const TXKavSet& costs, const GroupElements& group,
                       GroupTotals totals, bool slots) {
     if (run.costSwitch("X151Yaz") != 'E' && !slots) {
-        const double semi = value(costs, "YarimSarf");
-        const double fxSemi = value(costs, "CURYarimSarf");
+        const double semi = amountIn(costs, "YarimSarf");
+        const double fxSemi = amountIn(costs, "CURYarimSarf");
         (semi > 0 ? totals.positive : totals.nonPositive) += semi;
         (fxSemi > 0 ? totals.fxPositive : totals.fxNonPositive) += fxSemi;
     }
     if (run.costSwitch("Sadece710") == 'E') {
-        totals.positive += value(costs, "Hamstut");
-        totals.fxPositive += value(costs, "CurHamstut");
+        totals.positive += amountIn(costs, "Hamstut");
+        totals.fxPositive += amountIn(costs, "CurHamstut");
     }
     const auto alternative = group.account("Yedek4");
     postTransfer(entry, alternative.empty() ? group.account("YariMamulHesKod") : alternative,
@@ -204,7 +198,7 @@ void postReflections(CostEntryWriter& entries, const WorkingRows& working, int s
                        .description = description(key.account),
                        .amount = sums.amount,
                        .fxAmount = sums.fxAmount,
-                       .failureText = failureText(CostMessage::reflectionLineFailed, key.account)},
+                       .failureText = failureText(CostMessage::costLineFailed, key.account)},
                       sequence);
 }
 
@@ -226,15 +220,15 @@ std::vector<Element> detailedElements(const TXKavSet& row, const GroupElements& 
     auto elements = group.elements(nullptr);
     const auto materials = group.account("IlkMadMalzYans");
     if (byProducts) {
-        const double production = value(row, "Uretmik");
+        const double production = amountIn(row, "Uretmik");
         elements.insert(elements.begin() + 1, Element{.account = materials,
-                                                      .amount = value(row, "ORTSFIAT") * production,
-                                                      .fxAmount = value(row, "CURORTSFIAT") * production});
+                                                      .amount = amountIn(row, "ORTSFIAT") * production,
+                                                      .fxAmount = amountIn(row, "CURORTSFIAT") * production});
     }
     if (slots)
-        elements.insert(
-            elements.begin(),
-            Element{.account = materials, .amount = value(row, "YarimSarf"), .fxAmount = value(row, "CURYarimSarf")});
+        elements.insert(elements.begin(), Element{.account = materials,
+                                                  .amount = amountIn(row, "YarimSarf"),
+                                                  .fxAmount = amountIn(row, "CURYarimSarf")});
     return elements;
 }
 
@@ -256,7 +250,7 @@ void GrupMaliyetDetayliMuhasebelestir(CostEntryWriter& entries, std::string_view
         GroupTotals totals;
         for (const auto& element : detailedElements(row, elements, slots, reflectsByProducts))
             YansitmaTopla(working, totals, main, group, element, slots);
-        const GroupEntry entry{entries, group, value(row, "Uretmik"), sequence};
+        const GroupEntry entry{entries, group, amountIn(row, "Uretmik"), sequence};
         postDetailedGroup(entry, totals, elements.account("YariMamulHesKod"), slots);
         if (kind == 'M') transferFinished(run, entry, row, elements, totals, slots);
     }
@@ -274,19 +268,15 @@ void YansitmaStandart(WorkingRows& working, const std::string& mainGroup, const 
     const double fxStandard = element.fxStandard * production;
     const char side = -standard > 0 ? debitSide : creditSide;
     const auto account = element.account.empty() ? reflectionPlaceholder(group) : element.account;
-    auto& standardRow = working[{mainGroup, account, "", side}];
-    standardRow.amount -= standard;
-    standardRow.fxAmount += fxStandard;
+    working[{mainGroup, account, "", side}].add(-standard, 0, fxStandard);
     auto differenceAccount = account;
     if (differenceAccount.size() >= 3) differenceAccount[2] = '2';
-    auto& differenceRow = working[{mainGroup, differenceAccount, "", side}];
-    differenceRow.amount += standard - std::abs(reflected);
-    differenceRow.fxAmount += element.fxAmount - fxStandard;
+    working[{mainGroup, differenceAccount, "", side}].add(standard - std::abs(reflected), 0,
+                                                          element.fxAmount - fxStandard);
 }
 
 bool standardRowOf(TXQuery& standards, std::string_view group) {
-    return standards.OpenSQL(sql("select * from maliyet\r\nwhere (tarih={}) and (kod={})",
-                                 SqlQuote(DateToDbStr(standardCostDate())), group));
+    return standards.OpenSQL(sql("select * from maliyet\r\nwhere (tarih={}) and (kod={})", standardCostKey(), group));
 }
 
 /// The actual amounts of the group entry: the currency amount takes all five other expenses, named or not.
@@ -299,7 +289,7 @@ std::pair<double, double> actualCost(CostRun& run, const TXKavSet& row, const st
     }
     for (int other = 1; other <= 5; ++other) {
         const bool named = !trim(run.costParameters()[fmt::format("MalGider_{}", other)].AsString()).empty();
-        if (!named) fxAmount += value(row, fmt::format("CurMalGider{}", other));
+        if (!named) fxAmount += amountIn(row, fmt::format("CurMalGider{}", other));
     }
     return {amount, fxAmount};
 }
@@ -321,7 +311,7 @@ void GrupMaliyetStandartMuhasebelestir(CostEntryWriter& entries, std::string_vie
         const bool hasStandard = standardRowOf(standards, group);
         const GroupElements groupElements{run, row, groupRow, ""};
         const auto elements = groupElements.elements(hasStandard ? &standards : nullptr);
-        const double production = value(row, "uretmik");
+        const double production = amountIn(row, "uretmik");
         for (const auto& element : elements) YansitmaStandart(working, main, group, element, production);
         const auto [amount, fxAmount] = actualCost(run, row, elements);
         const GroupEntry entry{entries, group, production, sequence};
@@ -330,15 +320,15 @@ void GrupMaliyetStandartMuhasebelestir(CostEntryWriter& entries, std::string_vie
         double moved = amount;
         double fxMoved = fxAmount;
         if (run.costSwitch("X151Yaz") != 'E') {
-            moved += value(row, "YarimSarf");
-            fxMoved += value(row, "CurYarimSarf");
+            moved += amountIn(row, "YarimSarf");
+            fxMoved += amountIn(row, "CurYarimSarf");
         }
         if (run.costSwitch("Sadece710") == 'E') {
-            moved += value(row, "Hamstut");
-            fxMoved += value(row, "CurHamstut");
+            moved += amountIn(row, "Hamstut");
+            fxMoved += amountIn(row, "CurHamstut");
         }
         postTransfer(entry, groupElements.account("YariMamulHesKod"), groupElements.account("MamulHesKod"), moved,
-                     fxMoved, CostMessage::reflectionLineFailed);
+                     fxMoved, CostMessage::costLineFailed);
     }
     postReflections(entries, working, sequence, [&](const std::string& account) {
         const bool standard = account.size() >= 3 && account[2] == '1';

@@ -107,8 +107,16 @@ char firstLetter(std::string_view text, char otherwise) {
     return trimmed.empty() ? otherwise : trimmed[0];
 }
 
-DateTime standardCostDate() {
-    return DateTime::of(2078, 12, 30);
+SqlText standardCostKey() {
+    return SqlQuote(DateToDbStr(DateTime::of(2078, 12, 30)));
+}
+
+double amountIn(const TXKavSet& row, std::string_view column) {
+    return row[column].AsFloat();
+}
+
+ConsumedAmounts consumedOf(const TXKavSet& row) {
+    return {amountIn(row, "SARFMIK"), amountIn(row, "SARFTUT"), amountIn(row, "CURSARFTUT")};
 }
 
 std::optional<std::string> knownMainGroup(std::string_view mainGroup, CostMessage missing, std::string_view separator) {

@@ -35,6 +35,12 @@ public:
         double amount = 0; ///< Negative for a credit.
         double quantity = 0;
         double fxAmount = 0;
+
+        void add(double more, double moreQuantity, double moreFx) {
+            amount += more;
+            quantity += moreQuantity;
+            fxAmount += moreFx;
+        }
     };
 
     /// The row of the key, made empty when it is not there yet.
@@ -80,12 +86,28 @@ ProductionLineAccounts productionLineAccounts(CostRun& run, const DetailAccounts
 
 /// The first letter of a text, or the default when it is empty.
 char firstLetter(std::string_view text, char otherwise = ' ');
-/// The day on which the standard cost rows are dated: per produced unit, in MALIYET and MALISARF.
-DateTime standardCostDate();
+/// The day on which the standard cost rows are dated, quoted for SQL: per produced unit, in MALIYET and MALISARF.
+SqlText standardCostKey();
 /// The main group's reference code; nothing, once the user is told with the message, when MALIANAG does not know it.
 std::optional<std::string> knownMainGroup(std::string_view mainGroup, CostMessage missing, std::string_view separator);
 /// The period's key date, quoted for SQL.
 SqlText periodKey(const CostRun& run);
+
+/// A column of a row as a number.
+double amountIn(const TXKavSet& row, std::string_view column);
+
+/// What a consumption row of MALISARF gives, or a standard of it.
+struct ConsumedAmounts {
+    double quantity = 0;
+    double amount = 0;
+    double fxAmount = 0;
+
+    ConsumedAmounts operator*(double factor) const { return {quantity * factor, amount * factor, fxAmount * factor}; }
+    ConsumedAmounts operator-(const ConsumedAmounts& other) const {
+        return {quantity - other.quantity, amount - other.amount, fxAmount - other.fxAmount};
+    }
+};
+ConsumedAmounts consumedOf(const TXKavSet& row);
 
 /// A message of the cost module, the code and a line break: what the provider reports for a line it cannot write.
 std::string failureText(CostMessage message, std::string_view code);

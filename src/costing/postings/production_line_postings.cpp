@@ -13,24 +13,12 @@ bool onlyMaterial(CostRun& run) {
     return run.costSwitch("Sadece710") == 'E';
 }
 
-struct Consumed {
-    double quantity = 0;
-    double amount = 0;
-    double fxAmount = 0;
-};
-
-Consumed consumedOf(const TXKavSet& row) {
-    return {row["SARFMIK"].AsFloat(), row["SARFTUT"].AsFloat(), row["CURSARFTUT"].AsFloat()};
-}
-
 /// Adds the amount to the row of the account and side, in both currencies; the quantity only where it is counted.
 void addTo(WorkingRows& working, std::string_view mainGroup, const std::string& account, char side,
-           const Consumed& consumed, bool withQuantity) {
+           const ConsumedAmounts& consumed, bool withQuantity) {
     const double sign = side == debitSide ? 1 : -1;
-    auto& sums = working[{std::string{mainGroup}, account, "", side}];
-    sums.amount += sign * consumed.amount;
-    sums.fxAmount += sign * consumed.fxAmount;
-    if (withQuantity) sums.quantity += consumed.quantity;
+    working[{std::string{mainGroup}, account, "", side}].add(
+        sign * consumed.amount, withQuantity ? consumed.quantity : 0, sign * consumed.fxAmount);
 }
 
 void postRows(CostEntryWriter& entries, const WorkingRows& working, const std::string& description, CostMessage failure,
