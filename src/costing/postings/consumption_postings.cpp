@@ -266,7 +266,7 @@ void SarfDetayliMuhasebelestir(CostEntryWriter& entries, std::string_view mainGr
     auto& run = entries.run();
     const auto progress = MaliyetMesaji(CostMessage::consumptionPosting) + std::string{mainGroup};
     IlerlemeBildir(run, ProgressKind::text, progress);
-    const auto reference = knownMainGroup(mainGroup, CostMessage::mainGroupMissing, ":");
+    const auto reference = knownMainGroup(mainGroup, CostMessage::mainGroupNotPosted, ":");
     if (!reference) return;
     WorkingRows working;
     TXQuery rows;
@@ -281,7 +281,7 @@ void SarfDetayliMuhasebelestir(CostEntryWriter& entries, std::string_view mainGr
 void SarfStandartMuhasebelestir(CostEntryWriter& entries, std::string_view mainGroup, int sequence) {
     IlerlemeBildir(entries.run(), ProgressKind::text,
                    MaliyetMesaji(CostMessage::consumptionPosting) + std::string{mainGroup});
-    const auto reference = knownMainGroup(mainGroup, CostMessage::mainGroupMissing, ":");
+    const auto reference = knownMainGroup(mainGroup, CostMessage::mainGroupNotPosted, ":");
     if (!reference) return;
     WorkingRows working;
     collectActual(entries, working, mainGroup, *reference);

@@ -27,6 +27,8 @@ public:
     Consumption& KayitAl(std::string_view consumed, std::string_view costCode);
     /// Every pair with a quantity, in the order the pairs came; without `all` only the costed consumption.
     void Yaz(DateTime date, bool all);
+    /// Every pair, in the order the pairs came, for a step that spreads one over the others.
+    std::vector<Consumption>& Kayitlar() { return records_; }
 
     /// Replaces the procedure.
     static void ProsedurOlustur(TXQuery& query);

@@ -7,11 +7,20 @@
 #include "core/rights/rights.hpp"
 #include "core/services/message_box.hpp"
 #include "core/sql/dialect.hpp"
+#include "costing/loop/cost_loop.hpp"
+#include "costing/period/consumption_marking.hpp"
+#include "costing/period/period_quantities.hpp"
+#include "costing/period/period_reset.hpp"
+#include "costing/period/return_pricing.hpp"
+#include "costing/period/subcontracting.hpp"
+#include "costing/period/warehouse_cost.hpp"
 #include "costing/postings/accounting_passes.hpp"
 #include "costing/run/consumption_accumulator.hpp"
 #include "costing/run/cost_code_accumulator.hpp"
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_period.hpp"
+#include "costing/run/cost_rows.hpp"
+#include "costing/run/unit_coefficients.hpp"
 #include "costing/run/work_tables.hpp"
 #include "integration/providers/factory.hpp"
 #include "platform/base/errors.hpp"
@@ -110,7 +119,17 @@ void TKavXMalMuh::preparationPhase() {
 }
 
 void TKavXMalMuh::calculateCosts() {
-    stepNotBuilt("Dönem sıfırlama ve stokların maliyet gruplarına atanması");
+    DonemSifirla(run_);
+    TKatSayiEngine cards;
+    if (run_.costSwitch("YEDEK13") == 'E') IadeleriFiyatla(run_, cards);
+    if (run_.costSwitch("YEDEK14") == 'E') VirmanlariFiyatla(run_, cards);
+    UretimMiktarlariniOlustur(run_, "", allBranches);
+    DepoMaliyetiDagit(run_);
+    if (run_.settings().detailedSubcontractingElement > 0) FasonMaliyetleriniYaz(run_);
+    SarfAnaGrupIsaretle(run_);
+    SiraliMaliyetDongusu(run_, cards);
+    HammaddeSarfMiktarlari(run_);
+    SarfSatirlariniAktar(run_);
 }
 
 // Retiring the earlier postings and saving the new ones are one transaction: a failure in between leaves the books

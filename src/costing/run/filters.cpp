@@ -7,12 +7,19 @@
 namespace talvoren {
 
 SqlText SubeFiltresi(const CostRun& run) {
-    const auto branch = run.settings().fixedBranch;
+    return SubeFiltresi(run.settings().fixedBranch);
+}
+
+SqlText SubeFiltresi(std::optional<std::int16_t> branch) {
     return branch ? sql(" AND (STHAR.SUBE_KODU = {}) ", *branch) : SqlText{" "};
 }
 
 SqlText DepoTransferFiltresi(const CostRun& run) {
-    if (!run.settings().fixedBranch || run.settings().stockIncludesBranches || company().SubeSayisi() < 1) return " ";
+    return DepoTransferFiltresi(run, run.settings().fixedBranch);
+}
+
+SqlText DepoTransferFiltresi(const CostRun& run, std::optional<std::int16_t> branch) {
+    if (!branch || run.settings().stockIncludesBranches || company().SubeSayisi() < 1) return " ";
     return sql(" OR ((STHAR.STHAR_HTUR = 'B') AND ({} <> {})) ", SqlIsNull("STHAR.C_YEDEK6", TFieldType::ftString),
                'D');
 }
@@ -30,6 +37,17 @@ SqlText AyOncesiTarihSql(const SqlText& date, int months) {
                    " TO_CHAR(ADD_MONTHS({1}, {0}), 'MM')||'.'|| TO_CHAR(ADD_MONTHS({1}, {0}), 'YYYY')) ",
                    shift, date);
     return " " + date + " ";
+}
+
+PeriodSql DonemSql(const CostRun& run) {
+    const auto& period = run.period();
+    return {.key = SqlQuote(DateToDbStr(period.key)),
+            .start = SqlQuote(DateToDbStr(period.rangeStart)),
+            .end = SqlQuote(DateToDbStr(period.rangeEnd))};
+}
+
+bool FifoLifoMu(const CostRun& run) {
+    return run.settings().method != StockCostMethod::average;
 }
 
 } // namespace talvoren

@@ -1,5 +1,6 @@
 #include "costing/run/ledger_sums.hpp"
 
+#include "core/localisation/localization_convert.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/text.hpp"
@@ -41,7 +42,51 @@ SqlText referenceCondition(std::string_view code) {
     return sql("and (FIS.ref_kod like {})", std::string{code} + "%");
 }
 
+bool keepsSecondCurrency() {
+    const char mode = session().DovizliMuhasebe;
+    return mode == 'F' || mode == 'I';
+}
+
+SqlText accountsLike(std::string_view prefix) {
+    return toSql(replaceAll(prefix, "?", "_") + "%");
+}
+
+SqlText ledgerLineBalance(const CostRun& run, std::string_view prefix, std::string_view referenceCode) {
+    auto query = sql("select sum(Case when ba={0} Then tutar Else -1*tutar End),sum(Case when ba={0} Then FIRMADOVTUT "
+                     "Else -1*firmadovtut End) from muhfis FIS INNER JOIN TBLMUHMAS MAS ON (MAS.AY_KODU = FIS.AY_KODU "
+                     "AND MAS.MAS_FISNO = FIS.FISNO) where ",
+                     '1');
+    query += run.parameters.YillikIslemYapilacak
+                 ? SqlText{"(FIS.ay_kodu between 1 and 12) "}
+                 : sql("(FIS.ay_kodu={}) ", LocalizationConvert::FarsiMonthToMonth(run.parameters.AyKodu));
+    query += sql("AND (Not ({} LIKE {})) AND (FIS.HES_KOD like {})", SqlIsNull("FIS.ACIKLAMA", TFieldType::ftString),
+                 "ENFLASYONA G_RE D_ZELTME", accountsLike(prefix));
+    if (referenceCode.empty()) return query;
+    if (IsSwitchOn("MALIYET", "REFERANS")) return query + sql(" and (FIS.REF_KOD = {})", referenceCode);
+    return query + sql(" and (FIS.REF_KOD like {})", std::string{referenceCode} + "%");
+}
+
+SqlText branchTotalsBalance(const CostRun& run, std::string_view prefix) {
+    return sql("select sum({})-sum({}) from muplansube{} where hesap_kodu like {}", BorcAyKolonu(run),
+               AlacakAyKolonu(run), NoLockHint(), accountsLike(prefix));
+}
+
 } // namespace
+
+void HesapBakiyesiEkle(const CostRun& run, std::string_view prefix, std::string_view referenceCode,
+                       AccountBalance& balance) {
+    if (prefix.empty()) return;
+    TXQuery query;
+    if (!referenceCode.empty() || keepsSecondCurrency()) {
+        query.OpenSQL(ledgerLineBalance(run, prefix, referenceCode));
+        balance.local += query.Fields(0).AsFloat();
+        balance.currency += query.Fields(1).AsFloat();
+    } else {
+        query.OpenSQL(branchTotalsBalance(run, prefix));
+        balance.local += query.Fields(0).AsFloat();
+    }
+    if (!keepsSecondCurrency()) balance.currency = 0;
+}
 
 void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseAccount& account) {
     if (account.prefix.empty() || account.localAlias.empty() || account.currencyAlias.empty()) return;

@@ -26,4 +26,14 @@ struct ExpenseAccount {
 /// prefix or an alias adds nothing.
 void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseAccount& account);
 
+/// The period's balance of the accounts that begin so, debit less credit, added to the two totals. The second
+/// currency counts only in the accounting modes that keep it ('F', 'I'); elsewhere its total becomes 0. With a
+/// reference code, or in those modes, the ledger lines are summed; else the branch account totals.
+struct AccountBalance {
+    double local = 0;
+    double currency = 0;
+};
+void HesapBakiyesiEkle(const CostRun& run, std::string_view prefix, std::string_view referenceCode,
+                       AccountBalance& balance);
+
 } // namespace talvoren

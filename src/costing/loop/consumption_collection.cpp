@@ -1,0 +1,197 @@
+#include "costing/loop/consumption_collection.hpp"
+
+#include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
+#include "costing/loop/cost_caches.hpp"
+#include "costing/run/consumption_accumulator.hpp"
+#include "costing/run/cost_code_accumulator.hpp"
+#include "costing/run/filters.hpp"
+#include "costing/run/progress.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
+
+#include <fmt/core.h>
+
+namespace talvoren {
+namespace {
+
+struct Collection {
+    CostRun& run;
+    CostCaches& caches;
+    const ConsumptionScope& scope;
+    TMaliyetEngine costs;
+    TMaliSarfEngine detail;
+};
+
+std::string productionLineMark(CostRun& run) {
+    return fmt::format("SUBE{}", run.costParameters()["SNo"].AsInteger());
+}
+
+SqlText consumptionOfGroup(const ConsumptionScope& scope) {
+    auto condition = scope.branch > 0 ? sql("(sthar.sube_kodu={}) and ", scope.branch) : SqlText{};
+    condition += sql("(sthar.sthar_gckod={}) and (sthar.sthar_htur={}) and ((sthar.sthar_sip_turu<>'M') or "
+                     "(sthar.sthar_sip_turu is null)) and (sthar.sthar_carikod={})",
+                     'C', 'C', scope.mainGroup);
+    if (scope.warehouse > 0) condition += sql(" and (sthar.depo_kodu={})", scope.warehouse);
+    return condition;
+}
+
+SqlText productionLineTransfers(CostRun& run, const ConsumptionScope& scope) {
+    const int central = run.settings().centralWarehouse;
+    return sql("(sthar.sthar_htur={}) and ( 'E' = {}) and ((sthar.sthar_aciklama={}) or (({}>0) and "
+               "(sthar.depo_kodu={}))) and ({}={})",
+               'B', std::string(1, run.costSwitch("X151Yaz")), productionLineMark(run), central, central,
+               scope.mainGroup, productionLineGroup);
+}
+
+SqlText movements(CostRun& run, const ConsumptionScope& scope) {
+    const auto period = DonemSql(run);
+    return sql("select sthar.stok_kodu as stok_kodu,sthar_gckod,sthar_htur,sthar_aciklama,sthar.depo_kodu as "
+               "depo_kodu,sthar_sip_turu,sthar_nf,sthar_gcmik,firma_dovmal,stsabit.stok_adi as "
+               "stok_adi,stsabitek.mgrup as mgrup,stsabitek.tur as tur from sthar{0},stsabit{0},stsabitek{0} where "
+               "(sthar.stok_kodu=stsabit.stok_kodu) and (sthar.stok_kodu=stsabitek.stok_kodu){1} and "
+               "(sthar.sthar_tarih between {2} and {3}) AND (({4}) or ({5}))",
+               NoLockHint(), SubeFiltresi(run), period.start, period.end, consumptionOfGroup(scope),
+               productionLineTransfers(run, scope));
+}
+
+char letterOf(const TXKavSet& row, std::string_view column, char otherwise) {
+    const auto text = trim(row[column].AsString());
+    return text.empty() ? otherwise : upperAscii(text.substr(0, 1))[0];
+}
+
+struct Target {
+    std::string code;
+    char kind = 'S';
+    double quantity = 0;
+};
+
+/// Production-line transfers of the central branch or warehouse belong to the production-line group alone.
+bool isProductionLineTransfer(Collection& work, const TXKavSet& row) {
+    const int central = work.run.settings().centralWarehouse;
+    return work.run.costSwitch("X151Yaz") == 'E' &&
+           (trim(row["sthar_aciklama"].AsString()) == productionLineMark(work.run) ||
+            (central > 0 && central == row["depo_kodu"].AsInteger()));
+}
+
+bool staysProductConsumption(const TXKavSet& row) {
+    const char type = letterOf(row, "tur", 'Z');
+    if (type != 'A' && type != 'M' && type != 'Y') return false;
+    return !(upperAscii(row["mgrup"].AsString()).starts_with("X") &&
+             upperTurkish(session().FirmaAdi).starts_with("VARZ"));
+}
+
+Target targetOf(Collection& work, const TXKavSet& row) {
+    Target target{.quantity = row["sthar_gcmik"].AsFloat()};
+    const auto description = trim(row["sthar_aciklama"].AsString());
+    switch (letterOf(row, "sthar_sip_turu", ' ')) {
+    case 'A': return {work.scope.mainGroup, 'A', target.quantity};
+    case 'G': return {description, 'G', target.quantity};
+    default: break;
+    }
+    target.code = work.caches.items.KayitAl(description, work.scope.branch).group;
+    if (!isProductionLineTransfer(work, row) || staysProductConsumption(row)) return target;
+    if (work.scope.mainGroup != productionLineGroup) return target;
+    target.kind = 'U';
+    target.code = description;
+    if (trim(row["sthar_gckod"].AsString()) == "G") target.quantity = -target.quantity;
+    return target;
+}
+
+void collect(Collection& work, const TXKavSet& row) {
+    const auto target = targetOf(work, row);
+    if (target.code.empty()) return;
+    const double price = row["sthar_nf"].AsFloat();
+    const double currencyPrice = row["firma_dovmal"].AsFloat();
+    if (target.kind != 'A')
+        KodMaliyetineEkle(work.costs, target.code, letterOf(row, "tur", 'Z'), currencyPrice, price, target.quantity);
+    if (!AnaGrupSarfiDagitilsinMi(work.run, work.scope.mainGroupLevel) && !work.scope.lastPhase && target.kind != 'A')
+        return;
+    auto& record = work.detail.KayitAl(row["stok_kodu"].AsString(), target.code);
+    record.SARFMIK += target.quantity;
+    record.SARFTUT += price * target.quantity;
+    record.CURSARFTUT += currencyPrice * target.quantity;
+    record.HAMADI = leftText(row["stok_adi"].AsString(), 30);
+    record.CIKIS = target.kind == 'S' ? 'G' : target.kind;
+}
+
+bool sameItem(const Consumption& one, const Consumption& other) {
+    return upperTurkish(one.HAMKOD.str()) == upperTurkish(other.HAMKOD.str());
+}
+
+double KodSarfMiktari(const std::vector<Consumption>& records, const Consumption& of) {
+    double quantity = 0;
+    for (const auto& record : records)
+        if (record.CIKIS == 'G' && sameItem(record, of)) quantity += record.SARFMIK;
+    return quantity;
+}
+
+/// The consumption booked to the main group goes to the cost codes that consumed the same item, by their quantities.
+void AnaGrupSarfiniDagit(Collection& work, Consumption& mainGroupRecord, double direct) {
+    const double quantity = mainGroupRecord.SARFMIK;
+    const double unitPrice = mainGroupRecord.SARFTUT / quantity;
+    const double currencyUnitPrice = mainGroupRecord.CURSARFTUT / quantity;
+    mainGroupRecord.SARFMIK = 0;
+    const char type = work.caches.items.KayitAl(mainGroupRecord.HAMKOD.str(), work.scope.branch).kind;
+    for (auto& record : work.detail.Kayitlar()) {
+        if (record.CIKIS != 'G' || !sameItem(record, mainGroupRecord)) continue;
+        const double share = record.SARFMIK / direct * quantity;
+        record.SARFMIK += share;
+        record.SARFTUT += share * unitPrice;
+        record.CURSARFTUT += share * currencyUnitPrice;
+        KodMaliyetineEkle(work.costs, record.MAMKOD.str(), type, currencyUnitPrice, unitPrice, share);
+    }
+}
+
+void AnaGrupSarflariniDagit(Collection& work) {
+    auto& records = work.detail.Kayitlar();
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        auto& record = records[at];
+        if (record.CIKIS != 'A' || record.SARFMIK == 0) continue;
+        if (const double direct = KodSarfMiktari(records, record); direct != 0)
+            AnaGrupSarfiniDagit(work, record, direct);
+    }
+}
+
+} // namespace
+
+void KodMaliyetineEkle(TMaliyetEngine& costs, std::string_view code, char itemType, double currencyPrice, double price,
+                       double quantity) {
+    auto& record = costs.KayitAl(code);
+    switch (itemType) {
+    case 'D':
+    case 'I':
+    case 'T':
+        record.HAMSTUT += quantity * price;
+        record.CURHAMSTUT += quantity * currencyPrice;
+        break;
+    case 'B':
+        record.AMBALAJ += quantity * price;
+        record.CURAMBALAJ += quantity * currencyPrice;
+        break;
+    case 'A':
+    case 'M':
+    case 'Y':
+        record.YARIMSARF += quantity * price;
+        record.CURYARIMSARF += quantity * currencyPrice;
+        break;
+    default: break;
+    }
+}
+
+bool AnaGrupSarfiDagitilsinMi(CostRun& run, bool flag) {
+    return flag && run.costSwitch("YEDEK9") == 'E';
+}
+
+void HammaddeSarflariniTopla(CostRun& run, CostCaches& caches, const ConsumptionScope& scope) {
+    IlerlemeBildir(run, ProgressKind::text, scope.mainGroup);
+    Collection work{
+        .run = run, .caches = caches, .scope = scope, .costs = TMaliyetEngine{run.settings().byProductElement}};
+    TXQuery rows;
+    for (const auto& row : rows.rows(movements(run, scope))) collect(work, row);
+    if (AnaGrupSarfiDagitilsinMi(run, scope.mainGroupLevel)) AnaGrupSarflariniDagit(work);
+    if (!work.detail.Kayitlar().empty()) work.detail.Yaz(run.period().key, scope.lastPhase);
+    work.costs.Yaz(run.period().key);
+}
+
+} // namespace talvoren

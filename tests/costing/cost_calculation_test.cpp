@@ -1,0 +1,80 @@
+#include "cost_calculation_fixture.hpp"
+
+namespace talvoren::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// March: 100 of HAM1 and 50 of AMB1 bought; 40 and 10 of them consumed for 10 of MAMUL; 6 sold at 30; 1 returned.
+/// February left MG1 an average of 14 (2 in the second currency) and no stock.
+class AMonthOfProduction : public CostCalculationTest {
+protected:
+    AMonthOfProduction() {
+        setCostParameters("YEDEK13 = 'E'");
+        demo.execute("INSERT INTO TBLMALIYET (KOD, TARIH, ANAKOD, STOK_MIK, ORTMAL, CURORTMAL) VALUES ('MG1', "
+                     "'2026-02-28', 'ANA1', 0, 14, 2)\n"
+                     "UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U' WHERE ANAKOD = 'ANA1'\n"
+                     "INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES (3, "
+                     "'M1', 1, '770-01-001', '2026-03-31', '1', 'İşçilik', 50), (2, 'M0', 1, '770-01-001', "
+                     "'2026-02-27', '1', 'Şubat', 999)");
+        move({.item = "HAM1", .quantity = 100, .price = 2, .day = "2026-03-02"});
+        move({.item = "AMB1", .quantity = 50, .price = 1, .day = "2026-03-02"});
+        move({.item = "HAM1",
+              .direction = 'C',
+              .kind = 'C',
+              .quantity = 40,
+              .price = 2,
+              .description = "MAMUL",
+              .currencyCost = 0.5});
+        move({.item = "AMB1", .direction = 'C', .kind = 'C', .quantity = 10, .price = 1, .description = "MAMUL"});
+        move({.item = "MAMUL", .kind = 'C', .quantity = 10});
+        move({.item = "MAMUL", .direction = 'C', .quantity = 6, .price = 30, .day = "2026-03-20", .currencyPrice = 10});
+        move({.item = "MAMUL", .kind = 'L', .quantity = 1, .price = 30, .day = "2026-03-25"});
+    }
+
+    std::vector<std::string> books() {
+        auto rows = demo.rows("SELECT * FROM TBLMALIYET ORDER BY KOD, TARIH");
+        for (const auto& row : demo.rows("SELECT * FROM TBLMALISARF ORDER BY HAMKOD")) rows.push_back(row);
+        for (const auto& row : demo.rows("SELECT STOK_KODU, STHAR_HTUR, STHAR_NF, STHAR_BF, STHAR_IAF, FIRMA_DOVTUT, "
+                                         "FIRMA_DOVMAL, STHAR_CARIKOD FROM TBLSTHAR ORDER BY INCKEYNO"))
+            rows.push_back(row);
+        rows.push_back(demo.row("SELECT BIRIM_MALIYET FROM TBLSTSABITEK WHERE STOK_KODU = 'MAMUL'"));
+        return rows;
+    }
+};
+
+TEST_F(AMonthOfProduction, GivesEachCostCodeItsCostsAndCarriesThemOntoTheMovements) {
+    costRun().Calistir();
+
+    // Production 10, sales 6 for 180 (60 in the second currency), a return of 1, a stock of 5 at the end.
+    EXPECT_EQ(costRow("URETMIK, SATIS_MIK, SATIS_TUT, CURSATIS_TUT, IADEMIK, STOK_MIK"), "10|6|180|60|1|5");
+    // The return comes back at February's average: 14, and 2 in the second currency.
+    EXPECT_EQ(costRow("IADETUT, CURIADETUT, YEDEK4, YEDEK5, YEDEK6"), "14|2|14|2|1");
+    EXPECT_EQ(costRow("ORTSFIAT, CURORTSFIAT"), "30|10");
+    // Consumed: 40 × 2 of raw material (40 × 0.5 in the second currency) and 10 × 1 of packaging; March's labour of
+    // 50 goes whole to the one cost code by its production.
+    EXPECT_EQ(costRow("HAMSTUT, CURHAMSTUT, AMBALAJ, CURAMBALAJ, HAMMIK"), "80|20|10|0|40");
+    EXPECT_EQ(costRow("ISCILIK, ISCYUZ, MASRAFYUZ"), "50|1|1");
+    // (80 + 10 + 50) / 10 and 20 / 10; the average is (14 + 140) / 11 and (2 + 20) / 11.
+    EXPECT_EQ(costRow("MALFIAT, CURMALFIAT, ORTMAL, CURORTMAL"), "14|2|14|2");
+
+    EXPECT_THAT(
+        demo.rows("SELECT HAMKOD, MAMKOD, CIKIS, SARFMIK, SARFTUT, CURSARFTUT FROM TBLMALISARF ORDER BY HAMKOD"),
+        ElementsAre("AMB1|MG1|G|10|10|0", "HAM1|MG1|G|40|80|20"));
+    EXPECT_THAT(
+        demo.rows("SELECT STOK_KODU, STHAR_HTUR, STHAR_NF, STHAR_IAF, FIRMA_DOVTUT, FIRMA_DOVMAL, "
+                  "STHAR_CARIKOD FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL' OR STHAR_GCKOD = 'C' ORDER BY INCKEYNO"),
+        ElementsAre("HAM1|C|2|0|0|0.5|ANA1", "AMB1|C|1|0|0|0|ANA1", "MAMUL|C|14|0|2|0|NULL", "MAMUL|J|30|14|10|2|NULL",
+                    "MAMUL|L|30|14|0|2|NULL"));
+    EXPECT_EQ(demo.row("SELECT BIRIM_MALIYET FROM TBLSTSABITEK WHERE STOK_KODU = 'MAMUL'"), "14");
+}
+
+TEST_F(AMonthOfProduction, RunAgainLeavesTheSameBooks) {
+    costRun().Calistir();
+    const auto first = books();
+    costRun().Calistir();
+    EXPECT_EQ(books(), first);
+}
+
+} // namespace
+} // namespace talvoren::test
