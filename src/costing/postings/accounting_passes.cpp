@@ -8,6 +8,7 @@
 #include "costing/postings/posting_sources.hpp"
 #include "costing/run/cost_period.hpp"
 #include "integration/records/reference_key.hpp"
+#include "platform/base/checked.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 
@@ -85,12 +86,11 @@ using Pass = void (*)(CostEntryWriter&, const SequenceRow&, int);
 /// else the absolute balance.
 std::pair<double, double> ledgerOfYear(const TMuhKayit& record, std::int16_t branch) {
     const auto account = record.Code.str();
-    const bool bySide = account.starts_with("151") || account.starts_with("152");
     const auto conditions = sql(" FROM MUHFIS WHERE HES_KOD = {} AND ENTEGREFKEY LIKE {} AND SUBE_KODU = {} AND {}={} ",
                                 account, ModulNoMetni() + "%", branch, SqlIsNull("Ref_Kod", TFieldType::ftString),
                                 SqlValueText(record.AccountReferenceCode.str(), TFieldType::ftString, false));
     TXQuery query;
-    if (bySide)
+    if (keptBySide(account))
         query.OpenSQL(" SELECT SUM(TUTAR), SUM(DOVIZTUT)" + conditions +
                       sql(" AND BA = {}", record.Amount >= 0 ? '1' : '2'));
     else
@@ -100,8 +100,10 @@ std::pair<double, double> ledgerOfYear(const TMuhKayit& record, std::int16_t bra
     return {query.Fields(0).AsFloat(), query.Fields(1).AsFloat()};
 }
 
+/// The branch that an entry was collected for: a number, or empty for a session without one.
 std::int16_t branchNumber(const std::string& text) {
-    return static_cast<std::int16_t>(std::stoi(trim(text)));
+    const auto trimmed = trim(text);
+    return trimmed.empty() ? std::int16_t{0} : narrow<std::int16_t>(std::stoi(trimmed));
 }
 
 } // namespace
@@ -131,7 +133,6 @@ void MaliyetMahsuplari(CostEntryWriter& entries) {
 }
 
 void YilSonuFarklari(CostEntryWriter& entries) {
-    const char mode = session().DovizliMuhasebe;
     for (const auto& [key, collected] : entries.collected()) {
         const auto branch = branchNumber(collected.branch);
         entries.row.headOffice = false;
@@ -142,7 +143,7 @@ void YilSonuFarklari(CostEntryWriter& entries) {
         const double sign = record.Amount >= 0 ? 1 : -1;
         record.Amount -= amount * sign;
         record.FXAmount -= fxAmount * sign;
-        if (record.Amount == 0 && record.FXAmount != 0 && (mode == 'F' || mode == 'I')) record.Amount = 0.0000001;
+        if (record.Amount == 0 && record.FXAmount != 0 && currencyAccounting()) record.Amount = 0.0000001;
         record.Description = "YILLIK STANDART MALIYET FARKI";
         record.ErrorText = failureText(CostMessage::entryLineFailed, record.Code.str());
         entries.MuhKaydiYaz(yearEndSequence, true);

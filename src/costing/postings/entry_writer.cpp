@@ -27,23 +27,22 @@ int amountDecimals() {
     return (*values)[TNDSTip::ndsTutar];
 }
 
-bool currencyAccounting() {
-    const char mode = session().DovizliMuhasebe;
-    return mode == 'F' || mode == 'I';
-}
-
 /// Half away from zero, whatever the sign.
 double rounded(int decimals, double amount) {
     const double magnitude = RoundDecimal(decimals, std::abs(amount));
     return amount < 0 ? -magnitude : magnitude;
 }
 
-/// Lines on stock accounts are summed for each side, all others whatever their side.
+} // namespace
+
+bool currencyAccounting() {
+    const char mode = session().DovizliMuhasebe;
+    return mode == 'F' || mode == 'I';
+}
+
 bool keptBySide(std::string_view account) {
     return account.starts_with("151") || account.starts_with("152");
 }
-
-} // namespace
 
 DateTime EntryDate(const CostRun& run, int month) {
     return LocalizationConvert::EncodeDateText(std::to_string(run.parameters.YilKodu), std::to_string(month),

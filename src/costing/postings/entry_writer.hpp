@@ -76,5 +76,9 @@ private:
 
 /// The cost period's key day of a month of the run's year, as the entries are dated.
 DateTime EntryDate(const CostRun& run, int month);
+/// The session keeps the ledger in a currency of its own too.
+bool currencyAccounting();
+/// Accounts 151 and 152, whose debits and credits are compared with the ledger apart.
+bool keptBySide(std::string_view account);
 
 } // namespace talvoren
