@@ -218,3 +218,25 @@ TEST_F(CostPostings, AConsumedProductTakesItsGroupsAccountsAndAReturnedOneSwapsT
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// Where costs are kept for each branch, a main group of branch 1 posts there, on the accounts of that branch.
+TEST_F(CostPostings, ABranchsMainGroupPostsInItsBranch) {
+    change("INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN, MERKEZMI) VALUES (1, 1, 'Şube', 'H') "
+           "INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, ALIS_HESABI) VALUES (1, 2, '150-01-001') "
+           "INSERT INTO TBLMUPLAN (AGM, HESAP_KODU, HS_ADI) VALUES ('M', '150-01-001', 'Şubenin ilk maddesi') "
+           "INSERT INTO TBLMUPLANEK (KOD) VALUES ('150-01-001') "
+           "UPDATE MALISIRA SET SUBENO = 1");
+    current->CustomPrm.Add("MALIYET", "SUBE_BAZINDA_MALIYET", "E");
+    consumption("H1", 10, 100);
+    postMonth();
+    EXPECT_EQ(rows("SELECT SUBE_KODU, HES_KOD, BA, TUTAR FROM TBLMUHFIS WHERE ENTEGREFKEY LIKE '282026%' "
+                   "ORDER BY ENTEGREFKEY"),
+              "1|150-01-001|2|100; 1|710-01|1|100");
+    EXPECT_EQ(books(), "");
+}
+
+} // namespace
+} // namespace talvoren::test
