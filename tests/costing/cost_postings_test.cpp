@@ -240,3 +240,33 @@ TEST_F(CostPostings, ABranchsMainGroupPostsInItsBranch) {
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// A raw material is credited to the detail account that YEDEK10 names, and debited to one of the detail code where the
+// company asks for it.
+TEST_F(CostPostings, AConsumedMaterialsAccountsComeFromItsDetailCode) {
+    change("UPDATE TBLSTMUHDETAY SET SATIS_DIGER_4 = '731-01', SATIS_DIGER_5 = '732-01' WHERE MUH_DETAYKOD = 2");
+    consumption("H1", 10, 100);
+    const struct {
+        std::string_view choice;
+        std::string_view detailedDebit; ///< Empty: none asked for.
+        std::string_view ledger;
+    } cases[]{{"1", "", "01|150-01|2|100|10; 02|710-01|1|100|0"},
+              {"2", "", "01|710-01|1|100|0; 02|712-01|2|100|10"},
+              {"3", "2", "01|711-01|2|100|10; 02|732-01|1|100|0"},
+              // A letter out of range takes the first of them; a detail account that is empty leaves the group's
+              // placeholder.
+              {"4", "9", "01|731-01|1|100|0; 02|B.A:M1|2|100|10"}};
+    for (const auto& [choice, detailedDebit, expected] : cases) {
+        setCostParameters(fmt::format("YEDEK10 = '{}'", choice));
+        if (!detailedDebit.empty())
+            current->CustomPrm.Add("MALIYET", "HAMMADDE_SARF_DETAYLI_BORCLANDIRILSIN", detailedDebit);
+        postMonth();
+        EXPECT_EQ(ledger(), expected) << choice;
+    }
+}
+
+} // namespace
+} // namespace talvoren::test
