@@ -141,12 +141,15 @@ TEST_F(CostPostings, AYearlyRunInDifferenceModePostsWhatTheYearLacks) {
         earlier->AddRecord(recordOf(key, line));
     earlier->ProcessNewRecord("0");
     costRow("ORTMAL = 12, SATIS_MIK = 10");
-    postMonth(true, true);
-    EXPECT_EQ(rows("SELECT RIGHT(ENTEGREFKEY, 2), HES_KOD, BA, TUTAR, ACIKLAMA, TARIH FROM TBLMUHFIS "
-                   "WHERE ENTEGREFKEY LIKE '28202612%' ORDER BY ENTEGREFKEY"),
-              "03|152-01|2|20|YILLIK STANDART MALIYET FARKI|2026-12-30; "
-              "04|620-01|1|20|YILLIK STANDART MALIYET FARKI|2026-12-30");
-    EXPECT_EQ(books(), "");
+    // Run again, it leaves its own earlier differences out of what the year holds.
+    for (int run = 0; run < 2; ++run) {
+        postMonth(true, true);
+        EXPECT_EQ(rows("SELECT RIGHT(ENTEGREFKEY, 2), HES_KOD, BA, TUTAR, ACIKLAMA, TARIH FROM TBLMUHFIS "
+                       "WHERE ENTEGREFKEY LIKE '28202612%' ORDER BY ENTEGREFKEY"),
+                  "03|152-01|2|20|YILLIK STANDART MALIYET FARKI|2026-12-30; "
+                  "04|620-01|1|20|YILLIK STANDART MALIYET FARKI|2026-12-30");
+        EXPECT_EQ(books(), "");
+    }
 }
 
 } // namespace

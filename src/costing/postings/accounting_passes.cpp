@@ -83,12 +83,15 @@ void costOfSalesPass(CostEntryWriter& entries, const SequenceRow& row, int seque
 using Pass = void (*)(CostEntryWriter&, const SequenceRow&, int);
 
 /// What the ledger holds of the account for the year, in both currencies: on the entry's side for stock accounts,
-/// else the absolute balance.
-std::pair<double, double> ledgerOfYear(const TMuhKayit& record, std::int16_t branch) {
+/// else the absolute balance. The run's own earlier postings are left out, since the run replaces them: a run made
+/// again finds what the first one found.
+std::pair<double, double> ledgerOfYear(const TMuhKayit& record, std::int16_t branch, const EntegRefKey& head) {
     const auto account = record.Code.str();
-    const auto conditions = sql(" FROM MUHFIS WHERE HES_KOD = {} AND ENTEGREFKEY LIKE {} AND SUBE_KODU = {} AND {}={} ",
-                                account, ModulNoMetni() + "%", branch, SqlIsNull("Ref_Kod", TFieldType::ftString),
-                                SqlValueText(record.AccountReferenceCode.str(), TFieldType::ftString, false));
+    const auto conditions =
+        sql(" FROM MUHFIS WHERE HES_KOD = {} AND ENTEGREFKEY LIKE {} AND ENTEGREFKEY NOT LIKE {} AND SUBE_KODU = {} "
+            "AND {}={} ",
+            account, ModulNoMetni() + "%", likePrefix(head.str()), branch, SqlIsNull("Ref_Kod", TFieldType::ftString),
+            SqlValueText(record.AccountReferenceCode.str(), TFieldType::ftString, false));
     TXQuery query;
     if (keptBySide(account))
         query.OpenSQL(" SELECT SUM(TUTAR), SUM(DOVIZTUT)" + conditions +
@@ -113,7 +116,7 @@ void MaliyetMahsuplari(CostEntryWriter& entries) {
     const bool yearEndDifferences = run.parameters.YillikIslemYapilacak && entries.FarkModu();
     if (yearEndDifferences) entries.startCollecting();
     const ScopeExit done{[&] {
-        entries.stopCollecting();
+        entries.dropSums();
         entries.row.headOffice = true;
     }};
     if (run.costSwitch("X151Yaz") == 'E')
@@ -139,7 +142,7 @@ void YilSonuFarklari(CostEntryWriter& entries) {
         entries.row.branch = branch;
         auto& record = entries.record;
         record = collected.record;
-        const auto [amount, fxAmount] = ledgerOfYear(record, branch);
+        const auto [amount, fxAmount] = ledgerOfYear(record, branch, entries.head());
         const double sign = record.Amount >= 0 ? 1 : -1;
         record.Amount -= amount * sign;
         record.FXAmount -= fxAmount * sign;

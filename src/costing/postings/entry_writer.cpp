@@ -89,7 +89,7 @@ void CostEntryWriter::MuhKaydiYaz(int sequence, bool keepReference) {
     }};
     record.Amount = rounded(decimals_, record.Amount);
     completeRecord(sequence, keepReference);
-    if (FarkModu() && !collecting_) subtractLedger();
+    if (FarkModu() && !keepingSums_) subtractLedger();
     record.BranchCode = row.headOffice ? session().GetSubeKoduMetni() : std::to_string(row.branch);
     handOver();
 }

@@ -40,6 +40,8 @@ public:
     CostEntryWriter(CostRun& run, TAccountListManager& lists, EntegRefKey head, bool earlierPostings);
 
     CostRun& run() { return run_; }
+    /// What the keys of the run's entries begin with.
+    const EntegRefKey& head() const { return head_; }
     /// Posts the differences against the ledger into a target month.
     bool FarkModu() const { return run_.parameters.FarkMahsupOlusturulacak; }
 
@@ -49,9 +51,15 @@ public:
     void MuhKaydiYaz(int sequence, bool keepReference = false);
     void write(const EntryLine& line, int sequence);
 
-    /// From now on entries are summed by branch, account and reference instead of listed.
-    void startCollecting() { collecting_ = true; }
+    /// From now on entries are summed by branch, account and reference instead of listed. While the sums are kept,
+    /// no entry is reduced by what the ledger holds under its key: the year-end step compares the sums instead.
+    void startCollecting() { collecting_ = keepingSums_ = true; }
     void stopCollecting() { collecting_ = false; }
+    void dropSums() {
+        stopCollecting();
+        keepingSums_ = false;
+        tree_.clear();
+    }
     const std::map<std::string, CollectedEntry>& collected() const { return tree_; }
 
     TMuhKayit record;
@@ -71,6 +79,7 @@ private:
     int decimals_;
     int counter_ = 0;
     bool collecting_ = false;
+    bool keepingSums_ = false;
     std::map<std::string, CollectedEntry> tree_;
 };
 
