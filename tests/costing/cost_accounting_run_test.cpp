@@ -112,10 +112,6 @@ TEST_F(CostAccountingRun, AMissingStepStopsTheRunAndLeavesTheSessionUnmarked) {
         EXPECT_EQ(failureOfRun(), "no failure");
         EXPECT_FALSE(sessionMarked());
     }
-
-    run.run().parameters.HazirlikYapilacak = false;
-    run.run().parameters.MahsupOlusturulacak = true;
-    EXPECT_THAT(failureOfRun(), HasSubstr("\"Malzeme sarf mahsupları\" adımı"));
 }
 
 } // namespace

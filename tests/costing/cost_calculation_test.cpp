@@ -98,3 +98,44 @@ TEST_F(AMonthOfProduction, AFailingStatementLeavesTheBooksAsTheyWere) {
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// The month's costs posted: consumption at its cost, the group's 140 through production into finished goods, the
+// 6 sold at 14 and the return of 1 back.
+TEST_F(AMonthOfProduction, PostsItsCostsInBalancedVouchersAndRunAgainKeepsThem) {
+    demo.execute(
+        "INSERT INTO TBLMUPLAN (AGM, HESAP_KODU, HS_ADI) VALUES ('M', '151-01', 'Yarı mamul'), "
+        "('M', '152-01', 'Mamul'), ('M', '620-01', 'SMM'), ('M', '710-01', 'İlk madde'), "
+        "('M', '710-02', 'Ambalaj'), ('M', '711-01', 'İlk madde yansıtma'), "
+        "('M', '711-02', 'Ambalaj yansıtma'), ('M', '721-01', 'İşçilik yansıtma')\n"
+        "INSERT INTO TBLMUPLANEK (KOD) SELECT HESAP_KODU FROM TBLMUPLAN WHERE HESAP_KODU NOT IN (SELECT KOD FROM TBLMUPLANEK)\n"
+        "UPDATE TBLSTSABIT SET MUH_DETAYKODU = 1\n"
+        "UPDATE MALIGRUP SET YARIMAMULHESKOD = '151-01', MAMULHESKOD = '152-01', SATMALMALIYET = '620-01', "
+        "HAMMADSARFHES = '710-01', AMBALAJHES = '710-02', ILKMADMALZYANS = '711-01', "
+        "AMBALAJYANS = '711-02', ISCIYANS1 = '721-01'");
+    TXQuery parameters;
+    current->ParametreleriYukle(parameters);
+    const auto caller = current->exchangeProgram({28, 4});
+    costRun().run().parameters.MahsupOlusturulacak = true;
+    const auto lines = [&] {
+        return join(demo.rows("SELECT RIGHT(ENTEGREFKEY, 2), HES_KOD, BA, TUTAR, MIKTAR FROM TBLMUHFIS "
+                              "WHERE ENTEGREFKEY LIKE '282026%' ORDER BY ENTEGREFKEY"),
+                    "; ");
+    };
+    for (int run = 0; run < 2; ++run) {
+        costRun().Calistir();
+        EXPECT_EQ(lines(), "01|153-01-001|2|90|50; 02|710-01|1|80|0; 03|710-02|1|10|0; "
+                           "04|151-01|1|140|10; 05|151-01|2|140|10; 06|152-01|1|140|10; "
+                           "07|711-01|2|80|0; 08|711-02|2|10|0; 09|721-01|2|50|0; "
+                           "10|152-01|2|84|6; 11|620-01|1|84|6; 12|620-01|2|14|1; 13|152-01|1|14|1");
+        EXPECT_EQ(demo.row("SELECT SUM(CASE WHEN BA = '1' THEN TUTAR ELSE -TUTAR END) FROM TBLMUHFIS "
+                           "WHERE ENTEGREFKEY LIKE '282026%'"),
+                  "0");
+    }
+    current->exchangeProgram(caller);
+}
+
+} // namespace
+} // namespace talvoren::test

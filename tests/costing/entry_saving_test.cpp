@@ -1,9 +1,12 @@
+#include "core/data/connection/session_connections.hpp"
 #include "cost_run_fixture.hpp"
 #include "costing/run/cost_accounting_run.hpp"
 #include "costing/run/entry_saving.hpp"
 #include "costing/run/ledger_sums.hpp"
 #include "integration/posting_company.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/scope.hpp"
 
 #include <fmt/core.h>
 
@@ -72,7 +75,12 @@ TEST_F(CostEntries, ARunThatStopsBeforeSavingKeepsTheEarlierPostings) {
     parameters = run.parameters;
     parameters.GenelSafhaSayisi = 1;
     parameters.MahsupOlusturulacak = true;
-    EXPECT_THROW(accounting.Calistir(), EKavrinWarning);
+    // The passes fail once the earlier postings are retired.
+    current->connections().setTrace([](std::string_view statement) {
+        if (upperAscii(statement).find("MALISIRA") != std::string::npos) throw Exception{"disk full"};
+    });
+    const ScopeExit untraced{[&] { current->connections().setTrace({}); }};
+    EXPECT_THROW(accounting.Calistir(), Exception);
     EXPECT_EQ(staged(), before);
 }
 

@@ -14,6 +14,7 @@
 #include "costing/period/return_pricing.hpp"
 #include "costing/period/subcontracting.hpp"
 #include "costing/period/warehouse_cost.hpp"
+#include "costing/postings/accounting_passes.hpp"
 #include "costing/run/consumption_accumulator.hpp"
 #include "costing/run/cost_code_accumulator.hpp"
 #include "costing/run/cost_messages.hpp"
@@ -145,8 +146,10 @@ void TKavXMalMuh::accountingPhase() {
     transaction.commit();
 }
 
+// The provider's last search was for the run's own head, just before the passes.
 void TKavXMalMuh::postingPasses() {
-    stepNotBuilt("Malzeme sarf mahsupları");
+    CostEntryWriter entries{run_, lists_, AnahtarBasi(run_, ""), provider_->IsOldRecordFound()};
+    MaliyetMahsuplari(entries);
 }
 
 void TKavXMalMuh::saveEntries(EntrySaving& saving) {
