@@ -16,8 +16,8 @@ protected:
         demo.execute("INSERT INTO TBLMALIYET (KOD, TARIH, ANAKOD, STOK_MIK, ORTMAL, CURORTMAL) VALUES ('MG1', "
                      "'2026-02-28', 'ANA1', 0, 14, 2)\n"
                      "UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U' WHERE ANAKOD = 'ANA1'");
-        expense(3, "M1", "770-01-001", 50);
-        expense(2, "M0", "770-01-001", 999);
+        expense(3, "000000000000001", "770-01-001", 50);
+        expense(2, "000000000000001", "770-01-001", 999);
         move({.item = "HAM1", .quantity = 100, .price = 2, .day = "2026-03-02"});
         move({.item = "AMB1", .quantity = 50, .price = 1, .day = "2026-03-02"});
         move({.item = "HAM1",
