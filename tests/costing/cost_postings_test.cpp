@@ -273,3 +273,36 @@ TEST_F(CostPostings, AConsumedMaterialsAccountsComeFromItsDetailCode) {
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// March is posted; then H1's consumption turns out 130, not 100. A run in difference mode keeps March's vouchers and
+// posts the 30 that March lacks into December; run again, it finds nothing more to post.
+TEST_F(CostPostings, AMonthlyRunInDifferenceModeAddsWhatTheMonthLacksAndKeepsWhatItPosted) {
+    consumption("H1", 10, 100);
+    consumption("H2", 5, 50);
+    costRow("URETMIK = 20, HAMSTUT = 150, ISCILIK = 60, ENERJI = 40");
+    postMonth();
+    const auto march = rows("SELECT RIGHT(ENTEGREFKEY, 2), HES_KOD, BA, TUTAR, TARIH FROM TBLMUHFIS "
+                            "WHERE ENTEGREFKEY LIKE '282026%' ORDER BY ENTEGREFKEY, TARIH");
+    ASSERT_EQ(march, "01|150-01|2|150|2026-03-30; 02|710-01|1|150|2026-03-30; 03|151-01|1|250|2026-03-30; "
+                     "04|151-01|2|250|2026-03-30; 05|152-01|1|250|2026-03-30; 06|711-01|2|150|2026-03-30; "
+                     "07|721-01|2|60|2026-03-30; 08|731-01|2|40|2026-03-30");
+
+    change("UPDATE TBLMALISARF SET SARFTUT = 130 WHERE HAMKOD = 'H1'");
+    for (int run = 0; run < 2; ++run) {
+        postMonth(false, true);
+        EXPECT_EQ(rows("SELECT RIGHT(ENTEGREFKEY, 2), HES_KOD, BA, TUTAR, TARIH FROM TBLMUHFIS "
+                       "WHERE ENTEGREFKEY LIKE '282026%' ORDER BY ENTEGREFKEY, TARIH"),
+                  "01|150-01|2|150|2026-03-30; 01|150-01|2|30|2026-12-30; 02|710-01|1|150|2026-03-30; "
+                  "02|710-01|1|30|2026-12-30; 03|151-01|1|250|2026-03-30; 04|151-01|2|250|2026-03-30; "
+                  "05|152-01|1|250|2026-03-30; 06|711-01|2|150|2026-03-30; 07|721-01|2|60|2026-03-30; "
+                  "08|731-01|2|40|2026-03-30")
+            << "run " << run;
+        EXPECT_EQ(books(), "");
+    }
+}
+
+} // namespace
+} // namespace talvoren::test

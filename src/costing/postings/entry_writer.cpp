@@ -89,7 +89,7 @@ void CostEntryWriter::MuhKaydiYaz(int sequence, bool keepReference) {
     }};
     record.Amount = rounded(decimals_, record.Amount);
     completeRecord(sequence, keepReference);
-    if (FarkModu() && !keepingSums_) subtractLedger();
+    if (FarkModu() && !keepingSums_ && !subtractLedger()) return;
     record.BranchCode = row.headOffice ? session().GetSubeKoduMetni() : std::to_string(row.branch);
     handOver();
 }
@@ -112,20 +112,19 @@ void CostEntryWriter::setAccountReference() {
     record.AccountReferenceCode = referenced ? row.reference : std::string{};
 }
 
-// Like signs are subtracted: the ledger's credit from a credit, in both currencies, so that a credit of 120 against
-// 100 already posted leaves a credit of 20.
-void CostEntryWriter::subtractLedger() {
-    const int month =
-        IsFarsiSession() ? LocalizationConvert::FarsiMonthToMonth(run_.parameters.AyKodu) : run_.parameters.AyKodu;
+// What the key holds already, each row with its side: the month's posting and the differences of earlier runs, so
+// that a run made again adds nothing. A credit of 120 against 100 already posted leaves a credit of 20.
+bool CostEntryWriter::subtractLedger() {
     TXQuery ledger;
-    if (!ledger.OpenSQL(sql(" SELECT BA, TUTAR, DOVIZTUT FROM MUHFIS  WHERE AY_KODU = {} AND ENTEGREFKEY = {}", month,
-                            record.IntegrationReferenceKey.str())))
-        return;
-    const double side = ledger["BA"].AsString() == "2" ? -1 : 1;
-    const double signedFx = std::copysign(record.FXAmount, record.Amount) - side * ledger["DOVIZTUT"].AsFloat();
-    record.Amount -= side * ledger["TUTAR"].AsFloat();
+    ledger.OpenSQL(sql(" SELECT SUM(CASE WHEN BA = '2' THEN -TUTAR ELSE TUTAR END),"
+                       " SUM(CASE WHEN BA = '2' THEN -DOVIZTUT ELSE DOVIZTUT END) FROM MUHFIS WHERE ENTEGREFKEY = {}",
+                       record.IntegrationReferenceKey.str()));
+    if (ledger.Fields(0).IsNull()) return true;
+    const double signedFx = std::copysign(record.FXAmount, record.Amount) - ledger.Fields(1).AsFloat();
+    record.Amount -= ledger.Fields(0).AsFloat();
     record.FXAmount = std::abs(signedFx);
     record.Date = EntryDate(run_, run_.parameters.FarkMahsupAyKodu);
+    return record.Amount != 0 || record.FXAmount != 0;
 }
 
 void CostEntryWriter::handOver() {

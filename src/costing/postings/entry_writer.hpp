@@ -68,7 +68,8 @@ public:
 private:
     void completeRecord(int sequence, bool keepReference);
     void setAccountReference();
-    void subtractLedger();
+    /// False when nothing is left to post.
+    bool subtractLedger();
     void handOver();
     void AgacaEkle(const std::string& branch);
 

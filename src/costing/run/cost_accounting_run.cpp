@@ -148,7 +148,8 @@ void TKavXMalMuh::accountingPhase() {
 
 // The provider's last search was for the run's own head, just before the passes.
 void TKavXMalMuh::postingPasses() {
-    CostEntryWriter entries{run_, lists_, AnahtarBasi(run_, ""), provider_->IsOldRecordFound()};
+    const bool replacing = !keepsEarlierPostings(run_) && provider_->IsOldRecordFound();
+    CostEntryWriter entries{run_, lists_, AnahtarBasi(run_, ""), replacing};
     MaliyetMahsuplari(entries);
 }
 

@@ -32,8 +32,12 @@ void AnahtarlariYenile(std::vector<TMuhKayit>& records, const EntegRefKey& head)
     }
 }
 
+bool keepsEarlierPostings(const CostRun& run) {
+    return run.parameters.FarkMahsupOlusturulacak && !run.parameters.YillikIslemYapilacak;
+}
+
 void EntrySaving::retire(const EntegRefKey& head) {
-    if (!retired_.insert(head.str()).second) return;
+    if (keepsEarlierPostings(run_) || !retired_.insert(head.str()).second) return;
     provider_.ProcessOldRecord(head);
 }
 

@@ -38,6 +38,9 @@ EntegRefKey AnahtarBasi(const CostRun& run, std::string_view branchKey);
 /// Puts the head in place of each key's own: what follows the first "$" and the one character after it stays.
 void AnahtarlariYenile(std::vector<TMuhKayit>& records, const EntegRefKey& head);
 
+/// A monthly run in difference mode adds the differences to what was posted before, so it retires nothing.
+bool keepsEarlierPostings(const CostRun& run);
+
 /// Hands the groups to the provider, each under its head, in the caller's transaction. A head's earlier postings are
 /// retired once in a run: `retired` holds the heads already done, so that a later group never retires what an earlier
 /// one has just saved under the same head.
@@ -45,7 +48,7 @@ class EntrySaving {
 public:
     EntrySaving(const CostRun& run, TBaseARProvider& provider) : run_{run}, provider_{provider} {}
 
-    /// Retires the postings of the head, unless this run already has.
+    /// Retires the postings of the head, unless this run already has or keeps them.
     void retire(const EntegRefKey& head);
     /// The first group keeps the keys that the entry writer made.
     void KayitlariKaydet(TAccountListManager& lists);
