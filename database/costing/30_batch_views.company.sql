@@ -1,0 +1,3 @@
+-- The stock cards, as a client's condition on the items of a stock cost run names them.
+CREATE VIEW STOKANA AS SELECT * FROM TBLSTSABIT
+GO
