@@ -1,5 +1,6 @@
 #include "core/data/query.hpp"
 #include "costing/stock_cost/stock_cost_run.hpp"
+#include "platform/base/errors.hpp"
 #include "support/books/books.hpp"
 #include "support/company/test_session.hpp"
 
@@ -75,6 +76,41 @@ TEST_F(StockCostStory, EachIssueCarriesItsCostAndTheCardItsUnitCost) {
         EXPECT_THAT(demo.rows("SELECT BIRIM_MALIYET FROM TBLSTSABITEK WHERE STOK_KODU = 'S2'"), ElementsAre("7"));
     }
     EXPECT_THAT(faultsInBooks(demo), testing::IsEmpty());
+}
+
+// Branch 0 costs its sales first; what it sent to branch 1 then takes its cost on the receipts of that transfer. A
+// receipt whose slip has no outgoing line of the item keeps its prices.
+TEST(StockCostPerBranch, ATransferReceiptTakesThePriceOfItsOutgoingLineOnlyWhereItHasOne) {
+    TestCompany demo;
+    demo.execute(R"(
+        INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN, MERKEZMI) VALUES (1, 1, 'Şube', 'H')
+        INSERT INTO TBLSTSABIT (STOK_KODU) VALUES ('S1')
+        INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) VALUES ('S1', 'T')
+        INSERT INTO TBLFATUIRS (SUBE_KODU, FTIRSIP, FATIRS_NO, GELSUBE_KODU, GITSUBE_KODU) VALUES
+            (1, '9', 'T1', 0, 1), (1, '9', 'T2', 0, 1)
+        INSERT INTO TBLSTHAR (SUBE_KODU, STOK_KODU, STHAR_TARIH, STHAR_HTUR, STHAR_GCKOD, STHAR_FTIRSIP, FISNO, SIRA,
+                              STHAR_BGTIP, C_YEDEK6, STHAR_ACIKLAMA, STHAR_GCMIK, STHAR_BF, STHAR_NF) VALUES
+            (0, 'S1', '2026-03-02', 'J', 'G', '2', 'A1', 1, 'F', '', '', 100, 10, 10),
+            (0, 'S1', '2026-03-03', 'B', 'C', '8', 'T1', 1, 'I', '', '', 40, 0, 0),
+            (1, 'S1', '2026-03-03', 'B', 'G', '9', 'T1', 1, 'I', '', '', 40, 0, 0),
+            (1, 'S1', '2026-03-04', 'B', 'G', '9', 'T2', 1, 'I', '', '', 5, 7, 7),
+            (1, 'S1', '2026-03-04', 'B', 'G', '9', 'T3', 1, 'I', 'X', '0', 5, 6, 6))");
+    TestSession current{demo};
+    current->SubeListesi = {1};
+
+    TKavXStokMaliyet costing{CallerMode::automation};
+    costing.SubeBazMaliyetHesapla = true;
+    costing.BasTarih = DateTime::of(2026, 3, 1);
+    costing.BitTarih = DateTime::of(2026, 3, 31);
+    costing.DonguSayisi = 1;
+    costing.ShowMessageAfterExecute = false;
+    costing.Calistir();
+    EXPECT_THAT(demo.rows("SELECT FISNO, STHAR_NF, STHAR_BF FROM TBLSTHAR WHERE SUBE_KODU = 1 ORDER BY INCKEYNO"),
+                ElementsAre("T1|10|10", "T2|7|7", "T3|6|6"));
+
+    // The cost-centre branch goes into SQL as a number.
+    costing.MaliyetMerkezSubeKodu = "0) OR (1=1";
+    EXPECT_THROW(costing.Calistir(), EConvertError);
 }
 
 } // namespace
