@@ -26,11 +26,11 @@ void PrintTo(const Operation& operation, std::ostream* stream) {
     *stream << operation.name;
 }
 
-const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",  "FATUVADE",
-                          "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM", "TBLBNKHESTRA",
-                          "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",    "TBLBCEK",
-                          "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA",
-                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC"};
+const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",   "FATUVADE",
+                          "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM",  "TBLBNKHESTRA",
+                          "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",     "TBLBCEK",
+                          "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS",  "TBLDEKOTRA",
+                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC", "TBLSTSABITEK"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
 
@@ -158,6 +158,15 @@ const Operation operations[]{
      R"(Bought "H1", "2026-01-06", 50, 3 : Set s = Login())",
      R"(Db.Run "UPDATE TBLSTHAR SET FIRMA_DOVTIP = 0, FIRMA_DOVTUT = 0" : )"
      R"(Set c = k.yeniMaliyet(s, mtStokDovEnfCevir) : c.Tarih1 = #2026-01-01# : c.Tarih2 = #2026-01-31#)",
+     "c.Calistir"},
+    {"stockCostRun", "stock", "s",
+     R"~(Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU) VALUES ('S1')" : )~"
+     R"~(Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) VALUES ('S1', 'T')" : )~"
+     R"~(Db.Run "INSERT INTO TBLSTHAR (STOK_KODU, STHAR_TARIH, STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, STHAR_NF) )~"
+     R"~(VALUES ('S1', '2026-03-02', 'J', 'G', 100, 10), ('S1', '2026-03-10', 'J', 'C', 40, 20)" : Set s = Login())~",
+     R"(Db.Run "UPDATE TBLSTHAR SET STHAR_NF = " & (10 + n) & " WHERE STHAR_GCKOD = 'G'" : )"
+     R"(Set c = k.yeniMaliyet(s, mtStokMaliyet) : c.BasTarih = #2026-03-01# : c.BitTarih = #2026-03-31# : )"
+     "c.DonguSayisi = 1",
      "c.Calistir"},
 };
 

@@ -3,6 +3,7 @@
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/scope.hpp"
 
 #include <fmt/core.h>
 
@@ -29,7 +30,9 @@ SqlText functionText(const SqlText& name, const SqlText& column) {
 
 } // namespace
 
+// A function's text must stand alone in its batch: the change log is not told who writes it.
 HelperFunctions::HelperFunctions(TXQuery& query) : query_{query} {
+    const ScopedValue unstamped{query_.NoQueryInfo, true};
     if (!onOracle()) drop();
     query_.ExecSQL(functionText(unitCostName(), "BIRIM_MALIYET"));
     query_.ExecSQL(functionText(currencyCostName(), "CURBIRIM_MALIYET"));
@@ -48,6 +51,7 @@ SqlText HelperFunctions::currencyCostOf(const SqlText& itemCode) {
 }
 
 void HelperFunctions::drop() noexcept {
+    const ScopedValue unstamped{query_.NoQueryInfo, true};
     for (const auto& name : {unitCostName(), currencyCostName()}) {
         try {
             query_.ExecSQL("DROP FUNCTION " + name);

@@ -1,7 +1,9 @@
 #include "server/factories/costing.hpp"
 
 #include "costing/objects/conversion_object.hpp"
+#include "costing/objects/cost_accounting_object.hpp"
 #include "costing/objects/cost_objects.hpp"
+#include "costing/objects/stock_cost_object.hpp"
 #include "server/factories/make.hpp"
 
 namespace talvoren {
@@ -10,27 +12,30 @@ namespace {
 /// The objects whose runs this library does not have yet.
 std::string_view missingObject(TMaliyetTipi kind) {
     switch (kind) {
-    case TMaliyetTipi::mtStokMaliyet: return "StokMaliyet";
     case TMaliyetTipi::mtAmbFisMuhasebelestir: return "AmbarFisMuh";
     case TMaliyetTipi::mtDepTransMuhasebelestir: return "DepTransMuh";
-    case TMaliyetTipi::mtDagitimFisiOlusturma: return "DagFisOlus";
-    default: return "MaliyetMuhasebesi";
+    default: return "DagFisOlus";
     }
 }
 
 Ref<TData> yeniMaliyet(Kernel& kernel, TSirket& sirket, int MaliyetTipi) {
-    const auto kind = static_cast<TMaliyetTipi>(MaliyetTipi);
-    if (kind == TMaliyetTipi::mtStokDovEnfCevir) return make<TStDovEnfCevir>(kernel, sirket);
-    kernel.HataVer(ErrorCode::notImplemented, notImplementedMessage,
-                   std::string{missingObject(kind)} + " nesnesi bu sürümde yok.");
+    switch (static_cast<TMaliyetTipi>(MaliyetTipi)) {
+    case TMaliyetTipi::mtStokMaliyet: return make<TStokMaliyet>(kernel, sirket);
+    case TMaliyetTipi::mtStokDovEnfCevir: return make<TStDovEnfCevir>(kernel, sirket);
+    case TMaliyetTipi::mtAmbFisMuhasebelestir:
+    case TMaliyetTipi::mtDepTransMuhasebelestir:
+    case TMaliyetTipi::mtDagitimFisiOlusturma:
+        kernel.HataVer(ErrorCode::notImplemented, notImplementedMessage,
+                       std::string{missingObject(static_cast<TMaliyetTipi>(MaliyetTipi))} + " nesnesi bu sürümde yok.");
+    default: return make<TMaliyetMuhasebesi>(kernel, sirket);
+    }
 }
 
 } // namespace
 
 void addCostingFactories(ClassBuilder<Kernel>& table) {
     table.method("yeniMaliyet", yeniMaliyet, "Sirket, MaliyetTipi",
-                 "A batch run of costing; of the kinds of TMaliyetTipi only mtStokDovEnfCevir is built, and an unknown "
-                 "one stands for mtMaliyetMuhasebesi");
+                 "A batch run of costing, of a kind of TMaliyetTipi; an unknown one stands for mtMaliyetMuhasebesi");
 }
 
 } // namespace talvoren

@@ -1,12 +1,19 @@
 #include "costing/objects/conversion_object.hpp"
+#include "costing/objects/cost_accounting_object.hpp"
 #include "costing/objects/cost_objects.hpp"
+#include "costing/objects/stock_cost_object.hpp"
 #include "server/published/areas.hpp"
 
 namespace talvoren {
 
 void publishCosting(Library& library) {
-    library.handedOut<TStDovEnfCevir>("StDovEnfCevir", "{3BDFC67D-9A89-48EF-95E4-3D2D0E6B2426}",
-                                      "The currency and inflation conversion of stock movements");
+    library
+        .handedOut<TMaliyetMuhasebesi>("MaliyetMuhasebesi", "{CC4A5470-1C58-4115-9179-0332DD4D6824}",
+                                       "The period cost calculation and cost accounting")
+        .handedOut<TStokMaliyet>("StokMaliyet", "{DD70EFDE-D77A-411F-9C41-E90B782E1D3E}",
+                                 "The stock cost run: items' unit costs into their cards and movements")
+        .handedOut<TStDovEnfCevir>("StDovEnfCevir", "{3BDFC67D-9A89-48EF-95E4-3D2D0E6B2426}",
+                                   "The currency and inflation conversion of stock movements");
     TALVOREN_PUBLISH_ENUM(library, TMaliyetTipi, "Which batch run of costing yeniMaliyet gives",
                           {
                               TALVOREN_CONSTANT(mtStokMaliyet, "The stock cost run"),
@@ -15,6 +22,12 @@ void publishCosting(Library& library) {
                               TALVOREN_CONSTANT(mtDepTransMuhasebelestir, "Accounting of warehouse transfers"),
                               TALVOREN_CONSTANT(mtDagitimFisiOlusturma, "Distribution slips"),
                               TALVOREN_CONSTANT(mtStokDovEnfCevir, "Currency and inflation conversion of stock"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TTurKisit, "Which kinds of item the stock cost run takes",
+                          {
+                              TALVOREN_CONSTANT(tkHamAmbTicMal, "Raw materials, packaging and trade goods"),
+                              TALVOREN_CONSTANT(tkMamYarMamYarUr, "Finished and semi-finished goods, by-products"),
+                              TALVOREN_CONSTANT(tkHepsi, "Every item"),
                           });
 }
 
