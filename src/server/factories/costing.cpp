@@ -3,6 +3,7 @@
 #include "costing/objects/conversion_object.hpp"
 #include "costing/objects/cost_accounting_object.hpp"
 #include "costing/objects/cost_objects.hpp"
+#include "costing/objects/distribution_object.hpp"
 #include "costing/objects/slip_accounting_objects.hpp"
 #include "costing/objects/stock_cost_object.hpp"
 #include "server/factories/make.hpp"
@@ -16,8 +17,7 @@ Ref<TData> yeniMaliyet(Kernel& kernel, TSirket& sirket, int MaliyetTipi) {
     case TMaliyetTipi::mtStokDovEnfCevir: return make<TStDovEnfCevir>(kernel, sirket);
     case TMaliyetTipi::mtAmbFisMuhasebelestir: return make<TAmbarFisMuh>(kernel, sirket);
     case TMaliyetTipi::mtDepTransMuhasebelestir: return make<TDepTransMuh>(kernel, sirket);
-    case TMaliyetTipi::mtDagitimFisiOlusturma:
-        kernel.HataVer(ErrorCode::notImplemented, notImplementedMessage, "DagFisOlus nesnesi bu sürümde yok.");
+    case TMaliyetTipi::mtDagitimFisiOlusturma: return make<TDagFisOlus>(kernel, sirket);
     default: return make<TMaliyetMuhasebesi>(kernel, sirket);
     }
 }

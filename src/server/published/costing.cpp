@@ -1,6 +1,7 @@
 #include "costing/objects/conversion_object.hpp"
 #include "costing/objects/cost_accounting_object.hpp"
 #include "costing/objects/cost_objects.hpp"
+#include "costing/objects/distribution_object.hpp"
 #include "costing/objects/slip_accounting_objects.hpp"
 #include "costing/objects/stock_cost_object.hpp"
 #include "server/published/areas.hpp"
@@ -17,6 +18,8 @@ void publishCosting(Library& library) {
                                  "The accounting of a period's warehouse slips")
         .handedOut<TDepTransMuh>("DepTransMuh", "{9D0E510B-7041-4CCE-B076-205E60B575BD}",
                                  "The accounting of a month's warehouse transfers")
+        .handedOut<TDagFisOlus>("DagFisOlus", "{EF5DF0BB-BFA6-44CD-A72D-4F24DE6C6FD5}",
+                                "The distribution voucher of a month's balances")
         .handedOut<TStDovEnfCevir>("StDovEnfCevir", "{3BDFC67D-9A89-48EF-95E4-3D2D0E6B2426}",
                                    "The currency and inflation conversion of stock movements");
     TALVOREN_PUBLISH_ENUM(library, TMaliyetTipi, "Which batch run of costing yeniMaliyet gives",
@@ -46,6 +49,11 @@ void publishCosting(Library& library) {
                           {
                               TALVOREN_CONSTANT(mhDetayli, "By slip"),
                               TALVOREN_CONSTANT(mhKumule, "Summed over the slips"),
+                          });
+    TALVOREN_PUBLISH_ENUM(library, TDagFisTip, "How a distribution voucher shares a balance out",
+                          {
+                              TALVOREN_CONSTANT(dftOransal, "By each definition's percentage"),
+                              TALVOREN_CONSTANT(dftMiktarsal, "In proportion to each definition's quantity"),
                           });
 }
 
