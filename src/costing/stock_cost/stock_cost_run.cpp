@@ -125,7 +125,7 @@ private:
         const auto costAndPrices = sql("UPDATE STHAR SET  STHAR_IAF = {0}, STHAR_NF = {0}, STHAR_BF = {0}, "
                                        "FIRMA_DOVTUT = {1}, FIRMA_DOVMAL = {1}, FIRMA_DOVTIP = {2}",
                                        unitCost, currencyCost, currency);
-        const auto withFreight = IsSwitchOn("MALIYET", "REFERANS") ? SqlText{} : sql(", {}", 'F');
+        const auto alsoKindF = IsSwitchOn("MALIYET", "REFERANS") ? SqlText{} : sql(", {}", 'F');
 
         execute(costOnly, where, " AND STHAR_GCKOD = 'C' And STHAR_HTUR In ('G', 'H', 'I', 'J', 'K')");
         execute(
@@ -134,11 +134,11 @@ private:
         execute(costAndPrices, where,
                 sql(" AND STOK_KODU IN (SELECT STOK_KODU FROM STSABITEK {}WHERE TUR IN ('Y', 'M', 'A')) AND "
                     "STHAR_GCKOD = 'C'  And STHAR_HTUR In ('B', 'C', 'D'{})",
-                    NoLockHint(), withFreight));
+                    NoLockHint(), alsoKindF));
         execute(costAndPrices, where,
                 sql(" AND STOK_KODU IN (SELECT STOK_KODU FROM STSABITEK{}WHERE ((TUR NOT IN ('Y', 'M', 'A')))  ) AND "
                     "STHAR_GCKOD = 'C'  And STHAR_HTUR In ('A', 'B', 'C', 'D'{})",
-                    NoLockHint(), withFreight));
+                    NoLockHint(), alsoKindF));
         auto transfers = SqlText{"AND STHAR_GCKOD = 'G' AND STHAR_HTUR = 'B' "};
         if (run_.SubeBazMaliyetHesapla)
             transfers.addLine(sql("AND {} = 'D' ", SqlIsNull("C_YEDEK6", TFieldType::ftString)));
