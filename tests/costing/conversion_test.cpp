@@ -25,7 +25,7 @@ TEST(ConversionInOneStatement, TakesCurrencyPricesAndLocalPricesAsTheyStand) {
     TestSession current{demo};
     current->FirmaDovizTipi = 2;
 
-    TKavXDovEnfCevir run{CallerMode::program};
+    TKavXDovEnfCevir run{CallerMode::screen};
     run.setMode = true;
     run.filter.GrupKodu = "G1";
     run.Tarih1 = DateTime::of(2026, 3, 1);

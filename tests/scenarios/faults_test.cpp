@@ -26,17 +26,27 @@ void PrintTo(const Operation& operation, std::ostream* stream) {
     *stream << operation.name;
 }
 
-const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",  "FATUVADE",
-                          "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM", "TBLBNKHESTRA",
-                          "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",    "TBLBCEK",
-                          "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS", "TBLDEKOTRA",
-                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC"};
+const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",   "FATUVADE",
+                          "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM",  "TBLBNKHESTRA",
+                          "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",     "TBLBCEK",
+                          "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS",  "TBLDEKOTRA",
+                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC", "TBLSTSABITEK"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
 
 constexpr const char* producerAndLogin =
     R"~(Db.AddSample : Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, M_KOD) VALUES ('U001', 'S', '320-01-001')" : )~"
     R"~(Db.Run "INSERT INTO TBLCASABITEK (CARI_KOD) VALUES ('U001')" : Set s = Login())~";
+
+/// March's slip W1 takes two of K001 into general expenses; branch 0 sends ten to branch 1 on T1.
+constexpr const char* slipsAndTransfers =
+    R"~(Db.AddSample : Db.Run "INSERT INTO MASRAF (MKOD, ACIKLAMA) VALUES ('M1', 'Kırtasiye')" : )~"
+    R"~(Db.Run "INSERT INTO TBLSTMUHDETAY (SUBE_KODU, MUH_DETAYKOD, ALIS_HESABI) VALUES (1, 1, '153-01-001')" : )~"
+    R"~(Db.Run "INSERT INTO TBLSTHAR (SUBE_KODU, STOK_KODU, STHAR_TARIH, STHAR_HTUR, STHAR_GCKOD, STHAR_FTIRSIP, )~"
+    R"~(FISNO, STHAR_SIP_TURU, STHAR_GCMIK, STHAR_IAF, STHAR_NF, MUH_KODU, EKALAN, C_YEDEK6) VALUES )~"
+    R"~((0, 'K001', '2026-03-12', 'C', 'C', 'A', 'W1', 'M', 2, 30, 30, '770-01-001', 'M1', 'X'), )~"
+    R"~((0, 'K001', '2026-03-12', 'B', 'C', '8', 'T1', '', 10, 5, 5, '', '', ''), )~"
+    R"~((1, 'K001', '2026-03-12', 'B', 'G', '9', 'T1', '', 10, 6, 6, '', '', '')" : Set s = Login())~";
 
 const Operation operations[]{
     {"invoiceSave", "invoice", "Session()", "",
@@ -158,6 +168,23 @@ const Operation operations[]{
      R"(Bought "H1", "2026-01-06", 50, 3 : Set s = Login())",
      R"(Db.Run "UPDATE TBLSTHAR SET FIRMA_DOVTIP = 0, FIRMA_DOVTUT = 0" : )"
      R"(Set c = k.yeniMaliyet(s, mtStokDovEnfCevir) : c.Tarih1 = #2026-01-01# : c.Tarih2 = #2026-01-31#)",
+     "c.Calistir"},
+    {"stockCostRun", "stock", "s",
+     R"~(Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU) VALUES ('S1')" : )~"
+     R"~(Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) VALUES ('S1', 'T')" : )~"
+     R"~(Db.Run "INSERT INTO TBLSTHAR (STOK_KODU, STHAR_TARIH, STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, STHAR_NF) )~"
+     R"~(VALUES ('S1', '2026-03-02', 'J', 'G', 100, 10), ('S1', '2026-03-10', 'J', 'C', 40, 20)" : Set s = Login())~",
+     R"(Db.Run "UPDATE TBLSTHAR SET STHAR_NF = " & (10 + n) & " WHERE STHAR_GCKOD = 'G'" : )"
+     R"(Set c = k.yeniMaliyet(s, mtStokMaliyet) : c.BasTarih = #2026-03-01# : c.BitTarih = #2026-03-31# : )"
+     "c.DonguSayisi = 1",
+     "c.Calistir"},
+    {"warehouseSlipPosting", "stock", "s", slipsAndTransfers,
+     R"(Set c = k.yeniMaliyet(s, mtAmbFisMuhasebelestir) : c.Ay = "3" : c.Yil = "2026" : )"
+     "c.AmbFisNoKirilimliAktar = (n Mod 2 = 0)",
+     "c.Calistir"},
+    {"warehouseTransferPosting", "stock", "s", slipsAndTransfers,
+     R"(Set c = k.yeniMaliyet(s, mtDepTransMuhasebelestir) : c.FarkTransferMuhKodu = "770-01-001" : )"
+     R"(c.YilKodu = "2026" : c.AyKodu = "3")",
      "c.Calistir"},
 };
 

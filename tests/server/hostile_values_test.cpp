@@ -229,6 +229,11 @@ public:
                                                test::TestCompany::password, 0});
         sirket_ = company.object();
         gather();
+        // The other batch runs of costing, which the plain kind does not make.
+        for (int kind = 0; kind < 5; ++kind) {
+            auto run = make("yeniMaliyet", {kind});
+            inSession_.try_emplace(name(*run), run);
+        }
     }
 
     // Whatever the calls were given, they leave the books whole.

@@ -12,7 +12,11 @@ std::optional<NdsValues> GetNdsValues(int user, int module, int program) {
 }
 
 NdsValues currentNdsValues() {
-    const auto values = GetNdsValues(session().KullaniciNo, session().GetModulNo(), session().GetProgramNo());
+    return programNdsValues(session().GetModulNo(), session().GetProgramNo());
+}
+
+NdsValues programNdsValues(int module, int program) {
+    const auto values = GetNdsValues(session().KullaniciNo, module, program);
     if (!values) throw EMissingLibrary{DecimalsPort::library};
     return *values;
 }

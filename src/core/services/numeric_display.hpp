@@ -32,6 +32,8 @@ struct NdsValues {
 std::optional<NdsValues> GetNdsValues(int user, int module, int program);
 /// Those of the session's user, module and program. Amounts are rounded by them, so it fails when there are none.
 NdsValues currentNdsValues();
+/// The same for the session's user in another program.
+NdsValues programNdsValues(int module, int program);
 TQVNDSOndalikTipi GetNdsDecimalType(int user, int module, int program);
 
 } // namespace talvoren

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "costing/caller_mode.hpp"
 #include "platform/base/date_time.hpp"
 
 #include <functional>
@@ -10,8 +11,6 @@
 // cost run reads for every amount it keeps in the second currency or restated for inflation.
 
 namespace talvoren {
-
-enum class CallerMode : unsigned char { program = 0, automation = 1 };
 
 /// Optional filters on the stock cards; an empty one lets every card through.
 struct StockFilter {

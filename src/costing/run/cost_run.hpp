@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/query.hpp"
+#include "costing/caller_mode.hpp"
 #include "platform/base/date_time.hpp"
 
 #include <chrono>
@@ -11,8 +12,6 @@
 
 namespace talvoren {
 
-/// The automation object checks the run's parameters; a screen has set them itself.
-enum class CallerMode : std::uint8_t { screen = 0, automation = 1 };
 enum class StockCostMethod : std::uint8_t { average = 0, fifo = 1, lifo = 2 };
 /// The phase counter of the per-sequence loop, or any other text.
 enum class ProgressKind : std::uint8_t { text = 0, phaseCounter = 1 };

@@ -11,6 +11,10 @@ namespace talvoren {
 /// The cost kind that a letter of the production parameters names: 'A' is 1, 'G' is 7; empty or below 'A', 7.
 std::uint8_t MalCinsiKodu(std::string_view Harf);
 
+// The cost run's accumulator of cost codes has this class's name too: the inline namespace keeps the two apart for
+// the linker, which would otherwise take one's inline members for the other's.
+inline namespace recipes {
+
 /// What the lines of a production run cost. A bought component costs what its card and stock say, by a primary kind
 /// and, when that gives nothing, a secondary one; a produced item costs what its components add up to in its group.
 class TMaliyetEngine {
@@ -37,4 +41,5 @@ private:
     bool AlisFiyatiKullan;
 };
 
+} // namespace recipes
 } // namespace talvoren

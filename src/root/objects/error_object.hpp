@@ -11,6 +11,7 @@ enum class ErrorCode : std::int32_t {
     none = 0,
     nameChanged = 1,
     creationFailed = 102,
+    invalidAccount = 199, ///< A ledger account that the chart does not have.
     noActiveWindow = 103,
     invalidObject = 104,
     fieldNotFound = 201,

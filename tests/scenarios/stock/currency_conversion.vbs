@@ -45,10 +45,7 @@ Set prompts = New Prompter
 prompts.answers = Array(6)
 Set k.Prompts = prompts
 
-' Of the six kinds only the conversion is built; the others say what is missing, and an unknown kind is the first.
 Set s = Login()
-Refused "k.yeniMaliyet s, mtStokMaliyet", 601, "StokMaliyet"
-Refused "k.yeniMaliyet s, 9", 601, "MaliyetMuhasebesi"
 Set c = k.yeniMaliyet(s, mtStokDovEnfCevir)
 Assert.Equal Array(c.StokKodu, c.GrupKodu, c.KOD1, c.KOD2, CDbl(c.Tarih1), CDbl(c.Tarih2), c.Message), _
              Array("", "", "", "", 0, 0, "")

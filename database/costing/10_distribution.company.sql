@@ -1,0 +1,34 @@
+-- The definitions of distribution slips: each shares the month's balance of a source account out to a target, by its
+-- percentage or in proportion to its quantity, against a credit account.
+CREATE TABLE DAGITIM (
+    ISLEMSIRANO   INT NOT NULL,
+    FISNO         VARCHAR(15) NOT NULL,
+    KAYNAKKODU    VARCHAR(35) NOT NULL,
+    KAYNAKREFKOD  VARCHAR(15),
+    KAYNAKPROJE   VARCHAR(15),
+    DAGITIMKODU   VARCHAR(35) NOT NULL,
+    DAGITIMREFKOD VARCHAR(15),
+    DAGITIMPROJE  VARCHAR(15),
+    ALACAKKODU    VARCHAR(35) NOT NULL,
+    ALACAKREFKOD  VARCHAR(15),
+    ALACAKPROJE   VARCHAR(15),
+    ORAN          FLOAT DEFAULT 0,
+    MIKTAR        FLOAT DEFAULT 0,
+    ACIKLAMA      VARCHAR(50),
+    CONSTRAINT DAGITIM_PK PRIMARY KEY (FISNO, ISLEMSIRANO)
+)
+GO
+-- The shares of a distribution run, one row for each target and credit account of a branch; they stay after it.
+CREATE TABLE TMPDAGIT (
+    SUBE_KODU     SMALLINT NOT NULL,
+    DAGITIMKODU   VARCHAR(35) NOT NULL,
+    DAGITIMREFKOD VARCHAR(15),
+    DAGITIMPROJE  VARCHAR(15),
+    ALACAKKODU    VARCHAR(35) NOT NULL,
+    ALACAKREFKOD  VARCHAR(15),
+    ALACAKPROJE   VARCHAR(15),
+    TUTAR         FLOAT DEFAULT 0,
+    ACIKLAMA2     VARCHAR(35)
+)
+CREATE INDEX TMPDAGIT_HESAP ON TMPDAGIT (SUBE_KODU, DAGITIMKODU, ALACAKKODU)
+GO
