@@ -30,7 +30,8 @@ const char* const books[]{"TBLFATUIRS", "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA
                           "TBLSTOKPH",  "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM",  "TBLBNKHESTRA",
                           "TBLMUHFIS",  "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",     "TBLBCEK",
                           "TBLBSEN",    "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS",  "TBLDEKOTRA",
-                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC", "TBLSTSABITEK"};
+                          "TBLDEKONO",  "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC", "TBLSTSABITEK", "TBLMALIYET",
+                          "TBLMALISARF"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
 
@@ -47,6 +48,37 @@ constexpr const char* slipsAndTransfers =
     R"~((0, 'K001', '2026-03-12', 'C', 'C', 'A', 'W1', 'M', 2, 30, 30, '770-01-001', 'M1', 'X'), )~"
     R"~((0, 'K001', '2026-03-12', 'B', 'C', '8', 'T1', '', 10, 5, 5, '', '', ''), )~"
     R"~((1, 'K001', '2026-03-12', 'B', 'G', '9', 'T1', '', 10, 6, 6, '', '', '')" : Set s = Login())~";
+
+/// March: MAMUL of cost group MG1 made of 40 of HAM1 and 10 of AMB1, 6 sold and 1 returned, with labour of 50 on
+/// account 770 and the accounts that the postings take. The run is done when it has posted the month.
+constexpr const char* aMonthOfProduction =
+    R"~(Db.Run "INSERT INTO MALIANAG (ANAKOD, ANAISMI, ISCI1KOD, ISCIDAGITANAH) VALUES ('ANA1', 'Üretim', '770', 'U')" : )~"
+    R"~(Db.Run "INSERT INTO MALISIRA (ANAKOD, SUBENO, SIRANO, SAFHAADEDI) VALUES ('ANA1', 0, 1, 1)" : )~"
+    R"~(Db.Run "INSERT INTO MALIGRUP (GRUPKOD, ANAKOD, TUR, HANGIOLCUBIRIMI, YARIMAMULHESKOD, MAMULHESKOD, )~"
+    R"~(SATMALMALIYET, HAMMADSARFHES, AMBALAJHES, ILKMADMALZYANS, AMBALAJYANS, ISCIYANS1) VALUES ('MG1', 'ANA1', 'M', )~"
+    R"~(1, '151-01', '152-01', '620-01', '710-01', '710-02', '711-01', '711-02', '721-01')" : )~"
+    R"~(Db.Run "INSERT INTO TBLMUPLAN (AGM, HESAP_KODU, HS_ADI) VALUES ('M', '151-01', 'Yarı mamul'), )~"
+    R"~(('M', '152-01', 'Mamul'), ('M', '620-01', 'SMM'), ('M', '710-01', 'İlk madde'), ('M', '710-02', 'Ambalaj'), )~"
+    R"~(('M', '711-01', 'İlk madde yansıtma'), ('M', '711-02', 'Ambalaj yansıtma'), ('M', '721-01', 'İşçilik')" : )~"
+    R"~(Db.Run "INSERT INTO TBLMUPLANEK (KOD) SELECT HESAP_KODU FROM TBLMUPLAN WHERE HESAP_KODU NOT IN )~"
+    R"~((SELECT KOD FROM TBLMUPLANEK)" : )~"
+    R"~(Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, PAY_1, PAYDA_1, MUH_DETAYKODU) VALUES )~"
+    R"~(('MAMUL', 'Mamul', 'AD', 1, 1, 1), ('HAM1', 'Ham', 'AD', 1, 1, 1), ('AMB1', 'Ambalaj', 'AD', 1, 1, 1)" : )~"
+    R"~(Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU, TUR, MGRUP) VALUES ('MAMUL', 'M', 'MG1'), ('HAM1', 'I', NULL), )~"
+    R"~(('AMB1', 'B', NULL)" : )~"
+    R"~(Db.Run "INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) VALUES (3, '000000000000001', 0)" : )~"
+    R"~(Db.Run "INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES )~"
+    R"~((3, '000000000000001', 1, '770-01-001', '2026-03-27', '1', 'Gider', 50), )~"
+    R"~((3, '000000000000001', 2, '100-01-001', '2026-03-27', '2', 'Gider', 50)" : )~"
+    R"~(Db.Run "INSERT INTO TBLSTHAR (SUBE_KODU, STOK_KODU, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK, STHAR_NF, )~"
+    R"~(STHAR_BF, STHAR_TARIH, STHAR_ACIKLAMA, DEPO_KODU) VALUES (0, 'HAM1', 'G', 'J', 100, 2, 2, '2026-03-02', NULL, 1), )~"
+    R"~((0, 'AMB1', 'G', 'J', 50, 1, 1, '2026-03-02', NULL, 1), (0, 'HAM1', 'C', 'C', 40, 2, 2, '2026-03-10', 'MAMUL', 1), )~"
+    R"~((0, 'AMB1', 'C', 'C', 10, 1, 1, '2026-03-10', 'MAMUL', 1), (0, 'MAMUL', 'G', 'C', 10, 0, 0, '2026-03-10', NULL, 1), )~"
+    R"~((0, 'MAMUL', 'C', 'J', 6, 30, 30, '2026-03-20', NULL, 1), (0, 'MAMUL', 'G', 'L', 1, 30, 30, '2026-03-25', NULL, 1)" : )~"
+    R"~(Set s = Login())~"
+    "\nFunction PostsTheMonth(run) : run.Calistir : "
+    R"~(PostsTheMonth = CInt(Db.Row("SELECT COUNT(*) FROM TBLMUHFIS WHERE ENTEGREFKEY LIKE '%202603$%'")) > 0 : )~"
+    "End Function";
 
 const Operation operations[]{
     {"invoiceSave", "invoice", "Session()", "",
@@ -178,6 +210,11 @@ const Operation operations[]{
      R"(Set c = k.yeniMaliyet(s, mtStokMaliyet) : c.BasTarih = #2026-03-01# : c.BitTarih = #2026-03-31# : )"
      "c.DonguSayisi = 1",
      "c.Calistir"},
+    {"costAccountingRun", "stock", "s", aMonthOfProduction,
+     R"(Db.Run "UPDATE TBLSTHAR SET STHAR_NF = " & (2 + n) & " WHERE STOK_KODU = 'HAM1' AND STHAR_GCKOD = 'G'" : )"
+     R"(Set c = k.yeniMaliyet(s, mtMaliyetMuhasebesi) : c.YilKodu = 2026 : c.AyKodu = 3 : c.GenelSafhaSayisi = 1 : )"
+     "c.HazirlikYapilacak = True : c.MahsupOlusturulacak = True",
+     "PostsTheMonth(c)"},
     {"warehouseSlipPosting", "stock", "s", slipsAndTransfers,
      R"(Set c = k.yeniMaliyet(s, mtAmbFisMuhasebelestir) : c.Ay = "3" : c.Yil = "2026" : )"
      "c.AmbFisNoKirilimliAktar = (n Mod 2 = 0)",
