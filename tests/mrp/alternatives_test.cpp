@@ -38,13 +38,14 @@ protected:
     };
     friend void PrintTo(const Part& part, std::ostream* out) { *out << part.code << " " << part.required; }
 
-    std::vector<Part> componentsFor(char policy, double quantity) {
-        demo.execute(std::string{"UPDATE TBLSTOKURM SET ALTERNATIF_POLITIKASI_MRP = '"} + policy + "'");
+    std::vector<Part> componentsFor(char policy, double quantity, const std::string& product = "P") {
+        demo.execute(std::string{"UPDATE TBLSTOKURM SET ALTERNATIF_POLITIKASI_MRP = '"} + policy +
+                     "' WHERE MAMUL_KODU = 'P'");
         TStokUrmEngine tree{
             false, [this](TStokUrmBaseEngine& own) { return std::make_unique<TMrpAlterNative>(own, balance); }};
         std::vector<Part> parts;
-        EXPECT_TRUE(tree.BilesenListesiAc("P", "", "", "", 0));
-        const TSatirIstegi request{.UstMamul = "P", .Tarih = DateTime::of(2026, 3, 10), .Carpan = quantity};
+        EXPECT_TRUE(tree.BilesenListesiAc(product, "", "", "", 0));
+        const TSatirIstegi request{.UstMamul = product, .Tarih = DateTime::of(2026, 3, 10), .Carpan = quantity};
         for (const auto& part : tree.SatirBilesenleri(*tree.GuncelListe->front(), request))
             parts.push_back({part->HamKodu, part->GerekenMiktar});
         return parts;
@@ -75,6 +76,22 @@ TEST_F(Alternatives, ByRatioTheSharesAreFixedWhateverTheBalances) {
 TEST_F(Alternatives, ALineWithoutAlternativesStandsAsItIs) {
     demo.execute("DELETE FROM TBLSTOKURMALT");
     EXPECT_THAT(componentsFor('B', 80), testing::ElementsAre(Part{"M", 80}));
+}
+
+/// Q's M is replaced by N from April, by set S1, and the revision lets M's stock of 30 go first.
+TEST_F(Alternatives, ARevisionAheadLetsTheOldComponentsBalanceGoFirst) {
+    demo.execute(R"(
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO, GEC_SON_SETNO, GECERLILIK_TARIHI) VALUES
+            ('Q', 'M', 1, '10', 'S1', '2026-04-01')
+        INSERT INTO TBLREVYANSNO (REVNO, YANSITMANO, KULAMAC) VALUES ('R3', 'S1', 'R')
+        INSERT INTO TBLBILDEG (REVNO, ESKIBIL, YENIBIL, YENIMIKTAR) VALUES ('R3', 'M', 'N', 1)
+        INSERT INTO TBLSETNOTAR (REVNO, REVIZYON_POLITIKASI_MRP) VALUES ('R3', 'B')
+        INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,
+                              STHAR_NF) VALUES ('M', 0, 1, '2026-01-10', 'G', 'L', 30, 2))");
+    EXPECT_THAT(componentsFor('H', 80, "Q"), testing::ElementsAre(Part{"M", 30}, Part{"N", 50}));
+    demo.execute("UPDATE TBLSETNOTAR SET REVIZYON_POLITIKASI_MRP = 'Y'");
+    EXPECT_THAT(componentsFor('H', 80, "Q"), testing::ElementsAre(Part{"N", 80})) << "30 do not suffice";
+    EXPECT_THAT(componentsFor('H', 20, "Q"), testing::ElementsAre(Part{"M", 20}));
 }
 
 } // namespace

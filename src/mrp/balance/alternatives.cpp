@@ -123,7 +123,7 @@ void TMrpAlterNative::RevizyonBakiye(std::unique_ptr<TBilesenRec> yeni, bool ana
     R = GerekenMiktar();
     ilkKaynak_.reset();
     ilkKayit_ = nullptr;
-    if (anaKullanir ? (AnaBilesenDene(false), R <= 0) : AnaBilesenDene(true)) return;
+    if (AnaBilesenDene(!anaKullanir)) return;
     yeni->GerekenMiktar = yeni->MiktarSabitle == 'E' ? yeni->Miktar * R / Satir.Miktar : yeni->Miktar * R;
     const double rest = R;
     Satir = *yeni;
