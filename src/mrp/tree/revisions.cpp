@@ -1,0 +1,121 @@
+#include "core/data/query.hpp"
+#include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
+#include "mrp/tree/product_tree.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
+
+// How a revision makes a bill-of-materials line apply: as it stands, changed by a row of BILDEG, or taken out.
+
+namespace talvoren {
+
+namespace {
+
+constexpr std::string_view noRevision = "00000000";
+
+bool isNoRevision(const std::string& RevNo) {
+    return trim(RevNo).empty() || RevNo == noRevision;
+}
+
+std::unique_ptr<TBilesenRec> unlessClosed(std::unique_ptr<TBilesenRec> r) {
+    return r->GecSonDurum == 'K' ? nullptr : std::move(r);
+}
+
+} // namespace
+
+void TStokUrmBaseEngine::RevizyonTuruBul(const std::string& RevNo) {
+    if (const auto known = RevizyonOnbellegi.find(RevNo); known != RevizyonOnbellegi.end()) {
+        RevizyonTuru = known->second.tur;
+        RevizyonSadeceMamul = known->second.sadeceMamul;
+        return;
+    }
+    RevizyonBilgisi found;
+    if (!trim(RevNo).empty() && RevNo != noRevision &&
+        Arama().OpenSQL(sql("SELECT KULAMAC,YEDEK1 FROM TBlREVYANSNO{} WHERE REVNO={}", NoLockHint(), RevNo))) {
+        found.sadeceMamul = Arama()["YEDEK1"].AsChar('T') == 'M';
+        found.tur = Arama()["KULAMAC"].AsChar('X');
+    }
+    RevizyonTuru = found.tur;
+    RevizyonSadeceMamul = found.sadeceMamul;
+    RevizyonOnbellegi.emplace(RevNo, found);
+}
+
+std::unique_ptr<TBilesenRec> TStokUrmBaseEngine::RevizyonDegisimi(const std::string& RevNo, const TBilesenRec& Satir,
+                                                                  bool Zorla, const TSatirIstegi& istek) {
+    auto r = KopyaOlustur(Satir, istek.Carpan);
+    return isNoRevision(RevNo) ? SetNoKurali(RevNo, std::move(r), Zorla, istek)
+                               : RevizyonNoKurali(RevNo, std::move(r), istek);
+}
+
+// A line closed by a set number is replaced once its validity has begun, as the set number's revisions say.
+std::unique_ptr<TBilesenRec> TStokUrmBaseEngine::SetNoKurali(const std::string& RevNo, std::unique_ptr<TBilesenRec> r,
+                                                             bool Zorla, const TSatirIstegi& istek) {
+    if (trim(r->GecSonSetNo.str()).empty()) return r;
+    if (IsSwitchOn("MRP", "BOSREVNORECETEDENGETIR")) {
+        const auto kept = std::pair{RevizyonTuru, RevizyonSadeceMamul};
+        RevizyonTuruBul(r->GecSonSetNo);
+        const char kind = RevizyonTuru;
+        std::tie(RevizyonTuru, RevizyonSadeceMamul) = kept;
+        if (kind != 'R') return unlessClosed(std::move(r));
+    }
+    const auto from = r->GecerlilikTarihi;
+    const auto day = istek.Tarih.days();
+    if (RevNo == noRevision || from < 1 || (from > day && !Zorla))
+        return from > 0 && day < from ? unlessClosed(std::move(r)) : std::move(r);
+    if (r->GecSonDurum == 'Y') return r;
+    if (r->GecSonDurum == 'I') return nullptr;
+    const SqlText select{"Select ST.REVIZYON_POLITIKASI_MRP,ST.REVIZYON_POLITIKASI_USK,bildeg.* from bildeg "
+                         " LEFT OUTER JOIN SETNOTAR ST ON ST.REVNO = BILDEG.REVNO where "};
+    if (!BilDegBul(*r, select,
+                   sql(" and BILDEG.RevNo In (Select revno from revyansno where yansitmano={})", r->GecSonSetNo.str())))
+        return r;
+    DegisimUygula(*r, istek.Carpan);
+    r->RevizyonPolitikasiMRP = Arama()["REVIZYON_POLITIKASI_MRP"].AsChar('H');
+    r->RevizyonPolitikasiUSK = Arama()["REVIZYON_POLITIKASI_USK"].AsChar('H');
+    if (Zorla) r->YeniRevizyon = true;
+    return r;
+}
+
+std::unique_ptr<TBilesenRec> TStokUrmBaseEngine::RevizyonNoKurali(const std::string& RevNo,
+                                                                  std::unique_ptr<TBilesenRec> r,
+                                                                  const TSatirIstegi& istek) {
+    if (RevizyonTuru != 'P') return r;
+    const bool ofTopProduct = sameText(r->MamulKodu, istek.UstMamul) && sameText(r->MamulYapKod, istek.UstYapKod);
+    if (RevizyonSadeceMamul && !ofTopProduct) return unlessClosed(std::move(r));
+    if (!BilDegBul(*r, SqlText{"Select * from bildeg where "}, sql(" and RevNo = {}", RevNo)))
+        return unlessClosed(std::move(r));
+    if (Arama()["YENIDURUM"].AsString() == "I") return nullptr;
+    DegisimUygula(*r, istek.Carpan);
+    return r;
+}
+
+// The change for the line's own parent and operation wins over one for any operation, and both over one for any
+// parent.
+bool TStokUrmBaseEngine::BilDegBul(const TBilesenRec& Satir, const SqlText& secim, const SqlText& revizyonSarti) {
+    const auto component =
+        sql("EskiBil = {} and ISNULL(EskiBilYapKod, '') = {}", Satir.HamKodu.str(), Satir.HamYapKod.str());
+    const auto ownParent =
+        sql("mamul_kodu = {} and ISNULL(MAMYAPKOD, '') = {} and ", Satir.MamulKodu.str(), Satir.MamulYapKod.str());
+    const auto ownOperation = sql(" and Opno = {}", Satir.OpNo.str());
+    const SqlText anyOperation{" and Opno is null"};
+    const SqlText anyParent{"mamul_kodu is null and "};
+    for (const auto& [parent, operation] : {std::pair{&ownParent, &ownOperation}, std::pair{&ownParent, &anyOperation},
+                                            std::pair{&anyParent, &ownOperation}, std::pair{&anyParent, &anyOperation}})
+        if (Arama().OpenSQL(secim + *parent + component + revizyonSarti + *operation)) return true;
+    return false;
+}
+
+// The fixed scrap is not added again.
+void TStokUrmBaseEngine::DegisimUygula(TBilesenRec& r, double Carpan) {
+    const auto& row = Arama();
+    r.HamKodu = upperLetters(row["YENIBIL"].AsString());
+    if (!GnlYapKodDestek) r.HamYapKod = upperLetters(row["YENIBILYAPKOD"].AsString());
+    r.MiktarSabitle = row["YENIMIKTARSABITLE"].AsChar('H');
+    r.Miktar = row["YENIMIKTAR"].AsFloat();
+    r.GerekenMiktar = r.MiktarSabitle == 'E' ? r.Miktar : r.Miktar * Carpan;
+    r.AlternatifPolitikasi = row["YENIALTERNATIF_POLITIKASI_MRP"].AsChar('H');
+    r.Oncelik = row["YENIONCELIK"].AsInteger();
+    r.PlanlamaOrani = row["YENIPLANLAMA_ORANI"].AsFloat();
+}
+
+} // namespace talvoren
