@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <optional>
 
 namespace talvoren {
@@ -138,9 +139,12 @@ void TZiyaretBilgi::EskiKayitlariSil() const {
                           sqlDate(BitisTarihi), codeRange(" AND ")));
 }
 
+/// The days from the first on, one day apart; dates of different times of day are no range of days.
 void TZiyaretBilgi::PlaniOlustur() const {
-    const auto days = static_cast<int>(BitisTarihi.dateOnly() - BaslangicTarihi.dateOnly());
-    for (int n = 0; n <= days; ++n) GunuPlanla(BaslangicTarihi.dateOnly() + n);
+    const double difference = BitisTarihi - BaslangicTarihi;
+    if (difference != std::floor(difference))
+        throw EConvertError{fmt::format("'{}' is not a valid integer value", difference)};
+    for (int n = 0; n <= static_cast<int>(difference); ++n) GunuPlanla(BaslangicTarihi + n);
 }
 
 /// The frequency rows are read again for each day, in the order of their code.

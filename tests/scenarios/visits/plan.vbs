@@ -28,6 +28,11 @@ Set visits = Planner(Session(), #2026-03-31#, #2026-03-01#, "", "")
 visits.ZiyaretBilgileriOlustur
 Assert.Equal Plan(), March
 
+' A range that is no whole number of days fails, and leaves the plan as it was.
+Set visits = Planner(Session(), #2026-03-01#, #2026-03-31 12:00#, "", "")
+Refused "visits.ZiyaretBilgileriOlustur", 703, "'30.5' is not a valid integer value"
+Assert.Equal Plan(), March
+
 ' P2 on Tuesday the 3rd and Wednesday the 4th (week 2): C3 is off the schedule on the Tuesday, with that day's orders,
 ' and on it on the Wednesday. P2 has no vehicle.
 Set visits = Planner(Session(), #2026-03-03#, #2026-03-04#, "P2", "P2")
