@@ -24,6 +24,7 @@
 #include "server/factories/recipes.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/stock_records.hpp"
+#include "server/factories/visits.hpp"
 #include "server/factories/vouchers.hpp"
 #include "server/factories/work_orders.hpp"
 #include "server/not_built.hpp"
@@ -160,8 +161,10 @@ const Class& Kernel::staticClass() {
 
             .with(addPlanningFactories)
 
-            .with(notBuilt<Kernel>({"yeniPos", "yeniDinamikDepo", "yeniDagZiyaretBilgi", "yeniBasim", "yeniTRHarita",
-                                    "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(addVisitFactories)
+
+            .with(notBuilt<Kernel>({"yeniPos", "yeniDinamikDepo", "yeniBasim", "yeniTRHarita", "yeniBscTablo",
+                                    "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

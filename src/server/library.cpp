@@ -26,6 +26,7 @@ const Library& serverLibrary() {
         publishStockRecords(published);
         publishCosting(published);
         publishPlanning(published);
+        publishVisits(published);
         return published;
     }();
     return library;

@@ -38,5 +38,6 @@ void publishWorkOrders(Library& library);
 void publishStockRecords(Library& library);
 void publishCosting(Library& library);
 void publishPlanning(Library& library);
+void publishVisits(Library& library);
 
 } // namespace talvoren
