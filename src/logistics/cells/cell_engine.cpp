@@ -117,7 +117,7 @@ void TDWMainEngine::SeriKontrol(const THareketItem& item, const TDepHarItem& mov
 }
 
 void TDWMainEngine::HucreKontrol(const THareketItem& item, const TDepHarItem& movement) {
-    if (direction_ != CellDirection::placing || trim(movement.HucreKodu).empty()) return;
+    if (item.direction() != CellDirection::placing || trim(movement.HucreKodu).empty()) return;
     const auto cell = sql("Select * from DepMas Where HucreKodu = {}\r\nAnd Depo_kodu = {}\r\n And {}",
                           movement.HucreKodu, item.GirisDepoKodu, session().KapsamKosulu());
     if (!query().OpenSQL(AddNoLockHint(cell))) fire(events.OnTanimsizHucre);
@@ -151,7 +151,7 @@ bool TDWMainEngine::writeRow(THareketItem& item, TDepHarItem& movement, THataFor
             fire(events.OnSeriGerekli);
         } else {
             SeriHareketleriniEsle(movement.Seriler, item.StharInc,
-                                  {.Yedek1 = trim(movement.HucreKodu), .GcKod = static_cast<char>(direction_)});
+                                  {.Yedek1 = trim(movement.HucreKodu), .GcKod = static_cast<char>(item.direction())});
         }
     }
     const CellMovement row{.kind = movement.HareketTipi,
@@ -164,7 +164,7 @@ bool TDWMainEngine::writeRow(THareketItem& item, TDepHarItem& movement, THataFor
                            .DepoHarFisNo = movement.DepoFisNumarasi,
                            .KalemMiktari = item.Miktar,
                            .YapKod = item.YapKod};
-    const bool written = direction_ == CellDirection::placing
+    const bool written = item.direction() == CellDirection::placing
                              ? YerlestirmeHareketiYaz(switches_, query(), row, &collector)
                              : ToplamaHareketiYaz(switches_, query(), row, &collector);
     if (!written) return false;

@@ -18,6 +18,8 @@ public:
     TDWMainEngine& operator=(const TDWMainEngine&) = delete;
 
     CellDirection HareketTipi() const { return direction_; }
+    /// Items built from now on follow it.
+    void SetHareketTipi(CellDirection direction) { direction_ = direction; }
     virtual void CariKoduAta(const std::string& code);
     virtual void FaturaTipiAta(std::uint8_t kind);
 
