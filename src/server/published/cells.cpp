@@ -4,10 +4,13 @@
 namespace talvoren {
 
 void publishCells(Library& library) {
-    library.handedOut<TDinamikDepo>("DinamikDepo", "{6004B06C-08EE-4744-A76F-F675F67A467F}", "DinamikDepo Object")
-        .handedOut<TDepoHareket>("DepoHareket", "{0B1227DD-C005-4049-A5D0-2915A39A1376}", "DepoHareket Object")
+    library
+        .handedOut<TDinamikDepo>("DinamikDepo", "{6004B06C-08EE-4744-A76F-F675F67A467F}",
+                                 "The cells into which a document's goods are placed, or from which they are picked")
+        .handedOut<TDepoHareket>("DepoHareket", "{0B1227DD-C005-4049-A5D0-2915A39A1376}",
+                                 "A line of that document in a warehouse with cells")
         .handedOut<THucreHareketKalem>("HucreHareketKalem", "{348544B6-9037-4584-AB62-958CAD35BB30}",
-                                       "DepoHareketKalem Object");
+                                       "A movement of a line's goods into or out of one cell");
     TALVOREN_PUBLISH_ENUM(library, TDepoIslemTipi, "Whether goods are placed into cells or picked from them",
                           {
                               TALVOREN_CONSTANT(ditYerlestirme, "Placing goods into cells"),
