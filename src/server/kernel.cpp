@@ -11,6 +11,7 @@
 #include "server/client_prompts.hpp"
 #include "server/factories/bulk_invoicing.hpp"
 #include "server/factories/cash.hpp"
+#include "server/factories/cells.hpp"
 #include "server/factories/cheques.hpp"
 #include "server/factories/costing.hpp"
 #include "server/factories/integration.hpp"
@@ -162,9 +163,10 @@ const Class& Kernel::staticClass() {
             .with(addPlanningFactories)
 
             .with(addVisitFactories)
+            .with(addCellFactories)
 
-            .with(notBuilt<Kernel>({"yeniPos", "yeniDinamikDepo", "yeniBasim", "yeniTRHarita", "yeniBscTablo",
-                                    "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(notBuilt<Kernel>({"yeniPos", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
+                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

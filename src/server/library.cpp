@@ -27,6 +27,7 @@ const Library& serverLibrary() {
         publishCosting(published);
         publishPlanning(published);
         publishVisits(published);
+        publishCells(published);
         return published;
     }();
     return library;

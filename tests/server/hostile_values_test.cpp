@@ -566,12 +566,14 @@ TEST_F(HostileValues, NeitherBreakNorChangeAStatement) {
     for (const auto& [_, object] : inSession_) sessionObjects.push_back(object);
     attackAll(sessionObjects);
     attackAll(madeByFactory_);
-    // The bases are reached through the classes that inherit them; a condition script's query, only by such a script.
+    // The bases are reached through the classes that inherit them; a condition script's query, only by such a script;
+    // the lines of a dynamic warehouse and their cell movements, only over a document that was read.
     std::vector<std::string> unreached;
     for (const auto& coclass : library_.classes())
         if (!inSession_.contains(coclass.table().name()) && !coclass.factory) unreached.push_back(coclass.name);
-    EXPECT_THAT(unreached, testing::UnorderedElementsAre("Merkez", "Data", "Data2", "HLVLGlobal", "KavIntXQuery",
-                                                         "KavIntField", "KavIntStrings"));
+    EXPECT_THAT(unreached,
+                testing::UnorderedElementsAre("Merkez", "Data", "Data2", "HLVLGlobal", "KavIntXQuery", "KavIntField",
+                                              "KavIntStrings", "DepoHareket", "HucreHareketKalem"));
     for (const auto& fault : faults_) ADD_FAILURE() << fault;
 }
 

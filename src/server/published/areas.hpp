@@ -39,5 +39,6 @@ void publishStockRecords(Library& library);
 void publishCosting(Library& library);
 void publishPlanning(Library& library);
 void publishVisits(Library& library);
+void publishCells(Library& library);
 
 } // namespace talvoren
