@@ -10,13 +10,17 @@ define build
 	@cmake --build --preset $(1)
 endef
 
-.PHONY: all demo test soak test-threads bench fuzz lint format tidy reference install check-packages clean
+.PHONY: all demo screenshots test soak test-threads bench fuzz lint format tidy reference install check-packages clean
 
 all:
 	$(call build,release)
 
 demo: all
 	@scripts/demo
+
+screenshots: all
+	@scripts/install-packages screenshots
+	@scripts/screenshots build/bin/talvoren build/screenshots
 
 test:
 	$(call build,test,test)
