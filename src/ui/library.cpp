@@ -18,7 +18,8 @@ std::string whyTheDisplayFails() {
     xcb_disconnect(connection);
     if (!failed) return {};
     const char* display = std::getenv("DISPLAY");
-    return std::string{"the display "} + (display != nullptr ? display : "") + " cannot be opened";
+    if (display == nullptr || *display == '\0') return "no display is set (DISPLAY)";
+    return std::string{"the display "} + display + " cannot be opened";
 }
 
 /// The toolkit can be started only once in a process; a program that started it keeps its own.
