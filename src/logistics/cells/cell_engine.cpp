@@ -140,7 +140,7 @@ void TDWMainEngine::HucreHareketiYaz(THareketItem& item, TDepHarItem& movement, 
     } catch (const std::exception& failure) {
         collector.addError(failure.what());
     }
-    item.YerlestirilenOku(query());
+    if (!movement.Yazildi) item.YerlestirilenOku(query());
 }
 
 /// Whether the serial numbers and the row were written and committed.
@@ -168,6 +168,8 @@ bool TDWMainEngine::writeRow(THareketItem& item, TDepHarItem& movement, THataFor
                              ? YerlestirmeHareketiYaz(switches_, query(), row, &collector)
                              : ToplamaHareketiYaz(switches_, query(), row, &collector);
     if (!written) return false;
+    // Read before the commit, so that a movement that is written is never reported as failed.
+    item.YerlestirilenOku(query());
     transaction.commit();
     movement.Yazildi = true;
     return true;
