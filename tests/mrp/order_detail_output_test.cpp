@@ -1,7 +1,7 @@
 #include "core/data/query.hpp"
 #include "mrp/records/output_calls.hpp"
 #include "platform/base/errors.hpp"
-#include "support/company/test_session.hpp"
+#include "support/company/recording_database.hpp"
 
 #include <gmock/gmock.h>
 
@@ -168,6 +168,22 @@ TEST_F(OrderDetailOutput, LinksGoWithTheirPlannedOrderAndLeftOutScopeIsTheSessio
     for (const auto* table :
          {"TBLMRPSIP", "TBLMRPSIPEKRMAS", "TBLMRPSIPEKRTRA", "TBLMRPSIPBAGLANTI", "TBLMRPBAGLANTIYENIBELGE"})
         EXPECT_EQ(demo.row("SELECT COUNT(*) FROM " + std::string{table}), "0") << table;
+}
+
+// The procedures run as blocks, and the new row's number comes from its table's sequence.
+TEST(OrderDetailOutputOnOracle, InsertsReadTheirNumberFromTheSequence) {
+    RecordedSession oracle{dtOracle};
+    oracle.database.answer("TBLMRPSIP_SEQ.CURRVAL", {{.name = "CURRVAL"}}, {"17"});
+    TXQuery query;
+    EXPECT_EQ(insertPlannedOrder(query, {.ISLETME_KODU = 1, .SIP_ISEMRI = 'D', .STOK_KODU = "H1", .SIPMIK = 2}), 17);
+    EXPECT_EQ(insertMrpRow(query, 1, {.STOK_KODU = "H1"}), 0);
+    addToPlannedOrder(query, 17, 1);
+    const auto statements = oracle.database.take();
+    ASSERT_EQ(statements.size(), 4U);
+    EXPECT_THAT(statements[0], testing::MatchesRegex("BEGIN KVP_INSERTMRPSIP\\(1,.*,'H1',2\\.0,.*,'D',.*\\);END;"));
+    EXPECT_EQ(statements[1], "SELECT TBLMRPSIP_SEQ.CURRVAL FROM DUAL");
+    EXPECT_THAT(statements[2], testing::StartsWith("BEGIN KVP_INSERTMRP(1,"));
+    EXPECT_EQ(statements[3], "BEGIN KVP_UPDATEMRPSIP(17,1.0);END;");
 }
 
 } // namespace
