@@ -5,7 +5,7 @@ Set note = k.yeniFatura(Session(), ftAIrs)
 note.Ust.CariKod = "S001"
 note.Ust.FATIRS_NO = "A00000000000001"
 With note.kalemYeni("K002")
-    .STra_GCMIK = 4
+    .STra_GCMIK = 6
     .STra_BF = 10
     .DEPO_KODU = 1
 End With
@@ -22,10 +22,16 @@ Refused "placing.HareketleriIsle", 703, "Seri - hareket miktarı uyumsuz."
 Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLDEPHAR"), "0"
 movement.ZodMiktar = 4
 placing.HareketleriIsle
-Assert.Equal CellRows(), "R1|G|B|4|G|1"
-Assert.Equal Db.Rows("SELECT S.SERI_NO, S.ACIK1, S.ACIK2, S.ACIK3, S.MIKTAR, S.GCKOD, S.YEDEK1, S.STOK_KODU, S.DEPOKOD" & _
-                     " FROM TBLSERITRA S JOIN TBLDEPHAR D ON D.STHARINC = S.STRA_INC WHERE S.YEDEK1 IS NOT NULL" & _
-                     " ORDER BY S.SERI_NO"), "SN1|SN1-B|Birinci||2|G|R1|K002|1; SN2|||İkinci|2|G|R1|K002|1"
+
+' The rest of the line goes into the same cell with serial numbers of its own.
+Set rest = line.YeniHucreHareketKalem("R1")
+rest.ZodMiktar = 2
+rest.SeriEkle "SN3", "", "", "", 2
+placing.HareketleriIsle
+Assert.Equal CellRows(), "R1|G|B|4|G|1; R1|G|B|2|G|1"
+Assert.Equal Db.Rows("SELECT SERI_NO, ACIK1, ACIK2, ACIK3, MIKTAR, GCKOD, YEDEK1, STOK_KODU, DEPOKOD, STRA_INC" & _
+                     " FROM TBLSERITRA ORDER BY SERI_NO"), _
+             "SN1|SN1-B|Birinci||2|G|R1|K002|1|1; SN2|||İkinci|2|G|R1|K002|1|1; SN3||||2|G|R1|K002|1|1"
 
 ' K001 is not tracked: a serial number is refused.
 SaveNote ftAIrs, "S001", "A00000000000002", "K001", 2, 1
@@ -34,4 +40,4 @@ Set movement = placing.Hareket(0).YeniHucreHareketKalem("R2")
 movement.ZodMiktar = 2
 movement.SeriEkle "SN3", "", "", "", 2
 Refused "placing.HareketleriIsle", 703, "Seri takibi olmayan stoklarda seri bilgisi girilmemelidir."
-Assert.Equal CellRows(), "R1|G|B|4|G|1"
+Assert.Equal CellRows(), "R1|G|B|4|G|1; R1|G|B|2|G|1"
