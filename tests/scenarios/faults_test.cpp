@@ -235,6 +235,15 @@ const Operation operations[]{
      R"(Set movement = placing.Hareket(0).YeniHucreHareketKalem("C" & n) : movement.ZodMiktar = 3 : )"
      R"(movement.SeriEkle "S" & n, "", "", "", 3)",
      "placing.HareketleriIsle"},
+    {"cellPicking", "cells", "Session()", "",
+     R"~(Db.Run "INSERT INTO TBLDEPMAS (HUCREKODU, SUBE_KODU, DEPO_KODU, HUCREGRKOD) VALUES ('C" & n & "', 0, 1, 'G1')" : )~"
+     R"(SaveNote ftAIrs, "S001", "A" & Right("0000000000000" & n, 14), "K001", 3, 0 : )"
+     R"(Set placing = Cells(ditYerlestirme, dbtAlisIrsaliyesi, "A" & Right("0000000000000" & n, 14), "S001") : )"
+     R"(placing.Hareket(0).YeniHucreHareketKalem("C" & n).ZodMiktar = 3 : placing.HareketleriIsle : )"
+     R"(SaveNote ftSIrs, "M001", "A" & Right("0000000000000" & n, 14), "K001", 2, 0 : )"
+     R"(Set picking = Cells(ditToplama, dbtSatisIrsaliyesi, "A" & Right("0000000000000" & n, 14), "M001") : )"
+     R"(picking.Hareket(0).YeniHucreHareketKalem("C" & n).ZodMiktar = 2)",
+     "picking.HareketleriIsle"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.
