@@ -1,6 +1,7 @@
 #include "core/data/query.hpp"
 #include "costing/stock_cost/stock_cost_run.hpp"
 #include "platform/base/errors.hpp"
+#include "stock/costs/cost.hpp"
 #include "support/books/books.hpp"
 #include "support/company/test_session.hpp"
 
@@ -76,6 +77,23 @@ TEST_F(StockCostStory, EachIssueCarriesItsCostAndTheCardItsUnitCost) {
         EXPECT_THAT(demo.rows("SELECT BIRIM_MALIYET FROM TBLSTSABITEK WHERE STOK_KODU = 'S2'"), ElementsAre("7"));
     }
     EXPECT_THAT(faultsInBooks(demo), testing::IsEmpty());
+}
+
+// While a run of the whole period costs, a stock cost query that its handler makes reads from the period's start too;
+// the end of the run, the last text, is past that.
+TEST_F(StockCostStory, ItsHandlerSeesTheStockCostQueriesReadThePeriodAsTheRunDoes) {
+    for (const bool yearly : {true, false}) {
+        TKavXStokMaliyet costing{CallerMode::automation};
+        costing.YillikIslemYapilacak = yearly;
+        costing.BasTarih = DateTime::of(2026, 1, 1);
+        costing.BitTarih = DateTime::of(2026, 3, 31);
+        costing.DonguSayisi = 1;
+        costing.ShowMessageAfterExecute = false;
+        std::vector<bool> heard;
+        costing.onProgress = [&] { heard.push_back(CumulativeCostRange::on()); };
+        costing.Calistir();
+        EXPECT_THAT(heard, ElementsAre(yearly, false));
+    }
 }
 
 // Branch 0 costs its sales first; what it sent to branch 1 then takes its cost on the receipts of that transfer. A
