@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace talvoren::test {
 namespace {
 
@@ -29,7 +31,8 @@ protected:
                 (0, 'S2', '2026-03-20', 'J', 'C', 5, 20, 20, 3))");
     }
 
-    void run(StockCostMethod method) {
+    /// March, one cycle, the group G1; `adjust` changes what it wants first.
+    void run(StockCostMethod method, const std::function<void(TKavXStokMaliyet&)>& adjust = {}) {
         TKavXStokMaliyet costing{CallerMode::automation};
         costing.MaliyetTipi = method;
         costing.BasTarih = DateTime::of(2026, 3, 1);
@@ -37,6 +40,7 @@ protected:
         costing.DonguSayisi = 1;
         costing.filter.GrupKodu = "G1";
         costing.ShowMessageAfterExecute = false;
+        if (adjust) adjust(costing);
         costing.Calistir();
     }
 
@@ -83,15 +87,12 @@ TEST_F(StockCostStory, EachIssueCarriesItsCostAndTheCardItsUnitCost) {
 // the end of the run, the last text, is past that.
 TEST_F(StockCostStory, ItsHandlerSeesTheStockCostQueriesReadThePeriodAsTheRunDoes) {
     for (const bool yearly : {true, false}) {
-        TKavXStokMaliyet costing{CallerMode::automation};
-        costing.YillikIslemYapilacak = yearly;
-        costing.BasTarih = DateTime::of(2026, 1, 1);
-        costing.BitTarih = DateTime::of(2026, 3, 31);
-        costing.DonguSayisi = 1;
-        costing.ShowMessageAfterExecute = false;
         std::vector<bool> heard;
-        costing.onProgress = [&] { heard.push_back(CumulativeCostRange::on()); };
-        costing.Calistir();
+        run(StockCostMethod::average, [&](TKavXStokMaliyet& costing) {
+            costing.YillikIslemYapilacak = yearly;
+            costing.BasTarih = DateTime::of(2026, 1, 1);
+            costing.onProgress = [&] { heard.push_back(CumulativeCostRange::on()); };
+        });
         EXPECT_THAT(heard, ElementsAre(yearly, false));
     }
 }
