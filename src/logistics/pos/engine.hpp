@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,23 @@ struct ReceiptState {
     double IskontoToplami = 0;
 };
 
+/// What an online transfer knows a receipt by, from its header line.
+struct AktarilanFis {
+    std::string MagazaNo;
+    std::string PosNo;
+    std::string KasiyerNo;
+    DateTime Tarih;
+    std::string Saat;
+};
+
+/// What "Statu.Dat" keeps of a file whose staging waits to be posted, so that a later run posts it as that file's.
+struct BekleyenAktarim {
+    std::filesystem::path Yedek; ///< where the file was moved; the staging is void while it is not there
+    std::int16_t SubeKodu = 0;
+    std::int16_t DepoKodu = 0;
+    std::string DosyaAdi;
+};
+
 /// The engine of a point-of-sale transfer: what the steps of a run share. PosAna owns one.
 ///
 /// Its work is split by step, one source file each: the model and its helpers (engine.cpp), the gathering of files
@@ -142,15 +160,31 @@ public:
     /// The first character of a flag column is 'E' ('H' when empty).
     bool ParametreAcik(std::string_view column) const;
 
+    /// Satirlar hold the file's bytes: columns count bytes. The character is the byte as it stands.
     char SatirKarakteri(int satir, int kolon) const;
+    /// The bytes read in the register's ANSI page (1254), as UTF-8.
     std::string SatirAlani(int satir, int kolon, int uzunluk, bool kirp = true) const;
+    /// A field that SatirAlani gave, read in the register's OEM page (857) instead.
+    static std::string OemdenAnsi(const std::string& text);
     std::string TarihCevir(const std::string& text) const;
+    /// What TarihCevir gave, as a date; EConvertError for a text that is none.
+    DateTime TarihOku(const std::string& text) const;
     bool OnlineAktarimMi() const;
     bool PuanUygulamasiMi() const;
     bool VeresiyeMi(const std::string& code) const;
     bool NakitKrediMi(const std::string& code) const;
+    /// The receipt that the line heads (IBM Genius "01", NCR 7400 "H"); null for any other line.
+    std::optional<AktarilanFis> AktarilanFisBasligi(int satir) const;
     void AktarilanFisKaydet(int satir);
     void AktarilanFisleriOnayla();
+
+    // The status file (engine.cpp). Its first line is 1 while a staging waits, else 0.
+
+    std::filesystem::path StatuDosyasiYolu() const;
+    /// Null when nothing waits, or the file cannot be read.
+    std::optional<BekleyenAktarim> BekleyenAktarimOku() const;
+    /// Durably: a crash leaves the old status or the new. Null writes 0.
+    void StatuYaz(const std::optional<BekleyenAktarim>& bekleyen) const;
 
     // Files and packages (files.cpp)
 
