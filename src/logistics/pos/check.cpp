@@ -3,14 +3,13 @@
 #include "core/sql/dialect.hpp"
 #include "logistics/pos/engine.hpp"
 #include "logistics/pos/packages.hpp"
+#include "platform/base/clock.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
 #include <fmt/core.h>
-
-#include <chrono>
 
 namespace talvoren {
 namespace {
@@ -28,11 +27,6 @@ char flagOf(const TXKavSet& row, std::string_view column, char empty = 'H') {
 std::string withoutLeadingZeros(const std::string& text) {
     const auto first = text.find_first_not_of('0');
     return first == std::string::npos ? std::string{} : text.substr(first);
-}
-
-std::uint32_t tickCount() {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 /// One pass over a sales file: each code that cannot be resolved becomes an error, each that can a look-up entry.
@@ -87,7 +81,7 @@ private:
 };
 
 bool SalesFileCheck::run(const std::filesystem::path& path) {
-    engine_.BaslangicZamani = tickCount();
+    engine_.BaslangicZamani = static_cast<std::uint32_t>(tickCount());
     engine_.durum(path.string() + " Dosyası Yükleniyor...");
     engine_.Satirlar = readLines(path);
 
@@ -330,7 +324,7 @@ std::string SalesFileCheck::BarkoddanStokKodu(std::string barcode) {
         text +=
             "\r\nUNION\r\n" + AddNoLockHint("Select Stok_kodu From Stokbar") + sql("\r\nWhere BarKod = {}", barcode);
     auto& query = *engine_.IsSorgu;
-    const auto stock = query.OpenSQL(text) ? fitText(query.Fields(0).AsString(), 35) : std::string{};
+    const auto stock = query.OpenSQL(text) ? leftText(query.Fields(0).AsString(), 35) : std::string{};
     query.CloseIfActive();
     return stock;
 }
@@ -338,7 +332,7 @@ std::string SalesFileCheck::BarkoddanStokKodu(std::string barcode) {
 std::string SalesFileCheck::BarkodYapKodu(const std::string& barcode) {
     TXQuery query;
     if (!query.OpenSQL(sql("SELECT YAPKOD FROM STOKBAR WHERE BARKOD={}", barcode))) return {};
-    return fitText(query["YAPKOD"].AsString(), 15);
+    return leftText(query["YAPKOD"].AsString(), 15);
 }
 
 SqlText SalesFileCheck::OdemeSorgusu(const std::string& type) const {
