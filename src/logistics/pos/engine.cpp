@@ -3,6 +3,8 @@
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
+#include "integration/providers/factory.hpp"
+#include "integration/providers/legacy.hpp"
 #include "logistics/pos/packages.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/code_page.hpp"
@@ -31,6 +33,14 @@ struct ReceiptColumns {
 constexpr ReceiptColumns geniusReceipt{48, 6, 4, 6, 54, 8, 36, 12};
 constexpr ReceiptColumns ncrReceipt{2, 5, 7, 3, 16, 8, 33, 6};
 
+std::unique_ptr<TBaseARProvider> providerOfTransfer() {
+    const ProviderSwitches switches{
+        .InTransaction = true, .ExactSearchForIntegrationReferenceKey = true, .WithLog = true, .FromTable = false};
+    if (IsSwitchOn("POS", "DARVESKOMBUL"))
+        return std::make_unique<TLegacyProvider>(ARProviderBasligiOlustur(), switches);
+    return TDurvekProviderFactory::CreateProvider(switches);
+}
+
 bool listHolds(const std::vector<std::string>& items, const std::string& code) {
     return std::ranges::find(items, code) != items.end();
 }
@@ -46,6 +56,7 @@ TPosObj::TPosObj(DurumCubugu status)
       IkinciSorgu{std::make_unique<TXQuery>()},
       HesapSorgu{std::make_unique<TXQuery>()},
       OdemeSorgu{std::make_unique<TXQuery>()},
+      MuhSaglayici{providerOfTransfer()},
       status_{std::move(status)} {}
 
 TPosObj::~TPosObj() {
@@ -122,6 +133,19 @@ DateTime TPosObj::TarihOku(const std::string& text) const {
     const auto date = tryParseDate(shown, currentFormats());
     if (!date) throw EConvertError{fmt::format("'{}' is not a valid date", text)};
     return date->dateOnly();
+}
+
+bool TPosObj::OnEkliMi(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
+
+std::string TPosObj::OnEkSonrasi(std::string_view text, std::string_view prefix) {
+    if (prefix == "S_" && company().EsnekYapi) return trim(midText(text, 3, 35));
+    return std::string{text.substr(std::min(prefix.size(), text.size()))};
+}
+
+std::string TPosObj::YapilandirmaKodu(std::string_view value) {
+    return company().EsnekYapi ? trim(midText(value, 38, 15)) : std::string{};
 }
 
 bool TPosObj::OnlineAktarimMi() const {

@@ -16,6 +16,7 @@
 
 namespace talvoren {
 
+class TBaseARProvider;
 class TXQuery;
 
 /// The register families; the value picks the file format.
@@ -169,6 +170,11 @@ public:
     std::string TarihCevir(const std::string& text) const;
     /// What TarihCevir gave, as a date; EConvertError for a text that is none.
     DateTime TarihOku(const std::string& text) const;
+    static bool OnEkliMi(std::string_view text, std::string_view prefix);
+    /// The rest after the prefix; for "S_" with the flexible structure, the stock code alone.
+    static std::string OnEkSonrasi(std::string_view text, std::string_view prefix);
+    /// The configuration code of a StokAgaci value; empty without the flexible structure.
+    static std::string YapilandirmaKodu(std::string_view value);
     bool OnlineAktarimMi() const;
     bool PuanUygulamasiMi() const;
     bool VeresiyeMi(const std::string& code) const;
@@ -275,6 +281,8 @@ public:
     std::unique_ptr<TXQuery> IkinciSorgu;
     std::unique_ptr<TXQuery> HesapSorgu;
     std::unique_ptr<TXQuery> OdemeSorgu;
+    /// Where the posting's ledger records go; chosen when the engine is made.
+    std::unique_ptr<TBaseARProvider> MuhSaglayici;
 
     /// Where "Statu.Dat" and "POSHata.ERR" live: the process's folder unless the run says otherwise.
     std::filesystem::path CalismaDizini;

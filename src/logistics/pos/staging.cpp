@@ -84,18 +84,31 @@ void writeRows(TPosObj& engine) {
     flush();
 }
 
-/// YEDEK beside the file; online, every transfer of the file keeps its own copy, stamped with the time.
-fs::path backupOf(const TPosObj& engine, const fs::path& file) {
+/// Where a sales file is kept: YEDEK beside it. Online every transfer of the file keeps its own copy, stamped with
+/// the time.
+struct Backup {
+    fs::path path;
+    std::string stamp; ///< empty unless online
+};
+
+Backup backupOf(const TPosObj& engine, const fs::path& file) {
     if (!file.has_parent_path()) throw Exception{"Dosya yedeklenemez: " + file.string()};
     const auto folder = entryWithoutCase(file.parent_path(), "YEDEK");
     fs::create_directories(folder);
-    auto backup = folder / file.filename();
-    if (!engine.OnlineAktarimMi()) return backup;
+    const auto backup = folder / file.filename();
+    if (!engine.OnlineAktarimMi()) return {backup, {}};
     const auto& formats = currentFormats();
-    auto stamp = formatDateTime(formats.shortDateFormat, now(), formats) + "_" +
+    auto stamp = "_" + formatDateTime(formats.shortDateFormat, now(), formats) + "_" +
                  replaceAll(formatDateTime(formats.longTimeFormat, now(), formats), ":", "");
     stamp = replaceAll(replaceAll(stamp, "/", "-"), "\\", "-"); // a separator of the date would name a folder
-    return backup.string() + "_" + stamp;
+    return {backup.string() + stamp, stamp};
+}
+
+std::string notMoved(const fs::path& file, const Backup& backup) {
+    if (backup.stamp.empty())
+        return "Dosya Tasinamadi. Kayıtlar tamamlanamadı!\r\n" + file.string() + "-->" + backup.path.string();
+    const auto plain = backup.path.string().substr(0, backup.path.string().size() - backup.stamp.size());
+    return plain + " dosyası " + file.string() + backup.stamp + "olarak yedeklenemedi";
 }
 
 void clearOldBackup(const fs::path& backup) {
@@ -120,25 +133,25 @@ bool TPosObj::PosTempYaz(const fs::path& yol) {
         durum("Kayıtlar POSTemp Tablosuna Yazılıyor...");
         IsSorgu->SetSQL({});
         const auto backup = backupOf(*this, yol);
-        clearOldBackup(backup);
+        clearOldBackup(backup.path);
         {
             Transaction transaction;
             writeRows(*this);
             transaction.commit();
         }
         try {
-            StatuYaz(
-                BekleyenAktarim{.Yedek = backup, .SubeKodu = SubeKodu, .DepoKodu = DepoKodu, .DosyaAdi = DosyaAdi});
+            StatuYaz(BekleyenAktarim{
+                .Yedek = backup.path, .SubeKodu = SubeKodu, .DepoKodu = DepoKodu, .DosyaAdi = DosyaAdi});
         } catch (const std::exception& failure) {
             undoStaging(*this);
             throw Exception{std::string{"Statu.Dat Dosyası Güncellenmedi.\r\n"} + failure.what()};
         }
         durum("Dosya YEDEK Dizinine Taşınıyor...");
         std::error_code failure;
-        fs::rename(yol, backup, failure);
+        fs::rename(yol, backup.path, failure);
         if (failure) {
             undoStaging(*this);
-            throw Exception{"Dosya Tasinamadi. Kayıtlar tamamlanamadı!\r\n" + yol.string() + "-->" + backup.string()};
+            throw Exception{notMoved(yol, backup)};
         }
     } catch (const std::exception& failure) {
         throw Exception{std::string{"Dosyaya Yazma İşleminde Hata Oluştu!\r\n"} + failure.what()};

@@ -61,6 +61,22 @@ TEST(PosHelpers, DatesOfRegisterFiles) {
     EXPECT_THROW(engine.TarihCevir("2026"), EConvertError);
 }
 
+TEST(PosHelpers, ValuesOfTheItemLookUp) {
+    TestHome home;
+    TestSession current{home};
+    const auto flexibleValue = "S_" + fixedLine({{1, "K2"}, {36, "RED"}, {50, " "}});
+    EXPECT_TRUE(TPosObj::OnEkliMi("S_K1", "S_"));
+    EXPECT_FALSE(TPosObj::OnEkliMi("D_1", "S_"));
+    EXPECT_EQ(TPosObj::OnEkSonrasi("D_1", "D_"), "1");
+    EXPECT_EQ(TPosObj::OnEkSonrasi("S_K1", "S_"), "K1");
+    EXPECT_EQ(TPosObj::YapilandirmaKodu(flexibleValue), "");
+
+    current->EsnekYapi = true;
+    EXPECT_EQ(TPosObj::OnEkSonrasi(flexibleValue, "S_"), "K2");
+    EXPECT_EQ(TPosObj::YapilandirmaKodu(flexibleValue), "RED");
+    EXPECT_EQ(TPosObj::OnEkSonrasi("D_12", "D_"), "12");
+}
+
 class PosParameters : public PosFixture {};
 
 TEST_F(PosParameters, CreditAndCashCreditCodesAreListedExactly) {

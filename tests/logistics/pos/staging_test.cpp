@@ -174,7 +174,8 @@ TEST_F(PosStaging, AFailedBatchLeavesNothingStaged) {
     stageSales(151);
     int sent = 0;
     session().connections().setTrace([&](std::string_view statement) {
-        if (upperAscii(statement).starts_with("BEGIN\r\n") && ++sent == 2) throw db::Error{db::Diagnostic{.text = "full"}};
+        if (upperAscii(statement).starts_with("BEGIN\r\n") && ++sent == 2)
+            throw db::Error{db::Diagnostic{.text = "full"}};
     });
     EXPECT_THAT(failure(sales), HasSubstr("full"));
     session().connections().setTrace({});
