@@ -4,12 +4,15 @@
 #include "logistics/pos/engine.hpp"
 #include "logistics/pos/packages.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/code_page.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace talvoren {
 namespace {
@@ -98,7 +101,8 @@ bool SalesFileCheck::run(const std::filesystem::path& path) {
         const auto& text = engine_.Satirlar[static_cast<std::size_t>(line_)];
         if (text.empty()) continue;
         checkLine();
-        if (line_ % engine_.IlerlemeAdimi == 0) engine_.durum(fmt::format("{} {}", line_, text));
+        if (line_ % engine_.IlerlemeAdimi == 0)
+            engine_.durum(fmt::format("{} {}", line_, fromCodePage(text, CodePage::windows1254)));
     }
     engine_.durum("");
     return errors_.Count() == 0;
@@ -111,7 +115,7 @@ void SalesFileCheck::prepare(const std::filesystem::path& path) {
     if (engine_.OnlineAktarimMi()) AktarilmisFisleriAyikla();
     readBranchCustomer();
     engine_.SatirSayisi = static_cast<std::int32_t>(engine_.Satirlar.size());
-    engine_.IlerlemeAdimi = std::max<std::int16_t>(1, narrow<std::int16_t>(engine_.SatirSayisi / 10));
+    engine_.IlerlemeAdimi = static_cast<std::int16_t>(std::clamp(engine_.SatirSayisi / 10, 1, 32767));
     if (engine_.OnlineAktarimMi() && engine_.SatirSayisi == 0) fail("", "Satış Dosyasında Değişiklik Yok");
 }
 

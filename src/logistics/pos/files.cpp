@@ -67,14 +67,19 @@ void SubeDosyalariniSec(std::vector<fs::path>& files, const std::string& branchT
     });
 }
 
-/// The day of an IBM Genius file: that of the first "01" line among its first five. None is known for other files.
+/// The day of an IBM Genius file: that of the first "01" line among its first five. None is known for a file without
+/// one, nor for one whose date cannot be read: the file stays, and its reading names the line.
 std::optional<DateTime> dayOfFile(const TPosObj& engine, const fs::path& file) {
     auto lines = readLines(file);
     lines.resize(std::min<std::size_t>(lines.size(), 5));
     for (const auto& line : lines)
         if (trim(leftText(line, 2)) == "01") {
             const auto text = trim(fromCodePage(midText(line, 10, 14), CodePage::windows1254));
-            return engine.TarihOku(engine.TarihCevir(text));
+            try {
+                return engine.TarihOku(engine.TarihCevir(text));
+            } catch (const EConvertError&) {
+                return std::nullopt;
+            }
         }
     return std::nullopt;
 }

@@ -152,13 +152,14 @@ TEST_F(PosFiles, TheLastTransferTakesTheFilesOfItsDay) {
     writeBytes(in("B.DAT"), day("06/03/2026"));
     writeBytes(in("C.DAT"), day("06/03/2026"));
     writeBytes(in("D.DAT"), crlf({"00 GNDSALES.GDF", "02 no header"}));
+    writeBytes(in("E.DAT"), day("31/02/2026"));
     engine.SonAktarimTarihi = DateTime::of(2026, 3, 5);
 
-    EXPECT_THAT(gathered(), ElementsAre("A.DAT", "B.DAT", "C.DAT", "D.DAT")); // not the last transfer
+    EXPECT_THAT(gathered(), ElementsAre("A.DAT", "B.DAT", "C.DAT", "D.DAT", "E.DAT")); // not the last transfer
     engine.SonAktarim = true;
-    EXPECT_THAT(gathered(), ElementsAre("A.DAT", "B.DAT", "C.DAT", "D.DAT")); // the switch is off
+    EXPECT_THAT(gathered(), ElementsAre("A.DAT", "B.DAT", "C.DAT", "D.DAT", "E.DAT")); // the switch is off
     current->CustomPrm.Add("POS", "DARVESKOMBUL", "");
-    EXPECT_THAT(gathered(), ElementsAre("A.DAT", "D.DAT"));
+    EXPECT_THAT(gathered(), ElementsAre("A.DAT", "D.DAT", "E.DAT")); // E's day is none
 }
 
 TEST_F(PosFiles, ListedPartsOfPathsAreLeftOut) {

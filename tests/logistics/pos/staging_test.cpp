@@ -184,6 +184,40 @@ TEST_F(PosStaging, AFailedBatchLeavesNothingStaged) {
     EXPECT_TRUE(fs::exists(sales));
 }
 
+// However a statement fails, the file is staged and kept, or nothing is staged and the file waits where it was.
+TEST_F(PosStaging, AFailureAtAnyStatementLeavesTheFileWholeOrStaged) {
+    const auto backup = incoming.path() / "00000" / "YEDEK" / "SALES.DAT";
+    for (int doomed = 1;; ++doomed) {
+        SCOPED_TRACE(doomed);
+        demo.execute("DELETE FROM TBLPOSTEMP");
+        fs::remove(backup);
+        fs::remove(work.path() / "Statu.Dat");
+        writeBytes(sales, "sales");
+        engine.KumulasyonAgaci.clear();
+        stageSales(151);
+
+        int seen = 0;
+        session().connections().setTrace([&](std::string_view statement) {
+            if (!upperAscii(statement).starts_with("ROLLBACK") && ++seen == doomed)
+                throw db::Error{db::Diagnostic{.text = "disk I/O error"}};
+        });
+        const bool done = failure(sales) == "no failure";
+        session().connections().setTrace({});
+        if (done) {
+            EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "151");
+            EXPECT_EQ(status(), "1");
+            EXPECT_TRUE(fs::exists(backup));
+            EXPECT_FALSE(fs::exists(sales));
+            EXPECT_LT(seen, doomed);
+            break;
+        }
+        EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
+        EXPECT_NE(status(), "1");
+        EXPECT_TRUE(fs::exists(sales));
+        EXPECT_FALSE(fs::exists(backup));
+    }
+}
+
 class PosClearing : public PosStaging {
 protected:
     void rowsOf(int branch) {
