@@ -134,6 +134,123 @@ TEST_F(PosCheck, ZReportsNeedTheStoreAndTheAccountsOfEachRate) {
     EXPECT_THAT(found(), ElementsAre("999Mağaza carisi Muhasebe Kodu Bulunamadı"));
 }
 
+// The codes of each register family are read from their columns; a field that starts with zeros carries the stock
+// code in its last STKODUZ characters, and is a barcode otherwise.
+TEST_F(PosCheck, EachRegisterTypeReadsItsCodes) {
+    demo.execute("INSERT INTO TBLSTSABIT (STOK_KODU, SUBE_KODU, ISLETME_KODU, MUH_DETAYKODU, BARKOD1, BARKOD2) VALUES "
+                 "('12345', 0, 1, 4, NULL, NULL), ('K5', 0, 1, 5, '8690000000012', '869000000001')");
+    for (int type = 1; type <= 8; ++type)
+        demo.execute(fmt::format("INSERT INTO TBLPOSODEME (POS_TIPI, SUBE_KODU, ODEME_TIP, ODEME_KOD) VALUES ({0}, 0, "
+                                 "'01', '00'), ({0}, 0, '0', '00'), ({0}, 0, '2', '00')",
+                                 type));
+    struct Case {
+        TPosTipi type;
+        std::vector<std::string> lines;
+        std::vector<std::string> items;
+        std::vector<std::string> payments;
+        std::vector<std::string> skipped;
+    };
+    const std::string stockInTail = "000000000000000"
+                                    "12345";
+    const Case cases[] = {
+        {TPosTipi::ptIBMSPS,
+         {fixedLine({{10, "1"}, {13, stockInTail}}), fixedLine({{10, "1"}, {13, "00000008690000000012"}}),
+          fixedLine({{10, "301"}})},
+         {"12345=D_4", "8690000000012=S_K5"},
+         {"01"}},
+        {TPosTipi::ptInterpos,
+         {fixedLine({{9, "04"}, {22, "U1"}}), fixedLine({{9, "09"}}), fixedLine({{9, "10"}, {27, "2"}})},
+         {"K1=D_1", "U1=S_K1"},
+         {"0", "2"}},
+        {TPosTipi::ptIBMPos, {"1000000012345", "1869000000001", "601"}, {"12345=D_4", "869000000001=S_K5"}, {"01"}},
+        {TPosTipi::ptNCR7400,
+         {fixedLine({{1, "B"}, {48, "0000CB1"}}), fixedLine({{1, "E"}, {50, "K1"}}), "P01"},
+         {"K1=D_1"},
+         {"01"}},
+        {TPosTipi::ptSiemensMarket,
+         {fixedLine({{1, "D"}, {31, "K1"}}), fixedLine({{1, "H"}, {123, "0.00"}, {137, "12.50"}})},
+         {"K1=D_1"},
+         {"2"}},
+        {TPosTipi::ptSiemensTera, {"S" + stockInTail, "P01"}, {"12345=D_4"}, {"01"}},
+        {TPosTipi::ptBBCPos,
+         {"<", "# K1", "+ 01", fixedLine({{1, ">"}, {98, "-"}}), "<", fixedLine({{1, ">"}, {98, "&"}}), "<",
+          fixedLine({{1, ">"}, {40, "IPTAL"}, {98, "&"}})},
+         {"K1=D_1"},
+         {"01"},
+         {"0", "6"}},
+    };
+    for (const auto& round : cases) {
+        SCOPED_TRACE(static_cast<int>(round.type));
+        registerRow(round.type, 0, "STKODUZ = 5");
+        TPosObj fresh;
+        fresh.CalismaDizini = work.path();
+        fresh.ParametreleriOku();
+        ASSERT_TRUE(fresh.ParametreSatirinaGit(round.type));
+        fresh.PosHazirla();
+        const auto file = incoming.path() / "00000" / "REGISTER.DAT";
+        writeBytes(file, crlf(round.lines));
+        TBinaryTree found;
+        bool clean = false;
+        EXPECT_NO_THROW(clean = fresh.SatisDosyasiKontrol(file, found));
+        EXPECT_TRUE(clean) << (found.Count() ? found.Key(0) + found.Records(0) : "");
+        std::vector<std::string> items;
+        fresh.StokAgaci.Walk(
+            [&](const std::string& key, const std::string& value) { items.push_back(key + "=" + value); });
+        std::vector<std::string> payments;
+        fresh.OdemeAgaci.Walk([&](const std::string& key, const std::string&) { payments.push_back(key); });
+        EXPECT_EQ(items, round.items);
+        EXPECT_EQ(payments, round.payments);
+        EXPECT_EQ(fresh.AtlanacakFisler, round.skipped);
+    }
+}
+
+// Interpos names items by their producer codes; a mixed parcel's components are loaded with it, up to the first row
+// that is there for information, and a sold parcel becomes its components' lines.
+TEST_F(PosCheck, AMixedParcelIsReadAsItsComponents) {
+    demo.execute(
+        "INSERT INTO TBLSTSABIT (STOK_KODU, SUBE_KODU, ISLETME_KODU, MUH_DETAYKODU, URETICI_KODU, SATIS_FIAT1, "
+        "KDV_ORANI) VALUES ('P', 0, 1, 1, 'UP', 0, 18), ('A', 0, 1, 1, 'UA', 2, 8), ('B', 0, 1, 1, 'UB', 5, 1), "
+        "('C', 0, 1, 1, 'UC', 1, 1)");
+    demo.execute("INSERT INTO TBLSTOKKOLI (KOLISTOK_KODU, BILESENSTOK_KODU, MIKTAR, BILESENOZELFIYAT, ORAN, KOLIKDV, "
+                 "BILGIAMACLI) VALUES ('P', 'A', 2, 'H', 0, 'H', 'H'), ('P', 'B', 1, 'E', 30, 'E', 'H'), "
+                 "('P', 'C', 1, 'H', 0, 'H', 'E'), ('P', 'A', 5, 'H', 0, 'H', 'H')");
+    registerRow(TPosTipi::ptInterpos, 0);
+    prepare(TPosTipi::ptInterpos);
+    current->CustomPrm.Add("POS", "KARMAKOLI", "");
+    const auto file = incoming.path() / "00000" / "INTERPOS.DAT";
+    writeBytes(file, crlf({fixedLine({{9, "04"}, {22, "UP"}})}));
+    EXPECT_TRUE(check(file));
+    EXPECT_THAT(entries(engine.StokAgaci),
+                ElementsAre(Pair("P", "D_1"), Pair("UA", "S_A"), Pair("UB", "S_B"), Pair("UP", "S_P")));
+    ASSERT_EQ(engine.KoliBilesenleri.size(), 2U);
+
+    FisKalemi parcel;
+    parcel.Kod = "UP";
+    parcel.Miktar = 3;
+    parcel.Tutar = 100;
+    parcel.Kdv = 18;
+    EXPECT_TRUE(engine.KoliBilesenleriEkle(parcel));
+    ASSERT_EQ(engine.FisKalemleri.size(), 2U);
+    const auto& first = *engine.FisKalemleri[0];
+    const auto& second = *engine.FisKalemleri[1];
+    EXPECT_EQ(first.Kod, "UA");
+    EXPECT_EQ(first.Kod2, "UP");
+    EXPECT_DOUBLE_EQ(first.Miktar, 6);
+    EXPECT_DOUBLE_EQ(first.Tutar, 12); // its own price times its quantity
+    EXPECT_DOUBLE_EQ(first.Kdv, 8);
+    EXPECT_EQ(second.Kod, "UB");
+    EXPECT_DOUBLE_EQ(second.Miktar, 3);
+    EXPECT_DOUBLE_EQ(second.Tutar, 30); // its share of the parcel's amount
+    EXPECT_DOUBLE_EQ(second.Kdv, 18);   // the parcel's rate
+
+    parcel.Kod = "UA";
+    EXPECT_FALSE(engine.KoliBilesenleriEkle(parcel));
+    current->CustomPrm = {};
+    parcel.Kod = "UP";
+    EXPECT_FALSE(engine.KoliBilesenleriEkle(parcel));
+    EXPECT_EQ(engine.FisKalemleri.size(), 2U);
+}
+
 TEST_F(PosCheck, AFileWithoutItsMarkerIsLeftWithoutAnError) {
     const auto file = incoming.path() / "00000" / "OTHER.DAT";
     writeBytes(file, crlf({"00 SOMETHING ELSE", sale("XX")}));
