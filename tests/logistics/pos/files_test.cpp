@@ -1,5 +1,7 @@
 #include "core/session/environment.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
 #include "pos_fixture.hpp"
 
 namespace talvoren::test {
@@ -168,6 +170,14 @@ TEST_F(PosFiles, ListedPartsOfPathsAreLeftOut) {
     writeBytes(in("KEEP.DAT"), "x");
     writeBytes(program.path() / "haricdos.pos", crlf({"  ", "gun"}));
     EXPECT_THAT(gathered(), ElementsAre("KEEP.DAT"));
+}
+
+TEST_F(PosFiles, TheFolderIsFoundWithoutRegardToCase) {
+    writeBytes(in("Sub/F.DAT"), "x");
+    const auto given = replaceAll(upperAscii(incoming.path().string()), "/", "\\") + "\\";
+    demo.execute(fmt::format("UPDATE TBLPOSPARAM SET POS_PATH_GEL = '{}'", given));
+    prepare(TPosTipi::ptIBMGenius);
+    EXPECT_THAT(gathered(), ElementsAre("Sub/F.DAT"));
 }
 
 TEST_F(PosFiles, AMissingFolderFailsThePreparation) {
