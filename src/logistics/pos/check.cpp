@@ -88,7 +88,7 @@ bool SalesFileCheck::run(const std::filesystem::path& path) {
     engine_.durum(path.string() + " Dosyası Yükleniyor...");
     engine_.Satirlar = readLines(path);
 
-    const auto customerFolder = upperAscii(trim(engine_.Parametre("cr_path_gelen")));
+    const auto customerFolder = upperAscii(replaceAll(trim(engine_.Parametre("cr_path_gelen")), "\\", "/"));
     engine_.CariDosyasiMi = engine_.ParametreAcik("cari_aktarim") && !customerFolder.empty() &&
                             contains(upperAscii(path.string()), customerFolder);
     if (engine_.PosTipi == TPosTipi::ptIBMGenius && !engine_.CariDosyasiMi &&

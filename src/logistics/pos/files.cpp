@@ -52,13 +52,9 @@ std::vector<std::int16_t> transferredBranches() {
     return branches;
 }
 
-void removeWhere(std::vector<fs::path>& files, auto&& unwanted) {
-    std::erase_if(files, unwanted);
-}
-
 void SubeDosyalariniSec(std::vector<fs::path>& files, const std::string& branchText) {
     const auto& session = company();
-    removeWhere(files, [&](const fs::path& file) {
+    std::erase_if(files, [&](const fs::path& file) {
         const auto folder = folderOf(file);
         if (!session.MerkezSubeMi) return leftText(folder, 5) != branchText;
         const auto branch = branchOfFolder(folder);
@@ -72,9 +68,10 @@ void SubeDosyalariniSec(std::vector<fs::path>& files, const std::string& branchT
 std::optional<DateTime> dayOfFile(const TPosObj& engine, const fs::path& file) {
     auto lines = readLines(file);
     lines.resize(std::min<std::size_t>(lines.size(), 5));
-    for (const auto& line : lines)
-        if (trim(leftText(line, 2)) == "01") {
-            const auto text = trim(fromCodePage(midText(line, 10, 14), CodePage::windows1254));
+    for (const std::string_view line : lines)
+        if (trim(line.substr(0, 2)) == "01") {
+            const auto text =
+                trim(fromCodePage(line.substr(std::min<std::size_t>(9, line.size()), 14), CodePage::windows1254));
             try {
                 return engine.TarihOku(engine.TarihCevir(text));
             } catch (const EConvertError&) {
@@ -86,7 +83,7 @@ std::optional<DateTime> dayOfFile(const TPosObj& engine, const fs::path& file) {
 
 void TariheGoreSec(const TPosObj& engine, std::vector<fs::path>& files) {
     if (engine.PosTipi != TPosTipi::ptIBMGenius || !engine.SonAktarimTarihi.isSet()) return;
-    removeWhere(files, [&](const fs::path& file) {
+    std::erase_if(files, [&](const fs::path& file) {
         const auto day = dayOfFile(engine, file);
         return day && *day != engine.SonAktarimTarihi.dateOnly();
     });
@@ -108,7 +105,7 @@ void excludeListed(std::vector<fs::path>& files) {
     } catch (const std::exception& failure) {
         throw Exception{programFolder + std::string{exclusionFileName} + " dosyası okunamadı\r\n" + failure.what()};
     }
-    removeWhere(files, [&](const fs::path& file) {
+    std::erase_if(files, [&](const fs::path& file) {
         const auto path = upperAscii(file.string());
         return std::ranges::any_of(excluded, [&](const std::string& part) { return contains(path, part); });
     });
@@ -157,7 +154,7 @@ void TPosObj::Temizle() {
 
 bool TPosObj::PosHazirla() {
     try {
-        StokKoduUzunlugu = parseInteger(trim(Parametre("STKODUZ")).empty() ? "0" : trim(Parametre("STKODUZ")));
+        StokKoduUzunlugu = narrow<std::int32_t>(tryParseInteger(trim(Parametre("STKODUZ"))).value_or(0));
         PosTipi = static_cast<TPosTipi>(narrow<std::uint8_t>(parseInteger(Parametre("POS_TIPI"))));
         if (PosTipi > TPosTipi::ptBBCPos) throw ERangeError{};
         IBMPosTutarCarpani = PosTipi == TPosTipi::ptIBMPos && ParametreAcik("Yedek4") ? 1000 : 1;

@@ -115,56 +115,67 @@ bool anyWaiting(const fs::path& unpacked, const fs::path& folder) {
     return false;
 }
 
-/// Moves what a package held into place, and drops the hidden folder once it is empty.
-void moveUnpacked(const fs::path& unpacked, const fs::path& folder) {
+/// Moves what a package held into place; false while a file waits for its name.
+bool moveUnpacked(const fs::path& unpacked, const fs::path& folder) {
+    bool all = true;
     for (const auto& file : filesBelow(unpacked)) {
         const auto into = folder / file;
-        if (fs::exists(fs::symlink_status(into))) continue; // a later call moves it, once the name is free
+        if (fs::exists(fs::symlink_status(into))) {
+            all = false;
+            continue;
+        }
         fs::create_directories(into.parent_path());
         fs::rename(unpacked / file, into);
     }
-    if (filesBelow(unpacked).empty()) fs::remove_all(unpacked);
+    return all;
 }
 
-/// A crash between moving a package into YEDEK and moving its files leaves them in the hidden folder: move them on.
-/// One whose package is still waiting began again.
-void finishInterrupted(const fs::path& folder, const fs::path& backup) {
-    for (const auto& entry : fs::directory_iterator{backup}) {
-        const auto name = entry.path().filename().string();
-        if (!entry.is_directory() || !name.starts_with(unpackingPrefix)) continue;
-        const auto package = name.substr(unpackingPrefix.size());
-        if (fs::exists(folder / package))
-            fs::remove_all(entry.path());
-        else
-            moveUnpacked(entry.path(), folder);
-    }
-}
-
-void keepInBackup(const fs::path& package, const fs::path& kept) {
+void clearOldCopy(const fs::path& kept) {
     std::error_code failure;
     if (fs::exists(fs::symlink_status(kept)) && !fs::remove(kept, failure))
         refuse("Dosya Silinemedi.!-->" + kept.string());
-    fs::rename(package, kept);
+}
+
+/// A package taken into its hidden folder is finished, never begun again: its files go into place, then it is kept.
+void finishTaken(const fs::path& unpacked, const std::string& name, const fs::path& folder, const fs::path& backup) {
+    if (!moveUnpacked(unpacked / "files", folder)) return; // the next call goes on, once the name is free
+    clearOldCopy(backup / name);
+    fs::rename(unpacked / name, backup / name);
+    fs::remove_all(unpacked);
+}
+
+/// What a crash left: a hidden folder that holds its package was taken, one that does not began nothing.
+void finishInterrupted(const fs::path& folder, const fs::path& backup) {
+    for (const auto& entry : fs::directory_iterator{backup}) {
+        const auto hidden = entry.path().filename().string();
+        if (!entry.is_directory() || !hidden.starts_with(unpackingPrefix)) continue;
+        const auto name = hidden.substr(unpackingPrefix.size());
+        if (fs::exists(entry.path() / name))
+            finishTaken(entry.path(), name, folder, backup);
+        else
+            fs::remove_all(entry.path());
+    }
 }
 
 void unpackPackage(const fs::path& package, const fs::path& folder, const fs::path& backup) {
     const auto name = package.filename().string();
     const auto unpacked = backup / (std::string{unpackingPrefix} + name);
+    if (fs::exists(unpacked)) return; // an earlier package of the name still waits to be placed
     try {
-        fs::remove_all(unpacked);
-        fs::create_directories(unpacked);
-        unpackArchive(package, unpacked);
-        if (anyWaiting(unpacked, folder)) {
+        fs::create_directories(unpacked / "files");
+        unpackArchive(package, unpacked / "files");
+        if (anyWaiting(unpacked / "files", folder)) {
             fs::remove_all(unpacked);
             return;
         }
-        keepInBackup(package, backup / name);
+        clearOldCopy(backup / name);
+        fs::rename(package, unpacked / name);
     } catch (const std::exception& failure) {
         std::error_code ignored;
         fs::remove_all(unpacked, ignored);
         throw Exception{name + " Hata Oluştu.\r\n" + failure.what()};
     }
-    moveUnpacked(unpacked, folder);
+    finishTaken(unpacked, name, folder, backup);
 }
 
 } // namespace

@@ -29,9 +29,9 @@ void unpackArchive(std::span<const std::byte> archive, const std::filesystem::pa
 void unpackArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
 
 /// Unpacks each package of the folder into it and keeps the package in the folder's YEDEK, which is made when missing.
-/// A package is whole or not at all: it is unpacked into a hidden folder of YEDEK, moved into YEDEK and only then are
-/// its files moved into place, so that a crash leaves it waiting or finished by the next call. A package one of whose
-/// files has a name that waits in the folder already is left for a later call.
+/// A package is whole or not at all: it is unpacked into a hidden folder of YEDEK and taken in there beside its files;
+/// only then are they moved into place and it into YEDEK. A crash leaves it waiting untouched, or taken and finished by
+/// the next call. A package one of whose files has a name that waits in the folder already is left for a later call.
 void unpackPackages(const std::filesystem::path& folder);
 
 } // namespace talvoren

@@ -118,18 +118,35 @@ TEST_F(PosFiles, APackageWaitsWhileAFileOfItsNameDoes) {
 }
 
 TEST_F(PosFiles, AnUnpackingCutShortIsFinishedOrBegunAgain) {
-    // The package had reached YEDEK; one of its two files had been moved.
-    writeBytes(in("YEDEK/day.zip"), "kept");
-    writeBytes(in("YEDEK/.unpacking-day.zip/S2.DAT"), "two");
+    // This package had been taken, and one of its two files moved into place.
+    writeBytes(in("YEDEK/.unpacking-day.zip/day.zip"), "taken");
+    writeBytes(in("YEDEK/.unpacking-day.zip/files/S2.DAT"), "two");
     writeBytes(in("S1.DAT"), "one");
+    writeZip(in("day.zip"), {{"S3.DAT", "a later package of the same name"}});
     // This one had not: it is unpacked again.
     writeZip(in("other.zip"), {{"O.DAT", "o"}});
-    writeBytes(in("YEDEK/.unpacking-other.zip/O.DAT"), "half");
+    writeBytes(in("YEDEK/.unpacking-other.zip/files/O.DAT"), "half");
 
-    EXPECT_THAT(gathered(), ElementsAre("O.DAT", "S1.DAT", "S2.DAT"));
+    EXPECT_THAT(gathered(), ElementsAre("O.DAT", "S1.DAT", "S2.DAT", "S3.DAT"));
     EXPECT_EQ(content("O.DAT"), "o");
+    EXPECT_EQ(content("S2.DAT"), "two");
+    EXPECT_TRUE(fs::exists(in("YEDEK/other.zip")));
     EXPECT_FALSE(fs::exists(in("YEDEK/.unpacking-day.zip")));
     EXPECT_FALSE(fs::exists(in("YEDEK/.unpacking-other.zip")));
+}
+
+TEST_F(PosFiles, ATakenPackageWaitsForANameAndTheNextOfItsNameWithIt) {
+    writeBytes(in("YEDEK/.unpacking-day.zip/day.zip"), "taken");
+    writeBytes(in("YEDEK/.unpacking-day.zip/files/S1.DAT"), "taken one");
+    writeBytes(in("S1.DAT"), "waiting");
+    writeZip(in("day.zip"), {{"S2.DAT", "later"}});
+    EXPECT_THAT(gathered(), ElementsAre("S1.DAT"));
+    EXPECT_EQ(content("S1.DAT"), "waiting");
+    EXPECT_TRUE(fs::exists(in("day.zip")));
+
+    fs::remove(in("S1.DAT")); // transferred
+    EXPECT_THAT(gathered(), ElementsAre("S1.DAT", "S2.DAT"));
+    EXPECT_EQ(content("S1.DAT"), "taken one");
 }
 
 TEST_F(PosFiles, ABranchTakesOnlyItsOwnFolders) {
