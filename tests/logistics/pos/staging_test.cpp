@@ -134,6 +134,12 @@ TEST_F(PosStaging, TheStatusNamesTheFileInYedekAndAnOldCopyIsReplaced) {
     EXPECT_EQ(pending->Yedek, backup);
     EXPECT_EQ(pending->DepoKodu, 2);
     EXPECT_EQ(pending->DosyaAdi, "SALES.DAT");
+
+    fs::rename(work.path() / "Statu.Dat", work.path() / "STATU.DAT");
+    EXPECT_TRUE(engine.BekleyenAktarimOku()); // found without regard to case
+    engine.StatuYaz(std::nullopt);
+    EXPECT_EQ(readFile(work.path() / "STATU.DAT"), "0\r\n");
+    EXPECT_FALSE(engine.BekleyenAktarimOku());
 }
 
 TEST_F(PosStaging, OnlineEachTransferKeepsItsOwnCopy) {
