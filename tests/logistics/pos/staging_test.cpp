@@ -3,8 +3,10 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
 #include "platform/db/error.hpp"
 #include "pos_fixture.hpp"
+#include "support/company/recording_database.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -221,6 +223,36 @@ TEST_F(PosStaging, AFailureAtAnyStatementLeavesTheFileWholeOrStaged) {
         EXPECT_NE(status(), "1");
         EXPECT_TRUE(fs::exists(sales));
         EXPECT_FALSE(fs::exists(backup));
+    }
+}
+
+TEST(PosStagingDialects, ABatchIsOneBlockOrOneCallOfTheServer) {
+    struct Case {
+        TDataBaseType type;
+        std::string starts;
+        std::string ends;
+        std::string code;
+    };
+    const Case cases[] = {{dtOracle, "BEGIN\r\nINSERT INTO TBLPOSTEMP", "\r\nEND;", "'K''1'"},
+                          {dtAS400, "CALL RUNBLOCKSQL('INSERT INTO TBLPOSTEMP", ";')", "'K''''1'"}};
+    for (const auto& dialect : cases) {
+        SCOPED_TRACE(static_cast<int>(dialect.type));
+        RecordedSession recorded{dialect.type};
+        TemporaryFolder folder;
+        TPosObj engine;
+        engine.CalismaDizini = folder.path();
+        const auto file = folder.path() / "00000" / "S.DAT";
+        writeBytes(file, "sales");
+        engine.KumulasyonAgaci[{.Kod = "K'1", .Tarih = march5}] = {.Miktar = 1};
+        recorded.database.take();
+        EXPECT_TRUE(engine.PosTempYaz(file));
+        std::vector<std::string> batches;
+        for (const auto& statement : recorded.database.take())
+            if (contains(upperAscii(statement), "INTO TBLPOSTEMP")) batches.push_back(statement);
+        ASSERT_EQ(batches.size(), 1U);
+        EXPECT_THAT(upperAscii(batches[0]), testing::StartsWith(dialect.starts));
+        EXPECT_THAT(upperAscii(batches[0]), testing::EndsWith(dialect.ends));
+        EXPECT_THAT(batches[0], HasSubstr(dialect.code));
     }
 }
 
