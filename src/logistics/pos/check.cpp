@@ -312,8 +312,7 @@ void SalesFileCheck::StokKontrol(const std::string& code) {
     const auto configuration = BarkodYapKodu(code);
     const bool plain = items.FindKey(stock) && flagOf(items, "YAPILANDIR") == 'H';
     if (configuration.empty() && !plain) return fail(key, " Barkod Yapılandırma Kodu Bulunamadı");
-    remember(engine_.StokAgaci, code,
-             "S_" + PadRight(fitText(stock, 35), 35) + PadRight(fitText(configuration, 15), 15));
+    remember(engine_.StokAgaci, code, "S_" + fitText(stock, 35) + fitText(configuration, 15));
 }
 
 std::string SalesFileCheck::BarkoddanStokKodu(std::string barcode) {

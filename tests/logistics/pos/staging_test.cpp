@@ -226,6 +226,35 @@ TEST_F(PosStaging, AFailureAtAnyStatementLeavesTheFileWholeOrStaged) {
     }
 }
 
+// The movement that an online transfer adds a line to: the transfer's own, of the same day, register, representative,
+// configuration, description and price. Never NULL.
+TEST_F(PosStaging, TheOnlineTransferFindsItsMovementOrNone) {
+    demo.execute("INSERT INTO TBLSTHAR (SUBE_KODU, STOK_KODU, STHAR_TARIH, DEPO_KODU, PLASIYER_KODU, YAPKOD, "
+                 "STHAR_ACIKLAMA, STHAR_BF, STHAR_BGTIP, STHAR_FTIRSIP) VALUES "
+                 "(0, 'K1', '20260305', 3, NULL, NULL, 'POS FİŞ SATIŞ', 10, 'F', '1'), "
+                 "(0, 'K1', '20260305', 3, 'P1', 'Y1', 'POS FİŞ SATIŞ', 10, 'F', '1'), "
+                 "(0, 'K1', '20260305', 3, NULL, NULL, 'POS FİŞ SATIŞ', 12, 'I', '1')");
+    const auto keys = demo.rows("SELECT INCKEYNO FROM TBLSTHAR ORDER BY INCKEYNO");
+    ASSERT_EQ(keys.size(), 3U);
+    struct Case {
+        std::string arguments;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"0, 'K1', '20260305', 3, NULL, NULL, 'POS FİŞ SATIŞ', 10", keys[0]},
+        {"0, 'K1', '20260305', 3, '', '', 'POS FİŞ SATIŞ', 10.0000000001", keys[0]},
+        {"0, 'K1', '20260305', 3, 'P1', 'Y1', 'POS FİŞ SATIŞ', 10", keys[1]},
+        {"0, 'K1', '20260305', 3, NULL, NULL, 'POS FİŞ SATIŞ', 12", "0"}, // not the transfer's
+        {"0, 'K1', '20260305', 3, NULL, NULL, 'POS FİŞ SATIŞ', 11", "0"},
+        {"0, 'K1', '20260306', 3, NULL, NULL, 'POS FİŞ SATIŞ', 10", "0"},
+        {"0, 'K1', '20260305', 4, NULL, NULL, 'POS FİŞ SATIŞ', 10", "0"},
+        {"12, 'K1', '20260305', 3, NULL, NULL, 'POS FİŞ SATIŞ', 10", "0"},
+        {"0, 'K1', '20260305', 3, NULL, NULL, 'POS SATIŞ İADE', 10", "0"},
+    };
+    for (const auto& lookup : cases)
+        EXPECT_EQ(demo.row("SELECT DBO.INCKEYNOGETIR(" + lookup.arguments + ")"), lookup.key) << lookup.arguments;
+}
+
 TEST(PosStagingDialects, ABatchIsOneBlockOrOneCallOfTheServer) {
     struct Case {
         TDataBaseType type;
