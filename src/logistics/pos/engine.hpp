@@ -10,11 +10,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace talvoren {
 
+class TBaseARProvider;
 class TXQuery;
 
 /// The register families; the value picks the file format.
@@ -116,6 +118,23 @@ struct ReceiptState {
     double IskontoToplami = 0;
 };
 
+/// What an online transfer knows a receipt by, from its header line.
+struct AktarilanFis {
+    std::string MagazaNo;
+    std::string PosNo;
+    std::string KasiyerNo;
+    DateTime Tarih;
+    std::string Saat;
+};
+
+/// What "Statu.Dat" keeps of a file whose staging waits to be posted, so that a later run posts it as that file's.
+struct BekleyenAktarim {
+    std::filesystem::path Yedek; ///< where the file was moved; the staging is void while it is not there
+    std::int16_t SubeKodu = 0;
+    std::int16_t DepoKodu = 0;
+    std::string DosyaAdi;
+};
+
 /// The engine of a point-of-sale transfer: what the steps of a run share. PosAna owns one.
 ///
 /// Its work is split by step, one source file each: the model and its helpers (engine.cpp), the gathering of files
@@ -142,15 +161,36 @@ public:
     /// The first character of a flag column is 'E' ('H' when empty).
     bool ParametreAcik(std::string_view column) const;
 
+    /// Satirlar hold the file's bytes: columns count bytes. The character is the byte as it stands.
     char SatirKarakteri(int satir, int kolon) const;
+    /// The bytes read in the register's ANSI page (1254), as UTF-8.
     std::string SatirAlani(int satir, int kolon, int uzunluk, bool kirp = true) const;
+    /// A field that SatirAlani gave, read in the register's OEM page (857) instead.
+    static std::string OemdenAnsi(const std::string& text);
     std::string TarihCevir(const std::string& text) const;
+    /// What TarihCevir gave, as a date; EConvertError for a text that is none.
+    DateTime TarihOku(const std::string& text) const;
+    static bool OnEkliMi(std::string_view text, std::string_view prefix);
+    /// The rest after the prefix; for "S_" with the flexible structure, the stock code alone.
+    static std::string OnEkSonrasi(std::string_view text, std::string_view prefix);
+    /// The configuration code of a StokAgaci value; empty without the flexible structure.
+    static std::string YapilandirmaKodu(std::string_view value);
     bool OnlineAktarimMi() const;
     bool PuanUygulamasiMi() const;
     bool VeresiyeMi(const std::string& code) const;
     bool NakitKrediMi(const std::string& code) const;
+    /// The receipt that the line heads (IBM Genius "01", NCR 7400 "H"); null for any other line.
+    std::optional<AktarilanFis> AktarilanFisBasligi(int satir) const;
     void AktarilanFisKaydet(int satir);
     void AktarilanFisleriOnayla();
+
+    // The status file (engine.cpp). Its first line is 1 while a staging waits, else 0.
+
+    std::filesystem::path StatuDosyasiYolu() const;
+    /// Null when nothing waits, or the file cannot be read.
+    std::optional<BekleyenAktarim> BekleyenAktarimOku() const;
+    /// Durably: a crash leaves the old status or the new. Null writes 0.
+    void StatuYaz(const std::optional<BekleyenAktarim>& bekleyen) const;
 
     // Files and packages (files.cpp)
 
@@ -241,6 +281,8 @@ public:
     std::unique_ptr<TXQuery> IkinciSorgu;
     std::unique_ptr<TXQuery> HesapSorgu;
     std::unique_ptr<TXQuery> OdemeSorgu;
+    /// Where the posting's ledger records go; chosen when the engine is made.
+    std::unique_ptr<TBaseARProvider> MuhSaglayici;
 
     /// Where "Statu.Dat" and "POSHata.ERR" live: the process's folder unless the run says otherwise.
     std::filesystem::path CalismaDizini;
