@@ -62,6 +62,8 @@ private:
     void receiptStart(char type) {
         beginReceipt();
         receipt().BelgeTipi = type;
+        // The discounts that a customer line takes off the total are this receipt's alone.
+        receipt().IskontoToplami = 0;
     }
 
     void saleLine(const RegisterLine& read, bool isReturn) {
