@@ -357,14 +357,15 @@ void closeLine(TPosObj& engine, std::size_t index, bool pickMix) {
 
 } // namespace
 
-bool TPosObj::PosTempHazirla(int modul, int program) {
+bool TPosObj::PosTempHazirla([[maybe_unused]] int modul, [[maybe_unused]] int program) {
     durum("POSTemp_in son durumu kontrol ediliyor");
     const bool pending = stagingPending(*this);
     durum("POSTemp Dosyası Hazırlaniyor");
+    // The rows that an earlier run left are posted before anything is emptied; until that posting stands, the run
+    // stops here and leaves them.
     if (pending)
         throw Exception{std::string{"Daha Önceki Kayıtlar Kavrin'e İşlenemedi!"} + crlf +
-                        "Bekleyen kayıtları işleyecek aktarım bu sürümde yok (modül " + std::to_string(modul) +
-                        ", program " + std::to_string(program) + ")."};
+                        "Bekleyen kayıtları işleyecek aktarım henüz yok."};
     clearStaging(*this);
     integrationAccounts(*this);
     detailAccounts(*this);
@@ -393,7 +394,7 @@ void TPosObj::Kumule(char kayitTipi, char tip, const std::string& kod, const std
                    .Fiyat = keyPrice(fiyat),
                    .KoliStok = karmaKoliVar(*this) ? keyText(koliStok, 35) : std::string{}};
     auto& value = KumulasyonAgaci[std::move(key)];
-    value.Miktar = roundSignificant(value.Miktar + miktar, 3);
+    value.Miktar = roundSignificant(value.Miktar + requireFinite(miktar), 3);
     value.BrutTutar =
         roundSignificant(value.BrutTutar + requireFinite(brutTutar * TutarCarpani), amountDecimals(*this, kayitTipi));
     value.Iskonto = roundSignificant(value.Iskonto + requireFinite(iskonto * TutarCarpani), 5);

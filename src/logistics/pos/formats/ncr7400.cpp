@@ -57,23 +57,18 @@ public:
         if (onlineAktarim(engine_)) aktarilanFisKaydet(engine_, index);
         engine_.NCRTutarCarpani = engine_.KurusluTutar ? 0.01 : 1.0;
         const auto read = line(index);
-        switch (read.at(1)) {
-        case 'H': receiptHeader(read); break;
-        case 'B':
-            if (!skipped()) cardLine(read);
-            break;
-        case 'S':
-            if (!skipped()) itemLine(read);
-            break;
-        case 'E':
-            if (!skipped()) amountLine(read);
-            break;
-        case 'D':
-            if (!skipped()) discountLine(read);
-            break;
-        case 'P':
-            if (!skipped()) paymentLine(read);
-            break;
+        const char kind = read.at(1);
+        if (kind == 'H') {
+            receiptHeader(read);
+            return;
+        }
+        if (skipped()) return;
+        switch (kind) {
+        case 'B': cardLine(read); break;
+        case 'S': itemLine(read); break;
+        case 'E': amountLine(read); break;
+        case 'D': discountLine(read); break;
+        case 'P': paymentLine(read); break;
         default: break;
         }
     }
@@ -191,7 +186,7 @@ private:
         if (engine_.Iptaller && read.number(payment::amount) <= 0) return;
         const auto type = read.text(payment::type);
         if (posAnahtari("PUANHESAPLAMA") && type == posAnahtarDegeri("PUANHESAPLAMA")) fis.PuanGecerli = false;
-        const bool onAccount = creditPayment(type) && !fis.Cari.empty();
+        const bool onAccount = VeresiyeOdemesiMi(type) && !fis.Cari.empty();
         if (documentType() == '2') {
             if (!firstReturnPayment()) return;
             const double total = std::abs(fis.FisToplami);
@@ -215,7 +210,7 @@ private:
     }
 
     /// A payment into a cash box whose code is one of the register's credit codes.
-    bool creditPayment(const std::string& type) const {
+    bool VeresiyeOdemesiMi(const std::string& type) const {
         const auto paid = odemeBilgisi(engine_, type);
         return paid.tur == 'K' && veresiyeMi(engine_, paid.kod);
     }
@@ -225,7 +220,7 @@ private:
         if (!puanUygulamasi(engine_) || fis.Cari.empty()) return;
         try {
             if (!fis.SonKalem) throw Exception{"Puanı hesaplanacak ürün yok."};
-            fis.Puan += itemPoints(fis.SonKalem->Kod, fis.FisToplami);
+            fis.Puan += StokPuani(fis.SonKalem->Kod, fis.FisToplami);
         } catch (const std::exception&) {
             fis.Puan = 0;
         }
@@ -233,7 +228,7 @@ private:
     }
 
     /// The item's points for each unit of the amount (L_YEDEK9 of its card) times the amount.
-    double itemPoints(const std::string& code, double amount) const {
+    double StokPuani(const std::string& code, double amount) const {
         const auto* value = engine_.StokAgaci.find(code);
         const auto stock = value && value->starts_with("S_") ? onEkSonrasi(*value, "S_") : code;
         TXQuery query;

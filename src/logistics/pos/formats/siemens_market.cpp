@@ -44,7 +44,7 @@ private:
     double dottedOrZero(const RegisterLine& read, Column field) const { return read.tryDotted(field).value_or(0); }
 
     /// With WINODETIP the slot names its payment type, else slot k is type k + 1.
-    static std::string paymentType(const RegisterLine& read, int k) {
+    static std::string OdemeNumarasi(const RegisterLine& read, int k) {
         return posAnahtari("WINODETIP") ? read.text(header::slotType(k)) : std::to_string(k + 1);
     }
 
@@ -61,7 +61,7 @@ private:
         if (read.is(header::returnMark, '4')) fis.BelgeTipi = '2';
 
         bool cashCredit = false;
-        for (int k = 0; k < header::slots; ++k) cashCredit = cashCredit || nakitKrediMi(paymentType(read, k));
+        for (int k = 0; k < header::slots; ++k) cashCredit = cashCredit || nakitKrediMi(OdemeNumarasi(read, k));
         const bool customerTransfer = parametreAcik(engine_, "cari_aktarim") && !read.raw(header::customer).empty();
         if (!customerTransfer || cashCredit) stagePayments(read);
         if (customerTransfer && documentType() != '2') stageCustomer(read, cashCredit);
@@ -71,7 +71,7 @@ private:
     void stagePayments(const RegisterLine& read) {
         for (int k = 0; k < header::slots; ++k) {
             const auto value = read.tryDotted(header::slotAmount(k));
-            if (value && *value != 0) payment(paymentType(read, k), documentType() == '2', amount(*value));
+            if (value && *value != 0) payment(OdemeNumarasi(read, k), documentType() == '2', amount(*value));
         }
     }
 

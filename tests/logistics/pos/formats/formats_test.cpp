@@ -35,6 +35,28 @@ TEST_F(RegisterFormats, IBMGeniusStagesSalesVoidsDiscountsReturnsInvoicesAndPays
                             "8K 00/01 r1 q0 g20 i0 v0"));
 }
 
+TEST_F(RegisterFormats, IBMGeniusLeavesOutVoidsAndReturnLinesWhenCancellationsAreLeftOut) {
+    engine.Iptaller = true;
+    EXPECT_THAT(transfer("ibm_genius.dat", TPosTipi::ptIBMGenius),
+                ElementsAre("00 A1 r1 q2 g20 i2 v18 p10", //
+                            "00 A2 r1 q5 g5 i5 v0", "00 A2 r1 q1 g8 i0 v0 p8", "01 A2 r1 q1 g12 i0 v18 p12",
+                            "00 A3 r1 q1.5 g15 i0 v8 p10", "3K 00/01 r1 q0 g50 i0 v0", "3C C2/02 r2 q0 g15 i0 v0",
+                            "7X 0000000000 r0 q0 g20 i0 v0", "8K 00/01 r1 q0 g20 i0 v0"));
+}
+
+TEST_F(RegisterFormats, IBMGeniusZReportStagesEachRatesSalesAndDiscountsOfReceiptsAndInvoices) {
+    engine.ZRaporu = true;
+    auto entries = transfer("ibm_genius.dat", TPosTipi::ptIBMGenius);
+    std::erase_if(entries, [](const auto& entry) { return !entry.starts_with('9'); });
+    EXPECT_THAT(entries, ElementsAre("9I 0 r3 q0 g0 i0 v0", // the return without VAT
+                                     "9X 0 r3 q0 g8 i0 v0",
+                                     "9I 18 r3 q0 g0 i2 v0",  // A1's discount
+                                     "9X 18 r3 q0 g10 i0 v0", // 20 less the void of 10
+                                     "9I 8 r3 q0 g0 i0 v0", "9X 8 r3 q0 g15 i0 v0",
+                                     "9F F0001_18 r3 q0 g12 i0 v0", // the invoice, by its number
+                                     "9I F0001_18 r3 q0 g0 i0 v0"));
+}
+
 TEST_F(RegisterFormats, IBMGeniusPickAndMixFoldsSalesAndSharesThemWithTheirPromotions) {
     current->CustomPrm.Add("POS", "PICK&MIX", "");
     EXPECT_THAT(transfer("ibm_genius_pickmix.dat", TPosTipi::ptIBMGenius),
