@@ -16,6 +16,17 @@
 
 namespace talvoren::test {
 
+/// A line of the given texts at their columns.
+inline std::string columns(std::initializer_list<std::pair<int, std::string>> fields) {
+    std::string line;
+    for (const auto& [column, text] : fields) {
+        const auto end = static_cast<std::size_t>(column - 1) + text.size();
+        if (line.size() < end) line.resize(end, ' ');
+        line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    }
+    return line;
+}
+
 /// An engine as the check leaves it for a file of branch 0, local warehouse 1: the register row of the parameters,
 /// and the look-ups of the codes that the sample files use. Amounts are staged as they stand.
 class RegisterFixture : public testing::Test {

@@ -10,17 +10,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A line of the given texts at their columns.
-std::string columns(std::initializer_list<std::pair<int, std::string>> fields) {
-    std::string line;
-    for (const auto& [column, text] : fields) {
-        const auto end = static_cast<std::size_t>(column - 1) + text.size();
-        if (line.size() < end) line.resize(end, ' ');
-        line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    }
-    return line;
-}
-
 class Staging : public RegisterFixture {
 protected:
     std::string failure() {
