@@ -66,5 +66,51 @@ TEST_F(RegisterBranches, SiemensMarketCashCreditPaysAndChargesTheCustomer) {
                                       "4K C1 r0 q0 g10 i0 v0"));
 }
 
+TEST_F(RegisterBranches, CodesTurnIntoUTF8FromTheRegistersCodePageWhileColumnsCountItsBytes) {
+    engine.StokAgaci.Add("ÇAY01", "S_A1");
+    engine.StokAgaci.Add("ŞEKER", "D_1");
+    EXPECT_THAT(transfer(TPosTipi::ptInterpos, {columns({{9, "01"}}), columns({{9, "03"}, {16, "14-03-2026"}}),
+                                                columns({{9, "04"},
+                                                         {16, "1.000"},
+                                                         {22, "\x80"
+                                                              "AY01"},
+                                                         {29, "03"},
+                                                         {31, "5.00"}})}),
+                ElementsAre("00 A1 r1 q1 g5 i0 v18")); // OEM text: the DOS page
+    engine.KumulasyonAgaci.clear();
+    const auto header =
+        columns({{1, "01"}, {4, "3"}, {10, "14/03/2026"}, {62, "00"}, {92, "7"}, {167, "0"}, {182, "0"}});
+    const auto sale = columns({{1, "02"},
+                               {4, "1"},
+                               {10, "\xDE"
+                                    "EKER"},
+                               {34, "0"},
+                               {43, "18"},
+                               {46, "1"},
+                               {61, "0"},
+                               {62, "7"},
+                               {77, "7"},
+                               {92, "0"},
+                               {107, "0"}});
+    EXPECT_THAT(transfer(TPosTipi::ptIBMGenius, {header, sale}), ElementsAre("00 ŞEKER r1 q1 g7 i0 v18 p7"));
+}
+
+TEST_F(RegisterBranches, NCR7400UnderConfigurationsReadsTheBarcodeOfItsLengthOrTheAmountLinesCode) {
+    current->EsnekYapi = true;
+    current->CustomPrm.Add("POS", "BARKODUZUNLUK", "");
+    *engine.StokAgaci.find("8690000000017") = "S_" + fitText("A3", 35) + fitText("Y1", 15);
+    const auto header = columns({{1, "H"}, {24, "00"}, {29, "0314"}, {56, "0"}, {72, "2026"}});
+    const auto item = [](std::string barcode, std::string length) {
+        return columns({{1, "S"}, {2, barcode}, {24, "18"}, {56, "00000000"}, {77, length}});
+    };
+    const auto amount = [](std::string price, std::string code) {
+        return columns({{1, "E"}, {2, price}, {16, "1"}, {50, code}});
+    };
+    EXPECT_THAT(transfer(TPosTipi::ptNCR7400, {header, item("00000008690000000017", "13"), amount("10", "NX"),
+                                               item(std::string(20, '0'), "00"), amount("5", "N1")}),
+                ElementsAre("00 A3 r1 q1 g10 i0 v18 yY1", // the barcode's 13 last digits, and its configuration
+                            "00 N1 r1 q1 g5 i0 v18"));    // none left: the amount line's code
+}
+
 } // namespace
 } // namespace talvoren::test
