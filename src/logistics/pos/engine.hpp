@@ -221,6 +221,11 @@ public:
 
     bool PosTempYaz(const std::filesystem::path& yol);
 
+    // The posting (posting/)
+
+    /// Posts what TBLPOSTEMP holds; NormalAktarim is false for what an earlier run left there.
+    bool PosSatislariniIsle(bool normalAktarim, std::int16_t modulNo, std::int16_t programNo);
+
     // Settings of the run, set by PosHazirla and the check
 
     TPosTipi PosTipi = TPosTipi::ptIBMGenius;
@@ -241,7 +246,7 @@ public:
 
     // The file being processed
 
-    std::vector<std::string> Satirlar;
+    std::vector<std::string> Satirlar; ///< as the register wrote them, in its code page: positions count bytes
     std::vector<std::string> AtlanacakFisler;
     std::vector<std::unique_ptr<FisKalemi>> FisKalemleri;
     std::vector<KoliBileseni> KoliBilesenleri; ///< grows over the run; Temizle keeps it

@@ -1,0 +1,157 @@
+#include "register_fixture.hpp"
+
+// Each register family's sample file, read through PosTempHazirla with the look-ups that the check would have filled.
+// The expected entries are worked out from the formats' tables: kind and sub-kind, code, register, quantity, gross,
+// discount, VAT, and the price where the format keeps one.
+
+namespace talvoren::test {
+namespace {
+
+using testing::ElementsAre;
+
+class RegisterFormats : public RegisterFixture {
+protected:
+    std::vector<std::string> transfer(const std::string& name, TPosTipi type) {
+        load(name, type);
+        parameters(columns);
+        EXPECT_TRUE(engine.PosTempHazirla(17, 1));
+        return staged();
+    }
+
+    std::map<std::string, std::string> columns;
+};
+
+TEST_F(RegisterFormats, IBMGeniusStagesSalesVoidsDiscountsReturnsInvoicesAndPaysEachReturnOnce) {
+    EXPECT_THAT(transfer("ibm_genius.dat", TPosTipi::ptIBMGenius),
+                ElementsAre("00 A1 r1 q1 g10 i2 v18 p10",    // 2 sold, 1 voided
+                            "02 A1 r1 q-1 g-20 i0 v18 p20",  // the return
+                            "00 A2 r1 q5 g5 i5 v0",          // the discount line
+                            "00 A2 r1 q1 g8 i0 v0 p8",       // the return without VAT
+                            "01 A2 r1 q1 g12 i0 v18 p12",    // the invoice
+                            "00 A3 r1 q1.5 g15 i0 v8 p10",   // by barcode, in hundredths
+                            "3K 00/01 r1 q0 g50 i0 v0",      // 30 + 12 + 8: the cancelled receipt's 70 is left out
+                            "3C C2/02 r2 q0 g15 i0 v0",      //
+                            "7X 0000000000 r0 q0 g20 i0 v0", // the return's total, once for its two payment lines
+                            "8K 00/01 r1 q0 g20 i0 v0"));
+}
+
+TEST_F(RegisterFormats, IBMGeniusLeavesOutVoidsAndReturnLinesWhenCancellationsAreLeftOut) {
+    engine.Iptaller = true;
+    EXPECT_THAT(transfer("ibm_genius.dat", TPosTipi::ptIBMGenius),
+                ElementsAre("00 A1 r1 q2 g20 i2 v18 p10", //
+                            "00 A2 r1 q5 g5 i5 v0", "00 A2 r1 q1 g8 i0 v0 p8", "01 A2 r1 q1 g12 i0 v18 p12",
+                            "00 A3 r1 q1.5 g15 i0 v8 p10", "3K 00/01 r1 q0 g50 i0 v0", "3C C2/02 r2 q0 g15 i0 v0",
+                            "7X 0000000000 r0 q0 g20 i0 v0", "8K 00/01 r1 q0 g20 i0 v0"));
+}
+
+TEST_F(RegisterFormats, IBMGeniusZReportStagesEachRatesSalesAndDiscountsOfReceiptsAndInvoices) {
+    engine.ZRaporu = true;
+    auto entries = transfer("ibm_genius.dat", TPosTipi::ptIBMGenius);
+    std::erase_if(entries, [](const auto& entry) { return !entry.starts_with('9'); });
+    EXPECT_THAT(entries, ElementsAre("9I 0 r3 q0 g0 i0 v0", // the return without VAT
+                                     "9X 0 r3 q0 g8 i0 v0",
+                                     "9I 18 r3 q0 g0 i2 v0",  // A1's discount
+                                     "9X 18 r3 q0 g10 i0 v0", // 20 less the void of 10
+                                     "9I 8 r3 q0 g0 i0 v0", "9X 8 r3 q0 g15 i0 v0",
+                                     "9F F0001_18 r3 q0 g12 i0 v0", // the invoice, by its number
+                                     "9I F0001_18 r3 q0 g0 i0 v0"));
+}
+
+TEST_F(RegisterFormats, IBMGeniusPickAndMixFoldsSalesAndSharesThemWithTheirPromotions) {
+    current->CustomPrm.Add("POS", "PICK&MIX", "");
+    EXPECT_THAT(transfer("ibm_genius_pickmix.dat", TPosTipi::ptIBMGenius),
+                ElementsAre("00 P1 r1 q2 g20 i20 v0",     // the promotion took both units
+                            "00 P2 r1 q2 g20 i20 v8",     // two whole units of 10
+                            "00 P2 r1 q1 g10 i0 v8 p10",  // the third, still sold
+                            "00 P4 r1 q1 g10 i7 v18",     // the special promotion: one unit
+                            "00 P4 r1 q3 g30 i0 v18 p10", //
+                            "9I 18 r3 q0 g2 i2 v0"));     // P1's line discounts, by rate, for register 3
+}
+
+TEST_F(RegisterFormats, IBMSPSSpreadsTheReceiptDiscountAtTheNextHeader) {
+    engine.StokKoduUzunlugu = 6;
+    EXPECT_THAT(transfer("ibm_sps.dat", TPosTipi::ptIBMSPS),
+                ElementsAre("00 A4 r1 q0.5 g25 i5.8 v8",     // weighed: 500 thousandths; line discount 1, then 20%
+                            "00 SPS001 r1 q2 g20 i4 v18",    // 3 at 10, less a void of 1
+                            "02 SPS001 r1 q2 g20 i0 v18",    //
+                            "3K 00/01 r1 q0 g30 i0 v0",      //
+                            "3C C2/02 r2 q0 g6 i0 v0",       //
+                            "7X 0000000000 r0 q0 g20 i0 v0", //
+                            "8K 00/01 r1 q0 g20 i0 v0"));
+}
+
+TEST_F(RegisterFormats, IBMPosScalesDiscountsAndPaysReturnsOut) {
+    engine.StokKoduUzunlugu = 6;
+    EXPECT_THAT(transfer("ibm_pos.dat", TPosTipi::ptIBMPos),
+                ElementsAre("00 A5 r1 q0.75 g15 i0.6 v20",  // VAT slot 00 is KDV6
+                            "00 POS001 r1 q6 g70 i9.7 v18", // the last receipt's 10% spread at the end
+                            "02 POS001 r1 q-1 g-10 i0 v18", //
+                            "3K 00/01 r1 q0 g55 i0 v0",     // 20, less the 10 paid out, and 45
+                            "3C C2/02 r2 q0 g11.5 i0 v0",   //
+                            "7X 0000000000 r0 q0 g10 i0 v0"));
+}
+
+TEST_F(RegisterFormats, InterposVoidsRemoveOrReduceSalesAndTheCustomerOwesTheInvoice) {
+    columns = {{"CARI_AKTARIM", "'E'"}};
+    const std::vector<std::string> expected{"00 A1 r1 q1 g30 i5.7 v18", // line discount 3, then 10% of 27
+                                            "01 A1 r1 q1 g30 i0 v18",   //
+                                            "00 A2 r1 q1 g20 i2 v8",    // half of it voided
+                                            "02 A2 r1 q-1 g-20 i0 v8",  //
+                                            "3K 00/0 r0 q0 g12 i0 v0",  //
+                                            "3K 00/1 r1 q0 g10 i0 v0",  // 30, less the 20 paid back
+                                            "4X C1 r0 q0 g30 i0 v0",    // not less the first receipt's discounts
+                                            "7X 0000000000 r0 q0 g20 i0 v0"};
+    EXPECT_EQ(transfer("interpos.dat", TPosTipi::ptInterpos), expected);
+    engine.KumulasyonAgaci.clear();
+    EXPECT_EQ(transfer("interpos.dat", TPosTipi::ptEscortPos), expected);
+}
+
+TEST_F(RegisterFormats, NCR7400SkipsCancelledReceiptsAndPutsCreditOnTheCardsCustomer) {
+    EXPECT_THAT(transfer("ncr7400.dat", TPosTipi::ptNCR7400),
+                ElementsAre("00 N1 r1 q2 g20 i2 v18",        // 3 less a void of 1; the card's 10% spread
+                            "02 N1 r1 q1 g10 i0 v18",        //
+                            "00 N2 r1 q0.5 g10 i2.8 v8",     // weighed; discount 2, then 10% of 8
+                            "01 N2 r1 q2 g10 i0 v18",        //
+                            "3K 00/01 r1 q0 g20 i0 v0",      //
+                            "3C C2/02 r2 q0 g5.2 i0 v0",     //
+                            "4X C1 r0 q0 g10 i0 v0",         // a credit payment type, with a customer
+                            "7X 0000000000 r0 q0 g10 i0 v0", //
+                            "8K 00/01 r1 q0 g10 i0 v0"));    // once for its two payment lines
+}
+
+TEST_F(RegisterFormats, SiemensTeraReadsBarcodesAndSpreadsTheLastReceiptsDiscount) {
+    engine.StokKoduUzunlugu = 6;
+    EXPECT_THAT(transfer("siemens_tera.dat", TPosTipi::ptSiemensTera),
+                ElementsAre("00 A6 r1 q1 g20 i2 v8",      // 10% of the last receipt, spread at the end
+                            "00 TERA01 r1 q2 g20 i2 v18", // 1 + 2 - 1
+                            "3K 00/01 r1 q0 g36 i0 v0"));
+}
+
+TEST_F(RegisterFormats, SiemensMarketTakesPaymentsFromItsHeadersAndSkipsSlotsThatAreNoNumber) {
+    columns = {{"CARI_AKTARIM", "'E'"}};
+    current->LocalDepo = true;
+    EXPECT_THAT(transfer("siemens_market.dat", TPosTipi::ptSiemensMarket),
+                ElementsAre("00 SM1 r3 q2 g40 i4 v18", // zod 36 and discount 4
+                            "01 SM1 r5 q1 g12 i2 v18", // the invoice of warehouse 5
+                            "00 SM2 r3 q1 g6 i1 v8",   //
+                            "02 SM2 r3 q-1 g-6 i1 v8", // a return keeps its discount's sign
+                            "3K 00/1 r1 q0 g40 i0 v0", // slot 0 is type 1
+                            "3C C2/2 r2 q0 g5 i0 v0",  //
+                            "4X C1 r0 q0 g12 i0 v0",   // the customer's, whose slots pay nothing
+                            "8K 00/1 r1 q0 g6 i0 v0"));
+}
+
+TEST_F(RegisterFormats, BBCLeavesOutTheReceiptsThatTheCheckListed) {
+    current->CustomPrm.Add("POS", "BBSPOSIADE", "");
+    engine.AtlanacakFisler = {"13"};
+    EXPECT_THAT(transfer("bbc.dat", TPosTipi::ptBBCPos),
+                ElementsAre("00 B1 r1 q1 g15 i0 v18",   // 2 less a void of 1, in hundredths
+                            "02 B1 r1 q-1 g-15 i0 v18", // negative with BBSPOSIADE
+                            "00 B2 r1 q1.5 g15 i0 v8",  //
+                            "3K 00/01 r1 q0 g20 i0 v0", //
+                            "3C C2/02 r2 q0 g5 i0 v0",  // 10, less 5 taken back
+                            "8K 00/01 r1 q0 g15 i0 v0"));
+}
+
+} // namespace
+} // namespace talvoren::test

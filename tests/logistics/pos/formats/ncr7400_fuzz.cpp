@@ -1,0 +1,5 @@
+#include "register_fuzzing.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return talvoren::test::fuzzRegister(talvoren::TPosTipi::ptNCR7400, talvoren::TPosTipi::ptSiemensTera, data, size);
+}

@@ -1,0 +1,6 @@
+#include "register_fuzzing.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return talvoren::test::fuzzRegister(talvoren::TPosTipi::ptSiemensMarket, talvoren::TPosTipi::ptSiemensMarket, data,
+                                        size);
+}
