@@ -46,6 +46,7 @@ private:
     void HakKontrolEt();
     void TarihKontrolEt(DateTime date, std::string_view detail);
     void PlanlamaSureciniCalistir();
+    std::vector<std::string> sirketler() const;
 
     Ref<TSirket> sirket_;
 };
