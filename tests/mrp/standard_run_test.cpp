@@ -122,5 +122,20 @@ TEST_F(StandardRun, MinimumStockIsARequirementOnlyWhenTheRunSaysSo) {
     EXPECT_THAT(demo.rows("SELECT URET_MIK, BRUT_GEREK, ZOD_GEREK, BUGUN_BAKIYE FROM MRP"), ElementsAre("0|8|3|8"));
 }
 
+// Work orders split by the customer orders that caused them; the supplier orders of the same run do not split.
+TEST_F(StandardRun, PlannedWorkOrdersSplitByTheCustomerOrdersThatCausedThem) {
+    demo.execute(R"(
+        INSERT INTO MRP2PARAM (ISEMMAMULBAZINDA, SATICISECMEYONTEMI) VALUES ('E', 'K')
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI) VALUES ('Q', 'E', 1)
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('Q', 'K', 2)
+        INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR) VALUES
+            ('2026-03-20', '000000000000001', 'Q', 4), ('2026-03-20', '000000000000002', 'Q', 3))");
+    run();
+    EXPECT_THAT(demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SIPMIK, TEPEMAM, TEPETAR, TEPESIPNO FROM MRPSIP"
+                          " ORDER BY STOK_KODU, TEPESIPNO"),
+                ElementsAre("K|S|9|K|2026-03-20|000000000000000", "Q|I|4|Q|2026-03-20|000000000000001",
+                            "Q|I|3|Q|2026-03-20|000000000000002"));
+}
+
 } // namespace
 } // namespace talvoren::test

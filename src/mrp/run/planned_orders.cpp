@@ -28,12 +28,23 @@ SqlText detailOf(const TXKavSet& row) {
                variantIs("HAMYAPKOD", row["YAPKOD"].AsString()), sqlDate(row["TARIH"].AsDateTime()));
 }
 
+SqlText groupColumns(bool byLine) {
+    return byLine ? SqlText{", TEPESIPKONT"} : SqlText{};
+}
+
 /// The customer orders that caused the row's requirement, with what each caused.
 SqlText groupsOf(const TXKavSet& row, bool byLine) {
-    const SqlText line = byLine ? SqlText{", TEPESIPKONT"} : SqlText{};
+    const auto line = groupColumns(byLine);
     return SqlText{"SELECT TEPEMAM, TEPETAR, TEPESIPNO, SUM(ISEMMIK) S, TEPEMAMYAPKOD"} + line + " FROM MRP_DETAIL " +
            NoLockHint() + " WHERE" + detailOf(row) + " GROUP BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line +
            " ORDER BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line;
+}
+
+SqlText groupCount(const TXKavSet& row, bool byLine) {
+    const auto line = groupColumns(byLine);
+    return SqlText{"SELECT COUNT(*) FROM (SELECT TEPEMAM, TEPETAR, TEPESIPNO, SUM(ISEMMIK) S, TEPEMAMYAPKOD"} + line +
+           " FROM MRP_DETAIL WHERE" + detailOf(row) + " GROUP BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line +
+           ") T";
 }
 
 /// To the nearest whole number, halves to even.
@@ -160,7 +171,7 @@ void TMRP1Process::SatiriYaz(const TXKavSet& row, TStokMas& kalem, const TTedari
         int groups = 0;
         if (K) {
             TXQuery count;
-            count.OpenSQL(SqlText{"SELECT COUNT(*) FROM ("} + groupsOf(row, byLine) + ") T");
+            count.OpenSQL(groupCount(row, byLine));
             groups = count.Fields(0).AsInteger();
         }
         const double allocations = SaticiSecici->Toplam();

@@ -81,7 +81,7 @@ int TMRP1Process::Calistir() {
         for (; !Sorgu->Eof(); Sorgu->MoveNext()) PlanSatiriniPatlat();
         if (MRPAgaci.Count() > 0) {
             GecisSonuTemizle();
-            balanced = Tutarli();
+            balanced = TutarlilikKontrol();
             if (!balanced) {
                 ++GerekenGecis;
                 GecerliKalem.clear();
@@ -253,7 +253,7 @@ void TMRP1Process::Aciklamalar(TMRPRec& row, const Ihtiyac& ihtiyac, DateTime Ta
 // when the run or the plan row says so.
 void TMRP1Process::Bakiyele(TMRPRec& row, TStokMas& kalem, DateTime Tarih, const std::string& YapKod,
                             bool ustSeviyeKurali) {
-    const auto devir = BakiyeMotoru->BakiyeHesapla(BakiyeKontrol, YapKod, row.STOK_KODU.str(), row.Tarih);
+    const auto devir = BakiyeBul(row.STOK_KODU.str(), YapKod, row.Tarih);
     row.DEVSTOK = devir.DEVSTOK;
     row.DEVSIP = devir.DEVSIP;
     row.DEVTALEP = devir.DEVTALEP;
@@ -417,7 +417,7 @@ void TMRP1Process::GecisSonuTemizle() {
 }
 
 /// Whether each row of an item carries the balance of the row before it.
-bool TMRP1Process::Tutarli() {
+bool TMRP1Process::TutarlilikKontrol() {
     bool consistent = true;
     std::string item;
     double previous = 0;

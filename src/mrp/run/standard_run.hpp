@@ -60,11 +60,15 @@ private:
                     DateTime& UstTarih, double Miktar, DateTime& Tarih, std::int32_t BaglantiNo);
     double KaynaklaraDagit(const TStokMas& kalem, double& SiparisToplami, DateTime Tarih,
                            std::vector<std::unique_ptr<TFasonKaydi>>* Fasonlar, double& IsemriToplami, double ZodGerek);
+    /// What the item brings into the day, by the plan row's balance flag.
+    TDevirBakiye BakiyeBul(const std::string& StokKodu, const std::string& YapKod, DateTime Tarih) {
+        return BakiyeMotoru->BakiyeHesapla(BakiyeKontrol, YapKod, StokKodu, Tarih);
+    }
     bool UstSeviye() const { return BakiyeMotoru->UstSeviye; }
     void SetUstSeviye(bool value) { BakiyeMotoru->UstSeviye = value; }
 
     void GecisSonuTemizle();
-    bool Tutarli();
+    bool TutarlilikKontrol();
     void BakiyeYenidenHesapla();
     std::int32_t GecisSiniri() const;
     void SinirUyarisi() const;
