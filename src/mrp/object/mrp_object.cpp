@@ -1,6 +1,7 @@
 #include "mrp/object/mrp_object.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/transaction.hpp"
 #include "core/rights/rights.hpp"
 #include "mrp/plan/requirement_plan.hpp"
 #include "mrp/records/options.hpp"
@@ -141,7 +142,12 @@ void TMrp::PlanlamaSureciniCalistir() {
     process.SetGnlYapKodDestek(GnlYapKodDestek);
     process.YapKodKontrolEdilmesin = YapKodKontrol;
     process.SetTalepKontrol(TalepKontrol);
-    sirket_->reportingAs(ErrorCode::planningFailed, "MGP işlemi başarısız.", [&] { process.Calistir(); });
+    // One transaction: a run that fails would otherwise leave half a plan, the last run's rows already gone.
+    sirket_->reportingAs(ErrorCode::planningFailed, "MGP işlemi başarısız.", [&] {
+        auto transaction = Transaction::unlessOpen();
+        process.Calistir();
+        transaction.commit();
+    });
 }
 
 } // namespace talvoren
