@@ -118,12 +118,23 @@ std::vector<std::string> TMrp::sirketler() const {
     return names;
 }
 
-/// The standard run; the run that follows each customer-order line is not in this library yet.
+/// The standard run; the run that follows each customer-order line is not in this library yet. A company of the list
+/// that the server does not know fails the run too.
 void TMrp::PlanlamaSureciniCalistir() {
     if (MusSipDetayTakip()) sirket_->HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
-    TMRP1Process process;
-    TXQuery parameters;
-    parameters.OpenSQL("SELECT * FROM URMPAR");
+    sirket_->reportingAs(ErrorCode::planningFailed, "MGP işlemi başarısız.", [&] {
+        TMRP1Process process;
+        TXQuery parameters;
+        parameters.OpenSQL("SELECT * FROM URMPAR");
+        SurecAyarla(process, parameters);
+        // One transaction: a run that fails would otherwise leave half a plan, the last run's rows already gone.
+        auto transaction = Transaction::unlessOpen();
+        process.Calistir();
+        transaction.commit();
+    });
+}
+
+void TMrp::SurecAyarla(TMRPProcessBase& process, TXQuery& parameters) const {
     process.SetBasTar(BASTAR);
     process.BitTar = BITTAR;
     process.SirketListesi(sirketler());
@@ -142,12 +153,6 @@ void TMrp::PlanlamaSureciniCalistir() {
     process.SetGnlYapKodDestek(GnlYapKodDestek);
     process.YapKodKontrolEdilmesin = YapKodKontrol;
     process.SetTalepKontrol(TalepKontrol);
-    // One transaction: a run that fails would otherwise leave half a plan, the last run's rows already gone.
-    sirket_->reportingAs(ErrorCode::planningFailed, "MGP işlemi başarısız.", [&] {
-        auto transaction = Transaction::unlessOpen();
-        process.Calistir();
-        transaction.commit();
-    });
 }
 
 } // namespace talvoren

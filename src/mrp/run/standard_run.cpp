@@ -28,12 +28,6 @@ constexpr std::string_view revisionRemark = "Yeni revizyona geçildi";
 constexpr int remarkWidth = 50;
 constexpr int itemKeyWidth = 50; ///< The item and configuration at the head of a row's key.
 
-std::unique_ptr<TBakiyeEngine> newBalanceEngine(TBakiyeEngine*& engine) {
-    auto made = std::make_unique<TBakiyeEngine>();
-    engine = made.get();
-    return made;
-}
-
 double closingBalance(const TMRPRec& row) {
     return row.BUGUN_GIRIS + row.DEVSTOK + row.DEVSIP + row.DEVTALEP - row.URET_MIK;
 }
@@ -44,9 +38,9 @@ std::string shortDate(DateTime date) {
 
 } // namespace
 
-TMRP1Process::TMRP1Process() : TMRP1Process{nullptr} {}
-
-TMRP1Process::TMRP1Process(TBakiyeEngine* engine) : TMRPProcessBase{newBalanceEngine(engine)}, bakiye_{*engine} {}
+// The base holds the engine as the balance engine of any run; this run also hands it its rows and engines.
+TMRP1Process::TMRP1Process()
+    : TMRPProcessBase{std::make_unique<TBakiyeEngine>()}, bakiye_{static_cast<TBakiyeEngine&>(*BakiyeMotoru)} {}
 
 TMRP1Process::~TMRP1Process() = default;
 

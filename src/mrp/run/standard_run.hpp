@@ -26,8 +26,6 @@ protected:
     std::unique_ptr<TSipSaticiBase> SaticiSeciciOlustur() override;
 
 private:
-    explicit TMRP1Process(TBakiyeEngine* engine);
-
     using FasonListesi = std::vector<TFasonKaydi*>;
 
     /// One requirement of an item, with where it comes from.

@@ -34,3 +34,8 @@ Assert.Equal Db.Rows("SELECT HAMKOD, HAMTAR, MAMKOD, MAMTAR, HAMMIK, MAMMIK, ISE
     "M100|2026-07-03|M100|2026-07-03|20|20|17; M100|2026-07-10|M100|2026-07-10|10|10|10; " & _
     "Y200|2026-07-01|M100|2026-07-03|34|17|30; Y200|2026-07-08|M100|2026-07-10|20|10|20"
 Assert.Equal Db.Row("SELECT COUNT(*) FROM MRP_DETAIL WHERE TEPEMAM <> 'M100' OR HATA IS NOT NULL"), "0"
+
+' The further companies must be ones that the server knows; a run refused leaves the last plan.
+run.SirketListesi.Add "NOPE"
+Refused "run.MGPCalistir", 703, "NOPE"
+Assert.Equal MrpRows(), Rows
