@@ -105,6 +105,28 @@ TEST_P(LayeredCosts, TheLayersCostTheIssuesAndGiveTheAverage) {
 INSTANTIATE_TEST_SUITE_P(FifoAndLifo, LayeredCosts,
                          testing::Values(LayerCase{'F', "10.666667", "14"}, LayerCase{'L', "14", "11.777778"}));
 
+// February's 5 at 10 lie in branch 1. Without a cost branch the layers are the company's, and FIFO sells them first;
+// with branch 0 as the cost branch only its own 10 at 14 are there.
+TEST_F(CostLoop, TheLayersAreThoseOfTheCostBranchOrOfTheWholeCompany) {
+    demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK3 = 'F'\n"
+                 "UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U'");
+    expense(3, "M1", "770-01-001", 50);
+    move({.item = "AMB1", .direction = 'C', .kind = 'C', .quantity = 10, .price = 1, .description = "MAMUL"});
+    move({.item = "MAMUL", .quantity = 5, .price = 10, .day = "2026-02-15"});
+    move({.item = "MAMUL", .direction = 'C', .quantity = 6, .price = 30, .day = "2026-03-20"});
+    demo.execute("UPDATE TBLSTHAR SET SUBE_KODU = 1 WHERE STHAR_TARIH < '2026-03-01'");
+    for (const auto& [costBranch, saleCost] : {std::pair{"NULL", "10.666667"}, {"'0'", "14"}}) {
+        setCostParameters(fmt::format("YEDEK1 = {}", costBranch));
+        TKavXMalMuh run{CallerMode::automation};
+        run.run().parameters = costRun().run().parameters;
+        run.Calistir();
+        EXPECT_EQ(demo.row("SELECT ROUND(STHAR_IAF, 6) FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J' "
+                           "AND STHAR_GCKOD = 'C'"),
+                  saleCost)
+            << costBranch;
+    }
+}
+
 /// 30 of HAM1 at 2 booked to the main group as a whole, which makes 10 of MAMUL and 20 of MAMUL2.
 class GroupConsumption : public CostCalculationTest {
 protected:

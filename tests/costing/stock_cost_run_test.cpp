@@ -1,10 +1,13 @@
 #include "core/data/query.hpp"
 #include "costing/stock_cost/stock_cost_run.hpp"
 #include "platform/base/errors.hpp"
+#include "stock/costs/cost.hpp"
 #include "support/books/books.hpp"
 #include "support/company/test_session.hpp"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace talvoren::test {
 namespace {
@@ -28,7 +31,8 @@ protected:
                 (0, 'S2', '2026-03-20', 'J', 'C', 5, 20, 20, 3))");
     }
 
-    void run(StockCostMethod method) {
+    /// March, one cycle, the group G1; `adjust` changes what it wants first.
+    void run(StockCostMethod method, const std::function<void(TKavXStokMaliyet&)>& adjust = {}) {
         TKavXStokMaliyet costing{CallerMode::automation};
         costing.MaliyetTipi = method;
         costing.BasTarih = DateTime::of(2026, 3, 1);
@@ -36,6 +40,7 @@ protected:
         costing.DonguSayisi = 1;
         costing.filter.GrupKodu = "G1";
         costing.ShowMessageAfterExecute = false;
+        if (adjust) adjust(costing);
         costing.Calistir();
     }
 
@@ -76,6 +81,20 @@ TEST_F(StockCostStory, EachIssueCarriesItsCostAndTheCardItsUnitCost) {
         EXPECT_THAT(demo.rows("SELECT BIRIM_MALIYET FROM TBLSTSABITEK WHERE STOK_KODU = 'S2'"), ElementsAre("7"));
     }
     EXPECT_THAT(faultsInBooks(demo), testing::IsEmpty());
+}
+
+// While a run of the whole period costs, a stock cost query that its handler makes reads from the period's start too;
+// the end of the run, the last text, is past that.
+TEST_F(StockCostStory, ItsHandlerSeesTheStockCostQueriesReadThePeriodAsTheRunDoes) {
+    for (const bool yearly : {true, false}) {
+        std::vector<bool> heard;
+        run(StockCostMethod::average, [&](TKavXStokMaliyet& costing) {
+            costing.YillikIslemYapilacak = yearly;
+            costing.BasTarih = DateTime::of(2026, 1, 1);
+            costing.onProgress = [&] { heard.push_back(CumulativeCostRange::on()); };
+        });
+        EXPECT_THAT(heard, ElementsAre(yearly, false));
+    }
 }
 
 // Branch 0 costs its sales first; what it sent to branch 1 then takes its cost on the receipts of that transfer. A

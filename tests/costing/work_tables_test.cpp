@@ -9,6 +9,9 @@
 #include "costing/run/unit_coefficients.hpp"
 #include "costing/run/work_tables.hpp"
 #include "platform/base/errors.hpp"
+#include "support/company/recording_database.hpp"
+
+#include <fmt/core.h>
 
 namespace talvoren::test {
 namespace {
@@ -203,6 +206,47 @@ TEST_F(WorkTables, OneCostRunAtATimeInACompany) {
     TestSession second{demo};
     TXQuery theirs;
     EXPECT_NO_THROW(CostRunLock{theirs});
+}
+
+TEST(OracleCostRunLock, IsAUserLockOfTheSessionNumberedByTheCompany) {
+    RecordedSession oracle{dtOracle};
+    const auto id = OracleCostLockId(fmt::format("MALIYET_{}", TestCompany::name));
+    const auto request = fmt::format("DBMS_LOCK.REQUEST(ID => {}, LOCKMODE => DBMS_LOCK.X_MODE, TIMEOUT => 0, "
+                                     "RELEASE_ON_COMMIT => FALSE)",
+                                     id);
+    TXQuery query;
+    oracle.database.take();
+    {
+        const CostRunLock lock{query};
+    }
+    EXPECT_THAT(oracle.database.take(),
+                ElementsAre(HasSubstr(request), HasSubstr(fmt::format("DBMS_LOCK.RELEASE(ID => {})", id))));
+
+    // A second run hears of the first; a run inside one of the same session leaves the lock to it.
+    const auto refusing = [&](std::string_view text) {
+        oracle.database.fail("DBMS_LOCK.REQUEST", {.source = db::ErrorSource::oracle,
+                                                   .state = "HY000",
+                                                   .number = 20000,
+                                                   .text = fmt::format("ORA-20000: {}\nORA-06512: at line 1", text)});
+    };
+    refusing("Bu şirkette başka bir maliyet çalışması sürüyor.");
+    try {
+        const CostRunLock lock{query};
+        ADD_FAILURE() << "not refused";
+    } catch (const EKavrinWarning& refusal) {
+        EXPECT_STREQ(refusal.what(), "Bu şirkette başka bir maliyet çalışması sürüyor.");
+    }
+    refusing("MALIYET LOCK HELD");
+    {
+        const CostRunLock inner{query};
+    }
+    EXPECT_THAT(oracle.database.take(), ElementsAre(HasSubstr(request), HasSubstr(request)));
+
+    // Oracle's names know no case; DBMS_LOCK keeps the numbers from 1073741824 on for its own.
+    EXPECT_EQ(OracleCostLockId("maliyet_demo"), OracleCostLockId("MALIYET_DEMO"));
+    EXPECT_NE(OracleCostLockId("MALIYET_DEMO"), OracleCostLockId("MALIYET_DEMO2"));
+    for (const auto* name : {"", "MALIYET_DEMO", "MALIYET_ŞİRKET"})
+        EXPECT_TRUE(OracleCostLockId(name) >= 0 && OracleCostLockId(name) < 1073741824) << name;
 }
 
 } // namespace

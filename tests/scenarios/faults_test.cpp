@@ -31,13 +31,18 @@ const char* const books[]{"TBLFATUIRS",  "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATR
                           "TBLMUHFIS",   "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",      "TBLBCEK",
                           "TBLBSEN",     "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS",   "TBLDEKOTRA",
                           "TBLDEKONO",   "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC", "TBLSTSABITEK", "TBLMALIYET",
-                          "TBLMALISARF", "MGPMAS",    "MRP",          "MRP_DETAIL",   "TBLMRPSIP"};
+                          "TBLMALISARF", "TBLDEPHAR", "MGPMAS",       "MRP",          "MRP_DETAIL",   "TBLMRPSIP"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
 
 constexpr const char* producerAndLogin =
     R"~(Db.AddSample : Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, M_KOD) VALUES ('U001', 'S', '320-01-001')" : )~"
     R"~(Db.Run "INSERT INTO TBLCASABITEK (CARI_KOD) VALUES ('U001')" : Set s = Login())~";
+
+/// K002 is tracked by serial numbers, which warehouse 1 takes with its cells.
+constexpr const char* serialsInCells =
+    R"~(Db.Run "UPDATE TBLPARAM SET YEDEK12 = 'E' UPDATE TBLDEPPARAM SET SERIFATURADAMI = 'E', HUCREMALGRUBUKONT = 'E'" : )~"
+    R"~(Db.Run "UPDATE TBLSTSABIT SET GIRIS_SERI = 'E' WHERE STOK_KODU = 'K002'")~";
 
 /// March's slip W1 takes two of K001 into general expenses; branch 0 sends ten to branch 1 on T1.
 constexpr const char* slipsAndTransfers =
@@ -228,6 +233,22 @@ const Operation operations[]{
      R"(Set c = k.yeniMaliyet(s, mtDepTransMuhasebelestir) : c.FarkTransferMuhKodu = "770-01-001" : )"
      R"(c.YilKodu = "2026" : c.AyKodu = "3")",
      "c.Calistir"},
+    {"cellPlacing", "cells", "Session()", serialsInCells,
+     R"~(Db.Run "INSERT INTO TBLDEPMAS (HUCREKODU, SUBE_KODU, DEPO_KODU, HUCREGRKOD) VALUES ('C" & n & "', 0, 1, 'G1')" : )~"
+     R"(SaveNote ftAIrs, "S001", "A" & Right("0000000000000" & n, 14), "K002", 3, 0 : )"
+     R"(Set placing = Cells(ditYerlestirme, dbtAlisIrsaliyesi, "A" & Right("0000000000000" & n, 14), "S001") : )"
+     R"(Set movement = placing.Hareket(0).YeniHucreHareketKalem("C" & n) : movement.ZodMiktar = 3 : )"
+     R"(movement.SeriEkle "S" & n, "", "", "", 3)",
+     "placing.HareketleriIsle"},
+    {"cellPicking", "cells", "Session()", "",
+     R"~(Db.Run "INSERT INTO TBLDEPMAS (HUCREKODU, SUBE_KODU, DEPO_KODU, HUCREGRKOD) VALUES ('C" & n & "', 0, 1, 'G1')" : )~"
+     R"(SaveNote ftAIrs, "S001", "A" & Right("0000000000000" & n, 14), "K001", 3, 0 : )"
+     R"(Set placing = Cells(ditYerlestirme, dbtAlisIrsaliyesi, "A" & Right("0000000000000" & n, 14), "S001") : )"
+     R"(placing.Hareket(0).YeniHucreHareketKalem("C" & n).ZodMiktar = 3 : placing.HareketleriIsle : )"
+     R"(SaveNote ftSIrs, "M001", "A" & Right("0000000000000" & n, 14), "K001", 2, 0 : )"
+     R"(Set picking = Cells(ditToplama, dbtSatisIrsaliyesi, "A" & Right("0000000000000" & n, 14), "M001") : )"
+     R"(picking.Hareket(0).YeniHucreHareketKalem("C" & n).ZodMiktar = 2)",
+     "picking.HareketleriIsle"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.

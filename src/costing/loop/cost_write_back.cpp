@@ -140,12 +140,13 @@ void priceProductionReceipts(const WriteBack& call, CostCaches& caches, std::str
            receipts);
 }
 
-/// The database's layers cost the item's issues of the period and give the average of what is left.
+/// The database's layers cost the item's issues of the period and give the average of what is left. They are the
+/// cost branch's alone, as the write-back's are, or the whole company's: LIFOFIFO takes 'E' for all branches.
 void layeredAverage(const WriteBack& call, std::string_view item, double f) {
     const auto arguments =
         sql("{},{},{},{},{},{},{},{},{},{},{},{}", sql("Stok_Kodu = {}", item).str(), call.period.start,
             call.period.end, 'M', 0, letter(call.run.settings().method == StockCostMethod::fifo), 0,
-            call.branch.value_or(0), letter(call.branch.has_value()), letter(company().LocalDepo),
+            call.branch.value_or(0), letter(!call.branch.has_value()), letter(company().LocalDepo),
             std::string(1, session().DovizliMuhasebe), company().FirmaDovizTipi);
     auto& query = call.run.work();
     if (!onSqlServer()) query.ExecSQL(sql("Begin LifoFifo({}); End;", arguments));

@@ -30,7 +30,8 @@ private:
 };
 
 /// One cost run at a time in a company: the runs of one company would share the work tables, the generated
-/// procedures and the month's cost rows. A second run is refused at once; the lock goes with the run.
+/// procedures and the month's cost rows. A second run is refused at once; the lock goes with the run. It is an
+/// application lock of the session on SQL Server and a user lock of DBMS_LOCK on Oracle.
 class [[nodiscard]] CostRunLock {
 public:
     explicit CostRunLock(TXQuery& query);
@@ -39,8 +40,14 @@ public:
     CostRunLock& operator=(const CostRunLock&) = delete;
 
 private:
+    void takeOnOracle();
+
     TXQuery& query_;
     std::string resource_;
+    bool held_ = false;
 };
+
+/// The number of the company's lock on Oracle, from 0 to 1073741823.
+std::int32_t OracleCostLockId(std::string_view resource);
 
 } // namespace talvoren

@@ -244,6 +244,8 @@ void TKavXStokMaliyet::runCycles(const SqlText& extraCondition) {
             if (branch != sender && !isCostCentre(branch)) others.push_back(branch);
         return others;
     };
+    // The stock cost queries that a handler makes meanwhile read the period as the run does.
+    const CumulativeCostRange range{YillikIslemYapilacak};
     for (int cycle = 1; cycle <= DonguSayisi; ++cycle) {
         for (const auto branch : list) {
             Bildir("Döngü " + std::to_string(cycle) + " - " + MessageText(-783) + " " + std::to_string(branch));

@@ -140,7 +140,7 @@ void TDWMainEngine::HucreHareketiYaz(THareketItem& item, TDepHarItem& movement, 
     } catch (const std::exception& failure) {
         collector.addError(failure.what());
     }
-    item.YerlestirilenOku(query());
+    if (!movement.Yazildi) item.YerlestirilenOku(query());
 }
 
 /// Whether the serial numbers and the row were written and committed.
@@ -150,8 +150,12 @@ bool TDWMainEngine::writeRow(THareketItem& item, TDepHarItem& movement, THataFor
         if (movement.Seriler.empty()) {
             fire(events.OnSeriGerekli);
         } else {
+            // Each movement is written once, so the serial numbers of an earlier one in the same cell are no reason
+            // to leave out its own.
             SeriHareketleriniEsle(movement.Seriler, item.StharInc,
-                                  {.Yedek1 = trim(movement.HucreKodu), .GcKod = static_cast<char>(item.direction())});
+                                  {.Yedek1 = trim(movement.HucreKodu),
+                                   .GcKod = static_cast<char>(item.direction()),
+                                   .AlwaysInsert = true});
         }
     }
     const CellMovement row{.kind = movement.HareketTipi,
@@ -168,6 +172,8 @@ bool TDWMainEngine::writeRow(THareketItem& item, TDepHarItem& movement, THataFor
                              ? YerlestirmeHareketiYaz(switches_, query(), row, &collector)
                              : ToplamaHareketiYaz(switches_, query(), row, &collector);
     if (!written) return false;
+    // Read before the commit, so that a movement that is written is never reported as failed.
+    item.YerlestirilenOku(query());
     transaction.commit();
     movement.Yazildi = true;
     return true;

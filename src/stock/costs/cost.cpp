@@ -3,7 +3,24 @@
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 
+#include <utility>
+
 namespace talvoren {
+namespace {
+
+thread_local bool cumulativeRange = false;
+
+} // namespace
+
+CumulativeCostRange::CumulativeCostRange(bool on) : outer_{std::exchange(cumulativeRange, on)} {}
+
+CumulativeCostRange::~CumulativeCostRange() {
+    cumulativeRange = outer_;
+}
+
+bool CumulativeCostRange::on() {
+    return cumulativeRange;
+}
 
 SqlText movementsOf(const CostScope& scope) {
     return sql("(STOK_KODU={}) AND (STHAR_TARIH BETWEEN {} AND {})", scope.StokKodu, sqlDate(scope.start),

@@ -11,8 +11,21 @@ struct CostScope {
     DateTime end;
     int Depo = 0; ///< 0 is all.
     CostSource source = CostSource::undecided;
-    /// The stock costing run's switch: the database reads from `start`, not only the month of `end`.
-    bool cumulativeRange = false;
+};
+
+/// While a stock costing run of a whole period goes on, on this thread, the database's cost routines read from the
+/// start of a scope, not only the month of its end.
+class [[nodiscard]] CumulativeCostRange {
+public:
+    explicit CumulativeCostRange(bool on);
+    ~CumulativeCostRange();
+    CumulativeCostRange(const CumulativeCostRange&) = delete;
+    CumulativeCostRange& operator=(const CumulativeCostRange&) = delete;
+
+    static bool on();
+
+private:
+    bool outer_;
 };
 
 /// The condition on the item and the dates.
@@ -41,7 +54,7 @@ double SonAlisFiyati(std::string_view stockCode);
 DateTime AyBasiTarihi(DateTime date);
 /// The first day that the database's cost routines are given.
 inline DateTime databaseStart(const CostScope& scope) {
-    return scope.cumulativeRange ? scope.start : AyBasiTarihi(scope.end);
+    return CumulativeCostRange::on() ? scope.start : AyBasiTarihi(scope.end);
 }
 /// The day on which the cost run dates the rows of a month.
 DateTime costPeriodKeyDate(DateTime date);

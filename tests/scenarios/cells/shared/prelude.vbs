@@ -16,7 +16,7 @@ Function Session()
     Set Session = company
 End Function
 
-' A dispatch note of the account with one line in each warehouse.
+' A dispatch note of the account with a line in each warehouse; none in warehouse 2 for a quantity of 0.
 Sub SaveNote(kind, account, number, item, inCells, elsewhere)
     Dim note
     Set note = k.yeniFatura(Session(), kind)
@@ -27,11 +27,13 @@ Sub SaveNote(kind, account, number, item, inCells, elsewhere)
         .STra_BF = 10
         .DEPO_KODU = 1
     End With
-    With note.kalemYeni(item)
-        .STra_GCMIK = elsewhere
-        .STra_BF = 10
-        .DEPO_KODU = 2
-    End With
+    If elsewhere > 0 Then
+        With note.kalemYeni(item)
+            .STra_GCMIK = elsewhere
+            .STra_BF = 10
+            .DEPO_KODU = 2
+        End With
+    End If
     note.kayitYeni
 End Sub
 
