@@ -1,6 +1,7 @@
 #include "mrp/engines/item_engine.hpp"
 #include "mrp/engines/order_engine.hpp"
 #include "mrp/engines/planning_rows.hpp"
+#include "mrp/suppliers/supplier_caches.hpp"
 #include "support/company/recording_database.hpp"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,16 @@ TEST(PlanningOnOracle, OpenQuantitiesAreFunctionsOfDual) {
                 ElementsAre("SELECT MRP_SIP_BAK ('2026-03-01', '2026-03-31', 'H1', 'A') FROM DUAL",
                             "SELECT MRP_ISEM_BAK ('2026-03-01', '2026-03-31', 'H1', 'E', 'W1', '', '', '', 'A') "
                             "FROM DUAL"));
+}
+
+TEST(PlanningOnOracle, ASuppliersOrdersOfAPeriodAreAFunctionOfDualAskedOnce) {
+    RecordedSession oracle{dtOracle};
+    oracle.database.answer("KVP_MRPDONEMSIPARIS", {{.name = "M"}}, {30.0});
+    TSaticiSipEngine engine;
+    EXPECT_EQ(engine.Bul("S1", "H1", 'A', 3, 2026, "").Miktar, 30);
+    EXPECT_EQ(engine.Bul("s1", "h1", 'A', 3, 2026, "").Miktar, 30);
+    EXPECT_THAT(oracle.database.take(), ElementsAre("SELECT KVP_MRPDONEMSIPARIS ('H1','','S1','A',2026,3,1)\r\n"
+                                                    "FROM DUAL"));
 }
 
 /// Two planning rows whose item columns differ: the minimum stock is 1 in the first and 2 in the last.

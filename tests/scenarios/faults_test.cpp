@@ -31,7 +31,7 @@ const char* const books[]{"TBLFATUIRS",  "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATR
                           "TBLMUHFIS",   "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",      "TBLBCEK",
                           "TBLBSEN",     "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS",   "TBLDEKOTRA",
                           "TBLDEKONO",   "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC", "TBLSTSABITEK", "TBLMALIYET",
-                          "TBLMALISARF", "TBLDEPHAR"};
+                          "TBLMALISARF", "TBLDEPHAR", "MGPMAS",       "MRP",          "MRP_DETAIL",   "TBLMRPSIP"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
 
@@ -140,6 +140,11 @@ const Operation operations[]{
      R"(Db.Run "INSERT INTO TBLMCEK (SC_NO, SUBE_KODU, SC_YERI, SC_SONDUR, TUTAR) VALUES ('C" & n & "', 0, 'P', )"
      R"~('B', 100)" : Set kasa = Movement("E", "G", "M001", 100) : kasa.Cari_Muh = "C" : kasa.Fisno = "C" & n)~",
      "kasa.CSKOdeme(csMCEK)"},
+
+    {"requirementsRun", "planning", "Session()",
+     R"~(MakeProducts : Db.Run "INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR) VALUES )~"
+     R"~(('2026-07-03', '000000000000000', 'M100', 20)")~",
+     R"(Set run = Planner() : Db.Run "UPDATE TBLMRPPLAN SET MIKTAR = MIKTAR + 1")", "run.MGPCalistir"},
 
     {"slipSave", "cheques", "sirket", "Set sirket = Login()",
      R"(NewSlip csMCEK : Take "M001", 1000, 10 : Take "M001", 300, 31)", "slip.EvraklariKaydet(ektCekSenAlma)"},

@@ -53,6 +53,10 @@ void TStokCariEngine::Clear() {
     kayitlar_.Clear();
 }
 
+void TStokCariEngine::AciklamalariTemizle() {
+    kayitlar_.Walk([](const std::string&, TStokMas& item) { item.AciklamaYazildi = false; });
+}
+
 void TStokCariEngine::prepareStatement(const std::string& stokKodu, const std::string& yapKod) {
     const auto day = SqlQuote(DateToDbStr(planningRowsDay));
     if (onSqlServer()) {

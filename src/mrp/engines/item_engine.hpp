@@ -22,6 +22,8 @@ public:
     /// otherwise, unless GenelKodYok, to the general one; the record is kept under the configuration asked for.
     bool StokBul(const std::string& stokKodu, const std::string& yapKod);
     void Clear();
+    /// At the end of a pass: the next may write each item's new-revision remark again.
+    void AciklamalariTemizle();
     int KayitSayisi() const { return kayitlar_.Count(); }
 
     TStokMas* Guncel = nullptr;

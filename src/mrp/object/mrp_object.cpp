@@ -1,7 +1,11 @@
 #include "mrp/object/mrp_object.hpp"
 
+#include "core/data/query.hpp"
+#include "core/data/transaction.hpp"
 #include "core/rights/rights.hpp"
 #include "mrp/plan/requirement_plan.hpp"
+#include "mrp/records/options.hpp"
+#include "mrp/run/standard_run.hpp"
 #include "platform/automation/binding.hpp"
 #include "root/arguments/requirements_plan.hpp"
 
@@ -43,7 +47,7 @@ const Class& TMrp::staticClass() {
         Class::of<Self>("IMrp", "{F520EFC0-1C3C-4D6D-8CD2-C9C334392E65}")
             .with(addSettings)
             .method(216, "MGPCalistir", &Self::MGPCalistir, "",
-                    "Plans the requirements of the master plan; not in this library yet, it fails with 601")
+                    "Plans the requirements of the master plan into MRP, MRP_DETAIL and planned orders in MRPSIP")
             .method(217, "GereksinimPlanlamaOlustur", &Self::GereksinimPlanlamaOlustur, "GereksinimPlanPrm",
                     "Builds the master plan from open sales orders, or from the products marked for planning")
             .build();
@@ -106,9 +110,49 @@ void TMrp::TarihKontrolEt(DateTime date, std::string_view detail) {
         sirket_->HataVer(ErrorCode::noRight, "İlgili işlem için kullanıcı haklarınız yetersiz.", detail);
 }
 
-/// The standard and the order-detail runs are not in this library yet.
+/// No list is an empty one.
+std::vector<std::string> TMrp::sirketler() const {
+    std::vector<std::string> names;
+    for (int index = 0; SirketListesi && index < SirketListesi->Count(); ++index)
+        names.push_back(SirketListesi->Strings(index));
+    return names;
+}
+
+/// The standard run; the run that follows each customer-order line is not in this library yet. A company of the list
+/// that the server does not know fails the run too.
 void TMrp::PlanlamaSureciniCalistir() {
-    sirket_->HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
+    if (MusSipDetayTakip()) sirket_->HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
+    sirket_->reportingAs(ErrorCode::planningFailed, "MGP işlemi başarısız.", [&] {
+        TMRP1Process process;
+        TXQuery parameters;
+        parameters.OpenSQL("SELECT * FROM URMPAR");
+        SurecAyarla(process, parameters);
+        // One transaction: a run that fails would otherwise leave half a plan, the last run's rows already gone.
+        auto transaction = Transaction::unlessOpen();
+        process.Calistir();
+        transaction.commit();
+    });
+}
+
+void TMrp::SurecAyarla(TMRPProcessBase& process, TXQuery& parameters) const {
+    process.SetBasTar(BASTAR);
+    process.BitTar = BITTAR;
+    process.SirketListesi(sirketler());
+    process.Sayac = 0;
+    process.Detayli = Detayli;
+    process.SetMinStokBak(MinStokBak);
+    process.SetBakKont(BakKont);
+    process.SetMamKont(MamKont);
+    process.SetSipKont(SipKont);
+    process.SetIsEmriKont(IsEmriKont);
+    process.SetIsEmriNoBas(IsEmriNoBas);
+    process.SetIsEmriNoBit(IsEmriNoBit);
+    process.SetIsEmrHaricNoBas(IsEmrHaricNoBas);
+    process.SetIsEmrHaricNoBit(IsEmrHaricNoBit);
+    process.SetUrmPar(&parameters);
+    process.SetGnlYapKodDestek(GnlYapKodDestek);
+    process.YapKodKontrolEdilmesin = YapKodKontrol;
+    process.SetTalepKontrol(TalepKontrol);
 }
 
 } // namespace talvoren

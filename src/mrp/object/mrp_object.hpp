@@ -6,7 +6,9 @@
 
 namespace talvoren {
 
+class TMRPProcessBase;
 class TMrpGereksinimPlanOlusturPrm;
+class TXQuery;
 
 /// The door into material requirements planning: a client sets a run's parameters and starts the run, or builds the
 /// master plan from open sales orders. It works as module 30, program 4, and reports through its session.
@@ -46,6 +48,9 @@ private:
     void HakKontrolEt();
     void TarihKontrolEt(DateTime date, std::string_view detail);
     void PlanlamaSureciniCalistir();
+    std::vector<std::string> sirketler() const;
+    /// The options of a run, from the properties.
+    void SurecAyarla(TMRPProcessBase& process, TXQuery& parameters) const;
 
     Ref<TSirket> sirket_;
 };

@@ -22,6 +22,16 @@ int monthOfYear(DateTime date) {
     return date.month();
 }
 
+int PeriyotNo(char PeriyotTipi, bool Hafta, DateTime Tarih) {
+    switch (PeriyotTipi) {
+    case 'A': return Tarih.month();
+    case 'C': return (Tarih.month() + 2) / 3;
+    case 'G': return static_cast<int>(std::floor(Tarih.days()) - DateTime::of(Tarih.year(), 1, 1).days()) + 1;
+    case 'H': return Hafta ? isoWeekOfYear(Tarih) : Tarih.month();
+    default: return 1;
+    }
+}
+
 std::string eightDigitDate(DateTime date) {
     return fmt::format("{:04}{:02}{:02}", date.year(), date.month(), date.day());
 }

@@ -20,6 +20,10 @@ int isoWeekOfYear(DateTime date);
 /// 1 to 12.
 int monthOfYear(DateTime date);
 
+/// The period of a supplier's capacity in which the date lies: 'A' its month, 'C' its quarter, 'G' its day of the
+/// year, 'H' its ISO week (with Hafta, else its month); any other type has one period a year.
+int PeriyotNo(char PeriyotTipi, bool Hafta, DateTime Tarih);
+
 /// Year, month and day as eight digits, which sort as the dates do.
 std::string eightDigitDate(DateTime date);
 

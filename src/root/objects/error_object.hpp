@@ -37,6 +37,7 @@ enum class ErrorCode : std::int32_t {
     libraryNotLoaded = 701,
     entryPointMissing = 702,
     printingFailed = 703,
+    planningFailed = 703, ///< A requirements run.
     notSupported = 704,
     numbersUnread = 705,
     reportWizardFailed = 800,

@@ -4,10 +4,12 @@ SaveOrder 1, Array(Array("K001", 10, #2026-06-20#))
 Db.Run "INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR) VALUES ('2026-06-20', '000000000000000', 'OLD', 1)"
 Const Untouched = "2026-06-20|000000000000000|OLD|NULL|NULL|1|0|0|0|NULL"
 
-' The requirements run itself is not in this library.
+' The requirements run needs the right to look at program 4 too. An item that is not planned plans nothing.
 Set planning = k.yeniMrp(Session())
 Assert.Equal planning.SirketListesi.Count, 0
-Refused "planning.MGPCalistir", 601, "Method not implemented"
+planning.MGPCalistir
+Assert.Equal Db.Row("SELECT COUNT(*) FROM MGPMAS"), "1"
+Assert.Equal Db.Row("SELECT COUNT(*) FROM MRP"), "0"
 
 DemoteAdmin
 Set clerk = k.yeniMrp(Login())
@@ -20,7 +22,9 @@ Assert.Equal PlanRows(), Untouched
 Grant 30, 4, "Q"
 Db.Run "UPDATE TBLKULLANPROGP SET YEDEK5 = '2026-01-01', YEDEK6 = '2026-06-30' WHERE MODUL_NO = 30"
 Set clerk = k.yeniMrp(Login())
-Refused "clerk.MGPCalistir", 601, "Method not implemented"
+Db.Run "DELETE FROM MGPMAS"
+clerk.MGPCalistir
+Assert.Equal Db.Row("SELECT COUNT(*) FROM MGPMAS"), "1"
 Refused "clerk.GereksinimPlanlamaOlustur prm", 301, "Bitiş tarihini kontrol ediniz."
 prm.BitisTarihi = #2026-06-30#
 prm.BazTarihi = #2026-07-01#

@@ -85,3 +85,38 @@ Sub Deliver(n, lineKey, item, quantity)
     line.STra_SIPKONT = lineKey
     note.kayitYeni
 End Sub
+
+' A three-level product for the requirements run. M100 is made of 2 Y200 and 1 H400 in 2 days; Y200 of 3 H400 and
+' 1 H300 in 3 days, in a fixed lot of 8, which takes what is asked as it is. H300 comes from S001 in 14 days, in
+' multiples of 25; H400, which both use, from S002 in a day, 40 at least. In stock: 3 M100, 4 Y200, 10 H400.
+Sub MakeProducts()
+    Db.Run "INSERT INTO STSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, FORMUL_TOPLAMI, MAMULMU, TEMIN_SURESI, SATICI_KODU," & _
+           " LOT_SIZE, MIN_SIP_MIKTAR, SIP_POLITIKASI) VALUES" & _
+           " ('M100', 'Cabinet', 'AD', 1, 'E', 2, NULL, 0, 0, 'K'), ('Y200', 'Drawer', 'AD', 1, 'E', 3, NULL, 8, 0, 'K')," & _
+           " ('H300', 'Rail', 'AD', 1, 'H', 14, 'S001', 25, 0, 'S'), ('H400', 'Board', 'AD', 1, 'H', 1, 'S002', 0, 40, 'K')"
+    Db.Run "INSERT INTO STOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('M100', 'Y200', 2), ('M100', 'H400', 1)," & _
+           " ('Y200', 'H400', 3), ('Y200', 'H300', 1)"
+    Db.Run "INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK," & _
+           " STHAR_NF) VALUES ('M100', 0, 1, '2026-06-01', 'G', 'L', 3, 2), ('Y200', 0, 1, '2026-06-01', 'G', 'L', 4, 2)," & _
+           " ('H400', 0, 1, '2026-06-01', 'G', 'L', 10, 2)"
+End Sub
+
+' A run from 15 June to the end of August that nets the stock of the products and of their parts.
+Function Planner()
+    Set Planner = k.yeniMrp(Session())
+    Planner.BASTAR = #2026-06-15#
+    Planner.BITTAR = #2026-08-31#
+    Planner.MamKont = True
+    Planner.BakKont = True
+End Function
+
+Function MrpRows()
+    MrpRows = Db.Rows("SELECT TARIH, STOK_KODU, URET_MIK, BRUT_GEREK, DEVSTOK, DEVSIP, DEVTALEP, DEVISEM, ZOD_GEREK," & _
+                      " BUGUN_GIRIS, BUGUN_BAKIYE FROM MRP ORDER BY STOK_KODU, TARIH")
+End Function
+
+' Loading day, item, kind, supplier, quantity, requirement, delivery and notice days, and the two flags.
+Function PlannedOrders()
+    PlannedOrders = Db.Rows("SELECT TARIH, STOK_KODU, SIP_ISEMRI, SATICI_KODU, SIPMIK, SIPTAR, TESTAR, HABERTAR," & _
+                            " YUKLEGEC, HABERGEC, TEPEMAM, TEPESIPNO FROM MRPSIP ORDER BY TARIH, STOK_KODU, SATICI_KODU")
+End Function

@@ -1,0 +1,253 @@
+// The last step of the standard run: its rows are written, and each zod requirement becomes planned orders.
+
+#include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
+#include "core/sql/dialect.hpp"
+#include "mrp/rules/lot_size.hpp"
+#include "mrp/rules/order_date.hpp"
+#include "mrp/run/standard_run.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
+
+#include <cmath>
+
+namespace talvoren {
+namespace {
+
+const std::string noOrder(15, '0');
+const std::string generalVariant(15, '9');
+
+SqlText variantIs(std::string_view column, const std::string& variant) {
+    return SqlIsNull(trustedSql(std::string{column}), TFieldType::ftString) + " = " + SqlQuote(variant);
+}
+
+/// The rows of MRP_DETAIL of the item, configuration and day.
+SqlText detailOf(const TXKavSet& row) {
+    return sql(" HAMKOD = {} AND {} AND HAMTAR = {}", row["STOK_KODU"].AsString(),
+               variantIs("HAMYAPKOD", row["YAPKOD"].AsString()), sqlDate(row["TARIH"].AsDateTime()));
+}
+
+SqlText groupColumns(bool byLine) {
+    return byLine ? SqlText{", TEPESIPKONT"} : SqlText{};
+}
+
+/// The customer orders that caused the row's requirement, with what each caused.
+SqlText groupsOf(const TXKavSet& row, bool byLine) {
+    const auto line = groupColumns(byLine);
+    return SqlText{"SELECT TEPEMAM, TEPETAR, TEPESIPNO, SUM(ISEMMIK) S, TEPEMAMYAPKOD"} + line + " FROM MRP_DETAIL " +
+           NoLockHint() + " WHERE" + detailOf(row) + " GROUP BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line +
+           " ORDER BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line;
+}
+
+SqlText groupCount(const TXKavSet& row, bool byLine) {
+    const auto line = groupColumns(byLine);
+    return SqlText{"SELECT COUNT(*) FROM (SELECT TEPEMAM, TEPETAR, TEPESIPNO, SUM(ISEMMIK) S, TEPEMAMYAPKOD"} + line +
+           " FROM MRP_DETAIL WHERE" + detailOf(row) + " GROUP BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line +
+           ") T";
+}
+
+/// To the nearest whole number, halves to even.
+double roundedShare(double share) {
+    return std::nearbyint(share);
+}
+
+} // namespace
+
+void TMRP1Process::PlanliSiparisleriOlustur() {
+    MRPYaz();
+    IsemMamulBazinda = Parametreler.Evet("ISEMMAMULBAZINDA");
+    SipSatirBazinda = Parametreler.Evet("SIPSATIRBAZINDAPLANLAMA") && IsemMamulBazinda;
+    SaticiMusSipBazinda = Parametreler.Evet("SATICIMUSSIPBAZPLAN");
+    SaticiMusSipSatirBazinda = Parametreler.Evet("SATICIMUSSIPSATIRBAZPLAN") && SaticiMusSipBazinda;
+    DetayYaz(IsemMamulBazinda || SaticiMusSipBazinda);
+
+    TXQuery rows;
+    for (const auto& row : rows.rows(AddNoLockHint("SELECT * FROM MRP ORDER BY TARIH,STOK_KODU"))) {
+        if (row["ZOD_GEREK"].AsFloat() == 0) continue;
+        if (!StokMotoru->StokBul(row["STOK_KODU"].AsString(), row["YAPKOD"].AsString())) continue;
+        PlanliSiparisleriYaz(row, *StokMotoru->Guncel);
+    }
+}
+
+void TMRP1Process::PlanliSiparisleriYaz(const TXKavSet& row, TStokMas& kalem) {
+    double requirement = row["ZOD_GEREK"].AsFloat();
+    if (!IsemMamulBazinda && !SipSatirBazinda && kalem.OtoRec) requirement = OtoReceteIhtiyaci(row);
+    if (requirement == 0) return;
+
+    const bool byCapacity = SaticiSecici->Yontem == "K";
+    std::vector<const TTedarikciPlanRec*> lines;
+    if (byCapacity) {
+        SaticiSecici->KapasiteyeGoreDagit(kalem.TedarikSatirlari, row["STOK_KODU"].AsString(), nullptr, requirement,
+                                          row["TARIH"].AsDateTime(), row["YAPKOD"].AsString());
+        for (const auto& share : SaticiSecici->Paylar) lines.push_back(&share);
+    } else {
+        for (const auto& line : kalem.TedarikSatirlari) lines.push_back(line.get());
+    }
+
+    double left = requirement;
+    double share = 100;
+    for (const auto* line : lines) {
+        double quantity = line->Ayrilan;
+        if (!byCapacity) {
+            quantity = 0;
+            if (left > 0) {
+                quantity = RoundDecimal(10, PartiMiktari(line->SiparisPolitikasi, 0, line->LotMiktari,
+                                                         line->MinSiparisMiktari, left * line->DagitimOrani / share));
+                left = RoundDecimal(10, left - quantity);
+            }
+            share -= line->DagitimOrani;
+        }
+        if (quantity > 0) SatiriYaz(row, kalem, *line, quantity, byCapacity);
+    }
+}
+
+// An automatic recipe's item is made with its parent's work order: what is left to plan is what its own production
+// caused, and what parents caused whose recipe line makes it by a work order of its own.
+double TMRP1Process::OtoReceteIhtiyaci(const TXKavSet& row) const {
+    const auto item = row["STOK_KODU"].AsString();
+    const auto conditions = detailOf(row);
+    const auto statement =
+        SqlText{"SELECT SUM(ISEMMIK) S FROM MRP_DETAIL WHERE"} + conditions + " AND ( HAMKOD = MAMKOD " +
+        " OR ( MAMKOD IN ( SELECT MAMUL_KODU FROM STOKURM " + " INNER JOIN ( " +
+        "SELECT MAMKOD FROM MRP_DETAIL WHERE " + conditions + " AND HAMKOD <> MAMKOD " +
+        " ) MD ON (MD.MAMKOD = STOKURM.MAMUL_KODU )" +
+        sql(" WHERE STOKURM.HAM_KODU ={} AND {}={})))", item,
+            SqlIsNull(TStokUrmBaseEngine::OtoRecIsEmriUretme(), TFieldType::ftString), SqlQuote("E"));
+    TXQuery query;
+    return query.OpenSQL(statement) ? query["S"].AsFloat() : 0;
+}
+
+// What parents' work orders bring of an automatic recipe's item for one customer order: a production line leaves it
+// to them by default, and otherwise so does every parent whose recipe line does not make it by a work order of its own.
+double TMRP1Process::ParentWorkOrders(const TXKavSet& row, const TXKavSet& group, bool byLine, bool production) const {
+    const auto rule = TStokUrmBaseEngine::OtoRecIsEmriUretme();
+    const bool byDefault = rule.str() == SqlQuote("1").str();
+    auto statement = SqlText{"SELECT MAMKOD,SUM(ISEMMIK) S FROM MRP_DETAIL "} + NoLockHint() + " WHERE " +
+                     variantIs("HAMYAPKOD", row["YAPKOD"].AsString()) +
+                     sql(" AND HAMKOD = {} AND HAMTAR = {} AND TEPEMAM = {} AND TEPETAR = {} AND TEPESIPNO = {}",
+                         row["STOK_KODU"].AsString(), sqlDate(row["TARIH"].AsDateTime()), group["TEPEMAM"].AsString(),
+                         sqlDate(group["TEPETAR"].AsDateTime()), group["TEPESIPNO"].AsString());
+    if (byLine) statement += sql(" AND TEPESIPKONT = {}", group["TEPESIPKONT"].AsInteger());
+    double brought = 0;
+    TXQuery parents;
+    for (const auto& parent : parents.rows(statement + " GROUP BY MAMKOD")) {
+        if (byDefault) {
+            if (production) brought += parent["S"].AsFloat();
+            continue;
+        }
+        TXQuery line;
+        const bool ownWorkOrder = line.OpenSQL(SqlText{"SELECT "} + rule +
+                                               sql(" FROM STOKURM WHERE  MAMUL_KODU = {} AND HAM_KODU ={}",
+                                                   parent["MAMKOD"].AsString(), row["STOK_KODU"].AsString())) &&
+                                  line.Fields(0).AsChar() == 'E';
+        if (!ownWorkOrder) brought += parent["S"].AsFloat();
+    }
+    return brought;
+}
+
+void TMRP1Process::SatiriYaz(const TXKavSet& row, TStokMas& kalem, const TTedarikciPlanRec& satir, double miktar,
+                             bool K) {
+    const auto day = row["TARIH"].AsDateTime();
+    const auto supplier = trim(satir.CariKodu.str());
+    const auto dates =
+        SiparisTarihiBul(satir, miktar, day, Parametreler.Evet("SIPARISTAKVIMKONTROL"), SaticiGunleri(supplier));
+    PlanliSiparis order{.StokKodu = row["STOK_KODU"].AsString(),
+                        .YapKod = row["YAPKOD"].AsString(),
+                        .CariKodu = satir.Uretim ? std::string{} : supplier,
+                        .Haber = dates.Haber,
+                        .Yukleme = dates.Yukleme,
+                        .Ihtiyac = day,
+                        .Nakliye = satir.Uretim ? 0 : satir.NakliyeSuresi,
+                        .Uretim = satir.Uretim};
+    if (satir.Uretim)
+        order.Haber = UretimSuresiUygula(false, miktar, kalem.TedarikMiktari, kalem.TedarikSuresi, dates.Yukleme);
+
+    const bool split =
+        satir.Uretim ? IsemMamulBazinda || SipSatirBazinda : SaticiMusSipBazinda || SaticiMusSipSatirBazinda;
+    const bool byLine = satir.Uretim ? SipSatirBazinda : SaticiMusSipSatirBazinda;
+    double left = miktar;
+    if (split) {
+        int groups = 0;
+        if (K) {
+            TXQuery count;
+            count.OpenSQL(groupCount(row, byLine));
+            groups = count.Fields(0).AsInteger();
+        }
+        const double allocations = SaticiSecici->Toplam();
+        TXQuery query;
+        int counted = 0;
+        for (const auto& group : query.rows(groupsOf(row, byLine))) {
+            const auto top = group["TEPEMAM"].AsString();
+            if (kalem.OtoRec && upperAscii(trim(top)) != upperAscii(trim(order.StokKodu))) {
+                left -= ParentWorkOrders(row, group, byLine, satir.Uretim);
+                if (left <= 0) break;
+                continue;
+            }
+            ++counted;
+            const double caused = group["S"].AsFloat();
+            double quantity = caused * satir.DagitimOrani / 100;
+            if (K)
+                quantity = counted >= groups  ? left
+                           : allocations == 0 ? caused
+                                              : roundedShare(satir.Ayrilan / allocations * caused);
+            if (quantity <= 0) continue;
+            auto part = order;
+            part.Miktar = std::min(quantity, left);
+            part.TepeMam = top;
+            part.TepeTar = group["TEPETAR"].AsDateTime();
+            part.TepeSipNo = group["TEPESIPNO"].AsString();
+            part.TepeYapKod = group["TEPEMAMYAPKOD"].AsString();
+            part.SiparisKont = byLine ? group["TEPESIPKONT"].AsInteger() : 0;
+            MRPSipYaz(part);
+            left -= part.Miktar;
+            if (left <= 0) break;
+        }
+    }
+    if (left <= 0) return;
+    order.Miktar = left;
+    order.TepeSipNo = noOrder;
+    order.TepeMam = order.StokKodu;
+    order.TepeYapKod = order.YapKod;
+    order.TepeTar = order.Yukleme;
+    MRPSipYaz(order);
+}
+
+// A planned order equal in every key to one already written adds to it.
+void TMRP1Process::MRPSipYaz(const PlanliSiparis& order) {
+    const char kind = order.Uretim                                                                        ? 'I'
+                      : (BakiyeMotoru->UrmPar && (*BakiyeMotoru->UrmPar)["MRPTALEPOLUS"].AsChar() == 'E') ? 'T'
+                                                                                                          : 'S';
+    const auto supplier = order.CariKodu.empty() ? SqlText{" IS NULL "} : sql(" = {} ", order.CariKodu);
+    auto conditions = sql("Tarih = {} And Stok_Kodu = {} And {} And Satici_Kodu {}And Sip_Isemri = {} And SipTar = {}",
+                          sqlDate(order.Yukleme), order.StokKodu, variantIs("YAPKOD", order.YapKod), supplier,
+                          std::string(1, kind), sqlDate(order.Ihtiyac));
+    const bool hasTop = !trim(order.TepeMam).empty() && order.TepeTar.isSet();
+    if (hasTop)
+        conditions += sql(" And TepeMam = {} And TepeTar = {} And {}", order.TepeMam, sqlDate(order.TepeTar),
+                          variantIs("TepeMamYapKod", order.TepeYapKod));
+    if (!order.TepeSipNo.empty()) conditions += sql(" And TepeSipNo = {}", order.TepeSipNo);
+    conditions += sql(" And TepeSipKont = {}", order.SiparisKont);
+
+    TXQuery query;
+    if (query.OpenSQL(AddNoLockHint(SqlText{"Select * from MRPSIP Where "} + conditions))) {
+        query.CloseIfActive();
+        query.ExecSQL(sql("Update MrpSip set SipMik = SipMik + {} Where ", order.Miktar) + conditions);
+        return;
+    }
+    const auto flag = order.YapKod == generalVariant ? "H" : "E";
+    const auto delivery = order.Yukleme + order.Nakliye;
+    const auto startDate = BasTar();
+    query.ExecSQL(sql("Insert Into MRPSIP (isletme_kodu,Tarih, Stok_Kodu, SipMik, Satici_Kodu, OFlag, Sip_Isemri, "
+                      "SipTar, TesTar, HaberTar, YukleGec, HaberGec, TepeMam, TepeTar, TepeSipNo, TepeSipKont, YAPKOD, "
+                      "TEPEMAMYAPKOD) Values ({},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{})",
+                      company().IsletmeKodu, sqlDate(order.Yukleme), order.StokKodu, order.Miktar,
+                      SQLDegerVeyaNull(order.CariKodu), std::string{flag}, std::string(1, kind), sqlDate(order.Ihtiyac),
+                      sqlDate(delivery), sqlDate(order.Haber), std::string{order.Yukleme < startDate ? "E" : "H"},
+                      std::string{order.Haber < startDate ? "E" : "H"},
+                      hasTop ? SqlQuote(order.TepeMam) : NullSqlLiteral(),
+                      hasTop ? sqlDate(order.TepeTar) : NullSqlLiteral(), order.TepeSipNo, order.SiparisKont,
+                      SQLDegerVeyaNull(order.YapKod), hasTop ? SQLDegerVeyaNull(order.TepeYapKod) : NullSqlLiteral()));
+}
+
+} // namespace talvoren

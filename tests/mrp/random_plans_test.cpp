@@ -1,0 +1,188 @@
+#include "mrp/run/standard_run.hpp"
+#include "support/company/test_session.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace talvoren::test {
+namespace {
+
+/// One item of a random recipe: made of the items after it, or bought.
+struct Item {
+    bool made = false;
+    int lead = 0;
+    char policy = 'K';
+    double lot = 0, minimum = 0, stock = 0;
+    std::vector<std::pair<int, double>> parts; ///< Item and quantity per unit.
+};
+
+struct Demand {
+    int item, day;
+    double quantity;
+};
+
+struct Recipe {
+    std::vector<Item> items;
+    std::vector<Demand> demands;
+};
+
+Recipe randomRecipe(std::mt19937& random) {
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution{low, high}(random); };
+    Recipe recipe;
+    recipe.items.resize(static_cast<std::size_t>(pick(4, 9)));
+    const int count = static_cast<int>(recipe.items.size());
+    for (int index = 0; index < count; ++index) {
+        auto& item = recipe.items[static_cast<std::size_t>(index)];
+        item.lead = pick(0, 3);
+        item.stock = pick(0, 3) == 0 ? 0 : pick(0, 20);
+        switch (pick(0, 2)) {
+        case 1: item.minimum = pick(5, 30); break;
+        case 2:
+            item.policy = 'S';
+            item.lot = pick(2, 12);
+            break;
+        default: break;
+        }
+        for (int part = index + 1; part < count; ++part)
+            if (pick(0, 2) == 0) item.parts.emplace_back(part, pick(1, 3));
+        item.made = !item.parts.empty();
+    }
+    for (int row = pick(1, 4); row > 0; --row)
+        recipe.demands.push_back({pick(0, count / 2), pick(40, 60), double(pick(1, 25))});
+    return recipe;
+}
+
+/// The textbook plan: items by their lowest level, each netting its days in order and releasing its orders a lead
+/// time early, which makes the requirements of its parts.
+std::map<std::tuple<int, int>, std::pair<double, int>> lowLevelCodePlan(const Recipe& recipe) {
+    const int count = static_cast<int>(recipe.items.size());
+    std::vector<int> level(static_cast<std::size_t>(count), 0);
+    for (int index = 0; index < count; ++index) // parts come after their parents
+        for (const auto& [part, quantity] : recipe.items[static_cast<std::size_t>(index)].parts)
+            level[static_cast<std::size_t>(part)] =
+                std::max(level[static_cast<std::size_t>(part)], level[static_cast<std::size_t>(index)] + 1);
+    std::vector<std::map<int, double>> gross(static_cast<std::size_t>(count));
+    for (const auto& demand : recipe.demands)
+        gross[static_cast<std::size_t>(demand.item)][demand.day] += demand.quantity;
+
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index) order[static_cast<std::size_t>(index)] = index;
+    std::ranges::stable_sort(order, {}, [&](int index) { return level[static_cast<std::size_t>(index)]; });
+
+    std::map<std::tuple<int, int>, std::pair<double, int>> planned; // (item, due day) -> quantity, release day
+    for (const int index : order) {
+        const auto& item = recipe.items[static_cast<std::size_t>(index)];
+        double onHand = item.stock;
+        for (const auto& [day, required] : gross[static_cast<std::size_t>(index)]) {
+            double supply = 0;
+            if (required - onHand > 0) {
+                supply = std::max(required - onHand, item.minimum);
+                if (item.policy == 'S' && item.lot > 0) supply = std::ceil(supply / item.lot) * item.lot;
+                const int release = day - item.lead;
+                planned[{index, day}] = {supply, release};
+                for (const auto& [part, quantity] : item.parts)
+                    gross[static_cast<std::size_t>(part)][release] += quantity * supply;
+            }
+            onHand += supply - required;
+        }
+    }
+    return planned;
+}
+
+std::string code(int index) {
+    return fmt::format("R{}", index);
+}
+
+std::string describe(const Recipe& recipe) {
+    std::ostringstream text;
+    for (std::size_t index = 0; index < recipe.items.size(); ++index) {
+        const auto& item = recipe.items[index];
+        text << code(static_cast<int>(index)) << " lead " << item.lead << " stock " << item.stock << " min "
+             << item.minimum << " " << item.policy << item.lot << ":";
+        for (const auto& [part, quantity] : item.parts) text << " " << quantity << "x" << code(part);
+        text << "\n";
+    }
+    for (const auto& demand : recipe.demands)
+        text << "plan " << code(demand.item) << " day " << demand.day << " " << demand.quantity << "\n";
+    return text.str();
+}
+
+class RandomPlans : public testing::Test {
+protected:
+    static inline const DateTime start = DateTime::of(2026, 3, 2);
+
+    void store(const Recipe& recipe) {
+        demo.execute("DELETE FROM TBLSTSABIT; DELETE FROM TBLSTOKURM; DELETE FROM TBLSTHAR; DELETE FROM TBLMRPPLAN");
+        std::string script;
+        for (std::size_t index = 0; index < recipe.items.size(); ++index) {
+            const auto& item = recipe.items[index];
+            const auto name = code(static_cast<int>(index));
+            script +=
+                fmt::format("INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, SATICI_KODU, TEMIN_SURESI,"
+                            " LOT_SIZE, MIN_SIP_MIKTAR, SIP_POLITIKASI) VALUES ('{}', '{}', 1, {}, {}, {}, {}, '{}')\n",
+                            name, item.made ? 'E' : 'H', item.made ? "NULL" : "'S1'", item.lead, item.lot, item.minimum,
+                            item.policy);
+            for (const auto& [part, quantity] : item.parts)
+                script += fmt::format("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('{}', '{}', {})\n",
+                                      name, code(part), quantity);
+            if (item.stock > 0)
+                script += fmt::format("INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD,"
+                                      " STHAR_HTUR, STHAR_GCMIK, STHAR_NF) VALUES ('{}', 0, 1, '2026-01-10', 'G', 'L',"
+                                      " {}, 2)\n",
+                                      name, item.stock);
+        }
+        for (const auto& demand : recipe.demands)
+            script += fmt::format("INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR) VALUES ('{}',"
+                                  " '000000000000000', '{}', {})\n",
+                                  day(demand.day), code(demand.item), demand.quantity);
+        demo.execute(script);
+    }
+
+    static std::string day(int offset) {
+        const auto date = start + offset;
+        return fmt::format("{:04}-{:02}-{:02}", date.year(), date.month(), date.day());
+    }
+
+    /// Item, due day, quantity, notice day: as the run planned them, and as the textbook does.
+    std::vector<std::string> runPlan() {
+        TMRP1Process process;
+        process.SetBasTar(start);
+        process.BitTar = DateTime::of(2026, 12, 31);
+        process.SetMamKont(true);
+        process.SetBakKont(true);
+        process.Calistir();
+        return demo.rows("SELECT STOK_KODU, SIPTAR, SUM(SIPMIK), MIN(HABERTAR) FROM MRPSIP GROUP BY STOK_KODU, SIPTAR"
+                         " ORDER BY STOK_KODU, SIPTAR");
+    }
+
+    static std::vector<std::string> expected(const Recipe& recipe) {
+        std::map<std::pair<std::string, int>, std::string> rows; // sorted by code text, as the database does
+        for (const auto& [key, order] : lowLevelCodePlan(recipe)) {
+            const auto& [item, due] = key;
+            rows[{code(item), due}] = fmt::format("{}|{}|{}|{}", code(item), day(due), order.first, day(order.second));
+        }
+        std::vector<std::string> result;
+        for (const auto& [key, row] : rows) result.push_back(row);
+        return result;
+    }
+
+    TestCompany demo;
+    TestSession current{demo};
+};
+
+TEST_F(RandomPlans, TheStandardRunPlansAsALowLevelCodePlannerDoes) {
+    std::mt19937 random{20260316};
+    for (int recipe = 0; recipe < 200; ++recipe) {
+        const auto made = randomRecipe(random);
+        store(made);
+        ASSERT_EQ(runPlan(), expected(made)) << "recipe " << recipe << "\n" << describe(made);
+    }
+}
+
+} // namespace
+} // namespace talvoren::test
