@@ -38,7 +38,8 @@ struct Counter {
 };
 
 /// The highest counter among the codes that are the stem and digits alone. A code with anything else after the stem,
-/// such as that of a longer account code, is not one of them.
+/// such as that of a longer account code, is not one of them. A counter that follows an account code has five digits:
+/// one of more may be another account's code and counter, and a code that is taken is passed over anyway.
 Counter highestCounter(const CodeColumn& code, const std::string& stem, const SqlText& extraCondition, bool keepsWidth) {
     TXQuery query;
     Counter highest;
@@ -50,6 +51,7 @@ Counter highestCounter(const CodeColumn& code, const std::string& stem, const Sq
         if (value.size() <= stemBytes || value.compare(0, stemBytes, stem) != 0) continue;
         const std::string_view digits = std::string_view{value}.substr(stemBytes);
         if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        if (!keepsWidth && digits.size() != 5) continue;
         const auto number = tryParseInteger(digits);
         if (!number || *number < highest.number) continue;
         if (*number > highest.number || keepsWidth) highest = {*number, keepsWidth ? static_cast<int>(digits.size()) : 5};
