@@ -40,7 +40,8 @@ struct Counter {
 /// The highest counter among the codes that are the stem and digits alone. A code with anything else after the stem,
 /// such as that of a longer account code, is not one of them. A counter that follows an account code has five digits:
 /// one of more may be another account's code and counter, and a code that is taken is passed over anyway.
-Counter highestCounter(const CodeColumn& code, const std::string& stem, const SqlText& extraCondition, bool keepsWidth) {
+Counter highestCounter(const CodeColumn& code, const std::string& stem, const SqlText& extraCondition,
+                       bool keepsWidth) {
     TXQuery query;
     Counter highest;
     const auto stemBytes = stem.size();
@@ -54,14 +55,15 @@ Counter highestCounter(const CodeColumn& code, const std::string& stem, const Sq
         if (!keepsWidth && digits.size() != 5) continue;
         const auto number = tryParseInteger(digits);
         if (!number || *number < highest.number) continue;
-        if (*number > highest.number || keepsWidth) highest = {*number, keepsWidth ? static_cast<int>(digits.size()) : 5};
+        if (*number > highest.number || keepsWidth)
+            highest = {*number, keepsWidth ? static_cast<int>(digits.size()) : 5};
     }
     return highest;
 }
 
 bool taken(const CodeColumn& code, const std::string& candidate) {
-    return TXQuery{}.OpenSQL(AddNoLockHint(sql("SELECT {} FROM {} WHERE {} = {}", code.column, code.table,
-                                               code.column, candidate)));
+    return TXQuery{}.OpenSQL(
+        AddNoLockHint(sql("SELECT {} FROM {} WHERE {} = {}", code.column, code.table, code.column, candidate)));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ void addValue(ClassBuilder<Self>& table, MemberId id, std::string_view name, std
 }
 
 void addValues(ClassBuilder<Self>& table) {
-    addValue<std::string>(table, 10000, "Sikayet_Kodu", "Sikayet_Kodu", "Code; after kayitYeni, the one it was saved as");
+    addValue<std::string>(table, 10000, "Sikayet_Kodu", "Sikayet_Kodu",
+                          "Code; after kayitYeni, the one it was saved as");
     addValue<std::string>(table, 10001, "Cari_Kodu", "Cari_Kod", "The customer; one of the CRM's");
     addValue<std::int32_t>(table, 10002, "Sube_Kodu", "Sube_Kodu", "Branch; not written");
     addValue<DateTime>(table, 10003, "Sikayet_Tarihi", "Sikayet_Tarihi", "Date; today when not given");

@@ -155,7 +155,8 @@ int MusteriTemsilcisiBul(std::string_view accountCode) {
                                         "FROM CRMCASABIT WHERE CARI_KOD={}",
                                         accountCode)))) {
         auto rules = sql("SELECT * FROM CRMSKYTEMSILCI\r\nWHERE (KODTURU=1 AND KOD={}) Or", accountCode);
-        const char* columns[] = {"GRUP_KODU", "RAPOR_KODU1", "RAPOR_KODU2", "RAPOR_KODU3", "RAPOR_KODU4", "RAPOR_KODU5"};
+        const char* columns[] = {"GRUP_KODU",   "RAPOR_KODU1", "RAPOR_KODU2",
+                                 "RAPOR_KODU3", "RAPOR_KODU4", "RAPOR_KODU5"};
         for (int kind = 2; const auto* column : columns)
             rules.addLine(sql(" (KODTURU={} AND KOD={}) Or", kind++, query[column].AsString()));
         rules.addLine(" (KODTURU=8)");

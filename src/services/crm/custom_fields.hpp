@@ -36,10 +36,10 @@ struct TCRMKulAlanNesne {
 
 /// Where the fields of one kind of record are defined and kept.
 struct CustomFieldTables {
-    SqlText definitions;     ///< CRMYENIALAN
-    SqlText links;           ///< TBLCRMYENIALANTABLO
-    SqlText extension;       ///< The table with a column for each field.
-    std::string registered;  ///< The extension table's name in the links.
+    SqlText definitions;    ///< CRMYENIALAN
+    SqlText links;          ///< TBLCRMYENIALANTABLO
+    SqlText extension;      ///< The table with a column for each field.
+    std::string registered; ///< The extension table's name in the links.
 };
 
 /// The user-defined fields of one kind of record, in display order. Fields are shared, so that a client's view of one

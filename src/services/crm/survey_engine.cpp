@@ -37,7 +37,8 @@ int TAnketObj::firstParticipation() const {
     if (MusteriMi)
         statement.addLine(sql(" KATCARIKODU={}", MusteriKodu));
     else
-        statement.addLine(sql(" KATKULLANICI_NO={}", KULLANICINO)).addLine(sql(" AND KATSUBE_KODU={}", KullaniciSubeKodu));
+        statement.addLine(sql(" KATKULLANICI_NO={}", KULLANICINO))
+            .addLine(sql(" AND KATSUBE_KODU={}", KullaniciSubeKodu));
     TXQuery query;
     return query.OpenSQL(AddNoLockHint(statement)) ? query.Fields(0).AsInteger() : 0;
 }
@@ -72,7 +73,8 @@ void TAnketObj::CevapEkle(int index, const std::string& answer, double weight) {
         break;
     case TQVCRMAnketControlType::actRadio:
         // The first option reported for a question wins.
-        if (std::ranges::none_of(Cevaplar, [&](const TAnketSonuc* given) { return given->IcerikKodu == control.IcerikKodu; }))
+        if (std::ranges::none_of(Cevaplar,
+                                 [&](const TAnketSonuc* given) { return given->IcerikKodu == control.IcerikKodu; }))
             Cevaplar.push_back(&control);
         break;
     case TQVCRMAnketControlType::actChBox: Cevaplar.push_back(&control); break;

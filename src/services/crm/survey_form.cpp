@@ -17,13 +17,44 @@ constexpr const char* windowsHead[] = {
 };
 
 constexpr const char* styles[] = {
-    " <style type=\"text/css\">", " <!--", " body {", " margin-left: 0px;", " margin-top: 0px;",
-    " margin-right: 0px;", " margin-bottom: 0px;", " font-family:Verdana;", " font-size:11px;",
-    " background-color: whitesmoke;", " color:#777777;", " }", "table", " {font-family:Verdana;",
-    "  font-size:11px;", "  color:#777777; ", " }", " .Baslik", " {", " font-family:Verdana;", " font-size:12px;",
-    " font-weight: bold;", " text-alignment: center;", " color:white;", " background-color:#808080;",
-    " height:18px;", "}", " .UstBaslik", " {", " font-family:Verdana;", " font-size:13px;", " font-weight: bold;",
-    " text-alignment: center;", " color:#d32222;", " height:20px;", "}", "-->", "</style>",
+    " <style type=\"text/css\">",
+    " <!--",
+    " body {",
+    " margin-left: 0px;",
+    " margin-top: 0px;",
+    " margin-right: 0px;",
+    " margin-bottom: 0px;",
+    " font-family:Verdana;",
+    " font-size:11px;",
+    " background-color: whitesmoke;",
+    " color:#777777;",
+    " }",
+    "table",
+    " {font-family:Verdana;",
+    "  font-size:11px;",
+    "  color:#777777; ",
+    " }",
+    " .Baslik",
+    " {",
+    " font-family:Verdana;",
+    " font-size:12px;",
+    " font-weight: bold;",
+    " text-alignment: center;",
+    " color:white;",
+    " background-color:#808080;",
+    " height:18px;",
+    "}",
+    " .UstBaslik",
+    " {",
+    " font-family:Verdana;",
+    " font-size:13px;",
+    " font-weight: bold;",
+    " text-alignment: center;",
+    " color:#d32222;",
+    " height:20px;",
+    "}",
+    "-->",
+    "</style>",
 };
 
 /// What a participant typed, made safe to stand in the page as text.
@@ -117,8 +148,8 @@ void TAnketObj::AnketHtmlOlustur() {
     if (auto header = anketBasligi(); !header.empty()) Html.push_back(std::move(header));
 
     TXQuery items;
-    for (auto& item : items.rows(sql("SELECT ICERIKKODU,SIRANO FROM CRMANK WHERE ANKETKODU={} ORDER BY SIRANO",
-                                     AnketKodu)))
+    for (auto& item :
+         items.rows(sql("SELECT ICERIKKODU,SIRANO FROM CRMANK WHERE ANKETKODU={} ORDER BY SIRANO", AnketKodu)))
         Html.push_back(IcerikHtml(item["ICERIKKODU"].AsString(), item["SIRANO"].AsInteger()));
     Html.emplace_back("</table>");
     if (IsForWin) Html.emplace_back("</body></html>");
@@ -127,8 +158,7 @@ void TAnketObj::AnketHtmlOlustur() {
 /// As the company wrote it: it is the company's own page.
 std::string TAnketObj::anketBasligi() const {
     TXQuery header;
-    if (!header.OpenSQL(
-            AddNoLockHint(sql("SELECT ANKETHTMLBASLIK FROM TBLCRMANKSABIT WHERE ANKETKODU={}", AnketKodu))))
+    if (!header.OpenSQL(AddNoLockHint(sql("SELECT ANKETHTMLBASLIK FROM TBLCRMANKSABIT WHERE ANKETKODU={}", AnketKodu))))
         return {};
     const auto text = header.Fields(0).AsString();
     return IsForWin ? text : asFragment(text);
@@ -147,8 +177,8 @@ std::string TAnketObj::IcerikHtml(const std::string& code, int order) {
     if (category == 2) return joined({"<tr class=\"ustbaslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
     if (category == 3) return joined({"<tr class=\"baslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
 
-    auto html = joined(
-        {"<tr class=\"baslik\">", "<td colspan=\"3\">", std::to_string(order) + "-" + caption + "</td></tr>"});
+    auto html =
+        joined({"<tr class=\"baslik\">", "<td colspan=\"3\">", std::to_string(order) + "-" + caption + "</td></tr>"});
     if (answerKind != 3) return html + "\r\n" + SecenekHtml(code, answerKind, weight);
 
     html += "\r\n<tr>\r\n<td width=\"164\" align=\"left\" valign=\"middle\">\r\n";
@@ -176,10 +206,9 @@ std::string TAnketObj::SecenekHtml(const std::string& code, int answerKind, doub
         const auto optionCode = option["SECENEKKODU"].AsString();
         const auto caption = option["SECENEK"].AsString();
         const auto checked = oncedenSecildi(code, optionCode) ? " checked=\"checked\"" : "";
-        const auto input = single ? "<INPUT TYPE=RADIO" + std::string{checked} + " NAME=\"" + code + "\" VALUE=\"" +
-                                        optionCode + "\">"
-                                  : "<INPUT TYPE=CHECKBOX" + std::string{checked} + " NAME=\"" + code + optionCode +
-                                        "\">";
+        const auto input =
+            single ? "<INPUT TYPE=RADIO" + std::string{checked} + " NAME=\"" + code + "\" VALUE=\"" + optionCode + "\">"
+                   : "<INPUT TYPE=CHECKBOX" + std::string{checked} + " NAME=\"" + code + optionCode + "\">";
         html += "\r\n" + input + optionCode + "-" + caption + "<BR>";
         Kontroller.push_back(std::make_shared<TAnketSonuc>(TAnketSonuc{
             .IcerikKodu = code,

@@ -94,7 +94,8 @@ const Class& TCrmAnketCevapSabit::staticClass() {
 
 TCrmAnketCevapSabit::TCrmAnketCevapSabit(TKernel& kernel, TSirket& sirket, bool IsForWin)
     : TData2{kernel, sirket, {42, 64}, {"CRMANKCEVAPMAS", "INCKEYNO", "INCKEYNO", "ANKETCEVAPMAS_SEQ"}},
-      windows_{IsForWin}, engine_{std::make_unique<TAnketObj>(IsForWin)} {}
+      windows_{IsForWin},
+      engine_{std::make_unique<TAnketObj>(IsForWin)} {}
 
 TCrmAnketCevapSabit::~TCrmAnketCevapSabit() = default;
 
@@ -148,8 +149,7 @@ const Class& TCRMAnketCevaplar::staticClass() {
                       "The control's name in the page")
             .property(10201, "CtrlType", get(&TAnketSonuc::CtrlType), put(&TAnketSonuc::CtrlType), "Its kind")
             .property(201, "Baslik", get(&TAnketSonuc::Baslik), put(&TAnketSonuc::Baslik), "The option's caption")
-            .property(202, "IcerikKodu", get(&TAnketSonuc::IcerikKodu), put(&TAnketSonuc::IcerikKodu),
-                      "The question")
+            .property(202, "IcerikKodu", get(&TAnketSonuc::IcerikKodu), put(&TAnketSonuc::IcerikKodu), "The question")
             .property(203, "SecenekKodu", get(&TAnketSonuc::SecenekKodu), put(&TAnketSonuc::SecenekKodu),
                       "The option; empty for free text")
             .property(204, "Cevap", get(&TAnketSonuc::Cevap), put(&TAnketSonuc::Cevap), "The free text")
