@@ -1,9 +1,9 @@
 #include "services/crm/complaint_object.hpp"
 
 #include "core/session/context.hpp"
-#include "platform/automation/binding.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/errors.hpp"
+#include "services/crm/named_values.hpp"
 
 namespace talvoren {
 namespace {
@@ -11,40 +11,29 @@ namespace {
 using Self = TAutoCRMSikayet;
 
 /// A property kept in the value list under the name of its column.
-template <typename V>
-void addValue(ClassBuilder<Self>& table, MemberId id, std::string_view name, std::string_view column,
-              std::string_view help) {
-    table.property(
-        id, name, [column](Self& self) { return fromVariant<V>(self.SahaDegeriAl(column)); },
-        [column](Self& self, const V& value) { self.SahaDegeriAta(column, value); }, help);
-}
-
 void addValues(ClassBuilder<Self>& table) {
-    addValue<std::string>(table, 10000, "Sikayet_Kodu", "Sikayet_Kodu",
-                          "Code; after kayitYeni, the one it was saved as");
-    addValue<std::string>(table, 10001, "Cari_Kodu", "Cari_Kod", "The customer; one of the CRM's");
-    addValue<std::int32_t>(table, 10002, "Sube_Kodu", "Sube_Kodu", "Branch; not written");
-    addValue<DateTime>(table, 10003, "Sikayet_Tarihi", "Sikayet_Tarihi", "Date; today when not given");
-    addValue<std::string>(table, 10004, "Konu", "Konu", "Subject");
-    addValue<std::string>(table, 10005, "Aciklama", "Aciklama", "Description");
-    addValue<std::string>(table, 10006, "DURUMU", "Durumu", "State; a new complaint is saved open (A)");
-    addValue<DateTime>(table, 10007, "Kapanis_Tarihi", "Kapanis_Tarihi", "When it was closed; not written");
-    addValue<std::string>(table, 10008, "Kapanis_Aciklama", "Kapanis_Aciklama", "How it was closed; not written");
-    addValue<std::string>(table, 10009, "Proje_Kodu", "Proje_Kodu", "Project; required when the company uses them");
-    addValue<std::string>(table, 10010, "Grup_Kodu", "Grup_Kod", "Complaint group");
-    addValue<std::int32_t>(table, 503, "Sikayet_Sahibi", "Sikayet_Sahibi", "Who complained");
+    addNamedValue<std::string>(table, 10000, "Sikayet_Kodu", "Sikayet_Kodu",
+                               "Code; after kayitYeni, the one it was saved as");
+    addNamedValue<std::string>(table, 10001, "Cari_Kodu", "Cari_Kod", "The customer; one of the CRM's");
+    addNamedValue<std::int32_t>(table, 10002, "Sube_Kodu", "Sube_Kodu", "Branch; not written");
+    addNamedValue<DateTime>(table, 10003, "Sikayet_Tarihi", "Sikayet_Tarihi", "Date; today when not given");
+    addNamedValue<std::string>(table, 10004, "Konu", "Konu", "Subject");
+    addNamedValue<std::string>(table, 10005, "Aciklama", "Aciklama", "Description");
+    addNamedValue<std::string>(table, 10006, "DURUMU", "Durumu", "State; a new complaint is saved open (A)");
+    addNamedValue<DateTime>(table, 10007, "Kapanis_Tarihi", "Kapanis_Tarihi", "When it was closed; not written");
+    addNamedValue<std::string>(table, 10008, "Kapanis_Aciklama", "Kapanis_Aciklama", "How it was closed; not written");
+    addNamedValue<std::string>(table, 10009, "Proje_Kodu", "Proje_Kodu",
+                               "Project; required when the company uses them");
+    addNamedValue<std::string>(table, 10010, "Grup_Kodu", "Grup_Kod", "Complaint group");
+    addNamedValue<std::int32_t>(table, 503, "Sikayet_Sahibi", "Sikayet_Sahibi", "Who complained");
 }
 
 std::string text(const Self& self, std::string_view column) {
-    return fromVariant<std::string>(self.SahaDegeriAl(column));
-}
-
-DateTime date(const Self& self, std::string_view column) {
-    return fromVariant<DateTime>(self.SahaDegeriAl(column));
+    return namedValue<std::string>(self, column);
 }
 
 std::int16_t smallNumber(const Self& self, std::string_view column) {
-    return narrow<std::int16_t>(fromVariant<std::int64_t>(self.SahaDegeriAl(column)));
+    return narrow<std::int16_t>(namedValue<std::int64_t>(self, column));
 }
 
 Ref<TAutoCRMKulSaha> EkSaha(Self& self, int Index) {
@@ -135,11 +124,11 @@ void TAutoCRMSikayet::KayitEkle() {
         .Sikayet_Kodu = text(*this, "Sikayet_Kodu"),
         .Cari_Kodu = text(*this, "Cari_Kod"),
         .Sube_Kodu = smallNumber(*this, "Sube_Kodu"),
-        .Sikayet_Tarihi = date(*this, "Sikayet_Tarihi"),
+        .Sikayet_Tarihi = namedValue<DateTime>(*this, "Sikayet_Tarihi"),
         .Konu = text(*this, "Konu"),
         .Aciklama = text(*this, "Aciklama"),
         .Durumu = text(*this, "Durumu"),
-        .Kapanis_Tarihi = date(*this, "Kapanis_Tarihi"),
+        .Kapanis_Tarihi = namedValue<DateTime>(*this, "Kapanis_Tarihi"),
         .Kapanis_Aciklama = text(*this, "Kapanis_Aciklama"),
         .Proje_Kodu = text(*this, "Proje_Kodu"),
         .Grup_Kodu = text(*this, "Grup_Kod"),

@@ -1,43 +1,31 @@
 #include "services/crm/survey_object.hpp"
 
 #include "core/session/context.hpp"
-#include "platform/automation/binding.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/errors.hpp"
+#include "services/crm/named_values.hpp"
 
 namespace talvoren {
 namespace {
 
 using Self = TCrmAnketCevapSabit;
 
-template <typename V>
-void addValue(ClassBuilder<Self>& table, MemberId id, std::string_view name, std::string_view column,
-              std::string_view help) {
-    table.property(
-        id, name, [column](Self& self) { return fromVariant<V>(self.SahaDegeriAl(column)); },
-        [column](Self& self, const V& value) { self.SahaDegeriAta(column, value); }, help);
-}
-
 std::string text(const Self& self, std::string_view column) {
-    return fromVariant<std::string>(self.SahaDegeriAl(column));
-}
-
-std::int64_t number(const Self& self, std::string_view column) {
-    return fromVariant<std::int64_t>(self.SahaDegeriAl(column));
+    return namedValue<std::string>(self, column);
 }
 
 void addValues(ClassBuilder<Self>& table) {
-    addValue<std::string>(table, 501, "AnketKodu", "AnketKodu", "The survey");
+    addNamedValue<std::string>(table, 501, "AnketKodu", "AnketKodu", "The survey");
     table.property(
         502, "MusteriMi", [](Self& self) { return text(self, "KatilimciTipi") == "M"; },
         [](Self& self, bool customer) { self.SahaDegeriAta("KatilimciTipi", customer ? "M" : "K"); },
         "The participant is a customer; else a user");
-    addValue<std::string>(table, 503, "MusteriKodu", "KatCariKodu", "The participating customer");
-    addValue<std::int32_t>(table, 504, "KullaniciSubeKodu", "KatSube_Kodu", "The participating user's branch");
-    addValue<std::int32_t>(table, 505, "KULLANICINO", "KatKullanici_No", "The participating user");
-    addValue<DateTime>(table, 506, "AnketTarihi", "Tarih", "When they took part");
-    addValue<std::int32_t>(table, 507, "IncKeyNo", "IncKeyNo",
-                           "The participation; a Windows client's saves write to it, and a web save sets it");
+    addNamedValue<std::string>(table, 503, "MusteriKodu", "KatCariKodu", "The participating customer");
+    addNamedValue<std::int32_t>(table, 504, "KullaniciSubeKodu", "KatSube_Kodu", "The participating user's branch");
+    addNamedValue<std::int32_t>(table, 505, "KULLANICINO", "KatKullanici_No", "The participating user");
+    addNamedValue<DateTime>(table, 506, "AnketTarihi", "Tarih", "When they took part");
+    addNamedValue<std::int32_t>(table, 507, "IncKeyNo", "IncKeyNo",
+                                "The participation; a Windows client's saves write to it, and a web save sets it");
 }
 
 int AnketCevapSayisi(Self& self) {
@@ -104,10 +92,10 @@ TAnketObj& TCrmAnketCevapSabit::prepared() {
     survey.AnketKodu = text(*this, "AnketKodu");
     survey.MusteriMi = text(*this, "KatilimciTipi") == "M";
     survey.MusteriKodu = text(*this, "KatCariKodu");
-    survey.KullaniciSubeKodu = narrow<std::int16_t>(number(*this, "KatSube_Kodu"));
-    survey.KULLANICINO = narrow<std::int16_t>(number(*this, "KatKullanici_No"));
-    survey.AnketTarihi = fromVariant<DateTime>(SahaDegeriAl("Tarih"));
-    survey.IncKeyNo = narrow<std::int32_t>(number(*this, "IncKeyNo"));
+    survey.KullaniciSubeKodu = narrow<std::int16_t>(namedValue<std::int64_t>(*this, "KatSube_Kodu"));
+    survey.KULLANICINO = narrow<std::int16_t>(namedValue<std::int64_t>(*this, "KatKullanici_No"));
+    survey.AnketTarihi = namedValue<DateTime>(*this, "Tarih");
+    survey.IncKeyNo = narrow<std::int32_t>(namedValue<std::int64_t>(*this, "IncKeyNo"));
     return survey;
 }
 
