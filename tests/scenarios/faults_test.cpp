@@ -260,6 +260,14 @@ const Operation operations[]{
      R"(Set w = k.yeniCRMAnketCevap(s, False) : w.AnketKodu = "A1" : w.MusteriMi = True : w.MusteriKodu = "M001" : )"
      R"(w.AnketHazirla False, False : w.AnketCevapEkle 0, "" : w.AnketCevapEkle 1, "Cevap " & n)",
      "w.kayitYeni"},
+    {"surveyAnswerMerge", "crm", "s", aSurvey,
+     R"~(If n = 1 Then Db.Run "INSERT INTO CRMANKCEVAPMAS (ANKETKODU, KATILIMCITIPI, KATCARIKODU) VALUES )~"
+     R"~(('A1', 'M', 'M001')" : Db.Run "INSERT INTO CRMANKCEVAPTRA (ANKCEVMASINCKEYNO, ICERIKKODU, SECENEKKODU, )~"
+     R"~(CEVAP) VALUES (1, 'Q1', 'E', NULL), (1, 'Q2', NULL, 'Eski')")~"
+     "\n"
+     R"(Set w = k.yeniCRMAnketCevap(s, True) : w.kayitOku otAc, "INCKEYNO = 1" : w.kayitOku otIlk, "" : )"
+     R"(w.AnketCevapEkle 1, "Yeni " & n)",
+     "w.kayitYeni"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.

@@ -19,6 +19,10 @@ Assert.Equal c.YeniSikayetKodu(False, "M%"), "SKM%00001"
 Stored "SKK00001"
 Assert.Equal c.YeniSikayetKodu(False, "K"), "SKK00002"
 
+' A complaint without its row of fields cannot be read while fields are defined.
+Assert.IsTrue c.kayitOku(otAc, "SIKAYET_KODU = 'SKK00001'")
+Refused "c.kayitOku otIlk, """"", 700, "Şikayet ek bilgisi bulunamadı!"
+
 ' Only the first 10 characters of prefix and account code make the stem; a counter of more than 5 digits stays whole.
 Assert.Equal c.YeniSikayetKodu(False, "ABCDEFGHIJ"), "SKABCDEFGH00001"
 Stored "SKZ99999"

@@ -30,6 +30,7 @@ a.EkSahaData("TESLIM") = #2026-06-20#
 a.Grup_Kodu = "ARIZA"
 a.Sikayet_Sahibi = 4
 a.DURUMU = "K"
+a.Proje_Kodu = "P1"
 a.kayitYeni
 Assert.Equal a.Sikayet_Kodu, "SKM00100001"
 
@@ -44,6 +45,8 @@ Assert.Equal Extensions(), "SKM00100001|Fırın|3|1234.5|Müşteri tekrar arayac
                            " SKM00100002|Fırın|NULL|99.9|NULL|NULL"
 Assert.Equal Db.Row("SELECT SIKAYET_TARIHI, ACIKLAMA FROM TBLCRMSKYSABIT WHERE SIKAYET_KODU = 'SKM00100002'"), _
              "2026-06-15|Kutudan kırık çıktı"
+' The company uses no projects, so none is written.
+Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLCRMSKYSABIT WHERE PROJE_KODU IS NOT NULL"), "0"
 
 ' Without a code, the group's representative takes M002's, numbered from its own stem.
 Set c = Complaint(first, False, "M002", "")

@@ -68,6 +68,19 @@ Assert.Equal Db.Row("SELECT ANKETKODU, KATILIMCITIPI, KATCARIKODU, KATSUBE_KODU,
 Assert.Equal Lines(2), "Q1|E|NULL|2; Q2|K|NULL|2; Q3|NULL|Çok iyi <b>|0"
 Refused "web.kayitDuzelt", 503, "kayıt düzeltme desteklenmemiştir"
 
+' Saving again is another participation with the same answers.
+web.kayitYeni
+Assert.Equal web.IncKeyNo, 3
+Assert.Equal Lines(3), Lines(2)
+Db.Run "DELETE FROM CRMANKCEVAPMAS WHERE INCKEYNO = 3"
+
+' A header that is no whole page is shown whole, with its body a table.
+Db.Run "UPDATE TBLCRMANKSABIT SET ANKETHTMLBASLIK = '<body><i>Kısa</i></BODY>'"
+web.AnketHazirla True, False
+Assert.Contains web.AnketHTML, "<table>" & vbCrLf & "<TABLE><i>Kısa</i></TABLE>" & vbCrLf
+Assert.IsFalse InStr(web.AnketHTML, "checked") > 0
+Assert.Contains web.AnketHTML, "<textarea id=""Q3""name=""Q3""></textarea></td>" & vbCrLf & "</tr>"
+
 ' A user's participation needs a number.
 Set user = k.yeniCRMAnketCevap(s, False)
 user.AnketKodu = "A1"
@@ -84,7 +97,7 @@ Assert.IsTrue win.kayitOku(otIlk, "")
 html = win.AnketHTML
 Assert.Contains html, " <html xmlns=""http://www.w3.org/1999/xhtml"">" & vbCrLf & " <head>" & vbCrLf
 Assert.Contains html, "<body script language=JavaScript oncontextmenu=""return false;"">" & vbCrLf & "<table>" & _
-                      vbCrLf & "<HTML><HEAD>"
+                      vbCrLf & "<body><i>Kısa</i></BODY>" & vbCrLf
 Assert.Contains html, "<INPUT TYPE=RADIO checked=""checked"" NAME=""Q1"" VALUE=""E"">"
 Assert.Contains html, "<INPUT TYPE=CHECKBOX checked=""checked"" NAME=""Q2K"">"
 Assert.Contains html, ">Çok iyi &lt;b&gt;</textarea>"
@@ -105,6 +118,13 @@ win.AnketCevapEkle 1, ""
 win.kayitYeni
 Assert.Equal Lines(2), "Q1|H|NULL|0"
 Assert.Equal Lines(1), "Q1|H|NULL|0; Q3|NULL|</textarea><script>alert(""x"")</script>|1.5"
+
+' Shown fresh, the form still saves against the earlier answers: those not reported again go.
+win.AnketHazirla True, False
+Assert.IsFalse InStr(win.AnketHTML, "checked") > 0
+win.AnketCevapEkle 4, "Yeni"
+win.kayitYeni
+Assert.Equal Lines(2), "Q3|NULL|Yeni|0"
 
 ' A view of a control outlives no new form.
 Set answer = win.AnketCevap(0)
