@@ -54,6 +54,7 @@ private:
     void OncekiCevaplariYukle();
     void AnketHtmlOlustur();
     std::string IcerikHtml(const std::string& code, int order);
+    std::string MetinHtml(const std::string& code, double itemWeight);
     std::string SecenekHtml(const std::string& code, int answerKind, double itemWeight);
     std::string anketBasligi() const;
     const TAnketSonuc* oncekiCevap(std::string_view code) const;

@@ -102,9 +102,7 @@ int kindOf(const TField& field) {
 }
 
 std::string joined(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const auto& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-    return text;
+    return join(std::vector<std::string>{lines}, "\r\n");
 }
 
 std::string weightInput(const std::string& code, const std::string& value) {
@@ -124,9 +122,7 @@ void TAnketObj::AnketHazirla(bool sifirla, bool girisSifirla) {
 }
 
 std::string TAnketObj::HtmlMetni() const {
-    std::string text;
-    for (const auto& line : Html) text += line + "\r\n";
-    return text;
+    return join(Html, "\r\n");
 }
 
 void TAnketObj::AnketHtmlOlustur() {
@@ -177,11 +173,14 @@ std::string TAnketObj::IcerikHtml(const std::string& code, int order) {
     if (category == 2) return joined({"<tr class=\"ustbaslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
     if (category == 3) return joined({"<tr class=\"baslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
 
-    auto html =
+    const auto question =
         joined({"<tr class=\"baslik\">", "<td colspan=\"3\">", std::to_string(order) + "-" + caption + "</td></tr>"});
-    if (answerKind != 3) return html + "\r\n" + SecenekHtml(code, answerKind, weight);
+    return question + "\r\n" + (answerKind == 3 ? MetinHtml(code, weight) : SecenekHtml(code, answerKind, weight));
+}
 
-    html += "\r\n<tr>\r\n<td width=\"164\" align=\"left\" valign=\"middle\">\r\n";
+/// The earlier text is the participant's, so it is escaped.
+std::string TAnketObj::MetinHtml(const std::string& code, double itemWeight) {
+    std::string html = "<tr>\r\n<td width=\"164\" align=\"left\" valign=\"middle\">\r\n";
     const auto open = "<textarea id=\"" + code + "\"" + "name=\"" + code + "\">";
     if (OncekiCevapVar) {
         const auto* earlier = oncekiCevap(code);
@@ -193,7 +192,7 @@ std::string TAnketObj::IcerikHtml(const std::string& code, int order) {
     }
     html += "\r\n</tr>";
     Kontroller.push_back(std::make_shared<TAnketSonuc>(TAnketSonuc{
-        .IcerikKodu = code, .IcerikAgirlik = weight, .CtrlID = code, .CtrlType = TQVCRMAnketControlType::actMemo}));
+        .IcerikKodu = code, .IcerikAgirlik = itemWeight, .CtrlID = code, .CtrlType = TQVCRMAnketControlType::actMemo}));
     return html;
 }
 
