@@ -14,6 +14,7 @@
 #include "server/factories/cells.hpp"
 #include "server/factories/cheques.hpp"
 #include "server/factories/costing.hpp"
+#include "server/factories/crm.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/invoice.hpp"
 #include "server/factories/make.hpp"
@@ -164,9 +165,9 @@ const Class& Kernel::staticClass() {
 
             .with(addVisitFactories)
             .with(addCellFactories)
+            .with(addCrmFactories)
 
-            .with(notBuilt<Kernel>({"yeniPos", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
-                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(notBuilt<Kernel>({"yeniPos", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik"}))
             .build();
     return table;
 }

@@ -34,6 +34,16 @@ const char* const books[]{"TBLFATUIRS",  "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATR
                           "TBLMALISARF", "TBLDEPHAR", "MGPMAS",       "MRP",          "MRP_DETAIL",   "TBLMRPSIP"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
+// Those of complaints and surveys.
+const char* const crmBooks[]{"TBLCRMSKYSABIT", "TBLCRMSIKAYETDELEGE", "CRMSKYSABITEK", "CRMANKCEVAPMAS",
+                             "CRMANKCEVAPTRA"};
+
+/// Survey A1 asks one question of one choice and one of free text.
+constexpr const char* aSurvey =
+    R"~(Db.Run "INSERT INTO CRMANKICERIK (ICERIKKODU, KATEGORITIPI, CEVAPTIPI, AGIRLIK) VALUES ('Q1', 1, 1, 5), )~"
+    R"~(('Q2', 1, 3, 1)" : Db.Run "INSERT INTO CRMANKSECENEK (ICERIKKODU, SECENEKKODU, AGIRLIK) VALUES ('Q1', 'E', 40)" : )~"
+    R"~(Db.Run "INSERT INTO CRMANK (ANKETKODU, ICERIKKODU, SIRANO) VALUES ('A1', 'Q1', 1), ('A1', 'Q2', 2)" : )~"
+    R"~(Set s = Login())~";
 
 constexpr const char* producerAndLogin =
     R"~(Db.AddSample : Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, M_KOD) VALUES ('U001', 'S', '320-01-001')" : )~"
@@ -249,6 +259,20 @@ const Operation operations[]{
      R"(Set picking = Cells(ditToplama, dbtSatisIrsaliyesi, "A" & Right("0000000000000" & n, 14), "M001") : )"
      R"(picking.Hareket(0).YeniHucreHareketKalem("C" & n).ZodMiktar = 2)",
      "picking.HareketleriIsle"},
+    {"complaintSave", "crm", "s", "Set s = Login()",
+     R"(Set c = Complaint(s, False, "M001", "") : c.EkSahaData("ADET") = n)", "c.kayitYeni"},
+    {"surveyAnswerSave", "crm", "s", aSurvey,
+     R"(Set w = k.yeniCRMAnketCevap(s, False) : w.AnketKodu = "A1" : w.MusteriMi = True : w.MusteriKodu = "M001" : )"
+     R"(w.AnketHazirla False, False : w.AnketCevapEkle 0, "" : w.AnketCevapEkle 1, "Cevap " & n)",
+     "w.kayitYeni"},
+    {"surveyAnswerMerge", "crm", "s", aSurvey,
+     R"~(If n = 1 Then Db.Run "INSERT INTO CRMANKCEVAPMAS (ANKETKODU, KATILIMCITIPI, KATCARIKODU) VALUES )~"
+     R"~(('A1', 'M', 'M001')" : Db.Run "INSERT INTO CRMANKCEVAPTRA (ANKCEVMASINCKEYNO, ICERIKKODU, SECENEKKODU, )~"
+     R"~(CEVAP) VALUES (1, 'Q1', 'E', NULL), (1, 'Q2', NULL, 'Eski')")~"
+     "\n"
+     R"(Set w = k.yeniCRMAnketCevap(s, True) : w.kayitOku otAc, "INCKEYNO = 1" : w.kayitOku otIlk, "" : )"
+     R"(w.AnketCevapEkle 1, "Yeni " & n)",
+     "w.kayitYeni"},
 };
 
 /// The stage of an area's scenarios, set by its preludes.
@@ -290,6 +314,7 @@ TEST_P(EveryStatement, FailsAndLeavesTheBooksOrIsDoneWhole) {
     ASSERT_TRUE(story.run(operation.setUp) && story.run("Dim n : n = 0"));
     std::vector<std::string> tables{std::begin(books), std::end(books)};
     tables.insert(tables.end(), std::begin(receiptBooks), std::end(receiptBooks));
+    tables.insert(tables.end(), std::begin(crmBooks), std::end(crmBooks));
     test::StatementFaults faults{story.company(), story.connections(operation.session), std::move(tables)};
     faults.eachRound([&] {
         if (!story.run(std::string{"n = n + 1 : "} + operation.prepare))

@@ -1,0 +1,236 @@
+#include "core/data/query.hpp"
+#include "core/session/context.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
+#include "services/crm/survey_engine.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+namespace {
+
+constexpr const char* windowsHead[] = {
+    " <html xmlns=\"http://www.w3.org/1999/xhtml\">",
+    " <head>",
+    " <meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1254\" />",
+};
+
+constexpr const char* styles[] = {
+    " <style type=\"text/css\">",
+    " <!--",
+    " body {",
+    " margin-left: 0px;",
+    " margin-top: 0px;",
+    " margin-right: 0px;",
+    " margin-bottom: 0px;",
+    " font-family:Verdana;",
+    " font-size:11px;",
+    " background-color: whitesmoke;",
+    " color:#777777;",
+    " }",
+    "table",
+    " {font-family:Verdana;",
+    "  font-size:11px;",
+    "  color:#777777; ",
+    " }",
+    " .Baslik",
+    " {",
+    " font-family:Verdana;",
+    " font-size:12px;",
+    " font-weight: bold;",
+    " text-alignment: center;",
+    " color:white;",
+    " background-color:#808080;",
+    " height:18px;",
+    "}",
+    " .UstBaslik",
+    " {",
+    " font-family:Verdana;",
+    " font-size:13px;",
+    " font-weight: bold;",
+    " text-alignment: center;",
+    " color:#d32222;",
+    " height:20px;",
+    "}",
+    "-->",
+    "</style>",
+};
+
+/// What a participant typed, made safe to stand in the page as text.
+std::string escapedHtml(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+/// Every occurrence of `from`, in any case of a to z.
+std::string replacedIgnoringCase(const std::string& text, std::string_view from, std::string_view to) {
+    const auto folded = upperAscii(text);
+    const auto pattern = upperAscii(from);
+    std::string result;
+    std::size_t start = 0;
+    for (auto at = folded.find(pattern); at != std::string::npos; at = folded.find(pattern, start)) {
+        result.append(text, start, at - start).append(to);
+        start = at + pattern.size();
+    }
+    return result.append(text, start);
+}
+
+/// A stored page made a part of the web's page: its head goes, and its body becomes a table.
+std::string asFragment(std::string header) {
+    if (const auto end = header.find("</HEAD>"); end != std::string::npos) header.erase(0, end + 7);
+    header = replacedIgnoringCase(header, "</HTML>", "");
+    header = replacedIgnoringCase(header, "<BODY", "<TABLE");
+    return replacedIgnoringCase(header, "</BODY>", "</TABLE>");
+}
+
+/// KATEGORITIPI and CEVAPTIPI lie in 1 to 3.
+int kindOf(const TField& field) {
+    const auto kind = field.AsInteger();
+    if (kind < 1 || kind > 3) throw ERangeError{};
+    return kind;
+}
+
+std::string joined(std::initializer_list<std::string> lines) {
+    return join(std::vector<std::string>{lines}, "\r\n");
+}
+
+std::string weightInput(const std::string& code, const std::string& value) {
+    return joined({"<td width=\"153\" align=\"left\"> <div align=\"right\">Cevap Ağırlığı:</div></td>",
+                   "<td width=\"52\" align=\"left\"><div align=\"right\">",
+                   "<input name=\"text\" type=\"text\" id=\"" + code + "_a\" style=\"\"width:50  value=\"" + value +
+                       "\" maxlength=\"3\">",
+                   "</div></td>"});
+}
+
+} // namespace
+
+void TAnketObj::AnketHazirla(bool sifirla, bool girisSifirla) {
+    Sifirla = sifirla;
+    GirisSifirla = girisSifirla;
+    AnketHtmlOlustur();
+}
+
+std::string TAnketObj::HtmlMetni() const {
+    return join(Html, "\r\n");
+}
+
+void TAnketObj::AnketHtmlOlustur() {
+    Html.clear();
+    Cevaplar.clear();
+    Kontroller.clear();
+    OncekiCevaplar.clear();
+    OncekiCevapVar = CevapVarMi();
+    if (OncekiCevapVar) OncekiCevaplariYukle();
+    if (Sifirla) OncekiCevapVar = false;
+
+    if (IsForWin) Html.insert(Html.end(), std::begin(windowsHead), std::end(windowsHead));
+    Html.insert(Html.end(), std::begin(styles), std::end(styles));
+    if (IsForWin) {
+        Html.emplace_back("</head>");
+        Html.emplace_back("<body script language=JavaScript oncontextmenu=\"return false;\">");
+    }
+    Html.emplace_back("<table>");
+    if (auto header = anketBasligi(); !header.empty()) Html.push_back(std::move(header));
+
+    TXQuery items;
+    for (auto& item :
+         items.rows(sql("SELECT ICERIKKODU,SIRANO FROM CRMANK WHERE ANKETKODU={} ORDER BY SIRANO", AnketKodu)))
+        Html.push_back(IcerikHtml(item["ICERIKKODU"].AsString(), item["SIRANO"].AsInteger()));
+    Html.emplace_back("</table>");
+    if (IsForWin) Html.emplace_back("</body></html>");
+}
+
+/// As the company wrote it: it is the company's own page.
+std::string TAnketObj::anketBasligi() const {
+    TXQuery header;
+    if (!header.OpenSQL(AddNoLockHint(sql("SELECT ANKETHTMLBASLIK FROM TBLCRMANKSABIT WHERE ANKETKODU={}", AnketKodu))))
+        return {};
+    const auto text = header.Fields(0).AsString();
+    return IsForWin ? text : asFragment(text);
+}
+
+std::string TAnketObj::IcerikHtml(const std::string& code, int order) {
+    TXQuery item;
+    if (!item.OpenSQL(AddNoLockHint(sql("SELECT KATEGORITIPI,CEVAPTIPI,KATEGORIALAN,AGIRLIK FROM CRMANKICERIK WHERE "
+                                        "ICERIKKODU={}",
+                                        code))))
+        return {};
+    const auto category = kindOf(item["KATEGORITIPI"]);
+    const auto answerKind = kindOf(item["CEVAPTIPI"]);
+    const auto caption = item["KATEGORIALAN"].AsString();
+    const auto weight = item["AGIRLIK"].AsFloat();
+    if (category == 2) return joined({"<tr class=\"ustbaslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
+    if (category == 3) return joined({"<tr class=\"baslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
+
+    const auto question =
+        joined({"<tr class=\"baslik\">", "<td colspan=\"3\">", std::to_string(order) + "-" + caption + "</td></tr>"});
+    return question + "\r\n" + (answerKind == 3 ? MetinHtml(code, weight) : SecenekHtml(code, answerKind, weight));
+}
+
+/// The earlier text is the participant's, so it is escaped.
+std::string TAnketObj::MetinHtml(const std::string& code, double itemWeight) {
+    std::string html = "<tr>\r\n<td width=\"164\" align=\"left\" valign=\"middle\">\r\n";
+    const auto open = "<textarea id=\"" + code + "\"" + "name=\"" + code + "\">";
+    if (OncekiCevapVar) {
+        const auto* earlier = oncekiCevap(code);
+        html += open + (earlier ? escapedHtml(earlier->Cevap) : "") + "</textarea></td>\r\n" +
+                weightInput(code, earlier ? floatToText(earlier->Agirlik, currentFormats()) : "");
+    } else {
+        html += open + "</textarea></td>";
+        if (GirisSifirla) html += "\r\n" + weightInput(code, "");
+    }
+    html += "\r\n</tr>";
+    Kontroller.push_back(std::make_shared<TAnketSonuc>(TAnketSonuc{
+        .IcerikKodu = code, .IcerikAgirlik = itemWeight, .CtrlID = code, .CtrlType = TQVCRMAnketControlType::actMemo}));
+    return html;
+}
+
+std::string TAnketObj::SecenekHtml(const std::string& code, int answerKind, double itemWeight) {
+    const bool single = answerKind == 1;
+    std::string html = "<tr> <td colspan=\"3\">";
+    TXQuery options;
+    for (auto& option :
+         options.rows(sql("SELECT SECENEKKODU,SECENEK,AGIRLIK FROM CRMANKSECENEK WHERE ICERIKKODU={}", code))) {
+        const auto optionCode = option["SECENEKKODU"].AsString();
+        const auto caption = option["SECENEK"].AsString();
+        const auto checked = oncedenSecildi(code, optionCode) ? " checked=\"checked\"" : "";
+        const auto input =
+            single ? "<INPUT TYPE=RADIO" + std::string{checked} + " NAME=\"" + code + "\" VALUE=\"" + optionCode + "\">"
+                   : "<INPUT TYPE=CHECKBOX" + std::string{checked} + " NAME=\"" + code + optionCode + "\">";
+        html += "\r\n" + input + optionCode + "-" + caption + "<BR>";
+        Kontroller.push_back(std::make_shared<TAnketSonuc>(TAnketSonuc{
+            .IcerikKodu = code,
+            .SecenekKodu = optionCode,
+            .Agirlik = itemWeight * option["AGIRLIK"].AsFloat() / 100,
+            .IcerikAgirlik = itemWeight,
+            .CtrlID = single ? code : code + optionCode,
+            .CtrlType = single ? TQVCRMAnketControlType::actRadio : TQVCRMAnketControlType::actChBox,
+            .Baslik = caption,
+        }));
+    }
+    return html + "\r\n</td></tr>";
+}
+
+const TAnketSonuc* TAnketObj::oncekiCevap(std::string_view code) const {
+    const auto found = std::ranges::find(OncekiCevaplar, code, &TAnketSonuc::IcerikKodu);
+    return found == OncekiCevaplar.end() ? nullptr : &*found;
+}
+
+bool TAnketObj::oncedenSecildi(std::string_view code, std::string_view option) const {
+    return OncekiCevapVar && std::ranges::any_of(OncekiCevaplar, [&](const TAnketSonuc& line) {
+               return line.IcerikKodu == code && line.SecenekKodu == option;
+           });
+}
+
+} // namespace talvoren
