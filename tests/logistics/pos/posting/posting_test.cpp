@@ -1,8 +1,11 @@
 #include "../pos_fixture.hpp"
+#include "core/data/connection/session_connections.hpp"
 #include "core/parameters/company.hpp"
+#include "core/sql/dialect.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/db/error.hpp"
 #include "support/books/books.hpp"
 
 namespace talvoren::test {
@@ -128,6 +131,154 @@ TEST_F(PosPosting, ADayBecomesStockAccountCashAndLedgerRows) {
     EXPECT_EQ(stock().size(), 5U);
     EXPECT_EQ(accounts().size(), 4U);
     EXPECT_EQ(ledger().size(), 8U);
+}
+
+TEST_F(PosPosting, AStagingLeftByAFailedRunIsPostedOnceAsItsOwnFile) {
+    stageDay();
+    pending();
+    engine.OdemeAgaci.Clear(); // the check registered no payment types: the integration phase fails
+    EXPECT_THAT(failure(true), HasSubstr("Entegre İşlenemedi"));
+    EXPECT_EQ(stock().size(), 5U);
+    EXPECT_THAT(accounts(), IsEmpty());
+    EXPECT_THAT(ledger(), IsEmpty());
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP WHERE KAYIT_TIPI = '0'"), "1");
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP WHERE KAYIT_TIPI <> '0'"), "8");
+    EXPECT_EQ(status(), "1");
+
+    // The next file's reading posts what waits as the file that staged it, then carries on as itself.
+    engine.DosyaAdi = "NEXT.DAT";
+    engine.DepoKodu = 2;
+    EXPECT_TRUE(engine.PosTempHazirla(17, 1));
+    EXPECT_EQ(engine.DosyaAdi, "NEXT.DAT");
+    EXPECT_EQ(engine.DepoKodu, 2);
+    EXPECT_EQ(stock().size(), 5U);
+    EXPECT_THAT(demo.rows("SELECT DISTINCT ENT_REF_KEY FROM TBLCAHAR"), ElementsAre(key()));
+    EXPECT_EQ(accounts().size(), 4U);
+    EXPECT_THAT(demo.rows("SELECT KOD, TUTAR FROM TBLMUHAGEC WHERE KS_KOD = 'KS01'"), ElementsAre("100-01|68"));
+    EXPECT_EQ(ledger().size(), 8U);
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
+    EXPECT_EQ(status(), "0");
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+}
+
+TEST_F(PosPosting, WhereverARunFailsTheRecoveryPostsTheDayOnce) {
+    // The posting commits phase by phase, so a failed run leaves part of the day posted and the rest staged; what
+    // counts is that the recovery then posts each row once.
+    int statements = 0;
+    const auto round = [&](int doomed) {
+        demo.execute("DELETE FROM TBLSTHAR DELETE FROM TBLCAHAR DELETE FROM TBLKASA DELETE FROM TBLMUHAGEC "
+                     "DELETE FROM TBLPOSTEMP");
+        stageDay();
+        pending();
+        int seen = 0;
+        session().connections().setTrace([&](std::string_view) {
+            if (++seen == doomed) throw db::Error{db::Diagnostic{.text = "disk I/O error"}};
+        });
+        const auto refusal = failure(true);
+        session().connections().setTrace({});
+        if (doomed == 0) {
+            statements = seen;
+            ASSERT_EQ(refusal, "no failure");
+        } else {
+            SCOPED_TRACE(fmt::format("statement {} of {} failed: {}", doomed, statements, refusal));
+            EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+            if (status() == "1") {
+                EXPECT_TRUE(engine.PosSatislariniIsle(false, 17, 1));
+            }
+        }
+        SCOPED_TRACE(fmt::format("after statement {} failed", doomed));
+        EXPECT_EQ(stock().size(), 5U);
+        EXPECT_EQ(accounts().size(), 4U);
+        EXPECT_EQ(ledger().size(), 8U);
+        EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLKASA"), "1");
+        EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
+        EXPECT_EQ(status(), "0");
+        EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+    };
+    round(0);
+    for (int doomed = 1; doomed <= statements && !HasFailure(); ++doomed) round(doomed);
+}
+
+TEST_F(PosPosting, OnlineASecondFileOfTheDayAddsItsQuantitiesToTheFirstOnes) {
+    demo.execute("UPDATE TBLPOSPARAM SET ONLINEAKTARIM = 'E'");
+    prepare(TPosTipi::ptIBMGenius);
+    stage('0', "K1", '0', 2, 20);
+    stage('0', "K1", '2', -3, -30);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    stage('0', "K1", '0', 1, 10);
+    stage('0', "K1", '2', -2, -20);
+    stage('0', "K1", '2', -1, -12); // another price: a movement of its own
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(demo.rows("SELECT STHAR_GCKOD, STHAR_GCMIK, STHAR_BF FROM TBLSTHAR ORDER BY INCKEYNO"),
+                ElementsAre("C|3|10", "G|5|10", "G|1|12"));
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+}
+
+/// Z-report totals of the store at the head office, whose 18 percent sales and VAT accounts the check registered.
+class PosZReport : public PosPosting {
+protected:
+    PosZReport() {
+        engine.MagazaAgaci.Add("C_0", "120-05/C1/Merkez");
+        engine.MagazaAgaci.Add("18_H", "600-18");
+        engine.MagazaAgaci.Add("18_E", "391-18");
+        engine.SonAktarimTarihi = DateTime::of(2026, 3, 5);
+    }
+    std::vector<std::string> summary(std::string_view table) {
+        return demo.rows(fmt::format("SELECT SUBE_KODU, KOD, ACIKLAMA, TUTAR, REFKOD, KULL_ID, ENTEGREFKEY, MUHREFKOD, "
+                                     "YONTEM FROM {} WHERE REFKOD <> 'PT' ORDER BY TUTAR DESC",
+                                     table));
+    }
+};
+
+TEST_F(PosZReport, TotalsGatherOverTheDayAndTheLastTransferSumsThemIntoTheLedger) {
+    stage('9', "FIS_18", 'X', 0, 118, 18);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(summary("TEMP_MUHAGEC"), ElementsAre("0|120-05|202635/Merkez/1|118|FIS|80|C1202635|12005|E",
+                                                     "0|391-18|202635/Merkez/1|-18|FIS|80|C1202635|12005|E",
+                                                     "0|600-18|202635/Merkez/1|-100|FIS|80|C1202635|12005|E"));
+    EXPECT_THAT(summary("TBLMUHAGEC"), IsEmpty());
+
+    engine.SonAktarim = true;
+    engine.ZRaporu = true;
+    stage('9', "FIS_18", 'X', 0, 59, 9);
+    stage('9', "A7_18", 'F', 0, 0, 0); // nothing to post
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(summary("TEMP_MUHAGEC"), IsEmpty());
+    EXPECT_THAT(summary("TBLMUHAGEC"), ElementsAre("0|120-05|202635/Merkez/1|177|FIS|80|C1202635|12005|E",
+                                                   "0|391-18|202635/Merkez/1|-27|FIS|80|C1202635|12005|E",
+                                                   "0|600-18|202635/Merkez/1|-150|FIS|80|C1202635|12005|E"));
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+}
+
+TEST_F(PosZReport, AnInvoiceTotalNamesItsInvoiceAndARecoveryReadsTheAccountsFromTheTables) {
+    demo.execute("INSERT INTO MAGAZALAR (SUBEKODU, CARIKOD, ISIM, MUHKOD) VALUES (0, 'C1', 'Merkez', '120-01')");
+    demo.execute("INSERT INTO MUHASEBEKODLAR (ORAN, KDV, MUHKOD) VALUES (8, 'E', '391-08'), (8, 'H', '600-08')");
+    stage('9', "A123_8", 'F', 0, 108, 8, 8, 2);
+    EXPECT_TRUE(engine.PosSatislariniIsle(false, 17, 1));
+    EXPECT_THAT(summary("TEMP_MUHAGEC"), ElementsAre("0|120-01|202635/Merkez/2/A123|108|FAT|80|C1202635|12001|E",
+                                                     "0|391-08|202635/Merkez/2/A123|-8|FAT|80|C1202635|12001|E",
+                                                     "0|600-08|202635/Merkez/2/A123|-100|FAT|80|C1202635|12001|E"));
+}
+
+TEST_F(PosZReport, TheDaysPromotionsAreCreditedToTheStoreCustomerOnce) {
+    current->CustomPrm.Add("POS", "PICK&MIX", "");
+    demo.execute("INSERT INTO MAGAZALAR (SUBEKODU, CARIKOD, ISIM, MUHKOD) VALUES (0, 'C1', 'Merkez', '120-01')");
+    engine.SonAktarim = true;
+    engine.ZRaporu = true;
+    stage('0', "K1", '0', 2, 20, 4);
+    stage('0', "K2", '0', 1, 10);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(demo.rows("SELECT STHAR_ACIKLAMA, STHAR_BF, STHAR_SATISK, L_YEDEK9 FROM TBLSTHAR ORDER BY INCKEYNO"),
+                ElementsAre("PROMOSYON|8|4|1", "POS FİŞ SATIŞ|10|0|0"));
+    const auto credit = "C1|PROMOSYON - " + DateToDbStr(DateTime::of(2026, 3, 5)) + "|0|";
+    EXPECT_THAT(demo.rows("SELECT CARI_KOD, ACIKLAMA, BORC, ALACAK FROM TBLCAHAR"), ElementsAre(credit + "4"));
+
+    // A later transfer of the day credits only its own promotions, on the same movement.
+    stage('0', "K3", '0', 1, 10, 1);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(demo.rows("SELECT CARI_KOD, ACIKLAMA, BORC, ALACAK FROM TBLCAHAR"), ElementsAre(credit + "5"));
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
 }
 
 } // namespace
