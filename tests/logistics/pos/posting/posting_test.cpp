@@ -196,7 +196,26 @@ TEST_F(PosPosting, WhereverARunFailsTheRecoveryPostsTheDayOnce) {
         EXPECT_THAT(faultsInBooks(demo), IsEmpty());
     };
     round(0);
+    EXPECT_GT(statements, 40);
     for (int doomed = 1; doomed <= statements && !HasFailure(); ++doomed) round(doomed);
+}
+
+TEST_F(PosPosting, PointsGoOnTheSideTheirSignSaysAndKeepTheirQuantity) {
+    engine.Entegrasyon = false;
+    stage('9', "C1", 'C', -20, 30); // points given back with a return
+    stage('9', "C2", 'C', 15, 40);
+    stage('9', "C2", 'C', 0, 0, 0, 0, 2); // no points, no amount: dropped
+    demo.execute("INSERT INTO TBLPOSTEMP (SUBE_KODU, KAYIT_TIPI, KOD, TARIH, TIP, LOCAL_DEPO, MIKTAR, BRUT_TUTAR) "
+                 "VALUES (0, '4', 'C1', '2025-12-31', '0', 1, 0, 25)");
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(demo.rows("SELECT CARI_KOD, ACIKLAMA, BORC, ALACAK, F_YEDEK1, CONVERT(VARCHAR(10), VADE_TARIHI, 120) "
+                          "FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"),
+                ElementsAre("C1|POS KREDİLİ SATIŞ|25|0|0|2026-01-05", "C1|POS SATIS IADE(PUAN)|0|30|-20|2026-03-05",
+                            "C1|POS ODEME IADE(PUAN)|30|0|0|2026-03-05", "C2|POS SATIS (PUAN)|40|0|15|2026-03-05",
+                            "C2|POS ODEME (PUAN)|0|40|0|2026-03-05"));
+    EXPECT_THAT(ledger(), IsEmpty());
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
 }
 
 TEST_F(PosPosting, OnlineASecondFileOfTheDayAddsItsQuantitiesToTheFirstOnes) {
