@@ -55,9 +55,9 @@ public:
     void close(DateTime roundingDate);
 
 private:
-    void record(const std::string& account, const std::string& description, const std::string& cashCode, DateTime date,
-                double amount, bool rounded);
-    void movement(const StagedRow& row, bool salesSide, std::string description);
+    void MuhKayitEkle(const std::string& account, const std::string& description, const std::string& cashCode,
+                      DateTime date, double amount, bool rounded);
+    void PosCariHareketYaz(const StagedRow& row, bool salesSide, std::string description);
     void cashRow(const StagedRow& row, const std::string& box, char io, char type);
 
     std::string treeAccount(const TBinaryTree& tree, const std::string& key, std::string_view what) const;
@@ -78,8 +78,8 @@ private:
     std::set<std::pair<std::string, std::int32_t>> takenDiscounts_;
 };
 
-void IntegrationPhase::record(const std::string& account, const std::string& description, const std::string& cashCode,
-                              DateTime date, double amount, bool rounded) {
+void IntegrationPhase::MuhKayitEkle(const std::string& account, const std::string& description,
+                                    const std::string& cashCode, DateTime date, double amount, bool rounded) {
     try {
         TMuhKayit entry;
         MuhKayitHazirla(entry);
@@ -129,7 +129,7 @@ std::string IntegrationPhase::creditAccount(const StagedRow& row) {
 }
 
 /// One current-account movement of the row. A negative total goes on the other side, as its ledger record does.
-void IntegrationPhase::movement(const StagedRow& row, bool salesSide, std::string description) {
+void IntegrationPhase::PosCariHareketYaz(const StagedRow& row, bool salesSide, std::string description) {
     TCariHareketKaydi entry;
     const bool pointsRow = row.kind == '9';
     if (pointsRow) {
@@ -202,13 +202,13 @@ void IntegrationPhase::payment(const StagedRow& row, bool refund) {
     const auto what = std::string{refund ? "POS ÖDEME İADE KAYIDI -" : "POS ÖDEME KAYIDI -"} + row.paymentType();
     const double amount = refund ? -row.gross : row.gross;
     if (row.type == 'K') {
-        if (engine_.Entegrasyon) record(cashAccount(row), what, row.party(), row.date, amount, true);
+        if (engine_.Entegrasyon) MuhKayitEkle(cashAccount(row), what, row.party(), row.date, amount, true);
         cashRow(row, row.party(), refund ? 'C' : 'G', 'M');
         return;
     }
     if (row.type != 'C') return;
-    movement(row, !refund, refund ? "POS Aktarım İade" : "POS Aktarım");
-    if (engine_.Entegrasyon) record(customerAccount(row), what, "00", row.date, amount, true);
+    PosCariHareketYaz(row, !refund, refund ? "POS Aktarım İade" : "POS Aktarım");
+    if (engine_.Entegrasyon) MuhKayitEkle(customerAccount(row), what, "00", row.date, amount, true);
 }
 
 void IntegrationPhase::creditSale(const StagedRow& row) {
@@ -216,33 +216,33 @@ void IntegrationPhase::creditSale(const StagedRow& row) {
     const bool records = engine_.Entegrasyon && (type == TPosTipi::ptIBMGenius || type == TPosTipi::ptNCR7400 ||
                                                  (type == TPosTipi::ptSiemensMarket && row.type == 'X'));
     if (row.type == 'Y') {
-        movement(row, false, "POS KREDİLİ SATIŞ İADE");
-        if (records) record(creditAccount(row), "Pos Taksit Kayıdı İade", "00", row.date, -row.gross, true);
+        PosCariHareketYaz(row, false, "POS KREDİLİ SATIŞ İADE");
+        if (records) MuhKayitEkle(creditAccount(row), "Pos Taksit Kayıdı İade", "00", row.date, -row.gross, true);
         return;
     }
     if (row.type == 'K') {
-        movement(row, true, "POS NAKİT SATIŞ");
-        movement(row, false, "POS NAKİT SATIŞ");
+        PosCariHareketYaz(row, true, "POS NAKİT SATIŞ");
+        PosCariHareketYaz(row, false, "POS NAKİT SATIŞ");
     } else {
-        movement(row, true, "POS KREDİLİ SATIŞ");
+        PosCariHareketYaz(row, true, "POS KREDİLİ SATIŞ");
     }
-    if (records) record(creditAccount(row), "Pos Taksit Kayıdı", "00", row.date, row.gross, true);
+    if (records) MuhKayitEkle(creditAccount(row), "Pos Taksit Kayıdı", "00", row.date, row.gross, true);
 }
 
 void IntegrationPhase::collection(const StagedRow& row) {
-    movement(row, false, "KREDİ TAHSİLATI");
+    PosCariHareketYaz(row, false, "KREDİ TAHSİLATI");
     const auto box = engine_.Parametre("Kasa_Kod");
     if (engine_.Entegrasyon) {
-        record(creditAccount(row), "POS KREDİLİ SATIŞ", "00", row.date, -row.gross, false);
+        MuhKayitEkle(creditAccount(row), "POS KREDİLİ SATIŞ", "00", row.date, -row.gross, false);
         if (engine_.CariDosyasiMi && lookup_.OpenSQL(sql("Select Muh_Kod From KasaMas Where KsMas_Kod = {}", box)))
-            record(accountOf(lookup_.Fields(0).AsString()), "POS TAKSIT KAYIDI", box, row.date, row.gross, false);
+            MuhKayitEkle(accountOf(lookup_.Fields(0).AsString()), "POS TAKSIT KAYIDI", box, row.date, row.gross, false);
     }
     if (engine_.CariDosyasiMi) cashRow(row, box, 'G', 'C');
 }
 
 void IntegrationPhase::points(const StagedRow& row) {
-    movement(row, true, {});
-    if (row.gross > 0) movement(row, false, {});
+    PosCariHareketYaz(row, true, {});
+    if (row.gross > 0) PosCariHareketYaz(row, false, {});
 }
 
 void IntegrationPhase::post(const StagedRow& row) {
@@ -251,30 +251,32 @@ void IntegrationPhase::post(const StagedRow& row) {
     switch (row.kind) {
     case '1':
         if (integrated)
-            record(row.code, invoice ? "POS FATURA KAYIDI" : "POS SATIŞ KAYIDI", "00", row.date, -row.gross, true);
+            MuhKayitEkle(row.code, invoice ? "POS FATURA KAYIDI" : "POS SATIŞ KAYIDI", "00", row.date, -row.gross,
+                         true);
         break;
     case '2':
         if (integrated)
-            record(row.code, "%" + std::to_string(row.vat) + (invoice ? " POS FATURA KDV KAYIDI" : " POS KDV KAYIDI"),
-                   "00", row.date, -row.gross, true);
+            MuhKayitEkle(row.code,
+                         "%" + std::to_string(row.vat) + (invoice ? " POS FATURA KDV KAYIDI" : " POS KDV KAYIDI"), "00",
+                         row.date, -row.gross, true);
         break;
     case '3':
     case '8': payment(row, row.kind == '8'); break;
     case '4': creditSale(row); break;
     case '5': collection(row); break;
-    case '6': record(row.code, "POS ISKONTO KAYIDI", "00", row.date, row.gross, true); break;
+    case '6': MuhKayitEkle(row.code, "POS ISKONTO KAYIDI", "00", row.date, row.gross, true); break;
     case '7':
-        movement(row, true, "POS SATIŞ İADE");
-        movement(row, false, "POS SATIŞ İADE");
+        PosCariHareketYaz(row, true, "POS SATIŞ İADE");
+        PosCariHareketYaz(row, false, "POS SATIŞ İADE");
         if (integrated) {
-            record(engine_.SubeCariMuhKodu, "Pos İade Kayıdı", "00", row.date, row.gross, false);
-            record(engine_.SubeCariMuhKodu, "Pos İade Kayıdı", "00", row.date, -row.gross, false);
+            MuhKayitEkle(engine_.SubeCariMuhKodu, "Pos İade Kayıdı", "00", row.date, row.gross, false);
+            MuhKayitEkle(engine_.SubeCariMuhKodu, "Pos İade Kayıdı", "00", row.date, -row.gross, false);
         }
         break;
     case '9':
         if (row.type == 'X' || row.type == 'F' || (row.type == 'I' && IsSwitchOn("POS", "PICK&MIX"))) {
             if (row.type == 'I' && takenDiscounts_.contains({row.code, row.localDepo})) break;
-            postZReportTotal(run_, row.code, row.type, row.localDepo, row.gross, row.discount, row.date);
+            SatisMuhKayitlari(run_, row.code, row.type, row.localDepo, row.gross, row.discount, row.date);
             if (row.type == 'F' && IsSwitchOn("POS", "PICK&MIX")) takenDiscounts_.emplace(row.code, row.localDepo);
         } else
             points(row);
@@ -286,7 +288,8 @@ void IntegrationPhase::post(const StagedRow& row) {
 
 void IntegrationPhase::close(DateTime roundingDate) {
     if (rounding_ != 0 && engine_.Entegrasyon)
-        record(company().FaturaEntegrasyon.YuvarlamaKodu, "Yuvarlama Farkı", "00", roundingDate, -rounding_, false);
+        MuhKayitEkle(company().FaturaEntegrasyon.YuvarlamaKodu, "Yuvarlama Farkı", "00", roundingDate, -rounding_,
+                     false);
     auto& provider = *engine_.MuhSaglayici;
     provider.ProcessNewRecord(std::to_string(engine_.SubeKodu));
     if (!provider.GetLastError().empty())

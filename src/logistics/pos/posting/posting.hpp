@@ -21,8 +21,8 @@ void postStockPasses(PostingRun& run);
 void postIntegration(PostingRun& run);
 
 /// One Z-report total (kind 9, sub-kind X, F or I): the store customer, sales and VAT lines of TEMP_MUHAGEC.
-void postZReportTotal(PostingRun& run, const std::string& code, char kind, std::int32_t localDepo, double gross,
-                      double vat, DateTime date);
+void SatisMuhKayitlari(PostingRun& run, const std::string& code, char kind, std::int32_t localDepo, double gross,
+                       double vat, DateTime date);
 /// The end of the day: the branch's TEMP_MUHAGEC rows summed into TBLMUHAGEC, and the promotion credits.
 void closeDay(PostingRun& run);
 

@@ -223,8 +223,8 @@ void PromosyonCariIsle(PostingRun& run) {
 
 } // namespace
 
-void postZReportTotal(PostingRun& run, const std::string& code, char kind, std::int32_t localDepo, double gross,
-                      double vat, DateTime date) {
+void SatisMuhKayitlari(PostingRun& run, const std::string& code, char kind, std::int32_t localDepo, double gross,
+                       double vat, DateTime date) {
     const auto store = storeCustomer(run);
     const bool promotions = pickAndMix();
     TMuhKayit record;
