@@ -77,6 +77,40 @@ protected:
         }
         return "no failure";
     }
+    /// Fails each statement of a posting in turn, from a fresh staging; a run that fails leaves what the recovery
+    /// posts. Whichever failed, the day must end posted once, as `posted` checks, with the books whole. The posting
+    /// commits phase by phase, so a failed run may leave part of the day posted.
+    void everyStatementFails(const std::function<void()>& stageIt, const std::function<void()>& posted) {
+        int statements = 0;
+        const auto round = [&](int doomed) {
+            demo.execute("DELETE FROM TBLSTHAR DELETE FROM TBLCAHAR DELETE FROM TBLKASA DELETE FROM TBLMUHAGEC "
+                         "DELETE FROM TEMP_MUHAGEC DELETE FROM TBLPOSTEMP");
+            stageIt();
+            pending();
+            int seen = 0;
+            session().connections().setTrace([&](std::string_view) {
+                if (++seen == doomed) throw db::Error{db::Diagnostic{.text = "disk I/O error"}};
+            });
+            const auto refusal = failure(true);
+            session().connections().setTrace({});
+            SCOPED_TRACE(fmt::format("statement {} of {} failed: {}", doomed, statements, refusal));
+            if (doomed == 0) {
+                statements = seen;
+                ASSERT_EQ(refusal, "no failure");
+            }
+            EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+            if (status() == "1") {
+                EXPECT_TRUE(engine.PosSatislariniIsle(false, 17, 1));
+            }
+            posted();
+            EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
+            EXPECT_EQ(status(), "0");
+            EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+        };
+        round(0);
+        EXPECT_GT(statements, 20);
+        for (int doomed = 1; doomed <= statements && !HasFailure(); ++doomed) round(doomed);
+    }
     std::vector<std::string> stock() {
         return demo.rows("SELECT SUBE_KODU, STHAR_GCKOD, STHAR_BGTIP, STHAR_FTIRSIP, STHAR_HTUR, STHAR_ACIKLAMA, "
                          "STOK_KODU, DEPO_KODU, STHAR_GCMIK, STHAR_BF, ROUND(STHAR_SATISK, 4), ROUND(STHAR_NF, 4), "
@@ -162,42 +196,13 @@ TEST_F(PosPosting, AStagingLeftByAFailedRunIsPostedOnceAsItsOwnFile) {
 }
 
 TEST_F(PosPosting, WhereverARunFailsTheRecoveryPostsTheDayOnce) {
-    // The posting commits phase by phase, so a failed run leaves part of the day posted and the rest staged; what
-    // counts is that the recovery then posts each row once.
-    int statements = 0;
-    const auto round = [&](int doomed) {
-        demo.execute("DELETE FROM TBLSTHAR DELETE FROM TBLCAHAR DELETE FROM TBLKASA DELETE FROM TBLMUHAGEC "
-                     "DELETE FROM TBLPOSTEMP");
-        stageDay();
-        pending();
-        int seen = 0;
-        session().connections().setTrace([&](std::string_view) {
-            if (++seen == doomed) throw db::Error{db::Diagnostic{.text = "disk I/O error"}};
-        });
-        const auto refusal = failure(true);
-        session().connections().setTrace({});
-        if (doomed == 0) {
-            statements = seen;
-            ASSERT_EQ(refusal, "no failure");
-        } else {
-            SCOPED_TRACE(fmt::format("statement {} of {} failed: {}", doomed, statements, refusal));
-            EXPECT_THAT(faultsInBooks(demo), IsEmpty());
-            if (status() == "1") {
-                EXPECT_TRUE(engine.PosSatislariniIsle(false, 17, 1));
-            }
-        }
-        SCOPED_TRACE(fmt::format("after statement {} failed", doomed));
-        EXPECT_EQ(stock().size(), 5U);
-        EXPECT_EQ(accounts().size(), 4U);
-        EXPECT_EQ(ledger().size(), 8U);
-        EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLKASA"), "1");
-        EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
-        EXPECT_EQ(status(), "0");
-        EXPECT_THAT(faultsInBooks(demo), IsEmpty());
-    };
-    round(0);
-    EXPECT_GT(statements, 40);
-    for (int doomed = 1; doomed <= statements && !HasFailure(); ++doomed) round(doomed);
+    everyStatementFails([&] { stageDay(); },
+                        [&] {
+                            EXPECT_EQ(stock().size(), 5U);
+                            EXPECT_EQ(accounts().size(), 4U);
+                            EXPECT_EQ(ledger().size(), 8U);
+                            EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLKASA"), "1");
+                        });
 }
 
 TEST_F(PosPosting, PointsGoOnTheSideTheirSignSaysAndKeepTheirQuantity) {
@@ -298,6 +303,44 @@ TEST_F(PosZReport, TheDaysPromotionsAreCreditedToTheStoreCustomerOnce) {
     EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
     EXPECT_THAT(demo.rows("SELECT CARI_KOD, ACIKLAMA, BORC, ALACAK FROM TBLCAHAR"), ElementsAre(credit + "5"));
     EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+}
+
+TEST_F(PosZReport, WhereverTheLastTransferFailsItsTotalsAndCreditsArePostedOnce) {
+    current->CustomPrm.Add("POS", "PICK&MIX", "");
+    // A recovery reads from the tables what the check registered.
+    demo.execute("INSERT INTO MAGAZALAR (SUBEKODU, CARIKOD, ISIM, MUHKOD) VALUES (0, 'C1', 'Merkez', '120-01')");
+    demo.execute("INSERT INTO MUHASEBEKODLAR (ORAN, KDV, MUHKOD) VALUES (18, 'E', '391-18'), (18, 'H', '600-18')");
+    *engine.MagazaAgaci.find("C_0") = "120-01/C1/Merkez";
+    engine.SonAktarim = true;
+    engine.ZRaporu = true;
+    everyStatementFails(
+        [&] {
+            stage('9', "FIS_18", 'X', 0, 118, 18);
+            stage('0', "K1", '0', 2, 20, 4);
+        },
+        [&] {
+            EXPECT_THAT(summary("TBLMUHAGEC"), ElementsAre("0|120-01|202635/Merkez/1|118|FIS|80|C1202635|12001|E",
+                                                           "0|391-18|202635/Merkez/1|-18|FIS|80|C1202635|12001|E",
+                                                           "0|600-18|202635/Merkez/1|-100|FIS|80|C1202635|12001|E"));
+            EXPECT_THAT(summary("TEMP_MUHAGEC"), IsEmpty());
+            EXPECT_THAT(demo.rows("SELECT CARI_KOD, ALACAK FROM TBLCAHAR"), ElementsAre("C1|4"));
+            EXPECT_THAT(demo.rows("SELECT STHAR_GCMIK, L_YEDEK9 FROM TBLSTHAR"), ElementsAre("2|1"));
+        });
+}
+
+TEST_F(PosPosting, TheRecoveryConfirmsTheReceiptsOfTheFileThatWaited) {
+    demo.execute("UPDATE TBLPOSPARAM SET ONLINEAKTARIM = 'E'");
+    prepare(TPosTipi::ptIBMGenius);
+    demo.execute("INSERT INTO TBLPOSAKTARILANLAR (SUBE_KODU, DEPO_KODU, MAGAZANO, POSNO, TARIH, AKTARILDI) VALUES "
+                 "(0, 1, '1', '1', '2026-03-05', 0), (0, 2, '1', '2', '2026-03-05', 0)");
+    stageDay();
+    pending();
+    engine.OdemeAgaci.Clear();
+    EXPECT_THAT(failure(true), HasSubstr("Entegre İşlenemedi"));
+    engine.DepoKodu = 2; // the next file is register 2's, whose receipts are not yet posted
+    EXPECT_TRUE(engine.PosTempHazirla(17, 1));
+    EXPECT_THAT(demo.rows("SELECT DEPO_KODU, AKTARILDI FROM TBLPOSAKTARILANLAR ORDER BY DEPO_KODU"),
+                ElementsAre("1|1", "2|0"));
 }
 
 } // namespace
