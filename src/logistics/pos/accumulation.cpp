@@ -161,6 +161,29 @@ private:
     std::map<std::string, std::string, std::less<>> accounts_;
 };
 
+/// Posts what an earlier run staged as the file that staged it: its branch, register and name give the movements,
+/// the key and the receipts to confirm. The file being read gets its own back after.
+void postWaitingStaging(TPosObj& engine, int modul, int program) {
+    const auto waiting = engine.BekleyenAktarimOku();
+    const BekleyenAktarim current{
+        .SubeKodu = engine.SubeKodu, .DepoKodu = engine.DepoKodu, .DosyaAdi = engine.DosyaAdi};
+    const auto restore = [&](const BekleyenAktarim& file) {
+        engine.SubeKodu = file.SubeKodu;
+        engine.DepoKodu = file.DepoKodu;
+        engine.DosyaAdi = file.DosyaAdi;
+        engine.EntegrasyonBilgisi = {};
+    };
+    try {
+        if (waiting) restore(*waiting);
+        integrationAccounts(engine);
+        engine.PosSatislariniIsle(false, narrow<std::int16_t>(modul), narrow<std::int16_t>(program));
+    } catch (const std::exception& failure) {
+        restore(current);
+        throw Exception{std::string{"Daha Önceki Kayıtlar Kavrin'e İşlenemedi!"} + crlf + failure.what()};
+    }
+    restore(current);
+}
+
 void detailAccounts(TPosObj& engine) {
     if (!engine.Entegrasyon || !engine.EntegrasyonBilgisi.SatisHesDet || engine.StokAgaci.Count() == 0) return;
     engine.durum("Stok Detay Kodları Listesi Hazırlanıyor");
@@ -357,15 +380,13 @@ void closeLine(TPosObj& engine, std::size_t index, bool pickMix) {
 
 } // namespace
 
-bool TPosObj::PosTempHazirla([[maybe_unused]] int modul, [[maybe_unused]] int program) {
+bool TPosObj::PosTempHazirla(int modul, int program) {
     durum("POSTemp_in son durumu kontrol ediliyor");
     const bool pending = stagingPending(*this);
     durum("POSTemp Dosyası Hazırlaniyor");
     // The rows that an earlier run left are posted before anything is emptied; until that posting stands, the run
     // stops here and leaves them.
-    if (pending)
-        throw Exception{std::string{"Daha Önceki Kayıtlar Kavrin'e İşlenemedi!"} + crlf +
-                        "Bekleyen kayıtları işleyecek aktarım henüz yok."};
+    if (pending) postWaitingStaging(*this, modul, program);
     clearStaging(*this);
     integrationAccounts(*this);
     detailAccounts(*this);

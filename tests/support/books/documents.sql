@@ -8,9 +8,11 @@ WHERE NOT EXISTS (SELECT * FROM (SELECT FTIRSIP, FATIRS_NO, CARI_KODU FROM TBLFA
                                  UNION ALL SELECT FTIRSIP, FATIRS_NO, CARI_KODU FROM TBLPROFORMAMAS) U
                   WHERE FTIRSIP = KOD AND FATIRS_NO = NUMARA AND ISNULL(CARI_KODU, '') = ISNULL(CARI, ''))
 GO
--- The receiving half of a local transfer has no header of its own. Only a document's lines have a class letter.
+-- The receiving half of a local transfer has no header of its own. Only a document's lines have a class letter. A
+-- register's posted sales are movements of no document: no number, and a receipt or invoice kind.
 SELECT 'line without its document', STHAR_FTIRSIP, FISNO
 FROM (SELECT IIF(C_YEDEK6 = 'D', '8', STHAR_FTIRSIP) AS STHAR_FTIRSIP, FISNO, STHAR_BGTIP FROM TBLSTHAR
+      WHERE NOT (FISNO IS NULL AND STHAR_HTUR IN ('J', 'K', 'L'))
       UNION SELECT STHAR_FTIRSIP, FISNO, STHAR_BGTIP FROM TBLSIPATRA
       UNION SELECT STHAR_FTIRSIP, FISNO, STHAR_BGTIP FROM TBLTEKLIFTRA
       UNION SELECT STHAR_FTIRSIP, FISNO, STHAR_BGTIP FROM TBLPROFORMATRA) K

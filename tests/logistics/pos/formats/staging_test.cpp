@@ -120,7 +120,7 @@ TEST_F(Staging, SalesPostByTheDetailCodeOfTheItemFoundThroughItsBarcode) {
     EXPECT_EQ(*engine.StokAgaci.find("A7"), "D_7");
 }
 
-TEST_F(Staging, AFreshRunEmptiesTheStagingAndAPendingOneIsNeverEmptied) {
+TEST_F(Staging, AFreshRunEmptiesTheStagingAndAPendingOneIsPostedFirst) {
     load("bbc.dat", TPosTipi::ptBBCPos);
     stageRow();
     EXPECT_TRUE(engine.PosTempHazirla(17, 1)); // no status file
@@ -136,9 +136,10 @@ TEST_F(Staging, AFreshRunEmptiesTheStagingAndAPendingOneIsNeverEmptied) {
     std::filesystem::remove(demo.home() / "statu.dat");
     status("STATU.DAT", "1");
     engine.KumulasyonAgaci.clear();
-    EXPECT_THAT(failure(), HasSubstr("Daha Önceki Kayıtlar Kavrin'e İşlenemedi!"));
-    EXPECT_EQ(stagedRows(), 1);
-    EXPECT_TRUE(engine.KumulasyonAgaci.empty());
+    // What waits is posted before anything is emptied.
+    EXPECT_TRUE(engine.PosTempHazirla(17, 1));
+    EXPECT_EQ(demo.row("SELECT STOK_KODU, STHAR_GCMIK FROM TBLSTHAR"), "A1|1");
+    EXPECT_EQ(stagedRows(), 0);
 }
 
 TEST_F(Staging, ALineThatCannotBeReadNamesTheFileAndItsNumber) {
