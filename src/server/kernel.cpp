@@ -20,6 +20,7 @@
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
 #include "server/factories/planning.hpp"
+#include "server/factories/pos.hpp"
 #include "server/factories/producer_receipts.hpp"
 #include "server/factories/production_run.hpp"
 #include "server/factories/recipes.hpp"
@@ -164,9 +165,10 @@ const Class& Kernel::staticClass() {
 
             .with(addVisitFactories)
             .with(addCellFactories)
+            .with(addPosFactory)
 
-            .with(notBuilt<Kernel>({"yeniPos", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik",
-                                    "yeniCRMSikayet", "yeniCRMAnketCevap"}))
+            .with(notBuilt<Kernel>(
+                {"yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik", "yeniCRMSikayet", "yeniCRMAnketCevap"}))
             .build();
     return table;
 }

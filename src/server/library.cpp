@@ -28,6 +28,7 @@ const Library& serverLibrary() {
         publishPlanning(published);
         publishVisits(published);
         publishCells(published);
+        publishPos(published);
         return published;
     }();
     return library;

@@ -40,5 +40,6 @@ void publishCosting(Library& library);
 void publishPlanning(Library& library);
 void publishVisits(Library& library);
 void publishCells(Library& library);
+void publishPos(Library& library);
 
 } // namespace talvoren
