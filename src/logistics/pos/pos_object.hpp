@@ -26,10 +26,6 @@ public:
     DateTime SonAktarimTarihi() const { return PosNesnesi->SonAktarimTarihi; }
     void SetSonAktarimTarihi(DateTime date) { PosNesnesi->SonAktarimTarihi = date; }
 
-    TPosObj& engine() { return *PosNesnesi; }
-    /// The last progress text of the run.
-    const std::string& durum() const { return durum_; }
-
 private:
     void run(bool sonAktarim);
     /// Step of the run that failed: reported under its code, with the register type's message.
@@ -38,7 +34,7 @@ private:
 
     std::unique_ptr<TPosObj> PosNesnesi;
     std::vector<std::filesystem::path> DosyaListesi;
-    std::string durum_;
+    std::string durum_; ///< the engine's last progress text
     int PosTipi_;
     /// The lines of "POSHata.ERR", gathered over the run.
     std::vector<std::string> hataSatirlari_;
