@@ -21,6 +21,7 @@
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
 #include "server/factories/planning.hpp"
+#include "server/factories/pos.hpp"
 #include "server/factories/producer_receipts.hpp"
 #include "server/factories/production_run.hpp"
 #include "server/factories/recipes.hpp"
@@ -166,8 +167,9 @@ const Class& Kernel::staticClass() {
             .with(addVisitFactories)
             .with(addCellFactories)
             .with(addCrmFactories)
+            .with(addPosFactory)
 
-            .with(notBuilt<Kernel>({"yeniPos", "yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik"}))
+            .with(notBuilt<Kernel>({"yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik"}))
             .build();
     return table;
 }

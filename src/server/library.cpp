@@ -29,6 +29,7 @@ const Library& serverLibrary() {
         publishVisits(published);
         publishCells(published);
         publishCrm(published);
+        publishPos(published);
         return published;
     }();
     return library;

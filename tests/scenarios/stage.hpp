@@ -6,8 +6,10 @@
 #include "support/books/books.hpp"
 
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +36,10 @@ public:
                 .property(
                     "Clock", nullptr, [](Stage& self, DateTime time) { self.clock_.set(time); }, "")
                 .method("CheckBooks", &Stage::checkBooks, "")
+                .property("Home", &Stage::home, "")
+                .method("WriteFile", &Stage::writeFile, "Path, Text", "")
+                .method("ReadFile", &Stage::readText, "Path", "")
+                .method("Zip", &Stage::zip, "Archive, Entry, Text", "")
                 .method("Collect", &Stage::collect, "SozKodu, Tutar, TaksitSayisi, KartNo", "")
                 .method(
                     "HizliTahsilatFormuAc",
@@ -63,6 +69,31 @@ private:
                             value.type() == VarType::Boolean ? Value{value.toBool()}
                             : whole                          ? Value{value.toInt64()}
                                                              : Value{value.toText()});
+    }
+
+    std::string home() const { return company_.home().string(); }
+    /// Below the home folder; the text's lines end in CR LF, as a register writes them.
+    void writeFile(std::string_view path, std::string_view text) const {
+        const auto file = company_.home() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream{file, std::ios::binary} << replaceAll(text, "\n", "\r\n");
+    }
+    /// Empty for a file that is not there.
+    std::string readText(std::string_view path) const {
+        const auto file = company_.home() / path;
+        return std::filesystem::exists(file) ? readFile(file) : std::string{};
+    }
+    /// An archive below the home folder of one entry, with lines as WriteFile writes them.
+    void zip(std::string_view archive, const std::string& entry, std::string_view text) const {
+        const auto file = company_.home() / archive;
+        std::filesystem::create_directories(file.parent_path());
+        int code = 0;
+        auto* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        ASSERT_NE(zip, nullptr) << code;
+        const auto content = replaceAll(text, "\n", "\r\n"); // read when the archive closes
+        zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
+        ASSERT_GE(zip_file_add(zip, entry.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << zip_strerror(zip);
+        ASSERT_EQ(zip_close(zip), 0);
     }
 
     /// For the cashier to hand to the next save of a cash sale.

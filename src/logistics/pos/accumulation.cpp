@@ -38,6 +38,18 @@ int amountDecimals(const TPosObj& engine, char kind) {
     return kind == '1' || kind == '2' ? 10 : 2;
 }
 
+/// The first of the register's VAT slots 1 to 5 that holds the rate, or 0.
+int kasaKdvSlotu(const TPosObj& engine, double rate) {
+    for (int slot = 1; slot <= 5; ++slot)
+        if (RoundDecimal(2, engine.ParametreSayisi("KDV" + std::to_string(slot))) == RoundDecimal(2, rate)) return slot;
+    return 0;
+}
+
+/// The detail code that a StokAgaci value names; none for an item found through a barcode or a producer code.
+std::string detailCode(const std::string& value) {
+    return TPosObj::OnEkliMi(value, "D_") ? TPosObj::OnEkSonrasi(value, "D_") : std::string{};
+}
+
 // PosTempHazirla's steps.
 
 /// "Statu.Dat" says 1 while the staging of an earlier file waits to be posted; a missing or unreadable one says not.
@@ -99,7 +111,8 @@ void otherBranchAccounts(TPosObj& engine) {
         const double rate = branch["KDV_ORAN_" + number].AsFloat();
         const int slot = kasaKdvSlotu(engine, rate);
         if (slot != 0)
-            slotAccounts(engine, rate, text("TAHED_KDV_HES_KOD_" + number), floatToText(kasaKdvOrani(engine, slot)));
+            slotAccounts(engine, rate, text("TAHED_KDV_HES_KOD_" + number),
+                         floatToText(engine.ParametreSayisi("KDV" + std::to_string(slot))));
     }
 }
 
@@ -131,10 +144,10 @@ public:
         std::vector<std::string> stockCodes;
         engine_.StokAgaci.Walk([&](const std::string&, const std::string& value) {
             if (value.starts_with("S_")) {
-                auto stock = onEkSonrasi(value, "S_");
+                auto stock = TPosObj::OnEkSonrasi(value, "S_");
                 if (!engine_.StokAgaci.find(stock)) stockCodes.push_back(std::move(stock));
             } else if (value.starts_with("D_")) {
-                resolve(onEkSonrasi(value, "D_"));
+                resolve(TPosObj::OnEkSonrasi(value, "D_"));
             }
         });
         for (const auto& stock : stockCodes) addItem(stock);
@@ -198,7 +211,7 @@ void parseLines(TPosObj& engine) {
         const auto& line = engine.Satirlar[static_cast<std::size_t>(index)];
         if (isBlank(line)) continue;
         engine.Fis.SatirIndeksi = index;
-        if (index % step == 0) engine.durum(std::to_string(index) + " " + fromCodePage(line, CodePage::windows1254));
+        if (index % step == 0) engine.durum(std::to_string(index) + " " + fromCodePage(line, registerAnsiPage));
         try {
             parser->Satir(index);
         } catch (const std::exception& failure) {
@@ -294,9 +307,9 @@ struct SoldItem {
 
 SoldItem soldItem(TPosObj& engine, FisKalemi& line) {
     const auto& value = agacDegeri(engine.StokAgaci, line.Kod, " Stok kodu Bulunamadı");
-    SoldItem item{.stock = value.starts_with("S_") ? onEkSonrasi(value, "S_") : line.Kod.str()};
-    if (engine.EntegrasyonBilgisi.SatisHesDet) item.detail = onEkSonrasi(value, "D_");
-    line.YapKod = yapilandirmaKodu(value);
+    SoldItem item{.stock = value.starts_with("S_") ? TPosObj::OnEkSonrasi(value, "S_") : line.Kod.str()};
+    if (engine.EntegrasyonBilgisi.SatisHesDet) item.detail = detailCode(value);
+    line.YapKod = TPosObj::YapilandirmaKodu(value);
     if (engine.PosTipi != TPosTipi::ptIBMGenius) line.Fiyat = 0;
     return item;
 }
@@ -306,8 +319,7 @@ std::string salesAccount(TPosObj& engine, const SoldItem& item) {
     std::string account = engine.EntegrasyonBilgisi.SatisHesabi;
     if (engine.EntegrasyonBilgisi.SatisHesDet) {
         auto detail = item.detail;
-        if (detail.empty())
-            detail = onEkSonrasi(agacDegeri(engine.StokAgaci, item.stock, " Stok kodu Bulunamadı"), "D_");
+        if (detail.empty()) detail = detailCode(agacDegeri(engine.StokAgaci, item.stock, " Stok kodu Bulunamadı"));
         account = agacDegeri(engine.DetayHesapAgaci, detail, " Detay Kodu Bulunamadı");
     }
     const auto separator = account.find(';');
@@ -327,7 +339,7 @@ std::optional<std::string> vatAccount(TPosObj& engine, double rate) {
 
 void stageAccounts(TPosObj& engine, const FisKalemi& line, const SoldItem& item) {
     const std::int32_t invoice =
-        parametreAcik(engine, "YEDEK1") && engine.Fis.BelgeTipi == '1' ? engine.FaturaSayaci : 0;
+        engine.ParametreAcik("YEDEK1") && engine.Fis.BelgeTipi == '1' ? engine.FaturaSayaci : 0;
     const double net = line.Tutar - line.Iskonto;
     const double zod = divide(net, line.Kdv / 100 + 1);
     stage(engine, {.kind = '1',
@@ -413,7 +425,7 @@ void TPosObj::Kumule(char kayitTipi, char tip, const std::string& kod, const std
                    .Plasiyer = keyText(plasiyer, 8),
                    .YapKod = keyText(yapKod, 15),
                    .Fiyat = keyPrice(fiyat),
-                   .KoliStok = karmaKoliVar(*this) ? keyText(koliStok, 35) : std::string{}};
+                   .KoliStok = KarmaKoliVar() ? keyText(koliStok, 35) : std::string{}};
     auto& value = KumulasyonAgaci[std::move(key)];
     value.Miktar = roundSignificant(value.Miktar + requireFinite(miktar), 3);
     value.BrutTutar =
@@ -436,7 +448,7 @@ void TPosObj::FisKapat() {
 
 void TPosObj::OdemeKumule(const std::string& odemeTipi, bool iade, double tutar) {
     const auto paid = odemeBilgisi(*this, odemeTipi);
-    const int number = parametreAcik(*this, "kumulasyon") ? 0 : parseInteger(paid.numara);
+    const int number = ParametreAcik("kumulasyon") ? 0 : parseInteger(paid.numara);
     stage(*this, {.kind = iade ? '8' : '3',
                   .sub = paid.tur,
                   .code = fitText(paid.kod, 33) + odemeTipi,

@@ -2,6 +2,7 @@
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "logistics/pos/engine.hpp"
+#include "logistics/pos/formats/register_line.hpp"
 #include "logistics/pos/packages.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/code_page.hpp"
@@ -27,11 +28,6 @@ char flagOf(const TXKavSet& row, std::string_view column, char empty = 'H') {
     return value.empty() ? empty : upperAscii(value.front());
 }
 
-std::string withoutLeadingZeros(const std::string& text) {
-    const auto first = text.find_first_not_of('0');
-    return first == std::string::npos ? std::string{} : text.substr(first);
-}
-
 /// One pass over a sales file: each code that cannot be resolved becomes an error, each that can a look-up entry.
 class SalesFileCheck {
 public:
@@ -42,6 +38,10 @@ public:
 private:
     std::string field(int column, int length) const { return engine_.SatirAlani(line_, column, length); }
     char letter(int column) const { return engine_.SatirKarakteri(line_, column); }
+    /// A barcode field, read as the parsing reads it.
+    std::string barcodeOf(Column field) const {
+        return barcodeCode(RegisterLine{itemAt(engine_.Satirlar, line_)}, field, engine_.StokKoduUzunlugu);
+    }
     bool failed(const std::string& key) const { return errors_.Find(key) != TBinaryTree::none; }
     /// A key keeps the first error found under it.
     void fail(const std::string& key, const std::string& message) { errors_.Add(key, message); }
@@ -70,9 +70,6 @@ private:
     std::string BarkoddanStokKodu(std::string barcode);
     std::string BarkodYapKodu(const std::string& barcode);
     SqlText OdemeSorgusu(const std::string& type) const;
-    /// A barcode field of the given width that carries the stock code in its last L characters when it starts with
-    /// zeros, and is an EAN code otherwise.
-    std::string barcodeOf(int column, int width, int eanFrom) const;
     std::string paymentSlot(int slot) const;
 
     TPosObj& engine_;
@@ -102,7 +99,7 @@ bool SalesFileCheck::run(const std::filesystem::path& path) {
         if (text.empty()) continue;
         checkLine();
         if (line_ % engine_.IlerlemeAdimi == 0)
-            engine_.durum(fmt::format("{} {}", line_, fromCodePage(text, CodePage::windows1254)));
+            engine_.durum(fmt::format("{} {}", line_, fromCodePage(text, registerAnsiPage)));
     }
     engine_.durum("");
     return errors_.Count() == 0;
@@ -175,7 +172,7 @@ void SalesFileCheck::checkGenius() {
 }
 
 void SalesFileCheck::checkSps() {
-    if (letter(10) == '1') StokKontrol(TPosObj::OemdenAnsi(barcodeOf(13, 20, 8)));
+    if (letter(10) == '1') StokKontrol(barcodeOf({13, 20}));
     if (letter(10) == '3') OdemeTipiKontrol(field(11, 2));
 }
 
@@ -195,7 +192,7 @@ void SalesFileCheck::checkInterpos() {
 }
 
 void SalesFileCheck::checkIbmPos() {
-    if (letter(1) == '1') StokKontrol(TPosObj::OemdenAnsi(barcodeOf(2, 12, 1)));
+    if (letter(1) == '1') StokKontrol(barcodeOf({2, 12}));
     if (letter(1) == '6') OdemeTipiKontrol(field(2, 2));
 }
 
@@ -207,13 +204,9 @@ void SalesFileCheck::checkNcr() {
         break;
     case 'S': {
         if (!flexible) break;
-        auto code = engine_.SatirAlani(line_, 2, 20, false);
-        if (IsSwitchOn("POS", "BARKODUZUNLUK")) {
-            const int length = parseInteger(field(77, 2));
-            code = trim(length > 19 ? code : textFrom(code, 20 - length + 1));
-        } else {
-            code = withoutLeadingZeros(trim(code));
-        }
+        const auto code =
+            lengthMarkedBarcode(RegisterLine{itemAt(engine_.Satirlar, line_)}, {2, 20},
+                                IsSwitchOn("POS", "BARKODUZUNLUK") ? std::optional<Column>{{77, 2}} : std::nullopt);
         nextEntryCarriesCode_ = code.empty();
         if (!code.empty()) StokKontrol(code);
         break;
@@ -239,7 +232,7 @@ void SalesFileCheck::checkSiemensMarket() {
 }
 
 void SalesFileCheck::checkSiemensTera() {
-    if (letter(1) == 'S') StokKontrol(TPosObj::OemdenAnsi(barcodeOf(2, 20, 8)));
+    if (letter(1) == 'S') StokKontrol(barcodeOf({2, 20}));
     if (letter(1) == 'P') OdemeTipiKontrol(field(2, 2));
 }
 
@@ -253,14 +246,6 @@ void SalesFileCheck::checkBbc() {
         break;
     default: break;
     }
-}
-
-std::string SalesFileCheck::barcodeOf(int column, int width, int eanFrom) const {
-    const auto text = engine_.SatirAlani(line_, column, width, false);
-    const int stockLength = engine_.StokKoduUzunlugu;
-    const auto lead = leftText(text, std::max(width - stockLength, 0));
-    if (lead.find_first_not_of('0') != std::string::npos) return trim(textFrom(text, eanFrom));
-    return trim(rightText(text, stockLength));
 }
 
 std::string SalesFileCheck::paymentSlot(int slot) const {

@@ -5,6 +5,7 @@
 #include "core/sql/dialect.hpp"
 #include "integration/providers/factory.hpp"
 #include "integration/providers/legacy.hpp"
+#include "logistics/pos/formats/register_line.hpp"
 #include "logistics/pos/packages.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/code_page.hpp"
@@ -92,28 +93,28 @@ std::string TPosObj::Parametre(std::string_view column) const {
     return field ? field->AsString() : std::string{};
 }
 
+double TPosObj::ParametreSayisi(std::string_view column) const {
+    const auto field = ParamSorgu->FindField(column);
+    return field ? field->AsFloat() : 0;
+}
+
 bool TPosObj::ParametreAcik(std::string_view column) const {
     const auto value = trim(Parametre(column));
     return (value.empty() ? 'H' : value.front()) == 'E';
 }
 
+// The columns and code pages of a line are RegisterLine's; these read Satirlar through it.
+
 char TPosObj::SatirKarakteri(int satir, int kolon) const {
-    const auto& line = itemAt(Satirlar, satir);
-    if (kolon < 1 || static_cast<std::size_t>(kolon) > line.size()) throw ERangeError{};
-    return line[static_cast<std::size_t>(kolon - 1)];
+    return RegisterLine{itemAt(Satirlar, satir)}.at(kolon);
 }
 
 std::string TPosObj::SatirAlani(int satir, int kolon, int uzunluk, bool kirp) const {
-    const std::string_view line = itemAt(Satirlar, satir);
-    const auto from = static_cast<std::size_t>(std::max(kolon, 1) - 1);
-    if (from >= line.size() || uzunluk <= 0) return {};
-    const auto bytes = line.substr(from, static_cast<std::size_t>(std::min(uzunluk, 255)));
-    const auto text = fromCodePage(bytes, CodePage::windows1254);
-    return kirp ? trim(text) : text;
+    return RegisterLine{itemAt(Satirlar, satir)}.text({kolon, std::min(uzunluk, 255)}, kirp);
 }
 
 std::string TPosObj::OemdenAnsi(const std::string& text) {
-    return fromCodePage(toCodePage(text, CodePage::windows1254), CodePage::dos857);
+    return fromCodePage(toCodePage(text, registerAnsiPage), registerOemPage);
 }
 
 std::string TPosObj::TarihCevir(const std::string& text) const {

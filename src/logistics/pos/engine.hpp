@@ -156,8 +156,10 @@ public:
     void ParametreleriOku(int subeKodu = -1);
     /// Makes the row of the given register type current within the loaded branch.
     bool ParametreSatirinaGit(TPosTipi tip);
-    /// A column of the current register row; empty when the column is NULL.
+    /// A column of the current register row; empty when the column is NULL or the row has none.
     std::string Parametre(std::string_view column) const;
+    /// A numeric column; 0 when the column is NULL or the row has none.
+    double ParametreSayisi(std::string_view column) const;
     /// The first character of a flag column is 'E' ('H' when empty).
     bool ParametreAcik(std::string_view column) const;
 

@@ -2,6 +2,7 @@
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "logistics/pos/engine.hpp"
+#include "logistics/pos/formats/register_line.hpp"
 #include "logistics/pos/packages.hpp"
 #include "platform/base/code_page.hpp"
 #include "platform/base/errors.hpp"
@@ -70,8 +71,7 @@ std::optional<DateTime> dayOfFile(const TPosObj& engine, const fs::path& file) {
     lines.resize(std::min<std::size_t>(lines.size(), 5));
     for (const std::string_view line : lines)
         if (trim(line.substr(0, 2)) == "01") {
-            const auto text =
-                trim(fromCodePage(line.substr(std::min<std::size_t>(9, line.size()), 14), CodePage::windows1254));
+            const auto text = RegisterLine{line}.text({10, 14});
             try {
                 return engine.TarihOku(engine.TarihCevir(text));
             } catch (const EConvertError&) {

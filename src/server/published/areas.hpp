@@ -41,5 +41,6 @@ void publishPlanning(Library& library);
 void publishVisits(Library& library);
 void publishCells(Library& library);
 void publishCrm(Library& library);
+void publishPos(Library& library);
 
 } // namespace talvoren

@@ -1,5 +1,6 @@
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
+#include "logistics/pos/formats/register_line.hpp"
 #include "platform/base/errors.hpp"
 #include "pos_fixture.hpp"
 
@@ -44,6 +45,14 @@ TEST(PosHelpers, FieldsCountBytesAndReadTheRegistersPages) {
 
     engine.Satirlar = {"\x9E\x98\x8D"};
     EXPECT_EQ(TPosObj::OemdenAnsi(engine.SatirAlani(0, 1, 3)), "Şİı"); // 857
+
+    // The check reads OEM text as a field and then OemdenAnsi, the parsers as RegisterLine's OEM text: every byte,
+    // the pages' undefined ones too, must read alike both ways.
+    for (int byte = 0x21; byte <= 0xFF; ++byte) {
+        engine.Satirlar = {std::string{'A', static_cast<char>(byte), 'B'}};
+        EXPECT_EQ(TPosObj::OemdenAnsi(engine.SatirAlani(0, 1, 3)), RegisterLine{engine.Satirlar[0]}.oem({1, 3}))
+            << byte;
+    }
 }
 
 TEST(PosHelpers, DatesOfRegisterFiles) {

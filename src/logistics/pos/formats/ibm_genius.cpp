@@ -53,7 +53,7 @@ public:
     using RegisterParser::RegisterParser;
 
     void Satir(int index) override {
-        if (onlineAktarim(engine_)) aktarilanFisKaydet(engine_, index);
+        engine_.AktarilanFisKaydet(index);
         const auto read = line(index);
         const auto kind = read.raw({1, 2}, false);
         if (engine_.CariDosyasiMi) {
@@ -95,7 +95,7 @@ private:
         fis.FaturaNo = read.text(header::invoiceNo);
         fis.PosNo = read.integer(header::posNo);
         fis.FisToplami = read.number(header::amount);
-        if (!parametreAcik(engine_, "cari_aktarim"))
+        if (!engine_.ParametreAcik("cari_aktarim"))
             fis.FisToplami += read.number(header::amount2) + read.number(header::amount3);
         fis.PromosyonVar = false;
     }
@@ -175,7 +175,7 @@ private:
         if (fis.FisAtla) return;
         const auto customerCode = read.text(payment::customer);
         fis.Cari.clear();
-        if (parametreAcik(engine_, "cari_aktarim") && !customerCode.empty()) {
+        if (engine_.ParametreAcik("cari_aktarim") && !customerCode.empty()) {
             fis.Cari = agacDegeri(engine_.CariAgaci, customerCode, " Cari Kodu Bulunamadı");
             const double amount = read.number(payment::amount);
             if (amount > 0) stage({.kind = '4', .code = fis.Cari, .gross = amount});

@@ -77,8 +77,8 @@ private:
             record.Tutar = -record.Tutar;
         }
         receipt().FisToplami += record.Tutar;
-        record.Kdv = parametreSayisi(engine_, "kdv" + std::to_string(read.integer(sale::vatSlot)));
-        if (koliBilesenleriEkle(engine_, record)) record.Kod2 = "E";
+        record.Kdv = engine_.ParametreSayisi("kdv" + std::to_string(read.integer(sale::vatSlot)));
+        if (engine_.KoliBilesenleriEkle(record)) record.Kod2 = "E";
     }
 
     void voidLine(const RegisterLine& read) {
@@ -128,7 +128,7 @@ private:
     void customerLine(const RegisterLine& read) {
         auto& fis = receipt();
         const auto discounts = std::exchange(fis.IskontoToplami, 0);
-        if (!parametreAcik(engine_, "cari_aktarim")) return;
+        if (!engine_.ParametreAcik("cari_aktarim")) return;
         const bool openAccount = read.is(customer::openAccount, 'A');
         if (!openAccount && !engine_.KapaliFaturaCari) return;
         const auto code = trim(read.raw(customer::code) + read.raw(customer::code2));
@@ -140,7 +140,7 @@ private:
         }
         stage({.kind = '4',
                .sub = openAccount ? 'X' : 'K',
-               .code = fromCodePage(code, CodePage::dos857),
+               .code = fromCodePage(code, registerOemPage),
                .gross = fis.FisToplami});
         fis.FisToplami = 0;
     }

@@ -54,7 +54,7 @@ public:
     using RegisterParser::RegisterParser;
 
     void Satir(int index) override {
-        if (onlineAktarim(engine_)) aktarilanFisKaydet(engine_, index);
+        engine_.AktarilanFisKaydet(index);
         engine_.NCRTutarCarpani = engine_.KurusluTutar ? 0.01 : 1.0;
         const auto read = line(index);
         const char kind = read.at(1);
@@ -113,7 +113,9 @@ private:
         if (tera()) {
             pending_->Kod = barcodeCode(read, item::barcode, engine_.StokKoduUzunlugu);
         } else if (company().EsnekYapi) {
-            const auto code = flexibleCode(read);
+            // Under configurations the item line carries a barcode, with BARKODUZUNLUK its length.
+            const auto code = lengthMarkedBarcode(
+                read, item::barcode, posAnahtari("BARKODUZUNLUK") ? std::optional{item::barcodeLength} : std::nullopt);
             pending_->Kod = code;
             codeFromAmountLine_ = code.empty();
         } else {
@@ -121,17 +123,6 @@ private:
         }
         flags() = read.raw(item::flags);
         if (engine_.Iptaller && read.is(item::voided, '1')) flags() = cancelledItem;
-    }
-
-    /// Under configurations the item line carries a barcode: with BARKODUZUNLUK its length says where it begins.
-    static std::string flexibleCode(const RegisterLine& read) {
-        auto code = read.raw(item::barcode);
-        if (!posAnahtari("BARKODUZUNLUK")) {
-            code = withoutLeadingZeros(code);
-        } else if (const int length = read.integer(item::barcodeLength); length <= 19) {
-            code.erase(0, static_cast<std::size_t>(std::clamp(item::barcode.width - length, 0, item::barcode.width)));
-        }
-        return fromCodePage(code, CodePage::windows1254);
     }
 
     bool lineFlag(int index) { return flags()[static_cast<std::size_t>(index)] == '1'; }
@@ -160,7 +151,7 @@ private:
 
     void discountLine(const RegisterLine& read) {
         auto& fis = receipt();
-        if (read.is(discount::creditList, '1') && veresiyeMi(engine_, read.text(discount::paymentType))) {
+        if (read.is(discount::creditList, '1') && engine_.VeresiyeMi(read.text(discount::paymentType))) {
             engine_.PuanOdemesiVar = true;
             engine_.PuanOdemesi = read.number(discount::amount);
             engine_.PuanBakiyesi -= engine_.PuanOdemesi;
@@ -195,7 +186,7 @@ private:
                 stage({.kind = '4', .sub = 'Y', .code = fis.Cari, .gross = total});
             else
                 payment(type, true, total);
-            if (puanUygulamasi(engine_)) fis.PuanMatrahi = -total;
+            if (engine_.PuanUygulamasiMi()) fis.PuanMatrahi = -total;
             return;
         }
         double value = read.number(payment::amount);
@@ -206,18 +197,18 @@ private:
             stage({.kind = '4', .code = fis.Cari, .gross = value});
         else
             payment(type, false, value);
-        if (puanUygulamasi(engine_)) fis.PuanMatrahi += value;
+        if (engine_.PuanUygulamasiMi()) fis.PuanMatrahi += value;
     }
 
     /// A payment into a cash box whose code is one of the register's credit codes.
     bool VeresiyeOdemesiMi(const std::string& type) const {
         const auto paid = odemeBilgisi(engine_, type);
-        return paid.tur == 'K' && veresiyeMi(engine_, paid.kod);
+        return paid.tur == 'K' && engine_.VeresiyeMi(paid.kod);
     }
 
     void addPoints() {
         auto& fis = receipt();
-        if (!puanUygulamasi(engine_) || fis.Cari.empty()) return;
+        if (!engine_.PuanUygulamasiMi() || fis.Cari.empty()) return;
         try {
             if (!fis.SonKalem) throw Exception{"Puanı hesaplanacak ürün yok."};
             fis.Puan += StokPuani(fis.SonKalem->Kod, fis.FisToplami);
@@ -230,7 +221,7 @@ private:
     /// The item's points for each unit of the amount (L_YEDEK9 of its card) times the amount.
     double StokPuani(const std::string& code, double amount) const {
         const auto* value = engine_.StokAgaci.find(code);
-        const auto stock = value && value->starts_with("S_") ? onEkSonrasi(*value, "S_") : code;
+        const auto stock = value && value->starts_with("S_") ? TPosObj::OnEkSonrasi(*value, "S_") : code;
         TXQuery query;
         if (!query.OpenSQL(sql("SELECT L_YEDEK9 FROM TBLSTSABIT {} WHERE STOK_KODU = {}", NoLockHint(), stock)))
             return 0;
@@ -245,7 +236,7 @@ private:
 
 void stagePoints(TPosObj& engine) {
     auto& fis = engine.Fis;
-    if (fis.Puan != 0 && puanUygulamasi(engine) && !fis.Cari.empty() && fis.PuanGecerli)
+    if (fis.Puan != 0 && engine.PuanUygulamasiMi() && !fis.Cari.empty() && fis.PuanGecerli)
         stage(engine, {.kind = '9', .sub = 'C', .code = fis.Cari, .gross = fis.PuanMatrahi, .quantity = fis.Puan});
     fis.Puan = fis.PuanMatrahi = 0;
     fis.PuanGecerli = true;

@@ -61,11 +61,22 @@ std::int32_t wholeDay(int year, int month, int day) {
 
 std::string barcodeCode(const RegisterLine& line, Column field, int codeLength) {
     const std::string bytes = line.raw(field, false);
-    const int zeros = std::clamp(field.width - codeLength, 0, field.width);
-    const bool stockCode = std::cmp_greater_equal(bytes.size(), zeros) &&
-                           std::all_of(bytes.begin(), bytes.begin() + zeros, [](char c) { return c == '0'; });
-    if (stockCode) return line.oem({field.first + zeros, field.width - zeros});
-    return field.width == 20 ? line.oem({field.first + 7, 13}) : line.oem(field);
+    const auto lead =
+        std::min(static_cast<std::size_t>(std::clamp(field.width - codeLength, 0, field.width)), bytes.size());
+    if (std::any_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(lead), [](char c) { return c != '0'; }))
+        return field.width == 20 ? line.oem({field.first + 7, 13}) : line.oem(field);
+    const auto tail = bytes.size() - std::min(bytes.size(), static_cast<std::size_t>(std::max(codeLength, 0)));
+    return line.oem({field.first + static_cast<int>(tail), field.width - static_cast<int>(tail)});
+}
+
+std::string lengthMarkedBarcode(const RegisterLine& line, Column field, std::optional<Column> lengthField) {
+    auto code = line.raw(field);
+    if (!lengthField) {
+        code = withoutLeadingZeros(code);
+    } else if (const int length = line.integer(*lengthField); length <= 19) {
+        code.erase(0, static_cast<std::size_t>(std::clamp(field.width - length, 0, field.width)));
+    }
+    return fromCodePage(code, registerAnsiPage);
 }
 
 std::string withoutLeadingZeros(std::string_view text) {

@@ -10,6 +10,10 @@
 
 namespace talvoren {
 
+/// The register's code pages: its text is in the Windows page, the text that the Parts call OEM in the DOS page.
+inline constexpr CodePage registerAnsiPage = CodePage::windows1254;
+inline constexpr CodePage registerOemPage = CodePage::dos857;
+
 /// A field of a register line: its first column, from 1, and its width. Both count bytes of the register's code page.
 struct Column {
     int first;
@@ -28,8 +32,10 @@ public:
 
     /// The field's bytes, blanks trimmed unless asked otherwise; what lies past the end is left out.
     std::string raw(Column field, bool trimmed = true) const;
-    std::string text(Column field) const { return fromCodePage(raw(field), CodePage::windows1254); }
-    std::string oem(Column field) const { return fromCodePage(raw(field), CodePage::dos857); }
+    std::string text(Column field, bool trimmed = true) const {
+        return fromCodePage(raw(field, trimmed), registerAnsiPage);
+    }
+    std::string oem(Column field) const { return fromCodePage(raw(field), registerOemPage); }
 
     // Numbers in the session's separators: EConvertError for a field that is none.
     double number(Column field) const;
@@ -45,9 +51,14 @@ private:
     std::string_view bytes_;
 };
 
-/// The code that a barcode field carries, OEM text: the EAN part (from the field's 8th byte when it is 20 wide, else
-/// all of it), unless the field is zeros but for its last `codeLength` bytes, which are then the stock code.
+/// The code that a barcode field carries, OEM text: its last `codeLength` bytes when the bytes before them are all
+/// '0', else the EAN part (from the field's 8th byte when it is 20 wide, else all of it).
 std::string barcodeCode(const RegisterLine& line, Column field, int codeLength);
+
+/// The code of a barcode field that is written with its length (`lengthField`, when the register does so): the
+/// field's trimmed text less its first width - length bytes, none when the length passes 19; without a length, the
+/// text less its leading zeros.
+std::string lengthMarkedBarcode(const RegisterLine& line, Column field, std::optional<Column> lengthField);
 
 /// The text without its leading zeros.
 std::string withoutLeadingZeros(std::string_view text);

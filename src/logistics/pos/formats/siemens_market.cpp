@@ -61,8 +61,8 @@ private:
         if (read.is(header::returnMark, '4')) fis.BelgeTipi = '2';
 
         bool cashCredit = false;
-        for (int k = 0; k < header::slots; ++k) cashCredit = cashCredit || nakitKrediMi(OdemeNumarasi(read, k));
-        const bool customerTransfer = parametreAcik(engine_, "cari_aktarim") && !read.raw(header::customer).empty();
+        for (int k = 0; k < header::slots; ++k) cashCredit = cashCredit || engine_.NakitKrediMi(OdemeNumarasi(read, k));
+        const bool customerTransfer = engine_.ParametreAcik("cari_aktarim") && !read.raw(header::customer).empty();
         if (!customerTransfer || cashCredit) stagePayments(read);
         if (customerTransfer && documentType() != '2') stageCustomer(read, cashCredit);
     }

@@ -34,10 +34,6 @@ protected:
     static constexpr std::int32_t day = 46095; ///< 14.03.2026
 
     RegisterFixture() {
-        // Until the staging table has its script, the delete of a fresh run needs something to empty.
-        demo.execute("IF OBJECT_ID('POSTEMP') IS NULL CREATE TABLE POSTEMP (SUBE_KODU INT, KAYIT_TIPI CHAR(1), "
-                     "KOD VARCHAR(35), TARIH DATETIME, TIP CHAR(1), LOCAL_DEPO INT, MIKTAR FLOAT, BRUT_TUTAR FLOAT, "
-                     "ISKONTO FLOAT, KDV INT)");
         engine.CalismaDizini = demo.home();
         engine.TutarCarpani = 1;
         engine.SubeKodu = 0;
@@ -96,9 +92,10 @@ protected:
 
     /// The staged entries in their order: kind and sub-kind, code (a payment's as code/type), the register, quantity,
     /// gross, discount, VAT; then the price, salesman, configuration, parcel and another day when there are any.
-    std::vector<std::string> staged() const {
+    std::vector<std::string> staged() const { return staged(engine); }
+    static std::vector<std::string> staged(const TPosObj& of) {
         std::vector<std::string> shown;
-        for (const auto& [key, value] : engine.KumulasyonAgaci) {
+        for (const auto& [key, value] : of.KumulasyonAgaci) {
             auto code = key.Kod;
             if (key.KayitTipi == '3' || key.KayitTipi == '8')
                 code = trimRight(code.substr(0, 33)) + "/" + code.substr(33);
