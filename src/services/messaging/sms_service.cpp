@@ -35,6 +35,7 @@ DOZ50Bridge::DOZ50Bridge(SoapEndpoint endpoint) : client_{std::string{serviceNam
 
 void DOZ50Bridge::Baglan(const std::string& customer, const std::string& userName, const std::string& vendorCode,
                          const std::string& password, std::int64_t package) {
+    client_.keepSecret(password);
     connection_ = client_.callForText("OpenConnection", {{"SmsPackageID", std::to_string(package)},
                                                          {"SmsUserName", userName},
                                                          {"SmsPassword", password},

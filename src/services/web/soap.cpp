@@ -48,7 +48,13 @@ SoapEndpoint SoapEndpoint::of(const Settings& settings, std::string_view key, st
 }
 
 SoapClient::SoapClient(std::string service, SoapEndpoint endpoint)
-    : service_{std::move(service)}, endpoint_{std::move(endpoint)} {}
+    : service_{std::move(service)}, endpoint_{std::move(endpoint)} {
+    keepSecret(endpoint_.password);
+}
+
+void SoapClient::keepSecret(std::string secret) {
+    if (!secret.empty()) secrets_.push_back(std::move(secret));
+}
 
 std::string SoapClient::envelope(std::string_view operation, const std::vector<SoapArgument>& arguments) const {
     pugi::xml_document document;
@@ -111,7 +117,7 @@ std::string SoapClient::post(std::string_view operation, const std::string& body
 void SoapClient::fail(std::string_view operation, std::string_view reason) const {
     // A service may echo what it was sent; the password never goes further.
     auto text = std::string{reason};
-    if (!endpoint_.password.empty()) text = replaceAll(text, endpoint_.password, "***");
+    for (const auto& secret : secrets_) text = replaceAll(text, secret, "***");
     throw Exception{fmt::format("{} servisinin {} işlemi başarısız: {}", service_, operation, text)};
 }
 

@@ -48,6 +48,9 @@ public:
     /// The text of the operation's result element, operation + "Result".
     std::string callForText(std::string_view operation, const std::vector<SoapArgument>& arguments);
 
+    /// A value that the service is given and errors never repeat, such as a password among the arguments.
+    void keepSecret(std::string secret);
+
     const SoapEndpoint& endpoint() const { return endpoint_; }
 
 private:
@@ -57,6 +60,7 @@ private:
 
     std::string service_;
     SoapEndpoint endpoint_;
+    std::vector<std::string> secrets_;
     pugi::xml_document reply_;
 };
 
