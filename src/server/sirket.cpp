@@ -1,5 +1,6 @@
 #include "server/sirket.hpp"
 
+#include "core/parameters/company.hpp"
 #include "core/ports.hpp"
 #include "core/services/lookups.hpp"
 #include "production/recipes/recipe_routines.hpp"
@@ -36,10 +37,10 @@ std::string KantardanSayiOku(TSirket& self, bool GUIDestek, std::string KantarKo
     return KantarOku(GUIDestek, KantarKodu, TestAmacli, BeklemeSuresi);
 }
 
-bool EPostaGonder(TSirket& self, std::string EMailTO, std::string EMailCC, std::string EMailKonu,
+bool mailAsUser(TSirket& self, std::string EMailTO, std::string EMailCC, std::string EMailKonu,
                   std::string DosyaListesi, std::string EMailBody) {
     const auto bracket = self.enter();
-    return talvoren::EPostaGonder(EMailTO, EMailCC, EMailKonu, DosyaListesi, std::move(EMailBody), false, true);
+    return EPostaGonder(EMailTO, EMailCC, EMailKonu, DosyaListesi, std::move(EMailBody), false, true);
 }
 
 void ReceteStokBaglantiOlustur(TSirket& self) {
@@ -79,7 +80,7 @@ const Class& Sirket::staticClass() {
 
             .method("KantardanSayiOku", KantardanSayiOku, "GUIDestek, KantarKodu, TestAmacli, BeklemeSuresi",
                     "The weight that the weighbridge of KANTPRM reads; \"0\" when the user gives up")
-            .method("EPostaGonder", EPostaGonder, "EMailTO, EMailCC, EMailKonu, DosyaListesi, EMailBody",
+            .method("EPostaGonder", mailAsUser, "EMailTO, EMailCC, EMailKonu, DosyaListesi, EMailBody",
                     "Mails as the session's user; false with e-mail off or no recipient")
 
             .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu",
