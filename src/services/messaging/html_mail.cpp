@@ -43,19 +43,6 @@ std::vector<std::string> linesOfFile(const std::filesystem::path& file) {
 
 } // namespace
 
-std::string_view charsetOfCulture(int culture) {
-    switch (culture) {
-    case 0: return "windows-1254";
-    case 1: return "windows-1252";
-    case 2:
-    case 6: return "windows-1256";
-    case 3:
-    case 4:
-    case 5: return "windows-1251";
-    default: return "";
-    }
-}
-
 std::string withLinks(std::string_view text) {
     std::string rest{text};
     std::string out;
@@ -112,8 +99,8 @@ void THTML::readHeader() {
 
 void THTML::AddHeader(const std::string& Baslik) {
     readHeader();
-    lines_ = {R"(<HTML><HEAD> <META HTTP-EQUIV="Content-Type" CONTENT="text/html;charset=)" +
-                  std::string{charsetOfCulture(session().CalismaKulturu)} + "\"> ",
+    // Our texts are UTF-8 whatever the culture, and the page says so, lest a browser read it in a code page.
+    lines_ = {R"(<HTML><HEAD> <META HTTP-EQUIV="Content-Type" CONTENT="text/html;charset=utf-8"> )",
               "<TITLE>" + Baslik + "</TITLE>",
               "<STYLE>",
               "BODY {MARGIN-TOP: 5px; FONT-SIZE: 8pt; ",

@@ -42,8 +42,6 @@ private:
     bool flagB_ = true;
 };
 
-/// The character set of the mail's page by the session's working culture; empty for one without.
-std::string_view charsetOfCulture(int culture);
 /// The text with its addresses (http://, ftp://, www., ftp., \\) made links.
 std::string withLinks(std::string_view text);
 

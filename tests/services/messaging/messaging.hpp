@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/messaging/document_mail.hpp"
 #include "services/messaging/messenger.hpp"
 #include "services/messaging/sms_queue.hpp"
 #include "services/servers/test_server.hpp"
@@ -7,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <fstream>
 #include <optional>
 
@@ -16,7 +18,8 @@ namespace talvoren::test {
 inline std::string unquoted(std::string_view text) {
     std::string plain;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '=' || at + 2 >= text.size()) {
+        const auto isHex = [&](std::size_t offset) { return std::isxdigit(static_cast<unsigned char>(text[offset])); };
+        if (text[at] != '=' || at + 2 >= text.size() || (text[at + 1] != '\r' && (!isHex(at + 1) || !isHex(at + 2)))) {
             plain += text[at];
         } else if (text.substr(at + 1, 2) == "\r\n") {
             at += 2;
@@ -35,6 +38,7 @@ inline Ports messagingPorts() {
     ports.plug<MailPort>(messenger);
     ports.plug<HtmlMailPort>(messenger);
     ports.plug<SmsPort>(std::make_shared<SmsQueue>());
+    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinting>());
     return ports;
 }
 

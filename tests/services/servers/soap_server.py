@@ -78,8 +78,8 @@ class Service(BaseHTTPRequestHandler):
                                   for message in next(child for child in call if local(child.tag) == "mesages")]
         with lock:
             counts[operation] = counts.get(operation, 0) + 1
-            with open(options.folder / "calls.jsonl", "a") as calls:
-                calls.write(json.dumps(record) + "\n")
+            with open(options.folder / "calls.jsonl", "a", encoding="utf-8") as calls:
+                calls.write(json.dumps(record, ensure_ascii=False) + "\n")
             if operation == "OpenConnection":
                 last_login[0] = values.get("SmsPassword", "")
             if failures.get(operation) == counts[operation]:
@@ -95,9 +95,9 @@ class Service(BaseHTTPRequestHandler):
                 transactions[values["transactionID"]].extend(record["messages"])
                 result = len(record["messages"])
             elif operation == "EndWrite":
-                with open(options.folder / "delivered.jsonl", "a") as delivered:
+                with open(options.folder / "delivered.jsonl", "a", encoding="utf-8") as delivered:
                     for message in transactions.pop(values["transactionID"]):
-                        delivered.write(json.dumps(message) + "\n")
+                        delivered.write(json.dumps(message, ensure_ascii=False) + "\n")
                 result = 0
             elif operation == "Ping":
                 result = "pong"
