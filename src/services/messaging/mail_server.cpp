@@ -70,8 +70,12 @@ MailServer MailServer::of(const Settings& settings, const std::filesystem::path&
     return server;
 }
 
-void MailServer::send(const OutgoingMail& mail) const {
-    const auto text = mimeText(mail, "=_" + uniqueName());
+void MailServer::send(const OutgoingMail& given) const {
+    auto mail = given;
+    const auto name = uniqueName();
+    if (mail.date.empty()) mail.date = mailDate(std::chrono::system_clock::now());
+    if (mail.messageId.empty()) mail.messageId = name + "@talvoren";
+    const auto text = mimeText(mail, "=_" + name);
     if (host.empty()) return writeToOutbox(text);
     sendOverSmtp(mail, text);
 }

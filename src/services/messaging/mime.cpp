@@ -126,8 +126,24 @@ std::vector<std::filesystem::path> filesOf(std::string_view list) {
     return {names.begin(), names.end()};
 }
 
+std::string mailDate(std::chrono::system_clock::time_point time) {
+    constexpr std::array<std::string_view, 7> weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr std::array<std::string_view, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto day = std::chrono::floor<std::chrono::days>(time);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::seconds>(time - day)};
+    return fmt::format("{}, {} {} {} {:02}:{:02}:{:02} +0000", weekdays[std::chrono::weekday{day}.c_encoding()],
+                       static_cast<unsigned>(date.day()), months[static_cast<unsigned>(date.month()) - 1],
+                       static_cast<int>(date.year()), clock.hours().count(), clock.minutes().count(),
+                       clock.seconds().count());
+}
+
 std::string mimeText(const OutgoingMail& mail, std::string_view boundary) {
-    std::string text =
+    std::string text;
+    if (!mail.date.empty()) text += "Date: " + mail.date + "\r\n";
+    if (!mail.messageId.empty()) text += "Message-ID: <" + checkedHeader("message id", mail.messageId) + ">\r\n";
+    text +=
         "From: " + mailbox(checkedHeader("sender name", mail.senderName), checkedHeader("sender", mail.senderAddress)) +
         "\r\n";
     text += "To: " + joined(mail.to) + "\r\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +16,12 @@ struct OutgoingMail {
     std::string subject;
     std::string body; ///< HTML when it begins with an HTML tag, else plain text.
     std::vector<std::filesystem::path> attachments;
+    std::string date;      ///< As RFC 5322 writes it; no header when empty.
+    std::string messageId; ///< Without its angle brackets; no header when empty.
 };
+
+/// The time as a mail's Date header gives it, in UTC.
+std::string mailDate(std::chrono::system_clock::time_point time);
 
 /// The addresses of a list parted by ";" or ",", without blanks and empty entries.
 std::vector<std::string> addressesOf(std::string_view list);

@@ -2,6 +2,7 @@
 #include "services/messaging/html_mail.hpp"
 #include "services/messaging/mail_server.hpp"
 #include "services/messaging/messaging.hpp"
+#include "services/messaging/mime.hpp"
 #include "services/messaging/recipients.hpp"
 #include "services/messaging/senders.hpp"
 
@@ -124,7 +125,7 @@ TEST_F(Mail, ASenderWithoutAnAddressIsToldAndTheMailStillGoes) {
     ASSERT_TRUE(EPostaGonder("alici@musteri.test", "", "Konu", "", "Metin", true, true));
     EXPECT_THAT(log(), HasSubstr("e-posta adresi tanımlı değil"));
     const auto outbox = std::filesystem::directory_iterator{demo.home() / "EPosta" / "Giden"};
-    EXPECT_THAT(readFile(outbox->path()), StartsWith("From: <>\r\n"));
+    EXPECT_THAT(readFile(outbox->path()), AllOf(StartsWith("Date: "), HasSubstr("\r\nFrom: <>\r\n")));
 }
 
 TEST_F(Mail, ABatchTellsItsOutcomeOnce) {
@@ -137,6 +138,11 @@ TEST_F(Mail, ABatchTellsItsOutcomeOnce) {
     const auto told = log();
     EXPECT_THAT(told, HasSubstr("2 e-posta gönderildi, 0 e-posta gönderilemedi."));
     EXPECT_EQ(told.find("gönderildi"), told.rfind("gönderildi"));
+}
+
+TEST(MailDate, IsWrittenInUtcAsMailWantsIt) {
+    using namespace std::chrono;
+    EXPECT_EQ(mailDate(sys_days{2026y / 6 / 15} + 9h + 5min + 7s), "Mon, 15 Jun 2026 09:05:07 +0000");
 }
 
 } // namespace
