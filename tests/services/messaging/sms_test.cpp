@@ -176,5 +176,28 @@ TEST_F(Sms, ANoticeGoesToEachNumberOfTheList) {
     EXPECT_FALSE(SMSGonder("", "Metin", "F-1", "M001", "Ali", false));
 }
 
+struct Window : SmsProgressPort {
+    void open(int total) override { shown.push_back("open " + std::to_string(total)); }
+    void SMSGonderimDurumu(int sent, int total) override { shown.push_back(SmsProgressText(sent, total)); }
+    void close() noexcept override { shown.emplace_back("close"); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(Sms, OnlyAWindowIsToldHowFarTheSendHasGot) {
+    const TestServer service{"soap_server.py", {}};
+    const auto window = std::make_shared<Window>();
+    serveBy(service);
+    auto ports = messagingPorts();
+    ports.plug<SmsProgressPort>(window);
+    const TestSession withWindow{demo, std::move(ports)};
+
+    batchOf(2500)->Gonder(false, false, false);
+    EXPECT_THAT(window->shown, IsEmpty());
+    batchOf(2500)->Gonder(false, false, true);
+    EXPECT_THAT(window->shown, ElementsAre("open 2500", "Mesaj(lar) gönderiliyor...  1000/2500",
+                                           "Mesaj(lar) gönderiliyor...  2000/2500",
+                                           "Mesaj(lar) gönderiliyor...  2500/2500", "close"));
+}
+
 } // namespace
 } // namespace talvoren::test
