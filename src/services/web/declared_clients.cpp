@@ -18,6 +18,51 @@ ServiceOperation textIn(std::string_view name) {
     return {name, {{"inputString"}}};
 }
 
+/// The SMS service's whole contract; bulk sending uses its last five operations.
+std::vector<ServiceOperation> smsOperations() {
+    const std::vector<ServiceParameter> account{{"kavCustomerID"}, {"smsUserName"}, {"password"}, {"vendorCode"}};
+    auto withAccount = [&](std::vector<ServiceParameter> more) {
+        auto all = account;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    return {
+        {"Ping", {}, "string"},
+        {"GetPackages", {{"kavCustomerID"}}, "ArrayOfSMSPackageInfo"},
+        {"GetOriginators", account, "ArrayOfString"},
+        {"GetCredit", account, "int"},
+        {"GetReport", withAccount({{"req", "ReportRequest"}}), "ReportResponse"},
+        {"GetReportEx", withAccount({{"uniqueID"}}), "ReportResponseEx"},
+        {"OpenConnection",
+         {{"SmsPackageID", "int64"}, {"SmsUserName"}, {"SmsPassword"}, {"SmsVendorID"}, {"KavCustomerID"}},
+         "string"},
+        {"CloseConnection", {{"connectionID"}}, ""},
+        {"BeginWrite", {{"connectionID"}, {"clientTransactionID"}, {"originator"}, {"sendDate"}}, "string"},
+        {"WriteMessage", {{"transactionID"}, {"mesages", "ArrayOfSMSObject"}}, "int"},
+        {"EndWrite", {{"transactionID"}}, "int"},
+    };
+}
+
+std::vector<ServiceType> smsTypes() {
+    const TypeMember extension{"ExtensionData", "ExtensionDataObject"};
+    const auto named = [](std::string_view name, std::vector<TypeMember> members) {
+        return ServiceType{name, std::string{name}, std::move(members)};
+    };
+    return {
+        named("SMSObject", {{"SmsContent"}, {"CountryCode"}, {"PhoneNumber"}}),
+        named("SMSPackageInfo", {{"PackageID", "int64"}, {"UserName"}, {"VendorCode"}, {"PackageType", "PackageType"}}),
+        named("PackageType", {{"Postpaid", "enumeration"}, {"Prepaid", "enumeration"}}),
+        named("ExtensionDataObject", {}),
+        named("ReportRequest", {extension, {"Packages", "ArrayOfReportPackageReq"}}),
+        named("ReportPackageReq", {extension, {"PhoneNumbers", "ArrayOfPhone"}, {"TransactionID"}}),
+        named("Phone", {extension, {"CountryCode"}, {"Number"}}),
+        named("ReportResponse", {extension, {"Packages", "ArrayOfReportPackageRes"}}),
+        named("ReportPackageRes", {extension, {"Results", "ArrayOfReportResult"}, {"TransactionID"}}),
+        named("ReportResult", {extension, {"DeliveryDate"}, {"Error"}, {"PhoneNumber", "Phone"}, {"Status", "int16"}}),
+        named("ReportResponseEx", {extension, {"Results", "ArrayOfReportResult"}, {"TimerID"}, {"UniqueID"}}),
+    };
+}
+
 std::vector<ServiceOperation> geocodingOperations() {
     const ServiceParameter session{"KavSessionId"};
     const ServiceParameter road{"YolId", "int64"};
@@ -77,7 +122,8 @@ std::vector<ServiceType> buildTypes() {
     const TypeMember extent{"extent", "Extent"};
     const TypeMember latitude{"latitude", "double"};
     const TypeMember longitude{"longitude", "double"};
-    std::vector<ServiceType> types{
+    std::vector<ServiceType> types = smsTypes();
+    const std::vector<ServiceType> others{
         {"BasicWebRequest", "BasicWebRequest", {{"password"}, {"serviceName"}, {"userName"}}},
         {"IslemRequest", "IslemRequest", {{"data"}, {"firmaKullaniciKodu"}, {"parola"}}},
         {"IslemResponse", "IslemResponse", {{"islemSonuc"}}},
@@ -143,6 +189,7 @@ std::vector<ServiceType> buildTypes() {
                                                   {"maxValue", "double"},
                                                   {"colorCount", "int"}}),
     };
+    types.insert(types.end(), others.begin(), others.end());
     return types;
 }
 
@@ -175,6 +222,7 @@ const std::vector<ServiceInterface>& declaredServices() {
          none,
          {{"dispatchOnlineProcess", {{"in0", "BasicWebRequest"}, {"in1", "IslemRequest"}}, "IslemResponse"}}},
         {"TKavGeoCodeSoap", "Kavrin.GEOCode.Webservice", "utf-8", appended, geocodingOperations()},
+        {"SMSServiceSoap", "DOZ50Service", "utf-8", slashed, smsOperations()},
     };
     return services;
 }

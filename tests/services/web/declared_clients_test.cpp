@@ -35,6 +35,12 @@ TEST(DeclaredClients, TheInterfacesHaveTheOperationsOfTheirServices) {
                             "GetAdrNodesIdByYolId", "GetAdrNodesDescByYolId", "GetDigitalMap", "Do_Kontor_Insert",
                             "Disconnect"));
 
+    EXPECT_THAT(operations["SMSServiceSoap"],
+                ElementsAre("Ping", "GetPackages", "GetOriginators", "GetCredit", "GetReport", "GetReportEx",
+                            "OpenConnection", "CloseConnection", "BeginWrite", "WriteMessage", "EndWrite"));
+    EXPECT_THAT(namesOf(declaredService("SMSServiceSoap").operations[5]),
+                ElementsAre("kavCustomerID", "smsUserName", "password", "vendorCode", "uniqueID"));
+
     const auto& geocoding = declaredService("TKavGeoCodeSoap").operations;
     EXPECT_THAT(namesOf(geocoding[8]),
                 ElementsAre("KavSessionId", "YolId", "KapiId", "Ext", "MapWidth", "MapHeight", "Options"));
@@ -58,6 +64,7 @@ TEST(DeclaredClients, TypesAreRegisteredUnderTheServicesNames) {
     EXPECT_EQ(types.at("DataPoint")->members[3].serialisedAs, "type");
     EXPECT_EQ(types.at("DataIl")->members[1].serialisedAs, "name");
     EXPECT_EQ(types.at("SMGException")->members[1].serialisedAs, "message");
+    EXPECT_EQ(types.at("ReportResult")->members[4].type, "int16");
 }
 
 TEST(DeclaredClients, TheBankOnlineTablesHoldEveryBankAndOperation) {
