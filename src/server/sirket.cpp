@@ -38,7 +38,7 @@ std::string KantardanSayiOku(TSirket& self, bool GUIDestek, std::string KantarKo
 }
 
 bool mailAsUser(TSirket& self, std::string EMailTO, std::string EMailCC, std::string EMailKonu,
-                  std::string DosyaListesi, std::string EMailBody) {
+                std::string DosyaListesi, std::string EMailBody) {
     const auto bracket = self.enter();
     return EPostaGonder(EMailTO, EMailCC, EMailKonu, DosyaListesi, std::move(EMailBody), false, true);
 }

@@ -194,9 +194,9 @@ TEST_F(Sms, OnlyAWindowIsToldHowFarTheSendHasGot) {
     batchOf(2500)->Gonder(false, false, false);
     EXPECT_THAT(window->shown, IsEmpty());
     batchOf(2500)->Gonder(false, false, true);
-    EXPECT_THAT(window->shown, ElementsAre("open 2500", "Mesaj(lar) gönderiliyor...  1000/2500",
-                                           "Mesaj(lar) gönderiliyor...  2000/2500",
-                                           "Mesaj(lar) gönderiliyor...  2500/2500", "close"));
+    EXPECT_THAT(window->shown,
+                ElementsAre("open 2500", "Mesaj(lar) gönderiliyor...  1000/2500",
+                            "Mesaj(lar) gönderiliyor...  2000/2500", "Mesaj(lar) gönderiliyor...  2500/2500", "close"));
 }
 
 } // namespace
