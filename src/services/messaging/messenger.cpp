@@ -1,8 +1,10 @@
 #include "services/messaging/messenger.hpp"
 
+#include "services/messaging/document_mail.hpp"
 #include "services/messaging/html_mail.hpp"
 #include "services/messaging/recipients.hpp"
 #include "services/messaging/senders.hpp"
+#include "services/messaging/sms_queue.hpp"
 
 namespace talvoren {
 namespace {
@@ -51,6 +53,15 @@ void Messenger::Send(const MailList& to, const std::string& subject, const std::
     page.AddText(body, false);
     page.AddFooter();
     page.Send(to.recipients, to.copyRecipients, subject, {});
+}
+
+void plugMessaging(Ports& ports) {
+    const auto messenger = std::make_shared<Messenger>();
+    ports.plug<MessagingPort>(messenger);
+    ports.plug<MailPort>(messenger);
+    ports.plug<HtmlMailPort>(messenger);
+    ports.plug<SmsPort>(std::make_shared<SmsQueue>());
+    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinting>());
 }
 
 } // namespace talvoren

@@ -22,4 +22,7 @@ public:
               const std::string& body) override;
 };
 
+/// Plugs our mail, SMS and document mailing in behind their ports.
+void plugMessaging(Ports& ports);
+
 } // namespace talvoren

@@ -33,12 +33,7 @@ inline std::string unquoted(std::string_view text) {
 
 inline Ports messagingPorts() {
     auto ports = builtInLibraries();
-    const auto messenger = std::make_shared<Messenger>();
-    ports.plug<MessagingPort>(messenger);
-    ports.plug<MailPort>(messenger);
-    ports.plug<HtmlMailPort>(messenger);
-    ports.plug<SmsPort>(std::make_shared<SmsQueue>());
-    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinting>());
+    plugMessaging(ports);
     return ports;
 }
 
