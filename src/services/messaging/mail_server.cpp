@@ -65,6 +65,7 @@ MailServer MailServer::of(const Settings& settings, const std::filesystem::path&
     server.userName = settings.text(settingsKey, "Kullanici");
     server.password = settings.text(settingsKey, "Sifre");
     server.debugMailbox = settings.text(settingsKey, "DebugAdresi");
+    server.certificates = settings.text(settingsKey, "SertifikaDosyasi");
     server.outbox = settings.text(settingsKey, "GidenKlasoru", (home / "EPosta" / "Giden").string());
     server.timeoutSeconds = static_cast<int>(settings.integer(settingsKey, "ZamanAsimi", server.timeoutSeconds));
     return server;
@@ -89,6 +90,7 @@ void MailServer::sendOverSmtp(const OutgoingMail& mail, const std::string& text)
     set(CURLOPT_URL, address.c_str());
     set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     if (security == Security::startTls) set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    if (!certificates.empty()) set(CURLOPT_CAINFO, certificates.c_str());
     if (!userName.empty()) {
         set(CURLOPT_USERNAME, userName.c_str());
         set(CURLOPT_PASSWORD, password.c_str());

@@ -20,6 +20,8 @@ struct MailServer {
     std::string userName;
     std::string password;     ///< Never logged nor shown.
     std::string debugMailbox; ///< The sender of a user without an address in debug mode.
+    std::string certificates; ///< A file of the authorities that the server's certificate is checked against; empty:
+                              ///< the system's.
     std::filesystem::path outbox;
     int timeoutSeconds = 60;
 

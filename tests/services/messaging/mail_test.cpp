@@ -59,6 +59,34 @@ TEST_F(Mail, GoesToTheServerWithItsCopiesAndAttachment) {
                       HasSubstr("RmF0dXJhIDAwMDAwMDAwMDAwMDAwMQ0KVG9wbGFtOiAxLjIzNCw1MA==")));
 }
 
+TEST_F(Mail, StartTlsIsRequiredAndTheServersCertificateChecked) {
+    const auto privateKey = (demo.home() / "server.key").string();
+    const auto certificate = (demo.home() / "server.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                           "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                           privateKey + " -out " + certificate + " 2>/dev/null")
+                              .c_str()),
+              0);
+    const TestServer smtp{
+        "smtp_server.py",
+        {"--user", "mailer", "--password", "gizli-parola", "--certificate", certificate, "--key", privateKey}};
+    const TestServer plain{"smtp_server.py", {}};
+    setting(key, "Sunucu", "127.0.0.1");
+    setting(key, "Port", std::int64_t{smtp.port()});
+    setting(key, "Kullanici", "mailer");
+    setting(key, "Sifre", "gizli-parola");
+    setting(key, "SertifikaDosyasi", certificate);
+    open();
+    ASSERT_TRUE(EPostaGonder("alici@musteri.test", "", "Konu", "", "Gizli metin", true, true));
+    EXPECT_THAT(smtp.text("1.json"), HasSubstr(R"("tls": true)"));
+
+    // A server that cannot start TLS gets neither the password nor the mail.
+    setting(key, "Port", std::int64_t{plain.port()});
+    open();
+    EXPECT_THROW(EPostaGonder("alici@musteri.test", "", "Konu", "", "Gizli metin", true, true), Exception);
+    EXPECT_FALSE(std::filesystem::exists(plain.folder() / "1.eml"));
+}
+
 TEST_F(Mail, AnHtmlBodyIsSentAsHtml) {
     const TestServer smtp{"smtp_server.py", {"--user", "mailer", "--password", "gizli-parola"}};
     serveBy(smtp);
