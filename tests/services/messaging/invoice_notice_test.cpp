@@ -79,5 +79,10 @@ TEST_F(InvoiceNotice, TheAttachedPageHoldsTheLines) {
                       HasSubstr("<TD>K005</TD><TD>2.00</TD><TD>100.00</TD><TD>200.00</TD>")));
 }
 
+TEST_F(InvoiceNotice, PrintingWithADesignFailsUntilTheDesignLibraryComes) {
+    TestDocument invoice{DocumentKind::salesInvoice, "M001"};
+    EXPECT_THROW(DocumentPrinting{}.BasimYap(*invoice, {}), EMissingLibrary);
+}
+
 } // namespace
 } // namespace talvoren::test
