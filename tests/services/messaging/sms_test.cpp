@@ -1,3 +1,4 @@
+#include "core/data/transaction.hpp"
 #include "core/services/scrambler.hpp"
 #include "platform/base/clock.hpp"
 #include "services/messaging/messaging.hpp"
@@ -109,6 +110,23 @@ TEST_F(Sms, AFailedPackageLeavesTheQueueUndeliveredAndARetrySendsEachMessageOnce
                           "JOIN SMSTRA TRA ON TRA.MASINCKEYNO = MAS.INCKEYNO "
                           "GROUP BY MAS.INCKEYNO, MAS.DURUM, MAS.TRANSACTIONID ORDER BY MAS.INCKEYNO"),
                 ElementsAre("1|NULL|2500|0", "1|transaction-2|2500|1"));
+}
+
+TEST_F(Sms, InTheCallersTransactionTheQueueIsTheCallers) {
+    const TestServer service{"soap_server.py", {}};
+    serveBy(service);
+    {
+        Transaction callers{sessionConnection()};
+        batchOf(3)->Gonder(true, true, false);
+        EXPECT_THAT(service.lines("delivered.jsonl"), SizeIs(3));
+    }
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM SMSTRA"), "0");
+    {
+        Transaction callers{sessionConnection()};
+        batchOf(2)->Gonder(true, true, false);
+        callers.commit();
+    }
+    EXPECT_EQ(demo.row("SELECT COUNT(*), MIN(DURUM) FROM SMSTRA"), "2|1");
 }
 
 TEST_F(Sms, NumbersKeepTheirLastTenDigits) {
