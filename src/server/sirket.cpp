@@ -1,5 +1,6 @@
 #include "server/sirket.hpp"
 
+#include "core/parameters/company.hpp"
 #include "core/ports.hpp"
 #include "core/services/lookups.hpp"
 #include "production/recipes/recipe_routines.hpp"
@@ -9,6 +10,8 @@
 #include "server/services/code_change.hpp"
 #include "server/services/open_recipes.hpp"
 #include "server/services/stock_check.hpp"
+#include "services/messaging/senders.hpp"
+#include "services/scale/weighbridge.hpp"
 #include "stock/balances/snapshot.hpp"
 
 namespace talvoren {
@@ -24,6 +27,20 @@ std::string OzelRehber(TSirket& self, int TusNumarasi) {
     if (TusNumarasi < 0 || TusNumarasi > 9)
         self.HataVer(ErrorCode::valueOutOfRange, "Özel Rehber", "TusNumarasi değeri 0 - 9 arasında olmalıdır");
     return askLibrary(&MasterDataPort::OzelRehberCagir, TusNumarasi).value_or("");
+}
+
+std::string KantardanSayiOku(TSirket& self, bool GUIDestek, std::string KantarKodu, bool TestAmacli,
+                             int BeklemeSuresi) {
+    constexpr int weighbridgeModule = 31;
+    const auto bracket = self.enter();
+    const NPSScope module{weighbridgeModule, session().GetProgramNo()};
+    return KantarOku(GUIDestek, KantarKodu, TestAmacli, BeklemeSuresi);
+}
+
+bool mailAsUser(TSirket& self, std::string EMailTO, std::string EMailCC, std::string EMailKonu,
+                std::string DosyaListesi, std::string EMailBody) {
+    const auto bracket = self.enter();
+    return EPostaGonder(EMailTO, EMailCC, EMailKonu, DosyaListesi, std::move(EMailBody), false, true);
 }
 
 void ReceteStokBaglantiOlustur(TSirket& self) {
@@ -61,8 +78,13 @@ const Class& Sirket::staticClass() {
                     "BaslangicStokKodu, BitisStokKodu, RevizyonNumarasi, Sira",
                     "Writes the recipes of a range of products, exploded over every level, into ACIKREC")
 
-            .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "KantardanSayiOku", "QLRSihirbaziniAc",
-                                    "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir", "EPostaGonder", "PortletCiz"}))
+            .method("KantardanSayiOku", KantardanSayiOku, "GUIDestek, KantarKodu, TestAmacli, BeklemeSuresi",
+                    "The weight that the weighbridge of KANTPRM reads; \"0\" when the user gives up")
+            .method("EPostaGonder", mailAsUser, "EMailTO, EMailCC, EMailKonu, DosyaListesi, EMailBody",
+                    "Mails as the session's user; false with e-mail off or no recipient")
+
+            .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu",
+                                    "QLPRaporGetir", "PortletCiz"}))
             .build();
     return table;
 }

@@ -122,4 +122,17 @@ std::string BildirimMetni(const TGnlFat& document, NoticeOperation operation) {
                        session().ParaBirimi, documentMessage(dueDateMessage), date(header.TARIH + header.ODEMEGUNU));
 }
 
+std::optional<int> accountNoticeKind(DocumentKind kind) {
+    if (const auto notice = accountNoticeOf(kind)) return *notice;
+    return std::nullopt;
+}
+
+int userNoticeKind(DocumentKind kind, NoticeOperation operation) {
+    return userNoticeOf(kind, operation);
+}
+
+std::string documentName(DocumentKind kind) {
+    return RemoveText("&", nameOf(kind));
+}
+
 } // namespace talvoren

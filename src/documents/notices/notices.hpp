@@ -3,6 +3,8 @@
 #include "documents/model/document.hpp"
 #include "documents/notices/ports.hpp"
 
+#include <optional>
+
 // The e-mails and text messages that tell of a saved or deleted document.
 
 namespace talvoren {
@@ -16,5 +18,12 @@ void KaydetBildirimGonder(TGnlFat& document);
 void EPostaBildirimi(TGnlFat& document, const TGnlKalem* line, NoticeOperation operation);
 void SmsBildirimi(const TGnlFat& document, NoticeOperation operation);
 std::string BildirimMetni(const TGnlFat& document, NoticeOperation operation);
+
+/// What an account asks to be told of for the kind: the index of its letter; none for kinds that have none.
+std::optional<int> accountNoticeKind(DocumentKind kind);
+/// What users are told of for the operation on the kind.
+int userNoticeKind(DocumentKind kind, NoticeOperation operation);
+/// The kind's name, as notices write it.
+std::string documentName(DocumentKind kind);
 
 } // namespace talvoren

@@ -22,9 +22,11 @@ public:
     virtual std::string PathGoster(const PathRequest& request) = 0;
 };
 
-/// The code of the path that the write has to go. Empty when it needs no approval, and without the library.
+/// The code of the path that the write has to go; empty when it needs no approval. Only a company that runs the
+/// workplace system asks, so a missing library fails the write rather than let it bypass the approval.
 inline std::string WorkflowPathGoster(const PathRequest& request) {
-    return trim(askLibrary(&WorkflowPathPort::PathGoster, request).value_or(""));
+    auto& library = port<WorkflowPathPort>();
+    return trim(callLibrary<WorkflowPathPort>([&] { return library.PathGoster(request); }));
 }
 
 } // namespace talvoren

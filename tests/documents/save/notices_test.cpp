@@ -123,6 +123,15 @@ TEST_F(Notices, ADocumentOnAnApprovalPathWaitsInSilence) {
     EXPECT_THAT(sent, Not(Contains(StartsWith("mail"))));
 }
 
+TEST_F(Saving, WithoutTheWorkflowLibraryAnApprovalCompanySavesNothing) {
+    session().WorkPlaceVarmi = true;
+    TestDocument invoice{salesInvoice, "M001"};
+    invoice.add("K001", 1, 100);
+    EXPECT_FALSE(invoice.save());
+    EXPECT_THAT(invoice.complaints(), HasSubstr(std::string{WorkflowPathPort::library}));
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLFATUIRS"), "0");
+}
+
 TEST_F(Saving, PrintingWithoutItsLibraryFails) {
     TestDocument invoice{salesInvoice, "M001"};
     EXPECT_THROW(DizaynlaBas(*invoice, "", 1, 0), EMissingLibrary);

@@ -36,7 +36,8 @@ Assert.Equal engine.Error.Number, 11
 engine.Timeout = 20
 Assert.Fails "engine.ExecuteStatement ""Do : Loop""", "Script çalıştırılırken hata oluştu."
 
-' What has no library behind it says so.
-Assert.Fails "core.EMail.Send ""a"", """", """", """", """"", "Kavrin Eposta" & vbCrLf & "E-posta kütüphanesi"
+' What has no library behind it says so; mail waits for the company's switch, and SMS for its service.
+Assert.Equal core.EMail.Send("a", "", "", "", ""), False
 Assert.Fails "core.Win32.OpenDocument ""a""", "Pencere kütüphanesi"
-Assert.Contains k.yeniSMS(s, "R", 0, 0, False).SendOneAndReport("R", 0, 0, "m", "1", "", ""), "SMS kütüphanesi"
+Assert.Contains k.yeniSMS(s, "R", 0, 0, False).SendOneAndReport("R", 0, 0, "m", "1", "", ""), _
+    "SMS servisinin adresi tanımlı değil"

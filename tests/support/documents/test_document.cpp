@@ -17,9 +17,15 @@ TFatuPrm parametersOf(DocumentKind kind) {
 
 } // namespace
 
-SampleCompany::SampleCompany(Ports ports) : session_{*this, std::move(ports)} {
+SampleCompany::SampleCompany(Ports ports, const std::vector<Setting>& settings)
+    : session_{withSettings(settings), std::move(ports)} {
     addSample();
     readParameters();
+}
+
+const TestHome& SampleCompany::withSettings(const std::vector<Setting>& settings) const {
+    for (const auto& [key, name, value] : settings) setSetting(key, name, value);
+    return *this;
 }
 
 void SampleCompany::change(std::string_view script) {

@@ -19,7 +19,13 @@ namespace talvoren::test {
 /// With a current session that has read its parameters, on 15 June 2026.
 class SampleCompany : public TestCompany {
 public:
-    explicit SampleCompany(Ports ports = builtInLibraries());
+    struct Setting {
+        std::string key;
+        std::string name;
+        Settings::Value value;
+    };
+
+    explicit SampleCompany(Ports ports = builtInLibraries(), const std::vector<Setting>& settings = {});
 
     static DateTime date() { return DateTime::of(year, 6, 15); }
 
@@ -30,6 +36,8 @@ public:
 
 private:
     void readParameters();
+    /// Itself, with the settings written for the session that opens next.
+    const TestHome& withSettings(const std::vector<Setting>& settings) const;
 
     FixedClock clock_{date()};
     TestSession session_;

@@ -1,0 +1,136 @@
+#include "services/messaging/mail_server.hpp"
+
+#include "platform/base/errors.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/settings.hpp"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+namespace talvoren {
+namespace {
+
+MailServer::Security securityOf(std::string_view name) {
+    const auto folded = lowerAscii(name);
+    if (folded == "yok" || folded == "none") return MailServer::Security::none;
+    if (folded == "tls" || folded == "ssl") return MailServer::Security::tls;
+    return MailServer::Security::startTls;
+}
+
+/// Unique within the process and across processes that run at the same time.
+std::string uniqueName() {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return fmt::format("{}-{}-{}", ticks, ::getpid(), counter++);
+}
+
+struct Upload {
+    std::string_view rest;
+};
+
+std::size_t readMore(char* buffer, std::size_t size, std::size_t count, void* source) noexcept {
+    auto& upload = *static_cast<Upload*>(source);
+    const auto taken = std::min(size * count, upload.rest.size());
+    std::copy_n(upload.rest.data(), taken, buffer);
+    upload.rest.remove_prefix(taken);
+    return taken;
+}
+
+using Recipients = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+Recipients recipientsOf(const OutgoingMail& mail) {
+    Recipients list{nullptr, curl_slist_free_all};
+    for (const auto* addresses : {&mail.to, &mail.copyTo})
+        for (const auto& address : *addresses)
+            list.reset(curl_slist_append(list.release(), ("<" + address + ">").c_str()));
+    return list;
+}
+
+} // namespace
+
+MailServer MailServer::of(const Settings& settings, const std::filesystem::path& home) {
+    MailServer server;
+    server.host = settings.text(settingsKey, "Sunucu");
+    server.security = securityOf(settings.text(settingsKey, "Guvenlik", "starttls"));
+    server.port = static_cast<int>(settings.integer(settingsKey, "Port", server.security == Security::tls ? 465 : 25));
+    server.userName = settings.text(settingsKey, "Kullanici");
+    server.password = settings.text(settingsKey, "Sifre");
+    server.debugMailbox = settings.text(settingsKey, "DebugAdresi");
+    server.certificates = settings.text(settingsKey, "SertifikaDosyasi");
+    server.outbox = settings.text(settingsKey, "GidenKlasoru", (home / "EPosta" / "Giden").string());
+    server.timeoutSeconds = static_cast<int>(settings.integer(settingsKey, "ZamanAsimi", server.timeoutSeconds));
+    return server;
+}
+
+void MailServer::send(const OutgoingMail& given) const {
+    auto mail = given;
+    const auto name = uniqueName();
+    if (mail.date.empty()) mail.date = mailDate(std::chrono::system_clock::now());
+    if (mail.messageId.empty()) mail.messageId = name + "@talvoren";
+    const auto text = mimeText(mail, "=_" + name);
+    if (host.empty()) return writeToOutbox(text);
+    sendOverSmtp(mail, text);
+}
+
+void MailServer::sendOverSmtp(const OutgoingMail& mail, const std::string& text) const {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl_easy_init(), curl_easy_cleanup};
+    if (!request) throw Exception{curl_easy_strerror(CURLE_FAILED_INIT)};
+    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(request.get(), option, value); };
+
+    const auto address = fmt::format("{}://{}:{}", security == Security::tls ? "smtps" : "smtp", host, port);
+    set(CURLOPT_URL, address.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    if (security == Security::startTls) set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    if (!certificates.empty()) set(CURLOPT_CAINFO, certificates.c_str());
+    if (!userName.empty()) {
+        set(CURLOPT_USERNAME, userName.c_str());
+        set(CURLOPT_PASSWORD, password.c_str());
+    }
+    set(CURLOPT_MAIL_FROM, ("<" + mail.senderAddress + ">").c_str());
+    const auto recipients = recipientsOf(mail);
+    set(CURLOPT_MAIL_RCPT, recipients.get());
+    Upload upload{text};
+    set(CURLOPT_READFUNCTION, readMore);
+    set(CURLOPT_READDATA, &upload);
+    set(CURLOPT_UPLOAD, 1L);
+    set(CURLOPT_TIMEOUT, static_cast<long>(std::max(timeoutSeconds, 1)));
+    set(CURLOPT_NOSIGNAL, 1L);
+
+    // curl's own texts name the server's reply, never the credentials.
+    std::array<char, CURL_ERROR_SIZE> reason{};
+    set(CURLOPT_ERRORBUFFER, reason.data());
+    if (const auto result = curl_easy_perform(request.get()); result != CURLE_OK)
+        throw Exception{fmt::format("E-posta {} sunucusuna gönderilemedi: {}", host,
+                                    reason[0] ? reason.data() : curl_easy_strerror(result))};
+}
+
+void MailServer::writeToOutbox(const std::string& text) const {
+    std::error_code error;
+    std::filesystem::create_directories(outbox, error);
+    const auto file = outbox / (uniqueName() + ".eml");
+    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (handle < 0) throw Exception{fmt::format("{} yazılamadı: {}", file.string(), std::strerror(errno))};
+    std::string_view rest{text};
+    while (!rest.empty()) {
+        const auto written = ::write(handle, rest.data(), rest.size());
+        if (written <= 0) {
+            const int reason = errno;
+            ::close(handle);
+            std::filesystem::remove(file, error);
+            throw Exception{fmt::format("{} yazılamadı: {}", file.string(), std::strerror(reason))};
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(handle) != 0) throw Exception{fmt::format("{} yazılamadı: {}", file.string(), std::strerror(errno))};
+}
+
+} // namespace talvoren

@@ -1,0 +1,121 @@
+#include "services/messaging/senders.hpp"
+
+#include "core/parameters/company.hpp"
+#include "core/services/message_box.hpp"
+#include "core/services/messages.hpp"
+#include "core/session/installation.hpp"
+#include "platform/base/text.hpp"
+#include "scripting/ports.hpp"
+#include "services/messaging/mail_server.hpp"
+#include "services/messaging/recipients.hpp"
+#include "services/messaging/sms_queue.hpp"
+
+#include <fmt/core.h>
+
+#include <mutex>
+
+namespace talvoren {
+namespace {
+
+constexpr int noSenderMessage = 1906;
+constexpr int generalModule = 255;
+constexpr int mostSenderNameLength = 200;
+
+/// The outcome of the sends of an open batch; like the library's handle, one for the process.
+struct Batch {
+    std::mutex lock;
+    bool open = false;
+    int sent = 0;
+    int failed = 0;
+};
+
+Batch& batch() {
+    static Batch theBatch;
+    return theBatch;
+}
+
+void count(bool sent) {
+    auto& current = batch();
+    const std::scoped_lock hold{current.lock};
+    if (current.open) ++(sent ? current.sent : current.failed);
+}
+
+/// NUL to TAB would end or bend the text on its way; line breaks stay.
+std::string withoutControls(std::string text) {
+    for (auto& c : text)
+        if (static_cast<unsigned char>(c) < 10) c = ' ';
+    return text;
+}
+
+struct Sender {
+    std::string address;
+    std::string name;
+};
+
+Sender senderOf(int userNumber, const MailServer& server) {
+    const auto user = KullaniciMailOku(userNumber == -1 ? session().KullaniciNo : userNumber);
+    if (!user.EMail.empty()) return {user.EMail, leftText(user.IsimSoyad, mostSenderNameLength)};
+    if (session().DebugModu) return {server.debugMailbox, {}};
+    ShowMessageBox(ModuleMessageText(noSenderMessage, generalModule), MessageKind::information);
+    return {};
+}
+
+} // namespace
+
+bool EPostaGonder(const std::string& To, const std::string& CC, const std::string& Subject,
+                  const std::string& DosyaListesi, std::string Body, bool, bool, int KullaniciNo) {
+    if (!session().EPostaVar || To.empty()) return false;
+    const auto& installation = *session().installation();
+    const auto server = MailServer::of(installation.settings, installation.home);
+    auto [address, name] = senderOf(KullaniciNo, server);
+    try {
+        callLibrary<MailPort>([&] {
+            server.send({.senderAddress = std::move(address),
+                         .senderName = std::move(name),
+                         .to = addressesOf(To),
+                         .copyTo = addressesOf(CC),
+                         .subject = Subject,
+                         .body = withoutControls(std::move(Body)),
+                         .attachments = filesOf(DosyaListesi)});
+        });
+    } catch (...) {
+        count(false);
+        throw;
+    }
+    count(true);
+    return true;
+}
+
+void EPostaKutuphanesiYukle() {
+    auto& current = batch();
+    const std::scoped_lock hold{current.lock};
+    current.open = true;
+    current.sent = 0;
+    current.failed = 0;
+}
+
+void EPostaSonucGoster() {
+    auto& current = batch();
+    std::unique_lock hold{current.lock};
+    if (!std::exchange(current.open, false)) return;
+    const auto outcome = fmt::format("{} e-posta gönderildi, {} e-posta gönderilemedi.", current.sent, current.failed);
+    hold.unlock();
+    tellUser(outcome);
+}
+
+bool SMSGonder(const std::string& Telefonlar, std::string Mesaj, const std::string& Referans1,
+               const std::string& Referans2, const std::string& Isim, bool) {
+    if (!session().SMSAcik || Telefonlar.empty()) return false;
+    callLibrary<SmsPort>([&] {
+        SMSKopru bridge{{session().GetModulNo(), session().GetProgramNo()}, Referans1};
+        bridge.Hazirla({}, {});
+        const auto text = withoutControls(std::move(Mesaj));
+        int sequence = 0;
+        for (const auto& phone : split(Telefonlar, ";"))
+            if (!isBlank(phone)) bridge.MesajEkle(text, trim(phone), ++sequence, Referans2, Isim);
+        bridge.Gonder(false, false, false);
+    });
+    return true;
+}
+
+} // namespace talvoren

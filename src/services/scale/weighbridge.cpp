@@ -1,0 +1,210 @@
+#include "services/scale/weighbridge.hpp"
+
+#include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
+#include "core/services/message_box.hpp"
+#include "core/services/messages.hpp"
+#include "core/session/context.hpp"
+#include "core/session/installation.hpp"
+#include "platform/base/text.hpp"
+#include "scripting/script_engine.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <thread>
+
+namespace talvoren {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr int weighbridgeModule = 31;
+enum Message {
+    portNotOpened = 97,
+    unknownScale = 99,
+    noPort = 100,
+    readValue = 101,
+    acceptIt = 102,
+    notEnded = 103,
+    nothingCame = 104
+};
+
+constexpr std::array listedRates{110,   300,   600,   1200,  2400,   4800,   9600,  14400,
+                                 19200, 38400, 56000, 57600, 115200, 128000, 256000};
+constexpr std::size_t mostCollectedBytes = 65536;
+
+std::string message(Message number) {
+    return ModuleMessageText(number, weighbridgeModule);
+}
+
+bool isOn(std::string_view flag) {
+    return !flag.empty() && (flag[0] == 'E' || flag[0] == 'e');
+}
+
+KantarAyari scaleOf(const TXQuery& row) {
+    const auto integer = [&](std::string_view name) { return row[name].AsInteger(); };
+    return {.KANTARKOD = row["KANTARKOD"].AsString(),
+            .SCRIPTSAYIOKU = row["SCRIPTSAYIOKU"].AsString(),
+            .SCRIPTCODE = row["SCRIPTCODE"].AsString(),
+            .COMPORT = integer("COMPORT"),
+            .BPS = integer("BPS"),
+            .databit = integer("databit"),
+            .stopbit = integer("stopbit"),
+            .parity = row["parity"].AsString(),
+            .C_YEDEK2 = row["C_YEDEK2"].AsString(),
+            .S_YEDEK1 = row["S_YEDEK1"].AsString(),
+            .S_YEDEK2 = row["S_YEDEK2"].AsString(),
+            .f_yedek1 = row["f_yedek1"].AsFloat(),
+            .b_yedek1 = integer("b_yedek1"),
+            .l_yedek1 = integer("l_yedek1")};
+}
+
+/// Messages 99 and 100: shown with a user interface, else raised.
+std::string refuse(bool withUserInterface, Message number) {
+    if (!withUserInterface) throw EKantar{message(number)};
+    ShowMessageBox(message(number), MessageKind::error);
+    return "0";
+}
+
+std::string devicePathOf(int port) {
+    const auto& settings = session().installation()->settings;
+    return settings.text(weighbridgeKey, fmt::format("COM{}", port), fmt::format("/dev/ttyS{}", port - 1));
+}
+
+ReadingLimits limitsOf() {
+    const auto& settings = session().installation()->settings;
+    ReadingLimits limits;
+    limits.longest = milliseconds{settings.integer(weighbridgeKey, "EnUzunOkuma", limits.longest.count())};
+    limits.mostBytes = static_cast<std::size_t>(
+        settings.integer(weighbridgeKey, "EnCokBayt", static_cast<std::int64_t>(limits.mostBytes)));
+    return limits;
+}
+
+SerialPort openPort(const KantarAyari& scale) try {
+    return SerialPort{devicePathOf(scale.COMPORT), scale.serial()};
+} catch (const Exception& failure) {
+    throw Exception{message(portNotOpened) + "\r\n" + failure.what()};
+}
+
+void sendRequest(SerialPort& port, const KantarAyari& scale) {
+    if (!isOn(scale.C_YEDEK2)) return;
+    const auto request = session().CustomPrm.ReadString("KANTAR", "GONDER");
+    port.send(request.empty() ? 0 : static_cast<std::uint8_t>(request[0]));
+}
+
+/// Bytes until a pause; a scale that never pauses, or never sends, is an error of its own.
+std::string readDirectly(const KantarAyari& scale) {
+    auto port = openPort(scale);
+    sendRequest(port, scale);
+    const auto limits = limitsOf();
+    const auto deadline = steady_clock::now() + limits.longest;
+    std::string reading;
+    while (const auto byte = port.read(limits.silence)) {
+        reading += static_cast<char>(*byte);
+        if (reading.size() >= limits.mostBytes || steady_clock::now() >= deadline)
+            throw EKantar{
+                fmt::format("{} ({} bayt, {} ms)", message(notEnded), reading.size(), limits.longest.count())};
+    }
+    if (reading.empty()) throw EKantar{message(nothingCame)};
+    return reading;
+}
+
+std::string shownLine(std::string bytes) {
+    for (auto& c : bytes)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return bytes;
+}
+
+/// What the test window's data box holds after listening for `wait` milliseconds.
+std::string collect(const KantarAyari& scale, int wait) {
+    auto port = openPort(scale);
+    sendRequest(port, scale);
+    const auto end = steady_clock::now() + milliseconds{std::max(wait, 0)};
+    std::vector<std::string> lines;
+    std::size_t collected = 0;
+    do {
+        const auto step =
+            std::min(scale.pollingInterval(), std::chrono::duration_cast<milliseconds>(end - steady_clock::now()));
+        auto bytes = port.readWaiting(std::max(step, milliseconds{10}), mostCollectedBytes - collected);
+        if (!bytes.empty()) {
+            collected += bytes.size();
+            lines.push_back(shownLine(std::move(bytes)));
+        }
+    } while (steady_clock::now() < end && collected < mostCollectedBytes);
+    return join(lines, "\r\n");
+}
+
+std::string readThroughWindow(const KantarAyari& scale, bool withUserInterface, int wait) {
+    auto reading =
+        withUserInterface ? port<WeighbridgeWindowPort>().TestPenceresiniGoster(scale) : collect(scale, wait);
+    if (scale.S_YEDEK2.empty()) return reading;
+    const auto marker = reading.find(scale.S_YEDEK2);
+    return marker == std::string::npos ? reading : reading.substr(marker);
+}
+
+std::string readByScript(const KantarAyari& scale) {
+    const auto script = KavrinCoreScriptOlustur();
+    script->ExecuteStatement("GeriDegerDondur=0\r\n" + trim(replaceAll(scale.SCRIPTCODE, "<br>", "\r\n")));
+    return script->Eval("GeriDegerDondur").toText(currentFormats());
+}
+
+std::string rawReading(const KantarAyari& scale, bool withUserInterface, int wait) {
+    if (scale.SCRIPTSAYIOKU == "E") return readByScript(scale);
+    if (scale.S_YEDEK1 == "E") return readThroughWindow(scale, withUserInterface, wait);
+    return readDirectly(scale);
+}
+
+} // namespace
+
+int baudRateOf(int bps) {
+    return std::ranges::find(listedRates, bps) != listedRates.end() ? bps : 9600;
+}
+
+SerialSettings KantarAyari::serial() const {
+    const auto parityLetter = parity.empty() ? 'N' : static_cast<char>(std::toupper(parity[0]));
+    return {.baudRate = baudRateOf(BPS),
+            .dataBits = databit == 7 ? 7 : 8,
+            .stopBits = stopbit == 2 ? 2 : 1,
+            .parity = parityLetter == 'E'   ? Parity::even
+                      : parityLetter == 'O' ? Parity::odd
+                                            : Parity::none};
+}
+
+milliseconds KantarAyari::pollingInterval() const {
+    return milliseconds{f_yedek1 > 0 ? std::max<std::int64_t>(std::llround(f_yedek1), 5) : 200};
+}
+
+std::string weightOf(const KantarAyari& scale, std::string_view reading) {
+    const auto& formats = currentFormats();
+    const auto part = trim(scale.l_yedek1 < 1 ? textFrom(reading, std::max(scale.b_yedek1, 1))
+                                              : midText(reading, std::max(scale.b_yedek1, 1), scale.l_yedek1));
+    std::string weight;
+    std::ranges::copy_if(part, std::back_inserter(weight), [&](char c) {
+        return (c >= '0' && c <= '9') || c == formats.decimalSeparator || c == formats.thousandSeparator;
+    });
+    return weight;
+}
+
+std::string KantarOku(bool GUIDestek, const std::string& KantarKodu, bool, int BeklemeSuresi) {
+    TXQuery query;
+    if (!query.OpenSQL(AddNoLockHint(sql("SELECT * FROM KANTPRM WHERE KANTARKOD = {}", KantarKodu))))
+        return refuse(GUIDestek, unknownScale);
+    const auto scale = scaleOf(query);
+    if (scale.SCRIPTSAYIOKU == "H" && scale.COMPORT == 0) return refuse(GUIDestek, noPort);
+
+    for (;;) {
+        auto weight = weightOf(scale, rawReading(scale, GUIDestek, BeklemeSuresi));
+        if (!GUIDestek) return weight;
+        switch (ShowMessageBox(message(readValue) + weight + "\r\n" + message(acceptIt), MessageKind::question)) {
+        case MessageAnswer::yes: return weight;
+        case MessageAnswer::cancel: return "0";
+        default: continue;
+        }
+    }
+}
+
+} // namespace talvoren
