@@ -29,6 +29,7 @@ constexpr int linesTotalledMessage = 1543;
 constexpr int headerWrittenMessage = 1547;
 constexpr int noReceivingWarehouseMessage = 1900;
 constexpr int hasLinesMessage = 2051;
+constexpr std::string_view noticeFailedText = "Belge kaydedildi, bildirimi gönderilemedi: ";
 
 /// SIRALAMA_TURU of lines that stay as they were entered.
 constexpr char unsorted = 'G';
@@ -204,7 +205,12 @@ bool BelgeKaydet(TGnlFat& document, TFaturaDocNumber* controller, std::vector<TT
         return false;
     }
     if (!DinamikRiskKontrol(document)) return false;
-    save.announce();
+    // The document is committed: a notice that cannot go out is told, never a failed save that a caller would repeat.
+    try {
+        save.announce();
+    } catch (const Exception& error) {
+        document.HataForm.warn(std::string{noticeFailedText} + reasonOf(error));
+    }
     return true;
 }
 

@@ -132,6 +132,32 @@ TEST_F(Saving, WithoutTheWorkflowLibraryAnApprovalCompanySavesNothing) {
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLFATUIRS"), "0");
 }
 
+struct DownMailServer : DocumentPrintingPort {
+    PrintResult BasimYap(TGnlFat&, const PrintJob&) override { return {true, ""}; }
+    void Bas(TGnlFat&, NoticeOperation, const TGnlKalem*, const MailList*) override {
+        throw Exception("Couldn't connect to server");
+    }
+};
+
+struct UnreachableNotices : Saving {
+    UnreachableNotices() : Saving{[] {
+        auto ports = builtInLibraries();
+        ports.plug<DocumentPrintingPort>(std::make_shared<DownMailServer>());
+        return ports;
+    }()} {
+        session().EPostaVar = true;
+    }
+};
+
+// A caller told that the save failed would save the document again.
+TEST_F(UnreachableNotices, LeaveTheSavedDocumentSavedAndSaySo) {
+    TestDocument invoice{salesInvoice, "M001"};
+    invoice.add("K001", 1, 100);
+    ASSERT_TRUE(invoice.save());
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLFATUIRS"), "1");
+    EXPECT_THAT(invoice.complaints(), HasSubstr("bildirimi gönderilemedi: Couldn't connect to server"));
+}
+
 TEST_F(Saving, PrintingWithoutItsLibraryFails) {
     TestDocument invoice{salesInvoice, "M001"};
     EXPECT_THROW(DizaynlaBas(*invoice, "", 1, 0), EMissingLibrary);
