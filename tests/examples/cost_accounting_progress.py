@@ -3,6 +3,7 @@
 usage: cost_accounting_progress.py USER, with TALVOREN_PASSWORD, in a company with production_month.sql
 """
 import os
+import re
 import sys
 import unittest
 
@@ -59,7 +60,9 @@ class CostAccounting(unittest.TestCase):
         sink.stop_at = 0
         heard.clear()
         run.Calistir()
-        self.assertEqual((heard[0], heard[-3:]), ("Sıfırlanıyor...", [
+        # A long step also tells how far it got ("... - 12"), as often as time allows.
+        steps = [text for text in heard if not re.search(r" - [0-9]+$", text)]
+        self.assertEqual((steps[0], steps[-3:]), ("Sıfırlanıyor...", [
             "Malzeme sarfları mahsuplanıyor: ANA1", "Grup maliyetleri mahsuplanıyor: ANA1",
             "Satılan malın maliyeti mahsuplanıyor: ANA1"]))
         costed = books()
