@@ -8,6 +8,7 @@
 #include "suite/libraries/message_catalogue.hpp"
 #include "suite/libraries/persian_calendar.hpp"
 #include "suite/libraries/prompts.hpp"
+#include "suite/libraries/workflow_paths.hpp"
 
 namespace talvoren {
 
@@ -20,6 +21,7 @@ Ports builtInLibraries() {
     ports.plug<HashPort>(std::make_shared<LoginHash>());
     ports.plug<MessagePort>(std::make_shared<MessageCatalogue>());
     ports.plug<PersianCalendarPort>(std::make_shared<PersianCalendar>());
+    ports.plug<WorkflowPathPort>(std::make_shared<WorkflowPaths>());
     ports.plug<PromptPort>(std::make_shared<UnattendedPrompts>(UnattendedPrompts::answerOfProcess()));
     return ports;
 }

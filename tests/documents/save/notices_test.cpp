@@ -2,6 +2,7 @@
 #include "documents/notices/printing.hpp"
 #include "documents/save/saving.hpp"
 #include "root/workflow/paths.hpp"
+#include "suite/libraries/workflow_paths.hpp"
 
 #include <fmt/core.h>
 
@@ -123,13 +124,31 @@ TEST_F(Notices, ADocumentOnAnApprovalPathWaitsInSilence) {
     EXPECT_THAT(sent, Not(Contains(StartsWith("mail"))));
 }
 
-TEST_F(Saving, WithoutTheWorkflowLibraryAnApprovalCompanySavesNothing) {
+// The company names a program's path; a program without one needs no approval, and a path without steps is refused
+// rather than let the write bypass the approval.
+TEST_F(Saving, TakeTheApprovalPathThatTheCompanySetForTheProgram) {
     session().WorkPlaceVarmi = true;
-    TestDocument invoice{salesInvoice, "M001"};
-    invoice.add("K001", 1, 100);
-    EXPECT_FALSE(invoice.save());
-    EXPECT_THAT(invoice.complaints(), HasSubstr(std::string{WorkflowPathPort::library}));
-    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLFATUIRS"), "0");
+    session().MuhCevrimici = false;
+    TestDocument free{salesInvoice, "M001"};
+    free.add("K001", 1, 100);
+    ASSERT_TRUE(free.save()) << free.complaints();
+
+    demo.setSetting(WorkflowPaths::key, "1-1", "P1");
+    const TestSession withPaths{demo};
+    session().WorkPlaceVarmi = true;
+    session().MuhCevrimici = false;
+    TestDocument unknown{salesInvoice, "M001"};
+    unknown.add("K001", 1, 100);
+    EXPECT_FALSE(unknown.save());
+    EXPECT_THAT(unknown.complaints(),
+                AllOf(HasSubstr(std::string{WorkflowPathPort::library}), HasSubstr("İş akışı yolu P1 tanımlı değil.")));
+
+    demo.execute("INSERT INTO TBLWORKPATHTRA (SUBE_KODU, PATHKODU, SIRA, KULLANICINO) VALUES (0, 'P1', 1, 1)");
+    TestDocument waiting{salesInvoice, "M001"};
+    waiting.add("K001", 1, 100);
+    ASSERT_TRUE(waiting.save()) << waiting.complaints();
+    EXPECT_EQ(demo.rows("SELECT FATIRS_NO, ONAYTIPI FROM TBLFATUIRS ORDER BY FATIRS_NO"),
+              std::vector<std::string>({"000000000000001|A", "000000000000002|I"}));
 }
 
 struct DownMailServer : DocumentPrintingPort {
@@ -140,11 +159,12 @@ struct DownMailServer : DocumentPrintingPort {
 };
 
 struct UnreachableNotices : Saving {
-    UnreachableNotices() : Saving{[] {
-        auto ports = builtInLibraries();
-        ports.plug<DocumentPrintingPort>(std::make_shared<DownMailServer>());
-        return ports;
-    }()} {
+    UnreachableNotices()
+        : Saving{[] {
+              auto ports = builtInLibraries();
+              ports.plug<DocumentPrintingPort>(std::make_shared<DownMailServer>());
+              return ports;
+          }()} {
         session().EPostaVar = true;
     }
 };
