@@ -1,0 +1,155 @@
+#include "mrp/detail/detailed_balance.hpp"
+#include "mrp/records/parameters.hpp"
+#include "mrp/suppliers/order_buckets.hpp"
+#include "planning_fixture.hpp"
+#include "platform/base/errors.hpp"
+
+#include <gmock/gmock.h>
+
+namespace talvoren::test {
+namespace {
+
+using testing::ElementsAre;
+
+DateTime march(int day) {
+    return DateTime::of(2026, 3, day);
+}
+
+/// K has 36 in stock here and 4 in DEMO2; N is short by 3; S1 and S2 supply K, 60 and 40 percent.
+class DetailedBalance : public testing::Test {
+protected:
+    DetailedBalance() {
+        addSecondCompany(demo);
+        demo.execute(R"(
+            INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI) VALUES ('K', 'H', 1), ('N', 'H', 1)
+            INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,
+                                  STHAR_NF) VALUES
+                ('K', 0, 1, '2026-01-10', 'G', 'L', 36, 2), ('N', 0, 1, '2026-01-10', 'C', 'L', 3, 2)
+            INSERT INTO DEMO2..TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR,
+                                         STHAR_GCMIK, STHAR_NF) VALUES ('K', 0, 1, '2026-01-10', 'G', 'L', 4, 2))");
+        engine.BakKont = true;
+        engine.SetSirketListesi({"demo2"});
+        engine.Hazirla(selector, false);
+        lines.push_back(std::make_unique<TTedarikciPlanRec>(TTedarikciPlanRec{.DagitimOrani = 60, .CariKodu = "S1"}));
+        lines.push_back(std::make_unique<TTedarikciPlanRec>(
+            TTedarikciPlanRec{.DagitimOrani = 40, .CariKodu = "S2", .MinSiparisMiktari = 50}));
+    }
+
+    std::unique_ptr<TMRPSipProcessData> demand(std::string item, double quantity, DateTime date,
+                                               TalepKaynagi kaynak = TalepKaynagi::uretilen) {
+        return std::make_unique<TMRPSipProcessData>(
+            TalepTanimi{.StokKodu = std::move(item), .Miktar = quantity, .IhtiyacTarihi = date, .Kaynak = kaynak});
+    }
+
+    static std::vector<std::pair<char, double>> linksOf(const TMRPSipBaseData& talep) {
+        std::vector<std::pair<char, double>> links;
+        for (const auto& link : talep.Baglantilar) links.emplace_back(link->Tur(), link->Miktar);
+        return links;
+    }
+
+    TestCompany demo;
+    TestSession current{demo};
+    TMrpParametreleri parameters;
+    TDetailSipSatici selector{parameters};
+    TDetailedBalanceEngine engine{TMRPProcessOptions{}};
+    std::vector<std::unique_ptr<TTedarikciPlanRec>> lines;
+};
+
+using Link = std::pair<char, double>;
+
+TEST_F(DetailedBalance, StockGoesToDemandsInTurnAndTheRestToNewDocumentsByRatio) {
+    auto first = demand("K", 30, march(5));
+    auto second = demand("K", 110, march(9));
+    engine.IhtiyacAta(*first);
+    EXPECT_EQ(engine.StokBakiyesi(*first), 40);
+    engine.BakiyeDagit(*first, lines);
+    engine.BakiyeDagit(*second, lines);
+
+    EXPECT_THAT(linksOf(*first), ElementsAre(Link{'D', 30}));
+    // 100 are left: S1's 60 as they are, S2's 40 raised to its minimum order of 50.
+    EXPECT_THAT(linksOf(*second), ElementsAre(Link{'D', 10}, Link{'S', 60}, Link{'S', 40}));
+    EXPECT_EQ(second->AcikIhtiyac(), 0);
+    EXPECT_EQ(second->SiparisYeniToplam, 100);
+    const auto* planned = engine.Siparisler.Liste("K", "");
+    ASSERT_NE(planned, nullptr);
+    ASSERT_EQ(planned->size(), 2u);
+    EXPECT_EQ((*planned)[0]->Miktar, 60);
+    EXPECT_EQ((*planned)[1]->Miktar, 50);
+    EXPECT_EQ((*planned)[1]->Kullanilan, 40);
+    EXPECT_EQ(dynamic_cast<const TSonucMRPProcessSipTalepBaseData&>(*(*planned)[1]).Aciklama, "S2");
+
+    // A third need takes what S2's minimum order left over; a fourth adds a lot to each planned order of the day.
+    auto third = demand("K", 10, march(9));
+    engine.BakiyeDagit(*third, lines);
+    EXPECT_THAT(linksOf(*third), ElementsAre(Link{'S', 10}));
+    EXPECT_EQ((*planned)[1]->Kullanilan, 50);
+    auto fourth = demand("K", 10, march(9));
+    engine.BakiyeDagit(*fourth, lines);
+    EXPECT_THAT(linksOf(*fourth), ElementsAre(Link{'S', 6}, Link{'S', 4}));
+    ASSERT_EQ(planned->size(), 2u);
+    EXPECT_EQ((*planned)[0]->Miktar, 66);
+    EXPECT_EQ((*planned)[1]->Miktar, 100);
+}
+
+TEST_F(DetailedBalance, WhichDemandsStockServes) {
+    struct Case {
+        const char* item;
+        TalepKaynagi kaynak;
+        bool mamKont, bakKont;
+        double fromStock;
+    };
+    const Case cases[] = {
+        {"K", TalepKaynagi::urun, false, true, 0},     {"K", TalepKaynagi::urun, true, false, 5},
+        {"K", TalepKaynagi::uretilen, false, true, 5}, {"K", TalepKaynagi::uretilen, true, false, 0},
+        {"N", TalepKaynagi::uretilen, true, true, 0},
+    };
+    for (const auto& each : cases) {
+        TDetailedBalanceEngine fresh{TMRPProcessOptions{}};
+        fresh.MamKont = each.mamKont;
+        fresh.BakKont = each.bakKont;
+        auto talep = demand(each.item, 5, march(5), each.kaynak);
+        fresh.BakiyeDagit(*talep, {});
+        EXPECT_EQ(talep->StokKarsilama, each.fromStock) << each.item << " " << int(each.kaynak);
+    }
+    EXPECT_EQ(engine.StokBakiyesi(*demand("N", 1, march(5))), 0);
+}
+
+TEST_F(DetailedBalance, TakingADemandBackFreesItsStockAndPlannedDocuments) {
+    auto first = demand("K", 30, march(5));
+    auto second = demand("K", 20, march(6));
+    engine.BakiyeDagit(*first, lines);
+    engine.BakiyeDagit(*second, lines);
+    ASSERT_THAT(linksOf(*second), ElementsAre(Link{'D', 10}, Link{'S', 6}, Link{'S', 4}));
+
+    engine.IhtiyacGeriAl(*second);
+    second->BaglantilariTemizle(true);
+    EXPECT_EQ(engine.Siparisler.Liste("K", "")->size(), 0u);
+
+    auto again = demand("K", 10, march(6));
+    engine.BakiyeDagit(*again, lines);
+    EXPECT_THAT(linksOf(*again), ElementsAre(Link{'D', 10}));
+    // Taking back the first gives back every allocation made after it too.
+    engine.IhtiyacGeriAl(*first);
+    auto later = demand("K", 40, march(7));
+    engine.BakiyeDagit(*later, lines);
+    EXPECT_THAT(linksOf(*later), ElementsAre(Link{'D', 40}));
+}
+
+TEST_F(DetailedBalance, RequisitionsInsteadOfOrdersAndOnlyKnownCompanies) {
+    engine.Hazirla(selector, true);
+    auto talep = demand("K", 50, march(5), TalepKaynagi::satinAlinan);
+    engine.BakiyeDagit(*talep, lines);
+    EXPECT_THAT(linksOf(*talep), ElementsAre(Link{'D', 40}, Link{'T', 6}, Link{'T', 4}));
+    EXPECT_EQ(engine.Talepler.Liste("K", "")->size(), 2u);
+    EXPECT_EQ(engine.Siparisler.Liste("K", ""), nullptr);
+
+    auto untouched = demand("K", 5, march(5), TalepKaynagi::acikBelge);
+    engine.BakiyeDagit(*untouched, lines);
+    EXPECT_TRUE(untouched->Baglantilar.empty());
+
+    TSimpleBalanceCahce cache;
+    EXPECT_THROW(cache.SirketListesiAta({"DEMO2", "DEMO; DROP TABLE TBLSTSABIT"}), EKavrinWarning);
+}
+
+} // namespace
+} // namespace talvoren::test
