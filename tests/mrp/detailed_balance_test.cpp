@@ -1,3 +1,4 @@
+#include "core/data/query.hpp"
 #include "mrp/detail/detailed_balance.hpp"
 #include "mrp/records/parameters.hpp"
 #include "mrp/suppliers/order_buckets.hpp"
@@ -29,7 +30,7 @@ protected:
                                          STHAR_GCMIK, STHAR_NF) VALUES ('K', 0, 1, '2026-01-10', 'G', 'L', 4, 2))");
         engine.BakKont = true;
         engine.SetSirketListesi({"demo2"});
-        engine.Hazirla(selector, false);
+        engine.Hazirla(selector);
         lines.push_back(std::make_unique<TTedarikciPlanRec>(TTedarikciPlanRec{.DagitimOrani = 60, .CariKodu = "S1"}));
         lines.push_back(std::make_unique<TTedarikciPlanRec>(
             TTedarikciPlanRec{.DagitimOrani = 40, .CariKodu = "S2", .MinSiparisMiktari = 50}));
@@ -91,6 +92,38 @@ TEST_F(DetailedBalance, StockGoesToDemandsInTurnAndTheRestToNewDocumentsByRatio)
     EXPECT_EQ((*planned)[1]->Miktar, 100);
 }
 
+TEST_F(DetailedBalance, OpenDocumentsAreReadInDateOrderAndCoverDemandsBeforeNewOnes) {
+    demo.execute(R"(
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI) VALUES ('H', 'H', 1)
+        INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR, TARIH, TESLIM_TARIHI, KAPALI) VALUES
+            ('W1', 'H', 10, '2026-03-01', '2026-03-08', 'H'), ('W2', 'H', 5, '2026-03-01', '2026-03-04', 'H'),
+            ('W3', 'H', 4, '2026-03-01', '2026-03-06', 'E'), ('X1', 'H', 6, '2026-03-01', '2026-03-05', 'H')
+        INSERT INTO TBLSTHAR (STOK_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_BGTIP, STHAR_SIPNUM, STHAR_GCMIK)
+        VALUES ('H', '2026-03-05', 'G', 'C', 'U', 'W1', 3)
+        INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TARIH) VALUES ('7', 'PO1', 'S1', '2026-03-01')
+        INSERT INTO TBLSIPATRA (STHAR_FTIRSIP, FISNO, STHAR_ACIKLAMA, STHAR_GCKOD, STRA_SIPKONT, STOK_KODU,
+                                STHAR_GCMIK, STHAR_TESTAR) VALUES
+            ('7', 'PO1', 'S1', 'G', 1, 'H', 8, '2026-03-10'), ('7', 'PO1', 'S1', 'G', 2, 'H', 3, NULL)
+        INSERT INTO TBLTEKLIFMAS (FTIRSIP, FATIRS_NO, TARIH) VALUES ('C', 'R1', '2026-03-01')
+        INSERT INTO TBLTEKLIFTRA (STHAR_FTIRSIP, FISNO, STHAR_GCKOD, STRA_SIPKONT, STOK_KODU, STHAR_GCMIK, STHAR_TESTAR)
+        VALUES ('C', 'R1', 'G', 1, 'H', 6, '2026-03-03'))");
+    TDetailedBalanceEngine reading{TMRPProcessOptions{}};
+    reading.AcikBelgeler = {
+        .SipKont = true, .IsEmriKont = true, .TalepKontrol = true, .IsEmriNoBas = "W", .IsEmriNoBit = "W9"};
+    reading.Hazirla(selector);
+
+    std::vector<std::pair<double, double>> workOrders;
+    for (const auto& each : *reading.Isemirleri.Liste("H", ""))
+        workOrders.emplace_back(each->Tarih.days(), each->AcikMiktar());
+    EXPECT_THAT(workOrders, ElementsAre(std::pair{march(4).days(), 5.0}, std::pair{march(8).days(), 7.0}));
+    ASSERT_EQ(reading.Siparisler.Liste("H", "")->size(), 2u);
+    EXPECT_EQ(reading.Siparisler.Liste("H", "")->front()->Tarih, march(1));
+
+    auto talep = demand("H", 20, march(9));
+    reading.BakiyeDagit(*talep, lines);
+    EXPECT_THAT(linksOf(*talep), ElementsAre(Link{'I', 5}, Link{'I', 7}, Link{'S', 3}, Link{'T', 5}));
+}
+
 TEST_F(DetailedBalance, WhichDemandsStockServes) {
     struct Case {
         const char* item;
@@ -136,7 +169,11 @@ TEST_F(DetailedBalance, TakingADemandBackFreesItsStockAndPlannedDocuments) {
 }
 
 TEST_F(DetailedBalance, RequisitionsInsteadOfOrdersAndOnlyKnownCompanies) {
-    engine.Hazirla(selector, true);
+    demo.execute("UPDATE TBLURMPAR SET MRPTALEPOLUS = 'E'");
+    TXQuery urmPar;
+    ASSERT_TRUE(urmPar.OpenSQL("SELECT * FROM URMPAR"));
+    engine.UrmPar = &urmPar;
+    engine.Hazirla(selector);
     auto talep = demand("K", 50, march(5), TalepKaynagi::satinAlinan);
     engine.BakiyeDagit(*talep, lines);
     EXPECT_THAT(linksOf(*talep), ElementsAre(Link{'D', 40}, Link{'T', 6}, Link{'T', 4}));

@@ -1,5 +1,7 @@
 #include "mrp/detail/detailed_balance.hpp"
 
+#include "core/data/query.hpp"
+#include "core/sql/dialect.hpp"
 #include "mrp/engines/companies.hpp"
 #include "mrp/rules/keys.hpp"
 #include "mrp/rules/lot_size.hpp"
@@ -30,6 +32,17 @@ const TTedarikciPlanRec* ownLine(const std::vector<std::unique_ptr<TTedarikciPla
         return satir->Uretim == pay.Uretim && satir->CariKodu.str() == pay.CariKodu.str();
     });
     return found == satirlar.end() ? nullptr : found->get();
+}
+
+/// An open order or requisition line, which serves no customer order.
+std::unique_ptr<TSonucMRPProcessBaseData> lineOf(bool talep, std::string item, std::string variant, DateTime date,
+                                                 double quantity, double delivered, std::int32_t key,
+                                                 std::string description) {
+    if (talep)
+        return std::make_unique<TSonucMRPProcessTalepData>(std::move(item), std::move(variant), date, quantity,
+                                                           delivered, key, noCustomerOrder, 0, std::move(description));
+    return std::make_unique<TSonucMRPProcessSipData>(std::move(item), std::move(variant), date, quantity, delivered,
+                                                     key, noCustomerOrder, 0, std::move(description));
 }
 
 } // namespace
@@ -83,12 +96,47 @@ TDevirBakiye TDetailedBalanceEngine::BakiyeHesapla(bool, const std::string& C, c
     return {.DEVSTOK = BakiyeOnbellegi.BakiyeGetir(item).KalanStok()};
 }
 
-void TDetailedBalanceEngine::Hazirla(TDetailSipSatici& selector, bool talepOlustur) {
+void TDetailedBalanceEngine::Hazirla(TDetailSipSatici& selector) {
     SaticiSecici = &selector;
+    if (AcikBelgeler.IsEmriKont) AcikIsemirleriniYukle();
+    if (AcikBelgeler.SipKont) AcikSatirlariYukle(false);
+    if (AcikBelgeler.TalepKontrol) AcikSatirlariYukle(true);
     BakiyeOnbellegi.SirketListesiAta(SirketListesi());
     BakiyeOnbellegi.DepTransOnayliAta(DepTransOnayli);
     BakiyeOnbellegi.UrmParAta(UrmPar);
-    YeniBelgeTuru = talepOlustur ? "T" : "S";
+    YeniBelgeTuru = UrmPar && (*UrmPar)["MRPTALEPOLUS"].AsChar() == 'E' ? "T" : "S";
+}
+
+void TDetailedBalanceEngine::AcikIsemirleriniYukle() {
+    const auto& secim = AcikBelgeler;
+    const auto bounds =
+        sql("{},{},{},{}", secim.IsEmriNoBas, secim.IsEmriNoBit, secim.IsEmrHaricNoBas, secim.IsEmrHaricNoBit);
+    TXQuery query;
+    const auto statement = onOracle() ? "Select * FROM TABLE(KVF_ACIKISEMRIGETIR( " + bounds + "))"
+                                      : "--Select\r\nExec KVP_ACIKISEMRIGETIR " + bounds;
+    for (const auto& row : query.rows(statement))
+        Isemirleri.Ekle(std::make_unique<TSonucMRPProcessIEData>(
+            row["STOK_KODU"].AsString(), row["YAPKOD"].AsString(), row["TESLIM_TARIHI"].AsDateTime(),
+            row["MIKTAR"].AsFloat(), row["URETIM_MIKTAR"].AsFloat(), row["TEPESIPNO"].AsString(),
+            row["TEPESIPKONT"].AsInteger(), row["ISEMRINO"].AsString(), row["REVNO"].AsString()));
+}
+
+void TDetailedBalanceEngine::AcikSatirlariYukle(bool talep) {
+    TXQuery query;
+    SqlText statement;
+    if (talep)
+        statement = onOracle() ? SqlText{"Select * FROM TABLE(KVF_ACIKTALEPGETIR)"}
+                               : SqlText{"--Select\r\nExec KVP_ACIKTALEPGETIR"};
+    else
+        statement = onOracle() ? SqlText{"Select * FROM TABLE(KVF_ACIKSIPARISGETIR)"}
+                               : SqlText{"--Select\r\nExec KVP_ACIKSIPARISGETIR"};
+    for (const auto& row : query.rows(statement)) {
+        auto line =
+            lineOf(talep, row["STOK_KODU"].AsString(), row["YAPKOD"].AsString(), row["STHAR_TESTAR"].AsDateTime(),
+                   row["STHAR_GCMIK"].AsFloat(), row["FIRMA_DOVTUT"].AsFloat(), row["INCKEYNO"].AsInteger(),
+                   row["STHAR_ACIKLAMA"].AsString());
+        (talep ? Talepler : Siparisler).Ekle(std::move(line));
+    }
 }
 
 void TDetailedBalanceEngine::IhtiyacAta(TMRPSipBaseData& talep) {

@@ -66,8 +66,9 @@ public:
     /// The free stock of the item, as what it brings into any day.
     TDevirBakiye BakiyeHesapla(bool BakiyeKontrol, const std::string& C, const std::string& S, DateTime X) override;
 
-    /// Keeps the run's supplier selector; new documents of bought items are requisitions when MRPTALEPOLUS is on.
-    void Hazirla(TDetailSipSatici& selector, bool talepOlustur);
+    /// Keeps the run's supplier selector and reads the open documents that the run's switches count. New documents
+    /// of bought items are requisitions when MRPTALEPOLUS of URMPAR is on.
+    void Hazirla(TDetailSipSatici& selector);
     void IhtiyacAta(TMRPSipBaseData& talep);
     /// Covers the demand from stock, then from open and planned documents, then with new planned documents.
     void BakiyeDagit(TMRPSipBaseData& talep, const std::vector<std::unique_ptr<TTedarikciPlanRec>>& satirlar);
@@ -86,6 +87,9 @@ public:
     TDetailSipSatici* SaticiSecici = nullptr;
 
 private:
+    void AcikIsemirleriniYukle();
+    /// Order lines, or requisition lines when talep.
+    void AcikSatirlariYukle(bool talep);
     void MevcutKarsila(TMRPSipBaseData& talep);
     void FIFOEslestir(TMRPSipBaseData& talep);
     void YeniBelgelerleKarsila(TMRPSipBaseData& talep, const std::vector<std::unique_ptr<TTedarikciPlanRec>>& satirlar);
