@@ -108,7 +108,7 @@ TEST_F(DetailedBalance, OpenDocumentsAreReadInDateOrderAndCoverDemandsBeforeNewO
         INSERT INTO TBLTEKLIFTRA (STHAR_FTIRSIP, FISNO, STHAR_GCKOD, STRA_SIPKONT, STOK_KODU, STHAR_GCMIK, STHAR_TESTAR)
         VALUES ('C', 'R1', 'G', 1, 'H', 6, '2026-03-03'))");
     TDetailedBalanceEngine reading{TMRPProcessOptions{}};
-    reading.AcikBelgeler = {
+    reading.TBakiyeBaseEngine::AcikBelgeler = {
         .SipKont = true, .IsEmriKont = true, .TalepKontrol = true, .IsEmriNoBas = "W", .IsEmriNoBit = "W9"};
     reading.Hazirla(selector);
 
@@ -122,6 +122,63 @@ TEST_F(DetailedBalance, OpenDocumentsAreReadInDateOrderAndCoverDemandsBeforeNewO
     auto talep = demand("H", 20, march(9));
     reading.BakiyeDagit(*talep, lines);
     EXPECT_THAT(linksOf(*talep), ElementsAre(Link{'I', 5}, Link{'I', 7}, Link{'S', 3}, Link{'T', 5}));
+}
+
+TEST_F(DetailedBalance, DemandsTakeOverAWorkOrderThatItsOwnDemandHoldsAndGiveItBack) {
+    auto& order =
+        engine.Isemirleri.Ekle(std::make_unique<TSonucMRPProcessIEData>("H", "", march(4), 10, 0, "", 0, "W1", ""));
+    TMRPProcessWorkOrderData own{{.StokKodu = "H", .Miktar = 10, .IhtiyacTarihi = march(4)}};
+    own.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(order, 0, 10, march(4), "", false));
+    order.KullanimEkle(own, {.Tarih = march(4), .Miktar = 10});
+    order.Kullanilan = 10;
+    EXPECT_EQ(engine.IsemriBul("H", "", "W1"), &order);
+    auto early = demand("H", 6, march(3));
+    engine.IhtiyacAta(*early);
+    engine.Bakiye->Isemirleri.push_back({&order, &own});
+
+    engine.BakiyeDagit(*early, {});
+    EXPECT_TRUE(early->Baglantilar.empty());
+    auto first = demand("H", 6, march(5));
+    auto second = demand("H", 7, march(6));
+    engine.BakiyeDagit(*first, {});
+    engine.BakiyeDagit(*second, {});
+    EXPECT_THAT(linksOf(*first), ElementsAre(Link{'I', 6}));
+    EXPECT_TRUE(first->Baglantilar[0]->Devralindi);
+    EXPECT_THAT(linksOf(*second), ElementsAre(Link{'I', 4}));
+    EXPECT_EQ(second->AcikIhtiyac(), 3);
+    EXPECT_THAT(linksOf(own), ElementsAre(Link{'I', 0}));
+    EXPECT_EQ(own.IsemriToplam, 0);
+    EXPECT_EQ(order.Kullanilan, 10);
+
+    // The second gives back: the first keeps its 6.
+    engine.IhtiyacGeriAl(*second);
+    EXPECT_THAT(linksOf(own), ElementsAre(Link{'I', 4}));
+    EXPECT_EQ(own.IsemriToplam, 4);
+    EXPECT_EQ(order.Kullanimlar.size(), 2u);
+    engine.IhtiyacGeriAl(*first);
+    EXPECT_THAT(linksOf(own), ElementsAre(Link{'I', 10}));
+    EXPECT_EQ(order.Kullanimlar.size(), 1u);
+    EXPECT_EQ(order.Kullanimlar[0].second.Miktar, 10);
+}
+
+TEST_F(DetailedBalance, EachDemandTakesTheOpenDocumentsDueSinceTheLastOneAsked) {
+    for (auto [no, day, order] :
+         {std::tuple{"W1", 4, ""}, std::tuple{"W2", 5, "SO1"}, std::tuple{"W3", 8, ""}, std::tuple{"W4", 12, ""}})
+        engine.Isemirleri.Ekle(
+            std::make_unique<TSonucMRPProcessIEData>("H", "", march(day), 5, 0, order, order[0] ? 1 : 0, no, ""));
+    const auto numbers = [&](DateTime date) {
+        std::vector<std::string> found;
+        for (const auto* each : engine.AcikIsemirleri(*demand("H", 1, date)))
+            found.push_back(dynamic_cast<const TSonucMRPProcessIEData&>(*each).IsEmriNo);
+        return found;
+    };
+    EXPECT_THAT(numbers(march(6)), ElementsAre("W1"));
+    EXPECT_THAT(numbers(march(6)), ElementsAre());
+    EXPECT_THAT(numbers(march(5)), ElementsAre());
+    EXPECT_THAT(numbers(march(9)), ElementsAre("W3"));
+    EXPECT_THAT(numbers(march(30)), ElementsAre("W4"));
+    EXPECT_THAT(numbers(march(31)), ElementsAre());
+    EXPECT_THAT(engine.AcikBelgeler(*demand("H", 1, march(9)), BelgeSirasi::siparis), ElementsAre());
 }
 
 TEST_F(DetailedBalance, WhichDemandsStockServes) {

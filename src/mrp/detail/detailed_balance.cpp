@@ -6,6 +6,7 @@
 #include "mrp/rules/keys.hpp"
 #include "mrp/rules/lot_size.hpp"
 #include "mrp/suppliers/order_buckets.hpp"
+#include "platform/base/checked.hpp"
 #include "production/planning/planning_queries.hpp"
 
 #include <algorithm>
@@ -98,9 +99,9 @@ TDevirBakiye TDetailedBalanceEngine::BakiyeHesapla(bool, const std::string& C, c
 
 void TDetailedBalanceEngine::Hazirla(TDetailSipSatici& selector) {
     SaticiSecici = &selector;
-    if (AcikBelgeler.IsEmriKont) AcikIsemirleriniYukle();
-    if (AcikBelgeler.SipKont) AcikSatirlariYukle(false);
-    if (AcikBelgeler.TalepKontrol) AcikSatirlariYukle(true);
+    if (TBakiyeBaseEngine::AcikBelgeler.IsEmriKont) AcikIsemirleriniYukle();
+    if (TBakiyeBaseEngine::AcikBelgeler.SipKont) AcikSatirlariYukle(false);
+    if (TBakiyeBaseEngine::AcikBelgeler.TalepKontrol) AcikSatirlariYukle(true);
     BakiyeOnbellegi.SirketListesiAta(SirketListesi());
     BakiyeOnbellegi.DepTransOnayliAta(DepTransOnayli);
     BakiyeOnbellegi.UrmParAta(UrmPar);
@@ -108,7 +109,7 @@ void TDetailedBalanceEngine::Hazirla(TDetailSipSatici& selector) {
 }
 
 void TDetailedBalanceEngine::AcikIsemirleriniYukle() {
-    const auto& secim = AcikBelgeler;
+    const auto& secim = TBakiyeBaseEngine::AcikBelgeler;
     const auto bounds =
         sql("{},{},{},{}", secim.IsEmriNoBas, secim.IsEmriNoBit, secim.IsEmrHaricNoBas, secim.IsEmrHaricNoBit);
     TXQuery query;
@@ -173,6 +174,13 @@ void TDetailedBalanceEngine::BakiyeDagit(TMRPSipBaseData& talep,
 void TDetailedBalanceEngine::MevcutKarsila(TMRPSipBaseData& talep) {
     if (talep.AcikIhtiyac() <= 0) return;
     Bakiye = &BakiyeOnbellegi.BakiyeGetir(talep);
+    stokKarsila(talep);
+    devral(talep, Bakiye->Isemirleri, 'I');
+    devral(talep, Bakiye->Siparisler, 'S');
+    devral(talep, Bakiye->Talepler, 'T');
+}
+
+void TDetailedBalanceEngine::stokKarsila(TMRPSipBaseData& talep) {
     const double free = Bakiye->KalanStok();
     if (!stokSayilir(talep) || free <= 0) return;
     const double open = talep.AcikIhtiyac();
@@ -184,6 +192,45 @@ void TDetailedBalanceEngine::MevcutKarsila(TMRPSipBaseData& talep) {
         talep.Karsilanan = talep.Miktar;
     else
         talep.Karsilanan += taken;
+}
+
+namespace {
+
+double totalOf(const TMRPSipBaseData& talep, char tur) {
+    return tur == 'I' ? talep.IsemriToplam : tur == 'S' ? talep.SiparisToplam : talep.TalepToplam;
+}
+
+void setTotal(TMRPSipBaseData& talep, char tur, double value) {
+    (tur == 'I' ? talep.IsemriToplam : tur == 'S' ? talep.SiparisToplam : talep.TalepToplam) = value;
+}
+
+std::string keyOf(const TSonucMRPProcessBaseData& belge) {
+    return belge.BelgeAnahtari();
+}
+
+} // namespace
+
+void TDetailedBalanceEngine::devral(TMRPSipBaseData& talep, std::vector<TDevralinabilirBelge>& belgeler, char tur) {
+    double total = 0;
+    for (const auto& each : belgeler) total += totalOf(*each.Talep, tur);
+    if (total <= 0) return;
+    for (auto& [belge, owner] : belgeler) {
+        if (talep.AcikIhtiyac() <= 0 || talep.IhtiyacTarihi < belge->Tarih) return;
+        auto* own = owner->BaglantiBul(tur, keyOf(*belge));
+        if (!own || own->Miktar <= 0 || belge->Kullanimlar.empty()) continue;
+        const double open = talep.AcikIhtiyac();
+        const double taken = std::min(own->Miktar, open);
+        talep.BaglantiEkle(
+            TBaglantiDataFactory::BaglantiOlustur(*belge, belge->YeniBelgeNo, taken, belge->Tarih, "", true));
+        belge->KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi, .Miktar = taken, .PlanNo = talep.PlanNo});
+        belge->Kullanimlar.front().second.Miktar -= taken;
+        own->Miktar -= taken;
+        owner->ToplamDus(tur, belge->YeniBelgeNo > 0, taken);
+        if (taken < open)
+            talep.Karsilanan += taken;
+        else
+            talep.Karsilanan = talep.Miktar;
+    }
 }
 
 void TDetailedBalanceEngine::FIFOEslestir(TMRPSipBaseData& talep) {
@@ -242,10 +289,67 @@ void TDetailedBalanceEngine::IhtiyacGeriAl(TMRPSipBaseData& talep) {
     const auto from = std::ranges::find(uses, talep.Kimlik(), &std::pair<std::string, double>::first);
     for (auto each = from; each != uses.end(); ++each) bakiye.Kullanilan -= each->second;
     uses.erase(from, uses.end());
+    devriGeriAl(talep, bakiye.Isemirleri, 'I');
+    devriGeriAl(talep, bakiye.Siparisler, 'S');
+    devriGeriAl(talep, bakiye.Talepler, 'T');
     Isemirleri.KullanimlariBirak(talep);
     Siparisler.KullanimlariBirak(talep);
     Talepler.KullanimlariBirak(talep);
     if (SaticiSecici) SaticiSecici->TalebiSil(talep);
+}
+
+// The document goes back to its own demand whole, and then to those that took it over before this one.
+void TDetailedBalanceEngine::devriGeriAl(TMRPSipBaseData& talep, std::vector<TDevralinabilirBelge>& belgeler,
+                                         char tur) {
+    for (auto& [belge, owner] : belgeler) {
+        auto& uses = belge->Kullanimlar;
+        const auto place = std::ranges::find(uses, talep.Kimlik(), &decltype(belge->Kullanimlar)::value_type::first);
+        if (place == uses.end() || place == uses.begin()) continue;
+        const double open = belge->AcikMiktar();
+        auto* own = owner->BaglantiBul(tur, keyOf(*belge));
+        belge->Kullanilan = open;
+        uses.front().second.Miktar = open;
+        if (own) own->Miktar = open;
+        setTotal(*owner, tur, open);
+        const auto kept = place - uses.begin();
+        uses.erase(place, uses.end());
+        for (std::ptrdiff_t i = 1; i < kept; ++i) {
+            const double taken = uses[static_cast<std::size_t>(i)].second.Miktar;
+            if (own) own->Miktar -= taken;
+            owner->ToplamDus(tur, belge->YeniBelgeNo > 0, taken);
+        }
+    }
+}
+
+TSonucMRPProcessBaseData* TDetailedBalanceEngine::IsemriBul(std::string_view stokKodu, std::string_view yapKod,
+                                                            const std::string& isEmriNo) const {
+    return Isemirleri.AnahtarlaBul(stokKodu, yapKod, isEmriNo);
+}
+
+std::vector<TSonucMRPProcessBaseData*> TDetailedBalanceEngine::AcikIsemirleri(const TMRPSipBaseData& talep) {
+    return AcikBelgeler(talep, BelgeSirasi::isemri);
+}
+
+std::vector<TSonucMRPProcessBaseData*> TDetailedBalanceEngine::AcikBelgeler(const TMRPSipBaseData& talep,
+                                                                            BelgeSirasi tur) {
+    std::vector<TSonucMRPProcessBaseData*> found;
+    const auto& liste = tur == BelgeSirasi::isemri ? Isemirleri : tur == BelgeSirasi::siparis ? Siparisler : Talepler;
+    const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
+    if (!belgeler) return found;
+    auto& konum = Konumlar[BakiyeOnbellegi.Anahtar(talep)][static_cast<std::size_t>(tur)];
+    const auto last = konum.Tarihler.back().second;
+    if (!(talep.IhtiyacTarihi > last)) return found;
+    konum.Tarihler.emplace_back(talep.Kimlik(), talep.IhtiyacTarihi);
+    for (auto i = static_cast<std::size_t>(konum.Siralar.back().second); i < belgeler->size(); ++i) {
+        auto& belge = *(*belgeler)[i];
+        if (belge.Tarih > talep.IhtiyacTarihi) {
+            konum.Siralar.emplace_back(talep.Kimlik(), narrow<std::int32_t>(i));
+            break;
+        }
+        if (!belge.BelgeAnahtari().empty() && belge.Tarih > last && belge.TepeSipNo == noCustomerOrder)
+            found.push_back(&belge);
+    }
+    return found;
 }
 
 } // namespace talvoren

@@ -19,6 +19,12 @@ namespace talvoren {
 
 class TDetailSipSatici;
 
+/// An open document that the run turned into a demand of its own, which other demands may take over.
+struct TDevralinabilirBelge {
+    TSonucMRPProcessBaseData* Belge = nullptr;
+    TMRPSipBaseData* Talep = nullptr;
+};
+
 /// The stock of one item in a run, and which demands took how much of it.
 struct TBalanceData {
     double KalanStok() const;
@@ -27,6 +33,7 @@ struct TBalanceData {
     double Kullanilan = 0;
     /// Under the identity of the demand that took it, in the order taken.
     std::vector<std::pair<std::string, double>> StokKullanimlari;
+    std::vector<TDevralinabilirBelge> Isemirleri, Siparisler, Talepler;
 };
 
 /// Reads each item's stock once a run, over the session's company and the further companies the server knows.
@@ -75,6 +82,12 @@ public:
     /// Gives back the demand's stock and its uses of documents.
     void IhtiyacGeriAl(TMRPSipBaseData& talep) override;
     double StokBakiyesi(const TMRPSipBaseData& talep);
+    /// The item's existing work orders of no customer order, dated after the last demand that asked and by this one.
+    std::vector<TSonucMRPProcessBaseData*> AcikIsemirleri(const TMRPSipBaseData& talep);
+    /// The same of the order lines or the requisition lines.
+    std::vector<TSonucMRPProcessBaseData*> AcikBelgeler(const TMRPSipBaseData& talep, BelgeSirasi tur);
+    TSonucMRPProcessBaseData* IsemriBul(std::string_view stokKodu, std::string_view yapKod,
+                                        const std::string& isEmriNo) const;
     /// The controller by which a demand of the source gets new documents for the line.
     TFIFOBelgeBaseController& KontrolcuSec(TalepKaynagi kaynak, bool uretim);
     TFIFOBelgeBaseController& Kontrolcu(TalepKaynagi kaynak, BelgeSirasi tur);
@@ -95,6 +108,18 @@ private:
     void YeniBelgelerleKarsila(TMRPSipBaseData& talep, const std::vector<std::unique_ptr<TTedarikciPlanRec>>& satirlar);
     void YeniBelgeyeEkle(TMRPSipBaseData& talep, const TTedarikciPlanRec& satir, double miktar, double lot);
     bool stokSayilir(const TMRPSipBaseData& talep) const;
+    void stokKarsila(TMRPSipBaseData& talep);
+    /// Moves to the demand what it can take over of the documents that other demands stand for.
+    void devral(TMRPSipBaseData& talep, std::vector<TDevralinabilirBelge>& belgeler, char tur);
+    void devriGeriAl(TMRPSipBaseData& talep, std::vector<TDevralinabilirBelge>& belgeler, char tur);
+
+    /// How far an item's documents of a kind were walked: the need of the last demand that asked, and the place from
+    /// which the next one reads.
+    struct Konum {
+        std::vector<std::pair<std::string, DateTime>> Tarihler{{" ", emptyPlanningDate}};
+        std::vector<std::pair<std::string, std::int32_t>> Siralar{{" ", 0}};
+    };
+    std::unordered_map<std::string, std::array<Konum, 3>> Konumlar;
 
     TMRPProcessOptions options_;
     /// By source (1, 2, 4) and kind of document.
