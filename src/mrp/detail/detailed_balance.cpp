@@ -73,6 +73,10 @@ std::string TSimpleBalanceCahce::Anahtar(const TMRPSipBaseData& talep) const {
 }
 
 TDetailedBalanceEngine::TDetailedBalanceEngine(const TMRPProcessOptions& options) : options_{options} {
+    KontrolculeriOlustur();
+}
+
+void TDetailedBalanceEngine::KontrolculeriOlustur() {
     const bool tracked = MusSipDetayTakip();
     const bool followsOrders[3][3] = {
         {options_.Kaynak1IsemriMusSipKont, options_.Kaynak1SiparisMusSipKont, options_.Kaynak1TalepMusSipKont},
@@ -100,8 +104,8 @@ TDevirBakiye TDetailedBalanceEngine::BakiyeHesapla(bool, const std::string& C, c
 void TDetailedBalanceEngine::Hazirla(TDetailSipSatici& selector) {
     SaticiSecici = &selector;
     if (TBakiyeBaseEngine::AcikBelgeler.IsEmriKont) AcikIsemirleriniYukle();
-    if (TBakiyeBaseEngine::AcikBelgeler.SipKont) AcikSatirlariYukle(false);
-    if (TBakiyeBaseEngine::AcikBelgeler.TalepKontrol) AcikSatirlariYukle(true);
+    if (TBakiyeBaseEngine::AcikBelgeler.SipKont) AcikSiparisleriYukle();
+    if (TBakiyeBaseEngine::AcikBelgeler.TalepKontrol) AcikTalepleriYukle();
     BakiyeOnbellegi.SirketListesiAta(SirketListesi());
     BakiyeOnbellegi.DepTransOnayliAta(DepTransOnayli);
     BakiyeOnbellegi.UrmParAta(UrmPar);

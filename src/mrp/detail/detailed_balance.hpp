@@ -100,7 +100,10 @@ public:
     TDetailSipSatici* SaticiSecici = nullptr;
 
 private:
+    void KontrolculeriOlustur();
     void AcikIsemirleriniYukle();
+    void AcikSiparisleriYukle() { AcikSatirlariYukle(false); }
+    void AcikTalepleriYukle() { AcikSatirlariYukle(true); }
     /// Order lines, or requisition lines when talep.
     void AcikSatirlariYukle(bool talep);
     void MevcutKarsila(TMRPSipBaseData& talep);

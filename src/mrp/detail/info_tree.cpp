@@ -179,10 +179,14 @@ TMRPSipBaseData& TMRPSipInfoTree::HataliKullanimDuzelt(std::unique_ptr<TMRPSipBa
     return inserted;
 }
 
-void TMRPSipInfoTree::takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
+void TMRPSipInfoTree::deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
     for (const auto& kimlik : talep.AltKayitlar)
         if (const auto child = byIdentity_.find(kimlik); child != byIdentity_.end())
             IhtiyacSil(*child->second, yeniden);
+}
+
+void TMRPSipInfoTree::takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
+    deleteChildren(talep, yeniden);
     if (talep.Tip() != 2) {
         talep.BaglantilariTemizle(true);
         BakiyeMotoru->IhtiyacGeriAl(talep);
@@ -204,9 +208,7 @@ void TMRPSipInfoTree::AraligiGeriAl(TMRPSipInfoList& liste, std::int32_t bas, st
 }
 
 void TMRPSipInfoTree::IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
-    for (const auto& kimlik : talep.AltKayitlar)
-        if (const auto child = byIdentity_.find(kimlik); child != byIdentity_.end())
-            IhtiyacSil(*child->second, yeniden);
+    deleteChildren(talep, yeniden);
     auto* list = ListeBul(talep);
     const auto sira = list ? list->Sirasi(talep) : -1;
     BakiyeMotoru->IhtiyacGeriAl(talep);

@@ -97,6 +97,7 @@ public:
 private:
     /// Deletes the demand's children, and unless it is an open work order's, what covers it.
     void takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
+    void deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
     TMRPSipBaseData& track(TMRPSipBaseData& talep);
 
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
