@@ -65,6 +65,7 @@ public:
 
     double IlkMiktar = 0;
     double Karsilanan = 0;
+    std::uint8_t Listede = 0; ///< 1 once the order-detail run's tree lists it.
     DateTime BaslangicTarihi;
     std::vector<std::unique_ptr<TBaglantiBaseData>> Baglantilar;
     std::vector<std::string> AltKayitlar; ///< The identity texts of the requirements exploded from it.

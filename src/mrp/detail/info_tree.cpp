@@ -1,0 +1,237 @@
+#include "mrp/detail/info_tree.hpp"
+
+#include "core/services/process.hpp"
+#include "mrp/rules/keys.hpp"
+#include "platform/base/checked.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvoren {
+namespace {
+
+/// Open work orders and open lines stand in a list but are neither indexed nor taken back as a whole.
+bool isOpenDocument(const TMRPSipBaseData& talep) {
+    return talep.Tip() == 2 || talep.Tip() == 4;
+}
+
+DateTime dayOf(const TMRPSipBaseData& talep) {
+    return talep.IhtiyacTarihi.dateOnly();
+}
+
+void debug(std::string_view what, const TMRPSipBaseData& talep) {
+    DebugOutput(what, "Stok kodu:" + talep.StokKodu + " Yapkod : " + talep.YapKod);
+}
+
+} // namespace
+
+std::int32_t TMRPSipInfoList::Sayi() const {
+    return narrow<std::int32_t>(Ihtiyaclar.size());
+}
+
+std::int32_t TMRPSipInfoList::Sirasi(const TMRPSipBaseData& talep) const {
+    const auto found = std::ranges::find(Ihtiyaclar, &talep, &std::unique_ptr<TMRPSipBaseData>::get);
+    return found == Ihtiyaclar.end() ? -1 : narrow<std::int32_t>(found - Ihtiyaclar.begin());
+}
+
+void TMRPSipInfoList::Koy(std::int32_t i, std::unique_ptr<TMRPSipBaseData> talep) {
+    Ihtiyaclar.at(static_cast<std::size_t>(i)) = std::move(talep);
+}
+
+void TMRPSipInfoList::Sikistir() {
+    std::erase(Ihtiyaclar, nullptr);
+}
+
+void TMRPSipInfoList::index(DateTime date, std::int32_t sira) {
+    const auto later = std::ranges::find_if(TarihIndeksi, [&](const auto& entry) { return entry.Tarih >= date; });
+    if (later != TarihIndeksi.end() && later->Tarih == date) return;
+    TarihIndeksi.insert(later, {date, sira});
+}
+
+bool TMRPSipInfoList::Ekle(std::unique_ptr<TMRPSipBaseData> talep) {
+    debug("NORMAL IHTIYAC EKLENIYOR", *talep);
+    const bool wasEmpty = Ihtiyaclar.empty();
+    const auto sira = Sayi();
+    auto& added = *Ihtiyaclar.emplace_back(std::move(talep));
+    if (!isOpenDocument(added)) index(dayOf(added), sira);
+    if (added.AsgariStokSatiri) AsgariStokSirasi = sira;
+    debug("NORMAL IHTIYAC EKLENDI", added);
+    return wasEmpty;
+}
+
+void TMRPSipInfoList::TarihEkle(const TMRPSipBaseData& talep) {
+    index(dayOf(talep), Sirasi(talep));
+}
+
+bool TMRPSipInfoList::TarihOncesiMi(const TMRPSipBaseData& talep) const {
+    return !TarihIndeksi.empty() && dayOf(talep) < TarihIndeksi.back().Tarih;
+}
+
+std::int32_t TMRPSipInfoList::HataliKullanimEkle(std::unique_ptr<TMRPSipBaseData> talep) {
+    const auto date = dayOf(*talep);
+    const auto later = std::ranges::find_if(TarihIndeksi, [&](const auto& entry) { return entry.Tarih > date; });
+    talep->Listede = 1;
+    if (later == TarihIndeksi.end()) {
+        // Nothing covered lies later, so its place is at the end; dropping it would lose the demand.
+        const auto sira = Sayi();
+        Ekle(std::move(talep));
+        return sira;
+    }
+    const auto place = narrow<std::int32_t>(later - TarihIndeksi.begin());
+    auto sira = later->Sira;
+    auto at = [this](std::int32_t i) { return Ihtiyaclar.begin() + i; };
+
+    const auto asgari = AsgariStokSirasi;
+    if (asgari >= 0 && asgari < Sayi() && Ihtiyaclar[asgari] && dayOf(*Ihtiyaclar[asgari]) > date) {
+        debug("HATALI KULLANIM ASGARI EKLENIYOR", *Ihtiyaclar[asgari]);
+        auto minimum = std::move(Ihtiyaclar[asgari]);
+        Ihtiyaclar.erase(at(asgari));
+        // Taken out from before the place, it would otherwise land one further on.
+        if (asgari < sira) --sira;
+        minimum->IhtiyacTarihi = talep->IhtiyacTarihi;
+        Ihtiyaclar.insert(at(sira), std::move(minimum));
+        AsgariStokSirasi = sira + 1;
+        debug("HATALI KULLANIM ASGARI EKLENDI", *Ihtiyaclar[sira]);
+    } else if (asgari >= sira) {
+        ++AsgariStokSirasi;
+    }
+    debug("HATALI KULLANIM EKLENIYOR", *talep);
+    auto& inserted = **Ihtiyaclar.insert(at(sira), std::move(talep));
+    debug("HATALI KULLANIM EKLENDI", inserted);
+
+    TarihIndeksi.erase(TarihIndeksi.begin() + place, TarihIndeksi.end());
+    if (TarihIndeksi.empty() || TarihIndeksi.back().Tarih != date) {
+        debug("IHTIYAC TARIH EKLENIYOR", inserted);
+        TarihIndeksi.push_back({date, sira});
+        debug("IHTIYAC TARIH EKLENDI", inserted);
+    }
+    return sira;
+}
+
+void TMRPSipInfoList::TarihIndeksiYenile() {
+    TarihIndeksi.clear();
+    for (std::int32_t i = 0; i < Sayi(); ++i) {
+        const auto* talep = Ihtiyaclar[i].get();
+        if (talep && !isOpenDocument(*talep) && std::abs(talep->AcikIhtiyac()) < 0.0001) index(dayOf(*talep), i);
+    }
+}
+
+void TMRPSipInfoList::AsgariStokBul() {
+    // A stale place would move some other demand as if it were the minimum stock.
+    const auto found =
+        std::ranges::find_if(Ihtiyaclar, [](const auto& talep) { return talep && talep->AsgariStokSatiri; });
+    AsgariStokSirasi = found == Ihtiyaclar.end() ? -1 : narrow<std::int32_t>(found - Ihtiyaclar.begin());
+}
+
+void TMRPSipInfoList::Sirala() {
+    std::ranges::stable_sort(Ihtiyaclar, {}, [](const auto& talep) { return dayOf(*talep); });
+}
+
+std::string TMRPSipInfoTree::Anahtar(const TMRPSipBaseData& talep) {
+    return BelgeListesiAnahtari(talep.StokKodu, talep.YapKod);
+}
+
+TMRPSipInfoList* TMRPSipInfoTree::ListeBul(const TMRPSipBaseData& talep) const {
+    const auto found = lists_.find(Anahtar(talep));
+    return found == lists_.end() ? nullptr : found->second.get();
+}
+
+TMRPSipBaseData& TMRPSipInfoTree::track(TMRPSipBaseData& talep) {
+    talep.Listede = 1;
+    byIdentity_[talep.Kimlik()] = &talep;
+    return talep;
+}
+
+TMRPSipBaseData& TMRPSipInfoTree::IhtiyacEkle(std::unique_ptr<TMRPSipBaseData> talep) {
+    auto& list = lists_[Anahtar(*talep)];
+    if (!list) order_.push_back((list = std::make_unique<TMRPSipInfoList>()).get());
+    auto& added = *talep;
+    list->Ekle(std::move(talep));
+    return track(added);
+}
+
+void TMRPSipInfoTree::TarihGuncelle(const TMRPSipBaseData& talep) {
+    if (auto* list = ListeBul(talep)) list->TarihEkle(talep);
+}
+
+bool TMRPSipInfoTree::HataliKullanimMi(const TMRPSipBaseData& talep) const {
+    const auto* list = ListeBul(talep);
+    return list && list->TarihOncesiMi(talep);
+}
+
+bool TMRPSipInfoTree::IlkIhtiyacMi(const TMRPSipBaseData& talep) const {
+    const auto* list = ListeBul(talep);
+    if (!list) return true;
+    for (const auto& each : list->Ihtiyaclar)
+        if (each && !isOpenDocument(*each)) return each.get() == &talep;
+    return true;
+}
+
+TMRPSipBaseData& TMRPSipInfoTree::HataliKullanimDuzelt(std::unique_ptr<TMRPSipBaseData> talep, TIhtiyacGeriAlan& bakiye,
+                                                       YenidenIslenecekler& yenidenIslenecekler) {
+    BakiyeMotoru = &bakiye;
+    auto* list = ListeBul(*talep);
+    if (!list) return IhtiyacEkle(std::move(talep));
+    auto& inserted = *talep;
+    list->HataliKullanimEkle(std::move(talep));
+    track(inserted);
+    SonrakileriGeriAl(*list, inserted, yenidenIslenecekler);
+    return inserted;
+}
+
+void TMRPSipInfoTree::deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
+    for (const auto& kimlik : talep.AltKayitlar)
+        if (const auto child = byIdentity_.find(kimlik); child != byIdentity_.end())
+            IhtiyacSil(*child->second, yeniden);
+}
+
+void TMRPSipInfoTree::takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
+    deleteChildren(talep, yeniden);
+    if (talep.Tip() != 2) {
+        talep.BaglantilariTemizle(true);
+        BakiyeMotoru->IhtiyacGeriAl(talep);
+    }
+    talep.AltKayitlar.clear();
+}
+
+void TMRPSipInfoTree::SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep,
+                                        YenidenIslenecekler& yeniden) {
+    for (auto i = liste.Sirasi(talep) + 1; i > 0 && i < liste.Sayi(); ++i)
+        if (auto* later = liste.Ihtiyac(i); later && later->Tip() != 4) takeBack(*later, yeniden);
+    liste.Sikistir();
+}
+
+void TMRPSipInfoTree::AraligiGeriAl(TMRPSipInfoList& liste, std::int32_t bas, std::int32_t bit,
+                                    YenidenIslenecekler& yeniden) {
+    for (auto i = bas; i <= bit && i < liste.Sayi(); ++i)
+        if (auto* each = liste.Ihtiyac(i); each && !isOpenDocument(*each)) takeBack(*each, yeniden);
+}
+
+void TMRPSipInfoTree::IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
+    deleteChildren(talep, yeniden);
+    auto* list = ListeBul(talep);
+    const auto sira = list ? list->Sirasi(talep) : -1;
+    BakiyeMotoru->IhtiyacGeriAl(talep);
+    byIdentity_.erase(talep.Kimlik());
+    if (sira < 0) return;
+    list->Koy(sira, nullptr);
+    list->Sikistir();
+    YenidenIslenecekEkle(*list, sira, yeniden);
+    list->TarihIndeksiYenile();
+    list->AsgariStokBul();
+}
+
+void TMRPSipInfoTree::YenidenIslenecekEkle(TMRPSipInfoList& liste, std::int32_t sira, YenidenIslenecekler& yeniden) {
+    const auto last = liste.Sayi() - 1;
+    const auto entry = std::ranges::find(yeniden, &liste, &YenidenIslenecekler::value_type::first);
+    if (entry == yeniden.end()) {
+        yeniden.emplace_back(&liste, sira);
+        AraligiGeriAl(liste, sira, last, yeniden);
+    } else if (sira < entry->second) {
+        const auto earlier = entry->second;
+        entry->second = sira;
+        AraligiGeriAl(liste, sira, std::min(earlier, last), yeniden);
+    }
+}
+
+} // namespace talvoren

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "mrp/records/demands.hpp"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The order-detail run covers demands first come, first served, which is right only when each item's demands come in
+// need-date order. The tree keeps each item's demands in the order they were processed, and when one arrives before
+// dates already covered it puts it in its place and takes back what the later ones were given.
+
+namespace talvoren {
+
+/// Takes back what a demand was allocated: the detailed balance engine.
+class TIhtiyacGeriAlan {
+public:
+    virtual ~TIhtiyacGeriAlan() = default;
+    virtual void IhtiyacGeriAl(TMRPSipBaseData& talep) = 0;
+};
+
+/// One item's demands in processing order, which it owns; slots may be empty until the list is packed.
+class TMRPSipInfoList {
+public:
+    struct TarihGirdisi {
+        DateTime Tarih;
+        std::int32_t Sira = 0; ///< The first demand of the date.
+    };
+
+    /// Appends the demand; true when the list was empty.
+    bool Ekle(std::unique_ptr<TMRPSipBaseData> talep);
+    /// Indexes the demand's date, when it has no entry, by the demand's place.
+    void TarihEkle(const TMRPSipBaseData& talep);
+    /// Whether the demand is due before the last date indexed.
+    bool TarihOncesiMi(const TMRPSipBaseData& talep) const;
+    /// Puts a demand due before dates already indexed at the first demand of the next later date, the item's minimum
+    /// stock (when due later) right after it, and drops the index from there; gives the demand's place.
+    std::int32_t HataliKullanimEkle(std::unique_ptr<TMRPSipBaseData> talep);
+    /// Indexes again the dates of the demands that are wholly covered.
+    void TarihIndeksiYenile();
+    /// Finds the minimum-stock demand again; -1 when there is none.
+    void AsgariStokBul();
+    /// Orders the demands by need date, those of a date keeping their order.
+    void Sirala();
+
+    std::int32_t Sayi() const;
+    TMRPSipBaseData* Ihtiyac(std::int32_t i) const { return Ihtiyaclar.at(static_cast<std::size_t>(i)).get(); }
+    /// -1 when the demand is not in the list.
+    std::int32_t Sirasi(const TMRPSipBaseData& talep) const;
+    /// Replaces the slot, freeing what was there.
+    void Koy(std::int32_t i, std::unique_ptr<TMRPSipBaseData> talep);
+    /// Drops the empty slots.
+    void Sikistir();
+
+    std::vector<std::unique_ptr<TMRPSipBaseData>> Ihtiyaclar;
+    std::vector<TarihGirdisi> TarihIndeksi; ///< In ascending date order.
+    std::int32_t AsgariStokSirasi = -1;
+
+private:
+    void index(DateTime date, std::int32_t sira);
+};
+
+/// The lists to process again, each with the place from which, in the order they were found.
+using YenidenIslenecekler = std::vector<std::pair<TMRPSipInfoList*, std::int32_t>>;
+
+/// Every item's list of demands, for one run.
+class TMRPSipInfoTree {
+public:
+    /// Item 35, configuration 15, as an item's documents are keyed.
+    static std::string Anahtar(const TMRPSipBaseData& talep);
+    TMRPSipInfoList* ListeBul(const TMRPSipBaseData& talep) const;
+    /// Lists the demand, which the tree then owns.
+    TMRPSipBaseData& IhtiyacEkle(std::unique_ptr<TMRPSipBaseData> talep);
+    void TarihGuncelle(const TMRPSipBaseData& talep);
+    /// Whether the demand is due before what its item's list has covered.
+    bool HataliKullanimMi(const TMRPSipBaseData& talep) const;
+    /// Whether it is the first of its item's demands of the master plan, minimum stock or an explosion.
+    bool IlkIhtiyacMi(const TMRPSipBaseData& talep) const;
+    /// Puts the early demand in its place and takes back what the later demands of its item were given, and their
+    /// explosions; the lists of the demands thereby deleted are noted to be processed again.
+    TMRPSipBaseData& HataliKullanimDuzelt(std::unique_ptr<TMRPSipBaseData> talep, TIhtiyacGeriAlan& bakiye,
+                                          YenidenIslenecekler& yenidenIslenecekler);
+
+    void SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
+    void AraligiGeriAl(TMRPSipInfoList& liste, std::int32_t bas, std::int32_t bit, YenidenIslenecekler& yeniden);
+    /// Deletes the demand after its children, and notes its list to be processed again from its place.
+    void IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
+    void YenidenIslenecekEkle(TMRPSipInfoList& liste, std::int32_t sira, YenidenIslenecekler& yeniden);
+
+    /// The lists in the order their items were first met.
+    const std::vector<TMRPSipInfoList*>& Listeler() const { return order_; }
+
+    TIhtiyacGeriAlan* BakiyeMotoru = nullptr;
+
+private:
+    /// Deletes the demand's children, and unless it is an open work order's, what covers it.
+    void takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
+    void deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
+    TMRPSipBaseData& track(TMRPSipBaseData& talep);
+
+    std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
+    std::vector<TMRPSipInfoList*> order_;
+    std::unordered_map<std::string, TMRPSipBaseData*> byIdentity_;
+};
+
+} // namespace talvoren

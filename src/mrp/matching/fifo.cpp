@@ -1,0 +1,310 @@
+#include "mrp/matching/fifo.hpp"
+
+#include "mrp/records/item_planning.hpp"
+#include "mrp/rules/lead_times.hpp"
+#include "platform/base/letter_case.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace talvoren {
+namespace {
+
+/// The requirement's customer order line is taken as covered once this little is left.
+constexpr double coveredEnough = 0.0001;
+
+constexpr const char* generalOrder = "999999999999999";
+
+bool isWorkOrderRequirement(const TMRPSipBaseData& talep) {
+    return talep.Tip() == 2;
+}
+
+std::string descriptionOf(const TSonucMRPProcessBaseData& belge) {
+    const auto* line = dynamic_cast<const TSonucMRPProcessSipTalepBaseData*>(&belge);
+    return line ? line->Aciklama : std::string{};
+}
+
+/// A work-order link, or one whose supplier is the one the planned line was made for.
+bool sameSupplier(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge) {
+    if (baglanti.Tur() == 'I') return true;
+    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&baglanti);
+    return sameText(descriptionOf(belge), line ? line->CariKodu : std::string{});
+}
+
+std::unique_ptr<TSonucMRPProcessBaseData> plannedDocument(const TMRPSipBaseData& talep, char tur, double miktar,
+                                                          DateTime tarih, std::string tepeSipNo,
+                                                          std::int32_t tepeSipKont, const std::string& aciklama) {
+    if (tur == 'I')
+        return std::make_unique<TSonucMRPProcessIEData>(talep.StokKodu, talep.YapKod, tarih, miktar, 0,
+                                                        std::move(tepeSipNo), tepeSipKont, "", "");
+    if (tur == 'T')
+        return std::make_unique<TSonucMRPProcessTalepData>(talep.StokKodu, talep.YapKod, tarih, miktar, 0, -1,
+                                                           std::move(tepeSipNo), tepeSipKont, aciklama);
+    return std::make_unique<TSonucMRPProcessSipData>(talep.StokKodu, talep.YapKod, tarih, miktar, 0, -1,
+                                                     std::move(tepeSipNo), tepeSipKont, aciklama);
+}
+
+} // namespace
+
+bool TNullDocumentController::Uygun(const TMRPSipBaseData&, const TSonucMRPProcessBaseData& belge) const {
+    return belge.TepeSipNo == noCustomerOrder;
+}
+
+bool TMultipleDocumentPastOldDateController::Uygun(const TMRPSipBaseData& talep,
+                                                   const TSonucMRPProcessBaseData& belge) const {
+    return talep.IhtiyacTarihi >= belge.Tarih;
+}
+
+bool TStandardQuantityController::Uygun(const TMRPSipBaseData&, const TSonucMRPProcessBaseData& belge) const {
+    return belge.KullanilabilirMiktar() > 0;
+}
+
+bool TUnmatchedDocumentController::Uygun(const TMRPSipBaseData&, const TSonucMRPProcessBaseData& belge) const {
+    return belge.Kullanimlar.empty();
+}
+
+bool TOrderItemController::Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const {
+    return sameText(talep.SiparisNo, belge.TepeSipNo) && talep.SiparisKont == belge.TepeSipKont;
+}
+
+bool TOrderItemDateController::Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const {
+    return talep.IhtiyacTarihi >= belge.SiraTarihi;
+}
+
+bool FiltrelerUygun(const TFIFOFiltreListesi& filtreler, const TMRPSipBaseData& talep,
+                    const TSonucMRPProcessBaseData& belge) {
+    for (const auto& filtre : filtreler)
+        if (!filtre->Uygun(talep, belge)) return false;
+    return true;
+}
+
+void TStandartMiktarOperator::Uygula(TMRPSipBaseData& talep, TSonucMRPProcessBaseData& belge) const {
+    const double available = belge.KullanilabilirMiktar();
+    const bool charged = !isWorkOrderRequirement(talep);
+    if (talep.AcikIhtiyac() > available) {
+        talep.Karsilanan += available;
+        if (charged) belge.Kullanilan = belge.AcikMiktar();
+        return;
+    }
+    if (charged) belge.Kullanilan += talep.AcikIhtiyac();
+    talep.Karsilanan = talep.Miktar;
+}
+
+void TDecreaseEqualizeMiktarOperator::Uygula(TMRPSipBaseData& talep, TSonucMRPProcessBaseData& belge) const {
+    if (isWorkOrderRequirement(talep)) return;
+    const double available = belge.KullanilabilirMiktar();
+    if (talep.AcikIhtiyac() > available) {
+        talep.Karsilanan += available;
+        belge.Kullanilan += available;
+        return;
+    }
+    belge.Kullanilan += talep.AcikIhtiyac();
+    talep.Karsilanan = talep.Miktar;
+}
+
+void TIncreaseTarihOperator::Uygula(const TMRPSipBaseData& talep, TSonucMRPProcessBaseData& belge) const {
+    belge.SiraTarihi = talep.IhtiyacTarihi;
+}
+
+void TFIFOMusSipNoOperator::Uygula(const TMRPSipBaseData& talep, TSonucMRPProcessBaseData& belge) const {
+    belge.TepeSipNo = talep.SiparisNo;
+    belge.TepeSipKont = talep.SiparisKont;
+}
+
+bool PencereIcinde(const TSonucMRPProcessBaseData& belge, const TMRPSipBaseData& talep,
+                   const TBaglantiBaseData& baglanti, std::int32_t Tolerans, PeriodUnit PeriyotTipi) {
+    switch (PeriyotTipi) {
+    case PeriodUnit::day: {
+        auto need = talep.IhtiyacTarihi;
+        const auto* document = dynamic_cast<const TBelgeBaglantiData*>(&baglanti);
+        if (document && document->PlanKaydi) {
+            const auto& line = *document->PlanKaydi;
+            need = SevkTarihiBul(line.NakliyeSuresi, line.YuklemePeriyotTipi, line.EkBilgi, line.YuklemeGunu, need);
+        }
+        return std::abs(std::floor(belge.SiraTarihi.days()) - std::floor(need.days())) <= Tolerans;
+    }
+    case PeriodUnit::weekOfYear:
+        return std::abs(isoWeekOfYear(belge.SiraTarihi) - isoWeekOfYear(talep.IhtiyacTarihi)) <= Tolerans;
+    case PeriodUnit::monthOfYear:
+        return std::abs(monthOfYear(belge.SiraTarihi) - monthOfYear(talep.IhtiyacTarihi)) <= Tolerans;
+    }
+    return false;
+}
+
+bool TFIFOKumuleDataController::Uygun(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge,
+                                      std::int32_t Tolerans, PeriodUnit PeriyotTipi,
+                                      const TMRPSipBaseData& talep) const {
+    return belge.BelgeAnahtari().empty() && belge.TepeSipNo == noCustomerOrder &&
+           sameText(belge.StokKodu, talep.StokKodu) && sameText(belge.YapKod, talep.YapKod) &&
+           PencereIcinde(belge, talep, baglanti, Tolerans, PeriyotTipi) && sameSupplier(baglanti, belge);
+}
+
+bool TFIFOMusSipDetailController::Uygun(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge,
+                                        std::int32_t Tolerans, PeriodUnit PeriyotTipi,
+                                        const TMRPSipBaseData& talep) const {
+    return talep.SiparisNo == belge.TepeSipNo && talep.SiparisKont == belge.TepeSipKont &&
+           PencereIcinde(belge, talep, baglanti, Tolerans, PeriyotTipi) && sameSupplier(baglanti, belge);
+}
+
+std::unique_ptr<TSonucMRPProcessBaseData> TYeniBelgeKumuleCreator::Olustur(const TMRPSipBaseData& talep, char tur,
+                                                                           double miktar, const std::string& aciklama,
+                                                                           std::uint8_t haftaGunu) const {
+    auto date = talep.IhtiyacTarihi;
+    const int weekday = date.dayOfWeek();
+    if (haftaGunu != 1 && weekday != haftaGunu) date = date - (weekday - haftaGunu);
+    const bool followsLine = tur == 'I' && musSipDetayTakip_;
+    return plannedDocument(talep, tur, miktar, date, followsLine ? talep.SiparisNo : noCustomerOrder,
+                           followsLine ? talep.SiparisKont : 0, aciklama);
+}
+
+std::unique_ptr<TSonucMRPProcessBaseData> TYeniBelgeMusSipCreator::Olustur(const TMRPSipBaseData& talep, char tur,
+                                                                           double miktar, const std::string& aciklama,
+                                                                           std::uint8_t) const {
+    return plannedDocument(talep, tur, miktar, talep.IhtiyacTarihi, talep.SiparisNo, talep.SiparisKont, aciklama);
+}
+
+bool MusteriSiparisli(const TMRPSipBaseData& talep) {
+    return talep.SiparisNo != noCustomerOrder && talep.SiparisNo != generalOrder && talep.SiparisKont != 0;
+}
+
+TFIFOBelgeBaseController::TFIFOBelgeBaseController(const TMRPProcessBaseOptions& Secenekler, bool musSipDetayTakip)
+    : Secenekler{Secenekler}, musSipDetayTakip_{musSipDetayTakip} {}
+
+void TFIFOBelgeBaseController::record(TMRPSipBaseData& talep, TSonucMRPProcessBaseData& belge, double miktar) {
+    talep.BaglantiEkle(
+        TBaglantiDataFactory::BaglantiOlustur(belge, belge.YeniBelgeNo, miktar, talep.IhtiyacTarihi, "", false));
+    belge.KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi, .Miktar = miktar, .PlanNo = talep.PlanNo});
+}
+
+void TFIFOBelgeBaseController::standardPass(TMRPSipBaseData& talep, const TBelgeList::Belgeler& belgeler) {
+    for (const auto& belge : belgeler) {
+        if (FiltrelerUygun(BelgeFiltreleri, talep, *belge)) {
+            const double open = talep.AcikIhtiyac();
+            MiktarOperatoru->Uygula(talep, *belge);
+            TarihOperatoru->Uygula(talep, *belge);
+            MusSipOperatoru->Uygula(talep, *belge);
+            record(talep, *belge, open - talep.AcikIhtiyac());
+        }
+        if (talep.AcikIhtiyac() == 0) return;
+    }
+}
+
+void TFIFOBelgeBaseController::Eslestir(TMRPSipBaseData& talep, const TBelgeList& liste) {
+    Talep = &talep;
+    const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
+    if (talep.AcikIhtiyac() == 0 || !belgeler) return;
+    standardPass(talep, *belgeler);
+}
+
+double TFIFOBelgeBaseController::usableSum(const TFIFOFiltreListesi& filtreler, const TMRPSipBaseData& talep,
+                                           const TBelgeList::Belgeler* belgeler) const {
+    double total = 0;
+    if (belgeler)
+        for (const auto& belge : *belgeler)
+            if (FiltrelerUygun(filtreler, talep, *belge)) total += belge->KullanilabilirMiktar();
+    return total;
+}
+
+double TFIFOBelgeBaseController::KullanilabilirToplam(TMRPSipBaseData& talep, const TBelgeList& liste) {
+    Talep = &talep;
+    return usableSum(BelgeFiltreleri, talep, liste.Liste(talep.StokKodu, talep.YapKod));
+}
+
+double TFIFOBelgeBaseController::AnahtarliToplam(TMRPSipBaseData& talep, const TBelgeList& liste) {
+    Talep = &talep;
+    double total = 0;
+    if (const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod))
+        for (const auto& belge : *belgeler)
+            if (!belge->BelgeAnahtari().empty() && FiltrelerUygun(BelgeFiltreleri, talep, *belge))
+                total += belge->KullanilabilirMiktar();
+    return total;
+}
+
+TSonucMRPProcessBaseData* TFIFOBelgeBaseController::MevcutBelgeBul(const TBaglantiBaseData& baglanti,
+                                                                   TMRPSipBaseData& talep, const TBelgeList& liste) {
+    Talep = &talep;
+    const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
+    if (!belgeler) return nullptr;
+    for (const auto& belge : *belgeler) {
+        if (talep.IhtiyacTarihi < belge->SiraTarihi) continue;
+        if (!musSipDetayTakip_ && !belge->BelgeAnahtari().empty()) continue;
+        bool passes = true;
+        for (const auto& filtre : BaglantiFiltreleri)
+            passes = passes && filtre->Uygun(baglanti, *belge, Secenekler.Tolerans, Secenekler.PeriyotTipi, talep);
+        if (passes) return belge.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TSonucMRPProcessBaseData> TFIFOBelgeBaseController::YeniBelgeOlustur(TMRPSipBaseData& talep, char tur,
+                                                                                     const std::string& aciklama,
+                                                                                     double miktar) {
+    Talep = &talep;
+    return Olusturucu->Olustur(talep, tur, miktar, aciklama, Secenekler.HaftaGunu);
+}
+
+TFIFOKumuleBelgeController::TFIFOKumuleBelgeController(const TMRPProcessBaseOptions& Secenekler, bool musSipDetayTakip)
+    : TFIFOBelgeBaseController{Secenekler, musSipDetayTakip} {
+    if (musSipDetayTakip) BelgeFiltreleri.push_back(std::make_unique<TNullDocumentController>());
+    BelgeFiltreleri.push_back(std::make_unique<TMultipleDocumentPastOldDateController>());
+    BelgeFiltreleri.push_back(std::make_unique<TStandardQuantityController>());
+    MiktarOperatoru = std::make_unique<TStandartMiktarOperator>();
+    TarihOperatoru = std::make_unique<TFIFOStandartTarihOperator>();
+    MusSipOperatoru = std::make_unique<TFIFOMusSipNoActionOperator>();
+    BaglantiFiltreleri.push_back(std::make_unique<TFIFOKumuleDataController>());
+    Olusturucu = std::make_unique<TYeniBelgeKumuleCreator>(musSipDetayTakip);
+}
+
+TFIFOMusSipKontController::TFIFOMusSipKontController(const TMRPProcessBaseOptions& Secenekler, bool musSipDetayTakip)
+    : TFIFOBelgeBaseController{Secenekler, musSipDetayTakip} {
+    BelgeFiltreleri.push_back(std::make_unique<TNullDocumentController>());
+    BelgeFiltreleri.push_back(std::make_unique<TMultipleDocumentPastOldDateController>());
+    SiparisFiltreleri.push_back(std::make_unique<TOrderItemController>());
+    BaglantiFiltreleri.push_back(std::make_unique<TFIFOMusSipDetailController>());
+    if (musSipDetayTakip) {
+        BelgeFiltreleri.push_back(std::make_unique<TUnmatchedDocumentController>());
+        MiktarOperatoru = std::make_unique<TDecreaseEqualizeMiktarOperator>();
+        TarihOperatoru = std::make_unique<TIncreaseTarihOperator>();
+        MusSipOperatoru = std::make_unique<TFIFOMusSipNoOperator>();
+        SiparisMiktarOperatoru = std::make_unique<TDecreaseEqualizeMiktarOperator>();
+        SiparisTarihOperatoru = std::make_unique<TIncreaseTarihOperator>();
+        Olusturucu = std::make_unique<TYeniBelgeKumuleCreator>(musSipDetayTakip);
+        return;
+    }
+    BelgeFiltreleri.push_back(std::make_unique<TStandardQuantityController>());
+    MiktarOperatoru = std::make_unique<TStandartMiktarOperator>();
+    TarihOperatoru = std::make_unique<TFIFOStandartTarihOperator>();
+    MusSipOperatoru = std::make_unique<TFIFOMusSipNoActionOperator>();
+    SiparisFiltreleri.push_back(std::make_unique<TOrderItemDateController>());
+    SiparisFiltreleri.push_back(std::make_unique<TStandardQuantityController>());
+    SiparisMiktarOperatoru = std::make_unique<TStandartMiktarOperator>();
+    SiparisTarihOperatoru = std::make_unique<TFIFOStandartTarihOperator>();
+    Olusturucu = std::make_unique<TYeniBelgeMusSipCreator>();
+}
+
+void TFIFOMusSipKontController::Eslestir(TMRPSipBaseData& talep, const TBelgeList& liste) {
+    Talep = &talep;
+    const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
+    if (talep.AcikIhtiyac() == 0 || !belgeler) return;
+    if (MusteriSiparisli(talep)) {
+        for (const auto& belge : *belgeler) {
+            if (FiltrelerUygun(SiparisFiltreleri, talep, *belge)) {
+                const double open = talep.AcikIhtiyac();
+                SiparisMiktarOperatoru->Uygula(talep, *belge);
+                SiparisTarihOperatoru->Uygula(talep, *belge);
+                if (const double taken = open - talep.AcikIhtiyac(); taken > 0) record(talep, *belge, taken);
+            }
+            if (talep.AcikIhtiyac() <= coveredEnough) break;
+        }
+    }
+    if (talep.AcikIhtiyac() > 0) standardPass(talep, *belgeler);
+}
+
+double TFIFOMusSipKontController::KullanilabilirToplam(TMRPSipBaseData& talep, const TBelgeList& liste) {
+    double total = TFIFOBelgeBaseController::KullanilabilirToplam(talep, liste);
+    if (MusteriSiparisli(talep))
+        total += usableSum(SiparisFiltreleri, talep, liste.Liste(talep.StokKodu, talep.YapKod));
+    return total;
+}
+
+} // namespace talvoren

@@ -1,0 +1,143 @@
+#include "mrp/detail/info_tree.hpp"
+
+#include <gmock/gmock.h>
+
+namespace talvoren::test {
+namespace {
+
+using testing::ElementsAre;
+
+DateTime march(int day) {
+    return DateTime::of(2026, 3, day);
+}
+
+struct Recorder : TIhtiyacGeriAlan {
+    void IhtiyacGeriAl(TMRPSipBaseData& talep) override { takenBack.push_back(&talep); }
+    std::vector<const TMRPSipBaseData*> takenBack;
+};
+
+template <class Kind = TMRPSipProcessData>
+std::unique_ptr<TMRPSipBaseData> demand(std::string item, DateTime date, bool covered = true) {
+    auto made = std::make_unique<Kind>(TalepTanimi{.StokKodu = std::move(item), .Miktar = 5, .IhtiyacTarihi = date});
+    if (covered) made->Karsilanan = 5;
+    made->BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 2, date));
+    return made;
+}
+
+std::vector<const TMRPSipBaseData*> demandsOf(const TMRPSipInfoList& list) {
+    std::vector<const TMRPSipBaseData*> all;
+    for (const auto& each : list.Ihtiyaclar) all.push_back(each.get());
+    return all;
+}
+
+std::vector<std::pair<double, std::int32_t>> dateIndexOf(const TMRPSipInfoList& list) {
+    std::vector<std::pair<double, std::int32_t>> entries;
+    for (const auto& entry : list.TarihIndeksi) entries.emplace_back(entry.Tarih.days(), entry.Sira);
+    return entries;
+}
+
+using Entry = std::pair<double, std::int32_t>;
+
+TEST(OrderInfoTree, LaterDemandsAreAppendedAndShareTheirDatesEntry) {
+    TMRPSipInfoTree tree;
+    auto& workOrder = tree.IhtiyacEkle(demand<TMRPProcessWorkOrderData>("p", march(1)));
+    auto& first = tree.IhtiyacEkle(demand("p", march(3)));
+    auto& sameDay = tree.IhtiyacEkle(demand("P", march(3)));
+    tree.IhtiyacEkle(demand<TMRPProcessOrderRequisitionData>("P", march(9)));
+    const auto later = demand("P", march(4));
+    EXPECT_FALSE(tree.HataliKullanimMi(*later));
+    auto& appended = tree.IhtiyacEkle(demand("P", march(4)));
+
+    const auto& list = *tree.ListeBul(first);
+    EXPECT_THAT(dateIndexOf(list), ElementsAre(Entry{march(3).days(), 1}, Entry{march(4).days(), 4}));
+    EXPECT_EQ(appended.Listede, 1);
+    EXPECT_EQ(workOrder.Listede, 1);
+    EXPECT_TRUE(tree.IlkIhtiyacMi(first));
+    EXPECT_FALSE(tree.IlkIhtiyacMi(sameDay));
+    EXPECT_TRUE(tree.HataliKullanimMi(*demand("P", march(2))));
+    EXPECT_EQ(tree.ListeBul(*demand("Q", march(2))), nullptr);
+    EXPECT_FALSE(tree.HataliKullanimMi(*demand("Q", march(2))));
+}
+
+TEST(OrderInfoTree, AnEarlyDemandTakesBackTheLaterOnesAndTheirExplosions) {
+    TMRPSipInfoTree tree;
+    auto& fromOtherLine = tree.IhtiyacEkle(demand("C", march(1)));
+    auto& ofSecond = tree.IhtiyacEkle(demand("C", march(8)));
+    auto& unrelated = tree.IhtiyacEkle(demand("C", march(20)));
+    auto& ofWorkOrder = tree.IhtiyacEkle(demand("K", march(9)));
+
+    auto& first = tree.IhtiyacEkle(demand("P", march(2)));
+    auto& second = tree.IhtiyacEkle(demand("P", march(10)));
+    auto minimumStock = demand<TMRPSipAsgariStokData>("P", march(10));
+    minimumStock->AsgariStokSatiri = true;
+    auto& minimum = tree.IhtiyacEkle(std::move(minimumStock));
+    auto& workOrder = tree.IhtiyacEkle(demand<TMRPProcessWorkOrderData>("P", march(12)));
+    auto& openLine = tree.IhtiyacEkle(demand<TMRPProcessOrderRequisitionData>("P", march(12)));
+    auto& third = tree.IhtiyacEkle(demand("P", march(12)));
+    second.AltKayitEkle(ofSecond);
+    workOrder.AltKayitEkle(ofWorkOrder);
+    third.AltKayitEkle(fromOtherLine);
+    auto* components = tree.ListeBul(unrelated);
+    auto* workOrderComponents = tree.ListeBul(ofWorkOrder);
+
+    Recorder balance;
+    YenidenIslenecekler redo;
+    auto& early = tree.HataliKullanimDuzelt(demand("P", march(5), false), balance, redo);
+
+    const auto& products = *tree.ListeBul(first);
+    EXPECT_THAT(demandsOf(products), ElementsAre(&first, &early, &minimum, &second, &workOrder, &openLine, &third));
+    EXPECT_EQ(early.Listede, 1);
+    EXPECT_EQ(minimum.IhtiyacTarihi, march(5));
+    EXPECT_EQ(products.AsgariStokSirasi, 2);
+    EXPECT_THAT(dateIndexOf(products), ElementsAre(Entry{march(2).days(), 0}, Entry{march(5).days(), 1}));
+
+    // The component met again from position 0 was taken back twice, once for each child deleted before it.
+    EXPECT_THAT(balance.takenBack, ElementsAre(&minimum, &ofSecond, &unrelated, &second, &ofWorkOrder, &fromOtherLine,
+                                               &unrelated, &third));
+    EXPECT_THAT(redo, ElementsAre(std::pair{components, 0}, std::pair{workOrderComponents, 0}));
+    EXPECT_THAT(demandsOf(*components), ElementsAre(&unrelated));
+    EXPECT_TRUE(components->TarihIndeksi.empty());
+    EXPECT_TRUE(workOrderComponents->Ihtiyaclar.empty());
+
+    for (const auto* each : {&minimum, &second, &third}) {
+        EXPECT_TRUE(each->Baglantilar.empty());
+        EXPECT_EQ(each->StokKarsilama, 0);
+        EXPECT_TRUE(each->AltKayitlar.empty());
+    }
+    EXPECT_EQ(workOrder.Baglantilar.size(), 1u);
+    EXPECT_TRUE(workOrder.AltKayitlar.empty());
+    EXPECT_EQ(openLine.Baglantilar.size(), 1u);
+    EXPECT_EQ(first.Baglantilar.size(), 1u);
+}
+
+TEST(OrderInfoTree, DeletingTheMinimumStockDemandForgetsItsPlace) {
+    TMRPSipInfoTree tree;
+    auto& parent = tree.IhtiyacEkle(demand("P", march(2)));
+    auto minimumStock = demand<TMRPSipAsgariStokData>("C", march(2));
+    minimumStock->AsgariStokSatiri = true;
+    auto& minimum = tree.IhtiyacEkle(std::move(minimumStock));
+    auto& after = tree.IhtiyacEkle(demand("C", march(9)));
+    parent.AltKayitEkle(minimum);
+    auto& components = *tree.ListeBul(after);
+    ASSERT_EQ(components.AsgariStokSirasi, 0);
+
+    Recorder balance;
+    YenidenIslenecekler redo;
+    tree.IhtiyacEkle(demand("P", march(4)));
+    tree.HataliKullanimDuzelt(demand("P", march(1), false), balance, redo);
+
+    EXPECT_THAT(demandsOf(components), ElementsAre(&after));
+    EXPECT_EQ(components.AsgariStokSirasi, -1);
+    // Now taken back, the later demand is no longer covered and leaves the index.
+    EXPECT_TRUE(components.TarihIndeksi.empty());
+
+    // With no minimum stock left, a later early demand of the item moves nothing else.
+    after.Karsilanan = after.Miktar;
+    components.TarihIndeksiYenile();
+    auto& early = tree.HataliKullanimDuzelt(demand("C", march(3), false), balance, redo);
+    EXPECT_THAT(demandsOf(components), ElementsAre(&early, &after));
+    EXPECT_EQ(after.IhtiyacTarihi, march(9));
+}
+
+} // namespace
+} // namespace talvoren::test
