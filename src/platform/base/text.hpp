@@ -46,6 +46,8 @@ bool isBlank(std::string_view text);
 std::string nextNumber(std::string_view text);
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// The text made safe to stand in an HTML page, as text or as an attribute's value.
+std::string htmlEscaped(std::string_view text);
 std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces; an empty text has none.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

@@ -3,6 +3,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
 #include "services/crm/survey_engine.hpp"
 
 #include <algorithm>
@@ -56,22 +57,6 @@ constexpr const char* styles[] = {
     "-->",
     "</style>",
 };
-
-/// What a participant typed, made safe to stand in the page as text.
-std::string escapedHtml(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
 
 /// Every occurrence of `from`, in any case of a to z.
 std::string replacedIgnoringCase(const std::string& text, std::string_view from, std::string_view to) {
@@ -184,7 +169,7 @@ std::string TAnketObj::MetinHtml(const std::string& code, double itemWeight) {
     const auto open = "<textarea id=\"" + code + "\"" + "name=\"" + code + "\">";
     if (OncekiCevapVar) {
         const auto* earlier = oncekiCevap(code);
-        html += open + (earlier ? escapedHtml(earlier->Cevap) : "") + "</textarea></td>\r\n" +
+        html += open + (earlier ? htmlEscaped(earlier->Cevap) : "") + "</textarea></td>\r\n" +
                 weightInput(code, earlier ? floatToText(earlier->Agirlik, currentFormats()) : "");
     } else {
         html += open + "</textarea></td>";

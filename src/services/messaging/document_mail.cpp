@@ -5,6 +5,7 @@
 #include "documents/notices/notices.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
 #include "services/messaging/html_mail.hpp"
 
 #include <fmt/core.h>
@@ -23,20 +24,6 @@ std::string cells(std::string_view tag, std::initializer_list<std::string> value
 }
 
 } // namespace
-
-std::string htmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
 
 DocumentMail::DocumentMail(TGnlFat& document, NoticeOperation operation, const MailList* list)
     : TDizaynBasimObj{document, Mode::mail, 0}, operation_{operation}, list_{list} {}

@@ -32,7 +32,4 @@ public:
     void Bas(TGnlFat& document, NoticeOperation operation, const TGnlKalem* line, const MailList* list) override;
 };
 
-/// The text with &, <, > and " written as entities.
-std::string htmlEscaped(std::string_view text);
-
 } // namespace talvoren

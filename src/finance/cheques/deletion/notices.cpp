@@ -6,6 +6,7 @@
 #include "finance/cheques/ports.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
 
 #include <fmt/core.h>
 
@@ -28,13 +29,9 @@ std::string titleOf(const SlipIdentity& slip) {
            slip.number;
 }
 
-std::string escaped(std::string_view text) {
-    return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
-}
-
 std::string tableRow(std::string_view tag, std::string_view attributes, std::initializer_list<std::string> cells) {
     std::string row = "<TR>";
-    for (const auto& cell : cells) row += fmt::format("<{0}{1}>{2}</{0}>", tag, attributes, escaped(cell));
+    for (const auto& cell : cells) row += fmt::format("<{0}{1}>{2}</{0}>", tag, attributes, htmlEscaped(cell));
     return row + "</TR>" + crlf;
 }
 
