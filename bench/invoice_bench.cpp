@@ -2,8 +2,8 @@
 // customers, 200 items, the ledger posted online, and each invoice committed on its own. Each figure has a bound; a
 // benchmark that misses one fails with the figure in its message.
 
+#include "objects.hpp"
 #include "support/company/plans.hpp"
-#include "talvoren.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -17,82 +17,16 @@
 namespace talvoren {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 constexpr int customers = 50;
 constexpr int items = 200;
 constexpr int linesOfAnInvoice = 5;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 double peakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-void check(talvoren_result result) {
-    if (result < 0) throw Exception{talvoren_last_error()};
-}
-
-talvoren_value text(const std::string& value) {
-    return {TALVOREN_TEXT, {.text = {value.data(), value.size()}}, 0};
-}
-
-talvoren_value real(double value) {
-    return {TALVOREN_DOUBLE, {.real = value}, 0};
-}
-
-talvoren_value integer(std::int64_t value) {
-    return {TALVOREN_INT32, {.integer = value}, 0};
-}
-
-/// An object of the library, held by its handle.
-class Late {
-public:
-    static Late create(const char* name) {
-        Late made;
-        check(talvoren_create(name, &made.handle_));
-        return made;
-    }
-
-    Late() = default;
-    Late(Late&& other) noexcept : handle_{std::exchange(other.handle_, 0)} {}
-    Late& operator=(Late&& other) noexcept {
-        std::swap(handle_, other.handle_);
-        return *this;
-    }
-    ~Late() { talvoren_release(handle_); }
-
-    talvoren_value value() const { return {TALVOREN_OBJECT, {.object = handle_}, 0}; }
-
-    /// A property without arguments, or what a method returns.
-    Late object(const char* member, std::initializer_list<talvoren_value> arguments = {}) const {
-        talvoren_value result{};
-        check(arguments.size() == 0 ? talvoren_get(handle_, member, &result)
-                                    : talvoren_call(handle_, member, arguments.begin(), arguments.size(), &result));
-        Late found;
-        if (result.type == TALVOREN_OBJECT)
-            found.handle_ = result.as.object; // The value holds nothing else.
-        else
-            talvoren_clear(&result);
-        return found;
-    }
-    void call(const char* member, std::initializer_list<talvoren_value> arguments = {}) const {
-        check(talvoren_call(handle_, member, arguments.begin(), arguments.size(), nullptr));
-    }
-    void put(const char* member, const talvoren_value& value) const { check(talvoren_put(handle_, member, &value, 1)); }
-
-private:
-    talvoren_object handle_ = 0;
-};
-
-std::int32_t constant(const char* name) {
-    std::int32_t value = 0;
-    check(talvoren_constant(name, &value));
-    return value;
 }
 
 std::string customerOf(std::int64_t invoice) {
@@ -127,9 +61,7 @@ public:
             INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) SELECT STOK_KODU, 'T' FROM TBLSTSABIT WHERE STOK_KODU LIKE 'U%')");
 
         kernel_ = Late::create("TalvorenX.Kernel");
-        session_ = kernel_.object("yeniSirket",
-                                  {integer(constant("vtMSSQL")), text(test::TestCompany::name), text("sa"), text(""),
-                                   text(test::TestCompany::user), text(test::TestCompany::password), integer(0)});
+        session_ = openSession(kernel_);
     }
 
     test::TestCompany& demo() { return demo_; }
@@ -267,27 +199,6 @@ private:
     sqlite3_stmt* balance_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
-};
-
-/// The figures that missed their bounds. A failed benchmark shows no counters, so its message gives them all.
-class Bounds {
-public:
-    explicit Bounds(benchmark::State& state) : state_{state} {}
-    ~Bounds() {
-        if (missed_.empty()) return;
-        for (const auto& [name, counter] : state_.counters) missed_ += fmt::format(" {}={:.4g}", name, counter.value);
-        state_.SkipWithError(missed_.c_str());
-    }
-    Bounds(const Bounds&) = delete;
-    Bounds& operator=(const Bounds&) = delete;
-
-    void check(bool within, std::string_view figure) {
-        if (!within) missed_ += fmt::format("{};", figure);
-    }
-
-private:
-    benchmark::State& state_;
-    std::string missed_;
 };
 
 /// A hundred thousand invoices in one process: the rate as they pile up, the memory, and loading and deleting one of
