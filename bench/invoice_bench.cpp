@@ -2,17 +2,17 @@
 // customers, 200 items, the ledger posted online, and each invoice committed on its own. Each figure has a bound; a
 // benchmark that misses one fails with the figure in its message.
 
+#include "floor.hpp"
 #include "objects.hpp"
 #include "support/company/plans.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include <chrono>
-#include <fstream>
+#include <map>
 
 namespace talvoren {
 namespace {
@@ -103,102 +103,32 @@ private:
 /// transaction, with the embedded provider's journal and durability.
 class Floor {
 public:
-    explicit Floor(const std::filesystem::path& folder) {
-        const auto file = folder / "floor.db";
-        std::ofstream{file};
-        expect(sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr));
-        run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192");
-        run(table("HEADER", 100) + "; " + table("MOVEMENT", 80) + "; " + table("ACCOUNT", 45) + "; " +
-            table("LEDGER", 33) + "; CREATE TABLE BALANCE (C0 TEXT PRIMARY KEY, C1 REAL, C2 REAL, C3 REAL)");
-        run("CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
-            "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6)");
-        for (int item = 0; item <= items; ++item) run(fmt::format("INSERT INTO BALANCE VALUES ('{}', 0, 0, 0)", item));
+    explicit Floor(const std::filesystem::path& folder) : database_{folder / "floor.db"} {
         for (const auto& [name, columns] :
              {std::pair{"HEADER", 100}, {"MOVEMENT", 80}, {"ACCOUNT", 45}, {"LEDGER", 33}})
-            inserts_.emplace(name,
-                             prepare(fmt::format("INSERT INTO {} VALUES (?{})", name, repeat(",?", columns - 1))));
-        balance_ = prepare("UPDATE BALANCE SET C1 = C1 + ?, C2 = C2 + ? WHERE C0 = ?");
-        begin_ = prepare("BEGIN IMMEDIATE");
-        commit_ = prepare("COMMIT");
+            database_.create(name, columns);
+        database_.run("CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
+                      "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6)");
+        database_.balances(items + 1);
     }
-    ~Floor() {
-        for (auto& [name, statement] : inserts_) sqlite3_finalize(statement);
-        for (auto* statement : {balance_, begin_, commit_}) sqlite3_finalize(statement);
-        sqlite3_close(handle_);
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
 
     void save(std::int64_t number) {
-        step(begin_);
-        insert("HEADER", 100, number, 0);
-        for (int line = 0; line < linesOfAnInvoice; ++line) insert("MOVEMENT", 80, number, line);
-        insert("ACCOUNT", 45, number, 0);
-        for (int line = 0; line < 4; ++line) insert("LEDGER", 33, number, line);
-        for (int line = 0; line <= linesOfAnInvoice; ++line) {
-            sqlite3_bind_double(balance_, 1, line);
-            sqlite3_bind_double(balance_, 2, 1);
-            const auto key = std::to_string((number * 7 + line * 41) % items);
-            sqlite3_bind_text(balance_, 3, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            step(balance_);
-        }
-        step(commit_);
+        database_.begin();
+        insert("HEADER", number, 0);
+        for (int line = 0; line < linesOfAnInvoice; ++line) insert("MOVEMENT", number, line);
+        insert("ACCOUNT", number, 0);
+        for (int line = 0; line < 4; ++line) insert("LEDGER", number, line);
+        for (int line = 0; line <= linesOfAnInvoice; ++line)
+            database_.addToBalance((number * 7 + line * 41) % items, line, 1);
+        database_.commit();
     }
 
 private:
-    static std::string repeat(std::string_view text, int times) {
-        std::string repeated;
-        for (int time = 0; time < times; ++time) repeated += text;
-        return repeated;
-    }
-    static std::string table(std::string_view name, int columns) {
-        std::string definition = fmt::format("CREATE TABLE {} (C0 TEXT", name);
-        for (int column = 1; column < columns; ++column)
-            definition += fmt::format(", C{} {}", column, column % 3 == 0 ? "REAL" : column % 3 == 1 ? "TEXT" : "INT");
-        return definition + ")";
-    }
-    void expect(int status) const {
-        if (status != SQLITE_OK && status != SQLITE_DONE) throw Exception{sqlite3_errmsg(handle_)};
-    }
-    void run(const std::string& sql) const { expect(sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr)); }
-    sqlite3_stmt* prepare(const std::string& sql) const {
-        sqlite3_stmt* statement = nullptr;
-        expect(sqlite3_prepare_v3(handle_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
-        return statement;
-    }
-    void step(sqlite3_stmt* statement) const {
-        const int status = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        expect(status);
-    }
-    /// Texts of ten characters, amounts and whole numbers, in turn; the first column is the key.
-    void insert(const char* name, int columns, std::int64_t number, int line) {
-        auto* statement = inserts_.at(name);
-        const auto key = fmt::format("{:015}-{}", number, line);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        for (int column = 1; column < columns; ++column) {
-            const auto seed = number * 31 + column + line;
-            if (column % 3 == 0)
-                sqlite3_bind_double(statement, column + 1, static_cast<double>(seed % 100'000) + 0.25);
-            else if (column % 3 == 1)
-                sqlite3_bind_text(statement, column + 1, texts_.at(seed % texts_.size()).c_str(), 10, SQLITE_STATIC);
-            else
-                sqlite3_bind_int64(statement, column + 1, seed % 1000);
-        }
-        step(statement);
+    void insert(const char* table, std::int64_t number, int line) {
+        database_.insert(table, fmt::format("{:015}-{}", number, line), number * 31 + line);
     }
 
-    /// Made beforehand, as a client's values are.
-    const std::vector<std::string> texts_ = [] {
-        std::vector<std::string> texts;
-        for (int text = 0; text < 5000; ++text) texts.push_back(fmt::format("T{:09}", text));
-        return texts;
-    }();
-    sqlite3* handle_ = nullptr;
-    std::map<std::string, sqlite3_stmt*> inserts_;
-    sqlite3_stmt* balance_ = nullptr;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
+    FloorDatabase database_;
 };
 
 /// A hundred thousand invoices in one process: the rate as they pile up, the memory, and loading and deleting one of

@@ -3,15 +3,15 @@
 // benchmark fails when the day is not posted whole, and, with its figures in the message, when the transfer misses
 // its bound.
 
+#include "floor.hpp"
 #include "objects.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -182,129 +182,41 @@ struct Written {
 /// transaction, with the embedded provider's journal and durability.
 class Floor {
 public:
-    explicit Floor(const std::filesystem::path& folder) {
-        const auto file = folder / "floor.db";
-        std::filesystem::remove(file);
-        std::ofstream{file};
-        expect(sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr));
-        run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192");
-        for (const auto& [name, columns] : tables) run(table(name, columns));
-        run("CREATE INDEX STAGING_1 ON STAGING (C1, C2);"
+    explicit Floor(const std::filesystem::path& folder) : database_{folder / "floor.db"} {
+        for (const auto& [name, columns] : {std::pair{"STAGING", 15}, {"MOVEMENT", 37}, {"CASH", 47}, {"OTHER", 43}})
+            database_.create(name, columns);
+        database_.run(
+            "CREATE INDEX STAGING_1 ON STAGING (C1, C2);"
             "CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
             "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6); CREATE INDEX MOVEMENT_4 ON MOVEMENT (C7, C8);"
             "CREATE INDEX MOVEMENT_5 ON MOVEMENT (C9, C10); CREATE INDEX MOVEMENT_6 ON MOVEMENT (C11, C12);"
             "CREATE INDEX CASH_1 ON CASH (C1, C2); CREATE INDEX CASH_2 ON CASH (C3, C4); CREATE INDEX CASH_3 ON CASH (C5);"
-            "CREATE INDEX OTHER_1 ON OTHER (C1, C2); CREATE INDEX OTHER_2 ON OTHER (C3, C4);"
-            "CREATE TABLE BALANCE (C0 TEXT PRIMARY KEY, C1 REAL, C2 REAL, C3 REAL)");
-        for (int item = 0; item < items; ++item) run(fmt::format("INSERT INTO BALANCE VALUES ('{}', 0, 0, 0)", item));
-        for (const auto& [name, columns] : tables)
-            inserts_.emplace(name,
-                             prepare(fmt::format("INSERT INTO {} VALUES (?{})", name, repeat(",?", columns - 1))));
-        balance_ = prepare("UPDATE BALANCE SET C1 = C1 + ?, C2 = C2 + ? WHERE C0 = ?");
-        empty_ = prepare("DELETE FROM STAGING");
-        begin_ = prepare("BEGIN IMMEDIATE");
-        commit_ = prepare("COMMIT");
+            "CREATE INDEX OTHER_1 ON OTHER (C1, C2); CREATE INDEX OTHER_2 ON OTHER (C3, C4)");
+        database_.balances(items);
+        empty_ = database_.prepare("DELETE FROM STAGING");
     }
-    ~Floor() {
-        for (auto& [name, statement] : inserts_) sqlite3_finalize(statement);
-        for (auto* statement : {balance_, empty_, begin_, commit_}) sqlite3_finalize(statement);
-        sqlite3_close(handle_);
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
 
     void write(const Written& rows) {
-        step(begin_);
+        database_.begin();
         for (std::int64_t row = 0; row < rows.staged(); ++row) insert("STAGING", row);
         for (std::int64_t row = 0; row < rows.movements; ++row) {
             insert("MOVEMENT", row);
-            updateBalance(row % items);
+            database_.addToBalance(row % items, 1, 1);
         }
         for (std::int64_t row = 0; row < rows.cash; ++row) {
             insert("CASH", row);
-            updateBalance(row % 3);
+            database_.addToBalance(row % 3, 1, 1);
         }
         for (std::int64_t row = 0; row < rows.others; ++row) insert("OTHER", row);
-        step(empty_);
-        step(commit_);
+        database_.step(empty_);
+        database_.commit();
     }
 
 private:
-    static constexpr std::pair<const char*, int> tables[] = {
-        {"STAGING", 15}, {"MOVEMENT", 37}, {"CASH", 47}, {"OTHER", 43}};
+    void insert(const char* table, std::int64_t row) { database_.insert(table, fmt::format("{:015}", row), row * 31); }
 
-    static std::string repeat(std::string_view text, int times) {
-        std::string repeated;
-        for (int time = 0; time < times; ++time) repeated += text;
-        return repeated;
-    }
-    static std::string table(std::string_view name, int columns) {
-        std::string definition = fmt::format("CREATE TABLE {} (C0 TEXT", name);
-        for (int column = 1; column < columns; ++column)
-            definition += fmt::format(", C{} {}", column, column % 3 == 0 ? "REAL" : column % 3 == 1 ? "TEXT" : "INT");
-        return definition + ")";
-    }
-    static int columnsOf(std::string_view name) {
-        for (const auto& [table, columns] : tables)
-            if (name == table) return columns;
-        return 0;
-    }
-    void expect(int status) const {
-        if (status != SQLITE_OK && status != SQLITE_DONE) throw Exception{sqlite3_errmsg(handle_)};
-    }
-    void run(const std::string& sql) const { expect(sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr)); }
-    sqlite3_stmt* prepare(const std::string& sql) const {
-        sqlite3_stmt* statement = nullptr;
-        expect(sqlite3_prepare_v3(handle_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
-        return statement;
-    }
-    void step(sqlite3_stmt* statement) const {
-        const int status = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        expect(status);
-    }
-    void updateBalance(std::int64_t key) {
-        sqlite3_bind_double(balance_, 1, 1);
-        sqlite3_bind_double(balance_, 2, 1);
-        const auto& text = keys_.at(static_cast<std::size_t>(key));
-        sqlite3_bind_text(balance_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        step(balance_);
-    }
-    /// Texts of ten characters, amounts and whole numbers, in turn; the first column is the key.
-    void insert(const char* name, std::int64_t row) {
-        auto* statement = inserts_.at(name);
-        const auto columns = columnsOf(name);
-        const auto key = fmt::format("{:015}", row);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        for (int column = 1; column < columns; ++column) {
-            const auto seed = row * 31 + column;
-            if (column % 3 == 0)
-                sqlite3_bind_double(statement, column + 1, static_cast<double>(seed % 100'000) + 0.25);
-            else if (column % 3 == 1)
-                sqlite3_bind_text(statement, column + 1, texts_.at(seed % texts_.size()).c_str(), 10, SQLITE_STATIC);
-            else
-                sqlite3_bind_int64(statement, column + 1, seed % 1000);
-        }
-        step(statement);
-    }
-
-    /// Made beforehand, as a client's values are.
-    const std::vector<std::string> texts_ = [] {
-        std::vector<std::string> texts;
-        for (int text = 0; text < 5000; ++text) texts.push_back(fmt::format("T{:09}", text));
-        return texts;
-    }();
-    const std::vector<std::string> keys_ = [] {
-        std::vector<std::string> keys;
-        for (int key = 0; key < items; ++key) keys.push_back(std::to_string(key));
-        return keys;
-    }();
-    sqlite3* handle_ = nullptr;
-    std::map<std::string, sqlite3_stmt*> inserts_;
-    sqlite3_stmt* balance_ = nullptr;
+    FloorDatabase database_;
     sqlite3_stmt* empty_ = nullptr;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
 };
 
 /// Each round a fresh company takes the day; the floor then writes the rows that it left, in the same folder.
