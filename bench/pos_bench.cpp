@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,8 @@ struct Day {
     std::string file = "00 GNDSALES.GDF\n";
     int receipts = 0;
     int voids = 0;
-    std::int64_t quantity = 0; ///< sold, net of the voids
-    std::int64_t amount = 0;   ///< paid
+    std::int64_t quantity = 0;                ///< sold, net of the voids
+    std::map<std::string, std::int64_t> paid; ///< by cash box
 
     Day() {
         std::vector<std::string> lines;
@@ -86,15 +87,19 @@ struct Day {
                     ++voids;
                 }
             }
-            amount += total;
             file += header(total) + "\n";
             for (const auto& line : lines) file += line + "\n";
-            const auto& first = paymentTypes[receipts % paymentTypes.size()].first;
+            const auto pay = [&](std::size_t choice, std::int64_t amount) {
+                const auto& [type, box] = paymentTypes[choice % paymentTypes.size()];
+                file += paymentLine(type, amount) + "\n";
+                paid[box] += amount;
+            };
+            const auto choice = static_cast<std::size_t>(receipts);
             if (receipts % 7 == 0 && total > 1) {
-                const auto& second = paymentTypes[(receipts + 1) % paymentTypes.size()].first;
-                file += paymentLine(first, total / 2) + "\n" + paymentLine(second, total - total / 2) + "\n";
+                pay(choice, total / 2);
+                pay(choice + 1, total - total / 2);
             } else {
-                file += paymentLine(first, total) + "\n";
+                pay(choice, total);
             }
             ++receipts;
         }
@@ -135,7 +140,6 @@ public:
         session_ = openSession(kernel_);
     }
 
-    test::TestCompany& demo() { return demo_; }
     std::filesystem::path folder() const { return demo_.home() / "data"; }
     std::filesystem::path incoming() const { return demo_.home() / "pos"; }
 
@@ -153,10 +157,13 @@ public:
     }
     /// What leaves the warehouse and comes into the cash boxes is the day's, and nothing waits.
     void expectPosted(const Day& day) {
-        const auto posted = demo_.row("SELECT CAST(SUM(CASE STHAR_GCKOD WHEN 'C' THEN STHAR_GCMIK ELSE -STHAR_GCMIK "
-                                      "END) AS INT) FROM TBLSTHAR") +
-                            "|" + demo_.row("SELECT CAST(SUM(TUTAR) AS INT) FROM TBLKASA WHERE IO = 'G'");
-        const auto expected = fmt::format("{}|{}", day.quantity, day.amount);
+        auto posted = demo_.row("SELECT CAST(SUM(CASE STHAR_GCKOD WHEN 'C' THEN STHAR_GCMIK ELSE -STHAR_GCMIK "
+                                "END) AS INT) FROM TBLSTHAR");
+        for (const auto& row : demo_.rows("SELECT KSMAS_KOD, IO, CAST(SUM(TUTAR) AS INT) FROM TBLKASA "
+                                          "GROUP BY KSMAS_KOD, IO ORDER BY KSMAS_KOD"))
+            posted += " " + row;
+        auto expected = std::to_string(day.quantity);
+        for (const auto& [box, amount] : day.paid) expected += fmt::format(" {}|G|{}", box, amount);
         if (posted != expected || count("TBLPOSTEMP") != 0)
             throw Exception{fmt::format("the day was not posted whole: {} posted, {} sold", posted, expected)};
     }
