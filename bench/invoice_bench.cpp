@@ -2,97 +2,31 @@
 // customers, 200 items, the ledger posted online, and each invoice committed on its own. Each figure has a bound; a
 // benchmark that misses one fails with the figure in its message.
 
+#include "floor.hpp"
+#include "objects.hpp"
 #include "support/company/plans.hpp"
-#include "talvoren.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include <chrono>
-#include <fstream>
+#include <map>
 
 namespace talvoren {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 constexpr int customers = 50;
 constexpr int items = 200;
 constexpr int linesOfAnInvoice = 5;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 double peakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-void check(talvoren_result result) {
-    if (result < 0) throw Exception{talvoren_last_error()};
-}
-
-talvoren_value text(const std::string& value) {
-    return {TALVOREN_TEXT, {.text = {value.data(), value.size()}}, 0};
-}
-
-talvoren_value real(double value) {
-    return {TALVOREN_DOUBLE, {.real = value}, 0};
-}
-
-talvoren_value integer(std::int64_t value) {
-    return {TALVOREN_INT32, {.integer = value}, 0};
-}
-
-/// An object of the library, held by its handle.
-class Late {
-public:
-    static Late create(const char* name) {
-        Late made;
-        check(talvoren_create(name, &made.handle_));
-        return made;
-    }
-
-    Late() = default;
-    Late(Late&& other) noexcept : handle_{std::exchange(other.handle_, 0)} {}
-    Late& operator=(Late&& other) noexcept {
-        std::swap(handle_, other.handle_);
-        return *this;
-    }
-    ~Late() { talvoren_release(handle_); }
-
-    talvoren_value value() const { return {TALVOREN_OBJECT, {.object = handle_}, 0}; }
-
-    /// A property without arguments, or what a method returns.
-    Late object(const char* member, std::initializer_list<talvoren_value> arguments = {}) const {
-        talvoren_value result{};
-        check(arguments.size() == 0 ? talvoren_get(handle_, member, &result)
-                                    : talvoren_call(handle_, member, arguments.begin(), arguments.size(), &result));
-        Late found;
-        if (result.type == TALVOREN_OBJECT)
-            found.handle_ = result.as.object; // The value holds nothing else.
-        else
-            talvoren_clear(&result);
-        return found;
-    }
-    void call(const char* member, std::initializer_list<talvoren_value> arguments = {}) const {
-        check(talvoren_call(handle_, member, arguments.begin(), arguments.size(), nullptr));
-    }
-    void put(const char* member, const talvoren_value& value) const { check(talvoren_put(handle_, member, &value, 1)); }
-
-private:
-    talvoren_object handle_ = 0;
-};
-
-std::int32_t constant(const char* name) {
-    std::int32_t value = 0;
-    check(talvoren_constant(name, &value));
-    return value;
 }
 
 std::string customerOf(std::int64_t invoice) {
@@ -127,9 +61,7 @@ public:
             INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) SELECT STOK_KODU, 'T' FROM TBLSTSABIT WHERE STOK_KODU LIKE 'U%')");
 
         kernel_ = Late::create("TalvorenX.Kernel");
-        session_ = kernel_.object("yeniSirket",
-                                  {integer(constant("vtMSSQL")), text(test::TestCompany::name), text("sa"), text(""),
-                                   text(test::TestCompany::user), text(test::TestCompany::password), integer(0)});
+        session_ = openSession(kernel_);
     }
 
     test::TestCompany& demo() { return demo_; }
@@ -171,123 +103,32 @@ private:
 /// transaction, with the embedded provider's journal and durability.
 class Floor {
 public:
-    explicit Floor(const std::filesystem::path& folder) {
-        const auto file = folder / "floor.db";
-        std::ofstream{file};
-        expect(sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr));
-        run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-8192");
-        run(table("HEADER", 100) + "; " + table("MOVEMENT", 80) + "; " + table("ACCOUNT", 45) + "; " +
-            table("LEDGER", 33) + "; CREATE TABLE BALANCE (C0 TEXT PRIMARY KEY, C1 REAL, C2 REAL, C3 REAL)");
-        run("CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
-            "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6)");
-        for (int item = 0; item <= items; ++item) run(fmt::format("INSERT INTO BALANCE VALUES ('{}', 0, 0, 0)", item));
+    explicit Floor(const std::filesystem::path& folder) : database_{folder / "floor.db"} {
         for (const auto& [name, columns] :
              {std::pair{"HEADER", 100}, {"MOVEMENT", 80}, {"ACCOUNT", 45}, {"LEDGER", 33}})
-            inserts_.emplace(name,
-                             prepare(fmt::format("INSERT INTO {} VALUES (?{})", name, repeat(",?", columns - 1))));
-        balance_ = prepare("UPDATE BALANCE SET C1 = C1 + ?, C2 = C2 + ? WHERE C0 = ?");
-        begin_ = prepare("BEGIN IMMEDIATE");
-        commit_ = prepare("COMMIT");
+            database_.create(name, columns);
+        database_.run("CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
+                      "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6)");
+        database_.balances(items + 1);
     }
-    ~Floor() {
-        for (auto& [name, statement] : inserts_) sqlite3_finalize(statement);
-        for (auto* statement : {balance_, begin_, commit_}) sqlite3_finalize(statement);
-        sqlite3_close(handle_);
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
 
     void save(std::int64_t number) {
-        step(begin_);
-        insert("HEADER", 100, number, 0);
-        for (int line = 0; line < linesOfAnInvoice; ++line) insert("MOVEMENT", 80, number, line);
-        insert("ACCOUNT", 45, number, 0);
-        for (int line = 0; line < 4; ++line) insert("LEDGER", 33, number, line);
-        for (int line = 0; line <= linesOfAnInvoice; ++line) {
-            sqlite3_bind_double(balance_, 1, line);
-            sqlite3_bind_double(balance_, 2, 1);
-            const auto key = std::to_string((number * 7 + line * 41) % items);
-            sqlite3_bind_text(balance_, 3, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            step(balance_);
-        }
-        step(commit_);
+        database_.begin();
+        insert("HEADER", number, 0);
+        for (int line = 0; line < linesOfAnInvoice; ++line) insert("MOVEMENT", number, line);
+        insert("ACCOUNT", number, 0);
+        for (int line = 0; line < 4; ++line) insert("LEDGER", number, line);
+        for (int line = 0; line <= linesOfAnInvoice; ++line)
+            database_.addToBalance((number * 7 + line * 41) % items, line, 1);
+        database_.commit();
     }
 
 private:
-    static std::string repeat(std::string_view text, int times) {
-        std::string repeated;
-        for (int time = 0; time < times; ++time) repeated += text;
-        return repeated;
-    }
-    static std::string table(std::string_view name, int columns) {
-        std::string definition = fmt::format("CREATE TABLE {} (C0 TEXT", name);
-        for (int column = 1; column < columns; ++column)
-            definition += fmt::format(", C{} {}", column, column % 3 == 0 ? "REAL" : column % 3 == 1 ? "TEXT" : "INT");
-        return definition + ")";
-    }
-    void expect(int status) const {
-        if (status != SQLITE_OK && status != SQLITE_DONE) throw Exception{sqlite3_errmsg(handle_)};
-    }
-    void run(const std::string& sql) const { expect(sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr)); }
-    sqlite3_stmt* prepare(const std::string& sql) const {
-        sqlite3_stmt* statement = nullptr;
-        expect(sqlite3_prepare_v3(handle_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
-        return statement;
-    }
-    void step(sqlite3_stmt* statement) const {
-        const int status = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        expect(status);
-    }
-    /// Texts of ten characters, amounts and whole numbers, in turn; the first column is the key.
-    void insert(const char* name, int columns, std::int64_t number, int line) {
-        auto* statement = inserts_.at(name);
-        const auto key = fmt::format("{:015}-{}", number, line);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        for (int column = 1; column < columns; ++column) {
-            const auto seed = number * 31 + column + line;
-            if (column % 3 == 0)
-                sqlite3_bind_double(statement, column + 1, static_cast<double>(seed % 100'000) + 0.25);
-            else if (column % 3 == 1)
-                sqlite3_bind_text(statement, column + 1, texts_.at(seed % texts_.size()).c_str(), 10, SQLITE_STATIC);
-            else
-                sqlite3_bind_int64(statement, column + 1, seed % 1000);
-        }
-        step(statement);
+    void insert(const char* table, std::int64_t number, int line) {
+        database_.insert(table, fmt::format("{:015}-{}", number, line), number * 31 + line);
     }
 
-    /// Made beforehand, as a client's values are.
-    const std::vector<std::string> texts_ = [] {
-        std::vector<std::string> texts;
-        for (int text = 0; text < 5000; ++text) texts.push_back(fmt::format("T{:09}", text));
-        return texts;
-    }();
-    sqlite3* handle_ = nullptr;
-    std::map<std::string, sqlite3_stmt*> inserts_;
-    sqlite3_stmt* balance_ = nullptr;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
-};
-
-/// The figures that missed their bounds. A failed benchmark shows no counters, so its message gives them all.
-class Bounds {
-public:
-    explicit Bounds(benchmark::State& state) : state_{state} {}
-    ~Bounds() {
-        if (missed_.empty()) return;
-        for (const auto& [name, counter] : state_.counters) missed_ += fmt::format(" {}={:.4g}", name, counter.value);
-        state_.SkipWithError(missed_.c_str());
-    }
-    Bounds(const Bounds&) = delete;
-    Bounds& operator=(const Bounds&) = delete;
-
-    void check(bool within, std::string_view figure) {
-        if (!within) missed_ += fmt::format("{};", figure);
-    }
-
-private:
-    benchmark::State& state_;
-    std::string missed_;
+    FloorDatabase database_;
 };
 
 /// A hundred thousand invoices in one process: the rate as they pile up, the memory, and loading and deleting one of

@@ -1,0 +1,270 @@
+// A day of an IBM Genius register, 100,000 sale lines, transferred and posted through `yeniPos` and `PosIsle`, as a
+// script runs it. The floor writes the rows that the transfer left by prepared statements in one transaction. The
+// benchmark fails when the day is not posted whole, and, with its figures in the message, when the transfer misses
+// its bound.
+
+#include "floor.hpp"
+#include "objects.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace talvoren {
+namespace {
+
+using namespace bench;
+
+constexpr int saleLines = 100'000;
+constexpr int items = 300;
+/// Register payment types and the cash boxes they pay into.
+const std::vector<std::pair<std::string, std::string>> paymentTypes{{"01", "00"}, {"02", "K1"}, {"03", "K2"}};
+
+std::string itemOf(int item) {
+    return fmt::format("P{:03}", item);
+}
+
+/// Whole prices, so that each line's amount is exact.
+int priceOf(int item) {
+    return 2 + item % 47;
+}
+
+std::string right(std::int64_t value, std::size_t width) {
+    return fmt::format("{:>{}}", value, width);
+}
+
+/// A receipt's header: register 3, 14 March 2026, a sale that is not cancelled, its total in columns 92 to 106.
+std::string header(std::int64_t total) {
+    return "01      314/03/2026                1015000000000000120000000700" + std::string(28, ' ') + right(total, 15) +
+           std::string(74, ' ') + "0" + std::string(14, ' ') + "0";
+}
+
+/// A sale line at 18 % VAT; a void takes the line back, with its flag in column 34.
+std::string saleLine(int number, int item, int quantity, bool voided) {
+    const auto price = priceOf(item);
+    return fmt::format("02{:>7}{:<24}{}{:8}{:>3}{:>15}0{:>15}{:>15}{:>15}{:>15}", number, itemOf(item),
+                       voided ? '1' : '0', "", 18, quantity, price, price * quantity, 0, 0);
+}
+
+std::string paymentLine(const std::string& type, std::int64_t amount) {
+    return fmt::format("03       {}01{:>15}", type, amount);
+}
+
+/// Receipts of 1 to 9 lines over all the items; one line in 40 is voided again at once, and one receipt in 7 is paid
+/// in two types.
+struct Day {
+    std::string file = "00 GNDSALES.GDF\n";
+    int receipts = 0;
+    int voids = 0;
+    std::int64_t quantity = 0;                ///< sold, net of the voids
+    std::map<std::string, std::int64_t> paid; ///< by cash box
+
+    Day() {
+        std::vector<std::string> lines;
+        int written = 0;
+        while (written < saleLines) {
+            const int count = std::min(1 + receipts * 5 % 9, saleLines - written);
+            lines.clear();
+            std::int64_t total = 0;
+            for (int line = 0; line < count; ++line) {
+                const int item = written * 37 % items;
+                const int quantity = 1 + written % 3;
+                lines.push_back(saleLine(line + 1, item, quantity, false));
+                total += priceOf(item) * quantity;
+                this->quantity += quantity;
+                ++written;
+                if (written % 40 == 0 && written < saleLines) {
+                    lines.push_back(saleLine(line + 1, item, quantity, true));
+                    total -= priceOf(item) * quantity;
+                    this->quantity -= quantity;
+                    ++written;
+                    ++voids;
+                }
+            }
+            file += header(total) + "\n";
+            for (const auto& line : lines) file += line + "\n";
+            const auto pay = [&](std::size_t choice, std::int64_t amount) {
+                const auto& [type, box] = paymentTypes[choice % paymentTypes.size()];
+                file += paymentLine(type, amount) + "\n";
+                paid[box] += amount;
+            };
+            const auto choice = static_cast<std::size_t>(receipts);
+            if (receipts % 7 == 0 && total > 1) {
+                pay(choice, total / 2);
+                pay(choice + 1, total - total / 2);
+            } else {
+                pay(choice, total);
+            }
+            ++receipts;
+        }
+    }
+};
+
+/// The sample company with the items and cash boxes of the day, the register's parameters, and a session opened by
+/// name.
+class Shop {
+public:
+    Shop() {
+        demo_.addSample();
+        std::string script;
+        for (int item = 0; item < items; ++item)
+            script += fmt::format(R"(
+                INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, KDV_ORANI, ALIS_FIAT1, SATIS_FIAT1,
+                                        MUH_DETAYKODU, ALIS_KDV_KODU, PAY_1, PAYDA_1, PAY2, PAYDA2)
+                SELECT '{}', 'Mal {}', OLCU_BR1, 18, ALIS_FIAT1, {}, 1, ALIS_KDV_KODU, 1, 1, 1, 1
+                FROM TBLSTSABIT WHERE STOK_KODU = 'K001')",
+                                  itemOf(item), item, priceOf(item));
+        script += R"(
+            INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) SELECT STOK_KODU, 'T' FROM TBLSTSABIT WHERE STOK_KODU LIKE 'P%')";
+        for (const auto& [type, box] : paymentTypes) {
+            if (box != "00")
+                script += fmt::format(R"(
+                    INSERT INTO TBLKASAMAS (SUBE_KODU, KSMAS_KOD, MUH_KOD) VALUES (0, '{}', '100-01'))",
+                                      box);
+            script += fmt::format(R"(
+                INSERT INTO TBLPOSODEME (POS_TIPI, SUBE_KODU, ODEME_TIP, ODEME_KOD, ODEME_CRKS)
+                VALUES (0, 0, '{}', '{}', 'K'))",
+                                  type, box);
+        }
+        script += fmt::format(R"(
+            INSERT INTO TBLPOSPARAM (POS_TIPI, SUBE_KODU, POS_PATH_GEL, YEDEK6) VALUES (0, 0, '{}/', 'E'))",
+                              incoming().string());
+        demo_.execute(script);
+        kernel_ = Late::create("TalvorenX.Kernel");
+        session_ = openSession(kernel_);
+    }
+
+    std::filesystem::path folder() const { return demo_.home() / "data"; }
+    std::filesystem::path incoming() const { return demo_.home() / "pos"; }
+
+    void deliver(const Day& day) const {
+        const auto file = incoming() / "000001" / "SATIS.DAT";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream{file, std::ios::binary} << day.file;
+    }
+    void transfer() const {
+        const auto pos = kernel_.object("yeniPos", {session_.value(), integer(constant("ptIBMGenius"))});
+        pos.call("PosIsle", {{TALVOREN_BOOLEAN, {.integer = 1}, 0}});
+    }
+    std::int64_t count(std::string_view table) {
+        return std::stoll(demo_.row(fmt::format("SELECT COUNT(*) FROM {}", table)));
+    }
+    /// What leaves the warehouse and comes into the cash boxes is the day's, and nothing waits.
+    void expectPosted(const Day& day) {
+        auto posted = demo_.row("SELECT CAST(SUM(CASE STHAR_GCKOD WHEN 'C' THEN STHAR_GCMIK ELSE -STHAR_GCMIK "
+                                "END) AS INT) FROM TBLSTHAR");
+        for (const auto& row : demo_.rows("SELECT KSMAS_KOD, IO, CAST(SUM(TUTAR) AS INT) FROM TBLKASA "
+                                          "GROUP BY KSMAS_KOD, IO ORDER BY KSMAS_KOD"))
+            posted += " " + row;
+        auto expected = std::to_string(day.quantity);
+        for (const auto& [box, amount] : day.paid) expected += fmt::format(" {}|G|{}", box, amount);
+        if (posted != expected || count("TBLPOSTEMP") != 0)
+            throw Exception{fmt::format("the day was not posted whole: {} posted, {} sold", posted, expected)};
+    }
+
+private:
+    test::TestCompany demo_;
+    Late kernel_;
+    Late session_;
+};
+
+/// The rows that a transfer left, by table.
+struct Written {
+    std::int64_t movements = 0; ///< TBLSTHAR
+    std::int64_t cash = 0;      ///< TBLKASA
+    std::int64_t others = 0;    ///< TBLCAHAR and TBLMUHAGEC
+
+    std::int64_t staged() const { return movements + cash + others; }
+};
+
+/// The least that SQLite must do for the same rows: stage them in a table of 15 columns with one index, write the
+/// movements into one of 37 columns with six indexes and update each item's balance, the cash rows into one of 47
+/// with three and update each box's balance, the others into one of 43 with two, and empty the staging; one
+/// transaction, with the embedded provider's journal and durability.
+class Floor {
+public:
+    explicit Floor(const std::filesystem::path& folder) : database_{folder / "floor.db"} {
+        for (const auto& [name, columns] : {std::pair{"STAGING", 15}, {"MOVEMENT", 37}, {"CASH", 47}, {"OTHER", 43}})
+            database_.create(name, columns);
+        database_.run(
+            "CREATE INDEX STAGING_1 ON STAGING (C1, C2);"
+            "CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
+            "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6); CREATE INDEX MOVEMENT_4 ON MOVEMENT (C7, C8);"
+            "CREATE INDEX MOVEMENT_5 ON MOVEMENT (C9, C10); CREATE INDEX MOVEMENT_6 ON MOVEMENT (C11, C12);"
+            "CREATE INDEX CASH_1 ON CASH (C1, C2); CREATE INDEX CASH_2 ON CASH (C3, C4); CREATE INDEX CASH_3 ON CASH (C5);"
+            "CREATE INDEX OTHER_1 ON OTHER (C1, C2); CREATE INDEX OTHER_2 ON OTHER (C3, C4)");
+        database_.balances(items);
+        empty_ = database_.prepare("DELETE FROM STAGING");
+    }
+
+    void write(const Written& rows) {
+        database_.begin();
+        for (std::int64_t row = 0; row < rows.staged(); ++row) insert("STAGING", row);
+        for (std::int64_t row = 0; row < rows.movements; ++row) {
+            insert("MOVEMENT", row);
+            database_.addToBalance(row % items, 1, 1);
+        }
+        for (std::int64_t row = 0; row < rows.cash; ++row) {
+            insert("CASH", row);
+            database_.addToBalance(row % 3, 1, 1);
+        }
+        for (std::int64_t row = 0; row < rows.others; ++row) insert("OTHER", row);
+        database_.step(empty_);
+        database_.commit();
+    }
+
+private:
+    void insert(const char* table, std::int64_t row) { database_.insert(table, fmt::format("{:015}", row), row * 31); }
+
+    FloorDatabase database_;
+    sqlite3_stmt* empty_ = nullptr;
+};
+
+/// Each round a fresh company takes the day; the floor then writes the rows that it left, in the same folder.
+void TransferAgainstFloor(benchmark::State& state) {
+    const Day day;
+    double transfers = 0;
+    double floors = 0;
+    Written written;
+    for ([[maybe_unused]] auto round : state) {
+        Shop shop;
+        shop.deliver(day);
+        auto start = Clock::now();
+        shop.transfer();
+        const double transfer = secondsSince(start);
+        state.SetIterationTime(transfer);
+        transfers += transfer;
+
+        written = {.movements = shop.count("TBLSTHAR"),
+                   .cash = shop.count("TBLKASA"),
+                   .others = shop.count("TBLCAHAR") + shop.count("TBLMUHAGEC")};
+        shop.expectPosted(day);
+        Floor floor{shop.folder()};
+        start = Clock::now();
+        floor.write(written);
+        floors += secondsSince(start);
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    const double ratio = transfers / floors;
+    state.counters["lines"] = saleLines;
+    state.counters["receipts"] = day.receipts;
+    state.counters["stock_rows"] = static_cast<double>(written.movements);
+    state.counters["cash_rows"] = static_cast<double>(written.cash);
+    state.counters["other_rows"] = static_cast<double>(written.others);
+    state.counters["transfer_s"] = transfers / rounds;
+    state.counters["floor_ms"] = floors / rounds * 1e3;
+    state.counters["us_per_line"] = transfers / rounds / saleLines * 1e6;
+    state.counters["ratio"] = ratio;
+    Bounds bounds{state};
+    bounds.check(transfers / rounds <= 2, "the transfer took more than 2 s, 20 µs a line");
+}
+BENCHMARK(TransferAgainstFloor)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace talvoren
