@@ -10,7 +10,6 @@ namespace talvoren {
 namespace {
 
 constexpr int cellModule = 33;
-constexpr auto processingFailed = static_cast<ErrorCode>(703);
 
 DocumentKind documentKindOf(TDepoBelgeTipi type) {
     using enum TDepoBelgeTipi;
@@ -113,7 +112,7 @@ void TDinamikDepo::HareketleriIsle() {
     const auto [module, number] = program();
     if (!KullaniciTarihKontrol(module, number, RightOperation::insert, noDate, ShowMessage::no))
         HataVer(ErrorCode::noRight, noRightText());
-    reportingAs(processingFailed, "Hücre hareket işleminde hata oluştu.", [&] { engine_->HareketleriIsle(); });
+    reportingAs(ErrorCode::runFailed, "Hücre hareket işleminde hata oluştu.", [&] { engine_->HareketleriIsle(); });
 }
 
 const Class& TDepoHareket::staticClass() {

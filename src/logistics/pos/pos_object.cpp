@@ -14,7 +14,6 @@ namespace talvoren {
 namespace {
 
 constexpr ModuleProgram transferProgram{17, 1};
-constexpr auto runFailed = static_cast<ErrorCode>(101);
 constexpr std::string_view errorFileName = "POSHata.ERR";
 
 /// A code under its category's prefix is shown without it; a branch, account or VAT key as it stands.
@@ -62,7 +61,7 @@ void TPosAna::PosIsle(int SonAktarim) {
     if (!KullaniciTarihKontrol(transferProgram.ModulNo, transferProgram.ProgramNo, RightOperation::insert, noDate,
                                ShowMessage::no))
         HataVer(ErrorCode::noRight, noRightText());
-    reportingAs(runFailed, "Satış İşlenemedi", [&] { run(SonAktarim != 0); });
+    reportingAs(ErrorCode::transferFailed, "Satış İşlenemedi", [&] { run(SonAktarim != 0); });
 }
 
 void TPosAna::run(bool sonAktarim) {
@@ -73,8 +72,8 @@ void TPosAna::run(bool sonAktarim) {
         !engine.ParametreSatirinaGit(static_cast<TPosTipi>(PosTipi_)))
         notFound(ErrorCode::notDefined, {});
     DosyaListesi.clear();
-    if (!engine.DosyalariHazirla(DosyaListesi)) notFound(runFailed, " Dosyalar Hazırlanamadı.");
-    if (!engine.PosHazirla()) notFound(runFailed, " Pos Hazırlanamadı.");
+    if (!engine.DosyalariHazirla(DosyaListesi)) notFound(ErrorCode::transferFailed, " Dosyalar Hazırlanamadı.");
+    if (!engine.PosHazirla()) notFound(ErrorCode::transferFailed, " Pos Hazırlanamadı.");
     for (const auto& yol : DosyaListesi) {
         engine.Temizle();
         TBinaryTree hataAgaci;

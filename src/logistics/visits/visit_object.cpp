@@ -14,7 +14,6 @@ using Self = TDagitimZiyaretBilgi;
 
 constexpr ModuleProgram visitProgram{36, 11};
 /// The code that any failure of a run reaches the client with.
-constexpr auto planFailed = static_cast<ErrorCode>(703);
 
 template <auto Member>
 auto workerField() {
@@ -65,7 +64,7 @@ TDagitimZiyaretBilgi::TDagitimZiyaretBilgi(TSirket& sirket) : sirket_{&sirket} {
 void TDagitimZiyaretBilgi::ZiyaretBilgileriOlustur() {
     const auto bracket = sirket_->enter(visitProgram);
     HakKontrolEt();
-    sirket_->reportingAs(planFailed, "Ziyaret Bilgileri Oluşturma İşlemi Başarısız.", [&] {
+    sirket_->reportingAs(ErrorCode::runFailed, "Ziyaret Bilgileri Oluşturma İşlemi Başarısız.", [&] {
         worker_.RotaUygulamasi = RotaUygulamasiVar();
         KodKontrolEt(worker_.BaslangicKodu);
         KodKontrolEt(worker_.BitisKodu);

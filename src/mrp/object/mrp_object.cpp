@@ -122,7 +122,7 @@ std::vector<std::string> TMrp::sirketler() const {
 /// that the server does not know fails the run too.
 void TMrp::PlanlamaSureciniCalistir() {
     if (MusSipDetayTakip()) sirket_->HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
-    sirket_->reportingAs(ErrorCode::planningFailed, "MGP işlemi başarısız.", [&] {
+    sirket_->reportingAs(ErrorCode::runFailed, "MGP işlemi başarısız.", [&] {
         TMRP1Process process;
         TXQuery parameters;
         parameters.OpenSQL("SELECT * FROM URMPAR");

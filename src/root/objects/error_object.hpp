@@ -10,6 +10,7 @@ namespace talvoren {
 enum class ErrorCode : std::int32_t {
     none = 0,
     nameChanged = 1,
+    transferFailed = 101, ///< A point-of-sale transfer.
     creationFailed = 102,
     invalidAccount = 199, ///< A ledger account that the chart does not have.
     noActiveWindow = 103,
@@ -37,7 +38,7 @@ enum class ErrorCode : std::int32_t {
     libraryNotLoaded = 701,
     entryPointMissing = 702,
     printingFailed = 703,
-    planningFailed = 703, ///< A requirements run.
+    runFailed = 703, ///< A requirements run, a visit plan, the cell movements of a document.
     notSupported = 704,
     numbersUnread = 705,
     reportWizardFailed = 800,
