@@ -49,3 +49,11 @@ Assert.Equal Db.Row("SELECT MESAJ, KOD, ISIM, TELNO, SIRANO FROM SMSTRA WHERE MA
              "Kampanya 7|K7|Müşteri 7|00905320000007|7"
 ' The batch's key names its session: a GUID of 36 characters, another for each send.
 Assert.Equal Db.Row("SELECT COUNT(DISTINCT KAVSESSIONID), MIN(LEN(KAVSESSIONID)) FROM SMSMAS"), "2|36"
+
+' A batch that begins later today is scheduled: the service is given the time, and the queue keeps it.
+Set later = k.yeniSMS(s, "SONRA", #2026-06-15 15:00#, 0, False)
+later.AddMessage "Hatırlatma", "5321112233", "", ""
+later.Send
+Assert.Equal CountOf(Lines("sms", "calls.jsonl"), """sendDate"": ""2026-06-15T15:00:00"""), 1
+Assert.Equal Db.Rows("SELECT INCKEYNO, GONDERILECEKTARIH, SONTARIH FROM SMSMAS WHERE GONDERILECEKTARIH IS NOT NULL"), _
+             "3|2026-06-15 15:00:00|2026-06-15 15:00:00"
