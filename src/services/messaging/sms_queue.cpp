@@ -120,7 +120,12 @@ void SMSKopru::Gonder(bool IslemIcinde, bool KayitYaz, bool FormGoster) {
 }
 
 void SMSKopru::writeQueue(bool inTransaction, std::string& step) {
-    Transaction transaction{sessionConnection(), !inTransaction};
+    // The own transaction is begun on the connection that a probe has opened, which the queue's datasets share.
+    std::optional<TXQuery> probe;
+    if (!inTransaction)
+        probe.emplace().OpenSQL(session().VeriTabaniTipi == dtMsSQL ? SqlText{"SELECT 'FORTRANSACTION' "}
+                                                                    : SqlText{"SELECT 'FORTRANSACTION' from Dual"});
+    Transaction transaction{probe ? probe->attachedConnection() : sessionConnection(), !inTransaction};
     batchKey_ = writeBatch(step);
     TXQuery rows;
     rows.TableName = "SMSTRA";

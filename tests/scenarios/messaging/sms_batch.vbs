@@ -20,6 +20,7 @@ calls = Lines("sms", "calls.jsonl")
 Assert.Equal CountOf(calls, """operation"": ""WriteMessage"""), 2
 Assert.Equal CountOf(calls, """operation"": ""EndWrite"""), 0
 Assert.Equal CountOf(calls, """operation"": ""CloseConnection"""), 1
+Assert.Equal CountOf(calls, """path"": ""/kavrinsms50/DOZ50service.asmx"""), UBound(calls) + 1
 Assert.Equal UBound(Lines("sms", "delivered.jsonl")), -1
 Assert.Equal Db.Rows("SELECT INCKEYNO, DURUM, TRANSACTIONID, GONDEREN, PACKAGEUSERNAME FROM SMSMAS"), _
              "1|1|NULL|DEMO|demo-sms"

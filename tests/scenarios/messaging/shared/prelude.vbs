@@ -9,9 +9,9 @@ Sub MailThrough(port)
     Db.Setting MailKey, "Guvenlik", "yok"
 End Sub
 
-' Its SMS go to the test SMS service, which the branch's parameters log into.
+' Its SMS go to the test SMS service, on the service's own path of that host, which the branch's parameters log into.
 Sub SmsThrough(port, packageSize)
-    Db.Setting SmsKey, "Adres", "http://127.0.0.1:" & port & "/kavrinsms50/DOZ50service.asmx"
+    Db.Setting SmsKey, "Adres", "http://127.0.0.1:" & port
     Db.Setting SmsKey, "Namespace", "http://sms.test/doz50/service"
     Db.Setting SmsKey, "MusteriNo", "C-42"
     Db.Run "INSERT INTO TBLPRGPRM (SUBE_KODU, PRGID, ANAHTAR, DEGER) VALUES (0, 0, 'MAXMSGCOUNT', '" & packageSize & _
