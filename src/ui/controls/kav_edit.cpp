@@ -345,7 +345,9 @@ QString TKavEdit::DataField() const {
 }
 
 void TKavEdit::refreshFromField() {
-    if (field_) setText(QString::fromStdString(field_->text()));
+    if (!field_) return;
+    setText(QString::fromStdString(field_->text()));
+    if (!text().trimmed().isEmpty() && numeric() && comma_) reformat(now);
 }
 
 QString TKavEdit::QuickViewFilter() const {

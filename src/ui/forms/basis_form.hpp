@@ -171,7 +171,10 @@ private:
     void applyDateMasks();
     void SagdanSolaUygula();
     void focusChanged(QWidget* previous, QWidget* next);
-    bool handleKey(QKeyEvent& key);
+    bool ctrlAltKey(int key);
+    bool altKey(int key);
+    bool ctrlKey(int key);
+    bool plainKey(int key);
     void moveRecord(RecordCommand command);
     void restorePosition();
     void savePosition();

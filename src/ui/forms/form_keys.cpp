@@ -58,74 +58,88 @@ void TBasisKavForm::moveRecord(RecordCommand command) {
 
 bool TBasisKavForm::KeyDown(QKeyEvent& key) {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    const int code = key.key();
-    if (modifiers == Qt::ShiftModifier) return false;
-    const auto session = host_.session();
+    if (modifiers == (Qt::ControlModifier | Qt::AltModifier)) return ctrlAltKey(key.key());
+    if (modifiers == Qt::AltModifier) return altKey(key.key());
+    if (modifiers == Qt::ControlModifier) return ctrlKey(key.key());
+    if (modifiers == Qt::NoModifier) return plainKey(key.key());
+    return false;
+}
 
-    if (ctrl && alt) {
-        if (code == Qt::Key_K) return hooks_.barcodeReader(*this), true;
-        if (code == Qt::Key_M)
-            return postMessage(session.macroWindow, {Msg::macro, static_cast<std::int32_t>(MacroCommand::record)}),
-                   true;
-        return false;
-    }
-    if (alt) {
-        if (!isDigitKey(code)) return false;
-        postMessage(session.macroWindow, {Msg::macro, static_cast<std::int32_t>(MacroCommand::play), code});
+bool TBasisKavForm::ctrlAltKey(int key) {
+    switch (key) {
+    case Qt::Key_K: hooks_.barcodeReader(*this); return true;
+    case Qt::Key_M:
+        postMessage(host_.session().macroWindow, {Msg::macro, static_cast<std::int32_t>(MacroCommand::record)});
         return true;
+    default: return false;
     }
-    if (ctrl) {
-        switch (code) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-                edit->setText(edit->text().rightJustified(padToWidth, '0'));
-            return true;
-        case Qt::Key_Home: return moveRecord(RecordCommand::first), true;
-        case Qt::Key_End: return moveRecord(RecordCommand::last), true;
-        case Qt::Key_G: return hooks_.siblingEntry(*this, "SelectGridComponent"), true;
-        case Qt::Key_J:
-            if (QApplication::focusWidget() != nullptr) hooks_.siblingEntry(*this, "OpenRuntime");
-            return true;
-        case Qt::Key_K:
-            if (mdiFrameOf(*this) == nullptr) throw EKavrinWarning{"Bu tür formlardan sabit kart açamazsınız"};
-            return hooks_.openCard(*this), true;
-        case Qt::Key_S: return hooks_.speak(*this), true;
-        case Qt::Key_F2:
-            if (QApplication::focusWidget() != nullptr) hooks_.siblingEntry(*this, "TriggerSpeedButton");
-            return false;
-        case Qt::Key_F4:
-            if (auto* frame = mdiFrameOf(*this)) return frame->close(), true;
-            return false;
-        case Qt::Key_F6:
-            if (auto* frame = mdiFrameOf(*this); frame != nullptr && frame->mdiArea() != nullptr)
-                return frame->mdiArea()->activateNextSubWindow(), true;
-            return false;
-        default: break;
-        }
-        if (isDigitKey(code) &&
-            std::ranges::find(packagesWithDigitLookups, session.package) != std::end(packagesWithDigitLookups))
-            if (auto* main = mainFormOf(*this)) postMessage(main, {Msg::specialLookup, code, std::int32_t(Handle())});
-        return false;
-    }
+}
 
-    switch (code) {
+bool TBasisKavForm::altKey(int key) {
+    if (!isDigitKey(key)) return false;
+    postMessage(host_.session().macroWindow, {Msg::macro, static_cast<std::int32_t>(MacroCommand::play), key});
+    return true;
+}
+
+bool TBasisKavForm::ctrlKey(int key) {
+    auto* active = QApplication::focusWidget();
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!session.enterMoves || isMemo(QApplication::focusWidget())) return false;
+        if (auto* edit = qobject_cast<QLineEdit*>(active)) edit->setText(edit->text().rightJustified(padToWidth, '0'));
+        return false;
+    case Qt::Key_Home: moveRecord(RecordCommand::first); return false;
+    case Qt::Key_End: moveRecord(RecordCommand::last); return false;
+    case Qt::Key_G: hooks_.siblingEntry(*this, "SelectGridComponent"); return true;
+    case Qt::Key_J:
+        if (active != nullptr) hooks_.siblingEntry(*this, "OpenRuntime");
+        return true;
+    case Qt::Key_K:
+        if (mdiFrameOf(*this) == nullptr) throw EKavrinWarning{"Bu tür formlardan sabit kart açamazsınız"};
+        hooks_.openCard(*this);
+        return true;
+    case Qt::Key_S: hooks_.speak(*this); return true;
+    case Qt::Key_F2:
+        if (active != nullptr) hooks_.siblingEntry(*this, "TriggerSpeedButton");
+        return false;
+    case Qt::Key_F4:
+        if (auto* frame = mdiFrameOf(*this)) {
+            frame->close();
+            return true;
+        }
+        return false;
+    case Qt::Key_F6:
+        if (auto* frame = mdiFrameOf(*this); frame != nullptr && frame->mdiArea() != nullptr) {
+            frame->mdiArea()->activateNextSubWindow();
+            return true;
+        }
+        return false;
+    default: break;
+    }
+    const int package = host_.session().package;
+    if (isDigitKey(key) && std::ranges::find(packagesWithDigitLookups, package) != std::end(packagesWithDigitLookups))
+        if (auto* main = mainFormOf(*this)) postMessage(main, {Msg::specialLookup, key, std::int32_t(Handle())});
+    return false;
+}
+
+bool TBasisKavForm::plainKey(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!host_.session().enterMoves || isMemo(QApplication::focusWidget())) return false;
         focusNextChild();
         return true;
     case Qt::Key_Escape:
         if (isMainForm()) return false;
-        if (auto* combo = openComboBox()) return combo->hidePopup(), true;
-        close();
+        if (auto* combo = openComboBox())
+            combo->hidePopup();
+        else
+            close();
         return true;
     case Qt::Key_PageUp: moveRecord(RecordCommand::prior); return false;
     case Qt::Key_PageDown: moveRecord(RecordCommand::next); return false;
-    case Qt::Key_F1: return hooks_.help(*this), true;
-    case Qt::Key_F4: return hooks_.calculator(*this), true;
+    case Qt::Key_F1: hooks_.help(*this); return true;
+    case Qt::Key_F4: hooks_.calculator(*this); return true;
     case Qt::Key_F5: moveRecord(RecordCommand::post); return false;
     case Qt::Key_F6: moveRecord(RecordCommand::cancel); return false;
     case Qt::Key_F7: moveRecord(RecordCommand::remove); return false;
