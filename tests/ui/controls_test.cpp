@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
 #include <cstdlib>
@@ -109,6 +110,31 @@ TEST_F(Controls, ShowNumbersGroupedAndGiveTheLastValueBackOnCtrlRight) {
     EXPECT_TRUE(second.hasFocus());
 }
 
+TEST_F(Controls, TakeTheirDecimalsFromTheNumericDisplaySettingsOfTheirForm) {
+    first.setTypeOfField(TTypeOfField::taDouble);
+    first.setDecimal(2);
+    first.setNDSType(ui::TNDSType::ndstFiyat);
+    QWidget elsewhere;
+    TKavEdit outside{&elsewhere};
+    outside.setTypeOfField(TTypeOfField::taDouble);
+    outside.setDecimal(2);
+    outside.setNDSType(ui::TNDSType::ndstFiyat);
+    show();
+    elsewhere.show();
+    EXPECT_EQ(first.Decimal(), 6);
+    EXPECT_EQ(outside.Decimal(), 2);
+}
+
+TEST_F(Controls, DropTheGroupingOfAPastedNumber) {
+    first.setTypeOfField(TTypeOfField::taDouble);
+    first.setDecimal(2);
+    show();
+    QApplication::clipboard()->setText("1,234.5");
+    first.setFocus();
+    QTest::keyClick(&first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first.text(), "1234.5");
+}
+
 TEST_F(Controls, KeepThePersonInAByteEditUntilItHoldsAByte) {
     first.setTypeOfField(TTypeOfField::taByte);
     show();
@@ -188,6 +214,38 @@ TEST_F(Controls, StepOverTheGridColumnsThatCannotBeEntered) {
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(grid.StrColumns(1).Width(), -1);
     EXPECT_FALSE(grid.canSelect(3, 1));
+}
+
+TEST_F(Controls, LetTheFormsSecurityHideAColumnAndSayWhenItNamesNone) {
+    grid.setColCount(4);
+    for (int index = 0; index < 3; ++index) grid.addColumn();
+    show();
+    EXPECT_EQ(ui::sendMessage(ui::handleOf(&grid), {ui::Msg::columnSecurity, 1, 0}), 1);
+    EXPECT_EQ(grid.StrColumns(1).Width(), -1);
+    EXPECT_FALSE(grid.StrColumns(1).ColEnabled());
+    EXPECT_EQ(ui::sendMessage(ui::handleOf(&grid), {ui::Msg::columnSecurity, 1, 3}), 1);
+    EXPECT_EQ(grid.StrColumns(1).Width(), grid.defaultColumnWidth());
+
+    EXPECT_EQ(ui::sendMessage(ui::handleOf(&grid), {ui::Msg::columnSecurity, 9, 3}), 1);
+    auto* warning = form.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->text().startsWith("Form bazı güvenlik hatası\r\n")) << warning->text().toStdString();
+}
+
+TEST_F(Controls, LetTheirOwnerRepaintACellBeforeItsTextIsWritten) {
+    grid.setColCount(3);
+    grid.setRowCount(3);
+    grid.addColumn();
+    grid.setCells(1, 1, "M001");
+    std::vector<std::pair<int, int>> painted;
+    QObject::connect(&grid, &ui::TStrGrid::OnChangeCanvas, [&](QStyleOptionViewItem* canvas, int column, int row) {
+        painted.emplace_back(column, row);
+        canvas->palette.setColor(QPalette::Text, Qt::blue);
+    });
+    show();
+    grid.grab();
+    EXPECT_THAT(painted, testing::Contains(std::pair{1, 1}));
+    EXPECT_EQ(grid.IndicatorText(), ">>");
 }
 
 TEST_F(Controls, TitleMarkAndSearchTheGridsRows) {

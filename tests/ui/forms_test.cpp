@@ -280,6 +280,25 @@ TEST_F(Forms, AreKnownByTheClassNamesOfTheirComponents) {
     EXPECT_EQ(card.name.property("DataField").toString(), "CARI_ISIM");
 }
 
+TEST_F(Forms, CallTheSiblingLibrariesAndNameTheApplicationAfterTheActiveForm) {
+    session->ScriptSystem = true;
+    std::vector<std::string> entries;
+    {
+        ui::TKavForm scripted{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
+        scripted.hooks().siblingEntry = [&](ui::TBasisKavForm&, const std::string& entry) { entries.push_back(entry); };
+        scripted.ensureCreated();
+        EXPECT_THAT(entries, ElementsAre("SetKavrinThemeSettings", "SetRunTimeScriptEngine"));
+    }
+    EXPECT_EQ(entries.back(), "RemoveRunTimeScriptEngine");
+
+    auto& card = open();
+    card.setWindowTitle("Cari Kart");
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&card);
+    QApplication::processEvents();
+    EXPECT_EQ(session->FormBasligi, "Cari Kart");
+}
+
 TEST(WindowMessages, AnswerZeroForADeadOrUnknownHandleAndUnhookOnRelease) {
     toolkit();
     EXPECT_EQ(ui::sendMessage(ui::WindowHandle{12345}, {Msg::formCodes, 2}), 0);

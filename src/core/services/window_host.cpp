@@ -124,6 +124,7 @@ public:
             .rightToLeft = current->RightToLeft,
             .interactive = current->KavrinAppEnv == 0,
             .administrator = current->AdminMi,
+            .scriptSystem = current->ScriptSystem,
             .language = current->DilNumarasi,
             .culture = current->CalismaKulturu,
             .macroWindow = static_cast<std::uint32_t>(current->DBSessionId),
@@ -162,6 +163,10 @@ public:
     }
 
     double readNumber(const std::string& text) const override { return SafeStrToFloat(text); }
+
+    void setApplicationName(const std::string& name) override {
+        if (auto* current = sessionOrNull()) current->FormBasligi = name;
+    }
 
     std::string formSetting(const std::string& form, const std::string& name) const override {
         if (sessionOrNull() == nullptr) return {};

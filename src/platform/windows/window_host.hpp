@@ -27,6 +27,7 @@ struct FormSession {
     bool rightToLeft = false;
     bool interactive = true; ///< False where no modal window may wait for a person.
     bool administrator = false;
+    bool scriptSystem = false; ///< Forms attach the run-time script engine.
     int language = 0;
     int culture = 0;
     /// The host program's window that records and plays macros; 0 when there is none.
@@ -77,6 +78,8 @@ public:
     /// Numbers in the session's formats: with thousand separators, and read back with them; unreadable text is 0.
     virtual std::string formatNumber(int decimals, bool trim, double number) const = 0;
     virtual double readNumber(const std::string& text) const = 0;
+    /// Records the caption of the active window as the name of the calling application.
+    virtual void setApplicationName(const std::string& name) = 0;
     /// A value kept for a form below the session's form settings key; empty when none was written.
     virtual std::string formSetting(const std::string& form, const std::string& name) const = 0;
     virtual void setFormSetting(const std::string& form, const std::string& name, const std::string& value) = 0;

@@ -1,6 +1,7 @@
 #include "ui/controls/kav_edit.hpp"
 
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/numeric_display.hpp"
 #include "ui/forms/warning.hpp"
 
 #include <QKeyEvent>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr char16_t backspaceKey = 8, pasteKey = 22, cutKey = 24, escapeKey = 27;
 constexpr int maxByte = 255;
+/// What the toolkit's edit holds when no length was given.
+constexpr int unlimitedLength = 32767;
 constexpr int hideIdleZeros = 1;
 
 enum Reformat : std::int32_t { now = 0, leftOfSeparator = 1, rightOfSeparator = 2 };
@@ -113,6 +116,10 @@ QString BuildDateEditMask(const std::string& shortDateFormat) {
 
 TKavEdit::TKavEdit(QWidget* parent) : QLineEdit{parent} {}
 
+QString TKavEdit::plainNumber(double number) const {
+    return QString::number(number, 'g', 15).replace('.', decimalSeparator());
+}
+
 TKavEdit::~TKavEdit() = default;
 
 TBasisKavForm* TKavEdit::form() const {
@@ -168,19 +175,11 @@ void TKavEdit::loaded() {
     loaded_ = true;
     if (typeOfField_ != TTypeOfField::taDouble) decimal_ = 0;
     if (!numeric() || typeOfField_ == TTypeOfField::taByte) comma_ = false;
-    if (maxLength() == QLineEdit{}.maxLength()) {
-        if (const int length = maxLengthOf(typeOfField_); length > 0) setMaxLength(length);
-    }
-    auto* owner = form();
-    if (owner == nullptr) return;
-    // The form says whose numeric display settings it shows.
-    if (sendMessage(owner, {Msg::formCodes, 0}) == 0) return;
-    const int program = sendMessage(owner, {Msg::formCodes, 1});
-    const int module = sendMessage(owner, {Msg::formCodes, 2});
-    ndsDecimalType_ = owner->host().ndsDecimalType(module, program);
+    if (const int length = maxLengthOf(typeOfField_); maxLength() == unlimitedLength && length > 0)
+        setMaxLength(length);
+    ndsDecimalType_ = GetFormNdsDecimalType(*this);
     if (ndsType_ == TNDSType::ndstNone) return;
-    if (const auto counts = owner->host().ndsDecimals(module, program))
-        setDecimal((*counts)[static_cast<std::size_t>(ndsType_)]);
+    if (const auto counts = GetFormNdsValues(*this)) setDecimal((*counts)[static_cast<std::size_t>(ndsType_)]);
 }
 
 void TKavEdit::SetText(const QString& text) {
@@ -258,6 +257,12 @@ void TKavEdit::keyPressEvent(QKeyEvent* event) {
                 owner->showFailure(failure);
             }
         }
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        QLineEdit::keyPressEvent(event);
+        // A pasted number loses its grouping, which the next reformat gives back in the session's form.
+        if (numeric()) setText(plainNumber(readNumber(text())));
         return;
     }
     const auto typed = event->text();

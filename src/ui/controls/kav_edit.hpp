@@ -117,6 +117,7 @@ private:
     QChar decimalSeparator() const;
     QString formatNumber(int decimals, bool trim, double number) const;
     double readNumber(const QString& text) const;
+    QString plainNumber(double number) const;
 
     int typeOfFieldOrdinal() const { return static_cast<int>(typeOfField_); }
     void setTypeOfFieldOrdinal(int kind) { typeOfField_ = static_cast<TTypeOfField>(kind); }

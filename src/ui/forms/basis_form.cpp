@@ -73,6 +73,7 @@ TBasisKavForm::~TBasisKavForm() {
     qApp->removeEventFilter(this);
     try {
         emit OnKavScrSys_FormKapanis(this);
+        ScriptMotoruKaldir();
     } catch (...) {
         // The form goes in every case; a script that fails on its closing cannot keep it.
     }
@@ -83,7 +84,6 @@ void TBasisKavForm::createDefaults() {
     formData_.DegerAta(commonOperationKey, QString{});
     const auto session = host_.session();
     focusColour_ = colourOf(session.present ? session.captionColour : activeCaptionColour);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &TBasisKavForm::focusChanged);
 }
@@ -108,7 +108,8 @@ void TBasisKavForm::DoCreate() {
     if (isMainForm()) DilUygula();
     OlusturmaSonrasi();
     if (session.present) {
-        if (ApplyKavrinTheme()) hooks_.siblingEntry(*this, "SetKavrinThemeSettings");
+        if (ApplyKavrinTheme()) TemaUygula();
+        if (ScriptMotoruUygulanacak()) ScriptMotoruKur();
         if (session.rightToLeft) SagdanSolaUygula();
         if (session.language == languageWithOwnFont)
             for (auto* control : findChildren<QWidget*>()) {
@@ -119,7 +120,28 @@ void TBasisKavForm::DoCreate() {
     }
     emit OnKavScrSys_FormAcilis(this);
     constexpr int persianCulture = 2;
-    if (session.present && session.culture == persianCulture) hooks_.persianDates(*this);
+    if (session.present && session.culture == persianCulture) FarsiDuzeneGetir();
+}
+
+void TBasisKavForm::TemaUygula() {
+    hooks_.siblingEntry(*this, "SetKavrinThemeSettings");
+}
+
+bool TBasisKavForm::ScriptMotoruUygulanacak() const {
+    return host_.session().scriptSystem && ScriptUygulanacak();
+}
+
+void TBasisKavForm::ScriptMotoruKur() {
+    hooks_.siblingEntry(*this, "SetRunTimeScriptEngine");
+    scriptEngineAttached_ = true;
+}
+
+void TBasisKavForm::ScriptMotoruKaldir() {
+    if (std::exchange(scriptEngineAttached_, false)) hooks_.siblingEntry(*this, "RemoveRunTimeScriptEngine");
+}
+
+void TBasisKavForm::FarsiDuzeneGetir() {
+    hooks_.persianDates(*this);
 }
 
 QString TBasisKavForm::tagText(int tag) const {
@@ -292,7 +314,9 @@ bool TBasisKavForm::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::Polish) ensureCreated();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) host_.setApplicationName(windowTitle().toStdString());
+    return handled;
 }
 
 void TBasisKavForm::showEvent(QShowEvent* event) {
@@ -433,6 +457,11 @@ void TBasisKavForm::OzelMenuKaldir() {
 
 bool TBasisKavForm::IslemIzinli(const QVariant&) {
     return true;
+}
+
+QString FormOrtakIslemTipi(const QWidget& form) {
+    const auto* systemForm = qobject_cast<const TBasisKavForm*>(&form);
+    return systemForm != nullptr ? systemForm->OrtakIslemTipi() : QString{};
 }
 
 } // namespace talvoren::ui

@@ -137,6 +137,10 @@ public:
     QVariant ScriptNesnesi(QObject* component) override;
 
     QMenu* customMenu() const { return customMenu_; }
+    /// What a print of the form is titled and holds; nothing for a form that has no print.
+    virtual std::optional<std::pair<QString, QString>> BasimBilgisiVer() { return std::nullopt; }
+    /// Whether the form attaches the run-time script engine: the company's script system is on and the form allows it.
+    bool ScriptMotoruUygulanacak() const;
     /// Shows a failure of a key, a message or a control to the person, without waiting for an answer.
     void showFailure(const std::exception& failure);
 
@@ -170,6 +174,10 @@ private:
     void DilUygula();
     void applyDateMasks();
     void SagdanSolaUygula();
+    void TemaUygula();
+    void ScriptMotoruKur();
+    void ScriptMotoruKaldir();
+    void FarsiDuzeneGetir();
     void focusChanged(QWidget* previous, QWidget* next);
     bool ctrlAltKey(int key);
     bool altKey(int key);
@@ -189,6 +197,7 @@ private:
     int mesajModulNo_ = -1;
     bool focusEventArmed_ = true;
     bool created_ = false;
+    bool scriptEngineAttached_ = false;
     bool systemMenuBuilt_ = false;
     bool positionRestored_ = false;
     bool closedWithShift_ = false;
@@ -198,5 +207,8 @@ private:
     QPointer<QWidget> markedControl_;
     QPointer<QMenu> customMenu_;
 };
+
+/// The common operation kind of any form of the system; empty for another window.
+QString FormOrtakIslemTipi(const QWidget& form);
 
 } // namespace talvoren::ui

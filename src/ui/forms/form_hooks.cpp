@@ -22,6 +22,7 @@ FormHooks FormHooks::standard() {
         .calculator = notAvailable("The calculator"),
         .help = notAvailable("The help"),
         .persianDates = notAvailable("The Persian date input"),
+        .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },

@@ -25,6 +25,8 @@ struct FormHooks {
     Action calculator;      ///< F4
     Action help;            ///< F1
     Action persianDates;    ///< the Persian date input over the form's date edits
+    /// A chart drawn from a grid of the form.
+    std::function<void(TBasisKavForm&, QObject& grid)> gridChart;
     /// An entry of a sibling library: "SelectGridComponent", "TriggerSpeedButton", "OpenRuntime", "EntegreTarihi",
     /// "SetKavrinThemeSettings", "SetRunTimeScriptEngine", "RemoveRunTimeScriptEngine".
     std::function<void(TBasisKavForm&, const std::string& entry)> siblingEntry;

@@ -1,6 +1,8 @@
 #include "ui/grids/str_grid.hpp"
 
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/numeric_display.hpp"
+#include "ui/forms/warning.hpp"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +10,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace talvoren::ui {
 namespace {
@@ -18,9 +22,35 @@ constexpr int defaultRowHeight = 18;
 constexpr double widestShare = 0.85;
 constexpr int fitPadding = 4;
 
+constexpr int sendToMessage = -1466;
+constexpr int chartMessage = -2494;
+constexpr int chartTag = 5;
+
+enum SecurityBits : std::int32_t { enabledBit = 1, visibleBit = 2 };
+
 TBasisKavForm* formOf(const QWidget& widget) {
     return qobject_cast<TBasisKavForm*>(widget.window());
 }
+
+/// Paints a cell as the model's colours say, and lets the grid's handlers change them first.
+class CellPainter final : public QStyledItemDelegate {
+public:
+    explicit CellPainter(TStrGrid& grid) : QStyledItemDelegate{&grid}, grid_{grid} {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        const int column = index.column() + grid_.FixedCols(), row = index.row() + grid_.FixedRows();
+        emit grid_.OnChangeCanvas(&option, column, row);
+        if (const auto* definition = grid_.columnOf(column); definition != nullptr && !definition->ColVisible())
+            option.text.clear();
+        grid_.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &grid_);
+        emit grid_.OnChangeCanvasRect(painter, option.rect, column, row);
+    }
+
+private:
+    TStrGrid& grid_;
+};
 
 } // namespace
 
@@ -38,6 +68,11 @@ void TStrColumn::setTitle(const QString& title) {
             if (const auto* form = formOf(grid_))
                 title_ = QString::fromStdString(form->host().messageText(title.mid(1).toInt(), -1)).remove('&');
     grid_.columnChanged(*this);
+}
+
+void TStrColumn::setNds(int decimalType, std::optional<std::array<std::int16_t, 9>> decimals) {
+    ndsDecimalType_ = decimalType;
+    ndsDecimals_ = decimals;
 }
 
 void TStrColumn::setWidth(int width) {
@@ -98,6 +133,12 @@ QVariant StrGridCells::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole: return grid_.cellBackground(column, row);
     case Qt::ForegroundRole: return grid_.cellForeground(column, row);
     case Qt::TextAlignmentRole: return QVariant::fromValue(grid_.cellAlignment(column) | Qt::AlignVCenter);
+    case Qt::ToolTipRole: {
+        // A text that the column cuts is shown whole.
+        const auto text = cell(column, row);
+        const int room = grid_.columnWidth(index.column()) - 2 * grid_.gridStyle();
+        return grid_.fontMetrics().horizontalAdvance(text) > room ? text : QVariant{};
+    }
     default: return {};
     }
 }
@@ -115,7 +156,13 @@ Qt::ItemFlags StrGridCells::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-TStrGrid::TStrGrid(QWidget* parent) : QTableView{parent}, cells_{*this}, searchBox_{new TKavEdit{this}} {
+TStrGrid::TStrGrid(QWidget* parent)
+    : QTableView{parent},
+      cells_{*this},
+      searchBox_{new TKavEdit{this}},
+      popup_{new QMenu{this}},
+      sendTo_{popup_->addMenu(QString{})},
+      chartItem_{popup_->addAction(QString{})} {
     oddRowColor_ = palette().color(QPalette::ToolTipBase);
     titleColor_ = palette().color(QPalette::Button);
     setModel(&cells_);
@@ -132,6 +179,80 @@ TStrGrid::TStrGrid(QWidget* parent) : QTableView{parent}, cells_{*this}, searchB
     connect(searchBox_, &QLineEdit::returnPressed, this, [this] { setFocus(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit OnDblClick(this); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, searchBox_, &QWidget::hide);
+    setItemDelegate(new CellPainter{*this});
+
+    sendTo_->setObjectName("mnInternalGonderItem");
+    int tag = 1;
+    for (const auto* office : {"Excel", "Word", "Calculator", "Writer"}) {
+        auto* item = sendTo_->addAction(office);
+        item->setData(tag);
+        connect(item, &QAction::triggered, this, [this, tag] { SendToOffice(tag); });
+        ++tag;
+    }
+    chartItem_->setData(chartTag);
+    connect(chartItem_, &QAction::triggered, this, [this] {
+        auto* form = formOf(*this);
+        if (form == nullptr) return;
+        try {
+            form->hooks().gridChart(*form, *this);
+        } catch (const std::exception& failure) {
+            form->showFailure(failure);
+        }
+    });
+    MenuBasligiAta();
+}
+
+void TStrGrid::MenuBasligiAta() {
+    const auto* form = formOf(*this);
+    const auto text = [form](int message, const char* fallback) {
+        return form != nullptr && form->host().session().present
+                   ? QString::fromStdString(form->host().messageText(message, -1))
+                   : QString::fromUtf8(fallback);
+    };
+    sendTo_->setTitle(text(sendToMessage, "Gönder"));
+    chartItem_->setText(text(chartMessage, "Grafik Hazırla"));
+}
+
+QString TStrGrid::IndicatorText() const {
+    return layoutDirection() == Qt::RightToLeft ? "<<" : ">>";
+}
+
+void TStrGrid::SetDrawingEnabled(bool enabled) {
+    viewport()->setUpdatesEnabled(enabled);
+    if (enabled) viewport()->update();
+}
+
+void TStrGrid::setColumnSecurity(int definition, bool visible, bool enabled) {
+    try {
+        auto& column = StrColumns(definition);
+        column.setColVisible(visible);
+        column.setColEnabled(enabled);
+    } catch (const std::exception& failure) {
+        throw EKavrinWarning{std::string{"Form bazı güvenlik hatası\r\n"} + failure.what()};
+    }
+}
+
+void TStrGrid::loaded() {
+    loaded_ = true;
+    MenuBasligiAta();
+    const int decimalType = GetFormNdsDecimalType(*this);
+    for (const auto& column : columns_)
+        column->setNds(decimalType, column->NDSType() != TNDSType::ndstNone ? GetFormNdsValues(*this) : std::nullopt);
+}
+
+bool TStrGrid::event(QEvent* event) {
+    if (auto* carried = windowMessageIn(event); carried != nullptr && carried->message().id == Msg::columnSecurity) {
+        const auto& message = carried->message();
+        try {
+            setColumnSecurity(message.wParam, (message.lParam & visibleBit) != 0, (message.lParam & enabledBit) != 0);
+        } catch (const std::exception& failure) {
+            if (auto* form = formOf(*this)) form->showFailure(failure);
+        }
+        carried->answer(1);
+        return true;
+    }
+    if (event->type() == QEvent::Polish && !loaded_) loaded();
+    return QTableView::event(event);
 }
 
 TStrGrid::~TStrGrid() = default;
@@ -280,18 +401,7 @@ void TStrGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStrGrid::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu{this};
-    const auto* form = formOf(*this);
-    auto* sendTo = menu.addMenu(form != nullptr ? QString::fromStdString(form->host().messageText(-1466, -1))
-                                                : QStringLiteral("Gönder"));
-    sendTo->setObjectName("mnInternalGonderItem");
-    int tag = 1;
-    for (const auto* office : {"Excel", "Word", "Calculator", "Writer"}) {
-        auto* item = sendTo->addAction(office);
-        connect(item, &QAction::triggered, this, [this, tag] { SendToOffice(tag); });
-        ++tag;
-    }
-    menu.exec(event->globalPos());
+    popup_->popup(event->globalPos());
 }
 
 void TStrGrid::SendToOffice(int) {}

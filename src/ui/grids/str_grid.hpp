@@ -5,10 +5,14 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace talvoren::ui {
@@ -27,6 +31,8 @@ class TStrColumn : public QObject {
     Q_PROPERTY(QString EditMask MEMBER editMask_)
     Q_PROPERTY(int Alignment MEMBER alignment_)
     Q_PROPERTY(QColor Color MEMBER color_)
+    Q_PROPERTY(bool DrawGradient MEMBER drawGradient_)
+    Q_PROPERTY(bool DrawOddColor MEMBER drawOddColor_)
 
 public:
     TStrColumn(TStrGrid& grid, int index);
@@ -52,6 +58,10 @@ public:
     void setColMaxWidth(bool fit) { colMaxWidth_ = fit; }
     TNDSType NDSType() const { return ndsType_; }
     void setNDSType(TNDSType kind) { ndsType_ = kind; }
+    /// What the grid's form gave when the grid was loaded.
+    int ndsDecimalType() const { return ndsDecimalType_; }
+    std::optional<std::array<std::int16_t, 9>> ndsDecimals() const { return ndsDecimals_; }
+    void setNds(int decimalType, std::optional<std::array<std::int16_t, 9>> decimals);
 
 private:
     TStrGrid& grid_;
@@ -66,6 +76,10 @@ private:
     int alignment_ = 0;
     QColor color_;
     TNDSType ndsType_ = TNDSType::ndstNone;
+    bool drawGradient_ = false;
+    bool drawOddColor_ = true;
+    int ndsDecimalType_ = 0;
+    std::optional<std::array<std::int16_t, 9>> ndsDecimals_;
 };
 
 /// The cells of a string grid, row 0 and column 0 among them; the fixed ones are the view's headers.
@@ -162,6 +176,15 @@ public:
     /// Called for the send-to items (1 Excel, 2 Word, 3 Calculator, 4 Writer). The office-export library is a sibling
     /// of the suite; without it nothing is sent.
     virtual void SendToOffice(int tag);
+    /// Captions the send-to menu again, after a change of language.
+    void MenuBasligiAta();
+    QMenu& sendToMenu() const { return *sendTo_; }
+    /// ">>", or "<<" in a right-to-left grid: the mark of the current record in the query grid.
+    QString IndicatorText() const;
+    /// Switches the grid's painting off and on, for a change of many cells.
+    void SetDrawingEnabled(bool enabled);
+    /// Message 1101: the form's security shows or hides a column and lets it be entered or not.
+    void setColumnSecurity(int definition, bool visible, bool enabled);
 
     QColor cellBackground(int column, int row) const;
     QColor cellForeground(int column, int row) const;
@@ -169,8 +192,13 @@ public:
 
 signals:
     void OnDblClick(talvoren::ui::TStrGrid* sender);
+    /// Before a cell's text is written, with its colours and font chosen; a handler may change them.
+    void OnChangeCanvas(QStyleOptionViewItem* canvas, int column, int row);
+    /// After the cell was painted.
+    void OnChangeCanvasRect(QPainter* canvas, QRect rectangle, int column, int row);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -181,6 +209,8 @@ private:
     void columnChanged(const TStrColumn& column);
     void fitColumn(int column, const QString& text);
     QModelIndex indexOf(int column, int row) const;
+
+    void loaded();
 
     StrGridCells cells_;
     int tag_ = 0;
@@ -193,6 +223,10 @@ private:
     QStringList markedRows_;
     std::vector<std::unique_ptr<TStrColumn>> columns_;
     TKavEdit* searchBox_;
+    QMenu* popup_;
+    QMenu* sendTo_;
+    QAction* chartItem_;
+    bool loaded_ = false;
 };
 
 } // namespace talvoren::ui
