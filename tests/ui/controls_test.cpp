@@ -197,6 +197,20 @@ TEST_F(Controls, TranslateTheClassLibrarysMasks) {
     EXPECT_EQ(first.inputMask(), "09.09.9999;_");
 }
 
+TEST_F(Controls, StopTheFormWhenADateEditCannotTakePersianDates) {
+    session->CalismaKulturu = 2;
+    first.setObjectName("KAYITTARIHI");
+    first.bind(bindField(account, "KAYITTARIHI"));
+    form.show();
+    QApplication::processEvents();
+    auto* warning = form.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text(),
+              "KAYITTARIHI TKavEdit nesnesi farsi düzene getirilemedi\r\nThe Persian date input is not "
+              "available");
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(Controls, StepOverTheGridColumnsThatCannotBeEntered) {
     grid.setColCount(5);
     for (int index = 0; index < 4; ++index) grid.addColumn();

@@ -7,6 +7,7 @@
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/grids/str_grid.hpp"
+#include "ui/main_form_stand_in.hpp"
 
 #include <gmock/gmock.h>
 
@@ -20,6 +21,7 @@
 #include <cstdlib>
 
 namespace talvoren {
+
 namespace {
 
 using test::TestCompany;
@@ -297,6 +299,32 @@ TEST_F(Forms, CallTheSiblingLibrariesAndNameTheApplicationAfterTheActiveForm) {
     QApplication::setActiveWindow(&card);
     QApplication::processEvents();
     EXPECT_EQ(session->FormBasligi, "Cari Kart");
+}
+
+TEST_F(Forms, TellTheModuleMainFormWhenTheyOpenAndGo) {
+    using enum ui::ModuleFormNotice;
+    using Notice = std::pair<ui::ModuleFormNotice, std::int32_t>;
+    TBasGFrm main;
+    for (const bool claimed : {false, true}) {
+        main.claims = claimed;
+        main.notices.clear();
+        auto& card = open();
+        const auto handle = static_cast<std::int32_t>(card.Handle());
+        card.close();
+        form.reset();
+        if (claimed)
+            EXPECT_THAT(main.notices, ElementsAre(Notice{opened, 0}, Notice{takesPart, handle}, Notice{closing, handle},
+                                                  Notice{takesPart, handle}, Notice{gone, handle}, Notice{closed, 0}));
+        else
+            EXPECT_THAT(main.notices, ElementsAre(Notice{opened, 0}, Notice{takesPart, handle},
+                                                  Notice{takesPart, handle}, Notice{refreshProcess, 0}));
+    }
+
+    session->CalismaKulturu = 2;
+    main.notices.clear();
+    open();
+    form.reset();
+    EXPECT_THAT(main.notices, testing::IsEmpty());
 }
 
 TEST(WindowMessages, AnswerZeroForADeadOrUnknownHandleAndUnhookOnRelease) {

@@ -77,6 +77,7 @@ TBasisKavForm::~TBasisKavForm() {
     } catch (...) {
         // The form goes in every case; a script that fails on its closing cannot keep it.
     }
+    noticeClosing();
 }
 
 void TBasisKavForm::createDefaults() {
@@ -98,6 +99,7 @@ void TBasisKavForm::ensureCreated() {
     if (created_) return;
     created_ = true;
     DoCreate();
+    noticeOpened();
 }
 
 void TBasisKavForm::DoCreate() {
@@ -141,7 +143,15 @@ void TBasisKavForm::ScriptMotoruKaldir() {
 }
 
 void TBasisKavForm::FarsiDuzeneGetir() {
-    hooks_.persianDates(*this);
+    for (auto* edit : findChildren<TKavEdit*>()) {
+        if (!edit->EditMask().contains('/')) continue;
+        try {
+            hooks_.persianDateInput(*this, *edit);
+        } catch (const std::exception& failure) {
+            throw EKavrinWarning{edit->objectName().toStdString() + " " + className(*edit).toStdString() +
+                                 " nesnesi farsi düzene getirilemedi\r\n" + failure.what()};
+        }
+    }
 }
 
 QString TBasisKavForm::tagText(int tag) const {
@@ -313,7 +323,15 @@ bool TBasisKavForm::event(QEvent* event) {
         }
         return true;
     }
-    if (event->type() == QEvent::Polish) ensureCreated();
+    if (event->type() == QEvent::Polish) {
+        try {
+            ensureCreated();
+        } catch (const std::exception& failure) {
+            // A form whose creation failed is not shown.
+            showFailure(failure);
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) host_.setApplicationName(windowTitle().toStdString());
     return handled;

@@ -187,6 +187,10 @@ private:
     void restorePosition();
     void savePosition();
     bool ownsFocusOf(const QObject* watched) const;
+    /// The module main form, when this form takes part in its notifications.
+    QWidget* notifiedMainForm() const;
+    void noticeOpened();
+    void noticeClosing();
 
     WindowHost& host_;
     FormHooks hooks_ = FormHooks::standard();

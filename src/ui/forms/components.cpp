@@ -3,6 +3,7 @@
 #include "ui/forms/class_names.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -33,6 +34,12 @@ void setCaption(QObject& component, const QString& text) {
 }
 
 } // namespace
+
+QWidget* moduleMainForm() {
+    for (auto* window : QApplication::topLevelWidgets())
+        if (inheritsFromClassName(*window, "TBasGFrm")) return window;
+    return nullptr;
+}
 
 int tagOf(const QObject& component) {
     return component.property("Tag").toInt();

@@ -16,6 +16,9 @@ namespace talvoren::ui {
 int tagOf(const QObject& component);
 void setTag(QObject& component, int tag);
 
+/// The application's module main form, or null while none runs.
+QWidget* moduleMainForm();
+
 /// Depth first through ownership, without lookup buttons and what they own, and without the items of a radio group.
 QList<QObject*> labelledComponents(const QObject& form);
 /// The caption, hint and items that a component's Tag gives it; `text` gives the message of a Tag.

@@ -21,7 +21,7 @@ FormHooks FormHooks::standard() {
         .speak = notAvailable("Reading aloud"),
         .calculator = notAvailable("The calculator"),
         .help = notAvailable("The help"),
-        .persianDates = notAvailable("The Persian date input"),
+        .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
         .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
         .quickView = [](TBasisKavForm&, const QString&, const QString&,

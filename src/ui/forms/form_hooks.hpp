@@ -5,6 +5,7 @@
 #include <string>
 
 class QObject;
+class QWidget;
 
 namespace talvoren::ui {
 
@@ -24,7 +25,8 @@ struct FormHooks {
     Action speak;           ///< Ctrl+S: reads the active control's text aloud
     Action calculator;      ///< F4
     Action help;            ///< F1
-    Action persianDates;    ///< the Persian date input over the form's date edits
+    /// Wraps a date edit of the form in the Persian date input.
+    std::function<void(TBasisKavForm&, QWidget& dateEdit)> persianDateInput;
     /// A chart drawn from a grid of the form.
     std::function<void(TBasisKavForm&, QObject& grid)> gridChart;
     /// An entry of a sibling library: "SelectGridComponent", "TriggerSpeedButton", "OpenRuntime", "EntegreTarihi",

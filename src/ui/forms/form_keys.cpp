@@ -1,6 +1,7 @@
 // The keys that every form handles before its controls do.
 
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
 
@@ -38,8 +39,7 @@ QMdiSubWindow* mdiFrameOf(const QWidget& form) {
 
 /// The application's module main form, else the form's owner.
 QWidget* mainFormOf(const QWidget& form) {
-    for (auto* window : QApplication::topLevelWidgets())
-        if (inheritsFromClassName(*window, "TBasGFrm")) return window;
+    if (auto* main = moduleMainForm()) return main;
     return form.parentWidget() != nullptr ? form.parentWidget()->window() : nullptr;
 }
 
