@@ -11,7 +11,7 @@ namespace talvoren::ui {
 
 class TBasisKavForm;
 
-/// What a form's keys and services reach beyond the form. Each hook has one name, and the part that builds the thing
+/// What a form's keys and services reach beyond the form. Each hook has one name, and the code that builds the thing
 /// fills it in `standard()`; until then the hook says plainly that the thing is not available. A sibling library
 /// that is missing does nothing, as the suite's forms behave without it.
 struct FormHooks {

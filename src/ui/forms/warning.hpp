@@ -11,7 +11,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What a hook says until the part that it stands for is built.
+/// What a hook says until what it stands for is built.
 class ENotAvailable : public EKavrinWarning {
 public:
     explicit ENotAvailable(const std::string& what) : EKavrinWarning{what + " is not available"} {}
