@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 namespace talvoren {
@@ -206,12 +207,19 @@ TEST_F(Forms, SayPlainlyWhatAKeyWouldOpenThatIsNotThereYet) {
 
 TEST_F(Forms, PaintTheFocusedCheckBoxAndItsLabel) {
     auto& card = open();
+    std::vector<QWidget*> told;
+    QObject::connect(&card, &ui::TBasisKavForm::OnFocusChange, [&](QWidget*, QWidget* next) { told.push_back(next); });
+    ui::sendMessage(&card, {Msg::focusQuietly, static_cast<std::int32_t>(ui::handleOf(&card.term))});
+    EXPECT_TRUE(card.term.hasFocus());
+    EXPECT_THAT(told, testing::IsEmpty());
+
     const auto before = ui::fontColour(card.vatLabel);
     card.vat.setFocus();
     EXPECT_EQ(ui::fontColour(card.vat), card.focusColour());
     EXPECT_EQ(ui::fontColour(card.vatLabel), card.focusColour());
     card.name.setFocus();
     EXPECT_EQ(ui::fontColour(card.vatLabel), before);
+    EXPECT_THAT(told, ElementsAre(&card.vat, &card.name));
 }
 
 TEST_F(Forms, RunOnlyTheLastOfWhatWasLeftForLater) {
@@ -246,6 +254,16 @@ TEST_F(Forms, KeepNamedValuesAndACustomMenu) {
     for (auto* item : parent->actions()) captions << item->text();
     EXPECT_THAT(captions, ElementsAre("First", "Second"));
     EXPECT_EQ(card.findChildren<QMenu*>("pmCustomPerForm").size(), 1);
+}
+
+TEST_F(Forms, WaitForThePersonWhenShownModallyAndAnswerAsEscapeCancels) {
+    ui::TKavForm modal{sessionWindowHost(), nullptr, ui::WithModule{}};
+    QTimer::singleShot(50, &modal, [&modal] {
+        QApplication::setActiveWindow(&modal);
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(modal.ShowModal(), 2);
+    EXPECT_FALSE(modal.isVisible());
 }
 
 TEST_F(Forms, RefuseToWaitForAPersonWhereNoneCanAnswer) {

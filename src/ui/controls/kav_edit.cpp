@@ -297,7 +297,9 @@ void TKavEdit::focusInEvent(QFocusEvent* event) {
 
 void TKavEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (leaving_) return;
+    // A menu or another window takes the focus for a while; the person has not left the edit.
+    const auto reason = event->reason();
+    if (leaving_ || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
     leaving_ = true;
     const bool left = leave();
     leaving_ = false;

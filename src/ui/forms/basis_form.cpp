@@ -25,7 +25,9 @@ const QString themeKey = QStringLiteral("ApplyKavrinTheme");
 const QString commonOperationKey = QStringLiteral("OrtakIslemTipi");
 
 constexpr int userOperationsMessage = -16;
+/// Azerbaijani has letters of its own, which the suite's own font carries.
 constexpr int languageWithOwnFont = 4;
+const QString ownLanguageFont = QStringLiteral("Kavrin Tahoma - AZ");
 constexpr int mrCancel = 2;
 
 /// What SonraCalistir keeps until its form's message 1480 runs it: one slot for the process, as forms share one
@@ -115,8 +117,9 @@ void TBasisKavForm::DoCreate() {
         if (session.rightToLeft) SagdanSolaUygula();
         if (session.language == languageWithOwnFont)
             for (auto* control : findChildren<QWidget*>()) {
+                if (control->font().family() == ownLanguageFont) continue;
                 auto font = control->font();
-                if (font.family() != "Kavrin Tahoma - AZ") font.setFamily("Kavrin Tahoma - AZ");
+                font.setFamily(ownLanguageFont);
                 control->setFont(font);
             }
     }
@@ -258,26 +261,41 @@ void TBasisKavForm::savePosition() {
                     QString::number(bounds.height())});
 }
 
+namespace {
+
+/// Ends a modal loop when its form is hidden, however it closes.
+class ModalLoop final : public QObject {
+public:
+    explicit ModalLoop(QWidget& form) : form_{form} { form.installEventFilter(this); }
+    ~ModalLoop() override { form_.removeEventFilter(this); }
+
+    void run() { loop_.exec(); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QWidget& form_;
+    QEventLoop loop_;
+};
+
+} // namespace
+
 int TBasisKavForm::ShowModal() {
     if (!host_.session().interactive)
         throw EKavrinWarning{"Gosterilmek istenen form nesnesi aktif ortam için uygun değil. (" +
                              className(*this).toStdString() + " " + windowTitle().toStdString() + ")"};
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
     modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
+    ModalLoop loop{*this};
     show();
-    struct Quit : QObject {
-        QEventLoop& loop;
-        explicit Quit(QEventLoop& loop) : loop{loop} {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Hide) loop.quit();
-            return false;
-        }
-    } quit{loop};
-    installEventFilter(&quit);
-    loop.exec();
-    removeEventFilter(&quit);
+    loop.run();
     setWindowModality(Qt::NonModal);
+    if (QApplication::activeWindow() == activeBefore)
+        if (auto* main = moduleMainForm()) postMessage(main, {Msg::modalClosed});
     return modalResult_;
 }
 
@@ -386,7 +404,7 @@ void TBasisKavForm::showFailure(const std::exception& failure) {
 void TBasisKavForm::focusChanged(QWidget* previous, QWidget* next) {
     if (next == nullptr || next->window() != this) return;
     if (markedControl_ != nullptr) {
-        setFontColour(*markedControl_, savedColour_);
+        if (isMarkedKind(*markedControl_)) setFontColour(*markedControl_, savedColour_);
         if (auto* label = companionLabel(*this, *markedControl_)) setFontColour(*label, savedColour_);
     }
     if (focusEventArmed_) emit OnFocusChange(previous != nullptr && previous->window() == this ? previous : next, next);
