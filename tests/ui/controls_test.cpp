@@ -164,6 +164,25 @@ TEST_F(Controls, WriteWhatWasTypedIntoTheirFieldAndTheFieldIntoTheDatabase) {
               "O'Neill Ticaret|        60");
 }
 
+TEST_F(Controls, WriteATypedDateAndAnEmptyOneIntoTheirField) {
+    first.bind(bindField(account, "KAYITTARIHI"));
+    show();
+    first.setFocus();
+    first.selectAll();
+    QTest::keyClick(&first, Qt::Key_Delete);
+    leave();
+    EXPECT_TRUE(second.hasFocus());
+    EXPECT_TRUE(account["KAYITTARIHI"].IsNull());
+
+    first.setFocus();
+    first.home(false);
+    QTest::keyClicks(&first, "15032026");
+    EXPECT_EQ(first.text(), "15.03.2026");
+    leave();
+    account.Post();
+    EXPECT_EQ(demo.row("SELECT KAYITTARIHI FROM TBLCASABIT WHERE CARI_KOD = 'M003'"), "2026-03-15");
+}
+
 TEST_F(Controls, ReadTheQuickViewValueByTheFieldsKindSoThatNoTypedTextBecomesSql) {
     first.bind(bindField(account, "CARI_ISIM"));
     first.setProperty("QSuppState", " CARI_ISIM = '$val' ");

@@ -126,6 +126,11 @@ TBasisKavForm* TKavEdit::form() const {
     return qobject_cast<TBasisKavForm*>(window());
 }
 
+QChar TKavEdit::dateSeparator() const {
+    const auto* owner = form();
+    return owner != nullptr ? QChar{owner->host().session().dateSeparator} : QChar{'.'};
+}
+
 QChar TKavEdit::decimalSeparator() const {
     const auto* owner = form();
     return owner != nullptr ? QChar{owner->host().session().decimalSeparator} : QChar{'.'};
@@ -143,9 +148,7 @@ double TKavEdit::readNumber(const QString& text) const {
 
 void TKavEdit::setEditMask(const QString& mask) {
     editMask_ = mask;
-    const auto* owner = form();
-    const QChar separator = owner != nullptr ? QChar{owner->host().session().dateSeparator} : QChar{'.'};
-    setInputMask(mask.isEmpty() ? QString{} : toolkitMask(mask, separator));
+    setInputMask(mask.isEmpty() ? QString{} : toolkitMask(mask, dateSeparator()));
 }
 
 void TKavEdit::setDecimal(int decimals) {
@@ -326,8 +329,11 @@ bool TKavEdit::leave() {
 
 bool TKavEdit::writeField() {
     if (!field_) return true;
+    auto value = text();
+    // A date edit shows its separators even when nothing was typed: that is no date.
+    if (isDateKind(field_->kind()) && QString{value}.remove(dateSeparator()).trimmed().isEmpty()) value.clear();
     try {
-        field_->setText(text().toStdString());
+        field_->setText(value.toStdString());
         return true;
     } catch (const std::exception& failure) {
         if (auto* owner = form()) owner->showFailure(failure);

@@ -115,6 +115,7 @@ private:
     bool writeField();
     TBasisKavForm* form() const;
     QChar decimalSeparator() const;
+    QChar dateSeparator() const;
     QString formatNumber(int decimals, bool trim, double number) const;
     double readNumber(const QString& text) const;
     QString plainNumber(double number) const;
