@@ -345,6 +345,24 @@ TEST_F(Forms, TellTheModuleMainFormWhenTheyOpenAndGo) {
     EXPECT_THAT(main.notices, testing::IsEmpty());
 }
 
+TEST_F(Forms, ShowTheirPublishedPropertiesAndEventsByName) {
+    auto& card = open();
+    EXPECT_EQ(card.property("ModulNo").toInt(), 5);
+    EXPECT_TRUE(card.name.setProperty("TypeOfField", static_cast<int>(ui::TTypeOfField::taDouble)));
+    EXPECT_EQ(card.name.TypeOfField(), ui::TTypeOfField::taDouble);
+    EXPECT_TRUE(card.grid.setProperty("ColCount", 7));
+    EXPECT_EQ(card.grid.ColCount(), 7);
+    EXPECT_FALSE(card.metaObject()->indexOfProperty("Nothing") >= 0);
+
+    // An event runs the handlers that are connected to it, and nothing when there are none.
+    int opened = 0;
+    QObject::connect(&card, &ui::TBasisKavForm::OnKavScrSys_FormAcilis, [&] { ++opened; });
+    EXPECT_TRUE(QMetaObject::invokeMethod(&card, "OnKavScrSys_FormAcilis", Q_ARG(talvoren::ui::TBasisKavForm*, &card)));
+    EXPECT_TRUE(
+        QMetaObject::invokeMethod(&card, "OnKavScrSys_FormKapanis", Q_ARG(talvoren::ui::TBasisKavForm*, &card)));
+    EXPECT_EQ(opened, 1);
+}
+
 TEST(WindowMessages, AnswerZeroForADeadOrUnknownHandleAndUnhookOnRelease) {
     toolkit();
     EXPECT_EQ(ui::sendMessage(ui::WindowHandle{12345}, {Msg::formCodes, 2}), 0);

@@ -84,7 +84,8 @@ public:
     bool decimalsAllowed() const;
     const QVariant& lastValue() const { return lastValue_; }
 
-    /// Shows the field and edits it from now on; the edit takes its kind of value from the field.
+    /// Shows the field and edits it from now on; the edit takes its kind of value from the field. The field's dataset
+    /// must outlive the edit, or the edit be unbound first with `bind(nullptr)`.
     void bind(std::unique_ptr<BoundField> field);
     BoundField* boundField() const { return field_.get(); }
     QString DataField() const;
