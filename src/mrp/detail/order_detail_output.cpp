@@ -234,11 +234,13 @@ void TOrderDetailMGPEngine::MRPSatiriGuncelle(const TMRPSipBaseData& talep) {
     const auto day = std::max(BasTar().dateOnly(), need);
     const bool counted = !isOpenDocument(talep);
     const bool own = isOwnProduct(talep);
+    // A need moved to the start keeps its own day in the remark.
+    const auto ownDay = talep.IlkIhtiyacTarihi.dateOnly();
     auto* previous = OncekiSatir(talep.StokKodu, talep.YapKod, need);
     const double stock = DetayBakiye.StokBakiyesi(talep);
 
     if (auto* row = MRPAgaci.find(MRPAnahtari(talep.StokKodu, talep.YapKod, day))) {
-        if (need < row->Tarih && row->ACIKLAMA.str().empty()) row->ACIKLAMA = shortDate(need);
+        if (ownDay < row->Tarih && row->ACIKLAMA.str().empty()) row->ACIKLAMA = shortDate(ownDay);
         if (counted && !talep.AsgariStokSatiri) {
             row->URET_MIK += talep.IlkMiktar;
             row->BRUT_GEREK += talep.IlkMiktar;
@@ -276,7 +278,7 @@ void TOrderDetailMGPEngine::MRPSatiriGuncelle(const TMRPSipBaseData& talep) {
 
     TMRPRec row;
     row.Tarih = day;
-    if (day > need) row.ACIKLAMA = shortDate(need);
+    if (day > ownDay) row.ACIKLAMA = shortDate(ownDay);
     row.STOK_KODU = talep.StokKodu;
     row.YAPKOD = talep.YapKod;
     if (counted) {
@@ -332,7 +334,7 @@ void TOrderDetailMGPEngine::DetaySatiriEkle(const TMRPSipBaseData& talep) {
     row.HAMMIK = talep.Miktar;
     row.MAMMIK = talep.UstMiktar;
     row.ISEMMIK = talep.AcikIhtiyac();
-    if (BasTar().dateOnly() > need) row.HATA = BasTar().dateOnly();
+    if (BasTar().dateOnly() > talep.IlkIhtiyacTarihi.dateOnly()) row.HATA = BasTar().dateOnly();
     DetayAgaci.AddRecord(std::move(key), std::move(row));
 }
 

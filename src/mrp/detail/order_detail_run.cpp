@@ -212,6 +212,10 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
             const auto partVariant = part->HamYapKod.str();
             if (part->GerekenMiktar == 0 || !StokMotoru->StokBul(code, partVariant)) continue;
             auto& item = *StokMotoru->Guncel;
+            // Refused before it is covered: covered, it would take back the very demands that led to it.
+            {
+                const auto onTheWay = Yol.Gir(code, GenelYapKodKullan() ? GenelYapKod : partVariant);
+            }
             auto child = IhtiyacOlustur({.StokKodu = code,
                                          .YapKod = partVariant,
                                          .Miktar = part->GerekenMiktar,

@@ -65,6 +65,7 @@ public:
     void AltKayitEkle(const TMRPSipBaseData& cocuk);
 
     double IlkMiktar = 0;
+    DateTime IlkIhtiyacTarihi; ///< IhtiyacTarihi as given, before a need before the run's start is moved to it.
     double Karsilanan = 0;
     std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
     std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.

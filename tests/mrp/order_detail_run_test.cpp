@@ -1,0 +1,106 @@
+#include "core/session/environment.hpp"
+#include "mrp/detail/order_detail_run.hpp"
+#include "platform/base/errors.hpp"
+#include "support/company/test_session.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace talvoren::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// K is bought from S1 and P made here in 5 days, of 2 K each; 5 of each are in stock. The run follows customer-order
+/// lines, starts on 2 March 2026 and nets the stock of products and parts.
+class OrderDetailRun : public testing::Test {
+protected:
+    OrderDetailRun() {
+        current->CustomPrm.Add("MRP", "MUSSIPDETAYTAKIP", "");
+        demo.execute(R"(
+            INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, SATICI_KODU, TEMIN_SURESI) VALUES
+                ('K', 'H', 1, 'S1', 0), ('P', 'E', 1, NULL, 5), ('A', 'E', 1, NULL, 0)
+            INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('P', 'K', 2)
+            INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,
+                                  STHAR_NF) VALUES ('K', 0, 1, '2026-01-10', 'G', 'L', 5, 2),
+                                                   ('P', 0, 1, '2026-01-10', 'G', 'L', 5, 2))");
+    }
+
+    void plan(const std::string& item, const std::string& day, double quantity, int line = 1) {
+        demo.execute(fmt::format("INSERT INTO TBLMRPPLAN (TARIH, SIPNO, SIPKONT, MAMUL_KODU, MIKTAR) VALUES "
+                                 "('{}', '000000000000001', {}, '{}', {})",
+                                 day, line, item, quantity));
+    }
+
+    int run(bool minimumStock = false) {
+        const auto options = TMRPProcessOptions::SiparisDetayli();
+        TOrderDetailMGPEngine engine{options};
+        engine.SetBasTar(DateTime::of(2026, 3, 2));
+        engine.BitTar = DateTime::of(2026, 12, 31);
+        engine.SetMamKont(true);
+        engine.SetBakKont(true);
+        engine.SetMinStokBak(minimumStock);
+        return engine.Calistir();
+    }
+
+    std::vector<std::string> orders() {
+        return demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SATICI_KODU, SIPMIK, SIPTAR, HABERTAR, TEPESIPNO FROM MRPSIP"
+                         " ORDER BY STOK_KODU, SIP_ISEMRI, TEPESIPNO DESC");
+    }
+
+    TestCompany demo;
+    TestSession current{demo};
+};
+
+// A component needed before the start is planned on the start; its row and its way keep the day it had.
+TEST_F(OrderDetailRun, ANeedBeforeTheStartIsPlannedOnTheStartAndKeepsItsDay) {
+    plan("P", "2026-03-03", 10);
+    EXPECT_EQ(run(), 1);
+    EXPECT_THAT(demo.rows("SELECT TARIH, STOK_KODU, URET_MIK, DEVSTOK, ZOD_GEREK, BUGUN_BAKIYE, ACIKLAMA FROM MRP"
+                          " ORDER BY STOK_KODU"),
+                ElementsAre("2026-03-02|K|10|5|5|0|26.02.2026", "2026-03-03|P|10|5|5|0|NULL"));
+    EXPECT_THAT(demo.rows("SELECT HAMKOD, HAMTAR, MAMKOD, MAMTAR, HATA FROM MRP_DETAIL ORDER BY HAMKOD"),
+                ElementsAre("K|2026-03-02|P|2026-03-03|2026-03-02", "P|2026-03-03|P|2026-03-03|NULL"));
+    // The 5 P are made from 26 February, so ordered before the start.
+    EXPECT_THAT(orders(), ElementsAre("K|D|NULL|5|2026-03-02|2026-03-02|000000000000001",
+                                      "K|S|S1|5|2026-03-02|2026-03-02|000000000000001",
+                                      "P|D|NULL|5|2026-03-03|2026-03-03|000000000000001",
+                                      "P|I|NULL|5|2026-03-03|2026-02-26|000000000000001"));
+}
+
+// The minimum stock is a demand of its own on the day of the item's first, covered first; the other demand adds to the
+// planned order that it made.
+TEST_F(OrderDetailRun, AnItemsFirstDemandBringsItsMinimumStockAsADemandOfItsOwn) {
+    demo.execute("UPDATE TBLSTSABIT SET ASGARI_STOK = 8 WHERE STOK_KODU = 'K'");
+    plan("K", "2026-03-10", 4);
+    run(true);
+    EXPECT_EQ(demo.row("SELECT URET_MIK, BRUT_GEREK, DEVSTOK, ZOD_GEREK, BUGUN_GIRIS, BUGUN_BAKIYE FROM MRP"),
+              "4|12|5|7|7|8");
+    EXPECT_THAT(orders(), ElementsAre("K|D|NULL|5|2026-03-10|2026-03-10|999999999999999",
+                                      "K|S|S1|3|2026-03-10|2026-03-10|999999999999999",
+                                      "K|S|S1|4|2026-03-10|2026-03-10|000000000000001"));
+    EXPECT_THAT(demo.rows("SELECT MIKTAR, YENIBELGENO, YENIBELGEMIKTARI, KAYNAK FROM TBLMRPSIPBAGLANTI ORDER BY 1"),
+                ElementsAre("3|1|3|E", "4|1|4|H"))
+        << "the regular demand comes first in its list, so its link is written first";
+}
+
+TEST_F(OrderDetailRun, AProductThatContainsItselfIsRefusedWithItsWay) {
+    demo.execute("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('P', 'A', 1), ('A', 'P', 1)");
+    plan("P", "2026-03-20", 10);
+    EXPECT_THAT([&] { run(); },
+                testing::ThrowsMessage<EKavrinWarning>(HasSubstr("Reçete kendini içeriyor: P > A > P")));
+}
+
+// A product that is not planned makes no demand; the run still writes its header and its three headers of orders.
+TEST_F(OrderDetailRun, APlanOfNoKnownProductWritesOnlyTheHeaders) {
+    demo.execute("UPDATE TBLSTSABIT SET PLANLANACAK = 'H' WHERE STOK_KODU = 'P'");
+    plan("P", "2026-03-20", 10);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM MRP"), "0");
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM MGPMAS"), "1");
+    EXPECT_THAT(demo.rows("SELECT SIP_ISEMRI FROM TBLMRPSIPEKRMAS ORDER BY INCKEYNO"), ElementsAre("I", "S", "T"));
+}
+
+} // namespace
+} // namespace talvoren::test
