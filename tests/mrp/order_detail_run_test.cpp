@@ -33,7 +33,7 @@ protected:
                                  day, line, item, quantity));
     }
 
-    int run(bool minimumStock = false) {
+    int run(bool minimumStock = false, bool workOrders = false) {
         const auto options = TMRPProcessOptions::SiparisDetayli();
         TOrderDetailMGPEngine engine{options};
         engine.SetBasTar(DateTime::of(2026, 3, 2));
@@ -41,6 +41,7 @@ protected:
         engine.SetMamKont(true);
         engine.SetBakKont(true);
         engine.SetMinStokBak(minimumStock);
+        engine.SetIsEmriKont(workOrders);
         return engine.Calistir();
     }
 
@@ -83,6 +84,35 @@ TEST_F(OrderDetailRun, AnItemsFirstDemandBringsItsMinimumStockAsADemandOfItsOwn)
     EXPECT_THAT(demo.rows("SELECT MIKTAR, YENIBELGENO, YENIBELGEMIKTARI, KAYNAK FROM TBLMRPSIPBAGLANTI ORDER BY 1"),
                 ElementsAre("3|1|3|E", "4|1|4|H"))
         << "the regular demand comes first in its list, so its link is written first";
+}
+
+// P is made of A, and A of 2 B; an open work order W1 makes 10 A by 5 March. Line 1 wants 11 P on 20 March, which
+// makes 6 of them, line 2 wants 4 P a week later. The work order stands for itself, needing 20 B for 5 March; the 6 A
+// and then the 4 A of the lines take it over, and with it 12 and 8 of its B, each for its own line.
+TEST_F(OrderDetailRun, DemandsThatTakeOverAnOpenWorkOrderTakeItsComponentsForTheirLines) {
+    demo.execute(R"(
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, SATICI_KODU, TEMIN_SURESI) VALUES ('B', 'H', 1, 'S1', 0)
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('P', 'A', 1), ('A', 'B', 2)
+        INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR, TARIH, TESLIM_TARIHI) VALUES
+            ('W1', 'A', 10, '2026-03-01', '2026-03-05'))");
+    plan("P", "2026-03-20", 11, 1);
+    plan("P", "2026-03-27", 4, 2);
+    run(false, true);
+    EXPECT_THAT(demo.rows("SELECT TARIH, STOK_KODU, URET_MIK, DEVSTOK, DEVISEM, ZOD_GEREK, BUGUN_GIRIS, BUGUN_BAKIYE"
+                          " FROM MRP WHERE STOK_KODU IN ('A', 'B') ORDER BY STOK_KODU, TARIH"),
+                ElementsAre("2026-03-05|A|0|0|10|0|10|10", "2026-03-15|A|6|10|0|0|0|4", "2026-03-22|A|4|4|0|0|0|0",
+                            "2026-03-05|B|20|0|0|20|20|0"));
+    EXPECT_THAT(
+        demo.rows("SELECT S.STOK_KODU, S.SIP_ISEMRI, S.SATICI_KODU, S.SIPMIK, S.SIPTAR, S.TEPEMAM,"
+                  " S.TEPESIPKONT, B.MIKTAR, B.ISEMRINO, B.YENIBELGENO, B.YENIBELGEMIKTARI, B.KAYNAK FROM MRPSIP S"
+                  " JOIN TBLMRPSIPEKRTRA E ON E.MRPSIPINC = S.INCKEYNO JOIN TBLMRPSIPBAGLANTI B ON"
+                  " B.EKRTRAINC = E.INCKEYNO WHERE S.STOK_KODU IN ('A', 'B') ORDER BY S.STOK_KODU, S.SIPMIK"),
+        ElementsAre("A|I|NULL|4|2026-03-22|P|2|4|W1|0|0|H", "A|I|NULL|6|2026-03-15|P|1|6|W1|0|0|H",
+                    "B|S|S1|8|2026-03-05|P|2|8|NULL|1|20|E", "B|S|S1|12|2026-03-05|P|1|12|NULL|1|0|H"));
+    EXPECT_THAT(demo.rows("SELECT HAMKOD, HAMTAR, MAMKOD, MAMTAR, HAMMIK, MAMMIK, TEPEMAM, TEPESIPKONT FROM MRP_DETAIL"
+                          " WHERE HAMKOD = 'B' ORDER BY HAMMIK"),
+                ElementsAre("B|2026-03-05|A|2026-03-05|0|10|A|0", "B|2026-03-05|A|2026-03-22|8|4|P|2",
+                            "B|2026-03-05|A|2026-03-15|12|6|P|1"));
 }
 
 TEST_F(OrderDetailRun, AProductThatContainsItselfIsRefusedWithItsWay) {

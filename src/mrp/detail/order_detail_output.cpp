@@ -159,52 +159,62 @@ void TOrderDetailMGPEngine::IsemriBilesenleriniDagit() {
     }
 }
 
+// Each consumer takes of each component what one unit of the work order needs, times what it took: the need per unit
+// is fixed before the first share, so that later consumers are not given less.
 void TOrderDetailMGPEngine::IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTalebi) {
     const auto& own = static_cast<const TMRPProcessWorkOrderData&>(isemriTalebi);
     DebugOutput("STOK URETIM", own.StokKodu + " " + own.YapKod);
     const auto* workOrder = DetayBakiye.IsemriBul(own.StokKodu, own.YapKod, own.IsEmriNo);
     if (!workOrder || own.Miktar <= 0) return;
+    std::vector<std::pair<TMRPSipBaseData*, double>> perUnit;
+    for (const auto& kimlik : isemriTalebi.AltKayitlar)
+        if (auto* child = SipInfoTree.Bul(kimlik))
+            perUnit.emplace_back(child, RoundDecimal(2, child->Miktar / own.Miktar));
     const auto uses = workOrder->Kullanimlar;
     for (std::size_t u = 1; u < uses.size(); ++u) {
         const double taken = uses[u].second.Miktar;
         const auto* consumer = SipInfoTree.Bul(uses[u].first);
         if (taken <= 0 || !consumer) continue;
-        for (const auto& kimlik : isemriTalebi.AltKayitlar) {
-            auto* child = SipInfoTree.Bul(kimlik);
-            if (!child) continue;
-            const double share = RoundDecimal(2, child->Miktar / own.Miktar) * taken;
-            TalepTanimi tanim = *child;
-            tanim.Miktar = share;
-            tanim.UstStokKodu = consumer->StokKodu;
-            tanim.UstYapKod = consumer->YapKod;
-            tanim.UstMiktar = consumer->Miktar;
-            tanim.PlanNo = consumer->PlanNo;
-            tanim.SiparisNo = consumer->SiparisNo;
-            tanim.SiparisKont = consumer->SiparisKont;
-            tanim.AsgariStokSatiri = false;
-            auto made = std::make_unique<TMRPSipProcessData>(std::move(tanim));
-            child->Miktar -= share;
-            double rest = share;
-            for (auto& link : child->Baglantilar) {
-                if (rest <= 0.001) break;
-                if (!link) continue;
-                const double moved = std::min(link->Miktar, rest);
-                auto copy = emptyLinkLike(*link);
-                copy->Assign(*link);
-                copy->Miktar = moved;
-                made->BaglantiEkle(std::move(copy));
-                made->Karsilanan += moved;
-                dropFromTotals(*child, *link, moved);
-                link->Miktar -= moved;
-                if (link->Miktar <= 0) link.reset();
-                rest -= moved;
-            }
-            std::erase(child->Baglantilar, nullptr);
-            DebugOutput("Bag Id Kontrol", " listCount: " + std::to_string(made->Baglantilar.size()));
-            SipInfoTree.IhtiyacEkle(std::move(made));
-        }
+        for (auto [child, need] : perUnit) BilesenPayiAyir(*child, *consumer, need * taken);
     }
     DebugOutput("STOK URETIM BITTI", own.StokKodu + " " + own.YapKod);
+}
+
+// The share becomes a demand of the consumer's, with as much of the component's cover, in link order.
+void TOrderDetailMGPEngine::BilesenPayiAyir(TMRPSipBaseData& child, const TMRPSipBaseData& consumer, double share) {
+    TalepTanimi tanim = child;
+    tanim.Miktar = share;
+    tanim.UstStokKodu = consumer.StokKodu;
+    tanim.UstYapKod = consumer.YapKod;
+    tanim.UstMiktar = consumer.Miktar;
+    tanim.UstIhtiyacTarihi = consumer.IhtiyacTarihi;
+    tanim.PlanNo = consumer.PlanNo;
+    tanim.SiparisNo = consumer.SiparisNo;
+    tanim.SiparisKont = consumer.SiparisKont;
+    tanim.AsgariStokSatiri = false;
+    auto made = std::make_unique<TMRPSipProcessData>(std::move(tanim));
+    // The share leaves the work order's own need, which would otherwise be counted twice in MRP.
+    child.Miktar -= share;
+    child.IlkMiktar -= share;
+    double rest = share;
+    for (auto& link : child.Baglantilar) {
+        if (rest <= 0.001) break;
+        const double moved = std::min(link->Miktar, rest);
+        auto copy = emptyLinkLike(*link);
+        copy->Assign(*link);
+        copy->Miktar = moved;
+        // A link moved whole takes the lot its document was made for, which is then written once.
+        if (moved >= link->Miktar) copy->YeniBelgeMiktari = link->YeniBelgeMiktari;
+        made->BaglantiEkle(std::move(copy));
+        made->Karsilanan += moved;
+        dropFromTotals(child, *link, moved);
+        link->Miktar -= moved;
+        if (link->Miktar <= 0) link.reset();
+        rest -= moved;
+    }
+    std::erase(child.Baglantilar, nullptr);
+    DebugOutput("Bag Id Kontrol", " listCount: " + std::to_string(made->Baglantilar.size()));
+    SipInfoTree.IhtiyacEkle(std::move(made));
 }
 
 TMRPRec* TOrderDetailMGPEngine::OncekiSatir(const std::string& StokKodu, const std::string& YapKod, DateTime gun) {

@@ -61,6 +61,7 @@ private:
     void IhtiyacListeleriniYaz();
     void IsemriBilesenleriniDagit();
     void IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTalebi);
+    void BilesenPayiAyir(TMRPSipBaseData& child, const TMRPSipBaseData& consumer, double share);
     void MRPSatiriGuncelle(const TMRPSipBaseData& talep);
     void DetaySatiriEkle(const TMRPSipBaseData& talep);
     void StokSatiriYaz(const TMRPSipBaseData& talep);
