@@ -234,7 +234,8 @@ void TDetailedBalanceEngine::devral(TMRPSipBaseData& talep, std::vector<TDevrali
         const double taken = std::min(own->Miktar, open);
         talep.BaglantiEkle(
             TBaglantiDataFactory::BaglantiOlustur(*belge, belge->YeniBelgeNo, taken, belge->Tarih, "", true));
-        belge->KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi, .Miktar = taken, .PlanNo = talep.PlanNo});
+        belge->KullanimEkle(talep,
+                            {.Tarih = talep.IhtiyacTarihi, .Miktar = taken, .PlanNo = talep.PlanNo, .Ayrildi = false});
         belge->Kullanimlar.front().second.Miktar -= taken;
         own->Miktar -= taken;
         owner->ToplamDus(tur, belge->YeniBelgeNo > 0, taken);
