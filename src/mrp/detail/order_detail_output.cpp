@@ -36,6 +36,22 @@ std::string TarihAnahtari(std::string_view StokKodu, std::string_view YapKod, Da
     return fittedKeyCode(StokKodu, stockCodeWidth) + fittedKeyCode(YapKod, variantCodeWidth) + eightDigitDate(Tarih);
 }
 
+/// A planned order: the plant, its kind, item, supplier and days, the plan line and the customer-order line.
+std::string MRPSipAnahtari(std::int16_t plant, char tur, const TMRPSipBaseData& talep, const std::string& CariKodu,
+                           DateTime ilk, DateTime ihtiyac, const TPlanData& plan) {
+    return zeroPaddedNumber(plant, 5) + tur + fittedKeyCode(talep.StokKodu, stockCodeWidth) +
+           fittedKeyCode(talep.YapKod, variantCodeWidth) + fittedKeyCode(CariKodu, supplierCodeWidth) +
+           eightDigitDate(ilk) + eightDigitDate(ihtiyac) + fittedKeyCode(plan.StokKodu, stockCodeWidth) +
+           fittedKeyCode(plan.YapKod, variantCodeWidth) + eightDigitDate(plan.Tarih) +
+           fittedKeyCode(talep.SiparisNo, orderNumberWidth) + std::to_string(talep.SiparisKont);
+}
+
+/// A link of a planned order's screen row to one document.
+std::string BagDataAnahtari(const TMRPSipBaglantiRec& link) {
+    return std::to_string(link.EKRTRAINC) + link.SIP_ISEMRI + std::to_string(link.YENIBELGENO) + "/" +
+           std::to_string(link.SIPKONT) + fittedKeyCode(link.ISEMRINO.str(), orderNumberWidth);
+}
+
 bool isOpenDocument(const TMRPSipBaseData& talep) {
     return talep.Tip() == 2 || talep.Tip() == 4;
 }
@@ -458,12 +474,7 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
     if (siparis.Tur == 'T' && siparis.CariKodu.empty() && IsSwitchOn("MRP", "TALEPSATICIKODU"))
         siparis.CariKodu = session().CustomPrm.ReadString("MRP", "TALEPSATICIKODU");
     const auto plant = company().IsletmeKodu;
-    auto key = zeroPaddedNumber(plant, 5) + siparis.Tur + fittedKeyCode(talep.StokKodu, stockCodeWidth) +
-               fittedKeyCode(talep.YapKod, variantCodeWidth) + fittedKeyCode(siparis.CariKodu, supplierCodeWidth) +
-               eightDigitDate(siparis.Ilk) + eightDigitDate(siparis.Ihtiyac) +
-               fittedKeyCode(GecerliPlan.StokKodu, stockCodeWidth) +
-               fittedKeyCode(GecerliPlan.YapKod, variantCodeWidth) + eightDigitDate(GecerliPlan.Tarih) +
-               fittedKeyCode(talep.SiparisNo, orderNumberWidth) + std::to_string(talep.SiparisKont);
+    auto key = MRPSipAnahtari(plant, siparis.Tur, talep, siparis.CariKodu, siparis.Ilk, siparis.Ihtiyac, GecerliPlan);
     auto& written = Yazilanlar->PlanliSiparisler;
     if (const auto found = written.find(key); found != written.end()) {
         addToPlannedOrder(*YazmaSorgusu, found->second, siparis.Miktar);
@@ -510,8 +521,7 @@ void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglanti
     } else {
         link.SIPKONT = lineKeyOf(baglanti);
     }
-    auto key = std::to_string(ekranSatiri) + link.SIP_ISEMRI + std::to_string(link.YENIBELGENO) + "/" +
-               std::to_string(link.SIPKONT) + fittedKeyCode(link.ISEMRINO.str(), orderNumberWidth);
+    auto key = BagDataAnahtari(link);
     auto& written = Yazilanlar->Baglantilar;
     if (const auto found = written.find(key); found != written.end()) {
         addToLink(*YazmaSorgusu, found->second, link);
