@@ -33,7 +33,7 @@ protected:
                                  day, line, item, quantity));
     }
 
-    int run(bool minimumStock = false, bool workOrders = false) {
+    int run(bool minimumStock = false, bool workOrders = false, bool purchaseOrders = false) {
         const auto options = TMRPProcessOptions::SiparisDetayli();
         TOrderDetailMGPEngine engine{options};
         engine.SetBasTar(DateTime::of(2026, 3, 2));
@@ -42,6 +42,7 @@ protected:
         engine.SetBakKont(true);
         engine.SetMinStokBak(minimumStock);
         engine.SetIsEmriKont(workOrders);
+        engine.SetSipKont(purchaseOrders);
         return engine.Calistir();
     }
 
@@ -113,6 +114,31 @@ TEST_F(OrderDetailRun, DemandsThatTakeOverAnOpenWorkOrderTakeItsComponentsForThe
                           " WHERE HAMKOD = 'B' ORDER BY HAMMIK"),
                 ElementsAre("B|2026-03-05|A|2026-03-05|0|10|A|0", "B|2026-03-05|A|2026-03-22|8|4|P|2",
                             "B|2026-03-05|A|2026-03-15|12|6|P|1"));
+}
+
+// Q needs 1 M, or its alternatives A1 and then A2, by what each has ('B'). A1 has no stock but 50 on order for 5 March,
+// A2 100 in stock. The alternatives ask what the run still has free for each demand: the order counts for A1, as it
+// does in the standard run, and once line 1 has taken 20 of it, line 2 finds 30 there and takes the rest from A2.
+TEST_F(OrderDetailRun, AlternativesTakeWhatEachDemandStillFindsFree) {
+    demo.execute(R"(
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, TEMIN_SURESI) VALUES
+            ('Q', 'E', 1, 0), ('M', 'H', 1, 0), ('A1', 'H', 1, 0), ('A2', 'H', 1, 0)
+        INSERT INTO TBLESNSTMAS (STOKKODU, MAMULMU) VALUES ('Q', 'E'), ('A1', 'H'), ('A2', 'H')
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO, ONCELIK, ALTERNATIF_POLITIKASI_MRP) VALUES
+            ('Q', 'M', 1, '10', 0, 'B')
+        INSERT INTO TBLSTOKURMALT (MAMULKODU, OPNO, BILESENKODU, ALTKODU, ONCELIK, MIKTAR, MIKTAR_KAT_SABIT) VALUES
+            ('Q', '10', 'M', 'A2', 2, 1, 'S'), ('Q', '10', 'M', 'A1', 1, 1, 'S')
+        INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,
+                              STHAR_NF) VALUES ('A2', 0, 1, '2026-01-10', 'G', 'L', 100, 2)
+        INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TARIH) VALUES ('7', 'PO1', 'S1', '2026-03-01')
+        INSERT INTO TBLSIPATRA (STHAR_FTIRSIP, FISNO, STHAR_ACIKLAMA, STHAR_GCKOD, STRA_SIPKONT, STOK_KODU,
+                                STHAR_GCMIK, STHAR_TESTAR) VALUES ('7', 'PO1', 'S1', 'G', 1, 'A1', 50, '2026-03-05'))");
+    plan("Q", "2026-03-10", 20, 1);
+    plan("Q", "2026-03-17", 40, 2);
+    run(false, false, true);
+    EXPECT_THAT(demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SIPMIK, TEPESIPKONT FROM MRPSIP WHERE STOK_KODU <> 'Q'"
+                          " ORDER BY TEPESIPKONT, STOK_KODU"),
+                ElementsAre("A1|S|20|1", "A1|S|30|2", "A2|D|10|2"));
 }
 
 TEST_F(OrderDetailRun, AProductThatContainsItselfIsRefusedWithItsWay) {
