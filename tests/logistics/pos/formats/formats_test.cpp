@@ -131,13 +131,13 @@ TEST_F(RegisterFormats, SiemensMarketTakesPaymentsFromItsHeadersAndSkipsSlotsTha
     columns = {{"CARI_AKTARIM", "'E'"}};
     current->LocalDepo = true;
     EXPECT_THAT(transfer("siemens_market.dat", TPosTipi::ptSiemensMarket),
-                ElementsAre("00 SM1 r3 q2 g40 i4 v18", // zod 36 and discount 4
-                            "01 SM1 r5 q1 g12 i2 v18", // the invoice of warehouse 5
-                            "00 SM2 r3 q1 g6 i1 v8",   //
-                            "02 SM2 r3 q-1 g-6 i1 v8", // a return keeps its discount's sign
-                            "3K 00/1 r1 q0 g40 i0 v0", // slot 0 is type 1
-                            "3C C2/2 r2 q0 g5 i0 v0",  //
-                            "4X C1 r0 q0 g12 i0 v0",   // the customer's, whose slots pay nothing
+                ElementsAre("00 SM1 r3 q2 g40 i4 v18",  // zod 36 and discount 4
+                            "01 SM1 r5 q1 g12 i2 v18",  // the invoice of warehouse 5
+                            "00 SM2 r3 q1 g6 i1 v8",    //
+                            "02 SM2 r3 q-1 g-6 i-1 v8", // a return's net is its sale's, negated
+                            "3K 00/1 r1 q0 g40 i0 v0",  // slot 0 is type 1
+                            "3C C2/2 r2 q0 g5 i0 v0",   //
+                            "4X C1 r0 q0 g12 i0 v0",    // the customer's, whose slots pay nothing
                             "8K 00/1 r1 q0 g6 i0 v0"));
 }
 

@@ -1,7 +1,8 @@
 ' The shop of the registers' sample days: branch 0, whose register 1 sends its file into folder 000001. Amounts of
-' the files are whole units (YEDEK6), VAT slots 1 to 6 of a register are 1, 8, 18, 0, 0 and 20 %, and the company's
-' rates are those of the samples. Sales go to 600-01-001 and VAT to 391-01-00n; payment type 01 is cash box 00
-' (100-01-001), type 02 the card customer C2 (120-02), type 03 a credit sale to the customer of the receipt.
+' the files are whole units (YEDEK6), VAT slots 1 to 6 of a register are 1, 8, 18, 20, 0 and 20 % (slot 6, which
+' IBM POS fills, has no VAT account of its own), and the company's rates are those of the samples. Sales go to
+' 600-01-001 and VAT to 391-01-00n; payment type 01 is cash box 00 (100-01-001), type 02 the card customer C2
+' (120-02), type 03 a credit sale (VR) to the customer of the receipt.
 
 Const SampleFolder = "../logistics/pos/formats/samples/"
 
@@ -9,7 +10,7 @@ Sub SetUpShop()
     Db.Run "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', SAT_ISK_ENT = 'H', KDV_ORAN_1 = 18, KDV_ORAN_2 = 8, " & _
            "KDV_ORAN_3 = 1, KDV_ORAN_4 = 20, KDV_ORAN_5 = 0, TAHED_KDV_HES_KOD_4 = '391-01-004'"
     Dim item
-    For Each item In Split("A1 A2 A3 A4 A5 A6 N1 N2 SPS001 POS001 TERA01 B1 B2 SM1 SM2")
+    For Each item In Split("A1 A2 A3 A4 A5 A6 N1 N2 N3 SPS001 POS001 TERA01 B1 B2 SM1 SM2")
         Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU, SUBE_KODU, ISLETME_KODU, KDV_ORANI) VALUES ('" & item & "', 0, 1, 18)"
     Next
     Db.Run "UPDATE TBLSTSABIT SET URETICI_KODU = '100001' WHERE STOK_KODU = 'A1'"
@@ -19,6 +20,7 @@ Sub SetUpShop()
     For at = 0 To 3
         Db.Run "UPDATE TBLSTSABIT SET BARKOD1 = '" & barcodes(at) & "' WHERE STOK_KODU = 'A" & (at + 3) & "'"
     Next
+    Db.Run "INSERT INTO TBLKASAMAS (SUBE_KODU, KSMAS_KOD, MUH_KOD) VALUES (0, 'VR', '100-02-001')"
     Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, SUBE_KODU, ISLETME_KODU, M_KOD) VALUES ('C1', 0, 1, '120-01'), " & _
            "('C2', 0, 1, '120-02'), ('00000000000', 0, 1, '120-00')"
 End Sub
@@ -26,14 +28,16 @@ End Sub
 ' The register row of the type, with further columns as "COLUMN = value, ...", and its payment types.
 Sub SetUpRegister(posType, settings)
     Db.Run "INSERT INTO TBLPOSPARAM (POS_TIPI, SUBE_KODU, POS_PATH_GEL, YEDEK6, ENTEGRASYON, KDV1, KDV2, KDV3, " & _
-           "KDV6, VERESIYE, KASA_KOD) VALUES (" & posType & ", 0, '" & Db.Home & "/pos/', 'E', 'E', 1, 8, 18, 20, " & _
-           "'03', '00')"
+           "KDV4, KDV6, VERESIYE, KASA_KOD) VALUES (" & posType & ", 0, '" & Db.Home & "/pos/', 'E', 'E', 1, 8, 18, 20, " & _
+           "20, 'VR', '00')"
     If settings <> "" Then Db.Run "UPDATE TBLPOSPARAM SET " & settings & " WHERE POS_TIPI = " & posType
     Dim code
     For Each code In Array("0", "1", "01")
         Db.Run "INSERT INTO TBLPOSODEME (POS_TIPI, SUBE_KODU, ODEME_TIP, ODEME_KOD, ODEME_CRKS) VALUES (" & _
                posType & ", 0, '" & code & "', '00', 'K')"
     Next
+    Db.Run "INSERT INTO TBLPOSODEME (POS_TIPI, SUBE_KODU, ODEME_TIP, ODEME_KOD, ODEME_CRKS) VALUES (" & _
+           posType & ", 0, '03', 'VR', 'K')"
     For Each code In Array("2", "02")
         Db.Run "INSERT INTO TBLPOSODEME (POS_TIPI, SUBE_KODU, ODEME_TIP, ODEME_KOD, ODEME_CRKS) VALUES (" & _
                posType & ", 0, '" & code & "', 'C2', 'C')"
