@@ -208,10 +208,15 @@ public:
     // The check of a sales file (check.cpp)
 
     bool SatisDosyasiKontrol(const std::filesystem::path& yol, TBinaryTree& hataAgaci);
+    /// The branch's own customer ("0000000000" and the branch code), through which returns pass, and its account.
+    void SubeCarisiniOku();
 
     // Parsing and accumulation (accumulation.cpp, formats/)
 
     bool PosTempHazirla(int modul, int program);
+    /// Posts the staging that an earlier run left, as the file that staged it; false when none waits. A run does
+    /// this first, so that a transfer started again after a crash posts it without waiting for a new file.
+    bool BekleyenAktarimiIsle(int modul, int program);
     void Kumule(char kayitTipi, char tip, const std::string& kod, const std::string& koliStok, double fiyat,
                 const std::string& yapKod, const std::string& plasiyer, double iskonto, double brutTutar, double miktar,
                 double kdv, std::int32_t localDepo, std::int32_t tarih);
