@@ -1,10 +1,7 @@
 ' A day of a BBC register: a void, a weighed item, two payment types with money taken back, a cashier line and a
 ' cancelled receipt, which the check leaves out. Without the BBSPOSIADE switch the register's returns are sales:
 ' the returned B1 goes out again and its 15 is paid in.
-SetUpShop
-SetUpRegister ptBBCPos, ""
-TransferSample ptBBCPos, "bbc.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptBBCPos, "", "bbc.dat"
 Assert.Equal StockRows(), "C|K|POS FİŞ SATIŞ|B1|1|1|15|0|12.7119|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|B1|1|1|15|0|12.7119|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|B2|1|1.5|10|0|9.2593|8|2026-03-14"

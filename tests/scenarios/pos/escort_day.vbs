@@ -1,8 +1,5 @@
 ' A day of an Escort register, read as Interpos: its amounts in hundredths are a hundredth of the Interpos day's.
-SetUpShop
-SetUpRegister ptEscortPos, "CARI_AKTARIM = 'E'"
-TransferSample ptEscortPos, "interpos.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptEscortPos, "CARI_AKTARIM = 'E'", "interpos.dat"
 Assert.Equal StockRows(), "C|J|POS FAT.SATIŞ|A1|1|1|0.3|0|0.2542|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|A1|1|1|0.3|0.19|0.2059|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|A2|1|1|0.2|0.1|0.1667|8|2026-03-14; " & _

@@ -1,9 +1,6 @@
 ' A day of an IBM Genius register: a sale with a void, a discount line and two payment types, a return paid out in
 ' two payments, an invoice, a cancelled receipt and a return without VAT.
-SetUpShop
-SetUpRegister ptIBMGenius, ""
-TransferSample ptIBMGenius, "ibm_genius.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptIBMGenius, "", "ibm_genius.dat"
 ' Out: A1 2 at 10 less the void of 1, its discount 2 of 10 (0.2), net (10 - 2) / 1.18; the promotion of 5 on A2 as
 ' five units of 1 fully discounted; the invoice's A2 at 12; the return without VAT's A2 at 8; the barcode's A3,
 ' 1.5 at 10 with 8 %. In: the returned A1 at 20.

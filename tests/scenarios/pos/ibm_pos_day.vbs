@@ -1,10 +1,7 @@
 ' A day of an IBM POS register, in hundredths: a weighed item by barcode in VAT slot 00 (20 %), line and receipt
 ' discounts, two payment types, a return paid out and the last receipt's discount spread at the end of the file.
 ' The return's payment out is a negative cash payment, its 0.10 goes through the branch's customer.
-SetUpShop
-SetUpRegister ptIBMPos, "STKODUZ = 6"
-TransferSample ptIBMPos, "ibm_pos.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptIBMPos, "STKODUZ = 6", "ibm_pos.dat"
 Assert.Equal StockRows(), "C|K|POS FİŞ SATIŞ|A5|1|0.75|0.2|0.04|0.16|20|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|POS001|1|6|0.1167|0.1386|0.0852|18|2026-03-14; " & _
                           "G|L|POS SATIŞ İADE|POS001|1|1|0.1|0|0.0847|18|2026-03-14"

@@ -2,10 +2,7 @@
 ' The return's item comes back at 10 and its 20 is paid out once; the sale's receipt discount of 20 % is spread at
 ' the next header. Its lines (25 + 20, less discounts of 9.8) do not add up to its payments of 36: the rounding
 ' record takes the 0.80.
-SetUpShop
-SetUpRegister ptIBMSPS, "STKODUZ = 6"
-TransferSample ptIBMSPS, "ibm_sps.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptIBMSPS, "STKODUZ = 6", "ibm_sps.dat"
 Assert.Equal StockRows(), "C|K|POS FİŞ SATIŞ|A4|1|0.5|50|0.232|35.5556|8|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|SPS001|1|2|10|0.2|6.7797|18|2026-03-14; " & _
                           "G|L|POS SATIŞ İADE|SPS001|1|2|10|0|8.4746|18|2026-03-14"

@@ -1,10 +1,7 @@
 ' A day of an Interpos register, items by their producer codes: a void that halves a sale, line and receipt discounts,
 ' a return paid back, and an invoice on C1's account, due on the 5th of the next month. Interpos posts no ledger
 ' record of a credit sale, so the rounding record takes its 30 with the sample's 0.30.
-SetUpShop
-SetUpRegister ptInterpos, "CARI_AKTARIM = 'E'"
-TransferSample ptInterpos, "interpos.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptInterpos, "CARI_AKTARIM = 'E'", "interpos.dat"
 Assert.Equal StockRows(), "C|J|POS FAT.SATIŞ|A1|1|1|30|0|25.4237|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|A1|1|1|30|0.19|20.5932|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|A2|1|1|20|0.1|16.6667|8|2026-03-14; " & _

@@ -1,10 +1,7 @@
 ' A day of an NCR 7400 register, in hundredths: a void, a weighed item with its discount, a card discount spread over
 ' the receipt, an invoice, a return paid out in two payment lines, a cancelled receipt and a credit sale to C1, due
 ' on the 5th of the next month with its installment record. The day adds up: no rounding record.
-SetUpShop
-SetUpRegister ptNCR7400, ""
-TransferSample ptNCR7400, "ncr7400.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptNCR7400, "", "ncr7400.dat"
 Assert.Equal StockRows(), "C|J|POS FAT.SATIŞ|N2|1|2|0.05|0|0.0424|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|N1|1|2|0.1|0.1|0.0763|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|N2|1|0.5|0.2|0.28|0.1333|8|2026-03-14; " & _

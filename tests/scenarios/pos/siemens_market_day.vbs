@@ -1,10 +1,7 @@
 ' A day of a Siemens Market register, in hundredths, without local warehouses (register 0): payments from the
 ' headers' slots, an invoice on C1's account with its installment record, and a return whose discount comes back
 ' with it, at the sale's net. The VAT of 8 % on 0.05 rounds to nothing.
-SetUpShop
-SetUpRegister ptSiemensMarket, "CARI_AKTARIM = 'E'"
-TransferSample ptSiemensMarket, "siemens_market.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptSiemensMarket, "CARI_AKTARIM = 'E'", "siemens_market.dat"
 Assert.Equal StockRows(), "C|J|POS FAT.SATIŞ|SM1|0|1|0.12|0.1667|0.0847|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|SM1|0|2|0.2|0.1|0.1525|18|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|SM2|0|1|0.06|0.1667|0.0463|8|2026-03-14; " & _

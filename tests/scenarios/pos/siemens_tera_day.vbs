@@ -1,9 +1,6 @@
 ' A day of a Siemens Tera register, read as NCR 7400 in hundredths: items by barcode, a void, and the last receipt's
 ' discount of 10 % spread at the end of the file. The day adds up.
-SetUpShop
-SetUpRegister ptSiemensTera, "STKODUZ = 6"
-TransferSample ptSiemensTera, "siemens_tera.dat"
-Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+TransferDay ptSiemensTera, "STKODUZ = 6", "siemens_tera.dat"
 Assert.Equal StockRows(), "C|K|POS FİŞ SATIŞ|A6|1|1|0.2|0.1|0.1667|8|2026-03-14; " & _
                           "C|K|POS FİŞ SATIŞ|TERA01|1|2|0.1|0.1|0.0763|18|2026-03-14"
 Assert.Equal AccountRows(), ""

@@ -44,6 +44,15 @@ Sub SetUpRegister(posType, settings)
     Next
 End Sub
 
+' The sample file's day in the shop, through a register of the type with further settings ("COLUMN = value, ..."):
+' every code of the file is known.
+Sub TransferDay(posType, settings, sample)
+    SetUpShop
+    SetUpRegister posType, settings
+    TransferSample posType, sample
+    Assert.Equal Db.ReadFile("POSHata.ERR"), ""
+End Sub
+
 ' The sample file, as register 1 of branch 0 sent it, through the transfer of its type.
 Sub TransferSample(posType, sample)
     Db.CopyFile SampleFolder & sample, "pos/000001/" & UCase(sample)
