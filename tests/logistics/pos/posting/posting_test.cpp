@@ -242,6 +242,27 @@ TEST_F(PosPosting, OnlineASecondFileOfTheDayAddsItsQuantitiesToTheFirstOnes) {
     EXPECT_THAT(faultsInBooks(demo), IsEmpty());
 }
 
+// Each record counts towards the rounding as it is rounded to the amount decimals, half away from zero; what the
+// rounded records leave over goes to the rounding account, dated as the first row.
+TEST_F(PosPosting, WhatTheRoundedRecordsLeaveGoesToTheRoundingAccount) {
+    company().FaturaEntegrasyon.YuvarlamaKodu = "689-01";
+    stage('1', "600-01", 'X', 0, 100.125, 0, 0, 0);
+    stage('2', "391-01", 'X', 0, 18.125, 0, 18, 0);
+    stage('3', payment("KS01", "01"), 'K', 0, 118.25);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(demo.rows("SELECT KOD, ACIKLAMA, ROUND(TUTAR, 6), CONVERT(VARCHAR(10), TARIH, 120) FROM TBLMUHAGEC "
+                          "WHERE KOD LIKE '689%'"),
+                ElementsAre("689-01|Yuvarlama Farkı|0.01|2026-03-05"));
+
+    // Amounts that round to what they are leave nothing over.
+    demo.execute("DELETE FROM TBLMUHAGEC");
+    stage('1', "600-01", 'X', 0, 100, 0, 0, 0);
+    stage('2', "391-01", 'X', 0, 18, 0, 18, 0);
+    stage('3', payment("KS01", "01"), 'K', 0, 118);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUHAGEC WHERE KOD LIKE '689%'"), "0");
+}
+
 // An installment that a customer pays at the register leaves the customer; its cash comes in as the receipt's payment.
 // A file of customers pays it into the register's cash box. Either way the ledger balances without a rounding record.
 TEST_F(PosPosting, AnInstallmentIsPaidOffTheCustomerAndIntoCash) {
