@@ -10,6 +10,8 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -180,6 +182,10 @@ private:
 /// the key and the receipts to confirm. The file being read gets its own back after.
 void postWaitingStaging(TPosObj& engine, int modul, int program) {
     const auto waiting = engine.BekleyenAktarimOku();
+    // Its rows are another branch's: this session would post nothing and mark them done, and they would be lost.
+    if (waiting && TPosObj::BaskaSubeninMi(*waiting))
+        throw Exception{fmt::format("{} Nolu Şubenin Bekleyen Aktarımı Var: Önce O Şubenin Aktarımını Yapınız.",
+                                    *waiting->OturumSubesi)};
     const BekleyenAktarim current{
         .SubeKodu = engine.SubeKodu, .DepoKodu = engine.DepoKodu, .DosyaAdi = engine.DosyaAdi};
     const auto customer = std::pair{engine.SubeCariKodu, engine.SubeCariMuhKodu};

@@ -133,6 +133,8 @@ struct BekleyenAktarim {
     std::int16_t SubeKodu = 0;
     std::int16_t DepoKodu = 0;
     std::string DosyaAdi;
+    /// The session branch whose rows of TBLPOSTEMP wait; unknown in a status of an older version.
+    std::optional<std::int16_t> OturumSubesi;
 };
 
 /// The engine of a point-of-sale transfer: what the steps of a run share. PosAna owns one.
@@ -193,6 +195,8 @@ public:
     std::optional<BekleyenAktarim> BekleyenAktarimOku() const;
     /// Durably: a crash leaves the old status or the new. Null writes 0.
     void StatuYaz(const std::optional<BekleyenAktarim>& bekleyen) const;
+    /// The status is shared by the installation's sessions: what another branch's session left waits for that one.
+    static bool BaskaSubeninMi(const BekleyenAktarim& bekleyen);
 
     // Files and packages (files.cpp)
 
