@@ -44,6 +44,7 @@ public:
                 .property("Home", &Stage::home, "")
                 .method("WriteFile", &Stage::writeFile, "Path, Text", "")
                 .method("ReadFile", &Stage::readText, "Path", "")
+                .method("CopyFile", &Stage::copyFile, "Source, Path", "")
                 .method("Zip", &Stage::zip, "Archive, Entry, Text", "")
                 .method("Collect", &Stage::collect, "SozKodu, Tutar, TaksitSayisi, KartNo", "")
                 .method(
@@ -96,6 +97,12 @@ private:
     std::string readText(std::string_view path) const {
         const auto file = company_.home() / path;
         return std::filesystem::exists(file) ? readFile(file) : std::string{};
+    }
+    /// A file of the tests' own, byte for byte, below the home folder.
+    void copyFile(std::string_view source, std::string_view path) const {
+        const auto file = company_.home() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(source, file, std::filesystem::copy_options::overwrite_existing);
     }
     /// An archive below the home folder of one entry, with lines as WriteFile writes them.
     void zip(std::string_view archive, const std::string& entry, std::string_view text) const {
