@@ -16,6 +16,16 @@ namespace talvoren {
 using WindowColour = std::uint32_t;
 inline constexpr WindowColour activeCaptionColour = 0xFF000002;
 
+/// The guided process that the host program runs over the module main forms.
+struct ProcessSession {
+    bool management = false; ///< The process-control object is to be made.
+    bool running = false;
+    int module = 0;                ///< The module of the main form that runs it.
+    std::uint32_t ownerWindow = 0; ///< That main form's window.
+    int stepModule = 0;
+    int stepProgram = 0;
+};
+
 /// The session's values that a form reads when it is made.
 struct FormSession {
     bool present = false; ///< False when no session is current: then every other value is its default.
@@ -36,6 +46,19 @@ struct FormSession {
     char thousandSeparator = ',';
     char dateSeparator = '.';
     std::string shortDateFormat = "dd.MM.yyyy";
+
+    // What the module main form shows and offers.
+    std::string companyName;
+    WindowColour formColour = 0xFF00000F; ///< clBtnFace: the toolkit's own
+    bool oracle = false;
+    std::string databaseName;
+    std::string databaseUser;
+    std::string userName;
+    std::string branchText;
+    bool remote = false; ///< A terminal session: toolbars are not flat.
+    bool speech = false;
+    bool sms = false;
+    ProcessSession process;
 };
 
 /// The kinds of value a bound field holds, as far as a control treats them differently.
@@ -83,6 +106,24 @@ public:
     /// A value kept for a form below the session's form settings key; empty when none was written.
     virtual std::string formSetting(const std::string& form, const std::string& name) const = 0;
     virtual void setFormSetting(const std::string& form, const std::string& name, const std::string& value) = 0;
+    /// The module that the session works in, as the active main form makes it.
+    virtual void setCurrentModule(int module) = 0;
+    /// The module and program of the process's current step.
+    virtual void setProcessStep(int module, int program) = 0;
+};
+
+/// The dataset whose records the module main form's record buttons move: the query of the active card.
+class ToolbarDataset {
+public:
+    enum class State { closed, browse, edit, insert };
+    enum class Command { first, prior, next, last, insert, remove, post, cancel };
+
+    virtual ~ToolbarDataset() = default;
+    virtual State state() const = 0;
+    virtual void run(Command command) = 0;
+    /// The text of a field found by its name, else by the table's name and a dot, else by the supplementary table's;
+    /// nothing when the dataset has no such field.
+    virtual std::optional<std::string> fieldText(const std::string& name) const = 0;
 };
 
 } // namespace talvoren
