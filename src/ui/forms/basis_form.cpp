@@ -410,7 +410,8 @@ void TBasisKavForm::focusChanged(QWidget* previous, QWidget* next) {
         if (isMarkedKind(*markedControl_)) setFontColour(*markedControl_, savedColour_);
         if (auto* label = companionLabel(*this, *markedControl_)) setFontColour(*label, savedColour_);
     }
-    if (focusEventArmed_) emit OnFocusChange(previous != nullptr && formHolding(*previous) == this ? previous : next, next);
+    if (focusEventArmed_)
+        emit OnFocusChange(previous != nullptr && formHolding(*previous) == this ? previous : next, next);
     markedControl_ = next;
     if (isMarkedKind(*next)) {
         savedColour_ = fontColour(*next);

@@ -83,6 +83,12 @@ TBasGFrm::TBasGFrm(WindowHost& host, QWidget* owner, WithModule codes) : TBasisK
 }
 
 TBasGFrm::~TBasGFrm() {
+    // The cards go while the main form can still hear them.
+    closing_ = true;
+    for (auto* frame : mdiArea_->subWindowList()) {
+        delete frame->widget();
+        delete frame;
+    }
     if (processControl_ != nullptr) {
         processControl_->OnProcessCall = nullptr;
         processControl_->OnRoadMap = nullptr;
@@ -138,8 +144,8 @@ void TBasGFrm::buildMenus() {
     connect(addItem(*functions, {"mnSonDeger", -853, "Son Değer"}), &QAction::triggered, this,
             guarded(&TBasGFrm::mnSonDegerClick));
     connect(addItem(*functions, {"mnSeslendir", -2445, "Seslendir"}), &QAction::triggered, this, guarded([this] {
-        if (auto* form = qobject_cast<TBasisKavForm*>(activeChild())) form->hooks().speak(*form);
-    }));
+                if (auto* form = qobject_cast<TBasisKavForm*>(activeChild())) form->hooks().speak(*form);
+            }));
     connect(addItem(*functions, {"mnEImza", -2340, "E-imza işlemleri"}), &QAction::triggered, this,
             guarded([this] { hooks().siblingEntry(*this, "EImzaIslemleriniAc"); }));
     connect(addItem(*functions, {"mnSMS", -2175, "Kavrin SMS"}), &QAction::triggered, this,
@@ -171,8 +177,10 @@ void TBasGFrm::buildMenus() {
     auto* arrange = addMenu(*this, {"mnDuzen", -335, "Dü&zen"}, 2);
     auto* toolbars = addMenu(*arrange, {"mnAracCubuklari", -14, "Araç &Çubukları"}, 2);
     arrange->addMenu(toolbars);
-    const Item bandItems[] = {{"mnDuzenBand", -336, "Düzen"},   {"mnVeritabaniBand", -11, "&Veritabanı"},
-                              {"mnExtraBand", -854, "Extra"},   {"mnSirketAdiBand", -192, "Şirket Adı"},
+    const Item bandItems[] = {{"mnDuzenBand", -336, "Düzen"},
+                              {"mnVeritabaniBand", -11, "&Veritabanı"},
+                              {"mnExtraBand", -854, "Extra"},
+                              {"mnSirketAdiBand", -192, "Şirket Adı"},
                               {"mnProgramlarBand", -12, "&Programlar"}};
     for (int index = 0; index < bandCount; ++index) {
         auto* item = addItem(*toolbars, bandItems[index]);
@@ -182,14 +190,13 @@ void TBasGFrm::buildMenus() {
     }
 
     auto* records = addMenu(*this, {"mnVeritabani", -349, "&Veritabanı"}, 3);
-    const Item recordItems[] = {{"MenuIlk", -351, "İlk Kayıt"},     {"MenuOnceki", -353, "Önceki Kayıt"},
+    const Item recordItems[] = {{"MenuIlk", -351, "İlk Kayıt"},         {"MenuOnceki", -353, "Önceki Kayıt"},
                                 {"MenuSonraki", -355, "Sonraki Kayıt"}, {"MenuSon", -357, "Son kayıt"},
-                                {"MenuEkle", -359, "Kayıt Ekle"},   {"MenuSil", -361, "Kayıt Sil"},
-                                {"MenuKaydet", -363, "Kaydet"},     {"MenuVazgec", -365, "Vazgeç"}};
-    void (TBasGFrm::*recordHandlers[])() = {&TBasGFrm::MenuilkClick,    &TBasGFrm::MenuOncekiClick,
-                                            &TBasGFrm::MenuSonrakiClick, &TBasGFrm::MenuSonClick,
-                                            &TBasGFrm::MenuEkleClick,    &TBasGFrm::MenuSilClick,
-                                            &TBasGFrm::MenuKaydetClick,  &TBasGFrm::MenuVazgecClick};
+                                {"MenuEkle", -359, "Kayıt Ekle"},       {"MenuSil", -361, "Kayıt Sil"},
+                                {"MenuKaydet", -363, "Kaydet"},         {"MenuVazgec", -365, "Vazgeç"}};
+    void (TBasGFrm::* recordHandlers[])() = {
+        &TBasGFrm::MenuilkClick,  &TBasGFrm::MenuOncekiClick, &TBasGFrm::MenuSonrakiClick, &TBasGFrm::MenuSonClick,
+        &TBasGFrm::MenuEkleClick, &TBasGFrm::MenuSilClick,    &TBasGFrm::MenuKaydetClick,  &TBasGFrm::MenuVazgecClick};
     for (int index = 0; index < 8; ++index) {
         auto* item = addItem(*records, recordItems[index]);
         item->setEnabled(false);
@@ -211,12 +218,10 @@ void TBasGFrm::buildMenus() {
     for (auto* menu : menus) mainMenu_->addMenu(menu);
     menu("mnUserReports").menuAction()->setVisible(false);
     menu("nmZRB_Mi").menuAction()->setVisible(false);
-    connect(addItem(*window, {"YatayDose_Mi", -273, "&Yatayda Döşe"}), &QAction::triggered, this, guarded([this] {
-        mdiArea_->tileSubWindows();
-    }));
-    connect(addItem(*window, {"DikeyDose_Mi", -275, "&Dikeyde Döşe"}), &QAction::triggered, this, guarded([this] {
-        mdiArea_->tileSubWindows();
-    }));
+    connect(addItem(*window, {"YatayDose_Mi", -273, "&Yatayda Döşe"}), &QAction::triggered, this,
+            guarded([this] { mdiArea_->tileSubWindows(); }));
+    connect(addItem(*window, {"DikeyDose_Mi", -275, "&Dikeyde Döşe"}), &QAction::triggered, this,
+            guarded([this] { mdiArea_->tileSubWindows(); }));
     connect(addItem(*window, {"Basamakla_Mi", -277, "&Basamakla"}), &QAction::triggered, this,
             guarded([this] { mdiArea_->cascadeSubWindows(); }));
 }
@@ -242,10 +247,10 @@ void TBasGFrm::buildToolbars() {
     auto* db = new QToolBar{this};
     db->setObjectName("tbDB");
     const std::pair<const char*, void (TBasGFrm::*)()> recordButtons[] = {
-        {"IlkBtn", &TBasGFrm::MenuilkClick},     {"PriorBtn", &TBasGFrm::MenuOncekiClick},
+        {"IlkBtn", &TBasGFrm::MenuilkClick},      {"PriorBtn", &TBasGFrm::MenuOncekiClick},
         {"NextBtn", &TBasGFrm::MenuSonrakiClick}, {"LastBtn", &TBasGFrm::MenuSonClick},
-        {"InsertBtn", &TBasGFrm::MenuEkleClick}, {"DeleteBtn", &TBasGFrm::MenuSilClick},
-        {"PostBtn", &TBasGFrm::MenuKaydetClick}, {"CancelBtn", &TBasGFrm::MenuVazgecClick}};
+        {"InsertBtn", &TBasGFrm::MenuEkleClick},  {"DeleteBtn", &TBasGFrm::MenuSilClick},
+        {"PostBtn", &TBasGFrm::MenuKaydetClick},  {"CancelBtn", &TBasGFrm::MenuVazgecClick}};
     int tag = -30;
     for (const auto& [name, handler] : recordButtons) addToolButton(*db, name, tag--, handler)->setEnabled(false);
     addToolButton(*db, "tbKayInfo", -1550, &TBasGFrm::tbKayInfoClick)->setEnabled(false);
@@ -265,8 +270,9 @@ void TBasGFrm::buildToolbars() {
             guarded([this] { mainHooks_.programInfo(*this, 0); }));
     connect(addToolButton(*extra, "ProgBilBtn", -45, nullptr), &QToolButton::clicked, this,
             guarded([this] { mainHooks_.programInfo(*this, 1); }));
-    for (const auto& [name, item] : {std::pair{"tbMakroBaslat", "mnMakroBaslat"}, std::pair{"tbMakroBitir", "mnMakroBitir"},
-                                     std::pair{"tbSonDeger", "mnSonDeger"}}) {
+    for (const auto& [name, item] :
+         {std::pair{"tbMakroBaslat", "mnMakroBaslat"}, std::pair{"tbMakroBitir", "mnMakroBitir"},
+          std::pair{"tbSonDeger", "mnSonDeger"}}) {
         auto* action = findChild<QAction*>(item);
         auto* button = addToolButton(*extra, name, tagOf(*action), nullptr);
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
@@ -357,9 +363,8 @@ void TBasGFrm::FormCreate() {
     const auto session = host().session();
     if (session.present && session.formColour != 0xFF00000F && session.formColour != 0) {
         auto colours = palette();
-        colours.setColor(QPalette::Window,
-                         QColor{int(session.formColour & 0xFF), int((session.formColour >> 8) & 0xFF),
-                                int((session.formColour >> 16) & 0xFF)});
+        colours.setColor(QPalette::Window, QColor{int(session.formColour & 0xFF), int((session.formColour >> 8) & 0xFF),
+                                                  int((session.formColour >> 16) & 0xFF)});
         setPalette(colours);
     }
     NFDUygulanacakAta(false);
@@ -372,8 +377,8 @@ void TBasGFrm::FormCreate() {
     for (int index = 0; index < bandCount; ++index)
         findChild<QAction*>(bandItems[index])->setChecked(bands_[static_cast<std::size_t>(index)].visible);
     for (int digit = 0; digit <= 9; ++digit)
-        findChild<QAction*>(QString{"mnMakro%1"}.arg(digit))->setText(tagText(macroMessage) + " " +
-                                                                      QString::number(digit));
+        findChild<QAction*>(QString{"mnMakro%1"}.arg(digit))
+            ->setText(tagText(macroMessage) + " " + QString::number(digit));
     fillStatusPanels();
     for (auto* bar : findChildren<QToolBar*>())
         for (auto* button : bar->findChildren<QToolButton*>()) button->setAutoRaise(!session.remote);
@@ -407,9 +412,8 @@ void TBasGFrm::applyVisibilityRules() {
 
 void TBasGFrm::fillStatusPanels() {
     const auto session = host().session();
-    const auto texts = std::array{
-        QString::fromStdString(session.oracle ? session.databaseUser : session.databaseName),
-        QString::fromStdString(session.userName), QString::fromStdString(session.branchText)};
+    const auto texts = std::array{QString::fromStdString(session.oracle ? session.databaseUser : session.databaseName),
+                                  QString::fromStdString(session.userName), QString::fromStdString(session.branchText)};
     int total = 0;
     for (std::size_t index = 0; index < texts.size(); ++index) {
         infoPanels_[index]->setText(texts[index]);
@@ -542,7 +546,8 @@ void TBasGFrm::closeEvent(QCloseEvent* event) {
 bool TBasGFrm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) activationChanged(true);
     if (event->type() == QEvent::WindowDeactivate) activationChanged(false);
-    if (event->type() == QEvent::Show) QMetaObject::invokeMethod(this, [this] { processNotice(6, 0); }, Qt::QueuedConnection);
+    if (event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, [this] { processNotice(6, 0); }, Qt::QueuedConnection);
     const bool handled = TBasisKavForm::event(event);
     if (processPanel_ != nullptr && processPanel_->isVisible()) updateProcessToolbar();
     return handled;

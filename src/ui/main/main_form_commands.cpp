@@ -12,7 +12,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
@@ -88,11 +87,12 @@ void collectPrograms(const QMenu& menu, QStringList& lines) {
     }
 }
 
-/// Whether anything runs when the item is chosen: the toolkit keeps that question to an item's own class.
+/// Whether anything runs when the item is chosen, beside the menus that show it, which listen to every item. The
+/// toolkit keeps that question to an item's own class.
 struct ClickProbe : QAction {
     static bool connected(const QAction& item) {
-        constexpr auto asked = &ClickProbe::isSignalConnected;
-        return (item.*asked)(QMetaMethod::fromSignal(&QAction::triggered));
+        constexpr auto listeners = &ClickProbe::receivers;
+        return (item.*listeners)(SIGNAL(triggered(bool))) > item.associatedObjects().size();
     }
 };
 
@@ -198,7 +198,8 @@ void TBasGFrm::refreshRecordInformation() {
     using enum ToolbarDataset::State;
     bool offered = dataset != nullptr && (dataset->state() == browse || dataset->state() == edit);
     if (offered)
-        offered = std::ranges::any_of(auditFields, [&](const char* name) { return dataset->fieldText(name).has_value(); });
+        offered =
+            std::ranges::any_of(auditFields, [&](const char* name) { return dataset->fieldText(name).has_value(); });
     button->setEnabled(offered);
 }
 
@@ -334,8 +335,7 @@ void OpenModulProgram(const QString& name) {
     if (!item->isVisible() || !item->isEnabled())
         throw EKavrinWarning{caption.toStdString() + "\r\n\r\n" +
                              main.host().messageText(notPermittedMessage, generalModule)};
-    if (!hasClickHandler(*item))
-        throw EKavrinWarning{caption.toStdString() + " program menüsü çalıştırılamadı"};
+    if (!hasClickHandler(*item)) throw EKavrinWarning{caption.toStdString() + " program menüsü çalıştırılamadı"};
     item->trigger();
     main.raise();
     main.activateWindow();

@@ -13,7 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -60,9 +59,12 @@ struct ProcessButton {
 };
 
 const ProcessButton processButtons[] = {
-    {"TB_Start", "Süreç başlat / devam et", ProcessNotice::start}, {"TB_Pause", "Süreç durdur", ProcessNotice::pause},
-    {"TB_End", "Süreci kes", ProcessNotice::stop},                  {"TB_Restart", "Baştan başla", ProcessNotice::restart},
-    {"tb_Next", "Sonraki", ProcessNotice::next},                    {"tb_Attachment", "Ek Dosyalar", ProcessNotice::attachments},
+    {"TB_Start", "Süreç başlat / devam et", ProcessNotice::start},
+    {"TB_Pause", "Süreç durdur", ProcessNotice::pause},
+    {"TB_End", "Süreci kes", ProcessNotice::stop},
+    {"TB_Restart", "Baştan başla", ProcessNotice::restart},
+    {"tb_Next", "Sonraki", ProcessNotice::next},
+    {"tb_Attachment", "Ek Dosyalar", ProcessNotice::attachments},
 };
 
 int liveChildren(const QMdiArea& area) {
@@ -127,9 +129,7 @@ void TBasGFrm::createProcessControl() {
         try {
             processControl_ = mainHooks_.processControl(*this);
         } catch (const std::exception& failure) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QString::fromStdString(std::string{"ZPM nesnesi aktif hale getirilemedi\r\n"} +
-                                                        failure.what()));
+            showFailure(EKavrinWarning{std::string{"ZPM nesnesi aktif hale getirilemedi\r\n"} + failure.what()});
         }
         if (processControl_ != nullptr) {
             processControl_->OnProcessCall = [this] { return std::pair{MesajModulNo(), Handle()}; };
@@ -182,8 +182,7 @@ void TBasGFrm::updateProcessToolbar() {
 
 void TBasGFrm::processButton(ModuleFormNotice forwarded, const std::function<void(TZPMX&)>& here) {
     if (processOfAnotherModule()) {
-        postMessage(host().session().process.ownerWindow,
-                    {Msg::moduleForm, static_cast<std::int32_t>(forwarded), 0});
+        postMessage(host().session().process.ownerWindow, {Msg::moduleForm, static_cast<std::int32_t>(forwarded), 0});
         return;
     }
     if (processControl_ != nullptr) here(*processControl_);
@@ -206,7 +205,8 @@ std::int32_t TBasGFrm::processNotice(std::int32_t sub, std::int32_t lParam) {
     };
     const auto ownerRoadMap = [&] {
         if (toOwner(static_cast<std::int32_t>(ProcessNotice::roadMap), 0) == 0) return;
-        if (auto* other = qobject_cast<TBasGFrm*>(windowOf(owner))) showRoadMap(QString::fromUtf8(other->roadMapAnswer_));
+        if (auto* other = qobject_cast<TBasGFrm*>(windowOf(owner)))
+            showRoadMap(QString::fromUtf8(other->roadMapAnswer_));
     };
     const auto macroWindow = host().session().macroWindow;
     switch (sub) {
@@ -293,9 +293,9 @@ std::int32_t TBasGFrm::processNotice(std::int32_t sub, std::int32_t lParam) {
         return control.FormSurecte(static_cast<WindowHandle>(lParam)) ? 1 : 0;
     case static_cast<std::int32_t>(ProcessNotice::openElsewhere): {
         const int module = handOverModule(host().session().package);
-        const auto window = sendMessage(macroWindow, {Msg::macroWindow,
-                                                      static_cast<std::int32_t>(MacroWindowRequest::mainWindowOf),
-                                                      moduleIndexOf(host(), module)});
+        const auto window =
+            sendMessage(macroWindow, {Msg::macroWindow, static_cast<std::int32_t>(MacroWindowRequest::mainWindowOf),
+                                      moduleIndexOf(host(), module)});
         if (window != 0) sendMessage(static_cast<WindowHandle>(window), {Msg::handOver, lParam, 0});
         return 0;
     }
