@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -73,6 +74,22 @@ private:
     }
 };
 
+/// The main form keeps Escape for its cards, and a window that no window manager activated has no focus to give
+/// them: here Escape anywhere ends the viewer.
+class EscapeCloses final : public QObject {
+public:
+    explicit EscapeCloses(QWidget& window) : window_{window} { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        window_.close();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+};
+
 } // namespace
 } // namespace talvoren
 
@@ -108,6 +125,7 @@ int main(int argc, char** argv) {
     QObject::connect(card, &QObject::destroyed, &main, &QWidget::close);
     main.addChild(*card);
     card->findChild<QWidget*>("CARI_ISIM")->setFocus();
+    EscapeCloses escape{main};
     card->parentWidget()->resize(600, 250);
     ui::ToolbarSorguAta(main, toolbarDataset(account));
     return application.exec();

@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,6 +45,42 @@ QMenu* addMenu(QWidget& parent, const Item& item, int group) {
     setTag(*menu->menuAction(), item.tag);
     menu->menuAction()->setProperty("GroupIndex", group);
     return menu;
+}
+
+/// The pictures of the suite's graphics library are not ours: the tool buttons take the desktop theme's, else the
+/// style's, and show their caption where neither has one.
+QIcon glyphOf(const QWidget& form, std::string_view button) {
+    struct Glyph {
+        std::string_view button;
+        const char* themed;
+        QStyle::StandardPixmap fallback;
+    };
+    static constexpr Glyph glyphs[] = {
+        {"CutBtn", "edit-cut", QStyle::SP_CustomBase},
+        {"CopyBtn", "edit-copy", QStyle::SP_CustomBase},
+        {"PasteBtn", "edit-paste", QStyle::SP_CustomBase},
+        {"UndoBtn", "edit-undo", QStyle::SP_ArrowBack},
+        {"IlkBtn", "go-first", QStyle::SP_MediaSkipBackward},
+        {"PriorBtn", "go-previous", QStyle::SP_MediaSeekBackward},
+        {"NextBtn", "go-next", QStyle::SP_MediaSeekForward},
+        {"LastBtn", "go-last", QStyle::SP_MediaSkipForward},
+        {"InsertBtn", "list-add", QStyle::SP_FileIcon},
+        {"DeleteBtn", "list-remove", QStyle::SP_TrashIcon},
+        {"PostBtn", "document-save", QStyle::SP_DialogSaveButton},
+        {"CancelBtn", "edit-clear", QStyle::SP_DialogCancelButton},
+        {"tbKayInfo", "dialog-information", QStyle::SP_MessageBoxInformation},
+        {"helpbtn", "help-contents", QStyle::SP_DialogHelpButton},
+        {"ProgBilBtn", "help-about", QStyle::SP_FileDialogInfoView},
+        {"tbMakroBaslat", "media-record", QStyle::SP_MediaPlay},
+        {"tbMakroBitir", "media-playback-stop", QStyle::SP_MediaStop},
+    };
+    for (const auto& glyph : glyphs) {
+        if (glyph.button != button) continue;
+        const auto fallback =
+            glyph.fallback == QStyle::SP_CustomBase ? QIcon{} : form.style()->standardIcon(glyph.fallback);
+        return QIcon::fromTheme(glyph.themed, fallback);
+    }
+    return {};
 }
 
 /// Band values are read by position: character 1 visible, 3 the break, 5 to 9 the width.
@@ -231,6 +269,10 @@ QToolButton* TBasGFrm::addToolButton(QToolBar& bar, const char* name, int tag, v
     button->setObjectName(name);
     ui::setTag(*button, tag);
     button->setAutoRaise(true);
+    if (const auto icon = glyphOf(*this, name); !icon.isNull()) {
+        button->setIcon(icon);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     bar.addWidget(button);
     if (handler != nullptr) connect(button, &QToolButton::clicked, this, guarded(handler));
     return button;
@@ -288,9 +330,10 @@ void TBasGFrm::buildToolbars() {
     addToolButton(*tbCustom_, "parbtn", -13, nullptr);
     tbCustom_->addSeparator()->setObjectName("tbSeperator");
 
-    bands_ = {BandState{edit, "tbEdit", true, true, false, 110}, BandState{db, "tbDB", true, true, false, 280},
-              BandState{extra, "tbExtra", true, true, false, 330}, BandState{firm, "tbFirm", true, true, true, 240},
-              BandState{tbCustom_, "tbProg", true, true, false, 200}};
+    // Without a width of their own the bands take what their buttons need.
+    bands_ = {BandState{edit, "tbEdit", true, true, false, 0}, BandState{db, "tbDB", true, true, false, 0},
+              BandState{extra, "tbExtra", true, true, true, 0}, BandState{firm, "tbFirm", true, true, false, 0},
+              BandState{tbCustom_, "tbProg", true, true, false, 0}};
 }
 
 void TBasGFrm::buildStatusBar() {
