@@ -264,6 +264,42 @@ TEST_F(MainForm, CopiesFromAReportSheetOnlyWithTheReportsRight) {
     EXPECT_TRUE(sheet->edits.empty());
 }
 
+TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
+    using Report = ui::MainFormHooks::UserReport;
+    std::vector<int> run;
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    main->mainHooks().userReports = [] {
+        return std::vector<Report>{
+            {3, "", "Stok"}, {5, "Cari", "Bakiye"}, {-1, "", "Genel"}, {5, "Cari", "Yaşlandırma"}};
+    };
+    main->mainHooks().runSavedReport = [&](int index) { run.push_back(index); };
+    main->show();
+    auto& reports = main->menu("mnUserReports");
+    EXPECT_TRUE(reports.menuAction()->isVisible());
+    ASSERT_EQ(reports.actions().size(), 2);
+    EXPECT_EQ(reports.actions()[0]->text(), "Cari");
+    EXPECT_EQ(reports.actions()[1]->objectName(), "mnUserCustomreports_2");
+    EXPECT_EQ(main->findChild<QAction*>("mnUserCustomreports_0"), nullptr);
+    main->findChild<QAction*>("mnUserCustomreports_3")->trigger();
+    EXPECT_THAT(run, ElementsAre(3));
+
+    // Without a report of the module the menu stays hidden.
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    main->mainHooks().userReports = [] { return std::vector<Report>{{3, "", "Stok"}}; };
+    main->show();
+    EXPECT_FALSE(main->menu("mnUserReports").menuAction()->isVisible());
+
+    auto& left = openCard();
+    auto& right = openCard(13);
+    item("DikeyDose_Mi").trigger();
+    const auto area = main->mdiArea().viewport()->width();
+    EXPECT_EQ(left.parentWidget()->geometry().left(), 0);
+    EXPECT_EQ(right.parentWidget()->geometry().left(), area / 2);
+    item("YatayDose_Mi").trigger();
+    EXPECT_EQ(right.parentWidget()->geometry().left(), 0);
+    EXPECT_EQ(right.parentWidget()->width(), area);
+}
+
 TEST_F(MainForm, KeepsItsLayoutInTheSettings) {
     sessionWindowHost().setFormSetting("5.0", "Top Left Height Width", "10 20 0 0");
     sessionWindowHost().setFormSetting("5.0", "tbDB", "1 0 00250");

@@ -173,7 +173,7 @@ void TBasGFrm::buildMenus() {
         const auto name = QByteArray{"mnMakro"} + QByteArray::number(digit);
         const int tag = digit == 0 ? -1783 : -1802 - digit;
         connect(addItem(*macros, {name.constData(), tag}), &QAction::triggered, this,
-                guarded([this, digit] { mnMakroClick(digit); }));
+                guarded([this, digit] { mnMakro0Click(digit); }));
     }
     auto* functions = addMenu(*tools, {"mnFonksiyonlar", -1722, "Fonksiyonlar"}, 1);
     tools->addMenu(functions);
@@ -257,9 +257,9 @@ void TBasGFrm::buildMenus() {
     menu("mnUserReports").menuAction()->setVisible(false);
     menu("nmZRB_Mi").menuAction()->setVisible(false);
     connect(addItem(*window, {"YatayDose_Mi", -273, "&Yatayda Döşe"}), &QAction::triggered, this,
-            guarded([this] { mdiArea_->tileSubWindows(); }));
+            guarded([this] { tile(Qt::Vertical); }));
     connect(addItem(*window, {"DikeyDose_Mi", -275, "&Dikeyde Döşe"}), &QAction::triggered, this,
-            guarded([this] { mdiArea_->tileSubWindows(); }));
+            guarded([this] { tile(Qt::Horizontal); }));
     connect(addItem(*window, {"Basamakla_Mi", -277, "&Basamakla"}), &QAction::triggered, this,
             guarded([this] { mdiArea_->cascadeSubWindows(); }));
 }
@@ -502,6 +502,7 @@ void TBasGFrm::writeLayout() {
 
 void TBasGFrm::OlusturmaSonrasi() {
     OzelAracCubuguHazirla();
+    KullaniciRaporlariMenusu();
     createProcessControl();
 }
 
@@ -539,6 +540,48 @@ void TBasGFrm::OzelAracCubuguHazirla() {
 
 void TBasGFrm::MenuAyarla1Click() {
     if (mainHooks_.menuSettings(*this, MesajModulNo())) OzelAracCubuguHazirla();
+}
+
+void TBasGFrm::tile(Qt::Orientation stacking) {
+    QList<QMdiSubWindow*> shown;
+    for (auto* frame : mdiArea_->subWindowList())
+        if (frame->isVisible() && !frame->isMinimized()) shown << frame;
+    if (shown.isEmpty()) return;
+    const auto area = mdiArea_->viewport()->rect();
+    const auto count = static_cast<int>(shown.size());
+    for (int index = 0; index < count; ++index) {
+        shown[index]->showNormal();
+        if (stacking == Qt::Vertical)
+            shown[index]->setGeometry(0, area.height() * index / count, area.width(), area.height() / count);
+        else
+            shown[index]->setGeometry(area.width() * index / count, 0, area.width() / count, area.height());
+    }
+}
+
+void TBasGFrm::KullaniciRaporlariMenusu() {
+    auto& reportsMenu = menu("mnUserReports");
+    reportsMenu.clear();
+    const auto reports = mainHooks_.userReports();
+    QList<QPair<QString, QMenu*>> groups;
+    bool any = false;
+    for (std::size_t index = 0; index < reports.size(); ++index) {
+        const auto& report = reports[index];
+        if (report.module != MesajModulNo() && report.module != -1) continue;
+        any = true;
+        QMenu* target = &reportsMenu;
+        if (!report.group.isEmpty()) {
+            const auto found = std::ranges::find(groups, report.group, &QPair<QString, QMenu*>::first);
+            target = found != groups.end()
+                         ? found->second
+                         : groups.emplace_back(report.group, reportsMenu.addMenu(report.group)).second;
+        }
+        auto* entry = target->addAction(report.caption);
+        entry->setObjectName("mnUserCustomreports_" + QString::number(index));
+        ui::setTag(*entry, static_cast<int>(index));
+        connect(entry, &QAction::triggered, this,
+                guarded([this, index] { mainHooks_.runSavedReport(static_cast<int>(index)); }));
+    }
+    reportsMenu.menuAction()->setVisible(any);
 }
 
 QMdiSubWindow* TBasGFrm::addChild(QWidget& form) {

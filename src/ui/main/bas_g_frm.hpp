@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -49,6 +50,14 @@ struct MainFormHooks {
     std::function<void(TBasGFrm&, const std::string& entry)> library;
     /// Whether the ledger voucher of an integrated form may still be changed, which keeps it from being deleted here.
     std::function<bool(QWidget& form)> voucherChangeable;
+    /// The session's saved user reports, and running the one at an index of that list.
+    struct UserReport {
+        int module = -1; ///< -1: every module's
+        QString group;
+        QString caption;
+    };
+    std::function<std::vector<UserReport>()> userReports;
+    std::function<void(int index)> runSavedReport;
 
     static MainFormHooks standard();
 };
@@ -118,7 +127,7 @@ public:
     void tbKayInfoClick();
     void GetCalcValueBtnClick();
     void DovizRehBtnClick();
-    void mnMakroClick(int digit);
+    void mnMakro0Click(int digit);
     void mnSonDegerClick();
     void mnHizliBakisClick();
     void mnAraclaClick();
@@ -163,6 +172,9 @@ private:
     void applyVisibilityRules();
     void fillStatusPanels();
     void OzelAracCubuguHazirla();
+    void KullaniciRaporlariMenusu();
+    /// Vertical stacks the cards one above another, each as wide as the area; horizontal sets them side by side.
+    void tile(Qt::Orientation stacking);
     void recordCommand(int index, RecordCommand command);
     void editCommand(std::optional<IReportSheet::Edit> sheetEdit, const char* slot);
     void synthesiseKey(int key);

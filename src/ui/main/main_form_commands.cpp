@@ -121,6 +121,8 @@ MainFormHooks MainFormHooks::standard() {
         .printList = [](const QString&, const QString&) {},
         .library = [](TBasGFrm&, const std::string& entry) { throw ENotAvailable{"The library of " + entry}; },
         .voucherChangeable = [](QWidget&) { return false; },
+        .userReports = [] { return std::vector<UserReport>{}; },
+        .runSavedReport = [](int) { throw ENotAvailable{"Running a saved report"}; },
     };
 }
 
@@ -265,7 +267,7 @@ void TBasGFrm::DovizRehBtnClick() {
     if (code && !code->isEmpty() && activeChild() != nullptr) writeIntoActiveControl(activeChild(), *code);
 }
 
-void TBasGFrm::mnMakroClick(int digit) {
+void TBasGFrm::mnMakro0Click(int digit) {
     postMessage(host().session().macroWindow, {Msg::macro, 2, '0' + digit});
 }
 
