@@ -219,6 +219,17 @@ TEST_F(MainForm, MovesTheActiveCardsRecordsAndClosesCardsByEscape) {
     EXPECT_EQ(account["CARI_KOD"].AsString(), firstCode);
     EXPECT_THAT(first.commands, ElementsAre(ui::RecordCommand::next, ui::RecordCommand::first));
 
+    // By keys: Alt+V opens "&Veritabanı" on its first item; two steps down is "Sonraki Kayıt".
+    QApplication::setActiveWindow(&form);
+    QTest::keyClick(&form, Qt::Key_V, Qt::AltModifier);
+    auto& records = form.menu("mnVeritabani");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.isVisible(); }));
+    for (const auto key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) QTest::keyClick(&records, key);
+    QApplication::processEvents();
+    EXPECT_NE(account["CARI_KOD"].AsString(), firstCode);
+    EXPECT_EQ(first.commands.back(), ui::RecordCommand::next);
+    item("MenuIlk").trigger();
+
     // Typing into the card's edit, then leaving it, edits the record: post and cancel take over.
     first.name.setFocus();
     QTest::keyClicks(&first.name, " X");
@@ -236,7 +247,9 @@ TEST_F(MainForm, MovesTheActiveCardsRecordsAndClosesCardsByEscape) {
     // The second card is active; Escape closes it and the first becomes active again.
     auto& second = openCard(13);
     EXPECT_EQ(form.activeChild(), &second);
+    QApplication::setActiveWindow(&form);
     second.name.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &second.name; }));
     const QPointer<Card> gone = &second;
     QTest::keyClick(&second.name, Qt::Key_Escape);
     settle();
