@@ -263,6 +263,53 @@ TEST_F(MainForm, MovesTheActiveCardsRecordsAndClosesCardsByEscape) {
     EXPECT_FALSE(button("NextBtn").isEnabled());
 }
 
+TEST_F(MainForm, ReachesTheSiblingLibrariesThroughItsHooks) {
+    QStringList details;
+    std::vector<int> digits;
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    auto& hooks = main->mainHooks();
+    hooks.recordDetails = [&](const QString& text) { details << text; };
+    hooks.specialLookup = [&](int digit) {
+        digits.push_back(digit);
+        return std::optional<QString>{"  Ankara "};
+    };
+    hooks.customToolbarItems = [](int module) {
+        return module == 5 ? std::optional<QString>{"KAYIT__5__12\x1bYOK\x1bKAYIT__5__13"} : std::nullopt;
+    };
+    auto* program = main->mnKayit().addAction("&Cari Kart");
+    program->setObjectName("KAYIT__5__12");
+    QObject::connect(program, &QAction::triggered, [this] { ran.push_back("KAYIT__5__12"); });
+    main->mnKayit().addAction("İrsaliye")->setObjectName("KAYIT__5__13");
+    main->findChild<QAction*>("KAYIT__5__13")->setEnabled(false);
+    main->show();
+
+    // The custom toolbar offers the programs that may be chosen, under their captions.
+    auto* custom = main->findChild<QToolButton*>("tb_custom_KAYIT__5__12");
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->text(), "Cari Kart");
+    EXPECT_EQ(main->findChild<QToolButton*>("tb_custom_KAYIT__5__13"), nullptr);
+    QTest::mouseClick(custom, Qt::LeftButton);
+    EXPECT_THAT(ran, ElementsAre("KAYIT__5__12"));
+
+    // Who wrote the record and when, for the toolbar's query.
+    auto& card = openCard();
+    ui::ToolbarSorguAta(*main, toolbarDataset(account));
+    ASSERT_TRUE(button("tbKayInfo").isEnabled());
+    QTest::mouseClick(&button("tbKayInfo"), Qt::LeftButton);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_THAT(details[0].toStdString(), testing::StartsWith("KAYITYAPANKUL="));
+    EXPECT_THAT(details[0].toStdString(), testing::HasSubstr("\r\nDUZELTMETARIHI="));
+
+    // Ctrl+3 in a card asks the package's own lookup, whose answer goes into the focused edit.
+    QApplication::setActiveWindow(&*main);
+    card.name.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &card.name; }));
+    QTest::keyClick(&card.name, Qt::Key_3, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_THAT(digits, ElementsAre(3));
+    EXPECT_EQ(card.name.text(), "Ankara");
+}
+
 TEST_F(MainForm, CopiesFromAReportSheetOnlyWithTheReportsRight) {
     auto& form = open();
     auto* sheet = new Sheet;

@@ -140,6 +140,7 @@ int moduleIndexOf(const WindowHost& host, int module) {
 void ToolbarSorguAta(QWidget& form, std::shared_ptr<ToolbarDataset> dataset) {
     toolbarDataset() = std::move(dataset);
     if (toolbarDataset() != nullptr) fromStateOf(form, *toolbarDataset());
+    if (auto* main = qobject_cast<TBasGFrm*>(&form)) main->refreshRecordInformation();
 }
 
 void ToolbarDurumGuncelle(QWidget& form) {
