@@ -517,6 +517,20 @@ TEST_F(ProcessControl, HandsTheButtonsToTheModuleThatRunsTheProcess) {
     EXPECT_FALSE(main->mnKayit().menuAction()->isVisible());
 }
 
+TEST_F(ProcessControl, ShowsTheRoadMapOfTheModuleThatRunsTheProcess) {
+    session->SurecCalisiyor = true;
+    session->SurecModulu = 5;
+    auto& owner = open();
+    session->SurecSahibiPencere = static_cast<std::int32_t>(owner.Handle());
+    ui::TBasGFrm other{sessionWindowHost(), nullptr, ui::WithModule{3, 0}};
+    other.mainHooks().processControl = [](ui::TBasGFrm&) { return std::make_unique<FakeProcessControl>(); };
+    other.ensureCreated();
+    ui::sendMessage(&other, {Msg::moduleForm, static_cast<std::int32_t>(ui::ModuleFormNotice::opened), 0});
+    EXPECT_EQ(other.findChild<QLabel*>("PAN_ZPMDisplay")->text(), "Sipariş --> Sevk --> Fatura");
+    // Only the main form that runs the process answers for the road map.
+    EXPECT_EQ(ui::sendMessage(&other, {Msg::moduleForm, 1092, 0}), 0);
+}
+
 TEST_F(ProcessControl, GoesOnWithoutTheObjectWhenItCannotBeMade) {
     session->SurecYonetimi = true;
     main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});

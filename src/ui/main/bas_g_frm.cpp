@@ -625,8 +625,13 @@ void TBasGFrm::closeEvent(QCloseEvent* event) {
             postMessage(hostWindow_, {Msg::hostClose, moduleIndexOf(host(), MesajModulNo()) & 0x7F, 2});
         return;
     }
-    mdiArea_->closeAllSubWindows();
-    event->setAccepted(mdiArea_->subWindowList().isEmpty());
+    // A card that will not close keeps the program open.
+    for (auto* frame : mdiArea_->subWindowList())
+        if (!frame->close()) {
+            event->ignore();
+            return;
+        }
+    event->accept();
 }
 
 bool TBasGFrm::event(QEvent* event) {
