@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/parameters/session_lists.hpp"
 #include "core/services/window_host.hpp"
 #include "core/sql/sql_text.hpp"
 #include "support/company/test_company.hpp"
@@ -358,6 +359,34 @@ TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
     item("YatayDose_Mi").trigger();
     EXPECT_EQ(right.parentWidget()->geometry().left(), 0);
     EXPECT_EQ(right.parentWidget()->width(), area);
+}
+
+TEST_F(MainForm, OffersTheZrbProgramsOfTheModule) {
+    session->ParamYedek34 = true;
+    auto programs = std::make_unique<TZRBPrgObj>();
+    programs->Items = {
+        {.KULLANILACAKMODNO = 5, .PROGNO = 7, .GRUPADI = "Satış", .NESNEKOD = "ZSAT", .BASLIK = "Sipariş"},
+        {.KULLANILACAKMODNO = 3, .PROGNO = 8, .NESNEKOD = "ZSTK", .BASLIK = "Stok"},
+        {.KULLANILACAKMODNO = -1, .PROGNO = 9, .NESNEKOD = "ZGNL", .BASLIK = "Genel"}};
+    session->CustomPrm.NesneKaydet(TZRBPrgObj::name, std::move(programs));
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    QStringList objects;
+    main->mainHooks().zrbObject = [&](ui::TBasGFrm&, const QString& object) { objects << object; };
+    main->show();
+    auto& zrb = main->menu("nmZRB_Mi");
+    EXPECT_TRUE(zrb.menuAction()->isVisible());
+    ASSERT_EQ(zrb.actions().size(), 2);
+    EXPECT_EQ(zrb.actions()[0]->text(), "Satış");
+    const auto name = QString{"ZRB__%1__9"}.arg(session->GetPaketProgramNo());
+    ASSERT_NE(main->findChild<QAction*>(name), nullptr);
+    EXPECT_EQ(main->findChild<QAction*>(name)->text(), "Genel");
+    main->findChild<QAction*>(name)->trigger();
+    EXPECT_EQ(objects, QStringList{"ZGNL"});
+
+    // Without the lookup library the program cannot run, and says where the library was looked for.
+    main->mainHooks().zrbObject = ui::MainFormHooks::standard().zrbObject;
+    main->findChild<QAction*>(name)->trigger();
+    EXPECT_THAT(shownFailure().toStdString(), testing::EndsWith("OndraDB.DLL dosyası geçersiz."));
 }
 
 TEST_F(MainForm, KeepsItsLayoutInTheSettings) {

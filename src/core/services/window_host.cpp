@@ -3,6 +3,8 @@
 #include "core/data/dataset.hpp"
 #include "core/data/query.hpp"
 #include "core/localisation/dates.hpp"
+#include "core/parameters/session_lists.hpp"
+#include "core/rights/rights.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/session/environment.hpp"
@@ -149,6 +151,8 @@ public:
                         .ownerWindow = static_cast<std::uint32_t>(current->SurecSahibiPencere),
                         .stepModule = current->AdimModulu,
                         .stepProgram = current->AdimProgrami},
+            .packageProgramNo = current->GetPaketProgramNo(),
+            .commonFolder = current->OrtakDizini(),
         };
     }
 
@@ -206,6 +210,24 @@ public:
         if (current == nullptr) return;
         current->AdimModulu = static_cast<std::int16_t>(module);
         current->AdimProgrami = static_cast<std::int16_t>(program);
+    }
+
+    std::vector<ZrbProgram> zrbPrograms(int module) const override {
+        const auto* current = sessionOrNull();
+        const auto* programs = current != nullptr && current->ParamYedek34 ? current->GetZRBPrgObj() : nullptr;
+        if (programs == nullptr) return {};
+        std::vector<ZrbProgram> offered;
+        for (const auto& entry : programs->Items) {
+            if (entry.KULLANILACAKMODNO != module && entry.KULLANILACAKMODNO != -1) continue;
+            if (!KullaniciTarihKontrol(current->GetPaketProgramNo(), entry.PROGNO, RightOperation::query,
+                                       current->GetCalismaTarihi(), ShowMessage::no))
+                continue;
+            offered.push_back({.program = entry.PROGNO,
+                               .group = std::string{entry.GRUPADI.str()},
+                               .caption = std::string{entry.BASLIK.str()},
+                               .object = std::string{entry.NESNEKOD.str()}});
+        }
+        return offered;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the windows take from the server. The window library is loaded beside the server and shares none of its code,
 // so it reaches the session, the message catalogue and the records only through these interfaces, which the server
@@ -59,6 +60,16 @@ struct FormSession {
     bool speech = false;
     bool sms = false;
     ProcessSession process;
+    int packageProgramNo = 0; ///< The module number of the package's own programs.
+    std::string commonFolder; ///< Where the sibling libraries are, ending in "/".
+};
+
+/// A ZRB program that the module main form offers.
+struct ZrbProgram {
+    int program = 0;
+    std::string group;
+    std::string caption;
+    std::string object; ///< What the lookup library runs.
 };
 
 /// The kinds of value a bound field holds, as far as a control treats them differently.
@@ -110,6 +121,9 @@ public:
     virtual void setCurrentModule(int module) = 0;
     /// The module and program of the process's current step.
     virtual void setProcessStep(int module, int program) = 0;
+    /// The ZRB programs of the module (or of every module) that the user may run on the working date; nothing while
+    /// the session's ZRB programs are off.
+    virtual std::vector<ZrbProgram> zrbPrograms(int module) const = 0;
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

@@ -502,6 +502,7 @@ void TBasGFrm::writeLayout() {
 
 void TBasGFrm::OlusturmaSonrasi() {
     OzelAracCubuguHazirla();
+    ZRBProgramlariMenusu();
     KullaniciRaporlariMenusu();
     createProcessControl();
 }
@@ -558,30 +559,62 @@ void TBasGFrm::tile(Qt::Orientation stacking) {
     }
 }
 
+namespace {
+
+/// Entries grouped under their group's item, in the order in which each group first turns up; an entry without a
+/// group goes into the menu itself.
+class GroupedMenu {
+public:
+    explicit GroupedMenu(QMenu& menu) : menu_{menu} { menu.clear(); }
+
+    QAction* add(const QString& group, const QString& caption) {
+        QMenu* target = &menu_;
+        if (!group.isEmpty()) {
+            const auto found = std::ranges::find(groups_, group, &QPair<QString, QMenu*>::first);
+            target = found != groups_.end() ? found->second : groups_.emplace_back(group, menu_.addMenu(group)).second;
+        }
+        any_ = true;
+        return target->addAction(caption);
+    }
+
+    bool any() const { return any_; }
+
+private:
+    QMenu& menu_;
+    QList<QPair<QString, QMenu*>> groups_;
+    bool any_ = false;
+};
+
+} // namespace
+
 void TBasGFrm::KullaniciRaporlariMenusu() {
     auto& reportsMenu = menu("mnUserReports");
-    reportsMenu.clear();
+    GroupedMenu grouped{reportsMenu};
     const auto reports = mainHooks_.userReports();
-    QList<QPair<QString, QMenu*>> groups;
-    bool any = false;
     for (std::size_t index = 0; index < reports.size(); ++index) {
         const auto& report = reports[index];
         if (report.module != MesajModulNo() && report.module != -1) continue;
-        any = true;
-        QMenu* target = &reportsMenu;
-        if (!report.group.isEmpty()) {
-            const auto found = std::ranges::find(groups, report.group, &QPair<QString, QMenu*>::first);
-            target = found != groups.end()
-                         ? found->second
-                         : groups.emplace_back(report.group, reportsMenu.addMenu(report.group)).second;
-        }
-        auto* entry = target->addAction(report.caption);
+        auto* entry = grouped.add(report.group, report.caption);
         entry->setObjectName("mnUserCustomreports_" + QString::number(index));
         ui::setTag(*entry, static_cast<int>(index));
         connect(entry, &QAction::triggered, this,
                 guarded([this, index] { mainHooks_.runSavedReport(static_cast<int>(index)); }));
     }
-    reportsMenu.menuAction()->setVisible(any);
+    reportsMenu.menuAction()->setVisible(grouped.any());
+}
+
+void TBasGFrm::ZRBProgramlariMenusu() {
+    auto& zrbMenu = menu("nmZRB_Mi");
+    GroupedMenu grouped{zrbMenu};
+    const auto package = host().session().packageProgramNo;
+    for (const auto& program : host().zrbPrograms(MesajModulNo())) {
+        auto* entry = grouped.add(QString::fromStdString(program.group), QString::fromStdString(program.caption));
+        entry->setObjectName(QString{"ZRB__%1__%2"}.arg(package).arg(program.program));
+        connect(entry, &QAction::triggered, this, guarded([this, object = program.object] {
+                    mainHooks_.zrbObject(*this, QString::fromStdString(object));
+                }));
+    }
+    zrbMenu.menuAction()->setVisible(grouped.any());
 }
 
 QMdiSubWindow* TBasGFrm::addChild(QWidget& form) {

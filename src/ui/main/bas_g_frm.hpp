@@ -58,6 +58,8 @@ struct MainFormHooks {
     };
     std::function<std::vector<UserReport>()> userReports;
     std::function<void(int index)> runSavedReport;
+    /// "ZRBNesneCagir" of the lookup library: runs a ZRB program's object.
+    std::function<void(TBasGFrm&, const QString& object)> zrbObject;
 
     static MainFormHooks standard();
 };
@@ -173,6 +175,7 @@ private:
     void fillStatusPanels();
     void OzelAracCubuguHazirla();
     void KullaniciRaporlariMenusu();
+    void ZRBProgramlariMenusu();
     /// Vertical stacks the cards one above another, each as wide as the area; horizontal sets them side by side.
     void tile(Qt::Orientation stacking);
     void recordCommand(int index, RecordCommand command);

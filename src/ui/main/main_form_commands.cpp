@@ -123,6 +123,10 @@ MainFormHooks MainFormHooks::standard() {
         .voucherChangeable = [](QWidget&) { return false; },
         .userReports = [] { return std::vector<UserReport>{}; },
         .runSavedReport = [](int) { throw ENotAvailable{"Running a saved report"}; },
+        .zrbObject =
+            [](TBasGFrm& main, const QString&) {
+                throw EKavrinWarning{main.host().session().commonFolder + "OndraDB.DLL dosyası geçersiz."};
+            },
     };
 }
 
