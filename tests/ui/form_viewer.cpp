@@ -1,5 +1,5 @@
-// form_viewer NAME: opens a sample form over a copy of the sample company, under whatever display is set, and ends
-// when the form is closed. It serves the screenshots.
+// form_viewer NAME: opens a sample form (AccountCard, or MainForm: the card inside the module main form) over a copy of
+// the sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots.
 
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
@@ -9,10 +9,12 @@
 #include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/grids/str_grid.hpp"
+#include "ui/main/bas_g_frm.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -72,13 +74,30 @@ private:
     }
 };
 
+/// The main form keeps Escape for its cards, and a window that no window manager activated has no focus to give
+/// them: here Escape anywhere ends the viewer.
+class EscapeCloses final : public QObject {
+public:
+    explicit EscapeCloses(QWidget& window) : window_{window} { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        window_.close();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+};
+
 } // namespace
 } // namespace talvoren
 
 int main(int argc, char** argv) {
     using namespace talvoren;
-    if (argc != 2 || std::string_view{argv[1]} != "AccountCard") {
-        std::fputs("usage: form_viewer AccountCard\n", stderr);
+    const std::string_view name = argc == 2 ? argv[1] : "";
+    if (name != "AccountCard" && name != "MainForm") {
+        std::fputs("usage: form_viewer AccountCard|MainForm\n", stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -89,7 +108,25 @@ int main(int argc, char** argv) {
     account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");
     TXQuery accounts;
     accounts.OpenSQL("SELECT CARI_KOD, CARI_ISIM, CARI_IL, VADE_GUNU FROM TBLCASABIT ORDER BY CARI_KOD");
-    AccountCard card{account, accounts};
-    card.show();
+    if (name == "AccountCard") {
+        AccountCard card{account, accounts};
+        card.show();
+        return application.exec();
+    }
+    ui::TBasGFrm main{sessionWindowHost(), nullptr, ui::WithModule{5, 0}};
+    main.setWindowTitle("Talvoren - Cari");
+    main.resize(640, 400);
+    auto* fatura = main.mnKayit().addAction("Cari Kart");
+    fatura->setObjectName("KAYIT__5__12");
+    main.show();
+    auto* card = new AccountCard{account, accounts};
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes the card, and with it the viewer.
+    QObject::connect(card, &QObject::destroyed, &main, &QWidget::close);
+    main.addChild(*card);
+    card->findChild<QWidget*>("CARI_ISIM")->setFocus();
+    EscapeCloses escape{main};
+    card->parentWidget()->resize(600, 250);
+    ui::ToolbarSorguAta(main, toolbarDataset(account));
     return application.exec();
 }

@@ -1,7 +1,10 @@
 #include "core/services/window_host.hpp"
 
 #include "core/data/dataset.hpp"
+#include "core/data/query.hpp"
 #include "core/localisation/dates.hpp"
+#include "core/parameters/session_lists.hpp"
+#include "core/rights/rights.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/session/environment.hpp"
@@ -132,6 +135,24 @@ public:
             .thousandSeparator = current->formats.thousandSeparator,
             .dateSeparator = current->formats.dateSeparator,
             .shortDateFormat = current->formats.shortDateFormat,
+            .companyName = current->FirmaAdi,
+            .formColour = current->FormRengi,
+            .oracle = current->VeriTabaniTipi == TDataBaseType::dtOracle,
+            .databaseName = current->VeriTabaniAdi,
+            .databaseUser = current->VeriTabaniKullanicisi,
+            .userName = current->KullaniciAdi,
+            .branchText = current->GetSubeKoduMetni(),
+            .remote = current->UzakOturum,
+            .speech = current->Seslendirme,
+            .sms = current->SMSAcik,
+            .process = {.management = current->SurecYonetimi,
+                        .running = current->SurecCalisiyor,
+                        .module = current->SurecModulu,
+                        .ownerWindow = static_cast<std::uint32_t>(current->SurecSahibiPencere),
+                        .stepModule = current->AdimModulu,
+                        .stepProgram = current->AdimProgrami},
+            .packageProgramNo = current->GetPaketProgramNo(),
+            .commonFolder = current->OrtakDizini(),
         };
     }
 
@@ -180,10 +201,69 @@ public:
         settings.save();
     }
 
+    void setCurrentModule(int module) override {
+        if (auto* current = sessionOrNull()) current->SetModulNo(module);
+    }
+
+    void setProcessStep(int module, int program) override {
+        auto* current = sessionOrNull();
+        if (current == nullptr) return;
+        current->AdimModulu = static_cast<std::int16_t>(module);
+        current->AdimProgrami = static_cast<std::int16_t>(program);
+    }
+
+    std::vector<ZrbProgram> zrbPrograms(int module) const override {
+        const auto* current = sessionOrNull();
+        const auto* programs = current != nullptr && current->ParamYedek34 ? current->GetZRBPrgObj() : nullptr;
+        if (programs == nullptr) return {};
+        std::vector<ZrbProgram> offered;
+        for (const auto& entry : programs->Items) {
+            if (entry.KULLANILACAKMODNO != module && entry.KULLANILACAKMODNO != -1) continue;
+            if (!KullaniciTarihKontrol(current->GetPaketProgramNo(), entry.PROGNO, RightOperation::query,
+                                       current->GetCalismaTarihi(), ShowMessage::no))
+                continue;
+            offered.push_back({.program = entry.PROGNO,
+                               .group = std::string{entry.GRUPADI.str()},
+                               .caption = std::string{entry.BASLIK.str()},
+                               .object = std::string{entry.NESNEKOD.str()}});
+        }
+        return offered;
+    }
+
 private:
     static std::string formKey(const std::string& form) {
         return talvoren::session().GetFormBilgiAnahtari() + "\\" + form;
     }
+};
+
+class QueryToolbarDataset final : public ToolbarDataset {
+public:
+    explicit QueryToolbarDataset(TXQuery& query) : query_{query} {}
+
+    State state() const override { return static_cast<State>(query_.State()); }
+
+    void run(Command command) override {
+        switch (command) {
+        case Command::first: query_.MoveFirst(); break;
+        case Command::prior: query_.MovePriorEx(true); break;
+        case Command::next: query_.MoveNextEx(true); break;
+        case Command::last: query_.MoveLast(); break;
+        case Command::insert: query_.InsertRecord(); break;
+        case Command::remove: query_.DeleteRecord(); break;
+        case Command::post: query_.Post(); break;
+        case Command::cancel: query_.Cancel(); break;
+        }
+    }
+
+    std::optional<std::string> fieldText(const std::string& name) const override {
+        for (const auto& qualified : {name, query_.TableName + "." + name, query_.SuppTableName + "." + name})
+            if (const auto field = std::as_const(query_).FindField(qualified))
+                return field->IsNull() ? std::string{} : field->DisplayText();
+        return std::nullopt;
+    }
+
+private:
+    TXQuery& query_;
 };
 
 } // namespace
@@ -195,6 +275,10 @@ WindowHost& sessionWindowHost() {
 
 std::unique_ptr<BoundField> bindField(TXKavSet& dataset, std::string_view name) {
     return std::make_unique<QueryField>(XFieldByName(dataset, name));
+}
+
+std::unique_ptr<ToolbarDataset> toolbarDataset(TXQuery& query) {
+    return std::make_unique<QueryToolbarDataset>(query);
 }
 
 } // namespace talvoren

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the windows take from the server. The window library is loaded beside the server and shares none of its code,
 // so it reaches the session, the message catalogue and the records only through these interfaces, which the server
@@ -15,6 +16,16 @@ namespace talvoren {
 /// A colour as 0x00BBGGRR, or a system colour with the top byte 0xFF.
 using WindowColour = std::uint32_t;
 inline constexpr WindowColour activeCaptionColour = 0xFF000002;
+
+/// The guided process that the host program runs over the module main forms.
+struct ProcessSession {
+    bool management = false; ///< The process-control object is to be made.
+    bool running = false;
+    int module = 0;                ///< The module of the main form that runs it.
+    std::uint32_t ownerWindow = 0; ///< That main form's window.
+    int stepModule = 0;
+    int stepProgram = 0;
+};
 
 /// The session's values that a form reads when it is made.
 struct FormSession {
@@ -36,6 +47,29 @@ struct FormSession {
     char thousandSeparator = ',';
     char dateSeparator = '.';
     std::string shortDateFormat = "dd.MM.yyyy";
+
+    // What the module main form shows and offers.
+    std::string companyName;
+    WindowColour formColour = 0xFF00000F; ///< clBtnFace: the toolkit's own
+    bool oracle = false;
+    std::string databaseName;
+    std::string databaseUser;
+    std::string userName;
+    std::string branchText;
+    bool remote = false; ///< A terminal session: toolbars are not flat.
+    bool speech = false;
+    bool sms = false;
+    ProcessSession process;
+    int packageProgramNo = 0; ///< The module number of the package's own programs.
+    std::string commonFolder; ///< Where the sibling libraries are, ending in "/".
+};
+
+/// A ZRB program that the module main form offers.
+struct ZrbProgram {
+    int program = 0;
+    std::string group;
+    std::string caption;
+    std::string object; ///< What the lookup library runs.
 };
 
 /// The kinds of value a bound field holds, as far as a control treats them differently.
@@ -83,6 +117,27 @@ public:
     /// A value kept for a form below the session's form settings key; empty when none was written.
     virtual std::string formSetting(const std::string& form, const std::string& name) const = 0;
     virtual void setFormSetting(const std::string& form, const std::string& name, const std::string& value) = 0;
+    /// The module that the session works in, as the active main form makes it.
+    virtual void setCurrentModule(int module) = 0;
+    /// The module and program of the process's current step.
+    virtual void setProcessStep(int module, int program) = 0;
+    /// The ZRB programs of the module (or of every module) that the user may run on the working date; nothing while
+    /// the session's ZRB programs are off.
+    virtual std::vector<ZrbProgram> zrbPrograms(int module) const = 0;
+};
+
+/// The dataset whose records the module main form's record buttons move: the query of the active card.
+class ToolbarDataset {
+public:
+    enum class State { closed, browse, edit, insert };
+    enum class Command { first, prior, next, last, insert, remove, post, cancel };
+
+    virtual ~ToolbarDataset() = default;
+    virtual State state() const = 0;
+    virtual void run(Command command) = 0;
+    /// The text of a field found by its name, else by the table's name and a dot, else by the supplementary table's;
+    /// nothing when the dataset has no such field.
+    virtual std::optional<std::string> fieldText(const std::string& name) const = 0;
 };
 
 } // namespace talvoren

@@ -123,7 +123,7 @@ QString TKavEdit::plainNumber(double number) const {
 TKavEdit::~TKavEdit() = default;
 
 TBasisKavForm* TKavEdit::form() const {
-    return qobject_cast<TBasisKavForm*>(window());
+    return formHolding(*this);
 }
 
 QChar TKavEdit::dateSeparator() const {

@@ -244,6 +244,8 @@ QString TBasisKavForm::FormBilgisiOku(const QString& subKey, const QString& name
 }
 
 void TBasisKavForm::restorePosition() {
+    // The main form keeps a layout record of its own, and a card's place is its MDI area's.
+    if (isMainForm() || !isWindow()) return;
     const auto key = className(*this);
     QList<int> bounds;
     for (const auto* name : {"Left", "Top", "Width", "Height"}) {
@@ -255,6 +257,7 @@ void TBasisKavForm::restorePosition() {
 }
 
 void TBasisKavForm::savePosition() {
+    if (isMainForm() || !isWindow()) return;
     const auto bounds = geometry();
     FormBilgisiYaz(className(*this), {"Left", "Top", "Width", "Height"},
                    {QString::number(bounds.x()), QString::number(bounds.y()), QString::number(bounds.width()),
@@ -378,7 +381,7 @@ void TBasisKavForm::contextMenuEvent(QContextMenuEvent* event) {
 bool TBasisKavForm::ownsFocusOf(const QObject* watched) const {
     if (!watched->isWidgetType()) return false;
     const auto* widget = static_cast<const QWidget*>(watched);
-    if (widget->window() != this) return false;
+    if (formHolding(*widget) != this) return false;
     // A key travels up from the focused control to its parents; the form looks at it once.
     const auto* focused = QApplication::focusWidget();
     return focused != nullptr ? widget == focused : widget == this;
@@ -402,12 +405,13 @@ void TBasisKavForm::showFailure(const std::exception& failure) {
 }
 
 void TBasisKavForm::focusChanged(QWidget* previous, QWidget* next) {
-    if (next == nullptr || next->window() != this) return;
+    if (next == nullptr || formHolding(*next) != this) return;
     if (markedControl_ != nullptr) {
         if (isMarkedKind(*markedControl_)) setFontColour(*markedControl_, savedColour_);
         if (auto* label = companionLabel(*this, *markedControl_)) setFontColour(*label, savedColour_);
     }
-    if (focusEventArmed_) emit OnFocusChange(previous != nullptr && previous->window() == this ? previous : next, next);
+    if (focusEventArmed_)
+        emit OnFocusChange(previous != nullptr && formHolding(*previous) == this ? previous : next, next);
     markedControl_ = next;
     if (isMarkedKind(*next)) {
         savedColour_ = fontColour(*next);
@@ -493,6 +497,14 @@ void TBasisKavForm::OzelMenuKaldir() {
 
 bool TBasisKavForm::IslemIzinli(const QVariant&) {
     return true;
+}
+
+TBasisKavForm* formHolding(const QWidget& widget) {
+    for (auto* holder = const_cast<QWidget*>(&widget); holder != nullptr; holder = holder->parentWidget()) {
+        if (auto* form = qobject_cast<TBasisKavForm*>(holder)) return form;
+        if (holder->isWindow()) break;
+    }
+    return nullptr;
 }
 
 QString FormOrtakIslemTipi(const QWidget& form) {

@@ -212,6 +212,9 @@ private:
     QPointer<QMenu> customMenu_;
 };
 
+/// The form of the system that holds the widget: its window, or the card of the main form's MDI area that it is on.
+TBasisKavForm* formHolding(const QWidget& widget);
+
 /// The common operation kind of any form of the system; empty for another window.
 QString FormOrtakIslemTipi(const QWidget& form);
 

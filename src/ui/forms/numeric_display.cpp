@@ -14,7 +14,7 @@ struct FormCodes {
 };
 
 std::optional<FormCodes> codesOf(const QWidget& control) {
-    auto* form = qobject_cast<TBasisKavForm*>(control.window());
+    auto* form = formHolding(control);
     if (form == nullptr || sendMessage(form, {Msg::formCodes, hasCodes}) == 0) return std::nullopt;
     return FormCodes{*form, sendMessage(form, {Msg::formCodes, moduleNo}),
                      sendMessage(form, {Msg::formCodes, programNo})};

@@ -29,7 +29,7 @@ constexpr int chartTag = 5;
 enum SecurityBits : std::int32_t { enabledBit = 1, visibleBit = 2 };
 
 TBasisKavForm* formOf(const QWidget& widget) {
-    return qobject_cast<TBasisKavForm*>(widget.window());
+    return formHolding(widget);
 }
 
 /// Paints a cell as the model's colours say, and lets the grid's handlers change them first.
