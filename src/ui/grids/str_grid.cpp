@@ -177,7 +177,7 @@ TStrGrid::TStrGrid(QWidget* parent)
     searchBox_->hide();
     connect(searchBox_, &TKavEdit::OnExit, this, [this] { SearchBoxExit(); });
     connect(searchBox_, &QLineEdit::returnPressed, this, [this] { setFocus(); });
-    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit OnDblClick(this); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { DblClick(); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, searchBox_, &QWidget::hide);
     setItemDelegate(new CellPainter{*this});
 
