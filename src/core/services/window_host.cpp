@@ -149,6 +149,8 @@ public:
         if (auto* current = sessionOrNull()) current->FormBasligi = name;
     }
 
+    bool switchOn(const std::string& group, const std::string& key) const override { return IsSwitchOn(group, key); }
+
     std::unique_ptr<GridDataset> newDataset(const std::string& name) const override { return ownGridDataset(name); }
 
     std::string formSetting(const std::string& form, const std::string& name) const override {

@@ -82,6 +82,8 @@ public:
     virtual double readNumber(const std::string& text) const = 0;
     /// Records the caption of the active window as the name of the calling application.
     virtual void setApplicationName(const std::string& name) = 0;
+    /// Whether the session's program switch of that group and key is on; false without a session.
+    virtual bool switchOn(const std::string& group, const std::string& key) const = 0;
     /// A query of the grid's own in the current session, closed and without SQL, named `name`.
     virtual std::unique_ptr<GridDataset> newDataset(const std::string& name) const = 0;
     /// A value kept for a form below the session's form settings key; empty when none was written.
