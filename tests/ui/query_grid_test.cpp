@@ -1,6 +1,8 @@
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
 #include "core/services/window_host.hpp"
+#include "scripting/query/common_query.hpp"
+#include "scripting/query/grid_event.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/forms/kav_form.hpp"
@@ -255,6 +257,35 @@ TEST_F(QueryGrid, FollowsTheMovesOfTheFormsQuery) {
     source.MoveLast();
     EXPECT_EQ(grid.Cells(1, 4), "P012");
     EXPECT_EQ(grid.Cells(0, 4), ">>");
+}
+
+TEST_F(QueryGrid, FollowsAScriptsQueryObject) {
+    addParts(8);
+    columns({"PARCA", "ADET"});
+    grid.setProperty("WMSizeEnabled", false);
+    grid.setRowCount(4);
+    show();
+    auto object = makeObject<TKavComQuery>();
+    object->query().TableName = "ISPARCA";
+    object->query().MasterFields = {"PARCA", "SIRA"};
+    object->query().OpenSQL("SELECT * FROM ISPARCA");
+    grid.SetExternalQuery(gridDatasetOf(object));
+    grid.setSQL({"SELECT * FROM ISPARCA"});
+    grid.setActive(true);
+    EXPECT_EQ(column(1), (QStringList{"P001", "P002", "P003"}));
+    EXPECT_EQ(grid.Cells(0, 1), ">>");
+
+    // The object tells the grid through the event object that the grid gave it.
+    ASSERT_TRUE(object->query().FindKey("P006", "1"));
+    EXPECT_EQ(column(1), (QStringList{"P006", "P007", "P008"}));
+    EXPECT_EQ(grid.Cells(0, 1), ">>");
+    doubleClick(1, 3);
+    EXPECT_EQ(object->query()["PARCA"].AsString(), "P008");
+
+    grid.SetExternalQuery(nullptr);
+    EXPECT_FALSE(grid.Active());
+    object->query().MoveFirst();
+    EXPECT_EQ(grid.Cells(0, 1), "");
 }
 
 TEST_F(QueryGrid, SearchesTheTableFromAColumnHeader) {

@@ -64,7 +64,8 @@ db::Value shownValue(BoundFieldKind kind, const std::string& shown) {
 
 class QueryGridDataset : public GridDataset {
 public:
-    explicit QueryGridDataset(TXQuery& query) : query_{query} {}
+    explicit QueryGridDataset(TXQuery& query, std::function<void(Events)> listen = {})
+        : query_{query}, listen_{std::move(listen)} {}
     ~QueryGridDataset() override {
         if (listening_) query_.GridHook = nullptr;
     }
@@ -149,6 +150,7 @@ public:
 
     void setNotificationsOff(bool off) override { query_.NotificationsOff = off; }
     void listen(Events events) override {
+        if (listen_) return listen_(std::move(events));
         if (!events) {
             if (std::exchange(listening_, false)) query_.GridHook = nullptr;
             return;
@@ -168,6 +170,7 @@ public:
 
 protected:
     TXQuery& query_;
+    std::function<void(Events)> listen_;
     bool listening_ = false;
 };
 
@@ -218,6 +221,10 @@ std::unique_ptr<GridDataset> QueryGridDataset::clone() const {
 
 std::unique_ptr<GridDataset> gridDataset(TXQuery& query) {
     return std::make_unique<QueryGridDataset>(query);
+}
+
+std::unique_ptr<GridDataset> gridDataset(TXQuery& query, std::function<void(GridDataset::Events)> listen) {
+    return std::make_unique<QueryGridDataset>(query, std::move(listen));
 }
 
 std::unique_ptr<GridDataset> ownGridDataset(const std::string& name) {

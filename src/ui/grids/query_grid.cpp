@@ -126,7 +126,8 @@ void TXGrid::setActive(bool active) {
 }
 
 void TXGrid::activate() {
-    if (!external_) BuildQueryObjects();
+    // A script's query object set since the grid was loaded counts from this activation on.
+    if (!refillOnly_ || gridObject_ == nullptr) BuildQueryObjects();
     windowRows_ = RowCount() - FixedRows();
     if (!indicatorSized_) {
         indicatorSized_ = true;
