@@ -5,6 +5,7 @@
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/grids/comp_grid.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
 
@@ -16,18 +17,12 @@
 namespace talvoren {
 namespace {
 
+using test::press;
+using test::startToolkit;
 using test::TestCompany;
 using test::TestSession;
 using ui::TKavCompGrid;
 using ui::TKavEdit;
-
-void startToolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-}
 
 /// The accounts of the sample company in a grid whose name and payment-term columns are edited in edits of the form;
 /// what is stored into a cell is written into the account's record.
@@ -75,20 +70,13 @@ protected:
     }
 
     void show() {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(test::showActive(form));
         grid.setFocus();
     }
 
     void at(int column, int row) {
         grid.setFocus();
         grid.setCurrentIndex(grid.model()->index(row - 1, column - 1));
-    }
-
-    void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(target, Qt::Key(key), modifiers);
-        QApplication::processEvents();
     }
 
     std::string stored(const char* field, const char* code) {

@@ -6,6 +6,7 @@
 #include "ui/controls/lookup_button.hpp"
 #include "ui/forms/class_names.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
 
@@ -17,18 +18,11 @@
 namespace talvoren {
 namespace {
 
+using test::startToolkit;
 using test::TestCompany;
 using test::TestSession;
 using ui::LookupRequest;
 using ui::TRehberBtn;
-
-void startToolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-}
 
 /// An invoice's account edit with its lookup button; the lookup window stands in as the form's hook and answers what
 /// the test says.
@@ -62,11 +56,7 @@ protected:
         QObject::connect(&button, &TRehberBtn::OnClick, [this] { ++clicks; });
     }
 
-    void show() {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    void show() { ASSERT_TRUE(test::showActive(form)); }
 
     void click() {
         QTest::mouseClick(&button, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "support/company/test_session.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/grids/query_grid.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -19,18 +20,11 @@
 namespace talvoren {
 namespace {
 
+using test::startToolkit;
 using test::TestCompany;
 using test::TestSession;
 using ui::TXGrid;
 using Scroll = TXGrid::Scroll;
-
-void startToolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-}
 
 /// Parts of a job, keyed by part and step; a query grid over them follows a form's query of the same table.
 class QueryGrid : public testing::Test {
@@ -69,9 +63,7 @@ protected:
     }
 
     void show() {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(test::showActive(form));
         grid.setFocus();
     }
 
@@ -81,10 +73,7 @@ protected:
         return shown;
     }
 
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&grid, Qt::Key(key), modifiers);
-        QApplication::processEvents();
-    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { test::press(&grid, key, modifiers); }
 
     void doubleClick(int column, int row) {
         const auto cell = grid.visualRect(grid.model()->index(row - 1, column - 1));
@@ -320,6 +309,25 @@ TEST_F(QueryGrid, SearchesTheTableFromAColumnHeader) {
     header(2, "' OR 1=1 --");
     EXPECT_EQ(source["PARCA"].AsString(), "P005");
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM ISPARCA"), "9");
+    EXPECT_EQ(form.findChild<QMessageBox*>(), nullptr);
+}
+
+TEST_F(QueryGrid, SaysWhenTheFormsQueryHasNoRecordForWhatTheSearchFound) {
+    addParts(9);
+    columns({"PARCA", "ACIKLAMA", "ADET"});
+    follow(4);
+    source.OpenSQL("SELECT * FROM ISPARCA WHERE ADET < 5");
+    show();
+    grid.setActive(true);
+    const int x = grid.horizontalHeader()->sectionViewportPosition(2) + 5;
+    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint{x, 5});
+    QTest::keyClicks(&grid.searchBox(), "7");
+    QTest::keyClick(&grid.searchBox(), Qt::Key_Return);
+    QApplication::processEvents();
+    auto* box = form.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), sessionWindowHost().messageText(-1429, -1));
+    EXPECT_EQ(source["PARCA"].AsString(), "P001");
 }
 
 TEST_F(QueryGrid, FillsItsRowsAgainWhenItIsResized) {

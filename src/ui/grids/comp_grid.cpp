@@ -33,9 +33,10 @@ TKavCompGrid::TKavCompGrid(QWidget* parent) : TStrGrid{parent} {
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (editor_) close(false, true);
     });
-    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] {
-        if (editor_) close(false, true);
-    });
+    for (auto* header : {horizontalHeader(), verticalHeader()})
+        connect(header, &QHeaderView::sectionDoubleClicked, this, [this] {
+            if (editor_) close(false, true);
+        });
 }
 
 TKavCompGrid::~TKavCompGrid() {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int notFoundMessage = -1429;
 constexpr int indicatorPadding = 2;
+constexpr int gridLine = 1;
+constexpr int headerMargins = 4; ///< What the toolkit's header keeps around a section's text.
 
 TBasisKavForm* formOf(const QWidget& widget) {
     return qobject_cast<TBasisKavForm*>(widget.window());
@@ -131,8 +133,8 @@ void TXGrid::activate() {
     windowRows_ = RowCount() - FixedRows();
     if (!indicatorSized_) {
         indicatorSized_ = true;
-        indicatorWidth_ = std::min(254, fontMetrics().horizontalAdvance(IndicatorText()) + 2 * gridStyle() +
-                                            indicatorPadding + 2 * indicatorPadding);
+        indicatorWidth_ = std::min(254, fontMetrics().horizontalAdvance(IndicatorText()) + 2 * gridLine +
+                                            indicatorPadding + headerMargins);
         verticalHeader()->setFixedWidth(indicatorWidth_);
     }
     auto& query = *gridObject_;
@@ -427,6 +429,7 @@ void TXGrid::OnSourceEvent(int code, bool byKey) {
     } else if (!active_) {
         setActive(true);
         code = showLastRecord_ ? 4 : source.found() ? code : 1;
+        if (code == 1 && !byKey) return; // the activation showed the first page of what it just read
     }
     if (byKey && code == 1) code = 2;
     if (byKey && code == 4) code = 3;
