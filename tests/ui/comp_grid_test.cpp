@@ -18,15 +18,12 @@ namespace talvoren {
 namespace {
 
 using test::press;
-using test::startToolkit;
-using test::TestCompany;
-using test::TestSession;
 using ui::TKavCompGrid;
 using ui::TKavEdit;
 
 /// The accounts of the sample company in a grid whose name and payment-term columns are edited in edits of the form;
 /// what is stored into a cell is written into the account's record.
-class CompositeGrid : public testing::Test {
+class CompositeGrid : public test::WindowTest {
 protected:
     CompositeGrid() {
         demo.addSample();
@@ -83,11 +80,6 @@ protected:
         return demo.row(std::string{"SELECT "} + field + " FROM TBLCASABIT WHERE CARI_KOD = '" + code + "'");
     }
 
-    struct Toolkit {
-        Toolkit() { startToolkit(); }
-    } toolkit;
-    TestCompany demo;
-    TestSession session{demo};
     TXQuery accounts;
     ui::TKavForm form{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
     TKavCompGrid grid{&form};

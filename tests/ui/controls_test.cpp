@@ -18,14 +18,11 @@
 namespace talvoren {
 namespace {
 
-using test::startToolkit;
-using test::TestCompany;
-using test::TestSession;
 using ui::TKavEdit;
 using ui::TTypeOfField;
 
 /// A form with two edits and a grid, shown and active, over the sample company.
-class Controls : public testing::Test {
+class Controls : public test::WindowTest {
 protected:
     Controls() {
         demo.addSample();
@@ -51,11 +48,6 @@ protected:
         QApplication::processEvents();
     }
 
-    struct Toolkit {
-        Toolkit() { startToolkit(); }
-    } toolkit;
-    TestCompany demo;
-    TestSession session{demo};
     TXQuery account;
     ui::TKavForm form{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
     TKavEdit first{&form};

@@ -18,15 +18,12 @@
 namespace talvoren {
 namespace {
 
-using test::startToolkit;
-using test::TestCompany;
-using test::TestSession;
 using ui::LookupRequest;
 using ui::TRehberBtn;
 
 /// An invoice's account edit with its lookup button; the lookup window stands in as the form's hook and answers what
 /// the test says.
-class LookupButton : public testing::Test {
+class LookupButton : public test::WindowTest {
 protected:
     LookupButton() {
         demo.addSample();
@@ -63,11 +60,6 @@ protected:
         QApplication::processEvents();
     }
 
-    struct Toolkit {
-        Toolkit() { startToolkit(); }
-    } toolkit;
-    TestCompany demo;
-    TestSession session{demo};
     TXQuery invoice;
     ui::TKavForm form{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
     ui::TKavEdit account{&form};

@@ -20,14 +20,11 @@
 namespace talvoren {
 namespace {
 
-using test::startToolkit;
-using test::TestCompany;
-using test::TestSession;
 using ui::TXGrid;
 using Scroll = TXGrid::Scroll;
 
 /// Parts of a job, keyed by part and step; a query grid over them follows a form's query of the same table.
-class QueryGrid : public testing::Test {
+class QueryGrid : public test::WindowTest {
 protected:
     QueryGrid() {
         demo.execute("CREATE TABLE ISPARCA (PARCA VARCHAR(10) NOT NULL, SIRA VARCHAR(10) NOT NULL, ACIKLAMA "
@@ -82,11 +79,6 @@ protected:
         QApplication::processEvents();
     }
 
-    struct Toolkit {
-        Toolkit() { startToolkit(); }
-    } toolkit;
-    TestCompany demo;
-    TestSession session{demo};
     TXQuery source;
     ui::TKavForm form{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
     TXGrid grid{&form};

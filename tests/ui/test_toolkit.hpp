@@ -1,5 +1,10 @@
 #pragma once
 
+#include "support/company/test_company.hpp"
+#include "support/company/test_session.hpp"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <cstdlib>
@@ -27,5 +32,15 @@ inline void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QApplication::processEvents();
 }
+
+/// A test of windows over a company of its own: the toolkit is started and the company's session is current.
+class WindowTest : public testing::Test {
+protected:
+    struct Toolkit {
+        Toolkit() { startToolkit(); }
+    } toolkit;
+    TestCompany demo;
+    TestSession session{demo};
+};
 
 } // namespace talvoren::test

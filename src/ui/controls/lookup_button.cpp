@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <array>
 
 namespace talvoren::ui {
 namespace {
@@ -44,15 +45,22 @@ TRehberBtn::TRehberBtn(QWidget* parent) : QToolButton{parent} {
     connect(this, &QToolButton::clicked, this, [this] { clicked(); });
 }
 
+TRehberBtn::ColumnPlace TRehberBtn::column(int number) {
+    const std::array<ColumnPlace, columns> places{{
+        {&caption1_, &type1_, &keyField_},
+        {&caption2_, &type2_, &field2_},
+        {&caption3_, &type3_, &field3_},
+        {&caption4_, &type4_, &field4_},
+        {&caption5_, &type5_, &field5_},
+    }};
+    return places.at(static_cast<std::size_t>(number - 1));
+}
+
 void TRehberBtn::setColumn(int number, const QString& caption, int fieldType, const QString& fieldName) {
-    auto& column = columns_.at(static_cast<std::size_t>(number - 1));
-    column.caption = caption;
-    column.fieldType = fieldType;
-    if (number == 1) {
-        if (!fieldName.isEmpty()) keyField_ = fieldName;
-    } else {
-        column.fieldName = fieldName;
-    }
+    const auto place = column(number);
+    *place.caption = caption;
+    *place.fieldType = fieldType;
+    if (!fieldName.isEmpty() || number > 1) *place.fieldName = fieldName;
 }
 
 bool TRehberBtn::event(QEvent* event) {
@@ -120,9 +128,11 @@ void TRehberBtn::clicked() {
                     .caption = resolved(formCaption_),
                     .columns = {},
                 };
-                for (std::size_t index = 0; index < columns_.size(); ++index)
-                    request.columns[index] = {resolved(columns_[index].caption), columns_[index].fieldType,
-                                              index == 0 ? keyField_ : columns_[index].fieldName};
+                for (int number = 1; number <= columns; ++number) {
+                    const auto place = column(number);
+                    request.columns[static_cast<std::size_t>(number - 1)] = {resolved(*place.caption), *place.fieldType,
+                                                                             *place.fieldName};
+                }
                 lastValue_ = form->hooks().singleLookup(*form, request);
             } else {
                 lastValue_ = form->hooks().multipleLookup(*form, *this);

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QToolButton>
-#include <array>
 
 namespace talvoren::ui {
 
@@ -19,20 +18,20 @@ class TRehberBtn : public QToolButton {
     Q_PROPERTY(QString Caption READ text WRITE setText)
     Q_PROPERTY(QString LUTableName MEMBER table_)
     Q_PROPERTY(QString LU1_FieldName MEMBER keyField_)
-    Q_PROPERTY(QString LU2_FieldName READ field2 WRITE setField2)
-    Q_PROPERTY(QString LU3_FieldName READ field3 WRITE setField3)
-    Q_PROPERTY(QString LU4_FieldName READ field4 WRITE setField4)
-    Q_PROPERTY(QString LU5_FieldName READ field5 WRITE setField5)
-    Q_PROPERTY(QString LU1_DisStr READ caption1 WRITE setCaption1)
-    Q_PROPERTY(QString LU2_DisStr READ caption2 WRITE setCaption2)
-    Q_PROPERTY(QString LU3_DisStr READ caption3 WRITE setCaption3)
-    Q_PROPERTY(QString LU4_DisStr READ caption4 WRITE setCaption4)
-    Q_PROPERTY(QString LU5_DisStr READ caption5 WRITE setCaption5)
-    Q_PROPERTY(int LU1_FieldType READ type1 WRITE setType1)
-    Q_PROPERTY(int LU2_FieldType READ type2 WRITE setType2)
-    Q_PROPERTY(int LU3_FieldType READ type3 WRITE setType3)
-    Q_PROPERTY(int LU4_FieldType READ type4 WRITE setType4)
-    Q_PROPERTY(int LU5_FieldType READ type5 WRITE setType5)
+    Q_PROPERTY(QString LU2_FieldName MEMBER field2_)
+    Q_PROPERTY(QString LU3_FieldName MEMBER field3_)
+    Q_PROPERTY(QString LU4_FieldName MEMBER field4_)
+    Q_PROPERTY(QString LU5_FieldName MEMBER field5_)
+    Q_PROPERTY(QString LU1_DisStr MEMBER caption1_)
+    Q_PROPERTY(QString LU2_DisStr MEMBER caption2_)
+    Q_PROPERTY(QString LU3_DisStr MEMBER caption3_)
+    Q_PROPERTY(QString LU4_DisStr MEMBER caption4_)
+    Q_PROPERTY(QString LU5_DisStr MEMBER caption5_)
+    Q_PROPERTY(int LU1_FieldType MEMBER type1_)
+    Q_PROPERTY(int LU2_FieldType MEMBER type2_)
+    Q_PROPERTY(int LU3_FieldType MEMBER type3_)
+    Q_PROPERTY(int LU4_FieldType MEMBER type4_)
+    Q_PROPERTY(int LU5_FieldType MEMBER type5_)
     Q_PROPERTY(QString LUMasterFields MEMBER masterFields_)
     Q_PROPERTY(QString LURestriction MEMBER restriction_)
     Q_PROPERTY(int LUReturnFieldId MEMBER returnField_)
@@ -67,50 +66,24 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct Column {
-        QString caption;
-        int fieldType = 0;
-        QString fieldName;
-    };
-
     void loaded();
     void clicked();
     bool standardLookup() const;
     QString resolved(const QString& text) const;
-
-    QString field2() const { return columns_[1].fieldName; }
-    void setField2(const QString& name) { columns_[1].fieldName = name; }
-    QString field3() const { return columns_[2].fieldName; }
-    void setField3(const QString& name) { columns_[2].fieldName = name; }
-    QString field4() const { return columns_[3].fieldName; }
-    void setField4(const QString& name) { columns_[3].fieldName = name; }
-    QString field5() const { return columns_[4].fieldName; }
-    void setField5(const QString& name) { columns_[4].fieldName = name; }
-    QString caption1() const { return columns_[0].caption; }
-    void setCaption1(const QString& text) { columns_[0].caption = text; }
-    QString caption2() const { return columns_[1].caption; }
-    void setCaption2(const QString& text) { columns_[1].caption = text; }
-    QString caption3() const { return columns_[2].caption; }
-    void setCaption3(const QString& text) { columns_[2].caption = text; }
-    QString caption4() const { return columns_[3].caption; }
-    void setCaption4(const QString& text) { columns_[3].caption = text; }
-    QString caption5() const { return columns_[4].caption; }
-    void setCaption5(const QString& text) { columns_[4].caption = text; }
-    int type1() const { return columns_[0].fieldType; }
-    void setType1(int type) { columns_[0].fieldType = type; }
-    int type2() const { return columns_[1].fieldType; }
-    void setType2(int type) { columns_[1].fieldType = type; }
-    int type3() const { return columns_[2].fieldType; }
-    void setType3(int type) { columns_[2].fieldType = type; }
-    int type4() const { return columns_[3].fieldType; }
-    void setType4(int type) { columns_[3].fieldType = type; }
-    int type5() const { return columns_[4].fieldType; }
-    void setType5(int type) { columns_[4].fieldType = type; }
+    /// Column 1 to 5: where its caption, field type and field are kept.
+    struct ColumnPlace {
+        QString* caption;
+        int* fieldType;
+        QString* fieldName;
+    };
+    ColumnPlace column(int number);
 
     int tag_ = 0;
     QString table_;
     QString keyField_;
-    std::array<Column, columns> columns_;
+    QString caption1_, caption2_, caption3_, caption4_, caption5_;
+    int type1_ = 0, type2_ = 0, type3_ = 0, type4_ = 0, type5_ = 0;
+    QString field2_, field3_, field4_, field5_;
     QString masterFields_;
     QString restriction_;
     int returnField_ = 0;
