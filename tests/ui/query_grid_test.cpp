@@ -124,6 +124,12 @@ TEST_F(QueryGrid, ScrollsItsWindowOverTheQueryAndTheBarTellsWhere) {
     press(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(column(1).first(), "P001");
     EXPECT_EQ(grid.Row(), 1);
+
+    // A click on the bar below its thumb pages down.
+    auto& bar = grid.verticalBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint{bar.width() / 2, bar.height() - bar.width() - 4});
+    QApplication::processEvents();
+    EXPECT_EQ(column(1).first(), "P006");
 }
 
 TEST_F(QueryGrid, StopsScrollingWhenTheWholeResultFits) {
@@ -137,6 +143,16 @@ TEST_F(QueryGrid, StopsScrollingWhenTheWholeResultFits) {
     grid.setRow(5);
     press(Qt::Key_Down);
     EXPECT_EQ(column(1).first(), "P001");
+    EXPECT_EQ(grid.Row(), 5);
+
+    // A blank row gives only the double-click event.
+    int doubleClicks = 0;
+    QObject::connect(&grid, &ui::TStrGrid::OnDblClick, [&] { ++doubleClicks; });
+    ASSERT_TRUE(source.FindKey("P002", "1"));
+    doubleClick(1, 5);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(source["PARCA"].AsString(), "P002");
+    EXPECT_EQ(grid.Cells(0, 2), ">>");
 
     // A record the form adds is shown when the source tells the grid.
     source.InsertRecord();

@@ -61,6 +61,8 @@ TXGrid::TXGrid(QWidget* parent) : TStrGrid{parent}, bar_{new QScrollBar{Qt::Vert
     bar_->setRange(barTop, barBottom);
     bar_->setPageStep(barMiddle);
     connect(bar_, &QScrollBar::actionTriggered, this, [this](int action) { barMoved(action); });
+    // The thumb counts where it is let go, as one move.
+    connect(bar_, &QScrollBar::sliderReleased, this, [this] { thumbReleased(); });
     horizontalHeader()->viewport()->installEventFilter(this);
     // The top left cell is the indicator column's header, which maximises the grid.
     if (auto* corner = findChild<QAbstractButton*>()) {
@@ -523,18 +525,18 @@ void TXGrid::barMoved(int action) {
     case QAbstractSlider::SliderPageStepAdd: ScrollWindow(Scroll::pageDown); break;
     case QAbstractSlider::SliderToMinimum: ScrollWindow(Scroll::firstPage); break;
     case QAbstractSlider::SliderToMaximum: ScrollWindow(Scroll::lastPage); break;
-    case QAbstractSlider::SliderMove: {
-        const int position = bar_->sliderPosition();
-        if (position == barTop)
-            ScrollWindow(Scroll::firstPage);
-        else if (position == barBottom)
-            ScrollWindow(Scroll::lastPage);
-        else
-            ScrollWindow(position <= barMiddle ? Scroll::pageUp : Scroll::pageDown);
-        break;
-    }
     default: break;
     }
+}
+
+void TXGrid::thumbReleased() {
+    const int position = bar_->sliderPosition();
+    if (position == barTop)
+        ScrollWindow(Scroll::firstPage);
+    else if (position == barBottom)
+        ScrollWindow(Scroll::lastPage);
+    else
+        ScrollWindow(position <= barMiddle ? Scroll::pageUp : Scroll::pageDown);
 }
 
 bool TXGrid::eventFilter(QObject* watched, QEvent* event) {

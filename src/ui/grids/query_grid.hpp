@@ -102,6 +102,7 @@ private:
     void fitRows();
     void placeBar();
     void barMoved(int action);
+    void thumbReleased();
     void showNotFound();
     std::vector<QString>& keyOf(int row);
 
