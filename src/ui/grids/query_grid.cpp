@@ -214,7 +214,7 @@ void TXGrid::ScrollWindow(Scroll operation) {
     emit OnAfterScroll();
 }
 
-bool TXGrid::scroll(Scroll operation) {
+void TXGrid::scroll(Scroll operation) {
     auto& query = *gridObject_;
     const int first = FixedRows(), n = windowRows_;
     switch (operation) {
@@ -248,7 +248,6 @@ bool TXGrid::scroll(Scroll operation) {
         forwardFill(operation);
         break;
     }
-    return true;
 }
 
 void TXGrid::lineUp() {
@@ -260,7 +259,7 @@ void TXGrid::lineUp() {
     auto& query = *gridObject_;
     if (!cursorAbove_) query.moveBy(-(windowRows_ + 1));
     cursorAbove_ = true;
-    if (query.bof()) return scroll(Scroll::firstPage), void();
+    if (query.bof()) return scroll(Scroll::firstPage);
     moveRows(1);
     WriteRow(FixedRows());
     query.moveBy(-1);
@@ -275,13 +274,13 @@ void TXGrid::lineDown() {
     auto& query = *gridObject_;
     if (cursorAbove_) query.moveBy(windowRows_ + 1);
     cursorAbove_ = false;
-    if (query.eof()) return scroll(Scroll::lastPage), void();
+    if (query.eof()) return scroll(Scroll::lastPage);
     moveRows(-1);
     WriteRow(RowCount() - 1);
     query.moveBy(1);
 }
 
-bool TXGrid::forwardFill(Scroll operation) {
+void TXGrid::forwardFill(Scroll operation) {
     auto& query = *gridObject_;
     int row = FixedRows();
     for (; row < RowCount() && !query.eof(); ++row) {
@@ -290,7 +289,7 @@ bool TXGrid::forwardFill(Scroll operation) {
     }
     if (!query.eof()) {
         cursorAbove_ = false;
-        return true;
+        return;
     }
     if (operation != Scroll::firstPage) return scroll(Scroll::lastPage);
     // The whole result fits: the rows below it show nothing.
@@ -298,7 +297,6 @@ bool TXGrid::forwardFill(Scroll operation) {
     scrollingEnabled_ = false;
     bar_->setValue(barTop);
     cursorAbove_ = false;
-    return true;
 }
 
 void TXGrid::backwardFill() {
@@ -307,7 +305,7 @@ void TXGrid::backwardFill() {
         WriteRow(row);
         query.moveBy(-1);
     }
-    if (query.bof()) return scroll(Scroll::firstPage), void();
+    if (query.bof()) return scroll(Scroll::firstPage);
     cursorAbove_ = true;
 }
 

@@ -86,10 +86,10 @@ private:
     void BuildQueryObjects();
     void activate();
     void deactivate();
-    bool scroll(Scroll operation);
+    void scroll(Scroll operation);
     void lineUp();
     void lineDown();
-    bool forwardFill(Scroll operation);
+    void forwardFill(Scroll operation);
     void backwardFill();
     void moveRows(int step);
     void clearRow(int row);
