@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -254,6 +255,30 @@ TEST_F(QueryGrid, FollowsTheMovesOfTheFormsQuery) {
     source.MoveLast();
     EXPECT_EQ(grid.Cells(1, 4), "P012");
     EXPECT_EQ(grid.Cells(0, 4), ">>");
+}
+
+TEST_F(QueryGrid, OpensAndClosesWithTheFormsQueryAndFillsTheFormFromItsIndicatorHeader) {
+    addParts(12);
+    columns({"PARCA"});
+    follow(4);
+    grid.setProperty("ShowLastRecord", true);
+    show();
+    EXPECT_FALSE(grid.Active());
+    source.OpenSQL("SELECT * FROM ISPARCA");
+    ASSERT_TRUE(grid.Active());
+    EXPECT_EQ(column(1), (QStringList{"P009", "P010", "P011", "P012"}));
+
+    auto* corner = grid.findChild<QAbstractButton*>();
+    ASSERT_NE(corner, nullptr);
+    const auto bounds = grid.geometry();
+    QTest::mouseClick(corner, Qt::LeftButton);
+    EXPECT_EQ(grid.geometry(), form.rect());
+    QTest::mouseClick(corner, Qt::LeftButton);
+    EXPECT_EQ(grid.geometry(), bounds);
+
+    source.CloseIfActive();
+    EXPECT_FALSE(grid.Active());
+    EXPECT_EQ(column(1), (QStringList{"", "", "", ""}));
 }
 
 TEST_F(QueryGrid, FollowsAScriptsQueryObject) {
