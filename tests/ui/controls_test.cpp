@@ -5,6 +5,7 @@
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/grids/str_grid.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
 
@@ -17,21 +18,11 @@
 namespace talvoren {
 namespace {
 
-using test::TestCompany;
-using test::TestSession;
 using ui::TKavEdit;
 using ui::TTypeOfField;
 
-void startToolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv); // lives as long as the process
-}
-
 /// A form with two edits and a grid, shown and active, over the sample company.
-class Controls : public testing::Test {
+class Controls : public test::WindowTest {
 protected:
     Controls() {
         demo.addSample();
@@ -44,11 +35,7 @@ protected:
         grid.setGeometry(4, 60, 380, 200);
     }
 
-    void show() {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    void show() { ASSERT_TRUE(test::showActive(form)); }
 
     void typeInto(TKavEdit& edit, const QString& text) {
         edit.setFocus();
@@ -61,11 +48,6 @@ protected:
         QApplication::processEvents();
     }
 
-    struct Toolkit {
-        Toolkit() { startToolkit(); }
-    } toolkit;
-    TestCompany demo;
-    TestSession session{demo};
     TXQuery account;
     ui::TKavForm form{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
     TKavEdit first{&form};

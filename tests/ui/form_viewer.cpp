@@ -1,13 +1,17 @@
-// form_viewer NAME: opens a sample form (AccountCard, or MainForm: the card inside the module main form) over a copy of
-// the sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots.
+// form_viewer NAME (AccountCard, AccountList, or MainForm: the card inside the module main form): opens a sample
+// form over a copy of the sample company, under whatever display is set, and ends when the form is closed. It serves
+// the screenshots.
 
 #include "core/data/query.hpp"
+#include "core/services/grid_dataset.hpp"
 #include "core/services/window_host.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/controls/lookup_button.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 
@@ -15,6 +19,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -90,14 +95,61 @@ private:
     QWidget& window_;
 };
 
+/// The company's accounts browsed in a query grid that follows the form's query, with the current one marked.
+class AccountList final : public ui::TKavForm {
+public:
+    explicit AccountList(TXQuery& accounts) : TKavForm{sessionWindowHost(), nullptr, ui::WithModule{5, 12}} {
+        setObjectName("frmCariListe");
+        setWindowTitle("Cari Listesi");
+        auto* code = new ui::TKavEdit{this};
+        code->setObjectName("CARI_KOD");
+        code->bind(bindField(accounts, "CARI_KOD"));
+        auto* lookup = new ui::TRehberBtn{this};
+        lookup->setObjectName("btnCariRehber");
+        lookup->setLUFormCaption("Cari Rehberi");
+        lookup->setLUCustomEdit(code);
+        auto* top = new QHBoxLayout;
+        top->addWidget(new QLabel{"Cari kodu", this});
+        top->addWidget(code);
+        top->addWidget(lookup);
+        top->addStretch();
+
+        grid_.setObjectName("grdCariler");
+        grid_.setColCount(5);
+        const char* columns[][2] = {
+            {"CARI_KOD", "Kod"}, {"CARI_ISIM", "Ünvan"}, {"CARI_IL", "İl"}, {"VADE_GUNU", "Vade"}};
+        for (const auto& [field, title] : columns) {
+            auto& column = grid_.addColumn();
+            column.setTitle(QString::fromUtf8(title));
+            column.setDataField(field);
+        }
+        grid_.StrColumns(3).setAlignment(ui::TAlignment::taRightJustify);
+        grid_.setColWidths(2, 200);
+        grid_.setSQL({"SELECT CARI_KOD, CARI_ISIM, CARI_IL, VADE_GUNU FROM TBLCASABIT"});
+        grid_.setSourceQuery(gridDataset(accounts));
+        auto* layout = new QVBoxLayout{this};
+        layout->addLayout(top);
+        layout->addWidget(&grid_);
+        resize(560, 300);
+    }
+
+    void showEvent(QShowEvent* event) override {
+        TKavForm::showEvent(event);
+        grid_.setActive(true);
+    }
+
+private:
+    ui::TXGrid grid_{this};
+};
+
 } // namespace
 } // namespace talvoren
 
 int main(int argc, char** argv) {
     using namespace talvoren;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    if (name != "AccountCard" && name != "MainForm") {
-        std::fputs("usage: form_viewer AccountCard|MainForm\n", stderr);
+    if (name != "AccountCard" && name != "AccountList" && name != "MainForm") {
+        std::fputs("usage: form_viewer AccountCard|AccountList|MainForm\n", stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -108,6 +160,16 @@ int main(int argc, char** argv) {
     account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");
     TXQuery accounts;
     accounts.OpenSQL("SELECT CARI_KOD, CARI_ISIM, CARI_IL, VADE_GUNU FROM TBLCASABIT ORDER BY CARI_KOD");
+    if (name == "AccountList") {
+        TXQuery listed;
+        listed.TableName = "TBLCASABIT";
+        listed.MasterFields = {"CARI_KOD"};
+        listed.OpenSQL("SELECT * FROM TBLCASABIT WHERE 1=1");
+        listed.MoveNext();
+        AccountList list{listed};
+        list.show();
+        return application.exec();
+    }
     if (name == "AccountCard") {
         AccountCard card{account, accounts};
         card.show();

@@ -78,6 +78,7 @@ void TXKavSet::CloseIfActive() {
     DoBeforeClose();
     closeQuietly();
     if (!refreshing_) dropFields();
+    DoAfterClose();
     fire(AfterClose);
 }
 

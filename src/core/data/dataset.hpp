@@ -150,6 +150,8 @@ protected:
     virtual bool InternalOpen(const RowLock& lock) = 0;
     virtual void positionAfterOpen() = 0;
     virtual void DoBeforeClose() = 0;
+    /// Once the dataset is closed, so that what follows it sees it closed.
+    virtual void DoAfterClose() {}
     virtual void InternalClose() noexcept = 0;
     virtual void FetchRecord(FetchKind kind) = 0;
 

@@ -151,7 +151,8 @@ private:
 
     // query_open.cpp
     bool InternalOpen(const RowLock& lock) override;
-    void DoBeforeClose() override { tellGrid(FetchKind::first); }
+    void DoBeforeClose() override {}
+    void DoAfterClose() override { tellGrid(FetchKind::first); }
     void InternalClose() noexcept override;
     void prepareOpen(const SqlOutline& outline);
     void readKeyFields();

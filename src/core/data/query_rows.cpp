@@ -138,7 +138,13 @@ void TXQuery::reopenAfter(OpenReason reason) {
 }
 
 void TXQuery::positionAfterOpen() {
-    tellGrid(position());
+    // An open is told once, as the move it ended on.
+    FetchKind arrived{};
+    {
+        const ScopedValue quiet{NotificationsOff, true};
+        arrived = position();
+    }
+    tellGrid(arrived);
 }
 
 /// The answer is the move to tell the grid of.

@@ -5,6 +5,7 @@
 #include "core/localisation/dates.hpp"
 #include "core/parameters/session_lists.hpp"
 #include "core/rights/rights.hpp"
+#include "core/services/grid_dataset.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/session/environment.hpp"
@@ -20,26 +21,6 @@
 
 namespace talvoren {
 namespace {
-
-BoundFieldKind kindOf(TFieldType type) {
-    using enum TFieldType;
-    switch (type) {
-    case ftString:
-    case ftMemo: return BoundFieldKind::string;
-    case ftSmallint: return BoundFieldKind::smallInt;
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint: return BoundFieldKind::integer;
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD: return BoundFieldKind::floating;
-    case ftDate: return BoundFieldKind::date;
-    case ftDateTime: return BoundFieldKind::dateTime;
-    case ftBoolean: return BoundFieldKind::boolean;
-    default: return BoundFieldKind::other;
-    }
-}
 
 /// A number as a person types it: the session's thousand separators are allowed.
 std::string withoutGrouping(std::string_view text) {
@@ -77,7 +58,7 @@ public:
     explicit QueryField(WritableField field) : field_{field} {}
 
     std::string name() const override { return field_.FieldName(); }
-    BoundFieldKind kind() const override { return kindOf(field_.DataType()); }
+    BoundFieldKind kind() const override { return boundFieldKind(field_.DataType()); }
     int size() const override { return field_.column().size; }
     std::string text() const override { return field_.IsNull() ? std::string{} : field_.DisplayText(); }
 
@@ -189,6 +170,10 @@ public:
         if (auto* current = sessionOrNull()) current->FormBasligi = name;
     }
 
+    bool switchOn(const std::string& group, const std::string& key) const override { return IsSwitchOn(group, key); }
+
+    std::unique_ptr<GridDataset> newDataset(const std::string& name) const override { return ownGridDataset(name); }
+
     std::string formSetting(const std::string& form, const std::string& name) const override {
         if (sessionOrNull() == nullptr) return {};
         return Settings::load().text(formKey(form), name);
@@ -267,6 +252,26 @@ private:
 };
 
 } // namespace
+
+BoundFieldKind boundFieldKind(TFieldType type) {
+    using enum TFieldType;
+    switch (type) {
+    case ftString:
+    case ftMemo: return BoundFieldKind::string;
+    case ftSmallint: return BoundFieldKind::smallInt;
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint: return BoundFieldKind::integer;
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD: return BoundFieldKind::floating;
+    case ftDate: return BoundFieldKind::date;
+    case ftDateTime: return BoundFieldKind::dateTime;
+    case ftBoolean: return BoundFieldKind::boolean;
+    default: return BoundFieldKind::other;
+    }
+}
 
 WindowHost& sessionWindowHost() {
     static SessionWindowHost host;

@@ -2,6 +2,7 @@
 
 #include "platform/windows/window_host.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -9,12 +10,16 @@ namespace talvoren {
 
 class TXKavSet;
 class TXQuery;
+enum class TFieldType : std::uint8_t;
 
 /// The session of the calling thread, as the windows see it. It keeps nothing, so one serves every window.
 WindowHost& sessionWindowHost();
 
 /// A field of the dataset's current record for a control to show and edit; EDatabaseError for a missing field.
 std::unique_ptr<BoundField> bindField(TXKavSet& dataset, std::string_view name);
+
+/// How a control treats a field of this type.
+BoundFieldKind boundFieldKind(TFieldType type);
 
 } // namespace talvoren
 

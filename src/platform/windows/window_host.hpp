@@ -13,6 +13,8 @@
 
 namespace talvoren {
 
+class GridDataset;
+
 /// A colour as 0x00BBGGRR, or a system colour with the top byte 0xFF.
 using WindowColour = std::uint32_t;
 inline constexpr WindowColour activeCaptionColour = 0xFF000002;
@@ -114,6 +116,10 @@ public:
     virtual double readNumber(const std::string& text) const = 0;
     /// Records the caption of the active window as the name of the calling application.
     virtual void setApplicationName(const std::string& name) = 0;
+    /// Whether the session's program switch of that group and key is on; false without a session.
+    virtual bool switchOn(const std::string& group, const std::string& key) const = 0;
+    /// A query of the grid's own in the current session, closed and without SQL, named `name`.
+    virtual std::unique_ptr<GridDataset> newDataset(const std::string& name) const = 0;
     /// A value kept for a form below the session's form settings key; empty when none was written.
     virtual std::string formSetting(const std::string& form, const std::string& name) const = 0;
     virtual void setFormSetting(const std::string& form, const std::string& name, const std::string& value) = 0;

@@ -27,6 +27,13 @@ FormHooks FormHooks::standard() {
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = [](TBasisKavForm&, QObject&) -> QVariant { throw ENotAvailable{"The script wrappers"}; },
+        .singleLookup = [](TBasisKavForm&, const LookupRequest&) -> QString {
+            throw ENotAvailable{"The lookup window"};
+        },
+        .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {
+            throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
+        },
+        .resourceBitmap = [](const QString&) { return QPixmap{}; },
     };
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPixmap>
+#include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -10,6 +13,23 @@ class QWidget;
 namespace talvoren::ui {
 
 class TBasisKavForm;
+
+/// What a lookup button asks of the lookup window: the table, the key field returned, and up to five columns shown.
+struct LookupRequest {
+    struct Column {
+        QString caption;
+        int fieldType = 0; ///< The class library's field type.
+        QString fieldName;
+    };
+    QString identity; ///< Tells the buttons apart.
+    QString table;
+    QString keyField;
+    QString masterFields;
+    int returnField = 0;
+    QString restriction;
+    QString caption;
+    std::array<Column, 5> columns;
+};
 
 /// What a form's keys and services reach beyond the form. Each hook has one name, and the code that builds the thing
 /// fills it in `standard()`; until then the hook says plainly that the thing is not available. A sibling library
@@ -36,6 +56,12 @@ struct FormHooks {
     std::function<void(TBasisKavForm&, const QString& tables, const QString& fields, const QString& filter)> quickView;
     /// The script object of a component.
     std::function<QVariant(TBasisKavForm&, QObject&)> scriptObject;
+    /// The lookup window over a table: the chosen key, empty when the person cancels.
+    std::function<QString(TBasisKavForm&, const LookupRequest&)> singleLookup;
+    /// The lookup library's selection of several values for a button: the chosen values as one text.
+    std::function<QString(TBasisKavForm&, QObject& button)> multipleLookup;
+    /// A bitmap of the graphics resource library; a null one for a name it does not have.
+    std::function<QPixmap(const QString& name)> resourceBitmap;
 
     static FormHooks standard();
 };

@@ -28,10 +28,6 @@ constexpr int chartTag = 5;
 
 enum SecurityBits : std::int32_t { enabledBit = 1, visibleBit = 2 };
 
-TBasisKavForm* formOf(const QWidget& widget) {
-    return formHolding(widget);
-}
-
 /// Paints a cell as the model's colours say, and lets the grid's handlers change them first.
 class CellPainter final : public QStyledItemDelegate {
 public:
@@ -65,7 +61,7 @@ void TStrColumn::setTitle(const QString& title) {
     title_ = title;
     if (title.startsWith('#'))
         if (bool number = false; title.mid(1).toInt(&number), number)
-            if (const auto* form = formOf(grid_))
+            if (const auto* form = formHolding(grid_))
                 title_ = QString::fromStdString(form->host().messageText(title.mid(1).toInt(), -1)).remove('&');
     grid_.columnChanged(*this);
 }
@@ -177,7 +173,7 @@ TStrGrid::TStrGrid(QWidget* parent)
     searchBox_->hide();
     connect(searchBox_, &TKavEdit::OnExit, this, [this] { SearchBoxExit(); });
     connect(searchBox_, &QLineEdit::returnPressed, this, [this] { setFocus(); });
-    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit OnDblClick(this); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { DblClick(); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, searchBox_, &QWidget::hide);
     setItemDelegate(new CellPainter{*this});
 
@@ -191,7 +187,7 @@ TStrGrid::TStrGrid(QWidget* parent)
     }
     chartItem_->setData(chartTag);
     connect(chartItem_, &QAction::triggered, this, [this] {
-        auto* form = formOf(*this);
+        auto* form = formHolding(*this);
         if (form == nullptr) return;
         try {
             form->hooks().gridChart(*form, *this);
@@ -203,7 +199,7 @@ TStrGrid::TStrGrid(QWidget* parent)
 }
 
 void TStrGrid::MenuBasligiAta() {
-    const auto* form = formOf(*this);
+    const auto* form = formHolding(*this);
     const auto text = [form](int message, const char* fallback) {
         return form != nullptr && form->host().session().present
                    ? QString::fromStdString(form->host().messageText(message, -1))
@@ -246,7 +242,7 @@ bool TStrGrid::event(QEvent* event) {
         try {
             setColumnSecurity(message.wParam, (message.lParam & visibleBit) != 0, (message.lParam & enabledBit) != 0);
         } catch (const std::exception& failure) {
-            if (auto* form = formOf(*this)) form->showFailure(failure);
+            if (auto* form = formHolding(*this)) form->showFailure(failure);
         }
         carried->answer(1);
         return true;

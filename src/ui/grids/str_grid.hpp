@@ -203,6 +203,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     virtual void SearchBoxExit();
+    /// A double click, or Space: descendants act before the event.
+    virtual void DblClick() { emit OnDblClick(this); }
 
 private:
     friend class TStrColumn;
