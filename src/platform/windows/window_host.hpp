@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 // What the windows take from the server. The window library is loaded beside the server and shares none of its code,
@@ -60,6 +61,14 @@ public:
     virtual std::string sqlValue(const std::string& text) const = 0;
 };
 
+class WindowScripts;
+
+/// A file of the program: its name without folder, upper-cased, and its version ("1.4.0.0"; empty without one).
+struct ProgramFile {
+    std::string name;
+    std::string version;
+};
+
 /// The session of the thread that opens a window. Every member reads the session current at the time of the call.
 class WindowHost {
 public:
@@ -83,6 +92,15 @@ public:
     /// A value kept for a form below the session's form settings key; empty when none was written.
     virtual std::string formSetting(const std::string& form, const std::string& name) const = 0;
     virtual void setFormSetting(const std::string& form, const std::string& name, const std::string& value) = 0;
+
+    /// The server's own file, which errors are reported from.
+    virtual ProgramFile ownFile() const { return {}; }
+    /// The version of a sibling library, named as its errors name it; empty when it has none.
+    virtual std::string libraryVersion(const std::string& /*library*/) const { return {}; }
+    /// The message of an operation that was stopped on purpose, which is shown to nobody.
+    virtual std::string abortText() const { return "Operation aborted"; }
+    /// The scripts that forms run; raises where the server serves none.
+    virtual WindowScripts& scripts() { throw std::runtime_error{"The scripts of forms are not available"}; }
 };
 
 } // namespace talvoren
