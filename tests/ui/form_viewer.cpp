@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace talvoren {
@@ -73,10 +74,15 @@ private:
 };
 
 } // namespace
+
+std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** argv);
+
 } // namespace talvoren
 
 int main(int argc, char** argv) {
     using namespace talvoren;
+    if (argc == 2)
+        if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     if (argc != 2 || std::string_view{argv[1]} != "AccountCard") {
         std::fputs("usage: form_viewer AccountCard\n", stderr);
         return 2;

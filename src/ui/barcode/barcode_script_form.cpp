@@ -42,7 +42,7 @@ TfrmKareBarkodScript::TfrmKareBarkodScript(WindowHost& host, TBasisKavForm* targ
                                                                            {&btnClose, {"btnClose", "&Kapat"}},
                                                                            {&btnDelete, {"btnDelete", "Si&l"}}};
     auto* row = new QHBoxLayout;
-    row->addWidget(&lbKey, 1);
+    row->addStretch(1);
     for (const auto& [button, texts] : buttons) {
         button->setObjectName(texts[0]);
         button->setText(QString::fromUtf8(texts[1]));
@@ -68,8 +68,9 @@ TfrmKareBarkodScript::TfrmKareBarkodScript(WindowHost& host, TBasisKavForm* targ
     auto* layout = new QVBoxLayout{this};
     layout->addWidget(&information);
     layout->addWidget(&kvcDizayn, 1);
+    layout->addWidget(&lbKey);
     layout->addLayout(row);
-    resize(620, 420);
+    resize(600, 360);
 }
 
 void TfrmKareBarkodScript::save() {

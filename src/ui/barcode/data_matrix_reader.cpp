@@ -106,8 +106,6 @@ void TFrmKarekodBarkod::FormCreate() {
     const auto arguments = QCoreApplication::arguments();
     testMode_ = arguments.size() > 1 && arguments[1].toUpper() == "KAREBARKODTEST";
     chbPosition.setVisible(targetForm_ == nullptr);
-    if (const auto* desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - rect().center());
 }
 
 BarcodeScriptKey TFrmKarekodBarkod::scriptKey() const {
@@ -185,6 +183,11 @@ bool TFrmKarekodBarkod::KeyDown(QKeyEvent& key) {
 }
 
 void TFrmKarekodBarkod::showEvent(QShowEvent* event) {
+    // Centred on the desktop once it has its size; in a main form's area the area places it.
+    if (!centred_ && isWindow())
+        if (const auto* desktop = QGuiApplication::primaryScreen())
+            move(desktop->availableGeometry().center() - rect().center());
+    centred_ = true;
     TBasisKavForm::showEvent(event);
     nedtBarkod.setFocus(Qt::OtherFocusReason);
 }

@@ -61,6 +61,7 @@ private:
     BarcodeScript script_;
     bool readAgain_ = true;
     bool testMode_ = false;
+    bool centred_ = false;
     DataMatrixParts parts_;
     std::shared_ptr<Screen> screen_;
     QPointer<QMdiArea> mdiArea_; ///< The main form's area that the reader was opened in.

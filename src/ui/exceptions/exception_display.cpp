@@ -149,10 +149,14 @@ TKavExceptionForm::TKavExceptionForm(WindowHost& host, const QString& message, c
     memDetay.setPlainText(details);
     memDetay.setReadOnly(true);
     memDetay.setVisible(false);
+    memDetay.setMinimumHeight(110);
     btnDetay.setObjectName("btnDetay");
     btnDetay.setText(QString::fromUtf8("&Ayrıntılar"));
     btnDetay.setCheckable(true);
-    connect(&btnDetay, &QPushButton::toggled, &memDetay, &QWidget::setVisible);
+    connect(&btnDetay, &QPushButton::toggled, this, [this](bool shown) {
+        memDetay.setVisible(shown);
+        resize(width(), sizeHint().height());
+    });
     btnTamam.setObjectName("btnTamam");
     btnTamam.setText("&Tamam");
     btnTamam.setDefault(true);
