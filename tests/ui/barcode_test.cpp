@@ -10,6 +10,7 @@
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/grids/str_grid.hpp"
+#include "ui/toolkit.hpp"
 
 #include <gmock/gmock.h>
 
@@ -20,25 +21,17 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
-#include <cstdlib>
 #include <deque>
 
 namespace talvoren {
 
 namespace {
 
+using test::startToolkit;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using ui::TfrmKareBarkodScript;
 using ui::TFrmKarekodBarkod;
-
-void startToolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv); // lives as long as the process
-}
 
 const std::string gtin = "08699536090115";
 const QString scan = QString::fromStdString("01" + gtin + "21SER001" + "17261231" + "10LOT9");

@@ -6,27 +6,20 @@
 #include "ui/exceptions/script_editor.hpp"
 #include "ui/forms/exception_event.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/toolkit.hpp"
 
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <cstdlib>
 
 namespace talvoren {
 namespace {
 
+using test::startToolkit;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-void startToolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv); // lives as long as the process
-}
 
 /// The session's host, with the files that failures name given by the test.
 class FilesHost final : public WindowHost {

@@ -80,9 +80,13 @@ TKavExpEngine& TKavExpEngine::instance(WindowHost& host) {
 
 TKavExpEngine::TKavExpEngine(WindowHost& host) : host_{host}, ownFile_{host.ownFile()} {}
 
+bool TKavExpEngine::IslemIptalMi(const std::exception& failure) const {
+    return failure.what() == host_.abortText();
+}
+
 std::optional<QString> TKavExpEngine::messageOf(const std::exception& failure) const {
+    if (IslemIptalMi(failure)) return std::nullopt;
     const auto text = QString::fromStdString(failure.what());
-    if (text == QString::fromStdString(host_.abortText())) return std::nullopt;
     auto lines = text.split(QRegularExpression{"\r\n|\n|\r"});
     auto file = QString::fromStdString(ownFile_.name);
     auto version = QString::fromStdString(ownFile_.version);
@@ -110,16 +114,20 @@ void TKavExpEngine::IstisnaGoster(QObject* source, const std::exception& failure
     const Restore restore{event, std::exchange(event, {})};
     const auto message = messageOf(failure);
     if (!message) return;
-    auto* parent = qobject_cast<QWidget*>(QApplication::activeWindow());
     if (!host_.session().present) {
+        auto* parent = qobject_cast<QWidget*>(QApplication::activeWindow());
         auto* box =
             new QMessageBox{QMessageBox::Critical, QApplication::applicationName(), *message, QMessageBox::Ok, parent};
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
         return;
     }
-    const auto mainText = message->left(message->lastIndexOf(crlf + crlf + fileLabel));
-    auto* window = new TKavExceptionForm{host_, mainText, detailsOf(*message, source, failure)};
+    ShowKavrinException(host_, source, *message, failure);
+}
+
+void ShowKavrinException(WindowHost& host, QObject* source, const QString& message, const std::exception& failure) {
+    const auto mainText = message.left(message.lastIndexOf(crlf + crlf + fileLabel));
+    auto* window = new TKavExceptionForm{host, mainText, detailsOf(message, source, failure)};
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->activateWindow();

@@ -19,6 +19,8 @@ public:
     static TKavExpEngine& instance(WindowHost& host);
     explicit TKavExpEngine(WindowHost& host);
 
+    /// Whether the failure is an operation stopped on purpose, which is shown to nobody.
+    bool IslemIptalMi(const std::exception& failure) const;
     /// The failure's lines, then its file and the file's version; nothing for an operation stopped on purpose.
     std::optional<QString> messageOf(const std::exception& failure) const;
     /// Shows the failure; a failure meanwhile does not come back here.
@@ -30,6 +32,9 @@ private:
     WindowHost& host_;
     ProgramFile ownFile_;
 };
+
+/// The suite's exception window for a failure whose message names its file; it does not wait.
+void ShowKavrinException(WindowHost& host, QObject* source, const QString& message, const std::exception& failure);
 
 /// The module main form makes `IstisnaGoster` the application's exception event when it is made, and removes it when
 /// it closes.
