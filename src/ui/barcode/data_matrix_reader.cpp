@@ -217,11 +217,23 @@ void TFrmKarekodBarkod::keepOnTop(bool onTop) {
     show();
 }
 
+namespace {
+
+/// The form's control that holds the focus: the focused widget, or the named control it is a part of (the edit of a
+/// combo box, the viewport of a grid).
+QWidget* activeControlOf(TBasisKavForm& form) {
+    auto* control = QApplication::focusWidget();
+    if (control == nullptr || control->window() != &form) return nullptr;
+    while (control->objectName().isEmpty() && control->parentWidget() != nullptr && control->parentWidget() != &form)
+        control = control->parentWidget();
+    return control;
+}
+
+} // namespace
+
 void readDataMatrixFor(TBasisKavForm& form) {
     if (qobject_cast<TFrmKarekodBarkod*>(&form) != nullptr) return;
-    auto* focused = QApplication::focusWidget();
-    QPointer<QWidget> control = focused != nullptr && focused->window() == &form ? focused : nullptr;
-    TFrmKarekodBarkod reader{form.host(), nullptr, WithModule{}, &form, control};
+    TFrmKarekodBarkod reader{form.host(), nullptr, WithModule{}, &form, activeControlOf(form)};
     while (reader.readAgain()) {
         const int result = reader.ShowModal();
         QApplication::processEvents();
