@@ -4,6 +4,7 @@
 #include "invoice/conditions/port.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
+#include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/messenger.hpp"
 #include "suite/built_in_libraries.hpp"
 
@@ -15,6 +16,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<CollectionPort>(std::make_shared<Collections>());
     ports.plug<ProducerReceiptPort>(std::make_shared<ProducerReceipts>());
     ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
+    ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
     plugMessaging(ports);
     return std::make_shared<const Ports>(std::move(ports));
 }

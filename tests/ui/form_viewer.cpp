@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace talvoren {
@@ -143,10 +144,15 @@ private:
 };
 
 } // namespace
+
+std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** argv);
+
 } // namespace talvoren
 
 int main(int argc, char** argv) {
     using namespace talvoren;
+    if (argc == 2)
+        if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
     if (name != "AccountCard" && name != "AccountList" && name != "MainForm") {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm\n", stderr);

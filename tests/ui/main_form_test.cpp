@@ -4,7 +4,10 @@
 #include "core/sql/sql_text.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
+#include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/exceptions/exception_display.hpp"
+#include "ui/forms/exception_event.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/main/bas_g_frm.hpp"
@@ -123,7 +126,8 @@ protected:
     }
     ~MainForm() override {
         for (auto* box : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(box) != nullptr) delete box;
+            if (qobject_cast<QMessageBox*>(box) != nullptr || qobject_cast<ui::TKavExceptionForm*>(box) != nullptr)
+                delete box;
     }
 
     ui::TBasGFrm& open() {
@@ -153,10 +157,14 @@ protected:
         QApplication::processEvents();
     }
 
+    /// While the main form is open its failures show in the exception window, else in a message box.
     static QString shownFailure() {
         QApplication::processEvents();
-        for (auto* window : QApplication::topLevelWidgets())
+        for (auto* window : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) return box->text();
+            if (auto* shown = qobject_cast<ui::TKavExceptionForm*>(window); shown != nullptr && shown->isVisible())
+                return shown->message();
+        }
         return {};
     }
 
@@ -309,6 +317,18 @@ TEST_F(MainForm, ReachesTheSiblingLibrariesThroughItsHooks) {
     QApplication::processEvents();
     EXPECT_THAT(digits, ElementsAre(3));
     EXPECT_EQ(card.name.text(), "Ankara");
+}
+
+TEST_F(MainForm, OpensTheBarcodeReaderAsACardAndTakesTheFailuresWhileOpen) {
+    open();
+    EXPECT_TRUE(static_cast<bool>(ui::applicationExceptionEvent()));
+    item("mnKarekodBarkodOkuma").trigger();
+    settle();
+    const auto cards = main->findChild<QMdiArea*>("MDIClient")->subWindowList();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_NE(qobject_cast<ui::TFrmKarekodBarkod*>(cards[0]->widget()), nullptr);
+    main.reset();
+    EXPECT_FALSE(static_cast<bool>(ui::applicationExceptionEvent()));
 }
 
 TEST_F(MainForm, CopiesFromAReportSheetOnlyWithTheReportsRight) {

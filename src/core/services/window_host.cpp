@@ -18,6 +18,9 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
+#include "platform/base/version.hpp"
+
+#include <dlfcn.h>
 
 namespace talvoren {
 namespace {
@@ -215,7 +218,30 @@ public:
         return offered;
     }
 
+    ProgramFile ownFile() const override {
+        Dl_info info{};
+        std::string path;
+        if (dladdr(reinterpret_cast<void*>(&sessionWindowHost), &info) != 0 && info.dli_fname != nullptr)
+            path = info.dli_fname;
+        return {upperAscii(path.substr(path.find_last_of('/') + 1)), fileVersion()};
+    }
+
+    // The sibling libraries are built into the server's own file, and share its version.
+    std::string libraryVersion(const std::string&) const override { return fileVersion(); }
+
+    std::string abortText() const override { return EAbort{}.what(); }
+
+    WindowScripts& scripts() override { return port<WindowScriptsPort>(); }
+
 private:
+    /// Four parts, as a file version has them.
+    static std::string fileVersion() {
+        auto parts = split(talvoren::libraryVersion(), ".");
+        while (parts.size() < 4) parts.emplace_back("0");
+        parts.resize(4);
+        return join(parts, ".");
+    }
+
     static std::string formKey(const std::string& form) {
         return talvoren::session().GetFormBilgiAnahtari() + "\\" + form;
     }

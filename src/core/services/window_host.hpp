@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/port_bundle.hpp"
 #include "platform/windows/window_host.hpp"
+#include "platform/windows/window_scripts.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +13,12 @@ namespace talvoren {
 class TXKavSet;
 class TXQuery;
 enum class TFieldType : std::uint8_t;
+
+/// The scripts that forms run, served from the scripting floor.
+class WindowScriptsPort : public Port, public WindowScripts {
+public:
+    static constexpr std::string_view library = "Form script kütüphanesi";
+};
 
 /// The session of the calling thread, as the windows see it. It keeps nothing, so one serves every window.
 WindowHost& sessionWindowHost();

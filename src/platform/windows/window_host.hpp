@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,14 @@ public:
     virtual std::string sqlValue(const std::string& text) const = 0;
 };
 
+class WindowScripts;
+
+/// A file of the program: its name without folder, upper-cased, and its version ("1.4.0.0"; empty without one).
+struct ProgramFile {
+    std::string name;
+    std::string version;
+};
+
 /// The session of the thread that opens a window. Every member reads the session current at the time of the call.
 class WindowHost {
 public:
@@ -130,6 +139,15 @@ public:
     /// The ZRB programs of the module (or of every module) that the user may run on the working date; nothing while
     /// the session's ZRB programs are off.
     virtual std::vector<ZrbProgram> zrbPrograms(int module) const = 0;
+
+    /// The server's own file, which errors are reported from.
+    virtual ProgramFile ownFile() const { return {}; }
+    /// The version of a sibling library, named as its errors name it; empty when it has none.
+    virtual std::string libraryVersion(const std::string& /*library*/) const { return {}; }
+    /// The message of an operation that was stopped on purpose, which is shown to nobody.
+    virtual std::string abortText() const { return "Operation aborted"; }
+    /// The scripts that forms run; raises where the server serves none.
+    virtual WindowScripts& scripts() { throw std::runtime_error{"The scripts of forms are not available"}; }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

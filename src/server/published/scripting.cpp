@@ -1,4 +1,5 @@
 #include "platform/automation/class.hpp"
+#include "scripting/barcode/data_matrix.hpp"
 #include "scripting/core.hpp"
 #include "scripting/messaging.hpp"
 #include "scripting/query/common_query.hpp"
@@ -42,6 +43,7 @@ void publishScripting(Library& library) {
     publish<TKavIntXQuery>(library, "The query of a condition script");
     publish<TKavIntField>(library, "One of its fields");
     publish<TKavIntStrings>(library, "The lines of its statement");
+    publish<TDataMatrix>(library, "A scanned 2-D code, and the form that its script fills");
 }
 
 } // namespace talvoren

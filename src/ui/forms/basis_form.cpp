@@ -2,6 +2,7 @@
 
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/components.hpp"
+#include "ui/forms/exception_event.hpp"
 #include "ui/forms/warning.hpp"
 
 #include <QApplication>
@@ -398,6 +399,10 @@ bool TBasisKavForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TBasisKavForm::showFailure(const std::exception& failure) {
+    if (const auto handler = applicationExceptionEvent()) {
+        handler(this, failure);
+        return;
+    }
     auto* box = new QMessageBox{QMessageBox::Warning, windowTitle(), QString::fromStdString(failure.what()),
                                 QMessageBox::Ok, this};
     box->setAttribute(Qt::WA_DeleteOnClose);

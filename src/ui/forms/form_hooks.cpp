@@ -1,5 +1,6 @@
 #include "ui/forms/form_hooks.hpp"
 
+#include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/forms/warning.hpp"
 
 namespace talvoren::ui {
@@ -13,7 +14,7 @@ FormHooks::Action notAvailable(std::string what) {
 
 FormHooks FormHooks::standard() {
     return {
-        .barcodeReader = notAvailable("The 2-D barcode reader"),
+        .barcodeReader = readDataMatrixFor,
         .generalLookup = notAvailable("The general lookup"),
         .openCard = notAvailable("Opening a card from its code"),
         .referenceLookup = notAvailable("The integration reference lookup"),

@@ -1,5 +1,7 @@
 #include "ui/main/bas_g_frm.hpp"
 
+#include "ui/barcode/data_matrix_reader.hpp"
+#include "ui/exceptions/exception_display.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
 
@@ -118,9 +120,11 @@ TBasGFrm::TBasGFrm(WindowHost& host, QWidget* owner, WithModule codes) : TBasisK
     buildStatusBar();
     layoutBands();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { ToolbarDurumGuncelle(*this); });
+    installExceptionDisplay(host);
 }
 
 TBasGFrm::~TBasGFrm() {
+    removeExceptionDisplay();
     // The cards go while the main form can still hear them.
     closing_ = true;
     for (auto* frame : mdiArea_->subWindowList()) {
@@ -206,7 +210,7 @@ void TBasGFrm::buildMenus() {
             }));
     tools->addSeparator()->setObjectName("N_Karekod");
     connect(addItem(*tools, {"mnKarekodBarkodOkuma", 0, "Karekod Barkod Okuyucu"}), &QAction::triggered, this,
-            guarded([this] { hooks().barcodeReader(*this); }));
+            guarded([this] { openDataMatrixReader(host(), *mdiArea_); }));
     tools->addSeparator();
     connect(addItem(*tools, {"mnBasimBilgileri", -1968, "Basım bilgileri"}), &QAction::triggered, this,
             guarded(&TBasGFrm::mnBasimBilgileriClick));
