@@ -197,4 +197,17 @@ std::unique_ptr<BoundField> bindField(TXKavSet& dataset, std::string_view name) 
     return std::make_unique<QueryField>(XFieldByName(dataset, name));
 }
 
+WindowLibrary* sessionWindows(std::string* whyNot) {
+    const auto say = [whyNot](std::string reason) {
+        if (whyNot != nullptr) *whyNot = std::move(reason);
+        return nullptr;
+    };
+    const auto* current = sessionOrNull();
+    if (current == nullptr) return say("no session is open");
+    if (current->KavrinAppEnv != 0) return say("the session opens no windows (CalismaModu)");
+    const auto& loaded = windowLibrary();
+    if (loaded.library == nullptr) return say(loaded.whyNot);
+    return loaded.library;
+}
+
 } // namespace talvoren

@@ -5,7 +5,7 @@
 namespace talvoren::ui {
 
 /// Message boxes and questions as the toolkit's modal dialogs.
-class MessageDialogs final : public WindowLibrary {
+class MessageDialogs : public WindowLibrary {
 public:
     DialogAnswer show(const MessageDialog& dialog) override;
     std::optional<std::string> ask(const InputDialog& dialog) override;

@@ -1,0 +1,22 @@
+#include "ui/windows/collection_windows.hpp"
+
+#include "ui/windows/currency_rate_dialog.hpp"
+#include "ui/windows/quick_collection_form.hpp"
+
+namespace talvoren::ui {
+
+std::optional<QuickCollectionAnswer> ServerWindows::collect(WindowHost& host, const QuickCollectionSheet& sheet,
+                                                            CollectionDesk& desk) {
+    TfrmHizliTahsilat form{host, sheet, desk};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.answer();
+}
+
+CurrencyRateAnswer ServerWindows::chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) {
+    TDoviz_oku_b dialog{host, sheet, desk};
+    dialog.ShowModal();
+    return dialog.answer();
+}
+
+} // namespace talvoren::ui

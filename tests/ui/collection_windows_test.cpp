@@ -1,0 +1,246 @@
+#include "platform/base/clock.hpp"
+#include "platform/base/date_time.hpp"
+#include "server/library.hpp"
+#include "support/company/test_company.hpp"
+#include "support/script/script_runner.hpp"
+#include "ui/grids/str_grid.hpp"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+
+namespace talvoren {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QApplication& toolkit() {
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication* application = QApplication::instance() != nullptr ? qApp : new QApplication(argc, argv);
+    return *application;
+}
+
+/// What the person does in each modal window that the script opens, in turn. An act that is left when the test ends
+/// failed to find its window.
+class Person {
+public:
+    explicit Person(std::vector<std::function<void(QWidget&)>> acts) : acts_{std::move(acts)} { look(); }
+    ~Person() { EXPECT_TRUE(acts_.empty()) << "a window did not open"; }
+
+private:
+    // A timer of its own for each look, so that a look goes on while an act waits in a window it opened.
+    void look() {
+        QTimer::singleShot(10, &guard_, [this] {
+            auto* window = QApplication::activeModalWidget();
+            if (window == nullptr || !window->isVisible() || window == seen_) return look();
+            seen_ = window;
+            auto act = acts_.front();
+            acts_.erase(acts_.begin());
+            if (!acts_.empty()) look();
+            act(*window);
+        });
+    }
+
+private:
+    std::vector<std::function<void(QWidget&)>> acts_;
+    QPointer<QWidget> seen_;
+    QObject guard_;
+};
+
+void settle() {
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+}
+
+QLineEdit& field(QWidget& form, const char* name) {
+    auto* found = form.findChild<QLineEdit*>(name);
+    if (found == nullptr) throw std::runtime_error{std::string{"no field "} + name};
+    return *found;
+}
+
+/// Types into a field, as a person who has clicked into it.
+void type(QWidget& form, const char* name, const QString& text) {
+    auto& edit = field(form, name);
+    edit.setFocus(Qt::MouseFocusReason);
+    settle();
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+}
+
+void tab(QWidget& form) {
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form, Qt::Key_Tab);
+    settle();
+}
+
+QString focused() {
+    auto* widget = QApplication::focusWidget();
+    return widget != nullptr ? widget->objectName() : QString{};
+}
+
+QString gridCell(QWidget& form, int column, int row) {
+    return form.findChild<ui::TStrGrid*>("xgTahsilat")->Cells(column, row);
+}
+
+/// Tabs on until the row is stored as row `row` of the grid.
+void tabUntilStored(QWidget& form, int row) {
+    for (int step = 0; step < 12; ++step) {
+        tab(form);
+        if (!gridCell(form, 1, row).isEmpty()) return;
+    }
+    ADD_FAILURE() << "row " << row << " was not stored; the focus is on " << focused().toStdString();
+}
+
+QString label(QWidget& form, const char* name) {
+    return form.findChild<QLabel*>(name)->text();
+}
+
+void click(QWidget& form, const char* name) {
+    QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+}
+
+class CollectionWindows : public testing::Test {
+protected:
+    CollectionWindows() {
+        toolkit();
+        company.addSample();
+        // Cash sales are collected on the spot, through the customer's account; a bank takes cards in one instalment.
+        company.execute(
+            "UPDATE TBLSFATUPRM SET HIZLITAHSILAT = 'E', KAPALIFATURACARI = 'E'\n"
+            "INSERT INTO TBLKRTSOZMAS (SOZKOD, BANKAKAVHESKODU, ACIKLAMA) VALUES ('K3', 'BNK01', 'Tek çekim')\n"
+            "INSERT INTO TBLKRTSOZTRA (KRTSOZMASINCKEYNO, TAKSITBAS, TAKSITBIT, VADEATLAMA) VALUES (1, 0, 1, 0)");
+    }
+
+    /// A closed sale of 10 of K001 at 100 with 20 % VAT, 1200, saved from a script: the error it raised, or "".
+    std::string saveSale(const std::string& number, const std::string& beforeSaving = "") {
+        ScriptRunner script{serverLibrary()};
+        script.runCode(R"(
+Set k = CreateObject("TalvorenX.Kernel")
+Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
+)" + beforeSaving + R"(
+Set f = k.yeniFatura(s, ftSFat)
+f.Ust.CariKod = "M001"
+f.Ust.FATIRS_NO = ")" + number +
+                       R"("
+f.Ust.TIPI = ft_Kapali
+f.Ust.KDV_DAHILMI = False
+With f.kalemYeni("K001")
+    .STra_GCMIK = 10
+    .STra_BF = 100
+End With
+On Error Resume Next
+f.kayitYeni
+WScript.Echo Err.Description
+)");
+        auto said = script.output();
+        while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+        return said;
+    }
+
+    std::vector<std::string> collections() {
+        return company.rows("SELECT SOZKODU, TAKSITSAY, TUTAR, KRTSOZMASINCKEYNO, KRTSOZTRAINCKEYNO, CARIDOVTIP, "
+                            "CARIDOVTUTAR, IIF(UPDATE_KODU IS NULL, 'posted', 'open') FROM TAHSILAT ORDER BY INCKEYNO");
+    }
+
+    test::TestCompany company;
+    FixedClock clock{DateTime::of(2026, 6, 1)};
+};
+
+TEST_F(CollectionWindows, TakeTheCollectionsOfACashSaleTypedIntoTheFormAndPostThem) {
+    const Person person{{[](QWidget& form) {
+        settle();
+        EXPECT_EQ(focused(), "TahsilatTipi");
+        EXPECT_FALSE(form.findChild<QWidget*>("pnlUst")->isEnabled()) << "the invoice gives its amount";
+        EXPECT_EQ(field(form, "CariKodu").text(), "M001");
+        // Cash: the kind is left empty, and the form skips the instalments.
+        tab(form);
+        EXPECT_EQ(field(form, "TahsilatTipi").text(), "NAKİT");
+        EXPECT_FALSE(field(form, "KartNo").isEnabled());
+        type(form, "Tutar", "600");
+        tabUntilStored(form, 1);
+        EXPECT_EQ(focused(), "TahsilatTipi") << "a new row";
+        // An unknown contract keeps the person in the field.
+        type(form, "TahsilatTipi", "K9");
+        tab(form);
+        EXPECT_EQ(focused(), "TahsilatTipi");
+        type(form, "TahsilatTipi", "K3");
+        tab(form);
+        EXPECT_EQ(field(form, "TahsilatTipiAck").text(), "Tek çekim");
+        type(form, "TaksitSayisi", "1");
+        type(form, "Tutar", "600");
+        // A card number that fails its check digit is refused when the row is stored.
+        type(form, "KartNo", "4111111111111112");
+        field(form, "golge_text").setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(focused(), "KartNo");
+        type(form, "KartNo", "4111111111111111");
+        tabUntilStored(form, 2);
+        EXPECT_EQ(gridCell(form, 1, 1), "NAKİT");
+        EXPECT_EQ(gridCell(form, 1, 2), "K3");
+        EXPECT_EQ(gridCell(form, 2, 2), "1");
+        EXPECT_THAT(label(form, "sbInfo_0").toStdString(), testing::MatchesRegex("600.00"));
+        EXPECT_THAT(label(form, "sbInfo_1").toStdString(), testing::MatchesRegex("600.00"));
+        EXPECT_THAT(label(form, "sbInfo_2").toStdString(), testing::MatchesRegex("1.200.00"));
+        click(form, "btnTamam");
+    }}};
+    EXPECT_EQ(saveSale("A00000000000001"), "");
+    EXPECT_THAT(collections(), ElementsAre("NAKİT|0|600|0|0|0|0|posted", "K3|1|600|1|1|0|0|posted"));
+    EXPECT_THAT(company.rows("SELECT KARTNO FROM TAHSILAT WHERE SOZKODU = 'K3'"),
+                ElementsAre(testing::Not(testing::HasSubstr("4111"))));
+    EXPECT_THAT(company.rows("SELECT CARI_KOD, BORC, ALACAK FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"),
+                ElementsAre("M001|1200|0", "M001|0|600", "M001|0|600"));
+    EXPECT_THAT(company.rows("SELECT IO, TUTAR, GECERLI FROM TBLKASA ORDER BY SIRA"), ElementsAre("G|600|E"));
+    EXPECT_THAT(company.rows("SELECT KAVHESKODU, HARTURU, BA, TUTAR FROM TBLBNKHESTRA ORDER BY INCKEYNO"),
+                ElementsAre("BNK01|4|B|600"));
+    EXPECT_THAT(company.rows("SELECT HES_KOD, SUM(IIF(BA = '1', TUTAR, -TUTAR)) FROM TBLMUHFIS GROUP BY HES_KOD "
+                             "ORDER BY HES_KOD"),
+                ElementsAre("100-01-001|600", "102-01-001|600", "120-01-001|0", "391-01-001|-200", "600-01-001|-1000"));
+}
+
+TEST_F(CollectionWindows, AskTheRateOfTheCustomersCurrencyForEachCollection) {
+    const Person person{{[](QWidget& form) {
+                             settle();
+                             type(form, "Tutar", "1200");
+                             tabUntilStored(form, 1);
+                             click(form, "btnTamam");
+                         },
+                         [](QWidget& dialog) {
+                             // The customer keeps no currency: the person chooses the dollar, whose buying rate that
+                             // day is 40.
+                             settle();
+                             EXPECT_EQ(field(dialog, "doviz_tipi").text(), "0");
+                             type(dialog, "doviz_tipi", "1");
+                             tab(dialog);
+                             EXPECT_EQ(field(dialog, "scr_doviz_tipi").text(), "USD");
+                             EXPECT_EQ(field(dialog, "kur").text(), "40");
+                             click(dialog, "tamam");
+                         }}};
+    EXPECT_EQ(saveSale("A00000000000002",
+                       R"(k.yeniKavrinCore(s).Session.DataGlobal.Session.CustomPrm.Add "KASA", "CARIDOVIZ", "1")"),
+              "");
+    EXPECT_THAT(collections(), ElementsAre("NAKİT|0|1200|0|0|1|30|posted"));
+}
+
+TEST_F(CollectionWindows, LeaveNothingPostedWhenThePersonPressesEscape) {
+    const Person person{{[](QWidget&) {
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }}};
+    EXPECT_THAT(saveSale("A00000000000003"), testing::HasSubstr("Kapalı fatura için tahsilat girilmemiş."));
+    EXPECT_THAT(collections(), IsEmpty());
+    EXPECT_EQ(company.row("SELECT COUNT(*) FROM TBLFATUIRS"), "0");
+    EXPECT_THAT(company.rows("SELECT * FROM TBLCAHAR"), IsEmpty());
+    EXPECT_THAT(company.rows("SELECT * FROM TBLKASA"), IsEmpty());
+}
+
+} // namespace
+} // namespace talvoren
