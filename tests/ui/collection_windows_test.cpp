@@ -1,18 +1,24 @@
+#include "core/services/window_host.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/date_time.hpp"
 #include "server/library.hpp"
 #include "support/company/test_company.hpp"
+#include "support/company/test_session.hpp"
 #include "support/script/script_runner.hpp"
 #include "ui/grids/str_grid.hpp"
+#include "ui/windows/collection_windows.hpp"
 
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -43,8 +49,8 @@ private:
     void look() {
         QTimer::singleShot(10, &guard_, [this] {
             auto* window = QApplication::activeModalWidget();
-            if (window == nullptr || !window->isVisible() || window == seen_) return look();
-            seen_ = window;
+            if (window == nullptr || !window->isVisible() || std::ranges::count(seen_, QPointer<QWidget>{window}) != 0) return look();
+            seen_.emplace_back(window);
             auto act = acts_.front();
             acts_.erase(acts_.begin());
             if (!acts_.empty()) look();
@@ -54,7 +60,7 @@ private:
 
 private:
     std::vector<std::function<void(QWidget&)>> acts_;
-    QPointer<QWidget> seen_;
+    std::vector<QPointer<QWidget>> seen_;
     QObject guard_;
 };
 
@@ -240,6 +246,160 @@ TEST_F(CollectionWindows, LeaveNothingPostedWhenThePersonPressesEscape) {
     EXPECT_EQ(company.row("SELECT COUNT(*) FROM TBLFATUIRS"), "0");
     EXPECT_THAT(company.rows("SELECT * FROM TBLCAHAR"), IsEmpty());
     EXPECT_THAT(company.rows("SELECT * FROM TBLKASA"), IsEmpty());
+}
+
+/// The dollar at 40 and the yen at 250 for 100, whatever the day and the conversion.
+class Rates final : public CurrencyRateDesk {
+public:
+    std::optional<CurrencyUnit> currency(std::int32_t number) override {
+        if (number == 1) return CurrencyUnit{"USD", 1};
+        if (number == 3) return CurrencyUnit{"JPY", 100};
+        return std::nullopt;
+    }
+    double rate(std::int32_t currency, int conversion, const std::string& dateText) override {
+        asked.push_back(std::to_string(currency) + " " + std::to_string(conversion) + " " + dateText);
+        return currency == 1 ? 40 : 250;
+    }
+    std::vector<std::string> asked;
+};
+
+class CurrencyRateDialog : public testing::Test {
+protected:
+    CurrencyRateDialog() { toolkit(); }
+
+    CurrencyRateAnswer choose(const CurrencyRateSheet& sheet, std::function<void(QWidget&)> act) {
+        const Person person{{std::move(act)}};
+        return ui::ServerWindows{}.chooseRate(sessionWindowHost(), sheet, rates);
+    }
+
+    test::TestCompany company;
+    test::TestSession session{company};
+    Rates rates;
+};
+
+TEST_F(CurrencyRateDialog, LookTheRateUpWhenThePersonLeavesTheCurrencyOrTheDay) {
+    // A rate is the price of the currency's unit: 250 for 100 yen is 2.5.
+    auto chosen = choose({.currency = 3, .conversion = 1, .dateText = "01.06.2026"}, [](QWidget& dialog) {
+        settle();
+        EXPECT_EQ(field(dialog, "scr_doviz_tipi").text(), "JPY");
+        EXPECT_EQ(field(dialog, "kur").text(), "0") << "no conversion is chosen while the dialog opens";
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("cevrim_tipi_1")->isChecked());
+        field(dialog, "doviz_tipi").setFocus();
+        settle();
+        tab(dialog);
+        EXPECT_EQ(field(dialog, "kur").text(), "2.5");
+        click(dialog, "tamam");
+    });
+    EXPECT_EQ(chosen.currency, 3);
+    EXPECT_EQ(chosen.rate, 2.5);
+    // Without a given rate, each exit of the currency or the day looks it up again.
+    EXPECT_THAT(rates.asked, testing::AllOf(testing::Not(IsEmpty()), testing::Each("3 1 01.06.2026")));
+
+    // A rate that was given stays until the day changes; an unreadable day is the given one again, and the given
+    // currency on the given day needs no lookup.
+    rates.asked.clear();
+    chosen = choose({.currency = 1, .rate = 42, .dateText = "01.06.2026"}, [](QWidget& dialog) {
+        settle();
+        field(dialog, "doviz_tipi").setFocus();
+        settle();
+        tab(dialog);
+        EXPECT_EQ(field(dialog, "kur").text(), "42");
+        type(dialog, "Tarih", "02062026");
+        tab(dialog);
+        EXPECT_EQ(field(dialog, "kur").text(), "40");
+        type(dialog, "Tarih", "99");
+        tab(dialog);
+        EXPECT_EQ(field(dialog, "Tarih").text(), "01.06.2026");
+        click(dialog, "tamam");
+    });
+    EXPECT_EQ(chosen.currency, 1);
+    EXPECT_EQ(chosen.rate, 40);
+    EXPECT_THAT(rates.asked, ElementsAre("1 0 02.06.2026"));
+}
+
+TEST_F(CurrencyRateDialog, AnswerNoCurrencyForZeroAndNothingAtAllForCancel) {
+    // Leaving the currency with 0 accepts the dialog at once.
+    auto chosen = choose({.currency = 0, .rate = 5, .dateText = "01.06.2026"}, [](QWidget& dialog) {
+        settle();
+        EXPECT_EQ(field(dialog, "doviz_tipi").text(), "0");
+        EXPECT_EQ(field(dialog, "scr_doviz_tipi").text(), "");
+        field(dialog, "doviz_tipi").setFocus();
+        settle();
+        tab(dialog);
+    });
+    EXPECT_EQ(chosen.currency, 0);
+    EXPECT_EQ(chosen.rate, 5);
+
+    for (const auto key : {Qt::Key_Escape, Qt::Key_unknown}) {
+        chosen = choose({.currency = 1, .rate = 42, .dateText = "01.06.2026"}, [key](QWidget& dialog) {
+            settle();
+            type(dialog, "kur", "41");
+            if (key == Qt::Key_Escape)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            else
+                click(dialog, "iptal");
+        });
+        EXPECT_EQ(chosen.currency, 0);
+        EXPECT_EQ(chosen.rate, 0);
+    }
+}
+
+/// Refuses a row of more than 1000, in the amount.
+class Desk final : public CollectionDesk {
+public:
+    std::optional<std::string> contractName(const std::string& code) override {
+        return code == "K3" ? std::optional<std::string>{"Tek çekim"} : std::nullopt;
+    }
+    bool currencyKnown(std::int32_t) override { return false; }
+    double todaysRate(std::int32_t) override { return 0; }
+    bool cardNumberValid(const std::string&) override { return true; }
+    bool codeKnown(Code, const std::string&) override { return true; }
+    std::optional<std::string> refusal(CollectionEntry& entry) override {
+        if (entry.amount > 1000) return "Tutar";
+        return std::nullopt;
+    }
+};
+
+TEST(QuickCollectionForm, LeaveWithOkOnlyWhenTheRowsMakeUpTheAmount) {
+    toolkit();
+    test::TestCompany company;
+    const test::TestSession session{company};
+    Desk desk;
+    QStringList boxes;
+    const auto answerBox = [&boxes](QWidget& box) {
+        boxes << static_cast<QMessageBox&>(box).text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    const Person person{{[](QWidget& form) {
+                             settle();
+                             type(form, "Tutar", "1200");
+                             field(form, "golge_text").setFocus(Qt::TabFocusReason);
+                             settle();
+                             EXPECT_EQ(focused(), "Tutar") << "the server refuses the row";
+                             EXPECT_EQ(gridCell(form, 1, 1), "");
+                             type(form, "Tutar", "500");
+                             tabUntilStored(form, 1);
+                             click(form, "btnTamam"); // 500 of 800: refused
+                             form.activateWindow();
+                             QTest::keyClick(&form, Qt::Key_Escape); // a row would be lost
+                             ASSERT_TRUE(form.isVisible());
+                             form.activateWindow();
+                             type(form, "TahsilatTipi", "K3");
+                             tab(form);
+                             type(form, "Tutar", "300");
+                             tabUntilStored(form, 2);
+                             click(form, "btnTamam");
+                         },
+                         answerBox, answerBox}};
+    const auto answer =
+        ui::ServerWindows{}.collect(sessionWindowHost(), {.amount = 800, .dateText = "01.06.2026"}, desk);
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_THAT(answer->entries, testing::SizeIs(2));
+    EXPECT_EQ(answer->entries[0].contract, "NAKİT");
+    EXPECT_EQ(answer->entries[0].amount, 500);
+    EXPECT_EQ(answer->entries[1].contract, "K3");
+    EXPECT_EQ(answer->entries[1].amount, 300);
+    EXPECT_THAT(boxes, testing::SizeIs(2));
 }
 
 } // namespace
