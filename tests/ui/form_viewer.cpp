@@ -1,8 +1,12 @@
 // form_viewer NAME: opens a sample form over a copy of the sample company, under whatever display is set, and ends
-// when the form is closed. It serves the screenshots.
+// when the form is closed. It serves the screenshots. The forms behind the server's ports open as the server opens
+// them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
+#include "finance/collections/cashier_window.hpp"
+#include "finance/collections/currency_dialog.hpp"
+#include "platform/base/clock.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
@@ -75,16 +79,54 @@ private:
 } // namespace
 } // namespace talvoren
 
+namespace talvoren {
+namespace {
+
+/// The collections of a cash sale of 1200 to the first customer, one of them in cash already entered.
+void quickCollection() {
+    TXQuery query;
+    query.ExecSQL(
+        "INSERT INTO TAHSILAT (ENTEGREFKEY, SOZKODU, TUTAR) VALUES ('0615A00000000000001M001', 'NAKİT', 200)");
+    query.ExecSQL("INSERT INTO TBLKRTSOZMAS (SOZKOD, BANKAKAVHESKODU, ACIKLAMA) VALUES ('K3', 'BNK01', 'Tek çekim')");
+    TTahsilatFormInput invoice{.CARI_KODU = "M001",
+                               .amount = 1200,
+                               .ENTEGREFKEY = "0615A00000000000001M001",
+                               .FATIRS_NO = "A00000000000001",
+                               .KS_KODU = "01",
+                               .TARIH = today()};
+    collectInWindow(invoice);
+}
+
+void currencyRate() {
+    std::int16_t currency = 1;
+    double rate = 0;
+    DovizKurDiyaloguAc(currency, rate, true, -99, 6, today());
+}
+
+} // namespace
+} // namespace talvoren
+
 int main(int argc, char** argv) {
     using namespace talvoren;
-    if (argc != 2 || std::string_view{argv[1]} != "AccountCard") {
-        std::fputs("usage: form_viewer AccountCard\n", stderr);
+    const std::string_view form = argc == 2 ? argv[1] : "";
+    if (form != "AccountCard" && form != "QuickCollection" && form != "CurrencyRate") {
+        std::fputs("usage: form_viewer AccountCard|QuickCollection|CurrencyRate\n", stderr);
         return 2;
     }
     QApplication application{argc, argv};
     test::TestCompany demo;
     demo.addSample();
     const test::TestSession session{demo};
+    // The sample's rates are those of the first of June.
+    const FixedClock clock{DateTime::of(test::TestCompany::year, 6, 1)};
+    if (form == "QuickCollection") {
+        quickCollection();
+        return 0;
+    }
+    if (form == "CurrencyRate") {
+        currencyRate();
+        return 0;
+    }
     TXQuery account;
     account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");
     TXQuery accounts;

@@ -170,44 +170,48 @@ void TfrmHizliTahsilat::build() {
 }
 
 void TfrmHizliTahsilat::layOut() {
-    auto* top = new QGridLayout{&pnlUst_};
-    top->addWidget(&CariKodu_L_, 0, 0);
-    top->addWidget(&CariKodu_, 0, 1);
-    top->addWidget(&CariKoduAck_, 0, 2, 1, 3);
-    top->addWidget(&BelgeNo_L_, 1, 0);
-    top->addWidget(&BelgeNo_, 1, 1);
-    top->addWidget(&IsTarih_L_, 1, 3);
-    top->addWidget(&IsTarih_, 1, 4);
+    auto* top = new QHBoxLayout{&pnlUst_};
+    top->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{&CariKodu_L_, &CariKodu_, &CariKoduAck_, &BelgeNo_L_,
+                                                            &BelgeNo_, &IsTarih_L_, &IsTarih_})
+        top->addWidget(control, control == &CariKoduAck_ ? 1 : 0);
 
     auto* info = new QVBoxLayout{&pnlInfo_};
+    info->setContentsMargins(0, 0, 0, 0);
     info->addWidget(&lblInfo1_);
     info->addWidget(&lblInfo2_);
 
+    // Three fields a line, each with its caption; a lookup button beside its field.
     auto* entry = new QGridLayout{&pnlTahsilat_};
-    const std::tuple<QWidget*, const char*, int, int, int> fields[] = {{&TahsilatTipi_, "Tahsilat Şekli", 2001, 0, 0},
-                                                                       {&TaksitSayisi_, "Taksit Sayısı", 2012, 1, 0},
-                                                                       {&DovizTipi_, "Döviz Tipi", 182, 2, 0},
-                                                                       {&DovizTutari_, "Döviz Tutarı", 183, 3, 0},
-                                                                       {&Kur_, "Kur", 273, 4, 0},
-                                                                       {&Tutar_, "Tutar", 259, 5, 0},
-                                                                       {&KartNo_, "Kart Numarası", 2013, 0, 3},
-                                                                       {&CRapKod1_, "Rapor Kodu 1", 2019, 1, 3},
-                                                                       {&CRapKod2_, "Rapor Kodu 2", 2020, 2, 3},
-                                                                       {&ProjeKodu_, "Proje Kodu", 261, 3, 3},
-                                                                       {&PlasiyerKodu_, "Plasiyer Kodu", 260, 4, 3},
-                                                                       {&ReferansKodu_, "Referans Kodu", 292, 5, 3}};
-    for (const auto& [control, caption, tag, row, column] : fields) {
+    entry->setContentsMargins(0, 0, 0, 0);
+    entry->setVerticalSpacing(3);
+    const std::tuple<QWidget*, const char*, int> fields[] = {{&TahsilatTipi_, "Tahsilat Şekli", 2001},
+                                                             {&TaksitSayisi_, "Taksit Sayısı", 2012},
+                                                             {&KartNo_, "Kart Numarası", 2013},
+                                                             {&DovizTipi_, "Döviz Tipi", 182},
+                                                             {&DovizTutari_, "Döviz Tutarı", 183},
+                                                             {&Kur_, "Kur", 273},
+                                                             {&Tutar_, "Tutar", 259},
+                                                             {&CRapKod1_, "Rapor Kodu 1", 2019},
+                                                             {&CRapKod2_, "Rapor Kodu 2", 2020},
+                                                             {&ProjeKodu_, "Proje Kodu", 261},
+                                                             {&PlasiyerKodu_, "Plasiyer Kodu", 260},
+                                                             {&ReferansKodu_, "Referans Kodu", 292}};
+    int at = 0;
+    for (const auto& [control, caption, tag] : fields) {
         auto* label = new QLabel{QString::fromUtf8(caption), &pnlTahsilat_};
         label->setObjectName(control->objectName() + "_L");
         ui::setTag(*label, tag);
+        const int row = at / 3, column = (at % 3) * 3;
         entry->addWidget(label, row, column);
         entry->addWidget(control, row, column + 1);
+        ++at;
     }
     entry->addWidget(&TahsilatTipiRhb_, 0, 2);
-    entry->addWidget(&DovizTipiRhb_, 2, 2);
-    entry->addWidget(&TahsilatTipiAck_, 0, 5);
+    entry->addWidget(&DovizTipiRhb_, 1, 2);
+    entry->addWidget(&TahsilatTipiAck_, 4, 1, 1, 4);
     // Only the focus passes through it.
-    entry->addWidget(&golge_text_, 6, 0);
+    entry->addWidget(&golge_text_, 4, 8);
     golge_text_.setFixedSize(1, 1);
 
     QWidget* order[] = {&TahsilatTipi_, &TaksitSayisi_, &DovizTipi_, &DovizTutari_, &Kur_,          &Tutar_,
@@ -219,22 +223,29 @@ void TfrmHizliTahsilat::layOut() {
     for (std::size_t index = 1; index < std::size(order); ++index) setTabOrder(order[index - 1], order[index]);
 
     auto* totals = new QGridLayout{&pnlAlt_};
+    totals->setContentsMargins(0, 0, 0, 0);
+    totals->setVerticalSpacing(0);
     totals->addWidget(&pnlNakit_, 0, 0, Qt::AlignRight);
     totals->addWidget(&pnlKart_, 0, 1, Qt::AlignRight);
     totals->addWidget(&pnlToplam_, 0, 2, Qt::AlignRight);
     totals->addWidget(&sbInfo_, 1, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout{&pnlMenu_};
-    buttons->addStretch();
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(&btnTamam_);
     buttons->addWidget(&btnIptal_);
 
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(&pnlAlt_, 1);
+    bottom->addWidget(&pnlMenu_, 0, Qt::AlignBottom);
+
     auto* form = new QVBoxLayout{this};
+    form->setContentsMargins(6, 6, 6, 6);
+    form->setSpacing(4);
     for (auto* panel : {&pnlUst_, &pnlInfo_, &pnlTahsilat_}) form->addWidget(panel);
     form->addWidget(&xgTahsilat_, 1);
-    form->addWidget(&pnlAlt_);
-    form->addWidget(&pnlMenu_);
-    resize(760, 560);
+    form->addLayout(bottom);
+    resize(636, 396);
 }
 
 void TfrmHizliTahsilat::FormCreate() {
