@@ -49,7 +49,8 @@ private:
     void look() {
         QTimer::singleShot(10, &guard_, [this] {
             auto* window = QApplication::activeModalWidget();
-            if (window == nullptr || !window->isVisible() || std::ranges::count(seen_, QPointer<QWidget>{window}) != 0) return look();
+            if (window == nullptr || !window->isVisible() || std::ranges::count(seen_, QPointer<QWidget>{window}) != 0)
+                return look();
             seen_.emplace_back(window);
             auto act = acts_.front();
             acts_.erase(acts_.begin());

@@ -53,7 +53,8 @@ TfrmHizliTahsilat::TfrmHizliTahsilat(WindowHost& host, const QuickCollectionShee
                    .referenceCode = sheet.referenceCode};
     IsTarih_.setVisible(sheet.showDate);
     IsTarih_L_.setVisible(sheet.showDate);
-    pnlUst_.setEnabled(sheet.amount <= 0);
+    // The rows belong to the invoice that the server gave: its customer and number are not the person's to change here.
+    pnlUst_.setEnabled(false);
     if (sheet.amount > 0) {
         lblInfo2_.setText(plain(host.messageText(amountLineMessage, amountLineModule)) + " " +
                           decimalText(host, sheet.amount));
@@ -264,12 +265,7 @@ void TfrmHizliTahsilat::showEvent(QShowEvent* event) {
     rememberedCard_.clear();
     changed_ = false;
     showRows();
-    if (BelgeNo_.isEnabled() && pnlUst_.isEnabled()) {
-        BelgeNo_.setFocus();
-        ToplamlariGoster();
-    } else {
-        YeniSatiraGec();
-    }
+    YeniSatiraGec();
 }
 
 void TfrmHizliTahsilat::BaslikAyarla() {
