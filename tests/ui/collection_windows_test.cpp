@@ -1,4 +1,6 @@
 #include "core/services/window_host.hpp"
+#include "core/session/environment.hpp"
+#include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/date_time.hpp"
 #include "server/library.hpp"
@@ -237,6 +239,14 @@ TEST_F(CollectionWindows, AskTheRateOfTheCustomersCurrencyForEachCollection) {
     EXPECT_THAT(collections(), ElementsAre("NAKİT|0|1200|0|0|1|30|posted"));
 }
 
+TEST_F(CollectionWindows, CollectNothingWhereTheSessionOpensNoWindow) {
+    // No form opens, so nothing is collected, as before there were windows.
+    EXPECT_THAT(saveSale("A00000000000004", "k.yeniKavrinCore(s).Session.DataGlobal.Session.CalismaModu = 1"),
+                testing::HasSubstr("Kapalı fatura için tahsilat girilmemiş."));
+    EXPECT_THAT(collections(), IsEmpty());
+    EXPECT_EQ(company.row("SELECT COUNT(*) FROM TBLFATUIRS"), "0");
+}
+
 TEST_F(CollectionWindows, LeaveNothingPostedWhenThePersonPressesEscape) {
     const Person person{{[](QWidget&) {
         settle();
@@ -316,6 +326,16 @@ TEST_F(CurrencyRateDialog, LookTheRateUpWhenThePersonLeavesTheCurrencyOrTheDay) 
     EXPECT_EQ(chosen.currency, 1);
     EXPECT_EQ(chosen.rate, 40);
     EXPECT_THAT(rates.asked, ElementsAre("1 0 02.06.2026"));
+}
+
+TEST_F(CurrencyRateDialog, FailWhereTheSessionOpensNoWindow) {
+    talvoren::session().KavrinAppEnv = 1;
+    std::int16_t currency = 1;
+    double rate = 42;
+    EXPECT_THAT([&] { DovizKurDiyaloguAc(currency, rate, true, -99, 6, today()); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("CalismaModu")));
+    EXPECT_EQ(currency, 1);
+    EXPECT_EQ(rate, 42);
 }
 
 TEST_F(CurrencyRateDialog, AnswerNoCurrencyForZeroAndNothingAtAllForCancel) {
