@@ -1,4 +1,4 @@
-#include "ui/windows/collection_windows.hpp"
+#include "ui/windows/server_windows.hpp"
 
 #include <xcb/xcb.h>
 

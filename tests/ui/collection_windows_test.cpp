@@ -3,12 +3,13 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/date_time.hpp"
+#include "root/objects/error_collector.hpp"
 #include "server/library.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "support/script/script_runner.hpp"
 #include "ui/grids/str_grid.hpp"
-#include "ui/windows/collection_windows.hpp"
+#include "ui/windows/server_windows.hpp"
 
 #include <gmock/gmock.h>
 
@@ -421,6 +422,52 @@ TEST(QuickCollectionForm, LeaveWithOkOnlyWhenTheRowsMakeUpTheAmount) {
     EXPECT_EQ(answer->entries[1].contract, "K3");
     EXPECT_EQ(answer->entries[1].amount, 300);
     EXPECT_THAT(boxes, testing::SizeIs(2));
+}
+
+TEST(MessageCollector, ShowTheComplaintsOneAtATimeAndDropThemOnOk) {
+    toolkit();
+    test::TestCompany company;
+    const test::TestSession session{company};
+    THataForm collected;
+    collected.inform("Belgenin kalemleri var");
+    collected.HataEkle(Severity::warning, "Kapalı fatura için tahsilat girilmemiş.", 700, 0);
+    collected.addError("Stok yetersiz");
+    const Person person{{[](QWidget& form) {
+        settle();
+        // From the first complaint, with its code; a code of 0 is hidden.
+        EXPECT_EQ(label(form, "lblMesaj"), "Kapalı fatura için tahsilat girilmemiş.");
+        EXPECT_EQ(label(form, "lblSayac"), "2 / 3");
+        EXPECT_EQ(field(form, "edKod1").text(), "700");
+        EXPECT_TRUE(field(form, "edKod1").isVisibleTo(&form));
+        EXPECT_FALSE(field(form, "edKod2").isVisibleTo(&form));
+        EXPECT_EQ(focused(), "btnTamam");
+        click(form, "btnIleri");
+        EXPECT_EQ(label(form, "lblMesaj"), "Stok yetersiz");
+        EXPECT_FALSE(form.findChild<QPushButton*>("btnIleri")->isEnabled());
+        click(form, "btnGeri");
+        click(form, "btnGeri");
+        EXPECT_EQ(label(form, "lblMesaj"), "Belgenin kalemleri var.");
+        EXPECT_FALSE(form.findChild<QPushButton*>("btnGeri")->isEnabled());
+        EXPECT_FALSE(field(form, "edKod1").isVisibleTo(&form));
+        click(form, "btnTamam");
+    }}};
+    collected.HatalariGoster();
+    EXPECT_THAT(collected.entries(), IsEmpty());
+
+    // Closed without OK, the window leaves them to the owner.
+    collected.addError("Stok yetersiz");
+    const Person closing{{[](QWidget& form) {
+        settle();
+        QTest::keyClick(&form, Qt::Key_Escape);
+    }}};
+    collected.HatalariGoster();
+    EXPECT_THAT(collected.entries(), testing::SizeIs(1));
+    collected.clear();
+
+    // Information alone is dropped without a window.
+    collected.inform("Kaydedildi");
+    collected.HatalariGoster();
+    EXPECT_THAT(collected.entries(), IsEmpty());
 }
 
 } // namespace

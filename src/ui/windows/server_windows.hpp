@@ -10,6 +10,7 @@ public:
     std::optional<QuickCollectionAnswer> collect(WindowHost& host, const QuickCollectionSheet& sheet,
                                                  CollectionDesk& desk) override;
     CurrencyRateAnswer chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) override;
+    bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) override;
 };
 
 } // namespace talvoren::ui

@@ -1,6 +1,7 @@
-#include "ui/windows/collection_windows.hpp"
+#include "ui/windows/server_windows.hpp"
 
 #include "ui/windows/currency_rate_dialog.hpp"
+#include "ui/windows/message_collector_form.hpp"
 #include "ui/windows/quick_collection_form.hpp"
 
 namespace talvoren::ui {
@@ -17,6 +18,11 @@ CurrencyRateAnswer ServerWindows::chooseRate(WindowHost& host, const CurrencyRat
     TDoviz_oku_b dialog{host, sheet, desk};
     dialog.ShowModal();
     return dialog.answer();
+}
+
+bool ServerWindows::showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) {
+    THataForm form{host, messages, first};
+    return form.ShowModal() == THataForm::mrOk;
 }
 
 } // namespace talvoren::ui
