@@ -458,8 +458,10 @@ TEST(MessageCollector, ShowTheComplaintsOneAtATimeAndDropThemOnOk) {
     collected.addError("Stok yetersiz");
     const Person closing{{[](QWidget& form) {
         settle();
-        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
     }}};
+
     collected.HatalariGoster();
     EXPECT_THAT(collected.entries(), testing::SizeIs(1));
     collected.clear();

@@ -7,6 +7,7 @@
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
+#include "root/objects/error_collector.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
@@ -103,14 +104,23 @@ void currencyRate() {
     DovizKurDiyaloguAc(currency, rate, true, -99, 6, today());
 }
 
+/// What a failed save of an invoice collected, from its first complaint.
+void collectedMessages() {
+    THataForm collected;
+    collected.inform("Belgenin kalemleri var");
+    collected.HataEkle(Severity::warning, "Kapalı fatura için tahsilat girilmemiş.", 700, 0);
+    collected.addError("Tahsilatların toplamı fatura tutarını tutmuyor.");
+    collected.HatalariGoster();
+}
+
 } // namespace
 } // namespace talvoren
 
 int main(int argc, char** argv) {
     using namespace talvoren;
     const std::string_view form = argc == 2 ? argv[1] : "";
-    if (form != "AccountCard" && form != "QuickCollection" && form != "CurrencyRate") {
-        std::fputs("usage: form_viewer AccountCard|QuickCollection|CurrencyRate\n", stderr);
+    if (form != "AccountCard" && form != "QuickCollection" && form != "CurrencyRate" && form != "CollectedMessages") {
+        std::fputs("usage: form_viewer AccountCard|QuickCollection|CurrencyRate|CollectedMessages\n", stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -125,6 +135,10 @@ int main(int argc, char** argv) {
     }
     if (form == "CurrencyRate") {
         currencyRate();
+        return 0;
+    }
+    if (form == "CollectedMessages") {
+        collectedMessages();
         return 0;
     }
     TXQuery account;
