@@ -1,6 +1,7 @@
 #include "server/client_cashier.hpp"
 
 #include "finance/collections/cashier.hpp"
+#include "finance/collections/cashier_window.hpp"
 
 namespace talvoren {
 namespace {
@@ -19,8 +20,8 @@ EnteredCollection collectionOf(const Variant& given) {
 std::vector<TTahsilatRec> ClientCashier::HizliTahsilatFormuAc(TTahsilatFormInput& invoice) {
     const auto client = handler.get();
     if (!client) {
-        auto* usual = usual_->find<QuickCollectionPort>();
-        return usual ? usual->HizliTahsilatFormuAc(invoice) : std::vector<TTahsilatRec>{};
+        if (auto* usual = usual_->find<QuickCollectionPort>()) return usual->HizliTahsilatFormuAc(invoice);
+        return collectInWindow(invoice).value_or(std::vector<TTahsilatRec>{});
     }
 
     const auto answer =

@@ -8,7 +8,8 @@ namespace talvoren {
 /// A kernel's quick collection form, for clients that keep no form of their own. The object that a client may give
 /// answers HizliTahsilatFormuAc(CariKodu, FaturaNo, Tutar) with how the invoice was paid: an array that holds
 /// Array(SozKodu, Tutar, TaksitSayisi, KartNo) for each collection, the last two optional; Empty cancels. Its answer
-/// is stored as the form would store it. Without one, the usual port, and without that nothing is collected.
+/// is stored as the form would store it. Without one, the usual port; without that the quick collection form where the
+/// session can open a window, and else nothing is collected.
 class ClientCashier final : public QuickCollectionPort {
 public:
     explicit ClientCashier(std::shared_ptr<const Ports> usual) : usual_{std::move(usual)} {}

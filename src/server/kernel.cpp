@@ -130,7 +130,8 @@ const Class& Kernel::staticClass() {
                 "Cashier", [](Kernel& self) { return self.cashier().handler.get(); },
                 [](Kernel& self, Ref<Object> handler) { self.cashier().handler.set(std::move(handler)); },
                 "An object whose HizliTahsilatFormuAc(CariKodu, FaturaNo, Tutar) tells how a cash sale is paid: "
-                "Array(SozKodu, Tutar, TaksitSayisi, KartNo) for each collection, or Empty")
+                "Array(SozKodu, Tutar, TaksitSayisi, KartNo) for each collection, or Empty. Without one the quick "
+                "collection form opens where a window can")
 
             .with(addMasterDataFactories)
 

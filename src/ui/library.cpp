@@ -1,4 +1,4 @@
-#include "ui/dialogs/message_dialogs.hpp"
+#include "ui/windows/server_windows.hpp"
 
 #include <xcb/xcb.h>
 
@@ -39,6 +39,6 @@ extern "C" __attribute__((visibility("default"))) talvoren::WindowLibrary* talvo
     whyNot = talvoren::ui::whyTheDisplayFails();
     if (!whyNot.empty()) return nullptr;
     talvoren::ui::startToolkit();
-    static talvoren::ui::MessageDialogs dialogs;
-    return &dialogs;
+    static talvoren::ui::ServerWindows windows;
+    return &windows;
 }

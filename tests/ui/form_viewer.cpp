@@ -1,10 +1,15 @@
-// form_viewer NAME (AccountCard, AccountList, or MainForm: the card inside the module main form): opens a sample
-// form over a copy of the sample company, under whatever display is set, and ends when the form is closed. It serves
-// the screenshots.
+// form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
+// CurrencyRate, CollectedMessages, or a barcode screen): opens a sample form over a copy of the sample company, under
+// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
+// ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
 #include "core/services/window_host.hpp"
+#include "finance/collections/cashier_window.hpp"
+#include "finance/collections/currency_dialog.hpp"
+#include "platform/base/clock.hpp"
+#include "root/objects/error_collector.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
@@ -18,10 +23,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -149,19 +155,73 @@ std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** arg
 
 } // namespace talvoren
 
+namespace talvoren {
+namespace {
+
+/// The collections of a cash sale of 1200 to the first customer, one of them in cash already entered.
+void quickCollection() {
+    TXQuery query;
+    query.ExecSQL(
+        "INSERT INTO TAHSILAT (ENTEGREFKEY, SOZKODU, TUTAR) VALUES ('0615A00000000000001M001', 'NAKİT', 200)");
+    query.ExecSQL("INSERT INTO TBLKRTSOZMAS (SOZKOD, BANKAKAVHESKODU, ACIKLAMA) VALUES ('K3', 'BNK01', 'Tek çekim')");
+    TTahsilatFormInput invoice{.CARI_KODU = "M001",
+                               .amount = 1200,
+                               .ENTEGREFKEY = "0615A00000000000001M001",
+                               .FATIRS_NO = "A00000000000001",
+                               .KS_KODU = "01",
+                               .TARIH = today()};
+    collectInWindow(invoice);
+}
+
+void currencyRate() {
+    std::int16_t currency = 1;
+    double rate = 0;
+    DovizKurDiyaloguAc(currency, rate, true, -99, 6, today());
+}
+
+/// What a failed save of an invoice collected, from its first complaint.
+void collectedMessages() {
+    THataForm collected;
+    collected.inform("Belgenin kalemleri var");
+    collected.HataEkle(Severity::warning, "Kapalı fatura için tahsilat girilmemiş.", 700, 0);
+    collected.addError("Tahsilatların toplamı fatura tutarını tutmuyor.");
+    collected.HatalariGoster();
+}
+
+} // namespace
+} // namespace talvoren
+
 int main(int argc, char** argv) {
     using namespace talvoren;
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    if (name != "AccountCard" && name != "AccountList" && name != "MainForm") {
-        std::fputs("usage: form_viewer AccountCard|AccountList|MainForm\n", stderr);
+    constexpr std::string_view forms[] = {"AccountCard",     "AccountList",  "MainForm",
+                                          "QuickCollection", "CurrencyRate", "CollectedMessages"};
+    if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
+        std::fputs(
+            "usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages\n",
+            stderr);
         return 2;
     }
     QApplication application{argc, argv};
     test::TestCompany demo;
     demo.addSample();
     const test::TestSession session{demo};
+    // The sample's rates are those of the first of June.
+    const FixedClock clock{DateTime::of(test::TestCompany::year, 6, 1)};
+    if (name == "QuickCollection") {
+        quickCollection();
+        return 0;
+    }
+    if (name == "CurrencyRate") {
+        currencyRate();
+        return 0;
+    }
+    if (name == "CollectedMessages") {
+        collectedMessages();
+        return 0;
+    }
     TXQuery account;
     account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");
     TXQuery accounts;

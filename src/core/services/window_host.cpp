@@ -312,4 +312,17 @@ std::unique_ptr<ToolbarDataset> toolbarDataset(TXQuery& query) {
     return std::make_unique<QueryToolbarDataset>(query);
 }
 
+WindowLibrary* sessionWindows(std::string* whyNot) {
+    const auto say = [whyNot](std::string reason) {
+        if (whyNot != nullptr) *whyNot = std::move(reason);
+        return nullptr;
+    };
+    const auto* current = sessionOrNull();
+    if (current == nullptr) return say("no session is open");
+    if (current->KavrinAppEnv != 0) return say("the session opens no windows (CalismaModu)");
+    const auto& loaded = windowLibrary();
+    if (loaded.library == nullptr) return say(loaded.whyNot);
+    return loaded.library;
+}
+
 } // namespace talvoren

@@ -41,11 +41,18 @@ std::pair<std::int32_t, std::int32_t> contractOf(TXQuery& query, const TTahsilat
 TTahsilatRec collectionOf(TXQuery& query, const TTahsilatFormInput& invoice, const EnteredCollection& entered) {
     TTahsilatRec collection{.SOZKODU = entered.SOZKODU.empty() ? std::string{cashContract} : entered.SOZKODU,
                             .TAKSITSAY = entered.TAKSITSAY,
+                            .DOVTIP = entered.DOVTIP,
+                            .DOVTUTAR = entered.DOVTUTAR,
+                            .KUR = entered.KUR,
                             .TUTAR = entered.TUTAR,
                             .KARTNO = entered.KARTNO.empty() ? "" : KartNoKodla(entered.KARTNO, true),
-                            .PROJE_KODU = invoice.Proje_Kodu,
-                            .PLASIYER_KODU = invoice.Pla_kodu,
-                            .REFERANS_KODU = invoice.referenceCode};
+                            .CRAPKOD1 = entered.CRAPKOD1,
+                            .CRAPKOD2 = entered.CRAPKOD2,
+                            .PROJE_KODU = entered.PROJE_KODU.value_or(invoice.Proje_Kodu),
+                            .PLASIYER_KODU = entered.PLASIYER_KODU.value_or(invoice.Pla_kodu),
+                            .REFERANS_KODU = entered.REFERANS_KODU.value_or(invoice.referenceCode),
+                            .CARIDOVTUTAR = entered.CARIDOVTUTAR,
+                            .CARIDOVTIP = entered.CARIDOVTIP};
     if (!NakitMi(collection))
         std::tie(collection.KRTSOZMASINCKEYNO, collection.KRTSOZTRAINCKEYNO) = contractOf(query, collection);
     return collection;

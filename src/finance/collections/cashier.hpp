@@ -2,6 +2,8 @@
 
 #include "documents/ports.hpp"
 
+#include <optional>
+
 // What the quick collection form keeps of what its cashier enters.
 
 namespace talvoren {
@@ -12,6 +14,17 @@ struct EnteredCollection {
     double TUTAR = 0;
     std::int32_t TAKSITSAY = 0;
     std::string KARTNO; ///< As it was typed.
+    std::int32_t DOVTIP = 0;
+    double DOVTUTAR = 0;
+    double KUR = 0;
+    std::string CRAPKOD1 = {};
+    std::string CRAPKOD2 = {};
+    // The invoice's when not given.
+    std::optional<std::string> PROJE_KODU = {};
+    std::optional<std::string> PLASIYER_KODU = {};
+    std::optional<std::string> REFERANS_KODU = {};
+    std::int32_t CARIDOVTIP = 0;
+    double CARIDOVTUTAR = 0;
 };
 
 /// Stores them as the invoice's collections, in place of those that it had, and gives them back as stored. Sets

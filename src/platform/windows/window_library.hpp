@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/windows/collection_windows.hpp"
+#include "platform/windows/message_windows.hpp"
+#include "platform/windows/window_host.hpp"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace talvoren {
 
@@ -35,6 +40,16 @@ public:
     virtual DialogAnswer show(const MessageDialog& dialog) = 0;
     /// What was typed, or nothing for Cancel.
     virtual std::optional<std::string> ask(const InputDialog& dialog) = 0;
+    // The forms behind the server's ports. `host` is the session's, as the server gives it to every form.
+
+    /// The collections entered for a cash invoice; nothing when the form was cancelled.
+    virtual std::optional<QuickCollectionAnswer> collect(WindowHost& host, const QuickCollectionSheet& sheet,
+                                                         CollectionDesk& desk) = 0;
+    /// The currency and rate chosen; currency 0 and rate 0 when the dialog was cancelled.
+    virtual CurrencyRateAnswer chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) = 0;
+    /// Shows the messages one at a time from `first`: true when the person pressed OK, false when the window was
+    /// closed.
+    virtual bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -2,6 +2,7 @@
 
 #include "core/data/procedure_call.hpp"
 #include "core/services/messages.hpp"
+#include "core/services/window_host.hpp"
 
 #include <algorithm>
 
@@ -65,7 +66,21 @@ bool THataForm::SorguHatasiEkle(bool succeeded, const TKVPCall& call, std::strin
 }
 
 void THataForm::HatalariGoster() {
-    if (!hasComplaints()) clear();
+    const auto first =
+        std::ranges::find_if(entries_, [](const THataKaydi& entry) { return entry.Tip != Severity::information; });
+    if (first == entries_.end()) return clear();
+    auto* windows = sessionWindows();
+    if (windows == nullptr) return;
+    std::vector<CollectedMessage> messages;
+    messages.reserve(entries_.size());
+    for (const auto& entry : entries_)
+        messages.push_back({.kind = static_cast<CollectedKind>(entry.Tip),
+                            .code1 = entry.Kod1,
+                            .code2 = entry.Kod2,
+                            .text = entry.Mesaj.str()});
+    // OK empties the list; closing the window only hides it.
+    if (windows->showMessages(sessionWindowHost(), messages, static_cast<std::size_t>(first - entries_.begin())))
+        clear();
 }
 
 bool THataForm::hasComplaints() const {

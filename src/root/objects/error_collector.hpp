@@ -22,8 +22,8 @@ struct THataKaydi {
     std::int16_t Kod2 = 0;
 };
 
-/// Collects what an operation has to say, in order. It has no window: its owner turns the entries into the detail of
-/// its error with HataMetniOlustur.
+/// Collects what an operation has to say, in order. Its owner turns the entries into the detail of its error with
+/// HataMetniOlustur, unless they were shown to a person in its window.
 class THataForm {
 public:
     void HataEkle(Severity Tip, std::string_view Mesaj, std::int16_t Kod1 = 0, std::int16_t Kod2 = 0);
@@ -39,7 +39,8 @@ public:
     bool SorguHatasiEkle(bool succeeded, const TKVPCall& call, std::string_view successText = {},
                          std::string_view failureText = {});
 
-    /// Drops a list that holds information alone. Any other waits for its owner.
+    /// Drops a list that holds information alone. Any other is shown from its first complaint where the session can
+    /// open a window, and dropped when the person has read it; elsewhere it waits for its owner.
     void HatalariGoster();
 
     const std::vector<THataKaydi>& entries() const { return entries_; }

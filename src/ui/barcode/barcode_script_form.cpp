@@ -90,11 +90,10 @@ void TfrmKareBarkodScript::remove() {
 }
 
 bool TfrmKareBarkodScript::confirmed(int generalMessage) {
-    MessageDialogs dialogs;
-    return dialogs.show({.text = tagText(-generalMessage).toStdString(),
-                         .title = windowTitle().toStdString(),
-                         .buttons = DialogButtons::yesNo,
-                         .icon = DialogIcon::question}) == DialogAnswer::yes;
+    return showMessageDialog({.text = tagText(-generalMessage).toStdString(),
+                              .title = windowTitle().toStdString(),
+                              .buttons = DialogButtons::yesNo,
+                              .icon = DialogIcon::question}) == DialogAnswer::yes;
 }
 
 void TfrmKareBarkodScript::closeEvent(QCloseEvent* event) {

@@ -44,7 +44,7 @@ QString textOf(const std::string& text) {
 
 } // namespace
 
-DialogAnswer MessageDialogs::show(const MessageDialog& dialog) {
+DialogAnswer showMessageDialog(const MessageDialog& dialog) {
     QMessageBox box{iconOf(dialog.icon), textOf(dialog.title), textOf(dialog.text)};
     const auto buttons = buttonsOf(dialog.buttons);
     for (const auto& [button, answer] : buttons) box.addButton(button);
@@ -57,13 +57,21 @@ DialogAnswer MessageDialogs::show(const MessageDialog& dialog) {
     return match != buttons.end() ? match->second : DialogAnswer::cancel;
 }
 
-std::optional<std::string> MessageDialogs::ask(const InputDialog& dialog) {
+std::optional<std::string> askInputDialog(const InputDialog& dialog) {
     QInputDialog input;
     input.setWindowTitle(textOf(dialog.title));
     input.setLabelText(textOf(dialog.prompt));
     input.setTextValue(textOf(dialog.initial));
     if (input.exec() != QDialog::Accepted) return std::nullopt;
     return input.textValue().toStdString();
+}
+
+DialogAnswer MessageDialogs::show(const MessageDialog& dialog) {
+    return showMessageDialog(dialog);
+}
+
+std::optional<std::string> MessageDialogs::ask(const InputDialog& dialog) {
+    return askInputDialog(dialog);
 }
 
 } // namespace talvoren::ui

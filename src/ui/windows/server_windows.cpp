@@ -1,0 +1,28 @@
+#include "ui/windows/server_windows.hpp"
+
+#include "ui/windows/currency_rate_dialog.hpp"
+#include "ui/windows/message_collector_form.hpp"
+#include "ui/windows/quick_collection_form.hpp"
+
+namespace talvoren::ui {
+
+std::optional<QuickCollectionAnswer> ServerWindows::collect(WindowHost& host, const QuickCollectionSheet& sheet,
+                                                            CollectionDesk& desk) {
+    TfrmHizliTahsilat form{host, sheet, desk};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.answer();
+}
+
+CurrencyRateAnswer ServerWindows::chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) {
+    TDoviz_oku_b dialog{host, sheet, desk};
+    dialog.ShowModal();
+    return dialog.answer();
+}
+
+bool ServerWindows::showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) {
+    THataForm form{host, messages, first};
+    return form.ShowModal() == THataForm::mrOk;
+}
+
+} // namespace talvoren::ui

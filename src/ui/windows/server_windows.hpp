@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/dialogs/message_dialogs.hpp"
+
+namespace talvoren::ui {
+
+/// Every window that the server opens behind its ports.
+class ServerWindows final : public MessageDialogs {
+public:
+    std::optional<QuickCollectionAnswer> collect(WindowHost& host, const QuickCollectionSheet& sheet,
+                                                 CollectionDesk& desk) override;
+    CurrencyRateAnswer chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) override;
+    bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) override;
+};
+
+} // namespace talvoren::ui
