@@ -21,6 +21,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,7 +262,7 @@ struct Written {
 
 /// The run planned every item of every level, each product's demand on its own day, and each product exactly what
 /// its demand leaves after its stock, since products are made lot for lot and nothing else is on order for them.
-void expectPlanned(Plant& plant, const Written& written) {
+std::string complaintsOf(Plant& plant, const Written& written) {
     std::string complaints;
     if (written.orders == 0) complaints += " no planned order;";
     if (const auto items = plant.count("SELECT COUNT(DISTINCT STOK_KODU) FROM MRP WHERE STOK_KODU NOT LIKE 'K%'");
@@ -284,7 +285,16 @@ void expectPlanned(Plant& plant, const Written& written) {
                                                             return found != made.end() && found->second == entry.second;
                                                         }),
                                   products);
-    if (!complaints.empty()) throw Exception{"the run did not plan the demand:" + complaints};
+    return complaints;
+}
+
+/// The rows that the run left, or none when they are not what the plan asks for.
+std::optional<Written> checkedRows(benchmark::State& state, Plant& plant) {
+    const auto written = Written::of(plant);
+    const auto complaints = complaintsOf(plant, written);
+    if (complaints.empty()) return written;
+    state.SkipWithError(("the run did not plan the demand:" + complaints).c_str());
+    return std::nullopt;
 }
 
 /// The least that SQLite must do for the same rows: the run's header into a table of 12 columns, the day rows into
@@ -351,29 +361,24 @@ void StandardRunAgainstFloor(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         const auto run = timeRun(plant, planner);
         state.SetIterationTime(run.seconds);
-        const auto written = Written::of(plant);
-        try {
-            expectPlanned(plant, written);
-        } catch (const Exception& failure) {
-            state.SkipWithError(failure.what());
-            break;
-        }
+        const auto written = checkedRows(state, plant);
+        if (!written) break;
         constexpr int floors = 3;
         double floor = 0;
         for (int time = 0; time < floors; ++time) {
             Floor database{plant.folder()};
             const auto start = Clock::now();
-            database.write(written);
+            database.write(*written);
             floor += secondsSince(start) / floors;
         }
         const auto passes = plant.passes();
-        if (Written::of(plant) != written) state.SkipWithError("the run made again for its passes wrote other rows");
+        if (Written::of(plant) != *written) state.SkipWithError("the run made again for its passes wrote other rows");
 
         state.counters["items"] = itemCount;
         state.counters["recipe_lines"] = plant.recipeLines();
         state.counters["demands"] = static_cast<double>(plant.plan().demands);
         state.counters["passes"] = passes;
-        countRows(state, run, written);
+        countRows(state, run, *written);
         state.counters["floor_s"] = floor;
         state.counters["ratio"] = run.seconds / floor;
     }
@@ -392,14 +397,7 @@ void OrderDetailRun(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(run.seconds);
-        const auto written = Written::of(plant);
-        try {
-            expectPlanned(plant, written);
-        } catch (const Exception& failure) {
-            state.SkipWithError(failure.what());
-            break;
-        }
-        countRows(state, run, written);
+        if (const auto written = checkedRows(state, plant)) countRows(state, run, *written);
     }
 }
 BENCHMARK(OrderDetailRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
