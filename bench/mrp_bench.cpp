@@ -19,6 +19,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -326,18 +327,28 @@ private:
     FloorDatabase database_;
 };
 
-/// One run through the automation object: its time and the statements that it sent, or the code of its failure.
+/// One run through the automation object: its time and the statements that it sent, or the code of its failure. The
+/// run is the calling thread's alone, so its processor time is what a busy machine changes least.
 struct Run {
     double seconds = 0;
+    double processorSeconds = 0;
     std::int64_t statements = 0;
     std::int32_t failure = 0;
 };
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 Run timeRun(const Plant& plant, const Late& planner) {
     Run run;
     plant.countStatements(run.statements);
     const auto start = Clock::now();
+    const auto startOfThread = threadSeconds();
     const auto result = talvoren_call(planner.value().as.object, "MGPCalistir", nullptr, 0, nullptr);
+    run.processorSeconds = threadSeconds() - startOfThread;
     run.seconds = secondsSince(start);
     plant.stopCounting();
     if (result < 0) run.failure = talvoren_last_error_code(nullptr, nullptr);
@@ -351,6 +362,7 @@ void countRows(benchmark::State& state, const Run& run, const Written& written) 
     state.counters["order_rows"] = static_cast<double>(written.orders);
     state.counters["detail_rows"] = static_cast<double>(written.details);
     state.counters["run_s"] = run.seconds;
+    state.counters["run_cpu_s"] = run.processorSeconds;
 }
 
 /// A run takes minutes, so there is one; the floor then writes the rows that it left three times, in the same folder.
