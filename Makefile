@@ -20,7 +20,7 @@ demo: all
 
 screenshots: all
 	@scripts/install-packages screenshots
-	@scripts/screenshots build/bin/talvoren build/screenshots
+	@scripts/screenshots build/bin/talvoren build/screenshots build/test/bin/form_viewer
 
 test:
 	$(call build,test,test)

@@ -94,6 +94,10 @@ TEST(FifoMatching, WorkOrderRequirementsAreCoveredWithoutChargingOrNotAtAll) {
         EXPECT_EQ(talep.Karsilanan, 4);
         EXPECT_EQ(order.Kullanilan, 0);
         EXPECT_THAT(linkQuantities(talep), ElementsAre(4));
+        // Given back, the cover frees nothing, as it took nothing.
+        order.KullanimSil(talep);
+        EXPECT_EQ(order.Kullanilan, 0);
+        EXPECT_EQ(order.KullanilabilirMiktar(), 10);
     }
     {
         // The decreasing operator covers nothing, yet the document is linked, with 0, and stamped with the need.

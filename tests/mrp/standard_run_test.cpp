@@ -34,12 +34,12 @@ protected:
                                  day, item, quantity, priority));
     }
 
-    std::unique_ptr<TMRP1Process> run() {
+    std::unique_ptr<TMRP1Process> run(bool components = true) {
         auto process = std::make_unique<TMRP1Process>();
         process->SetBasTar(DateTime::of(2026, 3, 2));
         process->BitTar = DateTime::of(2026, 12, 31);
         process->SetMamKont(true);
-        process->SetBakKont(true);
+        process->SetBakKont(components);
         process->Calistir();
         return process;
     }
@@ -66,6 +66,14 @@ TEST_F(StandardRun, ASecondPassCarriesEachDaysBalanceIntoTheNext) {
     EXPECT_THAT(demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SATICI_KODU, SIPMIK, TARIH FROM MRPSIP ORDER BY STOK_KODU"),
                 ElementsAre("K|S|S1|9|2026-03-20", "P|I|NULL|9|2026-03-20"));
     EXPECT_FALSE(std::filesystem::exists(demo.home() / "messages.log")) << "the days agree";
+}
+
+// The pass that works the rows again in date order takes a product's stock by the products' switch, not the parts'.
+TEST_F(StandardRun, AProductsStockCountsOnItsFirstDayWhenOnlyTheProductsStockIsUsed) {
+    plan("K", "2026-03-20", 10, 0);
+    plan("K", "2026-03-10", 4, 1);
+    EXPECT_EQ(run(false)->GerekenGecis, 2);
+    EXPECT_THAT(rows(), ElementsAre("2026-03-10|K|5|0|1", "2026-03-20|K|1|9|0"));
 }
 
 // The rows of MRP and MRP_DETAIL go through one buffer each, opened once: each row then costs its insert alone.

@@ -26,12 +26,14 @@ void PrintTo(const Operation& operation, std::ostream* stream) {
     *stream << operation.name;
 }
 
-const char* const books[]{"TBLFATUIRS",  "TBLSTHAR",  "TBLSIPAMAS",   "TBLSIPATRA",   "TBLFATUEK",    "FATUVADE",
-                          "TBLSTOKPH",   "TBLCAHAR",  "TBLCASABIT",   "TBLKASA",      "TBLKASANUM",   "TBLBNKHESTRA",
-                          "TBLMUHFIS",   "TBLMUHMAS", "TBLMUHAGEC",   "TBLMCEK",      "TBLMSEN",      "TBLBCEK",
-                          "TBLBSEN",     "TBLMCEKNO", "TBLBORDROMAS", "TBLCEKSENDEK", "TBLDEKOMAS",   "TBLDEKOTRA",
-                          "TBLDEKONO",   "TBLISEMRI", "TBLISEMRIEK",  "TBLISEMRIREC", "TBLSTSABITEK", "TBLMALIYET",
-                          "TBLMALISARF", "TBLDEPHAR", "MGPMAS",       "MRP",          "MRP_DETAIL",   "TBLMRPSIP"};
+const char* const books[]{
+    "TBLFATUIRS",      "TBLSTHAR",        "TBLSIPAMAS",       "TBLSIPATRA",   "TBLFATUEK",    "FATUVADE",
+    "TBLSTOKPH",       "TBLCAHAR",        "TBLCASABIT",       "TBLKASA",      "TBLKASANUM",   "TBLBNKHESTRA",
+    "TBLMUHFIS",       "TBLMUHMAS",       "TBLMUHAGEC",       "TBLMCEK",      "TBLMSEN",      "TBLBCEK",
+    "TBLBSEN",         "TBLMCEKNO",       "TBLBORDROMAS",     "TBLCEKSENDEK", "TBLDEKOMAS",   "TBLDEKOTRA",
+    "TBLDEKONO",       "TBLISEMRI",       "TBLISEMRIEK",      "TBLISEMRIREC", "TBLSTSABITEK", "TBLMALIYET",
+    "TBLMALISARF",     "TBLDEPHAR",       "MGPMAS",           "MRP",          "MRP_DETAIL",   "TBLMRPSIP",
+    "TBLMRPSIPEKRMAS", "TBLMRPSIPEKRTRA", "TBLMRPSIPBAGLANTI"};
 // Those of producer receipts.
 const char* const receiptBooks[]{"TBLMUSTAHSI", "TBLMUSTAHSITRA", "TBLMUSTAHSIPRM", "TBLSERITRA"};
 // Those of complaints and surveys.
@@ -154,6 +156,11 @@ const Operation operations[]{
     {"requirementsRun", "planning", "Session()",
      R"~(MakeProducts : Db.Run "INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR) VALUES )~"
      R"~(('2026-07-03', '000000000000000', 'M100', 20)")~",
+     R"(Set run = Planner() : Db.Run "UPDATE TBLMRPPLAN SET MIKTAR = MIKTAR + 1")", "run.MGPCalistir"},
+    {"orderDetailRun", "planning", "Session()",
+     R"~(MakeProducts : k.yeniKavrinCore(Session()).Session.DataGlobal.Session.CustomPrm.Add "MRP", )~"
+     R"~("MUSSIPDETAYTAKIP", "" : Db.Run "INSERT INTO TBLMRPPLAN (TARIH, SIPNO, SIPKONT, MAMUL_KODU, MIKTAR) )~"
+     R"~(VALUES ('2026-07-03', '000000000000001', 1, 'M100', 20)")~",
      R"(Set run = Planner() : Db.Run "UPDATE TBLMRPPLAN SET MIKTAR = MIKTAR + 1")", "run.MGPCalistir"},
 
     {"slipSave", "cheques", "sirket", "Set sirket = Login()",

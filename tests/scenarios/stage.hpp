@@ -4,12 +4,17 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
 #include "support/books/books.hpp"
+#include "support/servers/received_mail.hpp"
+#include "support/servers/simulated_scale.hpp"
+#include "support/servers/test_server.hpp"
 
 #include <gmock/gmock.h>
 #include <zip.h>
 
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,6 +44,7 @@ public:
                 .property("Home", &Stage::home, "")
                 .method("WriteFile", &Stage::writeFile, "Path, Text", "")
                 .method("ReadFile", &Stage::readText, "Path", "")
+                .method("CopyFile", &Stage::copyFile, "Source, Path", "")
                 .method("Zip", &Stage::zip, "Archive, Entry, Text", "")
                 .method("Collect", &Stage::collect, "SozKodu, Tutar, TaksitSayisi, KartNo", "")
                 .method(
@@ -47,6 +53,15 @@ public:
                         return self.collected_.empty() ? Variant{} : Variant::list(std::exchange(self.collected_, {}));
                     },
                     "CariKodu, FaturaNo, Tutar", "")
+                .method("StartServer", &Stage::startServer, "Name, Options", "")
+                .method("Received", &Stage::received, "Name, File", "")
+                .method(
+                    "Mail",
+                    [](Stage& self, int number) {
+                        return test::readableMail(self.received("smtp", std::to_string(number) + ".eml"));
+                    },
+                    "Number", "")
+                .method("StartScale", &Stage::startScale, "Mode, Frame", "")
                 .build();
         return table;
     }
@@ -83,6 +98,12 @@ private:
         const auto file = company_.home() / path;
         return std::filesystem::exists(file) ? readFile(file) : std::string{};
     }
+    /// A file of the tests' own, byte for byte, below the home folder.
+    void copyFile(std::string_view source, std::string_view path) const {
+        const auto file = company_.home() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(source, file, std::filesystem::copy_options::overwrite_existing);
+    }
     /// An archive below the home folder of one entry, with lines as WriteFile writes them.
     void zip(std::string_view archive, const std::string& entry, std::string_view text) const {
         const auto file = company_.home() / archive;
@@ -102,8 +123,46 @@ private:
         collected_.push_back(Variant::list({SozKodu, Tutar, TaksitSayisi.value_or(0), KartNo.value_or("")}));
     }
 
+    /// "smtp" or "sms", with the options of its script parted by blanks: the port it listens on.
+    int startServer(const std::string& name, std::optional<std::string> options) {
+        static const std::map<std::string, std::string, std::less<>> scripts{{"smtp", "smtp_server.py"},
+                                                                             {"sms", "soap_server.py"}};
+        const auto script = scripts.find(name);
+        if (script == scripts.end()) throw Exception{"No test server is called " + name};
+        std::vector<std::string> words;
+        for (const auto& word : split(options.value_or(""), " "))
+            if (!word.empty()) words.emplace_back(word);
+        auto& server = servers_[name] = std::make_unique<test::TestServer>(script->second, std::move(words));
+        return server->port();
+    }
+    /// What a started server wrote into a file of its folder; empty before it has written it.
+    std::string received(const std::string& name, const std::string& file) const {
+        const auto server = servers_.find(name);
+        if (server == servers_.end()) throw Exception{"The test server " + name + " has not been started"};
+        return server->second->text(file);
+    }
+
+    /// A scale that answers each request with the frame ("frame"), with bytes that are no reading ("garbage"),
+    /// not at all ("silent"), or sends the frame without pause ("endless"): the path of its port.
+    std::string startScale(std::string_view mode, std::optional<std::string> frame) {
+        using Mode = test::SimulatedScale::Mode;
+        static constexpr std::string_view garbage{"\x00\x13\xFE\xFF?*kg#\r\n", 11};
+        auto& scale = scales_.emplace_back(std::make_unique<test::SimulatedScale>());
+        if (mode == "frame")
+            scale->play(Mode::everyRequest, frame.value_or(""));
+        else if (mode == "garbage")
+            scale->play(Mode::everyRequest, std::string{garbage});
+        else if (mode == "endless")
+            scale->play(Mode::endless, frame.value_or(""));
+        else if (mode != "silent")
+            throw Exception{"A scale plays frame, garbage, silent or endless"};
+        return scale->device();
+    }
+
     test::TestCompany company_;
     std::vector<Variant> collected_;
+    std::map<std::string, std::unique_ptr<test::TestServer>, std::less<>> servers_;
+    std::vector<std::unique_ptr<test::SimulatedScale>> scales_;
     FixedClock clock_{DateTime::of(2026, 6, 15, {10})};
 };
 

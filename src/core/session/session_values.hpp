@@ -129,6 +129,14 @@ struct THLVLGlobal {
     QuickLookup HizliRehber = QuickLookup::off;
     TColor BaslikRengi = clActiveCaption;
     TColor FormRengi = clBtnFace;
+
+    // The guided process, which the host program runs over the module main forms
+    bool SurecYonetimi = false; ///< The main forms make the process-control object.
+    bool SurecCalisiyor = false;
+    std::int16_t SurecModulu = 0;        ///< The module of the main form that runs the process.
+    std::int32_t SurecSahibiPencere = 0; ///< That main form's window.
+    std::int16_t AdimModulu = 0;         ///< Of the current step.
+    std::int16_t AdimProgrami = 0;
 };
 
 } // namespace talvoren

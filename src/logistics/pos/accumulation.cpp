@@ -10,10 +10,14 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace talvoren {
@@ -178,23 +182,34 @@ private:
 /// the key and the receipts to confirm. The file being read gets its own back after.
 void postWaitingStaging(TPosObj& engine, int modul, int program) {
     const auto waiting = engine.BekleyenAktarimOku();
+    // Its rows are another branch's: this session would post nothing and mark them done, and they would be lost.
+    if (waiting && TPosObj::BaskaSubeninMi(*waiting))
+        throw Exception{fmt::format("{} Nolu Şubenin Bekleyen Aktarımı Var: Önce O Şubenin Aktarımını Yapınız.",
+                                    *waiting->OturumSubesi)};
     const BekleyenAktarim current{
         .SubeKodu = engine.SubeKodu, .DepoKodu = engine.DepoKodu, .DosyaAdi = engine.DosyaAdi};
+    const auto customer = std::pair{engine.SubeCariKodu, engine.SubeCariMuhKodu};
     const auto restore = [&](const BekleyenAktarim& file) {
         engine.SubeKodu = file.SubeKodu;
         engine.DepoKodu = file.DepoKodu;
         engine.DosyaAdi = file.DosyaAdi;
         engine.EntegrasyonBilgisi = {};
     };
+    const auto restoreCurrent = [&] {
+        restore(current);
+        std::tie(engine.SubeCariKodu, engine.SubeCariMuhKodu) = customer;
+    };
     try {
         if (waiting) restore(*waiting);
+        // Returns pass through the customer of the waiting file's branch.
+        engine.SubeCarisiniOku();
         integrationAccounts(engine);
         engine.PosSatislariniIsle(false, narrow<std::int16_t>(modul), narrow<std::int16_t>(program));
     } catch (const std::exception& failure) {
-        restore(current);
+        restoreCurrent();
         throw Exception{std::string{"Daha Önceki Kayıtlar Kavrin'e İşlenemedi!"} + crlf + failure.what()};
     }
-    restore(current);
+    restoreCurrent();
 }
 
 void detailAccounts(TPosObj& engine) {
@@ -411,6 +426,14 @@ bool TPosObj::PosTempHazirla(int modul, int program) {
     } catch (const std::exception& failure) {
         throw Exception{std::string{"Kümülasyon İşleminde Hata Oluştu!"} + crlf + failure.what()};
     }
+    return true;
+}
+
+bool TPosObj::BekleyenAktarimiIsle(int modul, int program) {
+    Temizle(); // drops a staging whose file never reached YEDEK: that file is read again
+    if (!stagingPending(*this)) return false;
+    ZRaporu = ParametreAcik("ZRAPORU");
+    postWaitingStaging(*this, modul, program);
     return true;
 }
 

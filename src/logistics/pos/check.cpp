@@ -49,7 +49,6 @@ private:
 
     void prepare(const std::filesystem::path& path);
     void useBranchParameters();
-    void readBranchCustomer();
     void checkLine();
     void checkGenius();
     void checkSps();
@@ -110,7 +109,7 @@ void SalesFileCheck::prepare(const std::filesystem::path& path) {
     useBranchParameters();
     engine_.ZRaporu = engine_.ParametreAcik("ZRAPORU");
     if (engine_.OnlineAktarimMi()) AktarilmisFisleriAyikla();
-    readBranchCustomer();
+    engine_.SubeCarisiniOku();
     engine_.SatirSayisi = static_cast<std::int32_t>(engine_.Satirlar.size());
     engine_.IlerlemeAdimi = static_cast<std::int16_t>(std::clamp(engine_.SatirSayisi / 10, 1, 32767));
     if (engine_.OnlineAktarimMi() && engine_.SatirSayisi == 0) fail("", "Satış Dosyasında Değişiklik Yok");
@@ -123,18 +122,6 @@ void SalesFileCheck::useBranchParameters() {
     engine_.OdemeAgaci.Clear();
     if (!engine_.ParametreSatirinaGit(engine_.PosTipi))
         throw Exception{fmt::format("{} Nolu Pos kaydı bulunamadı.", static_cast<int>(engine_.PosTipi))};
-}
-
-void SalesFileCheck::readBranchCustomer() {
-    const auto code = fmt::format("0000000000{}", engine_.SubeKodu);
-    if (lookup_.OpenSQL(AddNoLockHint(sql("SELECT CARI_KOD,M_KOD FROM CASABIT WHERE CARI_KOD={}", code)))) {
-        engine_.SubeCariKodu = lookup_["CARI_KOD"].AsString();
-        engine_.SubeCariMuhKodu = lookup_["M_KOD"].AsString();
-    } else {
-        engine_.SubeCariKodu = code;
-        engine_.SubeCariMuhKodu = "İade Muh Kod";
-    }
-    lookup_.CloseIfActive();
 }
 
 void SalesFileCheck::checkLine() {
@@ -410,6 +397,18 @@ bool SalesFileCheck::AktarilmisFisMi(const AktarilanFis& receipt) {
 }
 
 } // namespace
+
+void TPosObj::SubeCarisiniOku() {
+    const auto code = fmt::format("0000000000{}", SubeKodu);
+    TXQuery lookup;
+    if (lookup.OpenSQL(AddNoLockHint(sql("SELECT CARI_KOD,M_KOD FROM CASABIT WHERE CARI_KOD={}", code)))) {
+        SubeCariKodu = lookup["CARI_KOD"].AsString();
+        SubeCariMuhKodu = lookup["M_KOD"].AsString();
+    } else {
+        SubeCariKodu = code;
+        SubeCariMuhKodu = "İade Muh Kod";
+    }
+}
 
 bool TPosObj::SatisDosyasiKontrol(const std::filesystem::path& yol, TBinaryTree& hataAgaci) {
     try {

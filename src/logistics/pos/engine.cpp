@@ -214,17 +214,26 @@ std::optional<BekleyenAktarim> TPosObj::BekleyenAktarimOku() const {
         return std::nullopt;
     }
     if (lines.empty() || trim(lines[0]) != "1") return std::nullopt;
-    lines.resize(std::max<std::size_t>(lines.size(), 5));
+    lines.resize(std::max<std::size_t>(lines.size(), 6));
+    const auto sessionBranch = tryParseInteger(lines[5]);
     return BekleyenAktarim{.Yedek = lines[1],
                            .SubeKodu = narrow<std::int16_t>(tryParseInteger(lines[2]).value_or(0)),
                            .DepoKodu = narrow<std::int16_t>(tryParseInteger(lines[3]).value_or(0)),
-                           .DosyaAdi = lines[4]};
+                           .DosyaAdi = lines[4],
+                           .OturumSubesi =
+                               sessionBranch ? std::optional{narrow<std::int16_t>(*sessionBranch)} : std::nullopt};
+}
+
+bool TPosObj::BaskaSubeninMi(const BekleyenAktarim& bekleyen) {
+    return bekleyen.OturumSubesi && *bekleyen.OturumSubesi != company().GetSubeKodu();
 }
 
 void TPosObj::StatuYaz(const std::optional<BekleyenAktarim>& bekleyen) const {
     if (!bekleyen) return replacePrivateFile(StatuDosyasiYolu(), "0\r\n");
-    replacePrivateFile(StatuDosyasiYolu(), fmt::format("1\r\n{}\r\n{}\r\n{}\r\n{}\r\n", bekleyen->Yedek.string(),
-                                                       bekleyen->SubeKodu, bekleyen->DepoKodu, bekleyen->DosyaAdi));
+    const auto sessionBranch = bekleyen->OturumSubesi ? std::to_string(*bekleyen->OturumSubesi) : std::string{};
+    replacePrivateFile(StatuDosyasiYolu(),
+                       fmt::format("1\r\n{}\r\n{}\r\n{}\r\n{}\r\n{}\r\n", bekleyen->Yedek.string(), bekleyen->SubeKodu,
+                                   bekleyen->DepoKodu, bekleyen->DosyaAdi, sessionBranch));
 }
 
 } // namespace talvoren

@@ -133,6 +133,8 @@ struct BekleyenAktarim {
     std::int16_t SubeKodu = 0;
     std::int16_t DepoKodu = 0;
     std::string DosyaAdi;
+    /// The session branch whose rows of TBLPOSTEMP wait; unknown in a status of an older version.
+    std::optional<std::int16_t> OturumSubesi;
 };
 
 /// The engine of a point-of-sale transfer: what the steps of a run share. PosAna owns one.
@@ -193,6 +195,8 @@ public:
     std::optional<BekleyenAktarim> BekleyenAktarimOku() const;
     /// Durably: a crash leaves the old status or the new. Null writes 0.
     void StatuYaz(const std::optional<BekleyenAktarim>& bekleyen) const;
+    /// The status is shared by the installation's sessions: what another branch's session left waits for that one.
+    static bool BaskaSubeninMi(const BekleyenAktarim& bekleyen);
 
     // Files and packages (files.cpp)
 
@@ -208,10 +212,15 @@ public:
     // The check of a sales file (check.cpp)
 
     bool SatisDosyasiKontrol(const std::filesystem::path& yol, TBinaryTree& hataAgaci);
+    /// The branch's own customer ("0000000000" and the branch code), through which returns pass, and its account.
+    void SubeCarisiniOku();
 
     // Parsing and accumulation (accumulation.cpp, formats/)
 
     bool PosTempHazirla(int modul, int program);
+    /// Posts the staging that an earlier run left, as the file that staged it; false when none waits. A run does
+    /// this first, so that a transfer started again after a crash posts it without waiting for a new file.
+    bool BekleyenAktarimiIsle(int modul, int program);
     void Kumule(char kayitTipi, char tip, const std::string& kod, const std::string& koliStok, double fiyat,
                 const std::string& yapKod, const std::string& plasiyer, double iskonto, double brutTutar, double miktar,
                 double kdv, std::int32_t localDepo, std::int32_t tarih);

@@ -133,6 +133,8 @@ void TPosObj::Temizle() {
     KumulasyonAgaci.clear();
 
     auto pending = BekleyenAktarimOku();
+    // Another branch's session posts what it left; its rows and its status are not this session's to clear.
+    if (pending && BaskaSubeninMi(*pending)) return;
     try {
         const auto branch = company().GetSubeKodu();
         // A file that never reached YEDEK is read again, so its staging would post it twice.

@@ -74,6 +74,8 @@ void TPosAna::run(bool sonAktarim) {
     DosyaListesi.clear();
     if (!engine.DosyalariHazirla(DosyaListesi)) notFound(ErrorCode::transferFailed, " Dosyalar Hazırlanamadı.");
     if (!engine.PosHazirla()) notFound(ErrorCode::transferFailed, " Pos Hazırlanamadı.");
+    engine.SonAktarim = sonAktarim;
+    engine.BekleyenAktarimiIsle(transferProgram.ModulNo, transferProgram.ProgramNo);
     for (const auto& yol : DosyaListesi) {
         engine.Temizle();
         TBinaryTree hataAgaci;

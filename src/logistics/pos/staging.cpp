@@ -140,8 +140,11 @@ bool TPosObj::PosTempYaz(const fs::path& yol) {
             transaction.commit();
         }
         try {
-            StatuYaz(BekleyenAktarim{
-                .Yedek = backup.path, .SubeKodu = SubeKodu, .DepoKodu = DepoKodu, .DosyaAdi = DosyaAdi});
+            StatuYaz(BekleyenAktarim{.Yedek = backup.path,
+                                     .SubeKodu = SubeKodu,
+                                     .DepoKodu = DepoKodu,
+                                     .DosyaAdi = DosyaAdi,
+                                     .OturumSubesi = company().GetSubeKodu()});
         } catch (const std::exception& failure) {
             undoStaging(*this);
             throw Exception{std::string{"Statu.Dat Dosyası Güncellenmedi.\r\n"} + failure.what()};

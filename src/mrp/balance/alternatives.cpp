@@ -2,6 +2,8 @@
 
 #include "core/data/query.hpp"
 #include "mrp/balance/balance_engine.hpp"
+#include "mrp/engines/item_engine.hpp"
+#include "mrp/records/demands.hpp"
 #include "platform/base/checked.hpp"
 #include "production/planning/planning_queries.hpp"
 
@@ -188,8 +190,25 @@ void TMrpAlterNative::Ekle(std::unique_ptr<TBilesenRec> r, double kullanilabilir
 double TMrpAlterNative::KullanilabilirBakiye(const std::string& kod, const std::string& yapKod) {
     if (const auto known = Bakiyeler.find(kod + "&" + yapKod); known != Bakiyeler.end()) return known->second;
     const auto firstDay = DateTime{std::floor(BakiyeMotoru.BasTar.days())};
-    const auto devir = BakiyeMotoru.BakiyeHesapla(BakiyeKontrol, yapKod, kod, std::max(Tarih, firstDay));
+    const auto day = std::max(Tarih, firstDay);
+    if (const auto detailed = DetayliBakiye(kod, yapKod, day)) return *detailed;
+    const auto devir = BakiyeMotoru.BakiyeHesapla(BakiyeKontrol, yapKod, kod, day);
     return devir.DEVSTOK + devir.DEVSIP + devir.DEVISEM;
+}
+
+// The order-detail run covers each demand on its own, so a component has for this one only what earlier demands left.
+std::optional<double> TMrpAlterNative::DetayliBakiye(const std::string& kod, const std::string& yapKod, DateTime gun) {
+    if (!DetayVerisi || !DetayStokMotoru || !DetayStokMotoru->StokBul(kod, yapKod)) return std::nullopt;
+    const auto& item = *DetayStokMotoru->Guncel;
+    const TMRPSipBaseData talep{{.StokKodu = kod,
+                                 .YapKod = yapKod,
+                                 .SiparisNo = DetayVerisi->SiparisNo,
+                                 .SiparisKont = DetayVerisi->SiparisKont,
+                                 .PlanNo = DetayVerisi->PlanNo,
+                                 .IhtiyacTarihi = gun,
+                                 .Kaynak = item.Mamul == 'E' ? TalepKaynagi::uretilen : TalepKaynagi::satinAlinan,
+                                 .TedarikSuresi = item.TedarikSuresi}};
+    return BakiyeMotoru.DetayKullanilabilir(talep);
 }
 
 double TMrpAlterNative::GerekenMiktar() const {

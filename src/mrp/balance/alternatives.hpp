@@ -23,6 +23,8 @@ public:
     bool AlternatifDagit(const TBilesenRec& Satir, TBilesenListesi& Sonuc, bool RevizyonAtla,
                          const TSatirIstegi& istek) override;
     bool RevizyonDagit(const TBilesenRec& Satir, TBilesenListesi& Sonuc, const TSatirIstegi& istek) override;
+    void SetDetayStokMotoru(TStokCariEngine* value) override { DetayStokMotoru = value; }
+    void SetDetayVerisi(const TMRPSipBaseData* value) override { DetayVerisi = value; }
 
 private:
     struct AltSatir {
@@ -50,6 +52,8 @@ private:
     bool AlternatifDene(const AltSatir& row, bool tamami);
     void Ekle(std::unique_ptr<TBilesenRec> r, double kullanilabilir, const Kaynak& kaynak);
     double KullanilabilirBakiye(const std::string& kod, const std::string& yapKod);
+    /// What the detailed balance engine has free for a demand of the component under the one being exploded.
+    std::optional<double> DetayliBakiye(const std::string& kod, const std::string& yapKod, DateTime gun);
     double GerekenMiktar() const;
     double AlternatifMiktari(const AltSatir& row, double X) const;
     std::unique_ptr<TBilesenRec> AlternatifKaydi(const AltSatir& row) const;
@@ -68,6 +72,8 @@ private:
     bool anaDenendi_ = false;
     std::optional<Kaynak> ilkKaynak_; ///< The first source the search met.
     TBilesenRec* ilkKayit_ = nullptr; ///< The first record added.
+    const TMRPSipBaseData* DetayVerisi = nullptr;
+    TStokCariEngine* DetayStokMotoru = nullptr;
 };
 
 } // namespace talvoren

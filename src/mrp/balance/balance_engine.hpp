@@ -5,11 +5,13 @@
 #include "mrp/records/result_rows.hpp"
 #include "platform/base/date_time.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace talvoren {
 
+class TMRPSipBaseData;
 class TStokCariEngine;
 class TXQuery;
 
@@ -28,6 +30,9 @@ public:
 
     /// Carried into the day X of the item S in configuration C. BakiyeKontrol is the plan row's balance flag.
     virtual TDevirBakiye BakiyeHesapla(bool BakiyeKontrol, const std::string& C, const std::string& S, DateTime X) = 0;
+    /// What an engine that covers each demand on its own still has free for this one; none from an engine that adds
+    /// requirements up.
+    virtual std::optional<double> DetayKullanilabilir(const TMRPSipBaseData& /*talep*/) { return std::nullopt; }
 
     bool MamKont = false;         ///< The planned products' stock counts.
     bool BakKont = false;         ///< The components' stock counts.

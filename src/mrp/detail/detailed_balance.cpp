@@ -101,6 +101,14 @@ TDevirBakiye TDetailedBalanceEngine::BakiyeHesapla(bool, const std::string& C, c
     return {.DEVSTOK = BakiyeOnbellegi.BakiyeGetir(item).KalanStok()};
 }
 
+std::optional<double> TDetailedBalanceEngine::DetayKullanilabilir(const TMRPSipBaseData& talep) {
+    TMRPSipBaseData probe{static_cast<const TalepTanimi&>(talep)};
+    const double stock = stokSayilir(probe) ? BakiyeOnbellegi.BakiyeGetir(probe).KalanStok() : 0;
+    if (!matched(probe.Kaynak)) return stock;
+    return stock + Kontrolcu(probe.Kaynak, BelgeSirasi::isemri).AnahtarliToplam(probe, Isemirleri) +
+           Kontrolcu(probe.Kaynak, BelgeSirasi::siparis).AnahtarliToplam(probe, Siparisler);
+}
+
 void TDetailedBalanceEngine::Hazirla(TDetailSipSatici& selector) {
     SaticiSecici = &selector;
     if (TBakiyeBaseEngine::AcikBelgeler.IsEmriKont) AcikIsemirleriniYukle();
@@ -226,7 +234,8 @@ void TDetailedBalanceEngine::devral(TMRPSipBaseData& talep, std::vector<TDevrali
         const double taken = std::min(own->Miktar, open);
         talep.BaglantiEkle(
             TBaglantiDataFactory::BaglantiOlustur(*belge, belge->YeniBelgeNo, taken, belge->Tarih, "", true));
-        belge->KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi, .Miktar = taken, .PlanNo = talep.PlanNo});
+        belge->KullanimEkle(talep,
+                            {.Tarih = talep.IhtiyacTarihi, .Miktar = taken, .PlanNo = talep.PlanNo, .Ayrildi = false});
         belge->Kullanimlar.front().second.Miktar -= taken;
         own->Miktar -= taken;
         owner->ToplamDus(tur, belge->YeniBelgeNo > 0, taken);

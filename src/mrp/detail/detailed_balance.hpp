@@ -72,6 +72,9 @@ public:
 
     /// The free stock of the item, as what it brings into any day.
     TDevirBakiye BakiyeHesapla(bool BakiyeKontrol, const std::string& C, const std::string& S, DateTime X) override;
+    /// The free stock, when it counts for the demand's source, and what the source's matchers could still take of the
+    /// existing work orders and order lines: requisitions count no more than in the standard run.
+    std::optional<double> DetayKullanilabilir(const TMRPSipBaseData& talep) override;
 
     /// Keeps the run's supplier selector and reads the open documents that the run's switches count. New documents
     /// of bought items are requisitions when MRPTALEPOLUS of URMPAR is on.

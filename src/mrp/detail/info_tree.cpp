@@ -192,6 +192,17 @@ void TMRPSipInfoTree::takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeni
         BakiyeMotoru->IhtiyacGeriAl(talep);
     }
     talep.AltKayitlar.clear();
+    ++talep.GeriAlinma;
+}
+
+TMRPSipBaseData* TMRPSipInfoTree::Bul(const std::string& kimlik) const {
+    const auto found = byIdentity_.find(kimlik);
+    return found == byIdentity_.end() ? nullptr : found->second;
+}
+
+bool TMRPSipInfoTree::Canli(const TMRPSipBaseData* talep) const {
+    const auto found = byIdentity_.find(std::to_string(reinterpret_cast<std::uintptr_t>(talep)));
+    return found != byIdentity_.end() && found->second == talep;
 }
 
 void TMRPSipInfoTree::SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep,

@@ -89,6 +89,11 @@ public:
     void IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
     void YenidenIslenecekEkle(TMRPSipInfoList& liste, std::int32_t sira, YenidenIslenecekler& yeniden);
 
+    /// The listed demand of the identity, or null.
+    TMRPSipBaseData* Bul(const std::string& kimlik) const;
+    /// Whether the demand is listed and not deleted; its address is not followed.
+    bool Canli(const TMRPSipBaseData* talep) const;
+
     /// The lists in the order their items were first met.
     const std::vector<TMRPSipInfoList*>& Listeler() const { return order_; }
 

@@ -173,7 +173,10 @@ TFIFOBelgeBaseController::TFIFOBelgeBaseController(const TMRPProcessBaseOptions&
 void TFIFOBelgeBaseController::record(TMRPSipBaseData& talep, TSonucMRPProcessBaseData& belge, double miktar) {
     talep.BaglantiEkle(
         TBaglantiDataFactory::BaglantiOlustur(belge, belge.YeniBelgeNo, miktar, talep.IhtiyacTarihi, "", false));
-    belge.KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi, .Miktar = miktar, .PlanNo = talep.PlanNo});
+    belge.KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi,
+                               .Miktar = miktar,
+                               .PlanNo = talep.PlanNo,
+                               .Ayrildi = !isWorkOrderRequirement(talep)});
 }
 
 void TFIFOBelgeBaseController::standardPass(TMRPSipBaseData& talep, const TBelgeList::Belgeler& belgeler) {

@@ -3,11 +3,15 @@
 #include "core/data/query.hpp"
 #include "core/data/transaction.hpp"
 #include "core/rights/rights.hpp"
+#include "mrp/detail/order_detail_run.hpp"
 #include "mrp/plan/requirement_plan.hpp"
 #include "mrp/records/options.hpp"
 #include "mrp/run/standard_run.hpp"
 #include "platform/automation/binding.hpp"
 #include "root/arguments/requirements_plan.hpp"
+
+#include <memory>
+#include <optional>
 
 namespace talvoren {
 namespace {
@@ -118,18 +122,24 @@ std::vector<std::string> TMrp::sirketler() const {
     return names;
 }
 
-/// The standard run; the run that follows each customer-order line is not in this library yet. A company of the list
-/// that the server does not know fails the run too.
+/// The run that follows each customer-order line when its switch is on, else the standard run. A company of the list
+/// that the server does not know fails the run.
 void TMrp::PlanlamaSureciniCalistir() {
-    if (MusSipDetayTakip()) sirket_->HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
     sirket_->reportingAs(ErrorCode::runFailed, "MGP işlemi başarısız.", [&] {
-        TMRP1Process process;
+        std::optional<TMRPProcessOptions> options;
+        std::unique_ptr<TMRPProcessBase> process;
+        if (MusSipDetayTakip()) {
+            options = TMRPProcessOptions::SiparisDetayli();
+            process = std::make_unique<TOrderDetailMGPEngine>(*options);
+        } else {
+            process = std::make_unique<TMRP1Process>();
+        }
         TXQuery parameters;
         parameters.OpenSQL("SELECT * FROM URMPAR");
-        SurecAyarla(process, parameters);
+        SurecAyarla(*process, parameters);
         // One transaction: a run that fails would otherwise leave half a plan, the last run's rows already gone.
         auto transaction = Transaction::unlessOpen();
-        process.Calistir();
+        process->Calistir();
         transaction.commit();
     });
 }

@@ -20,6 +20,7 @@ std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
 TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
     : TalepTanimi{std::move(tanim)},
       IlkMiktar{Miktar},
+      IlkIhtiyacTarihi{IhtiyacTarihi},
       // The address is unique among the live requirements, which is all that the identity must be.
       kimlik_{std::to_string(reinterpret_cast<std::uintptr_t>(this))} {}
 

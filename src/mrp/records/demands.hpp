@@ -27,6 +27,7 @@ struct TalepTanimi {
     std::string UstYapKod;
     double UstMiktar = 0;
     bool AsgariStokSatiri = false; ///< The minimum stock of the item, which writers then add no more.
+    DateTime UstIhtiyacTarihi;     ///< When the parent is needed.
 };
 
 class TMRPSipBaseData : public TalepTanimi {
@@ -64,8 +65,10 @@ public:
     void AltKayitEkle(const TMRPSipBaseData& cocuk);
 
     double IlkMiktar = 0;
+    DateTime IlkIhtiyacTarihi; ///< IhtiyacTarihi as given, before a need before the run's start is moved to it.
     double Karsilanan = 0;
-    std::uint8_t Listede = 0; ///< 1 once the order-detail run's tree lists it.
+    std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
+    std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
     DateTime BaslangicTarihi;
     std::vector<std::unique_ptr<TBaglantiBaseData>> Baglantilar;
     std::vector<std::string> AltKayitlar; ///< The identity texts of the requirements exploded from it.

@@ -33,7 +33,7 @@ void TSonucBaseData::KullanimEkle(const TMRPSipBaseData& talep, const TKullanimD
 void TSonucBaseData::KullanimSil(const TMRPSipBaseData& talep) {
     const auto entry = std::ranges::find(Kullanimlar, talep.Kimlik(), &decltype(Kullanimlar)::value_type::first);
     if (entry == Kullanimlar.end()) return;
-    Kullanilan -= entry->second.Miktar;
+    if (entry->second.Ayrildi) Kullanilan -= entry->second.Miktar;
     Kullanimlar.erase(entry);
 }
 

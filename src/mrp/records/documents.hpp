@@ -22,6 +22,9 @@ struct TKullanimData {
     DateTime Tarih;
     double Miktar = 0;
     std::int32_t PlanNo = 0;
+    /// Counted in the document's Kullanilan. A work order's own need, and a demand that takes a work order over from
+    /// it, use the document without charging it again, so giving them back frees nothing.
+    bool Ayrildi = true;
 };
 
 /// One open document line.

@@ -45,7 +45,9 @@ struct TMRPRec {
     double DEVISEM = 0;
     double DEVIR_BAKIYE = 0; ///< The four above.
     double ZOD_GEREK = 0;
-    std::int32_t Sira = 0; ///< Its place among its item's rows in the last recomputation.
+    std::int32_t Sira = 0;        ///< Its place among its item's rows in the last recomputation.
+    bool UstSeviyeSatiri = false; ///< A plan row's own product was required on it, so its stock counts as a product's.
+    bool AsgariStokDahil = false; ///< The order-detail run has put the item's minimum stock in BRUT_GEREK.
     std::vector<TSaticiPayi> SaticiPaylari;
     /// Lists of a pass hold these entries too, so they keep their addresses; the row owns them.
     std::vector<std::unique_ptr<TFasonKaydi>> FasonListesi;

@@ -210,6 +210,7 @@ TMRPRec& TMRP1Process::SatiriHazirla(const Ihtiyac& ihtiyac, const std::string& 
         staged_.STOK_KODU = ihtiyac.StokKodu;
         staged_.YAPKOD = YapKod;
         staged_.Tarih = D;
+        staged_.UstSeviyeSatiri = UstSeviye();
         Aciklamalar(staged_, ihtiyac, Tarih);
         staged_.URET_MIK = ihtiyac.Miktar;
         staged_.BRUT_GEREK = ihtiyac.Miktar + minimum;
@@ -220,11 +221,13 @@ TMRPRec& TMRP1Process::SatiriHazirla(const Ihtiyac& ihtiyac, const std::string& 
         row.SaticiPaylari.clear();
         row.FasonListesi.clear();
         row.ACIKLAMA = "";
+        row.UstSeviyeSatiri = UstSeviye();
         Aciklamalar(row, ihtiyac, Tarih);
         row.URET_MIK = ihtiyac.Miktar;
         row.BRUT_GEREK = ihtiyac.Miktar + minimum;
         return row;
     }
+    row.UstSeviyeSatiri = row.UstSeviyeSatiri || UstSeviye();
     oncekiSip = row.BUGUNSIPGIRIS;
     oncekiIsem = row.BUGUNISEMGIRIS;
     row.URET_MIK += ihtiyac.Miktar;
@@ -447,7 +450,10 @@ void TMRP1Process::BakiyeYenidenHesapla() {
             EnBuyukSira = SiraNo;
             return;
         }
+        // A product's first day takes its stock by the products' switch, as it did when it was added up.
+        SetUstSeviye(row.UstSeviyeSatiri);
         Bakiyele(row, item, row.Tarih, row.YAPKOD.str(), false);
+        SetUstSeviye(false);
         row.BUGUN_BAKIYE = closingBalance(row);
     });
 }

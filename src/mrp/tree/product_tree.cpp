@@ -96,6 +96,8 @@ TBilesenListesi TStokUrmBaseEngine::SatirBilesenleri(const TBilesenRec& Satir, c
     if (!p) return list;
     const bool changed = p->HamKodu != Satir.HamKodu || p->HamYapKod != Satir.HamYapKod;
     if (auto* alternatives = AlternatifMotoru()) {
+        alternatives->SetDetayStokMotoru(istek.DetayStokMotoru);
+        alternatives->SetDetayVerisi(istek.DetayVerisi);
         if (p->AlternatifPolitikasi != 'H') {
             if (alternatives->AlternatifDagit(*p, list, changed, istek)) return list;
         } else if (!changed && alternatives->RevizyonDagit(*p, list, istek)) {

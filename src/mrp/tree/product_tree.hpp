@@ -11,6 +11,8 @@
 
 namespace talvoren {
 
+class TMRPSipBaseData;
+class TStokCariEngine;
 class TXKavSet;
 class TXQuery;
 
@@ -21,6 +23,10 @@ struct TSatirIstegi {
     std::string UstYapKod, UstMamul;
     DateTime Tarih;
     double Carpan = 0; ///< The parent quantity.
+    /// In the order-detail run: the demand being exploded and the run's item records, by which the alternatives ask the
+    /// detailed balance engine what a component has free for it. None in the standard run.
+    const TMRPSipBaseData* DetayVerisi = nullptr;
+    TStokCariEngine* DetayStokMotoru = nullptr;
 };
 
 /// Chooses the components that stand for a line with alternatives. The tree engine asks it, and it asks the tree engine
@@ -33,6 +39,9 @@ public:
                                  const TSatirIstegi& istek) = 0;
     /// Only the revision's take-over: false when the line has none of a policy that weighs balances.
     virtual bool RevizyonDagit(const TBilesenRec& Satir, TBilesenListesi& Sonuc, const TSatirIstegi& istek) = 0;
+    /// Given before every line.
+    virtual void SetDetayStokMotoru(TStokCariEngine* value) = 0;
+    virtual void SetDetayVerisi(const TMRPSipBaseData* value) = 0;
 };
 
 /// The bills of materials of a run, one level of a product at a time, each read once and kept for the run; and for a

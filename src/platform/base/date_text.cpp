@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace talvoren {
 namespace {
@@ -82,7 +84,112 @@ int fullYear(const std::string& text, const FormatSettings& settings) {
     return inThatCentury < earliest ? inThatCentury + 100 : inThatCentury;
 }
 
+/// Takes a date and time apart by the tokens of a format.
+class FormatReader {
+public:
+    explicit FormatReader(std::string_view text) : text_{text} {}
+
+    DateTime read(std::string_view format) && {
+        const auto upper = upperAscii(format);
+        for (std::string_view rest = upper; !rest.empty();) {
+            const auto token =
+                std::ranges::find_if(tokens, [&](std::string_view name) { return rest.starts_with(name); });
+            if (token == tokens.end()) {
+                skip(1);
+                rest.remove_prefix(1);
+                continue;
+            }
+            take(*token);
+            rest.remove_prefix(token->size());
+        }
+        if (afternoon_ && time_.hour < 12) time_.hour += 12;
+        return DateTime::tryOf(date_.year, date_.month, date_.day, time_).value_or(DateTime{});
+    }
+
+private:
+    // The longer first, so that a token is not taken for its start.
+    static constexpr std::array<std::string_view, 17> tokens{"DDDD", "DDD",  "DD",  "MMMM", "MMM", "MM",
+                                                             "YYYY", "YY",   "HH",  "NN",   "SS",  "ZZZ",
+                                                             "ZZ",   "AMPM", "AMP", "AM",   "AP"};
+    static constexpr std::array<std::string_view, 12> months{"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                             "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                             "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+
+    void take(std::string_view token) {
+        if (token == "DD")
+            date_.day = digits(2);
+        else if (token == "MM")
+            date_.month = digits(2);
+        else if (token == "YYYY")
+            date_.year = digits(4);
+        else if (token == "YY")
+            date_.year = twoDigitYear(digits(2));
+        else if (token == "HH")
+            time_.hour = digits(2);
+        else if (token == "NN")
+            time_.minute = digits(2);
+        else if (token == "SS")
+            time_.second = digits(2);
+        else if (token.front() == 'Z')
+            time_.millisecond = digits(3);
+        else if (token.front() == 'A')
+            afternoon_ = halfOfDay(token == "AP" ? 1 : 2);
+        else if (token.front() == 'M')
+            date_.month = month(token.size() == 3);
+        else
+            letters(); // the day's name says nothing that the date does not
+    }
+
+    /// -1, which no part accepts, when there is no digit.
+    int digits(std::size_t most) {
+        std::size_t count = 0;
+        while (count < most && count < text_.size() && isDigit(text_[count])) ++count;
+        if (count == 0) return -1;
+        const int value = std::stoi(std::string{text_.substr(0, count)});
+        skip(count);
+        return value;
+    }
+
+    std::string letters() {
+        std::size_t count = 0;
+        while (count < text_.size() && std::isalpha(static_cast<unsigned char>(text_[count]))) ++count;
+        auto word = upperAscii(text_.substr(0, count));
+        skip(count);
+        return word;
+    }
+
+    int month(bool shortName) {
+        const auto word = letters();
+        for (std::size_t at = 0; at < months.size(); ++at)
+            if (shortName ? months[at].substr(0, 3) == word : months[at] == word) return static_cast<int>(at) + 1;
+        return -1;
+    }
+
+    bool halfOfDay(std::size_t length) {
+        const bool afternoon = !text_.empty() && (text_.front() == 'P' || text_.front() == 'p');
+        skip(length);
+        return afternoon;
+    }
+
+    static int twoDigitYear(int year) {
+        if (year < 0) return year;
+        const int century = today().year() / 100 * 100;
+        return year < 50 ? century + year : century - 100 + year;
+    }
+
+    void skip(std::size_t count) { text_.remove_prefix(std::min(count, text_.size())); }
+
+    std::string_view text_;
+    CivilDate date_;
+    TimeOfDay time_;
+    bool afternoon_ = false;
+};
+
 } // namespace
+
+DateTime parseByFormat(std::string_view text, std::string_view format) {
+    return FormatReader{text}.read(format);
+}
 
 std::string formatDateTime(std::string_view mask, DateTime value, const FormatSettings& settings) {
     return MaskWriter{value, settings}.write(mask);

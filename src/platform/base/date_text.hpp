@@ -24,4 +24,10 @@ std::optional<DateTime> tryParseDateTime(std::string_view text, const FormatSett
 /// EConvertError where tryParseDateTime gives nothing.
 DateTime parseDateTime(std::string_view text, const FormatSettings& = FormatSettings::standard());
 
+/// By a format of tokens, in any case: DD, MM, YY, YYYY, HH, NN, SS, ZZ and ZZZ take their digits; MMM and MMMM a
+/// month's English name; DDD and DDDD a day's, which is passed over; AP, AM, AMP and AMPM an "A", a "P", "AM" or
+/// "PM". Any other character of the format passes over one of the text. A two-digit year below 50 is of this century,
+/// another of the last; the parts that the format lacks are those of day 0. 0 for a text that gives no date and time.
+DateTime parseByFormat(std::string_view text, std::string_view format);
+
 } // namespace talvoren

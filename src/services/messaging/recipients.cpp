@@ -11,11 +11,11 @@
 namespace talvoren {
 namespace {
 
-constexpr std::array<std::string_view, 17> accountLetters{"A", "B", "C", "D", "E", "F", "G", "H", "I",
-                                                          "",  "J", "K", "L", "M", "N", "O", ""};
-constexpr std::array<std::string_view, 29> userLetters{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
-                                                       "K", "L", "M", "N", "P", "Q", "R", "A", "B", "C",
-                                                       "D", "E", "F", "G", "S", "",  "T", "U", "V"};
+constexpr std::array<std::string_view, 17> CariMailIslemKodlari{"A", "B", "C", "D", "E", "F", "G", "H", "I",
+                                                                "",  "J", "K", "L", "M", "N", "O", ""};
+constexpr std::array<std::string_view, 29> KulMailIslemKodlari{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+                                                               "K", "L", "M", "N", "P", "Q", "R", "A", "B", "C",
+                                                               "D", "E", "F", "G", "S", "",  "T", "U", "V"};
 
 std::string_view letterOf(std::span<const std::string_view> letters, int kind) {
     return kind >= 0 && kind < std::ssize(letters) ? letters[static_cast<std::size_t>(kind)] : std::string_view{};
@@ -65,11 +65,11 @@ TMailList accountRow(const TXKavSet& query) {
 } // namespace
 
 std::string_view CariMailIslemKodu(int kind) {
-    return letterOf(accountLetters, kind);
+    return letterOf(CariMailIslemKodlari, kind);
 }
 
 std::string_view KulMailIslemKodu(int kind) {
-    return letterOf(userLetters, kind);
+    return letterOf(KulMailIslemKodlari, kind);
 }
 
 TMailList KullaniciMailOku(int KullaniciNo) {

@@ -7,6 +7,7 @@
 #include "core/services/scrambler.hpp"
 #include "core/session/installation.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/scope.hpp"
 
@@ -26,12 +27,11 @@ std::int64_t integerOr(const std::string& text, std::int64_t fallback) {
     return error == std::errc{} && end == text.data() + text.size() && !text.empty() ? value : fallback;
 }
 
+constexpr std::string_view sendDateFormat = "yyyy-mm-ddThh:nn:ss";
+
+/// Empty for "now": a begin that is not later than the start of today.
 std::string sendDateOf(DateTime begin) {
-    if (begin <= today()) return {};
-    const auto day = begin.civil();
-    const auto time = begin.timeOfDay();
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", day.year, day.month, day.day, time.hour, time.minute,
-                       time.second);
+    return begin <= today() ? std::string{} : formatDateTime(sendDateFormat, begin);
 }
 
 } // namespace
@@ -85,7 +85,6 @@ void SMSKopru::Hazirla(DateTime BaslangicTarihi, DateTime) {
     bucket_.emplace(packageSize_);
     sessionGuid_ = newGuidText();
     account_ = std::make_shared<const Account>(Account::read());
-    sendAt_ = BaslangicTarihi;
     sendDate_ = sendDateOf(BaslangicTarihi);
 }
 
@@ -121,7 +120,12 @@ void SMSKopru::Gonder(bool IslemIcinde, bool KayitYaz, bool FormGoster) {
 }
 
 void SMSKopru::writeQueue(bool inTransaction, std::string& step) {
-    Transaction transaction{sessionConnection(), !inTransaction};
+    // The own transaction is begun on the connection that a probe has opened, which the queue's datasets share.
+    std::optional<TXQuery> probe;
+    if (!inTransaction)
+        probe.emplace().OpenSQL(session().VeriTabaniTipi == dtMsSQL ? SqlText{"SELECT 'FORTRANSACTION' "}
+                                                                    : SqlText{"SELECT 'FORTRANSACTION' from Dual"});
+    Transaction transaction{probe ? probe->attachedConnection() : sessionConnection(), !inTransaction};
     batchKey_ = writeBatch(step);
     TXQuery rows;
     rows.TableName = "SMSTRA";
@@ -157,8 +161,9 @@ std::int32_t SMSKopru::writeBatch(std::string& step) {
     batch["KAVSESSIONID"] = sessionGuid_;
     batch["DURUM"] = 1;
     if (!sendDate_.empty()) {
-        batch["GONDERILECEKTARIH"] = sendAt_;
-        batch["SONTARIH"] = sendAt_;
+        const auto sendAt = parseByFormat(sendDate_, sendDateFormat);
+        batch["GONDERILECEKTARIH"] = sendAt;
+        batch["SONTARIH"] = sendAt;
     }
     batch["GONDEREN"] = account_->originator;
     batch["PACKAGEUSERNAME"] = account_->userName;

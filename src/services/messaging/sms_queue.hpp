@@ -52,7 +52,6 @@ private:
     int packageSize_;
     std::optional<TSMSBucket> bucket_;
     std::string sessionGuid_;
-    DateTime sendAt_;
     std::string sendDate_;
     std::int32_t batchKey_ = -1;
     std::shared_ptr<const Account> account_;

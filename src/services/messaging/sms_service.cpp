@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::string_view serviceName = "SMS";
 constexpr std::string_view defaultNamespace = "http://sms.talvoren.local/doz50/service";
+constexpr std::string_view servicePath = "/kavrinsms50/DOZ50service.asmx";
+
+/// The host is the installation's; the path is the service's, unless the address names one of its own.
+std::string withServicePath(std::string address) {
+    const auto host = address.find("://");
+    const auto path = address.find('/', host == std::string::npos ? 0 : host + 3);
+    if (address.empty() || (path != std::string::npos && path + 1 < address.size())) return address;
+    if (path != std::string::npos) address.erase(path);
+    return address + std::string{servicePath};
+}
 
 } // namespace
 
@@ -28,7 +38,9 @@ std::vector<std::vector<const TSMSBucketElement*>> TSMSBucket::Paketle() const {
 }
 
 SoapEndpoint smsServiceEndpoint(const Settings& settings) {
-    return SoapEndpoint::of(settings, smsServiceKey, defaultNamespace, SoapEndpoint::Action::slashed);
+    auto endpoint = SoapEndpoint::of(settings, smsServiceKey, defaultNamespace, SoapEndpoint::Action::slashed);
+    endpoint.address = withServicePath(std::move(endpoint.address));
+    return endpoint;
 }
 
 DOZ50Bridge::DOZ50Bridge(SoapEndpoint endpoint) : client_{std::string{serviceName}, std::move(endpoint)} {}

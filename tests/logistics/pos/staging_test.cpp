@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 const std::int32_t march5 = static_cast<std::int32_t>(DateTime::of(2026, 3, 5).days());
 
@@ -331,6 +332,26 @@ TEST_F(PosClearing, AWaitingStagingIsKeptForItsRecovery) {
         another.CalismaDizini = work.path();
     } // its end clears too
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "2");
+}
+
+// The status is the installation's. What another branch's session left waits for that session: this one neither
+// clears it nor posts it as its own, which would mark it done with nothing posted.
+TEST_F(PosClearing, AnotherBranchsWaitingStagingIsLeftToItsSession) {
+    stageSales(2);
+    EXPECT_TRUE(engine.PosTempYaz(sales));
+    current->SetSubeKodu(12);
+    rowsOf(12);
+
+    engine.Temizle();
+    EXPECT_THAT(branchesStaged(), ElementsAre("0", "0", "12"));
+    EXPECT_THAT([&] { engine.BekleyenAktarimiIsle(17, 1); },
+                ThrowsMessage<Exception>(HasSubstr("0 Nolu Şubenin Bekleyen Aktarımı Var")));
+    EXPECT_EQ(status(), "1");
+
+    current->SetSubeKodu(0);
+    EXPECT_TRUE(engine.BekleyenAktarimiIsle(17, 1));
+    EXPECT_THAT(branchesStaged(), ElementsAre("12"));
+    EXPECT_EQ(status(), "0");
 }
 
 TEST_F(PosClearing, AStagingWhoseFileNeverReachedYedekIsDropped) {

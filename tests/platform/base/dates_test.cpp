@@ -56,6 +56,35 @@ TEST(DateText, IsReadInTheOrderOfTheShortFormat) {
         EXPECT_FALSE(tryParseDateTime(text)) << text;
 }
 
+TEST(DateText, IsReadByTheTokensOfAFormat) {
+    const FixedClock clock{DateTime::of(2026, 6, 15)};
+    struct Case {
+        std::string_view text;
+        std::string_view format;
+        DateTime expected;
+    };
+    constexpr auto sendDate = "yyyy-mm-ddThh:nn:ss";
+    for (const auto& [text, format, expected] : {
+             Case{"2026-06-15T15:00:00", sendDate, DateTime::of(2026, 6, 15, {15})},
+             Case{"2026-6-5T9:05:07", sendDate, DateTime::of(2026, 6, 5, {9, 5, 7})},
+             Case{"15/06/49", "dd/mm/yy", DateTime::of(2049, 6, 15)},
+             Case{"15/06/50", "DD/MM/YY", DateTime::of(1950, 6, 15)},
+             Case{"03:30 PM 01.02.2026", "hh:nn AMPM dd.mm.yyyy", DateTime::of(2026, 2, 1, {15, 30})},
+             Case{"11:15 p", "hh:nn ap", DateTime::of(1899, 12, 30, {23, 15})},
+             Case{"12:00 PM", "hh:nn am", DateTime::of(1899, 12, 30, {12})},
+             Case{"Mon 5 Jan 2026 08:00:00.250", "ddd dd mmm yyyy hh:nn:ss.zzz",
+                  DateTime::of(2026, 1, 5, {8, 0, 0, 250})},
+             Case{"Monday, 5 January 2026", "dddd, dd mmmm yyyy", DateTime::of(2026, 1, 5)},
+             Case{"2026-02-30T00:00:00", sendDate, DateTime{}},
+             Case{"2026-13-01T00:00:00", sendDate, DateTime{}},
+             Case{"2026-06-15T24:00:00", sendDate, DateTime{}},
+             Case{"abcd-06-15T10:00:00", sendDate, DateTime{}},
+             Case{"", sendDate, DateTime{}},
+             Case{"15 Foo 2026", "dd mmm yyyy", DateTime{}},
+         })
+        EXPECT_EQ(parseByFormat(text, format), expected) << text << " by " << format;
+}
+
 TEST(Clock, RunsAgainAfterItWasFixed) {
     {
         const FixedClock clock{DateTime::of(2001, 2, 3, {4})};

@@ -62,18 +62,7 @@ TEST_F(InvoiceNotice, TheAttachedPageHoldsTheLines) {
     ASSERT_TRUE(invoice.save()) << invoice.complaints();
     const auto mail = smtp.text("1.eml");
     const auto start = mail.find("\r\n\r\n", mail.find("Content-Disposition: attachment"));
-    std::string encoded;
-    for (auto at = start + 4; at < mail.size() && mail[at] != '-'; ++at)
-        if (mail[at] != '\r' && mail[at] != '\n') encoded += mail[at];
-    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string page;
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (const char c : encoded) {
-        if (c == '=') break;
-        bits = (bits << 6U) | static_cast<std::uint32_t>(digits.find(c));
-        if ((count += 6) >= 8) page += static_cast<char>((bits >> static_cast<unsigned>(count -= 8)) & 0xFFU);
-    }
+    const auto page = unbased(mail.substr(start + 4, mail.find("\r\n--", start + 4) - start - 4));
     EXPECT_THAT(page,
                 AllOf(StartsWith(R"(<HTML><HEAD> <META HTTP-EQUIV="Content-Type" CONTENT="text/html;charset=utf-8">)"),
                       HasSubstr("<TD>K005</TD><TD>2.00</TD><TD>100.00</TD><TD>200.00</TD>")));

@@ -3,33 +3,16 @@
 #include "services/messaging/document_mail.hpp"
 #include "services/messaging/messenger.hpp"
 #include "services/messaging/sms_queue.hpp"
-#include "services/servers/test_server.hpp"
 #include "support/company/test_session.hpp"
+#include "support/servers/received_mail.hpp"
+#include "support/servers/test_server.hpp"
 
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <fstream>
 #include <optional>
 
 namespace talvoren::test {
-
-/// The text of a quoted-printable body.
-inline std::string unquoted(std::string_view text) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto isHex = [&](std::size_t offset) { return std::isxdigit(static_cast<unsigned char>(text[offset])); };
-        if (text[at] != '=' || at + 2 >= text.size() || (text[at + 1] != '\r' && (!isHex(at + 1) || !isHex(at + 2)))) {
-            plain += text[at];
-        } else if (text.substr(at + 1, 2) == "\r\n") {
-            at += 2;
-        } else {
-            plain += static_cast<char>(std::stoi(std::string{text.substr(at + 1, 2)}, nullptr, 16));
-            at += 2;
-        }
-    }
-    return plain;
-}
 
 inline Ports messagingPorts() {
     auto ports = builtInLibraries();

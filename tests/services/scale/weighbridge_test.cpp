@@ -3,86 +3,19 @@
 #include "core/ports.hpp"
 #include "services/scale/weighbridge.hpp"
 #include "support/company/test_session.hpp"
+#include "support/servers/simulated_scale.hpp"
 
 #include <asm-generic/ioctls.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <atomic>
-#include <thread>
 
 namespace talvoren::test {
 namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
-
-/// The far end of a pseudo-terminal, playing a scale.
-class SimulatedScale {
-public:
-    enum class Mode {
-        onRequest, ///< Sends the frame when it receives the request character.
-        everyRequest,
-        soon, ///< Sends the frame shortly after the port opens.
-        silent,
-        endless ///< Sends the frame again and again, with no pause long enough to end a reading.
-    };
-
-    SimulatedScale() {
-        std::array<char, 64> name{};
-        if (::openpty(&master_, &slave_, name.data(), nullptr, nullptr) != 0) throw std::runtime_error{"no pty"};
-        device_ = name.data();
-    }
-    ~SimulatedScale() {
-        stop_ = true;
-        if (player_.joinable()) player_.join();
-        ::close(master_);
-        ::close(slave_);
-    }
-
-    void play(Mode mode, std::string frame) {
-        player_ = std::thread{[this, mode, frame = std::move(frame)] {
-            if (mode == Mode::silent) return;
-            do {
-                if (mode == Mode::onRequest || mode == Mode::everyRequest) {
-                    while (!stop_ && !receivedRequest()) {
-                    }
-                } else if (mode == Mode::soon) {
-                    std::this_thread::sleep_for(60ms);
-                }
-                if (stop_ || ::write(master_, frame.data(), frame.size()) < 0) return;
-                std::this_thread::sleep_for(20ms);
-            } while ((mode == Mode::endless || mode == Mode::everyRequest) && !stop_);
-        }};
-    }
-
-    const std::string& device() const { return device_; }
-    char request() const { return request_; }
-    /// The port's settings as the device has them.
-    termios settings() const {
-        termios mode{};
-        ::tcgetattr(slave_, &mode);
-        return mode;
-    }
-
-private:
-    bool receivedRequest() {
-        pollfd watched{master_, POLLIN, 0};
-        if (::poll(&watched, 1, 20) <= 0) return false;
-        return ::read(master_, &request_, 1) == 1;
-    }
-
-    int master_ = -1;
-    int slave_ = -1;
-    std::string device_;
-    std::thread player_;
-    std::atomic<bool> stop_ = false;
-    char request_ = 0;
-};
 
 /// Answers the questions in turn and records them.
 struct Answers : PromptPort {

@@ -1,6 +1,6 @@
-#include "services/servers/test_server.hpp"
 #include "services/web/declared_clients.hpp"
 #include "support/company/test_session.hpp"
+#include "support/servers/test_server.hpp"
 
 #include <gmock/gmock.h>
 

@@ -66,7 +66,8 @@ private:
             record.Miktar = read.number(sale::quantity);
         }
         record.Tutar *= record.Miktar;
-        if (voided) {
+        // A return's payment goes out; its lines come back, and a void within it goes out again.
+        if (voided != (receipt().BelgeTipi == '2')) {
             record.Tutar = -record.Tutar;
             record.Miktar = -record.Miktar;
             record.Iskonto = -record.Iskonto;

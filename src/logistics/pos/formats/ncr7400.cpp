@@ -139,7 +139,8 @@ private:
         record.Miktar = read.number(amount::quantity);
         if (lineFlag(weighedFlag)) record.Miktar /= 1000;
         const double price = read.number(amount::price);
-        if (lineFlag(voidFlag)) record.Miktar = -record.Miktar;
+        // A return's payment goes out; its items come back, and a void within it goes out again.
+        if (lineFlag(voidFlag) != (receipt().BelgeTipi == '2')) record.Miktar = -record.Miktar;
         record.Tutar = price * record.Miktar * scale();
         record.Plasiyer = company().PlasiyerVar ? withoutLeadingZeros(read.text(amount::salesman)) : std::string{};
         if (!tera() && (!company().EsnekYapi || codeFromAmountLine_)) record.Kod = read.oem(amount::stockCode);

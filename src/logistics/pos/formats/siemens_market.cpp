@@ -94,9 +94,11 @@ private:
         record.Kdv = read.number(item::vatRate);
         record.Iskonto = amount(read.dotted(item::discount));
         record.Tutar = amount(dottedOrZero(read, item::net)) + record.Iskonto;
+        // The discount turns with the amount, or a return would come back at its net plus twice its discount.
         if (documentType() == '2') {
             record.Tutar = -record.Tutar;
             record.Miktar = -record.Miktar;
+            record.Iskonto = -record.Iskonto;
         }
     }
 };

@@ -232,10 +232,12 @@ void IntegrationPhase::creditSale(const StagedRow& row) {
 void IntegrationPhase::collection(const StagedRow& row) {
     PosCariHareketYaz(row, false, "KREDİ TAHSİLATI");
     const auto box = engine_.Parametre("Kasa_Kod");
+    // Both count towards the rounding: at the register the installment's cash is a payment of the receipt, which
+    // counts, and only rounding may be left for the rounding record.
     if (engine_.Entegrasyon) {
-        MuhKayitEkle(creditAccount(row), "POS KREDİLİ SATIŞ", "00", row.date, -row.gross, false);
+        MuhKayitEkle(creditAccount(row), "POS KREDİLİ SATIŞ", "00", row.date, -row.gross, true);
         if (engine_.CariDosyasiMi && lookup_.OpenSQL(sql("Select Muh_Kod From KasaMas Where KsMas_Kod = {}", box)))
-            MuhKayitEkle(accountOf(lookup_.Fields(0).AsString()), "POS TAKSIT KAYIDI", box, row.date, row.gross, false);
+            MuhKayitEkle(accountOf(lookup_.Fields(0).AsString()), "POS TAKSIT KAYIDI", box, row.date, row.gross, true);
     }
     if (engine_.CariDosyasiMi) cashRow(row, box, 'G', 'C');
 }

@@ -120,7 +120,8 @@ void TempMuhagecYaz(TMuhKayit record, std::int16_t branch) {
 
 int rateOf(const std::string& code) {
     const auto at = code.find('_');
-    const auto text = at == std::string::npos ? std::string{} : trim(code.substr(at + 1));
+    // A receipt total is staged under its rate alone, an invoice's under its number, '_' and the rate.
+    const auto text = trim(at == std::string::npos ? code : code.substr(at + 1));
     const auto rate = tryParseInteger(text);
     if (!rate || *rate < 0 || *rate > 255) throw Exception{code + " Kdv Oranı Geçersiz"};
     return static_cast<int>(*rate);

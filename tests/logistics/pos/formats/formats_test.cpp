@@ -68,12 +68,12 @@ TEST_F(RegisterFormats, IBMGeniusPickAndMixFoldsSalesAndSharesThemWithTheirPromo
                             "9I 18 r3 q0 g2 i2 v0"));     // P1's line discounts, by rate, for register 3
 }
 
-TEST_F(RegisterFormats, IBMSPSSpreadsTheReceiptDiscountAtTheNextHeader) {
+TEST_F(RegisterFormats, IBMSPSSpreadsTheReceiptDiscountAtTheNextHeaderAndTakesReturnsBack) {
     engine.StokKoduUzunlugu = 6;
     EXPECT_THAT(transfer("ibm_sps.dat", TPosTipi::ptIBMSPS),
                 ElementsAre("00 A4 r1 q0.5 g25 i5.8 v8",     // weighed: 500 thousandths; line discount 1, then 20%
                             "00 SPS001 r1 q2 g20 i4 v18",    // 3 at 10, less a void of 1
-                            "02 SPS001 r1 q2 g20 i0 v18",    //
+                            "02 SPS001 r1 q-2 g-20 i0 v18",  // a return's lines come back, as its payment goes out
                             "3K 00/01 r1 q0 g30 i0 v0",      //
                             "3C C2/02 r2 q0 g6 i0 v0",       //
                             "7X 0000000000 r0 q0 g20 i0 v0", //
@@ -109,7 +109,7 @@ TEST_F(RegisterFormats, InterposVoidsRemoveOrReduceSalesAndTheCustomerOwesTheInv
 TEST_F(RegisterFormats, NCR7400SkipsCancelledReceiptsAndPutsCreditOnTheCardsCustomer) {
     EXPECT_THAT(transfer("ncr7400.dat", TPosTipi::ptNCR7400),
                 ElementsAre("00 N1 r1 q2 g20 i2 v18",        // 3 less a void of 1; the card's 10% spread
-                            "02 N1 r1 q1 g10 i0 v18",        //
+                            "02 N1 r1 q-1 g-10 i0 v18",      // the return's item comes back
                             "00 N2 r1 q0.5 g10 i2.8 v8",     // weighed; discount 2, then 10% of 8
                             "01 N2 r1 q2 g10 i0 v18",        //
                             "3K 00/01 r1 q0 g20 i0 v0",      //
@@ -131,13 +131,13 @@ TEST_F(RegisterFormats, SiemensMarketTakesPaymentsFromItsHeadersAndSkipsSlotsTha
     columns = {{"CARI_AKTARIM", "'E'"}};
     current->LocalDepo = true;
     EXPECT_THAT(transfer("siemens_market.dat", TPosTipi::ptSiemensMarket),
-                ElementsAre("00 SM1 r3 q2 g40 i4 v18", // zod 36 and discount 4
-                            "01 SM1 r5 q1 g12 i2 v18", // the invoice of warehouse 5
-                            "00 SM2 r3 q1 g6 i1 v8",   //
-                            "02 SM2 r3 q-1 g-6 i1 v8", // a return keeps its discount's sign
-                            "3K 00/1 r1 q0 g40 i0 v0", // slot 0 is type 1
-                            "3C C2/2 r2 q0 g5 i0 v0",  //
-                            "4X C1 r0 q0 g12 i0 v0",   // the customer's, whose slots pay nothing
+                ElementsAre("00 SM1 r3 q2 g40 i4 v18",  // zod 36 and discount 4
+                            "01 SM1 r5 q1 g12 i2 v18",  // the invoice of warehouse 5
+                            "00 SM2 r3 q1 g6 i1 v8",    //
+                            "02 SM2 r3 q-1 g-6 i-1 v8", // a return's net is its sale's, negated
+                            "3K 00/1 r1 q0 g40 i0 v0",  // slot 0 is type 1
+                            "3C C2/2 r2 q0 g5 i0 v0",   //
+                            "4X C1 r0 q0 g12 i0 v0",    // the customer's, whose slots pay nothing
                             "8K 00/1 r1 q0 g6 i0 v0"));
 }
 

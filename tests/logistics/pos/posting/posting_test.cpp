@@ -5,8 +5,11 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/text.hpp"
 #include "platform/db/error.hpp"
 #include "support/books/books.hpp"
+#include "support/company/recording_database.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -239,6 +242,95 @@ TEST_F(PosPosting, OnlineASecondFileOfTheDayAddsItsQuantitiesToTheFirstOnes) {
     EXPECT_THAT(faultsInBooks(demo), IsEmpty());
 }
 
+// Each record counts towards the rounding as it is rounded to the amount decimals, half away from zero; what the
+// rounded records leave over goes to the rounding account, dated as the first row.
+TEST_F(PosPosting, WhatTheRoundedRecordsLeaveGoesToTheRoundingAccount) {
+    company().FaturaEntegrasyon.YuvarlamaKodu = "689-01";
+    stage('1', "600-01", 'X', 0, 100.125, 0, 0, 0);
+    stage('2', "391-01", 'X', 0, 18.125, 0, 18, 0);
+    stage('3', payment("KS01", "01"), 'K', 0, 118.25);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(demo.rows("SELECT KOD, ACIKLAMA, ROUND(TUTAR, 6), CONVERT(VARCHAR(10), TARIH, 120) FROM TBLMUHAGEC "
+                          "WHERE KOD LIKE '689%'"),
+                ElementsAre("689-01|Yuvarlama Farkı|0.01|2026-03-05"));
+
+    // Amounts that round to what they are leave nothing over.
+    demo.execute("DELETE FROM TBLMUHAGEC");
+    stage('1', "600-01", 'X', 0, 100, 0, 0, 0);
+    stage('2', "391-01", 'X', 0, 18, 0, 18, 0);
+    stage('3', payment("KS01", "01"), 'K', 0, 118);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUHAGEC WHERE KOD LIKE '689%'"), "0");
+}
+
+// An installment that a customer pays at the register leaves the customer; its cash comes in as the receipt's payment.
+// A file of customers pays it into the register's cash box. Either way the ledger balances without a rounding record.
+TEST_F(PosPosting, AnInstallmentIsPaidOffTheCustomerAndIntoCash) {
+    demo.execute("UPDATE TBLPOSPARAM SET KASA_KOD = 'KS01'");
+    prepare(TPosTipi::ptIBMGenius);
+    stage('5', "C1", 'X', 0, 40, 0, 0, 0);
+    stage('3', payment("KS01", "01"), 'K', 0, 40);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(accounts(), ElementsAre("C1|KREDİ TAHSİLATI|0|40|2026-03-05|" + key()));
+    EXPECT_THAT(demo.rows("SELECT KSMAS_KOD, IO, TIP, CARI_MUH, TUTAR FROM TBLKASA"), ElementsAre("KS01|G|M|M|40"));
+    EXPECT_THAT(ledger(), UnorderedElementsAre("120-99|POS KREDİLİ SATIŞ|00|-40|PT|" + key(),
+                                               "100-01|POS ÖDEME KAYIDI -01|KS01|40|PT|" + key()));
+
+    demo.execute("DELETE FROM TBLMUHAGEC");
+    engine.CariDosyasiMi = true;
+    stage('5', "C2", 'X', 0, 25, 0, 0, 0);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_EQ(accounts().back(), "C2|KREDİ TAHSİLATI|0|25|2026-03-05|" + key());
+    EXPECT_EQ(demo.row("SELECT KSMAS_KOD, IO, CARI_MUH, TUTAR FROM TBLKASA WHERE TIP = 'C'"), "KS01|G|C|25");
+    EXPECT_THAT(ledger(), UnorderedElementsAre("120-99|POS KREDİLİ SATIŞ|00|-25|PT|" + key(),
+                                               "100-01|POS TAKSIT KAYIDI|KS01|25|PT|" + key()));
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+}
+
+// With PICK&MIX and mixed parcels (Interpos) a sale line names its parcel, whether discounted or not; a parcel sold
+// whole moves no stock of its own and keeps its quantity apart.
+TEST_F(PosPosting, MixedParcelLinesAreDescribedByTheirParcel) {
+    current->CustomPrm.Add("POS", "PICK&MIX", "");
+    current->CustomPrm.Add("POS", "KARMAKOLI", "");
+    registerRow(TPosTipi::ptInterpos, 0, "ENTEGRASYON = 'E'");
+    prepare(TPosTipi::ptInterpos);
+    engine.Entegrasyon = false;
+    const auto parcel = [&](std::string_view code, std::string_view parcel, double quantity, double gross,
+                            double discount) {
+        demo.execute(fmt::format("INSERT INTO TBLPOSTEMP (SUBE_KODU, KAYIT_TIPI, KOD, TARIH, TIP, LOCAL_DEPO, MIKTAR, "
+                                 "BRUT_TUTAR, ISKONTO, KDV, KOLISTOK) VALUES (0, '0', '{}', '2026-03-05', '0', 1, {}, "
+                                 "{}, {}, 18, '{}')",
+                                 code, quantity, gross, discount, parcel));
+    };
+    parcel("K1", "P100", 2, 20, 0); // a component of parcel P100
+    parcel("K2", "", 1, 10, 2);     // a promotion
+    parcel("K3", "", 1, 5, 0);
+    parcel("K1", "E", 3, 30, 0); // the parcel K1 sold whole
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(demo.rows("SELECT STHAR_ACIKLAMA, STOK_KODU, STHAR_GCMIK, STHAR_GCMIK2, STHAR_BF, STHAR_SATISK FROM "
+                          "TBLSTHAR ORDER BY STOK_KODU, STHAR_GCMIK"),
+                ElementsAre("PROMOSYON:E|K1|0|3|10|0", "PROMOSYON:P100|K1|2|0|10|0", "PROMOSYON|K2|1|0|8|2",
+                            "POS FİŞ SATIŞ|K3|1|0|5|0"));
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+}
+
+// On AS400 the rate is cast to a decimal in the zod price of every pass.
+TEST(PosPostingDialects, TheZodPriceCastsTheRateOnAS400) {
+    RecordedSession recorded{dtAS400};
+    TemporaryFolder folder;
+    TPosObj engine;
+    engine.CalismaDizini = folder.path();
+    recorded.database.take();
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    std::vector<std::string> passes;
+    for (const auto& statement : recorded.database.take())
+        if (contains(upperAscii(statement), "INSERT INTO TBLSTHAR")) passes.push_back(statement);
+    ASSERT_EQ(passes.size(), 5U);
+    for (const auto& pass : passes)
+        EXPECT_THAT(upperAscii(pass),
+                    HasSubstr("(BRUT_TUTAR-ISKONTO) / ((1.0 +  DECIMAL(KDV / 100.0,5,2) ) * MIKTAR)"));
+}
+
 /// Z-report totals of the store at the head office, whose 18 percent sales and VAT accounts the check registered.
 class PosZReport : public PosPosting {
 protected:
@@ -326,6 +418,28 @@ TEST_F(PosZReport, WhereverTheLastTransferFailsItsTotalsAndCreditsArePostedOnce)
             EXPECT_THAT(demo.rows("SELECT CARI_KOD, ALACAK FROM TBLCAHAR"), ElementsAre("C1|4"));
             EXPECT_THAT(demo.rows("SELECT STHAR_GCMIK, L_YEDEK9 FROM TBLSTHAR"), ElementsAre("2|1"));
         });
+}
+
+// With DARVESKOMBUL the totals name the store's customer, and the last transfer sums only its own day's.
+TEST_F(PosZReport, WithDarveskombulTheLastTransferSumsOnlyItsDay) {
+    current->CustomPrm.Add("POS", "DARVESKOMBUL", "");
+    stage('9', "FIS_18", 'X', 0, 118, 18);
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    engine.SonAktarim = true;
+    engine.ZRaporu = true;
+    engine.SonAktarimTarihi = DateTime::of(2026, 3, 6);
+    demo.execute("UPDATE TBLPOSTEMP SET TARIH = '2026-03-06'");
+    demo.execute("INSERT INTO TBLPOSTEMP (SUBE_KODU, KAYIT_TIPI, KOD, TARIH, TIP, LOCAL_DEPO, MIKTAR, BRUT_TUTAR, "
+                 "ISKONTO, KDV) VALUES (0, '9', 'FIS_18', '2026-03-06', 'X', 1, 0, 59, 9, 0)");
+    EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+    EXPECT_THAT(summary("TBLMUHAGEC"), ElementsAre("0|120-05|202636/Merkez/1|59|C1|80|C1202636|12005|E",
+                                                   "0|391-18|202636/Merkez/1|-9|C1|80|C1202636|12005|E",
+                                                   "0|600-18|202636/Merkez/1|-50|C1|80|C1202636|12005|E"));
+    // The 5th's totals wait for that day's last transfer.
+    EXPECT_THAT(summary("TEMP_MUHAGEC"), ElementsAre("0|120-05|202635/Merkez/1|118|C1|80|C1202635|12005|E",
+                                                     "0|391-18|202635/Merkez/1|-18|C1|80|C1202635|12005|E",
+                                                     "0|600-18|202635/Merkez/1|-100|C1|80|C1202635|12005|E"));
+    EXPECT_THAT(faultsInBooks(demo), IsEmpty());
 }
 
 TEST_F(PosPosting, TheRecoveryConfirmsTheReceiptsOfTheFileThatWaited) {

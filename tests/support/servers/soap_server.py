@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The SMS web service for tests: answers the five operations of a bulk send and Ping.
 
-Prints its port, then appends each call it gets to FOLDER/calls.jsonl (operation, SOAP action, login, arguments,
+Prints its port, then appends each call it gets to FOLDER/calls.jsonl (operation, path, SOAP action, login, arguments,
 and for WriteMessage the messages). A transaction's messages count as delivered at its EndWrite; they are listed in
 FOLDER/delivered.jsonl. --fail OPERATION:N answers the Nth call of that operation with a fault; --echo-login puts the
 login that OpenConnection was given into its faults, as a careless service might.
@@ -71,8 +71,8 @@ class Service(BaseHTTPRequestHandler):
         call = next(iter(ET.fromstring(body).find(f"{{{ENVELOPE}}}Body")))
         operation = local(call.tag)
         values = {local(child.tag): (child.text or "") for child in call}
-        record = {"operation": operation, "action": self.headers.get("SOAPAction", ""), "login": login,
-                  "arguments": values}
+        record = {"operation": operation, "path": self.path, "action": self.headers.get("SOAPAction", ""),
+                  "login": login, "arguments": values}
         if operation == "WriteMessage":
             record["messages"] = [{local(part.tag): part.text or "" for part in message}
                                   for message in next(child for child in call if local(child.tag) == "mesages")]

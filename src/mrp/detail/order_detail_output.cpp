@@ -1,0 +1,548 @@
+// The output phase of the order-detail run: each demand's share of MRP and MRP_DETAIL, and what covers it as planned
+// orders under the run's three headers, linked to the work orders, lines and planned documents that cover them.
+
+#include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
+#include "core/services/process.hpp"
+#include "core/session/context.hpp"
+#include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
+#include "mrp/detail/order_detail_run.hpp"
+#include "mrp/records/output_calls.hpp"
+#include "mrp/rules/keys.hpp"
+#include "mrp/rules/order_date.hpp"
+#include "mrp/rules/periods.hpp"
+#include "mrp/suppliers/order_buckets.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/base/date_text.hpp"
+#include "platform/base/numbers.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace talvoren {
+namespace {
+
+constexpr double linkedEnough = 0.00001;
+constexpr int itemKeyWidth = stockCodeWidth + variantCodeWidth;
+
+std::string shortDate(DateTime date) {
+    return dateToText(date, currentFormats());
+}
+
+/// An MRP row by item, configuration and the need date that made it.
+std::string TarihAnahtari(std::string_view StokKodu, std::string_view YapKod, DateTime Tarih) {
+    return fittedKeyCode(StokKodu, stockCodeWidth) + fittedKeyCode(YapKod, variantCodeWidth) + eightDigitDate(Tarih);
+}
+
+/// A planned order: the plant, its kind, item, supplier and days, the plan line and the customer-order line.
+std::string MRPSipAnahtari(std::int16_t plant, char tur, const TMRPSipBaseData& talep, const std::string& CariKodu,
+                           DateTime ilk, DateTime ihtiyac, const TPlanData& plan) {
+    return zeroPaddedNumber(plant, 5) + tur + fittedKeyCode(talep.StokKodu, stockCodeWidth) +
+           fittedKeyCode(talep.YapKod, variantCodeWidth) + fittedKeyCode(CariKodu, supplierCodeWidth) +
+           eightDigitDate(ilk) + eightDigitDate(ihtiyac) + fittedKeyCode(plan.StokKodu, stockCodeWidth) +
+           fittedKeyCode(plan.YapKod, variantCodeWidth) + eightDigitDate(plan.Tarih) +
+           fittedKeyCode(talep.SiparisNo, orderNumberWidth) + std::to_string(talep.SiparisKont);
+}
+
+/// A link of a planned order's screen row to one document.
+std::string BagDataAnahtari(const TMRPSipBaglantiRec& link) {
+    return std::to_string(link.EKRTRAINC) + link.SIP_ISEMRI + std::to_string(link.YENIBELGENO) + "/" +
+           std::to_string(link.SIPKONT) + fittedKeyCode(link.ISEMRINO.str(), orderNumberWidth);
+}
+
+bool isOpenDocument(const TMRPSipBaseData& talep) {
+    return talep.Tip() == 2 || talep.Tip() == 4;
+}
+
+/// A requirement of the planned product itself, whose work orders are its own rather than documents carried in.
+bool isOwnProduct(const TMRPSipBaseData& talep) {
+    return talep.Kaynak == TalepKaynagi::urun && talep.Tip() != 2;
+}
+
+double newDocuments(const TMRPSipBaseData& talep) {
+    return talep.SiparisYeniToplam + talep.TalepYeniToplam + talep.IsemriYeniToplam;
+}
+
+void balance(TMRPRec& row) {
+    row.DEVIR_BAKIYE = row.DEVSTOK + row.DEVISEM + row.DEVSIP + row.DEVTALEP;
+    row.ZOD_GEREK = std::max(0.0, row.BRUT_GEREK - row.DEVIR_BAKIYE);
+}
+
+std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
+    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&link);
+    return line ? line->SiparisInckey : 0;
+}
+
+/// A link to an existing work order is known by its number, one to an existing line by its key; any other points at
+/// a planned document.
+bool toPlannedDocument(const TBaglantiBaseData& link) {
+    if (link.Tur() == 'I') return link.YeniBelgeNo >= 1;
+    return lineKeyOf(link) < 1;
+}
+
+std::unique_ptr<TBaglantiBaseData> emptyLinkLike(const TBaglantiBaseData& link) {
+    switch (link.Tur()) {
+    case 'I': return std::make_unique<TIsemriBaglantiData>();
+    case 'S': return std::make_unique<TSatSipBaglantiData>();
+    case 'T': return std::make_unique<TTalepBaglantiData>();
+    default: return std::make_unique<TStokBaglantiData>(false, 0, link.Tarih);
+    }
+}
+
+/// What the link takes off the demand's totals of its kind.
+void dropFromTotals(TMRPSipBaseData& talep, const TBaglantiBaseData& link, double miktar) {
+    if (link.Tur() == 'D')
+        talep.StokKarsilama = std::max(0.0, talep.StokKarsilama - miktar);
+    else
+        talep.ToplamDus(link.Tur(), link.YeniBelgeNo > 0, miktar);
+    talep.Karsilanan = std::max(0.0, talep.Karsilanan - miktar);
+}
+
+} // namespace
+
+void TOrderDetailMGPEngine::SonuclariYaz() {
+    DebugOutput("MRP TABLOLOARI HAZIRLANIYOR : ", "");
+    Yazilanlar = std::make_unique<Anahtarlar>();
+    YazmaSorgusu = std::make_unique<TXQuery>();
+    IhtiyacListeleriniYaz();
+    MRPKayitlariYaz();
+    DetayKayitlariYaz();
+    YazmaSorgusu.reset();
+    Yazilanlar.reset();
+}
+
+void TOrderDetailMGPEngine::CalismaBasliklari() {
+    TXQuery header;
+    if (!header.OpenSQL("SELECT ISLETME_KODU,CALISMAZAMANI FROM MGPMAS")) return;
+    const auto at = header["CALISMAZAMANI"].AsDateTime();
+    const auto day = at.civil();
+    const auto time = at.timeOfDay();
+    CalismaDamgasi = fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}{}", day.year, day.month, day.day, time.hour,
+                                 time.minute, time.second, header["ISLETME_KODU"].AsInteger());
+    IsemriBaslikNo = BaslikEkle('I');
+    SiparisBaslikNo = BaslikEkle('S');
+    TalepBaslikNo = BaslikEkle('T');
+}
+
+std::int32_t TOrderDetailMGPEngine::BaslikEkle(char tur) {
+    TXQuery insert;
+    insert.GetIdentity = true;
+    insert.SequenceName = "TBLMRPSIPEKRMAS_SEQ";
+    insert.ExecSQL(sql("INSERT INTO TBLMRPSIPEKRMAS (MGPMAS_ID,SUBE_KODU,KULLANICI_NO,SESSION_NAME,SIP_ISEMRI,"
+                       "KAYITYAPANKUL,KAYITTARIHI) VALUES( {},32767,-1,{},{},{},{})",
+                       CalismaDamgasi, "MGP", std::string(1, tur), session().KullaniciNo, sqlDate(today())));
+    return insert.IdentityValue;
+}
+
+void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
+    CalismaBasliklari();
+    if (BelgeKullan) IsemriBilesenleriniDagit();
+    for (auto* liste : SipInfoTree.Listeler()) {
+        liste->Sikistir();
+        if (liste->Sayi() == 0) continue;
+        liste->Sirala();
+        const auto& first = *liste->Ihtiyac(0);
+        const auto stokKodu = first.StokKodu;
+        const auto yapKod = first.YapKod;
+        const auto son = liste->Ihtiyac(liste->Sayi() - 1)->IhtiyacTarihi;
+        DebugOutput("MRPSip Dongu Başlıyor : ", stokKodu + " " + yapKod);
+        for (std::int32_t i = 0; i < liste->Sayi(); ++i) {
+            auto& talep = *liste->Ihtiyac(i);
+            GecerliPlan = PlanSatiri(talep.PlanNo);
+            MRPSatiriGuncelle(talep);
+            DetaySatiriEkle(talep);
+            StokSatiriYaz(talep);
+            IsemriSatiriYaz(talep);
+            SiparisTalepSatirlariYaz(talep);
+        }
+        KalanBelgeleriEkle(stokKodu, yapKod, son);
+        DebugOutput("MRPSip Dongu Bitti", "");
+    }
+}
+
+// Demands that took over an open work order take its components with it, in proportion to what each took.
+void TOrderDetailMGPEngine::IsemriBilesenleriniDagit() {
+    const auto lists = SipInfoTree.Listeler();
+    for (auto* liste : lists) {
+        liste->Sikistir();
+        if (liste->Sayi() == 0) continue;
+        const auto& first = *liste->Ihtiyac(0);
+        if (!StokMotoru->StokBul(first.StokKodu, first.YapKod) || StokMotoru->Guncel->Mamul != 'E') continue;
+        for (std::int32_t i = 0; i < liste->Sayi(); ++i)
+            if (auto* talep = liste->Ihtiyac(i); talep && talep->Tip() == 2) IsemriTuketimleriniDagit(*talep);
+    }
+}
+
+// Each consumer takes of each component what one unit of the work order needs, times what it took: the need per unit
+// is fixed before the first share, so that later consumers are not given less.
+void TOrderDetailMGPEngine::IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTalebi) {
+    const auto& own = static_cast<const TMRPProcessWorkOrderData&>(isemriTalebi);
+    DebugOutput("STOK URETIM", own.StokKodu + " " + own.YapKod);
+    const auto* workOrder = DetayBakiye.IsemriBul(own.StokKodu, own.YapKod, own.IsEmriNo);
+    if (!workOrder || own.Miktar <= 0) return;
+    std::vector<std::pair<TMRPSipBaseData*, double>> perUnit;
+    for (const auto& kimlik : isemriTalebi.AltKayitlar)
+        if (auto* child = SipInfoTree.Bul(kimlik))
+            perUnit.emplace_back(child, RoundDecimal(2, child->Miktar / own.Miktar));
+    const auto uses = workOrder->Kullanimlar;
+    for (std::size_t u = 1; u < uses.size(); ++u) {
+        const double taken = uses[u].second.Miktar;
+        const auto* consumer = SipInfoTree.Bul(uses[u].first);
+        if (taken <= 0 || !consumer) continue;
+        for (auto [child, need] : perUnit) BilesenPayiAyir(*child, *consumer, need * taken);
+    }
+    DebugOutput("STOK URETIM BITTI", own.StokKodu + " " + own.YapKod);
+}
+
+// The share becomes a demand of the consumer's, with as much of the component's cover, in link order.
+void TOrderDetailMGPEngine::BilesenPayiAyir(TMRPSipBaseData& child, const TMRPSipBaseData& consumer, double share) {
+    TalepTanimi tanim = child;
+    tanim.Miktar = share;
+    tanim.UstStokKodu = consumer.StokKodu;
+    tanim.UstYapKod = consumer.YapKod;
+    tanim.UstMiktar = consumer.Miktar;
+    tanim.UstIhtiyacTarihi = consumer.IhtiyacTarihi;
+    tanim.PlanNo = consumer.PlanNo;
+    tanim.SiparisNo = consumer.SiparisNo;
+    tanim.SiparisKont = consumer.SiparisKont;
+    tanim.AsgariStokSatiri = false;
+    auto made = std::make_unique<TMRPSipProcessData>(std::move(tanim));
+    // The share leaves the work order's own need, which would otherwise be counted twice in MRP.
+    child.Miktar -= share;
+    child.IlkMiktar -= share;
+    double rest = share;
+    for (auto& link : child.Baglantilar) {
+        if (rest <= 0.001) break;
+        const double moved = std::min(link->Miktar, rest);
+        auto copy = emptyLinkLike(*link);
+        copy->Assign(*link);
+        copy->Miktar = moved;
+        // A link moved whole takes the lot its document was made for, which is then written once.
+        if (moved >= link->Miktar) copy->YeniBelgeMiktari = link->YeniBelgeMiktari;
+        made->BaglantiEkle(std::move(copy));
+        made->Karsilanan += moved;
+        dropFromTotals(child, *link, moved);
+        link->Miktar -= moved;
+        if (link->Miktar <= 0) link.reset();
+        rest -= moved;
+    }
+    std::erase(child.Baglantilar, nullptr);
+    DebugOutput("Bag Id Kontrol", " listCount: " + std::to_string(made->Baglantilar.size()));
+    SipInfoTree.IhtiyacEkle(std::move(made));
+}
+
+TMRPRec* TOrderDetailMGPEngine::OncekiSatir(const std::string& StokKodu, const std::string& YapKod, DateTime gun) {
+    const auto key = TarihAnahtari(StokKodu, YapKod, gun - 1);
+    auto above = TarihAgaci.upper_bound(key);
+    if (above == TarihAgaci.begin()) return nullptr;
+    const auto& [dateKey, rowKey] = *std::prev(above);
+    if (dateKey.compare(0, itemKeyWidth, key, 0, itemKeyWidth) != 0) return nullptr;
+    auto* row = MRPAgaci.find(rowKey);
+    // Needs before the start share the start's row, which is no row before itself.
+    return row && row->Tarih < std::max(BasTar(), gun).dateOnly() ? row : nullptr;
+}
+
+TMRPRec& TOrderDetailMGPEngine::SatirEkle(TMRPRec row, DateTime anahtarGunu) {
+    auto key = MRPAnahtari(row.STOK_KODU.str(), row.YAPKOD.str(), row.Tarih);
+    TarihAgaci.emplace(TarihAnahtari(row.STOK_KODU.str(), row.YAPKOD.str(), anahtarGunu), key);
+    return MRPAgaci.AddRecord(std::move(key), std::move(row));
+}
+
+double TOrderDetailMGPEngine::Aralik(const TBelgeList& liste, const TMRPSipBaseData& talep, DateTime bas) const {
+    return liste.AralikToplami(talep.StokKodu, talep.YapKod, bas, talep.IhtiyacTarihi);
+}
+
+// The minimum stock counts in the gross need only where the run was told that it is a requirement.
+void TOrderDetailMGPEngine::MRPSatiriGuncelle(const TMRPSipBaseData& talep) {
+    const auto need = talep.IhtiyacTarihi.dateOnly();
+    const auto day = std::max(BasTar().dateOnly(), need);
+    const bool counted = !isOpenDocument(talep);
+    const bool own = isOwnProduct(talep);
+    // A need moved to the start keeps its own day in the remark.
+    const auto ownDay = talep.IlkIhtiyacTarihi.dateOnly();
+    auto* previous = OncekiSatir(talep.StokKodu, talep.YapKod, need);
+    const double stock = DetayBakiye.StokBakiyesi(talep);
+
+    if (auto* row = MRPAgaci.find(MRPAnahtari(talep.StokKodu, talep.YapKod, day))) {
+        if (ownDay < row->Tarih && row->ACIKLAMA.str().empty()) row->ACIKLAMA = shortDate(ownDay);
+        if (counted && !talep.AsgariStokSatiri) {
+            row->URET_MIK += talep.IlkMiktar;
+            row->BRUT_GEREK += talep.IlkMiktar;
+        } else if (counted && !row->AsgariStokDahil) {
+            row->BRUT_GEREK += talep.IlkMiktar;
+            row->AsgariStokDahil = true;
+        }
+        if (previous) {
+            row->DEVSTOK = previous->BUGUN_BAKIYE;
+            if (!own && BasTar() >= need) {
+                const double workOrders = Aralik(DetayBakiye.Isemirleri, talep, emptyPlanningDate);
+                row->DEVSTOK = stock;
+                row->BUGUN_GIRIS += workOrders - previous->DEVISEM + newDocuments(talep);
+                row->DEVISEM = workOrders;
+                row->DEVSIP = Aralik(DetayBakiye.Siparisler, talep, emptyPlanningDate);
+                row->DEVTALEP = Aralik(DetayBakiye.Talepler, talep, emptyPlanningDate);
+            } else if (!own) {
+                row->BUGUN_GIRIS += newDocuments(talep);
+            }
+        } else {
+            row->DEVSTOK = stock;
+        }
+        if (own) {
+            row->DEVISEM += talep.IsemriToplam - talep.IsemriYeniToplam;
+            row->BUGUN_GIRIS += talep.SiparisYeniToplam + talep.TalepYeniToplam + talep.IsemriToplam;
+        } else if (!previous) {
+            row->BUGUN_GIRIS += newDocuments(talep);
+        }
+        row->BUGUNSIPGIRIS += talep.SiparisYeniToplam + talep.TalepYeniToplam;
+        row->BUGUNISEMGIRIS += talep.IsemriYeniToplam;
+        balance(*row);
+        row->BUGUN_BAKIYE = row->BUGUN_GIRIS + row->DEVSTOK + row->DEVSIP + row->DEVTALEP - row->URET_MIK;
+        return;
+    }
+
+    TMRPRec row;
+    row.Tarih = day;
+    if (day > ownDay) row.ACIKLAMA = shortDate(ownDay);
+    row.STOK_KODU = talep.StokKodu;
+    row.YAPKOD = talep.YapKod;
+    if (counted) {
+        row.BRUT_GEREK = talep.IlkMiktar;
+        if (!talep.AsgariStokSatiri) {
+            row.URET_MIK = talep.IlkMiktar;
+            if (BakiyeMotoru->MinStokBak && StokMotoru->StokBul(talep.StokKodu, talep.YapKod) &&
+                StokMotoru->Guncel->AsgariStok > 0)
+                row.BRUT_GEREK += StokMotoru->Guncel->AsgariStok;
+        }
+        row.AsgariStokDahil = true;
+    }
+    DateTime from = emptyPlanningDate;
+    if (previous) {
+        row.DEVSTOK = previous->BUGUN_BAKIYE;
+        from = previous->Tarih;
+    } else {
+        row.DEVSTOK = stock;
+    }
+    row.DEVISEM = own ? talep.IsemriToplam - talep.IsemriYeniToplam : Aralik(DetayBakiye.Isemirleri, talep, from);
+    row.DEVSIP = Aralik(DetayBakiye.Siparisler, talep, from);
+    row.DEVTALEP = Aralik(DetayBakiye.Talepler, talep, from);
+    balance(row);
+    row.BUGUN_GIRIS = row.DEVISEM + newDocuments(talep);
+    row.BUGUNSIPGIRIS = talep.SiparisYeniToplam + talep.TalepYeniToplam;
+    row.BUGUNISEMGIRIS = talep.IsemriYeniToplam;
+    row.BUGUN_BAKIYE =
+        row.BUGUNSIPGIRIS + row.BUGUNISEMGIRIS + row.DEVIR_BAKIYE - (talep.Tip() == 2 ? 0 : talep.IlkMiktar);
+    SatirEkle(std::move(row), need);
+}
+
+void TOrderDetailMGPEngine::DetaySatiriEkle(const TMRPSipBaseData& talep) {
+    const auto need = talep.IhtiyacTarihi.dateOnly();
+    TMRPDetayRec row;
+    row.HAMKOD = talep.StokKodu;
+    row.HAMYAPKOD = talep.YapKod;
+    row.HAMTAR = need;
+    row.MAMKOD = talep.UstStokKodu;
+    row.MAMYAPKOD = talep.UstYapKod;
+    row.MAMTAR = std::max(BasTar(), talep.UstIhtiyacTarihi).dateOnly();
+    row.TEPEMAM = GecerliPlan.StokKodu;
+    row.TEPEMAMYAPKOD = GecerliPlan.YapKod;
+    row.TEPETAR = GecerliPlan.Tarih;
+    row.TEPESIPNO = talep.SiparisNo;
+    row.TEPESIPKONT = talep.SiparisKont;
+    auto key = DetayAnahtari(row);
+    if (auto* known = DetayAgaci.find(key)) {
+        known->HAMMIK += talep.Miktar;
+        known->MAMMIK += talep.UstMiktar;
+        known->ISEMMIK += talep.AcikIhtiyac();
+        return;
+    }
+    row.HAMMIK = talep.Miktar;
+    row.MAMMIK = talep.UstMiktar;
+    row.ISEMMIK = talep.AcikIhtiyac();
+    if (BasTar().dateOnly() > talep.IlkIhtiyacTarihi.dateOnly()) row.HATA = BasTar().dateOnly();
+    DetayAgaci.AddRecord(std::move(key), std::move(row));
+}
+
+void TOrderDetailMGPEngine::StokSatiriYaz(const TMRPSipBaseData& talep) {
+    if (talep.StokKarsilama <= 0.0001) return;
+    const auto need = talep.IhtiyacTarihi.dateOnly();
+    MRPSipEkle(
+        talep,
+        {.Tur = 'D', .Miktar = talep.StokKarsilama, .Ilk = need, .Ihtiyac = need, .Varis = need, .Siparis = need});
+}
+
+void TOrderDetailMGPEngine::IsemriSatiriYaz(TMRPSipBaseData& talep) {
+    if (talep.IsemriToplam <= 0) return;
+    const auto need = talep.IhtiyacTarihi.dateOnly();
+    const double batch = StokMotoru->StokBul(talep.StokKodu, talep.YapKod) ? StokMotoru->Guncel->TedarikMiktari : 0;
+    talep.BaslangicTarihi = UretimSuresiUygula(false, talep.IsemriToplam, batch, talep.TedarikSuresi, need);
+    const auto row = MRPSipEkle(talep, {.Tur = 'I',
+                                        .Miktar = talep.IsemriToplam,
+                                        .Ilk = need,
+                                        .Ihtiyac = need,
+                                        .Varis = need,
+                                        .Siparis = talep.BaslangicTarihi});
+    const auto screen = EkranSatiriEkle(row, IsemriBaslikNo);
+    for (const auto* link : talep.IsemriBaglantilari())
+        if (link->Miktar > linkedEnough) BagDataYaz(screen, *link);
+}
+
+void TOrderDetailMGPEngine::SiparisTalepSatirlariYaz(const TMRPSipBaseData& talep) {
+    if (talep.SiparisToplam <= 0 && talep.TalepToplam <= 0) return;
+    YeniBelgeSatirlariYaz(talep);
+    const auto need = talep.IhtiyacTarihi.dateOnly();
+    for (const char tur : {'S', 'T'}) {
+        double total = 0;
+        const auto links = tur == 'S' ? talep.SiparisBaglantilari(total) : talep.TalepBaglantilari(total);
+        if (links.empty()) continue;
+        const auto row = MRPSipEkle(
+            talep, {.Tur = tur, .Miktar = total, .Ilk = need, .Ihtiyac = need, .Varis = need, .Siparis = need});
+        const auto screen = EkranSatiriEkle(row, tur == 'S' ? SiparisBaslikNo : TalepBaslikNo);
+        for (const auto* link : links)
+            if (link->Miktar > linkedEnough) BagDataYaz(screen, *link);
+    }
+}
+
+// A planned document of a supplier is shipped on the supplier's last day from which it arrives by the need, and
+// ordered a lead time before that.
+void TOrderDetailMGPEngine::YeniBelgeSatirlariYaz(const TMRPSipBaseData& talep) {
+    const auto need = talep.IhtiyacTarihi.dateOnly();
+    const bool orderCalendar = Parametreler.Evet("SIPARISTAKVIMKONTROL");
+    for (const auto* link : talep.BekleyenBaglantilar()) {
+        const auto* planned = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(link);
+        if (link->Miktar <= linkedEnough || !planned || !planned->PlanKaydi) continue;
+        const auto& satir = *planned->PlanKaydi;
+        const auto dates =
+            SiparisTarihiBul(satir, link->Miktar, need, orderCalendar, SaticiGunleri(satir.CariKodu.str()));
+        const auto row = MRPSipEkle(talep, {.Tur = link->Tur(),
+                                            .CariKodu = planned->CariKodu,
+                                            .Miktar = link->Miktar,
+                                            .Ilk = dates.Yukleme,
+                                            .Ihtiyac = need,
+                                            .Varis = TedarikciSevkTarihi(satir, need),
+                                            .Siparis = dates.Haber,
+                                            .YuklemeGecti = BasTar() > dates.Yukleme,
+                                            .HaberGecti = BasTar() > dates.Haber});
+        const auto screen = EkranSatiriEkle(row, DetayBakiye.YeniBelgeTuru == "T" ? TalepBaslikNo : SiparisBaslikNo);
+        BagDataYaz(screen, *link);
+    }
+}
+
+void TOrderDetailMGPEngine::KalanBelgeleriEkle(const std::string& StokKodu, const std::string& YapKod, DateTime son) {
+    std::vector<const TSonucMRPProcessBaseData*> left;
+    for (const auto* liste : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
+        if (const auto* belgeler = liste->Liste(StokKodu, YapKod))
+            for (const auto& belge : *belgeler)
+                if (!belge->BelgeAnahtari().empty() && belge->SiraTarihi > son && belge->KullanilabilirMiktar() > 0)
+                    left.push_back(belge.get());
+    // In date order, so that each row carries the balance of the one before.
+    std::ranges::stable_sort(left, {}, [](const auto* belge) { return belge->Tarih; });
+    for (const auto* belge : left) BelgeMRPEkle(*belge);
+}
+
+// An existing row takes the document as a receipt of its day, as a new one does.
+void TOrderDetailMGPEngine::BelgeMRPEkle(const TSonucMRPProcessBaseData& belge) {
+    const auto day = belge.Tarih.dateOnly();
+    const double quantity = belge.AcikMiktar();
+    const auto column = [&](TMRPRec& row) -> double& {
+        switch (belge.Tur()) {
+        case BelgeTuru::isemri: return row.DEVISEM;
+        case BelgeTuru::siparis: return row.DEVSIP;
+        default: return row.DEVTALEP;
+        }
+    };
+    if (auto* row = MRPAgaci.find(MRPAnahtari(belge.StokKodu, belge.YapKod, day))) {
+        column(*row) += quantity;
+        row->BUGUN_BAKIYE += quantity;
+        balance(*row);
+        return;
+    }
+    TMRPRec row;
+    row.Tarih = day;
+    row.STOK_KODU = belge.StokKodu;
+    row.YAPKOD = belge.YapKod;
+    if (const auto* previous = OncekiSatir(belge.StokKodu, belge.YapKod, day)) row.DEVSTOK = previous->BUGUN_BAKIYE;
+    column(row) = quantity;
+    balance(row);
+    row.ZOD_GEREK = 0;
+    row.BUGUN_BAKIYE = row.DEVIR_BAKIYE;
+    SatirEkle(std::move(row), day);
+}
+
+std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, PlanliSiparis siparis) {
+    if (siparis.Tur == 'T' && siparis.CariKodu.empty() && IsSwitchOn("MRP", "TALEPSATICIKODU"))
+        siparis.CariKodu = session().CustomPrm.ReadString("MRP", "TALEPSATICIKODU");
+    const auto plant = company().IsletmeKodu;
+    auto key = MRPSipAnahtari(plant, siparis.Tur, talep, siparis.CariKodu, siparis.Ilk, siparis.Ihtiyac, GecerliPlan);
+    auto& written = Yazilanlar->PlanliSiparisler;
+    if (const auto found = written.find(key); found != written.end()) {
+        addToPlannedOrder(*YazmaSorgusu, found->second, siparis.Miktar);
+        return found->second;
+    }
+    TMRPSipRec row{.ISLETME_KODU = plant,
+                   .SIP_ISEMRI = siparis.Tur,
+                   .STOK_KODU = talep.StokKodu,
+                   .YAPKOD = talep.YapKod,
+                   .SATICI_KODU = siparis.CariKodu,
+                   .SIPMIK = siparis.Miktar,
+                   .TARIH = siparis.Ilk,
+                   .SIPTAR = siparis.Ihtiyac,
+                   .TESTAR = siparis.Varis,
+                   .HABERTAR = siparis.Siparis,
+                   .YUKLEGEC = siparis.YuklemeGecti,
+                   .HABERGEC = siparis.HaberGecti,
+                   .TEPEMAM = GecerliPlan.StokKodu,
+                   .TEPEMAMYAPKOD = GecerliPlan.YapKod,
+                   .TEPETAR = GecerliPlan.Tarih,
+                   .TEPESIPNO = talep.SiparisNo,
+                   .TEPESIPKONT = talep.SiparisKont};
+    const auto number = insertPlannedOrder(*YazmaSorgusu, row);
+    written.emplace(std::move(key), number);
+    return number;
+}
+
+std::int32_t TOrderDetailMGPEngine::EkranSatiriEkle(std::int32_t planliSiparis, std::int32_t baslik) {
+    auto& written = Yazilanlar->EkranSatirlari;
+    if (const auto found = written.find(planliSiparis); found != written.end()) return found->second;
+    const auto number = insertScreenRow(*YazmaSorgusu, baslik, planliSiparis);
+    written.emplace(planliSiparis, number);
+    return number;
+}
+
+void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglantiBaseData& baglanti) {
+    TMRPSipBaglantiRec link{
+        .EKRTRAINC = ekranSatiri, .SIP_ISEMRI = baglanti.Tur(), .MIKTAR = baglanti.Miktar, .TARIH = baglanti.Tarih};
+    if (toPlannedDocument(baglanti)) {
+        link.YENIBELGENO = baglanti.YeniBelgeNo;
+        link.YENIBELGEMIKTARI = baglanti.YeniBelgeMiktari;
+    } else if (const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&baglanti)) {
+        link.ISEMRINO = workOrder->IsEmriNo;
+    } else {
+        link.SIPKONT = lineKeyOf(baglanti);
+    }
+    auto key = BagDataAnahtari(link);
+    auto& written = Yazilanlar->Baglantilar;
+    if (const auto found = written.find(key); found != written.end()) {
+        addToLink(*YazmaSorgusu, found->second, link);
+        return;
+    }
+    if (link.YENIBELGENO >= 1)
+        link.KAYNAK = !Yazilanlar->BagliBelgeler.insert(link.SIP_ISEMRI + std::to_string(link.YENIBELGENO)).second;
+    written.emplace(std::move(key), insertLink(*YazmaSorgusu, link));
+}
+
+void TOrderDetailMGPEngine::MRPKayitlariYaz() {
+    const auto plant = company().IsletmeKodu;
+    MRPAgaci.Walk([&](const std::string&, const TMRPRec& row) { insertMrpRow(*YazmaSorgusu, plant, row); });
+    MRPAgaci.Clear();
+    TarihAgaci.clear();
+}
+
+void TOrderDetailMGPEngine::DetayKayitlariYaz() {
+    const auto plant = company().IsletmeKodu;
+    DetayAgaci.Walk([&](const std::string&, const TMRPDetayRec& row) { insertDetailRow(*YazmaSorgusu, plant, row); });
+    DetayAgaci.Clear();
+}
+
+} // namespace talvoren

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "mrp/detail/detailed_balance.hpp"
+#include "mrp/detail/info_tree.hpp"
+#include "mrp/records/document_list.hpp"
+#include "mrp/records/options.hpp"
+#include "mrp/run/process_base.hpp"
+#include "mrp/tree/tree_path.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace talvoren {
+
+class TDetailSipSatici;
+class TXQuery;
+
+/// The run that follows each customer-order line: every requirement is a demand of its own, covered first come first
+/// served from stock, open documents and planned documents, exploded demand by demand, and kept in need-date order for
+/// each item. At the end each demand's share of MRP and MRP_DETAIL is collected and written, and what covers it becomes
+/// planned orders tied to the run's headers and linked to the documents that cover them.
+class TOrderDetailMGPEngine : public TMRPProcessBase {
+public:
+    explicit TOrderDetailMGPEngine(const TMRPProcessOptions& secenekler);
+    ~TOrderDetailMGPEngine() override;
+
+    /// Always 1, also for an empty master plan.
+    int Calistir() override;
+
+protected:
+    std::unique_ptr<TStokUrmBaseEngine> UrunAgaciMotoruOlustur() override;
+    std::unique_ptr<TSipSaticiBase> SaticiSeciciOlustur() override;
+    void Hazirla() override;
+
+private:
+    // Planning (order_detail_run.cpp).
+    void PlanlariIsle();
+    bool PlanSatiriIsle(TPlanData plan);
+    /// A demand of kind 0, 1 (minimum stock) or another (exploded under an open work order's).
+    std::unique_ptr<TMRPSipBaseData> IhtiyacOlustur(TalepTanimi tanim, std::uint8_t tur, bool uretilen) const;
+    /// Covers the demand, and explodes what production must still make of it. A fresh demand is given with its owner.
+    void IhtiyacPatlat(TMRPSipBaseData& talep, std::unique_ptr<TMRPSipBaseData> yeni, TStokMas& kalem);
+    /// True when the demand was covered in place; false when its item's demands had to be covered again.
+    bool IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<TMRPSipBaseData> yeni, TStokMas& kalem);
+    void AsgariStokIhtiyaci(const TMRPSipBaseData& talep, TStokMas& kalem);
+    void AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const std::string& revizyon, TStokMas& kalem);
+    void YenidenIsle(TMRPSipInfoList& liste, std::int32_t bas);
+    void AcikBelgeleriKullan(TMRPSipBaseData& talep, TStokMas& kalem);
+    void AcikIsemirleriniKullan(TMRPSipBaseData& talep, TStokMas& kalem);
+    void AcikSiparisTalepKullan(TMRPSipBaseData& talep, BelgeSirasi tur);
+    const TPlanData& PlanSatiri(std::int32_t sira) const;
+    std::string Revizyon(const std::string& yedek) const;
+
+    // Output (order_detail_output.cpp).
+    void SonuclariYaz();
+    void CalismaBasliklari();
+    std::int32_t BaslikEkle(char tur);
+    void IhtiyacListeleriniYaz();
+    void IsemriBilesenleriniDagit();
+    void IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTalebi);
+    void BilesenPayiAyir(TMRPSipBaseData& child, const TMRPSipBaseData& consumer, double share);
+    void MRPSatiriGuncelle(const TMRPSipBaseData& talep);
+    void DetaySatiriEkle(const TMRPSipBaseData& talep);
+    void StokSatiriYaz(const TMRPSipBaseData& talep);
+    void IsemriSatiriYaz(TMRPSipBaseData& talep);
+    void SiparisTalepSatirlariYaz(const TMRPSipBaseData& talep);
+    void YeniBelgeSatirlariYaz(const TMRPSipBaseData& talep);
+    void KalanBelgeleriEkle(const std::string& StokKodu, const std::string& YapKod, DateTime son);
+    void BelgeMRPEkle(const TSonucMRPProcessBaseData& belge);
+    /// What covers a need, as a row of the planned orders.
+    struct PlanliSiparis {
+        char Tur = 0;
+        std::string CariKodu;
+        double Miktar = 0;
+        DateTime Ilk, Ihtiyac, Varis, Siparis; ///< Shipped, needed, arriving, to be ordered.
+        bool YuklemeGecti = false, HaberGecti = false;
+    };
+    std::int32_t MRPSipEkle(const TMRPSipBaseData& talep, PlanliSiparis siparis);
+    std::int32_t EkranSatiriEkle(std::int32_t planliSiparis, std::int32_t baslik);
+    void BagDataYaz(std::int32_t ekranSatiri, const TBaglantiBaseData& baglanti);
+    void MRPKayitlariYaz();
+    void DetayKayitlariYaz();
+    /// The item's row before the day, in the date index.
+    TMRPRec* OncekiSatir(const std::string& StokKodu, const std::string& YapKod, DateTime gun);
+    TMRPRec& SatirEkle(TMRPRec row, DateTime anahtarGunu);
+    double Aralik(const TBelgeList& liste, const TMRPSipBaseData& talep, DateTime bas) const;
+
+    TMRPSipInfoTree SipInfoTree;
+    TPlanList PlanListesi;
+    TPlanData GecerliPlan;
+    TDetailedBalanceEngine& DetayBakiye;
+    TDetailSipSatici* DetaySatici = nullptr;
+    std::unique_ptr<TXQuery> YazmaSorgusu;
+    std::int32_t SiparisBaslikNo = 0, IsemriBaslikNo = 0, TalepBaslikNo = 0;
+    std::string CalismaDamgasi;
+    /// The write caches: a repeated key becomes an update of the row written first.
+    struct Anahtarlar {
+        std::unordered_map<std::string, std::int32_t> PlanliSiparisler;
+        std::unordered_map<std::int32_t, std::int32_t> EkranSatirlari;
+        std::unordered_set<std::string> BagliBelgeler; ///< Planned documents linked once, by kind and number.
+        std::unordered_map<std::string, std::int32_t> Baglantilar;
+    };
+    std::unique_ptr<Anahtarlar> Yazilanlar;
+    /// The MRP rows by item, configuration and the need date that made them, to the row's own key.
+    std::map<std::string, std::string> TarihAgaci;
+    TMRPProcessOptions Secenekler;
+    bool BelgeKullan = false;
+    TAgacYolu Yol;
+};
+
+} // namespace talvoren

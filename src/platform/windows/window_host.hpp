@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the windows take from the server. The window library is loaded beside the server and shares none of its code,
+// so it reaches the session, the message catalogue and the records only through these interfaces, which the server
+// implements (core/services/window_host.hpp).
+
+namespace talvoren {
+
+/// A colour as 0x00BBGGRR, or a system colour with the top byte 0xFF.
+using WindowColour = std::uint32_t;
+inline constexpr WindowColour activeCaptionColour = 0xFF000002;
+
+/// The guided process that the host program runs over the module main forms.
+struct ProcessSession {
+    bool management = false; ///< The process-control object is to be made.
+    bool running = false;
+    int module = 0;                ///< The module of the main form that runs it.
+    std::uint32_t ownerWindow = 0; ///< That main form's window.
+    int stepModule = 0;
+    int stepProgram = 0;
+};
+
+/// The session's values that a form reads when it is made.
+struct FormSession {
+    bool present = false; ///< False when no session is current: then every other value is its default.
+    int moduleNo = -1;
+    int programNo = -1;
+    int package = 0; ///< The ordinal of the session's TKavrinProgram.
+    WindowColour captionColour = activeCaptionColour;
+    bool enterMoves = false;
+    bool rightToLeft = false;
+    bool interactive = true; ///< False where no modal window may wait for a person.
+    bool administrator = false;
+    bool scriptSystem = false; ///< Forms attach the run-time script engine.
+    int language = 0;
+    int culture = 0;
+    /// The host program's window that records and plays macros; 0 when there is none.
+    std::uint32_t macroWindow = 0;
+    char decimalSeparator = '.';
+    char thousandSeparator = ',';
+    char dateSeparator = '.';
+    std::string shortDateFormat = "dd.MM.yyyy";
+
+    // What the module main form shows and offers.
+    std::string companyName;
+    WindowColour formColour = 0xFF00000F; ///< clBtnFace: the toolkit's own
+    bool oracle = false;
+    std::string databaseName;
+    std::string databaseUser;
+    std::string userName;
+    std::string branchText;
+    bool remote = false; ///< A terminal session: toolbars are not flat.
+    bool speech = false;
+    bool sms = false;
+    ProcessSession process;
+    int packageProgramNo = 0; ///< The module number of the package's own programs.
+    std::string commonFolder; ///< Where the sibling libraries are, ending in "/".
+};
+
+/// A ZRB program that the module main form offers.
+struct ZrbProgram {
+    int program = 0;
+    std::string group;
+    std::string caption;
+    std::string object; ///< What the lookup library runs.
+};
+
+/// The kinds of value a bound field holds, as far as a control treats them differently.
+enum class BoundFieldKind { string, smallInt, integer, floating, date, dateTime, boolean, other };
+
+/// One field of the current record of a dataset, as a control shows and edits it. It must not outlive the dataset.
+class BoundField {
+public:
+    virtual ~BoundField() = default;
+
+    virtual std::string name() const = 0;
+    virtual BoundFieldKind kind() const = 0;
+    /// Characters; 0 for a field without a size.
+    virtual int size() const = 0;
+    /// As the session shows it; empty for NULL.
+    virtual std::string text() const = 0;
+    /// Read by the field's kind in the session's formats; a text of another kind raises and leaves the field as it was.
+    virtual void setText(const std::string& text) = 0;
+    /// The text as a value of the field's kind in the session's SQL: a string with its quotes doubled and without
+    /// enclosing quotes, a number as a numeric literal, a date in the database's format. Raises for a text that is not
+    /// of the field's kind, so that no typed text reaches SQL as it stands.
+    virtual std::string sqlValue(const std::string& text) const = 0;
+};
+
+/// The session of the thread that opens a window. Every member reads the session current at the time of the call.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+
+    virtual FormSession session() const = 0;
+    /// Message `number` of `module` (-1: the session's current module); a negative number is one of the general
+    /// module. Never empty: without a text, the number itself.
+    virtual std::string messageText(int number, int module) const = 0;
+    /// Entry `index` (0..255) of the fixed table of module numbers; raises outside it.
+    virtual int moduleAt(int index) const = 0;
+    /// The nine decimal counts of the user's numeric display settings for the program; nothing when none are kept.
+    virtual std::optional<std::array<std::int16_t, 9>> ndsDecimals(int module, int program) const = 0;
+    /// 0 shows every decimal, 1 hides idle zeros.
+    virtual int ndsDecimalType(int module, int program) const = 0;
+    /// Numbers in the session's formats: with thousand separators, and read back with them; unreadable text is 0.
+    virtual std::string formatNumber(int decimals, bool trim, double number) const = 0;
+    virtual double readNumber(const std::string& text) const = 0;
+    /// Records the caption of the active window as the name of the calling application.
+    virtual void setApplicationName(const std::string& name) = 0;
+    /// A value kept for a form below the session's form settings key; empty when none was written.
+    virtual std::string formSetting(const std::string& form, const std::string& name) const = 0;
+    virtual void setFormSetting(const std::string& form, const std::string& name, const std::string& value) = 0;
+    /// The module that the session works in, as the active main form makes it.
+    virtual void setCurrentModule(int module) = 0;
+    /// The module and program of the process's current step.
+    virtual void setProcessStep(int module, int program) = 0;
+    /// The ZRB programs of the module (or of every module) that the user may run on the working date; nothing while
+    /// the session's ZRB programs are off.
+    virtual std::vector<ZrbProgram> zrbPrograms(int module) const = 0;
+};
+
+/// The dataset whose records the module main form's record buttons move: the query of the active card.
+class ToolbarDataset {
+public:
+    enum class State { closed, browse, edit, insert };
+    enum class Command { first, prior, next, last, insert, remove, post, cancel };
+
+    virtual ~ToolbarDataset() = default;
+    virtual State state() const = 0;
+    virtual void run(Command command) = 0;
+    /// The text of a field found by its name, else by the table's name and a dot, else by the supplementary table's;
+    /// nothing when the dataset has no such field.
+    virtual std::optional<std::string> fieldText(const std::string& name) const = 0;
+};
+
+} // namespace talvoren

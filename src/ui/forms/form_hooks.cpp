@@ -1,0 +1,33 @@
+#include "ui/forms/form_hooks.hpp"
+
+#include "ui/forms/warning.hpp"
+
+namespace talvoren::ui {
+namespace {
+
+FormHooks::Action notAvailable(std::string what) {
+    return [what = std::move(what)](TBasisKavForm&) { throw ENotAvailable{what}; };
+}
+
+} // namespace
+
+FormHooks FormHooks::standard() {
+    return {
+        .barcodeReader = notAvailable("The 2-D barcode reader"),
+        .generalLookup = notAvailable("The general lookup"),
+        .openCard = notAvailable("Opening a card from its code"),
+        .referenceLookup = notAvailable("The integration reference lookup"),
+        .codeLookup = notAvailable("The master-data code lookup"),
+        .speak = notAvailable("Reading aloud"),
+        .calculator = notAvailable("The calculator"),
+        .help = notAvailable("The help"),
+        .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
+        .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
+        .siblingEntry = [](TBasisKavForm&, const std::string&) {},
+        .quickView = [](TBasisKavForm&, const QString&, const QString&,
+                        const QString&) { throw ENotAvailable{"The quick view"}; },
+        .scriptObject = [](TBasisKavForm&, QObject&) -> QVariant { throw ENotAvailable{"The script wrappers"}; },
+    };
+}
+
+} // namespace talvoren::ui

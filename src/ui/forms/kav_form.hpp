@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/forms/basis_form.hpp"
+
+namespace talvoren::ui {
+
+/// The plain form: the base form with the lookup keys (Ctrl+B, Ctrl+R, Ctrl+T, F2).
+class TKavForm : public TBasisKavForm {
+    Q_OBJECT
+
+public:
+    using TBasisKavForm::TBasisKavForm;
+
+protected:
+    bool KeyDown(QKeyEvent& key) override;
+};
+
+/// The base of the card forms: a child of the module main form's MDI area, freed when it closes.
+class TFormChild : public TKavForm {
+    Q_OBJECT
+
+public:
+    TFormChild(WindowHost& host, QWidget* owner, WithModule codes);
+    TFormChild(WindowHost& host, QWidget* owner, WithModuleIndex codes);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace talvoren::ui

@@ -1,0 +1,434 @@
+#include "ui/grids/str_grid.hpp"
+
+#include "ui/forms/basis_form.hpp"
+#include "ui/forms/numeric_display.hpp"
+#include "ui/forms/warning.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace talvoren::ui {
+namespace {
+
+constexpr int defaultRows = 5;
+constexpr int defaultColumns = 5;
+constexpr int defaultRowHeight = 18;
+constexpr double widestShare = 0.85;
+constexpr int fitPadding = 4;
+
+constexpr int sendToMessage = -1466;
+constexpr int chartMessage = -2494;
+constexpr int chartTag = 5;
+
+enum SecurityBits : std::int32_t { enabledBit = 1, visibleBit = 2 };
+
+TBasisKavForm* formOf(const QWidget& widget) {
+    return formHolding(widget);
+}
+
+/// Paints a cell as the model's colours say, and lets the grid's handlers change them first.
+class CellPainter final : public QStyledItemDelegate {
+public:
+    explicit CellPainter(TStrGrid& grid) : QStyledItemDelegate{&grid}, grid_{grid} {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        const int column = index.column() + grid_.FixedCols(), row = index.row() + grid_.FixedRows();
+        emit grid_.OnChangeCanvas(&option, column, row);
+        if (const auto* definition = grid_.columnOf(column); definition != nullptr && !definition->ColVisible())
+            option.text.clear();
+        grid_.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &grid_);
+        emit grid_.OnChangeCanvasRect(painter, option.rect, column, row);
+    }
+
+private:
+    TStrGrid& grid_;
+};
+
+} // namespace
+
+TStrColumn::TStrColumn(TStrGrid& grid, int index)
+    : grid_{grid},
+      index_{index},
+      title_{"Column" + QString::number(index)},
+      width_{grid.defaultColumnWidth()},
+      color_{grid.palette().color(QPalette::Base)} {}
+
+void TStrColumn::setTitle(const QString& title) {
+    title_ = title;
+    if (title.startsWith('#'))
+        if (bool number = false; title.mid(1).toInt(&number), number)
+            if (const auto* form = formOf(grid_))
+                title_ = QString::fromStdString(form->host().messageText(title.mid(1).toInt(), -1)).remove('&');
+    grid_.columnChanged(*this);
+}
+
+void TStrColumn::setNds(int decimalType, std::optional<std::array<std::int16_t, 9>> decimals) {
+    ndsDecimalType_ = decimalType;
+    ndsDecimals_ = decimals;
+}
+
+void TStrColumn::setWidth(int width) {
+    if (width >= 0) width_ = width;
+    colVisible_ = width >= 0;
+    grid_.columnChanged(*this);
+}
+
+void TStrColumn::setColVisible(bool visible) {
+    colVisible_ = visible;
+    grid_.columnChanged(*this);
+}
+
+void TStrColumn::setColEnabled(bool enabled) {
+    colEnabled_ = enabled;
+    grid_.columnChanged(*this);
+}
+
+int StrGridCells::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(0, rows_ - grid_.FixedRows());
+}
+
+int StrGridCells::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(0, columns_ - grid_.FixedCols());
+}
+
+QString StrGridCells::cell(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return {};
+    return cells_[static_cast<std::size_t>(row * columns_ + column)];
+}
+
+void StrGridCells::setCell(int column, int row, const QString& text) {
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) throw std::out_of_range{"Grid index out of range"};
+    cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
+    const int viewRow = row - grid_.FixedRows(), viewColumn = column - grid_.FixedCols();
+    if (viewRow < 0) emit headerDataChanged(Qt::Horizontal, viewColumn, viewColumn);
+    if (viewColumn < 0) emit headerDataChanged(Qt::Vertical, viewRow, viewRow);
+    if (viewRow >= 0 && viewColumn >= 0) emit dataChanged(index(viewRow, viewColumn), index(viewRow, viewColumn));
+}
+
+void StrGridCells::resize(int columns, int rows) {
+    beginResetModel();
+    std::vector<QString> resized(static_cast<std::size_t>(columns * rows));
+    for (int row = 0; row < std::min(rows, rows_); ++row)
+        for (int column = 0; column < std::min(columns, columns_); ++column)
+            resized[static_cast<std::size_t>(row * columns + column)] = cell(column, row);
+    cells_ = std::move(resized);
+    columns_ = columns;
+    rows_ = rows;
+    endResetModel();
+}
+
+QVariant StrGridCells::data(const QModelIndex& index, int role) const {
+    const int column = index.column() + grid_.FixedCols(), row = index.row() + grid_.FixedRows();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return cell(column, row);
+    case Qt::BackgroundRole: return grid_.cellBackground(column, row);
+    case Qt::ForegroundRole: return grid_.cellForeground(column, row);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(grid_.cellAlignment(column) | Qt::AlignVCenter);
+    case Qt::ToolTipRole: {
+        // A text that the column cuts is shown whole.
+        const auto text = cell(column, row);
+        const int room = grid_.columnWidth(index.column()) - 2 * grid_.gridStyle();
+        return grid_.fontMetrics().horizontalAdvance(text) > room ? text : QVariant{};
+    }
+    default: return {};
+    }
+}
+
+QVariant StrGridCells::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return grid_.FixedRows() > 0 ? cell(section + grid_.FixedCols(), 0) : QString{};
+    return grid_.FixedCols() > 0 ? cell(0, section + grid_.FixedRows()) : QString{};
+}
+
+Qt::ItemFlags StrGridCells::flags(const QModelIndex& index) const {
+    const int column = index.column() + grid_.FixedCols();
+    if (const auto* definition = grid_.columnOf(column); definition != nullptr && !definition->ColEnabled())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+TStrGrid::TStrGrid(QWidget* parent)
+    : QTableView{parent},
+      cells_{*this},
+      searchBox_{new TKavEdit{this}},
+      popup_{new QMenu{this}},
+      sendTo_{popup_->addMenu(QString{})},
+      chartItem_{popup_->addAction(QString{})} {
+    oddRowColor_ = palette().color(QPalette::ToolTipBase);
+    titleColor_ = palette().color(QPalette::Button);
+    setModel(&cells_);
+    cells_.resize(defaultColumns, defaultRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    horizontalHeader()->setDefaultSectionSize(defaultColumnWidth_);
+    searchBox_->setObjectName("SearchBox");
+    searchBox_->setFrame(false);
+    searchBox_->hide();
+    connect(searchBox_, &TKavEdit::OnExit, this, [this] { SearchBoxExit(); });
+    connect(searchBox_, &QLineEdit::returnPressed, this, [this] { setFocus(); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit OnDblClick(this); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, searchBox_, &QWidget::hide);
+    setItemDelegate(new CellPainter{*this});
+
+    sendTo_->setObjectName("mnInternalGonderItem");
+    int tag = 1;
+    for (const auto* office : {"Excel", "Word", "Calculator", "Writer"}) {
+        auto* item = sendTo_->addAction(office);
+        item->setData(tag);
+        connect(item, &QAction::triggered, this, [this, tag] { SendToOffice(tag); });
+        ++tag;
+    }
+    chartItem_->setData(chartTag);
+    connect(chartItem_, &QAction::triggered, this, [this] {
+        auto* form = formOf(*this);
+        if (form == nullptr) return;
+        try {
+            form->hooks().gridChart(*form, *this);
+        } catch (const std::exception& failure) {
+            form->showFailure(failure);
+        }
+    });
+    MenuBasligiAta();
+}
+
+void TStrGrid::MenuBasligiAta() {
+    const auto* form = formOf(*this);
+    const auto text = [form](int message, const char* fallback) {
+        return form != nullptr && form->host().session().present
+                   ? QString::fromStdString(form->host().messageText(message, -1))
+                   : QString::fromUtf8(fallback);
+    };
+    sendTo_->setTitle(text(sendToMessage, "Gönder"));
+    chartItem_->setText(text(chartMessage, "Grafik Hazırla"));
+}
+
+QString TStrGrid::IndicatorText() const {
+    return layoutDirection() == Qt::RightToLeft ? "<<" : ">>";
+}
+
+void TStrGrid::SetDrawingEnabled(bool enabled) {
+    viewport()->setUpdatesEnabled(enabled);
+    if (enabled) viewport()->update();
+}
+
+void TStrGrid::setColumnSecurity(int definition, bool visible, bool enabled) {
+    try {
+        auto& column = StrColumns(definition);
+        column.setColVisible(visible);
+        column.setColEnabled(enabled);
+    } catch (const std::exception& failure) {
+        throw EKavrinWarning{std::string{"Form bazı güvenlik hatası\r\n"} + failure.what()};
+    }
+}
+
+void TStrGrid::loaded() {
+    loaded_ = true;
+    MenuBasligiAta();
+    const int decimalType = GetFormNdsDecimalType(*this);
+    for (const auto& column : columns_)
+        column->setNds(decimalType, column->NDSType() != TNDSType::ndstNone ? GetFormNdsValues(*this) : std::nullopt);
+}
+
+bool TStrGrid::event(QEvent* event) {
+    if (auto* carried = windowMessageIn(event); carried != nullptr && carried->message().id == Msg::columnSecurity) {
+        const auto& message = carried->message();
+        try {
+            setColumnSecurity(message.wParam, (message.lParam & visibleBit) != 0, (message.lParam & enabledBit) != 0);
+        } catch (const std::exception& failure) {
+            if (auto* form = formOf(*this)) form->showFailure(failure);
+        }
+        carried->answer(1);
+        return true;
+    }
+    if (event->type() == QEvent::Polish && !loaded_) loaded();
+    return QTableView::event(event);
+}
+
+TStrGrid::~TStrGrid() = default;
+
+QModelIndex TStrGrid::indexOf(int column, int row) const {
+    return cells_.index(row - fixedRows_, column - fixedCols_);
+}
+
+void TStrGrid::setColCount(int count) {
+    cells_.resize(std::max(count, fixedCols_), RowCount());
+    for (const auto& column : columns_) columnChanged(*column);
+}
+
+void TStrGrid::setRowCount(int count) {
+    cells_.resize(ColCount(), std::max(count, fixedRows_));
+}
+
+void TStrGrid::setFixedCols(int count) {
+    fixedCols_ = std::clamp(count, 0, ColCount());
+    verticalHeader()->setVisible(fixedCols_ > 0);
+    cells_.resize(ColCount(), RowCount());
+}
+
+void TStrGrid::setFixedRows(int count) {
+    fixedRows_ = std::clamp(count, 0, RowCount());
+    horizontalHeader()->setVisible(fixedRows_ > 0);
+    cells_.resize(ColCount(), RowCount());
+}
+
+int TStrGrid::Col() const {
+    return currentIndex().isValid() ? currentIndex().column() + fixedCols_ : fixedCols_;
+}
+
+void TStrGrid::setCol(int column) {
+    if (canSelect(column, Row())) setCurrentIndex(indexOf(column, Row()));
+}
+
+int TStrGrid::Row() const {
+    return currentIndex().isValid() ? currentIndex().row() + fixedRows_ : fixedRows_;
+}
+
+void TStrGrid::setRow(int row) {
+    setCurrentIndex(indexOf(Col(), row));
+}
+
+QString TStrGrid::Text() const {
+    if (!currentIndex().isValid()) return {};
+    return Cells(Col(), Row());
+}
+
+int TStrGrid::ColWidths(int column) const {
+    return columnWidth(column - fixedCols_);
+}
+
+void TStrGrid::setColWidths(int column, int width) {
+    setColumnWidth(column - fixedCols_, width);
+}
+
+TStrColumn& TStrGrid::addColumn() {
+    auto& column = *columns_.emplace_back(std::make_unique<TStrColumn>(*this, int(columns_.size())));
+    columnChanged(column);
+    return column;
+}
+
+TStrColumn* TStrGrid::columnOf(int gridColumn) const {
+    const int index = gridColumn - fixedCols_;
+    return index >= 0 && index < int(columns_.size()) ? columns_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void TStrGrid::columnChanged(const TStrColumn& column) {
+    const int gridColumn = column.Index() + fixedCols_;
+    if (gridColumn >= ColCount()) return;
+    if (fixedRows_ > 0) cells_.setCell(gridColumn, 0, column.Title());
+    const int viewColumn = gridColumn - fixedCols_;
+    setColumnHidden(viewColumn, !column.ColVisible());
+    if (column.ColVisible()) setColumnWidth(viewColumn, column.Width());
+    cells_.changedLook();
+}
+
+bool TStrGrid::canSelect(int column, int row) const {
+    if (column < fixedCols_ || row < fixedRows_ || column >= ColCount() || row >= RowCount()) return false;
+    const auto* definition = columnOf(column);
+    return definition == nullptr || (definition->ColEnabled() && definition->Width() != -1);
+}
+
+QString TStrGrid::RowKey(int row) const {
+    if (row == 0) return {};
+    QString key;
+    for (int column = 1; column < ColCount(); ++column) key += Cells(column, row);
+    return key;
+}
+
+QColor TStrGrid::cellBackground(int column, int row) const {
+    if (row % 2 == 0) return oddRowColor_;
+    if (const auto* definition = columnOf(column)) return definition->color();
+    return palette().color(QPalette::Base);
+}
+
+QColor TStrGrid::cellForeground(int, int row) const {
+    if (!markedRows_.isEmpty() && markedRows_.contains(RowKey(row))) return selectedRowColor_;
+    return palette().color(QPalette::Text);
+}
+
+Qt::Alignment TStrGrid::cellAlignment(int column) const {
+    const auto* definition = columnOf(column);
+    switch (definition != nullptr ? definition->alignment() : TAlignment::taLeftJustify) {
+    case TAlignment::taRightJustify: return Qt::AlignRight;
+    case TAlignment::taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void TStrGrid::setCells(int column, int row, const QString& text) {
+    cells_.setCell(column, row, text);
+    fitColumn(column, text);
+}
+
+void TStrGrid::fitColumn(int column, const QString& text) {
+    const auto* definition = columnOf(column);
+    if (definition == nullptr || !definition->colMaxWidth()) return;
+    const int widest = static_cast<int>(width() * widestShare);
+    const int wanted = fontMetrics().horizontalAdvance(text) + 2 * gridStyle() + fitPadding;
+    if (wanted > ColWidths(column)) setColWidths(column, std::min(wanted, widest));
+}
+
+QModelIndex TStrGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    auto target = QTableView::moveCursor(action, modifiers);
+    if (action != MoveLeft && action != MoveRight) return target;
+    const int step = action == MoveRight ? 1 : -1;
+    // Past a column that cannot be entered, to the next that can; with none left the cell stays.
+    for (int column = Col() + step; column >= fixedCols_ && column < ColCount(); column += step)
+        if (canSelect(column, Row())) return indexOf(column, Row());
+    return currentIndex();
+}
+
+void TStrGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        emit doubleClicked(currentIndex());
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        if (currentIndex().isValid()) QApplication::clipboard()->setText(Text());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TStrGrid::contextMenuEvent(QContextMenuEvent* event) {
+    popup_->popup(event->globalPos());
+}
+
+void TStrGrid::SendToOffice(int) {}
+
+void TStrGrid::showSearchBox(int column) {
+    if (column < fixedCols_ || column >= ColCount()) return;
+    searchBox_->setTag(column);
+    searchBox_->setText({});
+    setCol(column);
+    const int left =
+        columnViewportPosition(column - fixedCols_) + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    searchBox_->setGeometry(left + 1, 1, columnWidth(column - fixedCols_), horizontalHeader()->height());
+    searchBox_->show();
+    searchBox_->setFocus();
+}
+
+void TStrGrid::SearchBoxExit() {
+    const auto wanted = searchBox_->text();
+    if (!wanted.isEmpty())
+        for (int row = fixedRows_; row < RowCount(); ++row)
+            if (Cells(searchBox_->Tag(), row) == wanted) {
+                setCurrentIndex(indexOf(searchBox_->Tag(), row));
+                break;
+            }
+    searchBox_->hide();
+    setFocus();
+    viewport()->update();
+}
+
+} // namespace talvoren::ui

@@ -1,0 +1,365 @@
+// The main form's record, editing and tool commands, its toolbar query and what host programs call of it.
+
+#include "ui/forms/components.hpp"
+#include "ui/forms/warning.hpp"
+#include "ui/main/bas_g_frm.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace talvoren::ui {
+namespace {
+
+/// The record commands: the tool button and the menu item of each, in the order of the command table.
+constexpr std::array<std::pair<const char*, const char*>, 8> commandTable{{{"IlkBtn", "MenuIlk"},
+                                                                           {"PriorBtn", "MenuOnceki"},
+                                                                           {"NextBtn", "MenuSonraki"},
+                                                                           {"LastBtn", "MenuSon"},
+                                                                           {"InsertBtn", "MenuEkle"},
+                                                                           {"DeleteBtn", "MenuSil"},
+                                                                           {"PostBtn", "MenuKaydet"},
+                                                                           {"CancelBtn", "MenuVazgec"}}};
+const char* const auditFields[] = {"KAYITYAPANKUL", "KAYITTARIHI", "DUZELTMEYAPANKUL", "DUZELTMETARIHI"};
+/// The packages whose main form answers Ctrl+digit with lookups of their own.
+constexpr int packagesWithDigitLookups[] = {0, 1, 2};
+constexpr int notPermittedMessage = 304;
+constexpr int generalModule = 255;
+
+std::shared_ptr<ToolbarDataset>& toolbarDataset() {
+    static std::shared_ptr<ToolbarDataset> dataset;
+    return dataset;
+}
+
+bool& mainFormHidden() {
+    static bool hidden = false;
+    return hidden;
+}
+
+QObject* componentNamed(const QObject& form, const QString& name) {
+    for (auto* child : form.findChildren<QObject*>())
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+    return nullptr;
+}
+
+void setCommand(QWidget& form, std::size_t index, bool enabled) {
+    const auto [button, item] = commandTable[index];
+    for (const auto* name : {button, item}) {
+        auto* component = componentNamed(form, name);
+        if (auto* widget = qobject_cast<QWidget*>(component)) widget->setEnabled(enabled);
+        if (auto* action = qobject_cast<QAction*>(component)) action->setEnabled(enabled);
+    }
+}
+
+void setCommands(QWidget& form, bool moves, bool changes, bool writes) {
+    for (std::size_t index = 0; index < 4; ++index) setCommand(form, index, moves);
+    for (std::size_t index = 4; index < 6; ++index) setCommand(form, index, changes);
+    for (std::size_t index = 6; index < 8; ++index) setCommand(form, index, writes);
+}
+
+void fromStateOf(QWidget& form, const ToolbarDataset& dataset) {
+    using enum ToolbarDataset::State;
+    switch (dataset.state()) {
+    case browse: setCommands(form, true, true, false); break;
+    case edit:
+    case insert: setCommands(form, true, false, true); break;
+    case closed: break;
+    }
+}
+
+void collectPrograms(const QMenu& menu, QStringList& lines) {
+    for (auto* item : menu.actions()) {
+        if (item->menu() != nullptr) {
+            collectPrograms(*item->menu(), lines);
+            continue;
+        }
+        // A program item is named MODULE__PACKAGE__PROGRAM.
+        if (item->isEnabled() && item->isVisible() && item->objectName().count("__") >= 2)
+            lines << item->objectName() + "=" + item->text();
+    }
+}
+
+/// Whether anything runs when the item is chosen, beside the menus that show it, which listen to every item. The
+/// toolkit keeps that question to an item's own class.
+struct ClickProbe : QAction {
+    static bool connected(const QAction& item) {
+        constexpr auto listeners = &ClickProbe::receivers;
+        return (item.*listeners)(SIGNAL(triggered(bool))) > item.associatedObjects().size();
+    }
+};
+
+bool hasClickHandler(const QAction& item) {
+    return ClickProbe::connected(item);
+}
+
+TBasGFrm& mainForm() {
+    auto* main = qobject_cast<TBasGFrm*>(moduleMainForm());
+    if (main == nullptr) throw EKavrinWarning{"No module main form is open"};
+    return *main;
+}
+
+} // namespace
+
+MainFormHooks MainFormHooks::standard() {
+    return {
+        .processControl = [](TBasGFrm&) -> std::unique_ptr<TZPMX> { return nullptr; },
+        .customToolbarItems = [](int) -> std::optional<QString> { return std::nullopt; },
+        .menuSettings = [](TBasGFrm&, int) { return false; },
+        .calculatorValue = []() -> std::optional<QString> { return std::nullopt; },
+        .currencyLookup = [](TBasGFrm&) -> std::optional<QString> { throw ENotAvailable{"The currency lookup"}; },
+        .programInfo = [](TBasGFrm&, int) { throw ENotAvailable{"The program information"}; },
+        .recordDetails = [](const QString&) {},
+        .specialLookup = [](int) -> std::optional<QString> { return std::nullopt; },
+        .printList = [](const QString&, const QString&) {},
+        .library = [](TBasGFrm&, const std::string& entry) { throw ENotAvailable{"The library of " + entry}; },
+        .voucherChangeable = [](QWidget&) { return false; },
+        .userReports = [] { return std::vector<UserReport>{}; },
+        .runSavedReport = [](int) { throw ENotAvailable{"Running a saved report"}; },
+        .zrbObject =
+            [](TBasGFrm& main, const QString&) {
+                throw EKavrinWarning{main.host().session().commonFolder + "OndraDB.DLL dosyası geçersiz."};
+            },
+    };
+}
+
+int moduleIndexOf(const WindowHost& host, int module) {
+    constexpr int tableSize = 256;
+    try {
+        for (int index = 0; index < tableSize; ++index)
+            if (host.moduleAt(index) == module) return index;
+    } catch (const std::exception&) {
+        // The table ended before the number turned up.
+    }
+    return 0;
+}
+
+void ToolbarSorguAta(QWidget& form, std::shared_ptr<ToolbarDataset> dataset) {
+    toolbarDataset() = std::move(dataset);
+    if (toolbarDataset() != nullptr) fromStateOf(form, *toolbarDataset());
+    if (auto* main = qobject_cast<TBasGFrm*>(&form)) main->refreshRecordInformation();
+}
+
+void ToolbarDurumGuncelle(QWidget& form) {
+    const auto& dataset = toolbarDataset();
+    if (dataset == nullptr || dataset->state() == ToolbarDataset::State::closed) return;
+    fromStateOf(form, *dataset);
+    if (auto* main = qobject_cast<TBasGFrm*>(&form)) main->refreshRecordInformation();
+}
+
+void ToolbarSorguBirak(QWidget& form) {
+    toolbarDataset() = nullptr;
+    setCommands(form, false, false, false);
+    if (auto* main = qobject_cast<TBasGFrm*>(&form)) main->refreshRecordInformation();
+}
+
+ToolbarDataset* AktifToolbarSorgusu() {
+    return toolbarDataset().get();
+}
+
+void TBasGFrm::recordCommand(int index, RecordCommand command) {
+    if (auto* dataset = AktifToolbarSorgusu()) {
+        dataset->run(static_cast<ToolbarDataset::Command>(index));
+        ToolbarDurumGuncelle(*this);
+    }
+    KayitKomutuYolla(command, false);
+}
+
+void TBasGFrm::MenuilkClick() {
+    recordCommand(0, RecordCommand::first);
+}
+void TBasGFrm::MenuOncekiClick() {
+    recordCommand(1, RecordCommand::prior);
+}
+void TBasGFrm::MenuSonrakiClick() {
+    recordCommand(2, RecordCommand::next);
+}
+void TBasGFrm::MenuSonClick() {
+    recordCommand(3, RecordCommand::last);
+}
+void TBasGFrm::MenuEkleClick() {
+    recordCommand(4, RecordCommand::insert);
+}
+void TBasGFrm::MenuSilClick() {
+    // The voucher of an integrated form that may still change is deleted with its form, not here.
+    if (auto* child = activeChild(); child != nullptr && mainHooks_.voucherChangeable(*child)) return;
+    recordCommand(5, RecordCommand::remove);
+}
+void TBasGFrm::MenuKaydetClick() {
+    recordCommand(6, RecordCommand::post);
+}
+void TBasGFrm::MenuVazgecClick() {
+    recordCommand(7, RecordCommand::cancel);
+}
+
+void TBasGFrm::refreshRecordInformation() {
+    auto* button = findChild<QToolButton*>("tbKayInfo");
+    const auto* dataset = AktifToolbarSorgusu();
+    using enum ToolbarDataset::State;
+    bool offered = dataset != nullptr && (dataset->state() == browse || dataset->state() == edit);
+    if (offered)
+        offered =
+            std::ranges::any_of(auditFields, [&](const char* name) { return dataset->fieldText(name).has_value(); });
+    button->setEnabled(offered);
+}
+
+void TBasGFrm::tbKayInfoClick() {
+    const auto* dataset = AktifToolbarSorgusu();
+    using enum ToolbarDataset::State;
+    if (dataset == nullptr || (dataset->state() != browse && dataset->state() != edit)) return;
+    QString details;
+    for (const auto* name : auditFields)
+        if (const auto text = dataset->fieldText(name))
+            details += QString{name} + "=" + QString::fromStdString(*text) + "\r\n";
+    mainHooks_.recordDetails(details);
+}
+
+void TBasGFrm::editCommand(std::optional<IReportSheet::Edit> sheetEdit, const char* slot) {
+    auto* child = activeChild();
+    if (child == nullptr) return;
+    if (auto* sheet = dynamic_cast<IReportSheet*>(child); sheet != nullptr && sheetEdit) {
+        // Taking the cells out is as much a use of the report as changing them.
+        sheet->RaporFormYetkiKontrol();
+        sheet->sheetEdit(*sheetEdit);
+        return;
+    }
+    auto* control = child->focusWidget();
+    if (control == nullptr) return;
+    QMetaObject::invokeMethod(control, slot);
+}
+
+void TBasGFrm::CutBtnClick() {
+    editCommand(IReportSheet::Edit::cut, "cut");
+}
+void TBasGFrm::CopyBtnClick() {
+    editCommand(IReportSheet::Edit::copy, "copy");
+}
+void TBasGFrm::PasteBtnClick() {
+    editCommand(IReportSheet::Edit::paste, "paste");
+}
+void TBasGFrm::UndoBtnClick() {
+    editCommand(std::nullopt, "undo");
+}
+
+void TBasGFrm::writeIntoActiveControl(QWidget* form, const QString& text) {
+    auto* control = form != nullptr ? form->focusWidget() : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        sendMessage(edit, {Msg::reformatNumber});
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        memo->setPlainText(text);
+    }
+}
+
+void TBasGFrm::GetCalcValueBtnClick() {
+    auto value = mainHooks_.calculatorValue();
+    if (!value) return;
+    value->remove(QChar{host().session().thousandSeparator});
+    // The value goes into an edit only; anything else leaves it, as the calculator's answer is only offered.
+    if (qobject_cast<QLineEdit*>(activeChild() != nullptr ? activeChild()->focusWidget() : nullptr))
+        writeIntoActiveControl(activeChild(), value->trimmed());
+}
+
+void TBasGFrm::DovizRehBtnClick() {
+    const auto code = mainHooks_.currencyLookup(*this);
+    if (code && !code->isEmpty() && activeChild() != nullptr) writeIntoActiveControl(activeChild(), *code);
+}
+
+void TBasGFrm::mnMakro0Click(int digit) {
+    postMessage(host().session().macroWindow, {Msg::macro, 2, '0' + digit});
+}
+
+void TBasGFrm::synthesiseKey(int key) {
+    auto* control = QApplication::focusWidget();
+    if (control == nullptr) return;
+    QKeyEvent press{QEvent::KeyPress, key, Qt::ControlModifier};
+    QKeyEvent release{QEvent::KeyRelease, key, Qt::ControlModifier};
+    QApplication::sendEvent(control, &press);
+    QApplication::sendEvent(control, &release);
+}
+
+void TBasGFrm::mnSonDegerClick() {
+    synthesiseKey(Qt::Key_Right);
+}
+void TBasGFrm::mnHizliBakisClick() {
+    synthesiseKey(Qt::Key_Down);
+}
+
+void TBasGFrm::mnAraclaClick() {
+    auto* form = qobject_cast<TBasisKavForm*>(activeChild());
+    findChild<QAction*>("mnBasimBilgileri")->setVisible(form != nullptr && form->BasimBilgisiVer().has_value());
+    auto* chart = findChild<QAction*>("mnPrepGraphForClipBoard");
+    chart->setVisible(true);
+    chart->setEnabled(!QApplication::clipboard()->text().isEmpty());
+}
+
+void TBasGFrm::mnBasimBilgileriClick() {
+    auto* form = qobject_cast<TBasisKavForm*>(activeChild());
+    if (form == nullptr) return;
+    if (const auto print = form->BasimBilgisiVer()) mainHooks_.printList(print->first, print->second);
+}
+
+void TBasGFrm::specialLookup(std::int32_t key, WindowHandle form) {
+    const int package = host().session().package;
+    if (std::ranges::find(packagesWithDigitLookups, package) == std::end(packagesWithDigitLookups)) return;
+    if (const auto found = mainHooks_.specialLookup(key - Qt::Key_0))
+        writeIntoActiveControl(windowOf(form), found->trimmed());
+}
+
+std::optional<std::int32_t> TBasGFrm::windowMessage(const WindowMessage& message) {
+    switch (message.id) {
+    case Msg::specialLookup: specialLookup(message.wParam, static_cast<WindowHandle>(message.lParam)); return 0;
+    case Msg::moduleForm: return processNotice(message.wParam, message.lParam);
+    case Msg::modalClosed: return 0;
+    default: return TBasisKavForm::windowMessage(message);
+    }
+}
+
+QString GetActiveProgramList() {
+    auto& main = mainForm();
+    QStringList lines;
+    for (const auto* name : {"mnKayit", "mnIslemler", "mnRaporlar"}) collectPrograms(main.menu(name), lines);
+    return lines.join("\r\n");
+}
+
+void CloseActiveModulForm() {
+    if (auto* main = moduleMainForm()) main->close();
+}
+
+void OpenModulProgram(const QString& name) {
+    auto& main = mainForm();
+    auto* item = qobject_cast<QAction*>(componentNamed(main, name));
+    if (item == nullptr || item->menu() != nullptr)
+        throw EKavrinWarning{name.toStdString() + " programı için geçersiz nesne tipi kullanıldı"};
+    const auto caption = item->text();
+    if (!item->isVisible() || !item->isEnabled())
+        throw EKavrinWarning{caption.toStdString() + "\r\n\r\n" +
+                             main.host().messageText(notPermittedMessage, generalModule)};
+    if (!hasClickHandler(*item)) throw EKavrinWarning{caption.toStdString() + " program menüsü çalıştırılamadı"};
+    item->trigger();
+    main.raise();
+    main.activateWindow();
+}
+
+WindowHandle GetMainformHandle() {
+    auto* main = moduleMainForm();
+    return main != nullptr ? handleOf(main) : 0;
+}
+
+void DoNotShowMainForm() {
+    mainFormHidden() = true;
+}
+
+void TBasGFrm::setVisible(bool visible) {
+    // Told not to show its main form, the program shows any other.
+    TBasisKavForm::setVisible(visible && !(mainFormHidden() && moduleMainForm() == this));
+}
+
+} // namespace talvoren::ui

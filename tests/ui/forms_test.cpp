@@ -1,0 +1,392 @@
+#include "core/data/query.hpp"
+#include "core/services/window_host.hpp"
+#include "support/company/test_company.hpp"
+#include "support/company/test_session.hpp"
+#include "ui/controls/kav_edit.hpp"
+#include "ui/forms/components.hpp"
+#include "ui/forms/kav_form.hpp"
+#include "ui/forms/warning.hpp"
+#include "ui/grids/str_grid.hpp"
+#include "ui/main_form_stand_in.hpp"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+namespace talvoren {
+
+namespace {
+
+using test::TestCompany;
+using test::TestSession;
+using testing::ElementsAre;
+using ui::Msg;
+using ui::TKavEdit;
+
+QApplication& toolkit() {
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication* application =
+        QApplication::instance() != nullptr ? qApp : new QApplication(argc, argv); // lives as long as the process
+    return *application;
+}
+
+/// A card over one account, as a descendant form builds it: a bound name, a bound payment term, a check box with its
+/// label, a button and a grid. F5 saves the account.
+class AccountForm : public ui::TKavForm {
+public:
+    AccountForm(WindowHost& host, TXQuery& account)
+        : TKavForm{host, nullptr, ui::WithModule{5, 12}}, account_{account} {
+        name.setObjectName("CARI_ISIM");
+        name.bind(bindField(account, "CARI_ISIM"));
+        term.setObjectName("VADE_GUNU");
+        term.bind(bindField(account, "VADE_GUNU"));
+        vat.setObjectName("KDV__1");
+        vatLabel.setObjectName("KDV_L");
+        save.setObjectName("btnKaydet");
+        save.setText("&Kaydet");
+        ui::setTag(save, -16);
+        grid.setObjectName("grdHareket");
+        for (auto* control : std::initializer_list<QWidget*>{&name, &term, &vat, &save, &grid})
+            layout_.push_back(control);
+        int top = 4;
+        for (auto* control : layout_) control->setGeometry(4, std::exchange(top, top + 28), 200, 24);
+        grid.setGeometry(4, 120, 300, 120);
+        resize(320, 260);
+    }
+
+    std::vector<ui::RecordCommand> commands;
+    TKavEdit name{this};
+    TKavEdit term{this};
+    QCheckBox vat{"KDV", this};
+    QLabel vatLabel{"KDV oranı", this};
+    QPushButton save{this};
+    ui::TStrGrid grid{this};
+
+protected:
+    std::optional<std::int32_t> windowMessage(const ui::WindowMessage& message) override {
+        if (message.id != Msg::recordCommand) return TKavForm::windowMessage(message);
+        commands.push_back(static_cast<ui::RecordCommand>(message.wParam));
+        if (commands.back() == ui::RecordCommand::post) account_.Post();
+        return 0;
+    }
+
+private:
+    TXQuery& account_;
+    std::vector<QWidget*> layout_;
+};
+
+class Forms : public testing::Test {
+protected:
+    Forms() {
+        toolkit();
+        demo.addSample();
+        account.TableName = "TBLCASABIT";
+        account.MasterFields = {"CARI_KOD"};
+        account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");
+    }
+
+    /// Shown and active, as a person finds it.
+    AccountForm& open() {
+        form.emplace(sessionWindowHost(), account);
+        form->show();
+        QApplication::setActiveWindow(&*form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&*form));
+        return *form;
+    }
+
+    static void type(QWidget& control, const QString& text) {
+        control.setFocus();
+        QTest::keyClicks(&control, text);
+    }
+
+    TestCompany demo;
+    TestSession session{demo};
+    TXQuery account;
+    std::optional<AccountForm> form;
+};
+
+TEST_F(Forms, TakeTheirCodesFromTheSessionAndAnswerThem) {
+    session->SetModulNo(3);
+    ui::TKavForm plain{sessionWindowHost(), nullptr, ui::WithModule{}};
+    EXPECT_EQ(plain.ModulNo(), 3);
+    EXPECT_EQ(plain.ProgramNo(), session->GetProgramNo());
+    EXPECT_EQ(ui::sendMessage(&plain, {Msg::formCodes, 0}), plain.ProgramKoduVar() ? 1 : 0);
+
+    auto& card = open();
+    EXPECT_EQ(ui::sendMessage(card.Handle(), {Msg::formCodes, 0}), 1);
+    EXPECT_EQ(ui::sendMessage(card.Handle(), {Msg::formCodes, 1}), 12);
+    EXPECT_EQ(ui::sendMessage(card.Handle(), {Msg::formCodes, 2}), 5);
+    EXPECT_EQ(ui::sendMessage(card.Handle(), {Msg::formCodes, 3}), 0);
+
+    const ui::TKavForm labelled{sessionWindowHost(), nullptr, ui::WithModuleIndex{23}};
+    EXPECT_EQ(labelled.MesajModulNo(), 255);
+}
+
+TEST_F(Forms, LabelTheirComponentsByTagWithoutEverLeavingACaptionEmpty) {
+    auto& card = open();
+    // The catalogue has no general messages 16 and 17: the button shows their numbers.
+    EXPECT_EQ(card.save.text(), "Mesaj 255/16");
+    EXPECT_EQ(card.save.toolTip(), "Mesaj 255/17");
+    EXPECT_EQ(card.NesneBasligi(&card.save), "Mesaj 255/16(TButton)");
+
+    // A list box numbers its items from its Tag; the form takes the session's module, 0.
+    ui::TKavForm list{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
+    list.setTag(987654);
+    QListWidget items{&list};
+    items.addItems({"a", "b", "c"});
+    ui::setTag(items, 987600);
+    list.ensureCreated();
+    EXPECT_EQ(list.windowTitle(), "Mesaj 0/987654");
+    EXPECT_EQ(items.item(2)->text(), "Mesaj 0/987602");
+    EXPECT_EQ(items.toolTip(), "Mesaj 0/987601");
+}
+
+TEST_F(Forms, MoveOnWithEnterWhenTheCompanySaysSoAndCloseWithEscape) {
+    session->EnterIleIlerle = true;
+    auto& card = open();
+    card.name.setFocus();
+    QTest::keyClick(&card.name, Qt::Key_Return);
+    EXPECT_TRUE(card.term.hasFocus());
+
+    session->EnterIleIlerle = false;
+    QTest::keyClick(&card.term, Qt::Key_Return);
+    EXPECT_TRUE(card.term.hasFocus());
+
+    QTest::keyClick(&card.term, Qt::Key_Escape);
+    EXPECT_FALSE(card.isVisible());
+}
+
+TEST_F(Forms, SendRecordCommandsToThemselvesAndMacroKeysToTheHostProgram) {
+    QWidget host;
+    std::vector<std::pair<std::int32_t, std::int32_t>> macros;
+    const ui::MessageHook recorder{ui::handleOf(&host), [&](const ui::WindowMessage& message) {
+                                       if (message.id == Msg::macro)
+                                           macros.emplace_back(message.wParam, message.lParam);
+                                       return std::optional<std::int32_t>{0};
+                                   }};
+    session->DBSessionId = static_cast<std::int32_t>(ui::handleOf(&host));
+    auto& card = open();
+    card.name.setFocus();
+    for (const auto key : {Qt::Key_F8, Qt::Key_F5, Qt::Key_PageDown, Qt::Key_F6}) QTest::keyClick(&card.name, key);
+    QTest::keyClick(&card.name, Qt::Key_End, Qt::ControlModifier);
+    using enum ui::RecordCommand;
+    EXPECT_THAT(card.commands, ElementsAre(insert, post, next, cancel, last));
+
+    QTest::keyClick(&card.name, Qt::Key_3, Qt::AltModifier);
+    QTest::keyClick(&card.name, Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_THAT(macros, ElementsAre(std::pair{2, 51}, std::pair{0, 0}));
+}
+
+TEST_F(Forms, SayPlainlyWhatAKeyWouldOpenThatIsNotThereYet) {
+    auto& card = open();
+    card.name.setFocus();
+    QTest::keyClick(&card.name, Qt::Key_K, Qt::ControlModifier);
+    auto* warning = card.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text(), "Bu tür formlardan sabit kart açamazsınız");
+    warning->close();
+
+    QTest::keyClick(&card.name, Qt::Key_F2);
+    QApplication::processEvents();
+    const auto shown = card.findChildren<QMessageBox*>();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.back()->text(), "The general lookup is not available");
+}
+
+TEST_F(Forms, PaintTheFocusedCheckBoxAndItsLabel) {
+    auto& card = open();
+    std::vector<QWidget*> told;
+    QObject::connect(&card, &ui::TBasisKavForm::OnFocusChange, [&](QWidget*, QWidget* next) { told.push_back(next); });
+    ui::sendMessage(&card, {Msg::focusQuietly, static_cast<std::int32_t>(ui::handleOf(&card.term))});
+    EXPECT_TRUE(card.term.hasFocus());
+    EXPECT_THAT(told, testing::IsEmpty());
+
+    const auto before = ui::fontColour(card.vatLabel);
+    card.vat.setFocus();
+    EXPECT_EQ(ui::fontColour(card.vat), card.focusColour());
+    EXPECT_EQ(ui::fontColour(card.vatLabel), card.focusColour());
+    card.name.setFocus();
+    EXPECT_EQ(ui::fontColour(card.vatLabel), before);
+    EXPECT_THAT(told, ElementsAre(&card.vat, &card.name));
+}
+
+TEST_F(Forms, RunOnlyTheLastOfWhatWasLeftForLater) {
+    auto& card = open();
+    std::vector<int> ran;
+    card.SonraCalistir([&](ui::TBasisKavForm&) { ran.push_back(1); });
+    card.SonraCalistir([&](ui::TBasisKavForm&) { ran.push_back(2); });
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_THAT(ran, ElementsAre(2));
+}
+
+TEST_F(Forms, KeepNamedValuesAndACustomMenu) {
+    auto& card = open();
+    auto& data = card.formData();
+    EXPECT_TRUE(card.NFDUygulanacak());
+    data.DegerAta("Renk", 5);
+    EXPECT_EQ(data.Deger("RENK").toInt(), 5);
+    EXPECT_THROW(
+        try { data.Deger("Yok"); } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Yok value is not in form data list");
+            throw;
+        },
+        std::runtime_error);
+
+    card.OzelMenuOlustur(false, "mnA=First\nmnB=Second");
+    card.OzelMenuOlustur(false, "mnA=First\nmnB=Second");
+    ASSERT_NE(card.customMenu(), nullptr);
+    auto* parent = card.customMenu()->findChild<QMenu*>("mnKullaniciIslemleri");
+    ASSERT_NE(parent, nullptr);
+    QStringList captions;
+    for (auto* item : parent->actions()) captions << item->text();
+    EXPECT_THAT(captions, ElementsAre("First", "Second"));
+    EXPECT_EQ(card.findChildren<QMenu*>("pmCustomPerForm").size(), 1);
+}
+
+TEST_F(Forms, WaitForThePersonWhenShownModallyAndAnswerAsEscapeCancels) {
+    ui::TKavForm modal{sessionWindowHost(), nullptr, ui::WithModule{}};
+    QTimer::singleShot(50, &modal, [&modal] {
+        QApplication::setActiveWindow(&modal);
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(modal.ShowModal(), 2);
+    EXPECT_FALSE(modal.isVisible());
+}
+
+TEST_F(Forms, RefuseToWaitForAPersonWhereNoneCanAnswer) {
+    session->KavrinAppEnv = 1;
+    ui::TKavForm modal{sessionWindowHost(), nullptr, ui::WithModule{}};
+    EXPECT_THROW(modal.ShowModal(), ui::EKavrinWarning);
+    EXPECT_FALSE(modal.isVisible());
+}
+
+TEST_F(Forms, ComeBackWhereTheyWereLeft) {
+    {
+        auto& card = open();
+        card.setGeometry(40, 50, 330, 270);
+        card.close();
+    }
+    form.reset();
+    auto& again = open();
+    EXPECT_EQ(again.size(), QSize(330, 270));
+    EXPECT_EQ(again.FormBilgisiOku("TKavForm", "Width"), "330");
+}
+
+TEST_F(Forms, AreKnownByTheClassNamesOfTheirComponents) {
+    auto& card = open();
+    QLineEdit plain;
+    EXPECT_EQ(ui::className(plain), "TEdit");
+    EXPECT_THAT(ui::classChain(card.name).mid(0, 4),
+                ElementsAre("TKavEdit", "TCustomMaskEdit", "TCustomEdit", "TWinControl"));
+    EXPECT_FALSE(card.SinifAdiylaMi(&card.name, "TEdit"));
+    EXPECT_TRUE(card.SinifAdiylaMi(&card.grid, "TStringGrid"));
+    EXPECT_FALSE(card.SinifAdiylaMi(&card.grid, "tstringgrid"));
+    EXPECT_EQ(card.NesneBul("TKavForm"), &card);
+    EXPECT_EQ(card.NesneBul("CARI_ISIM"), &card.name);
+    EXPECT_EQ(card.NesneAdi(&card), "TKavForm");
+    EXPECT_EQ(card.name.property("DataField").toString(), "CARI_ISIM");
+}
+
+TEST_F(Forms, CallTheSiblingLibrariesAndNameTheApplicationAfterTheActiveForm) {
+    session->ScriptSystem = true;
+    std::vector<std::string> entries;
+    {
+        ui::TKavForm scripted{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
+        scripted.hooks().siblingEntry = [&](ui::TBasisKavForm&, const std::string& entry) { entries.push_back(entry); };
+        scripted.ensureCreated();
+        EXPECT_THAT(entries, ElementsAre("SetKavrinThemeSettings", "SetRunTimeScriptEngine"));
+    }
+    EXPECT_EQ(entries.back(), "RemoveRunTimeScriptEngine");
+
+    auto& card = open();
+    card.setWindowTitle("Cari Kart");
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&card);
+    QApplication::processEvents();
+    EXPECT_EQ(session->FormBasligi, "Cari Kart");
+}
+
+TEST_F(Forms, TellTheModuleMainFormWhenTheyOpenAndGo) {
+    using enum ui::ModuleFormNotice;
+    using Notice = std::pair<ui::ModuleFormNotice, std::int32_t>;
+    TBasGFrm main;
+    for (const bool claimed : {false, true}) {
+        main.claims = claimed;
+        main.notices.clear();
+        auto& card = open();
+        const auto handle = static_cast<std::int32_t>(card.Handle());
+        card.close();
+        form.reset();
+        if (claimed)
+            EXPECT_THAT(main.notices, ElementsAre(Notice{opened, 0}, Notice{takesPart, handle}, Notice{closing, handle},
+                                                  Notice{takesPart, handle}, Notice{gone, handle}, Notice{closed, 0}));
+        else
+            EXPECT_THAT(main.notices, ElementsAre(Notice{opened, 0}, Notice{takesPart, handle},
+                                                  Notice{takesPart, handle}, Notice{refreshProcess, 0}));
+    }
+
+    session->CalismaKulturu = 2;
+    main.notices.clear();
+    open();
+    form.reset();
+    EXPECT_THAT(main.notices, testing::IsEmpty());
+}
+
+TEST_F(Forms, ShowTheirPublishedPropertiesAndEventsByName) {
+    auto& card = open();
+    EXPECT_EQ(card.property("ModulNo").toInt(), 5);
+    EXPECT_TRUE(card.name.setProperty("TypeOfField", static_cast<int>(ui::TTypeOfField::taDouble)));
+    EXPECT_EQ(card.name.TypeOfField(), ui::TTypeOfField::taDouble);
+    EXPECT_TRUE(card.grid.setProperty("ColCount", 7));
+    EXPECT_EQ(card.grid.ColCount(), 7);
+    EXPECT_FALSE(card.metaObject()->indexOfProperty("Nothing") >= 0);
+
+    // An event runs the handlers that are connected to it, and nothing when there are none.
+    int opened = 0;
+    QObject::connect(&card, &ui::TBasisKavForm::OnKavScrSys_FormAcilis, [&] { ++opened; });
+    EXPECT_TRUE(QMetaObject::invokeMethod(&card, "OnKavScrSys_FormAcilis", Q_ARG(talvoren::ui::TBasisKavForm*, &card)));
+    EXPECT_TRUE(
+        QMetaObject::invokeMethod(&card, "OnKavScrSys_FormKapanis", Q_ARG(talvoren::ui::TBasisKavForm*, &card)));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(WindowMessages, AnswerZeroForADeadOrUnknownHandleAndUnhookOnRelease) {
+    toolkit();
+    EXPECT_EQ(ui::sendMessage(ui::WindowHandle{12345}, {Msg::formCodes, 2}), 0);
+    EXPECT_FALSE(ui::postMessage(ui::WindowHandle{0}, {Msg::runLater}));
+
+    auto target = std::make_unique<QWidget>();
+    const auto handle = ui::handleOf(target.get());
+    int seen = 0;
+    {
+        const ui::MessageHook hook{handle, [&](const ui::WindowMessage&) {
+                                       ++seen;
+                                       return std::optional<std::int32_t>{7};
+                                   }};
+        EXPECT_EQ(ui::sendMessage(handle, {Msg::formCodes}), 7);
+    }
+    EXPECT_EQ(ui::sendMessage(handle, {Msg::formCodes}), 0);
+    EXPECT_EQ(seen, 1);
+
+    ui::MessageHook outlives{handle, [](const ui::WindowMessage&) { return std::optional<std::int32_t>{1}; }};
+    target.reset();
+    EXPECT_FALSE(outlives.attached());
+    EXPECT_EQ(ui::sendMessage(handle, {Msg::formCodes}), 0);
+    EXPECT_EQ(ui::windowOf(handle), nullptr);
+}
+
+} // namespace
+} // namespace talvoren

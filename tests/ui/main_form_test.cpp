@@ -1,0 +1,576 @@
+#include "core/data/query.hpp"
+#include "core/parameters/session_lists.hpp"
+#include "core/services/window_host.hpp"
+#include "core/sql/sql_text.hpp"
+#include "support/company/test_company.hpp"
+#include "support/company/test_session.hpp"
+#include "ui/controls/kav_edit.hpp"
+#include "ui/forms/kav_form.hpp"
+#include "ui/forms/warning.hpp"
+#include "ui/main/bas_g_frm.hpp"
+
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+
+namespace talvoren {
+namespace {
+
+using test::TestCompany;
+using test::TestSession;
+using testing::ElementsAre;
+using ui::Msg;
+
+void toolkit() {
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv); // lives as long as the process
+}
+
+/// A card over the account query: an edit bound to the name, and the record commands it was sent.
+class Card : public ui::TFormChild {
+public:
+    Card(TXQuery& account, int program) : TFormChild{sessionWindowHost(), nullptr, ui::WithModule{5, program}} {
+        name.setObjectName("CARI_ISIM");
+        name.bind(bindField(account, "CARI_ISIM"));
+        name.setGeometry(4, 4, 200, 24);
+        resize(260, 120);
+    }
+
+    std::vector<ui::RecordCommand> commands;
+    ui::TKavEdit name{this};
+
+protected:
+    std::optional<std::int32_t> windowMessage(const ui::WindowMessage& message) override {
+        if (message.id != Msg::recordCommand) return TFormChild::windowMessage(message);
+        commands.push_back(static_cast<ui::RecordCommand>(message.wParam));
+        return 0;
+    }
+};
+
+/// A report sheet whose user may not take its cells.
+class Sheet : public ui::TFormChild, public ui::IReportSheet {
+public:
+    Sheet() : TFormChild{sessionWindowHost(), nullptr, ui::WithModule{5, 40}} {}
+    void RaporFormYetkiKontrol() override { throw ui::EKavrinWarning{"Rapor yetkiniz yok"}; }
+    void sheetEdit(Edit edit) override { edits.push_back(edit); }
+    std::vector<Edit> edits;
+};
+
+/// Whatever reaches a window: the host program's, another module's main form, the macro window.
+class Receiver : public QWidget {
+public:
+    std::vector<ui::WindowMessage> messages;
+    std::int32_t answer = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        auto* carried = ui::windowMessageIn(event);
+        if (carried == nullptr) return QWidget::event(event);
+        messages.push_back(carried->message());
+        carried->answer(answer);
+        return true;
+    }
+};
+
+/// The process-management object, as far as the main form sees it.
+class FakeProcessControl : public ui::TZPMX {
+public:
+    std::vector<std::string> calls;
+    bool hasMap = true;
+    bool claims = false;
+    bool mayClose = true;
+
+    bool HaritaVar(int, int) override { return hasMap; }
+    void SonrakiAdim(int value) override { calls.push_back("SonrakiAdim " + std::to_string(value)); }
+    void SureciBaslat(int module) override { calls.push_back("SureciBaslat " + std::to_string(module)); }
+    void Yerlestir(int) override {}
+    void SureciDurdur() override { calls.push_back("SureciDurdur"); }
+    void SureciKes() override { calls.push_back("SureciKes"); }
+    bool KapanabilirMi() override { return mayClose; }
+    QString YolHaritasi() override { return "Sipariş\n Sevk \nFatura\n"; }
+    bool ModulDegistir(int, int) override {
+        calls.push_back("ModulDegistir");
+        return true;
+    }
+    void EkDosyalariGoster(const QString&) override {}
+    int EkDosyaSayisi() override { return 0; }
+    QString EkDosyalar() override { return {}; }
+    bool MenulerAcik() override { return false; }
+    bool FormSurecte(ui::WindowHandle) override { return claims; }
+    bool BaslatilabilirMi() override { return true; }
+};
+
+class MainForm : public testing::Test {
+protected:
+    MainForm() {
+        toolkit();
+        demo.addSample();
+        account.TableName = "TBLCASABIT";
+        account.MasterFields = {"CARI_KOD"};
+        account.OpenSQL("SELECT * FROM TBLCASABIT ORDER BY CARI_KOD");
+    }
+    ~MainForm() override {
+        for (auto* box : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(box) != nullptr) delete box;
+    }
+
+    ui::TBasGFrm& open() {
+        main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+        if (control) main->mainHooks().processControl = [this](ui::TBasGFrm&) { return std::move(control); };
+        main->show();
+        QApplication::setActiveWindow(&*main);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&*main));
+        return *main;
+    }
+
+    Card& openCard(int program = 12) {
+        auto* card = new Card{account, program};
+        main->addChild(*card);
+        QApplication::processEvents();
+        return *card;
+    }
+
+    QAction& item(const char* name) const { return *main->findChild<QAction*>(name); }
+    QToolButton& button(const char* name) const { return *main->findChild<QToolButton*>(name); }
+    std::string setting(const char* name) const { return sessionWindowHost().formSetting("5.0", name); }
+
+    /// The toolkit frees a closed card once the loop comes round.
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    static QString shownFailure() {
+        QApplication::processEvents();
+        for (auto* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) return box->text();
+        return {};
+    }
+
+    TestCompany demo;
+    TestSession session{demo};
+    TXQuery account;
+    std::unique_ptr<FakeProcessControl> control;
+    std::optional<ui::TBasGFrm> main;
+    std::vector<std::string> ran;
+};
+
+TEST_F(MainForm, NamesItsMenusByMessageNumberAndShowsWhatTheSessionOffers) {
+    session->FirmaAdi = "Demo Ticaret";
+    session->SMSAcik = false;
+    session->Seslendirme = true;
+    auto& form = open();
+    EXPECT_EQ(form.menu("mnVeritabani").title(), "&Veritabanı");
+    EXPECT_EQ(item("MenuSonraki").text(), "Sonraki Kayıt");
+    EXPECT_EQ(item("mnMakro3").text(), "Makro 3");
+    EXPECT_EQ(button("PostBtn").text(), "Kaydet");
+    EXPECT_EQ(form.findChild<QLabel*>("Sirket_Adi")->text(), "Demo Ticaret");
+    EXPECT_FALSE(item("mnSMS").isVisible());
+    EXPECT_TRUE(item("mnSeslendir").isVisible());
+    EXPECT_EQ(item("mnSmartCode").isVisible(), session->AdminMi);
+    EXPECT_FALSE(form.menu("mnUserReports").menuAction()->isVisible());
+    // Nothing to move yet: the record commands wait for a card's query.
+    EXPECT_FALSE(button("IlkBtn").isEnabled());
+    EXPECT_FALSE(item("MenuKaydet").isEnabled());
+
+    // Düzen > Araç Çubukları toggles the band of the item's group and checks the item by it.
+    EXPECT_TRUE(item("mnVeritabaniBand").isChecked());
+    item("mnVeritabaniBand").trigger();
+    EXPECT_FALSE(form.bandVisible(ui::TBasGFrm::Band::db));
+    EXPECT_FALSE(item("mnVeritabaniBand").isChecked());
+
+    // A tool that is not built yet says so; the macro items go to the host's macro window.
+    QTest::mouseClick(&button("ProgBilBtn"), Qt::LeftButton);
+    EXPECT_THAT(shownFailure().toStdString(), testing::HasSubstr("not available"));
+    Receiver macros;
+    session->DBSessionId = static_cast<std::int32_t>(ui::handleOf(&macros));
+    item("mnMakro7").trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(macros.messages.size(), 1U);
+    EXPECT_EQ(macros.messages[0].id, Msg::macro);
+    EXPECT_EQ(macros.messages[0].wParam, 2);
+    EXPECT_EQ(macros.messages[0].lParam, '7');
+}
+
+TEST_F(MainForm, MovesTheActiveCardsRecordsAndClosesCardsByEscape) {
+    auto& form = open();
+    auto& first = openCard(12);
+    ui::ToolbarSorguAta(form, toolbarDataset(account));
+    EXPECT_TRUE(button("NextBtn").isEnabled());
+    EXPECT_TRUE(item("MenuSil").isEnabled());
+    EXPECT_FALSE(button("PostBtn").isEnabled());
+
+    const auto firstCode = account["CARI_KOD"].AsString();
+    QTest::mouseClick(&button("NextBtn"), Qt::LeftButton);
+    EXPECT_NE(account["CARI_KOD"].AsString(), firstCode);
+    item("MenuIlk").trigger();
+    EXPECT_EQ(account["CARI_KOD"].AsString(), firstCode);
+    EXPECT_THAT(first.commands, ElementsAre(ui::RecordCommand::next, ui::RecordCommand::first));
+
+    // By keys: Alt+V opens "&Veritabanı" on its first item; two steps down is "Sonraki Kayıt".
+    QApplication::setActiveWindow(&form);
+    QTest::keyClick(&form, Qt::Key_V, Qt::AltModifier);
+    auto& records = form.menu("mnVeritabani");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.isVisible(); }));
+    for (const auto key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) QTest::keyClick(&records, key);
+    QApplication::processEvents();
+    EXPECT_NE(account["CARI_KOD"].AsString(), firstCode);
+    EXPECT_EQ(first.commands.back(), ui::RecordCommand::next);
+    item("MenuIlk").trigger();
+
+    // Typing into the card's edit, then leaving it, edits the record: post and cancel take over.
+    first.name.setFocus();
+    QTest::keyClicks(&first.name, " X");
+    QTest::keyClick(&first.name, Qt::Key_Tab);
+    account["CARI_ISIM"] = account["CARI_ISIM"].AsString() + " X";
+    ui::ToolbarDurumGuncelle(form);
+    EXPECT_TRUE(button("PostBtn").isEnabled());
+    EXPECT_FALSE(button("InsertBtn").isEnabled());
+    QTest::mouseClick(&button("PostBtn"), Qt::LeftButton);
+    EXPECT_FALSE(button("PostBtn").isEnabled());
+    TXQuery reread;
+    reread.OpenSQL(sql("SELECT CARI_ISIM FROM TBLCASABIT WHERE CARI_KOD = {}", firstCode));
+    EXPECT_THAT(reread["CARI_ISIM"].AsString(), testing::EndsWith(" X"));
+
+    // The second card is active; Escape closes it and the first becomes active again.
+    auto& second = openCard(13);
+    EXPECT_EQ(form.activeChild(), &second);
+    QApplication::setActiveWindow(&form);
+    second.name.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &second.name; }));
+    const QPointer<Card> gone = &second;
+    QTest::keyClick(&second.name, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(form.mdiArea().subWindowList().size(), 1);
+
+    // Closing the last card lets the toolbar's query go.
+    first.close();
+    settle();
+    EXPECT_EQ(ui::AktifToolbarSorgusu(), nullptr);
+    EXPECT_FALSE(button("NextBtn").isEnabled());
+}
+
+TEST_F(MainForm, ReachesTheSiblingLibrariesThroughItsHooks) {
+    QStringList details;
+    std::vector<int> digits;
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    auto& hooks = main->mainHooks();
+    hooks.recordDetails = [&](const QString& text) { details << text; };
+    hooks.specialLookup = [&](int digit) {
+        digits.push_back(digit);
+        return std::optional<QString>{"  Ankara "};
+    };
+    hooks.customToolbarItems = [](int module) {
+        return module == 5 ? std::optional<QString>{"KAYIT__5__12\x1bYOK\x1bKAYIT__5__13"} : std::nullopt;
+    };
+    auto* program = main->mnKayit().addAction("&Cari Kart");
+    program->setObjectName("KAYIT__5__12");
+    QObject::connect(program, &QAction::triggered, [this] { ran.push_back("KAYIT__5__12"); });
+    main->mnKayit().addAction("İrsaliye")->setObjectName("KAYIT__5__13");
+    main->findChild<QAction*>("KAYIT__5__13")->setEnabled(false);
+    main->show();
+
+    // The custom toolbar offers the programs that may be chosen, under their captions.
+    auto* custom = main->findChild<QToolButton*>("tb_custom_KAYIT__5__12");
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->text(), "Cari Kart");
+    EXPECT_EQ(main->findChild<QToolButton*>("tb_custom_KAYIT__5__13"), nullptr);
+    QTest::mouseClick(custom, Qt::LeftButton);
+    EXPECT_THAT(ran, ElementsAre("KAYIT__5__12"));
+
+    // Who wrote the record and when, for the toolbar's query.
+    auto& card = openCard();
+    ui::ToolbarSorguAta(*main, toolbarDataset(account));
+    ASSERT_TRUE(button("tbKayInfo").isEnabled());
+    QTest::mouseClick(&button("tbKayInfo"), Qt::LeftButton);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_THAT(details[0].toStdString(), testing::StartsWith("KAYITYAPANKUL="));
+    EXPECT_THAT(details[0].toStdString(), testing::HasSubstr("\r\nDUZELTMETARIHI="));
+
+    // Ctrl+3 in a card asks the package's own lookup, whose answer goes into the focused edit.
+    QApplication::setActiveWindow(&*main);
+    card.name.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &card.name; }));
+    QTest::keyClick(&card.name, Qt::Key_3, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_THAT(digits, ElementsAre(3));
+    EXPECT_EQ(card.name.text(), "Ankara");
+}
+
+TEST_F(MainForm, CopiesFromAReportSheetOnlyWithTheReportsRight) {
+    auto& form = open();
+    auto* sheet = new Sheet;
+    form.addChild(*sheet);
+    QApplication::processEvents();
+    for (const char* name : {"CutBtn", "CopyBtn", "PasteBtn"}) {
+        QTest::mouseClick(&button(name), Qt::LeftButton);
+        EXPECT_EQ(shownFailure(), "Rapor yetkiniz yok") << name;
+        for (auto* box : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(box) != nullptr) box->close();
+    }
+    EXPECT_TRUE(sheet->edits.empty());
+}
+
+TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
+    using Report = ui::MainFormHooks::UserReport;
+    std::vector<int> run;
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    main->mainHooks().userReports = [] {
+        return std::vector<Report>{
+            {3, "", "Stok"}, {5, "Cari", "Bakiye"}, {-1, "", "Genel"}, {5, "Cari", "Yaşlandırma"}};
+    };
+    main->mainHooks().runSavedReport = [&](int index) { run.push_back(index); };
+    main->show();
+    auto& reports = main->menu("mnUserReports");
+    EXPECT_TRUE(reports.menuAction()->isVisible());
+    ASSERT_EQ(reports.actions().size(), 2);
+    EXPECT_EQ(reports.actions()[0]->text(), "Cari");
+    EXPECT_EQ(reports.actions()[1]->objectName(), "mnUserCustomreports_2");
+    EXPECT_EQ(main->findChild<QAction*>("mnUserCustomreports_0"), nullptr);
+    main->findChild<QAction*>("mnUserCustomreports_3")->trigger();
+    EXPECT_THAT(run, ElementsAre(3));
+
+    // Without a report of the module the menu stays hidden.
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    main->mainHooks().userReports = [] { return std::vector<Report>{{3, "", "Stok"}}; };
+    main->show();
+    EXPECT_FALSE(main->menu("mnUserReports").menuAction()->isVisible());
+
+    auto& left = openCard();
+    auto& right = openCard(13);
+    item("DikeyDose_Mi").trigger();
+    const auto area = main->mdiArea().viewport()->width();
+    EXPECT_EQ(left.parentWidget()->geometry().left(), 0);
+    EXPECT_EQ(right.parentWidget()->geometry().left(), area / 2);
+    item("YatayDose_Mi").trigger();
+    EXPECT_EQ(right.parentWidget()->geometry().left(), 0);
+    EXPECT_EQ(right.parentWidget()->width(), area);
+}
+
+TEST_F(MainForm, OffersTheZrbProgramsOfTheModule) {
+    session->ParamYedek34 = true;
+    auto programs = std::make_unique<TZRBPrgObj>();
+    programs->Items = {
+        {.KULLANILACAKMODNO = 5, .PROGNO = 7, .GRUPADI = "Satış", .NESNEKOD = "ZSAT", .BASLIK = "Sipariş"},
+        {.KULLANILACAKMODNO = 3, .PROGNO = 8, .NESNEKOD = "ZSTK", .BASLIK = "Stok"},
+        {.KULLANILACAKMODNO = -1, .PROGNO = 9, .NESNEKOD = "ZGNL", .BASLIK = "Genel"}};
+    session->CustomPrm.NesneKaydet(TZRBPrgObj::name, std::move(programs));
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    QStringList objects;
+    main->mainHooks().zrbObject = [&](ui::TBasGFrm&, const QString& object) { objects << object; };
+    main->show();
+    auto& zrb = main->menu("nmZRB_Mi");
+    EXPECT_TRUE(zrb.menuAction()->isVisible());
+    ASSERT_EQ(zrb.actions().size(), 2);
+    EXPECT_EQ(zrb.actions()[0]->text(), "Satış");
+    const auto name = QString{"ZRB__%1__9"}.arg(session->GetPaketProgramNo());
+    ASSERT_NE(main->findChild<QAction*>(name), nullptr);
+    EXPECT_EQ(main->findChild<QAction*>(name)->text(), "Genel");
+    main->findChild<QAction*>(name)->trigger();
+    EXPECT_EQ(objects, QStringList{"ZGNL"});
+
+    // Without the lookup library the program cannot run, and says where the library was looked for.
+    main->mainHooks().zrbObject = ui::MainFormHooks::standard().zrbObject;
+    main->findChild<QAction*>(name)->trigger();
+    EXPECT_THAT(shownFailure().toStdString(), testing::EndsWith("OndraDB.DLL dosyası geçersiz."));
+}
+
+TEST_F(MainForm, KeepsItsLayoutInTheSettings) {
+    sessionWindowHost().setFormSetting("5.0", "Top Left Height Width", "10 20 0 0");
+    sessionWindowHost().setFormSetting("5.0", "tbDB", "1 0 00250");
+    sessionWindowHost().setFormSetting("5.0", "tbExtra", "1 1 300");
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    main->setBandOffered(ui::TBasGFrm::Band::extra, false);
+    const auto size = main->size();
+    main->ensureCreated();
+    EXPECT_EQ(main->pos(), QPoint(20, 10));
+    EXPECT_EQ(main->size(), size);
+    EXPECT_TRUE(main->bandVisible(ui::TBasGFrm::Band::db));
+    EXPECT_EQ(main->band(ui::TBasGFrm::Band::db).minimumWidth(), 250);
+    // A band that the form does not offer ignores its value.
+    EXPECT_FALSE(main->bandVisible(ui::TBasGFrm::Band::extra));
+
+    main->show();
+    main->move(30, 40);
+    main->resize(700, 500);
+    item("mnProgramlarBand").trigger();
+    main->close();
+    EXPECT_EQ(setting("tbProg").substr(0, 4), "0 0 ");
+    const auto bounds = QString::fromStdString(setting("Top Left Height Width")).split(' ');
+    ASSERT_EQ(bounds.size(), 4);
+    EXPECT_EQ(bounds[2], "500");
+    EXPECT_EQ(bounds[3], "700");
+
+    sessionWindowHost().setFormSetting("5.0", "tbEdit", "x 0 100");
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    EXPECT_THROW(main->ensureCreated(), ui::EKavrinWarning);
+}
+
+TEST_F(MainForm, AnswersTheHostProgramsCalls) {
+    auto& form = open();
+    const auto addProgram = [&](QMenu& menu, const char* name, const char* caption) {
+        auto* program = menu.addAction(caption);
+        program->setObjectName(name);
+        QObject::connect(program, &QAction::triggered, [name, this] { ran.push_back(name); });
+        return program;
+    };
+    addProgram(form.mnKayit(), "KAYIT__100__5", "Fatura");
+    addProgram(form.mnKayit(), "KAYIT_5", "Kısa");
+    auto* closed = addProgram(form.mnKayit(), "KAYIT__100__6", "İrsaliye");
+    closed->setEnabled(false);
+    auto* reports = form.mnRaporlar().addMenu("Alt");
+    addProgram(*reports, "RAPOR__100__9", "Bakiye");
+    reports->menuAction()->setEnabled(false);
+    form.mnIslemler().addAction("Boş")->setObjectName("ISLEM__100__1");
+
+    EXPECT_EQ(ui::GetActiveProgramList(), "KAYIT__100__5=Fatura\r\nISLEM__100__1=Boş\r\nRAPOR__100__9=Bakiye");
+    EXPECT_EQ(ui::GetMainformHandle(), form.Handle());
+
+    ui::OpenModulProgram("kayit__100__5");
+    EXPECT_THAT(ran, ElementsAre("KAYIT__100__5"));
+    const auto warning = [](const char* name) {
+        try {
+            ui::OpenModulProgram(name);
+        } catch (const ui::EKavrinWarning& failure) {
+            return std::string{failure.what()};
+        }
+        return std::string{};
+    };
+    EXPECT_EQ(warning("PostBtn"), "PostBtn programı için geçersiz nesne tipi kullanıldı");
+    EXPECT_EQ(warning("KAYIT__100__6"), "İrsaliye\r\n\r\nBu programı çalıştırma yetkiniz yok.");
+    EXPECT_EQ(warning("ISLEM__100__1"), "Boş program menüsü çalıştırılamadı");
+
+    // Inside a host program the form stays open and tells the host.
+    Receiver hostWindow;
+    form.setHostWindow(ui::handleOf(&hostWindow));
+    item("Cikis_Mi").trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(hostWindow.messages.size(), 1U);
+    EXPECT_EQ(hostWindow.messages[0].id, Msg::hostClose);
+    EXPECT_EQ(hostWindow.messages[0].wParam, ui::moduleIndexOf(sessionWindowHost(), 5));
+    EXPECT_EQ(hostWindow.messages[0].lParam, 2);
+
+    form.setHostWindow(0);
+    ui::CloseActiveModulForm();
+    EXPECT_FALSE(form.isVisible());
+}
+
+class ProcessControl : public MainForm {
+protected:
+    ProcessControl() {
+        session->SurecYonetimi = true;
+        control = std::make_unique<FakeProcessControl>();
+        fake = control.get();
+    }
+
+    QWidget& panel() const { return *main->findChild<QWidget*>("PAN_ZPMX"); }
+
+    FakeProcessControl* fake = nullptr;
+};
+
+TEST_F(ProcessControl, ShowsTheMapWhileNoCardIsOpen) {
+    open();
+    QApplication::processEvents();
+    EXPECT_TRUE(fake->mapShown);
+    EXPECT_TRUE(panel().isVisible());
+
+    auto& card = openCard();
+    EXPECT_FALSE(fake->mapShown);
+    EXPECT_FALSE(panel().isVisible());
+    card.close();
+    settle();
+    EXPECT_TRUE(fake->mapShown);
+
+    // 1093 with the form's own module only lays the map out again.
+    ui::sendMessage(&*main, {Msg::moduleForm, 1093, 5});
+    EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_F(ProcessControl, AdvancesWhenTheStepsFormClosesOnlyWhenToldTo) {
+    session->SurecCalisiyor = true;
+    session->SurecModulu = 5;
+    fake->claims = true;
+    open();
+    for (const bool automatic : {false, true}) {
+        fake->autoAdvance = automatic;
+        fake->calls.clear();
+        openCard().close();
+        settle();
+        if (automatic)
+            EXPECT_THAT(fake->calls, ElementsAre("SonrakiAdim 0"));
+        else
+            EXPECT_TRUE(fake->calls.empty());
+    }
+    EXPECT_EQ(session->AdimModulu, 5);
+    EXPECT_EQ(session->AdimProgrami, 12);
+
+    // The process is not finished here: the main form stays open.
+    fake->mayClose = false;
+    main->close();
+    EXPECT_TRUE(main->isVisible());
+    fake->mayClose = true;
+}
+
+TEST_F(ProcessControl, HandsTheButtonsToTheModuleThatRunsTheProcess) {
+    Receiver owner;
+    owner.answer = 0;
+    session->SurecCalisiyor = true;
+    session->SurecModulu = 3;
+    session->SurecSahibiPencere = static_cast<std::int32_t>(ui::handleOf(&owner));
+    open();
+    QApplication::processEvents();
+    EXPECT_TRUE(panel().isVisible());
+    QTest::mouseClick(main->findChild<QToolButton*>("TB_Pause"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(fake->calls.empty());
+    ASSERT_FALSE(owner.messages.empty());
+    EXPECT_EQ(owner.messages.back().id, Msg::moduleForm);
+    EXPECT_EQ(owner.messages.back().wParam, 1087);
+    EXPECT_EQ(owner.messages.back().lParam, 0);
+    // The module menus stay hidden while another module's process runs.
+    EXPECT_FALSE(main->mnKayit().menuAction()->isVisible());
+}
+
+TEST_F(ProcessControl, ShowsTheRoadMapOfTheModuleThatRunsTheProcess) {
+    session->SurecCalisiyor = true;
+    session->SurecModulu = 5;
+    auto& owner = open();
+    session->SurecSahibiPencere = static_cast<std::int32_t>(owner.Handle());
+    ui::TBasGFrm other{sessionWindowHost(), nullptr, ui::WithModule{3, 0}};
+    other.mainHooks().processControl = [](ui::TBasGFrm&) { return std::make_unique<FakeProcessControl>(); };
+    other.ensureCreated();
+    ui::sendMessage(&other, {Msg::moduleForm, static_cast<std::int32_t>(ui::ModuleFormNotice::opened), 0});
+    EXPECT_EQ(other.findChild<QLabel*>("PAN_ZPMDisplay")->text(), "Sipariş --> Sevk --> Fatura");
+    // Only the main form that runs the process answers for the road map.
+    EXPECT_EQ(ui::sendMessage(&other, {Msg::moduleForm, 1092, 0}), 0);
+}
+
+TEST_F(ProcessControl, GoesOnWithoutTheObjectWhenItCannotBeMade) {
+    session->SurecYonetimi = true;
+    main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
+    main->mainHooks().processControl = [](ui::TBasGFrm&) -> std::unique_ptr<ui::TZPMX> {
+        throw std::runtime_error{"kayıtlı değil"};
+    };
+    main->show();
+    EXPECT_EQ(shownFailure(), "ZPM nesnesi aktif hale getirilemedi\r\nkayıtlı değil");
+    EXPECT_EQ(ui::sendMessage(&*main, {Msg::moduleForm, 1097, 1}), 0);
+    EXPECT_FALSE(panel().isVisible());
+}
+
+} // namespace
+} // namespace talvoren
