@@ -397,8 +397,8 @@ void StandardRunAgainstFloor(benchmark::State& state) {
 }
 BENCHMARK(StandardRunAgainstFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The same plan in a company that follows each customer-order line. Until that run is in the library it answers
-/// "not implemented", and the case says that it was skipped.
+/// The same plan in a company that follows each customer-order line. A library without that run answers "not
+/// implemented", and the case says that it was skipped.
 void OrderDetailRun(benchmark::State& state) {
     Plant plant{true};
     const auto planner = plant.planner();
