@@ -72,9 +72,12 @@ BEGIN
         RAISERROR(@WAY, 16, 1)
     END
 
+    -- Joined by a column alone, the view of recipe lines is read whole; bounds given as values reach the index of the
+    -- recipe table through it.
+    DECLARE @FIRSTLINE INT = (SELECT MIN(INCKEYNO) FROM @LINES), @LASTLINE INT = (SELECT MAX(INCKEYNO) FROM @LINES)
     SELECT S.*, @SIRA + L.SEVIYE - 1 SEVIYE FROM @LINES L
     JOIN RECETESATIRLARI S ON S.KAYNAK = 'R' AND S.INCKEYNO = L.INCKEYNO
-    WHERE @OPRBIL NOT IN ('B', 'O') OR S.OPR_BIL = @OPRBIL
+    WHERE S.INCKEYNO BETWEEN @FIRSTLINE AND @LASTLINE AND (@OPRBIL NOT IN ('B', 'O') OR S.OPR_BIL = @OPRBIL)
     ORDER BY S.MAMUL_KODU, S.MAMYAPKOD, S.HAM_KODU, S.INCKEYNO
 END
 GO

@@ -33,6 +33,9 @@ TEST(PlanningPeriods, DayTwoIsTheEmptyDateAndDatesAreEightDigits) {
     EXPECT_FALSE(isEmptyPlanningDate(DateTime{3}));
     EXPECT_EQ(eightDigitDate(DateTime{2}), "19000101");
     EXPECT_EQ(eightDigitDate(DateTime::of(2026, 3, 7)), "20260307");
+    EXPECT_EQ(eightDigitDate(DateTime::of(2026, 3, 7) + 0.75), "20260307");
+    EXPECT_EQ(eightDigitDate(DateTime::of(987, 12, 31)), "09871231");
+    EXPECT_EQ(eightDigitDate(DateTime::of(9999, 10, 1)), "99991001");
 }
 
 TEST(PlanningKeys, AnMrpRowIsKeyedByItemVariantAndDayWhateverTheCase) {

@@ -1,3 +1,4 @@
+#include "core/data/connection/session_connections.hpp"
 #include "core/session/environment.hpp"
 #include "mrp/run/standard_run.hpp"
 #include "platform/base/errors.hpp"
@@ -73,6 +74,29 @@ TEST_F(StandardRun, AProductsStockCountsOnItsFirstDayWhenOnlyTheProductsStockIsU
     plan("K", "2026-03-10", 4, 1);
     EXPECT_EQ(run(false)->GerekenGecis, 2);
     EXPECT_THAT(rows(), ElementsAre("2026-03-10|K|5|0|1", "2026-03-20|K|1|9|0"));
+}
+
+// The rows of MRP and MRP_DETAIL go through one buffer each, opened once: each row then costs its insert alone.
+TEST_F(StandardRun, EachRowIsWrittenByOneStatement) {
+    plan("P", "2026-03-10", 4);
+    plan("P", "2026-03-20", 10);
+    std::vector<std::string> statements;
+    session().connections().setTrace([&](std::string_view statement) { statements.emplace_back(statement); });
+    TMRP1Process process;
+    process.SetBasTar(DateTime::of(2026, 3, 2));
+    process.SetMamKont(true);
+    process.Detayli = true;
+    process.Calistir();
+    session().connections().setTrace({});
+    const auto sent = [&](std::string_view start) {
+        return std::ranges::count_if(statements, [&](const auto& statement) { return statement.starts_with(start); });
+    };
+    EXPECT_EQ(sent("SELECT * FROM MRP WHERE 1=2"), 1);
+    EXPECT_EQ(sent("SELECT * FROM MRP_DETAIL WHERE 1=2"), 1);
+    EXPECT_EQ(sent("INSERT INTO MRP ("), 2);
+    EXPECT_EQ(sent("INSERT INTO MRP_DETAIL ("), 2);
+    EXPECT_THAT(demo.rows("SELECT HAMKOD, HAMTAR, HAMMIK FROM MRP_DETAIL ORDER BY HAMTAR"),
+                ElementsAre("P|2026-03-10|4", "P|2026-03-20|10"));
 }
 
 // The company may stop the passes early, but not silently: the rows then need not agree.

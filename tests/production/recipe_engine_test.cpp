@@ -70,6 +70,20 @@ TEST_F(RecipeEngine, ItsSelectorsChooseTheKindOfLineAndTheDepth) {
     EXPECT_EQ(read("1,0,'','H','E','H',1,0,0").size(), 9U);
 }
 
+// A level's lines are found by their numbers, whatever lies between them: other products' lines, and a work order's
+// copy whose numbers are the same.
+TEST_F(RecipeEngine, AnExplosionTakesItsOwnLinesWhereverTheyLie) {
+    demo.execute("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO) VALUES ('Q', 'H2', 1, '10'),"
+                 " ('Y', 'H3', 2, '10'), ('Q', 'H4', 1, '10')"
+                 " INSERT INTO TBLISEMRIREC (ISEMRINO, MAMUL_KODU, HAM_KODU, MIKTAR, OPR_BIL) VALUES"
+                 " ('W1', 'Y', 'A4', 1, 'B'), ('W1', 'Y', 'H1', 1, 'B'), ('W1', 'Y', 'H4', 1, 'B')");
+    TXQuery query;
+    std::vector<std::string> lines;
+    for (const auto& row : query.rows(trustedSql("--Select\r\nExec RECETEGETIR 'Y','',1,0,'','B','X','E',1,0,0")))
+        lines.push_back(row["HAM_KODU"].AsString() + ":" + row["MIKTAR"].AsString());
+    EXPECT_THAT(lines, ElementsAre("H2:3", "H3:2", "Z:1"));
+}
+
 TEST_F(RecipeEngine, AProductWithoutARecipeHasNoLines) {
     TUretimReceteEngine engine{1, "", 'B', 'E', ""};
     EXPECT_EQ(engine.ReceteGetir("H1", "", 0, true), nullptr);

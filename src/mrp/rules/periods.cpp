@@ -1,7 +1,5 @@
 #include "mrp/rules/periods.hpp"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 namespace talvoren {
@@ -32,8 +30,14 @@ int PeriyotNo(char PeriyotTipi, bool Hafta, DateTime Tarih) {
     }
 }
 
+// A run builds a key with a date for each requirement it meets, so the digits are put down without a formatter and
+// the date is taken apart once.
 std::string eightDigitDate(DateTime date) {
-    return fmt::format("{:04}{:02}{:02}", date.year(), date.month(), date.day());
+    const auto civil = date.civil();
+    std::string digits(8, '0');
+    for (int at = 7, rest = civil.year * 10'000 + civil.month * 100 + civil.day; at >= 0; --at, rest /= 10)
+        digits[at] = static_cast<char>('0' + rest % 10);
+    return digits;
 }
 
 } // namespace talvoren

@@ -54,12 +54,15 @@ double roundedShare(double share) {
 
 } // namespace
 
-void TMRP1Process::PlanliSiparisleriOlustur() {
-    MRPYaz();
+void TMRP1Process::SiparisAyrimlariniOku() {
     IsemMamulBazinda = Parametreler.Evet("ISEMMAMULBAZINDA");
     SipSatirBazinda = Parametreler.Evet("SIPSATIRBAZINDAPLANLAMA") && IsemMamulBazinda;
     SaticiMusSipBazinda = Parametreler.Evet("SATICIMUSSIPBAZPLAN");
     SaticiMusSipSatirBazinda = Parametreler.Evet("SATICIMUSSIPSATIRBAZPLAN") && SaticiMusSipBazinda;
+}
+
+void TMRP1Process::PlanliSiparisleriOlustur() {
+    MRPYaz();
     DetayYaz(IsemMamulBazinda || SaticiMusSipBazinda);
 
     TXQuery rows;

@@ -131,7 +131,8 @@ void TMRPProcessBase::MRPYaz() {
     if (MRPAgaci.Count() == 0) return;
     TXQuery writer;
     writer.TableName = "MRP";
-    writer.RightChecking = false; // the run's right was checked when it began
+    writer.RightChecking = false;   // the run's right was checked when it began
+    writer.AfterInsertOpr = aiNone; // an insert buffer: opening it again after each row would double the statements
     writer.OpenSQL("SELECT * FROM MRP WHERE 1=2");
     MRPAgaci.Walk([&](const std::string&, TMRPRec& row) {
         writer.InsertRecord();
@@ -166,6 +167,7 @@ void TMRPProcessBase::DetayYaz(bool Istenen) {
         TXQuery writer;
         writer.TableName = "MRP_DETAIL";
         writer.RightChecking = false;
+        writer.AfterInsertOpr = aiNone;
         writer.OpenSQL("SELECT * FROM MRP_DETAIL WHERE 1=2");
         DetayAgaci.Walk([&](const std::string&, const TMRPDetayRec& row) {
             writer.InsertRecord();

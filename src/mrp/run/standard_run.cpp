@@ -60,6 +60,7 @@ int TMRP1Process::Calistir() {
     SipMotoru->GnlYapKodDestek = GnlYapKodDestek;
     bakiye_.MotorlariAta(&MRPAgaci, SipMotoru.get(), StokMotoru.get());
     if (TakvimKontrol()) GenelTakvimYukle(BitTar.plusMonths(12), BasTar().plusMonths(-12));
+    SiparisAyrimlariniOku();
 
     MGPMasYaz();
     GerekenGecis = 1;
@@ -274,8 +275,11 @@ void TMRP1Process::Bakiyele(TMRPRec& row, TStokMas& kalem, DateTime Tarih, const
     row.BUGUNISEMGIRIS = workOrders + row.DEVISEM;
 }
 
+// Ways that will not be written are not kept: a way is kept for each requirement of each pass, and keeping them all
+// took a third of a large run.
 void TMRP1Process::DetayEkle(const Ihtiyac& ihtiyac, const TMRPRec& row, DateTime D, DateTime UstTarih, DateTime Tarih,
                              double artis) {
+    if (!DetaylarYazilir()) return;
     const bool top = ihtiyac.UstKod.empty();
     const auto parent = top ? ihtiyac.StokKodu : ihtiyac.UstKod;
     const auto parentDay = std::max(BasTar(), top ? D : UstTarih).dateOnly();

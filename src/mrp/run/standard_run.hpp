@@ -71,6 +71,9 @@ private:
     std::int32_t GecisSiniri() const;
     void SinirUyarisi() const;
 
+    /// The switches that split planned orders by the customer orders that caused them, which need the ways.
+    void SiparisAyrimlariniOku();
+    bool DetaylarYazilir() const { return Detayli || IsemMamulBazinda || SaticiMusSipBazinda; }
     void PlanliSiparisleriOlustur();
     void PlanliSiparisleriYaz(const TXKavSet& row, TStokMas& kalem);
     double OtoReceteIhtiyaci(const TXKavSet& row) const;
