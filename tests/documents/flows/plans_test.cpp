@@ -26,5 +26,13 @@ TEST_F(Flows, LoadingOrDeletingAnInvoiceReadsNoGrowingTableWhole) {
     EXPECT_THAT(headers(), SizeIs(2));
 }
 
+// The guard itself: a statement that must read a growing table whole, aliased as the dialect aliases it, is seen.
+TEST_F(Flows, TheScanGuardSeesAGrowingTableReadWhole) {
+    const FullScans scans{{"TBLSTHAR"}};
+    TXQuery query;
+    query.OpenSQL("SELECT COUNT(*) FROM TBLSTHAR S WHERE S.STHAR_ACIKLAMA = 'X'");
+    EXPECT_THAT(scans.found(), ElementsAre(AllOf(StartsWith("SCAN "), HasSubstr("TBLSTHAR"))));
+}
+
 } // namespace
 } // namespace talvoren::test
