@@ -2,8 +2,8 @@
 
 #include "core/port_bundle.hpp"
 #include "platform/windows/window_host.hpp"
-#include "platform/windows/window_scripts.hpp"
 #include "platform/windows/window_library.hpp"
+#include "platform/windows/window_scripts.hpp"
 
 #include <cstdint>
 #include <memory>
