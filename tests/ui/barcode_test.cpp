@@ -10,7 +10,7 @@
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/grids/str_grid.hpp"
-#include "ui/toolkit.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
 

@@ -9,6 +9,7 @@
 #include "support/company/test_session.hpp"
 #include "support/script/script_runner.hpp"
 #include "ui/grids/str_grid.hpp"
+#include "ui/test_toolkit.hpp"
 #include "ui/windows/server_windows.hpp"
 
 #include <gmock/gmock.h>
@@ -30,15 +31,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-QApplication& toolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* application = QApplication::instance() != nullptr ? qApp : new QApplication(argc, argv);
-    return *application;
-}
 
 /// What the person does in each modal window that the script opens, in turn. An act that is left when the test ends
 /// failed to find its window.
@@ -121,7 +113,7 @@ void click(QWidget& form, const char* name) {
 class CollectionWindows : public testing::Test {
 protected:
     CollectionWindows() {
-        toolkit();
+        test::startToolkit();
         company.addSample();
         // Cash sales are collected on the spot, through the customer's account; a bank takes cards in one instalment.
         company.execute(
@@ -277,7 +269,7 @@ public:
 
 class CurrencyRateDialog : public testing::Test {
 protected:
-    CurrencyRateDialog() { toolkit(); }
+    CurrencyRateDialog() { test::startToolkit(); }
 
     CurrencyRateAnswer choose(const CurrencyRateSheet& sheet, std::function<void(QWidget&)> act) {
         const Person person{{std::move(act)}};
@@ -383,7 +375,7 @@ public:
 };
 
 TEST(QuickCollectionForm, LeaveWithOkOnlyWhenTheRowsMakeUpTheAmount) {
-    toolkit();
+    test::startToolkit();
     test::TestCompany company;
     const test::TestSession session{company};
     Desk desk;
@@ -425,7 +417,7 @@ TEST(QuickCollectionForm, LeaveWithOkOnlyWhenTheRowsMakeUpTheAmount) {
 }
 
 TEST(MessageCollector, ShowTheComplaintsOneAtATimeAndDropThemOnOk) {
-    toolkit();
+    test::startToolkit();
     test::TestCompany company;
     const test::TestSession session{company};
     THataForm collected;

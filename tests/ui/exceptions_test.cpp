@@ -7,7 +7,7 @@
 #include "ui/exceptions/script_editor.hpp"
 #include "ui/forms/exception_event.hpp"
 #include "ui/forms/kav_form.hpp"
-#include "ui/toolkit.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
 

@@ -8,6 +8,7 @@
 #include "ui/forms/warning.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main_form_stand_in.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
 
@@ -30,16 +31,6 @@ using test::TestSession;
 using testing::ElementsAre;
 using ui::Msg;
 using ui::TKavEdit;
-
-QApplication& toolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* application =
-        QApplication::instance() != nullptr ? qApp : new QApplication(argc, argv); // lives as long as the process
-    return *application;
-}
 
 /// A card over one account, as a descendant form builds it: a bound name, a bound payment term, a check box with its
 /// label, a button and a grid. F5 saves the account.
@@ -89,7 +80,7 @@ private:
 class Forms : public testing::Test {
 protected:
     Forms() {
-        toolkit();
+        test::startToolkit();
         demo.addSample();
         account.TableName = "TBLCASABIT";
         account.MasterFields = {"CARI_KOD"};
@@ -364,7 +355,7 @@ TEST_F(Forms, ShowTheirPublishedPropertiesAndEventsByName) {
 }
 
 TEST(WindowMessages, AnswerZeroForADeadOrUnknownHandleAndUnhookOnRelease) {
-    toolkit();
+    test::startToolkit();
     EXPECT_EQ(ui::sendMessage(ui::WindowHandle{12345}, {Msg::formCodes, 2}), 0);
     EXPECT_FALSE(ui::postMessage(ui::WindowHandle{0}, {Msg::runLater}));
 

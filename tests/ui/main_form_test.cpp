@@ -11,6 +11,7 @@
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/main/bas_g_frm.hpp"
+#include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
 
@@ -32,14 +33,6 @@ using test::TestCompany;
 using test::TestSession;
 using testing::ElementsAre;
 using ui::Msg;
-
-void toolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv); // lives as long as the process
-}
 
 /// A card over the account query: an edit bound to the name, and the record commands it was sent.
 class Card : public ui::TFormChild {
@@ -118,7 +111,7 @@ public:
 class MainForm : public testing::Test {
 protected:
     MainForm() {
-        toolkit();
+        test::startToolkit();
         demo.addSample();
         account.TableName = "TBLCASABIT";
         account.MasterFields = {"CARI_KOD"};
