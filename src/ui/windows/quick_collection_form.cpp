@@ -21,6 +21,7 @@ constexpr int quickCollectionModuleIndex = 54; // module 37
 constexpr int cashboxMessage = 2078, dateMessage = 2079, amountLineMessage = 3663, amountLineModule = 1;
 constexpr int notTheAmountMessage = 2061, rowsChangedMessage = 2054;
 constexpr int mrOk = 1;
+constexpr int titleMargins = 12; ///< What a header keeps around its text.
 const QString cash = QStringLiteral("NAKİT");
 
 bool isCash(const QString& contract) {
@@ -296,9 +297,12 @@ void TfrmHizliTahsilat::setUpGrid() {
     xgTahsilat_.setColCount(shown + 1);
     for (int index = 0; index < shown; ++index) {
         auto& column = xgTahsilat_.addColumn();
-        column.setTitle(tagText(titles[index]));
+        const auto title = tagText(titles[index]);
+        column.setTitle(title);
         column.setColEnabled(false);
         if (index >= 2 && index <= 4) column.setAlignment(TAlignment::taRightJustify);
+        // A title is read whole: the column is at least as wide as it.
+        column.setWidth(std::max(column.Width(), xgTahsilat_.fontMetrics().horizontalAdvance(title) + titleMargins));
     }
     xgTahsilat_.setRowCount(2);
 }
