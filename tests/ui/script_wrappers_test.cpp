@@ -1,0 +1,300 @@
+#include "core/services/window_host.hpp"
+#include "scripting/barcode/form_scripts.hpp"
+#include "scripting/components/wrappers.hpp"
+#include "server/library.hpp"
+#include "suite/built_in_libraries.hpp"
+#include "support/script/script_runner.hpp"
+#include "ui/controls/kav_edit.hpp"
+#include "ui/forms/components.hpp"
+#include "ui/forms/kav_form.hpp"
+#include "ui/grids/str_grid.hpp"
+#include "ui/messages/window_messages.hpp"
+#include "ui/scripting/script_components.hpp"
+#include "ui/test_toolkit.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace talvoren {
+namespace {
+
+/// A browser of the class library's own class, which is not the system's browser control.
+class PlainBrowser final : public QWidget {
+    Q_OBJECT
+    TALVOREN_CLASS_BASE("TWebBrowser,TOleControl")
+    Q_PROPERTY(QString Name READ objectName WRITE setObjectName)
+
+public:
+    using QWidget::QWidget;
+};
+
+/// A component that keeps a connection's password, as a query of a form does.
+class ConnectionHolder final : public QObject {
+    Q_OBJECT
+    TALVOREN_CLASS_BASE("TComponent")
+    Q_PROPERTY(QString QDBPassword MEMBER password_)
+
+public:
+    using QObject::QObject;
+    QString password_;
+};
+
+class OrderCard final : public ui::TKavForm {
+    Q_OBJECT
+
+public:
+    OrderCard() : TKavForm{sessionWindowHost(), nullptr, ui::WithModule{5, 12}} {
+        setObjectName("OrderCard");
+        code.setObjectName("CARI_KOD");
+        ui::setTag(code, 5);
+        note.setObjectName("mmNot");
+        kind.setObjectName("cbTip");
+        kind.addItems({"Perakende", "Toptan", "İhracat"});
+        lines.setObjectName("grKalem");
+        lines.setColCount(3);
+        lines.setRowCount(3);
+        save.setObjectName("btnKaydet");
+        connect(&save, &QPushButton::clicked, this, [this] { ++saves; });
+        title.setObjectName("lbBaslik");
+        title.setGeometry(10, 200, 100, 50);
+        lower.setObjectName("gbAlt");
+        lowerEdit.setObjectName("edAlt");
+        browser.setObjectName("wbYardim");
+        connection.setObjectName("qrBaglanti");
+        connection.password_ = "the database's secret";
+        int top = 10;
+        for (QWidget* control : std::initializer_list<QWidget*>{&code, &note, &kind, &lines, &save, &lower, &browser}) {
+            control->setGeometry(10, top, 200, 24);
+            top += 30;
+        }
+        resize(400, 300);
+    }
+
+    ui::TKavEdit code{this};
+    QPlainTextEdit note{this};
+    QComboBox kind{this};
+    ui::TStrGrid lines{this};
+    QPushButton save{this};
+    QLabel title{this};
+    QGroupBox lower{this};
+    QLineEdit lowerEdit{&lower};
+    PlainBrowser browser{this};
+    ConnectionHolder connection{this};
+    int saves = 0;
+};
+
+// Finds an owned component by its name, as a form's script would.
+constexpr std::string_view prelude = R"vbs(
+Function Part(owner, name)
+    Dim i
+    For i = 0 To owner.ComponentCount - 1
+        If owner.Components(i).Name = name Then
+            Set Part = owner.Components(i)
+            Exit Function
+        End If
+    Next
+    Assert.Fail "no component " & name
+End Function
+)vbs";
+
+class ScriptWrappers : public testing::Test {
+protected:
+    ScriptWrappers() { test::startToolkit(); }
+
+    static Ports withScripts() {
+        auto ports = builtInLibraries();
+        ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
+        return ports;
+    }
+
+    /// The form's script object, as the form hands it to its scripts.
+    static Variant scriptObjectOf(OrderCard& form) {
+        const auto held = form.ScriptNesnesiBul(form.NesneAdi(&form)).value<std::shared_ptr<ScriptObjectHandle>>();
+        EXPECT_TRUE(held != nullptr);
+        return held != nullptr ? Variant{objectOf(*held)} : Variant::nothing();
+    }
+
+    /// Runs the code with the form as "Form"; false when it ended early.
+    bool run(OrderCard& form, std::string_view code) {
+        script.add("Form", scriptObjectOf(form));
+        return script.runCode(std::string{prelude} + std::string{code});
+    }
+
+    test::TestCompany demo;
+    test::TestSession session{demo, withScripts()};
+    ScriptRunner script{serverLibrary()};
+};
+
+TEST_F(ScriptWrappers, ReachTheComponentsOfAnOpenFormByNameChangeThemAndReadThemBack) {
+    OrderCard form;
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_TRUE(run(form, R"vbs(
+Assert.Equal Form.ClassName, "OrderCard"
+Set code = Part(Form, "CARI_KOD")
+Assert.Equal code.ClassName, "TKavEdit"
+Assert.Equal code.Tag, 5
+code.Text = "M001"
+code.Tag = 7
+code.Width = 120
+Assert.Equal code.Text, "M001"
+Assert.Equal Part(Form, "CARI_KOD").Tag, 7
+Assert.Equal code.Owner.Name, "OrderCard"
+Assert.Equal code.ComponentIndex, 0
+Assert.IsTrue code.HasParent
+code.PropValue("ReadOnly") = True
+Assert.IsTrue code.ReadOnly
+Assert.Equal code.PropValue("NDSType"), 0
+
+Set note = Part(Form, "mmNot")
+Assert.Equal note.ClassName, "TMemo"
+note.Lines.Add "first"
+note.Lines.Add "second"
+Assert.Equal note.Lines.Count, 2
+Assert.Equal note.Text, "first" & vbCrLf & "second"
+
+Set kind = Part(Form, "cbTip")
+kind.ItemIndex = 1
+Assert.Equal kind.Items.Strings(1), "Toptan"
+kind.Items.Add "Bayi"
+Assert.Equal kind.Items.Count, 4
+
+Set lines = Part(Form, "grKalem")
+lines.Cells(1, 1) = "K001"
+Assert.Equal lines.Cells(1, 1), "K001"
+Assert.Equal lines.Cells(2, 2), ""
+Assert.Equal lines.ColCount, 3
+
+Part(Form, "btnKaydet").CallEvent "OnClick"
+Part(Form, "lbBaslik").CallEvent "OnClick"
+
+Assert.Equal Form.FindComponents("TCustomEdit").Count, 2
+Assert.Equal Form.FindComponents("TCustomEdit").Items(1).Name, "mmNot"
+Assert.Equal Form.FindComponents("tcustomedit").Count, 0
+Assert.Equal Part(Form, "gbAlt").FindComponents("TEdit").Count, 1
+Assert.Equal Part(Form, "btnKaydet").FindComponents("TComponent").Count, 0
+
+Set area = Part(Form, "lbBaslik").ClientRect
+Assert.Equal Array(area.Left, area.Top, area.Right, area.Bottom), Array(0, 0, 100, 50)
+area.Right = 10
+Assert.Equal Part(Form, "lbBaslik").ClientWidth, 100
+)vbs"));
+    EXPECT_EQ(form.code.text(), "M001");
+    EXPECT_EQ(ui::tagOf(form.code), 7);
+    EXPECT_EQ(form.code.width(), 120);
+    EXPECT_TRUE(form.code.isReadOnly());
+    EXPECT_EQ(form.note.toPlainText(), "first\nsecond");
+    EXPECT_EQ(form.kind.currentText(), "Toptan");
+    EXPECT_EQ(form.kind.count(), 4);
+    EXPECT_EQ(form.lines.Cells(1, 1), "K001");
+    EXPECT_EQ(form.saves, 1);
+}
+
+TEST_F(ScriptWrappers, FailWithTheTextsOfTheClassLibrary) {
+    OrderCard form;
+    ASSERT_TRUE(test::showActive(form));
+    form.code.hide();
+    EXPECT_TRUE(run(form, R"vbs(
+Set code = Part(Form, "CARI_KOD")
+Assert.Fails "x = code.PropValue(""Nope"")", "Property Nope does not exist"
+Assert.Fails "code.PropValue(""Nope"") = 1", "Property Nope does not exist"
+Assert.Fails "code.CallEvent ""OnNope""", "Property OnNope does not exist"
+Assert.Fails "Set x = Form.Components(99)", "List index out of bounds (99)"
+Assert.Fails "Set x = Form.FindComponents(""TEdit"").Items(0)", "List index out of bounds (0)"
+Assert.Fails "Set x = Part(Form, ""grKalem"").StrColumns(0)", "List index out of bounds (0)"
+Assert.Fails "code.SetFocus", "Cannot focus a disabled or invisible window"
+Assert.Fails "Part(Form, ""mmNot"").TabOrder = 40000", "Range check error"
+Assert.Fails "x = Part(Form, ""mmNot"").Perform(-1, 0, 0)", "Range check error"
+
+' The class library's own browser gets the browser's wrapper, whose own members need the system's browser.
+Set browser = Part(Form, "wbYardim")
+Assert.Equal browser.ClassName, "PlainBrowser"
+Assert.Equal browser.Width, 200
+Assert.Fails "browser.Navigate ""about:blank""", "Invalid class typecast"
+Assert.Fails "browser.LoadHTML ""<p>x</p>""", "Invalid class typecast"
+)vbs"));
+}
+
+TEST_F(ScriptWrappers, GiveAPasswordBackOnlyToTheObjectThatPutIt) {
+    OrderCard form;
+    EXPECT_TRUE(run(form, R"vbs(
+Set holder = Part(Form, "qrBaglanti")
+Assert.Equal holder.PropValue("QDBPassword"), "{RegistryDBPassword}"
+holder.PropValue("QDBPassword") = "mine"
+Assert.Equal holder.PropValue("QDBPassword"), "mine"
+Assert.Equal Part(Form, "qrBaglanti").PropValue("QDBPassword"), "{RegistryDBPassword}"
+)vbs"));
+    EXPECT_EQ(form.connection.password_, "mine");
+}
+
+TEST_F(ScriptWrappers, FailOnceTheirComponentIsGone) {
+    auto form = std::make_unique<OrderCard>();
+    EXPECT_TRUE(run(*form, R"vbs(
+Set code = Part(Form, "CARI_KOD")
+Set kept = code.Owner
+Set lines = Part(Form, "mmNot").Lines
+)vbs"));
+    form.reset();
+    EXPECT_TRUE(script.runCode(R"vbs(
+Assert.Fails "x = code.Text", "no longer exists"
+Assert.Fails "code.Tag = 1", "no longer exists"
+Assert.Fails "x = kept.ComponentCount", "no longer exists"
+Assert.Fails "lines.Add ""x""", "no longer exists"
+)vbs"));
+}
+
+TEST_F(ScriptWrappers, ReachAWindowOnlyByAHandleOfTheTable) {
+    OrderCard form;
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_TRUE(run(form, R"vbs(
+handle = Part(Form, "CARI_KOD").Handle
+Assert.IsTrue handle > 0
+Assert.Equal Part(Form, "CARI_KOD").Handle, handle
+Assert.Equal Form.Perform(1042, 2, 0), 5
+Assert.Equal Form.Perform(1042, 1, 0), 12
+Assert.Equal Part(Form, "CARI_KOD").Perform(99999, 0, 0), 0
+)vbs"));
+    const auto handle = script.engine().evaluate("handle").toInt32();
+    EXPECT_EQ(ui::windowOf(static_cast<ui::WindowHandle>(handle)), &form.code);
+}
+
+TEST_F(ScriptWrappers, WorkWithColoursAndRectanglesOfTheirOwn) {
+    EXPECT_TRUE(script.runCode(R"vbs(
+Set k = CreateObject("TalvorenX.Kernel")
+Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
+Set util = k.yeniKavrinCore(s).GraphUtil
+Assert.Equal util.ColorToWebName(0), "clWebBlack"
+Assert.Equal util.ColorToWebName(&H123456), "#563412"
+Assert.Equal util.ColorToWebName(&HFFFFFF), "clWebWhite"
+Assert.Equal util.WebStringToColor("#FF0000"), 255
+Assert.Equal util.WebStringToColor("FF0000"), 255
+Assert.Equal util.WebStringToColor("#0000ff"), &HFF0000
+Assert.Fails "x = util.WebStringToColor(""#FF00"")", "Invalid Color string"
+Assert.Fails "x = util.WebStringToColor(""#GG0000"")", "Invalid Color string"
+Assert.Fails "x = util.WebStringToColor(""FF00000"")", "Invalid Color string"
+Assert.Equal util.WebNameToColor("CLWEBBLACK"), 0
+Assert.Equal util.WebNameToColor("clWebRed"), 255
+Assert.Fails "x = util.WebNameToColor(""clWebNope"")", "Invalid Color string"
+Assert.Equal util.HighlightColor(&H808080, 240), &HFFFFFF
+Assert.Equal util.ShadowColor(&H808080, 240), 0
+Assert.IsTrue util.HighlightColor(&H404080, 20) > &H404080
+
+Set r = util.NewRect
+Assert.Equal Array(r.Left, r.Top, r.Right, r.Bottom), Array(0, 0, 0, 0)
+r.Right = 10
+Assert.Equal Array(r.Left, r.Top, r.Right, r.Bottom), Array(0, 0, 10, 0)
+Set p = util.NewPoint
+p.Y = 4
+Assert.Equal Array(p.X, p.Y), Array(0, 4)
+Assert.IsTrue r.NativeRef <> util.NewRect.NativeRef
+)vbs"));
+}
+
+} // namespace
+} // namespace talvoren
+
+#include "script_wrappers_test.moc"
