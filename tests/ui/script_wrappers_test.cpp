@@ -262,6 +262,73 @@ Assert.Equal Part(Form, "CARI_KOD").Perform(99999, 0, 0), 0
     EXPECT_EQ(ui::windowOf(static_cast<ui::WindowHandle>(handle)), &form.code);
 }
 
+TEST_F(ScriptWrappers, DrawOnTheCanvasOfAControlWithItsOwnBrushAndPen) {
+    OrderCard form;
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_TRUE(run(form, R"vbs(
+Set k = CreateObject("TalvorenX.Kernel")
+Set util = k.yeniKavrinCore(k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)).GraphUtil
+Function Box(l, t, r, b)
+    Set Box = util.NewRect
+    Box.Left = l : Box.Top = t : Box.Right = r : Box.Bottom = b
+End Function
+
+Set c = Part(Form, "lbBaslik").PropValue("Canvas")
+Assert.IsTrue c.Brush Is c.Brush
+Assert.IsTrue c.Pen Is c.Pen
+Set area = c.ClipRect
+Assert.Equal Array(area.Right, area.Bottom), Array(100, 50)
+
+c.Brush.Color = &HFF&
+c.FillRect Box(0, 0, 50, 50)
+Assert.Equal c.Pixels(10, 10), &HFF&
+Assert.Equal c.Pixels(50, 10) = &HFF&, False
+
+c.Pen.Color = 0
+c.Brush.Color = &HFFFFFF
+c.Rectangle 60, 0, 100, 40
+Assert.Equal Array(c.Pixels(60, 5), c.Pixels(99, 5), c.Pixels(70, 10)), Array(0, 0, &HFFFFFF)
+
+' Up to a border of the colour, then only the area of the colour.
+c.Brush.Color = &HFF00&
+c.FloodFill 70, 10, 0, 1
+Assert.Equal Array(c.Pixels(70, 10), c.Pixels(60, 5), c.Pixels(10, 10)), Array(&HFF00&, 0, &HFF&)
+c.Brush.Color = &HFF0000
+c.FloodFill 10, 10, &HFF&, 0
+Assert.Equal Array(c.Pixels(10, 10), c.Pixels(70, 10)), Array(&HFF0000, &HFF00&)
+
+c.MoveTo 0, 45
+c.LineTo 100, 45
+Assert.Equal Array(c.PenPos.X, c.PenPos.Y, c.Pixels(50, 45)), Array(100, 45, 0)
+c.Brush.Style = 1
+c.TextOut 0, 20, "ab"
+Assert.Equal c.PenPos.X, c.TextWidth("ab")
+
+c.Lock
+Assert.IsTrue c.TryLock
+Assert.Equal c.LockCount, 2
+c.Unlock
+c.Unlock
+Assert.Equal c.LockCount, 0
+
+util.GradientFill c, 0, &HFFFFFF, Box(0, 46, 100, 50), 0
+Assert.IsTrue c.Pixels(2, 48) < c.Pixels(97, 48)
+
+Assert.Fails "c.FillRect c.Brush", "Invalid class typecast"
+Assert.Fails "c.Pen.Handle = 123456789", "Invalid handle"
+Assert.Fails "c.Pen.Handle = -1", "Range check error"
+c.Pen.Width = 3
+Set other = Part(Form, "btnKaydet").PropValue("Canvas")
+other.Pen.Handle = c.Pen.Handle
+Assert.Equal other.Pen.Width, 3
+)vbs"));
+    // What the script drew shows over the label.
+    const auto shown = form.grab().toImage();
+    const auto at = form.title.mapTo(&form, QPoint{10, 10});
+    EXPECT_EQ(shown.pixelColor(at), QColor(0, 0, 255));
+    EXPECT_EQ(shown.pixelColor(form.title.mapTo(&form, QPoint{70, 10})), QColor(0, 255, 0));
+}
+
 TEST_F(ScriptWrappers, WorkWithColoursAndRectanglesOfTheirOwn) {
     EXPECT_TRUE(script.runCode(R"vbs(
 Set k = CreateObject("TalvorenX.Kernel")

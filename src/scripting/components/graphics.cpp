@@ -330,6 +330,11 @@ const Class& TKavGraphUtil::staticClass() {
             .method("HighlightColor", HighlightColor, "Color, Luminance", "A lighter shade of the colour")
             .method("ShadowColor", ShadowColor, "Color, Luminance", "A darker shade of the colour")
             .method(
+                "GradientFill",
+                [](TKavGraphUtil&, const Variant& canvas, std::int32_t start, std::int32_t end, const Variant& area,
+                   std::int32_t direction) { GradientFill(canvas, start, end, area, direction); },
+                "Canvas, StartColor, EndColor, Rect, Direction", "A two-colour gradient over the rectangle")
+            .method(
                 "ColorToWebName", [](TKavGraphUtil&, std::int64_t c) { return ColorToWebName(colourArgument(c)); },
                 "Color", "The web name of the colour, or #RRGGBB")
             .method(

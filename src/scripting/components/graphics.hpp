@@ -59,6 +59,9 @@ std::string ColorToWebName(std::uint32_t colour);
 std::uint32_t WebStringToColor(std::string_view text);
 /// A name of the web table, compared without case; "Invalid Color string" for an unknown one.
 std::uint32_t WebNameToColor(std::string_view name);
+/// Fills the rectangle on the canvas with a gradient between the colours: 0 from left to right, 1 from top to bottom.
+void GradientFill(const Variant& canvas, std::int32_t start, std::int32_t end, const Variant& area,
+                  std::int32_t direction);
 /// The colour with its luminance moved by `step` on the scale 0 to 240 of hue, luminance and saturation.
 std::uint32_t adjustLuminance(std::uint32_t colour, int step);
 

@@ -5,6 +5,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "root/session/kernel.hpp"
+#include "scripting/components/canvas.hpp"
 #include "scripting/string_list.hpp"
 
 #include <algorithm>
@@ -33,15 +34,24 @@ Ref<Object> makeStrings(const ComponentRef& component) {
     });
 }
 
-// The class library's registry of the wrapper classes, in the order they were registered. The query object, the
-// spreadsheet control and the drawing objects serve classes that no component of the windows has.
+// The class library's registry of the wrapper classes, in the order they were registered. The query object and the
+// spreadsheet control are served by none: no component of the windows is of their classes.
 constexpr std::array factories{
-    Factory{"KavPTObject", make<KavTObject>},         Factory{"KavPTComponent", make<KavTComponent>},
-    Factory{"KavPTControl", make<KavTControl>},       Factory{"KavPTWinControl", make<KavTWinControl>},
-    Factory{"KavPTCustomEdit", make<KavTCustomEdit>}, Factory{"KavPTMemo", make<KavTMemo>},
-    Factory{"KavPTComboBox", make<KavTComboBox>},     Factory{"KavPTWebBrowser", make<KavTWebBrowser>},
-    Factory{"KavPTStrGrid", make<KavTStrGrid>},       Factory{"KavPTFont", make<TKavFont>},
-    Factory{"KavPTXGrid", make<KavTXGrid>},           Factory{"KavPTStrings", makeStrings},
+    Factory{"KavPTObject", make<KavTObject>},
+    Factory{"KavPTComponent", make<KavTComponent>},
+    Factory{"KavPTControl", make<KavTControl>},
+    Factory{"KavPTWinControl", make<KavTWinControl>},
+    Factory{"KavPTCustomEdit", make<KavTCustomEdit>},
+    Factory{"KavPTMemo", make<KavTMemo>},
+    Factory{"KavPTComboBox", make<KavTComboBox>},
+    Factory{"KavPTWebBrowser", make<KavTWebBrowser>},
+    Factory{"KavPTStrGrid", make<KavTStrGrid>},
+    Factory{"KavPTFont", make<TKavFont>},
+    Factory{"KavPTCanvas", make<TKavCanvas>},
+    Factory{"KavPTBrush", make<TKavBrush>},
+    Factory{"KavPTPen", make<TKavPen>},
+    Factory{"KavPTXGrid", make<KavTXGrid>},
+    Factory{"KavPTStrings", makeStrings},
 };
 
 const Factory* factoryOf(std::string_view className) {

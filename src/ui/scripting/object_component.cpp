@@ -167,6 +167,7 @@ const std::vector<StandInProperty>& standInProperties() {
              widget(o).setAutoFillBackground(true);
          }},
         {"Font", anyWidget, [](QObject& o) -> ComponentValue { return fontComponent(o); }, {}},
+        {"Canvas", anyWidget, [](QObject& o) -> ComponentValue { return canvasComponent(widget(o)); }, {}},
         {"TabStop", anyWidget,
          [](QObject& o) -> ComponentValue { return (widget(o).focusPolicy() & Qt::TabFocus) != 0; },
          [](QObject& o, const ComponentValue& v) {
