@@ -1,12 +1,14 @@
 #include "core/services/window_host.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "scripting/components/wrappers.hpp"
+#include "scripting/query/common_query.hpp"
 #include "server/library.hpp"
 #include "suite/built_in_libraries.hpp"
 #include "support/script/script_runner.hpp"
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/scripting/script_components.hpp"
@@ -65,9 +67,17 @@ public:
         lower.setObjectName("gbAlt");
         lowerEdit.setObjectName("edAlt");
         browser.setObjectName("wbYardim");
+        parts.setObjectName("grParca");
+        parts.setColCount(3);
+        for (const auto* field : {"PARCA", "ACIKLAMA"}) {
+            auto& column = parts.addColumn();
+            column.setTitle(field);
+            column.setDataField(field);
+        }
         connection.setObjectName("qrBaglanti");
         connection.password_ = "the database's secret";
         int top = 10;
+        parts.setGeometry(220, 10, 170, 120);
         for (QWidget* control : std::initializer_list<QWidget*>{&code, &note, &kind, &lines, &save, &lower, &browser}) {
             control->setGeometry(10, top, 200, 24);
             top += 30;
@@ -84,6 +94,7 @@ public:
     QGroupBox lower{this};
     QLineEdit lowerEdit{&lower};
     PlainBrowser browser{this};
+    ui::TXGrid parts{this};
     ConnectionHolder connection{this};
     int saves = 0;
 };
@@ -122,12 +133,26 @@ protected:
     /// Runs the code with the form as "Form"; false when it ended early.
     bool run(OrderCard& form, std::string_view code) {
         script.add("Form", scriptObjectOf(form));
+        script.add("Parts", Variant{parts});
         return script.runCode(std::string{prelude} + std::string{code});
     }
 
     test::TestCompany demo;
     test::TestSession session{demo, withScripts()};
     ScriptRunner script{serverLibrary()};
+    /// A script's query object over parts P001 to P003.
+    Ref<TKavComQuery> parts = [this] {
+        demo.execute("CREATE TABLE ISPARCA (PARCA VARCHAR(10) NOT NULL, SIRA VARCHAR(10) NOT NULL, ACIKLAMA "
+                     "VARCHAR(40), PRIMARY KEY (PARCA, SIRA))");
+        for (int part = 1; part <= 3; ++part)
+            demo.execute("INSERT INTO ISPARCA VALUES ('P00" + std::to_string(part) + "', '1', 'Parça " +
+                         std::to_string(part) + "')");
+        auto object = makeObject<TKavComQuery>();
+        object->query().TableName = "ISPARCA";
+        object->query().MasterFields = {"PARCA", "SIRA"};
+        object->query().OpenSQL("SELECT * FROM ISPARCA");
+        return object;
+    }();
 };
 
 TEST_F(ScriptWrappers, ReachTheComponentsOfAnOpenFormByNameChangeThemAndReadThemBack) {
@@ -192,6 +217,76 @@ Assert.Equal Part(Form, "lbBaslik").ClientWidth, 100
     EXPECT_EQ(form.kind.count(), 4);
     EXPECT_EQ(form.lines.Cells(1, 1), "K001");
     EXPECT_EQ(form.saves, 1);
+}
+
+TEST_F(ScriptWrappers, DriveTheControlsThroughTheMembersOfTheirKind) {
+    OrderCard form;
+    ASSERT_TRUE(test::showActive(form));
+    EXPECT_TRUE(run(form, R"vbs(
+Set code = Part(Form, "CARI_KOD")
+code.TabStop = False
+Assert.IsFalse code.TabStop
+code.TabStop = True
+Assert.IsTrue code.TabStop
+Assert.IsTrue code.CanFocus
+code.SetFocus
+Assert.IsTrue code.Focused
+Assert.IsFalse Part(Form, "mmNot").Focused
+code.Hide
+Assert.IsFalse code.Visible
+Assert.IsFalse code.CanFocus
+code.Show
+Assert.IsTrue code.Showing
+Assert.IsFalse code.IsRightToLeft
+
+code.Text = "ABCDEF"
+code.SelStart = 1
+code.SelLength = 3
+Assert.Equal code.SelText, "BCD"
+code.SelText = "x"
+Assert.Equal code.Text, "AxEF"
+code.SelectAll
+Assert.Equal code.SelLength, 4
+code.ClearSelection
+Assert.Equal code.Text, ""
+
+Set group = Part(Form, "gbAlt")
+Assert.Equal group.ControlCount, 1
+Assert.Equal group.Controls(0).Name, "edAlt"
+Assert.Fails "Set x = group.Controls(1)", "List index out of bounds (1)"
+
+Set kind = Part(Form, "cbTip")
+kind.DropDownCount = 3
+Assert.Equal kind.DropDownCount, 3
+kind.Items.Text = "B" & vbCrLf & "A"
+Assert.Equal kind.Items.Count, 2
+kind.Sorted = True
+Assert.Equal kind.Items.Strings(0), "A"
+
+Set grid = Part(Form, "grParca")
+Assert.Equal grid.ClassName, "TXGrid"
+Assert.Equal grid.StrColumns(1).Title, "ACIKLAMA"
+grid.StrColumns(1).Title = "Açıklama"
+grid.StrColumns(1).Width = 90
+Assert.Fails "grid.StrColumns(1).Width = 40000", "Range check error"
+Assert.Fails "Set x = grid.StrColumns(2)", "List index out of bounds (2)"
+Assert.IsTrue grid.ExternalQuery Is Nothing
+Set grid.ExternalQuery = Parts
+Assert.IsTrue grid.ExternalQuery Is Parts
+grid.SQL.Text = "SELECT * FROM ISPARCA"
+grid.Active = True
+Assert.Equal Array(grid.Cells(1, 1), grid.Cells(2, 2)), Array("P001", "Parça 2")
+Set grid.ExternalQuery = Parts
+Assert.IsTrue grid.Active
+Set grid.ExternalQuery = Nothing
+Assert.IsFalse grid.Active
+Assert.IsTrue grid.ExternalQuery Is Nothing
+)vbs"));
+    EXPECT_EQ(form.parts.StrColumns(1).Title(), "Açıklama");
+    EXPECT_EQ(form.parts.StrColumns(1).Width(), 90);
+    EXPECT_EQ(form.kind.itemText(0), "A");
+    EXPECT_TRUE(form.code.focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(form.parts.Active());
 }
 
 TEST_F(ScriptWrappers, FailWithTheTextsOfTheClassLibrary) {

@@ -11,7 +11,9 @@
 
 namespace talvoren {
 
+class GridDataset;
 class ScriptComponent;
+class ScriptObjectHandle;
 using ComponentRef = std::shared_ptr<ScriptComponent>;
 
 /// A value of a property or a member: nothing (Null), yes/no, a whole number, a real, a text, or another object. A
@@ -50,6 +52,11 @@ public:
 
     /// A member of its kind by the class library's name ("BringToFront", "Cells"), with its arguments in order.
     virtual ComponentValue call(const std::string& member, const ComponentValues& arguments) = 0;
+
+    /// The script query object that a query grid follows, as the server handed it over; null for none.
+    virtual std::shared_ptr<ScriptObjectHandle> externalQuery() const = 0;
+    /// Makes a query grid follow `dataset`, which stands for `object`; a null one drops the grid's and closes it.
+    virtual void setExternalQuery(std::shared_ptr<GridDataset> dataset, std::shared_ptr<ScriptObjectHandle> object) = 0;
 };
 
 } // namespace talvoren

@@ -2,6 +2,8 @@
 #include "platform/base/errors.hpp"
 #include "scripting/components/graphics.hpp"
 #include "scripting/components/wrappers.hpp"
+#include "scripting/query/common_query.hpp"
+#include "scripting/query/grid_event.hpp"
 
 namespace talvoren {
 namespace {
@@ -61,6 +63,26 @@ Ref<Object> Controls(KavRootObject& self, std::int32_t index) {
 void SetTabOrder(KavRootObject& self, std::int32_t order) {
     if (order < -1 || order > 32767) throw ERangeError{};
     self.put(windowed, "TabOrder", order);
+}
+
+Variant ExternalQuery(KavRootObject& self) {
+    const auto held = self.as(queryGrid).externalQuery();
+    const auto object = held != nullptr ? objectOf(*held) : Ref<Object>{};
+    return object ? Variant{object} : Variant::nothing();
+}
+
+void SetExternalQuery(KavRootObject& self, const Variant& value) {
+    auto& grid = self.as(queryGrid);
+    const auto held = grid.externalQuery();
+    const auto current = held != nullptr ? objectOf(*held) : Ref<Object>{};
+    if (value.isEmpty() || value.isNull() || value.isNothing()) {
+        if (current) grid.setExternalQuery(nullptr, nullptr);
+        return;
+    }
+    Ref<TKavComQuery> query{dynamic_cast<TKavComQuery*>(value.object())};
+    if (!query) throw EKavrinWarning{"Invalid class typecast"};
+    if (current.get() == query.get()) return;
+    grid.setExternalQuery(gridDatasetOf(query), handleOf(query));
 }
 
 Ref<Object> asObject(const Variant& value) {
@@ -282,6 +304,8 @@ const Class& KavTXGrid::staticClass() {
                                    .property("Active", TALVOREN_FLAG(queryGrid, "Active"), "Whether its data is open")
                                    .property("IntegratedWithQuery", TALVOREN_FLAG(queryGrid, "IntegratedWithQuery"),
                                              "Whether it follows its source")
+                                   .property("ExternalQuery", ExternalQuery, SetExternalQuery,
+                                             "The script's query object that it follows; Nothing for none")
                                    .build();
     return table;
 }

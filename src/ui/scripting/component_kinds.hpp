@@ -16,6 +16,7 @@ namespace talvoren::ui::scripting {
 
 [[noreturn]] void noSuchProperty(const std::string& name);
 [[noreturn]] void noSuchMember(const std::string& name);
+[[noreturn]] void invalidTypecast();
 
 std::int64_t wholeOf(const ComponentValue& value);
 bool flagOf(const ComponentValue& value);
@@ -49,6 +50,8 @@ public:
     ComponentRef owner() const override;
     bool sameAs(const ScriptComponent& other) const override;
     ComponentValue call(const std::string& member, const ComponentValues& arguments) override;
+    std::shared_ptr<ScriptObjectHandle> externalQuery() const override;
+    void setExternalQuery(std::shared_ptr<GridDataset> dataset, std::shared_ptr<ScriptObjectHandle> object) override;
 
     /// Null once the object is gone.
     QObject* target() const { return object_.data(); }
@@ -84,6 +87,10 @@ public:
     ComponentRef owner() const override { return nullptr; }
     bool sameAs(const ScriptComponent& other) const override { return &other == this; }
     ComponentValue call(const std::string& member, const ComponentValues& arguments) override;
+    std::shared_ptr<ScriptObjectHandle> externalQuery() const override { invalidTypecast(); }
+    void setExternalQuery(std::shared_ptr<GridDataset>, std::shared_ptr<ScriptObjectHandle>) override {
+        invalidTypecast();
+    }
 
     QObject& holder() const;
 

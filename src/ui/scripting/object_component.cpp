@@ -2,6 +2,7 @@
 #include "ui/forms/class_names.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/grids/query_grid.hpp"
 #include "ui/scripting/component_kinds.hpp"
 
 #include <QAbstractButton>
@@ -395,6 +396,10 @@ bool isComponent(const QObject& object) {
     throw EKavrinWarning{"Property " + name + " does not exist"};
 }
 
+[[noreturn]] void invalidTypecast() {
+    throw EKavrinWarning{"Invalid class typecast"};
+}
+
 [[noreturn]] void noSuchMember(const std::string& name) {
     throw EKavrinWarning{"Unknown name: " + name};
 }
@@ -567,6 +572,29 @@ ComponentValue ObjectComponent::call(const std::string& member, const ComponentV
     auto& target = object();
     if (auto result = controlMember(*this, target, member, arguments)) return std::move(*result);
     noSuchMember(member);
+}
+
+namespace {
+
+constexpr const char* externalQueryKey = "_externalQueryObject";
+
+TXGrid& queryGrid(QObject& object) {
+    auto* grid = qobject_cast<TXGrid*>(&object);
+    if (grid == nullptr) invalidTypecast();
+    return *grid;
+}
+
+} // namespace
+
+std::shared_ptr<ScriptObjectHandle> ObjectComponent::externalQuery() const {
+    return queryGrid(object()).property(externalQueryKey).value<std::shared_ptr<ScriptObjectHandle>>();
+}
+
+void ObjectComponent::setExternalQuery(std::shared_ptr<GridDataset> dataset,
+                                       std::shared_ptr<ScriptObjectHandle> object) {
+    auto& grid = queryGrid(this->object());
+    grid.SetExternalQuery(std::move(dataset));
+    grid.setProperty(externalQueryKey, QVariant::fromValue(std::move(object)));
 }
 
 QObject& PartComponent::holder() const {
