@@ -18,9 +18,9 @@ namespace {
 /// What the class library's canvas keeps between drawings.
 struct CanvasState {
     std::int64_t brushColour = 0xFFFFFF;
-    int brushStyle = 0; ///< bsSolid
+    int brushStyle = 0; ///< TBrushStyle
     std::int64_t penColour = 0;
-    int penMode = 4; ///< pmCopy
+    int penMode = 4; ///< TPenMode: copy
     int penStyle = 0;
     int penWidth = 1;
     QPoint penPos;
@@ -87,38 +87,94 @@ CanvasPicture& pictureOfControl(QWidget& control) {
     return *new CanvasPicture{control};
 }
 
+// The class library's drawing values, by the ordinals that scripts give.
+enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+enum class TPenStyle {
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame,
+    psUserStyle,
+    psAlternate
+};
+enum class TPenMode {
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
+};
+enum class TFillStyle { fsSurface, fsBorder };
+enum class TGradientDirection { gdHorizontal, gdVertical };
+
 Qt::BrushStyle brushStyleOf(int style) {
-    static constexpr std::array styles{Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-                                       Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    return style >= 0 && style < int(styles.size()) ? styles[std::size_t(style)] : Qt::SolidPattern;
+    using enum TBrushStyle;
+    switch (TBrushStyle(style)) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
 }
 
 Qt::PenStyle penStyleOf(int style) {
-    static constexpr std::array styles{Qt::SolidLine, Qt::DashLine,  Qt::DotLine,   Qt::DashDotLine, Qt::DashDotDotLine,
-                                       Qt::NoPen,     Qt::SolidLine, Qt::SolidLine, Qt::DotLine};
-    return style >= 0 && style < int(styles.size()) ? styles[std::size_t(style)] : Qt::SolidLine;
+    using enum TPenStyle;
+    switch (TPenStyle(style)) {
+    case psDash: return Qt::DashLine;
+    case psDot:
+    case psAlternate: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+    case psSolid:
+    case psInsideFrame:
+    case psUserStyle: break;
+    }
+    return Qt::SolidLine;
 }
 
-/// The class library's pen modes as raster operations on the picture.
+/// The pen modes as raster operations on the picture; black and white are the copy of a pen of that colour.
 QPainter::CompositionMode compositionOf(int mode) {
+    using enum TPenMode;
     using M = QPainter::CompositionMode;
-    static constexpr std::array<M, 16> modes{M::CompositionMode_SourceOver,          // pmBlack: the pen in black
-                                             M::CompositionMode_SourceOver,          // pmWhite: the pen in white
-                                             M::CompositionMode_Destination,         // pmNop
-                                             M::RasterOp_NotDestination,             // pmNot
-                                             M::CompositionMode_SourceOver,          // pmCopy
-                                             M::RasterOp_NotSource,                  // pmNotCopy
-                                             M::RasterOp_SourceOrNotDestination,     // pmMergePenNot
-                                             M::RasterOp_SourceAndNotDestination,    // pmMaskPenNot
-                                             M::RasterOp_NotSourceOrDestination,     // pmMergeNotPen
-                                             M::RasterOp_NotSourceAndDestination,    // pmMaskNotPen
-                                             M::RasterOp_SourceOrDestination,        // pmMerge
-                                             M::RasterOp_NotSourceAndNotDestination, // pmNotMerge
-                                             M::RasterOp_SourceAndDestination,       // pmMask
-                                             M::RasterOp_NotSourceOrNotDestination,  // pmNotMask
-                                             M::RasterOp_SourceXorDestination,       // pmXor
-                                             M::RasterOp_NotSourceXorDestination};   // pmNotXor
-    return mode >= 0 && mode < 16 ? modes[std::size_t(mode)] : M::CompositionMode_SourceOver;
+    switch (TPenMode(mode)) {
+    case pmNop: return M::CompositionMode_Destination;
+    case pmNot: return M::RasterOp_NotDestination;
+    case pmNotCopy: return M::RasterOp_NotSource;
+    case pmMergePenNot: return M::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot: return M::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen: return M::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen: return M::RasterOp_NotSourceAndDestination;
+    case pmMerge: return M::RasterOp_SourceOrDestination;
+    case pmNotMerge: return M::RasterOp_NotSourceAndNotDestination;
+    case pmMask: return M::RasterOp_SourceAndDestination;
+    case pmNotMask: return M::RasterOp_NotSourceOrNotDestination;
+    case pmXor: return M::RasterOp_SourceXorDestination;
+    case pmNotXor: return M::RasterOp_NotSourceXorDestination;
+    case pmBlack:
+    case pmWhite:
+    case pmCopy: break;
+    }
+    return M::CompositionMode_SourceOver;
 }
 
 QColor opaque(std::int64_t colour) {
@@ -134,8 +190,8 @@ public:
         : picture_{picture}, painter_{&picture.picture()} {
         const auto& state = picture.state();
         auto penColour = opaque(state.penColour);
-        if (state.penMode == 0) penColour = Qt::black;
-        if (state.penMode == 1) penColour = Qt::white;
+        if (TPenMode(state.penMode) == TPenMode::pmBlack) penColour = Qt::black;
+        if (TPenMode(state.penMode) == TPenMode::pmWhite) penColour = Qt::white;
         QPen pen{penColour, qreal(std::max(1, state.penWidth)), penStyleOf(state.penStyle)};
         pen.setJoinStyle(Qt::MiterJoin);
         painter_.setPen(withPen ? pen : QPen{Qt::NoPen});
@@ -337,7 +393,7 @@ std::optional<ComponentValue> CanvasComponent::callPart(const std::string& membe
             is("TextRect") ? rectOf(a, 0) : QRect{at, QSize{metrics.horizontalAdvance(text), metrics.height()}};
         Drawing drawing{picture, false};
         if (is("TextRect")) drawing->setClipRect(area);
-        if (state.brushStyle != 1) drawing->fillRect(area, opaque(state.brushColour));
+        if (TBrushStyle(state.brushStyle) != TBrushStyle::bsClear) drawing->fillRect(area, opaque(state.brushColour));
         drawing->setPen(opaque(state.penColour));
         drawing->drawText(at.x(), at.y() + metrics.ascent(), text);
         if (is("TextOut")) state.penPos = at + QPoint{metrics.horizontalAdvance(text), 0};
@@ -391,7 +447,7 @@ std::optional<ComponentValue> CanvasComponent::callPart(const std::string& membe
     }
     if (is("FloodFill")) {
         floodFill(picture, whole(a, 0), whole(a, 1), opaque(wholeOf(argument(a, 2))).rgba(),
-                  wholeOf(argument(a, 3)) == 1);
+                  TFillStyle(wholeOf(argument(a, 3))) == TFillStyle::fsBorder);
         return done;
     }
     if (is("CopyRect")) {
@@ -406,7 +462,10 @@ std::optional<ComponentValue> CanvasComponent::callPart(const std::string& membe
     }
     if (is("GradientFill")) {
         const auto area = rectOf(a, 2);
-        QLinearGradient gradient{area.topLeft(), wholeOf(argument(a, 6)) == 0 ? area.topRight() : area.bottomLeft()};
+        QLinearGradient gradient{area.topLeft(),
+                                 TGradientDirection(wholeOf(argument(a, 6))) == TGradientDirection::gdHorizontal
+                                     ? area.topRight()
+                                     : area.bottomLeft()};
         gradient.setColorAt(0, opaque(wholeOf(argument(a, 0))));
         gradient.setColorAt(1, opaque(wholeOf(argument(a, 1))));
         Drawing {
