@@ -16,7 +16,7 @@ Ref<T> handOut(KavrinCore&) {
     return makeObject<T>();
 }
 
-Ref<Object> GraphUtil(KavrinCore&) {
+Ref<TKavGraphUtil> GraphUtil(KavrinCore&) {
     return makeObject<TKavGraphUtil>();
 }
 
