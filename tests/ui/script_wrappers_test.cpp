@@ -6,6 +6,7 @@
 #include "suite/built_in_libraries.hpp"
 #include "support/script/script_runner.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/controls/lookup_button.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/grids/query_grid.hpp"
@@ -68,6 +69,7 @@ public:
         lowerEdit.setObjectName("edAlt");
         browser.setObjectName("wbYardim");
         parts.setObjectName("grParca");
+        lookup.setObjectName("btnRehber");
         parts.setColCount(3);
         for (const auto* field : {"PARCA", "ACIKLAMA"}) {
             auto& column = parts.addColumn();
@@ -95,6 +97,7 @@ public:
     QLineEdit lowerEdit{&lower};
     PlainBrowser browser{this};
     ui::TXGrid parts{this};
+    ui::TRehberBtn lookup{this};
     ConnectionHolder connection{this};
     int saves = 0;
 };
@@ -175,6 +178,17 @@ code.PropValue("ReadOnly") = True
 Assert.IsTrue code.ReadOnly
 Assert.Equal code.PropValue("NDSType"), 0
 
+' A property that holds a component gives its script object, and Null while it holds none.
+Set lookup = Part(Form, "btnRehber")
+Assert.IsTrue IsNull(lookup.PropValue("LUCustomEdit"))
+lookup.PropValue("LUCustomEdit") = code
+Assert.Equal lookup.PropValue("LUCustomEdit").Name, "CARI_KOD"
+Assert.Equal lookup.PropValue("LUCustomEdit").ClassName, "TKavEdit"
+Set font = code.PropValue("Font")
+font.Bold = True
+font.Size = 14
+Assert.IsTrue code.PropValue("Font").Bold
+
 Set note = Part(Form, "mmNot")
 Assert.Equal note.ClassName, "TMemo"
 note.Lines.Add "first"
@@ -217,6 +231,9 @@ Assert.Equal Part(Form, "lbBaslik").ClientWidth, 100
     EXPECT_EQ(form.kind.count(), 4);
     EXPECT_EQ(form.lines.Cells(1, 1), "K001");
     EXPECT_EQ(form.saves, 1);
+    EXPECT_EQ(form.lookup.LUCustomEdit(), &form.code);
+    EXPECT_TRUE(form.code.font().bold());
+    EXPECT_EQ(form.code.font().pointSize(), 14);
 }
 
 TEST_F(ScriptWrappers, DriveTheControlsThroughTheMembersOfTheirKind) {
