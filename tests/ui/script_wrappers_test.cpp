@@ -36,6 +36,18 @@ public:
     using QWidget::QWidget;
 };
 
+/// The system's browser control as the wrappers see it: its two members and its page.
+class TKavWebBrowser final : public QWidget {
+    Q_OBJECT
+    TALVOREN_CLASS_BASE("TWebBrowser,TOleControl")
+
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void Navigate(const QString& address) { shown = address; }
+    Q_INVOKABLE void LoadHTMLText(const QString& html) { shown = html; }
+    QString shown;
+};
+
 /// A component that keeps a connection's password, as a query of a form does.
 class ConnectionHolder final : public QObject {
     Q_OBJECT
@@ -70,6 +82,7 @@ public:
         browser.setObjectName("wbYardim");
         parts.setObjectName("grParca");
         lookup.setObjectName("btnRehber");
+        help.setObjectName("wbKavYardim");
         parts.setColCount(3);
         for (const auto* field : {"PARCA", "ACIKLAMA"}) {
             auto& column = parts.addColumn();
@@ -98,6 +111,7 @@ public:
     PlainBrowser browser{this};
     ui::TXGrid parts{this};
     ui::TRehberBtn lookup{this};
+    TKavWebBrowser help{this};
     ConnectionHolder connection{this};
     int saves = 0;
 };
@@ -310,7 +324,7 @@ TEST_F(ScriptWrappers, FailWithTheTextsOfTheClassLibrary) {
     OrderCard form;
     ASSERT_TRUE(test::showActive(form));
     form.code.hide();
-    EXPECT_TRUE(run(form, R"vbs(
+    const auto ran = run(form, R"vbs(
 Set code = Part(Form, "CARI_KOD")
 Assert.Fails "x = code.PropValue(""Nope"")", "Property Nope does not exist"
 Assert.Fails "code.PropValue(""Nope"") = 1", "Property Nope does not exist"
@@ -328,7 +342,12 @@ Assert.Equal browser.ClassName, "PlainBrowser"
 Assert.Equal browser.Width, 200
 Assert.Fails "browser.Navigate ""about:blank""", "Invalid class typecast"
 Assert.Fails "browser.LoadHTML ""<p>x</p>""", "Invalid class typecast"
-)vbs"));
+Set help = Part(Form, "wbKavYardim")
+help.LoadHTML "<p>Merhaba</p>"
+Assert.IsTrue help.Document Is Nothing
+)vbs");
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(form.help.shown, "<p>Merhaba</p>");
 }
 
 TEST_F(ScriptWrappers, GiveAPasswordBackOnlyToTheObjectThatPutIt) {
