@@ -76,12 +76,14 @@ public:
         if (found == values.end()) return {};
         return SahaMetniYerlestir(found->second, field);
     }
+    bool AciklamalariSor() override { return asks && AciklamaFormu(AciklamalariTopla()); }
     ResimKaynagi ResimKaynagiAl(const TDizaynSaha&) override { return {}; }
     std::string BasimAnahtari() override { return key; }
     std::string BelgeTanimi() override { return "Örnek belge"; }
 
     std::map<int, std::string> values;
     std::string key = "<NO>1</NO>";
+    bool asks = true; ///< False: the user cancels.
 };
 
 } // namespace talvoren::test

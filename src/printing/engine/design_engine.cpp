@@ -248,6 +248,7 @@ std::string TBasim::SahaDegeri(const TDizaynSaha& given, bool keepSeparators) {
     if (const int open = positionOf("{", title); open > 0 && contains(title, "}")) {
         auto inserted = programField(field, field.ACIKALANNO, field.EKALANUZ, field.EKALANONDALIK);
         inserted.BASLANGIC = field.EKALANUZ != 0 ? 1 : 0;
+        inserted.ACIKLAMA = ""; // Its own marker would be put in again, without end.
         constexpr int markerLength = 6;
         field.ACIKLAMA = leftText(title, open - 1) + SahaDegeri(inserted, false) + textFrom(title, open + markerLength);
         substituted = true;
