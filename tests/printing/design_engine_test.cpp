@@ -187,6 +187,22 @@ TEST_F(Engine, ScriptFieldsGiveTheirResult) {
                 ThrowsMessage<EDesign_SQL_Script>(HasSubstr("Script kodu çalıştırılırken hata oluştu.")));
 }
 
+TEST_F(Engine, APictureFieldShowsARecordsStoredPictureFromTheJobsOwnFolder) {
+    demo.execute("INSERT INTO EVRAK (TABLOTIPI, KOD, BILGI) VALUES (1, 'S1', 0x424D01), (1, 'S1', 0x424D02)");
+    storeField(1, "SAHAYERI, SAHATIPI, SATIR, ALANNO, ACIKLAMA", "'3', 'R', 1, 4500, 'logo.png'");
+    storeField(1, "SAHAYERI, SAHATIPI, SATIR, ALANNO, ACIKLAMA", "'3', 'R', 2, 0, ' logo.png '");
+    ASSERT_TRUE(printer.DizaynOku());
+    printer.picture = {.tableKind = 1, .code = "S1"};
+    const auto stored = printer.ResimSahasiAyarla(3);
+    ASSERT_EQ(stored.field, printer.Saha(3));
+    EXPECT_EQ(std::filesystem::path{stored.file}.filename(), "DsgImage.Dat");
+    EXPECT_EQ(file(stored.file), "BM\x01"); // The first.
+    EXPECT_EQ(printer.ResimSahasiAyarla(4).file, "logo.png");
+    EXPECT_EQ(printer.ResimSahasiAyarla(0).field, nullptr); // Not a picture field.
+    printer.picture = {};
+    EXPECT_EQ(printer.ResimSahasiAyarla(3).file, "");
+}
+
 TEST_F(Engine, TenTotalsAreNumberedAndAnEleventhIsSkipped) {
     demo.execute("DELETE FROM DIZAYNKALEM");
     for (int row = 1; row <= 11; ++row)

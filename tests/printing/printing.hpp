@@ -77,13 +77,14 @@ public:
         return SahaMetniYerlestir(found->second, field);
     }
     bool AciklamalariSor() override { return asks && AciklamaFormu(AciklamalariTopla()); }
-    ResimKaynagi ResimKaynagiAl(const TDizaynSaha&) override { return {}; }
+    ResimKaynagi ResimKaynagiAl(const TDizaynSaha&) override { return picture; }
     std::string BasimAnahtari() override { return key; }
     std::string BelgeTanimi() override { return "Örnek belge"; }
 
     std::map<int, std::string> values;
     std::string key = "<NO>1</NO>";
     bool asks = true; ///< False: the user cancels.
+    ResimKaynagi picture;
 };
 
 } // namespace talvoren::test

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace talvoren {
 namespace {
@@ -172,16 +173,16 @@ bool TBasim::Bas(std::int32_t designType, bool logAndCheck, bool graphic, Tekrar
         }
     } catch (const std::exception& failure) {
         if (textLayout) OlayTetikle(BasimOlayi::hata);
-        if (logAndCheck) logPrint(designType, failure.what());
+        if (logAndCheck) BasimLoguYaz(designType, failure.what());
         if (textLayout) OlayTetikle(BasimOlayi::sonunda);
         throw;
     }
-    if (logAndCheck && !cancelled) logPrint(designType, printed ? "" : printingMessage(message::outputFailed));
+    if (logAndCheck && !cancelled) BasimLoguYaz(designType, printed ? "" : printingMessage(message::outputFailed));
     if (textLayout) OlayTetikle(BasimOlayi::sonunda);
     return printed;
 }
 
-void TBasim::logPrint(std::int32_t designType, const std::string& error) {
+void TBasim::BasimLoguYaz(std::int32_t designType, const std::string& error) {
     auto key = BasimAnahtari();
     if (key.empty()) return;
     BasimLogKaydiYaz({.key = std::move(key),
@@ -556,7 +557,20 @@ PictureField TBasim::ResimSahasiAyarla(int index) {
 
 std::string TBasim::ResimDosyasi(const TDizaynSaha& field) {
     if (field.ALANNO <= 0) return trim(field.ACIKLAMA.str());
-    return {};
+    const auto source = ResimKaynagiAl(field);
+    if (source.code.empty()) return {};
+    TXQuery picture;
+    if (!picture.OpenSQL(
+            AddNoLockHint(sql("SELECT BILGI FROM EVRAK WHERE TABLOTIPI = {} AND KOD = {} AND EVRAKTIPI = 0 "
+                              "ORDER BY KAYITNO",
+                              source.tableKind, source.code))))
+        return {};
+    const auto bytes = picture["BILGI"].AsBytes();
+    if (bytes.empty()) return {};
+    if (!jobFolder_) jobFolder_.emplace();
+    const auto path = jobFolder_->path() / "DsgImage.Dat";
+    std::ofstream{path, std::ios::binary}.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    return path.string();
 }
 
 void TBasim::EksikSahaUyarisi(const TDizaynSaha& field) {

@@ -2,6 +2,7 @@
 
 #include "platform/automation/object.hpp"
 #include "printing/channel/output_channel.hpp"
+#include "printing/engine/job_folder.hpp"
 #include "printing/engine/print_log.hpp"
 #include "printing/layout/layout.hpp"
 
@@ -149,7 +150,7 @@ private:
                         const std::array<double, 5>& cells);
     std::string conditionOperand(const TDizaynSaha& field, char type, std::int16_t number, const std::string& constant,
                                  bool& numeric);
-    void logPrint(std::int32_t designType, const std::string& error);
+    void BasimLoguYaz(std::int32_t designType, const std::string& error);
 
     std::int32_t layoutNumber_;
     Layout layout_;
@@ -161,6 +162,7 @@ private:
     const TDizaynSaha* runningField_ = nullptr;
     DegerTuru lastValueKind_ = DegerTuru::text;
     BasimIlerlemesi progress_;
+    std::optional<JobFolder> jobFolder_;
 };
 
 } // namespace talvoren
