@@ -20,7 +20,7 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-/// `y` is the text's baseline.
+/// `y` is the top of its line.
 struct Text {
     double x = 0;
     double y = 0;
