@@ -152,6 +152,35 @@ struct RecordedJob : RawJob {
     Log& log;
 };
 
+struct RecordingSpooler : SpoolerPort {
+    std::unique_ptr<RawJob> open(int printerIndex) override {
+        chosen = printerIndex;
+        return std::make_unique<RecordedJob>(log);
+    }
+    RecordedJob::Log log;
+    int chosen = 0;
+};
+
+TEST_F(Channels, ThePrintQueueGetsEachPageForEveryCopy) {
+    auto ports = builtInLibraries();
+    const auto spooler = std::make_shared<RecordingSpooler>();
+    ports.plug<SpoolerPort>(spooler);
+    session.reset();
+    session.emplace(demo, ports);
+    {
+        TKavPrinter channel{"AA", false, 2, "Fatura", 3, 7};
+        int column = 0;
+        const std::array items{TKavPrinter::KolonDoldur(0, 2, false, BasimStili::normal, "ab")};
+        ASSERT_TRUE(channel.SayfaBasla(1));
+        ASSERT_TRUE(channel.SatirYaz({}, column, items));
+        ASSERT_TRUE(channel.SayfaBitir());
+    }
+    EXPECT_EQ(spooler->chosen, 3);
+    // The printer AA has no strings but its initialisation, which the first copy of the page holds too.
+    EXPECT_EQ(spooler->log.sent, "AabAabA");
+    EXPECT_EQ(spooler->log.finished, 1);
+}
+
 TEST(DraftPrint, EachPageGoesAsOftenAsThereAreCopiesAndTheJobEndsOnce) {
     RecordedJob::Log log;
     {
