@@ -55,6 +55,13 @@ TEST_F(Engine, NumbersTakeTheSessionsSeparatorsAndTheLayoutsSwitches) {
     EXPECT_EQ(printer.lastValueKind(), DegerTuru::number);
 }
 
+TEST_F(Engine, DatesShowTwoDigitsOfTheYearInAFieldOfEight) {
+    const auto day = DateTime::of(2024, 2, 1);
+    EXPECT_EQ(printer.TarihSahaMetni(field([](auto& f) { f.UZUNLUK = 8; }), day), "01.02.24");
+    EXPECT_EQ(printer.TarihSahaMetni(field([](auto& f) { f.UZUNLUK = 12; }), day), "01.02.2024");
+    EXPECT_EQ(printer.lastValueKind(), DegerTuru::date);
+}
+
 TEST_F(Engine, TextsArePlacedByTheirFieldsStartWidthAndAlignment) {
     struct Case {
         std::string text;

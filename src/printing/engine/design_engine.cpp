@@ -1,6 +1,7 @@
 #include "printing/engine/design_engine.hpp"
 
 #include "core/data/query.hpp"
+#include "core/localisation/localization_convert.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/context.hpp"
@@ -316,7 +317,8 @@ std::string TBasim::TarihSahaMetni(const TDizaynSaha& field, DateTime value) {
     constexpr int shortYearWidth = 8;
     auto formats = session().formats;
     formats.shortDateFormat = field.UZUNLUK == shortYearWidth ? "dd/mm/yy" : "dd/mm/yyyy";
-    auto text = SahaMetniYerlestir(dateToText(value, formats), field);
+    const auto date = IsFarsiSession() ? LocalizationConvert::DateToStr(value) : dateToText(value, formats);
+    auto text = SahaMetniYerlestir(date, field);
     lastValueKind_ = DegerTuru::date;
     return text;
 }
