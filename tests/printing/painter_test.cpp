@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 // The font library keeps a cache for the life of the process.
@@ -35,7 +36,11 @@ TEST(Painter, APageModelBecomesAPdfOfItsPagesAndTexts) {
     };
     document.newPage().operations = {page::Text{.x = 20, .y = 20, .text = "Şişli Çarşı"}};
     const auto file = folder.path() / "fatura.pdf";
+    const bool platformGiven = std::getenv("QT_QPA_PLATFORM") != nullptr;
     WritePdf(document, file);
+    if (!platformGiven) {
+        EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr); // Windows would take it for a display.
+    }
 
     EXPECT_THAT(output("pdfinfo " + file.string()), AllOf(HasSubstr("Pages:           2"), HasSubstr("Fatura")));
     EXPECT_THAT(output("pdftotext -layout " + file.string() + " -"),

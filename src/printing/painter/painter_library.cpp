@@ -24,13 +24,15 @@ bool hasDisplay() {
 }
 
 /// The toolkit can be started only once in a process, and the windows need it whole; a program that started it keeps
-/// its own.
+/// its own. Without a display it paints offscreen, which it says on its command line: the environment tells the
+/// windows whether a person can see them.
 void startToolkit() {
     if (QCoreApplication::instance() != nullptr) return;
-    if (!hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
     static char name[] = "talvoren";
-    static char* argv[] = {name, nullptr};
+    static char platformSwitch[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platformSwitch, offscreen, nullptr};
+    static int argc = hasDisplay() ? 1 : 3;
     static auto* const application = new QApplication(argc, argv);
     (void)application;
 }
