@@ -115,7 +115,7 @@ ComponentRef linesComponent(QObject& holder, std::function<QStringList(QObject&)
 ComponentRef canvasComponent(QWidget& widget);
 
 /// The members of the control kinds (12.131) that the object has; nothing for a name it has none of.
-std::optional<ComponentValue> controlMember(ObjectComponent& component, QObject& object, const std::string& member,
+std::optional<ComponentValue> controlMember(QObject& object, const std::string& member,
                                             const ComponentValues& arguments);
 
 } // namespace talvoren::ui::scripting

@@ -373,7 +373,7 @@ std::optional<ComponentValue> invokable(QObject& object, const std::string& memb
 
 } // namespace
 
-std::optional<ComponentValue> controlMember(ObjectComponent&, QObject& object, const std::string& member,
+std::optional<ComponentValue> controlMember(QObject& object, const std::string& member,
                                             const ComponentValues& arguments) {
     for (const auto& entry : members())
         if (sameName(entry.name, member) && entry.applies(object)) return entry.run(object, arguments);

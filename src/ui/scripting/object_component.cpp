@@ -570,7 +570,7 @@ bool ObjectComponent::sameAs(const ScriptComponent& other) const {
 
 ComponentValue ObjectComponent::call(const std::string& member, const ComponentValues& arguments) {
     auto& target = object();
-    if (auto result = controlMember(*this, target, member, arguments)) return std::move(*result);
+    if (auto result = controlMember(target, member, arguments)) return std::move(*result);
     noSuchMember(member);
 }
 
