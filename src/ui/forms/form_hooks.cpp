@@ -3,11 +3,23 @@
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/forms/warning.hpp"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 namespace talvoren::ui {
 namespace {
 
 FormHooks::Action notAvailable(std::string what) {
     return [what = std::move(what)](TBasisKavForm&) { throw ENotAvailable{what}; };
+}
+
+/// The desktop's own calculator, the first that is installed.
+void startCalculator(TBasisKavForm&) {
+    for (const auto* program : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
+        const auto path = QStandardPaths::findExecutable(program);
+        if (!path.isEmpty() && QProcess::startDetached(path, {})) return;
+    }
+    throw EKavrinWarning{"No calculator is installed on this computer"};
 }
 
 } // namespace
@@ -16,12 +28,18 @@ FormHooks FormHooks::standard() {
     return {
         .barcodeReader = readDataMatrixFor,
         .generalLookup = notAvailable("The general lookup"),
-        .openCard = notAvailable("Opening a card from its code"),
-        .referenceLookup = notAvailable("The integration reference lookup"),
-        .codeLookup = notAvailable("The master-data code lookup"),
         .speak = notAvailable("Reading aloud"),
-        .calculator = notAvailable("The calculator"),
+        .calculator = startCalculator,
         .help = notAvailable("The help"),
+        .codeLookup = [](TBasisKavForm&, int, const QString&) -> QString {
+            throw ENotAvailable{"The master-data code lookup"};
+        },
+        .formDesigner =
+            [](TBasisKavForm&, int mode) {
+                // Without the designer no design was saved, so there is none to apply.
+                if (mode != 0) throw ENotAvailable{"The form designer"};
+            },
+        .scriptDesigner = [](TBasisKavForm&) -> bool { throw ENotAvailable{"The script designer"}; },
         .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
         .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},

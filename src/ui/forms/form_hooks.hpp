@@ -37,14 +37,17 @@ struct LookupRequest {
 struct FormHooks {
     using Action = std::function<void(TBasisKavForm&)>;
 
-    Action barcodeReader;   ///< Ctrl+Alt+K: the 2-D barcode reader
-    Action generalLookup;   ///< F2: the general lookup, whose answer goes into the active control
-    Action openCard;        ///< Ctrl+K in an MDI child: the card of the active control's code
-    Action referenceLookup; ///< Ctrl+R: the integration reference lookup
-    Action codeLookup;      ///< Ctrl+B: the master-data code lookup
-    Action speak;           ///< Ctrl+S: reads the active control's text aloud
-    Action calculator;      ///< F4
-    Action help;            ///< F1
+    Action barcodeReader; ///< Ctrl+Alt+K: the 2-D barcode reader
+    Action generalLookup; ///< F2: the general lookup, whose answer goes into the active control
+    Action speak;         ///< Ctrl+S: reads the active control's text aloud
+    Action calculator;    ///< F4: the desktop's calculator
+    Action help;          ///< F1
+    /// Ctrl+B, "ShowCAltkodRehber": the master-data code chosen for the typed one in the module; empty for none.
+    std::function<QString(TBasisKavForm&, int module, const QString& code)> codeLookup;
+    /// "OpenDesigner": mode 1 opens the form designer over the form, 0 applies the design saved for the user.
+    std::function<void(TBasisKavForm&, int mode)> formDesigner;
+    /// "OpenScriptDesigner": true when the person saved the form's scripts.
+    std::function<bool(TBasisKavForm&)> scriptDesigner;
     /// Wraps a date edit of the form in the Persian date input.
     std::function<void(TBasisKavForm&, QWidget& dateEdit)> persianDateInput;
     /// A chart drawn from a grid of the form.
