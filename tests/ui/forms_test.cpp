@@ -1,5 +1,7 @@
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
+#include "root/session/operation_type.hpp"
+#include "server/built_in_ports.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
@@ -327,6 +329,16 @@ TEST_F(Forms, CompleteCodesAndOpenCardsThroughTheServer) {
     QTest::keyClicks(&card->name, "M002");
     test::press(&card->name, Qt::Key_K, Qt::ControlModifier);
     EXPECT_THAT(host.cards, ElementsAre("M002"));
+}
+
+TEST_F(Forms, MakeTheChosenReferenceTheSessionsOperationKind) {
+    const TestSession withLedger{demo, *builtInPorts()};
+    auto& card = open();
+    card.hooks().singleLookup = [](ui::TBasisKavForm&, const ui::LookupRequest&) { return QString{"SATISIC-0042"}; };
+    card.name.setFocus();
+    test::press(&card.name, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(ModulIslemTipi().str(), "SATISIC-");
+    SetModulIslemTipi({});
 }
 
 TEST_F(Forms, KeepARecordTreeWhenMadeWithOneAndFindTheirStatusPanels) {

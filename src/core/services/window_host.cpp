@@ -247,6 +247,10 @@ public:
 
     bool openCard(const std::string& code) override { return SabitKartAc(code); }
 
+    void setModuleOperationKind(const std::string& code) override { port<FormLedgerPort>().setOperationKind(code); }
+    bool voucherExists(const std::string& key) const override { return port<FormLedgerPort>().voucherExists(key); }
+    void openVoucher(const std::string& key) override { port<FormLedgerPort>().openVoucher(key); }
+
 private:
     /// Four parts, as a file version has them.
     static std::string fileVersion() {
