@@ -24,6 +24,11 @@ void startCalculator(TBasisKavForm&) {
 
 } // namespace
 
+void chartLibraryMissing(const TBasisKavForm& form) {
+    constexpr int notLoadedMessage = -2570;
+    throw EKavrinWarning{"KavChart.dll " + form.tagText(notLoadedMessage).toStdString()};
+}
+
 FormHooks FormHooks::standard() {
     return {
         .barcodeReader = readDataMatrixFor,
@@ -41,7 +46,7 @@ FormHooks FormHooks::standard() {
             },
         .scriptDesigner = [](TBasisKavForm&) -> bool { throw ENotAvailable{"The script designer"}; },
         .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
-        .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
+        .gridChart = [](TBasisKavForm& form, QObject&) { chartLibraryMissing(form); },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },
@@ -53,6 +58,7 @@ FormHooks FormHooks::standard() {
             throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
         },
         .resourceBitmap = [](const QString&) { return QPixmap{}; },
+        .officeExport = [](TBasisKavForm&) -> std::optional<OfficeExport> { return std::nullopt; },
     };
 }
 

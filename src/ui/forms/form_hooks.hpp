@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QObject;
@@ -50,7 +51,7 @@ struct FormHooks {
     std::function<bool(TBasisKavForm&)> scriptDesigner;
     /// Wraps a date edit of the form in the Persian date input.
     std::function<void(TBasisKavForm&, QWidget& dateEdit)> persianDateInput;
-    /// A chart drawn from a grid of the form.
+    /// "ChartHazirlaGriddan": a chart drawn from a grid of the form.
     std::function<void(TBasisKavForm&, QObject& grid)> gridChart;
     /// An entry of a sibling library: "SelectGridComponent", "TriggerSpeedButton", "OpenRuntime", "EntegreTarihi",
     /// "SetKavrinThemeSettings", "SetRunTimeScriptEngine", "RemoveRunTimeScriptEngine".
@@ -66,7 +67,19 @@ struct FormHooks {
     /// A bitmap of the graphics resource library; a null one for a name it does not have.
     std::function<QPixmap(const QString& name)> resourceBitmap;
 
+    /// The office-export library as a grid's send-to menu finds it: its file, and its entry that sends a grid to an
+    /// office program (1 Excel, 2 Word, 3 Calculator, 4 Writer), empty when the file lacks it.
+    struct OfficeExport {
+        QString file;
+        std::function<void(QObject& grid, int target)> GridAktar;
+    };
+    /// Nothing where the library cannot be loaded.
+    std::function<std::optional<OfficeExport>(TBasisKavForm&)> officeExport;
+
     static FormHooks standard();
 };
+
+/// What the chart library's callers say where it is not installed.
+[[noreturn]] void chartLibraryMissing(const TBasisKavForm& form);
 
 } // namespace talvoren::ui

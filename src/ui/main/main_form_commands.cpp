@@ -125,12 +125,10 @@ constexpr CallLibrary callLibraries[] = {
     {"OpenMatch", "KavSmartCode.DLL", " dosyası okunamadı."},
     {"OpenRuntime", "KavSmartCode.DLL", " dosyası okunamadı."},
 };
-constexpr int chartLibraryMissingMessage = -2570;
 
 /// What the main form says where none of its sibling libraries is installed.
 void libraryNotLoaded(TBasGFrm& main, const std::string& entry) {
-    if (entry == "ChartHazirlaPanodan")
-        throw EKavrinWarning{"KavChart.dll " + main.tagText(chartLibraryMissingMessage).toStdString()};
+    if (entry == "ChartHazirlaPanodan") chartLibraryMissing(main);
     const auto found = std::ranges::find(callLibraries, entry, &CallLibrary::entry);
     if (found == std::end(callLibraries)) throw ENotAvailable{"The library of " + entry};
     throw EKavrinWarning{main.host().session().commonFolder + found->file + found->notLoaded};
