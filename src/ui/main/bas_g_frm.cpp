@@ -306,7 +306,9 @@ void TBasGFrm::buildToolbars() {
     extra->actions().back()->setVisible(false);
     addToolButton(*extra, "tbGetCalcValue", -1400, &TBasGFrm::GetCalcValueBtnClick);
     addToolButton(*extra, "F2RehberBtn", -248, nullptr);
+    // A placeholder of the suite that has neither caption nor glyph here, so it takes no room.
     addToolButton(*extra, "OrtakRefRehBtn", 0, nullptr);
+    extra->actions().back()->setVisible(false);
     addToolButton(*extra, "DovizRehBtn", -38, &TBasGFrm::DovizRehBtnClick);
     addToolButton(*extra, "EntDateDegBtn", -588, &TBasGFrm::EntDateDegBtnClick);
     addToolButton(*extra, "AboutBtn", 0, &TBasGFrm::AboutBtnClick);
