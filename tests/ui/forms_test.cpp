@@ -95,8 +95,10 @@ public:
     }
     void setModuleOperationKind(const std::string& code) override { operationKinds.push_back(code); }
     bool voucherExists(const std::string& key) const override { return key == "FAT-7"; }
+    bool voucherLocked(const std::string& key) const override { return locked && key == "FAT-7"; }
     void openVoucher(const std::string& key) override { vouchers.push_back(key); }
 
+    bool locked = false;
     mutable std::vector<std::string> debug;
     std::vector<std::string> cards, operationKinds, vouchers;
 };
@@ -329,6 +331,25 @@ TEST_F(Forms, CompleteCodesAndOpenCardsThroughTheServer) {
     QTest::keyClicks(&card->name, "M002");
     test::press(&card->name, Qt::Key_K, Qt::ControlModifier);
     EXPECT_THAT(host.cards, ElementsAre("M002"));
+}
+
+TEST_F(Forms, KeepARecordWhoseVoucherMayNoLongerChangeFromF7) {
+    /// The account card, posted to the ledger under FAT-7.
+    class PostedAccount final : public AccountForm, public ui::IFormEntegrasyon {
+    public:
+        using AccountForm::AccountForm;
+        QString EntegRefKeyAl() override { return "FAT-7"; }
+    };
+    KeysHost host;
+    PostedAccount card{host, account};
+    ASSERT_TRUE(test::showActive(card));
+    card.name.setFocus();
+    for (const bool locked : {false, true}) {
+        host.locked = locked;
+        test::press(&card.name, Qt::Key_F7);
+    }
+    using enum ui::RecordCommand;
+    EXPECT_THAT(card.commands, ElementsAre(remove));
 }
 
 TEST_F(Forms, MakeTheChosenReferenceTheSessionsOperationKind) {

@@ -40,6 +40,7 @@ public:
     void setModuleOperationKind(const std::string& code) override { real_.setModuleOperationKind(code); }
     bool voucherExists(const std::string& key) const override { return real_.voucherExists(key); }
     void openVoucher(const std::string& key) override { real_.openVoucher(key); }
+    bool voucherLocked(const std::string& key) const override { return real_.voucherLocked(key); }
 
 protected:
     WindowHost& real_ = sessionWindowHost();

@@ -249,6 +249,7 @@ public:
 
     void setModuleOperationKind(const std::string& code) override { port<FormLedgerPort>().setOperationKind(code); }
     bool voucherExists(const std::string& key) const override { return port<FormLedgerPort>().voucherExists(key); }
+    bool voucherLocked(const std::string& key) const override { return port<FormLedgerPort>().voucherLocked(key); }
     void openVoucher(const std::string& key) override { port<FormLedgerPort>().openVoucher(key); }
 
 private:

@@ -29,6 +29,8 @@ public:
     static constexpr std::string_view library = "Muhasebe entegrasyonu";
     virtual void setOperationKind(const std::string& code) = 0;
     virtual bool voucherExists(const std::string& key) = 0;
+    /// The record has a voucher that this user may no longer change, so the record is not deleted from its form.
+    virtual bool voucherLocked(const std::string& key) = 0;
     virtual void openVoucher(const std::string& key) = 0;
 };
 

@@ -29,6 +29,12 @@ void openVoucherEntry(const std::string& key) {
         callLibrary<VoucherEntryPort>([&] { library->OpenVoucherEntryFrm(key); });
 }
 
+/// A posted record whose voucher this user may not change on the package's dates.
+bool voucherLockedForUser() {
+    return !KullaniciEkHak4Var(session().GetModulNo(), session().GetProgramNo()) &&
+           !PaketTarihKontrol(RightOperation::insert, noDate, ShowMessage::yes);
+}
+
 } // namespace
 
 bool YeniEntegrasyonAktif() {
@@ -47,8 +53,7 @@ bool FormMuhFisiDegistirilebilir(Object& form) {
     if (!YeniEntegrasyonAktif()) return false;
     const bool posted = MuhFisVarMi(FormEntegRefKeyAl(form));
     if (auto* button = integrationOf(form).voucherButton()) MuhFisDugmesiAyarla(*button, posted);
-    return posted && !KullaniciEkHak4Var(session().GetModulNo(), session().GetProgramNo()) &&
-           !PaketTarihKontrol(RightOperation::insert, noDate, ShowMessage::yes);
+    return posted && voucherLockedForUser();
 }
 
 void FormMuhFisDurumuAyarla(Object& form) {
@@ -76,6 +81,10 @@ void FormLedger::setOperationKind(const std::string& code) {
 
 bool FormLedger::voucherExists(const std::string& key) {
     return YeniEntegrasyonAktif() && MuhFisVarMi(key);
+}
+
+bool FormLedger::voucherLocked(const std::string& key) {
+    return YeniEntegrasyonAktif() && MuhFisVarMi(key) && voucherLockedForUser();
 }
 
 void FormLedger::openVoucher(const std::string& key) {

@@ -47,6 +47,7 @@ class FormLedger final : public FormLedgerPort {
 public:
     void setOperationKind(const std::string& code) override;
     bool voucherExists(const std::string& key) override;
+    bool voucherLocked(const std::string& key) override;
     void openVoucher(const std::string& key) override;
 };
 

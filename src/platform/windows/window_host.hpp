@@ -172,6 +172,8 @@ public:
     virtual void openVoucher(const std::string& /*key*/) {
         throw std::runtime_error{"The ledger vouchers of forms are not available"};
     }
+    /// The voucher of the key may no longer be changed by this user; a form then does not delete its record.
+    virtual bool voucherLocked(const std::string& /*key*/) const { return false; }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

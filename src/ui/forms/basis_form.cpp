@@ -570,6 +570,13 @@ void TBasisKavForm::YardimGoster() {
     hooks_.help(*this);
 }
 
+bool FormMuhFisiDegistirilebilir(QWidget& form) {
+    auto* systemForm = qobject_cast<TBasisKavForm*>(&form);
+    auto* integrated = dynamic_cast<IFormEntegrasyon*>(&form);
+    return systemForm != nullptr && integrated != nullptr &&
+           systemForm->host().voucherLocked(integrated->EntegRefKeyAl().toStdString());
+}
+
 bool IsScriptBypassKey(const WindowHost& host) {
     const auto session = host.session();
     return session.present && session.administrator &&

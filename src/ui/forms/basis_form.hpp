@@ -265,6 +265,10 @@ TBasisKavForm* formHolding(const QWidget& widget);
 /// The common operation kind of any form of the system; empty for another window.
 QString FormOrtakIslemTipi(const QWidget& form);
 
+/// Whether the form's record has a ledger voucher that the user may no longer change, which keeps the record from
+/// being deleted from the form; false for a form whose records are not posted.
+bool FormMuhFisiDegistirilebilir(QWidget& form);
+
 /// An administrator who holds Ctrl while a form is shown opens it without its scripts.
 bool IsScriptBypassKey(const WindowHost& host);
 

@@ -164,7 +164,12 @@ bool TBasisKavForm::plainKey(int key) {
     case Qt::Key_F4: hooks_.calculator(*this); return true;
     case Qt::Key_F5: moveRecord(RecordCommand::post); return false;
     case Qt::Key_F6: moveRecord(RecordCommand::cancel); return false;
-    case Qt::Key_F7: moveRecord(RecordCommand::remove); return false;
+    case Qt::Key_F7: {
+        // A record whose voucher may no longer change is not deleted from its form.
+        auto* active = QApplication::focusWidget() != nullptr ? formHolding(*QApplication::focusWidget()) : this;
+        if (active == nullptr || !FormMuhFisiDegistirilebilir(*active)) moveRecord(RecordCommand::remove);
+        return false;
+    }
     case Qt::Key_F8: moveRecord(RecordCommand::insert); return false;
     default: return false;
     }

@@ -163,7 +163,7 @@ MainFormHooks MainFormHooks::standard() {
         .printList = [](TBasGFrm& main, const QString& title,
                         const QString& content) { showInformation(main, "PrintList", title, content); },
         .library = libraryNotLoaded,
-        .voucherChangeable = [](QWidget&) { return false; },
+        .voucherChangeable = [](QWidget& form) { return FormMuhFisiDegistirilebilir(form); },
         .userReports = [] { return std::vector<UserReport>{}; },
         .runSavedReport = [](int) { throw ENotAvailable{"Running a saved report"}; },
         .zrbObject =
