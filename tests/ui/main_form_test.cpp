@@ -442,6 +442,11 @@ TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
     item("YatayDose_Mi").trigger();
     EXPECT_EQ(right.parentWidget()->geometry().left(), 0);
     EXPECT_EQ(right.parentWidget()->width(), area);
+    // Cascaded, each card stands below and to the right of the one before.
+    item("Basamakla_Mi").trigger();
+    const auto first = left.parentWidget()->geometry().topLeft(), second = right.parentWidget()->geometry().topLeft();
+    EXPECT_NE(first, second);
+    EXPECT_GE(std::min(second.x() - first.x(), second.y() - first.y()), 0);
 }
 
 TEST_F(MainForm, OffersTheZrbProgramsOfTheModule) {

@@ -60,7 +60,7 @@ struct FormHooks {
     std::function<void(TBasisKavForm&, const QString& tables, const QString& fields, const QString& filter)> quickView;
     /// The script object of a component.
     std::function<QVariant(TBasisKavForm&, QObject&)> scriptObject;
-    /// The lookup window over a table: the chosen key, empty when the person cancels.
+    /// The single-value lookup window over a table (`ShowRehberSingle`): the chosen key, empty when the person cancels.
     std::function<QString(TBasisKavForm&, const LookupRequest&)> singleLookup;
     /// The lookup library's selection of several values for a button: the chosen values as one text.
     std::function<QString(TBasisKavForm&, QObject& button)> multipleLookup;
