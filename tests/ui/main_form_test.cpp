@@ -328,11 +328,13 @@ TEST_F(MainForm, MovesTheActiveCardsRecordsAndClosesCardsByEscape) {
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(form.mdiArea().subWindowList().size(), 1);
 
-    // Closing the last card lets the toolbar's query go.
-    first.close();
-    settle();
+    // A card that goes lets the toolbar's query go, as it may have been the card's own: nothing is left to move a
+    // query that is no more.
     EXPECT_EQ(ui::AktifToolbarSorgusu(), nullptr);
     EXPECT_FALSE(button("NextBtn").isEnabled());
+    const auto told = first.commands.size();
+    QTest::mouseClick(&button("NextBtn"), Qt::LeftButton);
+    EXPECT_EQ(first.commands.size(), told);
 }
 
 TEST_F(MainForm, ReachesTheSiblingLibrariesThroughItsHooks) {

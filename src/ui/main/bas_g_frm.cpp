@@ -625,9 +625,8 @@ QMdiSubWindow* TBasGFrm::addChild(QWidget& form) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // A card that closes itself takes its frame with it.
     connect(&form, &QObject::destroyed, frame, &QWidget::close);
-    connect(&form, &QObject::destroyed, this, [this] {
-        if (mdiArea_->subWindowList().size() <= 1) ToolbarSorguBirak(*this);
-    });
+    // The toolbar's query may be the card's own, which goes with it; a card that stays binds its query again.
+    connect(&form, &QObject::destroyed, this, [this] { ToolbarSorguBirak(*this); });
     form.show();
     frame->show();
     mdiArea_->setActiveSubWindow(frame);
