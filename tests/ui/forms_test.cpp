@@ -313,6 +313,8 @@ TEST_F(Forms, CompleteCodesAndOpenCardsThroughTheServer) {
     EXPECT_EQ(asked[0], (std::pair<int, QString>{session->GetModulNo(), "M0"}));
     EXPECT_EQ(card->name.text(), "M003");
     EXPECT_EQ(XFieldByName(std::as_const(account), "CARI_ISIM").AsString(), "M003");
+    test::press(&card->name, Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT CARI_ISIM FROM TBLCASABIT WHERE CARI_KOD = 'M002'"), "M003");
     // An empty edit asks nothing.
     card->name.clear();
     test::press(&card->name, Qt::Key_B, Qt::ControlModifier);
