@@ -96,9 +96,15 @@ public:
     void setModuleOperationKind(const std::string& code) override { operationKinds.push_back(code); }
     bool voucherExists(const std::string& key) const override { return key == "FAT-7"; }
     bool voucherLocked(const std::string& key) const override { return locked && key == "FAT-7"; }
+    FormSession session() const override {
+        auto values = real_.session();
+        values.menuFont = values.menuFont || menuFont;
+        return values;
+    }
     void openVoucher(const std::string& key) override { vouchers.push_back(key); }
 
     bool locked = false;
+    bool menuFont = false;
     mutable std::vector<std::string> debug;
     std::vector<std::string> cards, operationKinds, vouchers;
 };
@@ -362,6 +368,16 @@ TEST_F(Forms, MakeTheChosenReferenceTheSessionsOperationKind) {
     test::press(&card.name, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(ModulIslemTipi().str(), "SATISIC-");
     SetModulIslemTipi({});
+}
+
+TEST_F(Forms, GiveEveryControlTheMenuFontWhenTheProgramIsStartedSo) {
+    KeysHost host;
+    host.menuFont = true;
+    ui::TKavForm plain{host, nullptr, ui::WithModule{5, 12}};
+    QPushButton button{"Kaydet", &plain};
+    button.setFont(QFont{"Courier"});
+    plain.ensureCreated();
+    EXPECT_EQ(button.font().family(), QApplication::font("QMenu").family());
 }
 
 TEST_F(Forms, KeepARecordTreeWhenMadeWithOneAndFindTheirStatusPanels) {

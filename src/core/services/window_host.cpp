@@ -147,6 +147,7 @@ public:
             .ledgerVouchers =
                 current->MuhEnteg && KullaniciTarihKontrol(vouchersModule, vouchersProgram, RightOperation::query,
                                                            current->GetCalismaTarihi(), ShowMessage::no),
+            .menuFont = HasCmdLineSwitch("SetMenuFont"),
         };
     }
 

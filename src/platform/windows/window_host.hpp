@@ -70,6 +70,8 @@ struct FormSession {
     bool formSecurity = false; ///< The company keeps designs of its forms for each user.
     /// Integrated accounting is on and the user may reach its vouchers on the working date.
     bool ledgerVouchers = false;
+    /// The program was started to give every control of a form the menu font ("SetMenuFont").
+    bool menuFont = false;
 };
 
 /// A ZRB program that the module main form offers.

@@ -124,17 +124,21 @@ void TBasisKavForm::DoCreate() {
         if (ApplyKavrinTheme()) TemaUygula();
         if (ScriptMotoruUygulanacak()) ScriptMotoruKur();
         if (session.rightToLeft) SagdanSolaUygula();
-        if (session.language == languageWithOwnFont)
-            for (auto* control : findChildren<QWidget*>()) {
-                if (control->font().family() == ownLanguageFont) continue;
-                auto font = control->font();
-                font.setFamily(ownLanguageFont);
-                control->setFont(font);
-            }
+        if (session.language == languageWithOwnFont) setControlsFontFace(ownLanguageFont);
+        if (session.menuFont) setControlsFontFace(QApplication::font("QMenu").family());
     }
     emit OnKavScrSys_FormAcilis(this);
     constexpr int persianCulture = 2;
     if (session.present && session.culture == persianCulture) FarsiDuzeneGetir();
+}
+
+void TBasisKavForm::setControlsFontFace(const QString& face) {
+    for (auto* control : findChildren<QWidget*>()) {
+        if (control->font().family() == face) continue;
+        auto font = control->font();
+        font.setFamily(face);
+        control->setFont(font);
+    }
 }
 
 void TBasisKavForm::TemaUygula() {

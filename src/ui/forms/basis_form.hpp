@@ -218,6 +218,7 @@ private:
     void applyDateMasks();
     void SagdanSolaUygula();
     void SistemMenusuHazirla();
+    void setControlsFontFace(const QString& face);
     void openVoucher();
     void TemaUygula();
     void ScriptMotoruKur();
