@@ -3,6 +3,7 @@
 #include "finance/collections/posting.hpp"
 #include "integration/services/form_link.hpp"
 #include "invoice/conditions/port.hpp"
+#include "printing/channel/draft_print.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
@@ -19,6 +20,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
     ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
     ports.plug<FormLedgerPort>(std::make_shared<FormLedger>());
+    ports.plug<SpoolerPort>(cupsSpooler());
     plugMessaging(ports);
     return std::make_shared<const Ports>(std::move(ports));
 }
