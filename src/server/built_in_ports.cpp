@@ -1,6 +1,7 @@
 #include "server/built_in_ports.hpp"
 
 #include "finance/collections/posting.hpp"
+#include "integration/services/form_link.hpp"
 #include "invoice/conditions/port.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "production/receipts/library.hpp"
@@ -18,6 +19,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ProducerReceiptPort>(std::make_shared<ProducerReceipts>());
     ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
     ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
+    ports.plug<FormLedgerPort>(std::make_shared<FormLedger>());
     ports.plug<SpoolerPort>(cupsSpooler());
     plugMessaging(ports);
     return std::make_shared<const Ports>(std::move(ports));

@@ -4,6 +4,9 @@
 #include "ui/forms/warning.hpp"
 #include "ui/scripting/script_components.hpp"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 namespace talvoren::ui {
 namespace {
 
@@ -11,20 +14,40 @@ FormHooks::Action notAvailable(std::string what) {
     return [what = std::move(what)](TBasisKavForm&) { throw ENotAvailable{what}; };
 }
 
+/// The desktop's own calculator, the first that is installed.
+void startCalculator(TBasisKavForm&) {
+    for (const auto* program : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
+        const auto path = QStandardPaths::findExecutable(program);
+        if (!path.isEmpty() && QProcess::startDetached(path, {})) return;
+    }
+    throw EKavrinWarning{"No calculator is installed on this computer"};
+}
+
 } // namespace
+
+void chartLibraryMissing(const TBasisKavForm& form) {
+    constexpr int notLoadedMessage = -2570;
+    throw EKavrinWarning{"KavChart.dll " + form.tagText(notLoadedMessage).toStdString()};
+}
 
 FormHooks FormHooks::standard() {
     return {
         .barcodeReader = readDataMatrixFor,
         .generalLookup = notAvailable("The general lookup"),
-        .openCard = notAvailable("Opening a card from its code"),
-        .referenceLookup = notAvailable("The integration reference lookup"),
-        .codeLookup = notAvailable("The master-data code lookup"),
         .speak = notAvailable("Reading aloud"),
-        .calculator = notAvailable("The calculator"),
+        .calculator = startCalculator,
         .help = notAvailable("The help"),
+        .codeLookup = [](TBasisKavForm&, int, const QString&) -> QString {
+            throw ENotAvailable{"The master-data code lookup"};
+        },
+        .formDesigner =
+            [](TBasisKavForm&, int mode) {
+                // Without the designer no design was saved, so there is none to apply.
+                if (mode != 0) throw ENotAvailable{"The form designer"};
+            },
+        .scriptDesigner = [](TBasisKavForm&) -> bool { throw ENotAvailable{"The script designer"}; },
         .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
-        .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
+        .gridChart = [](TBasisKavForm& form, QObject&) { chartLibraryMissing(form); },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },
@@ -36,6 +59,7 @@ FormHooks FormHooks::standard() {
             throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
         },
         .resourceBitmap = [](const QString&) { return QPixmap{}; },
+        .officeExport = [](TBasisKavForm&) -> std::optional<OfficeExport> { return std::nullopt; },
     };
 }
 
