@@ -4,6 +4,8 @@
 #include "printing/labels/label_members.hpp"
 #include "root/arguments/label_filter.hpp"
 #include "root/objects/merkez.hpp"
+#include "support/documents/test_document.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <fmt/ranges.h>
 
@@ -23,6 +25,27 @@ std::string output(const std::string& command) {
     std::array<char, 4096> buffer{};
     while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
     return text;
+}
+
+/// The values of the barcodes on the sheet's labels of 70 by 37 mm, as a decoder reads them from the picture of
+/// each label (it takes equal barcodes in one picture for one), sorted, one a line.
+std::string barcodesOn(const std::filesystem::path& sheet) {
+    const auto picture = std::filesystem::path{sheet}.replace_extension(".png").string();
+    std::string found;
+    const int pages = std::stoi(output("pdfinfo " + sheet.string() + " | sed -n 's/^Pages: *//p'"));
+    for (int page = 1; page <= pages; ++page)
+        for (int cell = 0; cell < 24; ++cell) {
+            constexpr double dotsPerMillimetre = 150 / 25.4;
+            output(fmt::format("pdftoppm -r 150 -f {0} -l {0} -x {1} -y {2} -W 413 -H 218 -png -singlefile {3} {4}",
+                               page, static_cast<int>(cell % 3 * 70 * dotsPerMillimetre),
+                               static_cast<int>(cell / 3 * 37 * dotsPerMillimetre), sheet.string(),
+                               picture.substr(0, picture.size() - 4)));
+            found += output("zbarimg -q --raw " + picture);
+        }
+    auto values = split(found, "\n");
+    std::erase(values, "");
+    std::sort(values.begin(), values.end());
+    return fmt::format("{}\n", fmt::join(values, "\n"));
 }
 
 /// The printing object that the members report through.
@@ -45,26 +68,7 @@ struct Labels : Printing {
         info->Tarih = DateTime::of(2026, 3, 1);
     }
 
-    /// The values of the barcodes on the sheet's labels of 70 by 37 mm, as a decoder reads them from the picture of
-    /// each label (it takes equal barcodes in one picture for one), sorted, one a line.
-    std::string barcodes() {
-        const auto picture = (demo.home() / "etiket.png").string();
-        std::string found;
-        const int pages = std::stoi(output("pdfinfo " + sheet.string() + " | sed -n 's/^Pages: *//p'"));
-        for (int page = 1; page <= pages; ++page)
-            for (int cell = 0; cell < 24; ++cell) {
-                constexpr double dotsPerMillimetre = 150 / 25.4;
-                output(fmt::format("pdftoppm -r 150 -f {0} -l {0} -x {1} -y {2} -W 413 -H 218 -png -singlefile {3} {4}",
-                                   page, static_cast<int>(cell % 3 * 70 * dotsPerMillimetre),
-                                   static_cast<int>(cell / 3 * 37 * dotsPerMillimetre), sheet.string(),
-                                   picture.substr(0, picture.size() - 4)));
-                found += output("zbarimg -q --raw " + picture);
-            }
-        auto values = split(found, "\n");
-        std::erase(values, "");
-        std::sort(values.begin(), values.end());
-        return fmt::format("{}\n", fmt::join(values, "\n"));
-    }
+    std::string barcodes() { return barcodesOn(sheet); }
     std::string texts() { return output("pdftotext -layout " + sheet.string() + " -"); }
 
     /// Code, message and detail of the member's failure.
@@ -214,6 +218,67 @@ TEST_F(Labels, WrongInformationIsRefusedBeforeAnythingPrints) {
 TEST_F(Labels, NoPricesPrintNothingAndSucceed) {
     info->StokKodu = "K005";
     labels::FiyatListesiBarkodBas(*reporter, info.get());
+    EXPECT_FALSE(std::filesystem::exists(sheet));
+}
+
+struct DocumentLabels : testing::Test {
+    DocumentLabels() {
+        invoice.add("K001", 2, 100);
+        invoice.add("K003", 1.5, 50);
+        EXPECT_TRUE(invoice.save()) << invoice.complaints();
+    }
+
+    std::string failure(auto member, TGnlFat* document, auto... arguments) {
+        try {
+            member(*reporter, document, arguments...);
+        } catch (const ReportedError& error) {
+            return fmt::format("{}|{}|{}", error.report().code, error.report().message, error.report().detail);
+        }
+        return "no failure";
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path sheet = folder.path() / "etiket.pdf";
+    SampleCompany demo{builtInLibraries(), {{std::string{portsKey}, "Etiket", sheet.string()}}};
+    TestDocument invoice{DocumentKind::salesInvoice, "M001"};
+    Ref<Reporter> reporter = makeObject<Reporter>();
+};
+
+TEST_F(DocumentLabels, EachLineGetsALabelForEachWholeUnitAndTheDesignIsRemembered) {
+    labels::IrsFatBarkodBas(*reporter, &*invoice, "STANDART", 0); // No count is one copy.
+    EXPECT_EQ(barcodesOn(sheet), "8690000000012\n8690000000012\nK003\n");
+    EXPECT_EQ(Settings::load().text(R"(Software\Kavrin\5.0\Ticari)", "LastBarcodeDesign"), "STANDART");
+
+    labels::IrsFatBarkodKalemBas(*reporter, &*invoice, 2, "STANDART", 2);
+    EXPECT_EQ(barcodesOn(sheet), "K003\nK003\n");
+
+    std::filesystem::remove(sheet);
+    labels::IrsFatBarkodBas(*reporter, &*invoice, "STANDART", -1);
+    EXPECT_FALSE(std::filesystem::exists(sheet));
+}
+
+TEST_F(DocumentLabels, ADocumentThatCannotBeLabelledIsRefused) {
+    const std::string member = "Irsaliye/faturadan barkod basımı|";
+    const std::string worker = " Irsaliye/faturadan barkod basımı |";
+    EXPECT_EQ(failure(labels::IrsFatBarkodBas, nullptr, std::string{"STANDART"}, 1),
+              "104|" + member + "Geçersiz fatura nesnesi.");
+    EXPECT_EQ(failure(labels::IrsFatBarkodKalemBas, &*invoice, 3, std::string{"STANDART"}, 1),
+              "700|" + member + "Geçersiz kalem numarası bilgisi");
+    EXPECT_EQ(failure(labels::IrsFatBarkodBas, &*invoice, std::string{"YOK"}, 1),
+              "401|" + worker + "Geçersiz dizayn kodu.");
+
+    // A document that the database does not hold prints nothing, and says so.
+    TestDocument unsaved{DocumentKind::salesInvoice, "M001", "000000000000099"};
+    unsaved.add("K001", 1, 100);
+    EXPECT_EQ(failure(labels::IrsFatBarkodBas, &*unsaved, std::string{"STANDART"}, 1),
+              "401|" + worker + "Fatura Bulunamadı.");
+
+    TestDocument order{DocumentKind::purchaseOrder, "S001"};
+    order.add("K001", 1, 100);
+    EXPECT_EQ(failure(labels::IrsFatBarkodBas, &*order, std::string{"STANDART"}, 1),
+              "700|" + worker +
+                  " Gönderilen fatura tipi alış/satış irsaliye, alış/satış fatura, depolar arası transfer veya ambar "
+                  "giriş/çıkış fişi tipinde olmalıdır.");
     EXPECT_FALSE(std::filesystem::exists(sheet));
 }
 

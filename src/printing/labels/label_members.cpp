@@ -4,11 +4,15 @@
 #include "core/parameters/company.hpp"
 #include "core/session/context.hpp"
 #include "core/sql/dialect.hpp"
+#include "documents/model/document.hpp"
 #include "documents/storage/configurations.hpp"
+#include "documents/storage/loading.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 #include "printing/labels/label_sheet.hpp"
 #include "root/arguments/label_filter.hpp"
+#include "root/objects/error_collector.hpp"
 #include "root/objects/merkez.hpp"
 
 #include <fmt/core.h>
@@ -21,6 +25,66 @@ namespace {
 
 constexpr std::string_view stockContext = " Stok kartından barkod basımı ";
 constexpr std::string_view priceContext = " Fiyat Listesi barkod basımı ";
+constexpr std::string_view documentMember = "Irsaliye/faturadan barkod basımı";
+constexpr std::string_view documentContext = " Irsaliye/faturadan barkod basımı ";
+constexpr std::string_view commercialKey = R"(Software\Kavrin\5.0\Ticari)";
+
+/// What was printed before a failure stays printed.
+template <typename Loop>
+void printing(LabelSheet& sheet, Loop&& loop) {
+    try {
+        loop();
+    } catch (...) {
+        try {
+            sheet.Bitir();
+        } catch (const std::exception&) {
+            // The first failure is the one that the client hears of.
+        }
+        throw;
+    }
+    sheet.Bitir();
+}
+
+bool labelsItsLines(DocumentKind kind) {
+    using enum DocumentKind;
+    for (const auto allowed : {salesInvoice, purchaseInvoice, salesDispatch, purchaseDispatch, transfer, localTransfer,
+                               receiptSlip, issueSlip})
+        if (kind == allowed) return true;
+    return false;
+}
+
+void rememberDesign(const std::string& designCode) {
+    auto settings = Settings::load();
+    settings.set(commercialKey, "LastBarcodeDesign", designCode);
+    settings.save();
+}
+
+/// The labels of one line, or all for -1, from the stored document that the client's header names.
+void documentLabels(TMerkez& reporter, const TGnlFat& client, int lineIndex, const std::string& designCode,
+                    int copies) {
+    const auto refuse = [&](ErrorCode code, std::string_view detail) {
+        reporter.HataVer(code, documentContext, detail);
+    };
+    const auto kind = client.Ust.Tip;
+    if (!labelsItsLines(kind))
+        refuse(ErrorCode::ruleBroken, " Gönderilen fatura tipi alış/satış irsaliye, alış/satış fatura, depolar arası "
+                                      "transfer veya ambar giriş/çıkış fişi tipinde olmalıdır.");
+    if (copies == 0) copies = 1;
+    if (client.Kalemler.KalemSayisi() < 1)
+        refuse(ErrorCode::notDefined, " Gönderilen faturada en az bir kalem bilgisi bulunmalıdır.");
+    auto design = EtiketDizayniOku(designCode);
+    if (!design) refuse(ErrorCode::notDefined, "Geçersiz dizayn kodu.");
+
+    THataForm collector;
+    TGnlFat stored{collector, kind, client.Prm, {.SpYok = true}};
+    if (!UstBilgiOku(stored, kind, client.Ust.FATIRS_NO.str(), client.Ust.CARI_KODU.str()) || !KalemleriOku(stored))
+        refuse(ErrorCode::notDefined, "Fatura Bulunamadı.");
+    rememberDesign(designCode);
+    LabelSheet sheet{*std::move(design)};
+    printing(sheet, [&] {
+        for (int copy = 0; copy < copies; ++copy) sheet.StokSatirBarkodYaz(stored, lineIndex);
+    });
+}
 
 /// One member's checks and lookups, each reporting under the member's context.
 class LabelRun {
@@ -85,22 +149,6 @@ private:
     std::string_view context_;
     TBarkodBilgi* info_ = nullptr;
 };
-
-/// What was printed before a failure stays printed.
-template <typename Loop>
-void printing(LabelSheet& sheet, Loop&& loop) {
-    try {
-        loop();
-    } catch (...) {
-        try {
-            sheet.Bitir();
-        } catch (const std::exception&) {
-            // The first failure is the one that the client hears of.
-        }
-        throw;
-    }
-    sheet.Bitir();
-}
 
 SqlText ordering(const TBarkodBilgi& info) {
     return trim(info.SiralamaKisit).empty() ? SqlText{} : " ORDER BY " + clientSql(info.SiralamaKisit);
@@ -187,6 +235,22 @@ SqlText FiyatSorgusu(const TBarkodBilgi& info, char letter) {
         text.addLine(sql("AND A_S = {}", letter));
     }
     return text.addLine(priceGroup(info, "And ", ""));
+}
+
+void IrsFatBarkodBas(TMerkez& reporter, TGnlFat* Fatura, const std::string& DizaynKodu, int BasimAdeti) {
+    if (Fatura == nullptr) reporter.HataVer(ErrorCode::invalidObject, documentMember, "Geçersiz fatura nesnesi.");
+    documentLabels(reporter, *Fatura, -1, DizaynKodu, BasimAdeti);
+}
+
+void IrsFatBarkodKalemBas(TMerkez& reporter, TGnlFat* Fatura, int KalemNo, const std::string& DizaynKodu,
+                          int BasimAdedi) {
+    if (Fatura == nullptr) reporter.HataVer(ErrorCode::invalidObject, documentMember, "Geçersiz fatura nesnesi.");
+    const int lines = Fatura->Kalemler.KalemSayisi();
+    if (lines < 1)
+        reporter.HataVer(ErrorCode::ruleBroken, documentMember, "Fatura kalem adedi sıfırdan büyük olmalıdır");
+    if (KalemNo < 1 || KalemNo > lines)
+        reporter.HataVer(ErrorCode::ruleBroken, documentMember, "Geçersiz kalem numarası bilgisi");
+    documentLabels(reporter, *Fatura, KalemNo - 1, DizaynKodu, BasimAdedi);
 }
 
 void StokBarkodBas(TMerkez& reporter, TBarkodBilgi* EtiketBilgi) {

@@ -2,14 +2,24 @@
 
 #include "core/sql/sql_text.hpp"
 
+#include <string>
+
 // The label members of the printing automation object. Each reports its failures through the object's HataVer.
 
 namespace talvoren {
 
 class TMerkez;
 class TBarkodBilgi;
+class TGnlFat;
 
 namespace labels {
+
+/// Labels of every line of the client's document, `BasimAdeti` times: its header and line count choose the stored
+/// document, whose lines are read again.
+void IrsFatBarkodBas(TMerkez& reporter, TGnlFat* Fatura, const std::string& DizaynKodu, int BasimAdeti);
+/// The same for line `KalemNo` (from 1) alone.
+void IrsFatBarkodKalemBas(TMerkez& reporter, TGnlFat* Fatura, int KalemNo, const std::string& DizaynKodu,
+                          int BasimAdedi);
 
 /// Labels of the items that the information selects, one batch for each, or one label at a time.
 void StokBarkodBas(TMerkez& reporter, TBarkodBilgi* EtiketBilgi);

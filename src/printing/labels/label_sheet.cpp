@@ -4,6 +4,7 @@
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
+#include "documents/model/document.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
@@ -110,6 +111,17 @@ void LabelSheet::BarkodYaz(const BarkodIstegi& request) {
     };
     if (values.BARKOD.empty()) values.BARKOD = request.StokKodu;
     for (int copy = 0; copy < request.Adet; ++copy) place(values, values.BARKOD);
+}
+
+void LabelSheet::StokSatirBarkodYaz(const TGnlFat& document, int lineIndex) {
+    const auto& lines = document.Kalemler.Liste;
+    for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
+        if (lineIndex != -1 && index != lineIndex) continue;
+        const auto& line = lines[index];
+        BarkodYaz({.StokKodu = line.Stok_Kodu.str(),
+                   .Adet = std::max(1, static_cast<int>(std::floor(KalemToplamMiktar(line) + 1e-9))),
+                   .YapKod = line.YAPKOD.str()});
+    }
 }
 
 std::string LabelSheet::text(const Values& values, std::string line) const {

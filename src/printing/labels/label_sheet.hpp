@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace talvoren {
+class TGnlFat;
+}
+
 namespace talvoren::labels {
 
 /// Where a print's labels go: `['Software\Kavrin\5.0\Yazici'] Etiket`, else ETIKET.PDF in the program folder.
@@ -48,6 +52,10 @@ public:
 
     /// `Adet` labels of the item. Raises for an item that does not exist or a barcode that cannot be drawn.
     void BarkodYaz(const BarkodIstegi& request);
+
+    /// The labels of one line of a document, or of all for -1: as many of each as its quantity in whole units, and at
+    /// least one.
+    void StokSatirBarkodYaz(const TGnlFat& document, int lineIndex);
 
     /// Writes the file, when there are labels; raises when it cannot be written.
     void Bitir();
