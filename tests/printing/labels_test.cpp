@@ -19,28 +19,21 @@ namespace {
 
 using namespace testing;
 
-std::string output(const std::string& command) {
-    std::string text;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    std::array<char, 4096> buffer{};
-    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
-    return text;
-}
-
 /// The values of the barcodes on the sheet's labels of 70 by 37 mm, as a decoder reads them from the picture of
 /// each label (it takes equal barcodes in one picture for one), sorted, one a line.
 std::string barcodesOn(const std::filesystem::path& sheet) {
     const auto picture = std::filesystem::path{sheet}.replace_extension(".png").string();
     std::string found;
-    const int pages = std::stoi(output("pdfinfo " + sheet.string() + " | sed -n 's/^Pages: *//p'"));
+    const int pages = std::stoi(commandOutput("pdfinfo " + sheet.string() + " | sed -n 's/^Pages: *//p'"));
     for (int page = 1; page <= pages; ++page)
         for (int cell = 0; cell < 24; ++cell) {
             constexpr double dotsPerMillimetre = 150 / 25.4;
-            output(fmt::format("pdftoppm -r 150 -f {0} -l {0} -x {1} -y {2} -W 413 -H 218 -png -singlefile {3} {4}",
-                               page, static_cast<int>(cell % 3 * 70 * dotsPerMillimetre),
-                               static_cast<int>(cell / 3 * 37 * dotsPerMillimetre), sheet.string(),
-                               picture.substr(0, picture.size() - 4)));
-            found += output("zbarimg -q --raw " + picture);
+            commandOutput(
+                fmt::format("pdftoppm -r 150 -f {0} -l {0} -x {1} -y {2} -W 413 -H 218 -png -singlefile {3} {4}", page,
+                            static_cast<int>(cell % 3 * 70 * dotsPerMillimetre),
+                            static_cast<int>(cell / 3 * 37 * dotsPerMillimetre), sheet.string(),
+                            picture.substr(0, picture.size() - 4)));
+            found += commandOutput("zbarimg -q --raw " + picture);
         }
     auto values = split(found, "\n");
     std::erase(values, "");
@@ -69,7 +62,7 @@ struct Labels : Printing {
     }
 
     std::string barcodes() { return barcodesOn(sheet); }
-    std::string texts() { return output("pdftotext -layout " + sheet.string() + " -"); }
+    std::string texts() { return commandOutput("pdftotext -layout " + sheet.string() + " -"); }
 
     /// Code, message and detail of the member's failure.
     std::string failure(auto member) {
@@ -105,7 +98,7 @@ TEST_F(Labels, TenStockLabelsCarryBarcodesThatADecoderReadsBack) {
     const auto text = texts();
     EXPECT_THAT(text, AllOf(HasSubstr("Çelik çaydanlık"), HasSubstr("Yemek kitabı"), HasSubstr("8690000000029")));
     EXPECT_THAT(text, HasSubstr("Buğday unu"));
-    EXPECT_THAT(output("pdfinfo " + sheet.string()), HasSubstr("Pages:           1"));
+    EXPECT_THAT(commandOutput("pdfinfo " + sheet.string()), HasSubstr("Pages:           1"));
 }
 
 TEST_F(Labels, PriceLabelsShowThePriceInForceOnTheDate) {

@@ -11,6 +11,7 @@
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 #include "printing/labels/label_sheet.hpp"
+#include "printing/page/painter.hpp"
 #include "root/arguments/label_filter.hpp"
 #include "root/objects/error_collector.hpp"
 #include "root/objects/merkez.hpp"
@@ -28,6 +29,12 @@ constexpr std::string_view priceContext = " Fiyat Listesi barkod basımı ";
 constexpr std::string_view documentMember = "Irsaliye/faturadan barkod basımı";
 constexpr std::string_view documentContext = " Irsaliye/faturadan barkod basımı ";
 constexpr std::string_view commercialKey = R"(Software\Kavrin\5.0\Ticari)";
+
+/// Labels are painted by the page painter's library: without it nothing could print.
+void needPainter(TMerkez& reporter, std::string_view context) {
+    if (const auto& loaded = pagePainter(); !loaded.painter)
+        reporter.HataVer(ErrorCode::libraryNotLoaded, context, loaded.whyNot + " dosyası okunamadı.");
+}
 
 /// What was printed before a failure stays printed.
 template <typename Loop>
@@ -80,6 +87,7 @@ void documentLabels(TMerkez& reporter, const TGnlFat& client, int lineIndex, con
     if (!UstBilgiOku(stored, kind, client.Ust.FATIRS_NO.str(), client.Ust.CARI_KODU.str()) || !KalemleriOku(stored))
         refuse(ErrorCode::notDefined, "Fatura Bulunamadı.");
     rememberDesign(designCode);
+    needPainter(reporter, documentContext);
     LabelSheet sheet{*std::move(design)};
     printing(sheet, [&] {
         for (int copy = 0; copy < copies; ++copy) sheet.StokSatirBarkodYaz(stored, lineIndex);
@@ -212,27 +220,22 @@ SqlText StokSorgusu(const TBarkodBilgi& info) {
 SqlText FiyatSorgusu(const TBarkodBilgi& info, char letter) {
     const bool flexible = company().EsnekYapi;
     const auto date = sql("{}", DateToDbStr(info.Tarih));
-    SqlText text;
-    if (info.UpdateKodu == TUpdateKodu::ukHepsi) {
-        text.addLine("SELECT DISTINCT stokkodu,fiyat1,fiyat2,fiyat3,fiyat4 ");
-        if (flexible) text.addLine(",YAPKOD,YAPACIK ");
-        text.addLine("FROM STOKFIAT A");
-        text.addLine(joinClause(info));
-        text.addLine(sql(" BASTAR <= {}", date));
-        text.addLine(sql("AND A_S = {}", letter));
+    // Every price in force on the date, or those that begin on it.
+    const bool inForce = info.UpdateKodu == TUpdateKodu::ukHepsi;
+    SqlText text{inForce ? SqlText{"SELECT DISTINCT stokkodu,fiyat1,fiyat2,fiyat3,fiyat4 "}
+                         : SqlText{"SELECT stokkodu,fiyat1,fiyat2,fiyat3,fiyat4 "}};
+    if (flexible) text.addLine(",YAPKOD,YAPACIK ");
+    text.addLine(inForce ? SqlText{"FROM STOKFIAT A"} : SqlText{"FROM STOKFIAT AS A"});
+    text.addLine(joinClause(info));
+    text.addLine((inForce ? SqlText{" BASTAR <= "} : SqlText{" BASTAR = "}) + date);
+    text.addLine(sql("AND A_S = {}", letter));
+    if (inForce) {
         text.addLine(sql("AND ((BITTAR Is Null) Or (BITTAR >= {}))", date));
         // The latest price that has begun by the date, not a later one.
         text.addLine(sql("AND  BASTAR  =(SELECT MAX(BASTAR) FROM STOKFIAT WHERE A_S = A.A_S AND STOKKODU = A.STOKKODU "
                          "AND BASTAR <= {} ",
                          date));
         text.addLine(priceGroup(info, "AND ", ")"));
-    } else {
-        text.addLine("SELECT stokkodu,fiyat1,fiyat2,fiyat3,fiyat4 ");
-        if (flexible) text.addLine(",YAPKOD,YAPACIK ");
-        text.addLine("FROM STOKFIAT AS A");
-        text.addLine(joinClause(info));
-        text.addLine(sql(" BASTAR = {}", date));
-        text.addLine(sql("AND A_S = {}", letter));
     }
     return text.addLine(priceGroup(info, "And ", ""));
 }
@@ -271,6 +274,7 @@ void StokBarkodBas(TMerkez& reporter, TBarkodBilgi* EtiketBilgi) {
         run.refuse(ErrorCode::none, "Geçersiz sql cümlesi.");
     }
     if (query.IsEmpty()) run.refuse(ErrorCode::notDefined, "Kısıtlara uygun stok bulunamadı.");
+    needPainter(reporter, stockContext);
 
     LabelSheet sheet{design};
     printing(sheet, [&] {
@@ -299,6 +303,7 @@ void FiyatListesiBarkodBas(TMerkez& reporter, TBarkodBilgi* EtiketBilgi) {
 
     TXQuery query;
     if (!query.OpenSQL(FiyatSorgusu(info, letter) + ordering(info))) return;
+    needPainter(reporter, priceContext);
     LabelSheet sheet{design};
     printing(sheet, [&] {
         for (; !query.Eof(); query.MoveNext())
