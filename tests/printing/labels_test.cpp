@@ -33,7 +33,9 @@ std::string barcodesOn(const std::filesystem::path& sheet) {
                             static_cast<int>(cell % 3 * 70 * dotsPerMillimetre),
                             static_cast<int>(cell / 3 * 37 * dotsPerMillimetre), sheet.string(),
                             picture.substr(0, picture.size() - 4)));
-            found += commandOutput("zbarimg -q --raw " + picture);
+            const auto read = commandOutput("zbarimg -q --raw " + picture);
+            if (read.empty()) break; // The labels fill the cells in order.
+            found += read;
         }
     auto values = split(found, "\n");
     std::erase(values, "");
@@ -104,6 +106,7 @@ TEST_F(Labels, TenStockLabelsCarryBarcodesThatADecoderReadsBack) {
 TEST_F(Labels, PriceLabelsShowThePriceInForceOnTheDate) {
     info->StokKodu = "K00";
     info->Adet = 1;
+    info->SiralamaKisit = "stokkodu DESC"; // After the last condition.
     labels::FiyatListesiBarkodBas(*reporter, info.get());
 
     // K001's later price has not begun on 1 March, so its earlier one stands; K003's ended in January.
