@@ -43,6 +43,7 @@ void drawBarcode(page::Page& page, const Area& area, Symbology symbology, std::s
     symbol->symbology = static_cast<int>(symbologyFor(symbology, value));
     symbol->show_hrt = 0; // The label writes the value in its own font.
     symbol->input_mode = DATA_MODE;
+    symbol->output_options |= BARCODE_QUIET_ZONES; // Within the area, so that a neighbouring label never touches them.
     const auto* data = reinterpret_cast<const unsigned char*>(value.data());
     if (ZBarcode_Encode(symbol.get(), data, static_cast<int>(value.size())) >= ZINT_ERROR ||
         ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR)
