@@ -1,3 +1,4 @@
+#include "printing.hpp"
 #include "printing/page/painter.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -18,14 +19,6 @@ namespace {
 
 using namespace testing;
 
-std::string output(const std::string& command) {
-    std::string text;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    std::array<char, 4096> buffer{};
-    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
-    return text;
-}
-
 TEST(Painter, APageModelBecomesAPdfOfItsPagesAndTexts) {
     const TemporaryFolder folder;
     page::Document document{.title = "Fatura"};
@@ -42,8 +35,8 @@ TEST(Painter, APageModelBecomesAPdfOfItsPagesAndTexts) {
         EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr); // Windows would take it for a display.
     }
 
-    EXPECT_THAT(output("pdfinfo " + file.string()), AllOf(HasSubstr("Pages:           2"), HasSubstr("Fatura")));
-    EXPECT_THAT(output("pdftotext -layout " + file.string() + " -"),
+    EXPECT_THAT(commandOutput("pdfinfo " + file.string()), AllOf(HasSubstr("Pages:           2"), HasSubstr("Fatura")));
+    EXPECT_THAT(commandOutput("pdftotext -layout " + file.string() + " -"),
                 AllOf(HasSubstr("FATURA No: A-1"), HasSubstr("Şişli Çarşı")));
 }
 

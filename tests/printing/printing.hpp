@@ -6,11 +6,23 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace talvoren::test {
+
+/// What a shell command writes to its standard output.
+inline std::string commandOutput(const std::string& command) {
+    std::string text;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
+    std::array<char, 4096> buffer{};
+    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
+    return text;
+}
 
 /// A company with layouts; `open` then starts a session.
 struct Printing : testing::Test {
