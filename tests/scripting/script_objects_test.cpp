@@ -1,4 +1,5 @@
 #include "core/data/transaction.hpp"
+#include "core/services/speech.hpp"
 #include "root/workflow/paths.hpp"
 #include "scripting/ports.hpp"
 #include "scripting/query/common_query.hpp"
@@ -8,6 +9,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace talvoren {
 namespace {
@@ -185,6 +188,22 @@ TEST_F(Approvals, NoneStartsWithoutAPath) {
     libraries->path = "";
     startInsert(2);
     EXPECT_EQ(value("q.TransactionPending"), "False");
+}
+
+TEST_F(ScriptObjects, WindowMessagesAndSpeechSayWhyTheyCannotBeHadWithoutADisplay) {
+    unsetenv("DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+    run("Set w = KavrinCore.Win32 : w.ProcessMessages");
+    for (const auto* call : {"w.SendMessage 1, 1024, 0, 0", "w.PostMessage 1, 1024, 0, 0"})
+        EXPECT_THAT([&] { run(call); },
+                    ThrowsMessage<Exception>(HasSubstr("Pencereye mesaj gönderilemiyor: no display is set")));
+    for (const auto* call : {"w.SendMessage -1, 1024, 0, 0", "w.PostMessage 1, -1, 0, 0"})
+        EXPECT_THAT([&] { run(call); }, ThrowsMessage<Exception>(HasSubstr(ERangeError{}.what())));
+
+    EXPECT_NO_THROW(Seslendir("Merhaba")) << "the session's setting is off";
+    current->Seslendirme = true;
+    EXPECT_THAT([] { Seslendir("Merhaba"); },
+                ThrowsMessage<EKavrinWarning>(HasSubstr("Metin seslendirilemiyor: no display is set")));
 }
 
 TEST(ScriptPassword, TheTokenStandsForItOnlyOnTheSessionsServer) {

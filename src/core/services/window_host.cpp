@@ -8,6 +8,7 @@
 #include "core/services/grid_dataset.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
+#include "core/services/process.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
@@ -137,6 +138,7 @@ public:
                         .stepProgram = current->AdimProgrami},
             .packageProgramNo = current->GetPaketProgramNo(),
             .commonFolder = current->OrtakDizini(),
+            .speechSwitch = HasCmdLineSwitch("SES"),
         };
     }
 

@@ -65,6 +65,8 @@ struct FormSession {
     ProcessSession process;
     int packageProgramNo = 0; ///< The module number of the package's own programs.
     std::string commonFolder; ///< Where the sibling libraries are, ending in "/".
+    /// The program was started with the switch "SES", which forms need to read aloud.
+    bool speechSwitch = false;
 };
 
 /// A ZRB program that the module main form offers.

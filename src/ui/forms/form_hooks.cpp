@@ -1,6 +1,7 @@
 #include "ui/forms/form_hooks.hpp"
 
 #include "ui/barcode/data_matrix_reader.hpp"
+#include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
 
 namespace talvoren::ui {
@@ -19,7 +20,7 @@ FormHooks FormHooks::standard() {
         .openCard = notAvailable("Opening a card from its code"),
         .referenceLookup = notAvailable("The integration reference lookup"),
         .codeLookup = notAvailable("The master-data code lookup"),
-        .speak = notAvailable("Reading aloud"),
+        .speak = speakActiveControl,
         .calculator = notAvailable("The calculator"),
         .help = notAvailable("The help"),
         .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },

@@ -1,0 +1,25 @@
+#include "core/services/speech.hpp"
+
+#include "core/services/window_host.hpp"
+#include "core/session/environment.hpp"
+#include "platform/base/errors.hpp"
+
+#include <exception>
+
+namespace talvoren {
+
+void Seslendir(const std::string& text) {
+    const auto* current = sessionOrNull();
+    if (current == nullptr || !current->Seslendirme) return;
+    std::string whyNot;
+    auto* windows = sessionWindows(&whyNot);
+    if (windows == nullptr) RaiseWarning("Metin seslendirilemiyor: " + whyNot);
+    try {
+        windows->speak(text);
+    } catch (const std::exception& failure) {
+        // The window library's failures are not of this library's kind.
+        RaiseWarning(failure.what());
+    }
+}
+
+} // namespace talvoren
