@@ -5,6 +5,8 @@
 #include "scripting/query/common_query.hpp"
 #include "scripting/query/condition_query.hpp"
 #include "scripting/script_engine.hpp"
+#include "scripting/utilities/session_view.hpp"
+#include "scripting/utilities/utilities.hpp"
 #include "support/company/recording_database.hpp"
 
 #include <fmt/core.h>
@@ -188,6 +190,22 @@ TEST_F(Approvals, NoneStartsWithoutAPath) {
     libraries->path = "";
     startInsert(2);
     EXPECT_EQ(value("q.TransactionPending"), "False");
+}
+
+TEST_F(ScriptObjects, RunEachMemberInTheirOwnSessionAndGiveTheCallersBackAlsoWhenItFails) {
+    const auto win32 = makeObject<KavrinCoreWin32>();
+    const auto facts = makeObject<KavrinCoreSession>();
+    test::TestSession other{demo};
+    other->KullaniciAdi = "BAŞKA";
+    other->KullaniciNo = 7;
+    const auto engine = KavrinCoreScriptOlustur();
+    engine->AddObject("outer", *win32);
+    engine->AddObject("facts", *facts);
+    EXPECT_EQ(engine->Eval(R"(facts.KullaniciAdi & " " & KavrinCore.Session.KullaniciAdi)").toText(), "ADMIN BAŞKA");
+    EXPECT_THAT([&] { engine->ExecuteStatement(R"(outer.RaiseError "dur")"); },
+                ThrowsMessage<Exception>(HasSubstr("Kavrin RTMScript")));
+    EXPECT_EQ(sessionOrNull(), &*other);
+    EXPECT_EQ(engine->Eval("KavrinCore.Session.KullaniciNo & facts.KullaniciNo").toText(), "71");
 }
 
 TEST_F(ScriptObjects, WindowMessagesAndSpeechSayWhyTheyCannotBeHadWithoutADisplay) {
