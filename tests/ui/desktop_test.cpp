@@ -1,6 +1,7 @@
 #include "core/services/speech.hpp"
 #include "core/services/window_host.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/windows/window_library.hpp"
 #include "server/library.hpp"
 #include "support/script/script_runner.hpp"
 #include "ui/desktop/speech.hpp"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextToSpeech>
+#include <thread>
 
 namespace talvoren {
 namespace {
@@ -62,6 +64,19 @@ Assert.Fails "w.SendMessage H + 100000, 2000, 0, 0", "numaralı bir pencere yok"
 Assert.Fails "w.SendMessage -1, 2000, 0, 0", "Range check error"
 )");
     EXPECT_THAT(adder.heard, ElementsAre(2000, 2001)) << "the posted one after ProcessMessages";
+
+    // The windows and their handles belong to the toolkit's thread.
+    auto& windows = *windowLibrary().library;
+    std::string refused;
+    std::thread{[&] {
+        try {
+            windows.sendMessage({ui::handleOf(&adder), 2000, 0, 0});
+        } catch (const std::exception& failure) {
+            refused = failure.what();
+        }
+    }}.join();
+    EXPECT_THAT(refused, HasSubstr("iş parçacığından"));
+    EXPECT_THAT(adder.heard, testing::SizeIs(2));
 }
 
 TEST(Desktop, FormsReadAloudOnlyWhereTheSessionAndTheProgramAskForIt) {
