@@ -11,12 +11,16 @@
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextToSpeech>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace talvoren {
@@ -77,6 +81,42 @@ Assert.Fails "w.SendMessage -1, 2000, 0, 0", "Range check error"
     }}.join();
     EXPECT_THAT(refused, HasSubstr("iş parçacığından"));
     EXPECT_THAT(adder.heard, testing::SizeIs(2));
+}
+
+TEST(Desktop, ScriptsOpenDocumentsWithTheDesktopsProgramForThem) {
+    test::startToolkit();
+    test::TestCompany company;
+    const auto folder = std::filesystem::temp_directory_path() / ("desktop_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto opened = folder / "opened.txt";
+    const auto launcher = folder / "xdg-open";
+    std::ofstream{launcher} << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " << opened << "\n";
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    // The desktop's opener.
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+
+    ScriptRunner script{serverLibrary()};
+    script.add("Path", (folder / "fatura 1.pdf").string());
+    script.runCode(R"(
+Set k = CreateObject("TalvorenX.Kernel")
+k.yeniKavrinCore(k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)).Win32.OpenDocument Path
+)");
+    for (int waited = 0; waited < 100 && !std::filesystem::exists(opened); ++waited) QTest::qWait(50);
+    std::ifstream said{opened};
+    std::string line;
+    std::getline(said, line);
+    EXPECT_EQ(line, QUrl::fromLocalFile(QString::fromStdString((folder / "fatura 1.pdf").string()))
+                        .toString(QUrl::FullyEncoded)
+                        .toStdString())
+        << "one argument, however the path is written";
+
+    std::filesystem::remove(launcher);
+    setenv("PATH", folder.c_str(), 1);
+    script.runCode(
+        R"(Assert.Fails "k.yeniKavrinCore(k.yeniSirket(vtMSSQL, ""DEMO"", ""sa"", """", ""ADMIN"", ""open-sesame"", 0)).Win32.OpenDocument Path", "bu masaüstünde xdg-open yok")");
+    setenv("PATH", path.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Desktop, FormsReadAloudOnlyWhereTheSessionAndTheProgramAskForIt) {

@@ -70,6 +70,8 @@ public:
     virtual void processMessages() = 0;
     /// Reads the text aloud; raises, saying why, where no speech engine can be had.
     virtual void speak(const std::string& text) = 0;
+    /// Opens a file or an address with the desktop's program for it; raises when none takes it.
+    virtual void openDocument(const std::string& path) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

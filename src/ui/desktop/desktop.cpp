@@ -4,7 +4,11 @@
 #include "ui/windows/server_windows.hpp"
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 
 // The server's scripts address windows by the handles of the message bus. A number that is no living window's is
 // refused, so that a script never reaches a window it was not given.
@@ -44,6 +48,17 @@ void ServerWindows::processMessages() {
 void ServerWindows::speak(const std::string& text) {
     onTheWindowsThread();
     speakAloud(QString::fromStdString(text));
+}
+
+void ServerWindows::openDocument(const std::string& path) {
+    onTheWindowsThread();
+    // The toolkit's own way does not work on every platform plugin; the desktop's opener does. As a URL, a path that
+    // begins with "-" is no option of it.
+    const auto url = QUrl::fromUserInput(QString::fromStdString(path), QDir::currentPath(), QUrl::AssumeLocalFile);
+    const auto opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) throw EKavrinWarning{"Belge açılamadı: " + path + " (bu masaüstünde xdg-open yok)"};
+    if (!url.isValid() || !QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)}))
+        throw EKavrinWarning{"Belge açılamadı: " + path};
 }
 
 } // namespace talvoren::ui

@@ -17,6 +17,7 @@ public:
     bool postMessage(const AddressedMessage& message) override;
     void processMessages() override;
     void speak(const std::string& text) override;
+    void openDocument(const std::string& path) override;
 };
 
 } // namespace talvoren::ui
