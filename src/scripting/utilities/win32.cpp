@@ -116,7 +116,8 @@ const Class& KavrinCoreWin32::staticClass() {
             .method("MessageBox", routine(ShowMessageBox), "Text, Kind", "Tells or asks the user, and gives the answer")
             .method("AppVersion", AppVersion, "The host application's version; empty without one")
             .method("RoundTo", RoundTo, "Value, Decimals", "Rounds half away from zero")
-            .method("OpenDocument", OpenDocument, "Path", "Opens a file or an address with the desktop's program; needs windows")
+            .method("OpenDocument", OpenDocument, "Path",
+                    "Opens a file or an address with the desktop's program; needs windows")
             .method(
                 "Reserved16", [](Self&, int) {}, "Number", "Does nothing")
             .method("RaiseError", RaiseError, "Text", "Fails with that text")
