@@ -216,7 +216,7 @@ TEST_F(ScriptObjects, WindowMessagesAndSpeechSayWhyTheyCannotBeHadWithoutADispla
         EXPECT_THAT([&] { run(call); },
                     ThrowsMessage<Exception>(HasSubstr("Pencereye mesaj gönderilemiyor: no display is set")));
     EXPECT_THAT([&] { run(R"(w.OpenDocument "a.pdf")"); },
-                ThrowsMessage<Exception>(HasSubstr("Belge açılamıyor: no display is set")));
+                ThrowsMessage<Exception>(HasSubstr("Belge açılamadı: a.pdf\r\nno display is set")));
     for (const auto* call : {"w.SendMessage -1, 1024, 0, 0", "w.PostMessage 1, -1, 0, 0"})
         EXPECT_THAT([&] { run(call); }, ThrowsMessage<Exception>(HasSubstr(ERangeError{}.what())));
 

@@ -114,7 +114,7 @@ k.yeniKavrinCore(k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame",
     std::filesystem::remove(launcher);
     setenv("PATH", folder.c_str(), 1);
     script.runCode(
-        R"(Assert.Fails "k.yeniKavrinCore(k.yeniSirket(vtMSSQL, ""DEMO"", ""sa"", """", ""ADMIN"", ""open-sesame"", 0)).Win32.OpenDocument Path", "bu masaüstünde xdg-open yok")");
+        R"(Assert.Fails "k.yeniKavrinCore(k.yeniSirket(vtMSSQL, ""DEMO"", ""sa"", """", ""ADMIN"", ""open-sesame"", 0)).Win32.OpenDocument Path", "Belge açılamadı: " & Path & vbCrLf & "bu masaüstünde xdg-open yok")");
     setenv("PATH", path.c_str(), 1);
     std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,6 @@
 #include "core/services/credit_card.hpp"
 #include "core/services/message_box.hpp"
+#include "core/services/messages.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
@@ -21,6 +22,8 @@ namespace {
 
 using Self = KavrinCoreWin32;
 using Text = const std::string&;
+
+constexpr int documentNotOpenedMessage = -1885;
 
 std::string FloatToSql(Self&, double number) {
     return FloatToSqlStr(number).str();
@@ -68,10 +71,17 @@ std::string AppVersion(Self&) {
 }
 
 void OpenDocument(Self&, Text path) {
+    const auto refuse = [&path](const std::string& reason) {
+        RaiseWarning(MessageText(documentNotOpenedMessage) + " " + path + crlf + reason);
+    };
     std::string whyNot;
     auto* windows = sessionWindows(&whyNot);
-    if (windows == nullptr) RaiseWarning("Belge açılamıyor: " + whyNot);
-    windows->openDocument(path);
+    if (windows == nullptr) refuse(whyNot);
+    try {
+        windows->openDocument(path);
+    } catch (const std::exception& failure) {
+        refuse(failure.what());
+    }
 }
 
 /// Without windows no message is ever waiting.

@@ -56,9 +56,10 @@ void ServerWindows::openDocument(const std::string& path) {
     // begins with "-" is no option of it.
     const auto url = QUrl::fromUserInput(QString::fromStdString(path), QDir::currentPath(), QUrl::AssumeLocalFile);
     const auto opener = QStandardPaths::findExecutable("xdg-open");
-    if (opener.isEmpty()) throw EKavrinWarning{"Belge açılamadı: " + path + " (bu masaüstünde xdg-open yok)"};
-    if (!url.isValid() || !QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)}))
-        throw EKavrinWarning{"Belge açılamadı: " + path};
+    if (opener.isEmpty()) throw EKavrinWarning{"bu masaüstünde xdg-open yok"};
+    if (!url.isValid()) throw EKavrinWarning{"bir dosya ya da adres değil"};
+    if (!QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)}))
+        throw EKavrinWarning{"xdg-open başlatılamadı"};
 }
 
 } // namespace talvoren::ui
