@@ -165,8 +165,9 @@ TEST(Desktop, SpeechSaysWhyItCannotBeHeard) {
     if (!QTextToSpeech::availableEngines().isEmpty()) GTEST_SKIP() << "this machine has a speech engine";
     EXPECT_THAT([] { ui::speakAloud("Merhaba"); },
                 testing::ThrowsMessage<ui::EKavrinWarning>(HasSubstr("konuşma motoru kurulu değil")));
-    EXPECT_THAT([] { Seslendir("Merhaba"); }, testing::ThrowsMessage<EKavrinWarning>(
-                                                  HasSubstr("Metin seslendirilemiyor: bu makinede konuşma motoru")));
+    EXPECT_THAT([] { Seslendir("Merhaba"); }, testing::ThrowsMessage<EKavrinWarning>(testing::AllOf(
+                                                  HasSubstr("Metin seslendirilemiyor: bu makinede konuşma motoru"),
+                                                  HasSubstr("DLLName=libtalvoren-ui.so"))));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/services/speech.hpp"
 
+#include "core/port_bundle.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/errors.hpp"
@@ -17,8 +18,8 @@ void Seslendir(const std::string& text) {
     try {
         windows->speak(text);
     } catch (const std::exception& failure) {
-        // The window library's failures are not of this library's kind.
-        RaiseWarning(failure.what());
+        // The window library's failures are not of this library's kind: they come back as its warnings, named.
+        RaiseDLLError(EKavrinWarning{failure.what()}, windowLibraryFile);
     }
 }
 

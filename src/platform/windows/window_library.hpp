@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvoren {
@@ -79,6 +80,9 @@ struct WindowLibraryLoad {
     WindowLibrary* library = nullptr;
     std::string whyNot;
 };
+
+/// The window library's file, as its failures are named.
+inline constexpr std::string_view windowLibraryFile = "libtalvoren-ui.so";
 
 /// Loads the library once, on the first call that may open a window.
 const WindowLibraryLoad& windowLibrary();
