@@ -1,6 +1,7 @@
 #include "scripting/core.hpp"
 
 #include "platform/automation/binding.hpp"
+#include "scripting/components/graphics.hpp"
 #include "scripting/messaging.hpp"
 #include "scripting/script_engine.hpp"
 #include "scripting/utilities/registry.hpp"
@@ -15,8 +16,8 @@ Ref<T> handOut(KavrinCore&) {
     return makeObject<T>();
 }
 
-Ref<Object> GraphUtil(KavrinCore&) {
-    return port<DesktopPort>().newGraphUtil();
+Ref<TKavGraphUtil> GraphUtil(KavrinCore&) {
+    return makeObject<TKavGraphUtil>();
 }
 
 Ref<KavrinCoreSMS> SMS(KavrinCore&, const std::string& reference, DateTime begin, DateTime end) {
@@ -35,7 +36,7 @@ const Class& KavrinCore::staticClass() {
             .method("EMail", handOut<KavrinCoreEMail>, "Sends e-mail")
             .method("Session", handOut<KavrinCoreSession>, "The facts of the company session")
             .method("Registry", handOut<KavrinRegistry>, "Settings that scripts keep in the system database")
-            .method("GraphUtil", GraphUtil, "Routines for graphics; needs windows")
+            .method("GraphUtil", GraphUtil, "Routines for colours")
             .method("LocalizationConvert", handOut<KavrinCoreLocalizationConvert>, "Dates in the session's calendar")
             .method("SMS", SMS, "Reference, BeginDate, EndDate", "A new batch of text messages")
             .build();

@@ -56,8 +56,6 @@ public:
     static constexpr std::string_view library = "Pencere kütüphanesi";
 
     virtual std::string GetMainAppVersion() = 0;
-    /// A TKavGraphUtil.
-    virtual Ref<Object> newGraphUtil() = 0;
 };
 
 class ScriptLibraryPort : public Port {

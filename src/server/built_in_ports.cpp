@@ -2,6 +2,7 @@
 
 #include "finance/collections/posting.hpp"
 #include "invoice/conditions/port.hpp"
+#include "printing/channel/draft_print.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
@@ -17,6 +18,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ProducerReceiptPort>(std::make_shared<ProducerReceipts>());
     ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
     ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
+    ports.plug<SpoolerPort>(cupsSpooler());
     plugMessaging(ports);
     return std::make_shared<const Ports>(std::move(ports));
 }

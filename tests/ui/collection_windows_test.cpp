@@ -1,5 +1,6 @@
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
+#include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/date_time.hpp"
@@ -232,6 +233,37 @@ TEST_F(CollectionWindows, AskTheRateOfTheCustomersCurrencyForEachCollection) {
     EXPECT_THAT(collections(), ElementsAre("NAKİT|0|1200|0|0|1|30|posted"));
 }
 
+TEST_F(CollectionWindows, KeepTheCollectionsEnteredWithoutAnAmountUnderTheDocumentThatThePersonNames) {
+    const test::TestSession session{company};
+    // Cash box 01 on 1 June 2026, document 123, customer M001.
+    const std::string key = "06150000000120260601000000000000123M001";
+    company.execute("INSERT INTO TAHSILAT (ENTEGREFKEY, SOZKODU, TUTAR) VALUES ('" + key + "', 'NAKİT', 40)");
+    const Person person{{[](QWidget& form) {
+        settle();
+        EXPECT_EQ(focused(), "BelgeNo");
+        EXPECT_EQ(field(form, "CariKodu").text(), "M001");
+        type(form, "BelgeNo", "123");
+        tab(form);
+        EXPECT_EQ(focused(), "TahsilatTipi");
+        EXPECT_EQ(gridCell(form, 5, 1), "40.00");
+        type(form, "Tutar", "50");
+        tabUntilStored(form, 2);
+        click(form, "btnTamam");
+    }}};
+    TTahsilatFormInput invoice{.CARI_KODU = "M001",
+                               .ENTEGREFKEY = "0615A00000000000009M001",
+                               .FATIRS_NO = "A00000000000009",
+                               .KS_KODU = "01",
+                               .TARIH = today()};
+    const auto stored = collectInWindow(invoice);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_THAT(*stored, testing::SizeIs(2));
+    EXPECT_EQ(invoice.ENTEGREFKEY, key);
+    EXPECT_EQ(invoice.FATIRS_NO, "123");
+    EXPECT_THAT(company.rows("SELECT ENTEGREFKEY, SOZKODU, TUTAR FROM TAHSILAT ORDER BY INCKEYNO"),
+                ElementsAre(key + "|NAKİT|40", key + "|NAKİT|50"));
+}
+
 TEST_F(CollectionWindows, CollectNothingWhereTheSessionOpensNoWindow) {
     // No form opens, so nothing is collected, as before there were windows.
     EXPECT_THAT(saveSale("A00000000000004", "k.yeniKavrinCore(s).Session.DataGlobal.Session.CalismaModu = 1"),
@@ -368,11 +400,25 @@ public:
     double todaysRate(std::int32_t) override { return 0; }
     bool cardNumberValid(const std::string&) override { return true; }
     bool codeKnown(Code, const std::string&) override { return true; }
+    std::optional<CollectionCustomer> customer(const std::string& code) override {
+        return code == "M001" ? std::optional<CollectionCustomer>{{"Birinci müşteri", "P1"}} : std::nullopt;
+    }
+    CollectionRows openRows(const std::string& customer, const std::string& document,
+                            const std::string& dateText) override {
+        opened.push_back(customer + "|" + document + "|" + dateText);
+        return kept;
+    }
     std::optional<std::string> refusal(CollectionEntry& entry) override {
         if (entry.amount > 1000) return "Tutar";
         return std::nullopt;
     }
+
+    std::vector<std::string> opened;
+    CollectionRows kept;
 };
+
+/// A form without an amount, on 5 March 2024 at cash box 01, whose customer and document the person names.
+const QuickCollectionSheet withoutAmount{.cashBox = "01", .dateText = "05.03.2024", .showDate = true, .salesmen = true};
 
 TEST(QuickCollectionForm, LeaveWithOkOnlyWhenTheRowsMakeUpTheAmount) {
     test::startToolkit();
@@ -414,6 +460,87 @@ TEST(QuickCollectionForm, LeaveWithOkOnlyWhenTheRowsMakeUpTheAmount) {
     EXPECT_EQ(answer->entries[1].contract, "K3");
     EXPECT_EQ(answer->entries[1].amount, 300);
     EXPECT_THAT(boxes, testing::SizeIs(2));
+}
+
+TEST(QuickCollectionForm, WithoutAnAmountTakeTheRowsOfTheCustomerAndDocumentThatThePersonNames) {
+    test::startToolkit();
+    test::TestCompany company;
+    const test::TestSession session{company};
+    Desk desk;
+    desk.kept.entries = {{.contract = "NAKİT", .amount = 40}};
+    const Person person{{[&desk](QWidget& form) {
+        settle();
+        EXPECT_TRUE(form.findChild<QWidget*>("pnlUst")->isEnabled());
+        EXPECT_EQ(focused(), "BelgeNo");
+        type(form, "BelgeNo", "123");
+        tab(form);
+        EXPECT_EQ(focused(), "IsTarih");
+        // Leaving the panel without a customer goes back to it.
+        tab(form);
+        EXPECT_EQ(focused(), "CariKodu");
+        EXPECT_THAT(desk.opened, IsEmpty());
+        type(form, "CariKodu", "M009");
+        tab(form);
+        EXPECT_EQ(focused(), "CariKodu") << "an unknown customer";
+        type(form, "CariKodu", "M001");
+        tab(form);
+        EXPECT_EQ(field(form, "CariKoduAck").text(), "Birinci müşteri");
+        EXPECT_EQ(field(form, "PlasiyerKodu").text(), "P1");
+        tab(form);
+        tab(form);
+        EXPECT_THAT(desk.opened, ElementsAre("M001|123|05.03.2024"));
+        EXPECT_FALSE(form.findChild<QWidget*>("pnlUst")->isEnabled());
+        EXPECT_EQ(focused(), "TahsilatTipi");
+        EXPECT_EQ(gridCell(form, 5, 1), "40.00") << "the rows kept under that key";
+        EXPECT_EQ(field(form, "PlasiyerKodu").text(), "P1") << "the customer's salesman for new rows";
+        type(form, "Tutar", "25");
+        tabUntilStored(form, 2);
+        click(form, "btnTamam"); // no amount to make up
+    }}};
+    const auto answer = ui::ServerWindows{}.collect(sessionWindowHost(), withoutAmount, desk);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->customerCode, "M001");
+    EXPECT_EQ(answer->documentNumber, "123");
+    ASSERT_THAT(answer->entries, testing::SizeIs(2));
+    EXPECT_EQ(answer->entries[1].amount, 25);
+    EXPECT_EQ(answer->entries[1].salesmanCode, "P1");
+}
+
+TEST(QuickCollectionForm, LockTheRowsThatTheBankHasHandled) {
+    test::startToolkit();
+    test::TestCompany company;
+    const test::TestSession session{company};
+    Desk desk;
+    desk.kept.bankLocked = true;
+    QString told;
+    QPointer<QWidget> opened;
+    auto sheet = withoutAmount;
+    sheet.customerCode = "M001";
+    sheet.documentNumber = "000000000000007";
+    sheet.documentNumberFixed = true; // the next cash voucher's
+    const Person person{{[&opened](QWidget& form) {
+                             opened = &form;
+                             settle();
+                             EXPECT_FALSE(field(form, "BelgeNo").isEnabled());
+                             EXPECT_EQ(focused(), "CariKodu");
+                             tab(form);
+                             tab(form);
+                             settle();
+                             EXPECT_FALSE(form.findChild<QWidget*>("pnlTahsilat")->isEnabled());
+                             EXPECT_FALSE(form.findChild<QWidget*>("pnlMenu")->isEnabled());
+                         },
+                         [&told, &opened](QWidget& box) {
+                             told = static_cast<QMessageBox&>(box).text();
+                             QTest::keyClick(&box, Qt::Key_Return);
+                             settle();
+                             // Nothing was changed, so the person may leave.
+                             ASSERT_TRUE(opened);
+                             opened->activateWindow();
+                             QTest::keyClick(opened.data(), Qt::Key_Escape);
+                         }}};
+    EXPECT_FALSE(ui::ServerWindows{}.collect(sessionWindowHost(), sheet, desk).has_value());
+    EXPECT_THAT(desk.opened, ElementsAre("M001|000000000000007|05.03.2024"));
+    EXPECT_EQ(told, "belge ile ilgili tahsilat işlemi yapıldığı için değişiklik yapamazsınız.");
 }
 
 TEST(MessageCollector, ShowTheComplaintsOneAtATimeAndDropThemOnOk) {

@@ -6,7 +6,9 @@
 #include "documents/storage/collections.hpp"
 #include "finance/collections/card_number.hpp"
 #include "finance/collections/source.hpp"
+#include "integration/records/reference_key.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
 
 namespace talvoren {
 namespace {
@@ -14,12 +16,26 @@ namespace {
 constexpr int cashModule = 6;
 constexpr int quickCollectionProgram = 15;
 
+/// A run of decimal digits with 1 added, as wide as it was unless it was all nines.
+std::string incrementedDigits(std::string digits) {
+    for (auto at = digits.rbegin(); at != digits.rend(); ++at) {
+        if (*at != '9') {
+            ++*at;
+            return digits;
+        }
+        *at = '0';
+    }
+    return "1" + digits;
+}
+
 bool IlkKayitMi(TXQuery& query, std::string_view key) {
     return !query.OpenSQL(
         AddNoLockHint(sql("SELECT INCKEYNO FROM TAHSILAT WHERE ENTEGREFKEY = {} AND UPDATE_KODU IS NULL", key)));
 }
 
 void requireInvoicesAmount(const TTahsilatFormInput& invoice, const std::vector<EnteredCollection>& entered) {
+    // Without an amount the cashier enters what was paid, whatever it makes.
+    if (invoice.amount == 0) return;
     double collected = 0;
     for (const auto& collection : entered) collected += collection.TUTAR;
     if (RoundDecimal(currentNdsValues()[TNDSTip::ndsTutar], collected - invoice.amount) != 0)
@@ -74,6 +90,23 @@ std::vector<TTahsilatRec> HizliTahsilatKaydet(TTahsilatFormInput& invoice,
     query.ExecSQL(sql("DELETE FROM TAHSILAT WHERE ENTEGREFKEY = {}", invoice.ENTEGREFKEY));
     for (const auto& collection : collections) TahsilatYaz(collection, invoice.ENTEGREFKEY);
     return TahsilatlariOku(query, invoice.ENTEGREFKEY);
+}
+
+std::string HizliTahsilatAnahtari(std::string_view text, std::string_view customer, std::string_view document) {
+    constexpr int textWidth = 16, documentWidth = 15;
+    return ModulNoMetni(cashModule) + std::to_string(quickCollectionProgram) + PadLeft(text, textWidth, '0') +
+           PadLeft(document, documentWidth, '0') + std::string{customer};
+}
+
+std::string SiradakiKasaFisNo() {
+    TXQuery query;
+    if (!query.OpenSQL(
+            sql("SELECT  FISNO FROM   KASA\r\n WHERE (KAYNAK = 1 AND GECERLI = {} )\r\nORDER BY FISNO DESC", "E")))
+        return "000000000000001";
+    const auto last = query["FISNO"].AsString();
+    const auto digits = last.find_last_not_of("0123456789") + 1; // 0 when it is all digits
+    if (digits == last.size()) return last;
+    return last.substr(0, digits) + incrementedDigits(last.substr(digits));
 }
 
 } // namespace talvoren

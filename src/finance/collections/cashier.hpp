@@ -3,6 +3,7 @@
 #include "documents/ports.hpp"
 
 #include <optional>
+#include <string_view>
 
 // What the quick collection form keeps of what its cashier enters.
 
@@ -32,5 +33,12 @@ struct EnteredCollection {
 /// instalments, or when the collections do not make up the invoice's amount.
 std::vector<TTahsilatRec> HizliTahsilatKaydet(TTahsilatFormInput& invoice,
                                               const std::vector<EnteredCollection>& entered);
+
+/// The key of collections entered without an invoice: `text` is the cash box followed by the day as YYYYMMDD.
+std::string HizliTahsilatAnahtari(std::string_view text, std::string_view customer, std::string_view document);
+
+/// The number after the highest valid cash voucher of the cash box's own entry (A0009 gives A0010); the first number
+/// when there is none.
+std::string SiradakiKasaFisNo();
 
 } // namespace talvoren

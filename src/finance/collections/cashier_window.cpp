@@ -13,6 +13,7 @@
 #include "finance/collections/cashier.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "finance/collections/source.hpp"
+#include "integration/services/form_link.hpp"
 #include "masterdata/currencies/rates.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
@@ -29,10 +30,74 @@ bool found(TXQuery& query, const SqlText& statement) {
     return query.OpenSQL(AddNoLockHint(statement));
 }
 
+/// The form as the ledger integration sees it: the key of its rows, and whether it is told to lock them.
+class KeyedForm final : public Object, public IEntegrasyonArayuzu {
+public:
+    explicit KeyedForm(std::string key) : key_{std::move(key)} {}
+
+    void MuhFisKilitliAyarla(bool locked) override { locked_ = locked; }
+    std::string EntegRefKeyAl() override { return key_; }
+    bool locked() const { return locked_; }
+
+private:
+    std::string key_;
+    bool locked_ = false;
+};
+
+std::vector<CollectionEntry> entriesOf(TXQuery& query, std::string_view key) {
+    std::vector<CollectionEntry> entries;
+    for (const auto& row : TahsilatlariOku(query, key))
+        entries.push_back({.contract = row.SOZKODU,
+                           .instalments = row.TAKSITSAY,
+                           .currency = row.DOVTIP,
+                           .currencyAmount = row.DOVTUTAR,
+                           .rate = row.KUR,
+                           .amount = row.TUTAR,
+                           .cardNumber = row.KARTNO.empty() ? "" : KartNoKodla(row.KARTNO, false),
+                           .reportCode1 = row.CRAPKOD1,
+                           .reportCode2 = row.CRAPKOD2,
+                           .projectCode = row.PROJE_KODU,
+                           .salesmanCode = row.PLASIYER_KODU,
+                           .referenceCode = row.REFERANS_KODU,
+                           .customerCurrency = row.CARIDOVTIP,
+                           .customerAmount = row.CARIDOVTUTAR});
+    return entries;
+}
+
 /// The form's lookups and the checks of a row before it is stored.
 class Desk final : public CollectionDesk {
 public:
-    Desk(const TTahsilatFormInput& invoice, DateTime operationDay) : invoice_{invoice}, day_{operationDay} {}
+    Desk(const TTahsilatFormInput& invoice, DateTime operationDay) : invoice_{invoice}, chosen_{invoice} {
+        chosen_.TARIH = operationDay;
+    }
+
+    /// The invoice as the person left it: another customer, document, day and key where the form had no amount.
+    const TTahsilatFormInput& chosen() const { return chosen_; }
+
+    std::optional<CollectionCustomer> customer(const std::string& code) override {
+        if (!found(query_, sql(" SELECT * FROM CASABIT WHERE CARI_KOD = {}", code))) return std::nullopt;
+        return CollectionCustomer{.name = query_["CARI_ISIM"].AsString(),
+                                  .salesmanCode = query_["PLASIYER_KODU"].AsString()};
+    }
+
+    CollectionRows openRows(const std::string& customer, const std::string& document,
+                            const std::string& dateText) override {
+        // Only a form without an amount names its own rows; the invoice's stay where the invoice put them.
+        if (invoice_.amount != 0) throw Exception{"The collections of an invoice stay with the invoice"};
+        const auto day = tryParseDate(dateText, session().formats).value_or(invoice_.TARIH);
+        chosen_.CARI_KODU = customer;
+        chosen_.FATIRS_NO = document;
+        chosen_.TARIH = day;
+        chosen_.ENTEGREFKEY =
+            HizliTahsilatAnahtari(invoice_.KS_KODU + formatDateTime("yyyymmdd", day), customer, document);
+        CollectionRows rows{.entries = entriesOf(query_, chosen_.ENTEGREFKEY)};
+        auto form = makeObject<KeyedForm>(chosen_.ENTEGREFKEY);
+        FormMuhFisDurumuAyarla(*form);
+        rows.voucherLocked = form->locked();
+        rows.bankLocked = found(query_, sql(" SELECT YEDEK1 FROM BNKHESTRA WHERE ENTEGREFKEY = {} AND YEDEK1={}",
+                                            chosen_.ENTEGREFKEY, "E"));
+        return rows;
+    }
 
     std::optional<std::string> contractName(const std::string& code) override {
         if (!found(query_, sql(" SELECT * FROM KRTSOZMAS WHERE  SOZKOD = {}", code))) return std::nullopt;
@@ -61,7 +126,8 @@ public:
     }
 
     std::optional<std::string> refusal(CollectionEntry& entry) override {
-        if (!KullaniciTarihKontrol(cashModule, quickCollectionProgram, RightOperation::insert, day_, ShowMessage::yes))
+        if (!KullaniciTarihKontrol(cashModule, quickCollectionProgram, RightOperation::insert, chosen_.TARIH,
+                                   ShowMessage::yes))
             return std::string{};
         const bool cash = entry.contract.empty() || entry.contract == cashContract;
         if (!cash) {
@@ -108,7 +174,7 @@ private:
 
     /// What the collection makes in the customer's currency, at the rate the person gives.
     void inCustomersCurrency(CollectionEntry& entry) {
-        if (!found(query_, sql(" SELECT DOVIZ_TIPI FROM CASABIT WHERE CARI_KOD = {}", invoice_.CARI_KODU))) return;
+        if (!found(query_, sql(" SELECT DOVIZ_TIPI FROM CASABIT WHERE CARI_KOD = {}", chosen_.CARI_KODU))) return;
         auto currency = static_cast<std::int16_t>(query_["DOVIZ_TIPI"].AsInteger());
         double rate = 0;
         DovizKurDiyaloguAc(currency, rate, true, companysConversion, cashModule, today());
@@ -117,7 +183,7 @@ private:
     }
 
     const TTahsilatFormInput& invoice_;
-    DateTime day_;
+    TTahsilatFormInput chosen_;
     TXQuery query_;
 };
 
@@ -148,21 +214,11 @@ QuickCollectionSheet sheetOf(const TTahsilatFormInput& invoice, bool showDate) {
                                .amountDecimals = nds[TNDSTip::ndsTutar],
                                .rateDecimals = nds[TNDSTip::ndsKur],
                                .currencyAmountDecimals = nds[TNDSTip::ndsDovtutar]};
-    for (const auto& row : TahsilatlariOku(query, invoice.ENTEGREFKEY))
-        sheet.entries.push_back({.contract = row.SOZKODU,
-                                 .instalments = row.TAKSITSAY,
-                                 .currency = row.DOVTIP,
-                                 .currencyAmount = row.DOVTUTAR,
-                                 .rate = row.KUR,
-                                 .amount = row.TUTAR,
-                                 .cardNumber = row.KARTNO.empty() ? "" : KartNoKodla(row.KARTNO, false),
-                                 .reportCode1 = row.CRAPKOD1,
-                                 .reportCode2 = row.CRAPKOD2,
-                                 .projectCode = row.PROJE_KODU,
-                                 .salesmanCode = row.PLASIYER_KODU,
-                                 .referenceCode = row.REFERANS_KODU,
-                                 .customerCurrency = row.CARIDOVTIP,
-                                 .customerAmount = row.CARIDOVTUTAR});
+    if (IsSwitchOn("KASA", "HIZLITAHSILATFISNO")) {
+        if (sheet.documentNumber.empty()) sheet.documentNumber = SiradakiKasaFisNo();
+        sheet.documentNumberFixed = true;
+    }
+    sheet.entries = entriesOf(query, invoice.ENTEGREFKEY);
     return sheet;
 }
 
@@ -191,8 +247,13 @@ std::optional<std::vector<TTahsilatRec>> collectInWindow(TTahsilatFormInput& inv
     const bool showDate = session().GetModulNo() == cashModule;
     const NPSScope form{cashModule, quickCollectionProgram};
     Desk desk{invoice, invoice.TARIH};
-    const auto answer = windows->collect(sessionWindowHost(), sheetOf(invoice, showDate), desk);
+    const auto sheet = sheetOf(invoice, showDate);
+    const auto answer = windows->collect(sessionWindowHost(), sheet, desk);
     if (!answer) return std::vector<TTahsilatRec>{};
+    invoice.CARI_KODU = desk.chosen().CARI_KODU;
+    invoice.ENTEGREFKEY = desk.chosen().ENTEGREFKEY;
+    invoice.FATIRS_NO = invoice.amount == 0 ? desk.chosen().FATIRS_NO : sheet.documentNumber;
+    invoice.TARIH = desk.chosen().TARIH;
     if (const auto day = tryParseDate(answer->dateText, session().formats); day && showDate) invoice.TARIH = *day;
     if (!KullaniciTarihKontrol(cashModule, quickCollectionProgram, RightOperation::insert, invoice.TARIH,
                                ShowMessage::yes))

@@ -33,7 +33,10 @@ struct QuickCollectionSheet {
     std::string customerCode;
     std::string customerName;
     std::string documentNumber;
-    double amount = 0; ///< To be collected.
+    /// The document number is the next cash voucher's, not the person's to type.
+    bool documentNumberFixed = false;
+    /// To be collected. Without one the person names the customer, the document and the day of the collections.
+    double amount = 0;
     std::string cashBox;
     std::string dateText; ///< In the session's short date format.
     bool showDate = false;
@@ -60,6 +63,21 @@ struct QuickCollectionSheet {
 struct QuickCollectionAnswer {
     std::vector<CollectionEntry> entries;
     std::string dateText;
+    std::string customerCode;
+    std::string documentNumber;
+};
+
+/// A customer as the quick collection form shows it.
+struct CollectionCustomer {
+    std::string name;
+    std::string salesmanCode;
+};
+
+/// The collections already kept for a customer's document on a day, and whether they may still change.
+struct CollectionRows {
+    std::vector<CollectionEntry> entries;
+    bool voucherLocked = false; ///< Their ledger voucher is not this user's to change.
+    bool bankLocked = false;    ///< The bank has already handled one of them.
 };
 
 /// The server's answers to the quick collection form while it is open.
@@ -75,6 +93,12 @@ public:
     virtual bool cardNumberValid(const std::string& number) = 0;
     enum class Code { project, salesman, reference };
     virtual bool codeKnown(Code kind, const std::string& code) = 0;
+    /// Nothing for an unknown customer.
+    virtual std::optional<CollectionCustomer> customer(const std::string& code) = 0;
+    /// Where the form was opened without an amount: the rows are from now on those of that customer's document on
+    /// that day (a text in the session's short date format).
+    virtual CollectionRows openRows(const std::string& customer, const std::string& document,
+                                    const std::string& dateText) = 0;
     /// The checks before a row is stored, which may complete it (the customer's currency): the name of the control that
     /// must be corrected, or nothing when the row may be stored.
     virtual std::optional<std::string> refusal(CollectionEntry& entry) = 0;

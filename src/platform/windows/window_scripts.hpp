@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/windows/script_components.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -90,6 +93,11 @@ public:
     virtual std::shared_ptr<ScriptObjectHandle> newDataMatrix(const std::shared_ptr<DataMatrixScreen>& screen) = 0;
     /// The script root "KavrinCore" of the current session.
     virtual std::shared_ptr<ScriptObjectHandle> newScriptRoot() = 0;
+
+    /// The script object of a component of a form, made by the wrapper of its class.
+    virtual std::shared_ptr<ScriptObjectHandle> wrapComponent(const ComponentRef& /*component*/) {
+        throw std::runtime_error{"The script wrappers of components are not available"};
+    }
 };
 
 } // namespace talvoren

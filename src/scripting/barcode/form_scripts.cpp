@@ -7,6 +7,7 @@
 #include "platform/base/text.hpp"
 #include "scripting/barcode/data_matrix.hpp"
 #include "scripting/barcode/data_matrix_code.hpp"
+#include "scripting/components/wrappers.hpp"
 #include "scripting/core.hpp"
 #include "scripting/script_engine.hpp"
 
@@ -97,6 +98,10 @@ std::shared_ptr<ScriptObjectHandle> FormScripts::newDataMatrix(const std::shared
 
 std::shared_ptr<ScriptObjectHandle> FormScripts::newScriptRoot() {
     return std::make_shared<ObjectHandle>(KavrinCoreOlustur());
+}
+
+std::shared_ptr<ScriptObjectHandle> FormScripts::wrapComponent(const ComponentRef& component) {
+    return talvoren::handleOf(WrapObject(component));
 }
 
 } // namespace talvoren

@@ -18,6 +18,7 @@ public:
                           const std::shared_ptr<DataMatrixScreen>& screen) override;
     std::shared_ptr<ScriptObjectHandle> newDataMatrix(const std::shared_ptr<DataMatrixScreen>& screen) override;
     std::shared_ptr<ScriptObjectHandle> newScriptRoot() override;
+    std::shared_ptr<ScriptObjectHandle> wrapComponent(const ComponentRef& component) override;
 };
 
 } // namespace talvoren

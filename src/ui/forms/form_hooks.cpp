@@ -3,6 +3,7 @@
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/scripting/script_components.hpp"
 
 namespace talvoren::ui {
 namespace {
@@ -28,7 +29,7 @@ FormHooks FormHooks::standard() {
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },
-        .scriptObject = [](TBasisKavForm&, QObject&) -> QVariant { throw ENotAvailable{"The script wrappers"}; },
+        .scriptObject = scriptObjectOf,
         .singleLookup = [](TBasisKavForm&, const LookupRequest&) -> QString {
             throw ENotAvailable{"The lookup window"};
         },

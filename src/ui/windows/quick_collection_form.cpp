@@ -20,6 +20,8 @@ namespace {
 constexpr int quickCollectionModuleIndex = 54; // module 37
 constexpr int cashboxMessage = 2078, dateMessage = 2079, amountLineMessage = 3663, amountLineModule = 1;
 constexpr int notTheAmountMessage = 2061, rowsChangedMessage = 2054;
+const QString bankHandledThem =
+    QStringLiteral("belge ile ilgili tahsilat işlemi yapıldığı için değişiklik yapamazsınız.");
 constexpr int mrOk = 1;
 constexpr int titleMargins = 12; ///< What a header keeps around its text.
 const QString cash = QStringLiteral("NAKİT");
@@ -54,8 +56,8 @@ TfrmHizliTahsilat::TfrmHizliTahsilat(WindowHost& host, const QuickCollectionShee
                    .referenceCode = sheet.referenceCode};
     IsTarih_.setVisible(sheet.showDate);
     IsTarih_L_.setVisible(sheet.showDate);
-    // The rows belong to the invoice that the server gave: its customer and number are not the person's to change here.
-    pnlUst_.setEnabled(false);
+    // An invoice's rows are the invoice's: only without an amount does the person say whose they are.
+    pnlUst_.setEnabled(sheet.amount <= 0);
     if (sheet.amount > 0) {
         lblInfo2_.setText(plain(host.messageText(amountLineMessage, amountLineModule)) + " " +
                           decimalText(host, sheet.amount));
@@ -145,6 +147,8 @@ void TfrmHizliTahsilat::build() {
     btnTamam_.setAutoDefault(false);
     btnIptal_.setAutoDefault(false);
 
+    for (const auto* edit : {&CariKodu_, &BelgeNo_, &IsTarih_})
+        connect(edit, &TKavEdit::OnExit, this, guarded(*this, [this, edit] { topPanelExit(*edit); }));
     connect(&TahsilatTipi_, &QLineEdit::textChanged, this, [this] { TahsilatTipiChange(); });
     connect(&TahsilatTipi_, &TKavEdit::OnExit, this, guarded(*this, [this] { TahsilatTipiExit(); }));
     connect(&DovizTipi_, &TKavEdit::OnExit, this, guarded(*this, [this] { DovizTipiExit(); }));
@@ -262,11 +266,64 @@ void TfrmHizliTahsilat::showEvent(QShowEvent* event) {
     CariKodu_.setText(plain(sheet_.customerCode));
     CariKoduAck_.setText(plain(sheet_.customerName));
     BelgeNo_.setText(plain(sheet_.documentNumber));
+    BelgeNo_.setEnabled(!sheet_.documentNumberFixed);
+    BelgeNo_L_.setEnabled(!sheet_.documentNumberFixed);
     IsTarih_.setText(plain(sheet_.dateText));
     rememberedCard_.clear();
     changed_ = false;
     showRows();
+    if (!pnlUst_.isEnabled()) return YeniSatiraGec();
+    clearEntry();
+    ToplamlariGoster();
+    // Not yet active, so no control is left and nothing is checked.
+    (BelgeNo_.isEnabled() ? BelgeNo_ : CariKodu_).setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmHizliTahsilat::topPanelExit(const TKavEdit& left) {
+    const auto* next = QApplication::focusWidget();
+    // Another window taking the focus leaves nothing.
+    if (next == nullptr || !isAncestorOf(next) || !pnlUst_.isEnabled()) return;
+    if (!pnlUst_.isAncestorOf(next)) return pnlUstExit();
+    if (&left == &CariKodu_) CariKontrol();
+}
+
+bool TfrmHizliTahsilat::CariKontrol() {
+    const auto code = CariKodu_.text().trimmed();
+    const auto customer = code.isEmpty() ? std::nullopt : desk_.customer(code.toStdString());
+    if (!customer) {
+        if (!code.isEmpty()) {
+            CariKoduAck_.clear();
+            PlasiyerKodu_.clear();
+        }
+        refocus(CariKodu_);
+        return false;
+    }
+    CariKoduAck_.setText(plain(customer->name));
+    if (sheet_.salesmen) PlasiyerKodu_.setText(plain(customer->salesmanCode));
+    return true;
+}
+
+void TfrmHizliTahsilat::pnlUstExit() {
+    if (!CariKontrol()) return;
+    if (BelgeNo_.text().trimmed().isEmpty()) return refocus(BelgeNo_);
+    const auto rows = desk_.openRows(CariKodu_.text().trimmed().toStdString(), BelgeNo_.text().trimmed().toStdString(),
+                                     IsTarih_.text().toStdString());
+    pnlUst_.setEnabled(false);
+    remembered_.salesmanCode = PlasiyerKodu_.text().trimmed().toStdString();
+    entries_ = rows.entries;
+    showRows();
+    rememberedCard_.clear();
     YeniSatiraGec();
+    KilitAyarla(rows.voucherLocked);
+    if (rows.bankLocked) {
+        KilitAyarla(true);
+        QTimer::singleShot(0, this, [this] { refuse(bankHandledThem); });
+    }
+}
+
+void TfrmHizliTahsilat::KilitAyarla(bool locked) {
+    pnlTahsilat_.setEnabled(!locked);
+    pnlMenu_.setEnabled(!locked);
 }
 
 void TfrmHizliTahsilat::BaslikAyarla() {
@@ -449,6 +506,12 @@ void TfrmHizliTahsilat::deleteRow(int index) {
 }
 
 void TfrmHizliTahsilat::YeniSatiraGec() {
+    clearEntry();
+    ToplamlariGoster();
+    refocus(TahsilatTipi_);
+}
+
+void TfrmHizliTahsilat::clearEntry() {
     for (auto* edit : {&TahsilatTipi_, &TaksitSayisi_, &DovizTutari_, &Kur_, &Tutar_, &CRapKod1_, &CRapKod2_})
         edit->clear();
     DovizTipi_.setText(remembered_.currency != 0 ? QString::number(remembered_.currency) : QString{});
@@ -458,8 +521,6 @@ void TfrmHizliTahsilat::YeniSatiraGec() {
     TahsilatTipiAck_.clear();
     KartNo_.setText(rememberedCard_);
     TahsilatTipiChange();
-    ToplamlariGoster();
-    refocus(TahsilatTipi_);
 }
 
 void TfrmHizliTahsilat::ToplamlariGoster() {
@@ -471,10 +532,20 @@ void TfrmHizliTahsilat::ToplamlariGoster() {
 }
 
 QuickCollectionAnswer TfrmHizliTahsilat::answer() const {
-    return {.entries = entries_, .dateText = IsTarih_.text().toStdString()};
+    return {.entries = entries_,
+            .dateText = IsTarih_.text().toStdString(),
+            .customerCode = CariKodu_.text().trimmed().toStdString(),
+            .documentNumber = BelgeNo_.text().trimmed().toStdString()};
 }
 
 void TfrmHizliTahsilat::closeEvent(QCloseEvent* event) {
+    if (accepted_ && pnlUst_.isEnabled()) {
+        // The rows have no key until the person has named their customer and document.
+        accepted_ = false;
+        setModalResult(0);
+        event->ignore();
+        return;
+    }
     if (accepted_) {
         const double scale = std::pow(10.0, sheet_.amountDecimals);
         const double total = typedNumber(host(), total_.text()).value_or(0);

@@ -36,6 +36,10 @@ private:
     void AlanlariAyarla();
     void BaslikAyarla();
     void setUpGrid();
+    void topPanelExit(const TKavEdit& left);
+    bool CariKontrol();
+    void pnlUstExit();
+    void KilitAyarla(bool locked);
     void TahsilatTipiChange();
     void TahsilatTipiExit();
     void DovizTipiExit();
@@ -47,6 +51,7 @@ private:
     void storeRow();
     void deleteRow(int index);
     void YeniSatiraGec();
+    void clearEntry();
     void ToplamlariGoster();
     void showRows();
     CollectionEntry typedRow() const;

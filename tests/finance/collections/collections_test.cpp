@@ -290,6 +290,39 @@ TEST_F(Collecting, ACashierMustMakeUpTheInvoiceUnderTermsThatExist) {
     }
 }
 
+TEST_F(Collecting, CollectionsWithoutAnInvoiceAreKeptUnderTheirCashBoxDayDocumentAndCustomer) {
+    // The cash module, the quick collection program, "01" and 5 March 2024 to 16 places, 123 to 15, the customer.
+    EXPECT_EQ(HizliTahsilatAnahtari("0120240305", "C1", "123"), "06150000000120240305000000000000123C1");
+
+    auto form = formFor(sell());
+    form.amount = 0;
+    // Without an amount the collections make up nothing in particular.
+    EXPECT_NO_THROW(HizliTahsilatKaydet(form, {{.TUTAR = 50}}));
+    demo.execute("DELETE FROM TAHSILAT"); // no invoice is saved with them here
+}
+
+TEST_F(Collecting, TheNextCashVoucherNumberFollowsTheHighestValidOneOfTheCashBoxItself) {
+    EXPECT_EQ(SiradakiKasaFisNo(), "000000000000001");
+    const std::pair<std::vector<std::string>, std::string> cases[]{
+        {{"K000099"}, "K000100"},
+        {{"A0009", "A0008"}, "A0010"},
+        {{"99"}, "100"},
+        {{"KASA"}, "KASA"},
+    };
+    for (const auto& [numbers, next] : cases) {
+        demo.execute("DELETE FROM TBLKASA");
+        for (const auto& number : numbers)
+            demo.execute(sql("INSERT INTO TBLKASA (SUBE_KODU, KSMAS_KOD, TARIH, IO, FISNO, KAYNAK, GECERLI) "
+                             "VALUES (0, '00', '20240305', 'G', {}, 1, 'E')",
+                             number)
+                             .str());
+        // Neither a movement taken back nor one that another source wrote counts.
+        demo.execute("INSERT INTO TBLKASA (SUBE_KODU, KSMAS_KOD, TARIH, IO, FISNO, KAYNAK, GECERLI) "
+                     "VALUES (0, '00', '20240305', 'G', 'Z9', 1, 'H'), (0, '00', '20240305', 'G', 'Z8', 2, 'E')");
+        EXPECT_EQ(SiradakiKasaFisNo(), next) << numbers.front();
+    }
+}
+
 TEST_F(Collecting, ACardNumberReachesNoStatementNorLog) {
     demo.change("UPDATE TBLKRTSOZTRA SET TAKSITBAS = 1, TAKSITBIT = 6 UPDATE TBLBNKPARAMSUBE SET YEDEK1 = 'E'");
     const ScopedValue logged{session().LogTutulsun, true};

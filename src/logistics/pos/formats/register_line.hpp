@@ -10,7 +10,7 @@
 
 namespace talvoren {
 
-/// The register's code pages: its text is in the Windows page, the text that the Parts call OEM in the DOS page.
+/// The register's code pages: its text is in the Windows page, its OEM text in the DOS page.
 inline constexpr CodePage registerAnsiPage = CodePage::windows1254;
 inline constexpr CodePage registerOemPage = CodePage::dos857;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The shared libraries of our own that the server opens only when a call needs them (the windows, the page painter),
+// so that it links no toolkit itself.
+
+namespace talvoren {
+
+/// The address of a library's entry, or why there is none.
+struct SiblingEntry {
+    void* entry = nullptr;
+    std::string whyNot;
+};
+
+/// Opens `library` beside the program or shared library that holds this code, or in its installation's library folder,
+/// and finds `entry` in it. `role` names the library in a failure ("the window library").
+SiblingEntry openSibling(const std::string& library, const char* entry, const std::string& role);
+
+} // namespace talvoren

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/port_bundle.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace talvoren {
+
+/// One raw job of a print queue. `write` sends every byte or fails.
+class RawJob {
+public:
+    virtual ~RawJob() = default;
+    virtual void start(const std::string& title) = 0;
+    virtual bool write(std::string_view bytes) = 0;
+    virtual void finish() = 0;
+    virtual void cancel() = 0;
+};
+
+/// The print queues; the printer index chooses one, -1 the default.
+class SpoolerPort : public Port {
+public:
+    static constexpr std::string_view library = "Yazıcı kuyruğu";
+
+    virtual std::unique_ptr<RawJob> open(int printerIndex) = 0;
+};
+
+/// The queues of CUPS, which take the text as it stands.
+std::shared_ptr<SpoolerPort> cupsSpooler();
+
+/// Printer control text sent to a print queue, each page as many times as there are copies. The job ends once: at
+/// EndDocument, or when the printer is destroyed; after Abort it is never ended.
+class TDraftPrint {
+public:
+    TDraftPrint(std::unique_ptr<RawJob> job, int copies);
+    ~TDraftPrint();
+    TDraftPrint(const TDraftPrint&) = delete;
+    TDraftPrint& operator=(const TDraftPrint&) = delete;
+
+    void StartDocument(const std::string& title);
+    bool Write(std::string_view text);
+    /// False when a copy of the page could not be sent.
+    bool EndPage(bool formFeed);
+    void EndDocument();
+    void Abort();
+
+private:
+    enum class State : std::uint8_t { idle, printing, ended };
+
+    std::unique_ptr<RawJob> job_;
+    int copies_;
+    bool buffering_ = true;
+    std::string pageText_;
+    State state_ = State::idle;
+};
+
+/// On the queue that the printer index chooses.
+std::unique_ptr<TDraftPrint> DraftPrintFactory(int printerIndex, int copies);
+
+} // namespace talvoren

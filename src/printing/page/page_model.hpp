@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// A printed page as a recorded list of drawing operations. The text channel records it and a painter plays it (to a
+// PDF, the preview, a printer or a picture), so every output draws the same page. Places are millimetres from the
+// page's top left corner; the painter turns them into its own units. It needs no toolkit.
+
+namespace talvoren::page {
+
+struct Font {
+    std::string family = "Courier New";
+    double points = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    bool operator==(const Font&) const = default;
+};
+
+/// `y` is the top of its line.
+struct Text {
+    double x = 0;
+    double y = 0;
+    std::string text;
+    Font font;
+};
+
+struct Line {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double width = 0.2;
+};
+
+/// A picture file stretched into its rectangle.
+struct Picture {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    std::string file;
+};
+
+using Operation = std::variant<Text, Line, Picture>;
+
+struct Page {
+    std::vector<Operation> operations;
+};
+
+/// The paper, and the margin that the printer cannot reach.
+struct Metrics {
+    double width = 210;
+    double height = 297;
+    double left = 5;
+    double top = 5;
+};
+
+/// The advance of one character of a fixed-pitch font: six tenths of its size.
+constexpr double characterWidth(const Font& font) {
+    constexpr double advance = 0.6;
+    constexpr double millimetresPerPoint = 25.4 / 72;
+    return font.points * advance * millimetresPerPoint;
+}
+
+struct Document {
+    std::string title;
+    Metrics metrics;
+    std::vector<Page> pages;
+
+    Page& newPage() { return pages.emplace_back(); }
+    /// The last page, begun when there is none.
+    Page& current() { return pages.empty() ? newPage() : pages.back(); }
+};
+
+} // namespace talvoren::page

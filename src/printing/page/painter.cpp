@@ -1,0 +1,33 @@
+#include "printing/page/painter.hpp"
+
+#include "platform/base/errors.hpp"
+#include "platform/base/sibling_library.hpp"
+
+namespace talvoren {
+namespace {
+
+constexpr const char* libraryName = "libtalvoren-pages.so";
+constexpr const char* entryName = "talvorenPagePainter";
+
+PagePainterLoad load() {
+    auto opened = openSibling(libraryName, entryName, "the page painter");
+    if (opened.entry == nullptr) return {.whyNot = std::move(opened.whyNot)};
+    PagePainterLoad loaded;
+    loaded.painter = reinterpret_cast<decltype(&talvorenPagePainter)>(opened.entry)(loaded.whyNot);
+    return loaded;
+}
+
+} // namespace
+
+const PagePainterLoad& pagePainter() {
+    static const PagePainterLoad loaded = load();
+    return loaded;
+}
+
+void WritePdf(const page::Document& document, const std::filesystem::path& file) {
+    const auto& loaded = pagePainter();
+    if (!loaded.painter) throw Exception{"Sayfalar çizilemiyor: " + loaded.whyNot};
+    loaded.painter->writePdf(document, file);
+}
+
+} // namespace talvoren

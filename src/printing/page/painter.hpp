@@ -1,0 +1,35 @@
+#pragma once
+
+#include "printing/page/page_model.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace talvoren {
+
+/// Plays page models on the toolkit. It lives in a shared library of its own, loaded on first use, so that the server
+/// links no toolkit; without a display it paints offscreen.
+class PagePainter {
+public:
+    virtual ~PagePainter() = default;
+
+    /// One page of the file for each page of the document. Raises when the file cannot be written.
+    virtual void writePdf(const page::Document& document, const std::filesystem::path& file) = 0;
+};
+
+/// The painter, or why there is none (no library beside this one).
+struct PagePainterLoad {
+    PagePainter* painter = nullptr;
+    std::string whyNot;
+};
+
+/// Loads the library once, on the first call that paints.
+const PagePainterLoad& pagePainter();
+
+/// Raises when no painter can be loaded.
+void WritePdf(const page::Document& document, const std::filesystem::path& file);
+
+} // namespace talvoren
+
+/// What the painter library exports: its painter, which lives as long as the process, or nothing and why not.
+extern "C" talvoren::PagePainter* talvorenPagePainter(std::string& whyNot);

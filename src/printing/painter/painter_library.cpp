@@ -1,0 +1,115 @@
+#include "printing/page/painter.hpp"
+
+#include <QApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <variant>
+
+namespace talvoren::painting {
+namespace {
+
+constexpr int resolution = 300;
+constexpr double millimetresPerInch = 25.4;
+
+bool hasDisplay() {
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return true;
+    return false;
+}
+
+/// The toolkit can be started only once in a process, and the windows need it whole; a program that started it keeps
+/// its own. Without a display it paints offscreen, which it says on its command line: the environment tells the
+/// windows whether a person can see them.
+void startToolkit() {
+    if (QCoreApplication::instance() != nullptr) return;
+    static char name[] = "talvoren";
+    static char platformSwitch[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platformSwitch, offscreen, nullptr};
+    static int argc = hasDisplay() ? 1 : 3;
+    static auto* const application = new QApplication(argc, argv);
+    (void)application;
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+/// A family that is not installed falls back to an installed one of its kind.
+QFont fontOf(const page::Font& font) {
+    QFont made{text(font.family)};
+    made.setStyleHint(QFont::TypeWriter);
+    made.setPointSizeF(font.points);
+    made.setBold(font.bold);
+    made.setItalic(font.italic);
+    made.setUnderline(font.underline);
+    return made;
+}
+
+class Player {
+public:
+    explicit Player(QPainter& painter) : painter_{painter} {}
+
+    void operator()(const page::Text& item) const {
+        painter_.setFont(fontOf(item.font));
+        painter_.setPen(Qt::black);
+        const QRectF line{dots(item.x), dots(item.y), dots(1000), dots(1000)};
+        painter_.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text(item.text));
+    }
+
+    void operator()(const page::Line& item) const {
+        painter_.setPen(QPen{Qt::black, dots(item.width)});
+        painter_.drawLine(QPointF{dots(item.x1), dots(item.y1)}, QPointF{dots(item.x2), dots(item.y2)});
+    }
+
+    void operator()(const page::Picture& item) const {
+        const QImage picture{text(item.file)};
+        if (picture.isNull()) return;
+        painter_.drawImage(QRectF{dots(item.x), dots(item.y), dots(item.width), dots(item.height)}, picture);
+    }
+
+private:
+    static double dots(double millimetres) { return millimetres * resolution / millimetresPerInch; }
+
+    QPainter& painter_;
+};
+
+class QtPagePainter : public PagePainter {
+public:
+    void writePdf(const page::Document& document, const std::filesystem::path& file) override {
+        const std::lock_guard lock{mutex_};
+        QPdfWriter writer{text(file.string())};
+        writer.setResolution(resolution);
+        writer.setTitle(text(document.title));
+        writer.setCreator("TalvorenX");
+        const QPageSize size{QSizeF{document.metrics.width, document.metrics.height}, QPageSize::Millimeter};
+        writer.setPageLayout(QPageLayout{size, QPageLayout::Portrait, QMarginsF{}, QPageLayout::Millimeter});
+        QPainter painter;
+        if (!painter.begin(&writer)) throw std::runtime_error{file.string() + " yazılamıyor."};
+        const Player player{painter};
+        for (std::size_t index = 0; index < document.pages.size(); ++index) {
+            if (index > 0) writer.newPage();
+            for (const auto& operation : document.pages[index].operations) std::visit(player, operation);
+        }
+        if (!painter.end()) throw std::runtime_error{file.string() + " yazılamıyor."};
+    }
+
+private:
+    std::mutex mutex_;
+};
+
+} // namespace
+} // namespace talvoren::painting
+
+extern "C" __attribute__((visibility("default"))) talvoren::PagePainter* talvorenPagePainter(std::string& whyNot) {
+    whyNot.clear();
+    talvoren::painting::startToolkit();
+    static talvoren::painting::QtPagePainter painter;
+    return &painter;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "printing/engine/design_engine.hpp"
+#include "support/company/test_session.hpp"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+
+namespace talvoren::test {
+
+/// A company with layouts; `open` then starts a session.
+struct Printing : testing::Test {
+    void open() { session.emplace(demo); }
+
+    /// A text layout with its page; `general` sets further columns of DIZAYNGENEL ("SATSAY = 10, ...").
+    void storeLayout(int number, std::string_view general = {}) {
+        demo.execute(fmt::format("INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, DZNACIK) "
+                                 "VALUES ({0}, 14, 'DZN{0}', 'Dizayn {0}')\n"
+                                 "INSERT INTO DIZAYNGENEL (SABITID) VALUES ({0})",
+                                 number));
+        if (!general.empty())
+            demo.execute(fmt::format("UPDATE DIZAYNGENEL SET {} WHERE SABITID = {}", general, number));
+    }
+
+    /// A row of DIZAYNKALEM: its columns and their values.
+    void storeField(int number, std::string_view columns, std::string_view values) {
+        demo.execute(fmt::format("INSERT INTO DIZAYNKALEM (GENELID, {}) "
+                                 "SELECT GenelId, {} FROM DIZAYNGENEL WHERE SABITID = {}",
+                                 columns, values, number));
+    }
+
+    std::string file(const std::filesystem::path& path) const {
+        std::ifstream input{path, std::ios::binary};
+        return {std::istreambuf_iterator<char>{input}, {}};
+    }
+
+    TestCompany demo;
+    std::optional<TestSession> session;
+};
+
+/// Prints the header fields of its layout on one page, as the document printers do, from program fields that a
+/// test gives.
+class SamplePrinter : public TBasim {
+public:
+    using TBasim::TBasim;
+
+    bool Yazdir() override {
+        TKavPrinter channel{genel().YAZICIKODU.str(), false,          1, "", genel().printerIndex,
+                            genel().PRINTERPORT,      genel().ayarlar};
+        if (!channel.SayfaBasla(layoutNumber())) return false;
+        int row = 1;
+        int column = 1;
+        for (int index = 0; index < SahaSayisi(); ++index) {
+            const auto& field = *Saha(index);
+            if (field.area() != SahaYeri::header || !KosulSaglaniyor(field)) continue;
+            if (field.SATIR > row) {
+                if (!channel.SatirAtla(field.SATIR - row)) return false;
+                row = field.SATIR;
+                column = 1;
+            }
+            const TColsPrint item = TKavPrinter::KolonDoldur(field.SUTUN, field.UZUNLUK, false, BasimModuStili(index),
+                                                             SahaDegeri(field, true));
+            if (!channel.SatirYaz(ResimSahasiAyarla(index), column, std::span{&item, 1})) return false;
+        }
+        if (!channel.SayfaBitir()) return false;
+        output = channel.stream();
+        return true;
+    }
+
+    std::string ProgramSahaDegeri(const TDizaynSaha& field) override {
+        const auto found = values.find(field.ALANNO);
+        if (found == values.end()) return {};
+        return SahaMetniYerlestir(found->second, field);
+    }
+    bool AciklamalariSor() override { return asks && AciklamaFormu(AciklamalariTopla()); }
+    ResimKaynagi ResimKaynagiAl(const TDizaynSaha&) override { return picture; }
+    std::string BasimAnahtari() override { return key; }
+    std::string BelgeTanimi() override { return "Örnek belge"; }
+
+    std::map<int, std::string> values;
+    std::string key = "<NO>1</NO>";
+    bool asks = true; ///< False: the user cancels.
+    ResimKaynagi picture;
+};
+
+} // namespace talvoren::test
