@@ -148,6 +148,7 @@ public:
                 current->MuhEnteg && KullaniciTarihKontrol(vouchersModule, vouchersProgram, RightOperation::query,
                                                            current->GetCalismaTarihi(), ShowMessage::no),
             .menuFont = HasCmdLineSwitch("SetMenuFont"),
+            .speechSwitch = HasCmdLineSwitch("SES"),
         };
     }
 

@@ -72,6 +72,8 @@ struct FormSession {
     bool ledgerVouchers = false;
     /// The program was started to give every control of a form the menu font ("SetMenuFont").
     bool menuFont = false;
+    /// The program was started with the switch "SES", which forms need to read aloud.
+    bool speechSwitch = false;
 };
 
 /// A ZRB program that the module main form offers.

@@ -1,6 +1,7 @@
 #include "ui/forms/form_hooks.hpp"
 
 #include "ui/barcode/data_matrix_reader.hpp"
+#include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/scripting/script_components.hpp"
 
@@ -34,7 +35,7 @@ FormHooks FormHooks::standard() {
     return {
         .barcodeReader = readDataMatrixFor,
         .generalLookup = notAvailable("The general lookup"),
-        .speak = notAvailable("Reading aloud"),
+        .speak = speakActiveControl,
         .calculator = startCalculator,
         .help = notAvailable("The help"),
         .codeLookup = [](TBasisKavForm&, int, const QString&) -> QString {

@@ -11,6 +11,13 @@ public:
                                                  CollectionDesk& desk) override;
     CurrencyRateAnswer chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) override;
     bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) override;
+
+    // The desktop of the server's scripts (ui/desktop/).
+    std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
+    bool postMessage(const AddressedMessage& message) override;
+    void processMessages() override;
+    void speak(const std::string& text) override;
+    void openDocument(const std::string& path) override;
 };
 
 } // namespace talvoren::ui
