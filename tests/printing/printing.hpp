@@ -1,16 +1,64 @@
 #pragma once
 
+#include "printing/channel/draft_print.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "support/company/test_session.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace talvoren::test {
+
+/// A record of the definition file: its code, its type and strings at their offsets.
+inline std::string printerDefinition(std::string_view code, char type,
+                                     std::vector<std::pair<std::size_t, std::string>> strings) {
+    std::string record(definitionRecordSize, '\0');
+    record[0] = static_cast<char>(code.size());
+    record.replace(1, code.size(), code);
+    record[3] = type;
+    for (const auto& [offset, text] : strings) {
+        record[offset] = static_cast<char>(text.size());
+        record.replace(offset + 1, text.size(), text);
+    }
+    return record;
+}
+
+/// What a command wrote to its standard output.
+inline std::string commandOutput(const std::string& command) {
+    std::string text;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
+    std::array<char, 4096> buffer{};
+    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
+    return text;
+}
+
+/// A print queue that counts the writes of its jobs and refuses one of them, counted from 0.
+struct FailingSpooler : SpoolerPort {
+    struct Job : RawJob {
+        explicit Job(FailingSpooler& owner) : spooler{owner} {}
+        void start(const std::string&) override {}
+        bool write(std::string_view bytes) override {
+            if (spooler.writes++ == spooler.failing) return false;
+            spooler.sent += bytes;
+            return true;
+        }
+        void finish() override {}
+        void cancel() override {}
+        FailingSpooler& spooler;
+    };
+    std::unique_ptr<RawJob> open(int) override { return std::make_unique<Job>(*this); }
+
+    int failing = -1;
+    int writes = 0;
+    std::string sent;
+};
 
 /// A company with layouts; `open` then starts a session.
 struct Printing : testing::Test {
