@@ -195,7 +195,7 @@ std::string TCekSenBas::CariEkSahaDegeri(const TDizaynSaha& field) {
 }
 
 std::string TCekSenBas::BelgeSahaDegeri(const TDizaynSaha& field) {
-    if (documents_.IsEmpty() || documents_.Eof()) return {};
+    if (documents_.IsEmpty()) return {};
     if (auto value = SutunSahaDegeri(*this, field, documents_, documentFields)) return std::move(*value);
     const double amount = documents_["TUTAR"].AsFloat();
     const bool newCurrency = company().YTLSirket();

@@ -498,7 +498,7 @@ std::string TDekBas::KalemSahaDegeri(const TDizaynSaha& field) {
     case 8059: return YeniParaYazisi(credit_[2]);
     default: break;
     }
-    if (lines_.IsEmpty() || lines_.Eof()) return {};
+    if (lines_.IsEmpty()) return {}; // Past the last line, its values stand.
     if (auto value = SutunSahaDegeri(*this, field, lines_, lineFields)) return std::move(*value);
     switch (field.ALANNO) {
     case 8036: return placed(HesapAdi());
