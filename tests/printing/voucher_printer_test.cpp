@@ -62,6 +62,12 @@ TEST_F(VoucherPrinting, LinesCarryTheirTotalOverAPageBreakAndTheFooterFollowsThe
                           fmt::format("{:>15}\n", "100,00") +                               // the total, row 8
                           "\n" + "Ali  " + // the footer's row 2 follows: 2 + 9 - 1
                           "<F><I>");
+
+    // Each copy starts again on page 1 with totals of 0.
+    const auto once = lpt1();
+    demo.execute("UPDATE DIZAYNGENEL SET BASIMADEDI = 2");
+    EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "Veli", "Can"));
+    EXPECT_EQ(lpt1(), once + once);
 }
 
 TEST_F(VoucherPrinting, APageBreaksOnceItsRowsArePastTheLimitNotOnlyWhenTheyMeetIt) {
@@ -146,6 +152,19 @@ TEST_F(VoucherPrinting, TheLinesFieldsAndTheWholeVouchersSums) {
     EXPECT_EQ(field(8053), "Veli");
     EXPECT_EQ(printer.BasimAnahtari(), "<NO>7</NO><SERINO>A</SERINO>");
     printer.BasimBitir();
+}
+
+TEST_F(VoucherPrinting, AGraphicLayoutGetsTheVouchersRowsOfEachViewItNames) {
+    demo.execute("CREATE TABLE FASTREPORTDATA (DIZAYNID VARCHAR(10), DATAVIEW VARCHAR(50), ORDERBY VARCHAR(100))\n"
+                 "INSERT INTO FASTREPORTDATA VALUES ('2', 'DEKOTRA', 'SIRA_NO DESC'), ('3', 'CASABIT', '')");
+    start();
+    TDekBas printer{2, "A", 7, "", "", ""};
+    auto sets = printer.VeriKumeleri();
+    ASSERT_THAT(sets, SizeIs(1));
+    EXPECT_EQ(sets[0].name, "DEKOTRA");
+    EXPECT_EQ((*sets[0].query)["KOD"].AsString(), "K4");
+    demo.execute("UPDATE FASTREPORTDATA SET DATAVIEW = 'YOKTABLO'");
+    EXPECT_THROW(printer.VeriKumeleri(), EKavrinWarning);
 }
 
 TEST_F(VoucherPrinting, AVoucherOverTwoPagesBecomesAPdfOfTwoPages) {

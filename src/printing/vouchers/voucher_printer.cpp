@@ -446,6 +446,29 @@ void TDekBas::BasimBitir() {
     channel_.reset();
 }
 
+std::vector<VeriKumesi> TDekBas::VeriKumeleri() {
+    try {
+        std::vector<VeriKumesi> sets;
+        TXQuery views;
+        for (const auto& view :
+             views.rows(sql("SELECT *  FROM    FASTREPORTDATA WHERE  DIZAYNID={}", std::to_string(layoutNumber())))) {
+            const auto name = view["DATAVIEW"].AsString();
+            auto text = storedSql("SELECT * FROM " + name) + NoLockHint();
+            text.addLine(sql("WHERE ( SERI_NO={}", series_));
+            text.addLine(sql("AND DEKONT_NO={}", std::to_string(voucherNumber_)));
+            text.addLine(")");
+            if (const auto order = view["ORDERBY"].AsString(); !order.empty())
+                text.addLine(storedSql(" ORDER BY " + order));
+            auto query = std::make_unique<TXQuery>();
+            query->OpenSQL(text);
+            sets.push_back({.name = name, .query = std::move(query)});
+        }
+        return sets;
+    } catch (const Exception& failure) {
+        RaiseWarning(failure.what());
+    }
+}
+
 // ---- Program fields
 
 std::string TDekBas::ProgramSahaDegeri(const TDizaynSaha& field) {
