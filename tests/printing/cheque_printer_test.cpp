@@ -18,17 +18,10 @@ struct Typist : DescriptionFormPort {
     int asked = 0;
 };
 
-/// A printer whose strings show in the bytes: "<I>" starts a page, "<F>" ejects it, "<L>" comes before the page length.
-void storeTestPrinter(const TestCompany& demo) {
-    std::filesystem::create_directories(demo.home() / "Ortak");
-    std::ofstream{demo.home() / "Ortak" / "Yazici.Dat", std::ios::binary}
-        << printerDefinition("TP", 'D', {{25, "<I>"}, {66, "<F>"}, {107, "\n"}, {722, "<L>"}});
-}
-
 struct ChequePrinting : Printing {
     ChequePrinting() {
         demo.setSetting(portsKey, "LPT1", (demo.home() / "lpt1.prn").string());
-        storeTestPrinter(demo);
+        storeTestPrinter();
         demo.execute("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, CARI_IL, CARI_ILCE) VALUES "
                      "('M001', 'Ali Kaya', 'İzmir', 'Bornova'), ('M002', 'Ayse Tan', 'Bursa', '')\n"
                      "INSERT INTO TBLCASABITEK (CARI_KOD, KULL1S) VALUES ('M001', 'ek bilgi')\n"
@@ -47,13 +40,6 @@ struct ChequePrinting : Printing {
                    fmt::format("'1', 'P', {}, {}, {}, {}, {}", row, column, width, number, decimals));
     }
 
-    void start(Ports ports = builtInLibraries()) {
-        session.emplace(demo, std::move(ports));
-        (*session)->formats = FormatSettings::turkish();
-        (*session)->ParaBirimi = "TL";
-        (*session)->ParaAltBirimi = "Kr";
-    }
-
     /// A document as the layout prints it on the test printer.
     static std::string page(std::string_view number, std::string_view amount, std::string_view name, char copy) {
         return fmt::format("<I><L>(\n\n{:<10}{:>21}\n{:<21}{}  <F><I>", number, amount, name, copy);
@@ -63,7 +49,7 @@ struct ChequePrinting : Printing {
 };
 
 TEST_F(ChequePrinting, ADocumentPrintsOnItsLayoutOncePerCopy) {
-    start();
+    startTurkish();
     EXPECT_TRUE(CekSenetBasimDizaynNo(TCekSenType::csBCEK, "C2", 1));
     // Two line feeds to row 3; the amount's 12 places at column 20 after a gap of 9; the copy number at column 22.
     EXPECT_EQ(lpt1(), page("C2", "1.250,75", "Ali Kaya", '1') + page("C2", "1.250,75", "Ali Kaya", '2'));
@@ -73,7 +59,7 @@ TEST_F(ChequePrinting, ADocumentPrintsOnItsLayoutOncePerCopy) {
 }
 
 TEST_F(ChequePrinting, FollowingDocumentsGoInNumberOrderWithTheirOwnAccountsInEveryCopy) {
-    start();
+    startTurkish();
     TCekSenBas printer{1, 5, "C2", "bcek"};
     ASSERT_TRUE(printer.DizaynOku());
     EXPECT_TRUE(printer.Bas(11, false, false, TekrarModu::none));
@@ -84,26 +70,19 @@ TEST_F(ChequePrinting, FollowingDocumentsGoInNumberOrderWithTheirOwnAccountsInEv
 }
 
 TEST_F(ChequePrinting, AMissingFirstDocumentPrintsNothingRatherThanTheNext) {
-    start();
+    startTurkish();
     demo.execute("DELETE FROM BCEK WHERE SC_NO = 'C2'");
     EXPECT_FALSE(CekSenetBasimDizaynNo(TCekSenType::csBCEK, "C2", 1));
     EXPECT_EQ(lpt1(), "");
 }
 
 TEST_F(ChequePrinting, TheFieldsOfTheDocumentItsAccountAndTheCompany) {
-    start();
+    startTurkish();
     TCekSenBas printer{1, 1, "C2", "BCEK"};
     ASSERT_TRUE(printer.DizaynOku());
     printer.BasimHazirla(); // Makes the document and its account current.
     printer.copy = 2;
-    auto field = [&](int number, int width = 0, int decimals = 0) {
-        TDizaynSaha made;
-        made.SAHATIPI = 'P';
-        made.ALANNO = static_cast<std::int16_t>(number);
-        made.UZUNLUK = static_cast<std::uint8_t>(width);
-        made.ONDALIK = static_cast<std::uint8_t>(decimals);
-        return printer.ProgramSahaDegeri(made);
-    };
+    const auto field = [&](auto... arguments) { return programField(printer, arguments...); };
     EXPECT_EQ(field(6038), "BİNİKİYÜZELLİ TL YETMİŞBEŞ Kr");
     EXPECT_EQ(field(6213), "BİNİKİYÜZELLİ");
     EXPECT_EQ(field(6214), "YETMİŞBEŞ");
@@ -126,7 +105,7 @@ TEST_F(ChequePrinting, DescriptionsAreAskedOnceAndValuesGivenBeforeThePrintStand
     auto ports = builtInLibraries();
     const auto typist = std::make_shared<Typist>();
     ports.plug<DescriptionFormPort>(typist);
-    start(ports);
+    startTurkish(ports);
     EXPECT_TRUE(CekSenetBasimDizaynNo(TCekSenType::csBCEK, "C2", 1));
     EXPECT_EQ(typist->asked, 1);
     EXPECT_THAT(lpt1(), HasSubstr("\ntyped  <F>"));
@@ -144,7 +123,7 @@ TEST_F(ChequePrinting, DescriptionsAreAskedOnceAndValuesGivenBeforeThePrintStand
 }
 
 TEST_F(ChequePrinting, AFieldAboveThePreviousRowOrOnRowZeroIsARangeError) {
-    start();
+    startTurkish();
     demo.execute("UPDATE DIZAYNKALEM SET SAHAYERI = '3' WHERE ALANNO = 6000");
     EXPECT_THROW(CekSenetBasimDizaynNo(TCekSenType::csBCEK, "C2", 1), ERangeError);
     demo.execute("UPDATE DIZAYNKALEM SET SAHAYERI = '1', SATIR = 0 WHERE ALANNO = 6000");
@@ -156,7 +135,7 @@ TEST_F(ChequePrinting, AFailedWriteOfAnyDocumentOrCopyFailsThePrint) {
     auto ports = builtInLibraries();
     const auto spooler = std::make_shared<FailingSpooler>();
     ports.plug<SpoolerPort>(spooler);
-    start(ports);
+    startTurkish(ports);
     TCekSenBas whole{1, 2, "C2", "BCEK"};
     ASSERT_TRUE(whole.DizaynOku());
     ASSERT_TRUE(whole.Bas(11, false, false, TekrarModu::none));
@@ -172,7 +151,7 @@ TEST_F(ChequePrinting, AFailedWriteOfAnyDocumentOrCopyFailsThePrint) {
 
 TEST_F(ChequePrinting, AGraphicPrintDrawsAPageForEachDocumentAndCopy) {
     demo.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASIMADEDI = 1");
-    start();
+    startTurkish();
     TCekSenBas printer{1, 2, "C2", "BCEK"};
     ASSERT_TRUE(printer.DizaynOku());
     ASSERT_TRUE(printer.Bas(11, false, false, TekrarModu::none));

@@ -81,6 +81,31 @@ struct Printing : testing::Test {
                                  columns, values, number));
     }
 
+    /// A printer whose strings show in the bytes: "<I>" starts a page, "<F>" ejects it, "<L>" precedes the page length.
+    void storeTestPrinter() const {
+        std::filesystem::create_directories(demo.home() / "Ortak");
+        std::ofstream{demo.home() / "Ortak" / "Yazici.Dat", std::ios::binary}
+            << printerDefinition("TP", 'D', {{25, "<I>"}, {66, "<F>"}, {107, "\n"}, {722, "<L>"}});
+    }
+
+    /// A session in Turkish, whose currency is the TL of 100 Kr.
+    void startTurkish(Ports ports = builtInLibraries()) {
+        session.emplace(demo, std::move(ports));
+        (*session)->formats = FormatSettings::turkish();
+        (*session)->ParaBirimi = "TL";
+        (*session)->ParaAltBirimi = "Kr";
+    }
+
+    /// The printer's text for a program field of that number.
+    static std::string programField(TBasim& printer, int number, int width = 0, int decimals = 0) {
+        TDizaynSaha field;
+        field.SAHATIPI = 'P';
+        field.ALANNO = static_cast<std::int16_t>(number);
+        field.UZUNLUK = static_cast<std::uint8_t>(width);
+        field.ONDALIK = static_cast<std::uint8_t>(decimals);
+        return printer.ProgramSahaDegeri(field);
+    }
+
     std::string file(const std::filesystem::path& path) const {
         std::ifstream input{path, std::ios::binary};
         return {std::istreambuf_iterator<char>{input}, {}};

@@ -11,9 +11,7 @@ using namespace testing;
 struct VoucherPrinting : Printing {
     VoucherPrinting() {
         demo.setSetting(portsKey, "LPT1", (demo.home() / "lpt1.prn").string());
-        std::filesystem::create_directories(demo.home() / "Ortak");
-        std::ofstream{demo.home() / "Ortak" / "Yazici.Dat", std::ios::binary}
-            << printerDefinition("TP", 'D', {{25, "<I>"}, {66, "<F>"}, {107, "\n"}, {722, "<L>"}});
+        storeTestPrinter();
         for (int line = 1; line <= 4; ++line)
             demo.execute(
                 fmt::format("INSERT INTO DEKOTRA (SUBE_KODU, SERI_NO, DEKONT_NO, SIRA_NO, C_M, KOD, B_A, TUTAR) "
@@ -33,13 +31,6 @@ struct VoucherPrinting : Printing {
         storeField(2, "SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ALANNO, ACIKLAMA, BASLANGIC", values);
     }
 
-    void start(Ports ports = builtInLibraries()) {
-        session.emplace(demo, std::move(ports));
-        (*session)->formats = FormatSettings::turkish();
-        (*session)->ParaBirimi = "TL";
-        (*session)->ParaAltBirimi = "Kr";
-    }
-
     std::string lpt1() const { return file(demo.home() / "lpt1.prn"); }
 
     static std::string line(std::string_view code, std::string_view amount) {
@@ -51,7 +42,7 @@ struct VoucherPrinting : Printing {
 };
 
 TEST_F(VoucherPrinting, LinesCarryTheirTotalOverAPageBreakAndTheFooterFollowsThem) {
-    start();
+    startTurkish();
     EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "Veli", "Can"));
     const std::string header = "DEKONT    7";
     EXPECT_EQ(lpt1(), "<I><L>(" + header + "\n\n\n\n" +                                     // lines from row 5
@@ -73,7 +64,7 @@ TEST_F(VoucherPrinting, LinesCarryTheirTotalOverAPageBreakAndTheFooterFollowsThe
 TEST_F(VoucherPrinting, APageBreaksOnceItsRowsArePastTheLimitNotOnlyWhenTheyMeetIt) {
     // Two rows a page: the caption and the total at the top of the next page already take both.
     demo.execute("UPDATE DIZAYNGENEL SET MAXKALADEDI = 2");
-    start();
+    startTurkish();
     EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "", ""));
     const auto printed = lpt1();
     const std::string header = "DEKONT    7\n\n\n\n";
@@ -86,7 +77,7 @@ TEST_F(VoucherPrinting, APageBreaksOnceItsRowsArePastTheLimitNotOnlyWhenTheyMeet
 
 TEST_F(VoucherPrinting, NoTotalsPrintWhenTheFirstIsNotPositive) {
     demo.execute("UPDATE DEKOTRA SET TUTAR = -TUTAR");
-    start();
+    startTurkish();
     EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "", ""));
     EXPECT_THAT(lpt1(), AllOf(Not(HasSubstr("Nakli Yekun")), Not(HasSubstr("-100,00")), HasSubstr("<F>DEKONT")));
 }
@@ -96,7 +87,7 @@ TEST_F(VoucherPrinting, AFailedWriteAnywhereInAnyCopyFailsThePrint) {
     auto ports = builtInLibraries();
     const auto spooler = std::make_shared<FailingSpooler>();
     ports.plug<SpoolerPort>(spooler);
-    start(ports);
+    startTurkish(ports);
     ASSERT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "", ""));
     const int writes = spooler->writes;
     for (int failing = 0; failing < writes; ++failing) {
@@ -107,7 +98,7 @@ TEST_F(VoucherPrinting, AFailedWriteAnywhereInAnyCopyFailsThePrint) {
 }
 
 TEST_F(VoucherPrinting, AVoucherWithoutLinesPrintsNothing) {
-    start();
+    startTurkish();
     EXPECT_FALSE(DekontBasimDizaynNo(2, "A", 8, "Ali", "", ""));
     EXPECT_FALSE(DekontBasimDizaynNo(2, "B", 7, "Ali", "", ""));
     EXPECT_EQ(lpt1(), "");
@@ -122,7 +113,7 @@ TEST_F(VoucherPrinting, FooterFieldsArePlacedByTheirColumnsOrKeepTheirRows) {
     storeField(2, "SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ALANNO, KOORKORU, GERCEKSATIR",
                "'3', 'P', 20, 20, 3, 8052, 'E', 'E'");
     demo.execute("UPDATE DIZAYNGENEL SET MAXKALADEDI = 5");
-    start();
+    startTurkish();
     EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "Veli", "Can"));
     // The lines end on row 8 and the total on row 9, so the footer starts on row 2 + 10 - 1.
     EXPECT_THAT(lpt1(), EndsWith(fmt::format("{:>15}\n\nAli  \nVeli \nCan  {}Ali<F><I>", "100,00",
@@ -130,19 +121,12 @@ TEST_F(VoucherPrinting, FooterFieldsArePlacedByTheirColumnsOrKeepTheirRows) {
 }
 
 TEST_F(VoucherPrinting, TheLinesFieldsAndTheWholeVouchersSums) {
-    start();
+    startTurkish();
     TDekBas printer{2, "A", 7, "Ali", "Veli", "Can"};
     ASSERT_TRUE(printer.DizaynOku());
     printer.BasimHazirla();
     printer.SatiraGit(2);
-    auto field = [&](int number, int width = 0, int decimals = 0) {
-        TDizaynSaha made;
-        made.SAHATIPI = 'P';
-        made.ALANNO = static_cast<std::int16_t>(number);
-        made.UZUNLUK = static_cast<std::uint8_t>(width);
-        made.ONDALIK = static_cast<std::uint8_t>(decimals);
-        return printer.ProgramSahaDegeri(made);
-    };
+    const auto field = [&](auto... arguments) { return programField(printer, arguments...); };
     EXPECT_EQ(printer.SatirSayisi(), 4);
     EXPECT_EQ(field(8008), "K3");
     EXPECT_EQ(field(8037, 6, 2), " 30,00"); // Debit: 10 + 20, on every line.
@@ -157,7 +141,7 @@ TEST_F(VoucherPrinting, TheLinesFieldsAndTheWholeVouchersSums) {
 TEST_F(VoucherPrinting, AGraphicLayoutGetsTheVouchersRowsOfEachViewItNames) {
     demo.execute("CREATE TABLE FASTREPORTDATA (DIZAYNID VARCHAR(10), DATAVIEW VARCHAR(50), ORDERBY VARCHAR(100))\n"
                  "INSERT INTO FASTREPORTDATA VALUES ('2', 'DEKOTRA', 'SIRA_NO DESC'), ('3', 'CASABIT', '')");
-    start();
+    startTurkish();
     TDekBas printer{2, "A", 7, "", "", ""};
     auto sets = printer.VeriKumeleri();
     ASSERT_THAT(sets, SizeIs(1));
@@ -169,7 +153,7 @@ TEST_F(VoucherPrinting, AGraphicLayoutGetsTheVouchersRowsOfEachViewItNames) {
 
 TEST_F(VoucherPrinting, AVoucherOverTwoPagesBecomesAPdfOfTwoPages) {
     demo.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 8");
-    start();
+    startTurkish();
     TDekBas printer{2, "A", 7, "Ali", "", ""};
     ASSERT_TRUE(printer.DizaynOku());
     ASSERT_TRUE(printer.Bas(14, false, false, TekrarModu::none));
