@@ -118,7 +118,7 @@ void TCekSenBas::CariOku() {
 
 bool TCekSenBas::Yazdir() {
     copy = 0;
-    if (documents_.IsEmpty()) return false;
+    if (documents_.IsEmpty() || documentCount_ < 1 || genel().BASIMADEDI == 0) return false;
     bool printed = true;
     for (int number = 1; number <= genel().BASIMADEDI; ++number) {
         copy = static_cast<std::uint16_t>(number);
@@ -128,18 +128,23 @@ bool TCekSenBas::Yazdir() {
             currentDocument_ = document;
             CariOku();
             if (!channel_->SayfaBasla(layoutNumber())) return false;
-            bool written = false;
-            try {
-                written = SayfaBoyuYaz(*channel_, genel()) && BelgeSahalariniBas();
-            } catch (...) {
-                channel_->SayfaBitir();
-                throw;
-            }
-            printed = channel_->SayfaBitir() && written && printed;
+            printed = BelgeBas() && printed;
             documents_.MoveNext();
         }
     }
-    return printed && genel().BASIMADEDI > 0;
+    return printed;
+}
+
+/// The current document on the started page, which it ends also when a field raises.
+bool TCekSenBas::BelgeBas() {
+    bool written = false;
+    try {
+        written = SayfaBoyuYaz(*channel_, genel()) && BelgeSahalariniBas();
+    } catch (...) {
+        channel_->SayfaBitir();
+        throw;
+    }
+    return channel_->SayfaBitir() && written;
 }
 
 bool TCekSenBas::BelgeSahalariniBas() {

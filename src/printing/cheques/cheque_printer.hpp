@@ -30,7 +30,6 @@ public:
     void BasimSonrasi() override;
 
     page::Document pages; ///< What a graphic print drew, for the painter that shows or prints it.
-    std::int32_t currentDocument() const { return currentDocument_; }
 
 private:
     bool BelgeBas();

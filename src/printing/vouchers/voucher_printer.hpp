@@ -83,7 +83,6 @@ private:
     std::string preparer_;
     std::string approver_;
     std::string checker_;
-    int currentLine_ = 0;
     int rowsOnPage_ = 0; ///< Of voucher lines, since the page began.
 };
 
