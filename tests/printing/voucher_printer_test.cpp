@@ -120,7 +120,10 @@ TEST_F(VoucherPrinting, FooterFieldsArePlacedByTheirColumnsOrKeepTheirRows) {
                                              std::string(7, '\n') + std::string(19, ' '))));
 }
 
-TEST_F(VoucherPrinting, TheLinesFieldsAndTheWholeVouchersSums) {
+TEST_F(VoucherPrinting, TheLinesFieldsItsItemAndTheWholeVouchersSums) {
+    demo.execute("INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, KDV_ORANI) VALUES ('K3', 'Vida', 20)\n"
+                 "UPDATE DEKOTRA SET C_M = 'S', YEDEK3 = 6 WHERE KOD = 'K3'\n"
+                 "UPDATE DEKOTRA SET YEDEK3 = 2.5 WHERE KOD = 'K1'");
     startTurkish();
     TDekBas printer{2, "A", 7, "Ali", "Veli", "Can"};
     ASSERT_TRUE(printer.DizaynOku());
@@ -130,10 +133,19 @@ TEST_F(VoucherPrinting, TheLinesFieldsAndTheWholeVouchersSums) {
     EXPECT_EQ(printer.SatirSayisi(), 4);
     EXPECT_EQ(field(8008), "K3");
     EXPECT_EQ(field(8037, 6, 2), " 30,00"); // Debit: 10 + 20, on every line.
+    EXPECT_EQ(field(8048, 6, 2), " 32,50"); // With the VAT of 2.5 on the first.
     EXPECT_EQ(field(8038, 6, 2), " 70,00");
     EXPECT_EQ(field(8039), "OTUZ TL ");
     EXPECT_EQ(field(8055), "OTUZ TL ");
     EXPECT_EQ(field(8053), "Veli");
+    EXPECT_EQ(field(8036), "Vida"); // The name of the line's account or item.
+    EXPECT_EQ(field(4039, 3), " 20");
+    EXPECT_EQ(field(8046, 6, 2), " 36,00"); // 30 + its VAT of 6.
+    EXPECT_EQ(field(8047), "OTUZALTI TL ");
+    EXPECT_EQ(field(8058), "OTUZİKİ TL ELLİ Kr ");
+    EXPECT_EQ(field(8059), "YETMİŞALTI TL ");
+    EXPECT_EQ(field(5000), ""); // An item's line has no account.
+    EXPECT_EQ(printer.ResimKaynagiAl(TDizaynSaha{.ALANNO = 4500}).code, "K3");
     EXPECT_EQ(printer.BasimAnahtari(), "<NO>7</NO><SERINO>A</SERINO>");
     printer.BasimBitir();
 }

@@ -18,8 +18,9 @@ using enum SahaTuru;
 constexpr int mostSubRows = 50;
 constexpr std::string_view carriedCaption = "- Nakli Yekun -";
 constexpr int carriedCaptionWidth = 30;
-constexpr std::uint8_t stockPictures = 1; // The record kinds of stored pictures.
-constexpr std::uint8_t accountPictures = 2;
+// The kinds of record whose stored pictures EVRAK keeps.
+constexpr std::uint8_t ttStok = 1;
+constexpr std::uint8_t ttCari = 2;
 constexpr std::size_t pictureCodeLength = 50;
 
 constexpr std::array<SutunSahasi, 38> lineFields{{
@@ -158,8 +159,8 @@ ResimKaynagi TDekBas::ResimKaynagiAl(const TDizaynSaha& field) {
     const auto code = [](const TXQuery& row, std::string_view column) {
         return row.IsEmpty() ? std::string{} : leftText(row[column].AsString(), pictureCodeLength);
     };
-    if (field.ALANNO == stockPicture) return {.tableKind = stockPictures, .code = code(stock_, "STOK_KODU")};
-    if (field.ALANNO == accountPicture) return {.tableKind = accountPictures, .code = code(account_, "CARI_KOD")};
+    if (field.ALANNO == stockPicture) return {.tableKind = ttStok, .code = code(stock_, "STOK_KODU")};
+    if (field.ALANNO == accountPicture) return {.tableKind = ttCari, .code = code(account_, "CARI_KOD")};
     return {};
 }
 
