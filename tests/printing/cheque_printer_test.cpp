@@ -132,21 +132,10 @@ TEST_F(ChequePrinting, AFieldAboveThePreviousRowOrOnRowZeroIsARangeError) {
 
 TEST_F(ChequePrinting, AFailedWriteOfAnyDocumentOrCopyFailsThePrint) {
     demo.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 7");
-    auto ports = builtInLibraries();
-    const auto spooler = std::make_shared<FailingSpooler>();
-    ports.plug<SpoolerPort>(spooler);
-    startTurkish(ports);
-    TCekSenBas whole{1, 2, "C2", "BCEK"};
-    ASSERT_TRUE(whole.DizaynOku());
-    ASSERT_TRUE(whole.Bas(11, false, false, TekrarModu::none));
-    const int writes = spooler->writes;
-    for (int failing = 0; failing < writes; ++failing) {
-        spooler->failing = failing;
-        spooler->writes = 0;
+    expectEachFailedWriteToFail([] {
         TCekSenBas printer{1, 2, "C2", "BCEK"};
-        ASSERT_TRUE(printer.DizaynOku());
-        EXPECT_FALSE(printer.Bas(11, false, false, TekrarModu::none)) << "write " << failing << " of " << writes;
-    }
+        return printer.DizaynOku() && printer.Bas(11, false, false, TekrarModu::none);
+    });
 }
 
 TEST_F(ChequePrinting, AGraphicPrintDrawsAPageForEachDocumentAndCopy) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,6 +95,22 @@ struct Printing : testing::Test {
         (*session)->formats = FormatSettings::turkish();
         (*session)->ParaBirimi = "TL";
         (*session)->ParaAltBirimi = "Kr";
+    }
+
+    /// Prints once through a print queue, then again with each of its writes failing in turn: every such print must
+    /// answer false.
+    void expectEachFailedWriteToFail(const std::function<bool()>& print) {
+        auto ports = builtInLibraries();
+        const auto spooler = std::make_shared<FailingSpooler>();
+        ports.plug<SpoolerPort>(spooler);
+        startTurkish(ports);
+        ASSERT_TRUE(print());
+        const int writes = spooler->writes;
+        for (int failing = 0; failing < writes; ++failing) {
+            spooler->failing = failing;
+            spooler->writes = 0;
+            EXPECT_FALSE(print()) << "write " << failing << " of " << writes;
+        }
     }
 
     /// The printer's text for a program field of that number.

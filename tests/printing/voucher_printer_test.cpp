@@ -84,17 +84,7 @@ TEST_F(VoucherPrinting, NoTotalsPrintWhenTheFirstIsNotPositive) {
 
 TEST_F(VoucherPrinting, AFailedWriteAnywhereInAnyCopyFailsThePrint) {
     demo.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 7, BASIMADEDI = 2");
-    auto ports = builtInLibraries();
-    const auto spooler = std::make_shared<FailingSpooler>();
-    ports.plug<SpoolerPort>(spooler);
-    startTurkish(ports);
-    ASSERT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "", ""));
-    const int writes = spooler->writes;
-    for (int failing = 0; failing < writes; ++failing) {
-        spooler->failing = failing;
-        spooler->writes = 0;
-        EXPECT_FALSE(DekontBasimDizaynNo(2, "A", 7, "Ali", "", "")) << "write " << failing << " of " << writes;
-    }
+    expectEachFailedWriteToFail([] { return DekontBasimDizaynNo(2, "A", 7, "Ali", "", ""); });
 }
 
 TEST_F(VoucherPrinting, AVoucherWithoutLinesPrintsNothing) {
