@@ -24,6 +24,7 @@ using enum SahaTuru;
 
 constexpr int unknownFieldMessage = 1867;
 
+/// The account fields 5000 to 5040 of a CaSabit row, but for the two made of several columns.
 constexpr std::array<SutunSahasi, 35> accountFields{{
     {5000, "CARI_KOD", text},
     {5001, "CARI_TEL", text},
@@ -85,10 +86,6 @@ std::string newCurrencyWords(double amount, std::string_view closing) {
 
 } // namespace
 
-std::span<const SutunSahasi> cariSahalari() {
-    return accountFields;
-}
-
 std::optional<std::string> SutunSahaDegeri(TBasim& engine, const TDizaynSaha& field, const TXQuery& row,
                                            std::span<const SutunSahasi> fields) {
     const auto found = std::ranges::find(fields, field.ALANNO, &SutunSahasi::number);
@@ -112,7 +109,7 @@ std::string TanimsizSaha(const TDizaynSaha& field) {
 
 std::string CariSahaDegeri(TBasim& engine, const TDizaynSaha& field, const TXQuery& account) {
     if (account.IsEmpty()) return {};
-    if (auto value = SutunSahaDegeri(engine, field, account, cariSahalari())) return std::move(*value);
+    if (auto value = SutunSahaDegeri(engine, field, account, accountFields)) return std::move(*value);
     const auto column = [&](std::string_view name) { return account[name].AsString(); };
     constexpr std::int16_t taxOffice = 5039;
     constexpr std::int16_t district = 5040;

@@ -23,9 +23,6 @@ struct SutunSahasi {
     SahaTuru kind;
 };
 
-/// The account fields 5000 to 5040 of a CaSabit row.
-std::span<const SutunSahasi> cariSahalari();
-
 /// The column of the row in the field's form; none when the number is not in the list.
 std::optional<std::string> SutunSahaDegeri(TBasim& engine, const TDizaynSaha& field, const TXQuery& row,
                                            std::span<const SutunSahasi> fields);
