@@ -4,10 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 // The font library keeps a cache for the life of the process.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
