@@ -1,10 +1,11 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
-// CurrencyRate, CollectedMessages, or a barcode screen): opens a sample form over a copy of the sample company, under
-// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
-// ports open as the server opens them, with its lookups.
+// CurrencyRate, CollectedMessages, LookupWindow, or a barcode screen): opens a sample form over a copy of the sample
+// company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind
+// the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
+#include "core/services/table_lookup.hpp"
 #include "core/services/window_host.hpp"
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
@@ -188,6 +189,13 @@ void collectedMessages() {
     collected.HatalariGoster();
 }
 
+/// The customers in the lookup window, as a script's GenelRehber opens it.
+void lookupWindow() {
+    TableLookupSheet sheet{.table = "TBLCASABIT", .restriction = "CARI_TIP = 'A'", .caption = "Müşteriler"};
+    setLookupColumns(sheet, {{{"CARI_KOD", "Kod", 1}, {"CARI_ISIM", "Ünvan", 1}, {"CARI_IL", "İl", 1}, {}, {}}}, 0);
+    ShowRehber(sheet);
+}
+
 } // namespace
 } // namespace talvoren
 
@@ -196,12 +204,12 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",     "AccountList",  "MainForm",
-                                          "QuickCollection", "CurrencyRate", "CollectedMessages"};
+    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",    "QuickCollection",
+                                          "CurrencyRate", "CollectedMessages", "LookupWindow"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
-        std::fputs(
-            "usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages\n",
-            stderr);
+        std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
+                   "LookupWindow\n",
+                   stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -220,6 +228,10 @@ int main(int argc, char** argv) {
     }
     if (name == "CollectedMessages") {
         collectedMessages();
+        return 0;
+    }
+    if (name == "LookupWindow") {
+        lookupWindow();
         return 0;
     }
     TXQuery account;

@@ -8,6 +8,7 @@
 #include "core/services/grid_dataset.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
+#include "core/services/table_lookup.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
@@ -232,6 +233,10 @@ public:
     std::string abortText() const override { return EAbort{}.what(); }
 
     WindowScripts& scripts() override { return port<WindowScriptsPort>(); }
+
+    std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& sheet) override {
+        return tableLookupDesk(sheet);
+    }
 
 private:
     /// Four parts, as a file version has them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/lookup_windows.hpp"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -148,6 +150,11 @@ public:
     virtual std::string abortText() const { return "Operation aborted"; }
     /// The scripts that forms run; raises where the server serves none.
     virtual WindowScripts& scripts() { throw std::runtime_error{"The scripts of forms are not available"}; }
+    /// The searches of a lookup window over the sheet's table; raises for a table or field that is not a name, and
+    /// where the server serves no lookups.
+    virtual std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& /*sheet*/) {
+        throw std::runtime_error{"The lookup window is not available"};
+    }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windows/collection_windows.hpp"
+#include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
@@ -50,6 +51,9 @@ public:
     /// Shows the messages one at a time from `first`: true when the person pressed OK, false when the window was
     /// closed.
     virtual bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) = 0;
+    /// The value of the sheet's answer column in the row the person chose; nothing when the window was cancelled.
+    virtual std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet,
+                                              TableLookupDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

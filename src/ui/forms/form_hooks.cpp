@@ -2,6 +2,7 @@
 
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/windows/lookup_form.hpp"
 
 namespace talvoren::ui {
 namespace {
@@ -15,7 +16,7 @@ FormHooks::Action notAvailable(std::string what) {
 FormHooks FormHooks::standard() {
     return {
         .barcodeReader = readDataMatrixFor,
-        .generalLookup = notAvailable("The general lookup"),
+        .generalLookup = lookUpFocusedControl,
         .openCard = notAvailable("Opening a card from its code"),
         .referenceLookup = notAvailable("The integration reference lookup"),
         .codeLookup = notAvailable("The master-data code lookup"),
@@ -28,9 +29,7 @@ FormHooks FormHooks::standard() {
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = [](TBasisKavForm&, QObject&) -> QVariant { throw ENotAvailable{"The script wrappers"}; },
-        .singleLookup = [](TBasisKavForm&, const LookupRequest&) -> QString {
-            throw ENotAvailable{"The lookup window"};
-        },
+        .singleLookup = lookUpFor,
         .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {
             throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
         },

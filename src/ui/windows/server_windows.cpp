@@ -1,6 +1,7 @@
 #include "ui/windows/server_windows.hpp"
 
 #include "ui/windows/currency_rate_dialog.hpp"
+#include "ui/windows/lookup_form.hpp"
 #include "ui/windows/message_collector_form.hpp"
 #include "ui/windows/quick_collection_form.hpp"
 
@@ -23,6 +24,13 @@ CurrencyRateAnswer ServerWindows::chooseRate(WindowHost& host, const CurrencyRat
 bool ServerWindows::showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) {
     THataForm form{host, messages, first};
     return form.ShowModal() == THataForm::mrOk;
+}
+
+std::optional<std::string> ServerWindows::lookUp(WindowHost& host, const TableLookupSheet& sheet,
+                                                 TableLookupDesk& desk) {
+    TfrmRehber window{host, sheet, desk};
+    window.ShowModal();
+    return window.answer();
 }
 
 } // namespace talvoren::ui

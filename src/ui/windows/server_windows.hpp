@@ -11,6 +11,7 @@ public:
                                                  CollectionDesk& desk) override;
     CurrencyRateAnswer chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) override;
     bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) override;
+    std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet, TableLookupDesk& desk) override;
 };
 
 } // namespace talvoren::ui
