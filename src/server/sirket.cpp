@@ -8,6 +8,7 @@
 #include "server/factories/integration.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
+#include "server/services/chart_portlet.hpp"
 #include "server/services/code_change.hpp"
 #include "server/services/open_recipes.hpp"
 #include "server/services/stock_check.hpp"
@@ -46,6 +47,11 @@ std::string GenelRehber(TSirket& self, std::string TabloAdi, std::string SahaAdi
                        {std::move(SahaAdi5), std::move(SahaAcik5), SahaTipi5}}},
                      GeriDonus);
     return ShowRehber(sheet);
+}
+
+Bytes PortletCiz(TSirket& self, std::string GrafikText, double ProgresVal) {
+    const auto bracket = self.enter();
+    return GrafikPortletCiz(self, GrafikText, ProgresVal);
 }
 
 std::string KantardanSayiOku(TSirket& self, bool GUIDestek, std::string KantarKodu, bool TestAmacli,
@@ -89,6 +95,9 @@ const Class& Sirket::staticClass() {
                 "GeriDonus, KeySaha",
                 "The value chosen in the lookup window over a table; empty when cancelled or without a window")
 
+            .method("PortletCiz", PortletCiz, "GrafikText, ProgresVal",
+                    "A progress gauge of a dashboard portlet, as the bytes of a bitmap; GrafikText describes the gauge")
+
             .method("Bakiye_Getir", Bakiye_Getir, "Yapi, Sonuc", "Fills a StokPH for its item, branch and warehouse")
 
             .with(addIntegrationServices)
@@ -109,8 +118,8 @@ const Class& Sirket::staticClass() {
             .method("EPostaGonder", mailAsUser, "EMailTO, EMailCC, EMailKonu, DosyaListesi, EMailBody",
                     "Mails as the session's user; false with e-mail off or no recipient")
 
-            .with(notBuilt<Sirket>(
-                {"ResimGetir", "QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir", "PortletCiz"}))
+            .with(
+                notBuilt<Sirket>({"ResimGetir", "QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir"}))
             .build();
     return table;
 }

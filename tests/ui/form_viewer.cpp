@@ -1,7 +1,7 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
-// CurrencyRate, CollectedMessages, LookupWindow, or a barcode screen): opens a sample form over a copy of the sample
-// company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind
-// the server's ports open as the server opens them, with its lookups.
+// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, or a barcode screen): opens a sample form over a copy of
+// the sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The
+// forms behind the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -20,6 +20,7 @@
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
+#include "ui/windows/chart_portlet_form.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,11 +205,11 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",    "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow"};
+    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
+                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow\n",
+                   "LookupWindow|ChartPortlet\n",
                    stderr);
         return 2;
     }
@@ -233,6 +234,14 @@ int main(int argc, char** argv) {
     if (name == "LookupWindow") {
         lookupWindow();
         return 0;
+    }
+    if (name == "ChartPortlet") {
+        // The portlet that PortletCiz draws off screen, shown: two thirds done, in the company's red.
+        ui::TfrmGrafikPortlet portlet{sessionWindowHost(), {.foreColour = 0x3030C0, .progress = 65}};
+        portlet.setAttribute(Qt::WA_DontShowOnScreen, false);
+        portlet.show();
+        EscapeCloses escape{portlet};
+        return application.exec();
     }
     TXQuery account;
     account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");

@@ -3,8 +3,10 @@
 #include "platform/windows/collection_windows.hpp"
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/message_windows.hpp"
+#include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,8 @@ public:
     /// The value of the sheet's answer column in the row the person chose; nothing when the window was cancelled.
     virtual std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet,
                                               TableLookupDesk& desk) = 0;
+    /// The portlet form with the gauge, drawn off screen, as the bytes of a Windows bitmap file. Waits for nobody.
+    virtual std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

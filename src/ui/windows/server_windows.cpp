@@ -1,5 +1,6 @@
 #include "ui/windows/server_windows.hpp"
 
+#include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/lookup_form.hpp"
 #include "ui/windows/message_collector_form.hpp"
@@ -31,6 +32,11 @@ std::optional<std::string> ServerWindows::lookUp(WindowHost& host, const TableLo
     TfrmRehber window{host, sheet, desk};
     window.ShowModal();
     return window.answer();
+}
+
+std::vector<std::uint8_t> ServerWindows::drawPortlet(WindowHost& host, const PortletGauge& gauge) {
+    TfrmGrafikPortlet form{host, gauge};
+    return form.bitmap();
 }
 
 } // namespace talvoren::ui

@@ -12,6 +12,7 @@ public:
     CurrencyRateAnswer chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) override;
     bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) override;
     std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet, TableLookupDesk& desk) override;
+    std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) override;
 };
 
 } // namespace talvoren::ui
