@@ -6,6 +6,7 @@
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/messenger.hpp"
+#include "services/scale/weighbridge_window.hpp"
 #include "suite/built_in_libraries.hpp"
 
 namespace talvoren {
@@ -18,6 +19,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
     ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
     plugMessaging(ports);
+    ports.plug<WeighbridgeWindowPort>(std::make_shared<WeighbridgeWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

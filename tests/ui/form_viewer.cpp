@@ -1,7 +1,7 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
-// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, or a barcode screen): opens a sample form over a copy of
-// the sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The
-// forms behind the server's ports open as the server opens them, with its lookups.
+// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, or a barcode screen): opens a sample form
+// over a copy of the sample company, under whatever display is set, and ends when the form is closed. It serves the
+// screenshots. The forms behind the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -11,6 +11,7 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "root/objects/error_collector.hpp"
+#include "services/scale/weighbridge_window.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
@@ -205,11 +206,12 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet"};
+    constexpr std::string_view forms[] = {"AccountCard",     "AccountList",  "MainForm",
+                                          "QuickCollection", "CurrencyRate", "CollectedMessages",
+                                          "LookupWindow",    "ChartPortlet", "SerialTest"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet\n",
+                   "LookupWindow|ChartPortlet|SerialTest\n",
                    stderr);
         return 2;
     }
@@ -233,6 +235,11 @@ int main(int argc, char** argv) {
     }
     if (name == "LookupWindow") {
         lookupWindow();
+        return 0;
+    }
+    if (name == "SerialTest") {
+        // A weighbridge on a port that this machine does not have: the window says why it reads nothing.
+        WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .C_YEDEK2 = "E"});
         return 0;
     }
     if (name == "ChartPortlet") {

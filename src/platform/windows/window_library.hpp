@@ -4,6 +4,7 @@
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
+#include "platform/windows/serial_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
 #include <cstdint>
@@ -58,6 +59,9 @@ public:
                                               TableLookupDesk& desk) = 0;
     /// The portlet form with the gauge, drawn off screen, as the bytes of a Windows bitmap file. Waits for nobody.
     virtual std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) = 0;
+    /// Shows what comes through the serial port until the person closes the window: the lines of its data box, joined
+    /// by line breaks.
+    virtual std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -5,6 +5,7 @@
 #include "ui/windows/lookup_form.hpp"
 #include "ui/windows/message_collector_form.hpp"
 #include "ui/windows/quick_collection_form.hpp"
+#include "ui/windows/serial_test_form.hpp"
 
 namespace talvoren::ui {
 
@@ -37,6 +38,12 @@ std::optional<std::string> ServerWindows::lookUp(WindowHost& host, const TableLo
 std::vector<std::uint8_t> ServerWindows::drawPortlet(WindowHost& host, const PortletGauge& gauge) {
     TfrmGrafikPortlet form{host, gauge};
     return form.bitmap();
+}
+
+std::string ServerWindows::testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) {
+    TfrmCOMTest window{host, sheet, desk};
+    window.ShowModal();
+    return window.reading();
 }
 
 } // namespace talvoren::ui

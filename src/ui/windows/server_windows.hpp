@@ -13,6 +13,7 @@ public:
     bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) override;
     std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet, TableLookupDesk& desk) override;
     std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) override;
+    std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) override;
 };
 
 } // namespace talvoren::ui
