@@ -5,6 +5,7 @@
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
+#include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
 #include "services/scale/weighbridge_window.hpp"
 #include "suite/built_in_libraries.hpp"
@@ -20,6 +21,8 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
     plugMessaging(ports);
     ports.plug<WeighbridgeWindowPort>(std::make_shared<WeighbridgeWindow>());
+    ports.plug<EmailDesignFormPort>(std::make_shared<EmailDesignWindow>());
+    ports.plug<SmsProgressPort>(std::make_shared<SmsProgressWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -1,5 +1,6 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
-// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, or a barcode screen): opens a sample form
+// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, or a barcode
+// screen): opens a sample form
 // over a copy of the sample company, under whatever display is set, and ends when the form is closed. It serves the
 // screenshots. The forms behind the server's ports open as the server opens them, with its lookups.
 
@@ -11,6 +12,7 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "root/objects/error_collector.hpp"
+#include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
@@ -206,12 +208,12 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",     "AccountList",  "MainForm",
-                                          "QuickCollection", "CurrencyRate", "CollectedMessages",
-                                          "LookupWindow",    "ChartPortlet", "SerialTest"};
+    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
+                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
+                                          "SerialTest",   "EmailDesign",       "SmsSending"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest\n",
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending\n",
                    stderr);
         return 2;
     }
@@ -236,6 +238,23 @@ int main(int argc, char** argv) {
     if (name == "LookupWindow") {
         lookupWindow();
         return 0;
+    }
+    if (name == "EmailDesign") {
+        TXQuery{}.ExecSQL("INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES "
+                          "(0, 1, 'FAT1', 'Fatura bildirimi', 3)");
+        EmailDesignWindow{}.TfrmEPostaForm(3, "FAT1");
+        return 0;
+    }
+    if (name == "SmsSending") {
+        SmsProgressWindow sending;
+        sending.open(2500);
+        sending.SMSGonderimDurumu(1000, 2500);
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmSMSSending") {
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
     }
     if (name == "SerialTest") {
         // A weighbridge on a port that this machine does not have: the window says why it reads nothing.

@@ -2,12 +2,14 @@
 
 #include "platform/windows/collection_windows.hpp"
 #include "platform/windows/lookup_windows.hpp"
+#include "platform/windows/mail_windows.hpp"
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,10 @@ public:
     /// Shows what comes through the serial port until the person closes the window: the lines of its data box, joined
     /// by line breaks.
     virtual std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) = 0;
+    /// The number of the e-mail design chosen; -1 when the form was cancelled.
+    virtual int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) = 0;
+    /// The window of a bulk SMS send, shown at once; it closes when it is destroyed.
+    virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

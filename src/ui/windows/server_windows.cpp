@@ -2,10 +2,12 @@
 
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
+#include "ui/windows/email_design_form.hpp"
 #include "ui/windows/lookup_form.hpp"
 #include "ui/windows/message_collector_form.hpp"
 #include "ui/windows/quick_collection_form.hpp"
 #include "ui/windows/serial_test_form.hpp"
+#include "ui/windows/sms_sending_form.hpp"
 
 namespace talvoren::ui {
 
@@ -44,6 +46,16 @@ std::string ServerWindows::testSerialPort(WindowHost& host, const SerialTestShee
     TfrmCOMTest window{host, sheet, desk};
     window.ShowModal();
     return window.reading();
+}
+
+int ServerWindows::chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) {
+    TfrmEPostaForm form{host, sheet, desk};
+    form.ShowModal();
+    return form.chosen();
+}
+
+std::unique_ptr<ProgressWindow> ServerWindows::showSmsProgress(WindowHost& host) {
+    return std::make_unique<TfrmSMSSending>(host);
 }
 
 } // namespace talvoren::ui

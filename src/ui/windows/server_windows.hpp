@@ -14,6 +14,8 @@ public:
     std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet, TableLookupDesk& desk) override;
     std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) override;
     std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) override;
+    int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) override;
+    std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
 };
 
 } // namespace talvoren::ui
