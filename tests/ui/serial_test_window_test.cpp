@@ -1,3 +1,4 @@
+#include "core/session/environment.hpp"
 #include "server/library.hpp"
 #include "services/scale/weighbridge.hpp"
 #include "support/script/script_runner.hpp"
@@ -76,6 +77,7 @@ TEST_F(SerialTestWindow, ShowWhatThePortChosenSendsAndTakeTheWeightFromTheDataBo
         // The row's port opens in its frame and is sent a byte, which the scale answers; the bytes below 32 are shown
         // as "?".
         EXPECT_TRUE(window.findChild<QWidget*>("pnInfo")->isVisible());
+        EXPECT_EQ(talvoren::session().GetProgramNo(), 9) << "the session works in the test window's program";
         for (const auto* item :
              {"rgCom_3", "rgBaud_9", "rgDataBits_2", "rbStopBits_0", "rgParity_0", "rgDegerGonder_0"})
             EXPECT_TRUE(checked(window, item)) << item;

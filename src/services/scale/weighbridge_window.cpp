@@ -1,6 +1,8 @@
 #include "services/scale/weighbridge_window.hpp"
 
 #include "core/services/window_host.hpp"
+#include "core/session/context.hpp"
+#include "core/session/environment.hpp"
 #include "services/scale/serial_port.hpp"
 
 #include <algorithm>
@@ -83,6 +85,8 @@ std::string WeighbridgeWindow::TestPenceresiniGoster(const KantarAyari& scale) {
     std::string whyNot;
     auto* windows = sessionWindows(&whyNot);
     if (windows == nullptr) throw EKantar{"Kantar test penceresi açılamıyor: " + whyNot};
+    constexpr int testProgram = 9;
+    const NPSScope codes{session().GetModulNo(), testProgram};
     PortDesk desk;
     return windows->testSerialPort(sessionWindowHost(), testSheetOf(scale), desk);
 }
