@@ -1,7 +1,5 @@
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
-#include "server/library.hpp"
-#include "support/script/script_runner.hpp"
 #include "ui/controls/kav_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
 #include "ui/forms/kav_form.hpp"
@@ -46,23 +44,15 @@ protected:
     /// What the script's lookup over the customers answers: their name (GeriDonus 1), or the error it raised.
     std::string lookUp(const std::string& table = "TBLCASABIT", const std::string& restriction = "CARI_TIP = 'A'",
                        const std::string& beforeLookup = "") {
-        ScriptRunner script{serverLibrary()};
-        script.runCode(R"(
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
-)" + beforeLookup + R"(
+        return test::saidInSession(beforeLookup + R"(
 On Error Resume Next
-chosen = s.GenelRehber(")" +
-                       table +
-                       R"(", "CARI_KOD", "Kod", 1, "CARI_ISIM", "Ünvan", 1, "CARI_IL", "İl", 1, "", "", 0, _
-    "", "", 0, "Müşteriler", ")" +
-                       restriction +
-                       R"(", 1, "")
+chosen = s.GenelRehber(")" + table +
+                                   R"(", "CARI_KOD", "Kod", 1, "CARI_ISIM", "Ünvan", 1, "CARI_IL", "İl", 1, "", "", 0, _
+    "", "", 0, "Müşteriler", ")" + restriction +
+                                   R"(", 1, "")
 If Err.Number <> 0 Then chosen = "error: " & Err.Description
 WScript.Echo "[" & chosen & "]"
 )");
-        auto said = script.output();
-        return said.substr(0, said.find_last_of(']') + 1);
     }
 
     test::TestCompany company;

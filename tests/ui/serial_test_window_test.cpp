@@ -1,7 +1,5 @@
 #include "core/session/environment.hpp"
-#include "server/library.hpp"
 #include "services/scale/weighbridge.hpp"
-#include "support/script/script_runner.hpp"
 #include "support/servers/simulated_scale.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -50,18 +48,12 @@ protected:
 
     /// What the script's KantardanSayiOku answers, or the error it raised.
     std::string weigh(const std::string& beforeReading = "") {
-        ScriptRunner script{serverLibrary()};
-        script.runCode(R"(
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
-)" + beforeReading + R"(
+        return test::saidInSession(beforeReading + R"(
 On Error Resume Next
 weight = s.KantardanSayiOku(True, "K1", False, 0)
 If Err.Number <> 0 Then weight = "error: " & Err.Description
 WScript.Echo "[" & weight & "]"
 )");
-        auto said = script.output();
-        return said.substr(0, said.find_last_of(']') + 1);
     }
 
     test::TestCompany company;

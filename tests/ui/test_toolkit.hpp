@@ -1,7 +1,9 @@
 #pragma once
 
+#include "server/library.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
+#include "support/script/script_runner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,18 @@ inline void type(QWidget& form, const char* name, const QString& text) {
 
 inline void click(QWidget& form, const char* name) {
     QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+}
+
+/// What a script says whose `body` runs on the sample company's session `s` of the kernel `k`, up to its last "]".
+/// `functions` come before, at the top level.
+inline std::string saidInSession(const std::string& body, const std::string& functions = "") {
+    ScriptRunner script{serverLibrary()};
+    script.runCode(functions + R"(
+Set k = CreateObject("TalvorenX.Kernel")
+Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
+)" + body);
+    auto said = script.output();
+    return said.substr(0, said.find_last_of(']') + 1);
 }
 
 } // namespace talvoren::test
