@@ -7,7 +7,9 @@
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
+#include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
+#include "services/scale/weighbridge_window.hpp"
 #include "suite/built_in_libraries.hpp"
 
 namespace talvoren {
@@ -22,6 +24,9 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<FormLedgerPort>(std::make_shared<FormLedger>());
     ports.plug<SpoolerPort>(cupsSpooler());
     plugMessaging(ports);
+    ports.plug<WeighbridgeWindowPort>(std::make_shared<WeighbridgeWindow>());
+    ports.plug<EmailDesignFormPort>(std::make_shared<EmailDesignWindow>());
+    ports.plug<SmsProgressPort>(std::make_shared<SmsProgressWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -10,6 +10,7 @@
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/services/process.hpp"
+#include "core/services/table_lookup.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
@@ -253,6 +254,10 @@ public:
     bool voucherExists(const std::string& key) const override { return port<FormLedgerPort>().voucherExists(key); }
     bool voucherLocked(const std::string& key) const override { return port<FormLedgerPort>().voucherLocked(key); }
     void openVoucher(const std::string& key) override { port<FormLedgerPort>().openVoucher(key); }
+
+    std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& sheet) override {
+        return tableLookupDesk(sheet);
+    }
 
 private:
     /// Four parts, as a file version has them.

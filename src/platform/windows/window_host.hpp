@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/lookup_windows.hpp"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -178,6 +180,12 @@ public:
     }
     /// The voucher of the key may no longer be changed by this user; a form then does not delete its record.
     virtual bool voucherLocked(const std::string& /*key*/) const { return false; }
+
+    /// The searches of a lookup window over the sheet's table; raises for a table or field that is not a name, and
+    /// where the server serves no lookups.
+    virtual std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& /*sheet*/) {
+        throw std::runtime_error{"The lookup window is not available"};
+    }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

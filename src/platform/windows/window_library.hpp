@@ -1,10 +1,15 @@
 #pragma once
 
 #include "platform/windows/collection_windows.hpp"
+#include "platform/windows/lookup_windows.hpp"
+#include "platform/windows/mail_windows.hpp"
 #include "platform/windows/message_windows.hpp"
+#include "platform/windows/portlet_windows.hpp"
+#include "platform/windows/serial_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +78,19 @@ public:
     virtual void speak(const std::string& text) = 0;
     /// Opens a file or an address with the desktop's program for it; raises when none takes it.
     virtual void openDocument(const std::string& path) = 0;
+
+    /// The value of the sheet's answer column in the row the person chose; nothing when the window was cancelled.
+    virtual std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet,
+                                              TableLookupDesk& desk) = 0;
+    /// The portlet form with the gauge, drawn off screen, as the bytes of a Windows bitmap file. Waits for nobody.
+    virtual std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) = 0;
+    /// Shows what comes through the serial port until the person closes the window: the lines of its data box, joined
+    /// by line breaks.
+    virtual std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) = 0;
+    /// The number of the e-mail design chosen; -1 when the form was cancelled.
+    virtual int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) = 0;
+    /// The window of a bulk SMS send, shown at once; it closes when it is destroyed.
+    virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -4,6 +4,7 @@
 #include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/scripting/script_components.hpp"
+#include "ui/windows/lookup_form.hpp"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,7 +35,7 @@ void chartLibraryMissing(const TBasisKavForm& form) {
 FormHooks FormHooks::standard() {
     return {
         .barcodeReader = readDataMatrixFor,
-        .generalLookup = notAvailable("The general lookup"),
+        .generalLookup = lookUpFocusedControl,
         .speak = speakActiveControl,
         .calculator = startCalculator,
         .help = notAvailable("The help"),
@@ -53,9 +54,7 @@ FormHooks FormHooks::standard() {
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = scriptObjectOf,
-        .singleLookup = [](TBasisKavForm&, const LookupRequest&) -> QString {
-            throw ENotAvailable{"The lookup window"};
-        },
+        .singleLookup = lookUpFor,
         .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {
             throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
         },
