@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -64,29 +65,35 @@ WScript.Echo "[" & weight & "]"
 TEST_F(SerialTestWindow, ShowWhatThePortChosenSendsAndTakeTheWeightFromTheDataBox) {
     scale.play(test::SimulatedScale::Mode::onRequest, "ST,GS,+  1234.5kg\r\n");
     other.play(test::SimulatedScale::Mode::endless, "ST,GS,+    42.0kg\r\n");
-    const Person person{{[this](QWidget& window) {
-        settle();
-        // The row's port opens in its frame and is sent a byte, which the scale answers; the bytes below 32 are shown
-        // as "?".
-        EXPECT_TRUE(window.findChild<QWidget*>("pnInfo")->isVisible());
-        EXPECT_EQ(talvoren::session().GetProgramNo(), 9) << "the session works in the test window's program";
-        for (const auto* item :
-             {"rgCom_3", "rgBaud_9", "rgDataBits_2", "rbStopBits_0", "rgParity_0", "rgDegerGonder_0"})
-            EXPECT_TRUE(checked(window, item)) << item;
-        EXPECT_EQ(window.findChild<QRadioButton*>("rgDegerGonder_1")->text(), "Evet");
-        EXPECT_EQ(window.findChild<QRadioButton*>("rgCom_0")->text(), "Hiçbiri");
-        const auto mode = scale.settings();
-        EXPECT_EQ(::cfgetospeed(&mode), B19200);
-        waitForData(window);
-        EXPECT_EQ(data(window).toStdString(), "ST,GS,+  1234.5kg??");
-        // Each click opens the port anew, as the groups now say.
-        QTest::mouseClick(window.findChild<QRadioButton*>("rgCom_4"), Qt::LeftButton);
-        EXPECT_THAT(data(window).toStdString(), testing::StartsWith("Bağlantı kurulamadı. "));
-        QTest::mouseClick(window.findChild<QRadioButton*>("rgCom_5"), Qt::LeftButton);
-        waitForData(window);
-        EXPECT_THAT(data(window).toStdString(), testing::StartsWith("ST,GS,+    42.0kg??"));
-        test::click(window, "btnTamam");
-    }}};
+    const Person person{
+        {[this](QWidget& window) {
+             settle();
+             // The row's port opens in its frame and is sent a byte, which the scale answers; the bytes below 32 are
+             // shown as "?".
+             EXPECT_TRUE(window.findChild<QWidget*>("pnInfo")->isVisible());
+             EXPECT_EQ(talvoren::session().GetProgramNo(), 9) << "the session works in the test window's program";
+             for (const auto* item :
+                  {"rgCom_3", "rgBaud_9", "rgDataBits_2", "rbStopBits_0", "rgParity_0", "rgDegerGonder_0"})
+                 EXPECT_TRUE(checked(window, item)) << item;
+             EXPECT_EQ(window.findChild<QRadioButton*>("rgDegerGonder_1")->text(), "Evet");
+             EXPECT_EQ(window.findChild<QRadioButton*>("rgCom_0")->text(), "Hiçbiri");
+             const auto mode = scale.settings();
+             EXPECT_EQ(::cfgetospeed(&mode), B19200);
+             waitForData(window);
+             EXPECT_EQ(data(window).toStdString(), "ST,GS,+  1234.5kg??");
+             // Each click opens the port anew, as the groups now say.
+             QTest::mouseClick(window.findChild<QRadioButton*>("rgCom_4"), Qt::LeftButton);
+             EXPECT_THAT(data(window).toStdString(), testing::StartsWith("Bağlantı kurulamadı. "));
+             QTest::mouseClick(window.findChild<QRadioButton*>("rgCom_5"), Qt::LeftButton);
+             waitForData(window);
+             EXPECT_THAT(data(window).toStdString(), testing::StartsWith("ST,GS,+    42.0kg??"));
+             test::click(window, "btnTamam");
+         },
+         [](QWidget& box) {
+             // The person is asked whether to take the value read.
+             EXPECT_THAT(static_cast<QMessageBox&>(box).text().toStdString(), testing::HasSubstr("42.0"));
+             QTest::keyClick(&box, Qt::Key_Return);
+         }}};
     EXPECT_EQ(weigh(), "[42.0]");
 }
 
