@@ -3,6 +3,7 @@
 #include "finance/collections/posting.hpp"
 #include "invoice/conditions/port.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/documents/invoice_print.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
@@ -20,6 +21,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
     ports.plug<SpoolerPort>(cupsSpooler());
     plugMessaging(ports);
+    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 
