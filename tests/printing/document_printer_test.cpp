@@ -3,6 +3,7 @@
 #include "core/session/environment.hpp"
 #include "documents/notices/printing.hpp"
 #include "platform/base/code_page.hpp"
+#include "platform/base/text.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/documents/document_printer.hpp"
 #include "printing/documents/invoice_print.hpp"
@@ -187,6 +188,24 @@ TEST_F(DocumentPrinting, AFailedOutputFailsThePrintAndIsLogged) {
     demo.change("DELETE FROM DizaynSabitEkr WHERE DIZAYNTIPI = 1");
     EXPECT_THAT([&] { DizaynlaBas(*invoice, {}, -1, PrintJob::noPrinter); },
                 ThrowsMessage<Exception>(HasSubstr("1 tipinde basım dizaynı bulunamadı.")));
+}
+
+TEST_F(DocumentPrinting, APageBreaksOnceItsLinesReachTheRowsOfThePageThoughTheyPassThem) {
+    TestDocument invoice{DocumentKind::salesInvoice, "M001"};
+    fill(invoice, 3);
+    // Each line takes two rows, so three rows of lines are never met exactly: the second line passes them.
+    demo.change("UPDATE DIZAYNGENEL SET MAXKALADEDI = 3 WHERE SABITID = 9001\n"
+                "INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ALANNO) "
+                "SELECT GenelId, '2', 'P', 1, 1, 6, 8014 FROM DIZAYNGENEL WHERE SABITID = 9001");
+    TFatDizaynBas printer{9001, *invoice, PrintJob::noPrinter, true};
+    ASSERT_TRUE(printer.DizaynOku());
+    ASSERT_TRUE(printer.Bas(1, false, false, TekrarModu::none));
+    const auto pages = split(printer.output, "\x0c");
+    // The totals would pass the rows of lines on the second page (row 16 + 1 > 12 + 3), so they take a third.
+    ASSERT_EQ(pages.size(), 4U); // And the initialisation after the last.
+    EXPECT_THAT(pages[0], AllOf(HasSubstr("\x12     2\r\n"), Not(HasSubstr("\x12     3\r\n"))));
+    EXPECT_THAT(pages[1], AllOf(HasSubstr("Sayfa:   2"), HasSubstr("\x12     3\r\n")));
+    EXPECT_THAT(pages[2], AllOf(HasSubstr("Sayfa:   3"), HasSubstr("15,00\r\n"), HasSubstr("Genel Toplam:")));
 }
 
 TEST_F(DocumentPrinting, EachKindPrintsWithTheLayoutTypeOfItsKind) {
