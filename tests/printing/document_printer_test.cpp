@@ -1,3 +1,4 @@
+#include "command_output.hpp"
 #include "core/data/query.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
@@ -15,10 +16,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 
 namespace talvoren::test {
 namespace {
@@ -29,14 +27,6 @@ Ports withDocumentPrinter() {
     auto ports = builtInLibraries();
     ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
     return ports;
-}
-
-std::string run(const std::string& command) {
-    std::string text;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    std::array<char, 4096> buffer{};
-    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
-    return text;
 }
 
 // The rows of a text printer: each item and each gap starts with the built-in set's "normal" code.
@@ -153,8 +143,8 @@ TEST_F(DocumentPrinting, OnPagesTheInvoiceIsAPdfOfTwoPages) {
 
     const auto file = folder.path() / "fatura.pdf";
     WritePdf(printer.pages(), file);
-    EXPECT_THAT(run("pdfinfo " + file.string()), HasSubstr("Pages:           2"));
-    const auto text = run("pdftotext -layout " + file.string() + " -");
+    EXPECT_THAT(commandOutput("pdfinfo " + file.string()), HasSubstr("Pages:           2"));
+    const auto text = commandOutput("pdftotext -layout " + file.string() + " -");
     EXPECT_THAT(text, AllOf(HasSubstr("Satış Faturası"), HasSubstr("Çınar Gıda Ltd. Şti."), HasSubstr("Sayfa:     2"),
                             HasSubstr("- Nakli Yekun -"), HasSubstr("1.162,50"), HasSubstr("2.460,00")));
     EXPECT_THAT(log(), ElementsAre(StartsWith("|1|9001|<TIP>1</TIP>"))); // The log names text printers only.
