@@ -7,6 +7,7 @@
 #include "platform/base/text.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/documents/document_printer.hpp"
+#include "printing/documents/invoice_mail_body.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "printing/page/painter.hpp"
 #include "scripting/amount_words.hpp"
@@ -196,6 +197,42 @@ TEST_F(DocumentPrinting, APageBreaksOnceItsLinesReachTheRowsOfThePageThoughTheyP
     EXPECT_THAT(pages[0], AllOf(HasSubstr("\x12     2\r\n"), Not(HasSubstr("\x12     3\r\n"))));
     EXPECT_THAT(pages[1], AllOf(HasSubstr("Sayfa:   2"), HasSubstr("\x12     3\r\n")));
     EXPECT_THAT(pages[2], AllOf(HasSubstr("Sayfa:   3"), HasSubstr("15,00\r\n"), HasSubstr("Genel Toplam:")));
+}
+
+int count(const std::string& text, std::string_view part) {
+    return static_cast<int>(split(text, part).size()) - 1;
+}
+
+TEST_F(DocumentPrinting, AMailBodyShowsTheHeaderTheLinesAndTheTotals) {
+    TestDocument invoice{DocumentKind::salesInvoice, "M001"};
+    fill(invoice, 2);
+    const auto body = FaturaHTMLOlustur(*invoice, "Konu");
+    EXPECT_THAT(body, AllOf(HasSubstr(R"(<TD Align="LEFT">M001 Çınar Gıda Ltd. Şti.</TD>)"),
+                            HasSubstr(R"(<TD Align="LEFT">000000000000001</TD>)"),
+                            HasSubstr(R"(<TR><TD>K002</TD><TD>Su bardağı</TD><TD Align="CENTER">)"),
+                            HasSubstr(R"(<TD Align="LEFT">9,00</TD></TR>)"))); // The grand total.
+    EXPECT_EQ(count(body, "<TABLE"), 3);
+    EXPECT_EQ(count(body, "<TR><TD>K002</TD>"), 2);
+
+    TestDocument empty{DocumentKind::salesInvoice, "M001", "000000000000002"};
+    EXPECT_EQ(count(FaturaHTMLOlustur(*empty, "Konu"), "<TABLE"), 2); // No totals without lines.
+}
+
+TEST_F(DocumentPrinting, ALineNoteComesFromTheColumnThatTheSwitchNumbers) {
+    TestDocument invoice{DocumentKind::salesInvoice, "M001"};
+    fill(invoice, 1);
+    const auto& line = invoice->Kalemler.Liste[0];
+    demo.execute(fmt::format("INSERT INTO TBLSSATIRAC (BGTIP, FATNO, CKOD, SIRANO, ACIKLAMA2) "
+                             "VALUES ('1', '000000000000001', 'M001', {}, 'Kırılmasın')",
+                             line.Sira));
+    session().CustomPrm.Add("FATURA", "EPOSTASATIRACIKLAMA", "2");
+    EXPECT_EQ(SatirAciklamasiOku(*invoice, line), "Kırılmasın");
+    EXPECT_THAT(FaturaHTMLOlustur(*invoice, "Konu"), HasSubstr("<TD Align=\"CENTER\">Kırılmasın</TD>"));
+
+    // Anything but a number would be SQL of the switch's.
+    session().CustomPrm.Reload();
+    session().CustomPrm.Add("FATURA", "EPOSTASATIRACIKLAMA", "1 FROM TBLKULLANICI --");
+    EXPECT_THROW(SatirAciklamasiOku(*invoice, line), EConvertError);
 }
 
 TEST_F(DocumentPrinting, EachKindPrintsWithTheLayoutTypeOfItsKind) {

@@ -4,6 +4,7 @@
 #include "documents/model/document.hpp"
 #include "platform/base/errors.hpp"
 #include "printing/documents/document_printer.hpp"
+#include "printing/documents/invoice_mail_body.hpp"
 #include "services/messaging/document_mail.hpp"
 
 #include <fmt/core.h>
@@ -61,7 +62,7 @@ void TFaturaBasimObj::BelgeyiBas() {
 }
 
 PrintResult DocumentPrinter::BasimYap(TGnlFat& document, const PrintJob& job) {
-    if (job.mode == PrintMode::mailBody) throw EMissingLibrary{library};
+    if (job.mode == PrintMode::mailBody) return {.printed = true, .output = FaturaHTMLOlustur(document, job.text)};
     TFaturaBasimObj print{document, job};
     print.Bas();
     return print.result();

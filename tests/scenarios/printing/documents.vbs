@@ -32,6 +32,11 @@ Assert.Equal UBound(Split(text, "1,162.50")), 2
 Assert.Contains text, "Sayfa:   2"
 Assert.Contains text, "2,460.00"
 
+' Its mail body, with a row for each line.
+text = invoice.GetFaturaHTML("Fatura")
+Assert.Contains text, "<TD Align=""LEFT"">M001 Çınar Gıda Ltd. Şti.</TD>"
+Assert.Equal UBound(Split(text, "<TR><TD>K002</TD>")), 40
+
 ' A dispatch note prints with the layout of dispatch notes.
 Set note = k.yeniFatura(s, ftSIrs)
 note.Ust.CariKod = "M002"
