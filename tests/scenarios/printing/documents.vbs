@@ -56,9 +56,22 @@ Assert.Equal b.FaturaBasim(ftSIrs, "I00000000000001", "M002"), False
 Assert.Equal Db.Row("SELECT YAZICIADI, DIZAYNTIPI, DIZAYNNO, HATA FROM DZNBASIMLOG WHERE KAYITNO = " & _
                     "(SELECT MAX(KAYITNO) FROM DZNBASIMLOG)"), "LPT2|3|9003|Dizayn basımı çıktı kanalına yazılamadı."
 
+' The printer index is the client's to set.
+b.PrinterIndex = 2
+Assert.Equal b.PrinterIndex, 2
+
+' A weighing is checked, and its slip has no layout to print with.
+Db.Run "INSERT INTO TARTIMBLG (TARTIM_NO, ILK, SON) VALUES (1, 1200, 1200), (2, 1200, 400)"
+Refused "b.KantarBasim 3", 401, "Basım yapılacak tartım numarası bulunamadı"
+Refused "b.KantarBasim 1", 700, "İlk tartım ve son tartım değerleri aynı olamaz"
+Assert.Equal b.KantarBasim(2), False
+
 ' What cannot be printed is refused.
 Refused "b.FaturaBasim ftSFat, ""A00000000000002"", ""M001""", 401, "Fatura Bulunamadı."
 Refused "b.CekSenetBasim csMCEK, ""1""", 700, "Bu belge tipi ( MCEK ) basımı desteklenmemektedir"
+Refused "b.CekSenetBasim csMSEN, ""1""", 701, "CekSenetDizayn.so dosyası okunamadı"
+Refused "b.BordroBasim csMCEK, ""1""", 701, "CekSenetDizayn.so dosyası okunamadı"
+Refused "b.MustahsilBasim ""1""", 701, "MustahsilBasim.so dosyası okunamadı"
 Refused "b.YevmiyeFisBasim ""1"", 1", 701, "YevmiyeDizayn.so dosyası okunamadı."
 Refused "b.KasaBasim Nothing, 1, kbDiger", 104, "Geçersiz kasa nesnesi."
 Refused "b.DekontBasimDizaynNo 1, ""A"", 1, """", """", """"", 601, "Bu yöntem bu nesne için çalıştırılamaz."
