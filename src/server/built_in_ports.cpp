@@ -4,6 +4,7 @@
 #include "integration/services/form_link.hpp"
 #include "invoice/conditions/port.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/documents/invoice_print.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
@@ -27,6 +28,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<WeighbridgeWindowPort>(std::make_shared<WeighbridgeWindow>());
     ports.plug<EmailDesignFormPort>(std::make_shared<EmailDesignWindow>());
     ports.plug<SmsProgressPort>(std::make_shared<SmsProgressWindow>());
+    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

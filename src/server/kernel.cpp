@@ -22,6 +22,7 @@
 #include "server/factories/payments.hpp"
 #include "server/factories/planning.hpp"
 #include "server/factories/pos.hpp"
+#include "server/factories/printing.hpp"
 #include "server/factories/producer_receipts.hpp"
 #include "server/factories/production_run.hpp"
 #include "server/factories/recipes.hpp"
@@ -169,8 +170,9 @@ const Class& Kernel::staticClass() {
             .with(addCellFactories)
             .with(addCrmFactories)
             .with(addPosFactory)
+            .with(addPrintingFactory)
 
-            .with(notBuilt<Kernel>({"yeniBasim", "yeniTRHarita", "yeniBscTablo", "yeniBscGrafik"}))
+            .with(notBuilt<Kernel>({"yeniTRHarita", "yeniBscTablo", "yeniBscGrafik"}))
             .build();
     return table;
 }

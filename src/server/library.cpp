@@ -30,6 +30,7 @@ const Library& serverLibrary() {
         publishCells(published);
         publishCrm(published);
         publishPos(published);
+        publishPrinting(published);
         return published;
     }();
     return library;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_output.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "support/company/test_session.hpp"
@@ -29,15 +30,6 @@ inline std::string printerDefinition(std::string_view code, char type,
         record.replace(offset + 1, text.size(), text);
     }
     return record;
-}
-
-/// What a command wrote to its standard output.
-inline std::string commandOutput(const std::string& command) {
-    std::string text;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    std::array<char, 4096> buffer{};
-    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
-    return text;
 }
 
 /// A print queue that counts the writes of its jobs and refuses one of them, counted from 0.

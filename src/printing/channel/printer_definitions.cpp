@@ -99,6 +99,7 @@ PrinterControls PrinterControls::defaults() {
     controls.initialisation = "\x12\x1b\x43\x42";
     controls.formFeed = "\x0c";
     controls.lineEnd = "\r\n";
+    controls.pageLengthPrefix = "\x1b\x43"; // ESC C n: a page of n lines.
     set(normal, "\x12", "");
     set(condensed, "\x0f", "\x12");
     set(italic, "\x1b\x34", "\x1b\x35");

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/data/query.hpp"
+#include "printing/channel/output_channel.hpp"
+#include "printing/engine/design_engine.hpp"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace talvoren {
+
+class TGnlFat;
+
+/// The kind of value that a program field of a commercial document gives.
+enum class AlanTuru : std::uint8_t { text, number, wholeNumber, date };
+
+/// One program field of the catalogue of commercial documents; FATALAN describes it to the layout designer.
+struct FaturaAlani {
+    std::int16_t number;
+    AlanTuru kind;
+};
+
+/// Every program field that a commercial document's layout may use: 4000-4094 the line's stock card, 5000-5114 the
+/// document's account, 6000-6219 its header and totals, 7000-7045 the print, 8000-8059 the line.
+std::span<const FaturaAlani> FaturaAlanKatalogu();
+
+/// Prints a commercial document with a text layout: the header once a page, the lines with page totals and a carried
+/// total at each page break, the totals after the last line, and the footer moved down to follow the lines.
+class TFatDizaynBas final : public TBasim {
+public:
+    /// A stream print gives its text as `output`, whatever channel the layout names; -1 takes the layout's printer.
+    TFatDizaynBas(std::int32_t layoutNumber, TGnlFat& document, int printerIndex, bool stream = false);
+    ~TFatDizaynBas() override;
+
+    bool Yazdir() override;
+    std::string ProgramSahaDegeri(const TDizaynSaha& field) override;
+    ResimKaynagi ResimKaynagiAl(const TDizaynSaha& field) override;
+    std::string BasimAnahtari() override;
+    std::string BelgeTanimi() override;
+    void BasimHazirla() override;
+    void BasimBitir() override;
+    void SatiraGit(int line) override;
+    int SatirSayisi() override;
+    void BasimSonrasi() override;
+
+    /// What channel 8 drew in the last print.
+    const page::Document& pages() const { return pages_; }
+
+private:
+    bool printCopy();
+    bool header();
+    bool lines();
+    bool footer();
+    bool carryAndBreak();
+    bool totalsRows(bool lastPage);
+    bool caption();
+    /// Prints the field as a row's item; moves to its row first.
+    bool printField(int index);
+    bool feed(int rows);
+    bool moveTo(int row);
+    void readStock();
+
+    std::string stockValue(const TDizaynSaha& field);
+
+    TGnlFat& document_;
+    int printerIndex_;
+    bool stream_;
+    std::unique_ptr<TKavPrinter> channel_;
+    TXQuery stock_;
+    bool stockFound_ = false;
+    int lineIndex_ = 0; ///< Of the document's lines, from 0.
+    int row_ = 0;       ///< Of the page, from 1.
+    int column_ = 1;    ///< Of the row being written.
+    page::Document pages_;
+};
+
+} // namespace talvoren
