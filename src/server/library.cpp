@@ -30,6 +30,7 @@ const Library& serverLibrary() {
         publishCells(published);
         publishCrm(published);
         publishPos(published);
+        publishDesignScripts(published);
         return published;
     }();
     return library;

@@ -16,6 +16,7 @@
 #include "platform/base/text.hpp"
 #include "printing/engine/print_log.hpp"
 #include "printing/ports.hpp"
+#include "printing/scripting/design_objects.hpp"
 #include "scripting/script_engine.hpp"
 
 #include <fmt/core.h>
@@ -120,7 +121,9 @@ TBasim::TBasim(std::int32_t layoutNumber) : layoutNumber_{layoutNumber} {
     progress_.number = layoutNumber;
 }
 
-TBasim::~TBasim() = default;
+TBasim::~TBasim() {
+    if (designCore_) designCore_->detach();
+}
 
 bool TBasim::DizaynOku() {
     layout_ = ReadLayout(layoutNumber_);
@@ -136,8 +139,11 @@ bool TBasim::DizaynOku() {
 }
 
 void TBasim::ScriptHazirla() {
+    if (designCore_) designCore_->detach();
+    designCore_ = makeObject<TKavrinDizaynCoreCOM>(*this);
     script_ = makeObject<KavrinCoreScript>();
     script_->AllowUI() = true;
+    script_->AddObject("KAVRINDIZAYNCORE", *designCore_);
     if (!isBlank(scriptText_)) script_->ExecuteStatement(scriptText_);
 }
 
@@ -487,10 +493,12 @@ std::string TBasim::ScriptCalistir(const TDizaynSaha& field, BasimOlayi event, b
             script_->ExecuteStatement(std::string{eventNames[static_cast<std::size_t>(event)]});
             return {};
         }
+        // The field runs while its statement does too, so that the program fields that it asks for take its
+        // switches.
+        const ScopeExit done{[this, outer = runningField_] { runningField_ = outer; }};
+        if (field.SAHATIPI == 'I') runningField_ = &field;
         script_->ExecuteStatement(field.SQLKISIT);
         if (field.SAHATIPI != 'I') return {};
-        runningField_ = &field;
-        const ScopeExit done{[this] { runningField_ = nullptr; }};
         const auto result = script_->Eval("DIZAYNSONUC");
         switch (result.type()) {
         case VarType::Int16:

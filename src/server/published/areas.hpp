@@ -42,5 +42,6 @@ void publishVisits(Library& library);
 void publishCells(Library& library);
 void publishCrm(Library& library);
 void publishPos(Library& library);
+void publishDesignScripts(Library& library);
 
 } // namespace talvoren
