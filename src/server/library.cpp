@@ -30,7 +30,6 @@ const Library& serverLibrary() {
         publishCells(published);
         publishCrm(published);
         publishPos(published);
-        publishDesignScripts(published);
         return published;
     }();
     return library;

@@ -164,6 +164,7 @@ private:
     std::vector<TDizaynSaha> spareFields_;
     bool graphic_ = false;
     std::array<TAciklama, descriptionCount> descriptions_{};
+    std::vector<std::string> clientDescriptions_; ///< Of a remote client, for the print under way.
     Ref<KavrinCoreScript> script_;
     Ref<TKavrinDizaynCoreCOM> designCore_;
     std::string scriptText_;

@@ -42,6 +42,5 @@ void publishVisits(Library& library);
 void publishCells(Library& library);
 void publishCrm(Library& library);
 void publishPos(Library& library);
-void publishDesignScripts(Library& library);
 
 } // namespace talvoren
