@@ -50,25 +50,12 @@ public:
     virtual void Gonder(const SmsBatch& batch) = 0;
 };
 
-struct WindowMessage {
-    std::uint32_t window = 0;
-    std::uint32_t message = 0;
-    std::int32_t wordParameter = 0;
-    std::int32_t longParameter = 0;
-};
-
 /// The application that hosts the library, with its windows.
 class DesktopPort : public Port {
 public:
     static constexpr std::string_view library = "Pencere kütüphanesi";
 
     virtual std::string GetMainAppVersion() = 0;
-    virtual void OpenDocument(const std::string& path) = 0;
-    virtual void ProcessMessages() = 0;
-    virtual bool PostMessage(const WindowMessage& message) = 0;
-    virtual std::int32_t SendMessage(const WindowMessage& message) = 0;
-    /// A TKavGraphUtil.
-    virtual Ref<Object> newGraphUtil() = 0;
 };
 
 class ScriptLibraryPort : public Port {

@@ -1,12 +1,15 @@
 #include "server/built_in_ports.hpp"
 
 #include "finance/collections/posting.hpp"
+#include "integration/services/form_link.hpp"
 #include "invoice/conditions/port.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
+#include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
+#include "services/scale/weighbridge_window.hpp"
 #include "suite/built_in_libraries.hpp"
 
 namespace talvoren {
@@ -18,8 +21,12 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ProducerReceiptPort>(std::make_shared<ProducerReceipts>());
     ports.plug<ProductionLibraryPort>(std::make_shared<ProductionLibrary>());
     ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
+    ports.plug<FormLedgerPort>(std::make_shared<FormLedger>());
     ports.plug<SpoolerPort>(cupsSpooler());
     plugMessaging(ports);
+    ports.plug<WeighbridgeWindowPort>(std::make_shared<WeighbridgeWindow>());
+    ports.plug<EmailDesignFormPort>(std::make_shared<EmailDesignWindow>());
+    ports.plug<SmsProgressPort>(std::make_shared<SmsProgressWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -3,10 +3,12 @@
 #include "core/parameters/company.hpp"
 #include "core/ports.hpp"
 #include "core/services/lookups.hpp"
+#include "core/services/table_lookup.hpp"
 #include "production/recipes/recipe_routines.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
+#include "server/services/chart_portlet.hpp"
 #include "server/services/code_change.hpp"
 #include "server/services/open_recipes.hpp"
 #include "server/services/stock_check.hpp"
@@ -27,6 +29,29 @@ std::string OzelRehber(TSirket& self, int TusNumarasi) {
     if (TusNumarasi < 0 || TusNumarasi > 9)
         self.HataVer(ErrorCode::valueOutOfRange, "Özel Rehber", "TusNumarasi değeri 0 - 9 arasında olmalıdır");
     return askLibrary(&MasterDataPort::OzelRehberCagir, TusNumarasi).value_or("");
+}
+
+std::string GenelRehber(TSirket& self, std::string TabloAdi, std::string SahaAdi1, std::string SahaAcik1, int SahaTipi1,
+                        std::string SahaAdi2, std::string SahaAcik2, int SahaTipi2, std::string SahaAdi3,
+                        std::string SahaAcik3, int SahaTipi3, std::string SahaAdi4, std::string SahaAcik4,
+                        int SahaTipi4, std::string SahaAdi5, std::string SahaAcik5, int SahaTipi5,
+                        std::string RehberBaslik, std::string WhereSQL, int GeriDonus, std::string /*KeySaha*/) {
+    const auto bracket = self.enter();
+    TableLookupSheet sheet{
+        .table = std::move(TabloAdi), .restriction = std::move(WhereSQL), .caption = std::move(RehberBaslik)};
+    setLookupColumns(sheet,
+                     {{{std::move(SahaAdi1), std::move(SahaAcik1), SahaTipi1},
+                       {std::move(SahaAdi2), std::move(SahaAcik2), SahaTipi2},
+                       {std::move(SahaAdi3), std::move(SahaAcik3), SahaTipi3},
+                       {std::move(SahaAdi4), std::move(SahaAcik4), SahaTipi4},
+                       {std::move(SahaAdi5), std::move(SahaAcik5), SahaTipi5}}},
+                     GeriDonus);
+    return ShowRehber(sheet);
+}
+
+Bytes PortletCiz(TSirket& self, std::string GrafikText, double ProgresVal) {
+    const auto bracket = self.enter();
+    return GrafikPortletCiz(self, GrafikText, ProgresVal);
 }
 
 std::string KantardanSayiOku(TSirket& self, bool GUIDestek, std::string KantarKodu, bool TestAmacli,
@@ -63,6 +88,16 @@ const Class& Sirket::staticClass() {
             .method("OzelRehber", OzelRehber, "TusNumarasi",
                     "The value chosen in the look-up of a key; empty without a window")
 
+            .method(
+                "GenelRehber", GenelRehber,
+                "TabloAdi, SahaAdi1, SahaAcik1, SahaTipi1, SahaAdi2, SahaAcik2, SahaTipi2, SahaAdi3, SahaAcik3, "
+                "SahaTipi3, SahaAdi4, SahaAcik4, SahaTipi4, SahaAdi5, SahaAcik5, SahaTipi5, RehberBaslik, WhereSQL, "
+                "GeriDonus, KeySaha",
+                "The value chosen in the lookup window over a table; empty when cancelled or without a window")
+
+            .method("PortletCiz", PortletCiz, "GrafikText, ProgresVal",
+                    "A progress gauge of a dashboard portlet, as the bytes of a bitmap; GrafikText describes the gauge")
+
             .method("Bakiye_Getir", Bakiye_Getir, "Yapi, Sonuc", "Fills a StokPH for its item, branch and warehouse")
 
             .with(addIntegrationServices)
@@ -83,8 +118,8 @@ const Class& Sirket::staticClass() {
             .method("EPostaGonder", mailAsUser, "EMailTO, EMailCC, EMailKonu, DosyaListesi, EMailBody",
                     "Mails as the session's user; false with e-mail off or no recipient")
 
-            .with(notBuilt<Sirket>({"GenelRehber", "ResimGetir", "QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu",
-                                    "QLPRaporGetir", "PortletCiz"}))
+            .with(
+                notBuilt<Sirket>({"ResimGetir", "QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir"}))
             .build();
     return table;
 }

@@ -7,19 +7,6 @@ namespace {
 
 using namespace testing;
 
-/// A record of the definition file: its code, its type and strings at their offsets.
-std::string definition(std::string_view code, char type, std::vector<std::pair<std::size_t, std::string>> strings) {
-    std::string record(definitionRecordSize, '\0');
-    record[0] = static_cast<char>(code.size());
-    record.replace(1, code.size(), code);
-    record[3] = type;
-    for (const auto& [offset, text] : strings) {
-        record[offset] = static_cast<char>(text.size());
-        record.replace(offset + 1, text.size(), text);
-    }
-    return record;
-}
-
 constexpr std::size_t initialisationAt = 25;
 constexpr std::size_t doubleWidthOnAt = 558;
 constexpr std::size_t doubleWidthOffAt = 599;
@@ -29,8 +16,10 @@ struct Channels : Printing {
         demo.setSetting(portsKey, "LPT1", (demo.home() / "lpt1.prn").string());
         std::filesystem::create_directories(demo.home() / "Ortak");
         std::ofstream{demo.home() / "Ortak" / "Yazici.Dat", std::ios::binary}
-            << definition("AA", 'D', {{initialisationAt, "A"}}) + definition("BB", 'x', {{initialisationAt, "B"}}) +
-                   definition("CC", 'd', {{initialisationAt, "C"}, {doubleWidthOnAt, "<W"}, {doubleWidthOffAt, "W>"}});
+            << printerDefinition("AA", 'D', {{initialisationAt, "A"}}) +
+                   printerDefinition("BB", 'x', {{initialisationAt, "B"}}) +
+                   printerDefinition("CC", 'd',
+                                     {{initialisationAt, "C"}, {doubleWidthOnAt, "<W"}, {doubleWidthOffAt, "W>"}});
         open();
     }
 

@@ -1,12 +1,10 @@
+#include "printing.hpp"
 #include "printing/page/painter.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 // The font library keeps a cache for the life of the process.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
@@ -17,14 +15,6 @@ namespace talvoren::test {
 namespace {
 
 using namespace testing;
-
-std::string output(const std::string& command) {
-    std::string text;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    std::array<char, 4096> buffer{};
-    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
-    return text;
-}
 
 TEST(Painter, APageModelBecomesAPdfOfItsPagesAndTexts) {
     const TemporaryFolder folder;
@@ -42,8 +32,8 @@ TEST(Painter, APageModelBecomesAPdfOfItsPagesAndTexts) {
         EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr); // Windows would take it for a display.
     }
 
-    EXPECT_THAT(output("pdfinfo " + file.string()), AllOf(HasSubstr("Pages:           2"), HasSubstr("Fatura")));
-    EXPECT_THAT(output("pdftotext -layout " + file.string() + " -"),
+    EXPECT_THAT(commandOutput("pdfinfo " + file.string()), AllOf(HasSubstr("Pages:           2"), HasSubstr("Fatura")));
+    EXPECT_THAT(commandOutput("pdftotext -layout " + file.string() + " -"),
                 AllOf(HasSubstr("FATURA No: A-1"), HasSubstr("Şişli Çarşı")));
 }
 

@@ -1,16 +1,65 @@
 #pragma once
 
+#include "printing/channel/draft_print.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "support/company/test_session.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace talvoren::test {
+
+/// A record of the definition file: its code, its type and strings at their offsets.
+inline std::string printerDefinition(std::string_view code, char type,
+                                     std::vector<std::pair<std::size_t, std::string>> strings) {
+    std::string record(definitionRecordSize, '\0');
+    record[0] = static_cast<char>(code.size());
+    record.replace(1, code.size(), code);
+    record[3] = type;
+    for (const auto& [offset, text] : strings) {
+        record[offset] = static_cast<char>(text.size());
+        record.replace(offset + 1, text.size(), text);
+    }
+    return record;
+}
+
+/// What a command wrote to its standard output.
+inline std::string commandOutput(const std::string& command) {
+    std::string text;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
+    std::array<char, 4096> buffer{};
+    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
+    return text;
+}
+
+/// A print queue that counts the writes of its jobs and refuses one of them, counted from 0.
+struct FailingSpooler : SpoolerPort {
+    struct Job : RawJob {
+        explicit Job(FailingSpooler& owner) : spooler{owner} {}
+        void start(const std::string&) override {}
+        bool write(std::string_view bytes) override {
+            if (spooler.writes++ == spooler.failing) return false;
+            spooler.sent += bytes;
+            return true;
+        }
+        void finish() override {}
+        void cancel() override {}
+        FailingSpooler& spooler;
+    };
+    std::unique_ptr<RawJob> open(int) override { return std::make_unique<Job>(*this); }
+
+    int failing = -1;
+    int writes = 0;
+    std::string sent;
+};
 
 /// A company with layouts; `open` then starts a session.
 struct Printing : testing::Test {
@@ -31,6 +80,47 @@ struct Printing : testing::Test {
         demo.execute(fmt::format("INSERT INTO DIZAYNKALEM (GENELID, {}) "
                                  "SELECT GenelId, {} FROM DIZAYNGENEL WHERE SABITID = {}",
                                  columns, values, number));
+    }
+
+    /// A printer whose strings show in the bytes: "<I>" starts a page, "<F>" ejects it, "<L>" precedes the page length.
+    void storeTestPrinter() const {
+        std::filesystem::create_directories(demo.home() / "Ortak");
+        std::ofstream{demo.home() / "Ortak" / "Yazici.Dat", std::ios::binary}
+            << printerDefinition("TP", 'D', {{25, "<I>"}, {66, "<F>"}, {107, "\n"}, {722, "<L>"}});
+    }
+
+    /// A session in Turkish, whose currency is the TL of 100 Kr.
+    void startTurkish(Ports ports = builtInLibraries()) {
+        session.emplace(demo, std::move(ports));
+        (*session)->formats = FormatSettings::turkish();
+        (*session)->ParaBirimi = "TL";
+        (*session)->ParaAltBirimi = "Kr";
+    }
+
+    /// Prints once through a print queue, then again with each of its writes failing in turn: every such print must
+    /// answer false.
+    void expectEachFailedWriteToFail(const std::function<bool()>& print) {
+        auto ports = builtInLibraries();
+        const auto spooler = std::make_shared<FailingSpooler>();
+        ports.plug<SpoolerPort>(spooler);
+        startTurkish(ports);
+        ASSERT_TRUE(print());
+        const int writes = spooler->writes;
+        for (int failing = 0; failing < writes; ++failing) {
+            spooler->failing = failing;
+            spooler->writes = 0;
+            EXPECT_FALSE(print()) << "write " << failing << " of " << writes;
+        }
+    }
+
+    /// The printer's text for a program field of that number.
+    static std::string programField(TBasim& printer, int number, int width = 0, int decimals = 0) {
+        TDizaynSaha field;
+        field.SAHATIPI = 'P';
+        field.ALANNO = static_cast<std::int16_t>(number);
+        field.UZUNLUK = static_cast<std::uint8_t>(width);
+        field.ONDALIK = static_cast<std::uint8_t>(decimals);
+        return printer.ProgramSahaDegeri(field);
     }
 
     std::string file(const std::filesystem::path& path) const {

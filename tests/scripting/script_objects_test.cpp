@@ -1,13 +1,18 @@
 #include "core/data/transaction.hpp"
+#include "core/services/speech.hpp"
 #include "root/workflow/paths.hpp"
 #include "scripting/ports.hpp"
 #include "scripting/query/common_query.hpp"
 #include "scripting/query/condition_query.hpp"
 #include "scripting/script_engine.hpp"
+#include "scripting/utilities/session_view.hpp"
+#include "scripting/utilities/utilities.hpp"
 #include "support/company/recording_database.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace talvoren {
 namespace {
@@ -185,6 +190,40 @@ TEST_F(Approvals, NoneStartsWithoutAPath) {
     libraries->path = "";
     startInsert(2);
     EXPECT_EQ(value("q.TransactionPending"), "False");
+}
+
+TEST_F(ScriptObjects, RunEachMemberInTheirOwnSessionAndGiveTheCallersBackAlsoWhenItFails) {
+    const auto win32 = makeObject<KavrinCoreWin32>();
+    const auto facts = makeObject<KavrinCoreSession>();
+    test::TestSession other{demo};
+    other->KullaniciAdi = "BAŞKA";
+    other->KullaniciNo = 7;
+    const auto engine = KavrinCoreScriptOlustur();
+    engine->AddObject("outer", *win32);
+    engine->AddObject("facts", *facts);
+    EXPECT_EQ(engine->Eval(R"(facts.KullaniciAdi & " " & KavrinCore.Session.KullaniciAdi)").toText(), "ADMIN BAŞKA");
+    EXPECT_THAT([&] { engine->ExecuteStatement(R"(outer.RaiseError "dur")"); },
+                ThrowsMessage<Exception>(HasSubstr("Kavrin RTMScript")));
+    EXPECT_EQ(sessionOrNull(), &*other);
+    EXPECT_EQ(engine->Eval("KavrinCore.Session.KullaniciNo & facts.KullaniciNo").toText(), "71");
+}
+
+TEST_F(ScriptObjects, WindowMessagesAndSpeechSayWhyTheyCannotBeHadWithoutADisplay) {
+    unsetenv("DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+    run("Set w = KavrinCore.Win32 : w.ProcessMessages");
+    for (const auto* call : {"w.SendMessage 1, 1024, 0, 0", "w.PostMessage 1, 1024, 0, 0"})
+        EXPECT_THAT([&] { run(call); },
+                    ThrowsMessage<Exception>(HasSubstr("Pencereye mesaj gönderilemiyor: no display is set")));
+    EXPECT_THAT([&] { run(R"(w.OpenDocument "a.pdf")"); },
+                ThrowsMessage<Exception>(HasSubstr("Belge açılamadı: a.pdf\r\nno display is set")));
+    for (const auto* call : {"w.SendMessage -1, 1024, 0, 0", "w.PostMessage 1, -1, 0, 0"})
+        EXPECT_THAT([&] { run(call); }, ThrowsMessage<Exception>(HasSubstr(ERangeError{}.what())));
+
+    EXPECT_NO_THROW(Seslendir("Merhaba")) << "the session's setting is off";
+    current->Seslendirme = true;
+    EXPECT_THAT([] { Seslendir("Merhaba"); },
+                ThrowsMessage<EKavrinWarning>(HasSubstr("Metin seslendirilemiyor: no display is set")));
 }
 
 TEST(ScriptPassword, TheTokenStandsForItOnlyOnTheSessionsServer) {

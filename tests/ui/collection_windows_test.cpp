@@ -33,52 +33,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// What the person does in each modal window that the script opens, in turn. An act that is left when the test ends
-/// failed to find its window.
-class Person {
-public:
-    explicit Person(std::vector<std::function<void(QWidget&)>> acts) : acts_{std::move(acts)} { look(); }
-    ~Person() { EXPECT_TRUE(acts_.empty()) << "a window did not open"; }
-
-private:
-    // A timer of its own for each look, so that a look goes on while an act waits in a window it opened.
-    void look() {
-        QTimer::singleShot(10, &guard_, [this] {
-            auto* window = QApplication::activeModalWidget();
-            if (window == nullptr || !window->isVisible() || std::ranges::count(seen_, QPointer<QWidget>{window}) != 0)
-                return look();
-            seen_.emplace_back(window);
-            auto act = acts_.front();
-            acts_.erase(acts_.begin());
-            if (!acts_.empty()) look();
-            act(*window);
-        });
-    }
-
-private:
-    std::vector<std::function<void(QWidget&)>> acts_;
-    std::vector<QPointer<QWidget>> seen_;
-    QObject guard_;
-};
-
-void settle() {
-    for (int round = 0; round < 5; ++round) QApplication::processEvents();
-}
-
-QLineEdit& field(QWidget& form, const char* name) {
-    auto* found = form.findChild<QLineEdit*>(name);
-    if (found == nullptr) throw std::runtime_error{std::string{"no field "} + name};
-    return *found;
-}
-
-/// Types into a field, as a person who has clicked into it.
-void type(QWidget& form, const char* name, const QString& text) {
-    auto& edit = field(form, name);
-    edit.setFocus(Qt::MouseFocusReason);
-    settle();
-    edit.selectAll();
-    QTest::keyClicks(&edit, text);
-}
+using test::click;
+using test::field;
+using test::Person;
+using test::settle;
+using test::type;
 
 void tab(QWidget& form) {
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form, Qt::Key_Tab);
@@ -105,10 +64,6 @@ void tabUntilStored(QWidget& form, int row) {
 
 QString label(QWidget& form, const char* name) {
     return form.findChild<QLabel*>(name)->text();
-}
-
-void click(QWidget& form, const char* name) {
-    QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
 }
 
 class CollectionWindows : public testing::Test {

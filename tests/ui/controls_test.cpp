@@ -9,8 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTest>
 #include <cstdlib>
@@ -292,6 +294,106 @@ TEST_F(Controls, TitleMarkAndSearchTheGridsRows) {
     EXPECT_FALSE(grid.searchBox().isVisible());
     QTest::keyClick(&grid, Qt::Key_Space);
     EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(Controls, WriteATextWithALineBreakAsTwoLinesOfTheCell) {
+    grid.setColCount(3);
+    grid.setRowCount(3);
+    grid.verticalHeader()->setDefaultSectionSize(48);
+    grid.setCells(1, 1, "M\nW");
+    grid.setCells(2, 1, "M");
+    show();
+    const auto image = grid.viewport()->grab().toImage();
+    const auto cellOf = [&](int column) {
+        return grid.visualRect(grid.model()->index(1 - grid.FixedRows(), column - grid.FixedCols()));
+    };
+    // The rows of the cell that hold ink.
+    const auto inkedRows = [&](const QRect& cell) {
+        std::vector<int> rows;
+        const auto background = image.pixelColor(cell.right() - 1, cell.top() + 1);
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right() - 1; ++x)
+                if (image.pixelColor(x, y) != background) {
+                    rows.push_back(y - cell.top());
+                    break;
+                }
+        return rows;
+    };
+    const auto twoLines = inkedRows(cellOf(1));
+    const auto oneLine = inkedRows(cellOf(2));
+    ASSERT_FALSE(twoLines.empty());
+    ASSERT_FALSE(oneLine.empty());
+    const int half = cellOf(1).height() / 2;
+    EXPECT_LT(twoLines.front(), half);
+    EXPECT_GT(twoLines.back(), half);
+    // A single line sits across the middle, as before.
+    EXPECT_LT(oneLine.front(), half);
+    EXPECT_GT(oneLine.back(), half);
+    EXPECT_GT(oneLine.front(), twoLines.front());
+}
+
+TEST_F(Controls, SendTheGridToTheOfficeLibraryAndSayWhatItLacks) {
+    grid.setColCount(3);
+    show();
+    std::vector<int> sent;
+    const auto itemFor = [&](int tag) {
+        for (auto* item : grid.sendToMenu().actions())
+            if (item->data().toInt() == tag) return item;
+        return static_cast<QAction*>(nullptr);
+    };
+    // Where the library cannot be loaded, nothing is sent and nothing said.
+    itemFor(1)->trigger();
+    EXPECT_EQ(form.findChild<QMessageBox*>(), nullptr);
+
+    using Export = ui::FormHooks::OfficeExport;
+    form.hooks().officeExport = [&](ui::TBasisKavForm&) {
+        return std::optional<Export>{Export{"KavOffice.DLL", [&](QObject& target, int office) {
+                                                EXPECT_EQ(&target, &grid);
+                                                sent.push_back(office);
+                                            }}};
+    };
+    itemFor(2)->trigger();
+    itemFor(4)->trigger();
+    EXPECT_THAT(sent, testing::ElementsAre(2, 4));
+
+    form.hooks().officeExport = [](ui::TBasisKavForm&) { return std::optional<Export>{Export{"KavOffice.DLL", {}}}; };
+    itemFor(3)->trigger();
+    auto* warning = form.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text(), "KavOffice.DLL içinde GridAktar fonksiyonu bulanamadı");
+    warning->close();
+    delete warning;
+
+    // The chart library is not installed here: the person is told so.
+    for (auto* item : grid.findChildren<QAction*>())
+        if (item->data().toInt() == 5) item->trigger();
+    warning = form.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text().toStdString(), "KavChart.dll " + sessionWindowHost().messageText(-2570, -1));
+}
+
+TEST_F(Controls, CopyTheGridsColumnDefinitionsItemByItem) {
+    grid.setColCount(4);
+    auto columns = grid.StrColumns();
+    auto& code = columns.Add();
+    code.setTitle("Kod");
+    code.setDataField("CARI_KOD");
+    code.setAlignment(ui::TAlignment::taRightJustify);
+    columns.Add().setColVisible(false);
+    columns.Items(1).setColEnabled(false);
+
+    ui::TStrGrid copy{&form};
+    copy.setColCount(4);
+    for (int index = 0; index < 3; ++index) copy.addColumn();
+    copy.StrColumns().Assign(grid.StrColumns());
+    ASSERT_EQ(copy.StrColumns().Count(), 2);
+    EXPECT_EQ(copy.StrColumns(0).Title(), "Kod");
+    EXPECT_EQ(copy.Cells(1, 0), "Kod");
+    EXPECT_EQ(copy.StrColumns(0).alignment(), ui::TAlignment::taRightJustify);
+    EXPECT_EQ(copy.StrColumns(1).Width(), -1);
+    // The field and the right to enter the column stay the copy's own.
+    EXPECT_TRUE(copy.StrColumns(0).dataField().isEmpty());
+    EXPECT_TRUE(copy.StrColumns(1).ColEnabled());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/exceptions/script_editor.hpp"
 #include "ui/forms/exception_event.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/forwarding_host.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
@@ -23,44 +24,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The session's host, with the files that failures name given by the test.
-class FilesHost final : public WindowHost {
+class FilesHost final : public test::ForwardingHost {
 public:
     FormSession session() const override { return withSession ? real_.session() : FormSession{}; }
-    std::string messageText(int number, int module) const override { return real_.messageText(number, module); }
-    int moduleAt(int index) const override { return real_.moduleAt(index); }
-    std::optional<std::array<std::int16_t, 9>> ndsDecimals(int module, int program) const override {
-        return real_.ndsDecimals(module, program);
-    }
-    int ndsDecimalType(int module, int program) const override { return real_.ndsDecimalType(module, program); }
-    std::string formatNumber(int decimals, bool trim, double number) const override {
-        return real_.formatNumber(decimals, trim, number);
-    }
-    double readNumber(const std::string& text) const override { return real_.readNumber(text); }
-    void setApplicationName(const std::string& name) override { real_.setApplicationName(name); }
-    std::string formSetting(const std::string& form, const std::string& name) const override {
-        return real_.formSetting(form, name);
-    }
-    void setFormSetting(const std::string& form, const std::string& name, const std::string& value) override {
-        real_.setFormSetting(form, name, value);
-    }
-    bool switchOn(const std::string& group, const std::string& key) const override {
-        return real_.switchOn(group, key);
-    }
-    std::unique_ptr<GridDataset> newDataset(const std::string& name) const override { return real_.newDataset(name); }
-    void setCurrentModule(int module) override { real_.setCurrentModule(module); }
-    void setProcessStep(int module, int program) override { real_.setProcessStep(module, program); }
-    std::vector<ZrbProgram> zrbPrograms(int module) const override { return real_.zrbPrograms(module); }
     ProgramFile ownFile() const override { return own; }
     std::string libraryVersion(const std::string& library) const override {
         return library == R"(C:\Kavrin\kvmail.dll)" ? "5.0.1.2" : "";
     }
-    WindowScripts& scripts() override { return real_.scripts(); }
 
     ProgramFile own{"LIBTALVOREN.SO", "1.4.0.0"};
     bool withSession = true;
-
-private:
-    WindowHost& real_ = sessionWindowHost();
 };
 
 /// The exception display of the process keeps the host it was first given.

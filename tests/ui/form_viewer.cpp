@@ -1,15 +1,19 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
-// CurrencyRate, CollectedMessages, or a barcode screen): opens a sample form over a copy of the sample company, under
-// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
-// ports open as the server opens them, with its lookups.
+// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, or a barcode
+// screen): opens a sample form
+// over a copy of the sample company, under whatever display is set, and ends when the form is closed. It serves the
+// screenshots. The forms behind the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
+#include "core/services/table_lookup.hpp"
 #include "core/services/window_host.hpp"
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "root/objects/error_collector.hpp"
+#include "services/messaging/message_windows.hpp"
+#include "services/scale/weighbridge_window.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
@@ -19,6 +23,7 @@
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
+#include "ui/windows/chart_portlet_form.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -188,6 +193,13 @@ void collectedMessages() {
     collected.HatalariGoster();
 }
 
+/// The customers in the lookup window, as a script's GenelRehber opens it.
+void lookupWindow() {
+    TableLookupSheet sheet{.table = "TBLCASABIT", .restriction = "CARI_TIP = 'A'", .caption = "Müşteriler"};
+    setLookupColumns(sheet, {{{"CARI_KOD", "Kod", 1}, {"CARI_ISIM", "Ünvan", 1}, {"CARI_IL", "İl", 1}, {}, {}}}, 0);
+    ShowRehber(sheet);
+}
+
 } // namespace
 } // namespace talvoren
 
@@ -196,12 +208,13 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",     "AccountList",  "MainForm",
-                                          "QuickCollection", "CurrencyRate", "CollectedMessages"};
+    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
+                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
+                                          "SerialTest",   "EmailDesign",       "SmsSending"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
-        std::fputs(
-            "usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages\n",
-            stderr);
+        std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending\n",
+                   stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -221,6 +234,40 @@ int main(int argc, char** argv) {
     if (name == "CollectedMessages") {
         collectedMessages();
         return 0;
+    }
+    if (name == "LookupWindow") {
+        lookupWindow();
+        return 0;
+    }
+    if (name == "EmailDesign") {
+        TXQuery{}.ExecSQL("INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES "
+                          "(0, 1, 'FAT1', 'Fatura bildirimi', 3)");
+        EmailDesignWindow{}.TfrmEPostaForm(3, "FAT1");
+        return 0;
+    }
+    if (name == "SmsSending") {
+        SmsProgressWindow sending;
+        sending.open(2500);
+        sending.SMSGonderimDurumu(1000, 2500);
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmSMSSending") {
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
+    if (name == "SerialTest") {
+        // A weighbridge on a port that this machine does not have: the window says why it reads nothing.
+        WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .C_YEDEK2 = "E"});
+        return 0;
+    }
+    if (name == "ChartPortlet") {
+        // The portlet that PortletCiz draws off screen, shown: two thirds done, in the company's red.
+        ui::TfrmGrafikPortlet portlet{sessionWindowHost(), {.foreColour = 0x3030C0, .progress = 65}};
+        portlet.setAttribute(Qt::WA_DontShowOnScreen, false);
+        portlet.show();
+        EscapeCloses escape{portlet};
+        return application.exec();
     }
     TXQuery account;
     account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");

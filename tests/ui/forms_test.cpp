@@ -1,11 +1,14 @@
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
+#include "root/session/operation_type.hpp"
+#include "server/built_in_ports.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/forwarding_host.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main_form_stand_in.hpp"
 #include "ui/test_toolkit.hpp"
@@ -16,6 +19,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +81,39 @@ protected:
 private:
     TXQuery& account_;
     std::vector<QWidget*> layout_;
+};
+
+/// The session's host, with what the keys and the system menu hand the server written down.
+class KeysHost final : public test::ForwardingHost {
+public:
+    void debugOutput(const std::string& tag, const std::string& text) const override {
+        debug.push_back(tag + " " + text);
+    }
+    bool openCard(const std::string& code) override {
+        cards.push_back(code);
+        return true;
+    }
+    void setModuleOperationKind(const std::string& code) override { operationKinds.push_back(code); }
+    bool voucherExists(const std::string& key) const override { return key == "FAT-7"; }
+    bool voucherLocked(const std::string& key) const override { return locked && key == "FAT-7"; }
+    FormSession session() const override {
+        auto values = real_.session();
+        values.menuFont = values.menuFont || menuFont;
+        return values;
+    }
+    void openVoucher(const std::string& key) override { vouchers.push_back(key); }
+
+    bool locked = false;
+    bool menuFont = false;
+    mutable std::vector<std::string> debug;
+    std::vector<std::string> cards, operationKinds, vouchers;
+};
+
+/// A form whose record is posted to the ledger under the integration key FAT-7.
+class PostedForm final : public ui::TKavForm, public ui::IFormEntegrasyon {
+public:
+    explicit PostedForm(WindowHost& host) : TKavForm{host, nullptr, ui::WithModule{7, 3}} { resize(200, 100); }
+    QString EntegRefKeyAl() override { return "FAT-7"; }
 };
 
 class Forms : public testing::Test {
@@ -194,6 +233,169 @@ TEST_F(Forms, SayPlainlyWhatAKeyWouldOpenThatIsNotThereYet) {
     const auto shown = card.findChildren<QMessageBox*>();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.back()->text(), "The general lookup is not available");
+}
+
+TEST_F(Forms, OfferTheDesignersAndTheVoucherOnceInTheirSystemMenu) {
+    session->FormBaziGuvenlik = true;
+    session->AdminMi = true;
+    session->ScriptSystem = true;
+    session->MuhEnteg = true;
+    KeysHost host;
+    PostedForm posted{host};
+    int scriptsSaved = 0;
+    posted.hooks().scriptDesigner = [&](ui::TBasisKavForm&) { return ++scriptsSaved > 0; };
+    ASSERT_TRUE(test::showActive(posted));
+    QApplication::processEvents();
+    posted.hide();
+    posted.show();
+    QApplication::processEvents();
+
+    QStringList captions;
+    std::vector<int> commands;
+    for (auto* action : posted.systemMenu().actions())
+        if (!action->isSeparator()) {
+            captions << action->text();
+            commands.push_back(action->data().toInt());
+        }
+    const auto text = [&](int number) { return QString::fromStdString(host.messageText(number, -1)); };
+    EXPECT_EQ(captions, (QStringList{text(-2444), text(-2443), text(-1352)}));
+    EXPECT_THAT(commands, ElementsAre(1035, 1077, 1104));
+
+    // Alt+Space opens it, as the window's own menu opens.
+    test::press(&posted, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(posted.systemMenu().isVisible());
+    posted.systemMenu().hide();
+
+    posted.systemMenu().actions()[1]->trigger();
+    EXPECT_EQ(posted.findChild<QMessageBox*>()->text(), "The form designer is not available");
+    posted.systemMenu().actions()[3]->trigger();
+    EXPECT_EQ(scriptsSaved, 1);
+    posted.systemMenu().actions()[5]->trigger();
+    EXPECT_THAT(host.vouchers, ElementsAre("FAT-7"));
+    // The captions came from the catalogue, which the debugger hears of.
+    EXPECT_THAT(host.debug, testing::Contains(testing::StartsWith("DilDegistirme ")));
+
+    // Any other user gets the design saved for him at once, and no designer; a form without a ledger record has no
+    // voucher to open.
+    session->AdminMi = false;
+    ui::TKavForm plain{host, nullptr, ui::WithModule{7, 4}};
+    std::vector<int> modes;
+    plain.hooks().formDesigner = [&](ui::TBasisKavForm&, int mode) { modes.push_back(mode); };
+    plain.resize(200, 100);
+    ASSERT_TRUE(test::showActive(plain));
+    QApplication::processEvents();
+    EXPECT_THAT(modes, ElementsAre(0));
+    EXPECT_TRUE(plain.systemMenu().isEmpty());
+    EXPECT_EQ(ui::sendMessage(&plain, {Msg::buildSystemMenu}), 0);
+    EXPECT_THAT(modes, ElementsAre(0));
+}
+
+TEST_F(Forms, CompleteCodesAndOpenCardsThroughTheServer) {
+    KeysHost host;
+    QMdiArea area;
+    auto* card = new AccountForm{host, account};
+    std::vector<std::pair<int, QString>> asked;
+    card->hooks().codeLookup = [&](ui::TBasisKavForm&, int module, const QString& code) {
+        asked.emplace_back(module, code);
+        return code == "M0" ? QString{" M003 "} : QString{};
+    };
+    std::vector<ui::LookupRequest> requests;
+    card->hooks().singleLookup = [&](ui::TBasisKavForm&, const ui::LookupRequest& request) {
+        requests.push_back(request);
+        return QString{"SATISIC-0042"};
+    };
+    area.addSubWindow(card);
+    area.resize(500, 400);
+    ASSERT_TRUE(test::showActive(area));
+    card->show();
+    card->name.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->name.hasFocus(); }));
+
+    // Ctrl+B: the typed code, trimmed, goes to the master-data lookup of the session's module; its answer is typed in.
+    card->name.selectAll();
+    QTest::keyClicks(&card->name, " M0 ");
+    test::press(&card->name, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0], (std::pair<int, QString>{session->GetModulNo(), "M0"}));
+    EXPECT_EQ(card->name.text(), "M003");
+    EXPECT_EQ(XFieldByName(std::as_const(account), "CARI_ISIM").AsString(), "M003");
+    test::press(&card->name, Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT CARI_ISIM FROM TBLCASABIT WHERE CARI_KOD = 'M002'"), "M003");
+    // An empty edit asks nothing.
+    card->name.clear();
+    test::press(&card->name, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(asked.size(), 1U);
+
+    // Ctrl+R: the reference chosen among the integration references names the module operation kind.
+    test::press(&card->name, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].table, "REFERANS");
+    EXPECT_EQ(requests[0].keyField, "ENTEG_REF_KOD");
+    EXPECT_EQ(requests[0].columns[1].fieldName, "ENTEG_ISIM");
+    EXPECT_EQ(requests[0].caption.toStdString(), host.messageText(594, 100));
+    EXPECT_THAT(host.operationKinds, ElementsAre("SATISIC-"));
+
+    // Ctrl+K in a card: the card of the focused control's code.
+    QTest::keyClicks(&card->name, "M002");
+    test::press(&card->name, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_THAT(host.cards, ElementsAre("M002"));
+}
+
+TEST_F(Forms, KeepARecordWhoseVoucherMayNoLongerChangeFromF7) {
+    /// The account card, posted to the ledger under FAT-7.
+    class PostedAccount final : public AccountForm, public ui::IFormEntegrasyon {
+    public:
+        using AccountForm::AccountForm;
+        QString EntegRefKeyAl() override { return "FAT-7"; }
+    };
+    KeysHost host;
+    PostedAccount card{host, account};
+    ASSERT_TRUE(test::showActive(card));
+    card.name.setFocus();
+    for (const bool locked : {false, true}) {
+        host.locked = locked;
+        test::press(&card.name, Qt::Key_F7);
+    }
+    using enum ui::RecordCommand;
+    EXPECT_THAT(card.commands, ElementsAre(remove));
+}
+
+TEST_F(Forms, MakeTheChosenReferenceTheSessionsOperationKind) {
+    const TestSession withLedger{demo, *builtInPorts()};
+    auto& card = open();
+    card.hooks().singleLookup = [](ui::TBasisKavForm&, const ui::LookupRequest&) { return QString{"SATISIC-0042"}; };
+    card.name.setFocus();
+    test::press(&card.name, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(ModulIslemTipi().str(), "SATISIC-");
+    SetModulIslemTipi({});
+}
+
+TEST_F(Forms, GiveEveryControlTheMenuFontWhenTheProgramIsStartedSo) {
+    KeysHost host;
+    host.menuFont = true;
+    ui::TKavForm plain{host, nullptr, ui::WithModule{5, 12}};
+    QPushButton button{"Kaydet", &plain};
+    button.setFont(QFont{"Courier"});
+    plain.ensureCreated();
+    EXPECT_EQ(button.font().family(), QApplication::font("QMenu").family());
+}
+
+TEST_F(Forms, KeepARecordTreeWhenMadeWithOneAndFindTheirStatusPanels) {
+    const ui::TKavForm tree{sessionWindowHost(), nullptr, ui::WithTree{3, 12, 7}};
+    ASSERT_NE(tree.recordTree(), nullptr);
+    EXPECT_EQ(ui::FormRecordTree::recordSize, 261U);
+    EXPECT_EQ(tree.MesajModulNo(), 5);
+    EXPECT_EQ(tree.ModulNo(), 7);
+    EXPECT_EQ(tree.ProgramNo(), 12);
+    EXPECT_EQ(ui::TKavForm(sessionWindowHost(), nullptr, ui::WithModuleIndex{3}).recordTree(), nullptr);
+
+    QWidget bar;
+    QLabel database{"KAVRIN", &bar}, user{"ALI", &bar}, branch{"3", &bar};
+    EXPECT_EQ(ui::StatusPanelAl(bar, 0), &database);
+    bar.setProperty("RightToLeft", true);
+    EXPECT_EQ(ui::StatusPanelAl(bar, 0), &branch);
+    EXPECT_EQ(ui::StatusPanelAl(bar, 1), &user);
+    EXPECT_EQ(ui::StatusPanelAl(bar, 3), nullptr);
 }
 
 TEST_F(Forms, PaintTheFocusedCheckBoxAndItsLabel) {

@@ -114,15 +114,6 @@ TEST_F(LookupButton, LeavesTheEditAsItWasWhenTheLookupIsCancelledOrCannotBeOpene
     click();
     EXPECT_FALSE(asked.has_value());
     EXPECT_EQ(clicks, 3);
-
-    button.setProperty("LUTableName", "TBLCASABIT");
-    form.hooks().singleLookup = ui::FormHooks::standard().singleLookup;
-    click();
-    auto* warning = form.findChild<QMessageBox*>();
-    ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->text(), "The lookup window is not available");
-    EXPECT_EQ(account.text(), before);
-    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(LookupButton, ChoosesSeveralValuesUnlessTheCompanySendsEveryLookupToTheStandardWindow) {

@@ -150,6 +150,14 @@ protected:
         QApplication::processEvents();
     }
 
+    static void closeShown() {
+        for (auto* window : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(window) != nullptr ||
+                qobject_cast<ui::TKavExceptionForm*>(window) != nullptr)
+                window->close();
+        QApplication::processEvents();
+    }
+
     /// While the main form is open its failures show in the exception window, else in a message box.
     static QString shownFailure() {
         QApplication::processEvents();
@@ -193,17 +201,79 @@ TEST_F(MainForm, NamesItsMenusByMessageNumberAndShowsWhatTheSessionOffers) {
     EXPECT_FALSE(form.bandVisible(ui::TBasGFrm::Band::db));
     EXPECT_FALSE(item("mnVeritabaniBand").isChecked());
 
-    // A tool that is not built yet says so; the macro items go to the host's macro window.
-    QTest::mouseClick(&button("ProgBilBtn"), Qt::LeftButton);
-    EXPECT_THAT(shownFailure().toStdString(), testing::HasSubstr("not available"));
+    EXPECT_FALSE(button("GetCalcValueBtn").isVisible());
+    EXPECT_TRUE(button("tbGetCalcValue").isVisible());
+
+    // The macro items and buttons go to the host's macro window: start, stop, play a digit.
     Receiver macros;
     session->DBSessionId = static_cast<std::int32_t>(ui::handleOf(&macros));
+    QTest::mouseClick(&button("tbMakroBaslat"), Qt::LeftButton);
+    item("mnMakroBitir").trigger();
     item("mnMakro7").trigger();
     QApplication::processEvents();
-    ASSERT_EQ(macros.messages.size(), 1U);
-    EXPECT_EQ(macros.messages[0].id, Msg::macro);
-    EXPECT_EQ(macros.messages[0].wParam, 2);
-    EXPECT_EQ(macros.messages[0].lParam, '7');
+    std::vector<std::pair<std::int32_t, std::int32_t>> posted;
+    for (const auto& message : macros.messages)
+        if (message.id == Msg::macro) posted.emplace_back(message.wParam, message.lParam);
+    EXPECT_THAT(posted, ElementsAre(std::pair{0, 0}, std::pair{1, 0}, std::pair{2, '7'}));
+}
+
+TEST_F(MainForm, SaysWhatProgramThisIsAndNamesTheLibrariesThatItLacks) {
+    session->FirmaAdi = "Demo Ticaret";
+    auto& form = open();
+    QTest::mouseClick(&button("AboutBtn"), Qt::LeftButton);
+    const auto own = sessionWindowHost().ownFile();
+    ASSERT_NE(form.findChild<QMessageBox*>("AboutBox"), nullptr);
+    EXPECT_EQ(form.findChild<QMessageBox*>("AboutBox")->text().toStdString(), own.name + " " + own.version);
+    QTest::mouseClick(&button("ProgBilBtn"), Qt::LeftButton);
+    ASSERT_NE(form.findChild<QMessageBox*>("ProgramInfo"), nullptr);
+    const auto information = form.findChild<QMessageBox*>("ProgramInfo")->text().toStdString();
+    EXPECT_THAT(information, testing::HasSubstr("\nŞirket: Demo Ticaret\n"));
+    EXPECT_THAT(information, testing::HasSubstr("\nKullanıcı: " + session->KullaniciAdi));
+    closeShown();
+
+    // Each library that the main form loads for one call is missing here; the person is told which.
+    const auto folder = session->OrtakDizini();
+    const std::pair<const char*, std::string> missing[] = {
+        {"mnSMS", folder + "KavSMS.DLL dosyası okunamadı."},
+        {"mnAdresTeknolojisi", folder + "KavAdres.DLL dosyası okunamadı"},
+        {"mnSmartCode", folder + "KavSmartCode.DLL dosyası okunamadı."},
+        {"mnPrepGraphForClipBoard", "KavChart.dll " + sessionWindowHost().messageText(-2570, -1)},
+    };
+    for (const auto& [name, text] : missing) {
+        item(name).trigger();
+        EXPECT_EQ(shownFailure().toStdString(), text) << name;
+        closeShown();
+    }
+}
+
+TEST_F(MainForm, ClosesItsReportSheetsFirstWhileTheReportsAreToldToStop) {
+    /// A report sheet that notes whether the reports were being stopped when it closed.
+    class ClosingSheet final : public ui::TFormChild, public ui::IReportSheet {
+    public:
+        explicit ClosingSheet(std::vector<bool>& closings)
+            : TFormChild{sessionWindowHost(), nullptr, ui::WithModule{5, 40}}, closings_{closings} {}
+        void RaporFormYetkiKontrol() override {}
+        void sheetEdit(Edit) override {}
+
+    protected:
+        void closeEvent(QCloseEvent* event) override {
+            closings_.push_back(ui::reportFormsClosing());
+            TFormChild::closeEvent(event);
+        }
+
+    private:
+        std::vector<bool>& closings_;
+    };
+    std::vector<bool> closings;
+    auto& form = open();
+    openCard();
+    form.addChild(*new ClosingSheet{closings});
+    QApplication::processEvents();
+    form.close();
+    settle();
+    EXPECT_THAT(closings, ElementsAre(true));
+    EXPECT_FALSE(ui::reportFormsClosing());
+    EXPECT_TRUE(form.mdiArea().subWindowList().isEmpty());
 }
 
 TEST_F(MainForm, MovesTheActiveCardsRecordsAndClosesCardsByEscape) {
@@ -258,11 +328,13 @@ TEST_F(MainForm, MovesTheActiveCardsRecordsAndClosesCardsByEscape) {
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(form.mdiArea().subWindowList().size(), 1);
 
-    // Closing the last card lets the toolbar's query go.
-    first.close();
-    settle();
+    // A card that goes lets the toolbar's query go, as it may have been the card's own: nothing is left to move a
+    // query that is no more.
     EXPECT_EQ(ui::AktifToolbarSorgusu(), nullptr);
     EXPECT_FALSE(button("NextBtn").isEnabled());
+    const auto told = first.commands.size();
+    QTest::mouseClick(&button("NextBtn"), Qt::LeftButton);
+    EXPECT_EQ(first.commands.size(), told);
 }
 
 TEST_F(MainForm, ReachesTheSiblingLibrariesThroughItsHooks) {
@@ -270,7 +342,7 @@ TEST_F(MainForm, ReachesTheSiblingLibrariesThroughItsHooks) {
     std::vector<int> digits;
     main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
     auto& hooks = main->mainHooks();
-    hooks.recordDetails = [&](const QString& text) { details << text; };
+    hooks.recordDetails = [&](ui::TBasGFrm&, const QString& text) { details << text; };
     hooks.specialLookup = [&](int digit) {
         digits.push_back(digit);
         return std::optional<QString>{"  Ankara "};
@@ -372,6 +444,11 @@ TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
     item("YatayDose_Mi").trigger();
     EXPECT_EQ(right.parentWidget()->geometry().left(), 0);
     EXPECT_EQ(right.parentWidget()->width(), area);
+    // Cascaded, each card stands below and to the right of the one before.
+    item("Basamakla_Mi").trigger();
+    const auto first = left.parentWidget()->geometry().topLeft(), second = right.parentWidget()->geometry().topLeft();
+    EXPECT_NE(first, second);
+    EXPECT_GE(std::min(second.x() - first.x(), second.y() - first.y()), 0);
 }
 
 TEST_F(MainForm, OffersTheZrbProgramsOfTheModule) {

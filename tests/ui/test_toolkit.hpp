@@ -1,13 +1,24 @@
 #pragma once
 
+#include "server/library.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
+#include "support/script/script_runner.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace talvoren::test {
 
@@ -42,5 +53,68 @@ protected:
     TestCompany demo;
     TestSession session{demo};
 };
+
+/// What the person does in each modal window that the script opens, in turn. An act that is left when the test ends
+/// failed to find its window.
+class Person {
+public:
+    explicit Person(std::vector<std::function<void(QWidget&)>> acts) : acts_{std::move(acts)} { look(); }
+    ~Person() { EXPECT_TRUE(acts_.empty()) << "a window did not open"; }
+
+private:
+    // A timer of its own for each look, so that a look goes on while an act waits in a window it opened.
+    void look() {
+        QTimer::singleShot(10, &guard_, [this] {
+            auto* window = QApplication::activeModalWidget();
+            if (window == nullptr || !window->isVisible() || std::ranges::count(seen_, QPointer<QWidget>{window}) != 0)
+                return look();
+            seen_.emplace_back(window);
+            auto act = acts_.front();
+            acts_.erase(acts_.begin());
+            if (!acts_.empty()) look();
+            act(*window);
+        });
+    }
+
+private:
+    std::vector<std::function<void(QWidget&)>> acts_;
+    std::vector<QPointer<QWidget>> seen_;
+    QObject guard_;
+};
+
+inline void settle() {
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+}
+
+inline QLineEdit& field(QWidget& form, const char* name) {
+    auto* found = form.findChild<QLineEdit*>(name);
+    if (found == nullptr) throw std::runtime_error{std::string{"no field "} + name};
+    return *found;
+}
+
+/// Types into a field, as a person who has clicked into it.
+inline void type(QWidget& form, const char* name, const QString& text) {
+    auto& edit = field(form, name);
+    edit.setFocus(Qt::MouseFocusReason);
+    settle();
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+}
+
+inline void click(QWidget& form, const char* name) {
+    QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+}
+
+/// What a script says whose `body` runs on the sample company's session `s` of the kernel `k`, up to its last "]".
+/// `functions` come before, at the top level.
+inline std::string saidInSession(const std::string& body, const std::string& functions = "") {
+    ScriptRunner script{serverLibrary()};
+    script.runCode(functions + R"(
+Set k = CreateObject("TalvorenX.Kernel")
+Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
+)" + body);
+    auto said = script.output();
+    return said.substr(0, said.find_last_of(']') + 1);
+}
 
 } // namespace talvoren::test

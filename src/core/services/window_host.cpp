@@ -6,8 +6,11 @@
 #include "core/parameters/session_lists.hpp"
 #include "core/rights/rights.hpp"
 #include "core/services/grid_dataset.hpp"
+#include "core/services/lookups.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
+#include "core/services/process.hpp"
+#include "core/services/table_lookup.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
@@ -96,6 +99,10 @@ private:
     WritableField field_;
 };
 
+/// The voucher entry program of the ledger.
+constexpr int vouchersModule = 12;
+constexpr int vouchersProgram = 4;
+
 class SessionWindowHost final : public WindowHost {
 public:
     FormSession session() const override {
@@ -137,6 +144,12 @@ public:
                         .stepProgram = current->AdimProgrami},
             .packageProgramNo = current->GetPaketProgramNo(),
             .commonFolder = current->OrtakDizini(),
+            .formSecurity = current->FormBaziGuvenlik,
+            .ledgerVouchers =
+                current->MuhEnteg && KullaniciTarihKontrol(vouchersModule, vouchersProgram, RightOperation::query,
+                                                           current->GetCalismaTarihi(), ShowMessage::no),
+            .menuFont = HasCmdLineSwitch("SetMenuFont"),
+            .speechSwitch = HasCmdLineSwitch("SES"),
         };
     }
 
@@ -232,6 +245,19 @@ public:
     std::string abortText() const override { return EAbort{}.what(); }
 
     WindowScripts& scripts() override { return port<WindowScriptsPort>(); }
+
+    void debugOutput(const std::string& tag, const std::string& text) const override { DebugOutput(tag, text); }
+
+    bool openCard(const std::string& code) override { return SabitKartAc(code); }
+
+    void setModuleOperationKind(const std::string& code) override { port<FormLedgerPort>().setOperationKind(code); }
+    bool voucherExists(const std::string& key) const override { return port<FormLedgerPort>().voucherExists(key); }
+    bool voucherLocked(const std::string& key) const override { return port<FormLedgerPort>().voucherLocked(key); }
+    void openVoucher(const std::string& key) override { port<FormLedgerPort>().openVoucher(key); }
+
+    std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& sheet) override {
+        return tableLookupDesk(sheet);
+    }
 
 private:
     /// Four parts, as a file version has them.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace talvoren {
@@ -19,6 +20,18 @@ enum class TFieldType : std::uint8_t;
 class WindowScriptsPort : public Port, public WindowScripts {
 public:
     static constexpr std::string_view library = "Form script kütüphanesi";
+};
+
+/// What a form's keys and system menu reach of the ledger integration: the module operation kind, and the voucher of
+/// a form's record.
+class FormLedgerPort : public Port {
+public:
+    static constexpr std::string_view library = "Muhasebe entegrasyonu";
+    virtual void setOperationKind(const std::string& code) = 0;
+    virtual bool voucherExists(const std::string& key) = 0;
+    /// The record has a voucher that this user may no longer change, so the record is not deleted from its form.
+    virtual bool voucherLocked(const std::string& key) = 0;
+    virtual void openVoucher(const std::string& key) = 0;
 };
 
 /// The session of the calling thread, as the windows see it. It keeps nothing, so one serves every window.

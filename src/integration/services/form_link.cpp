@@ -6,6 +6,7 @@
 #include "integration/ledger/ledger.hpp"
 #include "integration/ports.hpp"
 #include "root/objects/data.hpp"
+#include "root/session/operation_type.hpp"
 
 namespace talvoren {
 namespace {
@@ -14,6 +15,24 @@ IEntegrasyonArayuzu& integrationOf(Object& form) {
     auto* integration = dynamic_cast<IEntegrasyonArayuzu*>(&form);
     if (!integration) throw Exception{"Integration Interface is not supported!"};
     return *integration;
+}
+
+/// The voucher entry program of the ledger, for the voucher of that key.
+void openVoucherEntry(const std::string& key) {
+    constexpr int vouchersModule = 12;
+    constexpr int vouchersProgram = 4;
+    if (!YeniEntegrasyonAktif()) return;
+    if (!KullaniciTarihKontrol(vouchersModule, vouchersProgram, RightOperation::insert, session().GetCalismaTarihi(),
+                               ShowMessage::yes))
+        return;
+    if (auto* library = findPort<VoucherEntryPort>())
+        callLibrary<VoucherEntryPort>([&] { library->OpenVoucherEntryFrm(key); });
+}
+
+/// A posted record whose voucher this user may not change on the package's dates.
+bool voucherLockedForUser() {
+    return !KullaniciEkHak4Var(session().GetModulNo(), session().GetProgramNo()) &&
+           !PaketTarihKontrol(RightOperation::insert, noDate, ShowMessage::yes);
 }
 
 } // namespace
@@ -34,8 +53,7 @@ bool FormMuhFisiDegistirilebilir(Object& form) {
     if (!YeniEntegrasyonAktif()) return false;
     const bool posted = MuhFisVarMi(FormEntegRefKeyAl(form));
     if (auto* button = integrationOf(form).voucherButton()) MuhFisDugmesiAyarla(*button, posted);
-    return posted && !KullaniciEkHak4Var(session().GetModulNo(), session().GetProgramNo()) &&
-           !PaketTarihKontrol(RightOperation::insert, noDate, ShowMessage::yes);
+    return posted && voucherLockedForUser();
 }
 
 void FormMuhFisDurumuAyarla(Object& form) {
@@ -43,10 +61,7 @@ void FormMuhFisDurumuAyarla(Object& form) {
 }
 
 void FormMuhFisiniAc(Object& form) {
-    if (!YeniEntegrasyonAktif() || !FormEntegrasyonArayuzuVar(form)) return;
-    if (!KullaniciTarihKontrol(12, 4, RightOperation::insert, session().GetCalismaTarihi(), ShowMessage::yes)) return;
-    if (auto* library = findPort<VoucherEntryPort>())
-        callLibrary<VoucherEntryPort>([&] { library->OpenVoucherEntryFrm(FormEntegRefKeyAl(form)); });
+    if (FormEntegrasyonArayuzuVar(form)) openVoucherEntry(std::string{FormEntegRefKeyAl(form).str()});
 }
 
 void MuhFisDugmesiAyarla(VoucherButton& button, bool marked, const std::string& mark) {
@@ -58,6 +73,22 @@ void MuhFisDugmesiAyarla(VoucherButton& button, bool marked, const std::string& 
         button.Hint = ModuleMessageText(button.Tag + 1, module);
     }
     if (marked) button.Caption += mark.empty() ? " -  " + ledgerText(postedMessage) : mark;
+}
+
+void FormLedger::setOperationKind(const std::string& code) {
+    SetModulIslemTipi(OperationType{code});
+}
+
+bool FormLedger::voucherExists(const std::string& key) {
+    return YeniEntegrasyonAktif() && MuhFisVarMi(key);
+}
+
+bool FormLedger::voucherLocked(const std::string& key) {
+    return YeniEntegrasyonAktif() && MuhFisVarMi(key) && voucherLockedForUser();
+}
+
+void FormLedger::openVoucher(const std::string& key) {
+    openVoucherEntry(key);
 }
 
 } // namespace talvoren

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/window_host.hpp"
 #include "integration/records/reference_key.hpp"
 
 // The link between a screen and the ledger voucher of its record.
@@ -40,5 +41,14 @@ void FormMuhFisDurumuAyarla(Object& form);
 void FormMuhFisiniAc(Object& form);
 
 void MuhFisDugmesiAyarla(VoucherButton& button, bool marked, const std::string& mark = {});
+
+/// The ledger as the windows' forms reach it.
+class FormLedger final : public FormLedgerPort {
+public:
+    void setOperationKind(const std::string& code) override;
+    bool voucherExists(const std::string& key) override;
+    bool voucherLocked(const std::string& key) override;
+    void openVoucher(const std::string& key) override;
+};
 
 } // namespace talvoren

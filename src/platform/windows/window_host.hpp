@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/lookup_windows.hpp"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -65,6 +67,15 @@ struct FormSession {
     ProcessSession process;
     int packageProgramNo = 0; ///< The module number of the package's own programs.
     std::string commonFolder; ///< Where the sibling libraries are, ending in "/".
+
+    // What the base form's system menu offers.
+    bool formSecurity = false; ///< The company keeps designs of its forms for each user.
+    /// Integrated accounting is on and the user may reach its vouchers on the working date.
+    bool ledgerVouchers = false;
+    /// The program was started to give every control of a form the menu font ("SetMenuFont").
+    bool menuFont = false;
+    /// The program was started with the switch "SES", which forms need to read aloud.
+    bool speechSwitch = false;
 };
 
 /// A ZRB program that the module main form offers.
@@ -148,6 +159,33 @@ public:
     virtual std::string abortText() const { return "Operation aborted"; }
     /// The scripts that forms run; raises where the server serves none.
     virtual WindowScripts& scripts() { throw std::runtime_error{"The scripts of forms are not available"}; }
+
+    // What the base form's keys and system menu reach in the server.
+    /// A line for the debugger, written only while the program debugs.
+    virtual void debugOutput(const std::string& /*tag*/, const std::string& /*text*/) const {}
+    /// Opens the card of a master-data code; false when none has it.
+    virtual bool openCard(const std::string& /*code*/) {
+        throw std::runtime_error{"Opening a card from its code is not available"};
+    }
+    /// The integration reference code chosen as the session's module operation kind.
+    virtual void setModuleOperationKind(const std::string& /*code*/) {
+        throw std::runtime_error{"Choosing the module operation kind is not available"};
+    }
+    /// Whether a ledger voucher carries the integration key, and opening it.
+    virtual bool voucherExists(const std::string& /*key*/) const {
+        throw std::runtime_error{"The ledger vouchers of forms are not available"};
+    }
+    virtual void openVoucher(const std::string& /*key*/) {
+        throw std::runtime_error{"The ledger vouchers of forms are not available"};
+    }
+    /// The voucher of the key may no longer be changed by this user; a form then does not delete its record.
+    virtual bool voucherLocked(const std::string& /*key*/) const { return false; }
+
+    /// The searches of a lookup window over the sheet's table; raises for a table or field that is not a name, and
+    /// where the server serves no lookups.
+    virtual std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& /*sheet*/) {
+        throw std::runtime_error{"The lookup window is not available"};
+    }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

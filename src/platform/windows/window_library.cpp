@@ -7,7 +7,7 @@
 namespace talvoren {
 namespace {
 
-constexpr const char* libraryName = "libtalvoren-ui.so";
+constexpr const char* libraryName = windowLibraryFile.data();
 constexpr const char* entryName = "talvorenWindowLibrary";
 
 bool hasDisplay() {

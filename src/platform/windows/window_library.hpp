@@ -1,11 +1,18 @@
 #pragma once
 
 #include "platform/windows/collection_windows.hpp"
+#include "platform/windows/lookup_windows.hpp"
+#include "platform/windows/mail_windows.hpp"
 #include "platform/windows/message_windows.hpp"
+#include "platform/windows/portlet_windows.hpp"
+#include "platform/windows/serial_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvoren {
@@ -30,6 +37,14 @@ struct InputDialog {
     std::string initial;
 };
 
+/// A window message as a script of the server addresses it: to a window of the forms' message bus, by its handle.
+struct AddressedMessage {
+    std::uint32_t window = 0;
+    std::uint32_t message = 0;
+    std::int32_t wParam = 0;
+    std::int32_t lParam = 0;
+};
+
 /// The windows that calls open. They live in a shared library of their own, loaded on first use, so that the server
 /// itself needs neither the toolkit nor a display.
 class WindowLibrary {
@@ -50,6 +65,32 @@ public:
     /// Shows the messages one at a time from `first`: true when the person pressed OK, false when the window was
     /// closed.
     virtual bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) = 0;
+
+    // What the server's scripts reach of the desktop: the message bus of the forms, and speech.
+
+    /// Runs the window's handler at once and gives its answer; nothing when no living window has the handle.
+    virtual std::optional<std::int32_t> sendMessage(const AddressedMessage& message) = 0;
+    /// Queues the message for the event loop; false when no living window has the handle.
+    virtual bool postMessage(const AddressedMessage& message) = 0;
+    /// Lets the windows handle what waits for them.
+    virtual void processMessages() = 0;
+    /// Reads the text aloud; raises, saying why, where no speech engine can be had.
+    virtual void speak(const std::string& text) = 0;
+    /// Opens a file or an address with the desktop's program for it; raises when none takes it.
+    virtual void openDocument(const std::string& path) = 0;
+
+    /// The value of the sheet's answer column in the row the person chose; nothing when the window was cancelled.
+    virtual std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet,
+                                              TableLookupDesk& desk) = 0;
+    /// The portlet form with the gauge, drawn off screen, as the bytes of a Windows bitmap file. Waits for nobody.
+    virtual std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) = 0;
+    /// Shows what comes through the serial port until the person closes the window: the lines of its data box, joined
+    /// by line breaks.
+    virtual std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) = 0;
+    /// The number of the e-mail design chosen; -1 when the form was cancelled.
+    virtual int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) = 0;
+    /// The window of a bulk SMS send, shown at once; it closes when it is destroyed.
+    virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).
@@ -57,6 +98,9 @@ struct WindowLibraryLoad {
     WindowLibrary* library = nullptr;
     std::string whyNot;
 };
+
+/// The window library's file, as its failures are named.
+inline constexpr std::string_view windowLibraryFile = "libtalvoren-ui.so";
 
 /// Loads the library once, on the first call that may open a window.
 const WindowLibraryLoad& windowLibrary();

@@ -147,6 +147,8 @@ public:
     std::optional<SonBasim> lastPrint;
 
 protected:
+    /// The layout's fields, which a printer may rearrange between SahaListesiSakla and SahaListesiGeriYukle.
+    std::vector<TDizaynSaha>& fields() { return layout_.fields; }
     /// A copy of the field made a program field of that number.
     static TDizaynSaha programField(const TDizaynSaha& field, std::int16_t number, int width, int decimals);
 

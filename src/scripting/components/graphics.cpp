@@ -225,11 +225,12 @@ std::uint32_t colourArgument(std::int64_t value) {
 }
 
 std::uint32_t HighlightColor(TKavGraphUtil&, std::int64_t colour, std::int32_t step) {
-    return adjustLuminance(colourArgument(colour), std::abs(step));
+    // As a real, since the lowest integer has no positive counterpart.
+    return adjustLuminance(colourArgument(colour), std::abs(static_cast<double>(step)));
 }
 
 std::uint32_t ShadowColor(TKavGraphUtil&, std::int64_t colour, std::int32_t step) {
-    return adjustLuminance(colourArgument(colour), -std::abs(step));
+    return adjustLuminance(colourArgument(colour), -std::abs(static_cast<double>(step)));
 }
 
 Ref<TKavPoint> NewPoint(TKavGraphUtil&) {
@@ -270,7 +271,7 @@ std::uint32_t WebNameToColor(std::string_view name) {
     invalidColour();
 }
 
-std::uint32_t adjustLuminance(std::uint32_t colour, int step) {
+std::uint32_t adjustLuminance(std::uint32_t colour, double step) {
     auto hls = hlsOf(rgbOf(colour));
     hls.luminance = std::clamp(hls.luminance + step, 0.0, hlsScale);
     return rgbOf(hls);

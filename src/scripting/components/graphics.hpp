@@ -63,6 +63,6 @@ std::uint32_t WebNameToColor(std::string_view name);
 void GradientFill(const Variant& canvas, std::int32_t start, std::int32_t end, const Variant& area,
                   std::int32_t direction);
 /// The colour with its luminance moved by `step` on the scale 0 to 240 of hue, luminance and saturation.
-std::uint32_t adjustLuminance(std::uint32_t colour, int step);
+std::uint32_t adjustLuminance(std::uint32_t colour, double step);
 
 } // namespace talvoren

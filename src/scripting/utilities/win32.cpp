@@ -1,5 +1,7 @@
 #include "core/services/credit_card.hpp"
 #include "core/services/message_box.hpp"
+#include "core/services/messages.hpp"
+#include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/automation/binding.hpp"
@@ -11,6 +13,8 @@
 #include "scripting/string_list.hpp"
 #include "scripting/utilities/utilities.hpp"
 
+#include <fmt/core.h>
+
 #include <thread>
 
 namespace talvoren {
@@ -18,6 +22,8 @@ namespace {
 
 using Self = KavrinCoreWin32;
 using Text = const std::string&;
+
+constexpr int documentNotOpenedMessage = -1885;
 
 std::string FloatToSql(Self&, double number) {
     return FloatToSqlStr(number).str();
@@ -65,17 +71,46 @@ std::string AppVersion(Self&) {
 }
 
 void OpenDocument(Self&, Text path) {
-    port<DesktopPort>().OpenDocument(path);
+    const auto refuse = [&path](const std::string& reason) {
+        RaiseWarning(MessageText(documentNotOpenedMessage) + " " + path + crlf + reason);
+    };
+    std::string whyNot;
+    auto* windows = sessionWindows(&whyNot);
+    if (windows == nullptr) refuse(whyNot);
+    try {
+        windows->openDocument(path);
+    } catch (const std::exception& failure) {
+        refuse(failure.what());
+    }
 }
 
 /// Without windows no message is ever waiting.
 void ProcessMessages(Self&) {
-    if (auto* desktop = findPort<DesktopPort>()) desktop->ProcessMessages();
+    if (auto* windows = sessionWindows()) windows->processMessages();
 }
 
-template <auto deliver>
-auto toWindow(Self&, std::uint32_t window, std::uint32_t message, int wordParameter, int longParameter) {
-    return (port<DesktopPort>().*deliver)({window, message, wordParameter, longParameter});
+[[noreturn]] void unknownWindow(std::uint32_t window) {
+    RaiseWarning(fmt::format("{} numaralı bir pencere yok", window));
+}
+
+/// Only a handle that a living window of the forms has is taken: a number that a script makes up reaches nothing.
+WindowLibrary& windowsOf(std::uint32_t window) {
+    std::string whyNot;
+    auto* windows = sessionWindows(&whyNot);
+    if (windows == nullptr) RaiseWarning("Pencereye mesaj gönderilemiyor: " + whyNot);
+    if (window == 0) unknownWindow(window);
+    return *windows;
+}
+
+std::int32_t SendMessage(Self&, std::uint32_t window, std::uint32_t message, int wordParameter, int longParameter) {
+    const auto answer = windowsOf(window).sendMessage({window, message, wordParameter, longParameter});
+    if (!answer) unknownWindow(window);
+    return *answer;
+}
+
+bool PostMessage(Self&, std::uint32_t window, std::uint32_t message, int wordParameter, int longParameter) {
+    if (!windowsOf(window).postMessage({window, message, wordParameter, longParameter})) unknownWindow(window);
+    return true;
 }
 
 } // namespace
@@ -91,7 +126,8 @@ const Class& KavrinCoreWin32::staticClass() {
             .method("MessageBox", routine(ShowMessageBox), "Text, Kind", "Tells or asks the user, and gives the answer")
             .method("AppVersion", AppVersion, "The host application's version; empty without one")
             .method("RoundTo", RoundTo, "Value, Decimals", "Rounds half away from zero")
-            .method("OpenDocument", OpenDocument, "Path", "Opens a file or an address; needs windows")
+            .method("OpenDocument", OpenDocument, "Path",
+                    "Opens a file or an address with the desktop's program; needs windows")
             .method(
                 "Reserved16", [](Self&, int) {}, "Number", "Does nothing")
             .method("RaiseError", RaiseError, "Text", "Fails with that text")
@@ -103,8 +139,8 @@ const Class& KavrinCoreWin32::staticClass() {
             .method("CustomParam", CustomParam, "Group, Key", "A custom parameter; empty when there is none")
             .method("AmountInWords", AmountInWords, "Amount, Digits", "In Turkish words, with that many decimals")
             .method("AmountInWordsEnglish", AmountInWordsEnglish, "Amount, WithDecimals, Digits", "In English words")
-            .method("PostMessage", toWindow<&DesktopPort::PostMessage>, windowMessage, "Posts to a window")
-            .method("SendMessage", toWindow<&DesktopPort::SendMessage>, windowMessage, "Gives the window's answer")
+            .method("PostMessage", PostMessage, windowMessage, "Queues it for a window of the forms")
+            .method("SendMessage", SendMessage, windowMessage, "Gives the answer of a window of the forms")
             .method("CustomParamExists", routine(IsSwitchOn), "Group, Key", "There is such a custom parameter")
             .build();
     return table;

@@ -76,14 +76,19 @@ std::optional<ModulBilgisi> ModulBilgisiBul(int Tur, const std::string& DizaynBi
     return std::nullopt;
 }
 
+std::optional<EmailDesign> emailDesignNamed(int DizaynTipi, const std::string& name) {
+    TXQuery query;
+    if (!query.OpenSQL(sql("SELECT DIZAYNNO, DZNACIK FROM EPOSTADIZAYNSABIT\r\nWHERE {}\r\nAND DIZAYNTIPI = {}\r\n"
+                           "AND DZNADI = {}",
+                           session().KapsamKosulu(), DizaynTipi, name)))
+        return std::nullopt;
+    return EmailDesign{.number = query["DIZAYNNO"].AsInteger(), .description = query["DZNACIK"].AsString()};
+}
+
 int EPostaDizaynSec(int DizaynTipi, const std::optional<ModulBilgisi>& Modul) {
     if (!Modul) return port<EmailDesignFormPort>().TfrmEPostaForm(DizaynTipi, {});
     if (Modul->SORULSUN == "E") return port<EmailDesignFormPort>().TfrmEPostaForm(DizaynTipi, Modul->DZNKOD);
-    TXQuery query;
-    if (query.OpenSQL(sql("SELECT DIZAYNNO, DZNACIK FROM EPOSTADIZAYNSABIT\r\nWHERE {}\r\nAND DIZAYNTIPI = {}\r\n"
-                          "AND DZNADI = {}",
-                          session().KapsamKosulu(), DizaynTipi, Modul->DZNKOD)))
-        return query["DIZAYNNO"].AsInteger();
+    if (const auto design = emailDesignNamed(DizaynTipi, Modul->DZNKOD)) return design->number;
     ShowMessageBox(ModuleMessageText(designNotFound, designModule) + "\r\n" + Modul->DZNKOD, MessageKind::error);
     return -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/port_bundle.hpp"
+#include "platform/windows/mail_windows.hpp"
 #include "services/messaging/recipients.hpp"
 
 #include <array>
@@ -33,6 +34,9 @@ public:
     /// The chosen design's number, -1 for none; `name` is put in the form first.
     virtual int TfrmEPostaForm(int DizaynTipi, const std::string& name) = 0;
 };
+
+/// The design of the kind with that name in the session's branch; nothing when there is none.
+std::optional<EmailDesign> emailDesignNamed(int DizaynTipi, const std::string& name);
 
 /// The number of the e-mail design of the kind; -1 when none is chosen or the named one does not exist.
 int EPostaDizaynSec(int DizaynTipi, const std::optional<ModulBilgisi>& Modul);

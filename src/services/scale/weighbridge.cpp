@@ -33,8 +33,6 @@ enum Message {
     nothingCame = 104
 };
 
-constexpr std::array listedRates{110,   300,   600,   1200,  2400,   4800,   9600,  14400,
-                                 19200, 38400, 56000, 57600, 115200, 128000, 256000};
 constexpr std::size_t mostCollectedBytes = 65536;
 
 std::string message(Message number) {
@@ -68,11 +66,6 @@ std::string refuse(bool withUserInterface, Message number) {
     if (!withUserInterface) throw EKantar{message(number)};
     ShowMessageBox(message(number), MessageKind::error);
     return "0";
-}
-
-std::string devicePathOf(int port) {
-    const auto& settings = session().installation()->settings;
-    return settings.text(weighbridgeKey, fmt::format("COM{}", port), fmt::format("/dev/ttyS{}", port - 1));
 }
 
 ReadingLimits limitsOf() {
@@ -160,8 +153,13 @@ std::string rawReading(const KantarAyari& scale, bool withUserInterface, int wai
 
 } // namespace
 
+std::string devicePathOf(int port) {
+    const auto& settings = session().installation()->settings;
+    return settings.text(weighbridgeKey, fmt::format("COM{}", port), fmt::format("/dev/ttyS{}", port - 1));
+}
+
 int baudRateOf(int bps) {
-    return std::ranges::find(listedRates, bps) != listedRates.end() ? bps : 9600;
+    return std::ranges::find(serialRates, bps) != serialRates.end() ? bps : 9600;
 }
 
 SerialSettings KantarAyari::serial() const {

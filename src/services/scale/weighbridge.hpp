@@ -4,6 +4,7 @@
 #include "platform/base/errors.hpp"
 #include "services/scale/serial_port.hpp"
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -40,8 +41,14 @@ struct KantarAyari {
     std::chrono::milliseconds pollingInterval() const;
 };
 
+/// The rates that a port opens at, in the order that the test window lists them.
+inline constexpr std::array serialRates{110,   300,   600,   1200,  2400,   4800,   9600,  14400,
+                                        19200, 38400, 56000, 57600, 115200, 128000, 256000};
+
 /// The rate that a BPS value opens at: a rate of the list, else 9600.
 int baudRateOf(int bps);
+/// The device of port COMn: the installation's setting, else /dev/ttyS(n-1).
+std::string devicePathOf(int port);
 
 /// The window that shows what the scale sends until the user accepts it; its text is the reading.
 class WeighbridgeWindowPort : public Port {

@@ -26,6 +26,9 @@ const QString themeKey = QStringLiteral("ApplyKavrinTheme");
 const QString commonOperationKey = QStringLiteral("OrtakIslemTipi");
 
 constexpr int userOperationsMessage = -16;
+constexpr int formDesignerMessage = -2444;
+constexpr int scriptDesignerMessage = -2443;
+constexpr int ledgerVoucherMessage = -1352;
 /// Azerbaijani has letters of its own, which the suite's own font carries.
 constexpr int languageWithOwnFont = 4;
 const QString ownLanguageFont = QStringLiteral("Kavrin Tahoma - AZ");
@@ -68,6 +71,11 @@ TBasisKavForm::TBasisKavForm(WindowHost& host, QWidget* owner, WithModuleIndex c
     focusEventArmed_ = false;
     mesajModulNo_ = host_.moduleAt(codes.index);
     KodlariAta(codes.modulNo, codes.programNo);
+}
+
+TBasisKavForm::TBasisKavForm(WindowHost& host, QWidget* owner, WithTree codes)
+    : TBasisKavForm{host, owner, WithModuleIndex{codes.index, codes.programNo, codes.modulNo}} {
+    recordTree_ = std::make_unique<FormRecordTree>();
 }
 
 TBasisKavForm::~TBasisKavForm() {
@@ -116,17 +124,21 @@ void TBasisKavForm::DoCreate() {
         if (ApplyKavrinTheme()) TemaUygula();
         if (ScriptMotoruUygulanacak()) ScriptMotoruKur();
         if (session.rightToLeft) SagdanSolaUygula();
-        if (session.language == languageWithOwnFont)
-            for (auto* control : findChildren<QWidget*>()) {
-                if (control->font().family() == ownLanguageFont) continue;
-                auto font = control->font();
-                font.setFamily(ownLanguageFont);
-                control->setFont(font);
-            }
+        if (session.language == languageWithOwnFont) setControlsFontFace(ownLanguageFont);
+        if (session.menuFont) setControlsFontFace(QApplication::font("QMenu").family());
     }
     emit OnKavScrSys_FormAcilis(this);
     constexpr int persianCulture = 2;
     if (session.present && session.culture == persianCulture) FarsiDuzeneGetir();
+}
+
+void TBasisKavForm::setControlsFontFace(const QString& face) {
+    for (auto* control : findChildren<QWidget*>()) {
+        if (control->font().family() == face) continue;
+        auto font = control->font();
+        font.setFamily(face);
+        control->setFont(font);
+    }
 }
 
 void TBasisKavForm::TemaUygula() {
@@ -163,6 +175,7 @@ QString TBasisKavForm::tagText(int tag) const {
 }
 
 void TBasisKavForm::DilUygula() {
+    host_.debugOutput("DilDegistirme", className(*this).toStdString());
     if (tag_ != 0) {
         setWindowTitle(tagText(tag_).remove('&'));
         setToolTip(tagText(tag_ + 1));
@@ -313,10 +326,7 @@ std::optional<std::int32_t> TBasisKavForm::windowMessage(const WindowMessage& me
         focusEventArmed_ = true;
         return 0;
     }
-    case Msg::buildSystemMenu:
-        // The designers behind the system menu's items are sibling libraries; the items come with them.
-        systemMenuBuilt_ = true;
-        return 0;
+    case Msg::buildSystemMenu: SistemMenusuHazirla(); return 0;
     case Msg::formCodes:
         switch (message.wParam) {
         case 0: return ProgramKoduVar() ? 1 : 0;
@@ -502,6 +512,88 @@ void TBasisKavForm::OzelMenuKaldir() {
 
 bool TBasisKavForm::IslemIzinli(const QVariant&) {
     return true;
+}
+
+void TBasisKavForm::SistemMenusuHazirla() {
+    if (std::exchange(systemMenuBuilt_, true)) return;
+    const auto session = host_.session();
+    const auto addCommand = [this](SystemCommand command, int message, const char* bitmap) {
+        systemMenu_.addSeparator();
+        auto* item = systemMenu_.addAction(QIcon{hooks_.resourceBitmap(bitmap)}, tagText(message));
+        item->setData(static_cast<int>(command));
+        connect(item, &QAction::triggered, this, [this, command] {
+            try {
+                systemCommand(static_cast<int>(command));
+            } catch (const std::exception& failure) {
+                showFailure(failure);
+            }
+        });
+    };
+    if (session.formSecurity && NFDUygulanacak()) {
+        // A user who may not design the form gets the design saved for him at once.
+        if (session.administrator)
+            addCommand(SystemCommand::formDesigner, formDesignerMessage, "NFD");
+        else
+            FormTasarimiAc(0);
+    }
+    if (session.administrator && session.scriptSystem && ScriptUygulanacak()) {
+        addCommand(SystemCommand::scriptDesigner, scriptDesignerMessage, "KAVRINSCRIPT");
+        ScriptUygulanacakAta(!IsScriptBypassKey(host_));
+    }
+    if (session.ledgerVouchers && dynamic_cast<IFormEntegrasyon*>(this) != nullptr)
+        addCommand(SystemCommand::ledgerVoucher, ledgerVoucherMessage, "YEVMIYE");
+}
+
+void TBasisKavForm::systemCommand(int command) {
+    switch (static_cast<SystemCommand>(command)) {
+    case SystemCommand::formDesigner: FormTasarimiAc(1); break;
+    case SystemCommand::scriptDesigner: ScriptTasarimiAc(); break;
+    case SystemCommand::ledgerVoucher: openVoucher(); break;
+    }
+}
+
+void TBasisKavForm::FormTasarimiAc(int mode) {
+    hooks_.formDesigner(*this, mode);
+}
+
+bool TBasisKavForm::ScriptTasarimiAc() {
+    const auto session = host_.session();
+    if (!session.administrator || !session.scriptSystem) return false;
+    return hooks_.scriptDesigner(*this);
+}
+
+void TBasisKavForm::openVoucher() {
+    auto* integrated = dynamic_cast<IFormEntegrasyon*>(this);
+    if (integrated == nullptr) return;
+    const auto key = integrated->EntegRefKeyAl().toStdString();
+    // MuhFisiVarMi: a record not yet posted has no voucher to open.
+    if (host_.voucherExists(key)) host_.openVoucher(key);
+}
+
+void TBasisKavForm::YardimGoster() {
+    hooks_.help(*this);
+}
+
+bool FormMuhFisiDegistirilebilir(QWidget& form) {
+    auto* systemForm = qobject_cast<TBasisKavForm*>(&form);
+    auto* integrated = dynamic_cast<IFormEntegrasyon*>(&form);
+    return systemForm != nullptr && integrated != nullptr &&
+           systemForm->host().voucherLocked(integrated->EntegRefKeyAl().toStdString());
+}
+
+bool IsScriptBypassKey(const WindowHost& host) {
+    const auto session = host.session();
+    return session.present && session.administrator &&
+           QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+QWidget* StatusPanelAl(const QWidget& statusBar, int index) {
+    QList<QWidget*> panels;
+    for (auto* child : statusBar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) panels << child;
+    const auto count = static_cast<int>(panels.size());
+    if (statusBar.property("RightToLeft").toBool()) index = count - index - 1;
+    return index >= 0 && index < count ? panels[index] : nullptr;
 }
 
 TBasisKavForm* formHolding(const QWidget& widget) {

@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace talvoren::ui {
@@ -43,17 +46,43 @@ protected:
     ~IFormHizmetleri() = default;
 };
 
-/// The codes of a form: `MesajModulNo` labels it with the texts of another module; -1 is the session's current one.
+/// What a form whose records are posted to the ledger gives: the integration key of its record.
+class IFormEntegrasyon {
+public:
+    virtual QString EntegRefKeyAl() = 0;
+
+protected:
+    ~IFormEntegrasyon() = default;
+};
+
+/// The codes of a form (the suite's `CreateWithModule`): -1 is the session's current module or program.
 struct WithModule {
     int modulNo = -1;
     int programNo = -1;
 };
-/// `index` is a position in the fixed table of module numbers: 3 gives module 5, 23 module 255.
+/// `CreateWithModuleIndex`: `index` is a position in the fixed table of module numbers that labels the form, 3
+/// module 5 and 23 module 255.
 struct WithModuleIndex {
     int index = 0;
     int programNo = -1;
     int modulNo = -1;
 };
+/// `CreateWithTree`: as `WithModuleIndex`, and the form gets a record tree for its own use.
+struct WithTree {
+    int index = 0;
+    int programNo = -1;
+    int modulNo = -1;
+};
+
+/// Records of a fixed size by key, which the base form keeps for descendants that ask for one.
+struct FormRecordTree {
+    static constexpr std::size_t recordSize = 261;
+    using Record = std::array<char, recordSize>;
+    std::map<QString, Record> records;
+};
+
+/// The commands of a form's system menu.
+enum class SystemCommand { formDesigner = 1035, scriptDesigner = 1077, ledgerVoucher = 1104 };
 
 /// The form from which the system's screens derive. A descendant builds its controls in its constructor; the
 /// creation steps (texts from the message catalogue, date masks, right-to-left layout, the script system's open event)
@@ -75,6 +104,7 @@ class TBasisKavForm : public QWidget, public IFormHizmetleri {
 public:
     TBasisKavForm(WindowHost& host, QWidget* owner, WithModule codes);
     TBasisKavForm(WindowHost& host, QWidget* owner, WithModuleIndex codes);
+    TBasisKavForm(WindowHost& host, QWidget* owner, WithTree codes);
     ~TBasisKavForm() override;
 
     WindowHost& host() const { return host_; }
@@ -122,6 +152,19 @@ public:
     void setModalResult(int result) { modalResult_ = result; }
     bool closedWithShift() const { return closedWithShift_; }
     QColor focusColour() const { return focusColour_; }
+    /// Null unless the form was made `WithTree`.
+    FormRecordTree* recordTree() const { return recordTree_.get(); }
+
+    /// The items that the form adds to its window's system menu once it is first shown (Alt+Space opens it).
+    QMenu& systemMenu() { return systemMenu_; }
+    /// A command of the system menu; any other number does nothing.
+    void systemCommand(int command);
+    /// 1 opens the form designer over the form, 0 applies the design saved for the user.
+    void FormTasarimiAc(int mode);
+    /// Opens the script designer for an administrator of a company whose script system is on; true when it saved.
+    bool ScriptTasarimiAc();
+    /// The help of the form (F1).
+    void YardimGoster();
 
     // IFormHizmetleri
     QVariant NesneReferansi() override;
@@ -174,6 +217,9 @@ private:
     void DilUygula();
     void applyDateMasks();
     void SagdanSolaUygula();
+    void SistemMenusuHazirla();
+    void setControlsFontFace(const QString& face);
+    void openVoucher();
     void TemaUygula();
     void ScriptMotoruKur();
     void ScriptMotoruKaldir();
@@ -210,6 +256,8 @@ private:
     QColor savedColour_;
     QPointer<QWidget> markedControl_;
     QPointer<QMenu> customMenu_;
+    std::unique_ptr<FormRecordTree> recordTree_;
+    QMenu systemMenu_{this};
 };
 
 /// The form of the system that holds the widget: its window, or the card of the main form's MDI area that it is on.
@@ -217,5 +265,16 @@ TBasisKavForm* formHolding(const QWidget& widget);
 
 /// The common operation kind of any form of the system; empty for another window.
 QString FormOrtakIslemTipi(const QWidget& form);
+
+/// Whether the form's record has a ledger voucher that the user may no longer change, which keeps the record from
+/// being deleted from the form; false for a form whose records are not posted.
+bool FormMuhFisiDegistirilebilir(QWidget& form);
+
+/// An administrator who holds Ctrl while a form is shown opens it without its scripts.
+bool IsScriptBypassKey(const WindowHost& host);
+
+/// The status panel at `index`; a bar that runs right to left (its `RightToLeft` property) counts from the right.
+/// Null outside the bar's panels.
+QWidget* StatusPanelAl(const QWidget& statusBar, int index);
 
 } // namespace talvoren::ui

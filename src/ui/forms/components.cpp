@@ -9,8 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace talvoren::ui {
@@ -34,6 +36,15 @@ void setCaption(QObject& component, const QString& text) {
 }
 
 } // namespace
+
+QString ActiveControlText() {
+    auto* control = QApplication::focusWidget();
+    if (control == nullptr) return {};
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) return memo->toPlainText();
+    if (auto* memo = qobject_cast<QTextEdit*>(control)) return memo->toPlainText();
+    return control->property("text").toString();
+}
 
 QWidget* moduleMainForm() {
     for (auto* window : QApplication::topLevelWidgets())

@@ -24,6 +24,10 @@ QList<QObject*> labelledComponents(const QObject& form);
 /// The caption, hint and items that a component's Tag gives it; `text` gives the message of a Tag.
 void applyTagTexts(QObject& component, const std::function<QString(int tag)>& text);
 
+/// The text of the focused control: its "text" property, a combo box's current text, a memo's lines; empty without a
+/// focused control.
+QString ActiveControlText();
+
 /// "Caption": a button's or label's text, a group's title, a window's title; empty for other components.
 QString captionOf(const QObject& component);
 

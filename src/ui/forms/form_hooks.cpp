@@ -1,8 +1,13 @@
 #include "ui/forms/form_hooks.hpp"
 
 #include "ui/barcode/data_matrix_reader.hpp"
+#include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/scripting/script_components.hpp"
+#include "ui/windows/lookup_form.hpp"
+
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace talvoren::ui {
 namespace {
@@ -11,31 +16,50 @@ FormHooks::Action notAvailable(std::string what) {
     return [what = std::move(what)](TBasisKavForm&) { throw ENotAvailable{what}; };
 }
 
+/// The desktop's own calculator, the first that is installed.
+void startCalculator(TBasisKavForm&) {
+    for (const auto* program : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
+        const auto path = QStandardPaths::findExecutable(program);
+        if (!path.isEmpty() && QProcess::startDetached(path, {})) return;
+    }
+    throw EKavrinWarning{"No calculator is installed on this computer"};
+}
+
 } // namespace
+
+void chartLibraryMissing(const TBasisKavForm& form) {
+    constexpr int notLoadedMessage = -2570;
+    throw EKavrinWarning{"KavChart.dll " + form.tagText(notLoadedMessage).toStdString()};
+}
 
 FormHooks FormHooks::standard() {
     return {
         .barcodeReader = readDataMatrixFor,
-        .generalLookup = notAvailable("The general lookup"),
-        .openCard = notAvailable("Opening a card from its code"),
-        .referenceLookup = notAvailable("The integration reference lookup"),
-        .codeLookup = notAvailable("The master-data code lookup"),
-        .speak = notAvailable("Reading aloud"),
-        .calculator = notAvailable("The calculator"),
+        .generalLookup = lookUpFocusedControl,
+        .speak = speakActiveControl,
+        .calculator = startCalculator,
         .help = notAvailable("The help"),
+        .codeLookup = [](TBasisKavForm&, int, const QString&) -> QString {
+            throw ENotAvailable{"The master-data code lookup"};
+        },
+        .formDesigner =
+            [](TBasisKavForm&, int mode) {
+                // Without the designer no design was saved, so there is none to apply.
+                if (mode != 0) throw ENotAvailable{"The form designer"};
+            },
+        .scriptDesigner = [](TBasisKavForm&) -> bool { throw ENotAvailable{"The script designer"}; },
         .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
-        .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
+        .gridChart = [](TBasisKavForm& form, QObject&) { chartLibraryMissing(form); },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
         .quickView = [](TBasisKavForm&, const QString&, const QString&,
                         const QString&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = scriptObjectOf,
-        .singleLookup = [](TBasisKavForm&, const LookupRequest&) -> QString {
-            throw ENotAvailable{"The lookup window"};
-        },
+        .singleLookup = lookUpFor,
         .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {
             throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
         },
         .resourceBitmap = [](const QString&) { return QPixmap{}; },
+        .officeExport = [](TBasisKavForm&) -> std::optional<OfficeExport> { return std::nullopt; },
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QObject;
@@ -37,17 +38,20 @@ struct LookupRequest {
 struct FormHooks {
     using Action = std::function<void(TBasisKavForm&)>;
 
-    Action barcodeReader;   ///< Ctrl+Alt+K: the 2-D barcode reader
-    Action generalLookup;   ///< F2: the general lookup, whose answer goes into the active control
-    Action openCard;        ///< Ctrl+K in an MDI child: the card of the active control's code
-    Action referenceLookup; ///< Ctrl+R: the integration reference lookup
-    Action codeLookup;      ///< Ctrl+B: the master-data code lookup
-    Action speak;           ///< Ctrl+S: reads the active control's text aloud
-    Action calculator;      ///< F4
-    Action help;            ///< F1
+    Action barcodeReader; ///< Ctrl+Alt+K: the 2-D barcode reader
+    Action generalLookup; ///< F2: the general lookup, whose answer goes into the active control
+    Action speak;         ///< Ctrl+S: reads the active control's text aloud
+    Action calculator;    ///< F4: the desktop's calculator
+    Action help;          ///< F1
+    /// Ctrl+B, "ShowCAltkodRehber": the master-data code chosen for the typed one in the module; empty for none.
+    std::function<QString(TBasisKavForm&, int module, const QString& code)> codeLookup;
+    /// "OpenDesigner": mode 1 opens the form designer over the form, 0 applies the design saved for the user.
+    std::function<void(TBasisKavForm&, int mode)> formDesigner;
+    /// "OpenScriptDesigner": true when the person saved the form's scripts.
+    std::function<bool(TBasisKavForm&)> scriptDesigner;
     /// Wraps a date edit of the form in the Persian date input.
     std::function<void(TBasisKavForm&, QWidget& dateEdit)> persianDateInput;
-    /// A chart drawn from a grid of the form.
+    /// "ChartHazirlaGriddan": a chart drawn from a grid of the form.
     std::function<void(TBasisKavForm&, QObject& grid)> gridChart;
     /// An entry of a sibling library: "SelectGridComponent", "TriggerSpeedButton", "OpenRuntime", "EntegreTarihi",
     /// "SetKavrinThemeSettings", "SetRunTimeScriptEngine", "RemoveRunTimeScriptEngine".
@@ -56,14 +60,26 @@ struct FormHooks {
     std::function<void(TBasisKavForm&, const QString& tables, const QString& fields, const QString& filter)> quickView;
     /// The script object of a component.
     std::function<QVariant(TBasisKavForm&, QObject&)> scriptObject;
-    /// The lookup window over a table: the chosen key, empty when the person cancels.
+    /// The single-value lookup window over a table (`ShowRehberSingle`): the chosen key, empty when the person cancels.
     std::function<QString(TBasisKavForm&, const LookupRequest&)> singleLookup;
     /// The lookup library's selection of several values for a button: the chosen values as one text.
     std::function<QString(TBasisKavForm&, QObject& button)> multipleLookup;
     /// A bitmap of the graphics resource library; a null one for a name it does not have.
     std::function<QPixmap(const QString& name)> resourceBitmap;
 
+    /// The office-export library as a grid's send-to menu finds it: its file, and its entry that sends a grid to an
+    /// office program (1 Excel, 2 Word, 3 Calculator, 4 Writer), empty when the file lacks it.
+    struct OfficeExport {
+        QString file;
+        std::function<void(QObject& grid, int target)> GridAktar;
+    };
+    /// Nothing where the library cannot be loaded.
+    std::function<std::optional<OfficeExport>(TBasisKavForm&)> officeExport;
+
     static FormHooks standard();
 };
+
+/// What the chart library's callers say where it is not installed.
+[[noreturn]] void chartLibraryMissing(const TBasisKavForm& form);
 
 } // namespace talvoren::ui

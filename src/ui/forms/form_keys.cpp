@@ -1,5 +1,6 @@
 // The keys that every form handles before its controls do.
 
+#include "ui/controls/control_text.hpp"
 #include "ui/forms/basis_form.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
@@ -23,6 +24,23 @@ constexpr int padToWidth = 5;
 constexpr int packagesWithDigitLookups[] = {0, 1, 2};
 
 enum class MacroCommand : std::int32_t { record = 0, play = 2 };
+
+/// What the master-data code lookup is given of the typed code, and what the operation kind keeps of a reference.
+constexpr int codeBufferSize = 36;
+constexpr int operationKindSize = 8;
+/// The module whose messages title the reference lookup.
+constexpr int referenceModule = 100;
+/// The class library's string field type, as lookups name the types of their columns.
+constexpr int stringField = 1;
+
+/// The busy cursor for as long as a lookup library works.
+class HourglassCursor {
+public:
+    HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
 
 bool isDigitKey(int key) {
     return key >= Qt::Key_0 && key <= Qt::Key_9;
@@ -76,6 +94,10 @@ bool TBasisKavForm::ctrlAltKey(int key) {
 }
 
 bool TBasisKavForm::altKey(int key) {
+    if (key == Qt::Key_Space && !systemMenu_.isEmpty()) {
+        systemMenu_.popup(mapToGlobal(QPoint{0, 0}));
+        return true;
+    }
     if (!isDigitKey(key)) return false;
     postMessage(host_.session().macroWindow, {Msg::macro, static_cast<std::int32_t>(MacroCommand::play), key});
     return true;
@@ -96,7 +118,7 @@ bool TBasisKavForm::ctrlKey(int key) {
         return true;
     case Qt::Key_K:
         if (mdiFrameOf(*this) == nullptr) throw EKavrinWarning{"Bu tür formlardan sabit kart açamazsınız"};
-        hooks_.openCard(*this);
+        host_.openCard(ActiveControlText().toStdString());
         return true;
     case Qt::Key_S: hooks_.speak(*this); return true;
     case Qt::Key_F2:
@@ -138,14 +160,43 @@ bool TBasisKavForm::plainKey(int key) {
         return true;
     case Qt::Key_PageUp: moveRecord(RecordCommand::prior); return false;
     case Qt::Key_PageDown: moveRecord(RecordCommand::next); return false;
-    case Qt::Key_F1: hooks_.help(*this); return true;
+    case Qt::Key_F1: YardimGoster(); return true;
     case Qt::Key_F4: hooks_.calculator(*this); return true;
     case Qt::Key_F5: moveRecord(RecordCommand::post); return false;
     case Qt::Key_F6: moveRecord(RecordCommand::cancel); return false;
-    case Qt::Key_F7: moveRecord(RecordCommand::remove); return false;
+    case Qt::Key_F7: {
+        // A record whose voucher may no longer change is not deleted from its form.
+        auto* active = QApplication::focusWidget() != nullptr ? formHolding(*QApplication::focusWidget()) : this;
+        if (active == nullptr || !FormMuhFisiDegistirilebilir(*active)) moveRecord(RecordCommand::remove);
+        return false;
+    }
     case Qt::Key_F8: moveRecord(RecordCommand::insert); return false;
     default: return false;
     }
+}
+
+void TKavForm::masterDataCodeLookup(QWidget* active) {
+    const auto code = ActiveControlText().trimmed().left(codeBufferSize);
+    if (code.isEmpty()) return;
+    const QString chosen = [&] {
+        const HourglassCursor hourglass;
+        return hooks().codeLookup(*this, host().session().moduleNo, code).trimmed();
+    }();
+    if (!chosen.isEmpty()) SetControlText(active, chosen);
+}
+
+void TKavForm::referenceLookup() {
+    constexpr int captionMessage = 594;
+    LookupRequest request{
+        .identity = "ENTEG_REF_KOD", .table = "REFERANS", .keyField = "ENTEG_REF_KOD", .caption = text(captionMessage)};
+    request.columns[0] = {.caption = text(captionMessage + 1), .fieldType = stringField, .fieldName = "ENTEG_REF_KOD"};
+    request.columns[1] = {.caption = text(captionMessage + 2), .fieldType = stringField, .fieldName = "ENTEG_ISIM"};
+    const auto chosen = hooks().singleLookup(*this, request);
+    if (!chosen.isEmpty()) host().setModuleOperationKind(chosen.left(operationKindSize).toStdString());
+}
+
+QString TKavForm::text(int message) const {
+    return QString::fromStdString(host().messageText(message, referenceModule));
 }
 
 bool TKavForm::KeyDown(QKeyEvent& key) {
@@ -156,12 +207,11 @@ bool TKavForm::KeyDown(QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_B:
         if (!ctrl) return false;
-        if (auto* edit = qobject_cast<QLineEdit*>(active); edit != nullptr && !edit->text().trimmed().isEmpty())
-            hooks().codeLookup(*this);
+        masterDataCodeLookup(active);
         return true;
     case Qt::Key_R:
         if (!ctrl) return false;
-        hooks().referenceLookup(*this);
+        referenceLookup();
         return true;
     case Qt::Key_T:
         if (!ctrl) return false;

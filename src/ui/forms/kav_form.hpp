@@ -13,6 +13,13 @@ public:
 
 protected:
     bool KeyDown(QKeyEvent& key) override;
+
+private:
+    /// Ctrl+B: the code typed in the active control is completed by the master-data lookup.
+    void masterDataCodeLookup(QWidget* active);
+    /// Ctrl+R: an integration reference code becomes the session's module operation kind.
+    void referenceLookup();
+    QString text(int message) const;
 };
 
 /// The base of the card forms: a child of the module main form's MDI area, freed when it closes.

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 
 namespace talvoren::ui {
@@ -40,7 +41,21 @@ public:
         emit grid_.OnChangeCanvas(&option, column, row);
         if (const auto* definition = grid_.columnOf(column); definition != nullptr && !definition->ColVisible())
             option.text.clear();
+        if (!option.text.contains('\n')) {
+            grid_.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &grid_);
+            emit grid_.OnChangeCanvasRect(painter, option.rect, column, row);
+            return;
+        }
+        // Two lines are written by the grid itself, one in each half of the cell.
+        const auto text = std::exchange(option.text, {});
         grid_.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &grid_);
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(QPalette::Text));
+        if (const auto foreground = index.data(Qt::ForegroundRole); foreground.canConvert<QColor>())
+            painter->setPen(foreground.value<QColor>());
+        grid_.WriteCellText(*painter, option.rect, text, option.displayAlignment);
+        painter->restore();
         emit grid_.OnChangeCanvasRect(painter, option.rect, column, row);
     }
 
@@ -85,6 +100,39 @@ void TStrColumn::setColVisible(bool visible) {
 void TStrColumn::setColEnabled(bool enabled) {
     colEnabled_ = enabled;
     grid_.columnChanged(*this);
+}
+
+void TStrColumn::Assign(const TStrColumn& other) {
+    title_ = other.title_;
+    width_ = other.width_;
+    editMask_ = other.editMask_;
+    alignment_ = other.alignment_;
+    color_ = other.color_;
+    colMaxWidth_ = other.colMaxWidth_;
+    ndsType_ = other.ndsType_;
+    ndsDecimalType_ = other.ndsDecimalType_;
+    colVisible_ = other.colVisible_;
+    drawGradient_ = other.drawGradient_;
+    drawOddColor_ = other.drawOddColor_;
+    grid_.columnChanged(*this);
+}
+
+int TStrColumns::Count() const {
+    return grid_.columnDefinitions();
+}
+
+TStrColumn& TStrColumns::Items(int index) const {
+    return grid_.StrColumns(index);
+}
+
+TStrColumn& TStrColumns::Add() {
+    return grid_.addColumn();
+}
+
+void TStrColumns::Assign(const TStrColumns& other) {
+    grid_.columns_.resize(std::min(grid_.columns_.size(), std::size_t(other.Count())));
+    while (Count() < other.Count()) Add();
+    for (int index = 0; index < other.Count(); ++index) Items(index).Assign(other.Items(index));
 }
 
 int StrGridCells::rowCount(const QModelIndex& parent) const {
@@ -182,7 +230,13 @@ TStrGrid::TStrGrid(QWidget* parent)
     for (const auto* office : {"Excel", "Word", "Calculator", "Writer"}) {
         auto* item = sendTo_->addAction(office);
         item->setData(tag);
-        connect(item, &QAction::triggered, this, [this, tag] { SendToOffice(tag); });
+        connect(item, &QAction::triggered, this, [this, tag] {
+            try {
+                SendToOffice(tag);
+            } catch (const std::exception& failure) {
+                if (auto* form = formHolding(*this)) form->showFailure(failure);
+            }
+        });
         ++tag;
     }
     chartItem_->setData(chartTag);
@@ -190,7 +244,7 @@ TStrGrid::TStrGrid(QWidget* parent)
         auto* form = formHolding(*this);
         if (form == nullptr) return;
         try {
-            form->hooks().gridChart(*form, *this);
+            ChartHazirlaGriddan(*form, *this);
         } catch (const std::exception& failure) {
             form->showFailure(failure);
         }
@@ -400,7 +454,41 @@ void TStrGrid::contextMenuEvent(QContextMenuEvent* event) {
     popup_->popup(event->globalPos());
 }
 
-void TStrGrid::SendToOffice(int) {}
+void TStrGrid::SendToOffice(int tag) {
+    auto* form = formHolding(*this);
+    if (form == nullptr) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const auto library = form->hooks().officeExport(*form);
+    if (!library) return;
+    if (!library->GridAktar)
+        throw EKavrinWarning{library->file.toStdString() + " içinde GridAktar fonksiyonu bulanamadı"};
+    try {
+        library->GridAktar(*this, tag);
+    } catch (const std::exception& failure) {
+        throw EKavrinWarning{std::string{failure.what()} + "\r\nDLLName=" + library->file.toStdString()};
+    }
+}
+
+void TStrGrid::WriteCellText(QPainter& painter, const QRect& cell, const QString& text, Qt::Alignment alignment) {
+    const auto horizontal = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    const auto area = cell.adjusted(1, 0, -3, 0);
+    const auto lineBreak = text.indexOf('\n');
+    if (lineBreak < 0) {
+        painter.drawText(area, int(horizontal | Qt::TextSingleLine), text);
+        return;
+    }
+    const int half = area.height() / 2;
+    const auto line = [](QString part) { return part.remove('\r'); };
+    painter.drawText(QRect{area.left(), area.top(), area.width(), half}, int(horizontal | Qt::TextSingleLine),
+                     line(text.left(lineBreak)));
+    painter.drawText(QRect{area.left(), area.top() + half, area.width(), area.height() - half},
+                     int(horizontal | Qt::TextSingleLine), line(text.mid(lineBreak + 1)));
+}
+
+void ChartHazirlaGriddan(TBasisKavForm& form, TStrGrid& grid) {
+    form.hooks().gridChart(form, grid);
+}
 
 void TStrGrid::showSearchBox(int column) {
     if (column < fixedCols_ || column >= ColCount()) return;

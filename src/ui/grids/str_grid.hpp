@@ -17,6 +17,7 @@
 
 namespace talvoren::ui {
 
+class TBasisKavForm;
 class TStrGrid;
 
 /// How one column of a string grid looks and behaves. Grid column c has definition c minus the fixed columns.
@@ -62,6 +63,8 @@ public:
     int ndsDecimalType() const { return ndsDecimalType_; }
     std::optional<std::array<std::int16_t, 9>> ndsDecimals() const { return ndsDecimals_; }
     void setNds(int decimalType, std::optional<std::array<std::int16_t, 9>> decimals);
+    /// Copies everything but the field and whether the column may be entered.
+    void Assign(const TStrColumn& other);
 
 private:
     TStrGrid& grid_;
@@ -107,6 +110,21 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<QString> cells_; ///< Row by row.
+};
+
+/// The column definitions of a grid, as one collection.
+class TStrColumns {
+public:
+    explicit TStrColumns(TStrGrid& grid) : grid_{grid} {}
+
+    int Count() const;
+    TStrColumn& Items(int index) const;
+    TStrColumn& Add();
+    /// As many definitions as the other has, each copied from its own.
+    void Assign(const TStrColumns& other);
+
+private:
+    TStrGrid& grid_;
 };
 
 /// The system's string grid, base of the query grid and of the composite grid: column definitions with their titles,
@@ -159,6 +177,7 @@ public:
     TStrColumn& addColumn();
     int columnDefinitions() const { return int(columns_.size()); }
     TStrColumn& StrColumns(int index) const { return *columns_.at(static_cast<std::size_t>(index)); }
+    TStrColumns StrColumns() { return TStrColumns{*this}; }
     /// The definition of a grid column, or null.
     TStrColumn* columnOf(int gridColumn) const;
     /// Whether the person may enter the cell: its column is enabled and shown.
@@ -176,6 +195,9 @@ public:
     /// Called for the send-to items (1 Excel, 2 Word, 3 Calculator, 4 Writer). The office-export library is a sibling
     /// of the suite; without it nothing is sent.
     virtual void SendToOffice(int tag);
+    /// A cell's text in its rectangle by the alignment; a text with a line break as two lines, the part before it in
+    /// the upper half of the cell and the part after it in the lower.
+    void WriteCellText(QPainter& painter, const QRect& cell, const QString& text, Qt::Alignment alignment);
     /// Captions the send-to menu again, after a change of language.
     void MenuBasligiAta();
     QMenu& sendToMenu() const { return *sendTo_; }
@@ -208,6 +230,7 @@ protected:
 
 private:
     friend class TStrColumn;
+    friend class TStrColumns;
     void columnChanged(const TStrColumn& column);
     void fitColumn(int column, const QString& text);
     QModelIndex indexOf(int column, int row) const;
@@ -230,5 +253,8 @@ private:
     QAction* chartItem_;
     bool loaded_ = false;
 };
+
+/// Draws a chart of the grid through the chart library.
+void ChartHazirlaGriddan(TBasisKavForm& form, TStrGrid& grid);
 
 } // namespace talvoren::ui

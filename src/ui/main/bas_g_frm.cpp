@@ -162,16 +162,16 @@ void TBasGFrm::buildMenus() {
     connect(addItem(*file, {"MenuAyarla1", -849, "Menu Ayarla"}), &QAction::triggered, this,
             guarded(&TBasGFrm::MenuAyarla1Click));
     file->addSeparator();
-    connect(addItem(*file, {"Cikis_Mi", -5, "Çı&kış"}), &QAction::triggered, this, guarded(&QWidget::close));
+    connect(addItem(*file, {"Cikis_Mi", -5, "Çı&kış"}), &QAction::triggered, this, guarded(&TBasGFrm::Cikis_MiClick));
 
     auto* tools = addMenu(*this, {"mnAracla", -264, "Araçlar"}, 1);
     connect(tools, &QMenu::aboutToShow, this, &TBasGFrm::mnAraclaClick);
     auto* macros = addMenu(*tools, {"mnMakrolar", -1416, "Makrolar"}, 1);
     tools->addMenu(macros);
     connect(addItem(*macros, {"mnMakroBaslat", -850, "Makro Başlat"}), &QAction::triggered, this,
-            guarded([this] { postMessage(host().session().macroWindow, {Msg::macro, 0}); }));
+            guarded(&TBasGFrm::mnMakroBaslatClick));
     connect(addItem(*macros, {"mnMakroBitir", -851, "Makro Bitir"}), &QAction::triggered, this,
-            guarded([this] { postMessage(host().session().macroWindow, {Msg::macro, 1}); }));
+            guarded(&TBasGFrm::mnMakroBitirClick));
     macros->addSeparator();
     for (int digit = 0; digit <= 9; ++digit) {
         const auto name = QByteArray{"mnMakro"} + QByteArray::number(digit);
@@ -188,29 +188,25 @@ void TBasGFrm::buildMenus() {
     connect(addItem(*functions, {"mnSeslendir", -2445, "Seslendir"}), &QAction::triggered, this, guarded([this] {
                 if (auto* form = qobject_cast<TBasisKavForm*>(activeChild())) form->hooks().speak(*form);
             }));
-    connect(addItem(*functions, {"mnEImza", -2340, "E-imza işlemleri"}), &QAction::triggered, this,
-            guarded([this] { hooks().siblingEntry(*this, "EImzaIslemleriniAc"); }));
-    connect(addItem(*functions, {"mnSMS", -2175, "Kavrin SMS"}), &QAction::triggered, this,
-            guarded([this] { mainHooks_.library(*this, "OpenKavrinFreeSMS"); }));
-    connect(addItem(*functions, {"mnAdresTeknolojisi", -2178, "Kavrin konumsal teknolojileri"}), &QAction::triggered,
-            this, [this] { mainHooks_.library(*this, "GetKavrinAdres"); });
-    connect(addItem(*functions, {"mnPrepGraphForClipBoard", -2494, "Grafik hazırla"}), &QAction::triggered, this,
-            guarded([this] { mainHooks_.library(*this, "ChartHazirlaPanodan"); }));
-    functions->addSeparator();
-    connect(addItem(*functions, {"mnSmartCode", -4400, "Akıllı Kod Tasarım"}), &QAction::triggered, this,
-            guarded([this] { mainHooks_.library(*this, "OpenDesign"); }));
-    const auto activeControl = [] { return QApplication::focusWidget() != nullptr; };
-    connect(addItem(*functions, {"mnSCodeMatch", -4418, "Akıllı Kod Eşleme"}), &QAction::triggered, this,
-            guarded([this, activeControl] {
-                if (activeControl()) mainHooks_.library(*this, "OpenMatch");
-            }));
-    connect(addItem(*functions, {"mnSCodeRunTime", -4425, "Akıllı Kod Üretme"}), &QAction::triggered, this,
-            guarded([this, activeControl] {
-                if (activeControl()) mainHooks_.library(*this, "OpenRuntime");
-            }));
+    const std::pair<Item, void (TBasGFrm::*)()> functionItems[] = {
+        {{"mnEImza", -2340, "E-imza işlemleri"}, &TBasGFrm::mnEImzaClick},
+        {{"mnSMS", -2175, "Kavrin SMS"}, &TBasGFrm::mnSMSClick},
+        {{"mnAdresTeknolojisi", -2178, "Kavrin konumsal teknolojileri"}, &TBasGFrm::mnAdresTeknolojisiClick},
+        {{"mnPrepGraphForClipBoard", -2494, "Grafik hazırla"}, &TBasGFrm::mnPrepGraphForClipBoardClick},
+        {{"", 0}, nullptr},
+        {{"mnSmartCode", -4400, "Akıllı Kod Tasarım"}, &TBasGFrm::mnSmartCodeClick},
+        {{"mnSCodeMatch", -4418, "Akıllı Kod Eşleme"}, &TBasGFrm::mnSCodeMatchClick},
+        {{"mnSCodeRunTime", -4425, "Akıllı Kod Üretme"}, &TBasGFrm::mnSCodeRunTimeClick},
+    };
+    for (const auto& [item, handler] : functionItems) {
+        if (handler == nullptr)
+            functions->addSeparator();
+        else
+            connect(addItem(*functions, item), &QAction::triggered, this, guarded(handler));
+    }
     tools->addSeparator()->setObjectName("N_Karekod");
     connect(addItem(*tools, {"mnKarekodBarkodOkuma", 0, "Karekod Barkod Okuyucu"}), &QAction::triggered, this,
-            guarded([this] { openDataMatrixReader(host(), *mdiArea_); }));
+            guarded(&TBasGFrm::mnKarekodBarkodOkumaClick));
     tools->addSeparator();
     connect(addItem(*tools, {"mnBasimBilgileri", -1968, "Basım bilgileri"}), &QAction::triggered, this,
             guarded(&TBasGFrm::mnBasimBilgileriClick));
@@ -228,7 +224,7 @@ void TBasGFrm::buildMenus() {
         auto* item = addItem(*toolbars, bandItems[index]);
         item->setCheckable(true);
         item->setProperty("GroupIndex", index);
-        connect(item, &QAction::triggered, this, guarded([this, item] { toggleBand(*item); }));
+        connect(item, &QAction::triggered, this, guarded([this, item] { mnDuzenClick(*item); }));
     }
 
     auto* records = addMenu(*this, {"mnVeritabani", -349, "&Veritabanı"}, 3);
@@ -261,11 +257,11 @@ void TBasGFrm::buildMenus() {
     menu("mnUserReports").menuAction()->setVisible(false);
     menu("nmZRB_Mi").menuAction()->setVisible(false);
     connect(addItem(*window, {"YatayDose_Mi", -273, "&Yatayda Döşe"}), &QAction::triggered, this,
-            guarded([this] { tile(Qt::Vertical); }));
+            guarded(&TBasGFrm::YatayDose_MiClick));
     connect(addItem(*window, {"DikeyDose_Mi", -275, "&Dikeyde Döşe"}), &QAction::triggered, this,
-            guarded([this] { tile(Qt::Horizontal); }));
+            guarded(&TBasGFrm::DikeyDose_MiClick));
     connect(addItem(*window, {"Basamakla_Mi", -277, "&Basamakla"}), &QAction::triggered, this,
-            guarded([this] { mdiArea_->cascadeSubWindows(); }));
+            guarded(&TBasGFrm::Basamakla_MiClick));
 }
 
 QToolButton* TBasGFrm::addToolButton(QToolBar& bar, const char* name, int tag, void (TBasGFrm::*handler)()) {
@@ -303,19 +299,20 @@ void TBasGFrm::buildToolbars() {
 
     auto* extra = new QToolBar{this};
     extra->setObjectName("tbExtra");
-    connect(addToolButton(*extra, "helpbtn", -9, nullptr), &QToolButton::clicked, this,
-            guarded([this] { hooks().help(*this); }));
-    connect(addToolButton(*extra, "CalcBtn", -39, nullptr), &QToolButton::clicked, this,
-            guarded([this] { hooks().calculator(*this); }));
+    addToolButton(*extra, "helpbtn", -9, &TBasGFrm::helpbtnClick);
+    addToolButton(*extra, "CalcBtn", -39, &TBasGFrm::CalcBtnClick);
+    // The speed button of the resource stays hidden; its tool button twin is the one shown.
+    addToolButton(*extra, "GetCalcValueBtn", -1400, &TBasGFrm::GetCalcValueBtnClick);
+    extra->actions().back()->setVisible(false);
     addToolButton(*extra, "tbGetCalcValue", -1400, &TBasGFrm::GetCalcValueBtnClick);
     addToolButton(*extra, "F2RehberBtn", -248, nullptr);
+    // A placeholder of the suite that has neither caption nor glyph here, so it takes no room.
+    addToolButton(*extra, "OrtakRefRehBtn", 0, nullptr);
+    extra->actions().back()->setVisible(false);
     addToolButton(*extra, "DovizRehBtn", -38, &TBasGFrm::DovizRehBtnClick);
-    connect(addToolButton(*extra, "EntDateDegBtn", -588, nullptr), &QToolButton::clicked, this,
-            guarded([this] { hooks().siblingEntry(*this, "EntegreTarihi"); }));
-    connect(addToolButton(*extra, "AboutBtn", 0, nullptr), &QToolButton::clicked, this,
-            guarded([this] { mainHooks_.programInfo(*this, 0); }));
-    connect(addToolButton(*extra, "ProgBilBtn", -45, nullptr), &QToolButton::clicked, this,
-            guarded([this] { mainHooks_.programInfo(*this, 1); }));
+    addToolButton(*extra, "EntDateDegBtn", -588, &TBasGFrm::EntDateDegBtnClick);
+    addToolButton(*extra, "AboutBtn", 0, &TBasGFrm::AboutBtnClick);
+    addToolButton(*extra, "ProgBilBtn", -45, &TBasGFrm::ProgBilBtnClick);
     for (const auto& [name, item] :
          {std::pair{"tbMakroBaslat", "mnMakroBaslat"}, std::pair{"tbMakroBitir", "mnMakroBitir"},
           std::pair{"tbSonDeger", "mnSonDeger"}}) {
@@ -399,7 +396,7 @@ void TBasGFrm::layoutBands() {
     if (line != nullptr) line->addStretch();
 }
 
-void TBasGFrm::toggleBand(QAction& item) {
+void TBasGFrm::mnDuzenClick(QAction& item) {
     auto& state = bands_[static_cast<std::size_t>(item.property("GroupIndex").toInt())];
     state.visible = !state.visible;
     item.setChecked(state.visible);
@@ -415,6 +412,9 @@ void TBasGFrm::FormCreate() {
         setPalette(colours);
     }
     NFDUygulanacakAta(false);
+    if (const auto icon = hooks().resourceBitmap("KAVRINICON"); !icon.isNull()) setWindowIcon(icon);
+    if (const auto glyph = hooks().resourceBitmap("HESMAKDEGERAL"); !glyph.isNull())
+        findChild<QToolButton*>("GetCalcValueBtn")->setIcon(glyph);
     hostProgramId_ = 0;
     ToolbarSorguBirak(*this);
     findChild<QLabel*>("Sirket_Adi")->setText(QString::fromStdString(session.companyName));
@@ -602,7 +602,7 @@ void TBasGFrm::KullaniciRaporlariMenusu() {
         entry->setObjectName("mnUserCustomreports_" + QString::number(index));
         ui::setTag(*entry, static_cast<int>(index));
         connect(entry, &QAction::triggered, this,
-                guarded([this, index] { mainHooks_.runSavedReport(static_cast<int>(index)); }));
+                guarded([this, index] { KayitliRaporCalistir(static_cast<int>(index)); }));
     }
     reportsMenu.menuAction()->setVisible(grouped.any());
 }
@@ -614,9 +614,8 @@ void TBasGFrm::ZRBProgramlariMenusu() {
     for (const auto& program : host().zrbPrograms(MesajModulNo())) {
         auto* entry = grouped.add(QString::fromStdString(program.group), QString::fromStdString(program.caption));
         entry->setObjectName(QString{"ZRB__%1__%2"}.arg(package).arg(program.program));
-        connect(entry, &QAction::triggered, this, guarded([this, object = program.object] {
-                    mainHooks_.zrbObject(*this, QString::fromStdString(object));
-                }));
+        connect(entry, &QAction::triggered, this,
+                guarded([this, object = program.object] { ZRBNesneCagir(QString::fromStdString(object)); }));
     }
     zrbMenu.menuAction()->setVisible(grouped.any());
 }
@@ -626,9 +625,8 @@ QMdiSubWindow* TBasGFrm::addChild(QWidget& form) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // A card that closes itself takes its frame with it.
     connect(&form, &QObject::destroyed, frame, &QWidget::close);
-    connect(&form, &QObject::destroyed, this, [this] {
-        if (mdiArea_->subWindowList().size() <= 1) ToolbarSorguBirak(*this);
-    });
+    // The toolbar's query may be the card's own, which goes with it; a card that stays binds its query again.
+    connect(&form, &QObject::destroyed, this, [this] { ToolbarSorguBirak(*this); });
     form.show();
     frame->show();
     mdiArea_->setActiveSubWindow(frame);
@@ -652,6 +650,7 @@ void TBasGFrm::closeEvent(QCloseEvent* event) {
         return;
     }
     writeLayout();
+    CloseReportForms(*this);
     TBasisKavForm::closeEvent(event);
     if (hostWindow_ != 0) {
         // The host program decides when its module program ends.

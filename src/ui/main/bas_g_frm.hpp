@@ -40,13 +40,14 @@ struct MainFormHooks {
     /// 0 the about box, 1 the program information.
     std::function<void(TBasGFrm&, int kind)> programInfo;
     /// "KayitDetayGoster": lines name=value of who wrote the record and when.
-    std::function<void(const QString& details)> recordDetails;
+    std::function<void(TBasGFrm&, const QString& details)> recordDetails;
     /// "OzelRehberCagir": the package's own lookup under Ctrl+digit.
     std::function<std::optional<QString>(int digit)> specialLookup;
     /// "BasimListesiGoster": what was printed of a form.
-    std::function<void(const QString& title, const QString& content)> printList;
-    /// The libraries loaded for one call: "OpenKavrinFreeSMS", "GetKavrinAdres", "OpenDesign", "OpenMatch",
-    /// "OpenRuntime"; and the chart drawn from the clipboard, "ChartHazirlaPanodan".
+    std::function<void(TBasGFrm&, const QString& title, const QString& content)> printList;
+    /// An entry of a library loaded for the one call: "OpenKavrinFreeSMS", "GetKavrinAdres", "OpenDesign",
+    /// "OpenMatch", "OpenRuntime"; and the chart drawn from the clipboard, "ChartHazirlaPanodan". Without the library,
+    /// the path " dosyası okunamadı." is shown.
     std::function<void(TBasGFrm&, const std::string& entry)> library;
     /// Whether the ledger voucher of an integrated form may still be changed, which keeps it from being deleted here.
     std::function<bool(QWidget& form)> voucherChangeable;
@@ -135,6 +136,33 @@ public:
     void mnAraclaClick();
     void mnBasimBilgileriClick();
     void MenuAyarla1Click();
+    void Cikis_MiClick();
+    void YatayDose_MiClick();
+    void DikeyDose_MiClick();
+    void Basamakla_MiClick();
+    /// Shows or hides the band that the item's group index names.
+    void mnDuzenClick(QAction& item);
+    void helpbtnClick();
+    void CalcBtnClick();
+    void EntDateDegBtnClick();
+    void AboutBtnClick();
+    void ProgBilBtnClick();
+    void mnMakroBaslatClick();
+    void mnMakroBitirClick();
+    void mnEImzaClick();
+    void mnSMSClick();
+    void mnAdresTeknolojisiClick();
+    void mnPrepGraphForClipBoardClick();
+    void mnSmartCodeClick();
+    void mnSCodeMatchClick();
+    void mnSCodeRunTimeClick();
+    void mnKarekodBarkodOkumaClick();
+    /// Who wrote the toolbar query's record and when, as its audit fields say.
+    void KayitBilgisiGoster();
+    /// Runs the saved user report at that index of the session's list.
+    void KayitliRaporCalistir(int index);
+    /// Runs a ZRB program's object through the lookup library.
+    void ZRBNesneCagir(const QString& object);
     /// The record buttons follow the toolbar query: enabled while it is open and the record is not being edited.
     void refreshRecordInformation();
 
@@ -170,7 +198,6 @@ private:
     void readLayout();
     void writeLayout();
     void layoutBands();
-    void toggleBand(QAction& item);
     void applyVisibilityRules();
     void fillStatusPanels();
     void OzelAracCubuguHazirla();
@@ -237,5 +264,13 @@ void DoNotShowMainForm();
 
 /// The position of a module number in the fixed table of modules; 0 for one that it lacks.
 int moduleIndexOf(const WindowHost& host, int module);
+
+/// The about box (false) or the program information (true), shown over `form` without waiting.
+void ShowProgramInfo(TBasisKavForm& form, bool information);
+
+/// Closes the report sheets among the main form's cards. While it runs, `reportFormsClosing()` tells the reports
+/// that fill a sheet to stop.
+void CloseReportForms(TBasGFrm& main);
+bool reportFormsClosing();
 
 } // namespace talvoren::ui

@@ -1,5 +1,6 @@
 // The main form's record, editing and tool commands, its toolbar query and what host programs call of it.
 
+#include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/main/bas_g_frm.hpp"
@@ -10,9 +11,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -100,6 +104,41 @@ bool hasClickHandler(const QAction& item) {
     return ClickProbe::connected(item);
 }
 
+/// A box that shows its text and does not wait.
+void showInformation(QWidget& over, const QString& name, const QString& title, const QString& text) {
+    auto* box = new QMessageBox{QMessageBox::Information, title, text, QMessageBox::Ok, &over};
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+/// The sibling libraries that the main form loads for one call, by the entries it calls in them.
+struct CallLibrary {
+    std::string_view entry;
+    const char* file;
+    const char* notLoaded;
+};
+constexpr CallLibrary callLibraries[] = {
+    {"OpenKavrinFreeSMS", "KavSMS.DLL", " dosyası okunamadı."},
+    {"GetKavrinAdres", "KavAdres.DLL", " dosyası okunamadı"},
+    {"OpenDesign", "KavSmartCode.DLL", " dosyası okunamadı."},
+    {"OpenMatch", "KavSmartCode.DLL", " dosyası okunamadı."},
+    {"OpenRuntime", "KavSmartCode.DLL", " dosyası okunamadı."},
+};
+
+/// What the main form says where none of its sibling libraries is installed.
+void libraryNotLoaded(TBasGFrm& main, const std::string& entry) {
+    if (entry == "ChartHazirlaPanodan") chartLibraryMissing(main);
+    const auto found = std::ranges::find(callLibraries, entry, &CallLibrary::entry);
+    if (found == std::end(callLibraries)) throw ENotAvailable{"The library of " + entry};
+    throw EKavrinWarning{main.host().session().commonFolder + found->file + found->notLoaded};
+}
+
+bool& reportsClosing() {
+    static bool closing = false;
+    return closing;
+}
+
 TBasGFrm& mainForm() {
     auto* main = qobject_cast<TBasGFrm*>(moduleMainForm());
     if (main == nullptr) throw EKavrinWarning{"No module main form is open"};
@@ -116,11 +155,15 @@ MainFormHooks MainFormHooks::standard() {
         .calculatorValue = []() -> std::optional<QString> { return std::nullopt; },
         .currencyLookup = [](TBasGFrm&) -> std::optional<QString> { throw ENotAvailable{"The currency lookup"}; },
         .programInfo = [](TBasGFrm&, int) { throw ENotAvailable{"The program information"}; },
-        .recordDetails = [](const QString&) {},
+        .recordDetails =
+            [](TBasGFrm& main, const QString& details) {
+                showInformation(main, "RecordDetails", main.windowTitle(), details);
+            },
         .specialLookup = [](int) -> std::optional<QString> { return std::nullopt; },
-        .printList = [](const QString&, const QString&) {},
-        .library = [](TBasGFrm&, const std::string& entry) { throw ENotAvailable{"The library of " + entry}; },
-        .voucherChangeable = [](QWidget&) { return false; },
+        .printList = [](TBasGFrm& main, const QString& title,
+                        const QString& content) { showInformation(main, "PrintList", title, content); },
+        .library = libraryNotLoaded,
+        .voucherChangeable = [](QWidget& form) { return FormMuhFisiDegistirilebilir(form); },
         .userReports = [] { return std::vector<UserReport>{}; },
         .runSavedReport = [](int) { throw ENotAvailable{"Running a saved report"}; },
         .zrbObject =
@@ -211,6 +254,10 @@ void TBasGFrm::refreshRecordInformation() {
 }
 
 void TBasGFrm::tbKayInfoClick() {
+    KayitBilgisiGoster();
+}
+
+void TBasGFrm::KayitBilgisiGoster() {
     const auto* dataset = AktifToolbarSorgusu();
     using enum ToolbarDataset::State;
     if (dataset == nullptr || (dataset->state() != browse && dataset->state() != edit)) return;
@@ -218,7 +265,7 @@ void TBasGFrm::tbKayInfoClick() {
     for (const auto* name : auditFields)
         if (const auto text = dataset->fieldText(name))
             details += QString{name} + "=" + QString::fromStdString(*text) + "\r\n";
-    mainHooks_.recordDetails(details);
+    mainHooks_.recordDetails(*this, details);
 }
 
 void TBasGFrm::editCommand(std::optional<IReportSheet::Edit> sheetEdit, const char* slot) {
@@ -303,7 +350,7 @@ void TBasGFrm::mnAraclaClick() {
 void TBasGFrm::mnBasimBilgileriClick() {
     auto* form = qobject_cast<TBasisKavForm*>(activeChild());
     if (form == nullptr) return;
-    if (const auto print = form->BasimBilgisiVer()) mainHooks_.printList(print->first, print->second);
+    if (const auto print = form->BasimBilgisiVer()) mainHooks_.printList(*this, print->first, print->second);
 }
 
 void TBasGFrm::specialLookup(std::int32_t key, WindowHandle form) {
@@ -355,6 +402,103 @@ WindowHandle GetMainformHandle() {
 
 void DoNotShowMainForm() {
     mainFormHidden() = true;
+}
+
+void TBasGFrm::Cikis_MiClick() {
+    close();
+}
+
+void TBasGFrm::YatayDose_MiClick() {
+    tile(Qt::Vertical);
+}
+void TBasGFrm::DikeyDose_MiClick() {
+    tile(Qt::Horizontal);
+}
+void TBasGFrm::Basamakla_MiClick() {
+    mdiArea_->cascadeSubWindows();
+}
+
+void TBasGFrm::helpbtnClick() {
+    YardimGoster();
+}
+void TBasGFrm::CalcBtnClick() {
+    hooks().calculator(*this);
+}
+void TBasGFrm::EntDateDegBtnClick() {
+    hooks().siblingEntry(*this, "EntegreTarihi");
+}
+void TBasGFrm::AboutBtnClick() {
+    ShowProgramInfo(*this, false);
+}
+void TBasGFrm::ProgBilBtnClick() {
+    ShowProgramInfo(*this, true);
+}
+
+void TBasGFrm::mnMakroBaslatClick() {
+    postMessage(host().session().macroWindow, {Msg::macro, 0});
+}
+void TBasGFrm::mnMakroBitirClick() {
+    postMessage(host().session().macroWindow, {Msg::macro, 1});
+}
+
+void TBasGFrm::mnEImzaClick() {
+    hooks().siblingEntry(*this, "EImzaIslemleriniAc");
+}
+void TBasGFrm::mnSMSClick() {
+    mainHooks_.library(*this, "OpenKavrinFreeSMS");
+}
+void TBasGFrm::mnAdresTeknolojisiClick() {
+    mainHooks_.library(*this, "GetKavrinAdres");
+}
+void TBasGFrm::mnPrepGraphForClipBoardClick() {
+    mainHooks_.library(*this, "ChartHazirlaPanodan");
+}
+void TBasGFrm::mnSmartCodeClick() {
+    mainHooks_.library(*this, "OpenDesign");
+}
+void TBasGFrm::mnSCodeMatchClick() {
+    if (QApplication::focusWidget() != nullptr) mainHooks_.library(*this, "OpenMatch");
+}
+void TBasGFrm::mnSCodeRunTimeClick() {
+    if (QApplication::focusWidget() != nullptr) mainHooks_.library(*this, "OpenRuntime");
+}
+void TBasGFrm::mnKarekodBarkodOkumaClick() {
+    openDataMatrixReader(host(), *mdiArea_);
+}
+
+void TBasGFrm::KayitliRaporCalistir(int index) {
+    mainHooks_.runSavedReport(index);
+}
+void TBasGFrm::ZRBNesneCagir(const QString& object) {
+    mainHooks_.zrbObject(*this, object);
+}
+
+void ShowProgramInfo(TBasisKavForm& form, bool information) {
+    const auto file = form.host().ownFile();
+    auto text = QString::fromStdString(file.name + " " + file.version).trimmed();
+    if (information) {
+        const auto session = form.host().session();
+        const std::pair<const char*, std::string> lines[] = {
+            {"Şirket", session.companyName},
+            {"Veritabanı", session.oracle ? session.databaseUser : session.databaseName},
+            {"Kullanıcı", session.userName},
+            {"Şube", session.branchText},
+        };
+        for (const auto& [label, value] : lines)
+            text += "\n" + QString::fromUtf8(label) + ": " + QString::fromStdString(value);
+    }
+    showInformation(form, information ? "ProgramInfo" : "AboutBox", form.windowTitle(), text);
+}
+
+void CloseReportForms(TBasGFrm& main) {
+    reportsClosing() = true;
+    const auto reset = qScopeGuard([] { reportsClosing() = false; });
+    for (auto* frame : main.mdiArea().subWindowList())
+        if (dynamic_cast<IReportSheet*>(frame->widget()) != nullptr) frame->close();
+}
+
+bool reportFormsClosing() {
+    return reportsClosing();
 }
 
 void TBasGFrm::setVisible(bool visible) {

@@ -45,6 +45,9 @@ public:
     /// Events that the main form assigns: who calls (its message module and window), and a road map to show.
     std::function<std::pair<int, WindowHandle>()> OnProcessCall;
     std::function<void(const QString& roadMap)> OnRoadMap;
+    /// Published events of the object that the main form leaves unassigned.
+    std::function<void()> OnGetGlobalParams, OnGetModuleCache, OnSetModuleCache;
+    std::function<void()> OnBeginProcess, OnEndProcess, OnProcessChange;
 };
 
 } // namespace talvoren::ui

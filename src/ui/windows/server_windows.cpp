@@ -1,8 +1,13 @@
 #include "ui/windows/server_windows.hpp"
 
+#include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
+#include "ui/windows/email_design_form.hpp"
+#include "ui/windows/lookup_form.hpp"
 #include "ui/windows/message_collector_form.hpp"
 #include "ui/windows/quick_collection_form.hpp"
+#include "ui/windows/serial_test_form.hpp"
+#include "ui/windows/sms_sending_form.hpp"
 
 namespace talvoren::ui {
 
@@ -23,6 +28,34 @@ CurrencyRateAnswer ServerWindows::chooseRate(WindowHost& host, const CurrencyRat
 bool ServerWindows::showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) {
     THataForm form{host, messages, first};
     return form.ShowModal() == THataForm::mrOk;
+}
+
+std::optional<std::string> ServerWindows::lookUp(WindowHost& host, const TableLookupSheet& sheet,
+                                                 TableLookupDesk& desk) {
+    TfrmRehber window{host, sheet, desk};
+    window.ShowModal();
+    return window.answer();
+}
+
+std::vector<std::uint8_t> ServerWindows::drawPortlet(WindowHost& host, const PortletGauge& gauge) {
+    TfrmGrafikPortlet form{host, gauge};
+    return form.bitmap();
+}
+
+std::string ServerWindows::testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) {
+    TfrmCOMTest window{host, sheet, desk};
+    window.ShowModal();
+    return window.reading();
+}
+
+int ServerWindows::chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) {
+    TfrmEPostaForm form{host, sheet, desk};
+    form.ShowModal();
+    return form.chosen();
+}
+
+std::unique_ptr<ProgressWindow> ServerWindows::showSmsProgress(WindowHost& host) {
+    return std::make_unique<TfrmSMSSending>(host);
 }
 
 } // namespace talvoren::ui

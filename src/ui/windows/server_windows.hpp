@@ -11,6 +11,18 @@ public:
                                                  CollectionDesk& desk) override;
     CurrencyRateAnswer chooseRate(WindowHost& host, const CurrencyRateSheet& sheet, CurrencyRateDesk& desk) override;
     bool showMessages(WindowHost& host, const std::vector<CollectedMessage>& messages, std::size_t first) override;
+    std::optional<std::string> lookUp(WindowHost& host, const TableLookupSheet& sheet, TableLookupDesk& desk) override;
+    std::vector<std::uint8_t> drawPortlet(WindowHost& host, const PortletGauge& gauge) override;
+    std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) override;
+    int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) override;
+    std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
+
+    // The desktop of the server's scripts (ui/desktop/).
+    std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
+    bool postMessage(const AddressedMessage& message) override;
+    void processMessages() override;
+    void speak(const std::string& text) override;
+    void openDocument(const std::string& path) override;
 };
 
 } // namespace talvoren::ui

@@ -38,6 +38,5 @@ Assert.Fails "engine.ExecuteStatement ""Do : Loop""", "Script çalıştırılır
 
 ' What has no library behind it says so; mail waits for the company's switch, and SMS for its service.
 Assert.Equal core.EMail.Send("a", "", "", "", ""), False
-Assert.Fails "core.Win32.OpenDocument ""a""", "Pencere kütüphanesi"
 Assert.Contains k.yeniSMS(s, "R", 0, 0, False).SendOneAndReport("R", 0, 0, "m", "1", "", ""), _
     "SMS servisinin adresi tanımlı değil"

@@ -1,0 +1,153 @@
+#include "ui/windows/lookup_form.hpp"
+
+#include "ui/controls/lookup_button.hpp"
+#include "ui/forms/components.hpp"
+#include "ui/forms/warning.hpp"
+#include "ui/windows/guarded.hpp"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace talvoren::ui {
+namespace {
+
+constexpr int generalModuleIndex = 23; // module 255
+constexpr int titleMessage = 4901;
+constexpr int moreRowsMessage = 4906;
+constexpr int mrOk = 1;
+
+QString plain(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TfrmRehber::TfrmRehber(WindowHost& host, TableLookupSheet sheet, TableLookupDesk& desk)
+    : TKavForm{host, nullptr, WithModuleIndex{generalModuleIndex}}, sheet_{std::move(sheet)}, desk_{desk} {
+    setObjectName("frmRehber");
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(sheet_.caption.empty() ? tagText(titleMessage) : plain(sheet_.caption));
+    const std::tuple<QObject*, const char*, int> named[] = {
+        {&lblSaha_, "lblSaha", 4902},   {&cmbSaha_, "cmbSaha", 0},     {&lblAra_, "lblAra", 4903},
+        {&edAra_, "edAra", 0},          {&grdRehber_, "grdRehber", 0}, {&lblDurum_, "lblDurum", 0},
+        {&btnTamam_, "btnTamam", 4904}, {&btnIptal_, "btnIptal", 4905}};
+    for (const auto& [component, name, tag] : named) {
+        component->setObjectName(name);
+        if (tag != 0) ui::setTag(*component, tag);
+    }
+
+    grdRehber_.setColCount(static_cast<int>(sheet_.columns.size()) + 1);
+    for (const auto& given : sheet_.columns) {
+        auto& column = grdRehber_.addColumn();
+        column.setTitle(plain(given.caption.empty() ? given.field : given.caption));
+        column.setProperty("ColMaxWidth", true); // each column as wide as its longest text
+        cmbSaha_.addItem(column.Title());
+    }
+    grdRehber_.setRowCount(2);
+    grdRehber_.setFocusPolicy(Qt::NoFocus);
+    grdRehber_.setSelectionBehavior(QAbstractItemView::SelectRows);
+    cmbSaha_.setFocusPolicy(Qt::ClickFocus);
+    btnTamam_.setDefault(true);
+
+    auto* searchRow = new QHBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*>{&lblSaha_, &cmbSaha_, &lblAra_, &edAra_})
+        searchRow->addWidget(control);
+    searchRow->setStretch(3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(&lblDurum_, 1);
+    buttons->addWidget(&btnTamam_);
+    buttons->addWidget(&btnIptal_);
+    auto* layout = new QVBoxLayout{this};
+    layout->addLayout(searchRow);
+    layout->addWidget(&grdRehber_, 1);
+    layout->addLayout(buttons);
+    resize(520, 380);
+
+    connect(&edAra_, &QLineEdit::textEdited, this, guarded(*this, [this] { search(); }));
+    connect(&cmbSaha_, &QComboBox::activated, this, guarded(*this, [this] {
+        search();
+        edAra_.setFocus();
+    }));
+    connect(&grdRehber_, &TStrGrid::OnDblClick, this, [this] { take(); });
+    connect(&btnTamam_, &QPushButton::clicked, this, [this] { take(); });
+    connect(&btnIptal_, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TfrmRehber::showEvent(QShowEvent* event) {
+    TKavForm::showEvent(event);
+    layout()->activate(); // the columns widen to their texts up to a share of the grid's width
+    guarded(*this, [this] { search(); })();
+    edAra_.setFocus();
+}
+
+bool TfrmRehber::KeyDown(QKeyEvent& key) {
+    // Up and Down choose the searched column while its list has the focus.
+    if (cmbSaha_.hasFocus() && key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return TKavForm::KeyDown(key);
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: take(); return true;
+    case Qt::Key_Up: moveBy(-1); return true;
+    case Qt::Key_Down: moveBy(1); return true;
+    case Qt::Key_PageUp: moveBy(-10); return true;
+    case Qt::Key_PageDown: moveBy(10); return true;
+    default: return TKavForm::KeyDown(key);
+    }
+}
+
+void TfrmRehber::search() {
+    rows_ = desk_.rows(static_cast<std::size_t>(std::max(0, cmbSaha_.currentIndex())), edAra_.text().toStdString());
+    grdRehber_.setRowCount(std::max(2, rowsShown() + 1));
+    for (int column = 1; column < grdRehber_.ColCount(); ++column) grdRehber_.setCells(column, 1, {});
+    for (int row = 0; row < rowsShown(); ++row) {
+        const auto& values = rows_.rows[static_cast<std::size_t>(row)];
+        for (int column = 1; column < grdRehber_.ColCount(); ++column)
+            grdRehber_.setCells(column, row + 1, plain(values.at(static_cast<std::size_t>(column - 1))));
+    }
+    grdRehber_.setRow(1);
+    lblDurum_.setText(rows_.more ? tagText(moreRowsMessage) : QString{});
+}
+
+void TfrmRehber::moveBy(int rows) {
+    if (rowsShown() == 0) return;
+    grdRehber_.setRow(std::clamp(grdRehber_.Row() + rows, 1, rowsShown()));
+}
+
+void TfrmRehber::take() {
+    const int row = grdRehber_.Row() - 1;
+    if (row < 0 || row >= rowsShown()) return;
+    answer_ = rows_.rows[static_cast<std::size_t>(row)].at(std::min(sheet_.answerColumn, sheet_.columns.size() - 1));
+    setModalResult(mrOk);
+    close();
+}
+
+} // namespace talvoren::ui
+
+namespace talvoren::ui {
+
+QString lookUpFor(TBasisKavForm& form, const LookupRequest& request) {
+    TableLookupSheet sheet{.table = request.table.toStdString(),
+                           .restriction = request.restriction.toStdString(),
+                           .caption = request.caption.toStdString()};
+    std::array<TableLookupColumn, 5> columns;
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        const auto& given = request.columns.at(index);
+        columns.at(index) = {.field = (index == 0 ? request.keyField : given.fieldName).toStdString(),
+                             .caption = given.caption.toStdString(),
+                             .fieldType = given.fieldType};
+    }
+    setLookupColumns(sheet, std::move(columns), request.returnField);
+    auto desk = form.host().tableLookup(sheet);
+    TfrmRehber window{form.host(), std::move(sheet), *desk};
+    window.ShowModal();
+    return plain(window.answer().value_or(""));
+}
+
+void lookUpFocusedControl(TBasisKavForm& form) {
+    auto* focused = form.focusWidget();
+    for (auto* button : form.findChildren<TRehberBtn*>())
+        if (focused != nullptr && button->LUCustomEdit() == focused && button->isEnabled()) return button->click();
+    throw ENotAvailable{"The general lookup"};
+}
+
+} // namespace talvoren::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/windows/lookup_windows.hpp"
+#include "ui/forms/form_hooks.hpp"
+#include "ui/forms/kav_form.hpp"
+#include "ui/grids/str_grid.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+namespace talvoren::ui {
+
+/// The lookup window over a table: the rows whose chosen column begins with what is typed, searched anew with each
+/// key; Up and Down move through them, Enter or a double click takes one, Escape gives up.
+class TfrmRehber final : public TKavForm {
+    Q_OBJECT
+
+public:
+    TfrmRehber(WindowHost& host, TableLookupSheet sheet, TableLookupDesk& desk);
+
+    /// The answer column of the row taken; nothing when the person gave up.
+    std::optional<std::string> answer() const { return answer_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool KeyDown(QKeyEvent& key) override;
+
+private:
+    void search();
+    void take();
+    void moveBy(int rows);
+    int rowsShown() const { return static_cast<int>(rows_.rows.size()); }
+
+    TableLookupSheet sheet_;
+    TableLookupDesk& desk_;
+    TableLookupRows rows_;
+    std::optional<std::string> answer_;
+
+    QLabel lblSaha_{"Saha", this};
+    QComboBox cmbSaha_{this};
+    QLabel lblAra_{"Ara", this};
+    QLineEdit edAra_{this};
+    TStrGrid grdRehber_{this};
+    QLabel lblDurum_{this};
+    QPushButton btnTamam_{"&Tamam", this};
+    QPushButton btnIptal_{"İ&ptal", this};
+};
+
+} // namespace talvoren::ui
+
+namespace talvoren::ui {
+
+/// The lookup window that a lookup button of `form` asks for, with the server's searches: the answer, empty when the
+/// person gave up.
+QString lookUpFor(TBasisKavForm& form, const LookupRequest& request);
+
+/// F2: the lookup of the button that fills the focused control.
+void lookUpFocusedControl(TBasisKavForm& form);
+
+} // namespace talvoren::ui
