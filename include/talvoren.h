@@ -209,6 +209,27 @@ TALVOREN_API int IsKavrinAppRTL(void);
 /* Says that a slot of the sibling libraries is served by this library. All of them are, so it changes nothing. */
 TALVOREN_API void SetCurrentGenelDLL(uint8_t index);
 
+/* Remote printing, for a host program that prints on behalf of a client elsewhere. Both concern the calling thread
+ * alone.
+ *
+ * Under a host, a layout that prints to the print queue stores its printer control text for the client instead: a row
+ * of TBLPRINTDATAMASTER, and the text in rows of TBLPRINTDATATRA (MASTERINCKEYNO, PRINTDATA), to be read in the order
+ * of their INCKEYNO. */
+
+/* Takes the client's input, which the library holds until it is replaced. Its member Aciklamalar gives, as an array or
+ * a collection of texts, the values that layouts ask for, in the order that they ask. With an input the thread's prints
+ * are the client's, and show nothing; 0 ends that, and the thread still asks no one. An object without Aciklamalar is
+ * refused with TALVOREN_NO_INTERFACE. */
+TALVOREN_API talvoren_result SetRCPrintInputData(talvoren_object input);
+
+typedef struct talvoren_print_data {
+    int32_t master; /* INCKEYNO of the master row */
+    int32_t blocks; /* rows of text */
+} talvoren_print_data;
+
+/* The print data that the thread stored last; 0 and 0 when it stored none. */
+TALVOREN_API talvoren_result GetRCPrintDataInfo(talvoren_print_data* info);
+
 #ifdef __cplusplus
 }
 #endif

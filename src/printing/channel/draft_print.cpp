@@ -3,6 +3,7 @@
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/scope.hpp"
+#include "printing/remote/rc_draft_print.hpp"
 
 namespace talvoren {
 
@@ -52,7 +53,8 @@ void TDraftPrint::Abort() {
     job_->cancel();
 }
 
-std::unique_ptr<TDraftPrint> DraftPrintFactory(int printerIndex, int copies) {
+std::unique_ptr<TAbstractDraftprint> DraftPrintFactory(int printerIndex, int copies) {
+    if (ExternalGlobalAssigned()) return std::make_unique<TRCDraftPrint>();
     return std::make_unique<TDraftPrint>(session().ports().get<SpoolerPort>().open(printerIndex), copies);
 }
 

@@ -30,21 +30,34 @@ public:
 /// The queues of CUPS, which take the text as it stands.
 std::shared_ptr<SpoolerPort> cupsSpooler();
 
-/// Printer control text sent to a print queue, each page as many times as there are copies. The job ends once: at
-/// EndDocument, or when the printer is destroyed; after Abort it is never ended.
-class TDraftPrint {
+/// Where text-mode printing sends its printer control text. A print ends once: at EndDocument, or when the printer is
+/// destroyed; after Abort it is never ended.
+class TAbstractDraftprint {
+public:
+    virtual ~TAbstractDraftprint() = default;
+
+    virtual void StartDocument(const std::string& title) = 0;
+    /// True when every byte went.
+    virtual bool Write(std::string_view text) = 0;
+    virtual bool EndPage(bool formFeed) = 0;
+    virtual void EndDocument() = 0;
+    virtual void Abort() = 0;
+};
+
+/// Printer control text sent to a print queue, each page as many times as there are copies.
+class TDraftPrint final : public TAbstractDraftprint {
 public:
     TDraftPrint(std::unique_ptr<RawJob> job, int copies);
-    ~TDraftPrint();
+    ~TDraftPrint() override;
     TDraftPrint(const TDraftPrint&) = delete;
     TDraftPrint& operator=(const TDraftPrint&) = delete;
 
-    void StartDocument(const std::string& title);
-    bool Write(std::string_view text);
+    void StartDocument(const std::string& title) override;
+    bool Write(std::string_view text) override;
     /// False when a copy of the page could not be sent.
-    bool EndPage(bool formFeed);
-    void EndDocument();
-    void Abort();
+    bool EndPage(bool formFeed) override;
+    void EndDocument() override;
+    void Abort() override;
 
 private:
     enum class State : std::uint8_t { idle, printing, ended };
@@ -56,7 +69,7 @@ private:
     State state_ = State::idle;
 };
 
-/// On the queue that the printer index chooses.
-std::unique_ptr<TDraftPrint> DraftPrintFactory(int printerIndex, int copies);
+/// On the queue that the printer index chooses; under a host program, into the print data that its client fetches.
+std::unique_ptr<TAbstractDraftprint> DraftPrintFactory(int printerIndex, int copies);
 
 } // namespace talvoren

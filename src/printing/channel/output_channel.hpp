@@ -11,7 +11,7 @@
 
 namespace talvoren {
 
-class TDraftPrint;
+class TAbstractDraftprint;
 
 /// One item of a printed row.
 struct TColsPrint {
@@ -87,7 +87,7 @@ private:
     TBasimAyarlari settings_;
     PrinterControls controls_;
     std::unique_ptr<std::FILE, CloseFile> file_;
-    std::unique_ptr<TDraftPrint> draft_;
+    std::unique_ptr<TAbstractDraftprint> draft_;
     std::string stream_;
     page::Document pages_;
     std::string fontFamily_ = "Courier New";

@@ -16,6 +16,8 @@
 #include "platform/base/text.hpp"
 #include "printing/engine/print_log.hpp"
 #include "printing/ports.hpp"
+#include "printing/remote/remote_client.hpp"
+#include "printing/scripting/design_objects.hpp"
 #include "scripting/script_engine.hpp"
 
 #include <fmt/core.h>
@@ -120,7 +122,9 @@ TBasim::TBasim(std::int32_t layoutNumber) : layoutNumber_{layoutNumber} {
     progress_.number = layoutNumber;
 }
 
-TBasim::~TBasim() = default;
+TBasim::~TBasim() {
+    if (designCore_) designCore_->detach();
+}
 
 bool TBasim::DizaynOku() {
     layout_ = ReadLayout(layoutNumber_);
@@ -136,8 +140,11 @@ bool TBasim::DizaynOku() {
 }
 
 void TBasim::ScriptHazirla() {
+    if (designCore_) designCore_->detach();
+    designCore_ = makeObject<TKavrinDizaynCoreCOM>(*this);
     script_ = makeObject<KavrinCoreScript>();
-    script_->AllowUI() = true;
+    script_->AllowUI() = !UzakIstemciBasimi();
+    script_->AddObject("KAVRINDIZAYNCORE", *designCore_);
     if (!isBlank(scriptText_)) script_->ExecuteStatement(scriptText_);
 }
 
@@ -149,7 +156,8 @@ bool TBasim::Bas(std::int32_t designType, bool logAndCheck, bool graphic, Tekrar
     bool printed = false;
     bool cancelled = false;
     try {
-        if (logAndCheck && repeat != TekrarModu::none && (lastPrint = SonBasimBilgisi(BasimAnahtari()))) {
+        if (!UzakIstemciBasimi() && logAndCheck && repeat != TekrarModu::none &&
+            (lastPrint = SonBasimBilgisi(BasimAnahtari()))) {
             const auto info = fmt::format("{}: {}\r\n{}: {}", printingMessage(message::lastPrint),
                                           dateToText(lastPrint->time, session().formats),
                                           ModuleMessageText(message::printedBy, generalModule), lastPrint->user);
@@ -487,10 +495,12 @@ std::string TBasim::ScriptCalistir(const TDizaynSaha& field, BasimOlayi event, b
             script_->ExecuteStatement(std::string{eventNames[static_cast<std::size_t>(event)]});
             return {};
         }
+        // The field runs while its statement does too, so that the program fields that it asks for take its
+        // switches.
+        const ScopeExit done{[this, outer = runningField_] { runningField_ = outer; }};
+        if (field.SAHATIPI == 'I') runningField_ = &field;
         script_->ExecuteStatement(field.SQLKISIT);
         if (field.SAHATIPI != 'I') return {};
-        runningField_ = &field;
-        const ScopeExit done{[this] { runningField_ = nullptr; }};
         const auto result = script_->Eval("DIZAYNSONUC");
         switch (result.type()) {
         case VarType::Int16:
@@ -576,8 +586,11 @@ std::string TBasim::ResimDosyasi(const TDizaynSaha& field) {
 }
 
 void TBasim::EksikSahaUyarisi(const TDizaynSaha& field) {
-    ShowMessageBox(fmt::format("{}{}\r\n{}", field.ALANNO, printingMessage(message::missingField),
-                               printingMessage(message::missingFieldPrints)));
+    const auto text = fmt::format("{}{}\r\n{}", field.ALANNO, printingMessage(message::missingField),
+                                  printingMessage(message::missingFieldPrints));
+    // Where nobody can be told, the print stops.
+    if (!EtkilesimliIsParcacigi() || UzakIstemciBasimi()) RaiseWarning(text);
+    ShowMessageBox(text);
 }
 
 // ---- Descriptions and totals
@@ -597,18 +610,35 @@ int TBasim::AciklamalariTopla() {
             entry.value = title;
         field.descriptionIndex = static_cast<std::uint8_t>(count);
     }
+    // A remote client's values stand for the whole print, however often a printer collects the fields again.
+    for (std::size_t index = 0; index < clientDescriptions_.size() && index < std::size_t(count); ++index)
+        descriptions_[index].value = clientDescriptions_[index];
     return count;
 }
 
 bool TBasim::AciklamaFormu(int count) {
-    if (count == 0) return true;
+    if (count == 0 || UzakIstemciBasimi()) return true;
     // Without a window the preset values stand, as nothing waits for a user.
     auto* form = findPort<DescriptionFormPort>();
     return !form || form->TKavBasimForm(std::span{descriptions_}.first(count));
 }
 
 bool TBasim::AciklamalariAl() {
-    return AciklamalariSor();
+    clientDescriptions_.clear();
+    if (!UzakIstemciBasimi()) return AciklamalariSor();
+    const int count = AciklamalariTopla();
+    if (count == 0) return true;
+    auto values = UzakIstemciAciklamalari();
+    values.resize(std::max<std::size_t>(values.size(), count));
+    for (int index = 1; index <= count; ++index)
+        if (values[index - 1].empty())
+            RaiseWarning(fmt::format("Dizayn açıklama sahalarında boş değer kullanılamaz\r\n{}. açıklaması için değer "
+                                     "girilmeli",
+                                     index));
+    values.resize(count);
+    clientDescriptions_ = std::move(values);
+    AciklamalariTopla();
+    return true;
 }
 
 int TBasim::ToplamSahalariniNumarala() {

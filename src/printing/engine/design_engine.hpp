@@ -15,6 +15,7 @@
 namespace talvoren {
 
 class KavrinCoreScript;
+class TKavrinDizaynCoreCOM;
 
 /// What a second print of a document that was printed before does.
 enum class TekrarModu : std::uint8_t { none = 0, ask = 1, refuse = 2 };
@@ -127,6 +128,12 @@ public:
     std::int32_t layoutNumber() const { return layoutNumber_; }
     bool graphic() const { return graphic_; }
     const BasimIlerlemesi& progress() const { return progress_; }
+    /// What the progress shows as its description.
+    void AciklamaYaz(std::string text) { progress_.description = std::move(text); }
+    /// The 'I' field whose script runs; none between them.
+    const TDizaynSaha* runningField() const { return runningField_; }
+    /// What the layout's script has as KAVRINDIZAYNCORE; none before the layout is read.
+    TKavrinDizaynCoreCOM* designCore() const { return designCore_.get(); }
     DegerTuru lastValueKind() const { return lastValueKind_; }
     const std::string& scriptText() const { return scriptText_; }
     std::array<TAciklama, descriptionCount>& descriptions() { return descriptions_; }
@@ -159,7 +166,9 @@ private:
     std::vector<TDizaynSaha> spareFields_;
     bool graphic_ = false;
     std::array<TAciklama, descriptionCount> descriptions_{};
+    std::vector<std::string> clientDescriptions_; ///< Of a remote client, for the print under way.
     Ref<KavrinCoreScript> script_;
+    Ref<TKavrinDizaynCoreCOM> designCore_;
     std::string scriptText_;
     const TDizaynSaha* runningField_ = nullptr;
     DegerTuru lastValueKind_ = DegerTuru::text;

@@ -1,4 +1,5 @@
 #include "platform/automation/class.hpp"
+#include "printing/scripting/design_objects.hpp"
 #include "scripting/barcode/data_matrix.hpp"
 #include "scripting/core.hpp"
 #include "scripting/messaging.hpp"
@@ -44,6 +45,11 @@ void publishScripting(Library& library) {
     publish<TKavIntField>(library, "One of its fields");
     publish<TKavIntStrings>(library, "The lines of its statement");
     publish<TDataMatrix>(library, "A scanned 2-D code, and the form that its script fills");
+    publish<TKavrinDizaynCoreCOM>(library, "What a layout's script has as KAVRINDIZAYNCORE");
+    publish<TDizaynSabitCOM>(library, "A copy of the layout's name and kind");
+    publish<TDizaynGenelCOM>(library, "A copy of the layout's page");
+    publish<TDizaynKalemlerCOM>(library, "The fields of the layout");
+    publish<TDizaynSahaCOM>(library, "A copy of one of its fields");
 }
 
 } // namespace talvoren

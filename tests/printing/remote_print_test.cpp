@@ -1,0 +1,195 @@
+#include "core/data/query.hpp"
+#include "core/session/fake_host.hpp"
+#include "core/sql/sql_text.hpp"
+#include "platform/automation/binding.hpp"
+#include "platform/base/errors.hpp"
+#include "printing.hpp"
+#include "printing/ports.hpp"
+#include "printing/remote/rc_draft_print.hpp"
+#include "printing/remote/remote_client.hpp"
+
+#include <thread>
+
+namespace talvoren::test {
+namespace {
+
+using namespace testing;
+
+/// What a host program hands over for its client.
+class ClientInput : public Object {
+public:
+    static const Class& staticClass() {
+        static const Class table = Class::of<ClientInput>("IClientInput")
+                                       .field("Aciklamalar", &ClientInput::values, "What the client typed")
+                                       .build();
+        return table;
+    }
+    const Class& objectClass() const override { return staticClass(); }
+
+    std::vector<std::string> values;
+};
+
+/// Any other object.
+struct NoInput : Object {};
+
+/// Says when it is opened, and is cancelled: a print for a client must never get here.
+struct WatchedForm : DescriptionFormPort {
+    bool TKavBasimForm(std::span<TAciklama>) override {
+        ++opened;
+        return false;
+    }
+    int opened = 0;
+};
+
+/// Collects its asked values again and shows them, as the cheque and voucher printers do.
+class AskingPrinter : public SamplePrinter {
+public:
+    using SamplePrinter::SamplePrinter;
+
+    bool Yazdir() override { return AciklamaFormu(AciklamalariTopla()) && SamplePrinter::Yazdir(); }
+};
+
+struct RemotePrint : Printing {
+    RemotePrint() {
+        storeLayout(1, "PRINTERPORT = 7");
+        storeField(1, "SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA", "'1', 'B', 1, 0, 6, 'FATURA'");
+        storeField(1, "SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA", "'1', 'A', 2, 0, 5, 'Not@'");
+        auto ports = builtInLibraries();
+        ports.plug<DescriptionFormPort>(form);
+        session.emplace(demo, ports);
+        (*session)->externalProvider = std::make_shared<FakeHost>();
+    }
+
+    /// On a thread of its own, as a host program prints for each client.
+    template <typename Work>
+    void onClientThread(Work work) {
+        std::thread{[&, kept = CurrentDataGlobal()] {
+            const auto bracket = kept.enter();
+            work();
+        }}.join();
+    }
+
+    /// The blocks of a print, as the client reads them.
+    std::vector<std::string> blocks(std::int32_t master) {
+        TXQuery query;
+        std::vector<std::string> texts;
+        for (const auto& row : query.rows(
+                 sql("SELECT PRINTDATA FROM TBLPRINTDATATRA WHERE MASTERINCKEYNO = {} ORDER BY INCKEYNO", master))) {
+            const auto bytes = row["PRINTDATA"].AsBytes();
+            texts.emplace_back(bytes.begin(), bytes.end());
+        }
+        return texts;
+    }
+
+    std::shared_ptr<WatchedForm> form = std::make_shared<WatchedForm>();
+};
+
+TEST_F(RemotePrint, ALayoutPrintedForAClientLeavesItsTextAndTakesTheClientsValues) {
+    RCPrintDataInfo first;
+    RCPrintDataInfo second;
+    onClientThread([&] {
+        const auto input = makeObject<ClientInput>();
+        input->values = {"Ali"};
+        SetRCPrintInputData(input);
+        EXPECT_TRUE(UzakIstemciBasimi());
+        AskingPrinter printer{1};
+        ASSERT_TRUE(printer.DizaynOku());
+        EXPECT_TRUE(printer.Bas(14, true, false, TekrarModu::refuse));
+        first = GetRCPrintDataInfo();
+        // Printed before, but the client is not asked: it has its own copy to print.
+        EXPECT_TRUE(printer.Bas(14, true, false, TekrarModu::refuse));
+        second = GetRCPrintDataInfo();
+        SetRCPrintInputData({});
+    });
+    EXPECT_EQ(form->opened, 0);
+    EXPECT_EQ(first.blocks, 1);
+    EXPECT_THAT(blocks(first.master), ElementsAre("\x12\x1b\x43\x42"
+                                                  "\x12"
+                                                  "FATURA\r\n"
+                                                  "\x12"
+                                                  "Ali  "
+                                                  "\x0c\x08\x12\x1b\x43\x42"));
+    EXPECT_EQ(second.master, first.master + 1);
+    EXPECT_THAT(
+        demo.rows(fmt::format("SELECT KAYITYAPANKUL FROM TBLPRINTDATAMASTER WHERE INCKEYNO = {}", first.master)),
+        ElementsAre("ADMIN"));
+    EXPECT_THAT(demo.rows("SELECT ANAHTAR, HATA FROM DZNBASIMLOG"), ElementsAre("<NO>1</NO>|", "<NO>1</NO>|"));
+    // This thread printed nothing.
+    EXPECT_EQ(GetRCPrintDataInfo().master, 0);
+    EXPECT_EQ(GetRCPrintDataInfo().blocks, 0);
+}
+
+TEST_F(RemotePrint, EveryAskedValueMustComeFromTheClient) {
+    for (const auto& [values, fault] : {
+             std::pair{std::vector<std::string>{}, "Design.Engine.Hashtable.Is.Null"},
+             std::pair{std::vector<std::string>{""}, "Dizayn açıklama sahalarında boş değer kullanılamaz\r\n"
+                                                     "1. açıklaması için değer girilmeli"},
+         })
+        onClientThread([&] {
+            const auto input = makeObject<ClientInput>();
+            input->values = values;
+            SetRCPrintInputData(input);
+            AskingPrinter printer{1};
+            ASSERT_TRUE(printer.DizaynOku());
+            EXPECT_THAT([&] { printer.Bas(14, true, false, TekrarModu::none); },
+                        ThrowsMessage<EKavrinWarning>(StrEq(fault)));
+        });
+    EXPECT_THAT(demo.rows("SELECT COUNT(*) FROM TBLPRINTDATAMASTER"), ElementsAre("0"));
+}
+
+TEST_F(RemotePrint, TheTextIsStoredInBlocksOfAtLeastTenThousandBytes) {
+    RCPrintDataInfo info;
+    onClientThread([&] {
+        TRCDraftPrint printer;
+        printer.StartDocument("Fatura");
+        for (int write = 0; write < 7; ++write) EXPECT_TRUE(printer.Write(std::string(4000, char('a' + write))));
+        printer.EndDocument();
+        printer.EndDocument(); // Once.
+        info = GetRCPrintDataInfo();
+    });
+    EXPECT_EQ(info.blocks, 3);
+    const auto stored = blocks(info.master);
+    ASSERT_THAT(stored, ElementsAre(SizeIs(12000), SizeIs(12000), SizeIs(4000)));
+    EXPECT_EQ(stored[2], std::string(4000, 'g'));
+
+    onClientThread([&] {
+        {
+            TRCDraftPrint printer;
+            printer.StartDocument("Boş");
+        }
+        info = GetRCPrintDataInfo();
+    });
+    EXPECT_THAT(blocks(info.master), ElementsAre("")); // An empty print still has its block.
+}
+
+TEST_F(RemotePrint, AnAbortedPrintLeavesNoRowsAndNoBlockAfterIt) {
+    onClientThread([&] {
+        {
+            TRCDraftPrint printer;
+            printer.StartDocument("Fatura");
+            EXPECT_TRUE(printer.Write(std::string(TRCDraftPrint::blockSize, 'x')));
+            printer.Abort();
+            EXPECT_FALSE(printer.Write("late"));
+        }
+        EXPECT_EQ(GetRCPrintDataInfo().master, 0);
+    });
+    EXPECT_THAT(demo.rows("SELECT COUNT(*) FROM TBLPRINTDATAMASTER"), ElementsAre("0"));
+    EXPECT_THAT(demo.rows("SELECT COUNT(*) FROM TBLPRINTDATATRA"), ElementsAre("0"));
+}
+
+TEST_F(RemotePrint, OnlyTheLoadingThreadAsksAPersonAndOnlyUntilItIsGivenAnInput) {
+    EXPECT_TRUE(EtkilesimliIsParcacigi());
+    EXPECT_FALSE(UzakIstemciBasimi());
+    onClientThread([&] {
+        EXPECT_FALSE(EtkilesimliIsParcacigi());
+        EXPECT_THAT([] { SetRCPrintInputData(makeObject<NoInput>()); }, Throws<AutomationError>());
+        SetRCPrintInputData(makeObject<ClientInput>());
+        EXPECT_TRUE(UzakIstemciBasimi());
+        SetRCPrintInputData({});
+        EXPECT_FALSE(UzakIstemciBasimi()); // Its prints are its own again, and still ask no one.
+        EXPECT_FALSE(EtkilesimliIsParcacigi());
+    });
+}
+
+} // namespace
+} // namespace talvoren::test
