@@ -11,6 +11,9 @@
 #include "invoice/object/invoice.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/text.hpp"
+#include "printing/cheques/cheque_printer.hpp"
+#include "printing/labels/label_members.hpp"
+#include "printing/vouchers/voucher_printer.hpp"
 #include "root/arguments/label_filter.hpp"
 #include "root/session/sirket.hpp"
 
@@ -75,10 +78,6 @@ TBasimNesnesi::TBasimNesnesi(TKernel& kernel, TSirket& sirket) : TMerkez{kernel}
 Ref<TBasimNesnesi> yeniBasim(TKernel& kernel, TSirket& sirket) {
     const auto scope = sirket.enter();
     return makeObject<TBasimNesnesi>(kernel, sirket);
-}
-
-void TBasimNesnesi::notBuilt() {
-    HataVer(ErrorCode::notImplemented, notImplementedMessage, notImplementedDetail);
 }
 
 void TBasimNesnesi::missingLibrary(std::string_view context, std::string_view file, bool fullStop) {
@@ -168,29 +167,39 @@ void TBasimNesnesi::YevmiyeFisBasim(const std::string&, std::int32_t) {
 
 // ---- The printers of cheques, vouchers and labels
 
-void TBasimNesnesi::CekSenetBasimDizaynNo(TCekSenType, const std::string&, std::int32_t) {
-    notBuilt();
+bool TBasimNesnesi::CekSenetBasimDizaynNo(TCekSenType BelgeTipi, const std::string& BelgeNo, std::int32_t DizaynNo) {
+    const auto scope = sirket_->enter();
+    if (!CekSenetBelgesiAl(BelgeTipi))
+        HataVer(ErrorCode::ruleBroken, "CekSenet basımı", " Bu belge tipi ( MCEK ) basımı desteklenmemektedir");
+    return ::talvoren::CekSenetBasimDizaynNo(BelgeTipi, BelgeNo, DizaynNo);
 }
 
-void TBasimNesnesi::IrsFatBarkodBas(TFatura&, const std::string&, std::int32_t) {
-    notBuilt();
+void TBasimNesnesi::IrsFatBarkodBas(TFatura* Fatura, const std::string& DizaynKodu, std::int32_t BasimAdeti) {
+    const auto scope = sirket_->enter();
+    labels::IrsFatBarkodBas(*this, Fatura ? &Fatura->document() : nullptr, DizaynKodu, BasimAdeti);
 }
 
-void TBasimNesnesi::StokBarkodBas(TBarkodBilgi&) {
-    notBuilt();
+void TBasimNesnesi::StokBarkodBas(TBarkodBilgi* EtiketBilgi) {
+    const auto scope = sirket_->enter();
+    labels::StokBarkodBas(*this, EtiketBilgi);
 }
 
-void TBasimNesnesi::IrsFatBarkodKalemBas(TFatura&, std::int32_t, const std::string&, std::int32_t) {
-    notBuilt();
+void TBasimNesnesi::IrsFatBarkodKalemBas(TFatura* Fatura, std::int32_t KalemNo, const std::string& DizaynKodu,
+                                         std::int32_t BasimAdedi) {
+    const auto scope = sirket_->enter();
+    labels::IrsFatBarkodKalemBas(*this, Fatura ? &Fatura->document() : nullptr, KalemNo, DizaynKodu, BasimAdedi);
 }
 
-void TBasimNesnesi::FiyatListesiBarkodBas(TBarkodBilgi&) {
-    notBuilt();
+void TBasimNesnesi::FiyatListesiBarkodBas(TBarkodBilgi* EtiketBilgi) {
+    const auto scope = sirket_->enter();
+    labels::FiyatListesiBarkodBas(*this, EtiketBilgi);
 }
 
-void TBasimNesnesi::DekontBasimDizaynNo(std::int32_t, const std::string&, std::int32_t, const std::string&,
-                                        const std::string&, const std::string&) {
-    notBuilt();
+bool TBasimNesnesi::DekontBasimDizaynNo(std::int32_t DizaynNo, const std::string& SeriNo, std::int32_t DekontNo,
+                                        const std::string& Hazirlayan, const std::string& Onaylayan,
+                                        const std::string& KontrolEden) {
+    const auto scope = sirket_->enter();
+    return ::talvoren::DekontBasimDizaynNo(DizaynNo, SeriNo, DekontNo, Hazirlayan, Onaylayan, KontrolEden);
 }
 
 } // namespace talvoren

@@ -34,14 +34,15 @@ public:
                           std::int32_t DizaynNo, std::string& ResStream);
     void CekSenetBasim(TCekSenType BelgeTipi, const std::string& BelgeNo);
     void BordroBasim(TCekSenType BelgeTipi, const std::string& BelgeNo);
-    void CekSenetBasimDizaynNo(TCekSenType BelgeTipi, const std::string& BelgeNo, std::int32_t DizaynNo);
-    void IrsFatBarkodBas(TFatura& Fatura, const std::string& DizaynKodu, std::int32_t BasimAdeti);
-    void StokBarkodBas(TBarkodBilgi& EtiketBilgi);
-    void IrsFatBarkodKalemBas(TFatura& Fatura, std::int32_t KalemNo, const std::string& DizaynKodu,
+    /// False when the output failed, as for every print below that answers.
+    bool CekSenetBasimDizaynNo(TCekSenType BelgeTipi, const std::string& BelgeNo, std::int32_t DizaynNo);
+    void IrsFatBarkodBas(TFatura* Fatura, const std::string& DizaynKodu, std::int32_t BasimAdeti);
+    void StokBarkodBas(TBarkodBilgi* EtiketBilgi);
+    void IrsFatBarkodKalemBas(TFatura* Fatura, std::int32_t KalemNo, const std::string& DizaynKodu,
                               std::int32_t BasimAdedi);
     void KasaBasim(TKasa* Kasa, std::int32_t DizaynNo, TKasaBasimTipi BasimTip);
-    void FiyatListesiBarkodBas(TBarkodBilgi& EtiketBilgi);
-    void DekontBasimDizaynNo(std::int32_t DizaynNo, const std::string& SeriNo, std::int32_t DekontNo,
+    void FiyatListesiBarkodBas(TBarkodBilgi* EtiketBilgi);
+    bool DekontBasimDizaynNo(std::int32_t DizaynNo, const std::string& SeriNo, std::int32_t DekontNo,
                              const std::string& Hazirlayan, const std::string& Onaylayan,
                              const std::string& KontrolEden);
     void YevmiyeFisBasim(const std::string& Fisno, std::int32_t AyKodu);
@@ -55,8 +56,6 @@ protected:
 private:
     bool printDocument(TFaturaTip kind, const std::string& number, const std::string& account, std::int32_t design,
                        std::string* stream);
-    /// The printers that this library does not have yet.
-    [[noreturn]] void notBuilt();
     /// Error 701: the sibling library that would print it is not installed.
     [[noreturn]] void missingLibrary(std::string_view context, std::string_view file, bool fullStop = false);
 

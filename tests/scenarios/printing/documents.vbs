@@ -74,4 +74,5 @@ Refused "b.BordroBasim csMCEK, ""1""", 701, "CekSenetDizayn.so dosyası okunamad
 Refused "b.MustahsilBasim ""1""", 701, "MustahsilBasim.so dosyası okunamadı"
 Refused "b.YevmiyeFisBasim ""1"", 1", 701, "YevmiyeDizayn.so dosyası okunamadı."
 Refused "b.KasaBasim Nothing, 1, kbDiger", 104, "Geçersiz kasa nesnesi."
-Refused "b.DekontBasimDizaynNo 1, ""A"", 1, """", """", """"", 601, "Bu yöntem bu nesne için çalıştırılamaz."
+Refused "b.CekSenetBasimDizaynNo csMCEK, ""1"", 1", 700, "Bu belge tipi ( MCEK ) basımı desteklenmemektedir"
+Assert.Fails "b.DekontBasimDizaynNo 1, ""A"", 1, """", """", """"", "Dizaynın genel bilgileri bulunamadı."
