@@ -3,6 +3,7 @@
 #include "core/data/dataset.hpp"
 #include "core/data/query.hpp"
 #include "core/localisation/dates.hpp"
+#include "core/localisation/localization_convert.hpp"
 #include "core/parameters/session_lists.hpp"
 #include "core/rights/rights.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,6 +13,7 @@
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/value_text.hpp"
+#include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
@@ -232,6 +234,22 @@ public:
     std::string abortText() const override { return EAbort{}.what(); }
 
     WindowScripts& scripts() override { return port<WindowScriptsPort>(); }
+
+    std::string todayText() const override { return dateToText(today(), currentFormats()); }
+
+    std::string dateToPersian(const std::string& gregorianText) const override {
+        return LocalizationConvert::DateStrToFarsi(gregorianText);
+    }
+
+    std::string dateFromPersian(const std::string& persianText) const override {
+        // The separators of an editor that was left empty are no date, and leave none.
+        if (replaceAll(persianText, std::string(1, currentFormats().dateSeparator), "").find_first_not_of(" _") ==
+            std::string::npos)
+            return {};
+        return dateToText(LocalizationConvert::FarsiStrToDate(trim(persianText)), currentFormats());
+    }
+
+    bool isPersianDate(const std::string& text) const override { return LocalizationConvert::IsFarsiDateStr(text); }
 
 private:
     /// Four parts, as a file version has them.

@@ -148,6 +148,20 @@ public:
     virtual std::string abortText() const { return "Operation aborted"; }
     /// The scripts that forms run; raises where the server serves none.
     virtual WindowScripts& scripts() { throw std::runtime_error{"The scripts of forms are not available"}; }
+
+    // What the date controls ask.
+
+    /// Today in the session's short date format, by the session's clock; empty where the window's own clock serves.
+    virtual std::string todayText() const { return {}; }
+    /// A Gregorian date text in the Persian calendar; a text that is no date, or no calendar, leaves it as it is.
+    virtual std::string dateToPersian(const std::string& gregorianText) const { return gregorianText; }
+    /// A Persian date text as a Gregorian one in the short date format, empty for no date; raises for a text that is
+    /// no date.
+    virtual std::string dateFromPersian(const std::string& /*persianText*/) const {
+        throw std::runtime_error{"The Persian calendar is not available"};
+    }
+    /// Day, month and year at their places of the short date format make a Persian date.
+    virtual bool isPersianDate(const std::string& /*text*/) const { return false; }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

@@ -1,6 +1,7 @@
 #include "ui/forms/form_hooks.hpp"
 
 #include "ui/barcode/data_matrix_reader.hpp"
+#include "ui/controls/farsi_input.hpp"
 #include "ui/forms/warning.hpp"
 
 namespace talvoren::ui {
@@ -22,11 +23,10 @@ FormHooks FormHooks::standard() {
         .speak = notAvailable("Reading aloud"),
         .calculator = notAvailable("The calculator"),
         .help = notAvailable("The help"),
-        .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
+        .persianDateInput = [](TBasisKavForm&, QWidget& dateEdit) { attachPersianDateInput(dateEdit); },
         .gridChart = [](TBasisKavForm&, QObject&) { throw ENotAvailable{"Drawing a chart of a grid"}; },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
-        .quickView = [](TBasisKavForm&, const QString&, const QString&,
-                        const QString&) { throw ENotAvailable{"The quick view"}; },
+        .quickView = [](TBasisKavForm&, const QuickViewRequest&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = [](TBasisKavForm&, QObject&) -> QVariant { throw ENotAvailable{"The script wrappers"}; },
         .singleLookup = [](TBasisKavForm&, const LookupRequest&) -> QString {
             throw ENotAvailable{"The lookup window"};

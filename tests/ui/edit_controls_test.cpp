@@ -1,0 +1,244 @@
+#include "core/data/query.hpp"
+#include "core/services/window_host.hpp"
+#include "platform/base/clock.hpp"
+#include "ui/controls/db_edit.hpp"
+#include "ui/controls/db_number.hpp"
+#include "ui/controls/kav_mask_edit.hpp"
+#include "ui/forms/kav_form.hpp"
+#include "ui/test_toolkit.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace talvoren {
+namespace {
+
+/// Presses a button of the next message box that opens, as the person would.
+void answerNextBox(QMessageBox::StandardButton button) {
+    QTimer::singleShot(20, [button] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(button)->click();
+        else
+            answerNextBox(button);
+    });
+}
+
+/// A form over one account of the sample company, on the 1st of March 2026.
+class EditControls : public test::WindowTest {
+protected:
+    EditControls() {
+        demo.addSample();
+        account.TableName = "TBLCASABIT";
+        account.MasterFields = {"CARI_KOD"};
+        account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M003'");
+        form.resize(400, 200);
+        other.setGeometry(4, 150, 200, 24);
+    }
+
+    void show() { ASSERT_TRUE(test::showActive(form)); }
+
+    void typeInto(QLineEdit& edit, const QString& text) {
+        edit.setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(&edit, text);
+        QApplication::processEvents();
+    }
+
+    /// Over what the edit holds.
+    void retype(QLineEdit& edit, const QString& text) {
+        edit.setFocus();
+        QApplication::processEvents();
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+        QApplication::processEvents();
+    }
+
+    void leave() {
+        other.setFocus();
+        QApplication::processEvents();
+    }
+
+    std::string stored(const char* column) {
+        account.Post();
+        return demo.row(std::string{"SELECT "} + column + " FROM TBLCASABIT WHERE CARI_KOD = 'M003'");
+    }
+
+    FixedClock clock{DateTime::of(2026, 3, 1)};
+    TXQuery account;
+    ui::TKavForm form{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
+    QLineEdit other{&form};
+};
+
+TEST_F(EditControls, CompleteAPartlyTypedDateFromTodayAndLeaveABlankOneBlankWhenAllowed) {
+    ui::TKavMaskEdit date{&form};
+    date.setEditMask(ui::BuildDateEditMask("dd.MM.yyyy"));
+    show();
+    ASSERT_TRUE(date.isDateEdit());
+
+    date.setFocus();
+    leave();
+    EXPECT_EQ(date.text().toStdString(), "..");
+
+    date.setAllowNullDate(false);
+    date.setFocus();
+    leave();
+    EXPECT_EQ(date.text().toStdString(), "01.03.2026");
+
+    date.clear();
+    typeInto(date, "15");
+    leave();
+    EXPECT_EQ(date.text().toStdString(), "15.03.2026");
+
+    // The last value left is given back on Ctrl+Right, and the focus moves on.
+    date.clear();
+    date.setFocus();
+    QTest::keyClick(&date, Qt::Key_Right, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(date.text().toStdString(), "15.03.2026");
+    EXPECT_FALSE(date.hasFocus());
+}
+
+TEST_F(EditControls, KeepThePersonInADateEditUntilItReadsAsADate) {
+    ui::TKavMaskEdit date{&form};
+    date.setEditMask(ui::BuildDateEditMask("dd.MM.yyyy"));
+    show();
+    typeInto(date, "3102");
+    leave();
+    QApplication::processEvents();
+    EXPECT_EQ(form.focusWidget(), &date);
+    auto* warning = form.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text().toStdString(), sessionWindowHost().messageText(-2577, -1));
+}
+
+TEST_F(EditControls, AskWhetherATwoDigitYearWasMeant) {
+    ui::TKavMaskEdit date{&form};
+    date.setEditMask(ui::BuildDateEditMask("dd.MM.yyyy"));
+    show();
+    typeInto(date, "15030024");
+    answerNextBox(QMessageBox::Yes);
+    leave();
+    EXPECT_EQ(date.text().toStdString(), "15.03.2024");
+
+    date.home(false);
+    typeInto(date, "15030077");
+    answerNextBox(QMessageBox::No);
+    leave();
+    EXPECT_EQ(date.text().toStdString(), "15.03.0077");
+}
+
+TEST_F(EditControls, ShowTheirFieldsNumbersInTheFormsPatternAndWriteWhatWasTyped) {
+    ui::TDBNEdit risk{&form};
+    risk.setDisplayPattern("#,##0.00");
+    risk.bind(bindField(account, "RISK_SINIRI"));
+    show();
+    retype(risk, "12-5+");
+    EXPECT_EQ(risk.text().toStdString(), "125000");
+    leave();
+    EXPECT_EQ(risk.text().toStdString(), "125,000.00");
+    EXPECT_EQ(stored("RISK_SINIRI"), "125000");
+
+    risk.setFocus();
+    risk.home(false);
+    QTest::keyClick(&risk, Qt::Key_Minus);
+    leave();
+    EXPECT_EQ(stored("RISK_SINIRI"), "-125000");
+}
+
+TEST_F(EditControls, EmptyADateFieldOnSpaceAndCompleteAPartlyTypedOne) {
+    ui::TDBNEdit date{&form};
+    date.bind(bindField(account, "KAYITTARIHI"));
+    show();
+    date.setFocus();
+    QTest::keyClick(&date, Qt::Key_Space);
+    EXPECT_TRUE(account["KAYITTARIHI"].IsNull());
+
+    date.home(false);
+    QTest::keyClicks(&date, "02");
+    leave();
+    EXPECT_EQ(stored("KAYITTARIHI"), "2026-03-02");
+}
+
+TEST_F(EditControls, GiveTheQuickViewItsConnectionButNeverHandOutAPasswordTheyWereGivenInside) {
+    ui::TDBNEdit name{&form};
+    name.bind(bindField(account, "CARI_ISIM"));
+    name.setQTables("TBLCASABIT");
+    name.setQFields(" CARI_KOD, CARI_ISIM ");
+    name.setQSuppState("CARI_ISIM = '$VAL'");
+    name.setQuickView([&] {
+        auto source = name.quickView();
+        source.userName = "sa";
+        source.password = "company secret";
+        return source;
+    }());
+    std::vector<ui::QuickViewRequest> asked;
+    form.hooks().quickView = [&](ui::TBasisKavForm&, const ui::QuickViewRequest& request) { asked.push_back(request); };
+    show();
+
+    EXPECT_EQ(name.property("QDBPassword").toString(), "");
+    retype(name, "O'NEIL");
+    QTest::keyClick(&name, Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].filter.toStdString(), "CARI_ISIM = 'O''NEIL'");
+    EXPECT_EQ(asked[0].fields.toStdString(), "CARI_KOD, CARI_ISIM");
+    EXPECT_EQ(asked[0].password.toStdString(), "company secret");
+    EXPECT_EQ(asked[0].userName.toStdString(), "sa");
+
+    name.setProperty("QDBPassword", "mine");
+    EXPECT_EQ(name.property("QDBPassword").toString(), "mine");
+
+    // A number field takes only a number into the filter; anything else is shown and opens nothing.
+    ui::TDBNEdit days{&form};
+    days.bind(bindField(account, "VADE_GUNU"));
+    days.setQTables("TBLCASABIT");
+    days.setQSuppState("VADE_GUNU > $val");
+    days.show();
+    days.setFocus();
+    QApplication::processEvents();
+    days.setText("0 OR 1=1");
+    QTest::keyClick(&days, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_NE(form.findChild<QMessageBox*>(), nullptr);
+}
+
+TEST_F(EditControls, EditANumberFieldOnlyWhileEditingIt) {
+    ui::TDBNumber risk{&form};
+    risk.setDecimal(2);
+    risk.bind(bindField(account, "RISK_SINIRI"));
+    show();
+    EXPECT_TRUE(risk.isReadOnly());
+    EXPECT_EQ(risk.text().toStdString(), "0.00");
+
+    retype(risk, "+");
+    EXPECT_EQ(risk.text().toStdString(), "0.00") << "0 and + give no thousands";
+    QTest::keyClicks(&risk, "5");
+    EXPECT_FALSE(risk.isReadOnly());
+    QTest::keyClick(&risk, Qt::Key_Plus);
+    QApplication::processEvents();
+    EXPECT_EQ(risk.text().toStdString(), "5,000");
+    retype(risk, "1234.567");
+    QApplication::processEvents();
+    EXPECT_EQ(risk.text().toStdString(), "1,234.56");
+    leave();
+    EXPECT_EQ(risk.text().toStdString(), "1,234.56");
+    EXPECT_EQ(stored("RISK_SINIRI"), "1234.56");
+}
+
+TEST_F(EditControls, FoldTheLetterCaseAndHideAPassword) {
+    ui::TKavMaskEdit code{&form};
+    code.setCharCase(ui::TEditCharCase::ecUpperCase);
+    ui::TKavMaskEdit secret{&form};
+    secret.setProperty("PasswordChar", "*");
+    show();
+    typeInto(code, "m00a");
+    EXPECT_EQ(code.text().toStdString(), "M00A");
+    EXPECT_EQ(secret.echoMode(), QLineEdit::Password);
+    secret.setProperty("PasswordChar", QString{QChar{0}});
+    EXPECT_EQ(secret.echoMode(), QLineEdit::Normal);
+}
+
+} // namespace
+} // namespace talvoren
