@@ -3,6 +3,7 @@
 #include "platform/base/clock.hpp"
 #include "ui/controls/db_edit.hpp"
 #include "ui/controls/db_number.hpp"
+#include "ui/controls/farsi_input.hpp"
 #include "ui/controls/kav_mask_edit.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/test_toolkit.hpp"
@@ -238,6 +239,47 @@ TEST_F(EditControls, FoldTheLetterCaseAndHideAPassword) {
     EXPECT_EQ(secret.echoMode(), QLineEdit::Password);
     secret.setProperty("PasswordChar", QString{QChar{0}});
     EXPECT_EQ(secret.echoMode(), QLineEdit::Normal);
+}
+
+} // namespace
+} // namespace talvoren
+
+namespace talvoren {
+namespace {
+
+TEST_F(EditControls, TakeAPersianDateInAnEditorOverTheDateEditAndStoreItsGregorianDay) {
+    session->RightToLeft = true;
+    session->CalismaKulturu = 2;
+    ui::TKavEdit date{&form};
+    date.setObjectName("KAYITTARIHI");
+    date.bind(bindField(account, "KAYITTARIHI"));
+    date.setGeometry(4, 4, 120, 24);
+    show();
+    auto* editor = form.findChild<ui::TDateInput*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isVisible());
+    date.grab();
+
+    date.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->geometry(), date.geometry());
+    editor->selectAll();
+    QTest::keyClicks(editor, "01011405");
+    leave();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(date.text().toStdString(), "21.03.2026");
+    EXPECT_EQ(stored("KAYITTARIHI"), "2026-03-21");
+
+    // The editor shows the stored day in the Persian calendar again; left empty, it leaves no date.
+    date.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->text().toStdString(), "01.01.1405");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    leave();
+    EXPECT_TRUE(account["KAYITTARIHI"].IsNull());
 }
 
 } // namespace
