@@ -1,10 +1,12 @@
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
 #include "platform/base/clock.hpp"
+#include "support/temporary_folder.hpp"
 #include "ui/controls/db_edit.hpp"
 #include "ui/controls/db_number.hpp"
 #include "ui/controls/farsi_input.hpp"
 #include "ui/controls/kav_mask_edit.hpp"
+#include "ui/controls/small_controls.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -13,6 +15,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <fstream>
 
 namespace talvoren {
 namespace {
@@ -280,6 +284,87 @@ TEST_F(EditControls, TakeAPersianDateInAnEditorOverTheDateEditAndStoreItsGregori
     QTest::keyClick(editor, Qt::Key_Delete);
     leave();
     EXPECT_TRUE(account["KAYITTARIHI"].IsNull());
+}
+
+} // namespace
+} // namespace talvoren
+
+namespace talvoren {
+namespace {
+
+TEST_F(EditControls, ShowTheItemOfTheFieldsValueAndStoreTheValueOfTheItemChosen) {
+    ui::TKavComboBox kind{&form};
+    kind.addItems({"A", "B"});
+    kind.setValues({"1", "2"});
+    kind.bind(bindField(account, "VADE_GUNU"));
+    ui::TKavComboBox name{&form};
+    name.addItems({"Çınar", "Öztürk"});
+    name.bind(bindField(account, "CARI_ISIM"));
+    show();
+
+    account["VADE_GUNU"] = 2;
+    kind.refreshFromField();
+    EXPECT_EQ(kind.currentIndex(), 1);
+    account["VADE_GUNU"] = 3;
+    kind.refreshFromField();
+    EXPECT_EQ(kind.currentIndex(), -1);
+    EXPECT_EQ(kind.currentText().toStdString(), "3");
+
+    kind.setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&kind, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(kind.currentText().toStdString(), "A");
+    name.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(stored("VADE_GUNU"), "1");
+
+    // Without values the field holds the text itself.
+    QTest::keyClick(&name, Qt::Key_Down);
+    leave();
+    EXPECT_EQ(stored("CARI_ISIM"), "Çınar");
+
+    kind.setReadOnly(true);
+    kind.setFocus();
+    QTest::keyClick(&kind, Qt::Key_Down);
+    QTest::keyClicks(&kind, "9");
+    EXPECT_EQ(kind.currentText().toStdString(), "A");
+}
+
+TEST_F(EditControls, ShowAPageThatIsAtHandAndDownloadNothing) {
+    ui::TKavWebBrowser browser{&form};
+    ui::LoadHTMLText(browser, "<html><body><p>Fatura <b>12</b></p></body></html>");
+    EXPECT_EQ(browser.toPlainText().toStdString(), "Fatura 12");
+    browser.setWBSaveStyle(ui::TKavWebBrowserSaveStyle::wbsBodyText);
+    EXPECT_EQ(browser.savedPage().toStdString(), "Fatura 12");
+    browser.setWBSaveStyle(ui::TKavWebBrowserSaveStyle::wbsBodyHTML);
+    EXPECT_TRUE(browser.savedPage().contains("<b>12</b>") || browser.savedPage().contains("font-weight"));
+
+    for (const auto& [url, flags] : std::initializer_list<std::pair<const char*, int>>{
+             {"ABOUT:blank", 14}, {"file:///tmp/a.html", 14}, {"MailTo:a@b", 14}, {"http://example.com", 2}})
+        EXPECT_EQ(ui::navigationFlags(url), flags) << url;
+    EXPECT_THROW(ui::NavigateAndWait(browser, "http://example.com/"), std::exception);
+
+    const test::TemporaryFolder folder;
+    const auto page = folder.path() / "page.html";
+    std::ofstream{page} << "<html><body>Yerel sayfa</body></html>";
+    ui::NavigateAndWait(browser, QUrl::fromLocalFile(QString::fromStdString(page.string())).toString());
+    EXPECT_EQ(browser.toPlainText().toStdString(), "Yerel sayfa");
+}
+
+TEST_F(EditControls, LayOutALabelLeftToRightAndRememberAMirroredStatusBar) {
+    ui::TKavLabel label{&form};
+    form.setLayoutDirection(Qt::RightToLeft);
+    label.setProperty("Caption", "12.03.2026");
+    EXPECT_EQ(label.text().toStdString(), "12.03.2026");
+    EXPECT_EQ(label.layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(label.alignment().testFlag(Qt::AlignAbsolute));
+
+    ui::TKavStatusBar bar{&form};
+    bar.FlipChildren();
+    EXPECT_TRUE(bar.flipped());
+    bar.FlipChildren();
+    EXPECT_FALSE(bar.flipped());
 }
 
 } // namespace
