@@ -9,6 +9,7 @@
 #include "core/services/grid_dataset.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
+#include "core/services/record_documents.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
@@ -250,6 +251,8 @@ public:
     }
 
     bool isPersianDate(const std::string& text) const override { return LocalizationConvert::IsFarsiDateStr(text); }
+
+    std::unique_ptr<RecordDocuments> recordDocuments() const override { return companyDocuments(); }
 
 private:
     /// Four parts, as a file version has them.

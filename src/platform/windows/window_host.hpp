@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/record_documents.hpp"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -162,6 +164,11 @@ public:
     }
     /// Day, month and year at their places of the short date format make a Persian date.
     virtual bool isPersianDate(const std::string& /*text*/) const { return false; }
+
+    /// The stored documents of records, for a picture panel of its own.
+    virtual std::unique_ptr<RecordDocuments> recordDocuments() const {
+        throw std::runtime_error{"The stored documents are not available"};
+    }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.
