@@ -9,12 +9,14 @@
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/pictures.hpp"
 #include "root/objects/error_collector.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/controls/db_edit.hpp"
 #include "ui/controls/db_number.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/controls/kav_image.hpp"
 #include "ui/controls/kav_mask_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
 #include "ui/controls/small_controls.hpp"
@@ -23,6 +25,8 @@
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
+
+#include <fmt/core.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,11 +189,19 @@ public:
         fields->addRow("Tarih", &date_);
         fields->addRow("Vade", &term_);
         fields->addRow(&note_);
+        pictures_.setObjectName("imgCari");
+        pictures_.setFixedSize(170, 190);
+        pictures_.setTableType(ui::TTableType::ttCari);
+        pictures_.setCode("M002");
+
+        auto* top = new QHBoxLayout;
+        top->addLayout(fields);
+        top->addWidget(&pictures_);
         auto* layout = new QVBoxLayout{this};
-        layout->addLayout(fields);
+        layout->addLayout(top);
         layout->addWidget(&page_);
         layout->addWidget(&bar_);
-        resize(520, 380);
+        resize(620, 390);
     }
 
 private:
@@ -200,7 +212,25 @@ private:
     ui::TKavLabel note_{this};
     ui::TKavWebBrowser page_{this};
     ui::TKavStatusBar bar_{this};
+    ui::TKavImage pictures_{this};
 };
+
+/// A picture of the account, a blue-green sweep, stored as a bitmap.
+void storeAccountPicture() {
+    Picture picture{120, 90, {}};
+    for (int row = 0; row < picture.height; ++row)
+        for (int column = 0; column < picture.width; ++column)
+            picture.rgb.insert(picture.rgb.end(),
+                               {std::uint8_t(40 + row), std::uint8_t(90 + column), std::uint8_t(200 - row)});
+    const auto bytes = encodeBitmap(picture);
+    std::string hex;
+    for (const auto byte : bytes) hex += fmt::format("{:02X}", byte);
+    TXQuery query;
+    query.ExecSQL(
+        trustedSql(fmt::format("INSERT INTO EVRAK (TABLOTIPI, KOD, EVRAKTIPI, ACIKLAMA, DOSYAADI, BILGIBOYUT, "
+                               "BILGI) VALUES (2, 'M002', 0, 'Logo', 'logo.bmp', {}, 0x{})",
+                               bytes.size(), hex)));
+}
 
 std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** argv);
 
@@ -288,6 +318,7 @@ int main(int argc, char** argv) {
         return application.exec();
     }
     if (name == "AccountDetails") {
+        storeAccountPicture();
         AccountDetails details{account};
         details.show();
         return application.exec();

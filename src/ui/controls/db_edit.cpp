@@ -6,14 +6,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
-#include <cmath>
 
 namespace talvoren::ui {
 namespace {
 
 constexpr int persianCulture = 2;
 constexpr int smallIntLength = 6, floatLength = 28;
-constexpr int hideIdleZeros = 1;
 
 bool isDateKind(BoundFieldKind kind) {
     return kind == BoundFieldKind::date || kind == BoundFieldKind::dateTime;
@@ -88,14 +86,14 @@ void TDBNEdit::loaded() {
             };
         }
     }
-    ndsDecimalType_ = GetFormNdsDecimalType(*this);
+    readNdsDecimalType();
     if (ndsType_ != TNDSType::ndstNone) ndsDecimals_ = GetFormNdsValues(*this);
 }
 
 QString TDBNEdit::displayed(double number) const {
     if (ndsType_ != TNDSType::ndstNone) {
         const int decimals = ndsDecimals_ ? (*ndsDecimals_)[static_cast<std::size_t>(ndsType_)] : 0;
-        return formatNumber(decimals, ndsDecimalType_ == hideIdleZeros, number);
+        return formatNumber(decimals, ndsDecimalType() == TNDSOndalikTipi::notSifirGosterme, number);
     }
     if (const auto* owner = form(); owner != nullptr && !displayPattern_.isEmpty())
         return formatFloatPattern(owner->host(), displayPattern_, number);

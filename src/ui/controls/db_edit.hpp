@@ -100,7 +100,6 @@ private:
     QString displayPattern_;
     TNDSType ndsType_ = TNDSType::ndstNone;
     std::optional<NdsDecimals> ndsDecimals_;
-    int ndsDecimalType_ = 0;
     QuickViewSource quickView_;
     bool loaded_ = false;
     bool rewriting_ = false;

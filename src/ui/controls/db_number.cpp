@@ -5,14 +5,12 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <cmath>
 
 namespace talvoren::ui {
 namespace {
 
 constexpr char16_t backspaceKey = 8, pasteKey = 22, cutKey = 24, escapeKey = 27;
 constexpr int maxByte = 255;
-constexpr int hideIdleZeros = 1;
 enum Reformat : std::int32_t { now = 0, editingWhole = 1, fraction = 2 };
 
 bool numericKind(BoundFieldKind kind) {
@@ -82,7 +80,7 @@ bool TDBNumber::startEditing() {
 
 void TDBNumber::loaded() {
     loaded_ = true;
-    ndsDecimalType_ = GetFormNdsDecimalType(*this);
+    readNdsDecimalType();
     if (ndsType_ == TNDSType::ndstNone) return;
     if (const auto counts = GetFormNdsValues(*this)) setDecimal((*counts)[static_cast<std::size_t>(ndsType_)]);
 }
@@ -92,12 +90,7 @@ void TDBNumber::reformat(int when) {
     if (before.isEmpty()) return;
     try {
         if (when != fraction) {
-            const double number = readNumber(before);
-            const bool whole = std::trunc(number) == number;
-            if (ndsType_ == TNDSType::ndstNone && (decimal_ == 0 || (ndsDecimalType_ == hideIdleZeros && whole)))
-                setText(formatNumber(-1, false, number));
-            else
-                setText(formatNumber(decimal_, focused_ || ndsDecimalType_ == hideIdleZeros, number));
+            setText(numberShown(readNumber(before), decimal_, ndsType_ != TNDSType::ndstNone, focused_));
         }
         setCursorPosition(int(text().size()));
     } catch (const std::exception&) {

@@ -65,7 +65,6 @@ private:
     bool editing_ = false;
     int decimal_ = 0;
     TNDSType ndsType_ = TNDSType::ndstNone;
-    int ndsDecimalType_ = 0;
     bool focused_ = false;
     bool loaded_ = false;
     QString shownField_; ///< The field's text last shown.

@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QTimer>
-#include <cmath>
 
 namespace talvoren::ui {
 namespace {
@@ -14,7 +13,6 @@ constexpr char16_t backspaceKey = 8, pasteKey = 22, cutKey = 24, escapeKey = 27;
 constexpr int maxByte = 255;
 /// What the toolkit's edit holds when no length was given.
 constexpr int unlimitedLength = 32767;
-constexpr int hideIdleZeros = 1;
 
 enum Reformat : std::int32_t { now = 0, leftOfSeparator = 1, rightOfSeparator = 2 };
 
@@ -77,7 +75,7 @@ void TKavEdit::loaded() {
     if (!numeric() || typeOfField_ == TTypeOfField::taByte) comma_ = false;
     if (const int length = maxLengthOf(typeOfField_); maxLength() == unlimitedLength && length > 0)
         setMaxLength(length);
-    ndsDecimalType_ = GetFormNdsDecimalType(*this);
+    readNdsDecimalType();
     if (ndsType_ == TNDSType::ndstNone) return;
     if (const auto counts = GetFormNdsValues(*this)) setDecimal((*counts)[static_cast<std::size_t>(ndsType_)]);
 }
@@ -93,14 +91,7 @@ void TKavEdit::reformat(int when) {
     if (before.isEmpty()) return;
     try {
         if (when != rightOfSeparator) {
-            const double number = readNumber(before);
-            const bool whole = std::trunc(number) == number;
-            QString formatted;
-            if (decimal_ == 0 || (ndsDecimalType_ == hideIdleZeros && whole))
-                formatted = formatNumber(-1, false, number);
-            else
-                formatted = formatNumber(decimal_, focused_ || ndsDecimalType_ == hideIdleZeros, number);
-            setText(formatted);
+            setText(numberShown(readNumber(before), decimal_, false, focused_));
         }
         setCursorPosition(int(text().size()));
     } catch (const std::exception&) {

@@ -112,7 +112,6 @@ private:
     int decimal_ = 0;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     TNDSType ndsType_ = TNDSType::ndstNone;
-    int ndsDecimalType_ = 0;
     bool focused_ = false;
     bool loaded_ = false;
     std::unique_ptr<BoundField> field_;

@@ -2,10 +2,12 @@
 
 #include "ui/dialogs/message_dialogs.hpp"
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/numeric_display.hpp"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <cmath>
 
 namespace talvoren::ui {
 namespace {
@@ -113,6 +115,17 @@ double TCustomMaskEdit::readNumber(const QString& text) const {
 
 QString TCustomMaskEdit::plainNumber(double number) const {
     return QString::number(number, 'g', 15).replace('.', decimalSeparator());
+}
+
+void TCustomMaskEdit::readNdsDecimalType() {
+    ndsDecimalType_ = static_cast<TNDSOndalikTipi>(GetFormNdsDecimalType(*this));
+}
+
+QString TCustomMaskEdit::numberShown(double number, int decimals, bool fixed, bool focused) const {
+    const bool hideIdleZeros = ndsDecimalType_ == TNDSOndalikTipi::notSifirGosterme;
+    if (!fixed && (decimals == 0 || (hideIdleZeros && std::trunc(number) == number)))
+        return formatNumber(-1, false, number);
+    return formatNumber(decimals, focused || hideIdleZeros, number);
 }
 
 void TCustomMaskEdit::setEditMask(const QString& mask) {

@@ -11,6 +11,8 @@ namespace talvoren::ui {
 
 class TBasisKavForm;
 
+/// How the numeric display settings show decimals: all of them, or no idle zeros.
+enum class TNDSOndalikTipi { notTamGoster, notSifirGosterme };
 enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum class TBorderStyle { bsNone, bsSingle };
 
@@ -79,6 +81,13 @@ protected:
     double readNumber(const QString& text) const;
     /// The number without grouping, with the session's decimal separator.
     QString plainNumber(double number) const;
+    /// Reads the decimal display type of the form's numeric display settings.
+    void readNdsDecimalType();
+    TNDSOndalikTipi ndsDecimalType() const { return ndsDecimalType_; }
+    /// A number as the system's number edits show it: up to 8 decimals without idle zeros when it takes no decimals
+    /// (none are given, or the display hides those of a whole number) unless they are `fixed`; else `decimals` of
+    /// them, trimmed while `focused` or where the display hides idle zeros.
+    QString numberShown(double number, int decimals, bool fixed, bool focused) const;
 
     /// Today in the session's short date format.
     QString todayText() const;
@@ -117,6 +126,7 @@ private:
     bool autoSize_ = true;
     TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
     QVariant lastValue_;
+    TNDSOndalikTipi ndsDecimalType_ = TNDSOndalikTipi::notTamGoster;
     bool exitHeld_ = false;
     bool leaving_ = false;
 };
