@@ -21,15 +21,7 @@
 namespace talvoren {
 namespace {
 
-/// Presses a button of the next message box that opens, as the person would.
-void answerNextBox(QMessageBox::StandardButton button) {
-    QTimer::singleShot(20, [button] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(button)->click();
-        else
-            answerNextBox(button);
-    });
-}
+using test::answerNextBox;
 
 /// A form over one account of the sample company, on the 1st of March 2026.
 class EditControls : public test::WindowTest {
@@ -120,19 +112,21 @@ TEST_F(EditControls, KeepThePersonInADateEditUntilItReadsAsADate) {
 }
 
 TEST_F(EditControls, AskWhetherATwoDigitYearWasMeant) {
-    ui::TKavMaskEdit date{&form};
-    date.setEditMask(ui::BuildDateEditMask("dd.MM.yyyy"));
+    ui::TKavMaskEdit meant{&form}, old{&form};
+    for (auto* date : {&meant, &old}) date->setEditMask(ui::BuildDateEditMask("dd.MM.yyyy"));
     show();
-    typeInto(date, "15030024");
-    answerNextBox(QMessageBox::Yes);
+    typeInto(meant, "15030024");
+    const auto yes = answerNextBox(QMessageBox::Yes);
     leave();
-    EXPECT_EQ(date.text().toStdString(), "15.03.2024");
+    EXPECT_TRUE(*yes);
+    EXPECT_EQ(meant.text().toStdString(), "15.03.2024");
 
-    date.home(false);
-    typeInto(date, "15030077");
-    answerNextBox(QMessageBox::No);
+    show(); // the form is the active window again once the question has gone
+    typeInto(old, "15030077");
+    const auto no = answerNextBox(QMessageBox::No);
     leave();
-    EXPECT_EQ(date.text().toStdString(), "15.03.0077");
+    EXPECT_TRUE(*no);
+    EXPECT_EQ(old.text().toStdString(), "15.03.0077");
 }
 
 TEST_F(EditControls, ShowTheirFieldsNumbersInTheFormsPatternAndWriteWhatWasTyped) {
@@ -275,6 +269,23 @@ TEST_F(EditControls, TakeAPersianDateInAnEditorOverTheDateEditAndStoreItsGregori
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(date.text().toStdString(), "21.03.2026");
     EXPECT_EQ(stored("KAYITTARIHI"), "2026-03-21");
+
+    // A bound edit makes its own input, which writes the field.
+    ui::TDBNEdit bound{&form};
+    bound.setObjectName("BOUND");
+    bound.bind(bindField(account, "KAYITTARIHI"));
+    bound.setGeometry(4, 40, 120, 24);
+    bound.show();
+    bound.setFocus();
+    QApplication::processEvents();
+    auto* own = form.findChild<ui::TDateInput*>("BOUND_FarsiInput");
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(own->isVisible());
+    EXPECT_EQ(own->text().toStdString(), "01.01.1405");
+    own->selectAll();
+    QTest::keyClicks(own, "02011405");
+    leave();
+    EXPECT_EQ(stored("KAYITTARIHI"), "2026-03-22");
 
     // The editor shows the stored day in the Persian calendar again; left empty, it leaves no date.
     date.setFocus();

@@ -53,8 +53,7 @@ protected:
                                  jpeg, bitmap, bitmap));
         panel.setGeometry(10, 10, 170, 190);
         form.resize(300, 220);
-        form.show();
-        QApplication::processEvents();
+        test::showActive(form);
     }
 
     Ports withLibrary() {
@@ -148,11 +147,9 @@ TEST_F(PicturePanel, DeletesTheDocumentShownAfterAYes) {
     panel.setTableType(ui::TTableType::ttStok);
     panel.setCode("S1");
     click(ui::TKavImage::next);
-    QTimer::singleShot(20, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Yes)->click();
-    });
+    const auto yes = test::answerNextBox(QMessageBox::Yes);
     click(ui::TKavImage::remove);
+    EXPECT_TRUE(*yes);
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM EVRAK WHERE KOD = 'S1' AND TABLOTIPI = 1"), "2");
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM EVRAK WHERE DOSYAADI = 'teklif.pdf'"), "0");
     EXPECT_EQ(shownFile(), "on.jpg");
