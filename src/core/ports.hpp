@@ -56,6 +56,18 @@ public:
     virtual MessageAnswer ShowKavMesaj(const std::string& text, MessageKind kind) = 0;
 };
 
+/// The suite's picture library, which stores the documents of a record in EVRAK through its own dialogs and lists them.
+class PictureLibraryPort : public Port {
+public:
+    static constexpr std::string_view library = "Resim kütüphanesi";
+
+    /// Stores a file for the record, as a new document or over document `number`: false when nothing was stored.
+    virtual bool EvrakSakla(const std::string& tableName, const std::string& fileName, const std::string& code,
+                            const std::string& description, bool insert, int tableType, std::int32_t number) = 0;
+    /// The position of the document chosen from the record's list, from 1; negative for none.
+    virtual int Listele(int tableType, const std::string& tableName, const std::string& code) = 0;
+};
+
 class PersianCalendarPort : public Port {
 public:
     static constexpr std::string_view library = "ondradll.dll";

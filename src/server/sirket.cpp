@@ -3,6 +3,7 @@
 #include "core/parameters/company.hpp"
 #include "core/ports.hpp"
 #include "core/services/lookups.hpp"
+#include "core/services/record_documents.hpp"
 #include "core/services/table_lookup.hpp"
 #include "production/recipes/recipe_routines.hpp"
 #include "server/factories/integration.hpp"
@@ -68,6 +69,15 @@ bool mailAsUser(TSirket& self, std::string EMailTO, std::string EMailCC, std::st
     return EPostaGonder(EMailTO, EMailCC, EMailKonu, DosyaListesi, std::move(EMailBody), false, true);
 }
 
+std::optional<Bytes> ResimGetir(TSirket& self, int TabloTipi, std::string Kod) {
+    const auto bracket = self.enter();
+    try {
+        return recordPicture(TabloTipi, Kod);
+    } catch (const Exception& failure) {
+        self.HataVer(ErrorCode::ruleBroken, "Resim Getir", failure.what());
+    }
+}
+
 void ReceteStokBaglantiOlustur(TSirket& self) {
     const auto bracket = self.enter();
     ReceteStokBaglantisiKur();
@@ -118,8 +128,10 @@ const Class& Sirket::staticClass() {
             .method("EPostaGonder", mailAsUser, "EMailTO, EMailCC, EMailKonu, DosyaListesi, EMailBody",
                     "Mails as the session's user; false with e-mail off or no recipient")
 
-            .with(
-                notBuilt<Sirket>({"ResimGetir", "QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir"}))
+            .method("ResimGetir", ResimGetir, "TabloTipi, Kod",
+                    "The bytes of the record's first document when it is a picture; else Empty")
+
+            .with(notBuilt<Sirket>({"QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir"}))
             .build();
     return table;
 }

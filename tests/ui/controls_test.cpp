@@ -4,6 +4,7 @@
 #include "support/company/test_session.hpp"
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/forms/warning.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -204,6 +205,9 @@ TEST_F(Controls, StopTheFormWhenADateEditCannotTakePersianDates) {
     session->CalismaKulturu = 2;
     first.setObjectName("KAYITTARIHI");
     first.bind(bindField(account, "KAYITTARIHI"));
+    form.hooks().persianDateInput = [](ui::TBasisKavForm&, QWidget&) {
+        throw ui::ENotAvailable{"The Persian date input"};
+    };
     form.show();
     QApplication::processEvents();
     auto* warning = form.findChild<QMessageBox*>();

@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
-// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, or a barcode
-// screen): opens a sample form
-// over a copy of the sample company, under whatever display is set, and ends when the form is closed. It serves the
-// screenshots. The forms behind the server's ports open as the server opens them, with its lookups.
+// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails, or
+// a barcode screen): opens a sample form over a copy of the sample company, under whatever display is set, and ends
+// when the form is closed. It serves the screenshots. The forms behind the server's ports open as the server opens
+// them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -11,19 +11,27 @@
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/pictures.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
+#include "ui/controls/db_edit.hpp"
+#include "ui/controls/db_number.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/controls/kav_image.hpp"
+#include "ui/controls/kav_mask_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
+#include "ui/controls/small_controls.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
+
+#include <fmt/core.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,6 +164,79 @@ private:
 
 } // namespace
 
+/// The system's own edits and small controls over an account: a bound text, a number, a date, a combo box of values,
+/// a label, a page and a status bar.
+class AccountDetails final : public ui::TKavForm {
+public:
+    explicit AccountDetails(TXQuery& account) : TKavForm{sessionWindowHost(), nullptr, ui::WithModule{5, 12}} {
+        setObjectName("frmCariDetay");
+        setWindowTitle("Cari Ayrıntı");
+        name_.setObjectName("CARI_ISIM");
+        name_.bind(bindField(account, "CARI_ISIM"));
+        risk_.setObjectName("RISK_SINIRI");
+        risk_.setDecimal(2);
+        risk_.bind(bindField(account, "RISK_SINIRI"));
+        date_.setObjectName("edtTarih");
+        date_.setEditMask(ui::BuildDateEditMask("dd.MM.yyyy"));
+        date_.setText("01.06.2026");
+        term_.setObjectName("VADE_GUNU");
+        term_.addItems({"Peşin", "30 gün", "60 gün"});
+        term_.setValues({"0", "30", "60"});
+        term_.bind(bindField(account, "VADE_GUNU"));
+        note_.setCaption("Son işlem: 01.06.2026");
+        ui::LoadHTMLText(page_, "<h3>Hesap özeti</h3><p>Açık bakiye: <b>12.450,00 TL</b></p>"
+                                "<ul><li>3 açık fatura</li><li>1 çek</li></ul>");
+        bar_.showMessage("M002 · Cari kart");
+
+        auto* fields = new QFormLayout;
+        fields->addRow("Ünvan", &name_);
+        fields->addRow("Risk sınırı", &risk_);
+        fields->addRow("Tarih", &date_);
+        fields->addRow("Vade", &term_);
+        fields->addRow(&note_);
+        pictures_.setObjectName("imgCari");
+        pictures_.setFixedSize(170, 190);
+        pictures_.setTableType(ui::TTableType::ttCari);
+        pictures_.setCode("M002");
+
+        auto* top = new QHBoxLayout;
+        top->addLayout(fields);
+        top->addWidget(&pictures_);
+        auto* layout = new QVBoxLayout{this};
+        layout->addLayout(top);
+        layout->addWidget(&page_);
+        layout->addWidget(&bar_);
+        resize(620, 390);
+    }
+
+private:
+    ui::TDBNEdit name_{this};
+    ui::TDBNumber risk_{this};
+    ui::TKavMaskEdit date_{this};
+    ui::TKavComboBox term_{this};
+    ui::TKavLabel note_{this};
+    ui::TKavWebBrowser page_{this};
+    ui::TKavStatusBar bar_{this};
+    ui::TKavImage pictures_{this};
+};
+
+/// A picture of the account, a blue-green sweep, stored as a bitmap.
+void storeAccountPicture() {
+    Picture picture{120, 90, {}};
+    for (int row = 0; row < picture.height; ++row)
+        for (int column = 0; column < picture.width; ++column)
+            picture.rgb.insert(picture.rgb.end(),
+                               {std::uint8_t(40 + row), std::uint8_t(90 + column), std::uint8_t(200 - row)});
+    const auto bytes = encodeBitmap(picture);
+    std::string hex;
+    for (const auto byte : bytes) hex += fmt::format("{:02X}", byte);
+    TXQuery query;
+    query.ExecSQL(
+        trustedSql(fmt::format("INSERT INTO EVRAK (TABLOTIPI, KOD, EVRAKTIPI, ACIKLAMA, DOSYAADI, BILGIBOYUT, "
+                               "BILGI) VALUES (2, 'M002', 0, 'Logo', 'logo.bmp', {}, 0x{})",
+                               bytes.size(), hex)));
+}
+
 std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** argv);
 
 } // namespace talvoren
@@ -210,10 +291,10 @@ int main(int argc, char** argv) {
     const std::string_view name = argc == 2 ? argv[1] : "";
     constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
                                           "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending"};
+                                          "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending\n",
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails\n",
                    stderr);
         return 2;
     }
@@ -281,6 +362,12 @@ int main(int argc, char** argv) {
         listed.MoveNext();
         AccountList list{listed};
         list.show();
+        return application.exec();
+    }
+    if (name == "AccountDetails") {
+        storeAccountPicture();
+        AccountDetails details{account};
+        details.show();
         return application.exec();
     }
     if (name == "AccountCard") {

@@ -41,6 +41,14 @@ public:
     bool voucherExists(const std::string& key) const override { return real_.voucherExists(key); }
     void openVoucher(const std::string& key) override { real_.openVoucher(key); }
     bool voucherLocked(const std::string& key) const override { return real_.voucherLocked(key); }
+    std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& sheet) override {
+        return real_.tableLookup(sheet);
+    }
+    std::string todayText() const override { return real_.todayText(); }
+    std::string dateToPersian(const std::string& text) const override { return real_.dateToPersian(text); }
+    std::string dateFromPersian(const std::string& text) const override { return real_.dateFromPersian(text); }
+    bool isPersianDate(const std::string& text) const override { return real_.isPersianDate(text); }
+    std::unique_ptr<RecordDocuments> recordDocuments() const override { return real_.recordDocuments(); }
 
 protected:
     WindowHost& real_ = sessionWindowHost();

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +45,26 @@ inline bool showActive(QWidget& window) {
 inline void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QApplication::processEvents();
+}
+
+/// Presses a button of the next message box that waits for an answer, as the person would; the flag says it did. It
+/// gives up after two seconds, so that a box that never came answers no later one.
+inline void answerBox(QMessageBox::StandardButton button, std::shared_ptr<bool> answered, int tries) {
+    QTimer::singleShot(20, [button, answered, tries] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            box->button(button)->click();
+            *answered = true;
+        } else if (tries > 0) {
+            answerBox(button, answered, tries - 1);
+        }
+    });
+}
+
+inline std::shared_ptr<bool> answerNextBox(QMessageBox::StandardButton button) {
+    auto answered = std::make_shared<bool>(false);
+    answerBox(button, answered, 100);
+    return answered;
 }
 
 /// A test of windows over a company of its own: the toolkit is started and the company's session is current.

@@ -3,6 +3,7 @@
 #include "core/data/dataset.hpp"
 #include "core/data/query.hpp"
 #include "core/localisation/dates.hpp"
+#include "core/localisation/localization_convert.hpp"
 #include "core/parameters/session_lists.hpp"
 #include "core/rights/rights.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -10,11 +11,13 @@
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/services/process.hpp"
+#include "core/services/record_documents.hpp"
 #include "core/services/table_lookup.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/value_text.hpp"
+#include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
@@ -258,6 +261,24 @@ public:
     std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& sheet) override {
         return tableLookupDesk(sheet);
     }
+
+    std::string todayText() const override { return dateToText(today(), currentFormats()); }
+
+    std::string dateToPersian(const std::string& gregorianText) const override {
+        return LocalizationConvert::DateStrToFarsi(gregorianText);
+    }
+
+    std::string dateFromPersian(const std::string& persianText) const override {
+        // The separators of an editor that was left empty are no date, and leave none.
+        if (replaceAll(persianText, std::string(1, currentFormats().dateSeparator), "").find_first_not_of(" _") ==
+            std::string::npos)
+            return {};
+        return dateToText(LocalizationConvert::FarsiStrToDate(trim(persianText)), currentFormats());
+    }
+
+    bool isPersianDate(const std::string& text) const override { return LocalizationConvert::IsFarsiDateStr(text); }
+
+    std::unique_ptr<RecordDocuments> recordDocuments() const override { return companyDocuments(); }
 
 private:
     /// Four parts, as a file version has them.

@@ -2,12 +2,9 @@
 
 #include "ui/forms/basis_form.hpp"
 #include "ui/forms/numeric_display.hpp"
-#include "ui/forms/warning.hpp"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QTimer>
-#include <cmath>
 
 namespace talvoren::ui {
 namespace {
@@ -16,34 +13,8 @@ constexpr char16_t backspaceKey = 8, pasteKey = 22, cutKey = 24, escapeKey = 27;
 constexpr int maxByte = 255;
 /// What the toolkit's edit holds when no length was given.
 constexpr int unlimitedLength = 32767;
-constexpr int hideIdleZeros = 1;
 
 enum Reformat : std::int32_t { now = 0, leftOfSeparator = 1, rightOfSeparator = 2 };
-
-/// The toolkit's characters for the class library's.
-QChar toolkitMaskCharacter(QChar character) {
-    switch (character.unicode()) {
-    case '0': return '9'; // a digit that must be there
-    case '9': return '0'; // one that may be left out
-    case 'L': return 'A';
-    case 'l': return 'a';
-    case 'A': return 'N';
-    case 'a': return 'n';
-    case 'C': return 'X';
-    case 'c': return 'x';
-    case '#': return '#';
-    default: return {};
-    }
-}
-
-bool isToolkitMaskCharacter(QChar character) {
-    return QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\;").contains(character);
-}
-
-void appendLiteral(QString& mask, QChar character) {
-    if (isToolkitMaskCharacter(character)) mask += '\\';
-    mask += character;
-}
 
 int maxLengthOf(TTypeOfField kind) {
     switch (kind) {
@@ -71,85 +42,9 @@ bool isDateKind(BoundFieldKind kind) {
 
 } // namespace
 
-QString toolkitMask(const QString& mask, QChar dateSeparator, QChar timeSeparator) {
-    const auto sections = mask.split(';');
-    const QString& pattern = sections.front();
-    const QChar blank = sections.size() > 2 && !sections[2].isEmpty() ? sections[2].front() : QChar{'_'};
-    QString result;
-    for (qsizetype index = pattern.startsWith('!') ? 1 : 0; index < pattern.size(); ++index) {
-        const QChar character = pattern[index];
-        if (character == '\\' && index + 1 < pattern.size()) {
-            appendLiteral(result, pattern[++index]);
-        } else if (character == '<' && index + 1 < pattern.size() && pattern[index + 1] == '>') {
-            result += '!';
-            ++index;
-        } else if (character == '>' || character == '<') {
-            result += character;
-        } else if (const auto translated = toolkitMaskCharacter(character); !translated.isNull()) {
-            result += translated;
-        } else if (character == '/') {
-            appendLiteral(result, dateSeparator);
-        } else if (character == ':') {
-            appendLiteral(result, timeSeparator);
-        } else if (character == '_') {
-            result += ' ';
-        } else {
-            appendLiteral(result, character);
-        }
-    }
-    return result + ';' + blank;
-}
-
-QString BuildDateEditMask(const std::string& shortDateFormat) {
-    QString mask = "!";
-    bool dayBegun = false, monthBegun = false;
-    for (const char letter : shortDateFormat) {
-        switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'D': mask += std::exchange(dayBegun, true) ? '0' : '9'; break;
-        case 'M': mask += std::exchange(monthBegun, true) ? '0' : '9'; break;
-        case 'Y': mask += '0'; break;
-        default: mask += '/';
-        }
-    }
-    return mask + ";1;_";
-}
-
-TKavEdit::TKavEdit(QWidget* parent) : QLineEdit{parent} {}
-
-QString TKavEdit::plainNumber(double number) const {
-    return QString::number(number, 'g', 15).replace('.', decimalSeparator());
-}
+TKavEdit::TKavEdit(QWidget* parent) : TCustomMaskEdit{parent} {}
 
 TKavEdit::~TKavEdit() = default;
-
-TBasisKavForm* TKavEdit::form() const {
-    return formHolding(*this);
-}
-
-QChar TKavEdit::dateSeparator() const {
-    const auto* owner = form();
-    return owner != nullptr ? QChar{owner->host().session().dateSeparator} : QChar{'.'};
-}
-
-QChar TKavEdit::decimalSeparator() const {
-    const auto* owner = form();
-    return owner != nullptr ? QChar{owner->host().session().decimalSeparator} : QChar{'.'};
-}
-
-QString TKavEdit::formatNumber(int decimals, bool trim, double number) const {
-    if (const auto* owner = form()) return QString::fromStdString(owner->host().formatNumber(decimals, trim, number));
-    return QString::number(number, 'f', decimals < 0 ? 8 : decimals);
-}
-
-double TKavEdit::readNumber(const QString& text) const {
-    if (const auto* owner = form()) return owner->host().readNumber(text.toStdString());
-    return QString{text}.remove(',').toDouble();
-}
-
-void TKavEdit::setEditMask(const QString& mask) {
-    editMask_ = mask;
-    setInputMask(mask.isEmpty() ? QString{} : toolkitMask(mask, dateSeparator()));
-}
 
 void TKavEdit::setDecimal(int decimals) {
     if (decimals < 0 || decimals > maxByte) throw std::range_error{"Range check error"};
@@ -180,7 +75,7 @@ void TKavEdit::loaded() {
     if (!numeric() || typeOfField_ == TTypeOfField::taByte) comma_ = false;
     if (const int length = maxLengthOf(typeOfField_); maxLength() == unlimitedLength && length > 0)
         setMaxLength(length);
-    ndsDecimalType_ = GetFormNdsDecimalType(*this);
+    readNdsDecimalType();
     if (ndsType_ == TNDSType::ndstNone) return;
     if (const auto counts = GetFormNdsValues(*this)) setDecimal((*counts)[static_cast<std::size_t>(ndsType_)]);
 }
@@ -196,14 +91,7 @@ void TKavEdit::reformat(int when) {
     if (before.isEmpty()) return;
     try {
         if (when != rightOfSeparator) {
-            const double number = readNumber(before);
-            const bool whole = std::trunc(number) == number;
-            QString formatted;
-            if (decimal_ == 0 || (ndsDecimalType_ == hideIdleZeros && whole))
-                formatted = formatNumber(-1, false, number);
-            else
-                formatted = formatNumber(decimal_, focused_ || ndsDecimalType_ == hideIdleZeros, number);
-            setText(formatted);
+            setText(numberShown(readNumber(before), decimal_, false, focused_));
         }
         setCursorPosition(int(text().size()));
     } catch (const std::exception&) {
@@ -219,7 +107,7 @@ bool TKavEdit::keyPress(QChar key) {
                        key.isDigit() || key == separator))
         return true;
     if (code == escapeKey) {
-        if (lastValue_.isValid()) SetText(lastValue_.toString());
+        if (lastValue().isValid()) SetText(lastValue().toString());
         selectAll();
         return true;
     }
@@ -246,24 +134,15 @@ bool TKavEdit::keyPress(QChar key) {
 
 void TKavEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Right && event->modifiers() == Qt::ControlModifier) {
-        if (lastValue_.isValid()) {
-            SetText(lastValue_.toString());
-            QTimer::singleShot(0, this, [this] { focusNextChild(); });
-        }
+        giveBackLastValue();
         return;
     }
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::ControlModifier) {
-        if (auto* owner = form(); owner != nullptr && !qTables_.trimmed().isEmpty() && !text().trimmed().isEmpty()) {
-            try {
-                owner->hooks().quickView(*owner, qTables_, qFields_.trimmed(), QuickViewFilter());
-            } catch (const std::exception& failure) {
-                owner->showFailure(failure);
-            }
-        }
+        openQuickView(*this, quickView_, field_.get(), text());
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        QLineEdit::keyPressEvent(event);
+        TCustomMaskEdit::keyPressEvent(event);
         // A pasted number loses its grouping, which the next reformat gives back in the session's form.
         if (numeric()) setText(plainNumber(readNumber(text())));
         return;
@@ -271,12 +150,12 @@ void TKavEdit::keyPressEvent(QKeyEvent* event) {
     const auto typed = event->text();
     const auto code = typed.size() == 1 ? typed.front().unicode() : char16_t{0};
     if (code == 0 || (code < ' ' && code != backspaceKey && code != pasteKey && code != cutKey && code != escapeKey)) {
-        QLineEdit::keyPressEvent(event);
+        TCustomMaskEdit::keyPressEvent(event);
         return;
     }
     const QChar key = typed.front();
     if (isReadOnly() || keyPress(key)) return;
-    QLineEdit::keyPressEvent(event);
+    TCustomMaskEdit::keyPressEvent(event);
     if (!comma_ || !numeric()) return;
     const auto at = text().indexOf(decimalSeparator());
     const bool right = key == decimalSeparator() || key == '-' || (at >= 0 && at + 1 <= cursorPosition());
@@ -290,30 +169,19 @@ bool TKavEdit::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::Polish && !loaded_) loaded();
-    return QLineEdit::event(event);
+    return TCustomMaskEdit::event(event);
 }
 
 void TKavEdit::focusInEvent(QFocusEvent* event) {
     focused_ = true;
-    QLineEdit::focusInEvent(event);
-}
-
-void TKavEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    // A menu or another window takes the focus for a while; the person has not left the edit.
-    const auto reason = event->reason();
-    if (leaving_ || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
-    leaving_ = true;
-    const bool left = leave();
-    leaving_ = false;
-    if (!left) QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+    TCustomMaskEdit::focusInEvent(event);
 }
 
 /// False when the person must stay in the edit.
 bool TKavEdit::leave() {
     DoBeforeExit();
     const auto current = text();
-    if (!current.trimmed().isEmpty()) lastValue_ = current;
+    rememberUnlessBlank(current);
     if (typeOfField_ == TTypeOfField::taByte && !current.trimmed().isEmpty()) {
         bool read = false;
         const int value = current.trimmed().toInt(&read);
@@ -364,13 +232,7 @@ void TKavEdit::refreshFromField() {
 }
 
 QString TKavEdit::QuickViewFilter() const {
-    auto filter = qSuppState_.trimmed();
-    static const QRegularExpression value{"\\$VAL", QRegularExpression::CaseInsensitiveOption};
-    const auto match = value.match(filter);
-    if (!match.hasMatch()) return filter;
-    if (!field_) throw EKavrinWarning{"The quick view of " + objectName().toStdString() + " needs a field"};
-    return filter.replace(match.capturedStart(), match.capturedLength(),
-                          QString::fromStdString(field_->sqlValue(text().toStdString())));
+    return quickViewFilter(quickView_.suppState, field_.get(), text());
 }
 
 } // namespace talvoren::ui

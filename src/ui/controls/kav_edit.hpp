@@ -1,17 +1,14 @@
 #pragma once
 
 #include "platform/windows/window_host.hpp"
-#include "ui/forms/class_names.hpp"
+#include "ui/controls/mask_edit.hpp"
+#include "ui/controls/quick_view.hpp"
 #include "ui/messages/window_messages.hpp"
 
-#include <QLineEdit>
-#include <QVariant>
 #include <memory>
 #include <optional>
 
 namespace talvoren::ui {
-
-class TBasisKavForm;
 
 enum class TTypeOfField { taByte, taChar, taDouble, taInteger, taString };
 enum class TNDSType {
@@ -27,49 +24,32 @@ enum class TNDSType {
 };
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-/// The class library's edit mask ("!90/90/0000;1;_") as the toolkit's ("09.09.9999;_"), with the date separator of
-/// the session.
-QString toolkitMask(const QString& mask, QChar dateSeparator = '.', QChar timeSeparator = ':');
-/// "!" and, for each letter of the short date format, 9 for the first d or m, 0 for a further one and for each y, "/"
-/// for anything else; then ";1;_". dd.MM.yyyy gives !90/90/0000;1;_.
-QString BuildDateEditMask(const std::string& shortDateFormat);
-
 /// The system's edit: it knows the kind of value it holds, refuses keys that do not suit it, shows numbers with
 /// thousand separators and a fixed number of decimals, and gives back the last value left in it on Ctrl+Right.
 ///
 /// Bound to a field of a record (`bind`), it shows the field's text and writes what was typed into the field when the
 /// person leaves it, read by the field's kind; a text of another kind keeps the person in the edit.
-class TKavEdit : public QLineEdit {
+class TKavEdit : public TCustomMaskEdit {
     Q_OBJECT
-    TALVOREN_CLASS_BASE("TCustomMaskEdit")
-    Q_PROPERTY(QString Name READ objectName WRITE setObjectName)
-    Q_PROPERTY(int Tag READ Tag WRITE setTag)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
-    Q_PROPERTY(QString EditMask READ EditMask WRITE setEditMask)
     Q_PROPERTY(int TypeOfField READ typeOfFieldOrdinal WRITE setTypeOfFieldOrdinal)
     Q_PROPERTY(bool Comma READ Comma WRITE setComma)
     Q_PROPERTY(int Decimal READ Decimal WRITE setDecimal)
     Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
-    Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength)
     Q_PROPERTY(int Alignment READ alignmentOrdinal WRITE setAlignmentOrdinal)
     Q_PROPERTY(int NDSType READ ndsTypeOrdinal WRITE setNdsTypeOrdinal)
     Q_PROPERTY(QString DataField READ DataField)
-    Q_PROPERTY(QString QTables MEMBER qTables_)
-    Q_PROPERTY(QString QFields MEMBER qFields_)
-    Q_PROPERTY(QString QSuppState MEMBER qSuppState_)
+    Q_PROPERTY(QString QTables READ QTables WRITE setQTables)
+    Q_PROPERTY(QString QFields READ QFields WRITE setQFields)
+    Q_PROPERTY(QString QSuppState READ QSuppState WRITE setQSuppState)
 
 public:
     explicit TKavEdit(QWidget* parent = nullptr);
     ~TKavEdit() override;
 
-    int Tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
     QString Text() const { return text(); }
     /// Reformats a number; the same text again changes nothing.
     void SetText(const QString& text);
-    QString EditMask() const { return editMask_; }
-    /// In the class library's form; the toolkit is given its own.
-    void setEditMask(const QString& mask);
     TTypeOfField TypeOfField() const { return typeOfField_; }
     void setTypeOfField(TTypeOfField kind) { typeOfField_ = kind; }
     bool Comma() const { return comma_; }
@@ -82,7 +62,6 @@ public:
     void setNDSType(TNDSType kind) { ndsType_ = kind; }
     bool numeric() const;
     bool decimalsAllowed() const;
-    const QVariant& lastValue() const { return lastValue_; }
 
     /// Shows the field and edits it from now on; the edit takes its kind of value from the field. The field's dataset
     /// must outlive the edit, or the edit be unbound first with `bind(nullptr)`.
@@ -94,6 +73,12 @@ public:
     /// The quick view's filter: `QSuppState` with its first "$VAL" standing for the text as a value of the field's
     /// kind. Raises when the text is not of that kind, so that what was typed never becomes SQL.
     QString QuickViewFilter() const;
+    QString QTables() const { return quickView_.tables; }
+    void setQTables(const QString& tables) { quickView_.tables = tables; }
+    QString QFields() const { return quickView_.fields; }
+    void setQFields(const QString& fields) { quickView_.fields = fields; }
+    QString QSuppState() const { return quickView_.suppState; }
+    void setQSuppState(const QString& filter) { quickView_.suppState = filter; }
 
 signals:
     void OnExit(talvoren::ui::TKavEdit* sender);
@@ -106,20 +91,14 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void showLastValue(const QString& text) override { SetText(text); }
 
 private:
     void loaded();
     bool keyPress(QChar key);
     void reformat(int when);
-    bool leave();
+    bool leave() override;
     bool writeField();
-    TBasisKavForm* form() const;
-    QChar decimalSeparator() const;
-    QChar dateSeparator() const;
-    QString formatNumber(int decimals, bool trim, double number) const;
-    double readNumber(const QString& text) const;
-    QString plainNumber(double number) const;
 
     int typeOfFieldOrdinal() const { return static_cast<int>(typeOfField_); }
     void setTypeOfFieldOrdinal(int kind) { typeOfField_ = static_cast<TTypeOfField>(kind); }
@@ -128,22 +107,15 @@ private:
     int ndsTypeOrdinal() const { return static_cast<int>(ndsType_); }
     void setNdsTypeOrdinal(int kind) { ndsType_ = static_cast<TNDSType>(kind); }
 
-    int tag_ = 0;
-    QString editMask_;
     TTypeOfField typeOfField_ = TTypeOfField::taString;
     bool comma_ = false;
     int decimal_ = 0;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     TNDSType ndsType_ = TNDSType::ndstNone;
-    int ndsDecimalType_ = 0;
     bool focused_ = false;
     bool loaded_ = false;
-    bool leaving_ = false;
-    QVariant lastValue_;
     std::unique_ptr<BoundField> field_;
-    QString qTables_;
-    QString qFields_;
-    QString qSuppState_;
+    QuickViewSource quickView_;
 };
 
 } // namespace talvoren::ui

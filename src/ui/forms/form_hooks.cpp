@@ -1,6 +1,7 @@
 #include "ui/forms/form_hooks.hpp"
 
 #include "ui/barcode/data_matrix_reader.hpp"
+#include "ui/controls/farsi_input.hpp"
 #include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/scripting/script_components.hpp"
@@ -48,11 +49,10 @@ FormHooks FormHooks::standard() {
                 if (mode != 0) throw ENotAvailable{"The form designer"};
             },
         .scriptDesigner = [](TBasisKavForm&) -> bool { throw ENotAvailable{"The script designer"}; },
-        .persianDateInput = [](TBasisKavForm&, QWidget&) { throw ENotAvailable{"The Persian date input"}; },
+        .persianDateInput = [](TBasisKavForm&, QWidget& dateEdit) { attachPersianDateInput(dateEdit); },
         .gridChart = [](TBasisKavForm& form, QObject&) { chartLibraryMissing(form); },
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
-        .quickView = [](TBasisKavForm&, const QString&, const QString&,
-                        const QString&) { throw ENotAvailable{"The quick view"}; },
+        .quickView = [](TBasisKavForm&, const QuickViewRequest&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = scriptObjectOf,
         .singleLookup = lookUpFor,
         .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {

@@ -32,6 +32,17 @@ struct LookupRequest {
     std::array<Column, 5> columns;
 };
 
+/// What the quick view shows, and the database it connects to (empty: the session's).
+struct QuickViewRequest {
+    QString fields;
+    QString tables;
+    int databaseType = 0; ///< The ordinal of TDataBaseType.
+    QString password;
+    QString userName;
+    QString databaseName;
+    QString filter;
+};
+
 /// What a form's keys and services reach beyond the form. Each hook has one name, and the code that builds the thing
 /// fills it in `standard()`; until then the hook says plainly that the thing is not available. A sibling library
 /// that is missing does nothing, as the suite's forms behave without it.
@@ -56,8 +67,8 @@ struct FormHooks {
     /// An entry of a sibling library: "SelectGridComponent", "TriggerSpeedButton", "OpenRuntime", "EntegreTarihi",
     /// "SetKavrinThemeSettings", "SetRunTimeScriptEngine", "RemoveRunTimeScriptEngine".
     std::function<void(TBasisKavForm&, const std::string& entry)> siblingEntry;
-    /// Ctrl+Down in a bound edit: the quick view of `fields` of `tables` where `filter` holds.
-    std::function<void(TBasisKavForm&, const QString& tables, const QString& fields, const QString& filter)> quickView;
+    /// Ctrl+Down in a bound edit: the quick view.
+    std::function<void(TBasisKavForm&, const QuickViewRequest&)> quickView;
     /// The script object of a component.
     std::function<QVariant(TBasisKavForm&, QObject&)> scriptObject;
     /// The single-value lookup window over a table (`ShowRehberSingle`): the chosen key, empty when the person cancels.
