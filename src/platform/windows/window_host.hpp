@@ -186,45 +186,40 @@ public:
     /// where the server serves no lookups.
     virtual std::unique_ptr<TableLookupDesk> tableLookup(const TableLookupSheet& /*sheet*/) {
         throw std::runtime_error{"The lookup window is not available"};
+    }
 
-        // What the date controls ask.
+    // What the date controls ask.
 
-        /// Today in the session's short date format, by the session's clock; empty where the window's own clock serves.
-        virtual std::string todayText() const {
-            return {};
-        }
-        /// A Gregorian date text in the Persian calendar; a text that is no date, or no calendar, leaves it as it is.
-        virtual std::string dateToPersian(const std::string& gregorianText) const {
-            return gregorianText;
-        }
-        /// A Persian date text as a Gregorian one in the short date format, empty for no date; raises for a text that
-        /// is no date.
-        virtual std::string dateFromPersian(const std::string& /*persianText*/) const {
-            throw std::runtime_error{"The Persian calendar is not available"};
-        }
-        /// Day, month and year at their places of the short date format make a Persian date.
-        virtual bool isPersianDate(const std::string& /*text*/) const {
-            return false;
-        }
+    /// Today in the session's short date format, by the session's clock; empty where the window's own clock serves.
+    virtual std::string todayText() const { return {}; }
+    /// A Gregorian date text in the Persian calendar; a text that is no date, or no calendar, leaves it as it is.
+    virtual std::string dateToPersian(const std::string& gregorianText) const { return gregorianText; }
+    /// A Persian date text as a Gregorian one in the short date format, empty for no date; raises for a text that is
+    /// no date.
+    virtual std::string dateFromPersian(const std::string& /*persianText*/) const {
+        throw std::runtime_error{"The Persian calendar is not available"};
+    }
+    /// Day, month and year at their places of the short date format make a Persian date.
+    virtual bool isPersianDate(const std::string& /*text*/) const { return false; }
 
-        /// The stored documents of records, for a picture panel of its own.
-        virtual std::unique_ptr<RecordDocuments> recordDocuments() const {
-            throw std::runtime_error{"The stored documents are not available"};
-        }
-    };
+    /// The stored documents of records, for a picture panel of its own.
+    virtual std::unique_ptr<RecordDocuments> recordDocuments() const {
+        throw std::runtime_error{"The stored documents are not available"};
+    }
+};
 
-    /// The dataset whose records the module main form's record buttons move: the query of the active card.
-    class ToolbarDataset {
-    public:
-        enum class State { closed, browse, edit, insert };
-        enum class Command { first, prior, next, last, insert, remove, post, cancel };
+/// The dataset whose records the module main form's record buttons move: the query of the active card.
+class ToolbarDataset {
+public:
+    enum class State { closed, browse, edit, insert };
+    enum class Command { first, prior, next, last, insert, remove, post, cancel };
 
-        virtual ~ToolbarDataset() = default;
-        virtual State state() const = 0;
-        virtual void run(Command command) = 0;
-        /// The text of a field found by its name, else by the table's name and a dot, else by the supplementary
-        /// table's; nothing when the dataset has no such field.
-        virtual std::optional<std::string> fieldText(const std::string& name) const = 0;
-    };
+    virtual ~ToolbarDataset() = default;
+    virtual State state() const = 0;
+    virtual void run(Command command) = 0;
+    /// The text of a field found by its name, else by the table's name and a dot, else by the supplementary table's;
+    /// nothing when the dataset has no such field.
+    virtual std::optional<std::string> fieldText(const std::string& name) const = 0;
+};
 
 } // namespace talvoren
