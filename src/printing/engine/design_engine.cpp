@@ -16,6 +16,7 @@
 #include "platform/base/text.hpp"
 #include "printing/engine/print_log.hpp"
 #include "printing/ports.hpp"
+#include "printing/word/word_print.hpp"
 #include "scripting/script_engine.hpp"
 
 #include <fmt/core.h>
@@ -222,8 +223,20 @@ bool TBasim::SatirAtlansin(int) {
 }
 
 bool TBasim::WordIleBas() {
-    ShowMessageBox(EMissingLibrary{"Word çıktısı"}.what(), MessageKind::error);
-    return false;
+    try {
+        TWordBasim word{*this};
+        return word.BelgeyiBas();
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& failure) {
+        ShowMessageBox(failure.what(), MessageKind::error);
+        return false;
+    }
+}
+
+const std::filesystem::path& TBasim::isKlasoru() {
+    if (!jobFolder_) jobFolder_.emplace();
+    return jobFolder_->path();
 }
 
 bool TBasim::RaporTasarimiIleBas() {
@@ -569,8 +582,7 @@ std::string TBasim::ResimDosyasi(const TDizaynSaha& field) {
         return {};
     const auto bytes = picture["BILGI"].AsBytes();
     if (bytes.empty()) return {};
-    if (!jobFolder_) jobFolder_.emplace();
-    const auto path = jobFolder_->path() / "DsgImage.Dat";
+    const auto path = isKlasoru() / "DsgImage.Dat";
     std::ofstream{path, std::ios::binary}.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     return path.string();
 }
