@@ -72,7 +72,8 @@ std::map<std::string, std::string> readPackage(const fs::path& file) {
 
 std::unique_ptr<pugi::xml_document> parsePart(const fs::path& file, const std::string& bytes) {
     auto document = std::make_unique<pugi::xml_document>();
-    if (const auto result = document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (const auto result = document->load_buffer(
+            bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
         !result)
         notAWordDocument(file, result.description());
     return document;
