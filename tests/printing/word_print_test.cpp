@@ -220,6 +220,26 @@ TEST_F(WordOutput, ATemplateThatIsNoWordDocumentFailsThePrint) {
                 ElementsAre(HasSubstr("Dizayn basımı çıktı kanalına yazılamadı.")));
 }
 
+TEST_F(WordOutput, AnOutputThatCannotBeMadeFailsThePrint) {
+    struct Case {
+        std::string_view general;
+        std::string_view fileName;
+    };
+    const auto missingFolder = (demo.home() / "yok" / "cikti.docx").string();
+    for (const auto& [general, fileName] : {Case{"BASVESAKLA = 0", ""}, // No word processor prints it.
+                                            Case{"BASVESAKLA = 1", missingFolder}}) {
+        SCOPED_TRACE(general);
+        demo.execute(fmt::format("UPDATE DIZAYNGENEL SET {} WHERE SABITID = 1", general));
+        if (!fileName.empty()) demo.setSetting(wordFileKey, "WordFileName", std::string{fileName});
+        LinePrinter failing{1};
+        failing.lines = printer.lines;
+        ASSERT_TRUE(failing.DizaynOku());
+        EXPECT_FALSE(failing.Bas(14, true, false, TekrarModu::none));
+    }
+    EXPECT_FALSE(fs::exists(missingFolder));
+    EXPECT_THAT(demo.rows("SELECT HATA FROM DZNBASIMLOG"), Each(HasSubstr("Dizayn basımı çıktı kanalına yazılamadı.")));
+}
+
 TEST_F(WordOutput, AMailLayoutGivesTheDocumentAsHtml) {
     demo.execute("UPDATE DizaynSabitEkr SET MODULEPOSTA = 1 WHERE DIZAYNNO = 1");
     ASSERT_TRUE(printer.DizaynOku());

@@ -250,8 +250,7 @@ TWordBasim::~TWordBasim() = default;
 bool TWordBasim::BelgeyiBas() {
     engine_.ToplamSahalariniNumarala();
     engine_.copy = 0;
-    const int copies = std::max<int>(1, static_cast<std::int16_t>(engine_.genel().BASIMADEDI));
-    for (int copy = 1; copy <= copies; ++copy) {
+    for (int copy = 1; copy <= KopyaSayisi(); ++copy) {
         engine_.pageNumber = 1;
         SayfaEkle(true);
         engine_.copy = static_cast<std::uint16_t>(copy);
@@ -271,6 +270,10 @@ bool TWordBasim::BelgeyiBas() {
         }
     }
     return true;
+}
+
+int TWordBasim::KopyaSayisi() const {
+    return std::max<int>(1, static_cast<std::int16_t>(engine_.genel().BASIMADEDI));
 }
 
 void TWordBasim::SayfaEkle(bool firstPage) {
@@ -462,29 +465,38 @@ void TWordBasim::ToplamlariYaz(bool lastPageOnly, bool keepFirstField) {
     ++engine_.line;
 }
 
+pugi::xml_node TWordBasim::MetinNesnesiBul(const std::string& key) const {
+    const auto wanted = lowerLetters(key);
+    return firstBelow(body(*document_), [&](pugi::xml_node node) {
+        return localName(node) == "inline" &&
+               lowerLetters(attribute(child(node, "docPr"), "descr")).find(wanted) != std::string::npos;
+    });
+}
+
+void TWordBasim::MetinYerlestir(pugi::xml_node picture, const TDizaynSaha& field, const std::string* text) {
+    // The drawing that holds the inline picture gives way to the text, in its run.
+    replaceByText(picture.parent(), text ? *text : engine_.SahaDegeri(field, true));
+}
+
+pugi::xml_node TWordBasim::IcerikDenetimiBul(const std::string& key) {
+    const auto control = firstBelow(body(*document_), [&](pugi::xml_node node) {
+        return localName(node) == "sdt" && attribute(child(child(node, "sdtPr"), "tag"), "val") == key;
+    });
+    // Without its tag the next field of the key finds the next control.
+    if (control) setAttribute(child(child(control, "sdtPr"), "tag"), "val", "");
+    return control;
+}
+
 void TWordBasim::NesneGuncelle(int fieldIndex, const std::string* text) {
     if (fieldIndex < 0) return;
     const auto& field = *engine_.Saha(fieldIndex);
     const auto key = field.WORDKEY.str();
     if (key.empty()) return;
     try {
-        const auto wanted = lowerLetters(key);
-        const auto picture = firstBelow(body(*document_), [&](pugi::xml_node node) {
-            if (localName(node) != "inline") return false;
-            return lowerLetters(attribute(child(node, "docPr"), "descr")).find(wanted) != std::string::npos;
-        });
-        if (picture) {
-            // The drawing that holds the inline picture gives way to the text, in its run.
-            const auto drawing = picture.parent();
-            replaceByText(drawing, text ? *text : engine_.SahaDegeri(field, true));
-            return;
-        }
-        const auto control = firstBelow(body(*document_), [&](pugi::xml_node node) {
-            return localName(node) == "sdt" && attribute(child(child(node, "sdtPr"), "tag"), "val") == key;
-        });
-        if (!control) return;
-        setAttribute(child(child(control, "sdtPr"), "tag"), "val", "");
-        ResimYerlestir(control, field);
+        if (const auto picture = MetinNesnesiBul(key))
+            MetinYerlestir(picture, field, text);
+        else if (const auto control = IcerikDenetimiBul(key))
+            ResimYerlestir(control, field);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& failure) {
@@ -647,15 +659,19 @@ void TWordBasim::Kaydet(const fs::path& file) const {
 }
 
 void TWordBasim::DosyayaKaydet() {
+    if (const auto name = DosyaAdiSor(); !isBlank(name)) Kaydet(name);
+}
+
+std::string TWordBasim::DosyaAdiSor() {
     auto settings = Settings::load();
     std::string name = settings.text(wordFileKey, "WordFileName");
     // Without a window the last file name stands, as nothing waits for a user.
-    if (auto* form = findPort<WordFileFormPort>()) {
-        if (!form->TfrmMsWordForm(name)) return;
-        settings.set(wordFileKey, "WordFileName", name);
-        settings.save();
-    }
-    if (!isBlank(name)) Kaydet(name);
+    auto* form = findPort<WordFileFormPort>();
+    if (!form) return name;
+    if (!form->TfrmMsWordForm(name)) return {};
+    settings.set(wordFileKey, "WordFileName", name);
+    settings.save();
+    return name;
 }
 
 void TWordBasim::YaziciyaGonder() {

@@ -52,7 +52,12 @@ private:
     void YeniSayfa();
     void NakliYekunHazirla();
     void ToplamlariYaz(bool lastPageOnly, bool keepFirstField);
+    int KopyaSayisi() const;
+    /// Fills the next placeholder of the field's key: with the text, or the field's own value when none is given.
     void NesneGuncelle(int fieldIndex, const std::string* text);
+    pugi::xml_node MetinNesnesiBul(const std::string& key) const;
+    void MetinYerlestir(pugi::xml_node picture, const TDizaynSaha& field, const std::string* text);
+    pugi::xml_node IcerikDenetimiBul(const std::string& key);
     void ResimYerlestir(pugi::xml_node control, const TDizaynSaha& field);
     void PrototipKopyala(int rowCount);
     void PrototipSatirlariniSil();
@@ -60,6 +65,7 @@ private:
     pugi::xml_node SayfaTablosu(int number) const;
     void KenarliklariKaldir();
     void DosyayaKaydet();
+    std::string DosyaAdiSor();
     void YaziciyaGonder();
     void PostaMetniUret();
     bool ToplamSigmiyor() const;
