@@ -27,17 +27,18 @@ std::string placeholder(std::string_view description) {
                        description);
 }
 
-/// A page: the document number, the logo's content control, the line table of one row, and the page setup.
+/// A page: the document number, the logo's content control, the line table of one row, the footer's total, and the
+/// page setup.
 std::string templateBody() {
     return fmt::format(
         R"(<?xml version="1.0" encoding="UTF-8"?><w:document {}><w:body>)"
         R"(<w:p><w:r><w:t xml:space="preserve">Fatura </w:t></w:r>{}</w:p>)"
         R"(<w:sdt><w:sdtPr><w:tag w:val="LOGO"/></w:sdtPr><w:sdtContent><w:p>{}</w:p></w:sdtContent></w:sdt>)"
         R"(<w:tbl><w:tblPr><w:tblBorders><w:top w:val="single"/></w:tblBorders></w:tblPr>)"
-        R"(<w:tr><w:tc><w:p>{}</w:p></w:tc><w:tc><w:p>{}</w:p></w:tc></w:tr></w:tbl>)"
+        R"(<w:tr><w:tc><w:p>{}</w:p></w:tc><w:tc><w:p>{}</w:p></w:tc></w:tr></w:tbl><w:p>{}</w:p>)"
         R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)",
         wordNamespaces, placeholder("Belge no alanı"), placeholder("Şirket resmi"), placeholder("AD"),
-        placeholder("tutar"));
+        placeholder("tutar"), placeholder("TOPLAM"));
 }
 
 void writeZip(const fs::path& file, const std::map<std::string, std::string>& parts) {
@@ -109,9 +110,10 @@ struct WordOutput : Printing {
         storeField(1, "SAHAYERI, SAHATIPI, SATIR, ALANNO, UZUNLUK, WORDKEY", "'2', 'P', 0, 100, 10, 'ad'");
         storeField(1, "SAHAYERI, SAHATIPI, SATIR, SUTUN, ALANNO, UZUNLUK, ONDALIK, WORDKEY",
                    "'2', 'P', 0, 20, 101, 0, 2, 'TUTAR'");
+        storeField(1, "SAHAYERI, SAHATIPI, SATIR, ALANNO, WORDKEY", "'3', 'P', 1, 7002, 'TOPLAM'");
         open();
         (*session)->formats = FormatSettings::turkish();
-        printer.values = {{7001, "A-1"}};
+        printer.values = {{7001, "A-1"}, {7002, "10,75"}};
         printer.lines = {{"Kalem", 1.5}, {"Vida", 2}, {"Somun", 3}, {"Pul", 4.25}};
     }
 
@@ -151,8 +153,8 @@ TEST_F(WordOutput, FillsTheTemplateAndRepeatsItForEachPageOfLines) {
     EXPECT_THAT(texts(tables[0].node().select_nodes("w:tr/w:tc[1]//w:t")), ElementsAre("Kalem", "Vida", "Somun"));
     EXPECT_THAT(texts(tables[0].node().select_nodes("w:tr/w:tc[2]//w:t")), ElementsAre("1,50", "2,00", "3,00"));
     EXPECT_THAT(texts(tables[1].node().select_nodes("w:tr//w:t")), ElementsAre("Pul", "4,25"));
-    // Each page's header, its key found in a longer alternative text.
-    EXPECT_THAT(texts(body.select_nodes("w:p/w:r/w:t")), ElementsAre("Fatura ", "A-1", "Fatura ", "A-1"));
+    // Each page's header, its key found in a longer alternative text; the footer on the last page only.
+    EXPECT_THAT(texts(body.select_nodes("w:p/w:r/w:t")), ElementsAre("Fatura ", "A-1", " ", "Fatura ", "A-1", "10,75"));
     // Only the logo's pictures are left; the first took the field's picture at the size of the one there.
     const auto pictures = document.select_nodes("//wp:inline");
     ASSERT_EQ(pictures.size(), 2U);

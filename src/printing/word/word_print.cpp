@@ -284,6 +284,7 @@ void TWordBasim::SayfaEkle(bool firstPage) {
         document_ = std::make_unique<pugi::xml_document>();
         document_->reset(*template_);
     } else {
+        blankFooter();
         auto output = body(*document_);
         if (const auto present = tables(*document_); std::ssize(present) >= engine_.pageNumber)
             output.remove_child(present[engine_.pageNumber - 1]);
@@ -320,6 +321,19 @@ void TWordBasim::SayfaEkle(bool firstPage) {
         pageTable_ = true;
         pageTableNumber_ = engine_.pageNumber;
         prototypeRows_ = static_cast<int>(children(SayfaTablosu(pageTableNumber_), "tr").size());
+    }
+}
+
+void TWordBasim::blankFooter() {
+    // The footer is filled once, after the lines: on the last page, not on the first that still holds placeholders.
+    for (int index = 0; index < engine_.SahaSayisi(); ++index) {
+        const auto& field = *engine_.Saha(index);
+        const auto key = field.WORDKEY.str();
+        if (field.SAHAYERI != '3' || key.empty()) continue;
+        if (const auto picture = MetinNesnesiBul(key))
+            replaceByText(picture.parent(), " ");
+        else
+            IcerikDenetimiBul(key);
     }
 }
 

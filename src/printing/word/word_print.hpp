@@ -47,6 +47,7 @@ public:
 
 private:
     void SayfaEkle(bool firstPage);
+    void blankFooter();
     void AlanlariDoldur(char area);
     void KalemleriDoldur();
     void YeniSayfa();
