@@ -186,20 +186,6 @@ std::string fileBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>{input}, {}};
 }
 
-std::string htmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char letter : text) {
-        switch (letter) {
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '&': escaped += "&amp;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += letter;
-        }
-    }
-    return escaped;
-}
-
 std::string paragraphText(pugi::xml_node paragraph) {
     std::string text;
     for (auto item : paragraph.select_nodes(".//*")) {
