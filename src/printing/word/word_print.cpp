@@ -406,12 +406,12 @@ void TWordBasim::KalemleriDoldur() {
         PrototipSatirlariniSil();
 }
 
-bool TWordBasim::ToplamSigmiyor() const {
+bool TWordBasim::ToplamSigmiyor() {
     const auto& general = engine_.genel();
     const int footer = engine_.SahaBul(SahaYeri::footer);
     const int last = footer > 0 ? footer - 1 : engine_.SahaSayisi() - 1;
     if (last < 0) return false;
-    const auto& field = *const_cast<TBasim&>(engine_).Saha(last);
+    const auto& field = *engine_.Saha(last);
     return field.SATIR + engine_.line > general.MAXKALADEDI + general.KALBASSAT;
 }
 

@@ -69,7 +69,7 @@ private:
     std::string DosyaAdiSor();
     void YaziciyaGonder();
     void PostaMetniUret();
-    bool ToplamSigmiyor() const;
+    bool ToplamSigmiyor();
     std::string nextMediaName(const std::string& extension);
 
     TBasim& engine_;
