@@ -175,10 +175,21 @@ TEST_F(WordOutput, FillsTheTemplateAndRepeatsItForEachPageOfLines) {
     EXPECT_EQ(document.select_nodes("//w:tblBorders/w:top[@w:val='nil']").size(), 2U);
 }
 
+TEST_F(WordOutput, EachCopyIsADocumentOfItsOwnFromPageOne) {
+    demo.execute("UPDATE DIZAYNGENEL SET BASIMADEDI = 3 WHERE SABITID = 1");
+    ASSERT_TRUE(printer.DizaynOku());
+    ASSERT_TRUE(printer.Bas(14, true, false, TekrarModu::none));
+    EXPECT_EQ(printer.copy, 3);
+    const auto document = saved(); // The last copy, saved over the others.
+    EXPECT_EQ(document.select_nodes("//w:body/w:tbl").size(), 2U);
+    EXPECT_THAT(texts(document.select_nodes("//w:body/w:tbl[1]/w:tr/w:tc[1]//w:t")),
+                ElementsAre("Kalem", "Vida", "Somun"));
+}
+
 TEST_F(WordOutput, LinesNeverRunOffAPageOfOneLine) {
     demo.execute("UPDATE DIZAYNGENEL SET MAXKALADEDI = 1 WHERE SABITID = 1");
     ASSERT_TRUE(printer.DizaynOku());
-    printer.line = 5; // Left by an earlier print: with KALBASSAT 0 the count goes on from there.
+    printer.line = 5; // Left by an earlier print, it must not run the first page's lines on.
     ASSERT_TRUE(printer.Bas(14, true, false, TekrarModu::none));
     const auto document = saved();
     const auto tables = document.select_nodes("//w:body/w:tbl");

@@ -342,7 +342,8 @@ void TWordBasim::KalemleriDoldur() {
     static const std::string blank = " ";
     if (!pageTable_ || children(SayfaTablosu(pageTableNumber_), "tr").empty()) return;
     const auto& general = engine_.genel();
-    if (general.KALBASSAT != 0) engine_.line = general.KALBASSAT;
+    // Always, so that neither an earlier copy nor an earlier print shortens or overruns the first page.
+    engine_.line = general.KALBASSAT;
     engine_.totals.fill(0);
     const int lineCount = engine_.SatirSayisi();
     const int kind = engine_.sabit().DIZAYNTIPI;
