@@ -18,6 +18,7 @@
 #include "printing/ports.hpp"
 #include "printing/remote/remote_client.hpp"
 #include "printing/scripting/design_objects.hpp"
+#include "printing/word/word_print.hpp"
 #include "scripting/script_engine.hpp"
 
 #include <fmt/core.h>
@@ -230,8 +231,20 @@ bool TBasim::SatirAtlansin(int) {
 }
 
 bool TBasim::WordIleBas() {
-    ShowMessageBox(EMissingLibrary{"Word çıktısı"}.what(), MessageKind::error);
-    return false;
+    try {
+        TWordBasim word{*this};
+        return word.BelgeyiBas();
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& failure) {
+        ShowMessageBox(failure.what(), MessageKind::error);
+        return false;
+    }
+}
+
+const std::filesystem::path& TBasim::isKlasoru() {
+    if (!jobFolder_) jobFolder_.emplace();
+    return jobFolder_->path();
 }
 
 bool TBasim::RaporTasarimiIleBas() {
@@ -579,8 +592,7 @@ std::string TBasim::ResimDosyasi(const TDizaynSaha& field) {
         return {};
     const auto bytes = picture["BILGI"].AsBytes();
     if (bytes.empty()) return {};
-    if (!jobFolder_) jobFolder_.emplace();
-    const auto path = jobFolder_->path() / "DsgImage.Dat";
+    const auto path = isKlasoru() / "DsgImage.Dat";
     std::ofstream{path, std::ios::binary}.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     return path.string();
 }

@@ -127,6 +127,8 @@ public:
     const TGenel& genel() const { return layout_.genel; }
     std::int32_t layoutNumber() const { return layoutNumber_; }
     bool graphic() const { return graphic_; }
+    /// The job's private folder, made when first asked for.
+    const std::filesystem::path& isKlasoru();
     const BasimIlerlemesi& progress() const { return progress_; }
     /// What the progress shows as its description.
     void AciklamaYaz(std::string text) { progress_.description = std::move(text); }
