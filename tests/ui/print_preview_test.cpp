@@ -1,5 +1,6 @@
 #include "core/services/window_host.hpp"
 #include "platform/windows/window_library.hpp"
+#include "printing/preview/preview_printer.hpp"
 #include "support/temporary_folder.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/test_toolkit.hpp"
@@ -209,6 +210,38 @@ TEST(PrintPreviewWindow, OpensFromTheWindowLibraryAndClosesWithItsButton) {
     windowLibrary().library->previewPages(sessionWindowHost(),
                                           {.pages = pages, .zoom = preview::ZoomOption::fitToWidth});
     EXPECT_TRUE(seen);
+}
+
+TEST(PrintPreviewWindow, ThePreviewPrinterShowsItsPagesOnceTheyAreComplete) {
+    test::startToolkit();
+    test::TestCompany demo;
+    test::TestSession session{demo};
+    preview::TPreviewPrinter printer;
+    printer.ShowGrid = true;
+    printer.BeginDoc();
+    printer.Canvas().operations.push_back(page::Text{.x = 20, .y = 20, .text = "BİR"});
+    printer.NewPage();
+    printer.Canvas().operations.push_back(page::Text{.x = 20, .y = 20, .text = "İKİ"});
+    QString said;
+    int pages = 0;
+    bool grid = false;
+    const test::Person person{{[&](QWidget& box) {
+                                   said = box.findChild<QLabel*>("qt_msgbox_label")->text();
+                                   QTest::keyClick(&box, Qt::Key_Return);
+                               },
+                               [&](QWidget& window) {
+                                   pages = window.findChild<QSpinBox*>("PageNum")->maximum();
+                                   grid = window.findChild<QToolButton*>("tbGridView")->isChecked();
+                                   QTest::keyClick(&window, Qt::Key_Escape);
+                                   if (window.isVisible())
+                                       QTest::mouseClick(window.findChild<QPushButton*>("CloseBut"), Qt::LeftButton);
+                               }}};
+    printer.Preview(); // still printing
+    printer.EndDoc();
+    printer.Preview();
+    EXPECT_EQ(said, "Error on getting preview form");
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(grid);
 }
 
 } // namespace

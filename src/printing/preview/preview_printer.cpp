@@ -1,7 +1,9 @@
 #include "printing/preview/preview_printer.hpp"
 
+#include "core/services/window_host.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/windows/window_library.hpp"
 
 #include <fmt/format.h>
 
@@ -45,6 +47,18 @@ const page::Page& TPreviewPrinter::Pages(int index) const {
 void TPreviewPrinter::ClearPages() {
     document_.pages.clear();
     pageUsed_ = false;
+}
+
+void TPreviewPrinter::Preview() {
+    std::string whyNot;
+    auto* windows = sessionWindows(&whyNot);
+    if (windows == nullptr) throw Exception{whyNot};
+    if (printing_) {
+        windows->show(MessageDialog{.text = "Error on getting preview form", .title = "Error"});
+        return;
+    }
+    windows->previewPages(sessionWindowHost(),
+                          {.pages = document_, .orientation = Orientation, .showGrid = ShowGrid, .zoom = ZoomOption});
 }
 
 void TPreviewPrinter::status(const std::string& message, int pageNumber, StatusType type) {

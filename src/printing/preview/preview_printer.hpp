@@ -37,6 +37,9 @@ public:
     /// Page `index`, from 0.
     const page::Page& Pages(int index) const;
     void ClearPages();
+    /// Shows the pages in the preview window until the person closes it; while printing, a message says that no
+    /// preview can be had. Raises where no window can be opened.
+    void Preview();
     bool printing() const { return printing_; }
 
     const page::Document& document() const { return document_; }
