@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -157,8 +158,9 @@ TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sh
 
     const QSignalBlocker quiet{cmbZoomBox_};
     cmbZoomBox_.setCurrentIndex(sheet.zoom == preview::ZoomOption::fitToWidth ? 1 : 0);
+    // Maximized, and as large as the screen where no window manager maximizes it.
+    if (const auto* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
-    resize(1024, 768);
     layOut();
 }
 
