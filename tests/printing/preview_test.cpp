@@ -120,5 +120,41 @@ TEST(PreviewPages, MillimetresBecomeDevicePixels) {
     EXPECT_THROW(MmPiksel(600, 1e9), ERangeError);
 }
 
+TEST(WindowsTextPrinting, WritesLinesInDevicePixelsOnPagesWithoutAnEmptyLastOne) {
+    TWinBasim printing;
+    EXPECT_EQ(printing.MmPiksel(25.4), 96);
+    EXPECT_EQ(printing.printableHeight(), 1056);
+    printing.BelgeBasla();
+    printing.MetinYaz(96, 192, "Şişli");
+    // Times New Roman 10 pt, six tenths of its size a character: 5 × 6 pt = 30 pt = 40 dots at 96 an inch.
+    EXPECT_EQ(printing.MetinGenisligi("Şişli"), 40);
+    printing.colours().brush = 0x00FF00;
+    printing.YeniSayfa();
+    EXPECT_EQ(printing.colours(), TWinBasim::Colours{});
+    printing.printer().font().points = 14;
+    printing.MetinYaz(0, 0, "iki");
+    printing.YeniSayfa();
+    printing.BelgeBitir();
+
+    const auto& pages = printing.printer().document();
+    ASSERT_EQ(pages.pages.size(), 2U);
+    EXPECT_NEAR(pages.metrics.width, 215.9, 1e-9);
+    EXPECT_NEAR(pages.metrics.height, 279.4, 1e-9);
+    const auto& first = std::get<page::Text>(pages.pages[0].operations[0]);
+    EXPECT_DOUBLE_EQ(first.x, 25.4);
+    EXPECT_DOUBLE_EQ(first.y, 50.8);
+    EXPECT_EQ(first.font.family, "Times New Roman");
+    EXPECT_EQ(std::get<page::Text>(pages.pages[1].operations[0]).font.points, 14);
+}
+
+TEST(WindowsTextPrinting, APreviewWhereNoWindowCanOpenIsAnError) {
+    TWinBasim printing;
+    printing.preview = true;
+    printing.BelgeBasla();
+    printing.MetinYaz(0, 0, "bir");
+    EXPECT_THROW(printing.BelgeBitir(), Exception);
+    EXPECT_EQ(printing.printer().PageCount(), 1);
+}
+
 } // namespace
 } // namespace talvoren::test

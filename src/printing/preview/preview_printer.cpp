@@ -3,6 +3,7 @@
 #include "core/services/window_host.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/text.hpp"
 #include "platform/windows/window_library.hpp"
 
 #include <fmt/format.h>
@@ -67,6 +68,52 @@ void TPreviewPrinter::status(const std::string& message, int pageNumber, StatusT
 
 std::int32_t MmPiksel(double dpi, double millimetres) {
     return narrow<std::int32_t>(roundedToEven(dpi * millimetres / millimetresPerInch));
+}
+
+TWinBasim::TWinBasim() {
+    printer_.metrics() = {.width = pageWidth / resolutionX * millimetresPerInch,
+                          .height = pageHeight / resolutionY * millimetresPerInch,
+                          .left = 0,
+                          .top = 0};
+}
+
+double TWinBasim::millimetresAcross(std::int32_t pixels) const {
+    return pixels / resolutionX * millimetresPerInch;
+}
+
+double TWinBasim::millimetresDown(std::int32_t pixels) const {
+    return pixels / resolutionY * millimetresPerInch;
+}
+
+std::int32_t TWinBasim::MetinGenisligi(const std::string& text) {
+    // The channel's fonts are of fixed pitch: every character advances alike.
+    const auto characters = static_cast<double>(textLength(text));
+    return narrow<std::int32_t>(
+        roundedToEven(characters * page::characterWidth(printer_.font()) * resolutionX / millimetresPerInch));
+}
+
+std::int32_t TWinBasim::MmPiksel(double millimetres) const {
+    return preview::MmPiksel(resolutionY, millimetres);
+}
+
+void TWinBasim::BelgeBasla() {
+    printer_.BeginDoc();
+    RenkleriSifirla();
+}
+
+void TWinBasim::MetinYaz(std::int32_t x, std::int32_t y, const std::string& text) {
+    Tuval().operations.push_back(
+        page::Text{.x = millimetresAcross(x), .y = millimetresDown(y), .text = text, .font = printer_.font()});
+}
+
+void TWinBasim::YeniSayfa() {
+    printer_.NewPage();
+    RenkleriSifirla();
+}
+
+void TWinBasim::BelgeBitir() {
+    printer_.EndDoc();
+    if (preview) printer_.Preview();
 }
 
 } // namespace talvoren::preview
