@@ -207,8 +207,7 @@ TEST(PrintPreviewWindow, OpensFromTheWindowLibraryAndClosesWithItsButton) {
         seen = window.objectName() == "frmPrintPreview";
         QTest::mouseClick(window.findChild<QPushButton*>("CloseBut"), Qt::LeftButton);
     }}};
-    windowLibrary().library->previewPages(sessionWindowHost(),
-                                          {.pages = pages, .zoom = preview::ZoomOption::fitToWidth});
+    windowLibrary().library->previewPages(sessionWindowHost(), {.pages = pages, .fitToWidth = true});
     EXPECT_TRUE(seen);
 }
 

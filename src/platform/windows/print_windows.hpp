@@ -1,20 +1,20 @@
 #pragma once
 
-#include "printing/page/page_model.hpp"
-#include "printing/preview/preview_layout.hpp"
-
-#include <string>
-
 // The print preview window, as plain data: the server records the pages, the window shows, prints and saves them.
 
 namespace talvoren {
 
+namespace page {
+struct Document;
+}
+
 /// What the preview window opens with.
 struct PrintPreviewSheet {
     const page::Document& pages;
-    preview::Orientation orientation = preview::Orientation::portrait;
+    bool landscape = false;
     bool showGrid = false;
-    preview::ZoomOption zoom = preview::ZoomOption::fitToPage;
+    /// The zoom list starts at fitting the page's width, else at fitting its height.
+    bool fitToWidth = false;
 };
 
 } // namespace talvoren

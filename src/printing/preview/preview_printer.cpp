@@ -58,8 +58,10 @@ void TPreviewPrinter::Preview() {
         windows->show(MessageDialog{.text = "Error on getting preview form", .title = "Error"});
         return;
     }
-    windows->previewPages(sessionWindowHost(),
-                          {.pages = document_, .orientation = Orientation, .showGrid = ShowGrid, .zoom = ZoomOption});
+    windows->previewPages(sessionWindowHost(), {.pages = document_,
+                                                .landscape = Orientation == Orientation::landscape,
+                                                .showGrid = ShowGrid,
+                                                .fitToWidth = ZoomOption == ZoomOption::fitToWidth});
 }
 
 void TPreviewPrinter::status(const std::string& message, int pageNumber, StatusType type) {

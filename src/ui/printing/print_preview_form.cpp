@@ -1,6 +1,7 @@
 #include "ui/printing/print_preview_form.hpp"
 
 #include "printing/painter/page_player.hpp"
+#include "printing/preview/preview_layout.hpp"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -51,7 +52,7 @@ QSize sizeOf(preview::Size size) {
 TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sheet)
     : TBasisKavForm{host, nullptr, WithModule{printModule, previewProgram}},
       pages_{sheet.pages},
-      orientation_{sheet.orientation},
+      landscape_{sheet.landscape},
       ContainPanel_{new QWidget},
       PagePanel_{new QWidget{ContainPanel_}},
       PB1_{new QWidget{PagePanel_}} {
@@ -157,7 +158,7 @@ TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sh
     connect(&CloseBut_, &QPushButton::clicked, this, &QWidget::close);
 
     const QSignalBlocker quiet{cmbZoomBox_};
-    cmbZoomBox_.setCurrentIndex(sheet.zoom == preview::ZoomOption::fitToWidth ? 1 : 0);
+    cmbZoomBox_.setCurrentIndex(sheet.fitToWidth ? 1 : 0);
     // Maximized, and as large as the screen where no window manager maximizes it.
     if (const auto* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
@@ -336,8 +337,7 @@ bool TfrmPrintPreview::print() {
                         : printer.printRange() == QPrinter::PageRange ? preview::PrintChoice::pages
                                                                       : preview::PrintChoice::all;
     const auto range = preview::printRange(choice, count, printPage_, printer.fromPage(), printer.toPage());
-    printer.setPageOrientation(orientation_ == preview::Orientation::landscape ? QPageLayout::Landscape
-                                                                               : QPageLayout::Portrait);
+    printer.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(QString::fromStdString(pages_.title));
     printRange(printer, range.first, range.last);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windows/print_windows.hpp"
+#include "printing/page/page_model.hpp"
 #include "ui/forms/basis_form.hpp"
 
 #include <QButtonGroup>
@@ -49,7 +50,7 @@ private:
     void printRange(QPagedPaintDevice& printer, int first, int last) const;
 
     const page::Document& pages_;
-    preview::Orientation orientation_;
+    bool landscape_;
     int shown_ = 0;
     double factor_ = 1;
     int printPage_ = -1;
