@@ -47,7 +47,7 @@ TEST_F(FormSettings, KeepThePositionAndTheValuesOfTheControlsAndTheFonts) {
         form.check.setChecked(true);
         form.right.setChecked(true);
         form.combo.setCurrentIndex(1);
-        form.fonts.setCurrentFont(QFont{"DejaVu Serif", 14, QFont::Bold, true});
+        ui::chooseFont(form.fonts, QFont{"DejaVu Serif", 14, QFont::Bold, true});
         form.setGeometry(60, 70, 320, 240);
         form.settings.SaveValues = true;
         form.settings.Save();
@@ -66,11 +66,11 @@ TEST_F(FormSettings, KeepThePositionAndTheValuesOfTheControlsAndTheFonts) {
     EXPECT_TRUE(form.check.isChecked());
     EXPECT_TRUE(form.right.isChecked());
     EXPECT_EQ(form.combo.currentIndex(), 1);
-    EXPECT_EQ(form.fonts.currentFont().family(), "DejaVu Serif");
-    EXPECT_EQ(form.fonts.currentFont().pointSize(), 14);
-    EXPECT_TRUE(form.fonts.currentFont().bold());
-    EXPECT_TRUE(form.fonts.currentFont().italic());
-    EXPECT_FALSE(form.fonts.currentFont().underline());
+    EXPECT_EQ(ui::chosenFont(form.fonts).family(), "DejaVu Serif");
+    EXPECT_EQ(ui::chosenFont(form.fonts).pointSize(), 14);
+    EXPECT_TRUE(ui::chosenFont(form.fonts).bold());
+    EXPECT_TRUE(ui::chosenFont(form.fonts).italic());
+    EXPECT_FALSE(ui::chosenFont(form.fonts).underline());
 
     SettingsForm positionOnly; // LoadValues is off
     positionOnly.settings.Load();

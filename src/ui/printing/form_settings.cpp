@@ -24,7 +24,19 @@ bool ownControl(const QObject& control) {
     return !control.objectName().isEmpty() && !control.objectName().startsWith("qt_");
 }
 
+constexpr const char* chosenProperty = "chosenFont";
+
 } // namespace
+
+QFont chosenFont(const QFontDialog& dialog) {
+    const auto chosen = dialog.property(chosenProperty);
+    return chosen.isValid() ? chosen.value<QFont>() : dialog.currentFont();
+}
+
+void chooseFont(QFontDialog& dialog, const QFont& font) {
+    dialog.setCurrentFont(font);
+    dialog.setProperty(chosenProperty, font);
+}
 
 TFormSettings::TFormSettings(TBasisKavForm& owner) : QObject{&owner}, owner_{owner} {
     setObjectName("FormSettings1");
@@ -111,7 +123,7 @@ void TFormSettings::values(bool reading) {
     if (!kept(SaveValueOption::fontDialog)) return;
     for (auto* dialog : root.findChildren<QFontDialog*>()) {
         if (!ownControl(*dialog)) continue;
-        QFont font = dialog->currentFont();
+        QFont font = chosenFont(*dialog);
         font.setStyleName({}); // a style name would outweigh the kept style flags
         const QString name = dialog->objectName();
         const auto part = [&](const char* suffix, const QString& present) {
@@ -130,7 +142,7 @@ void TFormSettings::values(bool reading) {
         font.setItalic(part("_Italic", flag(font.italic())) == "1");
         font.setUnderline(part("_Underline", flag(font.underline())) == "1");
         font.setStrikeOut(part("_StrikeOut", flag(font.strikeOut())) == "1");
-        if (reading) dialog->setCurrentFont(font);
+        if (reading) chooseFont(*dialog, font);
     }
 }
 

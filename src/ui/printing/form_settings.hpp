@@ -4,11 +4,18 @@
 #include <QString>
 #include <set>
 
+class QFont;
+class QFontDialog;
 class QWidget;
 
 namespace talvoren::ui {
 
 class TBasisKavForm;
+
+/// The font chosen in a font dialog. The dialog itself shows the nearest installed one, which is not what was chosen
+/// when the family is not installed.
+QFont chosenFont(const QFontDialog& dialog);
+void chooseFont(QFontDialog& dialog, const QFont& font);
 
 enum class SaveValueOption { edit, memo, checkBox, radioButton, listBox, comboBox, fontDialog };
 
