@@ -76,26 +76,28 @@ TPageSetupForm::TPageSetupForm(WindowHost& host, PageSetup& setup)
     margins->addRow("Top", TopEdit_);
     margins->addRow("Bottom", BotEdit_);
     static_cast<QVBoxLayout*>(units_.box->layout())->addLayout(margins);
+    PortShape_.setObjectName("PortShape");
+    LandShape_.setObjectName("LandShape");
     orientation_.box->layout()->addWidget(&PortShape_);
     orientation_.box->layout()->addWidget(&LandShape_);
 
     HeaderFontDialog_.setObjectName("HeaderFontDialog");
     FooterFontDialog_.setObjectName("FooterFontDialog");
     PageNumFontDialog_.setObjectName("PageNumFontDialog");
+    // The header's and the footer's options: where the text stands, the text, its margin and its font.
+    const auto textOptions = [this](QGroupBox& box, QLineEdit*& text, QLineEdit*& margin, QPushButton*& font,
+                                    const char* prefix, const char* shortPrefix, QFontDialog& dialog) {
+        text = &edit(QString{"%1Edit"}.arg(prefix));
+        margin = &edit(QString{"%1MarginEdit"}.arg(shortPrefix));
+        font = &fontButton(QString{"%1FontBut"}.arg(shortPrefix), dialog);
+        for (QWidget* control : std::initializer_list<QWidget*>{text, margin, font}) box.layout()->addWidget(control);
+    };
     auto& headerBox = group(header_, "HeaderGroup", "Header Options",
                             {{"HdrLeftBut", "Left"}, {"HdrRightBut", "Right"}, {"HdrCenterBut", "Center"}});
-    HeaderEdit_ = &edit("HeaderEdit");
-    HdrMarginEdit_ = &edit("HdrMarginEdit");
-    HdrFontBut_ = &fontButton("HdrFontBut", HeaderFontDialog_);
-    for (QWidget* control : std::initializer_list<QWidget*>{HeaderEdit_, HdrMarginEdit_, HdrFontBut_})
-        headerBox.layout()->addWidget(control);
+    textOptions(headerBox, HeaderEdit_, HdrMarginEdit_, HdrFontBut_, "Header", "Hdr", HeaderFontDialog_);
     auto& footerBox = group(footer_, "FooterGroup", "Footer Options",
                             {{"FtrLeftBut", "Left"}, {"FtrRightBut", "Right"}, {"FtrCenterBut", "Center"}});
-    FooterEdit_ = &edit("FooterEdit");
-    FtrMarginEdit_ = &edit("FtrMarginEdit");
-    FtrFontBut_ = &fontButton("FtrFontBut", FooterFontDialog_);
-    for (QWidget* control : std::initializer_list<QWidget*>{FooterEdit_, FtrMarginEdit_, FtrFontBut_})
-        footerBox.layout()->addWidget(control);
+    textOptions(footerBox, FooterEdit_, FtrMarginEdit_, FtrFontBut_, "Footer", "Ftr", FooterFontDialog_);
     grid->addWidget(&headerBox, 1, 0);
     grid->addWidget(&footerBox, 1, 1);
 
@@ -167,13 +169,13 @@ QGroupBox& TPageSetupForm::group(Group& into, const char* name, const QString& c
     return *into.box;
 }
 
-QLineEdit& TPageSetupForm::edit(const char* name) {
+QLineEdit& TPageSetupForm::edit(const QString& name) {
     auto* made = new QLineEdit{this};
     made->setObjectName(name);
     return *made;
 }
 
-QPushButton& TPageSetupForm::fontButton(const char* name, QFontDialog& dialog) {
+QPushButton& TPageSetupForm::fontButton(const QString& name, QFontDialog& dialog) {
     auto* button = new QPushButton{"&Font...", this};
     button->setObjectName(name);
     connect(button, &QPushButton::clicked, this, [button, &dialog] {

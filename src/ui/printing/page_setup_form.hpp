@@ -44,8 +44,8 @@ private:
     };
     QGroupBox& group(Group& into, const char* name, const QString& caption,
                      std::initializer_list<std::pair<const char*, const char*>> buttons);
-    QLineEdit& edit(const char* name);
-    QPushButton& fontButton(const char* name, QFontDialog& dialog);
+    QLineEdit& edit(const QString& name);
+    QPushButton& fontButton(const QString& name, QFontDialog& dialog);
     double margin(QLineEdit& edit) const;
     void askToSetDefaults();
 
