@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
-// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails, or
-// a barcode screen): opens a sample form over a copy of the sample company, under whatever display is set, and ends
-// when the form is closed. It serves the screenshots. The forms behind the server's ports open as the server opens
-// them, with its lookups.
+// CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
+// PrintPreview, or a barcode screen): opens a sample form over a copy of the sample company, under whatever display is
+// set, and ends when the form is closed. It serves the screenshots. The forms behind the server's ports open as the
+// server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -29,9 +29,11 @@
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
+#include "ui/printing/print_preview_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +116,34 @@ public:
 private:
     QWidget& window_;
 };
+
+/// An invoice's first page as the text channel draws it: fixed-pitch rows in millimetres from the corner.
+page::Document invoicePage() {
+    page::Document document{.title = "Satış Faturası A-000041"};
+    auto& sheet = document.newPage();
+    const auto row = [&](double y, const std::string& text, bool bold = false) {
+        sheet.operations.push_back(
+            page::Text{.x = 15, .y = y, .text = text, .font = {.family = "Courier New", .points = 10, .bold = bold}});
+    };
+    row(15, "SATIŞ FATURASI", true);
+    row(22, "Merkez Ticaret A.Ş.                         Fatura No : A-000041");
+    row(27, "Atatürk Cad. No: 12 Şişli / İSTANBUL        Tarih     : 01.06.2026");
+    row(32, "V.D. Şişli  V.No 1234567890                 Vade      : 01.07.2026");
+    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 40, .x2 = 195, .y2 = 40, .width = 0.3});
+    row(42, "Stok Kodu   Açıklama                 Miktar   Birim Fiyat      Tutar", true);
+    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 47, .x2 = 195, .y2 = 47, .width = 0.3});
+    double carried = 0;
+    for (int line = 1; line <= 20; ++line) {
+        const double price = 12.5 * line;
+        const int quantity = line % 4 + 1;
+        carried += price * quantity;
+        row(48 + (line * 5.0), fmt::format("STK{:03}      Ürün {:<20} {:>6} {:>13.2f} {:>10.2f}", line, line, quantity,
+                                           price, price * quantity));
+    }
+    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 155, .x2 = 195, .y2 = 155, .width = 0.3});
+    row(158, fmt::format("{:>55} {:>10.2f}", "Nakli Yekün :", carried), true);
+    return document;
+}
 
 /// The company's accounts browsed in a query grid that follows the form's query, with the current one marked.
 class AccountList final : public ui::TKavForm {
@@ -291,10 +321,11 @@ int main(int argc, char** argv) {
     const std::string_view name = argc == 2 ? argv[1] : "";
     constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
                                           "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails"};
+                                          "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
+                                          "PrintPreview"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails\n",
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview\n",
                    stderr);
         return 2;
     }
@@ -342,11 +373,23 @@ int main(int argc, char** argv) {
         WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .C_YEDEK2 = "E"});
         return 0;
     }
+    if (name == "PrintPreview") {
+        // The first page of an invoice, fitted to the window.
+        const auto pages = invoicePage();
+        ui::TfrmPrintPreview preview{sessionWindowHost(), {.pages = pages}};
+        preview.show();
+        EscapeCloses escape{preview};
+        return application.exec();
+    }
     if (name == "ChartPortlet") {
         // The portlet that PortletCiz draws off screen, shown: two thirds done, in the company's red.
         ui::TfrmGrafikPortlet portlet{sessionWindowHost(), {.foreColour = 0x3030C0, .progress = 65}};
         portlet.setAttribute(Qt::WA_DontShowOnScreen, false);
         portlet.show();
+        // It has no control to take the keys, so the window takes them itself.
+        portlet.setFocusPolicy(Qt::StrongFocus);
+        portlet.activateWindow();
+        portlet.setFocus();
         EscapeCloses escape{portlet};
         return application.exec();
     }

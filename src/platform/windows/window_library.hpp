@@ -5,6 +5,7 @@
 #include "platform/windows/mail_windows.hpp"
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
+#include "platform/windows/print_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
@@ -91,6 +92,8 @@ public:
     virtual int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) = 0;
     /// The window of a bulk SMS send, shown at once; it closes when it is destroyed.
     virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
+    /// Shows the recorded pages until the person closes the preview.
+    virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

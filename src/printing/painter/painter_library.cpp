@@ -1,7 +1,7 @@
 #include "printing/page/painter.hpp"
+#include "printing/painter/page_player.hpp"
 
 #include <QApplication>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
-#include <variant>
 
 namespace talvoren::painting {
 namespace {
@@ -41,45 +40,6 @@ QString text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-/// A family that is not installed falls back to an installed one of its kind.
-QFont fontOf(const page::Font& font) {
-    QFont made{text(font.family)};
-    made.setStyleHint(QFont::TypeWriter);
-    made.setPointSizeF(font.points);
-    made.setBold(font.bold);
-    made.setItalic(font.italic);
-    made.setUnderline(font.underline);
-    return made;
-}
-
-class Player {
-public:
-    explicit Player(QPainter& painter) : painter_{painter} {}
-
-    void operator()(const page::Text& item) const {
-        painter_.setFont(fontOf(item.font));
-        painter_.setPen(Qt::black);
-        const QRectF line{dots(item.x), dots(item.y), dots(1000), dots(1000)};
-        painter_.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text(item.text));
-    }
-
-    void operator()(const page::Line& item) const {
-        painter_.setPen(QPen{Qt::black, dots(item.width)});
-        painter_.drawLine(QPointF{dots(item.x1), dots(item.y1)}, QPointF{dots(item.x2), dots(item.y2)});
-    }
-
-    void operator()(const page::Picture& item) const {
-        const QImage picture{text(item.file)};
-        if (picture.isNull()) return;
-        painter_.drawImage(QRectF{dots(item.x), dots(item.y), dots(item.width), dots(item.height)}, picture);
-    }
-
-private:
-    static double dots(double millimetres) { return millimetres * resolution / millimetresPerInch; }
-
-    QPainter& painter_;
-};
-
 class QtPagePainter : public PagePainter {
 public:
     void writePdf(const page::Document& document, const std::filesystem::path& file) override {
@@ -92,10 +52,9 @@ public:
         writer.setPageLayout(QPageLayout{size, QPageLayout::Portrait, QMarginsF{}, QPageLayout::Millimeter});
         QPainter painter;
         if (!painter.begin(&writer)) throw std::runtime_error{file.string() + " yazılamıyor."};
-        const Player player{painter};
         for (std::size_t index = 0; index < document.pages.size(); ++index) {
             if (index > 0) writer.newPage();
-            for (const auto& operation : document.pages[index].operations) std::visit(player, operation);
+            playPage(painter, document.pages[index], resolution / millimetresPerInch);
         }
         if (!painter.end()) throw std::runtime_error{file.string() + " yazılamıyor."};
     }

@@ -4,6 +4,7 @@
 #include "ui/controls/farsi_input.hpp"
 #include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/resources/resource_library.hpp"
 #include "ui/scripting/script_components.hpp"
 #include "ui/windows/lookup_form.hpp"
 
@@ -58,7 +59,7 @@ FormHooks FormHooks::standard() {
         .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {
             throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
         },
-        .resourceBitmap = [](const QString&) { return QPixmap{}; },
+        .resourceBitmap = [](const QString& name) { return TKavrinResourceObj::instance().GetBitmap(name); },
         .officeExport = [](TBasisKavForm&) -> std::optional<OfficeExport> { return std::nullopt; },
     };
 }

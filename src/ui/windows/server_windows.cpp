@@ -1,5 +1,6 @@
 #include "ui/windows/server_windows.hpp"
 
+#include "ui/printing/print_preview_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -56,6 +57,11 @@ int ServerWindows::chooseEmailDesign(WindowHost& host, const EmailDesignSheet& s
 
 std::unique_ptr<ProgressWindow> ServerWindows::showSmsProgress(WindowHost& host) {
     return std::make_unique<TfrmSMSSending>(host);
+}
+
+void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& sheet) {
+    TfrmPrintPreview form{host, sheet};
+    form.ShowModal();
 }
 
 } // namespace talvoren::ui

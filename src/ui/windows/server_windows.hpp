@@ -16,6 +16,7 @@ public:
     std::string testSerialPort(WindowHost& host, const SerialTestSheet& sheet, SerialTestDesk& desk) override;
     int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) override;
     std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
+    void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
