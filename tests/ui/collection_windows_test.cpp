@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -217,6 +218,32 @@ TEST_F(CollectionWindows, KeepTheCollectionsEnteredWithoutAnAmountUnderTheDocume
     EXPECT_EQ(invoice.FATIRS_NO, "123");
     EXPECT_THAT(company.rows("SELECT ENTEGREFKEY, SOZKODU, TUTAR FROM TAHSILAT ORDER BY INCKEYNO"),
                 ElementsAre(key + "|NAKİT|40", key + "|NAKİT|50"));
+}
+
+TEST_F(CollectionWindows, TakeTheCustomerAndTheCardContractFromTheirLookups) {
+    const test::TestSession session{company};
+    const auto pick = [](int down) {
+        return [down](QWidget&) {
+            settle();
+            auto* search = QApplication::focusWidget();
+            for (int step = 0; step < down; ++step) QTest::keyClick(search, Qt::Key_Down);
+            QTest::keyClick(search, Qt::Key_Return);
+        };
+    };
+    const Person person{{[](QWidget& form) {
+                             settle();
+                             QTest::mouseClick(form.findChild<QToolButton*>("CariKoduRhb"), Qt::LeftButton);
+                             settle();
+                             EXPECT_EQ(field(form, "CariKodu").text(), "M002");
+                             QTest::mouseClick(form.findChild<QToolButton*>("TahsilatTipiRhb"), Qt::LeftButton);
+                             settle();
+                             EXPECT_EQ(field(form, "TahsilatTipi").text(), "K3");
+                             form.activateWindow();
+                             QTest::keyClick(&form, Qt::Key_Escape);
+                         },
+                         pick(1), pick(0)}};
+    TTahsilatFormInput invoice{.CARI_KODU = "M001", .FATIRS_NO = "A00000000000009", .KS_KODU = "01", .TARIH = today()};
+    EXPECT_THAT(collectInWindow(invoice).value_or(std::vector<TTahsilatRec>{{}}), IsEmpty());
 }
 
 TEST_F(CollectionWindows, CollectNothingWhereTheSessionOpensNoWindow) {

@@ -2,7 +2,9 @@
 #include "core/services/window_host.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
+#include "ui/controls/db_edit.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/controls/kav_mask_edit.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/grids/str_grid.hpp"
@@ -216,6 +218,28 @@ TEST_F(Controls, StopTheFormWhenADateEditCannotTakePersianDates) {
               "KAYITTARIHI TKavEdit nesnesi farsi düzene getirilemedi\r\nThe Persian date input is not "
               "available");
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(Controls, GiveEveryDateEditOfAPersianFormThePersianDateInputButTheDataAwareEditsThatBringTheirOwn) {
+    session->CalismaKulturu = 2;
+    first.setObjectName("KAYITTARIHI");
+    first.bind(bindField(account, "KAYITTARIHI"));
+    second.setObjectName("ACIKLAMA");
+    ui::TKavMaskEdit due{&form};
+    due.setObjectName("VADE");
+    due.setEditMask("!90/90/0000;1;_");
+    ui::TKavMaskEdit code{&form};
+    code.setObjectName("KOD");
+    code.setEditMask("000-LL;0; ");
+    ui::TDBNEdit bound{&form};
+    bound.setObjectName("TARIH");
+    bound.setEditMask("!90/90/0000;1;_");
+    std::vector<std::string> wrapped;
+    form.hooks().persianDateInput = [&wrapped](ui::TBasisKavForm&, QWidget& control) {
+        wrapped.push_back(control.objectName().toStdString());
+    };
+    show();
+    EXPECT_THAT(wrapped, testing::UnorderedElementsAre("KAYITTARIHI", "VADE"));
 }
 
 TEST_F(Controls, StepOverTheGridColumnsThatCannotBeEntered) {

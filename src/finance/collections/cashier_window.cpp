@@ -213,7 +213,8 @@ QuickCollectionSheet sheetOf(const TTahsilatFormInput& invoice, bool showDate) {
                                .multiCurrencyCustomers = IsSwitchOn("FATURA", "COKLUDOVIZLICARI"),
                                .amountDecimals = nds[TNDSTip::ndsTutar],
                                .rateDecimals = nds[TNDSTip::ndsKur],
-                               .currencyAmountDecimals = nds[TNDSTip::ndsDovtutar]};
+                               .currencyAmountDecimals = nds[TNDSTip::ndsDovtutar],
+                               .currencyTable = QualifiedTableName("Kavrin", "KUR").str()};
     if (IsSwitchOn("KASA", "HIZLITAHSILATFISNO")) {
         if (sheet.documentNumber.empty()) sheet.documentNumber = SiradakiKasaFisNo();
         sheet.documentNumberFixed = true;

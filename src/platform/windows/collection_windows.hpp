@@ -57,6 +57,8 @@ struct QuickCollectionSheet {
     int amountDecimals = 2;
     int rateDecimals = 4;
     int currencyAmountDecimals = 2;
+    /// The currencies' table as the session's database names it, for the lookup of a currency.
+    std::string currencyTable = "KUR";
     std::vector<CollectionEntry> entries; ///< Those that the invoice already has.
 };
 

@@ -1,5 +1,7 @@
 #include "ui/forms/basis_form.hpp"
 
+#include "ui/controls/db_edit.hpp"
+#include "ui/controls/farsi_input.hpp"
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/exception_event.hpp"
@@ -159,12 +161,15 @@ void TBasisKavForm::ScriptMotoruKaldir() {
 }
 
 void TBasisKavForm::FarsiDuzeneGetir() {
-    for (auto* edit : findChildren<TKavEdit*>()) {
-        if (!edit->EditMask().contains('/')) continue;
+    for (auto* control : findChildren<QWidget*>()) {
+        // A data-aware edit brings its own input; the typed edit is taken by its mask whatever its kind.
+        if (qobject_cast<TDBNEdit*>(control) != nullptr) continue;
+        const auto* edit = qobject_cast<TKavEdit*>(control);
+        if (edit != nullptr ? !edit->EditMask().contains('/') : !TFarsiInput::IsDateControl(*control)) continue;
         try {
-            hooks_.persianDateInput(*this, *edit);
+            hooks_.persianDateInput(*this, *control);
         } catch (const std::exception& failure) {
-            throw EKavrinWarning{edit->objectName().toStdString() + " " + className(*edit).toStdString() +
+            throw EKavrinWarning{control->objectName().toStdString() + " " + className(*control).toStdString() +
                                  " nesnesi farsi düzene getirilemedi\r\n" + failure.what()};
         }
     }

@@ -71,6 +71,7 @@ void TfrmHizliTahsilat::build() {
     const std::tuple<QObject*, const char*, int> named[] = {{&pnlUst_, "pnlUst", 0},
                                                             {&CariKodu_L_, "CariKodu_L", 290},
                                                             {&CariKodu_, "CariKodu", 0},
+                                                            {&CariKoduRhb_, "CariKoduRhb", 0},
                                                             {&CariKoduAck_, "CariKoduAck", 0},
                                                             {&BelgeNo_L_, "BelgeNo_L", 2060},
                                                             {&BelgeNo_, "BelgeNo", 0},
@@ -133,7 +134,7 @@ void TfrmHizliTahsilat::build() {
     KartNo_.setMaxLength(16);
     CRapKod1_.setMaxLength(1);
     for (auto* edit : {&CRapKod2_, &ProjeKodu_, &PlasiyerKodu_, &ReferansKodu_}) edit->setMaxLength(15);
-    for (auto* button : {&TahsilatTipiRhb_, &DovizTipiRhb_}) {
+    for (auto* button : {&TahsilatTipiRhb_, &DovizTipiRhb_, &CariKoduRhb_}) {
         button->setText("...");
         button->setFocusPolicy(Qt::NoFocus);
     }
@@ -160,12 +161,35 @@ void TfrmHizliTahsilat::build() {
                                                                 {&ReferansKodu_, CollectionDesk::Code::reference}};
     for (const auto& [edit, kind] : codes)
         connect(edit, &TKavEdit::OnExit, this, guarded(*this, [this, edit, kind] { codeExit(*edit, kind); }));
-    for (const auto& [button, edit] :
-         {std::pair{&TahsilatTipiRhb_, &TahsilatTipi_}, std::pair{&DovizTipiRhb_, &DovizTipi_}})
-        connect(button, &QToolButton::clicked, this, [this, edit] {
-            edit->setFocus();
-            hooks().generalLookup(*this);
-        });
+    // The lookups of the card contracts, the currencies (messages of the currency module) and the customers (of the
+    // account module).
+    constexpr int currencyModule = 4, accountModule = 5;
+    using Column = LookupRequest::Column;
+    const auto text = [this](int number, int module = 0) {
+        return module == 0 ? tagText(number) : QString::fromStdString(host().messageText(number, module));
+    };
+    connect(&TahsilatTipiRhb_, &QToolButton::clicked, this, guarded(*this, [this, text] {
+        lookUp(TahsilatTipi_, {.table = "KRTSOZMAS",
+                               .keyField = "SOZKOD",
+                               .caption = text(1994),
+                               .columns = {Column{text(1995), 1, "SOZKOD"}, Column{text(210), 9, "BITTAR"},
+                                           Column{text(2076), 9, "BASTAR"}, Column{text(332), 1, "BANKAKAVHESKODU"},
+                                           Column{text(85), 1, "ACIKLAMA"}}});
+    }));
+    connect(&DovizTipiRhb_, &QToolButton::clicked, this, guarded(*this, [this, text] {
+        lookUp(DovizTipi_, {.table = plain(sheet_.currencyTable),
+                            .keyField = "SIRA",
+                            .caption = text(590, currencyModule),
+                            .columns = {Column{text(499, currencyModule), 3, "SIRA"},
+                                        Column{text(1046, currencyModule), 1, "ISIM"}}});
+    }));
+    connect(&CariKoduRhb_, &QToolButton::clicked, this, guarded(*this, [this, text] {
+        lookUp(CariKodu_, {.table = "CASABIT",
+                           .keyField = "CARI_KOD",
+                           .caption = text(305, accountModule),
+                           .columns = {Column{text(306, accountModule), 1, "CARI_KOD"},
+                                       Column{text(307, accountModule), 1, "CARI_ISIM"}}});
+    }));
     connect(&btnTamam_, &QPushButton::clicked, this, [this] {
         setModalResult(mrOk);
         accepted_ = true;
@@ -178,8 +202,8 @@ void TfrmHizliTahsilat::build() {
 void TfrmHizliTahsilat::layOut() {
     auto* top = new QHBoxLayout{&pnlUst_};
     top->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : std::initializer_list<QWidget*>{&CariKodu_L_, &CariKodu_, &CariKoduAck_, &BelgeNo_L_,
-                                                            &BelgeNo_, &IsTarih_L_, &IsTarih_})
+    for (QWidget* control : std::initializer_list<QWidget*>{&CariKodu_L_, &CariKodu_, &CariKoduRhb_, &CariKoduAck_,
+                                                            &BelgeNo_L_, &BelgeNo_, &IsTarih_L_, &IsTarih_})
         top->addWidget(control, control == &CariKoduAck_ ? 1 : 0);
 
     auto* info = new QVBoxLayout{&pnlInfo_};
@@ -277,6 +301,12 @@ void TfrmHizliTahsilat::showEvent(QShowEvent* event) {
     ToplamlariGoster();
     // Not yet active, so no control is left and nothing is checked.
     (BelgeNo_.isEnabled() ? BelgeNo_ : CariKodu_).setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmHizliTahsilat::lookUp(TKavEdit& edit, LookupRequest request) {
+    edit.setFocus();
+    const auto chosen = hooks().singleLookup(*this, request);
+    if (!chosen.isEmpty()) edit.setText(chosen);
 }
 
 void TfrmHizliTahsilat::topPanelExit(const TKavEdit& left) {

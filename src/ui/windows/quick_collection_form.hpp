@@ -2,6 +2,7 @@
 
 #include "platform/windows/collection_windows.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/forms/form_hooks.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/grids/str_grid.hpp"
 
@@ -37,6 +38,8 @@ private:
     void BaslikAyarla();
     void setUpGrid();
     void topPanelExit(const TKavEdit& left);
+    /// The lookup window over a table, its answer written into `edit`.
+    void lookUp(TKavEdit& edit, LookupRequest request);
     bool CariKontrol();
     void pnlUstExit();
     void KilitAyarla(bool locked);
@@ -74,6 +77,7 @@ private:
     QWidget pnlUst_{this};
     QLabel CariKodu_L_{"Cari Kodu", &pnlUst_};
     TKavEdit CariKodu_{&pnlUst_};
+    QToolButton CariKoduRhb_{&pnlUst_};
     QLineEdit CariKoduAck_{&pnlUst_};
     QLabel BelgeNo_L_{"Belge No", &pnlUst_};
     TKavEdit BelgeNo_{&pnlUst_};
