@@ -1,5 +1,6 @@
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
@@ -523,6 +524,31 @@ TEST(QuickCollectionForm, LockTheRowsThatTheBankHasHandled) {
     EXPECT_FALSE(ui::ServerWindows{}.collect(sessionWindowHost(), sheet, desk).has_value());
     EXPECT_THAT(desk.opened, ElementsAre("M001|000000000000007|05.03.2024"));
     EXPECT_EQ(told, "belge ile ilgili tahsilat işlemi yapıldığı için değişiklik yapamazsınız.");
+}
+
+TEST(QuickCollectionForm, TakeACurrencyFromTheLookupOverTheSystemsTable) {
+    test::startToolkit();
+    test::TestCompany company;
+    company.addSample();
+    const test::TestSession session{company};
+    Desk desk;
+    auto sheet = withoutAmount;
+    sheet.currencyTracked = true;
+    sheet.multiCurrencyCustomers = true;
+    sheet.currencyTable = QualifiedTableName("Kavrin", "KUR").str();
+    const Person person{{[](QWidget& form) {
+                             settle();
+                             QTest::mouseClick(form.findChild<QToolButton*>("DovizTipiRhb"), Qt::LeftButton);
+                             settle();
+                             EXPECT_EQ(field(form, "DovizTipi").text(), "1");
+                             form.activateWindow();
+                             QTest::keyClick(&form, Qt::Key_Escape);
+                         },
+                         [](QWidget&) {
+                             settle();
+                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                         }}};
+    EXPECT_FALSE(ui::ServerWindows{}.collect(sessionWindowHost(), sheet, desk).has_value());
 }
 
 TEST(MessageCollector, ShowTheComplaintsOneAtATimeAndDropThemOnOk) {
