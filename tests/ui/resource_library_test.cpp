@@ -46,5 +46,13 @@ TEST_F(GraphicsResources, AddToAnImageListWithMagentaTransparent) {
     EXPECT_EQ(images[0].size(), QSize(32, 32));
 }
 
+TEST_F(GraphicsResources, ShowAGlyphWithoutTheBackgroundItWasDrawnOn) {
+    const auto glyph = ui::glyphOf(resources.GetBitmap("Rehber")).toImage();
+    EXPECT_EQ(qAlpha(glyph.pixel(0, 15)), 0) << "the lower-left corner's colour is the background";
+    EXPECT_EQ(qAlpha(glyph.pixel(15, 0)), 0);
+    EXPECT_EQ(qAlpha(glyph.pixel(6, 2)), 255) << "the lens shows";
+    EXPECT_TRUE(ui::glyphOf(QPixmap{}).isNull());
+}
+
 } // namespace
 } // namespace talvoren

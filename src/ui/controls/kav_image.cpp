@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/message_dialogs.hpp"
 #include "ui/forms/basis_form.hpp"
+#include "ui/resources/resource_library.hpp"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -97,7 +98,7 @@ void TKavImage::dressButtons() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->setToolTip(form->tagText(-hints[index]).remove('&'));
         if (const auto glyph = form->hooks().resourceBitmap(QString{"BMP%1"}.arg(index)); !glyph.isNull()) {
-            buttons_[index]->setIcon(glyph);
+            buttons_[index]->setIcon(glyphOf(glyph));
             buttons_[index]->setText({});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "ui/controls/control_text.hpp"
 #include "ui/forms/basis_form.hpp"
+#include "ui/resources/resource_library.hpp"
 
 #include <dlfcn.h>
 
@@ -81,7 +82,7 @@ void TRehberBtn::loaded() {
         return;
     }
     auto* form = formHolding(*this);
-    const auto glyph = form != nullptr ? form->hooks().resourceBitmap("Rehber") : QPixmap{};
+    const auto glyph = form != nullptr ? glyphOf(form->hooks().resourceBitmap("Rehber")) : QPixmap{};
     // Without the graphics library the button keeps a mark of its own, so that it is never blank.
     setIcon(glyph.isNull() ? style()->standardIcon(QStyle::SP_FileDialogContentsView) : QIcon{glyph});
 }

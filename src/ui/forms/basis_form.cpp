@@ -6,6 +6,7 @@
 #include "ui/forms/components.hpp"
 #include "ui/forms/exception_event.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/resources/resource_library.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -524,7 +525,7 @@ void TBasisKavForm::SistemMenusuHazirla() {
     const auto session = host_.session();
     const auto addCommand = [this](SystemCommand command, int message, const char* bitmap) {
         systemMenu_.addSeparator();
-        auto* item = systemMenu_.addAction(QIcon{hooks_.resourceBitmap(bitmap)}, tagText(message));
+        auto* item = systemMenu_.addAction(QIcon{glyphOf(hooks_.resourceBitmap(bitmap))}, tagText(message));
         item->setData(static_cast<int>(command));
         connect(item, &QAction::triggered, this, [this, command] {
             try {

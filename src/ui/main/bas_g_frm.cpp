@@ -4,6 +4,7 @@
 #include "ui/exceptions/exception_display.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/resources/resource_library.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -414,7 +415,7 @@ void TBasGFrm::FormCreate() {
     NFDUygulanacakAta(false);
     if (const auto icon = hooks().resourceBitmap("KAVRINICON"); !icon.isNull()) setWindowIcon(icon);
     if (const auto glyph = hooks().resourceBitmap("HESMAKDEGERAL"); !glyph.isNull())
-        findChild<QToolButton*>("GetCalcValueBtn")->setIcon(glyph);
+        findChild<QToolButton*>("GetCalcValueBtn")->setIcon(glyphOf(glyph));
     hostProgramId_ = 0;
     ToolbarSorguBirak(*this);
     findChild<QLabel*>("Sirket_Adi")->setText(QString::fromStdString(session.companyName));

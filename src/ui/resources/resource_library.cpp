@@ -58,4 +58,11 @@ bool TKavrinResourceObj::AddToImageList(std::vector<QPixmap>& images, const QStr
     return true;
 }
 
+QPixmap glyphOf(QPixmap bitmap) {
+    if (bitmap.isNull()) return bitmap;
+    const auto image = bitmap.toImage();
+    bitmap.setMask(bitmap.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
+    return bitmap;
+}
+
 } // namespace talvoren::ui

@@ -27,4 +27,8 @@ private:
     bool loaded_ = false;
 };
 
+/// A bitmap as a button or a menu shows it: the colour of its lower-left pixel is transparent, so that the background
+/// it was drawn on does not show. A null bitmap stays null.
+QPixmap glyphOf(QPixmap bitmap);
+
 } // namespace talvoren::ui
