@@ -85,6 +85,12 @@ std::string GuvenliDosyaAdi(std::string_view name) {
 }
 
 TFastReportBasim::TFastReportBasim(TBasim& engine) : engine_{engine} {
+    if (auto page = DizaynGenelOku(engine.layoutNumber())) {
+        genel_ = std::move(*page);
+    } else {
+        genel_.PRINTERPORT = channelNumber(PrintChannel::spooler);
+        genel_.printerIndex = TGenel::noPrinter;
+    }
     VeriKumeleriniBagla();
     SablonYukle();
 }
@@ -129,7 +135,7 @@ void TFastReportBasim::output(bool preview, std::int32_t printerIndex) {
         windows->previewPages(sessionWindowHost(), {.pages = pages_});
         return;
     }
-    const auto channel = static_cast<PrintChannel>(engine_.genel().PRINTERPORT);
+    const auto channel = static_cast<PrintChannel>(genel_.PRINTERPORT);
     switch (channel) {
     case PrintChannel::spooler: PrintPages(pages_, printerIndex); return;
     case PrintChannel::graphic:

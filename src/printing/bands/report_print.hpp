@@ -2,6 +2,7 @@
 
 #include "printing/bands/band_report.hpp"
 #include "printing/bands/report_template.hpp"
+#include "printing/layout/layout.hpp"
 
 #include <filesystem>
 #include <string>
@@ -25,9 +26,12 @@ public:
     TFastReportBasim& operator=(const TFastReportBasim&) = delete;
 
     /// Lays the report out anew from the datasets and shows it in the preview, or sends it to the layout's channel:
-    /// the installed printer at `printerIndex` (-1 the first) for the print queue, the page model for channel 8, a
-    /// PDF for the others. Failures pass to the caller.
+    /// the installed printer at `printerIndex` (-1 the first) for the print queue, the page model for channels 8 and
+    /// 9, a PDF for the others. Failures pass to the caller.
     void RaporuBas(bool preview, std::int32_t printerIndex);
+
+    /// The layout's page row, for its channel, printer and preview; a layout without one prints on a printer.
+    const TGenel& genel() const { return genel_; }
 
     /// The template's functions; another name gives Empty.
     Variant KullaniciFonksiyonu(std::string_view name, std::vector<Variant>& arguments);
@@ -61,6 +65,7 @@ private:
     std::filesystem::path templateFile_;
     std::string templateText_;
     bands::ReportTemplate template_;
+    TGenel genel_;
     std::vector<VeriKumesi> sets_;
     bands::BandReport* current_ = nullptr; ///< While a print lays its report out.
     page::Document pages_;

@@ -252,12 +252,12 @@ bool TBasim::RaporTasarimiIleBas() {
     try {
         TFastReportBasim report{*this};
         // The preview that the layout asks for opens where a person can see it.
-        const bool preview = genel().BASKIONIZLEME && EtkilesimliIsParcacigi() && !UzakIstemciBasimi();
+        const bool preview = report.genel().BASKIONIZLEME && EtkilesimliIsParcacigi() && !UzakIstemciBasimi();
         const int documents = BelgeSayisi();
         graphicPages = {};
         for (int document = 0; document < std::max(documents, 1); ++document) {
             if (documents >= 2) BelgeyeGit(document);
-            report.RaporuBas(preview, genel().printerIndex);
+            report.RaporuBas(preview, report.genel().printerIndex);
             const auto& pages = report.pages();
             graphicPages.title = pages.title;
             graphicPages.metrics = pages.metrics;
