@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/port_bundle.hpp"
+#include "printing/bands/expression.hpp"
 #include "printing/layout/layout.hpp"
 
 #include <optional>
@@ -23,8 +24,10 @@ class ReportDesignerPort : public Port {
 public:
     static constexpr std::string_view library = "Rapor tasarımcısı";
 
-    /// What the person saved; nothing when the designer was closed without saving.
-    virtual std::optional<std::string> TasarimAc(const std::string& title, const std::string& text) = 0;
+    /// What the person saved; nothing when the designer was closed without saving. It lists the functions that the
+    /// template may call.
+    virtual std::optional<std::string> TasarimAc(const std::string& title, const std::string& text,
+                                                 std::span<const bands::TemplateFunction> functions) = 0;
 };
 
 } // namespace talvoren

@@ -174,11 +174,14 @@ struct Prompts : PromptPort {
 
 /// The designer gives back the text it is told to.
 struct Designer : ReportDesignerPort {
-    std::optional<std::string> TasarimAc(const std::string& title, const std::string&) override {
+    std::optional<std::string> TasarimAc(const std::string& title, const std::string&,
+                                         std::span<const bands::TemplateFunction> functions) override {
         opened = title;
+        for (const auto& function : functions) listed.emplace_back(function.declaration);
         return saved;
     }
     std::string opened;
+    std::vector<std::string> listed;
     std::optional<std::string> saved;
 };
 
@@ -286,6 +289,9 @@ TEST_F(GraphicLayouts, TheDesignerSavesTheTemplateOnlyWithTheRightToChangeAndOnl
     designer->saved = changed;
     EXPECT_TRUE(report.TasarimAc());
     EXPECT_EQ(designer->opened, "../../rapor/x");
+    EXPECT_THAT(designer->listed, ElementsAre("Function Rakam2Yazi(Rakam:double;Ond:integer;Dil:Byte): string;",
+                                              "Function SonucDeger(fSQL:string): Variant;",
+                                              "Function ResimBas(fpicViewName:string;fKod:string): Variant;"));
     EXPECT_EQ(file(templateFile), changed);
     report.RaporuBas(false, -1);
     EXPECT_THAT(textsOf(report.pages()), ElementsAre(ElementsAre("Yeni")));

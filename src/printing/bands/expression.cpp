@@ -28,11 +28,13 @@ namespace {
 using Node = Expression::Node;
 using NodeRef = std::shared_ptr<const Node>;
 
-struct Function {
-    std::string_view name;
-    std::size_t arguments;
+constexpr std::array functions{
+    TemplateFunction{"RAKAM2YAZI", 3, "Function Rakam2Yazi(Rakam:double;Ond:integer;Dil:Byte): string;",
+                     "Rakam2Yazi(Rakam,Ondalık,Dil)"},
+    TemplateFunction{"SONUCDEGER", 1, "Function SonucDeger(fSQL:string): Variant;", "SonucDeger(SQL)"},
+    TemplateFunction{"RESIMBAS", 2, "Function ResimBas(fpicViewName:string;fKod:string): Variant;",
+                     "ResimBas(fpicViewName:string;fKod:string)"},
 };
-constexpr std::array functions{Function{"RAKAM2YAZI", 3}, Function{"SONUCDEGER", 1}, Function{"RESIMBAS", 2}};
 constexpr std::array<std::string_view, 3> variables{"PAGE", "PAGES", "LINE"};
 
 bool isNameStart(char c) {
@@ -167,7 +169,7 @@ private:
     }
 
     NodeRef call(std::string function, int depth) {
-        const auto known = std::ranges::find(functions, function, &Function::name);
+        const auto known = std::ranges::find(functions, function, &TemplateFunction::name);
         if (known == functions.end()) fail("bilinmeyen fonksiyon " + function);
         Node node{.kind = Node::Kind::call, .name = std::move(function)};
         if (!take(')')) {
@@ -238,6 +240,10 @@ std::size_t closingBracket(std::string_view text, std::size_t from) {
 }
 
 } // namespace
+
+std::span<const TemplateFunction> templateFunctions() {
+    return functions;
+}
 
 Expression Expression::parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};

@@ -3,6 +3,7 @@
 #include "platform/automation/variant.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,19 @@
 // Names are compared without regard to letter case.
 
 namespace talvoren::bands {
+
+/// A function of the layout that expressions may call, as the designer lists it.
+struct TemplateFunction {
+    std::string_view name; ///< In capitals, as expressions name it in any case.
+    std::size_t arguments;
+    std::string_view declaration;
+    std::string_view description;
+};
+
+/// Where the designer lists them.
+inline constexpr std::string_view templateFunctionCategory = "KAVRIN Functions";
+/// Rakam2Yazi, SonucDeger and ResimBas.
+std::span<const TemplateFunction> templateFunctions();
 
 /// What an expression reads when it runs.
 class ExpressionScope {

@@ -98,8 +98,12 @@ TFastReportBasim::TFastReportBasim(TBasim& engine) : engine_{engine} {
 TFastReportBasim::~TFastReportBasim() = default;
 
 void TFastReportBasim::VeriKumeleriniBagla() {
-    sets_.clear();
+    VeriKumeleriniBosalt();
     sets_ = engine_.VeriKumeleri();
+}
+
+void TFastReportBasim::VeriKumeleriniBosalt() {
+    sets_.clear();
 }
 
 void TFastReportBasim::SablonYukle() {
@@ -216,7 +220,7 @@ void TFastReportBasim::TasarimKaydet(const std::string& text) {
 
 bool TFastReportBasim::TasarimAc() {
     auto& designer = port<ReportDesignerPort>();
-    const auto saved = designer.TasarimAc(engine_.sabit().DZNADI.str(), templateText_);
+    const auto saved = designer.TasarimAc(engine_.sabit().DZNADI.str(), templateText_, bands::templateFunctions());
     if (!saved) return false;
     TasarimKaydet(*saved);
     return true;

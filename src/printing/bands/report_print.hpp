@@ -58,6 +58,7 @@ public:
 private:
     void SablonYukle();
     void VeriKumeleriniBagla();
+    void VeriKumeleriniBosalt();
     std::vector<bands::DataSet> datasets();
     void output(bool preview, std::int32_t printerIndex);
 
