@@ -31,29 +31,6 @@ DataSet DataSet::of(std::string name, TXKavSet& rows) {
     return made;
 }
 
-namespace {
-
-/// Calls `visit(band, onEveryPage)` for each band of the template.
-template <typename Visit>
-void forEachBand(const ReportTemplate& report, Visit visit) {
-    for (const auto* band : {&report.pageHeader, &report.pageFooter})
-        if (*band) visit(**band, true);
-    const auto optional = [&](const std::optional<Band>& band) {
-        if (band) visit(*band, false);
-    };
-    for (const auto& part : report.body) {
-        if (const auto* plain = std::get_if<Band>(&part)) visit(*plain, false);
-        if (const auto* data = std::get_if<DataBand>(&part)) {
-            optional(data->header);
-            visit(data->row, false);
-            optional(data->footer);
-            for (const auto& group : data->groups) optional(group.header), optional(group.footer);
-        }
-    }
-}
-
-} // namespace
-
 /// What the expressions of the item being drawn read.
 class BandReport::Scope final : public ExpressionScope {
 public:

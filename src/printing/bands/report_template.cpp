@@ -19,6 +19,13 @@ constexpr int mostItems = 2000;
 constexpr double widestPage = 2000;
 constexpr double largestFont = 200;
 
+/// Calls `take(name, element)` for each element among the node's children.
+template <typename Take>
+void forEachElement(const pugi::xml_node& node, Take take) {
+    for (const auto& child : node.children())
+        if (child.type() == pugi::node_element) take(std::string_view{child.name()}, child);
+}
+
 /// Reads one template, counting what it holds; every failure names the template and the line.
 class Reader {
 public:
@@ -101,9 +108,7 @@ private:
         made.right = number(root, "right", 10, 0, made.metrics.width / 2);
         made.bottom = number(root, "bottom", 10, 0, made.metrics.height / 2);
         template_ = &made;
-        for (const auto& child : root.children()) {
-            if (child.type() != pugi::node_element) continue;
-            const std::string_view name = child.name();
+        forEachElement(root, [&](std::string_view name, const pugi::xml_node& child) {
             if (name == "page-header")
                 made.pageHeader = band(child);
             else if (name == "page-footer")
@@ -114,7 +119,7 @@ private:
                 made.body.emplace_back(data(child));
             else
                 fail(child, "bilinmeyen öğe");
-        }
+        });
         if (made.bodyBottom() - made.bodyTop() < 1) fail(root, "sayfa başlığı ile sayfa altlığı sayfayı dolduruyor");
         checkHeights(made);
         return made;
@@ -123,19 +128,10 @@ private:
     /// Every band of the body fits on a page between the page header and footer.
     void checkHeights(const ReportTemplate& made) const {
         const double room = made.bodyBottom() - made.bodyTop();
-        const auto check = [&](const std::optional<Band>& band) {
-            if (band && band->height > room)
-                fail(fmt::format("{} mm yüksekliğinde bir bant sayfaya sığmıyor", band->height));
-        };
-        for (const auto& section : made.body) {
-            if (const auto* plain = std::get_if<Band>(&section)) check(*plain);
-            if (const auto* data = std::get_if<DataBand>(&section)) {
-                check(data->row);
-                check(data->header);
-                check(data->footer);
-                for (const auto& group : data->groups) check(group.header), check(group.footer);
-            }
-        }
+        forEachBand(made, [&](const Band& band, bool onEveryPage) {
+            if (!onEveryPage && band.height > room)
+                fail(fmt::format("{} mm yüksekliğinde bir bant sayfaya sığmıyor", band.height));
+        });
     }
 
     DataBand data(const pugi::xml_node& node) {
@@ -145,9 +141,7 @@ private:
         if (made.dataset.empty()) fail(node, "'dataset' gerekli");
         made.row.height = number(node, "height", 5, 0, widestPage);
         dataset_ = made.dataset;
-        for (const auto& child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            const std::string_view name = child.name();
+        forEachElement(node, [&](std::string_view name, const pugi::xml_node& child) {
             if (name == "header")
                 made.header = band(child);
             else if (name == "footer")
@@ -156,7 +150,7 @@ private:
                 made.groups.push_back(group(child));
             else
                 made.row.items.push_back(item(child, made.row.height));
-        }
+        });
         dataset_.clear();
         return made;
     }
@@ -165,24 +159,23 @@ private:
         allow(node, {"by"});
         Group made{.by = expression(node, node.attribute("by").value())};
         if (made.by.empty()) fail(node, "'by' gerekli");
-        for (const auto& child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            const std::string_view name = child.name();
+        forEachElement(node, [&](std::string_view name, const pugi::xml_node& child) {
             if (name == "header")
                 made.header = band(child);
             else if (name == "footer")
                 made.footer = band(child);
             else
                 fail(child, "bilinmeyen öğe");
-        }
+        });
         return made;
     }
 
     Band band(const pugi::xml_node& node) {
         allow(node, {"height"});
         Band made{.height = number(node, "height", 0, 0, widestPage)};
-        for (const auto& child : node.children())
-            if (child.type() == pugi::node_element) made.items.push_back(item(child, made.height));
+        forEachElement(node, [&](std::string_view, const pugi::xml_node& child) {
+            made.items.push_back(item(child, made.height));
+        });
         return made;
     }
 

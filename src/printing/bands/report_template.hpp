@@ -75,6 +75,25 @@ struct ReportTemplate {
     double bodyBottom() const;
 };
 
+/// Calls `visit(band, onEveryPage)` for each band of the template: the page header and footer first.
+template <typename Visit>
+void forEachBand(const ReportTemplate& report, Visit visit) {
+    for (const auto* band : {&report.pageHeader, &report.pageFooter})
+        if (*band) visit(**band, true);
+    const auto optional = [&](const std::optional<Band>& band) {
+        if (band) visit(*band, false);
+    };
+    for (const auto& part : report.body) {
+        if (const auto* plain = std::get_if<Band>(&part)) visit(*plain, false);
+        if (const auto* data = std::get_if<DataBand>(&part)) {
+            optional(data->header);
+            visit(data->row, false);
+            optional(data->footer);
+            for (const auto& group : data->groups) optional(group.header), optional(group.footer);
+        }
+    }
+}
+
 /// Reads a template. Raises Exception naming `source` and what is wrong, for a text that is no template, or one that
 /// goes beyond the bounds: a file over 1 MB, more than 2,000 items, a place off the paper, an unknown element,
 /// attribute or function.
