@@ -7,7 +7,6 @@
 #include "core/sql/dialect.hpp"
 #include "core/sql/sql_text.hpp"
 #include "platform/base/errors.hpp"
-#include "platform/base/letter_case.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 #include "platform/windows/window_library.hpp"
