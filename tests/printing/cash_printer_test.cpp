@@ -2,6 +2,7 @@
 #include "platform/base/text.hpp"
 #include "printing.hpp"
 #include "printing/cash/cash_printer.hpp"
+#include "printing/page/painter.hpp"
 #include "printing/ports.hpp"
 
 namespace talvoren::test {
@@ -142,6 +143,19 @@ TEST_F(CashPrinting, TheMovementPrintsFromTheLineRowEachCopyOnAPageOfItsOwn) {
 
     demo.execute("UPDATE DIZAYNKALEM SET SATIR = 0 WHERE ALANNO = 3000");
     EXPECT_THROW(print(2), ERangeError);
+}
+
+TEST_F(CashPrinting, AGraphicPrintDrawsAPageForEachCopy) {
+    demo.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASIMADEDI = 2 WHERE SABITID = 9018");
+    startTurkish();
+    TKasaDizaynBas printer{9018, KasaBasimCekBilgisiDoldur(movement(), kbDiger), CashBookLayout::other};
+    ASSERT_TRUE(printer.DizaynOku() && printer.Bas(kasaFisiDizaynTipi, false, false, TekrarModu::none));
+    const auto pdf = demo.home() / "kasa.pdf";
+    WritePdf(printer.pages(), pdf);
+    EXPECT_THAT(commandOutput("pdfinfo " + pdf.string()), HasSubstr("Pages:           2"));
+    EXPECT_THAT(commandOutput("pdftotext -layout " + pdf.string() + " -"),
+                AllOf(HasSubstr("Kasa Tahsil Fişi"), HasSubstr("Tutar:           1.250,75"),
+                      HasSubstr("Çınar Gıda Ltd. Şti.")));
 }
 
 TEST_F(CashPrinting, AFailedOutputIsAnErrorInTheLogAndToTheCaller) {
