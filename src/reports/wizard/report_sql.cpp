@@ -65,20 +65,6 @@ bool isTaken(KisitTuru kind, std::string_view first, std::string_view second) {
     return kind == bos || !first.empty();
 }
 
-/// The user sees NULL as the empty value of its type.
-bool admitsNull(KisitTuru kind, std::string_view first, std::string_view second, TFieldType type) {
-    switch (kind) {
-    case kucuk:
-    case kucukEsit:
-    case bos:
-    case esitDegil: return true;
-    case arasinda: return BosDegerMi(first, type) || BosDegerMi(second, type);
-    case esit:
-    case benzer: return BosDegerMi(first, type);
-    default: return false;
-    }
-}
-
 class ReportStatement {
 public:
     ReportStatement(RaporTanimi& tanim, ReportData& catalogue) : tanim_{tanim}, catalogue_{catalogue} {}
@@ -149,7 +135,7 @@ private:
             text += literal(first, type, caption) + " AND " + literal(second, type, caption);
         else
             text += literal(first, type, caption);
-        if (admitsNull(kind, first, second, type)) text += sql(" OR {} IS NULL ", columnText);
+        text += NullKosuluEkle(columnText, type, kind, second, first);
         if (wrapped) text += ")";
         return text + ")";
     }
@@ -218,6 +204,23 @@ TFieldType AlanTipiBul(ReportData& catalogue, std::string_view Baslik) {
 
 bool BosDegerMi(std::string_view Deger, TFieldType Tip) {
     return trim(SqlValueText(Deger, Tip, false).str()) == trim(SqlEmptyValue(Tip, false).str());
+}
+
+SqlText NullKosuluEkle(const SqlText& Kolon, TFieldType Tip, KisitTuru Operator, std::string_view Deger2,
+                       std::string_view Deger1) {
+    const bool admitsNull = [&] {
+        switch (Operator) {
+        case kucuk:
+        case kucukEsit:
+        case bos:
+        case esitDegil: return true;
+        case arasinda: return BosDegerMi(Deger1, Tip) || BosDegerMi(Deger2, Tip);
+        case esit:
+        case benzer: return BosDegerMi(Deger1, Tip);
+        default: return false;
+        }
+    }();
+    return admitsNull ? sql(" OR {} IS NULL ", Kolon) : SqlText{};
 }
 
 SqlText SQLOlustur(RaporTanimi& tanim, ReportData& catalogue, bool SubeKisiti) {

@@ -20,6 +20,11 @@ TFieldType AlanTipiBul(ReportData& catalogue, std::string_view Baslik);
 /// The value's literal is that of an empty value.
 bool BosDegerMi(std::string_view Deger, TFieldType Tip);
 
+/// " OR column IS NULL " where the user sees NULL as the value the operator compares with: for "less", "less or equal",
+/// "is empty" and "not equal" always, for "equal", "like" and "between" when a value is the type's empty one.
+SqlText NullKosuluEkle(const SqlText& Kolon, TFieldType Tip, KisitTuru Operator, std::string_view Deger2,
+                       std::string_view Deger1);
+
 /// SQLOlustur: the statement that reads the report's fields from its source, restricted, sorted, and with the
 /// session's branch condition when asked. Empty for a report without fields. It turns a negated "equal" into "not
 /// equal" in the definition, for good. A source that the company's database lacks, a column that is no name and a
