@@ -35,78 +35,142 @@ constexpr int overwriteQuestion = -1263;
 /// The file ended where a field should be.
 struct FileEnded {};
 
+/// Whether a value fits its field, whichever way it goes.
+template <typename Side>
+void checkRange(const Side& side, std::string_view what, std::int64_t value, std::int64_t least, std::int64_t most) {
+    if (value < least || value > most) side.refuse(fmt::format("{} is {}, not {} to {}", what, value, least, most));
+}
+
+template <typename Side>
+void checkEntryOrNone(const Side& side, std::string_view what, std::int64_t value) {
+    checkRange(side, what, value, 0, noReportField);
+    if (value >= reportEntries && value != noReportField)
+        side.refuse(fmt::format("{} is {}, past the {} fields", what, value, reportEntries));
+}
+
+/// The fields of a file, from its bytes. Each call reads one into the value it is given.
 class FieldReader {
 public:
+    static constexpr bool reading = true;
+
     FieldReader(std::string_view bytes, const std::string& fileName) : rest_{bytes}, fileName_{fileName} {}
 
     [[noreturn]] void refuse(const std::string& what) const {
         throw Exception{fmt::format("{} is no report definition that can be read: {}", fileName_, what)};
     }
 
+    void flag(bool& value) { value = byte() != 0; }
+    void byte(std::uint8_t& value) { value = byte(); }
+    void number(std::int32_t& value) { value = number(); }
+
+    template <typename T>
+    void number(std::string_view what, T& value, std::int32_t least, std::int32_t most) {
+        const auto read = number();
+        checkRange(*this, what, read, least, most);
+        value = static_cast<T>(read);
+    }
+
+    void entryOrNone(std::string_view what, std::int16_t& value) {
+        const auto read = number();
+        checkEntryOrNone(*this, what, read);
+        value = static_cast<std::int16_t>(read);
+    }
+
+    void text(std::string_view what, std::string& value, int capacity) {
+        const int length = byte();
+        if (length > capacity)
+            refuse(fmt::format("{} is {} characters long, in a field of {}", what, length, capacity));
+        value = fromCodePage(bytes(static_cast<std::size_t>(capacity)).substr(0, length), filePage);
+    }
+
+    void longText(std::string_view what, std::string& value) {
+        std::int32_t length = 0;
+        number(what, length, 0, std::numeric_limits<std::int32_t>::max());
+        value = fromCodePage(bytes(static_cast<std::size_t>(length)), filePage);
+    }
+
+    /// The count of a list, which takes as many entries.
+    template <typename List>
+    void count(std::string_view what, List& list, std::size_t most) {
+        std::int32_t entries = 0;
+        number(what, entries, 0, static_cast<std::int32_t>(most));
+        list.resize(static_cast<std::size_t>(entries));
+    }
+
+    /// Values for the first entries; none at all stands for the default of every one.
+    template <typename T>
+    void block(std::string_view what, PerEntry<T>& values, T byDefault) {
+        std::int32_t entries = 0;
+        number(what, entries, 0, reportEntries);
+        if (entries == 0) values.fill(byDefault);
+        for (int entry = 0; entry < entries; ++entry) {
+            std::uint8_t value = 0;
+            byte(value);
+            values.at(entry) = static_cast<T>(value);
+        }
+    }
+
+private:
     std::string_view bytes(std::size_t count) {
         const auto taken = rest_.raw(count);
         if (!taken) throw FileEnded{};
         return *taken;
     }
-
+    std::uint8_t byte() { return static_cast<std::uint8_t>(bytes(1).front()); }
     std::int32_t number() {
         const auto value = rest_.number<std::int32_t>();
         if (!value) throw FileEnded{};
         return *value;
     }
 
-    std::int32_t number(std::string_view field, std::int32_t least, std::int32_t most) {
-        const auto value = number();
-        if (value < least || value > most) refuse(fmt::format("{} is {}, not {} to {}", field, value, least, most));
-        return value;
-    }
-
-    std::uint8_t byte() { return static_cast<std::uint8_t>(bytes(1).front()); }
-    bool flag() { return byte() != 0; }
-
-    std::string text(std::string_view field, int capacity) {
-        const int length = byte();
-        if (length > capacity)
-            refuse(fmt::format("{} is {} characters long, in a field of {}", field, length, capacity));
-        return fromCodePage(bytes(static_cast<std::size_t>(capacity)).substr(0, length), filePage);
-    }
-
-    std::string longText(std::string_view field) {
-        const auto length = number(field, 0, std::numeric_limits<std::int32_t>::max());
-        return fromCodePage(bytes(static_cast<std::size_t>(length)), filePage);
-    }
-
-    std::vector<std::string> captions(std::string_view list, int most) {
-        const auto count = number(fmt::format("the number of {}", list), 0, most);
-        std::vector<std::string> captions;
-        for (int entry = 0; entry < count; ++entry) captions.push_back(text(list, nameText));
-        return captions;
-    }
-
-private:
     BufferReader rest_;
     const std::string& fileName_;
 };
 
+/// The fields of a file, into its bytes. It refuses what a reader would.
 class FieldWriter {
 public:
-    void number(std::int32_t value) { out_.number(value); }
-    void flag(bool on) { out_.number(std::uint8_t{on}); }
-    void byte(std::uint8_t value) { out_.number(value); }
+    static constexpr bool reading = false;
 
-    void text(std::string_view value, int capacity) {
+    [[noreturn]] void refuse(const std::string& what) const {
+        throw Exception{fmt::format("The report cannot be saved: {}", what)};
+    }
+
+    void flag(bool value) { out_.number(std::uint8_t{value}); }
+    void byte(std::uint8_t value) { out_.number(value); }
+    void number(std::int32_t value) { out_.number(value); }
+
+    template <typename T>
+    void number(std::string_view what, T value, std::int32_t least, std::int32_t most) {
+        checkRange(*this, what, static_cast<std::int64_t>(value), least, most);
+        number(static_cast<std::int32_t>(value));
+    }
+
+    void entryOrNone(std::string_view what, std::int16_t value) {
+        checkEntryOrNone(*this, what, value);
+        number(value);
+    }
+
+    /// Cut to the field.
+    void text(std::string_view, std::string_view value, int capacity) {
         auto bytes = toCodePage(leftText(value, capacity), filePage);
         byte(static_cast<std::uint8_t>(bytes.size()));
         bytes.resize(static_cast<std::size_t>(capacity), '\0');
         out_.raw(bytes);
     }
 
-    void longText(std::string_view value) { out_.counted<std::int32_t>(toCodePage(value, filePage)); }
+    void longText(std::string_view, std::string_view value) { out_.counted<std::int32_t>(toCodePage(value, filePage)); }
 
-    void captions(const std::vector<std::string>& list, std::size_t most, std::string_view what) {
-        if (list.size() > most) throw Exception{fmt::format("A report has at most {} {}", most, what)};
-        number(static_cast<std::int32_t>(list.size()));
-        for (const auto& caption : list) text(caption, nameText);
+    template <typename List>
+    void count(std::string_view what, const List& list, std::size_t most) {
+        number(what, list.size(), 0, static_cast<std::int32_t>(most));
+    }
+
+    /// Always every entry.
+    template <typename T>
+    void block(std::string_view, const PerEntry<T>& values, T) {
+        number(reportEntries);
+        for (const auto value : values) byte(static_cast<std::uint8_t>(value));
     }
 
     std::string bytes() const { return out_.text(); }
@@ -120,154 +184,79 @@ int columnEntry(int column, int fields, bool rightToLeft) {
     return rightToLeft ? fields - 1 - column : column;
 }
 
-void readHead(FieldReader& file, RaporTanimi& tanim) {
-    tanim.KaynakTablo = file.text("the source", nameText);
+// The layout, for reading into a RaporTanimi and writing from a const one. First the fields that every file has.
+template <typename File, typename Tanim>
+void headFields(File& file, Tanim& tanim) {
+    file.text("the source", tanim.KaynakTablo, nameText);
     if (!KaynakAdiMi(tanim.KaynakTablo)) file.refuse(fmt::format("'{}' names no table or view", tanim.KaynakTablo));
-    tanim.RaporKodu = static_cast<std::int16_t>(file.number("the report code", -32768, 32767));
-    if (tanim.RaporKodu == movedReportCode) tanim.RaporKodu = movedReportCodeNow;
-    tanim.Baslik = file.text("the title", titleText);
-    tanim.Sahalar = file.captions("fields", reportEntries);
-    tanim.Toplamlar = file.captions("totals", reportEntries);
-
-    const auto levels = file.number("the number of sort levels", 0, reportLevels);
-    for (int level = 0; level < levels; ++level) {
-        tanim.Siralama.push_back(file.text("a sort field", nameText));
-        tanim.Artan.at(level) = file.flag();
-        tanim.DegisimdeToplam.at(level) = file.flag();
-    }
-    tanim.KumuleDokum = file.flag();
-
-    const auto restrictions = file.number("the number of restrictions", 0, reportEntries);
-    for (int entry = 0; entry < restrictions; ++entry) {
-        tanim.Kisitlar.push_back(file.text("a restricted field", nameText));
-        tanim.KisitVe.at(entry) = file.flag();
-        tanim.KisitOperator.at(entry) = static_cast<KisitTuru>(file.number("an operator", 0, kisitTurleri - 1));
-        tanim.KisitDeger1.at(entry) = file.text("a restriction's value", valueText);
-        tanim.KisitDeger2.at(entry) = file.text("a restriction's value", valueText);
-        tanim.KisitDegil.at(entry) = file.flag();
-    }
-}
-
-std::int16_t fieldIndex(FieldReader& file, std::string_view what) {
-    const auto index = file.number(what, 0, noReportField);
-    if (index >= reportEntries && index != noReportField)
-        file.refuse(fmt::format("{} is {}, past the {} fields", what, index, reportEntries));
-    return static_cast<std::int16_t>(index);
-}
-
-template <typename T, typename Read>
-void readBlock(FieldReader& file, PerEntry<T>& values, T whenEmpty, std::string_view what, Read read) {
-    const auto count = file.number(what, 0, reportEntries);
-    if (count == 0) values.fill(whenEmpty);
-    for (int entry = 0; entry < count; ++entry) values.at(entry) = read();
-}
-
-void readTail(FieldReader& file, RaporTanimi& tanim, bool rightToLeft) {
-    const int fields = static_cast<int>(tanim.Sahalar.size());
-    for (int column = 0; column < fields; ++column) {
-        const auto entry = columnEntry(column, fields, rightToLeft);
-        tanim.KolonGenislik.at(entry) = file.number();
-        tanim.KolonBaslik.at(entry) = file.text("a column heading", valueText);
-    }
-    tanim.SayiBicimi = file.text("the number format", valueText);
-
-    for (std::size_t entry = 0; entry < tanim.Toplamlar.size(); ++entry) {
-        tanim.TopOrtalama.at(entry) = file.flag();
-        tanim.TopOrtalamaYeniSatir.at(entry) = file.flag();
-        tanim.TopBolme.at(entry) = file.flag();
-        tanim.TopBolmeYeniSatir.at(entry) = file.flag();
-        tanim.TopBolunen.at(entry) = fieldIndex(file, "a dividend");
-        tanim.TopBolen.at(entry) = fieldIndex(file, "a divisor");
-        tanim.TopToplamGoster.at(entry) = file.flag();
-        tanim.TopOlcek.at(entry) = static_cast<std::uint8_t>(file.number("a scale", 0, 255));
+    file.number("the report code", tanim.RaporKodu, -32768, 32767);
+    if constexpr (File::reading)
+        if (tanim.RaporKodu == movedReportCode) tanim.RaporKodu = movedReportCodeNow;
+    file.text("the title", tanim.Baslik, titleText);
+    for (auto* list : {&tanim.Sahalar, &tanim.Toplamlar}) {
+        const auto* what = list == &tanim.Sahalar ? "fields" : "totals";
+        file.count(fmt::format("the number of {}", what), *list, reportEntries);
+        for (auto& caption : *list) file.text(what, caption, nameText);
     }
 
-    for (auto* flag : {&tanim.Ekran, &tanim.Yatay, &tanim.SirketAdiBas, &tanim.BaslikBas, &tanim.TarihSaatBas,
-                       &tanim.SayfaNoBas, &tanim.SifirBasma, &tanim.Saha1DegSayfaAtla, &tanim.RaporSonuKayitSayisi,
-                       &tanim.KirilimdaKayitSayisi, &tanim.KriterBas})
-        *flag = file.flag();
-    tanim.BaslikSahasi = file.text("the heading field", valueText);
-    tanim.SubeKisiti = file.flag();
-    tanim.KayitTuru = file.number();
-    tanim.SecilenSaha = file.text("the selected field", valueText);
-    tanim.ExcelDosyaAdi = file.text("the Excel file", valueText);
-    tanim.TextDosyaAdi = file.text("the text file", valueText);
-    tanim.SerbestRapor = file.flag();
-    tanim.TaslakBasim = file.flag();
-    tanim.NushaSayisi = file.byte();
-    tanim.Saklanmis = file.flag();
-    tanim.AlanBaslikEslemesi = file.longText("the caption overrides' length");
-    readBlock<std::uint8_t>(file, tanim.Ondalik, 0, "the number of decimals", [&] { return file.byte(); });
-    readBlock(file, tanim.OndalikSifirGoster, true, "the number of zero switches", [&] { return file.flag(); });
-}
-
-void writeHead(FieldWriter& file, const RaporTanimi& tanim) {
-    file.text(tanim.KaynakTablo, nameText);
-    file.number(tanim.RaporKodu);
-    file.text(tanim.Baslik, titleText);
-    file.captions(tanim.Sahalar, reportEntries, "fields");
-    file.captions(tanim.Toplamlar, reportEntries, "totals");
-
-    if (tanim.Siralama.size() > reportLevels) throw Exception{"A report has at most 3 sort levels"};
-    file.number(static_cast<std::int32_t>(tanim.Siralama.size()));
+    file.count("the number of sort levels", tanim.Siralama, reportLevels);
     for (std::size_t level = 0; level < tanim.Siralama.size(); ++level) {
-        file.text(tanim.Siralama[level], nameText);
+        file.text("a sort field", tanim.Siralama[level], nameText);
         file.flag(tanim.Artan.at(level));
         file.flag(tanim.DegisimdeToplam.at(level));
     }
     file.flag(tanim.KumuleDokum);
 
-    if (tanim.Kisitlar.size() > reportEntries) throw Exception{"A report has at most 50 restrictions"};
-    file.number(static_cast<std::int32_t>(tanim.Kisitlar.size()));
+    file.count("the number of restrictions", tanim.Kisitlar, reportEntries);
     for (std::size_t entry = 0; entry < tanim.Kisitlar.size(); ++entry) {
-        file.text(tanim.Kisitlar[entry], nameText);
+        file.text("a restricted field", tanim.Kisitlar[entry], nameText);
         file.flag(tanim.KisitVe.at(entry));
-        file.number(static_cast<std::int32_t>(tanim.KisitOperator.at(entry)));
-        file.text(tanim.KisitDeger1.at(entry), valueText);
-        file.text(tanim.KisitDeger2.at(entry), valueText);
+        file.number("an operator", tanim.KisitOperator.at(entry), 0, kisitTurleri - 1);
+        file.text("a restriction's value", tanim.KisitDeger1.at(entry), valueText);
+        file.text("a restriction's value", tanim.KisitDeger2.at(entry), valueText);
         file.flag(tanim.KisitDegil.at(entry));
     }
 }
 
-void writeTail(FieldWriter& file, const RaporTanimi& tanim, bool rightToLeft) {
+/// Then those that older files lack.
+template <typename File, typename Tanim>
+void tailFields(File& file, Tanim& tanim, bool rightToLeft) {
     const int fields = static_cast<int>(tanim.Sahalar.size());
     for (int column = 0; column < fields; ++column) {
         const auto entry = columnEntry(column, fields, rightToLeft);
         file.number(tanim.KolonGenislik.at(entry));
-        file.text(tanim.KolonBaslik.at(entry), valueText);
+        file.text("a column heading", tanim.KolonBaslik.at(entry), valueText);
     }
-    file.text(tanim.SayiBicimi, valueText);
+    file.text("the number format", tanim.SayiBicimi, valueText);
 
     for (std::size_t entry = 0; entry < tanim.Toplamlar.size(); ++entry) {
         file.flag(tanim.TopOrtalama.at(entry));
         file.flag(tanim.TopOrtalamaYeniSatir.at(entry));
         file.flag(tanim.TopBolme.at(entry));
         file.flag(tanim.TopBolmeYeniSatir.at(entry));
-        file.number(tanim.TopBolunen.at(entry));
-        file.number(tanim.TopBolen.at(entry));
+        file.entryOrNone("a dividend", tanim.TopBolunen.at(entry));
+        file.entryOrNone("a divisor", tanim.TopBolen.at(entry));
         file.flag(tanim.TopToplamGoster.at(entry));
-        file.number(tanim.TopOlcek.at(entry));
+        file.number("a scale", tanim.TopOlcek.at(entry), 0, 255);
     }
 
-    for (const bool flag : {tanim.Ekran, tanim.Yatay, tanim.SirketAdiBas, tanim.BaslikBas, tanim.TarihSaatBas,
-                            tanim.SayfaNoBas, tanim.SifirBasma, tanim.Saha1DegSayfaAtla, tanim.RaporSonuKayitSayisi,
-                            tanim.KirilimdaKayitSayisi, tanim.KriterBas})
-        file.flag(flag);
-    file.text(tanim.BaslikSahasi, valueText);
+    for (auto* flag : {&tanim.Ekran, &tanim.Yatay, &tanim.SirketAdiBas, &tanim.BaslikBas, &tanim.TarihSaatBas,
+                       &tanim.SayfaNoBas, &tanim.SifirBasma, &tanim.Saha1DegSayfaAtla, &tanim.RaporSonuKayitSayisi,
+                       &tanim.KirilimdaKayitSayisi, &tanim.KriterBas})
+        file.flag(*flag);
+    file.text("the heading field", tanim.BaslikSahasi, valueText);
     file.flag(tanim.SubeKisiti);
     file.number(tanim.KayitTuru);
-    file.text(tanim.SecilenSaha, valueText);
-    file.text(tanim.ExcelDosyaAdi, valueText);
-    file.text(tanim.TextDosyaAdi, valueText);
+    file.text("the selected field", tanim.SecilenSaha, valueText);
+    file.text("the Excel file", tanim.ExcelDosyaAdi, valueText);
+    file.text("the text file", tanim.TextDosyaAdi, valueText);
     file.flag(tanim.SerbestRapor);
     file.flag(tanim.TaslakBasim);
     file.byte(tanim.NushaSayisi);
     file.flag(tanim.Saklanmis);
-    file.longText(tanim.AlanBaslikEslemesi);
-    file.number(reportEntries);
-    for (const auto decimals : tanim.Ondalik) file.byte(decimals);
-    file.number(reportEntries);
-    for (const bool shown : tanim.OndalikSifirGoster) file.flag(shown);
+    file.longText("the caption overrides' length", tanim.AlanBaslikEslemesi);
+    file.block("the number of decimals", tanim.Ondalik, std::uint8_t{0});
+    file.block("the number of zero switches", tanim.OndalikSifirGoster, true);
 }
 
 bool sessionRunsRightToLeft() {
@@ -308,8 +297,8 @@ RaporTanimi asShown(const RaporTanimi& tanim, const ReportSheetSource& sheet) {
 
 std::string RaporTanimiBaytlari(const RaporTanimi& tanim, bool rightToLeft) {
     FieldWriter file;
-    writeHead(file, tanim);
-    writeTail(file, tanim, rightToLeft);
+    headFields(file, tanim);
+    tailFields(file, tanim, rightToLeft);
     return file.bytes();
 }
 
@@ -317,12 +306,12 @@ void RaporTanimiOku(std::string_view bytes, RaporTanimi& tanim, const std::strin
     tanim = RaporTanimi{};
     FieldReader file{bytes, fileName};
     try {
-        readHead(file, tanim);
+        headFields(file, tanim);
     } catch (const FileEnded&) {
         file.refuse("it ends before its restrictions do");
     }
     try {
-        readTail(file, tanim, rightToLeft);
+        tailFields(file, tanim, rightToLeft);
     } catch (const FileEnded&) {
         // Older files end here; the rest keeps its defaults.
     }

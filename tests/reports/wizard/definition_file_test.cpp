@@ -207,6 +207,19 @@ TEST(DefinitionFile, RefusesWhatItsFieldsCannotHold) {
     }
 }
 
+TEST(DefinitionFile, WhatCouldNotBeReadBackIsNotWritten) {
+    const auto refused = [](void (*change)(RaporTanimi&), const char* complaint) {
+        auto tanim = smallReport();
+        change(tanim);
+        EXPECT_THAT([&] { RaporTanimiBaytlari(tanim, false); },
+                    testing::ThrowsMessage<Exception>(AllOf(HasSubstr("cannot be saved"), HasSubstr(complaint))));
+    };
+    refused([](RaporTanimi& tanim) { tanim.Sahalar.resize(51); }, "the number of fields is 51");
+    refused([](RaporTanimi& tanim) { tanim.Siralama.resize(4); }, "the number of sort levels is 4");
+    refused([](RaporTanimi& tanim) { tanim.TopBolen[0] = 50; }, "a divisor is 50, past the 50 fields");
+    refused([](RaporTanimi& tanim) { tanim.KaynakTablo = "CASABIT C"; }, "'CASABIT C' names no table or view");
+}
+
 /// A sheet whose columns are as the user left them.
 struct Sheet final : ReportSheetSource {
     std::int32_t ColumnWidth(int column) const override { return column * 1000; }
