@@ -113,9 +113,7 @@ private:
         const auto& caption = tanim_.Kisitlar[entry];
         const auto name = KolonAdiBul(catalogue_, caption);
         const auto type = AlanTipiBul(catalogue_, caption);
-        const auto branchColumn = upperAscii(session().GetKapsamAlani());
-        if (!branchColumn.empty() && contains(name, branchColumn)) branchRestricted_ = true;
-        if (contains(name, "DEPO_KODU")) warehouseRestricted_ = true;
+        markScope(name);
 
         auto& kind = tanim_.KisitOperator.at(entry);
         const bool negated = tanim_.KisitDegil.at(entry);
@@ -128,16 +126,28 @@ private:
         const auto columnText = name.empty() ? SqlText{} : sqlName(name);
         SqlText text = "(";
         if (wrapped) text += " Not (";
-        text += columnText + " " + operatorText(kind);
-        if (kind == bos)
-            text += " = " + SqlEmptyValue(type, false);
-        else if (kind == arasinda)
-            text += literal(first, type, caption) + " AND " + literal(second, type, caption);
-        else
-            text += literal(first, type, caption);
+        text += columnText + " " + operatorText(kind) + values(entry, type);
         text += NullKosuluEkle(columnText, type, kind, second, first);
         if (wrapped) text += ")";
         return text + ")";
+    }
+
+    /// A restriction on the branch or the warehouse takes the place of the conditions that would be added for them.
+    void markScope(std::string_view column) {
+        const auto branchColumn = upperAscii(session().GetKapsamAlani());
+        if (!branchColumn.empty() && contains(column, branchColumn)) branchRestricted_ = true;
+        if (contains(column, "DEPO_KODU")) warehouseRestricted_ = true;
+    }
+
+    SqlText values(std::size_t entry, TFieldType type) const {
+        const auto& caption = tanim_.Kisitlar[entry];
+        const auto& first = tanim_.KisitDeger1.at(entry);
+        switch (tanim_.KisitOperator.at(entry)) {
+        case bos: return " = " + SqlEmptyValue(type, false);
+        case arasinda:
+            return literal(first, type, caption) + " AND " + literal(tanim_.KisitDeger2.at(entry), type, caption);
+        default: return literal(first, type, caption);
+        }
     }
 
     /// ANDs a condition to the restrictions, which go in brackets first, lest their ORs reach past it.
