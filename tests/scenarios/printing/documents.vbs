@@ -1,10 +1,6 @@
 ' A sales invoice of 40 lines and a dispatch note print with the standard layouts of their kinds.
-Db.AddSample
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 6 WHERE SABITID > 9000"
-Db.Setting "Software\Kavrin\5.0\Yazici", "LPT2", "/dev/full"
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = Login()
-Dim invoice, note, line, n, b, text
+Dim invoice, note, line, n, text
 
 Set invoice = k.yeniFatura(s, ftSFat)
 invoice.Ust.CariKod = "M001"
@@ -17,7 +13,6 @@ For n = 1 To 40
 Next
 invoice.kayitYeni
 
-Set b = k.yeniBasim(s)
 Assert.Equal b.PrinterIndex, -1
 Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), True
 Assert.Equal Db.Rows("SELECT YAZICIADI, DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA FROM DZNBASIMLOG"), _
