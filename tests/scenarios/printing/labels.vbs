@@ -17,7 +17,8 @@ For cell = 0 To 9
 Next
 Assert.Equal found, "EAN-13:8690000000012" & vbLf & "EAN-13:8690000000012" & vbLf & _
                     "EAN-13:8690000000029" & vbLf & "EAN-13:8690000000029" & vbLf & _
-                    "CODE-128:K003" & vbLf & "CODE-128:K003" & vbLf & "CODE-128:K004" & vbLf & "CODE-128:K004" & vbLf & _
+                    "CODE-128:K003" & vbLf & "CODE-128:K003" & vbLf & _
+                    "CODE-128:K004" & vbLf & "CODE-128:K004" & vbLf & _
                     "CODE-128:K005" & vbLf & "CODE-128:K005" & vbLf
 ' Each names its item above the bars, and shows the value under them.
 Dim text
