@@ -1,16 +1,6 @@
 ' A dispatch note prints on one page with the standard layout of dispatch notes, to a PDF.
-Dim note, line, text
-Set note = k.yeniFatura(s, ftSIrs)
-note.Ust.CariKod = "M002"
-note.Ust.FATIRS_NO = "I00000000000001"
-note.Ust.KDV_DAHILMI = False
-Set line = note.kalemYeni("K001")
-line.STra_GCMIK = 2
-line.STra_BF = 100
-Set line = note.kalemYeni("K005")
-line.STra_GCMIK = 1
-line.STra_BF = 200
-note.kayitYeni
+Dim text
+DeliverKettles
 
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 8 WHERE SABITID = 9003"
 Assert.Equal b.FaturaBasim(ftSIrs, "I00000000000001", "M002"), True

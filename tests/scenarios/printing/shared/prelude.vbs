@@ -12,19 +12,36 @@ Dim s, b
 Set s = Login()
 Set b = k.yeniBasim(s)
 
-'' The sales invoice A00000000000001 to M001 of that many lines, the nth of n glasses at 2.50.
-Sub SellGlasses(lines)
-    Dim invoice, line, n
-    Set invoice = k.yeniFatura(s, ftSFat)
-    invoice.Ust.CariKod = "M001"
-    invoice.Ust.FATIRS_NO = "A00000000000001"
-    invoice.Ust.KDV_DAHILMI = False
+''' The sales invoice A00000000000001 to M001 of that many lines, the nth of n glasses at 2.50.
+Function SellGlasses(lines)
+    Dim n
+    Set SellGlasses = k.yeniFatura(s, ftSFat)
+    SellGlasses.Ust.CariKod = "M001"
+    SellGlasses.Ust.FATIRS_NO = "A00000000000001"
+    SellGlasses.Ust.KDV_DAHILMI = False
     For n = 1 To lines
-        Set line = invoice.kalemYeni("K002")
-        line.STra_GCMIK = n
-        line.STra_BF = 2.5
+        AddLine SellGlasses, "K002", n, 2.5
     Next
-    invoice.kayitYeni
+    SellGlasses.kayitYeni
+End Function
+
+' The dispatch note I00000000000001 to M002 of two kettles at 100 and a book at 200.
+Sub DeliverKettles()
+    Dim note
+    Set note = k.yeniFatura(s, ftSIrs)
+    note.Ust.CariKod = "M002"
+    note.Ust.FATIRS_NO = "I00000000000001"
+    note.Ust.KDV_DAHILMI = False
+    AddLine note, "K001", 2, 100
+    AddLine note, "K005", 1, 200
+    note.kayitYeni
+End Sub
+
+Sub AddLine(document, item, quantity, price)
+    Dim line
+    Set line = document.kalemYeni(item)
+    line.STra_GCMIK = quantity
+    line.STra_BF = price
 End Sub
 
 '' Voucher A/1: the rent paid to M002.
