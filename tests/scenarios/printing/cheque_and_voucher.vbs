@@ -1,5 +1,32 @@
-' A customer's note and a voucher print with the standard layouts of their kinds to a text printer.
-Dim slip, paper, number
+' A customer's note, an own cheque and a voucher print with the standard layouts of their kinds to a text printer.
+Dim slip, paper, number, expected
+
+' A paper on the standard layout of its kind, in a company of the new currency, whose amount in words has no title.
+Sub PaperPage(number, due, account, name, city, amount, words, dueWords, receiver, copy)
+    Row 1
+    Put 1, 50, "DEMO"
+    Put 51, 25, "Belge No: " & number
+    Row 2
+    Put 51, 20, "Vade: " & due
+    Row 4
+    Put 1, 15, account
+    Put 17, 50, name
+    Row 5
+    Put 1, 70, "" ' no address
+    Row 6
+    Put 1, 31, city
+    Row 8
+    Put 1, 30, "Tutar: " & RightAligned(amount, 23)
+    Put 35, 26, "Seri: "
+    Row 9
+    Put 1, 8, "Yalnız:"
+    Put 9, 72, words
+    Row 10
+    Put 1, 80, "Vade: " & dueWords
+    Row 12
+    Put 1, 60, "Lehtar: " & receiver
+    Put 61, 10, "Nüsha: " & copy
+End Sub
 
 Set slip = k.yeniCekSenAna(s, csMSEN)
 Set paper = slip.EvrakYeni
@@ -14,30 +41,33 @@ number = paper.SC_NO
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 1 WHERE SABITID IN (9012, 9014)"
 Assert.IsTrue b.CekSenetBasimDizaynNo(csMSEN, number, 9012)
 BeginText
-Row 1
-Put 1, 50, "DEMO"
-Put 51, 25, "Belge No: " & number
-Row 2
-Put 51, 20, "Vade: 15.07.2026"
-Row 4
-Put 1, 15, "M002"
-Put 17, 50, "Öztürk Yapı A.Ş."
-Row 5
-Put 1, 70, ""
-Row 6
-Put 1, 31, "Ankara"
-Row 8
-Put 1, 30, "Tutar: " & RightAligned("1,250.75", 23)
-Put 35, 26, "Seri: "
-Row 9
-Put 1, 8, "Yalnız:"
-Put 9, 72, "BİNİKİYÜZELLİ TL YETMİŞBEŞ Kr"
-Row 10
-Put 1, 80, "Vade: ONBEŞ TEMMUZ İKİBİNYİRMİALTI"
-Row 12
-Put 1, 60, "Lehtar: " ' a customer's note is given to nobody yet
-Put 61, 10, "Nüsha: 1"
-Assert.Equal PrinterFile("lpt1.prn"), StartOfJob(24) & printed & vbFormFeed & Chr(18) & Chr(27) & "CB"
+PaperPage number, "15.07.2026", "M002", "Öztürk Yapı A.Ş.", "Ankara", "1,250.75", "BİNİKİYÜZELLİ TL YETMİŞBEŞ Kr", _
+      "ONBEŞ TEMMUZ İKİBİNYİRMİALTI", "", 1 ' a customer's note is given to nobody yet
+Assert.Equal PrinterFile("lpt1.prn"), StartOfJob(24) & printed & PageEnd()
+
+' An own cheque, in two copies: its account is the supplier that it was given to.
+Db.Run "UPDATE BCEKPAR SET BANKA_KOD = 'E', SADECE_TL = 'E'"
+Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, CARI_ISIM, M_KOD) VALUES ('BANKA', 'D', 'Banka', '102-01-001')"
+Set slip = k.yeniCekSenAna(s, csBCEK)
+Set paper = slip.EvrakYeni
+paper.SC_VERENK = "BANKA"
+paper.SC_VERILENK = "S001"
+paper.AS_C = "A"
+paper.Tutar = 40
+paper.VADETRH = #2026-06-18#
+Assert.IsTrue slip.EvraklariKaydet(ektCekSenVerme)
+number = paper.SC_NO
+Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 1, BASIMADEDI = 2 WHERE SABITID = 9011"
+Assert.IsTrue b.CekSenetBasimDizaynNo(csBCEK, number, 9011)
+BeginText
+PaperPage number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
+      "ONSEKİZ HAZİRAN İKİBİNYİRMİALTI", "Güneş Toptan Ticaret", 1
+expected = StartOfJob(24) & printed & PageEnd()
+BeginText
+PaperPage number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
+      "ONSEKİZ HAZİRAN İKİBİNYİRMİALTI", "Güneş Toptan Ticaret", 2
+Assert.Equal PrinterFile("lpt1.prn"), expected & StartOfJob(24) & printed & PageEnd()
+
 ' A client's print of a document is not logged.
 Assert.Equal Db.Row("SELECT COUNT(*) FROM DZNBASIMLOG"), "0"
 
@@ -78,4 +108,4 @@ Row 14
 Put 1, 26, "Hazırlayan: Ali"
 Put 28, 26, "Onaylayan: Veli"
 Put 55, 26, "Kontrol Eden: Can"
-Assert.Equal PrinterFile("lpt1.prn"), StartOfJob(66) & printed & vbFormFeed & Chr(18) & Chr(27) & "CB"
+Assert.Equal PrinterFile("lpt1.prn"), StartOfJob(66) & printed & PageEnd()

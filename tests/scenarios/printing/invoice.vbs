@@ -83,7 +83,7 @@ Row 29
 Put 47, 34, "Genel Toplam: " & RightAligned("2,460.00", 20)
 Row 30
 Put 1, 80, "Yalnız: " & "İKİBİNDÖRTYÜZALTMIŞ TL"
-expected = expected & printed & vbFormFeed & Chr(18) & Chr(27) & "CB"
+expected = expected & printed & PageEnd()
 
 Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), True
 Assert.Equal PrinterFile("KAVPRN.DAT"), expected

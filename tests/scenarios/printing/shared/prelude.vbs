@@ -12,7 +12,7 @@ Dim s, b
 Set s = Login()
 Set b = k.yeniBasim(s)
 
-''' The sales invoice A00000000000001 to M001 of that many lines, the nth of n glasses at 2.50.
+' The sales invoice A00000000000001 to M001 of that many lines, the nth of n glasses at 2.50.
 Function SellGlasses(lines)
     Dim n
     Set SellGlasses = k.yeniFatura(s, ftSFat)
@@ -44,7 +44,7 @@ Sub AddLine(document, item, quantity, price)
     line.STra_BF = price
 End Sub
 
-'' Voucher A/1: the rent paid to M002.
+' Voucher A/1: the rent paid to M002.
 Sub PayRent(amount)
     Dim voucher, line
     Db.Run "UPDATE TBLPARAM SET YEDEK20 = 'E'"
@@ -93,9 +93,14 @@ Function RightAligned(text, width)
     RightAligned = Right(Space(width) & text, width)
 End Function
 
-' The start of a job: normal width, a page of 66 rows, and the page length again.
+' The start of a job: normal width and a page of 66 rows, then the layout's own page length.
 Function StartOfJob(rows)
     StartOfJob = Chr(18) & Chr(27) & "CB" & Chr(27) & "C" & Chr(rows)
+End Function
+
+' The end of a page: the form feed, and the printer set up again for the next.
+Function PageEnd()
+    PageEnd = vbFormFeed & Chr(18) & Chr(27) & "CB"
 End Function
 
 ' The text that a printer's file received, from its code page.
