@@ -1,6 +1,5 @@
-' A sales invoice prints with a graphic layout, laid out by its report template into a PDF on the layout's port; a
+' A sales invoice prints with a graphic layout, laid out by its report template into a PDF on the layout's port (LPT1, a file); a
 ' template that is no template fails the print, and the log says so.
-Db.Setting "Software\Kavrin\5.0\Yazici", "LPT1", Db.Home & "/fatura.pdf"
 Dim fso, template, invoice, line, n, pdf
 Set fso = CreateObject("Scripting.FileSystemObject")
 template = Db.Home & "/fatura.xml"
@@ -35,7 +34,7 @@ invoice.kayitYeni
 Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), True
 Assert.Equal Db.Rows("SELECT DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA FROM DZNBASIMLOG"), _
              "1|100|<TIP>1</TIP><NO>A00000000000001</NO><CARI>M001</CARI>|"
-Set pdf = fso.OpenTextFile(Db.Home & "/fatura.pdf")
+Set pdf = fso.OpenTextFile(Db.Home & "/lpt1.prn")
 Assert.Equal pdf.Read(5), "%PDF-"
 pdf.Close
 
