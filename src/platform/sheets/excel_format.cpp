@@ -500,7 +500,7 @@ void readExcel(Workbook& book, const std::filesystem::path& file) {
         close();
         throw Exception{file.string() + " dosyası okunamadı: " + why};
     };
-    if (freexl_open(file.c_str(), &handle) != FREEXL_OK) fail("bir Excel dosyası değil");
+    if (freexl_open(file.c_str(), &handle) != FREEXL_OK || !handle) fail("bir Excel dosyası değil");
     unsigned int count = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) fail("sayfası yok");
     std::vector<Sheet> sheets;

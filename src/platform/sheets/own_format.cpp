@@ -186,7 +186,7 @@ public:
     std::string text(std::size_t index) const { return text(field(index)); }
 
     [[noreturn]] void fail(const std::string& why) const {
-        throw Exception{file_ + ": line " + std::to_string(number_) + ": " + why + "."};
+        throw Exception{file_ + (number_ > 0 ? ": line " + std::to_string(number_) : std::string{}) + ": " + why + "."};
     }
 
 private:
@@ -322,7 +322,8 @@ std::string ownFormat(const Workbook& book) {
 
 void readOwnFormat(Workbook& book, std::string_view content, const std::string& file) {
     Reader in{content, file};
-    if (!in.next() || in.kind() != magic) in.fail("this is not a sheet file of ours");
+    if (!content.starts_with(std::string{magic} + "\t")) in.fail("this is not a sheet file of ours");
+    in.next();
     in.expect(2);
     if (in.integer(1, 1, 1'000'000) != version) in.fail("the file is of a later version");
     if (!in.next() || in.kind() != "book") in.fail("the book's record is missing");
