@@ -53,6 +53,17 @@ std::set<int> shifted(const std::set<int>& from, const Shift& shift) {
     return to;
 }
 
+/// The formats keep what survives of their ranges along one axis.
+void shiftFormats(std::vector<FormatRange>& formats, const Shift& shift, int CellRange::* low, int CellRange::* high) {
+    std::vector<FormatRange> kept;
+    for (auto entry : formats)
+        if (const auto span = shift.span(entry.range.*low, entry.range.*high)) {
+            std::tie(entry.range.*low, entry.range.*high) = *span;
+            kept.push_back(std::move(entry));
+        }
+    formats = std::move(kept);
+}
+
 } // namespace
 
 const CellValue& Sheet::value(int row, int col) const {
@@ -141,13 +152,7 @@ void Sheet::insertRows(int at, int count) {
     rowHeights = shifted(std::move(rowHeights), shift);
     hiddenRows = shifted(hiddenRows, shift);
     rowBreaks = shifted(rowBreaks, shift);
-    std::vector<FormatRange> kept;
-    for (auto entry : formats_)
-        if (const auto span = shift.span(entry.range.row1, entry.range.row2)) {
-            std::tie(entry.range.row1, entry.range.row2) = *span;
-            kept.push_back(std::move(entry));
-        }
-    formats_ = std::move(kept);
+    shiftFormats(formats_, shift, &CellRange::row1, &CellRange::row2);
 }
 
 void Sheet::deleteRows(int from, int count) {
@@ -161,13 +166,7 @@ void Sheet::insertCols(int at, int count) {
     colWidths = shifted(std::move(colWidths), shift);
     hiddenCols = shifted(hiddenCols, shift);
     colBreaks = shifted(colBreaks, shift);
-    std::vector<FormatRange> kept;
-    for (auto entry : formats_)
-        if (const auto span = shift.span(entry.range.col1, entry.range.col2)) {
-            std::tie(entry.range.col1, entry.range.col2) = *span;
-            kept.push_back(std::move(entry));
-        }
-    formats_ = std::move(kept);
+    shiftFormats(formats_, shift, &CellRange::col1, &CellRange::col2);
 }
 
 void Sheet::deleteCols(int from, int count) {
