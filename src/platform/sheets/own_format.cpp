@@ -120,7 +120,7 @@ public:
     bool next() {
         if (at_ >= content_.size()) return false;
         auto end = content_.find('\n', at_);
-        if (end == std::string_view::npos) fail("the file ends inside a line");
+        if (end == std::string_view::npos) fail("dosya bir satırın ortasında bitiyor");
         const auto line = content_.substr(at_, end - at_);
         at_ = end + 1;
         ++number_;
@@ -135,7 +135,7 @@ public:
     std::string_view kind() const { return fields_.front(); }
     std::size_t count() const { return fields_.size(); }
     void expect(std::size_t fields) const {
-        if (fields_.size() != fields) fail("a \"" + std::string{kind()} + "\" record has a wrong number of fields");
+        if (fields_.size() != fields) fail("\"" + std::string{kind()} + "\" kaydının alan sayısı yanlış");
     }
     std::string_view field(std::size_t index) const { return fields_.at(index); }
 
@@ -144,8 +144,8 @@ public:
         long long value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
-            fail("\"" + std::string{text} + "\" is not a whole number from " + std::to_string(low) + " to " +
-                 std::to_string(high));
+            fail("\"" + std::string{text} + "\" " + std::to_string(low) + " ile " + std::to_string(high) +
+                 " arasında bir tam sayı değil");
         return value;
     }
     int row(std::size_t index) const { return static_cast<int>(integer(index, 1, MaxSheetRows)); }
@@ -157,7 +157,7 @@ public:
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < low ||
             value > high)
-            fail("\"" + std::string{text} + "\" is not a number from " + number(low) + " to " + number(high));
+            fail("\"" + std::string{text} + "\" " + number(low) + " ile " + number(high) + " arasında bir sayı değil");
         return value;
     }
     double real(std::size_t index, double low, double high) const { return real(field(index), low, high); }
@@ -170,23 +170,24 @@ public:
                 out += raw[i];
                 continue;
             }
-            if (++i == raw.size()) fail("a text ends in a lone backslash");
+            if (++i == raw.size()) fail("bir metin tek bir ters eğik çizgiyle bitiyor");
             switch (raw[i]) {
             case '\\': out += '\\'; break;
             case 't': out += '\t'; break;
             case 'n': out += '\n'; break;
             case 'r': out += '\r'; break;
-            default: fail("a text holds an unknown escape");
+            default: fail("bir metinde bilinmeyen bir kaçış var");
             }
         }
-        if (!utf8::isValid(out)) fail("a text is not UTF-8");
-        if (textLength(out) > maxTextLength) fail("a text is longer than 32767 characters");
+        if (!utf8::isValid(out)) fail("bir metin UTF-8 değil");
+        if (textLength(out) > maxTextLength) fail("bir metin 32767 harften uzun");
         return out;
     }
     std::string text(std::size_t index) const { return text(field(index)); }
 
     [[noreturn]] void fail(const std::string& why) const {
-        throw Exception{file_ + (number_ > 0 ? ": line " + std::to_string(number_) : std::string{}) + ": " + why + "."};
+        throw Exception{file_ + (number_ > 0 ? ": satır " + std::to_string(number_) : std::string{}) + ": " + why +
+                        "."};
     }
 
 private:
@@ -202,14 +203,14 @@ FormatPatch readPatch(const Reader& in, std::size_t from) {
     for (std::size_t index = from; index < in.count(); ++index) {
         const auto field = in.field(index);
         const auto equals = field.find('=');
-        if (equals == std::string_view::npos) in.fail("a format field has no \"=\"");
+        if (equals == std::string_view::npos) in.fail("bir biçim alanında \"=\" yok");
         const auto key = field.substr(0, equals);
         const auto value = field.substr(equals + 1);
         const auto whole = [&](long long low, long long high) {
             long long n = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
             if (error != std::errc{} || end != value.data() + value.size() || n < low || n > high)
-                in.fail("the format value \"" + std::string{field} + "\" is out of range");
+                in.fail("\"" + std::string{field} + "\" biçim değeri sınırların dışında");
             return n;
         };
         if (key == "nf")
@@ -236,7 +237,7 @@ FormatPatch readPatch(const Reader& in, std::size_t from) {
             patch.fill = value == "-" ? std::optional<std::uint32_t>{}
                                       : std::optional{static_cast<std::uint32_t>(whole(0, 0xFFFFFF))};
         else
-            in.fail("unknown format field \"" + std::string{key} + "\"");
+            in.fail("bilinmeyen biçim alanı \"" + std::string{key} + "\"");
     }
     return patch;
 }
@@ -262,7 +263,8 @@ void readSheetRecord(const Reader& in, Sheet& sheet, std::size_t& formats) {
              .bottomMargin = in.real(14, 0, 10),
              .headerMargin = in.real(15, 0, 10),
              .footerMargin = in.real(16, 0, 10)};
-        if (!p.titles.empty() && Workbook::titleRows(p.titles).first == 0) in.fail("the print titles are no rows");
+        if (!p.titles.empty() && Workbook::titleRows(p.titles).first == 0)
+            in.fail("baskı başlıkları bir satır aralığı değil");
     } else if (kind == "view") {
         in.expect(6);
         sheet.frozenRows = static_cast<int>(in.integer(1, 0, MaxSheetRows - 1));
@@ -283,21 +285,21 @@ void readSheetRecord(const Reader& in, Sheet& sheet, std::size_t& formats) {
         in.expect(2);
         (kind == "hiddencol" ? sheet.hiddenCols : sheet.colBreaks).insert(in.col(1));
     } else if (kind == "format") {
-        if (in.count() < 6) in.fail("a \"format\" record has too few fields");
-        if (++formats > maxFormats) in.fail("the sheet has too many formats");
+        if (in.count() < 6) in.fail("\"format\" kaydının alanları eksik");
+        if (++formats > maxFormats) in.fail("sayfada çok fazla biçim var");
         const CellRange range{in.row(1), in.col(2), in.row(3), in.col(4)};
-        if (range.row1 > range.row2 || range.col1 > range.col2) in.fail("a format range is upside down");
+        if (range.row1 > range.row2 || range.col1 > range.col2) in.fail("bir biçim aralığı ters");
         sheet.restoreFormat({.range = range, .patch = readPatch(in, 6), .reset = in.flag(5)});
     } else if (kind == "t") {
         in.expect(4);
         auto text = in.text(3);
-        if (text.empty()) in.fail("a text cell is empty");
+        if (text.empty()) in.fail("bir metin hücresi boş");
         sheet.setValue(in.row(1), in.col(2), std::move(text));
     } else if (kind == "n") {
         in.expect(4);
         sheet.setValue(in.row(1), in.col(2), in.real(3, -1.7976931348623157e308, 1.7976931348623157e308));
     } else {
-        in.fail("unknown record \"" + std::string{kind} + "\"");
+        in.fail("bilinmeyen kayıt \"" + std::string{kind} + "\"");
     }
 }
 
@@ -322,22 +324,22 @@ std::string ownFormat(const Workbook& book) {
 
 void readOwnFormat(Workbook& book, std::string_view content, const std::string& file) {
     Reader in{content, file};
-    if (!content.starts_with(std::string{magic} + "\t")) in.fail("this is not a sheet file of ours");
+    if (!content.starts_with(std::string{magic} + "\t")) in.fail("bir çalışma kitabı dosyası değil");
     in.next();
     in.expect(2);
-    if (in.integer(1, 1, 1'000'000) != version) in.fail("the file is of a later version");
-    if (!in.next() || in.kind() != "book") in.fail("the book's record is missing");
+    if (in.integer(1, 1, 1'000'000) != version) in.fail("dosya daha yeni bir sürümün");
+    if (!in.next() || in.kind() != "book") in.fail("kitabın kaydı yok");
     in.expect(6);
     CellFont font{.name = in.text(1), .size = in.real(2, 1, 409), .charSet = static_cast<int>(in.integer(3, 0, 255))};
-    if (isBlank(font.name)) in.fail("the default font has no name");
+    if (isBlank(font.name)) in.fail("varsayılan yazı tipinin adı yok");
     const bool showZeros = in.flag(4);
     const auto devModeText = in.field(5);
-    if (devModeText.size() % 2 != 0 || devModeText.size() > 2 * 65536) in.fail("the printer's record is damaged");
+    if (devModeText.size() % 2 != 0 || devModeText.size() > 2 * 65536) in.fail("yazıcı kaydı bozuk");
     std::vector<std::uint8_t> devMode;
     for (std::size_t i = 0; i < devModeText.size(); i += 2) {
         unsigned value = 0;
         const auto [end, error] = std::from_chars(devModeText.data() + i, devModeText.data() + i + 2, value, 16);
-        if (error != std::errc{} || end != devModeText.data() + i + 2) in.fail("the printer's record is damaged");
+        if (error != std::errc{} || end != devModeText.data() + i + 2) in.fail("yazıcı kaydı bozuk");
         devMode.push_back(static_cast<std::uint8_t>(value));
     }
     std::vector<Sheet> sheets;
@@ -349,20 +351,20 @@ void readOwnFormat(Workbook& book, std::string_view content, const std::string& 
             ended = true;
         } else if (in.kind() == "sheet") {
             in.expect(2);
-            if (sheets.size() == 256) in.fail("the book has more than 256 sheets");
+            if (sheets.size() == 256) in.fail("kitapta 256'dan çok sayfa var");
             auto& sheet = sheets.emplace_back();
             sheet.name = in.text(1);
-            if (isBlank(sheet.name) || textLength(sheet.name) > 31) in.fail("a sheet's name is empty or too long");
+            if (isBlank(sheet.name) || textLength(sheet.name) > 31) in.fail("bir sayfanın adı boş ya da çok uzun");
             formats = 0;
         } else if (sheets.empty()) {
-            in.fail("a record comes before the first sheet");
+            in.fail("ilk sayfadan önce bir kayıt var");
         } else {
             readSheetRecord(in, sheets.back(), formats);
         }
     }
-    if (!ended) in.fail("the file ends before its end record");
-    if (in.next()) in.fail("something follows the end record");
-    if (sheets.empty()) in.fail("the book has no sheet");
+    if (!ended) in.fail("dosya son kaydından önce bitiyor");
+    if (in.next()) in.fail("son kayıttan sonra bir şey var");
+    if (sheets.empty()) in.fail("kitapta sayfa yok");
     book.assign(std::move(sheets), std::move(font), showZeros);
     book.PrintDevMode = std::move(devMode);
 }
