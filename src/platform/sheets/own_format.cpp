@@ -101,8 +101,11 @@ void writeSheet(Writer& out, const Sheet& sheet) {
     for (const int col : sheet.colBreaks) out.line({"colbreak", std::to_string(col)});
     for (const auto& entry : sheet.formats()) {
         const auto& r = entry.range;
-        out.line({"format", std::to_string(r.row1), std::to_string(r.col1), std::to_string(r.row2),
-                  std::to_string(r.col2), flag(entry.reset), patchText(entry.patch)});
+        // A range that only puts the defaults back sets nothing, and has no field for it.
+        const auto patch = patchText(entry.patch);
+        const std::string head = "format\t" + std::to_string(r.row1) + '\t' + std::to_string(r.col1) + '\t' +
+                                 std::to_string(r.row2) + '\t' + std::to_string(r.col2) + '\t' + flag(entry.reset);
+        out.line({patch.empty() ? head : head + '\t' + patch});
     }
     sheet.forEachCell([&](int row, int col, const CellValue& value) {
         if (const auto* text = std::get_if<std::string>(&value))

@@ -51,6 +51,9 @@ TEST(SheetFiles, TheOwnFormatReadsBackWhole) {
     book.SetNumberRC(1, 1, 0.1 + 0.2); // every bit of a number survives
     book.SetTextRC(2, 1, "sekme\tve\nsatır \\ sonu");
     book.SetSheetName(2, "İkinci");
+    book.SetSelection(1, 1, 3, 3);
+    book.SetFontItalic(true);
+    book.ClearRange(2, 2, 2, 2, ClearKind::Formats); // the defaults put back inside a wider range
     book.SetDefaultFontName("Courier New");
     book.SetShowZeroValues(false);
     book.PrintDevMode = {0, 1, 0xFE, 0xFF};
