@@ -2,6 +2,11 @@
 #include "stage.hpp"
 #include "support/script/script_runner.hpp"
 
+// The font library that prints pages keeps a cache for the life of the process.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace talvoren {
 namespace {
 
