@@ -1,6 +1,7 @@
 #include "command_output.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "printing.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "printing/mail/invoice_mail.hpp"
 #include "services/messaging/mail_server.hpp"
@@ -18,12 +19,6 @@ namespace talvoren::test {
 namespace {
 
 using namespace testing;
-
-Ports withDocumentPrinter() {
-    auto ports = builtInLibraries();
-    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
-    return ports;
-}
 
 std::vector<std::string> addresses(const std::vector<TMailList>& list) {
     std::vector<std::string> found;
@@ -48,6 +43,16 @@ struct InvoiceMail : testing::Test {
                 ('M002', 'C', 'c@m002.test'), ('M002', 'O', 'o@m002.test')
             INSERT INTO TBLSTOKDP (DEPO_KODU, DEPO_ISMI, CARI_KODU) VALUES (7, 'Bayi', 'M002'), (8, 'Ana', NULL)
             INSERT INTO KULEMAIL (ISLEMTIPI, EMAILKULID) VALUES ('C', '1'), ('Q', '1'))");
+    }
+
+    /// The invoices' address c@m001.test asks for the e-mail design FATURA of invoices, without a question.
+    void askForTheDesign() {
+        demo.change(R"(
+            INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES (0, 4, 'FATURA', 'Fatura', 1)
+            UPDATE CARIEMAIL SET DIZAYNBILGILERI = '<EPOSTADIZAYNBILGILERI><MODULBILGILERI><MODUL>'
+                + '<EPOSTADIZAYN>E</EPOSTADIZAYN><TIP>C</TIP><DZNKOD>FATURA</DZNKOD><SORULSUN>H</SORULSUN>'
+                + '</MODUL></MODULBILGILERI></EPOSTADIZAYNBILGILERI>'
+                WHERE CARI_KOD = 'M001' AND ISLEMTIPI = 'C')");
     }
 
     std::vector<std::string> log() {
@@ -137,12 +142,9 @@ std::string attachment(const std::string& mail) {
 }
 
 TEST_F(InvoiceMail, ASavedInvoiceGoesPrintedAsAPdfToWhoAsksForTheDesignAndAsItsPageToTheOthers) {
-    demo.change(R"(
-        INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES (0, 4, 'FATURA', 'Fatura', 1)
-        UPDATE CARIEMAIL SET DIZAYNBILGILERI = '<EPOSTADIZAYNBILGILERI><MODULBILGILERI><MODUL><EPOSTADIZAYN>E</EPOSTADIZAYN>'
-                + '<TIP>C</TIP><DZNKOD>FATURA</DZNKOD><SORULSUN>H</SORULSUN></MODUL></MODULBILGILERI></EPOSTADIZAYNBILGILERI>'
-            WHERE CARI_KOD = 'M001' AND ISLEMTIPI = 'C'
-        INSERT INTO CARIEMAIL (CARI_KOD, ISLEMTIPI, EMAIL, CCMAIL) VALUES ('M001', 'C', 'muhasebe@m001.test', 'arsiv@m001.test'))");
+    askForTheDesign();
+    demo.execute("INSERT INTO CARIEMAIL (CARI_KOD, ISLEMTIPI, EMAIL, CCMAIL) "
+                 "VALUES ('M001', 'C', 'muhasebe@m001.test', 'arsiv@m001.test')");
     session().CustomPrm.Add("EPOSTA", "KONUDACARIBASILSIN", "E");
     TestDocument invoice{DocumentKind::salesInvoice, "M001"};
     invoice.add("K002", 4, 2.5);
@@ -173,12 +175,8 @@ TEST_F(InvoiceMail, ASavedInvoiceGoesPrintedAsAPdfToWhoAsksForTheDesignAndAsItsP
 }
 
 TEST_F(InvoiceMail, ADesignThatCannotBePrintedSendsNothing) {
-    demo.change(R"(
-        INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES (0, 4, 'FATURA', 'Fatura', 1)
-        UPDATE CARIEMAIL SET DIZAYNBILGILERI = '<EPOSTADIZAYNBILGILERI><MODULBILGILERI><MODUL><EPOSTADIZAYN>E</EPOSTADIZAYN>'
-                + '<TIP>C</TIP><DZNKOD>FATURA</DZNKOD><SORULSUN>H</SORULSUN></MODUL></MODULBILGILERI></EPOSTADIZAYNBILGILERI>'
-            WHERE CARI_KOD = 'M001' AND ISLEMTIPI = 'C'
-        UPDATE DIZAYNGENEL SET BASIMADEDI = 0 WHERE SABITID = 9001)");
+    askForTheDesign();
+    demo.execute("UPDATE DIZAYNGENEL SET BASIMADEDI = 0 WHERE SABITID = 9001");
     TestDocument invoice{DocumentKind::salesInvoice, "M001"};
     invoice.add("K002", 4, 2.5);
     EXPECT_THAT([&] { DocumentPrinter{}.Bas(*invoice, NoticeOperation::saved, nullptr, nullptr); },

@@ -22,14 +22,10 @@ namespace {
 using namespace testing;
 using test::click;
 using test::field;
+using test::focused;
 using test::Person;
 using test::settle;
 using test::type;
-
-QString focused() {
-    auto* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget->objectName() : QString{};
-}
 
 /// A report's sheet of one line, which remembers the kinds it was written as.
 struct Sheet : RaporSayfasi {
