@@ -6,6 +6,7 @@
 #include "platform/base/code_page.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 #include "printing/channel/draft_print.hpp"
 
@@ -23,17 +24,18 @@ constexpr int reportMessages = 10;
 enum DraftMessage { pageCountMissing = 1129, printFailed = 1130 };
 
 // The printer's control codes.
-constexpr std::string_view pageLength = "\x1b"
-                                        "C";
-constexpr std::string_view normalPitch = "\x12";
-constexpr std::string_view condensedPitch = "\x0f";
-constexpr std::string_view boldOn = "\x1b"
-                                    "G";
-constexpr std::string_view boldOff = "\x1b"
-                                     "H";
-constexpr std::string_view formFeed = "\x0c";
-constexpr std::string_view lineEnd = "\r\n";
+constexpr char pageLength[] = "\x1b"
+                              "C";
+constexpr char normalPitch[] = "\x12";
+constexpr char condensedPitch[] = "\x0f";
+constexpr char boldOn[] = "\x1b"
+                          "G";
+constexpr char boldOff[] = "\x1b"
+                           "H";
+constexpr char formFeed[] = "\x0c";
+constexpr char lineEnd[] = "\r\n";
 
+constexpr std::string_view notSent = "Taslak rapor yazıcıya gönderilemedi.";
 constexpr int standardPageLength = 66;
 constexpr int shortestPage = 7;
 constexpr int longestPage = 100;
@@ -182,7 +184,7 @@ public:
             for (int row = 1; row <= book_.LastRow(); ++row) {
                 if (sheet == 1 && isTitleRow(row)) continue;
                 if (startsPage(row)) newPage();
-                TaslakYaz(dataRow(row) + std::string{lineEnd});
+                TaslakYaz(dataRow(row) + lineEnd);
                 ++lines_;
             }
         }
@@ -197,8 +199,7 @@ private:
     /// Texts reach the printer in code page 857; every write must go whole.
     void TaslakYaz(std::string_view text) {
         if (text.empty()) return;
-        if (!printer_.Write(toCodePage(text, CodePage::dos857)))
-            throw Exception{"Taslak rapor yazıcıya gönderilemedi."};
+        if (!printer_.Write(toCodePage(text, CodePage::dos857))) throw Exception{std::string{notSent}};
     }
 
     int bottomLines() const {
@@ -296,21 +297,21 @@ private:
             if (left) {
                 const auto lines = linesOf(*left);
                 for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
-                    TaslakYaz(lines[line] + std::string{lineEnd});
+                    TaslakYaz(lines[line] + lineEnd);
                     ++lines_;
                 }
                 TaslakYaz(fitText(session().FirmaAdi, std::max(leftWidth, 0)));
             } else {
                 TaslakYaz(blanks(leftWidth));
             }
-            if (right) TaslakYaz(leftText(form_.TarihSaat, dateWidth));
+            if (right) TaslakYaz(leftText(form_.TarihSaatMetni, dateWidth));
             TaslakYaz(lineEnd);
             ++lines_;
             TaslakYaz(boldOff);
         }
         if (const auto title = headerPart(header, "&C")) {
             TaslakYaz(std::string{boldOn} + blanks((form_.ReportCharCount - textLength(*title)) / 2) + *title +
-                      std::string{lineEnd} + std::string{lineEnd});
+                      lineEnd + lineEnd);
             lines_ += 2;
             TaslakYaz(boldOff);
         }
@@ -318,28 +319,26 @@ private:
     }
 
     void writeTitleRows() {
-        const int previous = book_.Sheet();
+        const ScopeExit back{[this, previous = book_.Sheet()] { book_.SetSheet(previous); }};
         book_.SetSheet(1);
         TaslakYaz(boldOn);
         for (int row = firstTitle_; row <= lastTitle_; ++row) {
-            TaslakYaz(titleRow(row) + std::string{lineEnd});
+            TaslakYaz(titleRow(row) + lineEnd);
             ++lines_;
         }
         TaslakYaz(boldOff);
-        book_.SetSheet(previous);
     }
 
     void TaslakAltlikYaz(bool last) {
         TaslakYaz(pitchOf(fontAt(1, 1)));
         if (!book_.PrintFooter().empty()) {
             const auto number = std::to_string(page_);
-            TaslakYaz(std::string{lineEnd} + std::string{boldOn} +
-                      blanks(form_.ReportCharCount - static_cast<int>(number.size()) - 1) + number + " " +
-                      std::string{lineEnd});
+            TaslakYaz(std::string{lineEnd} + boldOn +
+                      blanks(form_.ReportCharCount - static_cast<int>(number.size()) - 1) + number + " " + lineEnd);
         }
-        TaslakYaz(std::string{boldOff} + std::string{formFeed});
+        TaslakYaz(std::string{boldOff} + formFeed);
         if (form_.SayfaSayisiGosterilecek) ++pages_;
-        if (!last && !printer_.EndPage(false)) throw Exception{"Taslak rapor yazıcıya gönderilemedi."};
+        if (!last && !printer_.EndPage(false)) throw Exception{std::string{notSent}};
     }
 
     DraftForm& form_;

@@ -42,8 +42,8 @@ struct DraftForm {
     std::int32_t ReportCharCount = 0;
     std::string MainCaption;
     std::string Caption;
-    /// The form's `TarihSaatMetni`, for the right of the page header.
-    std::string TarihSaat;
+    /// What the form's `TarihSaatMetni` gives, for the right of the page header.
+    std::string TarihSaatMetni;
     /// What the report extension library is given.
     TBasisRaporForm* Form = nullptr;
 };

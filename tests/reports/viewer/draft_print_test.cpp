@@ -105,7 +105,7 @@ struct DraftPrinting : testing::Test {
     std::optional<test::TestSession> session;
     sheets::Workbook book;
     ReportData data = ReportData::forViewer();
-    DraftForm form{.RaporBook = book, .Data = data, .TarihSaat = "29.12.2026 14:05 Salı"};
+    DraftForm form{.RaporBook = book, .Data = data, .TarihSaatMetni = "29.12.2026 14:05 Salı"};
 };
 
 // Draft formatting.
@@ -229,7 +229,7 @@ TEST_F(DraftPrinting, SeventyRowsGoToTheQueueAsCodePage857LinesOnPagesOfTheirLen
     form.ReportPrinterIndex = 2;
     form.MainCaption = "Ana Program";
     form.Caption = "Satış Listesi";
-    form.TarihSaat = "29.12.2026 14:05";
+    form.TarihSaatMetni = "29.12.2026 14:05";
 
     TaslakBicimle(form, -1, 1, book.LastCol(), 0);
     EXPECT_EQ(data.read<ReportCode::draftWidth>(0), 4);
