@@ -1,6 +1,7 @@
 #include "reports/wizard/wizard_model.hpp"
 
 #include "core/services/messages.hpp"
+#include "core/services/table_lookup.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
@@ -83,6 +84,21 @@ void SecilenleriEkle(const std::vector<std::string>& Secilenler, std::vector<std
         if (!Tekrarli && std::ranges::find(Hedef, item) != Hedef.end()) continue;
         Hedef.push_back(item);
     }
+}
+
+KisitEditorleri KisitEditorleriGoster(KisitTuru Operator) {
+    return {.Deger1 = Operator != KisitTuru::bos, .Deger2 = Operator == KisitTuru::arasinda};
+}
+
+std::uint16_t PerforeDegeri(std::string_view Metin) {
+    constexpr std::uint16_t standardLines = 66;
+    const auto number = tryParseInteger(trim(Metin));
+    return number && std::in_range<std::uint16_t>(*number) ? static_cast<std::uint16_t>(*number) : standardLines;
+}
+
+std::uint8_t NushaDegeri(std::string_view Metin) {
+    const auto number = tryParseInteger(trim(Metin));
+    return number && std::in_range<std::uint8_t>(*number) ? static_cast<std::uint8_t>(*number) : 1;
 }
 
 void TSihirbaz::DosyaYukle(const std::string& DosyaAdi) {
@@ -295,6 +311,15 @@ TSihirbaz::ToplamEksigi TSihirbaz::ToplamSakla(std::size_t Index, const ToplamPa
     return ToplamEksigi::yok;
 }
 
+void TSihirbaz::ToplamYeriBirak(std::size_t Index, ToplamPaneli& Panel, bool OrtalamaYeri) {
+    auto& left = OrtalamaYeri ? Panel.OrtalamaYeniSatir : Panel.BolmeYeniSatir;
+    if (!Panel.OrtalamaYeniSatir && !Panel.BolmeYeniSatir) left = true;
+    if (left) return;
+    Panel.ToplamGoster = false;
+    Tanim.TopToplamGoster.at(Index) = false;
+    changed();
+}
+
 bool TSihirbaz::SiralamaEkle(const std::vector<std::string>& Secilenler) {
     if (Tanim.Siralama.size() >= reportLevels) return false;
     SecilenleriEkle(Secilenler, Tanim.Siralama, false);
@@ -368,6 +393,26 @@ void TSihirbaz::KisitSakla(std::size_t Index, const KisitPaneli& Degerler) {
     changed();
 }
 
+std::string TSihirbaz::DegerSec(std::size_t Index) {
+    constexpr int lookupCaption = -1237;
+    const auto& caption = Tanim.Kisitlar.at(Index);
+    const auto type = BaslikTipi(caption);
+    TableLookupSheet sheet{.table = Tanim.KaynakTablo,
+                           .columns = {{"DISTINCT " + KolonAdiBul(Katalog, caption), caption, static_cast<int>(type)}},
+                           .caption = MessageText(lookupCaption)};
+    auto chosen = ShowRehber(sheet);
+    if (type == TFieldType::ftSmallint || type == TFieldType::ftInteger)
+        if (const auto number = tryParseInteger(chosen)) chosen = std::to_string(*number);
+    return chosen;
+}
+
+bool TSihirbaz::TaslakSec(bool Taslak) {
+    Tanim.TaslakBasim = Taslak;
+    if (Taslak) Tanim.Yatay = false;
+    changed();
+    return !Taslak;
+}
+
 void TSihirbaz::RaporuCalistirSayfaya(RaporTanimi& SayfaTanimi, ReportData& SayfaKatalogu) {
     for (int index = 0; index < reportColumns; ++index) {
         SayfaKatalogu.write<fieldColumn>(index, Katalog.read<fieldColumn>(index));
@@ -375,6 +420,20 @@ void TSihirbaz::RaporuCalistirSayfaya(RaporTanimi& SayfaTanimi, ReportData& Sayf
         SayfaKatalogu.write<fieldCaption>(index, Katalog.read<fieldCaption>(index));
     }
     SayfaTanimi = Tanim;
+}
+
+void TSihirbaz::SayfadanSihirbazaAktar(const RaporTanimi& SayfaTanimi) {
+    const auto kept = Tanim;
+    Tanim = SayfaTanimi;
+    Tanim.BaslikSahasi = kept.BaslikSahasi;
+    Tanim.SecilenSaha = kept.SecilenSaha;
+    Tanim.ExcelDosyaAdi = kept.ExcelDosyaAdi;
+    Tanim.TextDosyaAdi = kept.TextDosyaAdi;
+    Tanim.TaslakBasim = kept.TaslakBasim;
+    Tanim.Saklanmis = kept.Saklanmis;
+    Tanim.NushaSayisi = kept.NushaSayisi;
+    Tanim.DosyaAdi = kept.DosyaAdi;
+    Tanim.Degisti = kept.Degisti;
 }
 
 } // namespace talvoren

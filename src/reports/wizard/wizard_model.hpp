@@ -49,6 +49,18 @@ struct SahaBasligi {
     bool SifirGoster = true;
 };
 
+/// Which value editors a restriction's operator takes.
+struct KisitEditorleri {
+    bool Deger1 = true;
+    bool Deger2 = false;
+};
+KisitEditorleri KisitEditorleriGoster(KisitTuru Operator);
+
+/// The page length of a draft from its edit: 66 for what is no number of 16 bits.
+std::uint16_t PerforeDegeri(std::string_view Metin);
+/// The copies from their edit: 1 for what is no number up to 255.
+std::uint8_t NushaDegeri(std::string_view Metin);
+
 /// TSihirbaz_Form's state and operations. Every change through them sets the definition's Degisti.
 class TSihirbaz {
 public:
@@ -87,6 +99,9 @@ public:
     /// Refuses a division that lacks its dividend or its divisor: which one, for the focus.
     enum class ToplamEksigi { yok, bolunen, bolen };
     ToplamEksigi ToplamSakla(std::size_t Index, const ToplamPaneli& Degerler);
+    /// Leaving the place of the average or of the division: both cannot take the total's place, and one that does
+    /// hides the total at once.
+    void ToplamYeriBirak(std::size_t Index, ToplamPaneli& Panel, bool OrtalamaYeri);
 
     /// False, adding none, with three levels already.
     bool SiralamaEkle(const std::vector<std::string>& Secilenler);
@@ -99,9 +114,18 @@ public:
     KisitPaneli KisitGoster(std::size_t Index);
     /// The values as typed; dates in the database's format, empty when no date.
     void KisitSakla(std::size_t Index, const KisitPaneli& Degerler);
+    /// The value that the person picks from the source's distinct values of the restricted column; an integer comes
+    /// back as its number ("007" as "7"). Empty when cancelled, or where the session opens no window.
+    std::string DegerSec(std::size_t Index);
+
+    /// A draft is printed upright; false when landscape can no longer be chosen.
+    bool TaslakSec(bool Taslak);
 
     /// The part of SayfayaAktar that a sheet without a window takes: the definition and the catalogue.
     void RaporuCalistirSayfaya(RaporTanimi& SayfaTanimi, ReportData& SayfaKatalogu);
+    /// The reverse, to edit a sheet's report: all but the catalogue, which AlanlariDoldur rebuilds, the heading and
+    /// chosen fields, the file names, the draft, the copies and the file's name.
+    void SayfadanSihirbazaAktar(const RaporTanimi& SayfaTanimi);
 
 private:
     bool isDateRestriction(std::size_t Index);

@@ -216,5 +216,58 @@ TEST_F(Wizard, ARestrictionReopensWithItsValueAsStored) {
     EXPECT_EQ(demo.rows(SQLOlustur(onSheet, catalogue, false).str()), std::vector<std::string>{"A'1"});
 }
 
+TEST_F(Wizard, PlacesOfTheAverageAndTheDivisionAndTheOptions) {
+    fourFields();
+    // Both in the total's place: the one left goes to a row of its own, and the total stays shown.
+    ToplamPaneli panel{.Ortalama = true, .OrtalamaYeniSatir = false, .Bolme = true, .BolmeYeniSatir = false};
+    wizard.ToplamYeriBirak(0, panel, true);
+    EXPECT_TRUE(panel.OrtalamaYeniSatir);
+    EXPECT_TRUE(wizard.Tanim.TopToplamGoster[0]);
+    // One in the total's place hides the total.
+    wizard.ToplamYeriBirak(0, panel, false);
+    EXPECT_FALSE(panel.BolmeYeniSatir);
+    EXPECT_FALSE(panel.ToplamGoster);
+    EXPECT_FALSE(wizard.Tanim.TopToplamGoster[0]);
+
+    EXPECT_FALSE(KisitEditorleriGoster(bos).Deger1);
+    EXPECT_TRUE(KisitEditorleriGoster(arasinda).Deger2);
+    EXPECT_FALSE(KisitEditorleriGoster(esitDegil).Deger2);
+    const struct {
+        const char* text;
+        int lines, copies;
+    } edits[] = {{"72", 72, 72}, {"", 66, 1}, {"x", 66, 1}, {"256", 256, 1}, {"70000", 66, 1}, {"-1", 66, 1}};
+    for (const auto& edit : edits) {
+        EXPECT_EQ(PerforeDegeri(edit.text), edit.lines) << edit.text;
+        EXPECT_EQ(NushaDegeri(edit.text), edit.copies) << edit.text;
+    }
+
+    wizard.Tanim.Yatay = true;
+    EXPECT_FALSE(wizard.TaslakSec(true));
+    EXPECT_FALSE(wizard.Tanim.Yatay);
+    EXPECT_TRUE(wizard.TaslakSec(false));
+}
+
+TEST_F(Wizard, TakesASheetsReportToEditButKeepsItsOwnFilesAndPrinting) {
+    RaporTanimi sheet;
+    sheet.KaynakTablo = "TBLCASABIT";
+    sheet.Sahalar = {"CARI_KOD"};
+    sheet.KisitVe[3] = false;
+    sheet.Yatay = true;
+    sheet.BaslikSahasi = "CARI_KOD";
+    sheet.ExcelDosyaAdi = "/tmp/a.xls";
+    sheet.NushaSayisi = 4;
+    sheet.DosyaAdi = "/tmp/a.qlp";
+    wizard.Tanim.ExcelDosyaAdi = "/tmp/b.xls";
+    wizard.SayfadanSihirbazaAktar(sheet);
+    EXPECT_EQ(wizard.Tanim.KaynakTablo, "TBLCASABIT");
+    EXPECT_THAT(wizard.Tanim.Sahalar, ElementsAre("CARI_KOD"));
+    EXPECT_FALSE(wizard.Tanim.KisitVe[3]);
+    EXPECT_TRUE(wizard.Tanim.Yatay);
+    EXPECT_EQ(wizard.Tanim.BaslikSahasi, "");
+    EXPECT_EQ(wizard.Tanim.ExcelDosyaAdi, "/tmp/b.xls");
+    EXPECT_EQ(wizard.Tanim.NushaSayisi, 1);
+    EXPECT_EQ(wizard.Tanim.DosyaAdi, "");
+}
+
 } // namespace
 } // namespace talvoren
