@@ -232,7 +232,9 @@ const Class& TQLPData::staticClass() {
 }
 
 Ref<TQLPData> QLPRaporCalistir(const std::string& QLPFileName, std::string_view CariKod) {
-    if (!std::filesystem::exists(QLPFileName)) throw Exception{QLPFileName + " dosyası bulunamadı"};
+    // A name that the system cannot even look up is as missing as one it does not find.
+    std::error_code unreadable;
+    if (!std::filesystem::exists(QLPFileName, unreadable)) throw Exception{QLPFileName + " dosyası bulunamadı"};
     auto data = makeObject<TQLPData>();
     data->RepFileName = QLPFileName;
 
