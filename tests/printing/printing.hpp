@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_output.hpp"
+#include "platform/automation/binding.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "support/company/test_session.hpp"
@@ -51,6 +52,20 @@ struct FailingSpooler : SpoolerPort {
     int failing = -1;
     int writes = 0;
     std::string sent;
+};
+
+/// What a host program hands over for its client.
+class ClientInput : public Object {
+public:
+    static const Class& staticClass() {
+        static const Class table = Class::of<ClientInput>("IClientInput")
+                                       .field("Aciklamalar", &ClientInput::values, "What the client typed")
+                                       .build();
+        return table;
+    }
+    const Class& objectClass() const override { return staticClass(); }
+
+    std::vector<std::string> values;
 };
 
 /// A company with layouts; `open` then starts a session.

@@ -217,6 +217,7 @@ bool TKasaDizaynBas::Yazdir() {
         copy = static_cast<std::uint16_t>(number);
         all = printCopy(fields) && all;
     }
+    if (all) channel_->BelgeBitir();
     return all;
 }
 

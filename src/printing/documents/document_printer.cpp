@@ -281,6 +281,10 @@ int TFatDizaynBas::SatirSayisi() {
     return document_.Kalemler.KalemSayisi();
 }
 
+bool TFatDizaynBas::SatirAtlansin(int) {
+    return false;
+}
+
 void TFatDizaynBas::SatiraGit(int line) {
     TBasim::SatiraGit(line);
     lineIndex_ = line;
@@ -393,6 +397,7 @@ bool TFatDizaynBas::Yazdir() {
         const bool copyPrinted = started && printCopy();
         printed = channel_->SayfaBitir() && copyPrinted && printed;
     }
+    if (printed) channel_->BelgeBitir();
     return printed;
 }
 

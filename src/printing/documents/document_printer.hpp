@@ -42,6 +42,8 @@ public:
     void BasimBitir() override;
     void SatiraGit(int line) override;
     int SatirSayisi() override;
+    /// The Word output leaves out no line of a document.
+    bool SatirAtlansin(int line) override;
     void BasimSonrasi() override;
     /// For a graphic layout: the stored document's header (FATURA), its lines with their stock cards (KALEMLER) and
     /// its account (CARI).
