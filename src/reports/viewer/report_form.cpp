@@ -83,6 +83,20 @@ void TBasisRaporForm::FormActivate() {
     session().SetProgramNo(ProgramNumber);
 }
 
+void TBasisRaporForm::RaporBookKeyDown(char key, bool control) {
+    if (!control || !RaporFormYetkiKontrol()) return;
+    switch (key) {
+    case 'C': RaporBook.EditCopy(); break;
+    case 'V': RaporBook.EditPaste(); break;
+    case 'X': RaporBook.EditCut(); break;
+    default: break;
+    }
+}
+
+void TBasisRaporForm::FormMouseWheel(int wheelDelta) {
+    RaporBook.SetTopRow(RaporBook.TopRow() - wheelDelta / 10);
+}
+
 void TBasisRaporForm::MenuDurumAyarla(bool finished, bool forceOwn) {
     Finished = finished;
     menus_.ownLayouts = !ReportUniqueID.empty() || forceOwn;
@@ -310,6 +324,11 @@ void TBasisRaporForm::Yazdir() {
         else
             showError(printFailed, std::string{"\n"} + error.what());
     }
+}
+
+void TBasisRaporForm::HucreBicimiIsaretle(int row, int column) {
+    RaporBook.SetActiveCell(row, column);
+    RaporBook.SetFontBold(true);
 }
 
 std::string TBasisRaporForm::TarihSaatMetni() const {

@@ -63,6 +63,10 @@ public:
     // The window's side.
     void FormShow();
     void FormActivate();
+    /// Ctrl+C, Ctrl+V and Ctrl+X copy, paste and cut in the sheet, unless the report is locked.
+    void RaporBookKeyDown(char key, bool control);
+    /// A notch of 120 scrolls 12 rows, up for a positive delta.
+    void FormMouseWheel(int wheelDelta);
     const ReportMenuState& MenuDurumu() const { return menus_; }
     /// What a window does when the form asks to be closed and when it asks to flash the main window.
     std::function<void()> OnCloseRequest;
@@ -90,6 +94,8 @@ public:
     void KarakterSetiAyarla();
     void RaporDosyalariniKaydet();
     void Yazdir();
+    /// Selects the cell and makes it bold: group headings and counts stand out.
+    void HucreBicimiIsaretle(int row, int column);
     std::string TarihSaatMetni() const;
     static bool IslemIptalMi(const std::exception& failure);
 
@@ -113,7 +119,7 @@ public:
     sheets::Workbook RaporBook;
     ReportData ReportData_;
     std::string Caption = "Rapor";
-    std::string StatusText;
+    std::string RaporStatus;
 
     std::int16_t NDSState = -1;
     TNdsDecimals Decimals{};

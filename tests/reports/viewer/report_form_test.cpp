@@ -74,6 +74,15 @@ TEST_F(ReportForm, OnlyAReportOfAProgramThatTheUserMayNotRunIsLocked) {
         for (bool allowed : {report.RaporBook.AllowDesigner, report.RaporBook.AllowInCellEditing,
                              report.RaporBook.AllowDelete, report.RaporBook.AllowEditHeaders})
             EXPECT_EQ(allowed, !locked) << program;
+        // The keys copy and paste only where the report is not locked.
+        report.RaporBook.SetTextRC(1, 1, "120");
+        report.RaporBook.SetActiveCell(1, 1);
+        report.RaporBookKeyDown('C', true);
+        report.RaporBook.SetActiveCell(2, 1);
+        report.RaporBookKeyDown('V', false);
+        EXPECT_EQ(report.RaporBook.TextRC(2, 1), "");
+        report.RaporBookKeyDown('V', true);
+        EXPECT_EQ(report.RaporBook.TextRC(2, 1), locked ? "" : "120") << program;
     }
 }
 
@@ -326,6 +335,21 @@ TEST_F(ReportForm, CellsAddNumbersToTheirSlotsTotals) {
     EXPECT_EQ(form.GrupToplami(3), 0);
     EXPECT_EQ(form.TasinanToplam(3), 1125.75);
     EXPECT_EQ(form.TasinanToplam(4), 0);
+}
+
+TEST_F(ReportForm, TheWheelScrollsTwelveRowsANotchAndAMarkedCellIsBold) {
+    form.RaporBook.SetTopRow(100);
+    form.FormMouseWheel(120);
+    EXPECT_EQ(form.RaporBook.TopRow(), 88);
+    form.FormMouseWheel(-240);
+    EXPECT_EQ(form.RaporBook.TopRow(), 112);
+    form.FormMouseWheel(120 * 20);
+    EXPECT_EQ(form.RaporBook.TopRow(), 1);
+
+    form.HucreBicimiIsaretle(4, 2);
+    EXPECT_TRUE(form.RaporBook.CellFormatRC(4, 2).font.bold);
+    EXPECT_FALSE(form.RaporBook.CellFormatRC(4, 3).font.bold);
+    EXPECT_EQ(form.RaporBook.Selection(), (sheets::CellRange{4, 2, 4, 2}));
 }
 
 TEST_F(ReportForm, TheTimeTextAndTheAbortTest) {
