@@ -103,7 +103,7 @@ public:
     /// Kind 0 writes the value as text, 1 as a number; a number with slot 1..20 adds to that slot's totals.
     void HucreYaz(const Variant& value, int kind, int row, int column, int slot = 0, int ndsKind = 0);
     /// Advances the row unless the form is closing; past the last row a new sheet begins at row 1.
-    void SonrakiSatir(int& row);
+    virtual void SonrakiSatir(int& row);
     void RaporBitti() override;
 
     /// The running totals of `HucreYaz`, slots 1..20.

@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/services/message_box.hpp"
 #include "platform/base/files.hpp"
 #include "reports/viewer/report_form.hpp"
 #include "support/company/test_session.hpp"
@@ -109,9 +110,12 @@ TEST_F(ReportWorkerThreads, AFailingStatementEndsTheRunWithWhatWasWritten) {
     TBasisRaporForm form;
     auto worker = std::make_unique<AccountList>(form, "SELECT NO_SUCH_COLUMN FROM TBLCASABIT");
     form.RaporuBaslat(std::move(worker));
+    takeLastPrompt();
     const auto failure = form.RaporBitene();
     ASSERT_NE(failure, nullptr);
     EXPECT_THROW(std::rethrow_exception(failure), Exception);
+    // Shown on the form's thread as an error of the session.
+    EXPECT_THAT(takeLastPrompt(), testing::HasSubstr("NO_SUCH_COLUMN"));
     // The finishing step still ran: the heading is there and the menus are on.
     EXPECT_TRUE(form.Finished);
     EXPECT_EQ(form.RaporBook.TextRC(1, 1), "Kod");
