@@ -56,7 +56,8 @@ public:
     /// Runs the worker's calls on this thread until it has ended: the form's thread when no window serves it. The
     /// worker's first failure, which has already been shown, or null.
     std::exception_ptr RaporBitene();
-    /// Sets `Closing`, refuses the worker's further calls and waits until it has ended. Destroying the form does it.
+    /// Sets `Closing`, refuses the worker's further calls and waits until it has ended. Destroying the form does it;
+    /// a descendant whose members the worker uses calls it in its own destructor.
     void Kapat();
     bool Closing() const { return closing_; }
 
