@@ -3,6 +3,7 @@
 #include "command_output.hpp"
 #include "platform/automation/binding.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/documents/invoice_print.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "support/company/test_session.hpp"
 
@@ -18,6 +19,13 @@
 #include <optional>
 
 namespace talvoren::test {
+
+/// The built-in libraries, with the design printing of commercial documents.
+inline Ports withDocumentPrinter() {
+    auto ports = builtInLibraries();
+    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
+    return ports;
+}
 
 /// A record of the definition file: its code, its type and strings at their offsets.
 inline std::string printerDefinition(std::string_view code, char type,

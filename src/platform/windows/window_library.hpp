@@ -94,6 +94,8 @@ public:
     virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
     /// Shows the recorded pages until the person closes the preview.
     virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
+    /// The report e-mail form, until it has sent its mail or the person closes it.
+    virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

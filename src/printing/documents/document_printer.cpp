@@ -294,7 +294,9 @@ void TFatDizaynBas::SatiraGit(int line) {
 void TFatDizaynBas::BasimHazirla() {
     TBasim::BasimHazirla();
     const int printer = printerIndex_ == TGenel::noPrinter ? genel().printerIndex : printerIndex_;
-    const int channel = stream_ ? channelNumber(PrintChannel::stream) : genel().PRINTERPORT;
+    const int channel = forcedChannel_ ? channelNumber(*forcedChannel_)
+                        : stream_      ? channelNumber(PrintChannel::stream)
+                                       : genel().PRINTERPORT;
     channel_ = std::make_unique<TKavPrinter>(upperAscii(genel().YAZICIKODU.str()), false, 1, "", printer, channel,
                                              genel().ayarlar);
     ToplamSahalariniNumarala();

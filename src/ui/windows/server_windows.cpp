@@ -1,6 +1,7 @@
 #include "ui/windows/server_windows.hpp"
 
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/printing/report_mail_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -61,6 +62,11 @@ std::unique_ptr<ProgressWindow> ServerWindows::showSmsProgress(WindowHost& host)
 
 void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& sheet) {
     TfrmPrintPreview form{host, sheet};
+    form.ShowModal();
+}
+
+void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
+    TfrmEPosta form{host, sheet, desk};
     form.ShowModal();
 }
 
