@@ -11,6 +11,7 @@
 #include "platform/base/files.hpp"
 #include "platform/base/text.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/mail/e_signature.hpp"
 #include "printing/page/sheet_pages.hpp"
 #include "reports/viewer/ports.hpp"
 
@@ -254,7 +255,8 @@ void TBasisRaporForm::KarakterSetiAyarla() {
 }
 
 void TBasisRaporForm::RaporDosyalariniKaydet() {
-    FileSignerPort* signer = ReportSignFiles ? &port<FileSignerPort>() : nullptr;
+    std::unique_ptr<TKavImza> signer;
+    if (ReportSignFiles) EImzaNesnesiOlustur(false, signer);
     const struct {
         const std::string& name;
         sheets::SheetFile type;
@@ -270,7 +272,7 @@ void TBasisRaporForm::RaporDosyalariniKaydet() {
         if (!std::filesystem::path{file}.has_extension()) file += output.extension;
         try {
             RaporBook.Write(file, output.type);
-            if (signer) signer->Sign(file, "Rapor dosyası");
+            if (signer) EImzaDosyaImzala(signer.get(), "Rapor dosyası", file, {}, {});
         } catch (const std::exception& error) {
             showError(fileNotWritten, "\n" + file + "\n" + error.what());
         }
@@ -410,7 +412,11 @@ void TBasisRaporForm::TaslakAyar() {
 }
 
 void TBasisRaporForm::EPosta() {
-    askLibrary(&ReportExtensionPort::RaporPostala, *this);
+    RaporEPostaFormu({.RaporForm = this, .Baslik = Caption});
+}
+
+void TBasisRaporForm::DosyayaYaz(const std::filesystem::path& file, DosyaTipi kind) {
+    RaporBook.Write(file, static_cast<sheets::SheetFile>(kind));
 }
 
 } // namespace talvoren

@@ -2,6 +2,7 @@
 
 #include "core/reporting/report_thread.hpp"
 #include "platform/sheets/workbook.hpp"
+#include "printing/mail/report_mail.hpp"
 #include "reports/viewer/report_data.hpp"
 
 #include <array>
@@ -35,7 +36,7 @@ struct ReportMenuState {
     bool lockHidesMenus = false; ///< the locked sheet hides the own-layout commands and shows the lock icon
 };
 
-class TBasisRaporForm : public ReportFormLink {
+class TBasisRaporForm : public ReportFormLink, public RaporSayfasi {
 public:
     static constexpr int MaxColumnWidth = 17500;
     static constexpr int CharacterWidth = 256;
@@ -74,11 +75,13 @@ public:
     std::function<void()> OnFlash;
     std::function<void(TBasisRaporForm&)> OnKavScrSys_RaporAcilis;
     std::function<void(TBasisRaporForm&)> OnKavScrSys_RaporKapanis;
-    // The menu commands of the report extension library.
+    // The menu commands of the report extension library, and mailing through the report e-mail form.
     void OzelSakla();
     void OzelOku();
     void TaslakAyar();
     void EPosta();
+    /// The sheet as the e-mail form writes it.
+    void DosyayaYaz(const std::filesystem::path& file, DosyaTipi kind) override;
 
     // Operations of the viewer.
     void MenuDurumAyarla(bool finished, bool forceOwn);

@@ -3,6 +3,7 @@
 #include "core/services/messages.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
+#include "printing/mail/e_signature.hpp"
 #include "reports/viewer/ports.hpp"
 #include "reports/viewer/report_form.hpp"
 #include "suite/libraries/decimals.hpp"
@@ -16,28 +17,21 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Pair;
 
-/// The report extension library and the signer, as a test sees them.
-struct Extensions : ReportExtensionPort, FileSignerPort {
+/// The report extension library as a test sees it.
+struct Extensions : ReportExtensionPort {
     bool RaporSakla(TBasisRaporForm&) override { return calls.emplace_back("RaporSakla"), true; }
     bool RaporOku(TBasisRaporForm&) override { return calls.emplace_back("RaporOku"), true; }
     bool TaslakGoster(TBasisRaporForm&) override { return calls.emplace_back("TaslakGoster"), true; }
-    bool RaporPostala(TBasisRaporForm&) override { return calls.emplace_back("RaporPostala"), true; }
     bool ShowInformation(TBasisRaporForm&, int pages) override { return pageCounts.push_back(pages), true; }
-    void Sign(const std::filesystem::path& file, const std::string& description) override {
-        signedFiles.emplace_back(file.filename().string(), description);
-    }
 
     std::vector<std::string> calls;
     std::vector<int> pageCounts;
-    std::vector<std::pair<std::string, std::string>> signedFiles;
 };
 
 Ports withExtensions(const std::shared_ptr<Extensions>& extensions) {
     auto ports = builtInLibraries();
     ports.plug<ReportExtensionPort>(extensions);
-    ports.plug<FileSignerPort>(extensions);
     return ports;
 }
 
@@ -228,7 +222,6 @@ TEST_F(ReportForm, OutputFilesGetTheirExtensionOnlyWhenTheyHaveNone) {
     form.ReportTextFileName = "  " + (folder.path() / "rapor").string() + " ";
     form.ReportExcelFileName = (folder.path() / "rapor.xl").string();
     form.ReportHTMLFileName = (folder.path() / "sayfa").string();
-    form.ReportSignFiles = true;
     form.RaporDosyalariniKaydet();
 
     EXPECT_EQ(readFile(folder.path() / "rapor.TXT"), "Kod\tTutar\r\n120.01\t1500\r\n");
@@ -238,9 +231,39 @@ TEST_F(ReportForm, OutputFilesGetTheirExtensionOnlyWhenTheyHaveNone) {
     EXPECT_EQ(back.TextRC(1, 2), "Tutar");
     EXPECT_EQ(back.TextRC(2, 1), "120.01");
     EXPECT_EQ(back.NumberRC(2, 2), 1500);
-    EXPECT_THAT(extensions->signedFiles,
-                ElementsAre(Pair("rapor.xl", "Rapor dosyası"), Pair("rapor.TXT", "Rapor dosyası"),
-                            Pair("sayfa.HTM", "Rapor dosyası")));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "rapor.TXT.NED"));
+
+    // The e-mail form writes the sheet by the control's file types.
+    form.DosyayaYaz(folder.path() / "KavRapor.Txt", RaporSayfasi::DosyaTipi::text);
+    EXPECT_EQ(readFile(folder.path() / "KavRapor.Txt"), "Kod\tTutar\r\n120.01\t1500\r\n");
+    EXPECT_THROW(form.EPosta(), EKavrinWarning); // no window may open here
+}
+
+TEST_F(ReportForm, SignedFilesGetASignatureBesideThem) {
+    const auto key = folder.path() / "anahtar.pem";
+    const auto certificate = folder.path() / "sertifika.pem";
+    const auto made = std::system(("openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -subj '/CN=Rapor' -nodes "
+                                   "-keyout " +
+                                   key.string() + " -out " + certificate.string() + " >/dev/null 2>&1")
+                                      .c_str());
+    ASSERT_EQ(made, 0);
+    demo.setSetting(TKavImza::settingsKey, "Sertifika", certificate.string());
+    demo.setSetting(TKavImza::settingsKey, "Anahtar", key.string());
+    test::TestSession signing{demo};
+    TBasisRaporForm report;
+    report.RaporBook.SetTextRC(1, 1, "İmzalı");
+    report.ReportSignFiles = true;
+    report.ReportTextFileName = (folder.path() / "imzali").string();
+    report.ReportHTMLFileName = (folder.path() / "imzali").string();
+    report.RaporDosyalariniKaydet();
+    for (const char* file : {"imzali.TXT", "imzali.HTM"}) {
+        const auto content = folder.path() / file;
+        const auto verified =
+            std::system(("openssl cms -verify -binary -inform DER -purpose any -in " + content.string() +
+                         ".NED -content " + content.string() + " -CAfile " + certificate.string() + " >/dev/null 2>&1")
+                            .c_str());
+        EXPECT_EQ(verified, 0) << file;
+    }
 }
 
 TEST_F(ReportForm, AFileThatCannotBeWrittenIsToldAndTheNextIsStillWritten) {
@@ -253,12 +276,10 @@ TEST_F(ReportForm, AFileThatCannotBeWrittenIsToldAndTheNextIsStillWritten) {
     EXPECT_THAT(takeLastPrompt(), testing::StartsWith(ModuleMessageText(1134, 10) + "\n" + missing + ".XLS\n"));
     EXPECT_EQ(readFile(folder.path() / "rapor.txt"), "A\r\n");
 
-    // Signing needs its library.
-    test::TestSession bare{demo};
-    TBasisRaporForm report;
-    report.ReportSignFiles = true;
-    report.ReportTextFileName = (folder.path() / "b").string();
-    EXPECT_THROW(report.RaporDosyalariniKaydet(), EMissingLibrary);
+    // Without a signature to sign with, nothing is written.
+    form.ReportSignFiles = true;
+    form.ReportTextFileName = (folder.path() / "b").string();
+    EXPECT_THROW(form.RaporDosyalariniKaydet(), EKavrinWarning);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "b.TXT"));
 }
 
@@ -359,12 +380,11 @@ TEST_F(ReportForm, TheTimeTextAndTheAbortTest) {
     EXPECT_FALSE(TBasisRaporForm::IslemIptalMi(Exception{"Nothing to print"}));
 }
 
-TEST_F(ReportForm, TheExtensionLibrarysCommandsNeedTheReportsKeyButMailingDoesNot) {
+TEST_F(ReportForm, TheExtensionLibrarysCommandsNeedTheReportsKey) {
     form.OzelSakla();
     form.OzelOku();
     form.TaslakAyar();
-    form.EPosta();
-    EXPECT_THAT(extensions->calls, ElementsAre("RaporPostala"));
+    EXPECT_THAT(extensions->calls, IsEmpty());
     EXPECT_FALSE(form.MenuDurumu().ownLayouts);
 
     form.ReportUniqueID = "MUH-MIZAN";
@@ -374,7 +394,7 @@ TEST_F(ReportForm, TheExtensionLibrarysCommandsNeedTheReportsKeyButMailingDoesNo
     form.OzelSakla();
     form.OzelOku();
     form.TaslakAyar();
-    EXPECT_THAT(extensions->calls, ElementsAre("RaporPostala", "RaporSakla", "RaporOku", "TaslakGoster"));
+    EXPECT_THAT(extensions->calls, ElementsAre("RaporSakla", "RaporOku", "TaslakGoster"));
 }
 
 TEST_F(ReportForm, CompletingAReportFitsWritesAndThenClosesOnlyAFormThatPrintsByItself) {
