@@ -20,7 +20,7 @@ namespace talvoren {
 class TRaporThread;
 
 /// The calls that workers ask the form's thread to run. All members may be called from any thread, but `Drain` and
-/// `RunUntil` belong to the form's thread.
+/// `RunUntil` belong to the form's thread. It must outlive its workers: stop them before destroying it.
 class ReportFormThread {
 public:
     /// What the form's thread does with a failure that leaves a call: by default an error message box of the session,
