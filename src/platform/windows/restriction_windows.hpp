@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     virtual bool Choose(int column, int row, int index) = 0;
     /// Columns 5 and 6; dates in the session's short date format. False when the cell does not take part.
     virtual bool SetValue(int column, int row, std::string text) = 0;
+    /// A picked date in the session's short date format, and a cell's text as year, month and day.
+    virtual std::string DateText(int year, int month, int day) const = 0;
+    virtual std::optional<std::array<int, 3>> DateOf(const std::string& text) const = 0;
     /// The owner's lookup for the row's value; nothing when it has none or gave nothing.
     virtual std::optional<std::string> LookUpValue(int row, const std::string& current) = 0;
 
@@ -84,6 +88,8 @@ public:
     virtual void MoveSortRowTo(int from, int to) = 0;
 
     virtual const std::vector<SortRow>& SortRows() const = 0;
+    /// "Artan" for 1, "Azalan" for 2.
+    virtual std::string DirectionText(int direction) const = 0;
     virtual void ToggleSort(int row) = 0;
     virtual void SetDirection(int row, int direction) = 0;
 

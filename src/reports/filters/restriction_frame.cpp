@@ -1,6 +1,8 @@
 #include "reports/filters/restriction_frame.hpp"
 
 #include "core/data/query.hpp"
+#include "core/session/context.hpp"
+#include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
@@ -291,6 +293,17 @@ std::optional<std::string> TViewKisit::LookUpValue(int number, const std::string
     return value;
 }
 
+std::string TViewKisit::DateText(int year, int month, int day) const {
+    const auto date = DateTime::tryOf(year, month, day);
+    return date ? dateToText(*date, currentFormats()) : std::string{};
+}
+
+std::optional<std::array<int, 3>> TViewKisit::DateOf(const std::string& text) const {
+    const auto date = tryParseDate(trim(text), currentFormats());
+    if (!date) return std::nullopt;
+    return std::array{date->year(), date->month(), date->day()};
+}
+
 void TViewKisit::SetCurrent(int column, int number) {
     currentColumn_ = std::clamp(column, 1, frameColumns - 1);
     currentRow_ = std::clamp(number, 1, RowCount());
@@ -408,6 +421,10 @@ void TViewKisit::ToggleSort(int number) {
     if (number < 1 || number > static_cast<int>(sort_.size()) || !initialized_) return;
     auto& entry = sort_[static_cast<std::size_t>(number - 1)];
     entry.checked = !entry.checked;
+}
+
+std::string TViewKisit::DirectionText(int direction) const {
+    return frameText(direction == 2 ? FrameText::azalan : FrameText::artan);
 }
 
 void TViewKisit::SetDirection(int number, int direction) {

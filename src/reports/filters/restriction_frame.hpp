@@ -130,6 +130,8 @@ public:
     bool Choose(int column, int row, int index) override;
     bool SetValue(int column, int row, std::string text) override;
     std::optional<std::string> LookUpValue(int row, const std::string& current) override;
+    std::string DateText(int year, int month, int day) const override;
+    std::optional<std::array<int, 3>> DateOf(const std::string& text) const override;
 
     int CurrentRow() const override { return currentRow_; }
     int CurrentColumn() const override { return currentColumn_; }
@@ -146,6 +148,7 @@ public:
     // The sort grid.
     const std::vector<SortRow>& SortRows() const override { return sort_; }
     void ToggleSort(int row) override;
+    std::string DirectionText(int direction) const override;
     void SetDirection(int row, int direction) override;
 
     /// The condition. EConvertError for a value that is no number, date or list of them.
