@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, or a barcode screen): opens a sample form over a copy of the sample company, under whatever display is
-// set, and ends when the form is closed. It serves the screenshots. The forms behind the server's ports open as the
-// server opens them, with its lookups.
+// PrintPreview, RestrictionFrame, or a barcode screen): opens a sample form over a copy of the sample company, under
+// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
+// ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,6 +12,7 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
+#include "reports/filters/restriction_frame.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -30,6 +31,7 @@
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/reports/restriction_frame.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
 #include <fmt/core.h>
@@ -322,10 +324,11 @@ int main(int argc, char** argv) {
     constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
                                           "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
                                           "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
-                                          "PrintPreview"};
+                                          "PrintPreview", "RestrictionFrame"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview\n",
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|"
+                   "RestrictionFrame\n",
                    stderr);
         return 2;
     }
@@ -379,6 +382,24 @@ int main(int argc, char** argv) {
         ui::TfrmPrintPreview preview{sessionWindowHost(), {.pages = pages}};
         preview.show();
         EscapeCloses escape{preview};
+        return application.exec();
+    }
+    if (name == "RestrictionFrame") {
+        // Two conditions in brackets and a third over the accounts, sorted by the payment term.
+        TViewKisit rules;
+        TXQuery accounts;
+        accounts.SetSQL("SELECT CARI_KOD, CARI_ISIM, CARI_TIP, CARI_IL, VADE_GUNU FROM TBLCASABIT WHERE 1 = 2");
+        rules.InitFields(accounts, {"Cari Kodu", "Cari İsmi", "Tipi", "İl", "Vade Günü"}, "");
+        rules.SetMetadata(R"x(--<?xml version="1.0"?><METADATA><WHERE><ROW FLD="(" SLFD="("/>)x"
+                          R"x(<ROW FLD="Tipi" SLFD="CARI_TIP" OP="0" VAL1="S" VAL2=""/>)x"
+                          R"x(<ROW AO="2" FLD="Vade Günü" SLFD="VADE_GUNU" OP="6" VAL1="30" VAL2="60"/>)x"
+                          R"x(<ROW FLD=")" SLFD=")"/><ROW AO="1" FLD="İl" SLFD="CARI_IL" OP="7" VAL1="İzmir, Bursa"/>)x"
+                          R"x(</WHERE><ORDER><ROW ALLOW="1" FLD="Vade Günü" ORD="2" RID="1"/></ORDER></METADATA>)x");
+        ui::TViewKisit frame{rules};
+        frame.setWindowTitle(QString::fromUtf8("Kısıt"));
+        frame.resize(620, 300);
+        frame.show();
+        EscapeCloses escape{frame};
         return application.exec();
     }
     if (name == "ChartPortlet") {

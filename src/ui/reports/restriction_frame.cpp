@@ -379,6 +379,11 @@ void TViewKisit::resizeEvent(QResizeEvent* event) {
     if (isVisible()) AutoSizeColumns();
 }
 
+void TViewKisit::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    AutoSizeColumns();
+}
+
 void TViewKisit::refresh() {
     if (drawing_) return;
     drawing_ = true;
