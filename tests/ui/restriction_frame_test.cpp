@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
@@ -142,6 +143,32 @@ TEST_F(RestrictionFrameWindow, KeysOfThePopupWorkOnTheGrid) {
     showSql->trigger();
     EXPECT_FALSE(frame.findChild<QWidget*>("PAN_SQL")->isVisible());
     EXPECT_FALSE(TViewKisit{demo.home() / "settings.toml"}.ShowSql());
+}
+
+TEST_F(RestrictionFrameWindow, RowsAreDraggedByTheirNumbersOnceNoFieldIsFixed) {
+    show();
+    at(grid(), fieldColumn, 1);
+    pick(1); // Cari Kodu
+    press(&grid(), Qt::Key_Insert);
+    at(grid(), fieldColumn, 2);
+    pick(2); // Tipi
+    auto* header = grid().verticalHeader();
+    EXPECT_FALSE(header->sectionsMovable());
+    EXPECT_TRUE(frame.findChild<QWidget*>("PAN_MoveUpDown")->isVisible());
+    rules.SetFixFldList({});
+    frame.refresh();
+    ASSERT_TRUE(header->sectionsMovable());
+    EXPECT_FALSE(frame.findChild<QWidget*>("PAN_MoveUpDown")->isVisible());
+    header->moveSection(1, 0);
+    EXPECT_EQ(grid().Cells(fieldColumn, 1), "Tipi");
+    EXPECT_EQ(grid().Cells(connectorColumn, 1), "");
+    EXPECT_EQ(grid().Cells(connectorColumn, 2), "ve");
+    EXPECT_EQ(header->visualIndex(0), 0);
+
+    auto& order = frame.ncOrder();
+    order.verticalHeader()->moveSection(2, 0);
+    EXPECT_EQ(order.Cells(2, 1), QString::fromUtf8("Vade Günü"));
+    EXPECT_EQ(rules.SortRows().front().caption, "Vade Günü");
 }
 
 } // namespace

@@ -12,12 +12,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace talvoren::ui {
@@ -65,6 +67,18 @@ void resizeRows(TKavCompGrid& grid, int rows) {
     grid.setRowCount(rows);
     const auto fixed = grid.FixedRows();
     grid.setCurrentIndex(grid.model()->index(std::clamp(row, fixed, rows - 1) - fixed, column - grid.FixedCols()));
+}
+
+/// Rows are dragged by their number cell; the desk moves them and the grid is drawn again from it.
+void onRowDragged(TKavCompGrid& grid, QObject* context, std::function<void(int, int)> moved) {
+    auto* header = grid.verticalHeader();
+    QObject::connect(header, &QHeaderView::sectionMoved, context, [header, moved](int, int from, int to) {
+        {
+            const QSignalBlocker blocked{header};
+            header->moveSection(to, from);
+        }
+        moved(from + 1, to + 1);
+    });
 }
 
 QToolButton* lookupButton(const char* name) {
@@ -146,6 +160,10 @@ void TViewKisit::buildWherePage() {
         }
     });
     ncGrid_->installEventFilter(this);
+    onRowDragged(*ncGrid_, this, [this](int from, int to) {
+        desk_.MoveRowTo(from, to);
+        refresh();
+    });
 }
 
 void TViewKisit::buildOrderPage() {
@@ -189,6 +207,11 @@ void TViewKisit::buildOrderPage() {
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
     });
     ncOrder_->installEventFilter(this);
+    ncOrder_->verticalHeader()->setSectionsMovable(true);
+    onRowDragged(*ncOrder_, this, [this](int from, int to) {
+        desk_.MoveSortRowTo(from, to);
+        refresh();
+    });
 }
 
 void TViewKisit::buildSqlPanel() {
@@ -405,6 +428,7 @@ void TViewKisit::refresh() {
     BTN_MoveUp_->setEnabled(mnMoveUp_->isEnabled());
     BTN_MoveDown_->setEnabled(mnMoveDown_->isEnabled());
     PAN_MoveUpDown_->setVisible(!desk_.DragAllowed());
+    ncGrid_->verticalHeader()->setSectionsMovable(desk_.DragAllowed());
     drawing_ = false;
 }
 
