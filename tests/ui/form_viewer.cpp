@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, RestrictionFrame, or a barcode screen): opens a sample form over a copy of the sample company, under
-// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
-// ports open as the server opens them, with its lookups.
+// PrintPreview, RestrictionFrame, MultiRestriction, or a barcode screen): opens a sample form over a copy of the sample
+// company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind
+// the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,6 +12,7 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
+#include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
@@ -31,6 +32,7 @@
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
@@ -321,14 +323,14 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
-                                          "PrintPreview", "RestrictionFrame"};
+    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",        "QuickCollection",
+                                          "CurrencyRate", "CollectedMessages", "LookupWindow",    "ChartPortlet",
+                                          "SerialTest",   "EmailDesign",       "SmsSending",      "AccountDetails",
+                                          "PrintPreview", "RestrictionFrame",  "MultiRestriction"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
                    "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|"
-                   "RestrictionFrame\n",
+                   "RestrictionFrame|MultiRestriction\n",
                    stderr);
         return 2;
     }
@@ -400,6 +402,15 @@ int main(int argc, char** argv) {
         frame.resize(620, 300);
         frame.show();
         EscapeCloses escape{frame};
+        return application.exec();
+    }
+    if (name == "MultiRestriction") {
+        // The configuration codes whose option value begins with K.
+        TfrmCokluKisit desk{R"x(--<?xml version="1.0"?><METADATA><WHERE>)x"
+                            R"x(<ROW FLD="RYAPKOD" SLFD="RYAPKOD" OP="5" VAL1="K%" VAL2=""/></WHERE></METADATA>)x"};
+        ui::TfrmCokluKisit dialog{desk};
+        dialog.show();
+        EscapeCloses escape{dialog};
         return application.exec();
     }
     if (name == "ChartPortlet") {

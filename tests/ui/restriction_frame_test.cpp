@@ -1,5 +1,8 @@
+#include "core/services/message_box.hpp"
+#include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
 #include "ui/grids/comp_grid.hpp"
+#include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -9,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -169,6 +173,41 @@ TEST_F(RestrictionFrameWindow, RowsAreDraggedByTheirNumbersOnceNoFieldIsFixed) {
     order.verticalHeader()->moveSection(2, 0);
     EXPECT_EQ(order.Cells(2, 1), QString::fromUtf8("Vade Günü"));
     EXPECT_EQ(rules.SortRows().front().caption, "Vade Günü");
+}
+
+TEST(MultiRestrictionDialog, KeepsOnOkOnlyWhatTheDatabaseRan) {
+    test::startToolkit();
+    test::TestCompany demo;
+    test::TestSession session{demo};
+    demo.execute("INSERT INTO ESNYAPMASOTR VALUES ('K1'), ('M1')");
+    TfrmCokluKisit desk{"", demo.home() / "settings.toml"};
+    ui::TfrmCokluKisit dialog{desk};
+    ASSERT_TRUE(test::showActive(dialog));
+    auto& frame = dialog.vkEsnYapMas();
+    EXPECT_EQ(frame.PC().tabText(0), QString::fromUtf8("Yapılandırma Kodu Kısıtı"));
+    EXPECT_FALSE(frame.PC().isTabVisible(1));
+
+    auto& grid = frame.ncGrid();
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, fieldColumn - 1));
+    auto& list = *frame.findChild<QComboBox*>("CBX_Gen");
+    press(&grid, Qt::Key_Space);
+    press(&list, Qt::Key_Down); // RYAPKOD
+    press(&list, Qt::Key_Return);
+    // Without an operator the database refuses the condition, and the dialog stays.
+    dialog.btnOK().click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_THAT(takeLastPrompt(), testing::HasSubstr("Verilen kısıt"));
+
+    press(&grid, Qt::Key_Space);
+    for (int step = 0; step < 6; ++step) press(&list, Qt::Key_Down); // like
+    press(&list, Qt::Key_Return);
+    press(&grid, Qt::Key_Space);
+    QTest::keyClicks(frame.findChild<QWidget*>("Edit"), "K%");
+    press(frame.findChild<QWidget*>("Edit"), Qt::Key_Return);
+    dialog.btnOK().click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_THAT(demo.rows("SELECT RYAPKOD FROM ESNYAPMASOTR WHERE " + desk.Result()), ElementsAre("K1"));
 }
 
 } // namespace

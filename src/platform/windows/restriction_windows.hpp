@@ -99,4 +99,15 @@ public:
     virtual std::string OrderSql() const = 0;
 };
 
+/// The server's side of the dialog that restricts configuration codes over the frame.
+class MultiRestrictionDesk {
+public:
+    virtual ~MultiRestrictionDesk() = default;
+
+    virtual RestrictionFrameDesk& frame() = 0;
+    virtual std::string RestrictionPageCaption() const = 0;
+    /// OK: true when the database ran the condition; else the reason was shown and the dialog stays open.
+    virtual bool btnOKClick() = 0;
+};
+
 } // namespace talvoren

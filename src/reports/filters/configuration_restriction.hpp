@@ -34,7 +34,7 @@ public:
 };
 
 /// The dialog "Çoklu Yapılandırma Kodu Seçimi": the restriction frame over ESNYAPMASOTR.
-class TfrmCokluKisit {
+class TfrmCokluKisit : public MultiRestrictionDesk {
 public:
     static constexpr std::string_view table = "ESNYAPMASOTR";
 
@@ -42,10 +42,11 @@ public:
     explicit TfrmCokluKisit(std::string restriction, std::optional<std::filesystem::path> settings = std::nullopt);
 
     TViewKisit& vkEsnYapMas() { return frame_; }
-    std::string RestrictionPageCaption() const;
+    RestrictionFrameDesk& frame() override { return frame_; }
+    std::string RestrictionPageCaption() const override;
     /// OK and the close that follows: the database must accept the condition. Refused, the dialog stays open and
     /// the reason was shown.
-    bool btnOKClick();
+    bool btnOKClick() override;
     /// After OK: the frame's stored form, or empty when no condition was left. Before, the text it was opened with.
     const std::string& Result() const { return result_; }
 
