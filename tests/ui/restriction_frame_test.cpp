@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace talvoren {
 namespace {
@@ -173,6 +174,34 @@ TEST_F(RestrictionFrameWindow, RowsAreDraggedByTheirNumbersOnceNoFieldIsFixed) {
     order.verticalHeader()->moveSection(2, 0);
     EXPECT_EQ(order.Cells(2, 1), QString::fromUtf8("Vade Günü"));
     EXPECT_EQ(rules.SortRows().front().caption, "Vade Günü");
+}
+
+TEST_F(RestrictionFrameWindow, TheLookupButtonAsksTheOwnerForAValue) {
+    std::string asked;
+    rules.OnNeedGuide = [&](const std::string& name, const std::string& caption, TFieldType, std::string& value) {
+        asked = name + "|" + caption + "|" + value;
+        value = "M001";
+    };
+    show();
+    at(grid(), fieldColumn, 1);
+    pick(1); // Cari Kodu
+    pick(1); // " Eşit "
+    press(&grid(), Qt::Key_Space);
+    QTest::keyClicks(&valueEdit(), "X");
+    auto* lookup = frame.findChild<QToolButton*>("Rehber");
+    ASSERT_TRUE(lookup->isVisible());
+    lookup->click();
+    press(&valueEdit(), Qt::Key_Return);
+    EXPECT_EQ(asked, "CARI_KOD|Cari Kodu|X");
+    EXPECT_EQ(rules.WhereSql(), "CARI_KOD = 'M001'");
+
+    // A list for "in" is typed by hand.
+    at(grid(), operatorColumn, 1);
+    pick(7); // from " Eşit " to " İçinde "
+    press(&grid(), Qt::Key_Space);
+    EXPECT_FALSE(lookup->isVisible());
+    press(&valueEdit(), Qt::Key_Return);
+    EXPECT_EQ(rules.WhereSql(), "CARI_KOD in ('M001')");
 }
 
 TEST(MultiRestrictionDialog, KeepsOnOkOnlyWhatTheDatabaseRan) {
