@@ -2,6 +2,7 @@
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
 #include "ui/grids/comp_grid.hpp"
+#include "ui/reports/configuration_code_frame.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
 #include "ui/test_toolkit.hpp"
@@ -237,6 +238,54 @@ TEST(MultiRestrictionDialog, KeepsOnOkOnlyWhatTheDatabaseRan) {
     dialog.btnOK().click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_THAT(demo.rows("SELECT RYAPKOD FROM ESNYAPMASOTR WHERE " + desk.Result()), ElementsAre("K1"));
+}
+
+TEST(ConfigurationCodeFrame, ItsLabelOpensTheDialogAndOkKeepsTheRestriction) {
+    test::startToolkit();
+    test::TestCompany demo;
+    test::TestSession session{demo};
+    demo.execute("INSERT INTO ESNYAPMASOTR VALUES ('K1'), ('M1')");
+    TFrYapKodSorgula desk;
+    QWidget window;
+    ui::TFrYapKodSorgula frame{desk, &window};
+    frame.move(10, 10);
+    frame.setYapKodLeft(120);
+    EXPECT_EQ(frame.YapKodLeft(), 120);
+    EXPECT_EQ(frame.neOzKodlar().x(), 110);
+    ASSERT_TRUE(test::showActive(window));
+
+    const auto restrict = [](const char* value, bool confirm) {
+        return [value, confirm](QWidget& dialog) {
+            auto& grid = *dialog.findChild<ui::TKavCompGrid*>("ncGrid");
+            auto& list = *dialog.findChild<QComboBox*>("CBX_Gen");
+            grid.setFocus();
+            grid.setCurrentIndex(grid.model()->index(0, fieldColumn - 1));
+            press(&grid, Qt::Key_Space);
+            press(&list, Qt::Key_Down);
+            press(&list, Qt::Key_Return);
+            press(&grid, Qt::Key_Space);
+            for (int step = 0; step < 6; ++step) press(&list, Qt::Key_Down);
+            press(&list, Qt::Key_Return);
+            press(&grid, Qt::Key_Space);
+            QTest::keyClicks(dialog.findChild<QWidget*>("Edit"), value);
+            press(dialog.findChild<QWidget*>("Edit"), Qt::Key_Return);
+            dialog.findChild<QPushButton*>(confirm ? "btnOK" : "btnIpt")->click();
+        };
+    };
+    {
+        test::Person person{{restrict("M%", true)}};
+        QTest::mouseClick(&frame.lblOzelYapKisit(), Qt::LeftButton);
+    }
+    EXPECT_THAT(desk.YAPKODVIEWKISIT, testing::StartsWith("ESNYAPMASOTR.RYAPKOD like 'M%'--"));
+    EXPECT_THAT(demo.rows("SELECT RYAPKOD FROM ESNYAPMASOTR WHERE" + desk.GetCondition().str()), ElementsAre("M1"));
+
+    // Cancelled, it leaves the restriction as it was.
+    const auto kept = desk.YAPKODVIEWKISIT;
+    {
+        test::Person person{{restrict("K%", false)}};
+        QTest::mouseClick(&frame.lblOzelYapKisit(), Qt::LeftButton);
+    }
+    EXPECT_EQ(desk.YAPKODVIEWKISIT, kept);
 }
 
 } // namespace

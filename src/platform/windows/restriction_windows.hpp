@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,23 @@ public:
     virtual std::string RestrictionPageCaption() const = 0;
     /// OK: true when the database ran the condition; else the reason was shown and the dialog stays open.
     virtual bool btnOKClick() = 0;
+    /// After OK, the stored form kept, or empty for no condition; before, the text the dialog was opened with.
+    virtual const std::string& Result() const = 0;
+};
+
+/// The server's side of the configuration-code frame of a pre-query form.
+class ConfigurationCodeDesk {
+public:
+    virtual ~ConfigurationCodeDesk() = default;
+
+    /// What the browser's choice shows, and the hint over it.
+    virtual std::string DisplayText() const = 0;
+    virtual std::string Hint() const = 0;
+    /// Opens the flexible-configuration browser and takes its answer.
+    virtual void NRYapKodClick() = 0;
+    /// The dialog over the current free restriction, and what it kept once it closed with OK.
+    virtual std::unique_ptr<MultiRestrictionDesk> OpenMultiRestriction() = 0;
+    virtual void TakeMultiRestriction(const MultiRestrictionDesk& dialog) = 0;
 };
 
 } // namespace talvoren

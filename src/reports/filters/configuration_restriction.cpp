@@ -6,6 +6,7 @@
 #include "core/services/scrambler.hpp"
 #include "core/services/table_lookup.hpp"
 #include "core/sql/dialect.hpp"
+#include "documents/storage/configurations.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/text.hpp"
 
@@ -66,6 +67,18 @@ SqlText TFrYapKodSorgula::GetCondition() const {
         condition += " (" + storedSql(YAPKODVIEWKISIT) + ")";
     }
     return condition;
+}
+
+std::string TFrYapKodSorgula::Hint() const {
+    return ModuleMessageText(2250, generalModule);
+}
+
+void TFrYapKodSorgula::NRYapKodClick() {
+    TakeBrowserAnswer(EsnekYapilandirmaRehberiAc());
+}
+
+std::unique_ptr<MultiRestrictionDesk> TFrYapKodSorgula::OpenMultiRestriction() {
+    return std::make_unique<TfrmCokluKisit>(YAPKODVIEWKISIT);
 }
 
 std::string TFrYapKodSorgula::GetStateText() const {

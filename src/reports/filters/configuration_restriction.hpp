@@ -4,6 +4,7 @@
 #include "reports/filters/restriction_frame.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 namespace talvoren {
 
 /// What the frame on a pre-query form keeps.
-class TFrYapKodSorgula {
+class TFrYapKodSorgula : public ConfigurationCodeDesk {
 public:
     /// The browser's condition, and what the frame shows of it.
     std::string OZKISIT;
@@ -31,6 +32,12 @@ public:
     /// A text without "OZKISIT" is ignored. The free restriction is made again from its stored rows, so that only
     /// what the frame writes reaches the condition; EListError when a stored column no longer exists.
     void SetStateText(std::string_view text);
+
+    std::string DisplayText() const override { return OZKISITDISP; }
+    std::string Hint() const override;
+    void NRYapKodClick() override;
+    std::unique_ptr<MultiRestrictionDesk> OpenMultiRestriction() override;
+    void TakeMultiRestriction(const MultiRestrictionDesk& dialog) override { YAPKODVIEWKISIT = dialog.Result(); }
 };
 
 /// The dialog "Çoklu Yapılandırma Kodu Seçimi": the restriction frame over ESNYAPMASOTR.
@@ -48,7 +55,7 @@ public:
     /// the reason was shown.
     bool btnOKClick() override;
     /// After OK: the frame's stored form, or empty when no condition was left. Before, the text it was opened with.
-    const std::string& Result() const { return result_; }
+    const std::string& Result() const override { return result_; }
 
 private:
     TViewKisit frame_;

@@ -2,6 +2,7 @@
 
 #include "ui/controls/kav_edit.hpp"
 #include "ui/grids/comp_grid.hpp"
+#include "ui/reports/failure_box.hpp"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -139,7 +140,8 @@ void TViewKisit::buildWherePage() {
     DT_->setCalendarPopup(true);
     RehDT_ = lookupButton("RehDT");
     PAN_Dt_ = editorPanel(TS_Where_, "PAN_Dt", DT_, RehDT_);
-    for (auto* button : {Rehber_, RehDT_}) connect(button, &QToolButton::clicked, this, [this] { lookUp(); });
+    for (auto* button : {Rehber_, RehDT_})
+        connect(button, &QToolButton::clicked, this, [this] { showingFailure(*this, [this] { lookUp(); }); });
 
     connect(ncGrid_, &TKavCompGrid::OnFindControl, this,
             [this](TKavCompGrid*, int column, QWidget** found) { *found = findEditor(column); });
@@ -148,8 +150,9 @@ void TViewKisit::buildWherePage() {
     });
     connect(ncGrid_, &TKavCompGrid::OnGetDataValue, this,
             [this](TKavCompGrid*, int column, int row, const QString&) { getDataValue(column, row); });
-    connect(ncGrid_, &TKavCompGrid::OnSetDataValue, this,
-            [this](TKavCompGrid*, int column, int row, QString* value) { setDataValue(column, row, value); });
+    connect(ncGrid_, &TKavCompGrid::OnSetDataValue, this, [this](TKavCompGrid*, int column, int row, QString* value) {
+        showingFailure(*this, [&] { setDataValue(column, row, value); });
+    });
     connect(ncGrid_, &TStrGrid::OnChangeCanvas, this, [this](QStyleOptionViewItem* canvas, int column, int row) {
         if (column < 1 || row < 1 || row > desk_.RowCount()) return;
         if (!desk_.IsCellActive(column, row)) {
