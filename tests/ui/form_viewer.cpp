@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, ReportMail, or a barcode screen): opens a sample form over a copy of the sample company, under whatever
-// display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's ports open
-// as the server opens them, with its lookups.
+// form_viewer NAME (one of the names in `forms` below, or a barcode screen): opens a sample form over a copy of the
+// sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The
+// forms behind the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -13,6 +13,8 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
 #include "printing/mail/report_mail.hpp"
+#include "reports/filters/configuration_restriction.hpp"
+#include "reports/filters/restriction_frame.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -31,6 +33,8 @@
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/reports/multi_restriction_dialog.hpp"
+#include "ui/reports/restriction_frame.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
 #include <fmt/core.h>
@@ -321,15 +325,31 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
-                                          "PrintPreview", "ReportMail"};
+    // One a line, so that a new screen adds one line.
+    // clang-format off
+    constexpr std::string_view forms[] = {
+        "AccountCard",
+        "AccountList",
+        "MainForm",
+        "QuickCollection",
+        "CurrencyRate",
+        "CollectedMessages",
+        "LookupWindow",
+        "ChartPortlet",
+        "SerialTest",
+        "EmailDesign",
+        "SmsSending",
+        "AccountDetails",
+        "PrintPreview",
+        "ReportMail",
+        "RestrictionFrame",
+        "MultiRestriction",
+    };
+    // clang-format on
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
-        std::fputs(
-            "usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-            "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|ReportMail\n",
-            stderr);
+        std::string usage = "usage: form_viewer ";
+        for (const auto form : forms) usage.append(form).append(form == std::end(forms)[-1] ? "\n" : "|");
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -395,6 +415,33 @@ int main(int argc, char** argv) {
         ui::TfrmPrintPreview preview{sessionWindowHost(), {.pages = pages}};
         preview.show();
         EscapeCloses escape{preview};
+        return application.exec();
+    }
+    if (name == "RestrictionFrame") {
+        // Two conditions in brackets and a third over the accounts, sorted by the payment term.
+        TViewKisit rules;
+        TXQuery accounts;
+        accounts.SetSQL("SELECT CARI_KOD, CARI_ISIM, CARI_TIP, CARI_IL, VADE_GUNU FROM TBLCASABIT WHERE 1 = 2");
+        rules.InitFields(accounts, {"Cari Kodu", "Cari İsmi", "Tipi", "İl", "Vade Günü"}, "");
+        rules.SetMetadata(R"x(--<?xml version="1.0"?><METADATA><WHERE><ROW FLD="(" SLFD="("/>)x"
+                          R"x(<ROW FLD="Tipi" SLFD="CARI_TIP" OP="0" VAL1="S" VAL2=""/>)x"
+                          R"x(<ROW AO="2" FLD="Vade Günü" SLFD="VADE_GUNU" OP="6" VAL1="30" VAL2="60"/>)x"
+                          R"x(<ROW FLD=")" SLFD=")"/><ROW AO="1" FLD="İl" SLFD="CARI_IL" OP="7" VAL1="İzmir, Bursa"/>)x"
+                          R"x(</WHERE><ORDER><ROW ALLOW="1" FLD="Vade Günü" ORD="2" RID="1"/></ORDER></METADATA>)x");
+        ui::TViewKisit frame{rules};
+        frame.setWindowTitle(QString::fromUtf8("Kısıt"));
+        frame.resize(620, 300);
+        frame.show();
+        EscapeCloses escape{frame};
+        return application.exec();
+    }
+    if (name == "MultiRestriction") {
+        // The configuration codes whose option value begins with K.
+        TfrmCokluKisit desk{R"x(--<?xml version="1.0"?><METADATA><WHERE>)x"
+                            R"x(<ROW FLD="RYAPKOD" SLFD="RYAPKOD" OP="5" VAL1="K%" VAL2=""/></WHERE></METADATA>)x"};
+        ui::TfrmCokluKisit dialog{desk};
+        dialog.show();
+        EscapeCloses escape{dialog};
         return application.exec();
     }
     if (name == "ChartPortlet") {
