@@ -178,7 +178,9 @@ void TCekSenBas::BasimBitir() {
 
 void TCekSenBas::BasimSonrasi() {
     TBasim::BasimSonrasi();
-    if (channel_ && channel_->WindowsBasimMi()) pages = channel_->pages();
+    if (!channel_) return;
+    if (channel_->WindowsBasimMi()) pages = channel_->pages();
+    channel_->BelgeBitir();
 }
 
 std::string TCekSenBas::ProgramSahaDegeri(const TDizaynSaha& field) {

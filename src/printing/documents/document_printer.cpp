@@ -290,8 +290,8 @@ void TFatDizaynBas::BasimHazirla() {
     TBasim::BasimHazirla();
     const int printer = printerIndex_ == TGenel::noPrinter ? genel().printerIndex : printerIndex_;
     const int channel = stream_ ? channelNumber(PrintChannel::stream) : genel().PRINTERPORT;
-    channel_ = std::make_unique<TKavPrinter>(upperAscii(genel().YAZICIKODU.str()), false, 1, "", printer, channel,
-                                             genel().ayarlar);
+    channel_ = std::make_unique<TKavPrinter>(upperAscii(genel().YAZICIKODU.str()), genel().BASKIONIZLEME, 1, "",
+                                             printer, channel, genel().ayarlar);
     ToplamSahalariniNumarala();
 }
 
@@ -300,6 +300,7 @@ void TFatDizaynBas::BasimSonrasi() {
     if (!channel_) return;
     if (channel_->AkisMi()) output = channel_->stream();
     if (channel_->WindowsBasimMi()) pages_ = channel_->pages();
+    channel_->BelgeBitir();
 }
 
 void TFatDizaynBas::BasimBitir() {

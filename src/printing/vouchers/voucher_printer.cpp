@@ -435,6 +435,7 @@ void TDekBas::BasimSonrasi() {
     if (!channel_) return;
     if (channel_->AkisMi()) output = channel_->stream();
     if (channel_->WindowsBasimMi()) pages = channel_->pages();
+    channel_->BelgeBitir();
 }
 
 void TDekBas::BasimBitir() {
