@@ -1,6 +1,8 @@
 #include "core/services/window_host.hpp"
+#include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
 #include "printing/channel/output_channel.hpp"
+#include "printing/engine/design_engine.hpp"
 #include "server/library.hpp"
 #include "support/script/script_runner.hpp"
 #include "support/temporary_folder.hpp"
@@ -15,6 +17,7 @@
 #include <QToolButton>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace talvoren {
@@ -111,6 +114,66 @@ TEST_F(PrintWindows, AGraphicPrintThatAsksForItsPreviewShowsItsPagesThere) {
     EXPECT_THAT(info(saved), HasSubstr("Pages:           2"));
     EXPECT_THAT(commandOutput("pdftotext -layout -f 2 -l 2 " + saved.string() + " -"), HasSubstr("- Nakli Yekun -"));
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "a previewed print writes no file";
+}
+
+/// An engine that prints nothing: enough for its window.
+struct Engine final : TBasim {
+    using TBasim::TBasim;
+    bool Yazdir() override { return true; }
+    std::string ProgramSahaDegeri(const TDizaynSaha&) override { return {}; }
+    ResimKaynagi ResimKaynagiAl(const TDizaynSaha&) override { return {}; }
+    std::string BasimAnahtari() override { return {}; }
+    std::string BelgeTanimi() override { return {}; }
+};
+
+/// The progress windows that show, by the layout number in their first box.
+std::map<QString, QWidget*> progressWindows() {
+    std::map<QString, QWidget*> shown;
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "frmShow" && window->isVisible())
+            shown[window->findChild<QLineEdit*>("Edit1")->text()] = window;
+    return shown;
+}
+
+QString box(QWidget* window, const char* name) {
+    return window->findChild<QLineEdit*>(name)->text();
+}
+
+class PrintProgress : public test::WindowTest {};
+
+TEST_F(PrintProgress, EachEngineShowsItsLayoutInAWindowOfItsOwnThatOnlyItCloses) {
+    auto first = std::make_unique<Engine>(9001);
+    auto shown = progressWindows();
+    ASSERT_EQ(shown.size(), 1U);
+    auto* window = shown["9001"];
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Dizayn Basılıyor...");
+    EXPECT_EQ(window->size(), QSize(394, 159));
+    EXPECT_EQ(window->findChild<QLabel*>("Label3")->text(), "Açıklama");
+    EXPECT_FALSE(window->findChild<QLineEdit*>("Edit3")->isEnabled());
+    ASSERT_TRUE(first->DizaynOku());
+    EXPECT_EQ(box(window, "Edit2"), "STANDART1");
+    EXPECT_EQ(box(window, "Edit3"), "Standart satış faturası");
+    first->AciklamaYaz("2. kopya");
+    EXPECT_EQ(box(window, "Edit3"), "2. kopya");
+
+    {
+        const Engine second{9003};
+        EXPECT_EQ(progressWindows().size(), 2U);
+    }
+    // The second engine took its own window with it, and the person cannot close the first's.
+    window->close();
+    settle();
+    shown = progressWindows();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.begin()->first, "9001");
+    first.reset();
+    EXPECT_TRUE(progressWindows().empty());
+
+    // Where the session opens no window, an engine prints without one.
+    talvoren::session().KavrinAppEnv = 1;
+    const Engine silent{9001};
+    EXPECT_TRUE(progressWindows().empty());
 }
 
 } // namespace

@@ -94,6 +94,8 @@ public:
     virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
     /// Shows the recorded pages until the person closes the preview.
     virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
+    /// The window of a print, shown at once; only its destruction closes it.
+    virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

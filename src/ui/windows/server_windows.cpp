@@ -1,6 +1,7 @@
 #include "ui/windows/server_windows.hpp"
 
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/printing/print_progress_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -62,6 +63,10 @@ std::unique_ptr<ProgressWindow> ServerWindows::showSmsProgress(WindowHost& host)
 void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& sheet) {
     TfrmPrintPreview form{host, sheet};
     form.ShowModal();
+}
+
+std::unique_ptr<PrintProgressWindow> ServerWindows::showPrintProgress(WindowHost& host) {
+    return std::make_unique<TfrmShow>(host);
 }
 
 } // namespace talvoren::ui

@@ -17,6 +17,7 @@ public:
     int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) override;
     std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
+    std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
