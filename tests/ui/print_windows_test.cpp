@@ -3,6 +3,7 @@
 #include "platform/base/clock.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/engine/design_engine.hpp"
+#include "printing/word/word_file_window.hpp"
 #include "server/library.hpp"
 #include "support/script/script_runner.hpp"
 #include "support/temporary_folder.hpp"
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -174,6 +176,59 @@ TEST_F(PrintProgress, EachEngineShowsItsLayoutInAWindowOfItsOwnThatOnlyItCloses)
     talvoren::session().KavrinAppEnv = 1;
     const Engine silent{9001};
     EXPECT_TRUE(progressWindows().empty());
+}
+
+class WordFileForm : public test::WindowTest {
+protected:
+    /// What the port answers, and the name it leaves.
+    std::pair<bool, std::string> ask(std::string name) {
+        const bool answered = WordFileWindow{}.TfrmMsWordForm(name);
+        return {answered, name};
+    }
+};
+
+TEST_F(WordFileForm, TakesTheNameTypedOrChosenAndNoneWhenThePersonGivesUp) {
+    const test::TemporaryFolder folder;
+    const auto chosen = (folder.path() / "fatura").string();
+    const auto stored = (folder.path() / "eski.docx").string();
+    const auto typed = (folder.path() / "yeni.docx").string();
+    {
+        const Person person{{[&](QWidget& form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            EXPECT_EQ(form.objectName(), "frmMsWordForm");
+            EXPECT_EQ(form.windowTitle(), "Dosya Yolu Sorgulaması");
+            EXPECT_EQ(form.size(), QSize(428, 68));
+            EXPECT_EQ(test::field(form, "DosyaAdi").text().toStdString(), stored);
+            EXPECT_EQ(QApplication::focusWidget(), &test::field(form, "DosyaAdi"));
+            test::field(form, "DosyaAdi").selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }}};
+        EXPECT_EQ(ask(stored), std::pair(true, typed));
+    }
+    {
+        // The save dialog fills the name; Escape then gives up, and the name given stays.
+        const Person person{
+            {[](QWidget& form) { QTest::mouseClick(form.findChild<QToolButton*>("sbDialog"), Qt::LeftButton); },
+             [&](QWidget& dialog) {
+                 EXPECT_EQ(dialog.objectName(), "sdDosyaAdi");
+                 EXPECT_THAT(qobject_cast<QFileDialog*>(&dialog)->nameFilters(),
+                             testing::ElementsAre("Word files (*.docx)"));
+                 auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                 name->setText(QString::fromStdString(chosen));
+                 QTest::keyClick(name, Qt::Key_Return);
+                 QTimer::singleShot(20, [&] {
+                     auto* form = QApplication::activeModalWidget();
+                     ASSERT_NE(form, nullptr);
+                     EXPECT_EQ(test::field(*form, "DosyaAdi").text().toStdString(), chosen + ".DOCX");
+                     QTest::keyClick(form, Qt::Key_Escape);
+                 });
+             }}};
+        EXPECT_EQ(ask(stored), std::pair(false, stored));
+    }
+    // Where the session opens no window, the name given stands.
+    talvoren::session().KavrinAppEnv = 1;
+    EXPECT_EQ(ask(stored), std::pair(true, stored));
 }
 
 } // namespace

@@ -96,6 +96,8 @@ public:
     virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
     /// The window of a print, shown at once; only its destruction closes it.
     virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
+    /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
+    virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -2,6 +2,7 @@
 
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
+#include "ui/printing/word_file_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -67,6 +68,13 @@ void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& shee
 
 std::unique_ptr<PrintProgressWindow> ServerWindows::showPrintProgress(WindowHost& host) {
     return std::make_unique<TfrmShow>(host);
+}
+
+std::optional<std::string> ServerWindows::askWordFile(WindowHost& host, const std::string& fileName) {
+    TfrmMsWordForm form{host, QString::fromStdString(fileName)};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.fileName().toStdString();
 }
 
 } // namespace talvoren::ui

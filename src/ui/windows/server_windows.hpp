@@ -18,6 +18,7 @@ public:
     std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
     std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) override;
+    std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
