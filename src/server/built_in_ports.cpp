@@ -3,6 +3,7 @@
 #include "finance/collections/posting.hpp"
 #include "integration/services/form_link.hpp"
 #include "invoice/conditions/port.hpp"
+#include "printing/cash/cash_printer.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "printing/word/word_file_window.hpp"
@@ -30,6 +31,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<EmailDesignFormPort>(std::make_shared<EmailDesignWindow>());
     ports.plug<SmsProgressPort>(std::make_shared<SmsProgressWindow>());
     ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
+    ports.plug<CashPrintPort>(std::make_shared<CashReceiptPrinter>());
     ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }

@@ -247,6 +247,36 @@ TEST_F(CollectionWindows, TakeTheCustomerAndTheCardContractFromTheirLookups) {
     EXPECT_THAT(collectInWindow(invoice).value_or(std::vector<TTahsilatRec>{{}}), IsEmpty());
 }
 
+TEST_F(CollectionWindows, TakeTheNumberTheDayAndTheCustomerOfAnEarlierCollectionFromItsLookup) {
+    const test::TestSession session{company};
+    // Only the customer's collections are offered: not his other movements, nor another customer's collections.
+    company.execute("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, BELGE_NO, HAREKET_TURU, ACIKLAMA) VALUES "
+                    "('M001', '20260601', '456', 'D', 'TAHSİLAT 456'), ('M001', '20260602', '789', 'D', 'ÖDEME'), "
+                    "('M002', '20260603', '999', 'D', 'TAHSİLAT 999'), ('M001', '20260604', '457', 'A', 'TAHSİLAT')");
+    QStringList offered;
+    const Person person{{[](QWidget& form) {
+                             settle();
+                             QTest::mouseClick(form.findChild<QToolButton*>("BelgeNoRhb"), Qt::LeftButton);
+                             settle();
+                             EXPECT_EQ(field(form, "BelgeNo").text(), "456");
+                             EXPECT_EQ(field(form, "CariKodu").text(), "M001");
+                             EXPECT_EQ(field(form, "IsTarih").text(), "01.06.2026");
+                             form.activateWindow();
+                             QTest::keyClick(&form, Qt::Key_Escape);
+                         },
+                         [&offered](QWidget& lookup) {
+                             settle();
+                             auto* grid = lookup.findChild<ui::TStrGrid*>();
+                             ASSERT_NE(grid, nullptr);
+                             for (int row = 1; row < grid->RowCount(); ++row)
+                                 if (const auto number = grid->Cells(1, row); !number.isEmpty()) offered.append(number);
+                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                         }}};
+    TTahsilatFormInput invoice{.CARI_KODU = "M001", .FATIRS_NO = "A00000000000009", .KS_KODU = "01", .TARIH = today()};
+    collectInWindow(invoice);
+    EXPECT_EQ(offered, QStringList{"456"});
+}
+
 TEST_F(CollectionWindows, CollectNothingWhereTheSessionOpensNoWindow) {
     // No form opens, so nothing is collected, as before there were windows.
     EXPECT_THAT(saveSale("A00000000000004", "k.yeniKavrinCore(s).Session.DataGlobal.Session.CalismaModu = 1"),

@@ -132,6 +132,7 @@ bool TCekSenBas::Yazdir() {
             documents_.MoveNext();
         }
     }
+    if (printed) channel_->BelgeBitir();
     return printed;
 }
 
@@ -178,9 +179,7 @@ void TCekSenBas::BasimBitir() {
 
 void TCekSenBas::BasimSonrasi() {
     TBasim::BasimSonrasi();
-    if (!channel_) return;
-    if (channel_->WindowsBasimMi()) pages = channel_->pages();
-    channel_->BelgeBitir();
+    if (channel_ && channel_->WindowsBasimMi()) pages = channel_->pages();
 }
 
 std::string TCekSenBas::ProgramSahaDegeri(const TDizaynSaha& field) {

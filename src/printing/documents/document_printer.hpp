@@ -43,6 +43,9 @@ public:
     void SatiraGit(int line) override;
     int SatirSayisi() override;
     void BasimSonrasi() override;
+    /// For a graphic layout: the stored document's header (FATURA), its lines with their stock cards (KALEMLER) and
+    /// its account (CARI).
+    std::vector<VeriKumesi> VeriKumeleri() override;
 
     /// What channel 8 drew in the last print.
     const page::Document& pages() const { return pages_; }

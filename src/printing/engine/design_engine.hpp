@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/query.hpp"
 #include "platform/automation/object.hpp"
 #include "platform/windows/print_windows.hpp"
 #include "printing/channel/output_channel.hpp"
@@ -32,6 +33,12 @@ enum class BasimOlayi : std::uint8_t { none = 0, baslangic = 1, bitis = 2, hata 
 struct ResimKaynagi {
     std::uint8_t tableKind = 0;
     std::string code;
+};
+
+/// A data set of a graphic layout, by the name its report template knows it by.
+struct VeriKumesi {
+    std::string name;
+    std::unique_ptr<TXQuery> query;
 };
 
 /// What the engine shows while it prints; each engine has its own, and its own window where one may open.
@@ -85,6 +92,8 @@ public:
     /// The outputs that this engine does not build itself.
     virtual bool WordIleBas();
     virtual bool RaporTasarimiIleBas();
+    /// The open data sets that a graphic layout's report template gets; none unless the document gives some.
+    virtual std::vector<VeriKumesi> VeriKumeleri();
 
     // Fields
     TDizaynSaha* Saha(int index);
@@ -145,6 +154,7 @@ public:
     ShortText<15> documentNumber;
     std::array<double, totalCount> totals{}; ///< By total index 1..10.
     std::optional<SonBasim> lastPrint;
+    page::Document graphicPages; ///< What the last print of a graphic layout laid out.
 
 protected:
     /// The layout's fields, which a printer may rearrange between SahaListesiSakla and SahaListesiGeriYukle.

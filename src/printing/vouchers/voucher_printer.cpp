@@ -237,6 +237,7 @@ bool TDekBas::Yazdir() {
         const bool written = KopyaBas();
         printed = channel_->SayfaBitir() && written && printed;
     }
+    if (printed) channel_->BelgeBitir();
     return printed;
 }
 
@@ -435,7 +436,6 @@ void TDekBas::BasimSonrasi() {
     if (!channel_) return;
     if (channel_->AkisMi()) output = channel_->stream();
     if (channel_->WindowsBasimMi()) pages = channel_->pages();
-    channel_->BelgeBitir();
 }
 
 void TDekBas::BasimBitir() {
