@@ -37,6 +37,7 @@ using testing::IsEmpty;
 
 using test::click;
 using test::field;
+using test::focused;
 using test::Person;
 using test::settle;
 using test::type;
@@ -44,11 +45,6 @@ using test::type;
 void tab(QWidget& form) {
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form, Qt::Key_Tab);
     settle();
-}
-
-QString focused() {
-    auto* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget->objectName() : QString{};
 }
 
 QString gridCell(QWidget& form, int column, int row) {

@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, PrintPreviewPage2, PrintProgress, WordFile, or a barcode screen): opens a sample form over a copy of
-// the sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The
-// forms behind the server's ports open as the server opens them, with its lookups.
+// PrintPreview, PrintPreviewPage2, PrintProgress, WordFile, ReportMail, or a barcode screen): opens a sample form over
+// a copy of the sample company, under whatever display is set, and ends when the form is closed. It serves the
+// screenshots. The forms behind the server's ports open as the server opens them, with its lookups.
 //
 // form_viewer Pages SCRIPT PDF: runs the script over a copy of the sample company, whose layouts print on the graphic
 // channel and whose graphic prints and labels go to PDF, with no window.
@@ -17,6 +17,7 @@
 #include "platform/base/pictures.hpp"
 #include "platform/vbscript/host/script_host.hpp"
 #include "printing/channel/output_channel.hpp"
+#include "printing/mail/report_mail.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "root/objects/error_collector.hpp"
 #include "server/library.hpp"
@@ -55,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -351,10 +353,10 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",      "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow",  "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending",    "AccountDetails",
-                                          "PrintPreview", "PrintPreviewPage2", "PrintProgress", "WordFile"};
+    constexpr std::string_view forms[] = {
+        "AccountCard",  "AccountList",       "MainForm",      "QuickCollection", "CurrencyRate", "CollectedMessages",
+        "LookupWindow", "ChartPortlet",      "SerialTest",    "EmailDesign",     "SmsSending",   "AccountDetails",
+        "PrintPreview", "PrintPreviewPage2", "PrintProgress", "WordFile",        "ReportMail"};
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
         // As a server prints: no window opens, and the painter paints off screen.
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(variable);
@@ -368,7 +370,7 @@ int main(int argc, char** argv) {
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
                    "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|"
-                   "PrintPreviewPage2|PrintProgress|WordFile\n       form_viewer Pages SCRIPT PDF\n",
+                   "PrintPreviewPage2|PrintProgress|WordFile|ReportMail\n       form_viewer Pages SCRIPT PDF\n",
                    stderr);
         return 2;
     }
@@ -398,6 +400,19 @@ int main(int argc, char** argv) {
         TXQuery{}.ExecSQL("INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES "
                           "(0, 1, 'FAT1', 'Fatura bildirimi', 3)");
         EmailDesignWindow{}.TfrmEPostaForm(3, "FAT1");
+        return 0;
+    }
+    if (name == "ReportMail") {
+        // A month's sales, to go as a spreadsheet.
+        struct MonthSheet final : RaporSayfasi {
+            void DosyayaYaz(const std::filesystem::path& file, DosyaTipi) override {
+                std::ofstream{file, std::ios::binary} << "Ocak\t1.250,00\r\n";
+            }
+        } sheet;
+        RaporEPostaFormu({.RaporForm = &sheet,
+                          .Baslik = "Aylık satış raporu",
+                          .Konu = "Ocak satışları",
+                          .Acik = "Ocak ayının satışları ektedir."});
         return 0;
     }
     if (name == "SmsSending") {

@@ -98,6 +98,8 @@ public:
     virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
     /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
     virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
+    /// The report e-mail form, until it has sent its mail or the person closes it.
+    virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -281,6 +281,10 @@ int TFatDizaynBas::SatirSayisi() {
     return document_.Kalemler.KalemSayisi();
 }
 
+bool TFatDizaynBas::SatirAtlansin(int) {
+    return false;
+}
+
 void TFatDizaynBas::SatiraGit(int line) {
     TBasim::SatiraGit(line);
     lineIndex_ = line;
@@ -290,7 +294,9 @@ void TFatDizaynBas::SatiraGit(int line) {
 void TFatDizaynBas::BasimHazirla() {
     TBasim::BasimHazirla();
     const int printer = printerIndex_ == TGenel::noPrinter ? genel().printerIndex : printerIndex_;
-    const int channel = stream_ ? channelNumber(PrintChannel::stream) : genel().PRINTERPORT;
+    const int channel = forcedChannel_ ? channelNumber(*forcedChannel_)
+                        : stream_      ? channelNumber(PrintChannel::stream)
+                                       : genel().PRINTERPORT;
     channel_ = std::make_unique<TKavPrinter>(upperAscii(genel().YAZICIKODU.str()), genel().BASKIONIZLEME, 1, "",
                                              printer, channel, genel().ayarlar);
     ToplamSahalariniNumarala();

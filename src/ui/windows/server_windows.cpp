@@ -3,6 +3,7 @@
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/word_file_form.hpp"
+#include "ui/printing/report_mail_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -75,6 +76,11 @@ std::optional<std::string> ServerWindows::askWordFile(WindowHost& host, const st
     form.ShowModal();
     if (!form.accepted()) return std::nullopt;
     return form.fileName().toStdString();
+}
+
+void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
+    TfrmEPosta form{host, sheet, desk};
+    form.ShowModal();
 }
 
 } // namespace talvoren::ui

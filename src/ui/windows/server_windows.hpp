@@ -19,6 +19,7 @@ public:
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
     std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) override;
     std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) override;
+    void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

@@ -1,7 +1,4 @@
 ' A customer's payment into the cash box prints its receipt with the standard layout, and becomes a mail's HTML.
-Db.AddSample
-Db.Setting "Software\Kavrin\5.0\Yazici", "LPT1", Db.Home & "/lpt1.prn"
-Db.Setting "Software\Kavrin\5.0\Yazici", "LPT2", "/dev/full"
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 1 WHERE SABITID = 9018"
 Db.Run "UPDATE TBLKASAMAS SET KS_DEFBAS_TIP = 'T' WHERE KSMAS_KOD = '00'"
 ' The giver of the note that the movement is about, and the cash book's print type.
@@ -9,9 +6,7 @@ Db.Run "INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUN
        "SELECT GenelId, '1', 'P', 14, 1, 40, 3019, 'Veren: ', 'E' FROM DIZAYNGENEL WHERE SABITID = 9018 UNION ALL " & _
        "SELECT GenelId, '1', 'P', 14, 51, 9, 3028, 'Defter: ', 'E' FROM DIZAYNGENEL WHERE SABITID = 9018"
 Db.Run "INSERT INTO MSEN (SC_NO, SC_VERENK, TUTAR) VALUES ('KF1', 'M002', 1250.75)"
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = Login()
-Dim kasa, b, html
+Dim kasa, html
 
 Set kasa = k.yeniKasa(s)
 With kasa
@@ -26,7 +21,6 @@ With kasa
 End With
 Assert.IsTrue kasa.KasaIslem(tkCariOdeme)
 
-Set b = k.yeniBasim(s)
 b.KasaBasim kasa, 9018, kbDiger
 Assert.IsTrue Len(Db.ReadFile("lpt1.prn")) > 0
 Assert.Equal Db.Rows("SELECT YAZICIADI, DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA FROM DZNBASIMLOG"), _

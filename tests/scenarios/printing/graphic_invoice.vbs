@@ -1,8 +1,6 @@
-' A sales invoice prints with a graphic layout, laid out by its report template into a PDF on the layout's port; a
+' A sales invoice prints with a graphic layout, laid out by its report template into a PDF on the layout's port (LPT1, a file); a
 ' template that is no template fails the print, and the log says so.
-Db.AddSample
-Db.Setting "Software\Kavrin\5.0\Yazici", "LPT1", Db.Home & "/fatura.pdf"
-Dim fso, template, invoice, line, n, b, pdf
+Dim fso, template, invoice, line, n, pdf
 Set fso = CreateObject("Scripting.FileSystemObject")
 template = Db.Home & "/fatura.xml"
 
@@ -21,8 +19,6 @@ WriteTemplate "<report name=""Fatura""><page-header height=""10""><text width=""
 Db.Run "INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, GRSDZN) VALUES (100, 1, 'Fatura', 'E')"
 Db.Run "INSERT INTO DIZAYNGENEL (SABITID, PRINTERPORT) VALUES (100, 1)"
 Db.Run "INSERT INTO FASTREPORTDIZAYN VALUES (100, '" & template & "')"
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = Login()
 
 Set invoice = k.yeniFatura(s, ftSFat)
 invoice.Ust.CariKod = "M001"
@@ -35,11 +31,10 @@ For n = 1 To 3
 Next
 invoice.kayitYeni
 
-Set b = k.yeniBasim(s)
 Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), True
 Assert.Equal Db.Rows("SELECT DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA FROM DZNBASIMLOG"), _
              "1|100|<TIP>1</TIP><NO>A00000000000001</NO><CARI>M001</CARI>|"
-Set pdf = fso.OpenTextFile(Db.Home & "/fatura.pdf")
+Set pdf = fso.OpenTextFile(Db.Home & "/lpt1.prn")
 Assert.Equal pdf.Read(5), "%PDF-"
 pdf.Close
 
