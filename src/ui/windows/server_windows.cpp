@@ -2,8 +2,8 @@
 
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
-#include "ui/printing/word_file_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
+#include "ui/printing/word_file_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
