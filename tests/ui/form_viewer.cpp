@@ -20,6 +20,7 @@
 #include "printing/mail/report_mail.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "root/objects/error_collector.hpp"
+#include "sample_invoice.hpp"
 #include "server/library.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -152,21 +153,8 @@ void previewInvoice(const std::function<void(QWidget&)>& turn) {
     });
     shown->start(50);
     vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
-    host.engine().execute(R"(
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
-Set invoice = k.yeniFatura(s, ftSFat)
-invoice.Ust.CariKod = "M001"
-invoice.Ust.FATIRS_NO = "A00000000000001"
-invoice.Ust.KDV_DAHILMI = False
-For n = 1 To 40
-    Set line = invoice.kalemYeni("K002")
-    line.STra_GCMIK = n
-    line.STra_BF = 2.5
-Next
-invoice.kayitYeni
-k.yeniBasim(s).FaturaBasim ftSFat, "A00000000000001", "M001"
-)");
+    host.engine().execute(test::fortyLineInvoice);
+    host.engine().execute(R"(b.FaturaBasim ftSFat, "A00000000000001", "M001")");
 }
 
 /// Runs a screen's script of prints; the graphic prints and the labels go to `pdf`.

@@ -7,6 +7,7 @@
 #include "server/library.hpp"
 #include "support/script/script_runner.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/sample_invoice.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
@@ -37,7 +38,7 @@ std::string commandOutput(const std::string& command) {
     return text;
 }
 
-/// The sample company, its graphic channel mapped to a file, and a sales invoice of 40 lines, saved from a script.
+/// The sample company, its graphic channel mapped to a file, and the sales invoice of 40 lines, saved from a script.
 class PrintWindows : public testing::Test {
 protected:
     PrintWindows() {
@@ -45,21 +46,7 @@ protected:
         company.addSample();
         company.setSetting(portsKey, "GraphWin", pdf.string());
         company.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 8 WHERE SABITID = 9001");
-        script.runCode(R"(
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
-Set invoice = k.yeniFatura(s, ftSFat)
-invoice.Ust.CariKod = "M001"
-invoice.Ust.FATIRS_NO = "A00000000000001"
-invoice.Ust.KDV_DAHILMI = False
-For n = 1 To 40
-    Set line = invoice.kalemYeni("K002")
-    line.STra_GCMIK = n
-    line.STra_BF = 2.5
-Next
-invoice.kayitYeni
-Set b = k.yeniBasim(s)
-)");
+        script.runCode(test::fortyLineInvoice);
     }
 
     void print() { script.runCode(R"(Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), True)"); }

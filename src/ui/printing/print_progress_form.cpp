@@ -1,5 +1,6 @@
 #include "ui/printing/print_progress_form.hpp"
 
+#include "ui/printing/form_texts.hpp"
 #include "ui/resources/resource_library.hpp"
 
 #include <QApplication>
@@ -38,10 +39,8 @@ TfrmShow::TfrmShow(WindowHost& host) : TBasisKavForm{host, nullptr, WithModule{-
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(394, 159);
-    // The form's own texts stand where the catalogue has none.
     const auto text = [&host](int number, const QString& standing) {
-        const auto found = QString::fromStdString(host.messageText(number, printModule));
-        return found == QString::number(number) ? standing : found;
+        return messageOr(host, number, printModule, standing);
     };
     setWindowTitle(text(message::caption, "Dizayn Basılıyor..."));
 

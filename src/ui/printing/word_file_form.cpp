@@ -1,5 +1,7 @@
 #include "ui/printing/word_file_form.hpp"
 
+#include "ui/printing/form_texts.hpp"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,10 +36,8 @@ TfrmMsWordForm::TfrmMsWordForm(WindowHost& host, const QString& fileName)
     QFont tahoma{"Tahoma"};
     tahoma.setPointSize(8);
     setFont(tahoma);
-    // The form's own texts stand where the catalogue has none.
     const auto text = [&host](int number, const QString& standing) {
-        const auto found = QString::fromStdString(host.messageText(number, printModule));
-        return found == QString::number(number) ? standing : found;
+        return messageOr(host, number, printModule, standing);
     };
     setWindowTitle(text(message::caption, "Dosya Yolu Sorgulaması"));
     DosyaAdi_L_.setText(text(message::fileName, DosyaAdi_L_.text()));
