@@ -3,6 +3,9 @@
 // form_viewer NAME (one of the names in `forms` below, or a barcode screen): opens a sample form over a copy of the
 // sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The
 // forms behind the server's ports open as the server opens them, with its lookups.
+//
+// form_viewer Pages SCRIPT PDF: runs the script over a copy of the sample company, whose layouts print on the graphic
+// channel and whose graphic prints and labels go to PDF, with no window.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,10 +15,15 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
+#include "platform/vbscript/host/script_host.hpp"
+#include "printing/channel/output_channel.hpp"
 #include "printing/mail/report_mail.hpp"
+#include "printing/word/word_file_window.hpp"
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
 #include "root/objects/error_collector.hpp"
+#include "sample_invoice.hpp"
+#include "server/library.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
 #include "support/company/test_company.hpp"
@@ -32,7 +40,6 @@
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
-#include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
@@ -42,14 +49,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -123,32 +137,38 @@ private:
     QWidget& window_;
 };
 
-/// An invoice's first page as the text channel draws it: fixed-pitch rows in millimetres from the corner.
-page::Document invoicePage() {
-    page::Document document{.title = "Satış Faturası A-000041"};
-    auto& sheet = document.newPage();
-    const auto row = [&](double y, const std::string& text, bool bold = false) {
-        sheet.operations.push_back(
-            page::Text{.x = 15, .y = y, .text = text, .font = {.family = "Courier New", .points = 10, .bold = bold}});
-    };
-    row(15, "SATIŞ FATURASI", true);
-    row(22, "Merkez Ticaret A.Ş.                         Fatura No : A-000041");
-    row(27, "Atatürk Cad. No: 12 Şişli / İSTANBUL        Tarih     : 01.06.2026");
-    row(32, "V.D. Şişli  V.No 1234567890                 Vade      : 01.07.2026");
-    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 40, .x2 = 195, .y2 = 40, .width = 0.3});
-    row(42, "Stok Kodu   Açıklama                 Miktar   Birim Fiyat      Tutar", true);
-    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 47, .x2 = 195, .y2 = 47, .width = 0.3});
-    double carried = 0;
-    for (int line = 1; line <= 20; ++line) {
-        const double price = 12.5 * line;
-        const int quantity = line % 4 + 1;
-        carried += price * quantity;
-        row(48 + (line * 5.0), fmt::format("STK{:03}      Ürün {:<20} {:>6} {:>13.2f} {:>10.2f}", line, line, quantity,
-                                           price, price * quantity));
-    }
-    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 155, .x2 = 195, .y2 = 155, .width = 0.3});
-    row(158, fmt::format("{:>55} {:>10.2f}", "Nakli Yekün :", carried), true);
-    return document;
+/// A sales invoice of 40 lines of the sample company, printed on its standard layout on the graphic channel, at 11
+/// points so that its 80 columns fit the A4 page, with the preview that the layout asks for. `turn` runs on the preview
+/// once it shows.
+void previewInvoice(const std::function<void(QWidget&)>& turn) {
+    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASKIONIZLEME = 'E', NormalFontBuyukluk = 11 "
+                      "WHERE SABITID = 9001");
+    auto shown = std::make_shared<QTimer>();
+    std::optional<EscapeCloses> escape;
+    QObject::connect(shown.get(), &QTimer::timeout, [&, shown] {
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmPrintPreview" && window->isVisible()) {
+                shown->stop();
+                escape.emplace(*window);
+                // The page's width fills the window, so that its rows can be read.
+                window->findChild<QComboBox*>("cmbZoomBox")->setCurrentIndex(1);
+                turn(*window);
+            }
+    });
+    shown->start(50);
+    vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
+    host.engine().execute(test::fortyLineInvoice);
+    host.engine().execute(R"(b.FaturaBasim ftSFat, "A00000000000001", "M001")");
+}
+
+/// Runs a screen's script of prints; the graphic prints and the labels go to `pdf`.
+int printPages(const std::filesystem::path& script) {
+    // At 11 points, as at 10 characters an inch, the 80 columns of a layout would run off the A4 page.
+    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, NormalFontBuyukluk = 11");
+    // Vouchers are numbered by their series.
+    TXQuery{}.ExecSQL("UPDATE TBLPARAM SET YEDEK20 = 'E'");
+    vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
+    return host.run(script);
 }
 
 /// The company's accounts browsed in a query grid that follows the form's query, with the current one marked.
@@ -341,14 +361,28 @@ int main(int argc, char** argv) {
         "SmsSending",
         "AccountDetails",
         "PrintPreview",
+        "PrintPreviewPage2",
+        "PrintProgress",
+        "WordFile",
         "ReportMail",
         "RestrictionFrame",
         "MultiRestriction",
     };
     // clang-format on
+    if (argc == 4 && std::string_view{argv[1]} == "Pages") {
+        // As a server prints: no window opens, and the painter paints off screen.
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(variable);
+        test::TestCompany demo;
+        demo.addSample();
+        for (const char* port : {"GraphWin", "Etiket"}) demo.setSetting(portsKey, port, std::string{argv[3]});
+        const test::TestSession session{demo};
+        const FixedClock clock{DateTime::of(test::TestCompany::year, 6, 15)};
+        return printPages(argv[2]);
+    }
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::string usage = "usage: form_viewer ";
         for (const auto form : forms) usage.append(form).append(form == std::end(forms)[-1] ? "\n" : "|");
+        usage += "       form_viewer Pages SCRIPT PDF\n";
         std::fputs(usage.c_str(), stderr);
         return 2;
     }
@@ -409,12 +443,19 @@ int main(int argc, char** argv) {
         WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .C_YEDEK2 = "E"});
         return 0;
     }
-    if (name == "PrintPreview") {
-        // The first page of an invoice, fitted to the window.
-        const auto pages = invoicePage();
-        ui::TfrmPrintPreview preview{sessionWindowHost(), {.pages = pages}};
-        preview.show();
-        EscapeCloses escape{preview};
+    if (name == "PrintPreview" || name == "PrintPreviewPage2") {
+        const bool second = name == "PrintPreviewPage2";
+        previewInvoice([second](QWidget& preview) {
+            if (second) preview.findChild<QToolButton*>("tbNext")->click();
+        });
+        return 0;
+    }
+    if (name == "PrintProgress") {
+        // The window that an engine shows while it prints the standard sales invoice.
+        auto window = windowLibrary().library->showPrintProgress(sessionWindowHost());
+        window->show({.number = 9001, .name = "STANDART1", .description = "Standart satış faturası"});
+        // It takes no keys and refuses to close: the viewer ends on its own once the screen has been taken.
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(0); });
         return application.exec();
     }
     if (name == "RestrictionFrame") {
@@ -443,6 +484,11 @@ int main(int argc, char** argv) {
         dialog.show();
         EscapeCloses escape{dialog};
         return application.exec();
+    }
+    if (name == "WordFile") {
+        std::string file = "/home/muhasebe/Faturalar/A00000000000001.docx";
+        WordFileWindow{}.TfrmMsWordForm(file);
+        return 0;
     }
     if (name == "ChartPortlet") {
         // The portlet that PortletCiz draws off screen, shown: two thirds done, in the company's red.

@@ -94,6 +94,10 @@ public:
     virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
     /// Shows the recorded pages until the person closes the preview.
     virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
+    /// The window of a print, shown at once; only its destruction closes it.
+    virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
+    /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
+    virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
     /// The report e-mail form, until it has sent its mail or the person closes it.
     virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
 };

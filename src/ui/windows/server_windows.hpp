@@ -17,6 +17,8 @@ public:
     int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) override;
     std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
+    std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) override;
+    std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) override;
     void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
