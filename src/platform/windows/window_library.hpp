@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/account_card_windows.hpp"
 #include "platform/windows/collection_windows.hpp"
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/mail_windows.hpp"
@@ -94,6 +95,9 @@ public:
     virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
     /// Shows the recorded pages until the person closes the preview.
     virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
+    /// Shows the chart-of-accounts card without waiting; it keeps the desks until it closes.
+    virtual void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
+                                 std::shared_ptr<ChartCopyDesk> copyDesk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -1,6 +1,7 @@
 #include "ui/windows/server_windows.hpp"
 
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/reports/account_card_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -62,6 +63,13 @@ std::unique_ptr<ProgressWindow> ServerWindows::showSmsProgress(WindowHost& host)
 void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& sheet) {
     TfrmPrintPreview form{host, sheet};
     form.ShowModal();
+}
+
+void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sheet,
+                                    std::shared_ptr<AccountCardDesk> desk, std::shared_ptr<ChartCopyDesk> copyDesk) {
+    auto* card = new TMuhHesapForm{host, sheet, std::move(desk), std::move(copyDesk)}; // frees itself when closed
+    card->show();
+    card->KartaGit(sheet.code);
 }
 
 } // namespace talvoren::ui

@@ -17,6 +17,8 @@ public:
     int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) override;
     std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
+    void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
+                         std::shared_ptr<ChartCopyDesk> copyDesk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
