@@ -4,7 +4,6 @@
 #include "platform/capi/ports.hpp"
 #include "platform/capi/values.hpp"
 #include "printing/remote/remote_client.hpp"
-#include "reports/accounting/account_card.hpp"
 #include "server/built_in_ports.hpp"
 #include "server/library.hpp"
 #include "talvoren.h"
@@ -46,15 +45,5 @@ talvoren_result GetRCPrintDataInfo(talvoren_print_data* info) {
         auto& given = output(info);
         const auto [master, blocks] = GetRCPrintDataInfo();
         given = {.master = master, .blocks = blocks};
-    });
-}
-
-talvoren_result SabitKartAc(int32_t ordinal, const char* code, int32_t* opened) {
-    using namespace talvoren;
-    constexpr int32_t chartOfAccounts = 11;
-    return guarded([&] {
-        auto& given = output(opened);
-        if (ordinal != chartOfAccounts) throw AutomationError{ResultCode::InvalidArgument, std::to_string(ordinal)};
-        given = openAccountCard(code == nullptr ? "" : code);
     });
 }

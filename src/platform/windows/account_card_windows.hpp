@@ -33,19 +33,19 @@ struct AccountRecord {
     std::int32_t SUBE_KODU = -1;
     std::int32_t ONAYNUM = 0;
     std::string ONAYTIPI;
-    std::array<double, 8> numbers{};      ///< KULL1N to KULL8N.
-    std::array<std::string, 8> texts;     ///< KULL1S to KULL8S.
-    std::array<std::string, 4> audit;     ///< Who made it and when, who changed it and when: shown, never entered.
+    std::array<double, 8> numbers{};  ///< KULL1N to KULL8N.
+    std::array<std::string, 8> texts; ///< KULL1S to KULL8S.
+    std::array<std::string, 4> audit; ///< Who made it and when, who changed it and when: shown, never entered.
 };
 
 /// What a code typed into the card leads to.
 struct AccountCodeAnswer {
     enum class Outcome { refused, existing, fresh };
     Outcome outcome = Outcome::refused;
-    std::string message;     ///< Shown before the focus returns to the code; empty for a silent refusal.
-    AccountRecord record;    ///< The code as the levels write it, and the stored account or a new one's defaults.
-    bool typeFixed = false;  ///< The account's type is not the person's to choose.
-    std::string focus;       ///< The control that takes the focus next.
+    std::string message;    ///< Shown before the focus returns to the code; empty for a silent refusal.
+    AccountRecord record;   ///< The code as the levels write it, and the stored account or a new one's defaults.
+    bool typeFixed = false; ///< The account's type is not the person's to choose.
+    std::string focus;      ///< The control that takes the focus next.
 };
 
 /// A save or a delete that did not happen: the control that gets the focus back, and what is said, if anything.
@@ -76,17 +76,17 @@ struct CardChoice {
 /// What the chart-of-accounts card opens with.
 struct AccountCardSheet {
     std::string caption;
-    std::string mask;              ///< "XXX-XX-XXX" with fixed levels, else empty.
+    std::string mask; ///< "XXX-XX-XXX" with fixed levels, else empty.
     bool foreignNameEnabled = false;
     bool currencyPage = true;
     bool amountsPage = true;
     std::array<std::string, 16> userCaptions; ///< BASLIK1 to BASLIK16; an empty one disables its field.
     std::vector<CardChoice> types, balanceClasses, sides, links, valuations;
-    std::vector<std::string> labels;   ///< Captions by the name of their control, as "HESAP_KODU=Hesap Kodu".
+    std::vector<std::string> labels;       ///< Captions by the name of their control, as "HESAP_KODU=Hesap Kodu".
     std::vector<std::string> totalsTitles; ///< The seven column titles of the totals grid.
     std::vector<std::string> monthNames;   ///< Twelve, then the caption of the sums.
     std::string copyMenuCaption;
-    std::string code;                  ///< The account to show first; empty for a new one.
+    std::string code; ///< The account to show first; empty for a new one.
 };
 
 /// The server's answers to the chart-of-accounts card while it is open.

@@ -1,8 +1,8 @@
 #include "reports/accounting/account_card.hpp"
 
 #include "core/data/internal_log.hpp"
-#include "core/parameters/company.hpp"
 #include "core/data/transaction.hpp"
+#include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/table_lookup.hpp"
@@ -192,30 +192,18 @@ AccountCardSheet AccountCard::sheet(const std::string& code) const {
     for (int month = 1; month <= 12; ++month) sheet.monthNames.push_back(message(900 + month));
     sheet.monthNames.push_back(message(644));
     sheet.copyMenuCaption = message(1814);
-    sheet.labels = {"HesapSheet1=Hesap Kartı",
-                    "HesapSheet3=Döviz Bilgileri",
-                    "HesapSheet2=Ek Bilgiler",
-                    "HesapSheet4=Tutarlar ve Miktarlar",
-                    "HESAP_KODU=" + message(503),
-                    "agm=Hesap Tipi",
-                    "HS_ADI=Hesap Adı",
-                    "HS_YD_ADI=Yabancı Dildeki Adı",
-                    "HS_GRKOD=Grup Kodu",
-                    "HS_BLKZ=Bilanço Sınıfı",
-                    "OLCU_BIRIM=Ölçü Birimi",
-                    "CALIS_TIP=Çalışma Tipi",
-                    "Calis_Bag=" + message(1474),
-                    "DOVIZ_TIPI=Döviz Tipi",
-                    "HESAPLAMATURU=Değerleme",
-                    "yedek5=Enflasyon düzeltmesine tabi",
-                    "yedek6=Parasal hesap",
-                    "EnfFHesKod=Enflasyon Farkı Hesabı",
-                    "KAYITYAPANKUL=Kaydeden",
-                    "KAYITTARIHI=Kayıt Tarihi",
-                    "DUZELTMEYAPANKUL=Düzelten",
-                    "DUZELTMETARIHI=Düzeltme Tarihi",
-                    "btnmuavin=Muavin",
-                    "ilebalayanlarnsonuncusu1=" + ModuleMessageText(1402, 4)};
+    sheet.labels = {"HesapSheet1=Hesap Kartı",    "HesapSheet3=Döviz Bilgileri",
+                    "HesapSheet2=Ek Bilgiler",    "HesapSheet4=Tutarlar ve Miktarlar",
+                    "HESAP_KODU=" + message(503), "agm=Hesap Tipi",
+                    "HS_ADI=Hesap Adı",           "HS_YD_ADI=Yabancı Dildeki Adı",
+                    "HS_GRKOD=Grup Kodu",         "HS_BLKZ=Bilanço Sınıfı",
+                    "OLCU_BIRIM=Ölçü Birimi",     "CALIS_TIP=Çalışma Tipi",
+                    "Calis_Bag=" + message(1474), "DOVIZ_TIPI=Döviz Tipi",
+                    "HESAPLAMATURU=Değerleme",    "yedek5=Enflasyon düzeltmesine tabi",
+                    "yedek6=Parasal hesap",       "EnfFHesKod=Enflasyon Farkı Hesabı",
+                    "KAYITYAPANKUL=Kaydeden",     "KAYITTARIHI=Kayıt Tarihi",
+                    "DUZELTMEYAPANKUL=Düzelten",  "DUZELTMETARIHI=Düzeltme Tarihi",
+                    "btnmuavin=Muavin",           "ilebalayanlarnsonuncusu1=" + ModuleMessageText(1402, 4)};
     sheet.code = code;
     return sheet;
 }
@@ -310,13 +298,15 @@ bool AccountCard::inflationAccountOpen(const AccountRecord& record) {
 }
 
 bool AccountCard::monetaryOpen(const AccountRecord& record) {
-    return record.YEDEK5 == "E" && std::string_view{"1234"}.find(letterAt(record.HESAP_KODU, 1)) != std::string_view::npos && !record.HESAP_KODU.empty();
+    return record.YEDEK5 == "E" &&
+           std::string_view{"1234"}.find(letterAt(record.HESAP_KODU, 1)) != std::string_view::npos &&
+           !record.HESAP_KODU.empty();
 }
 
 std::string AccountCard::groupName(const std::string& group) {
     TXQuery row;
     return row.OpenSQL(sql("SELECT GRUP_ISIM FROM MUGRUP WHERE GRUP_KOD={}", group)) ? row["GRUP_ISIM"].AsString()
-                                                                                    : std::string{};
+                                                                                     : std::string{};
 }
 
 std::string AccountCard::groupAfterEntry(const AccountRecord& record) {
@@ -333,7 +323,8 @@ std::optional<std::string> AccountCard::currencyName(std::int32_t currency) {
 }
 
 bool AccountCard::inflationAccountValid(const std::string& code) {
-    return exists(sql("SELECT HESAP_KODU FROM MUPLAN WHERE HESAP_KODU = {} AND AGM={} AND CALIS_BAG={}", code, "M", "F"));
+    return exists(
+        sql("SELECT HESAP_KODU FROM MUPLAN WHERE HESAP_KODU = {} AND AGM={} AND CALIS_BAG={}", code, "M", "F"));
 }
 
 std::optional<CardRefusal> AccountCard::save(AccountRecord& record, bool inserting) {
@@ -363,7 +354,8 @@ void AccountCard::write(AccountRecord& record, bool inserting) {
     const auto user = session().KullaniciAdi;
     row[inserting ? "KAYITTARIHI" : "DUZELTMETARIHI"] = today();
     row[inserting ? "KAYITYAPANKUL" : "DUZELTMEYAPANKUL"] = user;
-    if (session().WorkPlaceVarmi && (inserting || leftText(record.ONAYTIPI.empty() ? "A" : record.ONAYTIPI, 1) == "A")) {
+    if (session().WorkPlaceVarmi &&
+        (inserting || leftText(record.ONAYTIPI.empty() ? "A" : record.ONAYTIPI, 1) == "A")) {
         const auto path = WorkflowPathGoster({session().KullaniciNo, cardProgram, row.State(), row, row.TableName});
         if (!path.empty()) {
             requestApproval(record, inserting, path);
@@ -408,10 +400,10 @@ std::optional<CardRefusal> AccountCard::remove(const std::string& code) {
         TXQuery next;
         if (next.OpenSQL(sql("SELECT TOP 1 HESAP_KODU FROM MUPLAN WHERE HESAP_KODU > {} ORDER BY HESAP_KODU", code))) {
             const auto following = next["HESAP_KODU"].AsString();
-            const bool below = session().MuhRec.HesapSeviyeSabit
-                                   ? following.starts_with(code)
-                                   : letterAt(following, textLength(code) + 1) == levelSeparator &&
-                                         following.starts_with(code);
+            const bool below =
+                session().MuhRec.HesapSeviyeSabit
+                    ? following.starts_with(code)
+                    : letterAt(following, textLength(code) + 1) == levelSeparator && following.starts_with(code);
             if (below) return CardRefusal{"HESAP_KODU", message(923)};
         }
     }
@@ -457,8 +449,8 @@ std::vector<AccountLine> AccountCard::accounts() {
 
 std::string AccountCard::highestWithPrefix(const std::string& prefix) {
     TXQuery row;
-    if (!row.OpenSQL(AddNoLockHint(
-            sql("SELECT MAX(HESAP_KODU) FROM MUPLAN  WHERE HESAP_KODU LIKE {}", likePrefix(prefix)))))
+    if (!row.OpenSQL(
+            AddNoLockHint(sql("SELECT MAX(HESAP_KODU) FROM MUPLAN  WHERE HESAP_KODU LIKE {}", likePrefix(prefix)))))
         return {};
     return row.Fields(0).AsString();
 }
@@ -474,9 +466,7 @@ std::string AccountCard::copyChart(const std::string& company) {
     constexpr std::string_view log = "MUHASEBE";
     WriteInternalLog(log, message(1817) + " " + company);
     try {
-        Transaction transaction;
-        MuhPlanKopyala(company);
-        transaction.commit();
+        MuhPlanKopyala(company); // one transaction of its own
     } catch (...) {
         WriteInternalLog(log, message(1819) + " " + company);
         throw;

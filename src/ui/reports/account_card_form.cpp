@@ -57,14 +57,18 @@ void enable(QWidget& control, bool on) {
 
 TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                              std::shared_ptr<ChartCopyDesk> copyDesk)
-    : TFormChild{host, nullptr, WithModule{12, 2}}, desk_{std::move(desk)}, copyDesk_{std::move(copyDesk)},
-      currencyPage_{sheet.currencyPage}, monthNames_{sheet.monthNames} {
+    : TFormChild{host, nullptr, WithModule{12, 2}},
+      desk_{std::move(desk)},
+      copyDesk_{std::move(copyDesk)},
+      currencyPage_{sheet.currencyPage},
+      monthNames_{sheet.monthNames} {
     setObjectName("MuhHesapForm");
     setWindowTitle(qt(sheet.caption));
     HesapPageControl_.setObjectName("HesapPageControl");
-    const std::pair<QWidget*, const char*> pages[] = {
-        {&HesapSheet1_, "HesapSheet1"}, {&HesapSheet3_, "HesapSheet3"}, {&HesapSheet2_, "HesapSheet2"},
-        {&HesapSheet4_, "HesapSheet4"}};
+    const std::pair<QWidget*, const char*> pages[] = {{&HesapSheet1_, "HesapSheet1"},
+                                                      {&HesapSheet3_, "HesapSheet3"},
+                                                      {&HesapSheet2_, "HesapSheet2"},
+                                                      {&HesapSheet4_, "HesapSheet4"}};
     for (const auto& [page, name] : pages) {
         page->setObjectName(name);
         HesapPageControl_.addTab(page, qt(label(sheet, name)));
@@ -80,31 +84,31 @@ TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, st
     layout->addWidget(&HesapPageControl_);
 
     connect(&HesapPageControl_, &QTabWidget::currentChanged, this, guarded(*this, [this] {
-                if (HesapPageControl_.currentWidget() == &HesapSheet4_) refreshTotals();
-                if (HesapPageControl_.currentWidget() == &HesapSheet3_) {
-                    DOVIZ_TIPIExit();
-                    refreshMonetary();
-                }
-            }));
+        if (HesapPageControl_.currentWidget() == &HesapSheet4_) refreshTotals();
+        if (HesapPageControl_.currentWidget() == &HesapSheet3_) {
+            DOVIZ_TIPIExit();
+            refreshMonetary();
+        }
+    }));
     connect(&yedek5_, &QCheckBox::clicked, this, guarded(*this, [this] {
-                collect();
-                refreshInflation();
-                refreshMonetary();
-            }));
-    connect(&btnmuavin_, &QPushButton::clicked, this, [this] {
-        showFailure(std::runtime_error{"Muavin defter ön sorgu formu bu kurulumda yok."});
-    });
+        collect();
+        refreshInflation();
+        refreshMonetary();
+    }));
+    connect(&btnmuavin_, &QPushButton::clicked, this,
+            [this] { showFailure(std::runtime_error{"Muavin defter ön sorgu formu bu kurulumda yok."}); });
     refreshGrid();
     startNew();
 }
 
 void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
-    const std::pair<QWidget*, const char*> names[] = {
-        {&HESAP_KODU_, "HESAP_KODU"}, {&agm_, "agm"},         {&HS_ADI_, "HS_ADI"},
-        {&HS_YD_ADI_, "HS_YD_ADI"},   {&HS_GRKOD_, "HS_GRKOD"}, {&gradi_, "gradi"},
-        {&HS_BLKZ_, "HS_BLKZ"},       {&OLCU_BIRIM_, "OLCU_BIRIM"}, {&CALIS_TIP_, "CALIS_TIP"},
-        {&Calis_Bag_, "Calis_Bag"},   {&seviyepanel_, "seviyepanel"}, {&Muplan_grid_, "Muplan_grid"},
-        {&golge_text_, "golge_text"}};
+    const std::pair<QWidget*, const char*> names[] = {{&HESAP_KODU_, "HESAP_KODU"},   {&agm_, "agm"},
+                                                      {&HS_ADI_, "HS_ADI"},           {&HS_YD_ADI_, "HS_YD_ADI"},
+                                                      {&HS_GRKOD_, "HS_GRKOD"},       {&gradi_, "gradi"},
+                                                      {&HS_BLKZ_, "HS_BLKZ"},         {&OLCU_BIRIM_, "OLCU_BIRIM"},
+                                                      {&CALIS_TIP_, "CALIS_TIP"},     {&Calis_Bag_, "Calis_Bag"},
+                                                      {&seviyepanel_, "seviyepanel"}, {&Muplan_grid_, "Muplan_grid"},
+                                                      {&golge_text_, "golge_text"}};
     for (const auto& [control, name] : names) control->setObjectName(name);
     fill(agm_, sheet.types);
     fill(HS_BLKZ_, sheet.balanceClasses);
@@ -118,11 +122,10 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     golge_text_.setFixedWidth(1);
 
     Muplan_grid_.setColumnCount(9);
-    Muplan_grid_.setHorizontalHeaderLabels({qt(label(sheet, "HESAP_KODU")), qt(label(sheet, "agm")),
-                                            qt(label(sheet, "HS_ADI")), qt(label(sheet, "HS_YD_ADI")),
-                                            qt(label(sheet, "HS_GRKOD")), qt(label(sheet, "HS_BLKZ")),
-                                            qt(label(sheet, "Calis_Bag")), qt(label(sheet, "OLCU_BIRIM")),
-                                            qt(label(sheet, "CALIS_TIP"))});
+    Muplan_grid_.setHorizontalHeaderLabels(
+        {qt(label(sheet, "HESAP_KODU")), qt(label(sheet, "agm")), qt(label(sheet, "HS_ADI")),
+         qt(label(sheet, "HS_YD_ADI")), qt(label(sheet, "HS_GRKOD")), qt(label(sheet, "HS_BLKZ")),
+         qt(label(sheet, "Calis_Bag")), qt(label(sheet, "OLCU_BIRIM")), qt(label(sheet, "CALIS_TIP"))});
     Muplan_grid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     Muplan_grid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     Muplan_grid_.setFocusPolicy(Qt::NoFocus);
@@ -150,17 +153,13 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     auto* page = new QVBoxLayout{&HesapSheet1_};
     page->addLayout(form);
     page->addWidget(&Muplan_grid_, 1);
-
-    for (QWidget* watched : std::initializer_list<QWidget*>{&HESAP_KODU_, &agm_, &HS_ADI_, &HS_GRKOD_, &Calis_Bag_,
-                                                            &golge_text_})
-        watched->installEventFilter(this);
 }
 
 void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
-    const std::pair<QWidget*, const char*> names[] = {
-        {&DOVIZ_TIPI_, "DOVIZ_TIPI"}, {&DovizRehber_, "DovizRehber"}, {&dovizismi_, "dovizismi"},
-        {&HESAPLAMATURU_, "HESAPLAMATURU"}, {&yedek5_, "yedek5"}, {&yedek6_, "yedek6"},
-        {&EnfFHesKod_, "EnfFHesKod"}, {&golge_text2_, "golge_text2"}};
+    const std::pair<QWidget*, const char*> names[] = {{&DOVIZ_TIPI_, "DOVIZ_TIPI"}, {&DovizRehber_, "DovizRehber"},
+                                                      {&dovizismi_, "dovizismi"},   {&HESAPLAMATURU_, "HESAPLAMATURU"},
+                                                      {&yedek5_, "yedek5"},         {&yedek6_, "yedek6"},
+                                                      {&EnfFHesKod_, "EnfFHesKod"}, {&golge_text2_, "golge_text2"}};
     for (const auto& [control, name] : names) control->setObjectName(name);
     fill(HESAPLAMATURU_, sheet.valuations);
     yedek5_.setText(qt(label(sheet, "yedek5")));
@@ -178,8 +177,6 @@ void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
     form->addRow(QString{}, &yedek6_);
     form->addRow(qt(label(sheet, "EnfFHesKod")), &EnfFHesKod_);
     form->addRow(QString{}, &golge_text2_);
-    for (QWidget* watched : std::initializer_list<QWidget*>{&DOVIZ_TIPI_, &EnfFHesKod_, &golge_text2_})
-        watched->installEventFilter(this);
 }
 
 void TMuhHesapForm::buildExtraPage(const AccountCardSheet& sheet) {
@@ -199,7 +196,8 @@ void TMuhHesapForm::buildExtraPage(const AccountCardSheet& sheet) {
             edit->setObjectName(qt("KULL" + suffix + (number ? "N" : "S")));
             const auto title = caption(field, number);
             enable(*edit, !title.empty());
-            (number ? numbers : texts)->addRow(qt(title.empty() ? "KULL" + suffix + (number ? "N" : "S") : title), edit);
+            (number ? numbers : texts)
+                ->addRow(qt(title.empty() ? "KULL" + suffix + (number ? "N" : "S") : title), edit);
             (number ? numbers_ : texts_)[static_cast<std::size_t>(field)] = edit;
         }
     }
@@ -270,32 +268,36 @@ void TMuhHesapForm::KartaGit(const std::string& code) {
 }
 
 bool TMuhHesapForm::eventFilter(QObject* watched, QEvent* event) {
+    // The form watches every object of the application. Leaving a field runs its check once the focus has moved, so
+    // that a message box it shows does not hand the focus back to the field and leave it again.
+    const auto later = [this](auto handler) { QTimer::singleShot(0, this, guarded(*this, std::move(handler))); };
     if (event->type() == QEvent::FocusOut && !showing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (leaving && watched == &HESAP_KODU_) guarded(*this, [this] { HESAP_KODUExit(); })();
-        if (leaving && watched == &agm_) guarded(*this, [this] { agmExit(); })();
+        if (leaving && watched == &HESAP_KODU_) later([this] { HESAP_KODUExit(); });
+        if (leaving && watched == &agm_) later([this] { agmExit(); });
         if (leaving && watched == &HS_ADI_) {
             HS_ADI_.selectAll();
             QApplication::clipboard()->setText(HS_ADI_.text());
         }
-        if (leaving && watched == &HS_GRKOD_) guarded(*this, [this] { HS_GRKODExit(); })();
-        if (leaving && watched == &Calis_Bag_) guarded(*this, [this] {
+        if (leaving && watched == &HS_GRKOD_) later([this] { HS_GRKODExit(); });
+        if (leaving && watched == &Calis_Bag_)
+            later([this] {
                 collect();
                 refreshInflation();
-            })();
-        if (leaving && watched == &DOVIZ_TIPI_) guarded(*this, [this] { DOVIZ_TIPIExit(); })();
-        if (leaving && watched == &EnfFHesKod_) guarded(*this, [this] { EnfFHesKodExit(); })();
+            });
+        if (leaving && watched == &DOVIZ_TIPI_) later([this] { DOVIZ_TIPIExit(); });
+        if (leaving && watched == &EnfFHesKod_) later([this] { EnfFHesKodExit(); });
     }
     if (event->type() == QEvent::FocusIn && watched == &golge_text_) {
         if (currencyPage_) {
             HesapPageControl_.setCurrentWidget(&HesapSheet3_);
             focusLater(DOVIZ_TIPI_);
         } else {
-            guarded(*this, [this] { save(); })();
+            later([this] { save(); });
         }
     }
-    if (event->type() == QEvent::FocusIn && watched == &golge_text2_) guarded(*this, [this] { save(); })();
+    if (event->type() == QEvent::FocusIn && watched == &golge_text2_) later([this] { save(); });
     return TFormChild::eventFilter(watched, event);
 }
 
@@ -318,8 +320,9 @@ void TMuhHesapForm::HESAP_KODUExit() {
     const auto answer = desk_->checkCode(typed);
     if (answer.outcome == AccountCodeAnswer::Outcome::refused) {
         if (!answer.message.empty()) say(answer.message, true);
+        HESAP_KODU_.setFocus();
         HESAP_KODU_.selectAll();
-        return focusLater(HESAP_KODU_);
+        return;
     }
     record_ = answer.record;
     inserting_ = answer.outcome == AccountCodeAnswer::Outcome::fresh;
@@ -371,8 +374,8 @@ void TMuhHesapForm::refreshMonetary() {
 }
 
 void TMuhHesapForm::refreshTotals() {
-    const auto months = record_.HESAP_KODU.empty() ? std::array<std::array<double, 4>, 12>{}
-                                                   : desk_->totals(record_.HESAP_KODU);
+    const auto months =
+        record_.HESAP_KODU.empty() ? std::array<std::array<double, 4>, 12>{} : desk_->totals(record_.HESAP_KODU);
     const auto decimals = host().ndsDecimals(12, 2);
     const int amount = decimals ? (*decimals)[amountKind] : 2;
     const int quantity = decimals ? (*decimals)[quantityKind] : 2;
@@ -507,7 +510,7 @@ void TMuhHesapForm::refuse(const CardRefusal& refusal) {
     if (control == nullptr) control = &HESAP_KODU_;
     for (QWidget* page : {&HesapSheet1_, &HesapSheet3_, &HesapSheet2_, &HesapSheet4_})
         if (page->isAncestorOf(control)) HesapPageControl_.setCurrentWidget(page);
-    focusLater(*control);
+    control->setFocus();
 }
 
 void TMuhHesapForm::copyChart() {
@@ -516,7 +519,9 @@ void TMuhHesapForm::copyChart() {
     const auto company = dialog.company();
     const auto question = desk_->copyQuestion(company);
     if (!question) return;
-    if (showMessageDialog({.text = *question, .title = windowTitle().toStdString(), .buttons = DialogButtons::yesNo,
+    if (showMessageDialog({.text = *question,
+                           .title = windowTitle().toStdString(),
+                           .buttons = DialogButtons::yesNo,
                            .icon = DialogIcon::question}) != DialogAnswer::yes)
         return;
     say(desk_->copyChart(company));
@@ -527,8 +532,10 @@ void TMuhHesapForm::focusLater(QWidget& control) {
 }
 
 void TMuhHesapForm::say(const std::string& text, bool warning) {
-    showMessageDialog({.text = text, .title = windowTitle().toStdString(),
+    showMessageDialog({.text = text,
+                       .title = windowTitle().toStdString(),
                        .icon = warning ? DialogIcon::warning : DialogIcon::information});
+    activateWindow(); // before the caller puts the focus where it belongs
 }
 
 TfrmHesPlanKop::TfrmHesPlanKop(WindowHost& host, ChartCopyDesk& desk, QWidget* owner)
@@ -555,10 +562,10 @@ TfrmHesPlanKop::TfrmHesPlanKop(WindowHost& host, ChartCopyDesk& desk, QWidget* o
     buttons->addWidget(&btnIptal_);
     grid->addLayout(buttons, 1, 0, 1, 3);
     connect(&NRSirket_, &QPushButton::clicked, this, guarded(*this, [this] {
-                const auto chosen = desk_.lookUp();
-                if (!chosen.empty()) Sirket_.setText(qt(chosen));
-                Sirket_.setFocus();
-            }));
+        const auto chosen = desk_.lookUp();
+        if (!chosen.empty()) Sirket_.setText(qt(chosen));
+        Sirket_.setFocus();
+    }));
     connect(&btnTamam_, &QPushButton::clicked, this, guarded(*this, [this] { btnTamamClick(); }));
     connect(&btnIptal_, &QPushButton::clicked, this, [this] { close(); });
 }

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-
 #include <memory>
 
 namespace talvoren::ui {
