@@ -47,7 +47,7 @@ protected:
 
     test::TestCompany demo;
     test::TestSession session{demo};
-    AccountCard card{nullptr};
+    LedgerAccountCard card{nullptr};
 };
 
 QWidget* openCard() {
@@ -223,7 +223,7 @@ TEST_F(AccountCardTest, RunTheApprovalAfterEveryCheckSoThatARefusalLeavesNoTrans
     approving->MuhRec = session->MuhRec;
     approving->WorkPlaceVarmi = true;
     const auto approvals = [this] { return demo.row("SELECT COUNT(*) FROM TBLWORKFLOWTRA WHERE MODULNO = 12"); };
-    AccountCard checked{nullptr};
+    LedgerAccountCard checked{nullptr};
     auto record = checked.checkCode("100-01-005").record;
     record.YEDEK5 = "E";
 

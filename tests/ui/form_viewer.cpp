@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, or a barcode screen): opens a sample form over a copy of the sample company, under whatever display is
-// set, and ends when the form is closed. It serves the screenshots. The forms behind the server's ports open as the
-// server opens them, with its lookups.
+// LedgerAccountCard, PrintPreview, or a barcode screen): opens a sample form over a copy of the sample company, under
+// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
+// ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,6 +12,7 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
+#include "reports/accounting/account_card.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -322,10 +323,11 @@ int main(int argc, char** argv) {
     constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
                                           "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
                                           "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
-                                          "PrintPreview"};
+                                          "PrintPreview", "LedgerAccountCard"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview\n",
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|"
+                   "LedgerAccountCard\n",
                    stderr);
         return 2;
     }
@@ -363,6 +365,24 @@ int main(int argc, char** argv) {
         sending.SMSGonderimDurumu(1000, 2500);
         for (auto* window : QApplication::topLevelWidgets())
             if (window->objectName() == "frmSMSSending") {
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
+    if (name == "LedgerAccountCard") {
+        // The chart of accounts in levels 3-2-3, on an account of the sample's cash.
+        auto& levels = session->MuhRec;
+        levels.HesapSeviyeSabit = true;
+        levels.HesapSeviyeSayisi = 3;
+        levels.SeviyeUzunlugu(1) = 3;
+        levels.SeviyeUzunlugu(2) = 2;
+        levels.SeviyeUzunlugu(3) = 3;
+        session->DovizliMuhasebe = 'I';
+        if (!openAccountCard("100-01-001")) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "MuhHesapForm") {
+                window->resize(640, 400);
                 EscapeCloses escape{*window};
                 return application.exec();
             }

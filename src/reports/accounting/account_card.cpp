@@ -155,10 +155,10 @@ private:
 
 } // namespace
 
-AccountCard::AccountCard(std::shared_ptr<const ModuleContext> context)
+LedgerAccountCard::LedgerAccountCard(std::shared_ptr<const ModuleContext> context)
     : context_{context ? std::move(context) : ModuleContext::read()} {}
 
-std::string AccountCard::levelMask() const {
+std::string LedgerAccountCard::levelMask() const {
     const auto& levels = session().MuhRec;
     std::vector<std::string> segments;
     for (int level = 1; levels.HesapSeviyeSabit && level <= levels.HesapSeviyeSayisi; ++level)
@@ -166,11 +166,11 @@ std::string AccountCard::levelMask() const {
     return join(segments, {&levelSeparator, 1});
 }
 
-bool AccountCard::currencyPageShown() const {
+bool LedgerAccountCard::currencyPageShown() const {
     return context_->currencySwitch != 'T';
 }
 
-AccountCardSheet AccountCard::sheet(const std::string& code) const {
+AccountCardSheet LedgerAccountCard::sheet(const std::string& code) const {
     AccountCardSheet sheet;
     sheet.caption = message(1);
     sheet.mask = levelMask();
@@ -208,7 +208,7 @@ AccountCardSheet AccountCard::sheet(const std::string& code) const {
     return sheet;
 }
 
-std::optional<AccountRecord> AccountCard::stored(const std::string& code) const {
+std::optional<AccountRecord> LedgerAccountCard::stored(const std::string& code) const {
     TXQuery row;
     if (!row.OpenSQL(sql("SELECT * FROM MUPLAN WHERE HESAP_KODU={}", code))) return std::nullopt;
     AccountRecord record;
@@ -217,7 +217,7 @@ std::optional<AccountRecord> AccountCard::stored(const std::string& code) const 
     return record;
 }
 
-AccountRecord AccountCard::newRecord() {
+AccountRecord LedgerAccountCard::newRecord() {
     AccountRecord record;
     record.CALIS_BAG = "H";
     record.DOVIZLIMI = "H";
@@ -234,7 +234,7 @@ AccountRecord AccountCard::newRecord() {
     return record;
 }
 
-AccountCodeAnswer AccountCard::checkCode(const std::string& typed) {
+AccountCodeAnswer LedgerAccountCard::checkCode(const std::string& typed) {
     AccountCodeAnswer answer;
     auto code = trim(typed);
     answer.focus = "HESAP_KODU";
@@ -259,9 +259,10 @@ AccountCodeAnswer AccountCard::checkCode(const std::string& typed) {
     return answer;
 }
 
-void AccountCard::newAccountDefaults(AccountRecord& record, const std::string& typed, AccountCodeAnswer& answer) const {
+void LedgerAccountCard::newAccountDefaults(AccountRecord& record, const std::string& typed,
+                                           AccountCodeAnswer& answer) const {
     const auto code = record.HESAP_KODU;
-    record = const_cast<AccountCard&>(*this).newRecord();
+    record = const_cast<LedgerAccountCard&>(*this).newRecord();
     record.HESAP_KODU = code;
     if (session().CalismaKulturu != persianCulture) record.HS_GRKOD = leftText(code, 2);
     record.CALIS_TIP = normalSideOf(code);
@@ -289,45 +290,45 @@ void AccountCard::newAccountDefaults(AccountRecord& record, const std::string& t
     if (!answer.typeFixed) answer.focus = "agm";
 }
 
-std::string AccountCard::typeAfterChoice(const AccountRecord& record) {
+std::string LedgerAccountCard::typeAfterChoice(const AccountRecord& record) {
     return record.AGM == "A" && contains(record.HESAP_KODU, "-") ? "G" : record.AGM;
 }
 
-bool AccountCard::inflationAccountOpen(const AccountRecord& record) {
+bool LedgerAccountCard::inflationAccountOpen(const AccountRecord& record) {
     return context_->currencySwitch != 'F' && record.YEDEK5 == "E" && record.AGM != "G" && record.CALIS_BAG != "F";
 }
 
-bool AccountCard::monetaryOpen(const AccountRecord& record) {
+bool LedgerAccountCard::monetaryOpen(const AccountRecord& record) {
     return record.YEDEK5 == "E" &&
            std::string_view{"1234"}.find(letterAt(record.HESAP_KODU, 1)) != std::string_view::npos &&
            !record.HESAP_KODU.empty();
 }
 
-std::string AccountCard::groupName(const std::string& group) {
+std::string LedgerAccountCard::groupName(const std::string& group) {
     TXQuery row;
     return row.OpenSQL(sql("SELECT GRUP_ISIM FROM MUGRUP WHERE GRUP_KOD={}", group)) ? row["GRUP_ISIM"].AsString()
                                                                                      : std::string{};
 }
 
-std::string AccountCard::groupAfterEntry(const AccountRecord& record) {
+std::string LedgerAccountCard::groupAfterEntry(const AccountRecord& record) {
     if (session().CalismaKulturu == persianCulture ||
         exists(sql("SELECT GRUP_KOD FROM MUGRUP WHERE GRUP_KOD={}", record.HS_GRKOD)))
         return record.HS_GRKOD;
     return leftText(record.HESAP_KODU, 2);
 }
 
-std::optional<std::string> AccountCard::currencyName(std::int32_t currency) {
+std::optional<std::string> LedgerAccountCard::currencyName(std::int32_t currency) {
     if (currency <= 0) return std::nullopt;
     TXQuery query;
     return KurIsmiAl(query, currency);
 }
 
-bool AccountCard::inflationAccountValid(const std::string& code) {
+bool LedgerAccountCard::inflationAccountValid(const std::string& code) {
     return exists(
         sql("SELECT HESAP_KODU FROM MUPLAN WHERE HESAP_KODU = {} AND AGM={} AND CALIS_BAG={}", code, "M", "F"));
 }
 
-std::optional<CardRefusal> AccountCard::save(AccountRecord& record, bool inserting) {
+std::optional<CardRefusal> LedgerAccountCard::save(AccountRecord& record, bool inserting) {
     if (!HesapKoduUyumlu(record.HESAP_KODU, levelMask())) return CardRefusal{"HESAP_KODU"};
     if (inserting && stored(record.HESAP_KODU)) return CardRefusal{"HESAP_KODU"};
     if (!inserting && !stored(record.HESAP_KODU)) return CardRefusal{"HESAP_KODU"};
@@ -343,7 +344,7 @@ std::optional<CardRefusal> AccountCard::save(AccountRecord& record, bool inserti
     return std::nullopt;
 }
 
-void AccountCard::write(AccountRecord& record, bool inserting) {
+void LedgerAccountCard::write(AccountRecord& record, bool inserting) {
     auto account = rowWriter("MUPLAN", "HESAP_KODU", record.HESAP_KODU);
     auto& row = *account;
     for (const auto& [name, member] : textColumns) row[name] = record.*member;
@@ -375,7 +376,7 @@ void AccountCard::write(AccountRecord& record, bool inserting) {
     extension->Post();
 }
 
-void AccountCard::requestApproval(AccountRecord& record, bool inserting, const std::string& path) {
+void LedgerAccountCard::requestApproval(AccountRecord& record, bool inserting, const std::string& path) {
     const bool numbered = !inserting && record.ONAYNUM > 0;
     TWorkFlowTra approval;
     approval.ONAYNUMARASI = numbered ? record.ONAYNUM : 0;
@@ -392,7 +393,7 @@ void AccountCard::requestApproval(AccountRecord& record, bool inserting, const s
     record.ONAYTIPI = inserting ? "I" : "U";
 }
 
-std::optional<CardRefusal> AccountCard::remove(const std::string& code) {
+std::optional<CardRefusal> LedgerAccountCard::remove(const std::string& code) {
     const auto account = stored(code);
     if (!account) return CardRefusal{"HESAP_KODU"};
     if (exists(sql("SELECT KOD FROM MUHAGEC WHERE KOD={}", code))) return CardRefusal{"HESAP_KODU", message(2400)};
@@ -417,7 +418,7 @@ std::optional<CardRefusal> AccountCard::remove(const std::string& code) {
     return std::nullopt;
 }
 
-std::array<std::array<double, 4>, 12> AccountCard::totals(const std::string& code) {
+std::array<std::array<double, 4>, 12> LedgerAccountCard::totals(const std::string& code) {
     std::array<std::array<double, 4>, 12> months{};
     auto statement = sql("Select * From MuPlanSube Where Hesap_Kodu = {}", code);
     if (context_->accounting().isOn("YEDEK4")) statement.addLine(sql("And {}", session().KapsamKosulu()));
@@ -435,7 +436,7 @@ std::array<std::array<double, 4>, 12> AccountCard::totals(const std::string& cod
     return months;
 }
 
-std::vector<AccountLine> AccountCard::accounts() {
+std::vector<AccountLine> LedgerAccountCard::accounts() {
     std::vector<AccountLine> lines;
     TXQuery rows;
     rows.OpenSQL("SELECT MUPLAN.HESAP_KODU,MUPLAN.AGM,MUPLAN.HS_ADI,MUPLAN.HS_YD_ADI,MUPLAN.HS_GRKOD,MUPLAN.HS_BLKZ,"
@@ -447,7 +448,7 @@ std::vector<AccountLine> AccountCard::accounts() {
     return lines;
 }
 
-std::string AccountCard::highestWithPrefix(const std::string& prefix) {
+std::string LedgerAccountCard::highestWithPrefix(const std::string& prefix) {
     TXQuery row;
     if (!row.OpenSQL(
             AddNoLockHint(sql("SELECT MAX(HESAP_KODU) FROM MUPLAN  WHERE HESAP_KODU LIKE {}", likePrefix(prefix)))))
@@ -455,14 +456,14 @@ std::string AccountCard::highestWithPrefix(const std::string& prefix) {
     return row.Fields(0).AsString();
 }
 
-std::optional<std::string> AccountCard::copyQuestion(const std::string& company) {
+std::optional<std::string> LedgerAccountCard::copyQuestion(const std::string& company) {
     if (!KullaniciTarihKontrol(cardProgram.ModulNo, cardProgram.ProgramNo, RightOperation::insert,
                                session().GetCalismaTarihi(), ShowMessage::yes))
         return std::nullopt;
     return message(500) + company + message(1815) + "\n" + message(1816) + "\n" + ModuleMessageText(603, 255);
 }
 
-std::string AccountCard::copyChart(const std::string& company) {
+std::string LedgerAccountCard::copyChart(const std::string& company) {
     constexpr std::string_view log = "MUHASEBE";
     WriteInternalLog(log, message(1817) + " " + company);
     try {

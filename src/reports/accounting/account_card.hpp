@@ -7,9 +7,9 @@ namespace talvoren {
 
 /// The rules of the chart-of-accounts card over MUPLAN and MUPLANEK, in the current session: what a typed code leads
 /// to, a new account's defaults, and the checks of saving and deleting. The card shows what these give.
-class AccountCard final : public AccountCardDesk {
+class LedgerAccountCard final : public AccountCardDesk {
 public:
-    explicit AccountCard(std::shared_ptr<const ModuleContext> context);
+    explicit LedgerAccountCard(std::shared_ptr<const ModuleContext> context);
 
     AccountCardSheet sheet(const std::string& code) const;
     /// "XXX-XX-XXX" for fixed levels 3, 2 and 3; empty without fixed levels.

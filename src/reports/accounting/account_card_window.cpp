@@ -41,7 +41,7 @@ bool openAccountCard(const std::string& code, std::shared_ptr<const ModuleContex
     if (!context->cardsOpen || !context->parametersRead) return false;
     auto* windows = sessionWindows();
     if (windows == nullptr) return false;
-    auto card = std::make_shared<AccountCard>(std::move(context));
+    auto card = std::make_shared<LedgerAccountCard>(std::move(context));
     session().SetModulNo(12);
     session().SetProgramNo(2);
     windows->openAccountCard(sessionWindowHost(), card->sheet(trim(code)), card, std::make_shared<ChartCopyChecks>());

@@ -120,6 +120,7 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     seviyepanel_.setText(qt(sheet.mask));
     seviyepanel_.setVisible(!sheet.mask.empty());
     golge_text_.setFixedWidth(1);
+    golge_text_.setFrame(false);
 
     Muplan_grid_.setColumnCount(9);
     Muplan_grid_.setHorizontalHeaderLabels(
@@ -165,6 +166,7 @@ void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
     yedek5_.setText(qt(label(sheet, "yedek5")));
     yedek6_.setText(qt(label(sheet, "yedek6")));
     golge_text2_.setFixedWidth(1);
+    golge_text2_.setFrame(false);
     DovizRehber_.setFocusPolicy(Qt::NoFocus);
     auto* form = new QFormLayout{&HesapSheet3_};
     auto* currency = new QHBoxLayout;
