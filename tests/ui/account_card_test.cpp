@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -274,6 +275,43 @@ TEST_F(AccountCardTest, CopyTheChartIntoAnotherCompanyOfTheServer) {
     for (const auto* company : {"DEMO3", "DEMO2]..TBLMUPLAN; DELETE FROM TBLMUPLAN --"})
         EXPECT_ANY_THROW(MuhPlanKopyala(company)) << company;
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUPLAN WHERE HESAP_KODU = '100'"), "1");
+}
+
+TEST_F(AccountCardTest, CopyTheChartFromTheCardsMenuToTheCompanyThatTheDialogAccepts) {
+    demo.execute("DELETE FROM DEMO2..TBLMUPLAN WHERE HESAP_KODU LIKE '1%'");
+    std::int32_t opened = 0;
+    ASSERT_EQ(SabitKartAc(11, "", &opened), TALVOREN_OK);
+    QPointer<QWidget> form = openCard();
+    ASSERT_TRUE(test::showActive(*form));
+    std::string question;
+    {
+        const test::Person person{{[](QWidget& dialog) {
+                                       test::settle();
+                                       EXPECT_EQ(dialog.windowTitle(), "Hesap Planı Kopyalama");
+                                       // The current company, also in lower case, and an unknown one keep it open.
+                                       for (const auto* refused : {"demo", "DEMO3"}) {
+                                           test::type(dialog, "Sirket", refused);
+                                           test::click(dialog, "btnTamam");
+                                           test::settle();
+                                           EXPECT_TRUE(dialog.isVisible()) << refused;
+                                       }
+                                       test::type(dialog, "Sirket", " DEMO2");
+                                       test::click(dialog, "btnTamam");
+                                   },
+                                   [&question](QWidget& box) {
+                                       question = static_cast<QMessageBox&>(box).text().toStdString();
+                                       static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
+                                   },
+                                   [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }}};
+        form->findChild<QAction*>("DierirketeHesapPlanKopyalama1")->trigger();
+    }
+    EXPECT_EQ(question, "Hesap planı DEMO2 şirketine kopyalanacak.\nŞirkette olmayan hesaplar eklenecek, olanlar "
+                        "değişmeyecek.\nDevam edilsin mi?");
+    EXPECT_EQ(
+        demo.row("SELECT COUNT(*) FROM TBLMUPLAN WHERE HESAP_KODU NOT IN (SELECT HESAP_KODU FROM DEMO2..TBLMUPLAN)"),
+        "0");
+    form->close();
+    test::settle();
 }
 
 } // namespace
