@@ -118,6 +118,44 @@ TEST_F(AccountCardTest, CreateChangeAndDeleteAnAccountByKeys) {
     EXPECT_TRUE(form.isNull()) << "the card frees itself";
 }
 
+TEST_F(AccountCardTest, OpenTheGroupFormOnAGroupThatDoesNotExistAndSaveTheAccountAfterIt) {
+    std::int32_t opened = 0;
+    ASSERT_EQ(SabitKartAc(11, "480", &opened), TALVOREN_OK);
+    QPointer<QWidget> form = openCard();
+    ASSERT_TRUE(test::showActive(*form));
+    test::settle();
+    EXPECT_EQ(focused(), "HS_ADI") << "a main account needs no parent";
+    QTest::keyClicks(QApplication::focusWidget(), "Gelecek Yillar");
+    {
+        const test::Person person{{[](QWidget& groups) {
+            test::settle();
+            EXPECT_EQ(groups.windowTitle(), "Muhasebe Grup Kodları");
+            EXPECT_EQ(test::field(groups, "grup_kod").text(), "48");
+            EXPECT_EQ(focused(), "grup_isim");
+            QTest::keyClicks(QApplication::focusWidget(), "Gelecek Aylar");
+            leaveWithTab();
+            leaveWithTab(); // past the foreign name, which stores the group
+            EXPECT_EQ(focused(), "grup_kod");
+            test::press(QApplication::focusWidget(), Qt::Key_Escape);
+        }}};
+        test::press(QApplication::focusWidget(), Qt::Key_F5);
+        test::settle();
+    }
+    EXPECT_EQ(demo.row("SELECT GRUP_ISIM FROM TBLMUGRUP WHERE GRUP_KOD = '48'"), "Gelecek Aylar");
+    EXPECT_EQ(demo.row("SELECT AGM, HS_ADI, HS_GRKOD FROM TBLMUPLAN WHERE HESAP_KODU = '480'"), "A|Gelecek Yillar|48");
+    EXPECT_EQ(form->findChild<QLabel*>("gradi")->text(), "Gelecek Aylar");
+    form->close();
+    test::settle();
+}
+
+TEST_F(AccountCardTest, StoreNoGroupWithoutACode) {
+    LedgerAccountGroups groups;
+    EXPECT_FALSE(groups.store({.code = " ", .name = "Adsız"}));
+    EXPECT_TRUE(groups.store({.code = "10", .name = "Nakit Değerler", .foreignName = "Cash"}));
+    EXPECT_EQ(demo.row("SELECT GRUP_ISIM, INGILIZCE_ISIM FROM TBLMUGRUP WHERE GRUP_KOD = '10'"), "Nakit Değerler|Cash");
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUGRUP WHERE GRUP_KOD = ''"), "0");
+}
+
 TEST_F(AccountCardTest, KeepThePersonOnACodeThatTheLevelsOrTheParentRefuse) {
     std::int32_t opened = 0;
     ASSERT_EQ(SabitKartAc(11, "", &opened), TALVOREN_OK);

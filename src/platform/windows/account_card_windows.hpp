@@ -73,6 +73,32 @@ struct CardChoice {
     std::string text;
 };
 
+/// One ledger account group (MUGRUP).
+struct AccountGroup {
+    std::string code;
+    std::string name;
+    std::string foreignName;
+};
+
+/// The server's answers to the account group form.
+class AccountGroupDesk {
+public:
+    virtual ~AccountGroupDesk() = default;
+    virtual std::vector<AccountGroup> groups() = 0;
+    /// Nothing for an unknown code.
+    virtual std::optional<AccountGroup> group(const std::string& code) = 0;
+    /// Writes a new or changed group; false, with nothing written, for an empty code.
+    virtual bool store(const AccountGroup& group) = 0;
+};
+
+/// What the account group form opens with.
+struct AccountGroupSheet {
+    std::string caption;
+    std::string codeCaption, nameCaption, foreignNameCaption;
+    bool foreignNameEnabled = false;
+    std::string code; ///< A new group's code to start with; empty for none.
+};
+
 /// What the chart-of-accounts card opens with.
 struct AccountCardSheet {
     std::string caption;
@@ -86,7 +112,11 @@ struct AccountCardSheet {
     std::vector<std::string> totalsTitles; ///< The seven column titles of the totals grid.
     std::vector<std::string> monthNames;   ///< Twelve, then the caption of the sums.
     std::string copyMenuCaption;
-    std::string code; ///< The account to show first; empty for a new one.
+    /// The lookups of accounts and currencies: their window's caption and their columns' captions.
+    std::string accountLookupCaption, accountCodeCaption, accountNameCaption;
+    std::string currencyLookupCaption, currencyNumberCaption, currencyNameCaption;
+    std::string code;         ///< The account to show first; empty for a new one.
+    AccountGroupSheet groups; ///< For the group form that a save opens on a group that does not exist.
 };
 
 /// The server's answers to the chart-of-accounts card while it is open.
@@ -111,6 +141,8 @@ public:
     virtual std::optional<std::string> currencyName(std::int32_t currency) = 0;
     /// A sub-ledger inflation-difference account.
     virtual bool inflationAccountValid(const std::string& code) = 0;
+    virtual bool groupKnown(const std::string& group) = 0;
+    virtual AccountGroupDesk& groupDesk() = 0;
     /// Stores the account, new or changed, with its extension row and the approval it needs.
     virtual std::optional<CardRefusal> save(AccountRecord& record, bool inserting) = 0;
     virtual std::optional<CardRefusal> remove(const std::string& code) = 0;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int accountingModule = 12;
 constexpr ModuleProgram cardProgram{accountingModule, 2};
+constexpr ModuleProgram groupProgram{accountingModule, 3};
 constexpr int persianCulture = 6;
 
 std::string message(int number) {
@@ -137,9 +138,10 @@ std::unique_ptr<TXQuery> rowWriter(const char* table, const char* key, const std
 /// The card works in the accounting module's program of accounts, whose rights its writes need.
 class CardProgram {
 public:
-    CardProgram() : module_{session().GetModulNo()}, program_{session().GetProgramNo()} {
-        session().SetModulNo(cardProgram.ModulNo);
-        session().SetProgramNo(cardProgram.ProgramNo);
+    explicit CardProgram(ModuleProgram card = cardProgram)
+        : module_{session().GetModulNo()}, program_{session().GetProgramNo()} {
+        session().SetModulNo(card.ModulNo);
+        session().SetProgramNo(card.ProgramNo);
     }
     ~CardProgram() {
         session().SetModulNo(module_);
@@ -192,6 +194,12 @@ AccountCardSheet LedgerAccountCard::sheet(const std::string& code) const {
     for (int month = 1; month <= 12; ++month) sheet.monthNames.push_back(message(900 + month));
     sheet.monthNames.push_back(message(644));
     sheet.copyMenuCaption = message(1814);
+    sheet.accountLookupCaption = message(488);
+    sheet.accountCodeCaption = message(503);
+    sheet.accountNameCaption = message(504);
+    sheet.currencyLookupCaption = message(499);
+    sheet.currencyNumberCaption = message(580);
+    sheet.currencyNameCaption = message(715);
     sheet.labels = {"HesapSheet1=Hesap Kartı",    "HesapSheet3=Döviz Bilgileri",
                     "HesapSheet2=Ek Bilgiler",    "HesapSheet4=Tutarlar ve Miktarlar",
                     "HESAP_KODU=" + message(503), "agm=Hesap Tipi",
@@ -205,6 +213,11 @@ AccountCardSheet LedgerAccountCard::sheet(const std::string& code) const {
                     "DUZELTMEYAPANKUL=Düzelten",  "DUZELTMETARIHI=Düzeltme Tarihi",
                     "btnmuavin=Muavin",           "ilebalayanlarnsonuncusu1=" + ModuleMessageText(1402, 4)};
     sheet.code = code;
+    sheet.groups = {.caption = message(39),
+                    .codeCaption = message(537),
+                    .nameCaption = message(538),
+                    .foreignNameCaption = message(1398),
+                    .foreignNameEnabled = sheet.foreignNameEnabled};
     return sheet;
 }
 
@@ -315,6 +328,10 @@ std::string LedgerAccountCard::groupAfterEntry(const AccountRecord& record) {
         exists(sql("SELECT GRUP_KOD FROM MUGRUP WHERE GRUP_KOD={}", record.HS_GRKOD)))
         return record.HS_GRKOD;
     return leftText(record.HESAP_KODU, 2);
+}
+
+bool LedgerAccountCard::groupKnown(const std::string& group) {
+    return exists(sql("SELECT Grup_Kod FROM MUGRUP WHERE GRUP_KOD = {}", group));
 }
 
 std::optional<std::string> LedgerAccountCard::currencyName(std::int32_t currency) {
@@ -474,6 +491,31 @@ std::string LedgerAccountCard::copyChart(const std::string& company) {
     }
     WriteInternalLog(log, message(1818) + " " + company);
     return message(657);
+}
+
+std::vector<AccountGroup> LedgerAccountGroups::groups() {
+    std::vector<AccountGroup> found;
+    TXQuery rows;
+    rows.OpenSQL("select * from mugrup\r\norder by grup_kod");
+    for (; !rows.Eof(); rows.MoveNext())
+        found.push_back({rows["GRUP_KOD"].AsString(), rows["GRUP_ISIM"].AsString(), rows["INGILIZCE_ISIM"].AsString()});
+    return found;
+}
+
+std::optional<AccountGroup> LedgerAccountGroups::group(const std::string& code) {
+    TXQuery row;
+    if (!row.OpenSQL(sql("select * from mugrup where grup_kod = {}", code))) return std::nullopt;
+    return AccountGroup{row["GRUP_KOD"].AsString(), row["GRUP_ISIM"].AsString(), row["INGILIZCE_ISIM"].AsString()};
+}
+
+bool LedgerAccountGroups::store(const AccountGroup& group) {
+    if (isBlank(group.code)) return false;
+    const CardProgram program{groupProgram};
+    auto row = rowWriter("MUGRUP", "GRUP_KOD", trim(group.code));
+    (*row)["GRUP_ISIM"] = group.name;
+    (*row)["INGILIZCE_ISIM"] = group.foreignName;
+    row->Post();
+    return true;
 }
 
 } // namespace talvoren

@@ -5,6 +5,14 @@
 
 namespace talvoren {
 
+/// The ledger account groups of MUGRUP, as the account group form keeps them.
+class LedgerAccountGroups final : public AccountGroupDesk {
+public:
+    std::vector<AccountGroup> groups() override;
+    std::optional<AccountGroup> group(const std::string& code) override;
+    bool store(const AccountGroup& group) override;
+};
+
 /// The rules of the chart-of-accounts card over MUPLAN and MUPLANEK, in the current session: what a typed code leads
 /// to, a new account's defaults, and the checks of saving and deleting. The card shows what these give.
 class LedgerAccountCard final : public AccountCardDesk {
@@ -24,6 +32,8 @@ public:
     std::string groupAfterEntry(const AccountRecord& record) override;
     std::optional<std::string> currencyName(std::int32_t currency) override;
     bool inflationAccountValid(const std::string& code) override;
+    bool groupKnown(const std::string& group) override;
+    AccountGroupDesk& groupDesk() override { return groups_; }
     std::optional<CardRefusal> save(AccountRecord& record, bool inserting) override;
     std::optional<CardRefusal> remove(const std::string& code) override;
     std::array<std::array<double, 4>, 12> totals(const std::string& code) override;
@@ -40,6 +50,7 @@ private:
     void requestApproval(AccountRecord& record, bool inserting, const std::string& path);
 
     std::shared_ptr<const ModuleContext> context_;
+    LedgerAccountGroups groups_;
 };
 
 /// The checks of the chart-copy dialog: another company that the server knows.

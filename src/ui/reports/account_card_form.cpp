@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/message_dialogs.hpp"
 #include "ui/messages/window_messages.hpp"
+#include "ui/reports/group_code_form.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QApplication>
@@ -61,7 +62,8 @@ TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, st
       desk_{std::move(desk)},
       copyDesk_{std::move(copyDesk)},
       currencyPage_{sheet.currencyPage},
-      monthNames_{sheet.monthNames} {
+      monthNames_{sheet.monthNames},
+      groupSheet_{sheet.groups} {
     setObjectName("MuhHesapForm");
     setWindowTitle(qt(sheet.caption));
     HesapPageControl_.setObjectName("HesapPageControl");
@@ -78,6 +80,7 @@ TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, st
     buildExtraPage(sheet);
     buildAmountsPage(sheet);
     buildMenus(sheet);
+    buildLookups(sheet);
     if (!sheet.currencyPage) HesapPageControl_.setTabVisible(1, false);
     if (!sheet.amountsPage) HesapPageControl_.setTabVisible(3, false);
     auto* layout = new QVBoxLayout{this};
@@ -137,6 +140,7 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     auto* form = new QFormLayout;
     auto* code = new QHBoxLayout;
     code->addWidget(&HESAP_KODU_);
+    code->addWidget(&HesapRehber_);
     code->addWidget(&seviyepanel_);
     form->addRow(qt(label(sheet, "HESAP_KODU")), code);
     form->addRow(qt(label(sheet, "agm")), &agm_);
@@ -167,7 +171,6 @@ void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
     yedek6_.setText(qt(label(sheet, "yedek6")));
     golge_text2_.setFixedWidth(1);
     golge_text2_.setFrame(false);
-    DovizRehber_.setFocusPolicy(Qt::NoFocus);
     auto* form = new QFormLayout{&HesapSheet3_};
     auto* currency = new QHBoxLayout;
     currency->addWidget(&DOVIZ_TIPI_);
@@ -177,7 +180,10 @@ void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
     form->addRow(qt(label(sheet, "HESAPLAMATURU")), &HESAPLAMATURU_);
     form->addRow(QString{}, &yedek5_);
     form->addRow(QString{}, &yedek6_);
-    form->addRow(qt(label(sheet, "EnfFHesKod")), &EnfFHesKod_);
+    auto* inflation = new QHBoxLayout;
+    inflation->addWidget(&EnfFHesKod_);
+    inflation->addWidget(&EnfFHesKodRhb_);
+    form->addRow(qt(label(sheet, "EnfFHesKod")), inflation);
     form->addRow(QString{}, &golge_text2_);
 }
 
@@ -257,6 +263,33 @@ void TMuhHesapForm::buildMenus(const AccountCardSheet& sheet) {
     HESAP_KODU_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&HESAP_KODU_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popHesUpKod_.popup(HESAP_KODU_.mapToGlobal(at)); });
+}
+
+void TMuhHesapForm::buildLookups(const AccountCardSheet& sheet) {
+    constexpr int stringField = 1; // the class library's ftString and ftSmallint
+    constexpr int smallintField = 2;
+    const auto accounts = [&sheet](TRehberBtn& button, const char* name, QWidget& edit) {
+        button.setObjectName(name);
+        button.setProperty("LUTableName", "MUPLAN");
+        button.setColumn(1, qt(sheet.accountCodeCaption), stringField, "HESAP_KODU");
+        button.setColumn(2, qt(sheet.accountNameCaption), stringField, "HS_ADI");
+        button.setLUFormCaption(qt(sheet.accountLookupCaption));
+        button.setLUCustomEdit(&edit);
+        button.setFocusPolicy(Qt::NoFocus);
+    };
+    accounts(HesapRehber_, "HesapRehber", HESAP_KODU_);
+    accounts(EnfFHesKodRhb_, "EnfFHesKodRhb", EnfFHesKod_);
+    EnfFHesKodRhb_.setProperty("LURestriction", "(AGM = 'M' AND CALIS_BAG='F')");
+    DovizRehber_.setObjectName("DovizRehber");
+    DovizRehber_.setProperty("LUTableName", "KUR");
+    DovizRehber_.setColumn(1, qt(sheet.currencyNumberCaption), smallintField, "SIRA");
+    DovizRehber_.setColumn(2, qt(sheet.currencyNameCaption), stringField, "ISIM");
+    DovizRehber_.setLUFormCaption(qt(sheet.currencyLookupCaption));
+    DovizRehber_.setLUCustomEdit(&DOVIZ_TIPI_);
+    // What a lookup writes in is checked as if it had been typed and left.
+    connect(&HesapRehber_, &TRehberBtn::OnClick, this, guarded(*this, [this] { HESAP_KODUExit(); }));
+    connect(&DovizRehber_, &TRehberBtn::OnClick, this, guarded(*this, [this] { DOVIZ_TIPIExit(); }));
+    connect(&EnfFHesKodRhb_, &TRehberBtn::OnClick, this, guarded(*this, [this] { EnfFHesKodExit(); }));
 }
 
 void TMuhHesapForm::KartaGit(const std::string& code) {
@@ -489,6 +522,14 @@ void TMuhHesapForm::save() {
         return focusLater(HESAP_KODU_);
     }
     collect();
+    if (!desk_->groupKnown(record_.HS_GRKOD)) {
+        // A group that does not exist yet is opened in the group form; the save goes on afterwards.
+        auto sheet = groupSheet_;
+        sheet.code = record_.HS_GRKOD;
+        Tmuhgrupform groups{host(), sheet, desk_->groupDesk(), this};
+        groups.ShowModal();
+        gradi_.setText(qt(desk_->groupName(record_.HS_GRKOD)));
+    }
     if (const auto refusal = desk_->save(record_, inserting_)) return refuse(*refusal);
     inserting_ = false;
     refreshGrid();

@@ -2,6 +2,7 @@
 
 #include "platform/windows/account_card_windows.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/controls/lookup_button.hpp"
 #include "ui/forms/kav_form.hpp"
 
 #include <QCheckBox>
@@ -40,6 +41,7 @@ private:
     void buildExtraPage(const AccountCardSheet& sheet);
     void buildAmountsPage(const AccountCardSheet& sheet);
     void buildMenus(const AccountCardSheet& sheet);
+    void buildLookups(const AccountCardSheet& sheet);
 
     void HESAP_KODUExit();
     void agmExit();
@@ -68,11 +70,13 @@ private:
     bool showing_ = false;
     bool currencyPage_ = true;
     std::vector<std::string> monthNames_;
+    AccountGroupSheet groupSheet_;
 
     QTabWidget HesapPageControl_{this};
     QWidget HesapSheet1_, HesapSheet3_, HesapSheet2_, HesapSheet4_;
     // Card page
     TKavEdit HESAP_KODU_{&HesapSheet1_};
+    TRehberBtn HesapRehber_{&HesapSheet1_};
     QComboBox agm_{&HesapSheet1_};
     QLineEdit HS_ADI_{&HesapSheet1_};
     QLineEdit HS_YD_ADI_{&HesapSheet1_};
@@ -87,12 +91,13 @@ private:
     QLineEdit golge_text_{&HesapSheet1_};
     // Currency page
     QLineEdit DOVIZ_TIPI_{&HesapSheet3_};
-    QPushButton DovizRehber_{"...", &HesapSheet3_};
+    TRehberBtn DovizRehber_{&HesapSheet3_};
     QLabel dovizismi_{&HesapSheet3_};
     QComboBox HESAPLAMATURU_{&HesapSheet3_};
     QCheckBox yedek5_{&HesapSheet3_};
     QCheckBox yedek6_{&HesapSheet3_};
     QLineEdit EnfFHesKod_{&HesapSheet3_};
+    TRehberBtn EnfFHesKodRhb_{&HesapSheet3_};
     QLineEdit golge_text2_{&HesapSheet3_};
     // Extra page
     QGroupBox GBSayisal_{&HesapSheet2_};
