@@ -155,6 +155,24 @@ private:
     int program_;
 };
 
+/// A new account's defaults, at the session's plant and branch; at the default plant one common to all.
+AccountRecord freshAccount() {
+    AccountRecord record;
+    record.CALIS_BAG = "H";
+    record.DOVIZLIMI = "H";
+    record.YEDEK5 = "H";
+    record.YEDEK6 = "H";
+    record.HS_BLKZ = "A";
+    record.CALIS_TIP = "B";
+    record.DOVIZKONTROL = "H";
+    record.DOVIZ_TIPI = 0;
+    record.HESAPLAMATURU = "K";
+    const auto& company = talvoren::company();
+    record.ISLETME_KODU = company.VarsayilanIsletmeMi() ? 0 : company.IsletmeKodu;
+    record.SUBE_KODU = company.VarsayilanIsletmeMi() ? -1 : session().GetSubeKodu();
+    return record;
+}
+
 } // namespace
 
 LedgerAccountCard::LedgerAccountCard(std::shared_ptr<const ModuleContext> context)
@@ -231,20 +249,7 @@ std::optional<AccountRecord> LedgerAccountCard::stored(const std::string& code) 
 }
 
 AccountRecord LedgerAccountCard::newRecord() {
-    AccountRecord record;
-    record.CALIS_BAG = "H";
-    record.DOVIZLIMI = "H";
-    record.YEDEK5 = "H";
-    record.YEDEK6 = "H";
-    record.HS_BLKZ = "A";
-    record.CALIS_TIP = "B";
-    record.DOVIZKONTROL = "H";
-    record.DOVIZ_TIPI = 0;
-    record.HESAPLAMATURU = "K";
-    const auto& company = talvoren::company();
-    record.ISLETME_KODU = company.VarsayilanIsletmeMi() ? 0 : company.IsletmeKodu;
-    record.SUBE_KODU = company.VarsayilanIsletmeMi() ? -1 : session().GetSubeKodu();
-    return record;
+    return freshAccount();
 }
 
 AccountCodeAnswer LedgerAccountCard::checkCode(const std::string& typed) {
@@ -275,7 +280,7 @@ AccountCodeAnswer LedgerAccountCard::checkCode(const std::string& typed) {
 void LedgerAccountCard::newAccountDefaults(AccountRecord& record, const std::string& typed,
                                            AccountCodeAnswer& answer) const {
     const auto code = record.HESAP_KODU;
-    record = const_cast<LedgerAccountCard&>(*this).newRecord();
+    record = freshAccount();
     record.HESAP_KODU = code;
     if (session().CalismaKulturu != persianCulture) record.HS_GRKOD = leftText(code, 2);
     record.CALIS_TIP = normalSideOf(code);

@@ -531,12 +531,10 @@ void TMuhHesapForm::save() {
         gradi_.setText(qt(desk_->groupName(record_.HS_GRKOD)));
     }
     if (const auto refusal = desk_->save(record_, inserting_)) return refuse(*refusal);
-    inserting_ = false;
     refreshGrid();
-    KartaGit(record_.HESAP_KODU);
+    // The stored account is shown again, with what the save added to it, and the code takes the focus.
     lastChecked_.clear();
-    guarded(*this, [this] { HESAP_KODUExit(); })();
-    HesapPageControl_.setCurrentWidget(&HesapSheet1_);
+    KartaGit(record_.HESAP_KODU);
     focusLater(HESAP_KODU_);
 }
 
