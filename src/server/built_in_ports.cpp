@@ -3,6 +3,7 @@
 #include "finance/collections/posting.hpp"
 #include "integration/services/form_link.hpp"
 #include "invoice/conditions/port.hpp"
+#include "printing/cash/cash_printer.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "production/receipts/library.hpp"
@@ -29,6 +30,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<EmailDesignFormPort>(std::make_shared<EmailDesignWindow>());
     ports.plug<SmsProgressPort>(std::make_shared<SmsProgressWindow>());
     ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
+    ports.plug<CashPrintPort>(std::make_shared<CashReceiptPrinter>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

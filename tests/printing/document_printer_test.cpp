@@ -5,6 +5,7 @@
 #include "documents/notices/printing.hpp"
 #include "platform/base/code_page.hpp"
 #include "platform/base/text.hpp"
+#include "printing.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/documents/document_printer.hpp"
 #include "printing/documents/invoice_mail_body.hpp"
@@ -23,12 +24,6 @@ namespace talvoren::test {
 namespace {
 
 using namespace testing;
-
-Ports withDocumentPrinter() {
-    auto ports = builtInLibraries();
-    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
-    return ports;
-}
 
 // The rows of a text printer: each item and each gap starts with the built-in set's "normal" code.
 std::string item(std::string_view text) {

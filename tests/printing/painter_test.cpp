@@ -1,15 +1,11 @@
 #include "printing.hpp"
 #include "printing/page/painter.hpp"
+#include "support/font_cache.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-
-// The font library keeps a cache for the life of the process.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 namespace talvoren::test {
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "command_output.hpp"
+#include "platform/automation/binding.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/documents/invoice_print.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "support/company/test_session.hpp"
 
@@ -17,6 +19,13 @@
 #include <optional>
 
 namespace talvoren::test {
+
+/// The built-in libraries, with the design printing of commercial documents.
+inline Ports withDocumentPrinter() {
+    auto ports = builtInLibraries();
+    ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
+    return ports;
+}
 
 /// A record of the definition file: its code, its type and strings at their offsets.
 inline std::string printerDefinition(std::string_view code, char type,
@@ -51,6 +60,20 @@ struct FailingSpooler : SpoolerPort {
     int failing = -1;
     int writes = 0;
     std::string sent;
+};
+
+/// What a host program hands over for its client.
+class ClientInput : public Object {
+public:
+    static const Class& staticClass() {
+        static const Class table = Class::of<ClientInput>("IClientInput")
+                                       .field("Aciklamalar", &ClientInput::values, "What the client typed")
+                                       .build();
+        return table;
+    }
+    const Class& objectClass() const override { return staticClass(); }
+
+    std::vector<std::string> values;
 };
 
 /// A company with layouts; `open` then starts a session.

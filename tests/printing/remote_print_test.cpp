@@ -15,20 +15,6 @@ namespace {
 
 using namespace testing;
 
-/// What a host program hands over for its client.
-class ClientInput : public Object {
-public:
-    static const Class& staticClass() {
-        static const Class table = Class::of<ClientInput>("IClientInput")
-                                       .field("Aciklamalar", &ClientInput::values, "What the client typed")
-                                       .build();
-        return table;
-    }
-    const Class& objectClass() const override { return staticClass(); }
-
-    std::vector<std::string> values;
-};
-
 /// Any other object.
 struct NoInput : Object {};
 

@@ -141,8 +141,7 @@ TEST_F(VoucherPrinting, TheLinesFieldsItsItemAndTheWholeVouchersSums) {
 }
 
 TEST_F(VoucherPrinting, AGraphicLayoutGetsTheVouchersRowsOfEachViewItNames) {
-    demo.execute("CREATE TABLE FASTREPORTDATA (DIZAYNID VARCHAR(10), DATAVIEW VARCHAR(50), ORDERBY VARCHAR(100))\n"
-                 "INSERT INTO FASTREPORTDATA VALUES ('2', 'DEKOTRA', 'SIRA_NO DESC'), ('3', 'CASABIT', '')");
+    demo.execute("INSERT INTO FASTREPORTDATA VALUES ('2', 'DEKOTRA', 'SIRA_NO DESC'), ('3', 'CASABIT', '')");
     startTurkish();
     TDekBas printer{2, "A", 7, "", "", ""};
     auto sets = printer.VeriKumeleri();

@@ -1,5 +1,6 @@
 #include "server/library.hpp"
 #include "stage.hpp"
+#include "support/font_cache.hpp"
 #include "support/script/script_runner.hpp"
 
 namespace talvoren {

@@ -11,7 +11,9 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -46,6 +48,7 @@ public:
                 .method("ReadFile", &Stage::readText, "Path", "")
                 .method("CopyFile", &Stage::copyFile, "Source, Path", "")
                 .method("Zip", &Stage::zip, "Archive, Entry, Text", "")
+                .method("Command", &Stage::command, "Text", "")
                 .method("Collect", &Stage::collect, "SozKodu, Tutar, TaksitSayisi, KartNo", "")
                 .method(
                     "HizliTahsilatFormuAc",
@@ -115,6 +118,17 @@ private:
         zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
         ASSERT_GE(zip_file_add(zip, entry.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << zip_strerror(zip);
         ASSERT_EQ(zip_close(zip), 0);
+    }
+
+    /// What a command of the shell, run in the home folder, wrote to its standard output.
+    std::string command(std::string_view text) const {
+        std::string output;
+        const auto line = "cd '" + company_.home().string() + "' && " + std::string{text};
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(line.c_str(), "r"), pclose};
+        std::array<char, 4096> buffer{};
+        while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+            output.append(buffer.data(), read);
+        return output;
     }
 
     /// For the cashier to hand to the next save of a cash sale.

@@ -37,6 +37,7 @@ using testing::IsEmpty;
 
 using test::click;
 using test::field;
+using test::focused;
 using test::Person;
 using test::settle;
 using test::type;
@@ -44,11 +45,6 @@ using test::type;
 void tab(QWidget& form) {
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form, Qt::Key_Tab);
     settle();
-}
-
-QString focused() {
-    auto* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget->objectName() : QString{};
 }
 
 QString gridCell(QWidget& form, int column, int row) {
@@ -245,6 +241,36 @@ TEST_F(CollectionWindows, TakeTheCustomerAndTheCardContractFromTheirLookups) {
                          pick(1), pick(0)}};
     TTahsilatFormInput invoice{.CARI_KODU = "M001", .FATIRS_NO = "A00000000000009", .KS_KODU = "01", .TARIH = today()};
     EXPECT_THAT(collectInWindow(invoice).value_or(std::vector<TTahsilatRec>{{}}), IsEmpty());
+}
+
+TEST_F(CollectionWindows, TakeTheNumberTheDayAndTheCustomerOfAnEarlierCollectionFromItsLookup) {
+    const test::TestSession session{company};
+    // Only the customer's collections are offered: not his other movements, nor another customer's collections.
+    company.execute("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, BELGE_NO, HAREKET_TURU, ACIKLAMA) VALUES "
+                    "('M001', '20260601', '456', 'D', 'TAHSİLAT 456'), ('M001', '20260602', '789', 'D', 'ÖDEME'), "
+                    "('M002', '20260603', '999', 'D', 'TAHSİLAT 999'), ('M001', '20260604', '457', 'A', 'TAHSİLAT')");
+    QStringList offered;
+    const Person person{{[](QWidget& form) {
+                             settle();
+                             QTest::mouseClick(form.findChild<QToolButton*>("BelgeNoRhb"), Qt::LeftButton);
+                             settle();
+                             EXPECT_EQ(field(form, "BelgeNo").text(), "456");
+                             EXPECT_EQ(field(form, "CariKodu").text(), "M001");
+                             EXPECT_EQ(field(form, "IsTarih").text(), "01.06.2026");
+                             form.activateWindow();
+                             QTest::keyClick(&form, Qt::Key_Escape);
+                         },
+                         [&offered](QWidget& lookup) {
+                             settle();
+                             auto* grid = lookup.findChild<ui::TStrGrid*>();
+                             ASSERT_NE(grid, nullptr);
+                             for (int row = 1; row < grid->RowCount(); ++row)
+                                 if (const auto number = grid->Cells(1, row); !number.isEmpty()) offered.append(number);
+                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                         }}};
+    TTahsilatFormInput invoice{.CARI_KODU = "M001", .FATIRS_NO = "A00000000000009", .KS_KODU = "01", .TARIH = today()};
+    collectInWindow(invoice);
+    EXPECT_EQ(offered, QStringList{"456"});
 }
 
 TEST_F(CollectionWindows, CollectNothingWhereTheSessionOpensNoWindow) {

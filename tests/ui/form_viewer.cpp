@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// LedgerAccountCard, PrintPreview, or a barcode screen): opens a sample form over a copy of the sample company, under
-// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
-// ports open as the server opens them, with its lookups.
+// PrintPreview, ReportMail, LedgerAccountCard, or a barcode screen): opens a sample form over a copy of the sample
+// company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The forms
+// behind the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,6 +12,7 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
+#include "printing/mail/report_mail.hpp"
 #include "reports/accounting/account_card.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
@@ -45,6 +46,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -320,13 +322,13 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
-                                          "PrintPreview", "LedgerAccountCard"};
+    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",         "QuickCollection",
+                                          "CurrencyRate", "CollectedMessages", "LookupWindow",     "ChartPortlet",
+                                          "SerialTest",   "EmailDesign",       "SmsSending",       "AccountDetails",
+                                          "PrintPreview", "ReportMail",        "LedgerAccountCard"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|"
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|ReportMail|"
                    "LedgerAccountCard\n",
                    stderr);
         return 2;
@@ -357,6 +359,19 @@ int main(int argc, char** argv) {
         TXQuery{}.ExecSQL("INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES "
                           "(0, 1, 'FAT1', 'Fatura bildirimi', 3)");
         EmailDesignWindow{}.TfrmEPostaForm(3, "FAT1");
+        return 0;
+    }
+    if (name == "ReportMail") {
+        // A month's sales, to go as a spreadsheet.
+        struct MonthSheet final : RaporSayfasi {
+            void DosyayaYaz(const std::filesystem::path& file, DosyaTipi) override {
+                std::ofstream{file, std::ios::binary} << "Ocak\t1.250,00\r\n";
+            }
+        } sheet;
+        RaporEPostaFormu({.RaporForm = &sheet,
+                          .Baslik = "Aylık satış raporu",
+                          .Konu = "Ocak satışları",
+                          .Acik = "Ocak ayının satışları ektedir."});
         return 0;
     }
     if (name == "SmsSending") {

@@ -1,5 +1,6 @@
 #include "platform/automation/sample/basket.hpp"
 #include "platform/vbscript/host/script_host.hpp"
+#include "support/font_cache.hpp"
 
 #include <gmock/gmock.h>
 
@@ -22,11 +23,6 @@ const bool offscreen = setenv("QT_QPA_PLATFORM", "offscreen", 0) == 0;
 
 } // namespace
 } // namespace talvoren
-
-// The font library keeps a cache for the life of the process.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 namespace talvoren {
 namespace {

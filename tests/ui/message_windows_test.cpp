@@ -14,14 +14,10 @@ namespace {
 
 using test::click;
 using test::field;
+using test::focused;
 using test::Person;
 using test::settle;
 using test::type;
-
-QString focused() {
-    auto* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget->objectName() : QString{};
-}
 
 /// A session with the server's ports, as a kernel's.
 class ServerWindowTest : public testing::Test {

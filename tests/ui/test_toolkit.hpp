@@ -109,6 +109,12 @@ inline void settle() {
     for (int round = 0; round < 5; ++round) QApplication::processEvents();
 }
 
+/// The name of the control that has the focus; empty for none.
+inline QString focused() {
+    auto* widget = QApplication::focusWidget();
+    return widget != nullptr ? widget->objectName() : QString{};
+}
+
 inline QLineEdit& field(QWidget& form, const char* name) {
     auto* found = form.findChild<QLineEdit*>(name);
     if (found == nullptr) throw std::runtime_error{std::string{"no field "} + name};

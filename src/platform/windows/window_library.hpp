@@ -98,6 +98,8 @@ public:
     /// Shows the chart-of-accounts card without waiting; it keeps the desks until it closes.
     virtual void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                                  std::shared_ptr<ChartCopyDesk> copyDesk) = 0;
+    /// The report e-mail form, until it has sent its mail or the person closes it.
+    virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -7,6 +7,7 @@
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/page/painter.hpp"
 
 #include <fmt/core.h>
 
@@ -145,6 +146,12 @@ bool TKavPrinter::SayfaBitir() {
     if (WindowsBasimMi()) return true;
     const bool ejected = SayfaAt();
     return Yaz(controls_.initialisation) && ejected;
+}
+
+void TKavPrinter::BelgeBitir() {
+    if (!WindowsBasimMi() || preview_ || pages_.pages.empty()) return;
+    WritePdf(pages_,
+             session().settings().text(portsKey, portNames[channelNumber(channel_)], programFile("KAVPRN.PDF")));
 }
 
 std::string TKavPrinter::MetniSigdir(std::string_view text, int width, bool rightAligned) {

@@ -53,6 +53,9 @@ public:
     /// `column` is where the row stands, and moves on.
     bool SatirYaz(const PictureField& picture, int& column, std::span<const TColsPrint> items);
     bool ResimBas(const PictureField& picture);
+    /// Ends a print that succeeded: channel 8 outside a preview sends its pages to the graphic printer, which on a
+    /// server is the PDF file of the port GraphWin. Raises when that file cannot be written.
+    void BelgeBitir();
 
     static TColsPrint KolonDoldur(int column, int width, bool rightAligned, BasimStili style, std::string text);
     static std::string MetniSigdir(std::string_view text, int width, bool rightAligned);

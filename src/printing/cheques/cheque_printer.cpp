@@ -132,6 +132,7 @@ bool TCekSenBas::Yazdir() {
             documents_.MoveNext();
         }
     }
+    if (printed) channel_->BelgeBitir();
     return printed;
 }
 

@@ -4,6 +4,7 @@
 #include "core/session/environment.hpp"
 #include "documents/model/document.hpp"
 #include "documents/notices/notices.hpp"
+#include "documents/storage/movement_query.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
@@ -280,6 +281,10 @@ int TFatDizaynBas::SatirSayisi() {
     return document_.Kalemler.KalemSayisi();
 }
 
+bool TFatDizaynBas::SatirAtlansin(int) {
+    return false;
+}
+
 void TFatDizaynBas::SatiraGit(int line) {
     TBasim::SatiraGit(line);
     lineIndex_ = line;
@@ -289,7 +294,9 @@ void TFatDizaynBas::SatiraGit(int line) {
 void TFatDizaynBas::BasimHazirla() {
     TBasim::BasimHazirla();
     const int printer = printerIndex_ == TGenel::noPrinter ? genel().printerIndex : printerIndex_;
-    const int channel = stream_ ? channelNumber(PrintChannel::stream) : genel().PRINTERPORT;
+    const int channel = forcedChannel_ ? channelNumber(*forcedChannel_)
+                        : stream_      ? channelNumber(PrintChannel::stream)
+                                       : genel().PRINTERPORT;
     channel_ = std::make_unique<TKavPrinter>(upperAscii(genel().YAZICIKODU.str()), false, 1, "", printer, channel,
                                              genel().ayarlar);
     ToplamSahalariniNumarala();
@@ -300,6 +307,26 @@ void TFatDizaynBas::BasimSonrasi() {
     if (!channel_) return;
     if (channel_->AkisMi()) output = channel_->stream();
     if (channel_->WindowsBasimMi()) pages_ = channel_->pages();
+}
+
+std::vector<VeriKumesi> TFatDizaynBas::VeriKumeleri() {
+    const auto& header = document_.Ust;
+    const auto kind = document_.kind();
+    const auto access = document_.access();
+    std::vector<VeriKumesi> sets;
+    const auto open = [&](std::string name, const SqlText& text) {
+        auto query = std::make_unique<TXQuery>();
+        query->OpenSQL(text);
+        sets.push_back({.name = std::move(name), .query = std::move(query)});
+    };
+    open("FATURA",
+         AddNoLockHint(sql("Select * From {} Where FTIRSIP = {} And FATIRS_NO = {} And CARI_KODU = {}",
+                           headerTable(kind, access), codeOf(kind), header.FATIRS_NO.str(), header.CARI_KODU.str())));
+    const auto key = MovementKey::of(header, document_.Sube);
+    open("KALEMLER", HareketSqlOlustur(key, {.cards = CardJoin::view, .access = access})
+                         .addLine(sql("Order By {}.Sira", lineTable(kind, access))));
+    open("CARI", AddNoLockHint(sql("Select * From CASABIT Where CARI_KOD = {}", header.CARI_KODU.str())));
+    return sets;
 }
 
 void TFatDizaynBas::BasimBitir() {
@@ -372,6 +399,7 @@ bool TFatDizaynBas::Yazdir() {
         const bool copyPrinted = started && printCopy();
         printed = channel_->SayfaBitir() && copyPrinted && printed;
     }
+    if (printed) channel_->BelgeBitir();
     return printed;
 }
 

@@ -5,6 +5,7 @@
 #include "printing/engine/design_engine.hpp"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -42,7 +43,15 @@ public:
     void BasimBitir() override;
     void SatiraGit(int line) override;
     int SatirSayisi() override;
+    /// The Word output leaves out no line of a document.
+    bool SatirAtlansin(int line) override;
     void BasimSonrasi() override;
+    /// For a graphic layout: the stored document's header (FATURA), its lines with their stock cards (KALEMLER) and
+    /// its account (CARI).
+    std::vector<VeriKumesi> VeriKumeleri() override;
+
+    /// Prints on `channel`, whatever channel the layout names.
+    void KanalZorla(PrintChannel channel) { forcedChannel_ = channel; }
 
     /// What channel 8 drew in the last print.
     const page::Document& pages() const { return pages_; }
@@ -66,6 +75,7 @@ private:
     TGnlFat& document_;
     int printerIndex_;
     bool stream_;
+    std::optional<PrintChannel> forcedChannel_;
     std::unique_ptr<TKavPrinter> channel_;
     TXQuery stock_;
     bool stockFound_ = false;

@@ -14,6 +14,7 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
+#include "printing/bands/report_print.hpp"
 #include "printing/engine/print_log.hpp"
 #include "printing/ports.hpp"
 #include "printing/remote/remote_client.hpp"
@@ -248,8 +249,31 @@ const std::filesystem::path& TBasim::isKlasoru() {
 }
 
 bool TBasim::RaporTasarimiIleBas() {
-    ShowMessageBox(EMissingLibrary{"Rapor tasarımı çıktısı"}.what(), MessageKind::error);
-    return false;
+    try {
+        TFastReportBasim report{*this};
+        // The preview that the layout asks for opens where a person can see it.
+        const bool preview = report.genel().BASKIONIZLEME && EtkilesimliIsParcacigi() && !UzakIstemciBasimi();
+        const int documents = BelgeSayisi();
+        graphicPages = {};
+        for (int document = 0; document < std::max(documents, 1); ++document) {
+            if (documents >= 2) BelgeyeGit(document);
+            report.RaporuBas(preview, report.genel().printerIndex);
+            const auto& pages = report.pages();
+            graphicPages.title = pages.title;
+            graphicPages.metrics = pages.metrics;
+            graphicPages.pages.insert(graphicPages.pages.end(), pages.pages.begin(), pages.pages.end());
+        }
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& failure) {
+        ShowMessageBox(failure.what(), MessageKind::error);
+        return false;
+    }
+}
+
+std::vector<VeriKumesi> TBasim::VeriKumeleri() {
+    return {};
 }
 
 // ---- Field texts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/query.hpp"
 #include "platform/automation/object.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/engine/job_folder.hpp"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +32,12 @@ enum class BasimOlayi : std::uint8_t { none = 0, baslangic = 1, bitis = 2, hata 
 struct ResimKaynagi {
     std::uint8_t tableKind = 0;
     std::string code;
+};
+
+/// A data set of a graphic layout, by the name its report template knows it by.
+struct VeriKumesi {
+    std::string name;
+    std::unique_ptr<TXQuery> query;
 };
 
 /// What the engine shows while it prints; each engine has its own.
@@ -87,6 +95,8 @@ public:
     /// The outputs that this engine does not build itself.
     virtual bool WordIleBas();
     virtual bool RaporTasarimiIleBas();
+    /// The open data sets that a graphic layout's report template gets; none unless the document gives some.
+    virtual std::vector<VeriKumesi> VeriKumeleri();
 
     // Fields
     TDizaynSaha* Saha(int index);
@@ -147,6 +157,7 @@ public:
     ShortText<15> documentNumber;
     std::array<double, totalCount> totals{}; ///< By total index 1..10.
     std::optional<SonBasim> lastPrint;
+    page::Document graphicPages; ///< What the last print of a graphic layout laid out.
 
 protected:
     /// The layout's fields, which a printer may rearrange between SahaListesiSakla and SahaListesiGeriYukle.

@@ -209,6 +209,14 @@ Layout ReadLayout(std::int32_t number) {
     return layout;
 }
 
+std::optional<TGenel> DizaynGenelOku(std::int32_t number) {
+    TXQuery query;
+    if (!query.OpenSQL(AddNoLockHint(sql("SELECT GenelId FROM DIZAYNGENEL WHERE SABITID = {}", number))))
+        return std::nullopt;
+    std::int32_t genelId = 0;
+    return readGeneral(number, genelId);
+}
+
 TFatAlan KatalogAlaniOku(std::int16_t fieldNumber) {
     TXQuery query;
     TFatAlan field;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,8 @@ struct Layout {
 /// The layout of that number. Raises message 212 of module 29 without a DIZAYNGENEL row and 213 without print fields,
 /// and a range error for a value that its record cannot hold.
 Layout ReadLayout(std::int32_t number);
+/// The page row of a layout, which a graphic layout's output reads itself; nothing when the layout has none.
+std::optional<TGenel> DizaynGenelOku(std::int32_t number);
 
 /// A zeroed record for an unknown number.
 TFatAlan KatalogAlaniOku(std::int16_t number);

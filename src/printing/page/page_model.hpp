@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,12 +21,16 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-/// `y` is the top of its line.
+enum class Align : std::uint8_t { left, centre, right };
+
+/// `y` is the top of its line. With a width, the text is aligned within the box that starts at `x`.
 struct Text {
     double x = 0;
     double y = 0;
     std::string text;
     Font font;
+    double width = 0;
+    Align align = Align::left;
 };
 
 struct Line {
@@ -45,7 +50,18 @@ struct Picture {
     std::string file;
 };
 
-using Operation = std::variant<Text, Line, Picture>;
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+/// A closed shape filled with a colour (0xRRGGBB) and drawn round with a thin black line.
+struct Polygon {
+    std::vector<Point> points;
+    std::uint32_t fill = 0xFFFFFF;
+};
+
+using Operation = std::variant<Text, Line, Picture, Polygon>;
 
 struct Page {
     std::vector<Operation> operations;

@@ -24,10 +24,22 @@ const PagePainterLoad& pagePainter() {
     return loaded;
 }
 
-void WritePdf(const page::Document& document, const std::filesystem::path& file) {
+namespace {
+
+PagePainter& painterOrFail() {
     const auto& loaded = pagePainter();
     if (!loaded.painter) throw Exception{"Sayfalar çizilemiyor: " + loaded.whyNot};
-    loaded.painter->writePdf(document, file);
+    return *loaded.painter;
+}
+
+} // namespace
+
+void WritePdf(const page::Document& document, const std::filesystem::path& file) {
+    painterOrFail().writePdf(document, file);
+}
+
+void PrintPages(const page::Document& document, int printerIndex) {
+    painterOrFail().printPages(document, printerIndex);
 }
 
 } // namespace talvoren

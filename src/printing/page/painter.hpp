@@ -15,6 +15,9 @@ public:
 
     /// One page of the file for each page of the document. Raises when the file cannot be written.
     virtual void writePdf(const page::Document& document, const std::filesystem::path& file) = 0;
+    /// Prints the pages on the installed printer at that position of the list of printers. Raises "List index out of
+    /// bounds (n)" for a position beyond the list, and when the printer cannot be written to.
+    virtual void printPages(const page::Document& document, int printerIndex) = 0;
 };
 
 /// The painter, or why there is none (no library beside this one).
@@ -28,6 +31,7 @@ const PagePainterLoad& pagePainter();
 
 /// Raises when no painter can be loaded.
 void WritePdf(const page::Document& document, const std::filesystem::path& file);
+void PrintPages(const page::Document& document, int printerIndex);
 
 } // namespace talvoren
 

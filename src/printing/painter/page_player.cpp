@@ -1,6 +1,8 @@
 #include "printing/painter/page_player.hpp"
 
+#include <QColor>
 #include <QImage>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -37,8 +39,12 @@ public:
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(item.font.points * resolution / 72))));
         painter_.setFont(font);
         painter_.setPen(Qt::black);
-        const QRectF line{dots(item.x), dots(item.y), dots(1000), dots(1000)};
-        painter_.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text(item.text));
+        const double width = item.width > 0 ? item.width : 1000;
+        const QRectF line{dots(item.x), dots(item.y), dots(width), dots(1000)};
+        const auto across = item.align == page::Align::right    ? Qt::AlignRight
+                            : item.align == page::Align::centre ? Qt::AlignHCenter
+                                                                : Qt::AlignLeft;
+        painter_.drawText(line, across | Qt::AlignTop | Qt::TextDontClip, text(item.text));
     }
 
     void operator()(const page::Line& item) const {
@@ -50,6 +56,15 @@ public:
         const QImage picture{text(item.file)};
         if (picture.isNull()) return;
         painter_.drawImage(QRectF{dots(item.x), dots(item.y), dots(item.width), dots(item.height)}, picture);
+    }
+
+    void operator()(const page::Polygon& item) const {
+        QPolygonF shape;
+        for (const auto& point : item.points) shape << QPointF{dots(point.x), dots(point.y)};
+        painter_.setPen(QPen{Qt::black, dots(0.2)});
+        painter_.setBrush(QColor::fromRgb(item.fill));
+        painter_.drawPolygon(shape);
+        painter_.setBrush(Qt::NoBrush);
     }
 
 private:

@@ -6,9 +6,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace talvoren::painting {
 namespace {
@@ -57,6 +60,27 @@ public:
             playPage(painter, document.pages[index], resolution / millimetresPerInch);
         }
         if (!painter.end()) throw std::runtime_error{file.string() + " yazılamıyor."};
+    }
+
+    void printPages(const page::Document& document, int printerIndex) override {
+        const std::lock_guard lock{mutex_};
+        const auto printers = QPrinterInfo::availablePrinterNames();
+        if (printerIndex < 0 || printerIndex >= printers.size())
+            throw std::runtime_error{"List index out of bounds (" + std::to_string(printerIndex) + ")"};
+        QPrinter printer{QPrinter::HighResolution};
+        printer.setPrinterName(printers[printerIndex]);
+        printer.setDocName(text(document.title));
+        const QPageSize size{QSizeF{document.metrics.width, document.metrics.height}, QPageSize::Millimeter};
+        printer.setPageLayout(QPageLayout{size, QPageLayout::Portrait, QMarginsF{}, QPageLayout::Millimeter});
+        printer.setFullPage(true);
+        QPainter painter;
+        if (!painter.begin(&printer)) throw std::runtime_error{printers[printerIndex].toStdString() + " yazılamıyor."};
+        const double dotsPerMillimetre = printer.resolution() / millimetresPerInch;
+        for (std::size_t index = 0; index < document.pages.size(); ++index) {
+            if (index > 0 && !printer.newPage()) throw std::runtime_error{"Yazıcıya yeni sayfa gönderilemedi."};
+            playPage(painter, document.pages[index], dotsPerMillimetre);
+        }
+        if (!painter.end()) throw std::runtime_error{printers[printerIndex].toStdString() + " yazılamıyor."};
     }
 
 private:

@@ -237,6 +237,7 @@ bool TDekBas::Yazdir() {
         const bool written = KopyaBas();
         printed = channel_->SayfaBitir() && written && printed;
     }
+    if (printed) channel_->BelgeBitir();
     return printed;
 }
 

@@ -10,12 +10,6 @@
 
 namespace talvoren {
 
-/// A data set of a graphic layout, by the name its report design knows it by.
-struct VeriKumesi {
-    std::string name;
-    std::unique_ptr<TXQuery> query;
-};
-
 /// Prints a voucher, the debit and credit lines of DekoTra with one series and number, from a text layout: the header
 /// on every page, the lines with running totals carried over each page break ("- Nakli Yekun -"), the totals after
 /// the last line and the footer below the lines, once per copy.
@@ -39,7 +33,7 @@ public:
     void BasimSonrasi() override;
 
     /// The voucher's rows of each view that FASTREPORTDATA names for the layout, open, for its report design.
-    std::vector<VeriKumesi> VeriKumeleri();
+    std::vector<VeriKumesi> VeriKumeleri() override;
 
     page::Document pages; ///< What a graphic print drew, for the painter that shows or prints it.
 

@@ -11,6 +11,7 @@
 #include "invoice/object/invoice.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/text.hpp"
+#include "printing/cash/cash_printer.hpp"
 #include "printing/cheques/cheque_printer.hpp"
 #include "printing/labels/label_members.hpp"
 #include "printing/vouchers/voucher_printer.hpp"
@@ -25,7 +26,6 @@ namespace {
 // The sibling libraries that print what no printer of this library does, by their file names.
 constexpr std::string_view producerReceiptLibrary = "MustahsilBasim.so";
 constexpr std::string_view chequeLibrary = "CekSenetDizayn.so";
-constexpr std::string_view cashLibrary = "KasaDizayn.so";
 constexpr std::string_view journalLibrary = "YevmiyeDizayn.so";
 
 constexpr std::size_t longestKey = 255;
@@ -152,12 +152,14 @@ void TBasimNesnesi::BordroBasim(TCekSenType, const std::string&) {
     missingLibrary("Bordro basımı", chequeLibrary);
 }
 
-void TBasimNesnesi::KasaBasim(TKasa* Kasa, std::int32_t, TKasaBasimTipi BasimTip) {
+void TBasimNesnesi::KasaBasim(TKasa* Kasa, std::int32_t DizaynNo, TKasaBasimTipi BasimTip) {
     const auto scope = sirket_->enter();
     constexpr std::string_view context = "Kasa fiş basımı";
     if (!Kasa) HataVer(ErrorCode::invalidObject, context, "Geçersiz kasa nesnesi.");
-    if (BasimTip < TKasaBasimTipi::kbMCek || BasimTip > TKasaBasimTipi::kbDiger) throw ERangeError{};
-    missingLibrary(context, cashLibrary);
+    const auto line = KasaBasimCekBilgisiDoldur(Kasa->movement(), BasimTip);
+    const auto book = KasaDefterBasimTipiAl(Kasa->movement().KsMas_Kod);
+    reportingAs(ErrorCode::printingFailed, context,
+                [&] { KasaMakbuzBasimDizaynID(kasaFisiDizaynTipi, line, book, DizaynNo); });
 }
 
 void TBasimNesnesi::YevmiyeFisBasim(const std::string&, std::int32_t) {

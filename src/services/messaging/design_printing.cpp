@@ -103,6 +103,7 @@ void TDizaynBasimObj::Sifirla() {
     Govde.clear();
     Konu.clear();
     EkOlarak.clear();
+    Ekler.clear();
     MailListesi.clear();
 }
 
@@ -130,6 +131,7 @@ bool TDizaynBasimObj::mailTo(const TMailList& recipient) {
     MailListe = recipient;
     // Each recipient's own settings choose whether the body is attached.
     EkOlarak.clear();
+    Ekler.clear();
     const auto modul = ModulBilgisiBul(BildirimTuru, recipient.DizaynBilgileri);
     const bool designed = session().GetKavrinProgram() == packageWithDesigns || (modul && modul->EPOSTADIZAYN == "E");
     if (designed) {
@@ -150,7 +152,7 @@ void TDizaynBasimObj::send(const TMailList& recipient) {
     auto subject = Konu;
     if (BelgeTuru == subjectMarkedDocument) subject += " - " + ModuleMessageText(forInformation, generalModule);
     if (trim(EkOlarak) != "E") {
-        EPostaGonder(recipient.EMail, recipient.CCMail, subject, {}, Govde, true, true);
+        EPostaGonder(recipient.EMail, recipient.CCMail, subject, Ekler, Govde, true, true);
         return;
     }
     const PrivateFolder folder;
@@ -159,7 +161,8 @@ void TDizaynBasimObj::send(const TMailList& recipient) {
     output << Govde;
     output.close();
     if (!output) throw Exception{file.string() + " yazılamadı."};
-    EPostaGonder(recipient.EMail, recipient.CCMail, subject, file.string(),
+    EPostaGonder(recipient.EMail, recipient.CCMail, subject,
+                 Ekler.empty() ? file.string() : file.string() + ";" + Ekler,
                  ModuleMessageText(attachedBody, generalModule), true, true);
 }
 

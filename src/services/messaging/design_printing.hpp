@@ -74,6 +74,7 @@ protected:
     std::string Govde;
     std::string Konu;
     std::string EkOlarak;
+    std::string Ekler; ///< Files that the mail print made for the recipient, parted by ";".
 
 private:
     void Sifirla();

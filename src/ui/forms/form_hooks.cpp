@@ -56,6 +56,7 @@ FormHooks FormHooks::standard() {
         .quickView = [](TBasisKavForm&, const QuickViewRequest&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = scriptObjectOf,
         .singleLookup = lookUpFor,
+        .rowLookup = lookUpRowFor,
         .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {
             throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
         },

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -73,6 +74,9 @@ struct FormHooks {
     std::function<QVariant(TBasisKavForm&, QObject&)> scriptObject;
     /// The single-value lookup window over a table (`ShowRehberSingle`): the chosen key, empty when the person cancels.
     std::function<QString(TBasisKavForm&, const LookupRequest&)> singleLookup;
+    /// The generic lookup (`ShowRehber`) that answers the row chosen: a text for each column shown, in the order of
+    /// the request's columns; none when the person cancels.
+    std::function<QStringList(TBasisKavForm&, const LookupRequest&)> rowLookup;
     /// The lookup library's selection of several values for a button: the chosen values as one text.
     std::function<QString(TBasisKavForm&, QObject& button)> multipleLookup;
     /// A bitmap of the graphics resource library; a null one for a name it does not have.

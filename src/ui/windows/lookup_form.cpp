@@ -116,7 +116,8 @@ void TfrmRehber::moveBy(int rows) {
 void TfrmRehber::take() {
     const int row = grdRehber_.Row() - 1;
     if (row < 0 || row >= rowsShown()) return;
-    answer_ = rows_.rows[static_cast<std::size_t>(row)].at(std::min(sheet_.answerColumn, sheet_.columns.size() - 1));
+    answerRow_ = rows_.rows[static_cast<std::size_t>(row)];
+    answer_ = answerRow_.at(std::min(sheet_.answerColumn, sheet_.columns.size() - 1));
     setModalResult(mrOk);
     close();
 }
@@ -125,7 +126,10 @@ void TfrmRehber::take() {
 
 namespace talvoren::ui {
 
-QString lookUpFor(TBasisKavForm& form, const LookupRequest& request) {
+namespace {
+
+template <typename Answer>
+auto openLookup(TBasisKavForm& form, const LookupRequest& request, Answer answer) {
     TableLookupSheet sheet{.table = request.table.toStdString(),
                            .restriction = request.restriction.toStdString(),
                            .caption = request.caption.toStdString()};
@@ -140,7 +144,21 @@ QString lookUpFor(TBasisKavForm& form, const LookupRequest& request) {
     auto desk = form.host().tableLookup(sheet);
     TfrmRehber window{form.host(), std::move(sheet), *desk};
     window.ShowModal();
-    return plain(window.answer().value_or(""));
+    return answer(window);
+}
+
+} // namespace
+
+QString lookUpFor(TBasisKavForm& form, const LookupRequest& request) {
+    return openLookup(form, request, [](const TfrmRehber& window) { return plain(window.answer().value_or("")); });
+}
+
+QStringList lookUpRowFor(TBasisKavForm& form, const LookupRequest& request) {
+    return openLookup(form, request, [](const TfrmRehber& window) {
+        QStringList row;
+        for (const auto& value : window.answerRow()) row.append(plain(value));
+        return row;
+    });
 }
 
 void lookUpFocusedControl(TBasisKavForm& form) {

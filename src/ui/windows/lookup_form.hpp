@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
+#include <vector>
 
 namespace talvoren::ui {
 
@@ -23,6 +24,8 @@ public:
 
     /// The answer column of the row taken; nothing when the person gave up.
     std::optional<std::string> answer() const { return answer_; }
+    /// Every column of the row taken, in the sheet's order; empty when the person gave up.
+    const std::vector<std::string>& answerRow() const { return answerRow_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +41,7 @@ private:
     TableLookupDesk& desk_;
     TableLookupRows rows_;
     std::optional<std::string> answer_;
+    std::vector<std::string> answerRow_;
 
     QLabel lblSaha_{"Saha", this};
     QComboBox cmbSaha_{this};
@@ -56,6 +60,8 @@ namespace talvoren::ui {
 /// The lookup window that a lookup button of `form` asks for, with the server's searches: the answer, empty when the
 /// person gave up.
 QString lookUpFor(TBasisKavForm& form, const LookupRequest& request);
+/// The same window answering the whole row taken: a text for each column shown, none when the person gave up.
+QStringList lookUpRowFor(TBasisKavForm& form, const LookupRequest& request);
 
 /// F2: the lookup of the button that fills the focused control.
 void lookUpFocusedControl(TBasisKavForm& form);

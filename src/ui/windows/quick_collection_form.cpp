@@ -75,6 +75,7 @@ void TfrmHizliTahsilat::build() {
                                                             {&CariKoduAck_, "CariKoduAck", 0},
                                                             {&BelgeNo_L_, "BelgeNo_L", 2060},
                                                             {&BelgeNo_, "BelgeNo", 0},
+                                                            {&BelgeNoRhb_, "BelgeNoRhb", 0},
                                                             {&IsTarih_L_, "IsTarih_L", 355},
                                                             {&IsTarih_, "IsTarih", 0},
                                                             {&pnlInfo_, "pnlInfo", 0},
@@ -134,7 +135,7 @@ void TfrmHizliTahsilat::build() {
     KartNo_.setMaxLength(16);
     CRapKod1_.setMaxLength(1);
     for (auto* edit : {&CRapKod2_, &ProjeKodu_, &PlasiyerKodu_, &ReferansKodu_}) edit->setMaxLength(15);
-    for (auto* button : {&TahsilatTipiRhb_, &DovizTipiRhb_, &CariKoduRhb_}) {
+    for (auto* button : {&TahsilatTipiRhb_, &DovizTipiRhb_, &CariKoduRhb_, &BelgeNoRhb_}) {
         button->setText("...");
         button->setFocusPolicy(Qt::NoFocus);
     }
@@ -190,6 +191,7 @@ void TfrmHizliTahsilat::build() {
                            .columns = {Column{text(306, accountModule), 1, "CARI_KOD"},
                                        Column{text(307, accountModule), 1, "CARI_ISIM"}}});
     }));
+    connect(&BelgeNoRhb_, &QToolButton::clicked, this, guarded(*this, [this] { lookUpDocument(); }));
     connect(&btnTamam_, &QPushButton::clicked, this, [this] {
         setModalResult(mrOk);
         accepted_ = true;
@@ -202,8 +204,9 @@ void TfrmHizliTahsilat::build() {
 void TfrmHizliTahsilat::layOut() {
     auto* top = new QHBoxLayout{&pnlUst_};
     top->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : std::initializer_list<QWidget*>{&CariKodu_L_, &CariKodu_, &CariKoduRhb_, &CariKoduAck_,
-                                                            &BelgeNo_L_, &BelgeNo_, &IsTarih_L_, &IsTarih_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&CariKodu_L_, &CariKodu_, &CariKoduRhb_, &CariKoduAck_, &BelgeNo_L_, &BelgeNo_,
+                                         &BelgeNoRhb_, &IsTarih_L_, &IsTarih_})
         top->addWidget(control, control == &CariKoduAck_ ? 1 : 0);
 
     auto* info = new QVBoxLayout{&pnlInfo_};
@@ -291,6 +294,7 @@ void TfrmHizliTahsilat::showEvent(QShowEvent* event) {
     CariKoduAck_.setText(plain(sheet_.customerName));
     BelgeNo_.setText(plain(sheet_.documentNumber));
     BelgeNo_.setEnabled(!sheet_.documentNumberFixed);
+    BelgeNoRhb_.setEnabled(BelgeNo_.isEnabled());
     BelgeNo_L_.setEnabled(!sheet_.documentNumberFixed);
     IsTarih_.setText(plain(sheet_.dateText));
     rememberedCard_.clear();
@@ -307,6 +311,28 @@ void TfrmHizliTahsilat::lookUp(TKavEdit& edit, LookupRequest request) {
     edit.setFocus();
     const auto chosen = hooks().singleLookup(*this, request);
     if (!chosen.isEmpty()) edit.setText(chosen);
+}
+
+void TfrmHizliTahsilat::lookUpDocument() {
+    const auto quoted = [](QString text) { return "'" + text.replace('\'', "''") + "'"; };
+    BelgeNo_.setFocus();
+    auto restriction = " HAREKET_TURU=" + quoted("D") + " AND ACIKLAMA LIKE " + quoted("TAHS_LAT%");
+    if (const auto customer = CariKodu_.text().trimmed(); !customer.isEmpty())
+        restriction += " AND CARI_KOD = " + quoted(customer);
+    using Column = LookupRequest::Column;
+    constexpr int dateType = 9;
+    const auto row =
+        hooks().rowLookup(*this, {.table = "CAHAR",
+                                  .keyField = "DISTINCT BELGE_NO",
+                                  .restriction = restriction,
+                                  .caption = tagText(2060),
+                                  .columns = {Column{tagText(298), 1, {}}, Column{tagText(290), 1, "CARI_KOD"},
+                                              Column{tagText(251), dateType, "TARIH"}}});
+    if (row.size() < 3) return;
+    // Number, customer and day at once: the rows of that document are opened when the panel is left.
+    BelgeNo_.setText(row[0].trimmed());
+    CariKodu_.setText(row[1].trimmed());
+    IsTarih_.setText(row[2].trimmed());
 }
 
 void TfrmHizliTahsilat::topPanelExit(const TKavEdit& left) {

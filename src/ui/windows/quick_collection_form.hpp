@@ -40,6 +40,7 @@ private:
     void topPanelExit(const TKavEdit& left);
     /// The lookup window over a table, its answer written into `edit`.
     void lookUp(TKavEdit& edit, LookupRequest request);
+    void lookUpDocument();
     bool CariKontrol();
     void pnlUstExit();
     void KilitAyarla(bool locked);
@@ -81,6 +82,7 @@ private:
     QLineEdit CariKoduAck_{&pnlUst_};
     QLabel BelgeNo_L_{"Belge No", &pnlUst_};
     TKavEdit BelgeNo_{&pnlUst_};
+    QToolButton BelgeNoRhb_{&pnlUst_};
     QLabel IsTarih_L_{"İşlem Tarihi", &pnlUst_};
     TKavEdit IsTarih_{&pnlUst_};
 

@@ -1,6 +1,7 @@
 #include "ui/windows/server_windows.hpp"
 
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/printing/report_mail_form.hpp"
 #include "ui/reports/account_card_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
@@ -70,6 +71,11 @@ void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sh
     auto* card = new TMuhHesapForm{host, sheet, std::move(desk), std::move(copyDesk)}; // frees itself when closed
     card->show();
     card->KartaGit(sheet.code);
+}
+
+void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
+    TfrmEPosta form{host, sheet, desk};
+    form.ShowModal();
 }
 
 } // namespace talvoren::ui

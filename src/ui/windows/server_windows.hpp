@@ -19,6 +19,7 @@ public:
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
     void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                          std::shared_ptr<ChartCopyDesk> copyDesk) override;
+    void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

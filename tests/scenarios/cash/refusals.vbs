@@ -14,7 +14,7 @@ RefusedWith "Kod = ""999""", 401, "İlgili muhasebe kodu tanımsız."
 Refused "kasa.KasaIslem 6", 203, "Geçersiz kasa işlem tipi."
 Assert.Fails "kasa.Sube_Kodu = 40000", "Range check error"
 
-Refused "kasa.KasaHTML 1, kbDiger", 701, "Kasa basımında hata"
+Refused "kasa.KasaHTML 1, kbDiger", 703, "Dizaynın genel bilgileri bulunamadı."
 kasa.KsMas_Kod = "YOK"
 Refused "kasa.KasaHTML 1, kbDiger", 500, "Basım bilgileri okunamadı."
 

@@ -1,11 +1,11 @@
 ' With the company's notices on, a saved sales invoice is mailed to the account's two addresses and told by SMS to its
-' mobile number: the first address asks for the document's page, as an attached file; the second for the text.
+' mobile number: the first address asks for the design, as attached files; the second gets the document's page.
 Db.AddSample
 MailThrough Db.StartServer("smtp", "")
 SmsThrough Db.StartServer("sms", ""), 1000
 Db.Run "UPDATE TBLPARAM SET EPOSTAVAR = 'E' UPDATE TBLPRGPRM SET DEGER = 'E' WHERE ANAHTAR = 'SMSACIK'"
 Db.Run "UPDATE TBLKULLANP SET EMAIL = 'satis@demo.test', ISIM_SOYAD = 'Satış Birimi' WHERE KULLANICI_NO = 1"
-Db.Run "INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES (0, 4, 'FATURA', 'Fatura', 0)"
+Db.Run "INSERT INTO EPOSTADIZAYNSABIT (SUBE_KODU, DIZAYNNO, DZNADI, DZNACIK, DIZAYNTIPI) VALUES (0, 4, 'FATURA', 'Fatura', 1)"
 Db.Run "INSERT INTO CARIEMAIL (CARI_KOD, ISLEMTIPI, SMSISLEMTIPI, DIZAYNBILGILERI, EMAIL, CEPTEL, YETKILIKISI) VALUES" & _
        " ('M001', 'C', 'C', '<EPOSTADIZAYNBILGILERI><MODULBILGILERI><MODUL><EPOSTADIZAYN>E</EPOSTADIZAYN><TIP>C</TIP>" & _
        "<DZNKOD>FATURA</DZNKOD><SORULSUN>H</SORULSUN><EKOLARAKGONDERILSIN>E</EKOLARAKGONDERILSIN></MODUL>" & _
@@ -23,20 +23,23 @@ With f.kalemYeni("K005")
 End With
 f.kayitYeni
 
-' The page goes as an HTML file named after the document, the lines of the invoice in its table.
+' The design goes as the invoice printed with its layout, a PDF, and its page as an HTML file named after the subject.
 designed = Db.Mail(1)
 Assert.Contains designed, "From: Satış Birimi <satis@demo.test>" & vbCrLf
 Assert.Contains designed, "To: alis@m001.test" & vbCrLf
-Assert.Contains designed, "Subject: Satış Faturası 000000000000001" & vbCrLf
+Assert.Contains designed, "Subject: Satış Faturası" & vbCrLf
 Assert.Contains designed, "Belge ektedir."
-Assert.Contains designed, "Content-Disposition: attachment; filename=Satış Faturası 000000000000001.html" & vbCrLf
-Assert.Contains designed, "<HTML><HEAD> <META HTTP-EQUIV=""Content-Type"" CONTENT=""text/html;charset=utf-8"">"
-Assert.Contains designed, "<TD>K005</TD><TD>2.00</TD><TD>100.00</TD><TD>200.00</TD>"
+Assert.Contains designed, "Content-Disposition: attachment; filename=Satış Faturası.html" & vbCrLf
+Assert.Contains designed, "<TR><TD>K005</TD><TD>Yemek kitabı</TD>"
+Assert.Contains designed, "Content-Disposition: attachment; filename=Satış Faturası 000000000000001.pdf" & vbCrLf
+Assert.Contains designed, "%PDF-"
 Assert.Contains Db.Received("smtp", "1.json"), """to"": [""<alis@m001.test>""]"
 
+' The other address gets the page as the mail's body.
 plain = Db.Mail(2)
 Assert.Contains plain, "To: muhasebe@m001.test" & vbCrLf
-Assert.Contains plain, "000000000000001 numaralı, 15.06.2026 tarihli Satış Faturası"
+Assert.Contains plain, "<TD Align=""LEFT"">M001 Çınar Gıda Ltd. Şti.</TD>"
+Assert.Contains plain, "<TD Align=""LEFT"">000000000000001</TD>"
 Assert.IsFalse InStr(plain, "Content-Disposition: attachment") > 0
 Assert.Equal Db.Mail(3), ""
 

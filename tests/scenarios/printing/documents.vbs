@@ -1,23 +1,8 @@
 ' A sales invoice of 40 lines and a dispatch note print with the standard layouts of their kinds.
-Db.AddSample
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 6 WHERE SABITID > 9000"
-Db.Setting "Software\Kavrin\5.0\Yazici", "LPT2", "/dev/full"
-Set k = CreateObject("TalvorenX.Kernel")
-Set s = Login()
-Dim invoice, note, line, n, b, text
+Dim invoice, text
+Set invoice = SellGlasses(40)
 
-Set invoice = k.yeniFatura(s, ftSFat)
-invoice.Ust.CariKod = "M001"
-invoice.Ust.FATIRS_NO = "A00000000000001"
-invoice.Ust.KDV_DAHILMI = False
-For n = 1 To 40
-    Set line = invoice.kalemYeni("K002")
-    line.STra_GCMIK = n
-    line.STra_BF = 2.5
-Next
-invoice.kayitYeni
-
-Set b = k.yeniBasim(s)
 Assert.Equal b.PrinterIndex, -1
 Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), True
 Assert.Equal Db.Rows("SELECT YAZICIADI, DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA FROM DZNBASIMLOG"), _
@@ -38,14 +23,7 @@ Assert.Contains text, "<TD Align=""LEFT"">M001 Çınar Gıda Ltd. Şti.</TD>"
 Assert.Equal UBound(Split(text, "<TR><TD>K002</TD>")), 40
 
 ' A dispatch note prints with the layout of dispatch notes.
-Set note = k.yeniFatura(s, ftSIrs)
-note.Ust.CariKod = "M002"
-note.Ust.FATIRS_NO = "I00000000000001"
-note.Ust.KDV_DAHILMI = False
-Set line = note.kalemYeni("K001")
-line.STra_GCMIK = 2
-line.STra_BF = 100
-note.kayitYeni
+DeliverKettles
 Assert.Equal b.KavBasimDizaynNo(ftSIrs, "I00000000000001", "M002", -1, text), True
 Assert.Contains text, "Öztürk Yapı A.Ş."
 Assert.Contains text, "Çelik çaydanlık"

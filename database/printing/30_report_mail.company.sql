@@ -1,0 +1,7 @@
+-- The addresses that the report e-mail form looks up: each account's, with the account's name.
+CREATE VIEW CARIEMAILOTR AS
+SELECT E.EMAIL, C.CARI_ISIM AS Unvan, E.YETKILIKISI, E.CARI_KOD AS CARI_KODU, C.CARI_ISIM AS CARI_ADI
+FROM CARIEMAIL E
+JOIN CASABIT C ON C.CARI_KOD = E.CARI_KOD
+WHERE E.EMAIL IS NOT NULL AND E.EMAIL <> ''
+GO

@@ -1,0 +1,252 @@
+#include "core/reporting/report_thread.hpp"
+
+#include "core/services/message_box.hpp"
+#include "platform/base/errors.hpp"
+
+#include <algorithm>
+
+namespace talvoren {
+
+namespace {
+
+void showFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EAbort&) {
+    } catch (const std::exception& error) {
+        ShowMessageBox(error.what(), MessageKind::error);
+    }
+}
+
+} // namespace
+
+ReportFormThread::ReportFormThread() : failed_{showFailure} {}
+
+void ReportFormThread::SetWake(std::function<void()> wake) {
+    const std::lock_guard lock{mutex_};
+    wake_ = std::move(wake);
+}
+
+void ReportFormThread::SetFailureHandler(FailureHandler handler) {
+    const std::lock_guard lock{mutex_};
+    failed_ = std::move(handler);
+}
+
+bool ReportFormThread::Send(std::function<void()> call, const std::atomic<bool>& abandoned) {
+    Pending pending{std::move(call)};
+    std::function<void()> wake;
+    {
+        const std::lock_guard lock{mutex_};
+        if (closed_ || abandoned) return false;
+        queue_.push_back(&pending);
+        wake = wake_;
+    }
+    changed_.notify_all();
+    if (wake) wake();
+
+    std::unique_lock lock{mutex_};
+    changed_.wait(lock, [&] { return pending.state == Pending::State::done || closed_ || abandoned; });
+    // A call that the form's thread has begun is waited for: it lives on this stack.
+    if (pending.state == Pending::State::queued) {
+        queue_.erase(std::ranges::find(queue_, &pending));
+        return false;
+    }
+    changed_.wait(lock, [&] { return pending.state == Pending::State::done; });
+    return pending.ran;
+}
+
+void ReportFormThread::RunOne(Pending& pending) {
+    bool ran = true;
+    try {
+        pending.call();
+    } catch (...) {
+        ran = false;
+        FailureHandler handler;
+        {
+            const std::lock_guard lock{mutex_};
+            handler = failed_;
+        }
+        try {
+            if (handler) handler(std::current_exception());
+        } catch (...) {
+            // A handler that fails to show a failure must not take the form's thread down with it.
+        }
+    }
+    {
+        const std::lock_guard lock{mutex_};
+        pending.ran = ran;
+        pending.state = Pending::State::done;
+    }
+    changed_.notify_all();
+}
+
+std::size_t ReportFormThread::Drain() {
+    std::size_t count = 0;
+    for (;;) {
+        Pending* next = nullptr;
+        {
+            const std::lock_guard lock{mutex_};
+            if (queue_.empty() || closed_) return count;
+            next = queue_.front();
+            queue_.pop_front();
+            next->state = Pending::State::running;
+        }
+        RunOne(*next);
+        ++count;
+    }
+}
+
+void ReportFormThread::RunUntil(const std::function<bool()>& done) {
+    for (;;) {
+        Drain();
+        std::unique_lock lock{mutex_};
+        if (done()) return;
+        changed_.wait(lock, [&] { return !queue_.empty() || done(); });
+    }
+}
+
+void ReportFormThread::Close() {
+    {
+        const std::lock_guard lock{mutex_};
+        closed_ = true;
+    }
+    changed_.notify_all();
+}
+
+void ReportFormThread::Notify() {
+    {
+        const std::lock_guard lock{mutex_};
+    }
+    changed_.notify_all();
+}
+
+TRaporThread::TRaporThread(ReportFormLink& form) : form_{form} {
+    runningReportThreads().Add(*this);
+}
+
+TRaporThread::~TRaporThread() {
+    Stop();
+    runningReportThreads().Remove(*this);
+}
+
+void TRaporThread::Resume() {
+    if (started_.exchange(true)) return;
+    thread_ = std::thread{[this] { Execute(); }};
+}
+
+void TRaporThread::Cancel() {
+    cancelled_ = true;
+    form_.FormThread().Notify();
+}
+
+void TRaporThread::Stop() {
+    Cancel();
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+    if (!started_) ended_ = true;
+}
+
+void TRaporThread::RunUntilFinished() {
+    if (!started_) return;
+    form_.FormThread().RunUntil([this] { return ended_.load(); });
+    if (thread_.joinable()) thread_.join();
+}
+
+bool TRaporThread::SyncCall(std::function<void()> call) {
+    return form_.FormThread().Send(
+        [&] {
+            try {
+                call();
+            } catch (...) {
+                Remember(std::current_exception());
+                throw;
+            }
+        },
+        cancelled_);
+}
+
+bool TRaporThread::IsCancelled() const {
+    return cancelled_ || form_.FormThread().Closed() || runningReportThreads().ClosingAll();
+}
+
+std::exception_ptr TRaporThread::Failure() const {
+    const std::lock_guard lock{failureMutex_};
+    return failure_;
+}
+
+void TRaporThread::Remember(std::exception_ptr failure) {
+    const std::lock_guard lock{failureMutex_};
+    if (!failure_) failure_ = std::move(failure);
+}
+
+void TRaporThread::Bitir() {
+    form_.RaporBitti();
+}
+
+bool TRaporThread::OnFormThread(void (TRaporThread::*step)()) {
+    return SyncCall([this, step] { (this->*step)(); });
+}
+
+void TRaporThread::Execute() noexcept {
+    const auto scope = context_.enter();
+    if (OnFormThread(&TRaporThread::Hazirlik) && !IsCancelled()) {
+        try {
+            Calistir();
+        } catch (...) {
+            const auto failure = std::current_exception();
+            Remember(failure);
+            SyncCall([failure] { std::rethrow_exception(failure); });
+        }
+    }
+    OnFormThread(&TRaporThread::Bitir);
+    OnFormThread(&TRaporThread::Temizle);
+    ended_ = true;
+    form_.FormThread().Notify();
+    runningReportThreads().Ended();
+}
+
+void ReportThreadList::Add(TRaporThread& thread) {
+    const std::lock_guard lock{mutex_};
+    threads_.push_back(&thread);
+}
+
+void ReportThreadList::Remove(TRaporThread& thread) {
+    {
+        const std::lock_guard lock{mutex_};
+        std::erase(threads_, &thread);
+    }
+    ended_.notify_all();
+}
+
+TRaporThread* ReportThreadList::Find(const ReportFormLink& form) const {
+    const std::lock_guard lock{mutex_};
+    const auto found =
+        std::ranges::find_if(threads_, [&](const TRaporThread* thread) { return &thread->Form() == &form; });
+    return found == threads_.end() ? nullptr : *found;
+}
+
+std::size_t ReportThreadList::Count() const {
+    const std::lock_guard lock{mutex_};
+    return threads_.size();
+}
+
+void ReportThreadList::StopAll() {
+    std::unique_lock lock{mutex_};
+    closingAll_ = true;
+    for (auto* thread : threads_) thread->Cancel();
+    ended_.wait(lock, [&] { return std::ranges::none_of(threads_, &TRaporThread::Running); });
+    closingAll_ = false;
+}
+
+void ReportThreadList::Ended() {
+    {
+        const std::lock_guard lock{mutex_};
+    }
+    ended_.notify_all();
+}
+
+ReportThreadList& runningReportThreads() {
+    static ReportThreadList list;
+    return list;
+}
+
+} // namespace talvoren

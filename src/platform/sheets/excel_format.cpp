@@ -1,0 +1,551 @@
+// An Excel 97 workbook: BIFF8 records in the "Workbook" stream of an OLE container. Written: cells, number formats,
+// fonts, alignment, fills, column widths, row heights, hidden rows and columns, page breaks, frozen panes and the print
+// set-up but its title rows. Read: the cells of every sheet, which is what report files are opened for.
+
+#include "platform/base/date_text.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/base/text.hpp"
+#include "platform/base/utf8.hpp"
+#include "platform/sheets/sheet_files.hpp"
+
+#include <freexl.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace talvoren::sheets::files {
+namespace {
+
+enum Record : std::uint16_t {
+    Bof = 0x0809,
+    Eof = 0x000A,
+    CodePage = 0x0042,
+    Window1 = 0x003D,
+    Font = 0x0031,
+    Format = 0x041E,
+    Xf = 0x00E0,
+    Style = 0x0293,
+    Palette = 0x0092,
+    BoundSheet = 0x0085,
+    Sst = 0x00FC,
+    Continue = 0x003C,
+    Dimensions = 0x0200,
+    ColInfo = 0x007D,
+    RowInfo = 0x0208,
+    Number = 0x0203,
+    LabelSst = 0x00FD,
+    Window2 = 0x023E,
+    Pane = 0x0041,
+    Header = 0x0014,
+    Footer = 0x0015,
+    HCenter = 0x0083,
+    PrintGridLines = 0x002B,
+    LeftMargin = 0x0026,
+    RightMargin = 0x0027,
+    TopMargin = 0x0028,
+    BottomMargin = 0x0029,
+    Setup = 0x00A1,
+    WsBool = 0x0081,
+    HorizontalBreaks = 0x001B,
+    VerticalBreaks = 0x001A,
+};
+
+constexpr std::size_t maxRecordBody = 8224;
+constexpr std::uint16_t firstCellXf = 15;
+constexpr std::uint16_t firstCustomFormat = 164;
+constexpr int paletteSize = 56;
+constexpr int firstPaletteIndex = 8;
+
+class Bytes {
+public:
+    Bytes() = default;
+    explicit Bytes(std::string data) : data_{std::move(data)} {}
+    Bytes& u8(std::uint8_t value) {
+        data_ += static_cast<char>(value);
+        return *this;
+    }
+    Bytes& u16(std::uint16_t value) { return u8(value & 0xFF).u8(value >> 8); }
+    Bytes& u32(std::uint32_t value) { return u16(value & 0xFFFF).u16(value >> 16); }
+    Bytes& f64(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        return u32(static_cast<std::uint32_t>(bits)).u32(static_cast<std::uint32_t>(bits >> 32));
+    }
+    Bytes& utf16(const std::u16string& text) {
+        for (const char16_t unit : text) u16(unit);
+        return *this;
+    }
+    /// A text with a 16-bit length, always in UTF-16.
+    Bytes& text16(const std::u16string& text) { return u16(static_cast<std::uint16_t>(text.size())).u8(1).utf16(text); }
+    /// A text with an 8-bit length.
+    Bytes& text8(const std::u16string& text) { return u8(static_cast<std::uint8_t>(text.size())).u8(1).utf16(text); }
+    const std::string& data() const { return data_; }
+    std::size_t size() const { return data_.size(); }
+
+private:
+    std::string data_;
+};
+
+/// Records one after another: a type, the body's length and the body.
+class Stream {
+public:
+    void record(std::uint16_t type, const Bytes& body = {}) {
+        // The callers keep every record within the largest body; the shared strings split themselves.
+        Bytes head;
+        head.u16(type).u16(static_cast<std::uint16_t>(body.size()));
+        data_ += head.data();
+        data_ += body.data();
+    }
+    std::size_t size() const { return data_.size(); }
+    std::string& data() { return data_; }
+
+private:
+    std::string data_;
+};
+
+std::u16string utf16Cut(std::string_view text, int characters) {
+    return utf8::toUtf16(leftText(text, characters));
+}
+
+/// The shared strings, split into CONTINUE records where a record fills; a string split in two repeats its flag byte.
+void writeSharedStrings(Stream& out, const std::vector<std::string>& strings, std::uint32_t uses) {
+    std::string body;
+    const auto put16 = [&](std::uint16_t value) {
+        body += static_cast<char>(value & 0xFF);
+        body += static_cast<char>(value >> 8);
+    };
+    const auto flush = [&](std::uint16_t type) { out.record(type, Bytes{std::exchange(body, {})}); };
+    std::uint16_t type = Sst;
+    put16(static_cast<std::uint16_t>(uses & 0xFFFF));
+    put16(static_cast<std::uint16_t>(uses >> 16));
+    put16(static_cast<std::uint16_t>(strings.size() & 0xFFFF));
+    put16(static_cast<std::uint16_t>(strings.size() >> 16));
+    for (const auto& text : strings) {
+        const auto units = utf16Cut(text, 32767);
+        // The length and flags of a string never part.
+        if (body.size() + 3 + 2 > maxRecordBody) flush(std::exchange(type, Continue));
+        put16(static_cast<std::uint16_t>(units.size()));
+        body += '\x01';
+        for (const char16_t unit : units) {
+            if (body.size() + 2 > maxRecordBody) {
+                flush(std::exchange(type, Continue));
+                body += '\x01';
+            }
+            put16(static_cast<std::uint16_t>(unit));
+        }
+    }
+    flush(type);
+}
+
+struct FontKey {
+    std::string name;
+    double size;
+    bool bold, italic, underline;
+    int charSet;
+    auto operator<=>(const FontKey&) const = default;
+};
+
+FontKey fontKey(const CellFont& font) {
+    return {font.name, font.size, font.bold, font.italic, font.underline, font.charSet};
+}
+
+Bytes fontRecord(const FontKey& font) {
+    Bytes body;
+    body.u16(static_cast<std::uint16_t>(std::lround(font.size * 20)))
+        .u16(font.italic ? 0x0002 : 0)
+        .u16(0x7FFF)
+        .u16(font.bold ? 700 : 400)
+        .u16(0)
+        .u8(font.underline ? 1 : 0)
+        .u8(0)
+        .u8(static_cast<std::uint8_t>(font.charSet))
+        .u8(0)
+        .text8(utf16Cut(font.name, 31));
+    return body;
+}
+
+/// The fonts, number formats, fill colours and cell formats the sheets use, each with its index.
+class Styles {
+public:
+    explicit Styles(const Workbook& book) : base_{book.defaultFormat()} { fontIndex(base_.font); }
+
+    std::uint16_t xfIndex(const CellFormat& format) {
+        const auto key = xfKey(format);
+        const auto [found, added] = xfs_.emplace(key, static_cast<std::uint16_t>(firstCellXf + 1 + xfs_.size()));
+        if (added) order_.push_back(key);
+        return found->second;
+    }
+
+    void write(Stream& out) const {
+        // Index 4 is never written: the fourth record is font 5.
+        for (int i = 0; i < 4; ++i) out.record(Font, fontRecord(fonts_.front()));
+        for (std::size_t i = 1; i < fonts_.size(); ++i) out.record(Font, fontRecord(fonts_[i]));
+        for (const auto& [text, index] : formats_) {
+            Bytes body;
+            body.u16(index).text16(utf16Cut(text, 255));
+            out.record(Format, body);
+        }
+        for (int i = 0; i < firstCellXf; ++i) out.record(Xf, xf({.styleXf = true}));
+        out.record(Xf, xf({}));
+        for (const auto& key : order_) out.record(Xf, xf(key));
+        Bytes style;
+        style.u16(0x8000).u8(0).u8(0xFF);
+        out.record(Style, style);
+        if (!colours_.empty()) {
+            Bytes palette;
+            palette.u16(paletteSize);
+            for (int i = 0; i < paletteSize; ++i) {
+                const std::uint32_t rgb = i < static_cast<int>(colours_.size()) ? colours_[i] : 0xFFFFFF;
+                palette.u8(rgb >> 16).u8((rgb >> 8) & 0xFF).u8(rgb & 0xFF).u8(0);
+            }
+            out.record(Palette, palette);
+        }
+    }
+
+private:
+    struct XfKey {
+        std::uint16_t font = 0;
+        std::uint16_t format = 0;
+        std::uint8_t hAlign = 0;
+        std::uint8_t vAlign = 2;
+        bool wrap = false;
+        std::optional<std::uint8_t> fill;
+        bool styleXf = false;
+        auto operator<=>(const XfKey&) const = default;
+    };
+
+    XfKey xfKey(const CellFormat& format) {
+        return {.font = fontIndex(format.font),
+                .format = formatIndex(format.numberFormat),
+                .hAlign = static_cast<std::uint8_t>(static_cast<int>(format.hAlign) - 1),
+                .vAlign = static_cast<std::uint8_t>(static_cast<int>(format.vAlign) - 1),
+                .wrap = format.wrapText,
+                .fill = format.fill ? std::optional{colourIndex(*format.fill)} : std::nullopt};
+    }
+
+    std::uint16_t fontIndex(const CellFont& font) {
+        const auto key = fontKey(font);
+        const auto found = std::find(fonts_.begin(), fonts_.end(), key);
+        const auto position = static_cast<std::uint16_t>(found - fonts_.begin());
+        if (found == fonts_.end()) fonts_.push_back(key);
+        return position == 0 ? 0 : static_cast<std::uint16_t>(position + 4);
+    }
+
+    std::uint16_t formatIndex(const std::string& text) {
+        if (text.empty() || text == "General") return 0;
+        return formats_.emplace(text, static_cast<std::uint16_t>(firstCustomFormat + formats_.size())).first->second;
+    }
+
+    std::uint8_t colourIndex(std::uint32_t rgb) {
+        const auto found = std::find(colours_.begin(), colours_.end(), rgb);
+        if (found != colours_.end()) return static_cast<std::uint8_t>(firstPaletteIndex + (found - colours_.begin()));
+        if (colours_.size() < paletteSize) {
+            colours_.push_back(rgb);
+            return static_cast<std::uint8_t>(firstPaletteIndex + colours_.size() - 1);
+        }
+        // A full palette gives the nearest colour.
+        const auto distance = [rgb](std::uint32_t other) {
+            int sum = 0;
+            for (int shift : {0, 8, 16}) {
+                const int d = static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF);
+                sum += d * d;
+            }
+            return sum;
+        };
+        const auto nearest = std::min_element(colours_.begin(), colours_.end(),
+                                              [&](auto a, auto b) { return distance(a) < distance(b); });
+        return static_cast<std::uint8_t>(firstPaletteIndex + (nearest - colours_.begin()));
+    }
+
+    static Bytes xf(const XfKey& key) {
+        Bytes body;
+        body.u16(key.font).u16(key.format);
+        body.u16(key.styleXf ? 0xFFF5 : 0x0001);
+        body.u8(static_cast<std::uint8_t>(key.hAlign | (key.wrap ? 0x08 : 0) | (key.vAlign << 4)));
+        body.u8(0).u8(0).u8(key.styleXf ? 0x00 : 0xF8);
+        body.u32(0);
+        // Fill pattern 1 (solid) in the top bits, the pattern's colours in the last word.
+        body.u32(key.fill ? 0x04000000u : 0);
+        body.u16(key.fill ? static_cast<std::uint16_t>(*key.fill | (0x41 << 7)) : 0x20C0);
+        return body;
+    }
+
+    CellFormat base_;
+    std::vector<FontKey> fonts_;
+    std::map<std::string, std::uint16_t> formats_;
+    std::vector<std::uint32_t> colours_;
+    std::map<XfKey, std::uint16_t> xfs_;
+    std::vector<XfKey> order_;
+};
+
+Bytes headerText(const std::string& text) {
+    Bytes body;
+    if (!text.empty()) body.text16(utf16Cut(text, 255));
+    return body;
+}
+
+Bytes boolean(bool on) {
+    return Bytes{}.u16(on ? 1 : 0);
+}
+
+void writePageSetup(Stream& out, const PrintSetup& print) {
+    out.record(PrintGridLines, boolean(print.gridLines));
+    // Fit to pages is a switch of the sheet's options; 0x04C1 are the usual ones.
+    out.record(WsBool, Bytes{}.u16(print.fitToPage ? 0x05C1 : 0x04C1));
+    out.record(Header, headerText(print.header));
+    out.record(Footer, headerText(print.footer));
+    out.record(HCenter, boolean(print.hCenter));
+    out.record(LeftMargin, Bytes{}.f64(print.leftMargin));
+    out.record(RightMargin, Bytes{}.f64(print.rightMargin));
+    out.record(TopMargin, Bytes{}.f64(print.topMargin));
+    out.record(BottomMargin, Bytes{}.f64(print.bottomMargin));
+    Bytes setup;
+    setup
+        .u16(9) // A4
+        .u16(static_cast<std::uint16_t>(print.scale))
+        .u16(1)
+        .u16(static_cast<std::uint16_t>(print.fitHPages))
+        .u16(static_cast<std::uint16_t>(print.fitVPages > 32767 ? 0 : print.fitVPages))
+        .u16(print.landscape ? 0x0000 : 0x0002)
+        .u16(600)
+        .u16(600)
+        .f64(print.headerMargin)
+        .f64(print.footerMargin)
+        .u16(1);
+    out.record(Setup, setup);
+}
+
+void writeBreaks(Stream& out, std::uint16_t type, const std::set<int>& breaks, int otherLast) {
+    if (breaks.empty()) return;
+    // One record holds at most 1,370 breaks; a sheet has fewer rows than a record of them would need more.
+    std::vector<int> list(breaks.begin(), breaks.end());
+    if (list.size() > 1026) list.resize(1026);
+    Bytes body;
+    body.u16(static_cast<std::uint16_t>(list.size()));
+    for (const int at : list)
+        body.u16(static_cast<std::uint16_t>(at - 1)).u16(0).u16(static_cast<std::uint16_t>(otherLast));
+    out.record(type, body);
+}
+
+/// Grid lines, headers, zeros, outline symbols, the sheet selected and shown; frozen panes without a split.
+std::uint16_t window2Options(bool frozen, bool showZeros) {
+    std::uint16_t options = 0x06B6;
+    if (frozen) options |= 0x0108;
+    if (!showZeros) options &= static_cast<std::uint16_t>(~0x0010);
+    return options;
+}
+
+std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles,
+                        std::map<std::string, std::uint32_t>& strings, std::vector<std::string>& stringList,
+                        std::uint32_t& uses) {
+    Stream out;
+    out.record(Bof, Bytes{}.u16(0x0600).u16(0x0010).u16(0x0DBB).u16(0x07CC).u32(0).u32(6));
+    const int lastRow = sheet.lastRow();
+    const int lastCol = sheet.lastCol();
+    out.record(
+        Dimensions,
+        Bytes{}.u32(0).u32(static_cast<std::uint32_t>(lastRow)).u16(0).u16(static_cast<std::uint16_t>(lastCol)).u16(0));
+    writeBreaks(out, HorizontalBreaks, sheet.rowBreaks, 255);
+    writeBreaks(out, VerticalBreaks, sheet.colBreaks, 65535);
+    writePageSetup(out, sheet.print);
+    const int defaultWidth = book.DefaultColWidth();
+    for (int col = 1; col <= MaxSheetCols; ++col) {
+        const auto width = sheet.colWidths.find(col);
+        const bool hidden = sheet.hiddenCols.contains(col);
+        if (width == sheet.colWidths.end() && !hidden) continue;
+        out.record(ColInfo,
+                   Bytes{}
+                       .u16(static_cast<std::uint16_t>(col - 1))
+                       .u16(static_cast<std::uint16_t>(col - 1))
+                       .u16(static_cast<std::uint16_t>(width == sheet.colWidths.end() ? defaultWidth : width->second))
+                       .u16(firstCellXf)
+                       .u16(hidden ? 1 : 0)
+                       .u16(0));
+    }
+    std::set<int> rowsWithInfo(sheet.hiddenRows);
+    for (const auto& [row, height] : sheet.rowHeights) rowsWithInfo.insert(row);
+    for (const int row : rowsWithInfo) {
+        const auto height = sheet.rowHeights.find(row);
+        const bool custom = height != sheet.rowHeights.end();
+        out.record(RowInfo, Bytes{}
+                                .u16(static_cast<std::uint16_t>(row - 1))
+                                .u16(0)
+                                .u16(static_cast<std::uint16_t>(lastCol))
+                                .u16(static_cast<std::uint16_t>(custom ? height->second : Workbook::DefaultRowHeight))
+                                .u16(0)
+                                .u16(0)
+                                .u16(static_cast<std::uint16_t>(0x0100 | (custom ? 0x0040 : 0) |
+                                                                (sheet.hiddenRows.contains(row) ? 0x0020 : 0)))
+                                .u16(firstCellXf));
+    }
+    const auto base = book.defaultFormat();
+    sheet.forEachCell([&](int row, int col, const CellValue& value) {
+        const auto xf = styles.xfIndex(sheet.formatAt(row, col, base));
+        Bytes cell;
+        cell.u16(static_cast<std::uint16_t>(row - 1)).u16(static_cast<std::uint16_t>(col - 1)).u16(xf);
+        if (const auto* number = std::get_if<double>(&value)) {
+            out.record(Number, cell.f64(*number));
+            return;
+        }
+        const auto& text = std::get<std::string>(value);
+        const auto [found, added] = strings.emplace(text, static_cast<std::uint32_t>(stringList.size()));
+        if (added) stringList.push_back(text);
+        ++uses;
+        out.record(LabelSst, cell.u32(found->second));
+    });
+    const bool frozen = sheet.frozenRows > 0 || sheet.frozenCols > 0;
+    out.record(Window2, Bytes{}
+                            .u16(window2Options(frozen, book.ShowZeroValues()))
+                            .u16(static_cast<std::uint16_t>(sheet.topRow - 1))
+                            .u16(static_cast<std::uint16_t>(sheet.leftCol - 1))
+                            .u16(0x40)
+                            .u16(0)
+                            .u16(0)
+                            .u16(static_cast<std::uint16_t>(sheet.viewScale == 100 ? 0 : sheet.viewScale))
+                            .u32(0));
+    if (frozen)
+        out.record(Pane, Bytes{}
+                             .u16(static_cast<std::uint16_t>(sheet.frozenCols))
+                             .u16(static_cast<std::uint16_t>(sheet.frozenRows))
+                             .u16(static_cast<std::uint16_t>(sheet.frozenRows))
+                             .u16(static_cast<std::uint16_t>(sheet.frozenCols))
+                             .u16(sheet.frozenRows > 0 && sheet.frozenCols > 0 ? 0 : (sheet.frozenRows > 0 ? 2 : 1)));
+    out.record(Eof);
+    return std::move(out.data());
+}
+
+void startLibrary() {
+    static std::once_flag started;
+    std::call_once(started, [] { gsf_init(); });
+}
+
+} // namespace
+
+std::string excelWorkbookStream(const Workbook& book) {
+    Styles styles{book};
+    std::map<std::string, std::uint32_t> strings;
+    std::vector<std::string> stringList;
+    std::uint32_t uses = 0;
+    std::vector<std::string> sheetStreams;
+    for (int sheet = 1; sheet <= book.NumSheets(); ++sheet)
+        sheetStreams.push_back(sheetStream(book, book.sheetAt(sheet), styles, strings, stringList, uses));
+
+    Stream globals;
+    globals.record(Bof, Bytes{}.u16(0x0600).u16(0x0005).u16(0x0DBB).u16(0x07CC).u32(0).u32(6));
+    globals.record(CodePage, Bytes{}.u16(1200));
+    globals.record(Window1, Bytes{}.u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x0038).u16(0).u16(0).u16(1).u16(600));
+    styles.write(globals);
+    std::vector<std::size_t> offsetAt;
+    for (int sheet = 1; sheet <= book.NumSheets(); ++sheet) {
+        offsetAt.push_back(globals.size() + 4);
+        globals.record(BoundSheet, Bytes{}.u32(0).u16(0).text8(utf16Cut(book.SheetName(sheet), 31)));
+    }
+    writeSharedStrings(globals, stringList, uses);
+    globals.record(Eof);
+
+    auto stream = std::move(globals.data());
+    std::size_t position = stream.size();
+    for (std::size_t i = 0; i < sheetStreams.size(); ++i) {
+        const auto offset = static_cast<std::uint32_t>(position);
+        for (int byte = 0; byte < 4; ++byte)
+            stream[offsetAt[i] + byte] = static_cast<char>((offset >> (8 * byte)) & 0xFF);
+        position += sheetStreams[i].size();
+    }
+    for (const auto& sheet : sheetStreams) stream += sheet;
+    return stream;
+}
+
+void writeExcel(const Workbook& book, const std::filesystem::path& file) {
+    const auto stream = excelWorkbookStream(book);
+    startLibrary();
+    auto partial = file;
+    partial += ".partial";
+    GError* error = nullptr;
+    GsfOutput* sink = gsf_output_stdio_new(partial.c_str(), &error);
+    if (!sink) {
+        const std::string why = error ? error->message : "";
+        if (error) g_error_free(error);
+        throw Exception{file.string() + " dosyası yazılamadı: " + why};
+    }
+    GsfOutfile* container = gsf_outfile_msole_new(sink);
+    g_object_unref(sink);
+    GsfOutput* workbook = gsf_outfile_new_child(container, "Workbook", FALSE);
+    const bool written = gsf_output_write(workbook, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
+    const bool closed = gsf_output_close(workbook) && written;
+    g_object_unref(workbook);
+    const bool done = gsf_output_close(GSF_OUTPUT(container)) && closed;
+    g_object_unref(container);
+    std::error_code ignored;
+    if (!done) {
+        std::filesystem::remove(partial, ignored);
+        throw Exception{file.string() + " dosyası yazılamadı."};
+    }
+    std::filesystem::rename(partial, file, ignored);
+    if (ignored) throw Exception{file.string() + " dosyası yazılamadı: " + ignored.message()};
+}
+
+void readExcel(Workbook& book, const std::filesystem::path& file) {
+    const void* handle = nullptr;
+    const auto close = [&] {
+        if (handle) freexl_close(handle);
+    };
+    const auto fail = [&](const std::string& why) {
+        close();
+        throw Exception{file.string() + " dosyası okunamadı: " + why};
+    };
+    if (freexl_open(file.c_str(), &handle) != FREEXL_OK || !handle) fail("bir Excel dosyası değil");
+    unsigned int count = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) fail("sayfası yok");
+    std::vector<Sheet> sheets;
+    for (unsigned short index = 0; index < count && index < 256; ++index) {
+        auto& sheet = sheets.emplace_back();
+        const char* name = nullptr;
+        freexl_get_worksheet_name(handle, index, &name);
+        sheet.name = name && *name ? leftText(name, 31) : "Sayfa" + std::to_string(index + 1);
+        if (freexl_select_active_worksheet(handle, index) != FREEXL_OK) fail("sayfa okunamadı");
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) fail("sayfa okunamadı");
+        rows = std::min<unsigned>(rows, MaxSheetRows);
+        cols = std::min<unsigned short>(cols, MaxSheetCols);
+        for (unsigned row = 0; row < rows; ++row)
+            for (unsigned short col = 0; col < cols; ++col) {
+                FreeXL_CellValue cell;
+                if (freexl_get_cell_value(handle, row, col, &cell) != FREEXL_OK) fail("hücre okunamadı");
+                const int r = static_cast<int>(row) + 1;
+                const int c = col + 1;
+                switch (cell.type) {
+                case FREEXL_CELL_INT: sheet.setValue(r, c, static_cast<double>(cell.value.int_value)); break;
+                case FREEXL_CELL_DOUBLE: sheet.setValue(r, c, cell.value.double_value); break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT:
+                    if (cell.value.text_value && *cell.value.text_value)
+                        sheet.setValue(r, c, std::string{cell.value.text_value});
+                    break;
+                case FREEXL_CELL_DATE:
+                case FREEXL_CELL_DATETIME:
+                case FREEXL_CELL_TIME:
+                    // The reader gives dates as text: they come back as days, shown in the book's date format.
+                    if (const auto date = tryParseDateTime(replaceAll(cell.value.text_value, "-", "."),
+                                                           FormatSettings{.shortDateFormat = "yyyy.MM.dd"})) {
+                        sheet.setValue(r, c, date->days());
+                        sheet.applyFormat({r, c, r, c},
+                                          {.numberFormat = cell.type == FREEXL_CELL_TIME ? "hh:mm:ss" : "dd.mm.yyyy"});
+                    }
+                    break;
+                default: break;
+                }
+            }
+    }
+    close();
+    book.assign(std::move(sheets), book.DefaultFont(), book.ShowZeroValues());
+}
+
+} // namespace talvoren::sheets::files

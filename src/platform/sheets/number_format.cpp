@@ -1,0 +1,179 @@
+#include "platform/sheets/number_format.hpp"
+
+#include "platform/base/date_text.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace talvoren::sheets {
+namespace {
+
+/// The sections of a format, split at semicolons outside quotes.
+std::vector<std::string> sections(std::string_view format) {
+    std::vector<std::string> parts(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '"') quoted = !quoted;
+        if (c == '\\' && i + 1 < format.size()) {
+            parts.back() += format.substr(i, 2);
+            ++i;
+            continue;
+        }
+        if (c == ';' && !quoted) {
+            parts.emplace_back();
+            continue;
+        }
+        parts.back() += c;
+    }
+    return parts;
+}
+
+bool isGeneral(std::string_view section) {
+    return section.empty() || sameText(section, "General");
+}
+
+/// Date letters outside quotes and escapes.
+bool hasDateLetters(std::string_view section) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const char c = lowerAscii(section[i]);
+        if (section[i] == '"')
+            quoted = !quoted;
+        else if (section[i] == '\\')
+            ++i;
+        else if (!quoted && (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 's'))
+            return true;
+    }
+    return false;
+}
+
+/// Escapes become quoted text, which the date formatter copies.
+std::string dateMask(std::string_view section) {
+    std::string mask;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        if (section[i] == '\\' && i + 1 < section.size()) {
+            mask += '"';
+            mask += section[++i];
+            mask += '"';
+        } else {
+            mask += section[i];
+        }
+    }
+    return mask;
+}
+
+struct DigitPattern {
+    std::string prefix;
+    std::string suffix;
+    int integerZeros = 0;
+    int decimalZeros = 0;
+    int decimalPlaces = 0;
+    bool grouped = false;
+    bool point = false;
+    bool percent = false;
+};
+
+bool isPlaceholder(char c) {
+    return c == '0' || c == '#' || c == '?';
+}
+
+/// The literal text of a format piece: quotes and escapes removed.
+std::string literalText(std::string_view piece) {
+    std::string text;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (piece[i] == '"') continue;
+        if (piece[i] == '\\' && i + 1 < piece.size()) ++i;
+        text += piece[i];
+    }
+    return text;
+}
+
+/// The run of placeholders, commas and points, and the text around it.
+DigitPattern parsePattern(std::string_view section) {
+    std::size_t first = std::string_view::npos;
+    bool quoted = false;
+    for (std::size_t i = 0; i < section.size() && first == std::string_view::npos; ++i) {
+        if (section[i] == '"')
+            quoted = !quoted;
+        else if (section[i] == '\\')
+            ++i;
+        else if (!quoted && (isPlaceholder(section[i]) ||
+                             (section[i] == '.' && i + 1 < section.size() && isPlaceholder(section[i + 1]))))
+            first = i;
+    }
+    DigitPattern pattern;
+    if (first == std::string_view::npos) {
+        pattern.prefix = literalText(section);
+        pattern.percent = pattern.prefix.find('%') != std::string::npos;
+        return pattern;
+    }
+    std::size_t last = first;
+    for (; last < section.size() && (isPlaceholder(section[last]) || section[last] == ',' || section[last] == '.');
+         ++last) {
+        const char c = section[last];
+        if (c == '.')
+            pattern.point = true;
+        else if (c == ',')
+            pattern.grouped = pattern.grouped || !pattern.point;
+        else if (pattern.point)
+            ++pattern.decimalPlaces, pattern.decimalZeros += c != '#' ? 1 : 0;
+        else
+            pattern.integerZeros += c != '#' ? 1 : 0;
+    }
+    pattern.prefix = literalText(section.substr(0, first));
+    pattern.suffix = literalText(section.substr(last));
+    pattern.percent = (pattern.prefix + pattern.suffix).find('%') != std::string::npos;
+    return pattern;
+}
+
+std::string grouped(std::string digits, char separator) {
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, separator);
+    return digits;
+}
+
+std::string formatDigits(std::string_view section, double number, const FormatSettings& settings) {
+    const auto pattern = parsePattern(section);
+    if (pattern.percent) number *= 100;
+    const std::string fixed = fixedText(std::fabs(number), pattern.decimalPlaces);
+    const auto point = fixed.find('.');
+    std::string whole = fixed.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : fixed.substr(point + 1);
+    while (static_cast<int>(fraction.size()) > pattern.decimalZeros && !fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    whole.erase(0, whole.find_first_not_of('0'));
+    if (static_cast<int>(whole.size()) < pattern.integerZeros)
+        whole.insert(0, static_cast<std::size_t>(pattern.integerZeros) - whole.size(), '0');
+    if (pattern.grouped) whole = grouped(whole, settings.thousandSeparator);
+    std::string text = pattern.prefix + whole;
+    if (pattern.point) text += settings.decimalSeparator + fraction;
+    return text + pattern.suffix;
+}
+
+std::string general(double number, const FormatSettings& settings) {
+    return floatToText(number, settings);
+}
+
+} // namespace
+
+bool IsDateFormat(std::string_view format) {
+    const auto parts = sections(format);
+    return !isGeneral(parts.front()) && hasDateLetters(parts.front());
+}
+
+std::string FormatNumber(std::string_view format, double number, const FormatSettings& settings) {
+    const auto parts = sections(format);
+    if (isGeneral(parts.front())) return number == 0 ? "0" : general(number, settings);
+    if (hasDateLetters(parts.front())) return formatDateTime(dateMask(parts.front()), DateTime{number}, settings);
+    if (number < 0 && parts.size() >= 2) return formatDigits(parts[1], number, settings);
+    if (number == 0 && parts.size() >= 3) return formatDigits(parts[2], number, settings);
+    auto text = formatDigits(parts.front(), number, settings);
+    // A negative number rounded to nothing shows no sign.
+    const bool anyDigit = text.find_first_of("123456789") != std::string::npos;
+    return number < 0 && anyDigit ? "-" + text : text;
+}
+
+} // namespace talvoren::sheets

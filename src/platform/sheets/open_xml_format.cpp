@@ -1,0 +1,157 @@
+// An ".xlsx" workbook for those who ask for one, through libxlsxwriter: cells, formats, sizes, panes, page breaks and
+// the print set-up with its title rows.
+
+#include "platform/base/errors.hpp"
+#include "platform/base/text.hpp"
+#include "platform/sheets/sheet_files.hpp"
+
+#include <xlsxwriter.h>
+
+#include <map>
+
+namespace talvoren::sheets::files {
+namespace {
+
+struct FormatKey {
+    std::string numberFormat, fontName;
+    double fontSize;
+    bool bold, italic, underline, wrap;
+    int hAlign, vAlign;
+    std::int64_t fill;
+    auto operator<=>(const FormatKey&) const = default;
+};
+
+class Formats {
+public:
+    explicit Formats(lxw_workbook* workbook) : workbook_{workbook} {}
+
+    lxw_format* of(const CellFormat& format) {
+        const FormatKey key{format.numberFormat,
+                            format.font.name,
+                            format.font.size,
+                            format.font.bold,
+                            format.font.italic,
+                            format.font.underline,
+                            format.wrapText,
+                            static_cast<int>(format.hAlign),
+                            static_cast<int>(format.vAlign),
+                            format.fill ? static_cast<std::int64_t>(*format.fill) : -1};
+        if (const auto found = formats_.find(key); found != formats_.end()) return found->second;
+        lxw_format* added = workbook_add_format(workbook_);
+        if (format.numberFormat != "General") format_set_num_format(added, format.numberFormat.c_str());
+        format_set_font_name(added, format.font.name.c_str());
+        format_set_font_size(added, format.font.size);
+        if (format.font.bold) format_set_bold(added);
+        if (format.font.italic) format_set_italic(added);
+        if (format.font.underline) format_set_underline(added, LXW_UNDERLINE_SINGLE);
+        if (format.wrapText) format_set_text_wrap(added);
+        switch (format.hAlign) {
+        case HAlign::Left: format_set_align(added, LXW_ALIGN_LEFT); break;
+        case HAlign::Center: format_set_align(added, LXW_ALIGN_CENTER); break;
+        case HAlign::Right: format_set_align(added, LXW_ALIGN_RIGHT); break;
+        case HAlign::General: break;
+        }
+        if (format.vAlign == VAlign::Top) format_set_align(added, LXW_ALIGN_VERTICAL_TOP);
+        if (format.vAlign == VAlign::Center) format_set_align(added, LXW_ALIGN_VERTICAL_CENTER);
+        if (format.fill) {
+            format_set_pattern(added, LXW_PATTERN_SOLID);
+            format_set_bg_color(added, static_cast<lxw_color_t>(*format.fill));
+        }
+        return formats_.emplace(key, added).first->second;
+    }
+
+private:
+    lxw_workbook* workbook_;
+    std::map<FormatKey, lxw_format*> formats_;
+};
+
+void setUpPrinting(lxw_worksheet* worksheet, const Sheet& sheet) {
+    const auto& print = sheet.print;
+    if (!print.header.empty()) worksheet_set_header(worksheet, leftText(print.header, 255).c_str());
+    if (!print.footer.empty()) worksheet_set_footer(worksheet, leftText(print.footer, 255).c_str());
+    if (print.landscape) worksheet_set_landscape(worksheet);
+    if (print.hCenter) worksheet_center_horizontally(worksheet);
+    if (print.gridLines) worksheet_gridlines(worksheet, LXW_SHOW_PRINT_GRIDLINES);
+    if (print.fitToPage)
+        worksheet_fit_to_pages(worksheet, static_cast<std::uint16_t>(print.fitHPages),
+                               static_cast<std::uint16_t>(print.fitVPages > 32767 ? 0 : print.fitVPages));
+    else if (print.scale != 100)
+        worksheet_set_print_scale(worksheet, static_cast<std::uint16_t>(print.scale));
+    worksheet_set_margins(worksheet, print.leftMargin, print.rightMargin, print.topMargin, print.bottomMargin);
+    if (const auto [first, last] = Workbook::titleRows(print.titles); first > 0)
+        worksheet_repeat_rows(worksheet, static_cast<lxw_row_t>(first - 1), static_cast<lxw_row_t>(last - 1));
+    // The lists end in a zero; the library copies them.
+    if (!sheet.rowBreaks.empty()) {
+        std::vector<lxw_row_t> list;
+        for (const int row : sheet.rowBreaks) list.push_back(static_cast<lxw_row_t>(row - 1));
+        list.push_back(0);
+        worksheet_set_h_pagebreaks(worksheet, list.data());
+    }
+    if (!sheet.colBreaks.empty()) {
+        std::vector<lxw_col_t> list;
+        for (const int col : sheet.colBreaks) list.push_back(static_cast<lxw_col_t>(col - 1));
+        list.push_back(0);
+        worksheet_set_v_pagebreaks(worksheet, list.data());
+    }
+}
+
+void writeSheet(lxw_worksheet* worksheet, const Workbook& book, const Sheet& sheet, Formats& formats) {
+    const auto base = book.defaultFormat();
+    for (int col = 1; col <= MaxSheetCols; ++col) {
+        const auto width = sheet.colWidths.find(col);
+        const bool hidden = sheet.hiddenCols.contains(col);
+        if (width == sheet.colWidths.end() && !hidden) continue;
+        lxw_row_col_options options{.hidden = hidden, .level = 0, .collapsed = 0};
+        const int units = width == sheet.colWidths.end() ? book.DefaultColWidth() : width->second;
+        worksheet_set_column_opt(worksheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1),
+                                 static_cast<double>(units) / UnitsPerCharacter, nullptr, &options);
+    }
+    std::set<int> rows(sheet.hiddenRows);
+    for (const auto& [row, height] : sheet.rowHeights) rows.insert(row);
+    for (const int row : rows) {
+        const auto height = sheet.rowHeights.find(row);
+        lxw_row_col_options options{.hidden = sheet.hiddenRows.contains(row), .level = 0, .collapsed = 0};
+        worksheet_set_row_opt(worksheet, static_cast<lxw_row_t>(row - 1),
+                              height == sheet.rowHeights.end() ? LXW_DEF_ROW_HEIGHT : height->second / 20.0, nullptr,
+                              &options);
+    }
+    sheet.forEachCell([&](int row, int col, const CellValue& value) {
+        auto* format = formats.of(sheet.formatAt(row, col, base));
+        const auto r = static_cast<lxw_row_t>(row - 1);
+        const auto c = static_cast<lxw_col_t>(col - 1);
+        if (const auto* number = std::get_if<double>(&value))
+            worksheet_write_number(worksheet, r, c, *number, format);
+        else
+            worksheet_write_string(worksheet, r, c, std::get<std::string>(value).c_str(), format);
+    });
+    if (sheet.frozenRows > 0 || sheet.frozenCols > 0)
+        worksheet_freeze_panes(worksheet, static_cast<lxw_row_t>(sheet.frozenRows),
+                               static_cast<lxw_col_t>(sheet.frozenCols));
+    if (!book.ShowZeroValues()) worksheet_hide_zero(worksheet);
+    setUpPrinting(worksheet, sheet);
+}
+
+} // namespace
+
+void writeOpenXml(const Workbook& book, const std::filesystem::path& file) {
+    auto partial = file;
+    partial += ".partial";
+    lxw_workbook* workbook = workbook_new(partial.c_str());
+    if (!workbook) throw Exception{file.string() + " dosyası yazılamadı."};
+    Formats formats{workbook};
+    for (int sheet = 1; sheet <= book.NumSheets(); ++sheet) {
+        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, leftText(book.SheetName(sheet), 31).c_str());
+        if (!worksheet) worksheet = workbook_add_worksheet(workbook, nullptr);
+        writeSheet(worksheet, book, book.sheetAt(sheet), formats);
+    }
+    const lxw_error error = workbook_close(workbook);
+    std::error_code ignored;
+    if (error != LXW_NO_ERROR) {
+        std::filesystem::remove(partial, ignored);
+        throw Exception{file.string() + " dosyası yazılamadı: " + lxw_strerror(error)};
+    }
+    std::filesystem::rename(partial, file, ignored);
+    if (ignored) throw Exception{file.string() + " dosyası yazılamadı: " + ignored.message()};
+}
+
+} // namespace talvoren::sheets::files

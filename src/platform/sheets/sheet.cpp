@@ -1,0 +1,200 @@
+#include "platform/sheets/sheet.hpp"
+
+#include <algorithm>
+
+namespace talvoren::sheets {
+namespace {
+
+/// Where an index goes when rows (or columns) are inserted or deleted; nullopt when it goes away.
+struct Shift {
+    int at;
+    int count; // negative: deleted
+    int last;
+
+    std::optional<int> index(int i) const {
+        if (count >= 0) {
+            if (i < at) return i;
+            return i + count <= last ? std::optional{i + count} : std::nullopt;
+        }
+        if (i < at) return i;
+        if (i < at - count) return std::nullopt;
+        return i + count;
+    }
+
+    /// A range keeps what survives of it; one that reaches the last index (a whole column's format) still does.
+    std::optional<std::pair<int, int>> span(int low, int high) const {
+        const bool toTheEnd = high == last;
+        if (count >= 0) {
+            if (low >= at) low += count;
+            if (high >= at) high = std::min(last, high + count);
+        } else {
+            const int end = at - count; // first index after the deleted ones
+            low = low < at ? low : (low >= end ? low + count : at);
+            high = high < at ? high : (high >= end ? high + count : at - 1);
+        }
+        if (toTheEnd) high = last;
+        if (low > std::min(high, last)) return std::nullopt;
+        return std::pair{low, high};
+    }
+};
+
+template <typename Value>
+std::map<int, Value> shifted(std::map<int, Value>&& from, const Shift& shift) {
+    std::map<int, Value> to;
+    for (auto& [index, value] : from)
+        if (const auto moved = shift.index(index)) to.emplace(*moved, std::move(value));
+    return to;
+}
+
+std::set<int> shifted(const std::set<int>& from, const Shift& shift) {
+    std::set<int> to;
+    for (const int index : from)
+        if (const auto moved = shift.index(index)) to.insert(*moved);
+    return to;
+}
+
+/// The formats keep what survives of their ranges along one axis.
+void shiftFormats(std::vector<FormatRange>& formats, const Shift& shift, int CellRange::* low, int CellRange::* high) {
+    std::vector<FormatRange> kept;
+    for (auto entry : formats)
+        if (const auto span = shift.span(entry.range.*low, entry.range.*high)) {
+            std::tie(entry.range.*low, entry.range.*high) = *span;
+            kept.push_back(std::move(entry));
+        }
+    formats = std::move(kept);
+}
+
+} // namespace
+
+const CellValue& Sheet::value(int row, int col) const {
+    static const CellValue empty;
+    const auto found = rows_.find(row);
+    if (found == rows_.end()) return empty;
+    const auto cell = found->second.find(col);
+    return cell == found->second.end() ? empty : cell->second;
+}
+
+void Sheet::setValue(int row, int col, CellValue value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        const auto found = rows_.find(row);
+        if (found == rows_.end()) return;
+        found->second.erase(col);
+        if (found->second.empty()) rows_.erase(found);
+        return;
+    }
+    rows_[row][col] = std::move(value);
+}
+
+int Sheet::lastRow() const {
+    return rows_.empty() ? 0 : rows_.rbegin()->first;
+}
+
+int Sheet::lastCol() const {
+    int last = 0;
+    for (const auto& [row, cells] : rows_) last = std::max(last, cells.rbegin()->first);
+    return last;
+}
+
+std::size_t Sheet::cellCount() const {
+    std::size_t count = 0;
+    for (const auto& [row, cells] : rows_) count += cells.size();
+    return count;
+}
+
+void Sheet::clearValues(const CellRange& range) {
+    for (auto row = rows_.lower_bound(range.row1); row != rows_.end() && row->first <= range.row2;) {
+        auto& cells = row->second;
+        cells.erase(cells.lower_bound(range.col1), cells.upper_bound(range.col2));
+        row = cells.empty() ? rows_.erase(row) : std::next(row);
+    }
+}
+
+CellFormat Sheet::formatAt(int row, int col, const CellFormat& base) const {
+    CellFormat format = base;
+    for (const auto& entry : formats_)
+        if (entry.range.contains(row, col)) {
+            if (entry.reset) format = base;
+            entry.patch.applyTo(format);
+        }
+    return format;
+}
+
+void Sheet::applyFormat(const CellRange& range, const FormatPatch& patch) {
+    if (patch.empty()) return;
+    // What the new range hides for good need not be kept: a report that formats each row leaves no trail.
+    for (auto& entry : formats_)
+        if (range.covers(entry.range)) entry.patch.forget(patch);
+    std::erase_if(formats_, [](const FormatRange& entry) { return entry.patch.empty() && !entry.reset; });
+    if (!formats_.empty() && formats_.back().patch == patch && !formats_.back().reset) {
+        auto& last = formats_.back().range;
+        // A row written right below the last one, with the same format, widens it.
+        if (last.col1 == range.col1 && last.col2 == range.col2 && last.row2 + 1 == range.row1) {
+            last.row2 = range.row2;
+            return;
+        }
+    }
+    formats_.push_back({range, patch});
+}
+
+void Sheet::clearFormats(const CellRange& range) {
+    std::erase_if(formats_, [&](const FormatRange& entry) { return range.covers(entry.range); });
+    // A range reaching over the cleared one keeps its other cells: the cleared cells get the defaults back on top.
+    bool overlaps = false;
+    for (const auto& entry : formats_)
+        overlaps = overlaps || !(entry.range.row2 < range.row1 || entry.range.row1 > range.row2 ||
+                                 entry.range.col2 < range.col1 || entry.range.col1 > range.col2);
+    if (overlaps) formats_.push_back({.range = range, .patch = {}, .reset = true});
+}
+
+void Sheet::insertRows(int at, int count) {
+    const Shift shift{at, count, MaxSheetRows};
+    rows_ = shifted(std::move(rows_), shift);
+    rowHeights = shifted(std::move(rowHeights), shift);
+    hiddenRows = shifted(hiddenRows, shift);
+    rowBreaks = shifted(rowBreaks, shift);
+    shiftFormats(formats_, shift, &CellRange::row1, &CellRange::row2);
+}
+
+void Sheet::deleteRows(int from, int count) {
+    insertRows(from, -count);
+}
+
+void Sheet::insertCols(int at, int count) {
+    const Shift shift{at, count, MaxSheetCols};
+    for (auto& [row, cells] : rows_) cells = shifted(std::move(cells), shift);
+    std::erase_if(rows_, [](const auto& row) { return row.second.empty(); });
+    colWidths = shifted(std::move(colWidths), shift);
+    hiddenCols = shifted(hiddenCols, shift);
+    colBreaks = shifted(colBreaks, shift);
+    shiftFormats(formats_, shift, &CellRange::col1, &CellRange::col2);
+}
+
+void Sheet::deleteCols(int from, int count) {
+    insertCols(from, -count);
+}
+
+void Sheet::moveRange(const CellRange& range, int rowOffset, int colOffset) {
+    std::vector<std::tuple<int, int, CellValue>> moving;
+    for (auto row = rows_.lower_bound(range.row1); row != rows_.end() && row->first <= range.row2; ++row)
+        for (auto cell = row->second.lower_bound(range.col1); cell != row->second.end() && cell->first <= range.col2;
+             ++cell)
+            moving.emplace_back(row->first, cell->first, std::move(cell->second));
+    clearValues(range);
+    const CellRange target{range.row1 + rowOffset, range.col1 + colOffset, range.row2 + rowOffset,
+                           range.col2 + colOffset};
+    clearValues(target);
+    for (auto& [row, col, value] : moving) {
+        const int toRow = row + rowOffset;
+        const int toCol = col + colOffset;
+        if (toRow >= 1 && toRow <= MaxSheetRows && toCol >= 1 && toCol <= MaxSheetCols)
+            setValue(toRow, toCol, std::move(value));
+    }
+    for (auto& entry : formats_)
+        if (range.covers(entry.range)) {
+            auto& r = entry.range;
+            r = {std::clamp(r.row1 + rowOffset, 1, MaxSheetRows), std::clamp(r.col1 + colOffset, 1, MaxSheetCols),
+                 std::clamp(r.row2 + rowOffset, 1, MaxSheetRows), std::clamp(r.col2 + colOffset, 1, MaxSheetCols)};
+        }
+}
+
+} // namespace talvoren::sheets

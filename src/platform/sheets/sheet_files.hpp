@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/sheets/workbook.hpp"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The writers and readers behind Workbook::Write and Workbook::Read, one file for each type.
+
+namespace talvoren::sheets::files {
+
+std::string ownFormat(const Workbook& book);
+/// Raises an Exception naming `file` and the line at the first thing it does not accept.
+void readOwnFormat(Workbook& book, std::string_view content, const std::string& file);
+
+std::string tabText(const Workbook& book);
+void readTabText(Workbook& book, std::string_view content);
+
+std::string html(const Workbook& book);
+
+/// The workbook stream of an Excel 97 file; `writeExcel` puts it into its container.
+std::string excelWorkbookStream(const Workbook& book);
+void writeExcel(const Workbook& book, const std::filesystem::path& file);
+void readExcel(Workbook& book, const std::filesystem::path& file);
+
+void writeOpenXml(const Workbook& book, const std::filesystem::path& file);
+
+/// Through a file beside it, renamed over it at the end, so that a failure leaves the old file whole.
+void writeWhole(const std::filesystem::path& file, std::string_view content);
+
+} // namespace talvoren::sheets::files

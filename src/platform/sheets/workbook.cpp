@@ -1,0 +1,588 @@
+#include "platform/sheets/workbook.hpp"
+
+#include "platform/base/errors.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
+#include "platform/sheets/number_format.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvoren::sheets {
+namespace {
+
+constexpr int twipsPerPoint = 20;
+/// A character of a fixed-pitch font is six tenths of its size wide.
+constexpr double characterAdvance = 0.6;
+constexpr int defaultWidthInCharacters = 9;
+
+void checkRow(int row) {
+    if (row < 1 || row > MaxSheetRows) throw Exception{"Satır " + std::to_string(row) + " sayfanın dışında."};
+}
+
+void checkCol(int col) {
+    if (col < 1 || col > MaxSheetCols) throw Exception{"Sütun " + std::to_string(col) + " sayfanın dışında."};
+}
+
+void checkCell(int row, int col) {
+    checkRow(row);
+    checkCol(col);
+}
+
+std::string defaultSheetName(int sheet) {
+    return "Sayfa" + std::to_string(sheet);
+}
+
+/// The column letters of a range's ends ("A", "IV") and the row digits after them.
+int rowOfReference(std::string_view reference) {
+    std::size_t at = 0;
+    if (at < reference.size() && reference[at] == '$') ++at;
+    while (at < reference.size() && isAsciiLetter(reference[at])) ++at;
+    if (at < reference.size() && reference[at] == '$') ++at;
+    const auto digits = reference.substr(at);
+    const auto row = digits.empty() ? std::nullopt : tryParseInteger(digits);
+    return row && *row >= 1 && *row <= MaxSheetRows ? static_cast<int>(*row) : 0;
+}
+
+} // namespace
+
+Workbook::Workbook(FormatSettings settings) : settings_{std::move(settings)} {
+    sheets_.emplace_back().name = defaultSheetName(1);
+}
+
+// The book and its sheets.
+
+void Workbook::SetNumSheets(int count) {
+    if (count < 1 || count > 256) throw Exception{"Sayfa sayısı 1 ile 256 arasında olmalı."};
+    while (NumSheets() < count) {
+        auto& added = sheets_.emplace_back();
+        added.name = defaultSheetName(NumSheets());
+    }
+    sheets_.resize(static_cast<std::size_t>(count));
+    current_ = std::min(current_, count - 1);
+}
+
+void Workbook::SetSheet(int sheet) {
+    if (sheet < 1 || sheet > NumSheets()) throw Exception{"Sayfa " + std::to_string(sheet) + " yok."};
+    current_ = sheet - 1;
+}
+
+const sheets::Sheet& Workbook::sheetAt(int sheet) const {
+    if (sheet < 1 || sheet > NumSheets()) throw Exception{"Sayfa " + std::to_string(sheet) + " yok."};
+    return sheets_[static_cast<std::size_t>(sheet - 1)];
+}
+
+sheets::Sheet& Workbook::sheetAt(int sheet) {
+    return const_cast<sheets::Sheet&>(static_cast<const Workbook&>(*this).sheetAt(sheet));
+}
+
+std::string Workbook::SheetName(int sheet) const {
+    return sheetAt(sheet).name;
+}
+
+void Workbook::SetSheetName(int sheet, std::string name) {
+    if (isBlank(name) || textLength(name) > 31) throw EConvertError{"Sayfa adı 1 ile 31 harf arasında olmalı."};
+    sheetAt(sheet).name = std::move(name);
+}
+
+void Workbook::SetTopRow(int row) {
+    sheet().topRow = std::clamp(row, 1, MaxSheetRows);
+}
+void Workbook::SetLeftCol(int col) {
+    sheet().leftCol = std::clamp(col, 1, MaxSheetCols);
+}
+void Workbook::SetViewScale(int percent) {
+    sheet().viewScale = std::clamp(percent, 10, 400);
+}
+
+void Workbook::assign(std::vector<sheets::Sheet> sheets, CellFont defaultFont, bool showZeroValues) {
+    if (sheets.empty()) sheets.emplace_back().name = defaultSheetName(1);
+    sheets_ = std::move(sheets);
+    defaultFont_ = std::move(defaultFont);
+    showZeroValues_ = showZeroValues;
+    current_ = 0;
+    SetActiveCell(1, 1);
+}
+
+// Cells.
+
+std::string Workbook::TextRC(int row, int col) const {
+    checkCell(row, col);
+    const auto& value = sheet().value(row, col);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<double>(&value)) return FormatNumber("General", *number, settings_);
+    return {};
+}
+
+void Workbook::SetTextRC(int row, int col, std::string text) {
+    checkCell(row, col);
+    sheet().setValue(row, col, text.empty() ? CellValue{} : CellValue{std::move(text)});
+}
+
+double Workbook::NumberRC(int row, int col) const {
+    checkCell(row, col);
+    const auto& value = sheet().value(row, col);
+    if (const auto* number = std::get_if<double>(&value)) return *number;
+    if (const auto* text = std::get_if<std::string>(&value)) return tryParseFloat(*text, settings_).value_or(0);
+    return 0;
+}
+
+void Workbook::SetNumberRC(int row, int col, double number) {
+    checkCell(row, col);
+    if (!std::isfinite(number)) throw Exception{"Hücreye sonsuz ya da tanımsız sayı yazılamaz."};
+    sheet().setValue(row, col, number);
+}
+
+void Workbook::SetValueRC(int row, int col, CellValue value) {
+    if (const auto* number = std::get_if<double>(&value)) return SetNumberRC(row, col, *number);
+    if (auto* text = std::get_if<std::string>(&value)) return SetTextRC(row, col, std::move(*text));
+    checkCell(row, col);
+    sheet().setValue(row, col, {});
+}
+
+std::string Workbook::formattedText(const sheets::Sheet& sheet, int row, int col) const {
+    const auto& value = sheet.value(row, col);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<double>(&value))
+        return FormatNumber(sheet.formatAt(row, col, defaultFormat()).numberFormat, *number, settings_);
+    return {};
+}
+
+std::string Workbook::displayText(const sheets::Sheet& sheet, int row, int col) const {
+    const auto& value = sheet.value(row, col);
+    if (const auto* number = std::get_if<double>(&value); number && *number == 0 && !showZeroValues_) return {};
+    return formattedText(sheet, row, col);
+}
+
+std::string Workbook::FormattedTextRC(int row, int col) const {
+    checkCell(row, col);
+    return formattedText(sheet(), row, col);
+}
+
+std::string Workbook::DisplayTextRC(int row, int col) const {
+    checkCell(row, col);
+    return displayText(sheet(), row, col);
+}
+
+CellType Workbook::TypeRC(int row, int col) const {
+    checkCell(row, col);
+    const auto& value = sheet().value(row, col);
+    if (std::holds_alternative<double>(value)) return CellType::Number;
+    if (std::holds_alternative<std::string>(value)) return CellType::Text;
+    return CellType::Empty;
+}
+
+// The selection.
+
+CellRange Workbook::clamped(int row1, int col1, int row2, int col2) const {
+    // -1 (or 0) for a row takes the whole column, for a column the whole row.
+    if (row1 <= 0 || row2 <= 0) row1 = 1, row2 = MaxSheetRows;
+    if (col1 <= 0 || col2 <= 0) col1 = 1, col2 = MaxSheetCols;
+    if (row1 > row2) std::swap(row1, row2);
+    if (col1 > col2) std::swap(col1, col2);
+    checkCell(row1, col1);
+    checkCell(row2, col2);
+    return {row1, col1, row2, col2};
+}
+
+void Workbook::SetSelection(int row1, int col1, int row2, int col2) {
+    selection_ = clamped(row1, col1, row2, col2);
+    if (!selection_.contains(activeRow_, activeCol_)) activeRow_ = selection_.row1, activeCol_ = selection_.col1;
+}
+
+void Workbook::SetActiveCell(int row, int col) {
+    checkCell(row, col);
+    activeRow_ = row;
+    activeCol_ = col;
+    selection_ = {row, col, row, col};
+}
+
+// Formats.
+
+CellFormat Workbook::defaultFormat() const {
+    CellFormat format;
+    format.font = defaultFont_;
+    return format;
+}
+
+CellFormat Workbook::CellFormatRC(int row, int col) const {
+    checkCell(row, col);
+    return sheet().formatAt(row, col, defaultFormat());
+}
+
+void Workbook::applyToSelection(FormatPatch patch) {
+    sheet().applyFormat(selection_, patch);
+}
+void Workbook::ApplyFormat(const FormatPatch& patch) {
+    applyToSelection(patch);
+}
+
+void Workbook::SetNumberFormat(std::string format) {
+    if (textLength(format) > 255) throw EConvertError{"Sayı biçimi en çok 255 harf olabilir."};
+    applyToSelection({.numberFormat = std::move(format)});
+}
+
+void Workbook::SetFontName(std::string name) {
+    if (isBlank(name)) throw EConvertError{"Yazı tipinin adı boş olamaz."};
+    applyToSelection({.fontName = std::move(name)});
+}
+
+void Workbook::SetFontSize(double points) {
+    if (!(points >= 1 && points <= 409)) throw Exception{"Yazı boyu 1 ile 409 arasında olmalı."};
+    applyToSelection({.fontSize = points});
+}
+
+void Workbook::SetFontBold(bool bold) {
+    applyToSelection({.bold = bold});
+}
+void Workbook::SetFontItalic(bool italic) {
+    applyToSelection({.italic = italic});
+}
+void Workbook::SetFontUnderline(bool underline) {
+    applyToSelection({.underline = underline});
+}
+void Workbook::SetFontCharSet(int charSet) {
+    applyToSelection({.charSet = std::clamp(charSet, 0, 255)});
+}
+
+void Workbook::SetHAlignment(HAlign align) {
+    if (static_cast<int>(align) < 1 || static_cast<int>(align) > 4) throw Exception{"Yatay hizalama 1..4 olmalı."};
+    applyToSelection({.hAlign = align});
+}
+
+void Workbook::SetVAlignment(VAlign align) {
+    if (static_cast<int>(align) < 1 || static_cast<int>(align) > 3) throw Exception{"Dikey hizalama 1..3 olmalı."};
+    applyToSelection({.vAlign = align});
+}
+
+void Workbook::SetWordWrap(bool wrap) {
+    applyToSelection({.wrapText = wrap});
+}
+
+void Workbook::SetPattern(int pattern, std::uint32_t foreground, std::uint32_t) {
+    const std::optional<std::uint32_t> fill = pattern == 0 ? std::nullopt : std::optional{foreground & 0xFFFFFFu};
+    applyToSelection({.fill = fill});
+}
+
+void Workbook::SetDefaultFontName(std::string name) {
+    if (isBlank(name)) throw EConvertError{"Yazı tipinin adı boş olamaz."};
+    defaultFont_.name = std::move(name);
+}
+
+void Workbook::SetDefaultFontSize(double points) {
+    if (!(points >= 1 && points <= 409)) throw Exception{"Yazı boyu 1 ile 409 arasında olmalı."};
+    defaultFont_.size = points;
+}
+
+void Workbook::SetDefaultFontCharSet(int charSet) {
+    defaultFont_.charSet = std::clamp(charSet, 0, 255);
+}
+
+// Columns and rows.
+
+void Workbook::SetColWidthUnits(int units) {
+    if (units != 0 && units != 1) throw Exception{"Sütun genişliği birimi 0 ya da 1 olmalı."};
+    colWidthUnits_ = units;
+}
+
+int Workbook::DefaultColWidth() const {
+    return defaultWidthInCharacters * UnitsPerCharacter;
+}
+
+namespace {
+
+/// The twips of a character of the default font.
+double characterTwips(const CellFont& font) {
+    return font.size * characterAdvance * twipsPerPoint;
+}
+
+} // namespace
+
+int Workbook::ColWidth(int col) const {
+    checkCol(col);
+    const auto found = sheet().colWidths.find(col);
+    const int units = found == sheet().colWidths.end() ? DefaultColWidth() : found->second;
+    return colWidthUnits_ == 0 ? units : ColWidthTwips(col);
+}
+
+int Workbook::ColWidthTwips(int col) const {
+    checkCol(col);
+    const auto found = sheet().colWidths.find(col);
+    const int units = found == sheet().colWidths.end() ? DefaultColWidth() : found->second;
+    return static_cast<int>(std::lround(units * characterTwips(defaultFont_) / UnitsPerCharacter));
+}
+
+void Workbook::SetColWidth(int col1, int col2, int width) {
+    if (colWidthUnits_ == 1) return SetColWidthTwips(col1, col2, width);
+    const auto range = clamped(1, col1, 1, col2);
+    const int units = std::clamp(width, 0, MaxColWidth);
+    for (int col = range.col1; col <= range.col2; ++col) sheet().colWidths[col] = units;
+}
+
+void Workbook::SetColWidthTwips(int col1, int col2, int twips) {
+    const auto units = std::lround(std::max(twips, 0) * UnitsPerCharacter / characterTwips(defaultFont_));
+    const auto range = clamped(1, col1, 1, col2);
+    for (int col = range.col1; col <= range.col2; ++col)
+        sheet().colWidths[col] = static_cast<int>(std::min<long>(units, MaxColWidth));
+}
+
+int Workbook::RowHeight(int row) const {
+    checkRow(row);
+    const auto found = sheet().rowHeights.find(row);
+    return found == sheet().rowHeights.end() ? DefaultRowHeight : found->second;
+}
+
+void Workbook::SetRowHeight(int row1, int row2, int twips) {
+    if (twips < 0 || twips > 8192) throw Exception{"Satır yüksekliği 0 ile 8192 twip arasında olmalı."};
+    const auto range = clamped(row1, 1, row2, 1);
+    for (int row = range.row1; row <= range.row2; ++row) sheet().rowHeights[row] = twips;
+}
+
+void Workbook::SetColWidthAuto(int row1, int col1, int row2, int col2, bool setDefaults) {
+    if (row1 < 0) row1 = 1, row2 = MaxSheetRows;
+    const auto range = clamped(row1, col1, std::max(row1, row2), col2);
+    std::map<int, double> widest; // characters of the default font
+    sheet().forEachCell([&](int row, int col, const CellValue&) {
+        if (!range.contains(row, col) || RowHidden(row)) return;
+        const auto format = sheet().formatAt(row, col, defaultFormat());
+        const double scale = format.font.size / defaultFont_.size * (format.font.bold ? 1.1 : 1.0);
+        const double characters = textLength(displayText(sheet(), row, col)) * scale;
+        widest[col] = std::max(widest[col], characters);
+    });
+    for (int col = range.col1; col <= range.col2; ++col) {
+        const auto found = widest.find(col);
+        if (found == widest.end() || found->second == 0) {
+            if (setDefaults) sheet().colWidths.erase(col);
+            continue;
+        }
+        // Half a character of room on each side.
+        const auto units = std::lround((found->second + 1) * UnitsPerCharacter);
+        sheet().colWidths[col] = static_cast<int>(std::min<long>(units, MaxColWidth));
+    }
+}
+
+void Workbook::SetRowHeightAuto(int row1, int row2) {
+    const auto range = clamped(row1, 1, row2, 1);
+    std::map<int, double> largest;
+    sheet().forEachCell([&](int row, int col, const CellValue&) {
+        if (row < range.row1 || row > range.row2) return;
+        largest[row] = std::max(largest[row], sheet().formatAt(row, col, defaultFormat()).font.size);
+    });
+    for (int row = range.row1; row <= range.row2; ++row) {
+        const auto found = largest.find(row);
+        if (found == largest.end())
+            sheet().rowHeights.erase(row);
+        else
+            sheet().rowHeights[row] = static_cast<int>(std::lround(found->second * twipsPerPoint * 1.275));
+    }
+}
+
+void Workbook::SetRowHidden(int row1, int row2, bool hidden) {
+    const auto range = clamped(row1, 1, row2, 1);
+    for (int row = range.row1; row <= range.row2; ++row)
+        hidden ? (void)sheet().hiddenRows.insert(row) : (void)sheet().hiddenRows.erase(row);
+}
+
+void Workbook::SetColHidden(int col1, int col2, bool hidden) {
+    const auto range = clamped(1, col1, 1, col2);
+    for (int col = range.col1; col <= range.col2; ++col)
+        hidden ? (void)sheet().hiddenCols.insert(col) : (void)sheet().hiddenCols.erase(col);
+}
+
+// Editing.
+
+void Workbook::InsertRange(int row1, int col1, int row2, int col2, ShiftKind kind) {
+    const auto range = clamped(row1, col1, row2, col2);
+    if (kind == ShiftKind::Rows)
+        sheet().insertRows(range.row1, range.row2 - range.row1 + 1);
+    else
+        sheet().insertCols(range.col1, range.col2 - range.col1 + 1);
+}
+
+void Workbook::DeleteRange(int row1, int col1, int row2, int col2, ShiftKind kind) {
+    const auto range = clamped(row1, col1, row2, col2);
+    if (kind == ShiftKind::Rows)
+        sheet().deleteRows(range.row1, range.row2 - range.row1 + 1);
+    else
+        sheet().deleteCols(range.col1, range.col2 - range.col1 + 1);
+}
+
+void Workbook::MoveRange(int row1, int col1, int row2, int col2, int rowOffset, int colOffset) {
+    sheet().moveRange(clamped(row1, col1, row2, col2), rowOffset, colOffset);
+}
+
+void Workbook::ClearRange(int row1, int col1, int row2, int col2, ClearKind kind) {
+    const auto range = clamped(row1, col1, row2, col2);
+    if (kind != ClearKind::Contents) sheet().clearFormats(range);
+    if (kind != ClearKind::Formats) sheet().clearValues(range);
+}
+
+void Workbook::EditClear(ClearKind kind) {
+    ClearRange(selection_.row1, selection_.col1, selection_.row2, selection_.col2, kind);
+}
+
+void Workbook::EditCopy() {
+    clip_ = {.rows = selection_.row2 - selection_.row1 + 1, .cols = selection_.col2 - selection_.col1 + 1};
+    sheet().forEachCell([&](int row, int col, const CellValue& value) {
+        if (selection_.contains(row, col))
+            clip_.cells.emplace_back(row - selection_.row1, col - selection_.col1, value,
+                                     sheet().formatAt(row, col, defaultFormat()));
+    });
+}
+
+void Workbook::EditCut() {
+    EditCopy();
+    EditClear(ClearKind::All);
+}
+
+void Workbook::EditPaste() {
+    if (clip_.rows == 0) return;
+    const int lastRow = std::min(MaxSheetRows, activeRow_ + clip_.rows - 1);
+    const int lastCol = std::min(MaxSheetCols, activeCol_ + clip_.cols - 1);
+    sheet().clearValues({activeRow_, activeCol_, lastRow, lastCol});
+    for (const auto& [rowOffset, colOffset, value, format] : clip_.cells) {
+        const int row = activeRow_ + rowOffset;
+        const int col = activeCol_ + colOffset;
+        if (row > MaxSheetRows || col > MaxSheetCols) continue;
+        sheet().setValue(row, col, value);
+        sheet().applyFormat({row, col, row, col}, FormatPatch::of(format));
+    }
+}
+
+void Workbook::ClearClipboard() {
+    clip_ = {};
+}
+
+// Pages and panes.
+
+void Workbook::AddRowPageBreak(int row) {
+    checkRow(row);
+    if (row > 1) sheet().rowBreaks.insert(row);
+}
+
+void Workbook::RemoveRowPageBreak(int row) {
+    sheet().rowBreaks.erase(row);
+}
+
+void Workbook::AddColPageBreak(int col) {
+    checkCol(col);
+    if (col > 1) sheet().colBreaks.insert(col);
+}
+
+void Workbook::RemoveColPageBreak(int col) {
+    sheet().colBreaks.erase(col);
+}
+
+int Workbook::NextRowPageBreak(int row) const {
+    const auto found = sheet().rowBreaks.lower_bound(row);
+    return found == sheet().rowBreaks.end() ? 0 : *found;
+}
+
+int Workbook::NextColPageBreak(int col) const {
+    const auto found = sheet().colBreaks.lower_bound(col);
+    return found == sheet().colBreaks.end() ? 0 : *found;
+}
+
+void Workbook::SetFrozenPanes(int rows, int cols) {
+    sheet().frozenRows = std::clamp(rows, 0, MaxSheetRows - 1);
+    sheet().frozenCols = std::clamp(cols, 0, MaxSheetCols - 1);
+}
+
+// Find and replace.
+
+bool Workbook::matches(const std::string& text, std::string_view what, const FindOptions& options) const {
+    if (options.wholeCell) return options.matchCase ? text == what : lowerTurkish(text) == lowerTurkish(what);
+    return options.matchCase ? text.find(what) != std::string::npos
+                             : lowerTurkish(text).find(lowerTurkish(what)) != std::string::npos;
+}
+
+bool Workbook::Find(std::string_view what, FindOptions options) {
+    if (what.empty()) return false;
+    std::optional<std::pair<int, int>> first;
+    std::optional<std::pair<int, int>> next;
+    sheet().forEachCell([&](int row, int col, const CellValue&) {
+        if (next || !matches(formattedText(sheet(), row, col), what, options)) return;
+        if (!first) first = std::pair{row, col};
+        if (row > activeRow_ || (row == activeRow_ && col > activeCol_)) next = std::pair{row, col};
+    });
+    // From the end it goes round to the top.
+    const auto found = next ? next : first;
+    if (!found) return false;
+    SetActiveCell(found->first, found->second);
+    return true;
+}
+
+int Workbook::Replace(std::string_view what, std::string_view with, bool all, FindOptions options) {
+    if (what.empty()) return 0;
+    int changed = 0;
+    const auto replaceIn = [&](int row, int col) {
+        const auto* text = std::get_if<std::string>(&sheet().value(row, col));
+        if (!text || !matches(*text, what, options)) return false;
+        std::string result;
+        if (options.wholeCell) {
+            result = with;
+        } else if (options.matchCase) {
+            result = replaceAll(*text, what, with);
+        } else {
+            // Case-blind: find in the folded text, replace in the original by character positions.
+            const auto foldedWhat = textLength(what);
+            int position = 1;
+            const int length = textLength(*text);
+            while (position <= length) {
+                if (lowerTurkish(midText(*text, position, foldedWhat)) == lowerTurkish(what)) {
+                    result += with;
+                    position += foldedWhat;
+                } else {
+                    result += midText(*text, position, 1);
+                    ++position;
+                }
+            }
+        }
+        sheet().setValue(row, col, result.empty() ? CellValue{} : CellValue{result});
+        ++changed;
+        return true;
+    };
+    if (!all) {
+        if (!Find(what, options)) return 0;
+        replaceIn(activeRow_, activeCol_);
+        return changed;
+    }
+    std::vector<std::pair<int, int>> cells;
+    sheet().forEachCell([&](int row, int col, const CellValue& value) {
+        if (std::holds_alternative<std::string>(value)) cells.emplace_back(row, col);
+    });
+    for (const auto& [row, col] : cells) replaceIn(row, col);
+    return changed;
+}
+
+// Print set-up.
+
+std::pair<int, int> Workbook::titleRows(const std::string& titles) {
+    if (titles.empty()) return {0, 0};
+    const auto colon = titles.find(':');
+    const int first = rowOfReference(std::string_view{titles}.substr(0, colon));
+    const int last = colon == std::string::npos ? first : rowOfReference(std::string_view{titles}.substr(colon + 1));
+    if (first < 1 || last < first || last > MaxSheetRows) return {0, 0};
+    return {first, last};
+}
+
+void Workbook::SetPrintTitles(std::string range) {
+    if (!range.empty() && titleRows(range).first == 0)
+        throw EConvertError{"\"" + range + "\" bir satır aralığı değil."};
+    print().titles = std::move(range);
+}
+
+void Workbook::SetPrintLeftMargin(double inches) {
+    if (!(inches >= 0 && inches <= 10)) throw Exception{"Sol kenar boşluğu 0 ile 10 inç arasında olmalı."};
+    print().leftMargin = inches;
+}
+
+void Workbook::SetPrintScaleFitVPages(int pages) {
+    print().fitVPages = std::clamp(pages, 1, 32767);
+}
+void Workbook::SetPrintScaleFitHPages(int pages) {
+    print().fitHPages = std::clamp(pages, 1, 32767);
+}
+
+} // namespace talvoren::sheets

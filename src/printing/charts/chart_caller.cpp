@@ -1,0 +1,40 @@
+#include "printing/charts/chart_caller.hpp"
+
+#include "core/services/messages.hpp"
+#include "core/services/window_host.hpp"
+#include "core/session/context.hpp"
+#include "core/session/environment.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/windows/window_library.hpp"
+
+namespace talvoren {
+namespace {
+
+constexpr int notLoadedMessage = -2570;
+
+} // namespace
+
+bool ChartDLLCaller::ChartHazirlaPanodan(std::string_view clipboardText) {
+    return show(charts::cellsOfText(clipboardText));
+}
+
+bool ChartDLLCaller::ChartHazirlaRapordan(const charts::Cells& sheet) {
+    return show(sheet);
+}
+
+bool ChartDLLCaller::ChartHazirlaGriddan(const charts::Cells& grid) {
+    return show(grid);
+}
+
+bool ChartDLLCaller::show(const charts::Cells& cells) {
+    auto* windows = sessionWindows();
+    if (!windows) RaiseWarning("KavChart.dll " + MessageText(notLoadedMessage));
+    const auto& formats = session().formats;
+    const auto chart = charts::chartOf(cells, formats);
+    if (chart.empty()) return false;
+    const auto pages = charts::chartPages(chart, "Grafik", formats);
+    windows->previewPages(sessionWindowHost(), {.pages = pages, .landscape = true});
+    return true;
+}
+
+} // namespace talvoren
