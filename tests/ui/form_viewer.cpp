@@ -19,6 +19,7 @@
 #include "printing/channel/output_channel.hpp"
 #include "printing/mail/report_mail.hpp"
 #include "printing/word/word_file_window.hpp"
+#include "reports/accounting/account_card.hpp"
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
 #include "root/objects/error_collector.hpp"
@@ -367,6 +368,7 @@ int main(int argc, char** argv) {
         "ReportMail",
         "RestrictionFrame",
         "MultiRestriction",
+        "LedgerAccountCard",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -433,6 +435,24 @@ int main(int argc, char** argv) {
         sending.SMSGonderimDurumu(1000, 2500);
         for (auto* window : QApplication::topLevelWidgets())
             if (window->objectName() == "frmSMSSending") {
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
+    if (name == "LedgerAccountCard") {
+        // The chart of accounts in levels 3-2-3, on an account of the sample's cash.
+        auto& levels = session->MuhRec;
+        levels.HesapSeviyeSabit = true;
+        levels.HesapSeviyeSayisi = 3;
+        levels.SeviyeUzunlugu(1) = 3;
+        levels.SeviyeUzunlugu(2) = 2;
+        levels.SeviyeUzunlugu(3) = 3;
+        session->DovizliMuhasebe = 'I';
+        if (!openAccountCard("100-01-001")) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "MuhHesapForm") {
+                window->resize(640, 400);
                 EscapeCloses escape{*window};
                 return application.exec();
             }

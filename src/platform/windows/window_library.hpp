@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/account_card_windows.hpp"
 #include "platform/windows/collection_windows.hpp"
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/mail_windows.hpp"
@@ -98,6 +99,9 @@ public:
     virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
     /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
     virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
+    /// Shows the chart-of-accounts card without waiting; it keeps the desks until it closes.
+    virtual void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
+                                 std::shared_ptr<ChartCopyDesk> copyDesk) = 0;
     /// The report e-mail form, until it has sent its mail or the person closes it.
     virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
 };

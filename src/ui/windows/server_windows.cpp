@@ -4,6 +4,7 @@
 #include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
 #include "ui/printing/word_file_form.hpp"
+#include "ui/reports/account_card_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -76,6 +77,13 @@ std::optional<std::string> ServerWindows::askWordFile(WindowHost& host, const st
     form.ShowModal();
     if (!form.accepted()) return std::nullopt;
     return form.fileName().toStdString();
+}
+
+void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sheet,
+                                    std::shared_ptr<AccountCardDesk> desk, std::shared_ptr<ChartCopyDesk> copyDesk) {
+    auto* card = new TMuhHesapForm{host, sheet, std::move(desk), std::move(copyDesk)}; // frees itself when closed
+    card->show();
+    card->KartaGit(sheet.code);
 }
 
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
