@@ -299,7 +299,7 @@ TEST_F(AccountCardTest, CopyTheChartIntoAnotherCompanyOfTheServer) {
     EXPECT_FALSE(checks.acceptable("  "));
     EXPECT_TRUE(checks.acceptable(" DEMO2 "));
 
-    EXPECT_EQ(card.copyChart("DEMO2"), "Dağıtım fişi oluşturuldu.");
+    EXPECT_EQ(card.copyChart("DEMO2"), "İşlem tamamlandı.");
     EXPECT_THAT(
         demo.rows("SELECT HESAP_KODU, HS_ADI FROM DEMO2..TBLMUPLAN EXCEPT SELECT HESAP_KODU, HS_ADI FROM TBLMUPLAN"),
         ElementsAre("320|Kendi adı"))
