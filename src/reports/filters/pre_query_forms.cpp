@@ -67,6 +67,15 @@ void TMuhOnSorguFrm::FormCreate() {
     if (values.VarsayilanIsletmeMi()) SubeDahilCaption = ModuleMessageText(1399, session().GetModulNo());
 }
 
+void TProjeRehber::HideIfNoProject() {
+    if (!session().Proje) Visible = false;
+}
+
+void TProjeRehber::SetBreakVisible(bool visible) {
+    chkprojeVisible = visible;
+    chkproje = false;
+}
+
 bool TProjeRehber::HasRange() const {
     return !trim(edtProjealt).empty() || !trim(edtProjeust).empty();
 }

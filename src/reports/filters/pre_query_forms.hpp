@@ -50,6 +50,10 @@ public:
 /// A lower and an upper project code, and whether the report breaks by project.
 class TProjeRehber {
 public:
+    /// Hidden where the company keeps no projects.
+    void HideIfNoProject();
+    /// Shows or hides the break by project, unchecked.
+    void SetBreakVisible(bool visible);
     bool IsBreakByProject() const { return chkproje; }
     bool HasRange() const;
     /// The condition on PROJE_KODU; empty without a code.
@@ -57,6 +61,8 @@ public:
     std::string GetStateText() const;
     void SetStateText(std::string_view text);
 
+    bool Visible = true;
+    bool chkprojeVisible = true;
     bool chkproje = false;
     std::string edtProjealt;
     std::string edtProjeust;

@@ -121,7 +121,11 @@ std::vector<std::string> KosulDegerleri(std::string_view stored, bool date) {
 
 TOnSorguForm::TOnSorguForm(int ModulNo, int ProgramNo, std::string ReportId)
     : reportId_{std::move(ReportId)}, moduleNo_{ModulNo}, programNo_{ProgramNo} {
-    scales_.fill("1");
+    OlcekHazirla();
+}
+
+void TOnSorguForm::FormActivate() const {
+    session().FormBasligi = Caption;
 }
 
 std::string TOnSorguForm::ObjectName(std::string_view inherited) const {
@@ -169,7 +173,7 @@ void TOnSorguForm::AyarlariSifirla() {
     Ayarlar.reset(sortField);
     for (int level = 0; level < maxLevels; ++level) Ayarlar.write<sortAscending>(level, true);
     BaslikSaha = -1;
-    scales_.fill("1");
+    OlcekHazirla();
 }
 
 int TOnSorguForm::SahaNoBul(std::string_view caption) {

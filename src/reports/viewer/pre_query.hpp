@@ -82,6 +82,10 @@ public:
     /// `SahaLB` before it, in the order of the query's columns.
     void FormShow();
     void AyarlariSifirla();
+    /// Every scale back to "1".
+    void OlcekHazirla() { scales_.fill("1"); }
+    /// The session takes the form's caption as the application's name.
+    void FormActivate() const;
 
     // Restrictions.
     void KisitEkle(int field);

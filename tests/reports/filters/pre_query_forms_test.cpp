@@ -100,6 +100,8 @@ TEST(ProjectRange, GivesTheConditionOfTheCodesGivenAndKeepsItsState) {
     EXPECT_EQ(back.edtProjealt, "Ç-1");
     EXPECT_EQ(back.edtProjeust, "Z=9");
     EXPECT_THAT(range.GetStateText(), testing::StartsWith("CHKPROJE=E\r\nEDTPROJEALT="));
+    back.SetBreakVisible(false);
+    EXPECT_FALSE(back.IsBreakByProject());
 }
 
 struct AccountingPreQuery : testing::Test {
