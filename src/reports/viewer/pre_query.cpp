@@ -176,9 +176,11 @@ void TOnSorguForm::AyarlariSifirla() {
     OlcekHazirla();
 }
 
-int TOnSorguForm::SahaNoBul(std::string_view caption) {
+int TOnSorguForm::SahaNoBul(std::string_view caption) const {
+    // Code 2 keeps 50 characters of a caption.
+    const auto kept = leftText(caption, fieldListTextSize);
     for (int field = 0; field < maxRows; ++field)
-        if (Ayarlar.read<fieldListText>(field) == caption) return field;
+        if (settings().read<fieldListText>(field) == kept) return field;
     return 0;
 }
 
@@ -229,24 +231,22 @@ void TOnSorguForm::ParantezEkle(FilterRow code) {
 }
 
 bool TOnSorguForm::isDateField(int field) const {
-    const auto type = const_cast<ReportData&>(Ayarlar).read<fieldType>(field);
+    const auto type = settings().read<fieldType>(field);
     return type == static_cast<int>(TFieldType::ftDate) || type == static_cast<int>(TFieldType::ftDateTime);
 }
 
 void TOnSorguForm::showStored(int row, TKosulPaneli& panel) const {
-    auto& settings = const_cast<ReportData&>(Ayarlar);
-    const int field = settings.read<conditionField>(row);
+    const int field = settings().read<conditionField>(row);
     panel.DateEditors = field != noReportValue && isDateField(field);
     // The value as the user typed it: the literal read back, quotes inside it kept.
-    const auto values = KosulDegerleri(settings.read<conditionValue>(row), panel.DateEditors);
+    const auto values = KosulDegerleri(settings().read<conditionValue>(row), panel.DateEditors);
     panel.Value1 = values.empty() ? std::string{} : values[0];
     panel.Value2 = values.size() < 2 ? std::string{} : values[1];
 }
 
 TKosulPaneli TOnSorguForm::KosulDuzenle(int row) const {
-    auto& settings = const_cast<ReportData&>(Ayarlar);
     TKosulPaneli panel;
-    const int kind = settings.read<conditionKind>(row);
+    const int kind = settings().read<conditionKind>(row);
     panel.Kind = kind == noReportValue ? 0 : kind;
     panel.AndOrEnabled = row > 0 && !isOpening(KisitLB.at(row - 1).Code);
     showStored(row, panel);
@@ -256,23 +256,21 @@ TKosulPaneli TOnSorguForm::KosulDuzenle(int row) const {
 }
 
 TKosulPaneli TOnSorguForm::KosulGoster(int row) const {
-    auto& settings = const_cast<ReportData&>(Ayarlar);
     TKosulPaneli panel;
-    const int kind = settings.read<conditionKind>(row);
+    const int kind = settings().read<conditionKind>(row);
     if (kind == noReportValue) return panel;
     panel.Kind = kind;
     showStored(row, panel);
     panel.AndOrEnabled = row > 0;
-    panel.AndOr = settings.read<conditionAnd>(row) ? 0 : 1;
-    panel.Not = settings.read<conditionAsWritten>(row) ? 0 : 1;
+    panel.AndOr = settings().read<conditionAnd>(row) ? 0 : 1;
+    panel.Not = settings().read<conditionAsWritten>(row) ? 0 : 1;
     panel.SecondEditor = isBetween(kind);
     panel.FirstEditor = !takesNoValue(kind);
     return panel;
 }
 
 void TOnSorguForm::KosulTuruSec(int row, TKosulPaneli& panel) const {
-    const auto type = const_cast<ReportData&>(Ayarlar).read<fieldType>(
-        const_cast<TOnSorguForm&>(*this).SahaNoBul(KisitLB.at(row).Caption));
+    const auto type = settings().read<fieldType>(SahaNoBul(KisitLB.at(row).Caption));
     panel.DateEditors =
         type >= static_cast<int>(TFieldType::ftDate) && type <= static_cast<int>(TFieldType::ftDateTime);
     panel.SecondEditor = isBetween(panel.Kind);
@@ -351,17 +349,16 @@ int TOnSorguForm::closings() const {
 
 bool TOnSorguForm::ListeGecerli() const {
     if (openings() != closings()) return false;
-    auto& settings = const_cast<ReportData&>(Ayarlar);
     for (std::size_t row = 0; row < KisitLB.size(); ++row) {
         const auto code = KisitLB[row].Code;
         if (isOpening(code) && row + 1 < KisitLB.size() && KisitLB[row + 1].Code == FilterRow::close) return false;
-        if (code == FilterRow::condition && settings.read<conditionField>(static_cast<int>(row)) == noReportValue)
+        if (code == FilterRow::condition && settings().read<conditionField>(static_cast<int>(row)) == noReportValue)
             return false;
     }
     return true;
 }
 
-OnSorguDurumu TOnSorguForm::DurumGuncelle() const {
+OnSorguDurumu TOnSorguForm::DurumGuncelle() {
     OnSorguDurumu state;
     const bool valid = ListeGecerli();
     state.RaporBtn1 = valid && ButtonPanelEnabled;
@@ -369,6 +366,7 @@ OnSorguDurumu TOnSorguForm::DurumGuncelle() const {
     state.btnSakla = state.btnOku && valid;
     state.cbSakTasVisible = state.btnOku;
     state.KumDokCB = !OrderLB.empty();
+    if (!state.KumDokCB) KumDokCB = false;
     const auto last = KisitLB.empty() ? std::optional<FilterRow>{} : KisitLB.back().Code;
     state.tbParBitir = last && !isOpening(*last) && openings() > closings();
     state.mnParAc = !last || *last == FilterRow::open;
@@ -426,7 +424,7 @@ TRaporFormAyarlari TOnSorguForm::RaporFormunaAktar(TBasisRaporForm& form) {
     TRaporFormAyarlari kept;
     kept.KisitSayisi = static_cast<int>(KisitLB.size());
     kept.SiralamaSayisi = static_cast<std::uint8_t>(OrderLB.size());
-    kept.KumulatifDokum = KumDokCB && !OrderLB.empty();
+    kept.KumulatifDokum = KumDokCB;
     form.RecordCountOnSubTotal = KirKaySay;
     kept.BaslikSaha =
         BaslikSaha >= 0 && BaslikSaha < std::ssize(BaslikSahaItems) ? SahaNoBul(BaslikSahaItems[BaslikSaha]) : -1;

@@ -113,7 +113,7 @@ public:
 
     bool ListeGecerli() const;
     /// What the buttons show, before each message while the form is shown.
-    OnSorguDurumu DurumGuncelle() const;
+    OnSorguDurumu DurumGuncelle();
 
     /// Hands every setting to a new report form, then resets this form.
     TRaporFormAyarlari RaporFormunaAktar(TBasisRaporForm& form);
@@ -128,7 +128,8 @@ public:
     /// Message 1084 with wParam 1085 reads the draft.
     void Mesaj(int message, int wParam);
 
-    int SahaNoBul(std::string_view caption);
+    /// The first field whose list text is the caption; 0 when none is.
+    int SahaNoBul(std::string_view caption) const;
 
     ReportData Ayarlar = ReportData::forPreQuery();
     std::string Caption;
@@ -165,6 +166,10 @@ public:
     std::string FirmaAdi() const { return companyName_; }
 
 private:
+    static constexpr int fieldListTextSize = 50;
+
+    /// The settings array reads through non-const members alone.
+    ReportData& settings() const { return const_cast<ReportData&>(Ayarlar); }
     void readDefaultFolder();
     bool isDateField(int field) const;
     void showStored(int row, TKosulPaneli& panel) const;

@@ -109,12 +109,16 @@ TEST_F(PreQueryForm, ARunHandsEverythingToTheReportFormAndItsWorkerReadsTheRowsO
     form.ExcelDosya = (folder.path() / "cariler").string();
     form.Kopya = "300";
     form.Perfore = "72";
+    form.BaslikSaha = 2;
+    form.KumDokCB = true;
     ASSERT_TRUE(form.DurumGuncelle().RaporBtn1);
 
     TBasisRaporForm report{ReportData::forReportForm()};
     const auto kept = form.RaporFormunaAktar(report);
     EXPECT_EQ(kept.KisitSayisi, 5);
     EXPECT_EQ(kept.SiralamaSayisi, 1);
+    EXPECT_EQ(kept.BaslikSaha, 2);
+    EXPECT_TRUE(kept.KumulatifDokum);
     EXPECT_EQ(report.ReportUniqueID, "CARILISTE");
     EXPECT_EQ(report.RaporBook.PrintHeader(), "&CCari Listesi");
     EXPECT_EQ(report.PrintFooter, "&R&P");
@@ -222,6 +226,14 @@ TEST_F(PreQueryForm, RemovingARowMovesTheLaterRowsUpAndSortLevelsStopAtThree) {
 
     form.SiralamaEkle({0, 1, 0, 2, 3});
     EXPECT_THAT(form.OrderLB, ElementsAre("Kod", "Unvan", "İl"));
+    form.SiralamaAyarla(1, false, true);
+    form.SiralamaSil(0);
+    form.SiralamaSil(0);
+    form.SiralamaSil(0);
+    form.KumDokCB = true;
+    EXPECT_FALSE(form.DurumGuncelle().KumDokCB);
+    EXPECT_FALSE(form.KumDokCB);
+    form.SiralamaEkle({0, 1, 0, 2, 3});
     form.SiralamaAyarla(1, false, true);
     form.SiralamaSil(0);
     EXPECT_EQ(form.Ayarlar.read<sortField>(0), 1);
