@@ -174,6 +174,7 @@ TEST_F(PreQueryForm, AReopenedConditionShowsItsValueAsTypedAndStoresItUnchanged)
         const auto reopened = form.KosulDuzenle(row);
         EXPECT_EQ(reopened.Value1, each.value1) << stored;
         EXPECT_EQ(reopened.Value2, each.value2) << stored;
+        EXPECT_EQ(form.KosulGoster(row).Value1, each.value1);
         ASSERT_TRUE(form.KosulKabul(row, reopened));
         EXPECT_EQ(form.Ayarlar.read<conditionValue>(row), stored);
     }
