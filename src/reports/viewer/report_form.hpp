@@ -150,6 +150,10 @@ public:
     bool ReportNoSwapColumnPosition = false;
     std::string SelectedField;
 
+protected:
+    /// A close that is asked and then refused clears the flag again, so that the form takes a new report.
+    void SetClosing(bool closing) { closing_ = closing; }
+
 private:
     bool NdsYukle();
     int ChosenTextLength(int column) const;
