@@ -48,6 +48,13 @@ public:
     void mnOzelOkuClick();
     void mnTaslakAyarClick();
 
+    /// The completion of a wizard report: widths, the restrictions, the output files, printing and closing.
+    void RaporBitti() override;
+    /// Prints the restrictions that the report's statement took, from the row on.
+    void KriterBas(int row);
+    /// The row after the report, where the restrictions go.
+    int KriterSatiri = 1;
+
     // What a definition file takes from the sheet.
     std::int32_t ColumnWidth(int column) const override;
     std::string ColumnHeading(int column) const override;
