@@ -4,7 +4,10 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "platform/base/letter_case.hpp"
 #include "reports/wizard/report_sql.hpp"
+
+#include <algorithm>
 
 namespace talvoren {
 
@@ -59,13 +62,29 @@ bool TGenelRaporSheet::KaydetSor() {
     case MessageAnswer::yes: break;
     default: return true;
     }
-    const int filter = Tanim.KayitTuru + 1;
-    if (!Tanim.DosyaAdi.empty())
-        return RaporSakla(Tanim.DosyaAdi, Tanim, *this, static_cast<RaporDosyaTuru>(filter), true);
-    const auto chosen = KaydetDiyalogu(filter);
     // A cancelled dialog keeps the sheet open: closing it now would lose the report.
+    return Kaydet();
+}
+
+RaporDosyaTuru TGenelRaporSheet::kayitTuru() const {
+    return static_cast<RaporDosyaTuru>(std::clamp(Tanim.KayitTuru + 1, 1, 4));
+}
+
+bool TGenelRaporSheet::Kaydet() {
+    if (Tanim.DosyaAdi.empty()) return FarkliKaydet();
+    return saved(RaporSakla(Tanim.DosyaAdi, Tanim, *this, kayitTuru(), true));
+}
+
+bool TGenelRaporSheet::FarkliKaydet() {
+    const auto chosen = KaydetDiyalogu ? KaydetDiyalogu(static_cast<int>(kayitTuru())) : std::nullopt;
     if (!chosen) return false;
-    return RaporSakla(chosen->DosyaAdi, Tanim, *this, static_cast<RaporDosyaTuru>(chosen->Tur), false);
+    const auto kind = static_cast<RaporDosyaTuru>(std::clamp(chosen->Tur, 1, 4));
+    return saved(RaporSakla(chosen->DosyaAdi, Tanim, *this, kind, false));
+}
+
+bool TGenelRaporSheet::saved(bool written) {
+    if (written) ReportUniqueID = upperTurkish(Tanim.DosyaAdi);
+    return written;
 }
 
 void TGenelRaporSheet::mnOzelOkuClick() {

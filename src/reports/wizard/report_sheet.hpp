@@ -45,6 +45,11 @@ public:
     bool FormCloseQuery();
     /// The save question: true when the sheet may close.
     bool KaydetSor();
+    /// Saves to the report's own file without asking, or else to the one that the save dialog gives; false when
+    /// cancelled or refused.
+    bool Kaydet();
+    /// Saves to the file that the save dialog gives.
+    bool FarkliKaydet();
     void mnOzelOkuClick();
     void mnTaslakAyarClick();
 
@@ -60,6 +65,12 @@ public:
     std::string ColumnHeading(int column) const override;
     std::string NumberFormat() const override;
     void WriteSheetFile(const std::string& fileName, RaporDosyaTuru kind) override;
+
+private:
+    /// The save kind of the definition, as the dialog's filter position.
+    RaporDosyaTuru kayitTuru() const;
+    /// A written report is known by its file's name.
+    bool saved(bool written);
 };
 
 } // namespace talvoren
