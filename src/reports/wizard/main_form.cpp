@@ -112,6 +112,65 @@ bool TGRapMForm::PanelleriDondur(TGenelRaporSheet* sheet) {
     return true;
 }
 
+void TGRapMForm::Calistir(TGenelRaporSheet* sheet, Komut komut) {
+    if (!sheet) return;
+    auto& book = sheet->RaporBook;
+    const int row1 = book.SelStartRow();
+    const int col1 = book.SelStartCol();
+    const int row2 = book.SelEndRow();
+    const int col2 = book.SelEndCol();
+    using enum Komut;
+    switch (komut) {
+    case kes: book.EditCut(); break;
+    case kopyala: book.EditCopy(); break;
+    case yapistir: book.EditPaste(); break;
+    case hepsiniTemizle: book.EditClear(sheets::ClearKind::All); break;
+    case bicimleriTemizle: book.EditClear(sheets::ClearKind::Formats); break;
+    case icerikleriTemizle: book.EditClear(sheets::ClearKind::Contents); break;
+    case panoyuTemizle: book.ClearClipboard(); break;
+    case satirKesmesiEkle:
+        if (book.Row() > 0) book.AddRowPageBreak(book.Row());
+        break;
+    case sutunKesmesiEkle:
+        if (book.Col() > 0) book.AddColPageBreak(book.Col());
+        break;
+    case satirKesmesiKaldir:
+        if (book.Row() > 0) book.RemoveRowPageBreak(book.Row());
+        break;
+    case sutunKesmesiKaldir:
+        if (book.Col() > 0) book.RemoveColPageBreak(book.Col());
+        break;
+    case satirEkle: book.InsertRange(row1, col1, row2, col2, sheets::ShiftKind::Rows); break;
+    case sutunEkle: book.InsertRange(row1, col1, row2, col2, sheets::ShiftKind::Cols); break;
+    case satirSil: book.DeleteRange(row1, col1, row2, col2, sheets::ShiftKind::Rows); break;
+    case sutunSil: book.DeleteRange(row1, col1, row2, col2, sheets::ShiftKind::Cols); break;
+    case satirGoster: book.SetRowHidden(row1, row2, false); break;
+    case satirSakla: book.SetRowHidden(row1, row2, true); break;
+    case sutunGoster: book.SetColHidden(col1, col2, false); break;
+    case sutunSakla: book.SetColHidden(col1, col2, true); break;
+    case satirEnUygun: book.SetRowHeightAuto(row1, row2); break;
+    case sutunEnUygun: book.SetColWidthAuto(row1, col1, row2, col2, false); break;
+    case solaYasla: book.SetHAlignment(sheets::HAlign::Left); break;
+    case ortala: book.SetHAlignment(sheets::HAlign::Center); break;
+    case sagaYasla: book.SetHAlignment(sheets::HAlign::Right); break;
+    case usteYasla: book.SetVAlignment(sheets::VAlign::Top); break;
+    case ortayaYasla: book.SetVAlignment(sheets::VAlign::Center); break;
+    case altaYasla: book.SetVAlignment(sheets::VAlign::Bottom); break;
+    }
+}
+
+void TGRapMForm::Renk(TGenelRaporSheet* sheet, std::int64_t SeciliRenk) {
+    if (!sheet || SeciliRenk < 0) return;
+    const auto colour = static_cast<std::uint32_t>(SeciliRenk & 0xFFFFFF);
+    const auto rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16);
+    constexpr int solid = 3;
+    sheet->RaporBook.SetPattern(solid, rgb, rgb);
+}
+
+void TGRapMForm::Yakinlastir(TGenelRaporSheet* sheet, int scale) {
+    if (sheet) sheet->RaporBook.SetViewScale(scale);
+}
+
 void RaporFormatKopyala(std::string_view EskiAd, std::string_view YeniAd) {
     const auto table = QualifiedTableName("KAVRIN", "RAPFORDATA");
     TXQuery query;

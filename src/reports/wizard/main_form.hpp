@@ -3,6 +3,7 @@
 #include "reports/wizard/report_sheet.hpp"
 #include "reports/wizard/wizard_model.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,42 @@ public:
     void Sihirbaz(TGenelRaporSheet* sheet);
     /// "Freeze Panes": freezes above and left of the current cell, or thaws; whether frozen now.
     bool PanelleriDondur(TGenelRaporSheet* sheet);
+
+    // The edit and format commands on the sheet's selection. Without a sheet each does nothing.
+    enum class Komut : std::uint8_t {
+        kes,
+        kopyala,
+        yapistir,
+        hepsiniTemizle,
+        bicimleriTemizle,
+        icerikleriTemizle,
+        panoyuTemizle,
+        satirKesmesiEkle,
+        sutunKesmesiEkle,
+        satirKesmesiKaldir,
+        sutunKesmesiKaldir,
+        satirEkle,
+        sutunEkle,
+        satirSil,
+        sutunSil,
+        satirGoster,
+        satirSakla,
+        sutunGoster,
+        sutunSakla,
+        satirEnUygun,
+        sutunEnUygun,
+        solaYasla,
+        ortala,
+        sagaYasla,
+        usteYasla,
+        ortayaYasla,
+        altaYasla,
+    };
+    void Calistir(TGenelRaporSheet* sheet, Komut komut);
+    /// The colour dialog's choice as a colour value (red in the low byte); -1, cancelled, changes nothing.
+    void Renk(TGenelRaporSheet* sheet, std::int64_t SeciliRenk);
+    /// The zoom dialog's number becomes the view scale.
+    void Yakinlastir(TGenelRaporSheet* sheet, int scale);
 
 private:
     std::vector<std::unique_ptr<TGenelRaporSheet>> sheets_;

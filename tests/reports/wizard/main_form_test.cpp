@@ -143,5 +143,38 @@ TEST_F(MainForm, PanesFreezeAboveAndLeftOfTheCurrentCellAndThaw) {
     EXPECT_FALSE(form.PanelleriDondur(nullptr));
 }
 
+TEST_F(MainForm, EditAndFormatCommandsActOnTheSelection) {
+    using enum TGRapMForm::Komut;
+    auto& sheet = report();
+    auto& book = sheet.RaporBook;
+    book.SetTextRC(2, 1, "M001");
+    book.SetTextRC(3, 1, "M002");
+    book.SetSelection(2, 1, 2, 1);
+    form.Calistir(&sheet, satirSil);
+    EXPECT_EQ(book.TextRC(2, 1), "M002");
+    form.Calistir(&sheet, satirSakla);
+    EXPECT_TRUE(book.RowHidden(2));
+    form.Calistir(&sheet, satirGoster);
+    EXPECT_FALSE(book.RowHidden(2));
+    form.Calistir(&sheet, ortala);
+    form.Calistir(&sheet, usteYasla);
+    EXPECT_EQ(book.CellFormatRC(2, 1).hAlign, sheets::HAlign::Center);
+    EXPECT_EQ(book.CellFormatRC(2, 1).vAlign, sheets::VAlign::Top);
+    form.Renk(&sheet, 0x0000FF);
+    EXPECT_EQ(book.CellFormatRC(2, 1).fill, std::optional{0xFF0000U});
+    form.Renk(&sheet, -1);
+    EXPECT_EQ(book.CellFormatRC(2, 1).fill, std::optional{0xFF0000U});
+    form.Calistir(&sheet, satirKesmesiEkle);
+    EXPECT_EQ(book.NextRowPageBreak(1), book.Row());
+    form.Calistir(&sheet, satirKesmesiKaldir);
+    EXPECT_EQ(book.NextRowPageBreak(1), 0);
+    form.Calistir(&sheet, icerikleriTemizle);
+    EXPECT_EQ(book.TextRC(2, 1), "");
+    form.Yakinlastir(&sheet, 150);
+    EXPECT_EQ(book.ViewScale(), 150);
+    form.Calistir(nullptr, hepsiniTemizle);
+    form.Yakinlastir(nullptr, 10);
+}
+
 } // namespace
 } // namespace talvoren
