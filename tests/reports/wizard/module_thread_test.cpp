@@ -116,7 +116,7 @@ TEST_F(ModuleReportThreads, AccountsByTypeGetGroupsSubTotalsCountsAndTheirRestri
                                            "||37500",                          // and its average of 4
                                            "Kayıt Sayısı|4",                   //
                                            "Rapor Kriterleri",                 //
-                                           "CARI_KOD|Benzer|M%|OLAN|VEYA",     // joined as the statement
+                                           "CARI_KOD|Benzer|M%|OLAN|veya",     // joined as the statement
                                            "CARI_KOD|Eşit|S002|OLAN"));        // was: by the next's join
     EXPECT_EQ(book.LastRow(), 19);
     EXPECT_EQ(book.NextRowPageBreak(1), 17);
