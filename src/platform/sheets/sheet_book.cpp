@@ -67,6 +67,8 @@ public:
         book_.SetLeftCol(col);
     }
 
+    int viewScale() const override { return book_.ViewScale(); }
+
     SheetArea selection() const override {
         const auto range = book_.Selection();
         return {range.row1, range.col1, range.row2, range.col2};

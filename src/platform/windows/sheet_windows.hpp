@@ -80,6 +80,8 @@ public:
     virtual int leftCol() const = 0;
     /// The first row and column in view, as the person scrolls.
     virtual void setTopLeft(int row, int col) = 0;
+    /// Percent, 10 to 400.
+    virtual int viewScale() const = 0;
 
     virtual SheetArea selection() const = 0;
     virtual int activeRow() const = 0;
