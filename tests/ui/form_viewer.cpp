@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, or a barcode screen): opens a sample form over a copy of the sample company, under whatever display is
-// set, and ends when the form is closed. It serves the screenshots. The forms behind the server's ports open as the
-// server opens them, with its lookups.
+// PrintPreview, ReportSheet, or a barcode screen): opens a sample form over a copy of the sample company, under
+// whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's
+// ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,6 +12,7 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
+#include "platform/sheets/sheet_book.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -30,6 +31,7 @@
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/sheets/sheet_view.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
 #include <fmt/core.h>
@@ -144,6 +146,52 @@ page::Document invoicePage() {
     row(158, fmt::format("{:>55} {:>10.2f}", "Nakli Yekün :", carried), true);
     return document;
 }
+
+/// A report of the company's accounts as the report forms leave it in their sheet: a bold heading that stays in view,
+/// the limits in "#,##0.00" and their total, the columns fitted to their text.
+class ReportSheet final : public ui::TKavForm {
+public:
+    explicit ReportSheet(TXQuery& accounts) : TKavForm{sessionWindowHost(), nullptr, ui::WithModule{5, 0}} {
+        setObjectName("frmRapor");
+        setWindowTitle("Cari Hesap Listesi");
+        int col = 1;
+        for (const auto* title : {"Cari Kodu", "Ünvanı", "İli", "Vade Günü", "Risk Sınırı"})
+            book_.SetTextRC(1, col++, title);
+        int row = 2;
+        double total = 0;
+        for (auto& listed : accounts) {
+            book_.SetTextRC(row, 1, listed["CARI_KOD"].AsString());
+            book_.SetTextRC(row, 2, listed["CARI_ISIM"].AsString());
+            book_.SetTextRC(row, 3, listed["CARI_IL"].AsString());
+            book_.SetNumberRC(row, 4, listed["VADE_GUNU"].AsFloat());
+            book_.SetNumberRC(row, 5, listed["RISK_SINIRI"].AsFloat());
+            total += listed["RISK_SINIRI"].AsFloat();
+            ++row;
+        }
+        book_.SetTextRC(row, 2, "Toplam");
+        book_.SetNumberRC(row, 5, total);
+        book_.SetSelection(1, 1, 1, 5);
+        book_.SetFontBold(true);
+        book_.SetHAlignment(sheets::HAlign::Center);
+        book_.SetPattern(1, 0xD9E1F2, 0);
+        book_.SetSelection(row, 1, row, 5);
+        book_.SetFontBold(true);
+        book_.SetSelection(2, 5, row, 5);
+        book_.SetNumberFormat("#,##0.00");
+        book_.SetColWidthAuto(-1, 1, row, 5, true);
+        book_.SetFrozenPanes(1, 0);
+        book_.SetActiveCell(2, 1);
+        sheet_.setBook(sheets::sheetBook(book_));
+        auto* layout = new QVBoxLayout{this};
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&sheet_);
+        resize(600, 300);
+    }
+
+private:
+    sheets::Workbook book_;
+    ui::TSheetView sheet_{this};
+};
 
 /// The company's accounts browsed in a query grid that follows the form's query, with the current one marked.
 class AccountList final : public ui::TKavForm {
@@ -322,10 +370,11 @@ int main(int argc, char** argv) {
     constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
                                           "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
                                           "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
-                                          "PrintPreview"};
+                                          "PrintPreview", "ReportSheet"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
         std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview\n",
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|"
+                   "ReportSheet\n",
                    stderr);
         return 2;
     }
@@ -411,6 +460,13 @@ int main(int argc, char** argv) {
         storeAccountPicture();
         AccountDetails details{account};
         details.show();
+        return application.exec();
+    }
+    if (name == "ReportSheet") {
+        TXQuery listed;
+        listed.OpenSQL("SELECT CARI_KOD, CARI_ISIM, CARI_IL, VADE_GUNU, RISK_SINIRI FROM TBLCASABIT ORDER BY CARI_KOD");
+        ReportSheet sheet{listed};
+        sheet.show();
         return application.exec();
     }
     if (name == "AccountCard") {

@@ -222,6 +222,9 @@ public:
         hide();
     }
 
+    // The table scrolls it: a current cell beyond its frozen part must not move it on its own.
+    void scrollTo(const QModelIndex&, ScrollHint) override {}
+
 protected:
     void wheelEvent(QWheelEvent* event) override { QApplication::sendEvent(table_.viewport(), event); }
 
