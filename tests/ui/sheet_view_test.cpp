@@ -96,6 +96,9 @@ TEST_F(SheetViewTest, ShowsTheSheetByItsFormatsUnderAFrozenHeading) {
     EXPECT_EQ(book.TopRow(), 500);
     EXPECT_EQ(frozen->indexAt({5, 5}).row(), 0);
     EXPECT_EQ(table().indexAt({5, 17 + 5}).row(), 499);
+    // The current cell far below does not carry the frozen row along.
+    goTo(900, 2);
+    EXPECT_EQ(frozen->indexAt({5, 5}).row(), 0);
 }
 
 TEST_F(SheetViewTest, MovesWithKeysAndTheWheelAndTellsTheBook) {
