@@ -6,13 +6,13 @@
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
+#include "core/services/sheet_book.hpp"
 #include "core/services/table_lookup.hpp"
 #include "core/services/window_host.hpp"
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
-#include "platform/sheets/sheet_book.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -181,7 +181,7 @@ public:
         book_.SetColWidthAuto(-1, 1, row, 5, true);
         book_.SetFrozenPanes(1, 0);
         book_.SetActiveCell(2, 1);
-        sheet_.setBook(sheets::sheetBook(book_));
+        sheet_.setBook(sheetBook(book_));
         auto* layout = new QVBoxLayout{this};
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(&sheet_);

@@ -1,6 +1,6 @@
+#include "core/services/sheet_book.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
-#include "platform/sheets/sheet_book.hpp"
 #include "ui/sheets/sheet_dialogs.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -16,7 +16,7 @@ class SheetDialogsTest : public WindowTest {
 protected:
     SheetDialogsTest() {
         book.SetSelection(2, 2, 3, 3);
-        view.setBook(sheets::sheetBook(book));
+        view.setBook(sheetBook(book));
     }
 
     /// The texts of the failures shown without waiting, which it closes.

@@ -1,4 +1,4 @@
-#include "platform/sheets/sheet_book.hpp"
+#include "core/services/sheet_book.hpp"
 #include "ui/sheets/sheet_view.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -34,7 +34,7 @@ protected:
         book.SetNumberFormat("#,##0.00");
         book.SetFrozenPanes(1, 0);
         book.SetActiveCell(1, 1);
-        view.setBook(sheets::sheetBook(book));
+        view.setBook(sheetBook(book));
         view.resize(600, 400);
         EXPECT_TRUE(test::showActive(view));
         table().setFocus();

@@ -5,7 +5,7 @@
 #include <string>
 
 // A workbook as a spreadsheet view shows it and as a person edits it: plain values, no server types. The server
-// implements it over its workbook (platform/sheets/sheet_book.hpp). Rows and columns count from 1, sheets too.
+// implements it over its workbook (core/services/sheet_book.hpp). Rows and columns count from 1, sheets too.
 
 namespace talvoren {
 

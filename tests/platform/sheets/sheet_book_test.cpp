@@ -1,11 +1,12 @@
-#include "platform/sheets/sheet_book.hpp"
+#include "core/services/sheet_book.hpp"
 
 #include <gmock/gmock.h>
 
-namespace talvoren::sheets {
+namespace talvoren {
 namespace {
 
 using namespace testing;
+using namespace sheets;
 
 TEST(SheetBook, ShowsEachCellByItsFormatWithTheGeneralAlignmentResolved) {
     Workbook book;
@@ -112,4 +113,4 @@ TEST(SheetBook, SelectsAnAreaGivenByAnyTwoCornersAndKeepsTheActiveCellInIt) {
 }
 
 } // namespace
-} // namespace talvoren::sheets
+} // namespace talvoren

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-namespace talvoren::sheets {
+namespace talvoren {
 
 /// The workbook as a view shows and edits it. It must not outlive the book.
-std::unique_ptr<SheetBook> sheetBook(Workbook& book);
+std::unique_ptr<SheetBook> sheetBook(sheets::Workbook& book);
 
-} // namespace talvoren::sheets
+} // namespace talvoren

@@ -1,4 +1,4 @@
-#include "platform/sheets/sheet_book.hpp"
+#include "core/services/sheet_book.hpp"
 
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
-namespace talvoren::sheets {
+namespace talvoren {
 namespace {
+
+using namespace sheets;
 
 SheetFontLook lookOf(const CellFont& font) {
     return {
@@ -151,8 +153,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<SheetBook> sheetBook(Workbook& book) {
+std::unique_ptr<SheetBook> sheetBook(sheets::Workbook& book) {
     return std::make_unique<WorkbookView>(book);
 }
 
-} // namespace talvoren::sheets
+} // namespace talvoren
