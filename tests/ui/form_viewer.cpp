@@ -9,6 +9,7 @@
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
+#include "core/services/sheet_book.hpp"
 #include "core/services/table_lookup.hpp"
 #include "core/services/window_host.hpp"
 #include "finance/collections/cashier_window.hpp"
@@ -43,6 +44,7 @@
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
+#include "ui/sheets/sheet_view.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
 #include <fmt/core.h>
@@ -171,6 +173,52 @@ int printPages(const std::filesystem::path& script) {
     vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
     return host.run(script);
 }
+
+/// A report of the company's accounts as the report forms leave it in their sheet: a bold heading that stays in view,
+/// the limits in "#,##0.00" and their total, the columns fitted to their text.
+class ReportSheet final : public ui::TKavForm {
+public:
+    explicit ReportSheet(TXQuery& accounts) : TKavForm{sessionWindowHost(), nullptr, ui::WithModule{5, 0}} {
+        setObjectName("frmRapor");
+        setWindowTitle("Cari Hesap Listesi");
+        int col = 1;
+        for (const auto* title : {"Cari Kodu", "Ünvanı", "İli", "Vade Günü", "Risk Sınırı"})
+            book_.SetTextRC(1, col++, title);
+        int row = 2;
+        double total = 0;
+        for (auto& listed : accounts) {
+            book_.SetTextRC(row, 1, listed["CARI_KOD"].AsString());
+            book_.SetTextRC(row, 2, listed["CARI_ISIM"].AsString());
+            book_.SetTextRC(row, 3, listed["CARI_IL"].AsString());
+            book_.SetNumberRC(row, 4, listed["VADE_GUNU"].AsFloat());
+            book_.SetNumberRC(row, 5, listed["RISK_SINIRI"].AsFloat());
+            total += listed["RISK_SINIRI"].AsFloat();
+            ++row;
+        }
+        book_.SetTextRC(row, 2, "Toplam");
+        book_.SetNumberRC(row, 5, total);
+        book_.SetSelection(1, 1, 1, 5);
+        book_.SetFontBold(true);
+        book_.SetHAlignment(sheets::HAlign::Center);
+        book_.SetPattern(1, 0xD9E1F2, 0);
+        book_.SetSelection(row, 1, row, 5);
+        book_.SetFontBold(true);
+        book_.SetSelection(2, 5, row, 5);
+        book_.SetNumberFormat("#,##0.00");
+        book_.SetColWidthAuto(-1, 1, row, 5, true);
+        book_.SetFrozenPanes(1, 0);
+        book_.SetActiveCell(2, 1);
+        sheet_.setBook(sheetBook(book_));
+        auto* layout = new QVBoxLayout{this};
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&sheet_);
+        resize(600, 300);
+    }
+
+private:
+    sheets::Workbook book_;
+    ui::TSheetView sheet_{this};
+};
 
 /// The company's accounts browsed in a query grid that follows the form's query, with the current one marked.
 class AccountList final : public ui::TKavForm {
@@ -369,6 +417,7 @@ int main(int argc, char** argv) {
         "RestrictionFrame",
         "MultiRestriction",
         "LedgerAccountCard",
+        "ReportSheet",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -540,6 +589,13 @@ int main(int argc, char** argv) {
         storeAccountPicture();
         AccountDetails details{account};
         details.show();
+        return application.exec();
+    }
+    if (name == "ReportSheet") {
+        TXQuery listed;
+        listed.OpenSQL("SELECT CARI_KOD, CARI_ISIM, CARI_IL, VADE_GUNU, RISK_SINIRI FROM TBLCASABIT ORDER BY CARI_KOD");
+        ReportSheet sheet{listed};
+        sheet.show();
         return application.exec();
     }
     if (name == "AccountCard") {

@@ -209,6 +209,10 @@ public:
         if (auto* current = sessionOrNull()) current->SetModulNo(module);
     }
 
+    void setCurrentProgram(int program) override {
+        if (auto* current = sessionOrNull()) current->SetProgramNo(program);
+    }
+
     void setProcessStep(int module, int program) override {
         auto* current = sessionOrNull();
         if (current == nullptr) return;

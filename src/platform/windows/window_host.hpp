@@ -148,6 +148,8 @@ public:
     virtual void setCurrentModule(int module) = 0;
     /// The module and program of the process's current step.
     virtual void setProcessStep(int module, int program) = 0;
+    /// The program that the session works in, as a dialog that is one makes it; a host without a session keeps none.
+    virtual void setCurrentProgram(int /*program*/) {}
     /// The ZRB programs of the module (or of every module) that the user may run on the working date; nothing while
     /// the session's ZRB programs are off.
     virtual std::vector<ZrbProgram> zrbPrograms(int module) const = 0;
