@@ -2,6 +2,7 @@
 
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
+#include "ui/reports/serial_balance_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -67,6 +68,11 @@ void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& shee
 
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
     TfrmEPosta form{host, sheet, desk};
+    form.ShowModal();
+}
+
+void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {
+    TSeriBakForm form{host, nullptr, sheet};
     form.ShowModal();
 }
 
