@@ -62,7 +62,11 @@ TSubeIsletme::TSubeIsletme(QWidget* parent) : QFrame{parent} {
     auto font = exclusions_.font();
     font.setUnderline(true);
     exclusions_.setFont(font);
-    exclusions_.setStyleSheet("color: blue");
+    // Blue while it can be clicked; the toolkit greys it otherwise.
+    auto colours = exclusions_.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::WindowText, Qt::blue);
+    exclusions_.setPalette(colours);
     exclusions_.setCursor(Qt::PointingHandCursor);
     exclusions_.installEventFilter(this);
     place();
@@ -133,6 +137,8 @@ void TSubeIsletme::captions() {
     plantLabel_.setText(text(plantCaption, cardModule));
     branchLabel_.setText(text(branchCaption, cardModule));
     exclusions_.setText(text(exclusionsCaption, cardModule));
+    // Captions are as wide as their texts, from their places.
+    for (auto* label : {&plantLabel_, &branchLabel_, &exclusions_}) label->adjustSize();
     plantLookup_.setProperty("LUTableName", "TBLISLETMELER");
     plantLookup_.setColumn(1, text(plantKeyCaption, cardModule), smallIntType, "ISLETME_KODU");
     plantLookup_.setColumn(2, text(plantNameCaption, cardModule), stringType, "ADI");

@@ -12,6 +12,7 @@ constexpr int stockModule = 4;
 constexpr int titles[] = {1003, 1878, 1879, 559};
 constexpr int okCaption = 896;
 constexpr int rowHeight = 15;
+constexpr int titleMargins = 12;
 
 } // namespace
 
@@ -41,6 +42,8 @@ TSeriBakForm::TSeriBakForm(WindowHost& host, QWidget* owner, const SerialBalance
             definition.setNDSType(TNDSType::ndstMiktar);
         }
         grid_.setCells(column, 0, title);
+        // A title is read whole.
+        definition.setWidth(std::max(definition.Width(), grid_.fontMetrics().horizontalAdvance(title) + titleMargins));
     }
     grid_.verticalHeader()->setDefaultSectionSize(rowHeight);
     grid_.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
