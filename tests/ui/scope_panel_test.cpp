@@ -2,6 +2,7 @@
 #include "core/parameters/company.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
+#include "core/session/environment.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/reports/branch_exclusions.hpp"
@@ -145,6 +146,7 @@ TEST_F(ScopePanel, CheckTheCodesBeforeASaveAndGiveANewRecordTheSessionsPlace) {
     EXPECT_EQ(panel.KodlariDogrula(), TSubeIsletme::Check::unknownBranch);
     account.Cancel();
 
+    talvoren::session().VarsayilanAlanDegerleri = {{"SUBE_KODU", "2"}, {"ISLETME_KODU", "2"}}; // not over the panel's
     account.InsertRecord();
     account["CARI_KOD"] = std::string{"K2"};
     panel.YeniKayitHazirla(); // the company keeps no common records

@@ -136,6 +136,8 @@ public:
         : query_{query}, plant_{std::move(plant)}, branch_{std::move(branch)} {
         (void)query_[plant_];
         (void)query_[branch_];
+        // The session's own plant and branch must not overwrite a scope that the panel set.
+        query_.NoDefaultFields = plant_ + ";" + branch_;
     }
 
     std::unique_ptr<BoundField> plantField() override { return bindField(query_, plant_); }

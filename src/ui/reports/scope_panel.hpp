@@ -30,6 +30,8 @@ class TSubeIsletme : public QFrame {
     Q_PROPERTY(QLineEdit* SubeKoduAck READ SubeKoduAck)
     Q_PROPERTY(QPushButton* SubelelerdeOrtakBtn READ SubelelerdeOrtakBtn)
     Q_PROPERTY(QLabel* SubeHaricLbl READ SubeHaricLbl)
+    Q_PROPERTY(QString DataFieldIsletme READ DataFieldIsletme)
+    Q_PROPERTY(QString DataFieldSube READ DataFieldSube)
 
 public:
     /// Common to every plant, or to every branch of the plant.
@@ -50,6 +52,9 @@ public:
     QLineEdit* SubeKoduAck() { return &branchTitle_; }
     QPushButton* SubelelerdeOrtakBtn() { return &allBranches_; }
     TKavLabel* SubeHaricLbl() { return &exclusions_; }
+    /// The fields of the record that the edits show, as its `DataSource` names them.
+    QString DataFieldIsletme() const { return plant_.DataField(); }
+    QString DataFieldSube() const { return branch_.DataField(); }
 
     /// Where the panel reads plants and branches; it must outlive the panel.
     void setDesk(ScopeDesk* desk) { desk_ = desk; }
