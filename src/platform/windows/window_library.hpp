@@ -7,6 +7,7 @@
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/print_windows.hpp"
+#include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
@@ -104,6 +105,8 @@ public:
                                  std::shared_ptr<ChartCopyDesk> copyDesk) = 0;
     /// The report e-mail form, until it has sent its mail or the person closes it.
     virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
+    /// The serial balance list of an item, until the person closes it.
+    virtual void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

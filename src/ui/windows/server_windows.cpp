@@ -5,6 +5,7 @@
 #include "ui/printing/report_mail_form.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
+#include "ui/reports/serial_balance_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -88,6 +89,11 @@ void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sh
 
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
     TfrmEPosta form{host, sheet, desk};
+    form.ShowModal();
+}
+
+void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {
+    TSeriBakForm form{host, nullptr, sheet};
     form.ShowModal();
 }
 

@@ -22,6 +22,7 @@ public:
     void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                          std::shared_ptr<ChartCopyDesk> copyDesk) override;
     void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
+    void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
