@@ -15,9 +15,10 @@ INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, DZNACIK) VALUES
     (9027, 27, 'STANDART27', 'Standart satış teklifi'),
     (9028, 28, 'STANDART28', 'Standart alış teklifi')
 GO
+-- 80 columns of 11-point type fit across an A4 page on the graphic channel; at the default 12 points they run past it.
 INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, MAXKALADEDI, KALBASSAT, NAKLIYEKSAT, TOPKALSONUNDA, BASIMADEDI,
-                         PRINTERPORT, KDVDAHILMI, BASMAMODU)
-SELECT DIZAYNNO, 66, 80, 30, 12, 43, 'E', 1, 5, 'H', 'N' FROM DizaynSabitEkr WHERE DIZAYNNO > 9000
+                         PRINTERPORT, KDVDAHILMI, BASMAMODU, NormalFontBuyukluk)
+SELECT DIZAYNNO, 66, 80, 30, 12, 43, 'E', 1, 5, 'H', 'N', 11 FROM DizaynSabitEkr WHERE DIZAYNNO > 9000
 GO
 -- Its fields: the header (area 1), a row for each line (2) and the totals that follow the lines (3). Amounts are
 -- numeric fields (SAYISAL 1), so that the amount of the lines can be totalled.

@@ -1,7 +1,9 @@
 -- The standard layout of cash receipts, numbered 9000 + their layout type: one page of 22 rows, to the file channel.
 INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, DZNACIK) VALUES (9018, 18, 'STANDART18', 'Standart kasa fişi')
 GO
-INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, BASIMADEDI, PRINTERPORT, BASMAMODU) VALUES (9018, 22, 80, 1, 5, 'N')
+-- 80 columns of 11-point type fit across an A4 page on the graphic channel; at the default 12 points they run past it.
+INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, BASIMADEDI, PRINTERPORT, BASMAMODU, NormalFontBuyukluk)
+VALUES (9018, 22, 80, 1, 5, 'N', 11)
 GO
 -- The amount in words stands apart from its caption, since a company of the new currency writes it unplaced.
 INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ONDALIK, ALANNO, ACIKLAMA, BASLIKYAZ,

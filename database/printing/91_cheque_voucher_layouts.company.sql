@@ -6,8 +6,9 @@ INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, DZNACIK) VALUES
     (9015, 15, 'STANDART15', 'Standart borç senedi'),
     (9014, 14, 'STANDART14', 'Standart dekont')
 GO
-INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, BASIMADEDI, PRINTERPORT, BASMAMODU)
-SELECT DIZAYNNO, 24, 80, 1, 5, 'N' FROM DizaynSabitEkr WHERE DIZAYNNO IN (9011, 9012, 9015)
+-- 80 columns of 11-point type fit across an A4 page on the graphic channel; at the default 12 points they run past it.
+INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, BASIMADEDI, PRINTERPORT, BASMAMODU, NormalFontBuyukluk)
+SELECT DIZAYNNO, 24, 80, 1, 5, 'N', 11 FROM DizaynSabitEkr WHERE DIZAYNNO IN (9011, 9012, 9015)
 GO
 -- The account is the giver of a customer's paper and the receiver of an own one. A company of the new currency
 -- has its amount in words without the field's title.
@@ -37,8 +38,8 @@ GO
 -- A voucher: 30 lines a page from row 8, the sums of both sides after the last line, and who prepared, approved and
 -- checked it below them.
 INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, MAXKALADEDI, KALBASSAT, NAKLIYEKSAT, TOPKALSONUNDA, BASIMADEDI,
-                         PRINTERPORT, BASMAMODU)
-VALUES (9014, 66, 80, 30, 8, 40, 'E', 1, 5, 'N')
+                         PRINTERPORT, BASMAMODU, NormalFontBuyukluk)
+VALUES (9014, 66, 80, 30, 8, 40, 'E', 1, 5, 'N', 11)
 GO
 INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ONDALIK, ALANNO, ACIKLAMA, BASLIKYAZ,
                          SAYISAL, KOORKORU, BASMAMODU)

@@ -151,7 +151,7 @@ private:
 /// points so that its 80 columns fit the A4 page, with the preview that the layout asks for. `turn` runs on the preview
 /// once it shows.
 void previewInvoice(const std::function<void(QWidget&)>& turn) {
-    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASKIONIZLEME = 'E', NormalFontBuyukluk = 11 "
+    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASKIONIZLEME = 'E' "
                       "WHERE SABITID = 9001");
     auto shown = std::make_shared<QTimer>();
     std::optional<EscapeCloses> escape;
@@ -174,7 +174,7 @@ void previewInvoice(const std::function<void(QWidget&)>& turn) {
 /// Runs a screen's script of prints; the graphic prints and the labels go to `pdf`.
 int printPages(const std::filesystem::path& script) {
     // At 11 points, as at 10 characters an inch, the 80 columns of a layout would run off the A4 page.
-    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, NormalFontBuyukluk = 11");
+    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8");
     // Vouchers are numbered by their series.
     TXQuery{}.ExecSQL("UPDATE TBLPARAM SET YEDEK20 = 'E'");
     vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
