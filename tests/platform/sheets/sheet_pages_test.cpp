@@ -2,14 +2,10 @@
 #include "platform/base/errors.hpp"
 #include "printing/command_output.hpp"
 #include "printing/page/sheet_pages.hpp"
+#include "support/font_cache.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
-
-// The font library keeps a cache for the life of the process.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 namespace talvoren {
 namespace {
