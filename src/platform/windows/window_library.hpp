@@ -7,6 +7,7 @@
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/print_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
+#include "platform/windows/sheet_setup_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
 #include <cstdint>
@@ -96,6 +97,10 @@ public:
     virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
     /// The report e-mail form, until it has sent its mail or the person closes it.
     virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
+    /// The page set-up of a report's sheet: true when the person applied it.
+    virtual bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) = 0;
+    /// The zoom dialog: the new scale as text, or nothing when it was cancelled.
+    virtual std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -1,13 +1,18 @@
 #include "reports/viewer/report_sheet_form.hpp"
 
 #include "core/localisation/localization_convert.hpp"
+#include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
+#include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/code_page.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
-#include "reports/viewer/ports.hpp"
+#include "platform/windows/print_windows.hpp"
+#include "platform/windows/window_library.hpp"
+#include "printing/page/sheet_pages.hpp"
+#include "reports/viewer/sheet_page_setup.hpp"
 
 #include <fmt/format.h>
 
@@ -21,6 +26,8 @@ constexpr int oemCharSet = 255;
 constexpr int keepSheet = 255;
 constexpr int sheetRows = sheets::MaxSheetRows;
 constexpr std::uint32_t levelColours[] = {0x000000, 0x800000, 0x800080};
+constexpr int reportMessages = 10;
+constexpr int nothingToPrint = 1132;
 
 std::string text(int number) {
     return ModuleMessageText(-number, currentModule);
@@ -253,8 +260,7 @@ void TRaporForm::mnKaydetClick(const std::filesystem::path& file, int filterInde
 }
 
 void TRaporForm::mnYakinClick() {
-    const auto scale = port<ReportSheetWindowPort>().Yakinlastir(*this, std::to_string(RaporBook.ViewScale()));
-    if (scale) RaporBook.SetViewScale(parseInteger(*scale));
+    if (const auto scale = YakinlastirGoster(RaporBook.ViewScale())) RaporBook.SetViewScale(*scale);
 }
 
 void TRaporForm::mnDondurClick() {
@@ -266,11 +272,25 @@ void TRaporForm::mnDondurClick() {
 }
 
 void TRaporForm::mnOnIzleClick() {
-    port<ReportSheetWindowPort>().OnIzle(*this);
+    page::Document pages{.title = Caption};
+    for (int sheet = 1; sheet <= RaporBook.NumSheets(); ++sheet) {
+        auto laidOut = SheetPages(RaporBook, sheet);
+        if (pages.pages.empty()) pages.metrics = laidOut.metrics;
+        for (auto& each : laidOut.pages) pages.pages.push_back(std::move(each));
+    }
+    if (pages.pages.empty()) {
+        ShowMessageBox(ModuleMessageText(nothingToPrint, reportMessages), MessageKind::information);
+        return;
+    }
+    std::string whyNot;
+    auto* windows = sessionWindows(&whyNot);
+    if (!windows) throw EKavrinWarning{"Baskı önizleme penceresi açılamıyor: " + whyNot};
+    windows->previewPages(sessionWindowHost(),
+                          {.pages = pages, .landscape = RaporBook.sheetAt(1).print.landscape, .fitToWidth = true});
 }
 
 void TRaporForm::mnSayfaDuzeniClick() {
-    port<ReportSheetWindowPort>().SayfaDuzeni(*this);
+    SayfaDuzeniGoster(*this);
 }
 
 void TRaporForm::mnHucreBicClick() {

@@ -29,19 +29,15 @@ struct ReportSheetMenuState {
     bool freezeChecked = false;
 };
 
-/// The window's side of the commands that need the sheet's own window; without one they raise with its name.
+/// The commands that need the sheet's own window, with its selection and its dialogs over the cells. That window is not
+/// built yet: nothing stands behind the port, and the commands raise with its name.
 class ReportSheetWindowPort : public Port {
 public:
     static constexpr std::string_view library = "Rapor sayfası penceresi";
 
-    virtual void OnIzle(TRaporForm& form) = 0;
     virtual void HucreBicimi(TRaporForm& form) = 0;
     virtual void Bul(TRaporForm& form) = 0;
     virtual void Degistir(TRaporForm& form) = 0;
-    /// The page set-up dialog over the form's sheet.
-    virtual void SayfaDuzeni(TRaporForm& form) = 0;
-    /// The zoom dialog with the present scale as text: the new scale as text, or nothing when cancelled.
-    virtual std::optional<std::string> Yakinlastir(TRaporForm& form, const std::string& scale) = 0;
 };
 
 class TRaporForm : public TBasisRaporForm {
@@ -113,12 +109,13 @@ public:
 
     // The menu commands.
     void mnYazClick() { Yazdir(); }
+    /// The sheets' pages in the preview window.
     void mnOnIzleClick();
     /// Filter entry 1 text, 2 Excel, 3 the sheet's own, 4 HTML; the name as chosen.
     void mnKaydetClick(const std::filesystem::path& file, int filterIndex);
     void mnSayfaDuzeniClick();
     void mnHucreBicClick();
-    /// A scale that is no number raises the conversion error.
+    /// The zoom dialog; a scale that is no number raises the conversion error.
     void mnYakinClick();
     void mnDondurClick();
     void mnBulClick();

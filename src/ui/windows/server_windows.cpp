@@ -2,6 +2,7 @@
 
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
+#include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -68,6 +69,17 @@ void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& shee
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
     TfrmEPosta form{host, sheet, desk};
     form.ShowModal();
+}
+
+bool ServerWindows::setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) {
+    TPrinterForm form{host, desk};
+    return form.ShowModal() == TPrinterForm::mrOk;
+}
+
+std::optional<std::string> ServerWindows::zoom(WindowHost& host, const ZoomSheet& sheet) {
+    TKavFormZoom form{host, sheet};
+    if (form.ShowModal() != TKavFormZoom::mrOk) return std::nullopt;
+    return form.zoomValue();
 }
 
 } // namespace talvoren::ui

@@ -18,6 +18,8 @@ public:
     std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
     void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
+    bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
+    std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

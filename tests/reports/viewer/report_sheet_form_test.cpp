@@ -1,4 +1,5 @@
 #include "core/rights/rights.hpp"
+#include "core/services/message_box.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
@@ -14,19 +15,12 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The window's side of the sheet's commands: the zoom answers what the test says.
+/// The commands of the sheet's own window.
 struct SheetWindow : ReportSheetWindowPort {
-    void OnIzle(TRaporForm&) override { calls.emplace_back("OnIzle"); }
     void HucreBicimi(TRaporForm&) override { calls.emplace_back("HucreBicimi"); }
     void Bul(TRaporForm&) override { calls.emplace_back("Bul"); }
     void Degistir(TRaporForm&) override { calls.emplace_back("Degistir"); }
-    void SayfaDuzeni(TRaporForm&) override { calls.emplace_back("SayfaDuzeni"); }
-    std::optional<std::string> Yakinlastir(TRaporForm&, const std::string& scale) override {
-        calls.push_back("Yakinlastir " + scale);
-        return zoom;
-    }
     std::vector<std::string> calls;
-    std::optional<std::string> zoom;
 };
 
 /// Stock values in thousands: column 2 is of NDS kind 2, whose values are shown divided by 1000.
@@ -334,22 +328,18 @@ TEST_F(ReportSheetForm, TheMenuCommandsSaveFreezeZoomAndReachTheWindow) {
     EXPECT_EQ(form.RaporBook.FrozenRows(), 0);
     EXPECT_FALSE(form.SayfaMenuDurumu().freezeChecked);
 
-    window->zoom = "150";
-    form.mnYakinClick();
-    EXPECT_EQ(form.RaporBook.ViewScale(), 150);
-    window->zoom.reset();
-    form.mnYakinClick();
-    EXPECT_EQ(form.RaporBook.ViewScale(), 150);
-    window->zoom = "büyük";
-    EXPECT_THROW(form.mnYakinClick(), EConvertError);
-
-    form.mnOnIzleClick();
-    form.mnSayfaDuzeniClick();
     form.mnHucreBicClick();
     form.mnBulClick();
     form.mnDegistirClick();
-    EXPECT_THAT(window->calls, testing::ElementsAre("Yakinlastir 100", "Yakinlastir 150", "Yakinlastir 150", "OnIzle",
-                                                    "SayfaDuzeni", "HucreBicimi", "Bul", "Degistir"));
+    EXPECT_THAT(window->calls, testing::ElementsAre("HucreBicimi", "Bul", "Degistir"));
+    // The dialogs need a display, which the tests of the server lack: they say why they cannot open.
+    for (auto command : {&TRaporForm::mnYakinClick, &TRaporForm::mnSayfaDuzeniClick, &TRaporForm::mnOnIzleClick})
+        EXPECT_THROW((form.*command)(), EKavrinWarning);
+    // With no page at all, the preview says there is nothing to print.
+    TRaporForm empty;
+    takeLastPrompt();
+    empty.mnOnIzleClick();
+    EXPECT_THAT(takeLastPrompt(), HasSubstr("Yazdırılacak"));
 }
 
 TEST_F(ReportSheetForm, AUserWithoutTheReportsRightLosesThePageSetupCellFormatAndReplace) {
