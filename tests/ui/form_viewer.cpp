@@ -1,8 +1,8 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, ReportMail, or a barcode screen): opens a sample form over a copy of the sample company, under whatever
-// display is set, and ends when the form is closed. It serves the screenshots. The forms behind the server's ports open
-// as the server opens them, with its lookups.
+// PrintPreview, ReportMail, SheetPageSetup, or a barcode screen): opens a sample form over a copy of the sample
+// company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind
+// the server's ports open as the server opens them, with its lookups.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -13,6 +13,8 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
 #include "printing/mail/report_mail.hpp"
+#include "reports/viewer/report_sheet_form.hpp"
+#include "reports/viewer/sheet_page_setup.hpp"
 #include "root/objects/error_collector.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -31,6 +33,7 @@
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
 #include <fmt/core.h>
@@ -321,15 +324,15 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",     "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow", "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending",   "AccountDetails",
-                                          "PrintPreview", "ReportMail"};
+    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",      "QuickCollection",
+                                          "CurrencyRate", "CollectedMessages", "LookupWindow",  "ChartPortlet",
+                                          "SerialTest",   "EmailDesign",       "SmsSending",    "AccountDetails",
+                                          "PrintPreview", "ReportMail",        "SheetPageSetup"};
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
-        std::fputs(
-            "usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-            "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|ReportMail\n",
-            stderr);
+        std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
+                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|ReportMail|"
+                   "SheetPageSetup\n",
+                   stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -372,6 +375,25 @@ int main(int argc, char** argv) {
                           .Konu = "Ocak satışları",
                           .Acik = "Ocak ayının satışları ektedir."});
         return 0;
+    }
+    if (name == "SheetPageSetup") {
+        // A stock report's sheet, its header and footer open for composing.
+        TRaporForm report;
+        report.Caption = "Stok Değer Raporu";
+        report.RaporBook.SetTextRC(1, 1, "Stok");
+        report.RaporBook.SetNumberRC(2, 1, 1250);
+        report.RaporBook.print().footer = " &R &P";
+        PageSetupRules rules{report.RaporBook, {}};
+        auto& state = rules.state();
+        state.Header_List[0][1] = report.Caption;
+        state.Header_List[0][2] = "{Tarih}";
+        state.Footer_List[0][2] = "{SayfaNo}";
+        rules.FormShow();
+        ui::TPrinterForm form{sessionWindowHost(), rules};
+        form.show();
+        form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        EscapeCloses escape{form};
+        return application.exec();
     }
     if (name == "SmsSending") {
         SmsProgressWindow sending;

@@ -21,6 +21,7 @@ constexpr int zoomProgram = 904;
 constexpr int reportModuleIndex = 23;
 constexpr int largestFontSize = 99;
 constexpr int marginLength = 16;
+constexpr int rowHeight = 20;
 
 QString toolkit(const std::string& text) {
     return QString::fromStdString(text);
@@ -161,7 +162,8 @@ TPrinterForm::TPrinterForm(WindowHost& host, SheetPageSetupDesk& desk)
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        table->setFixedHeight(4 * table->verticalHeader()->defaultSectionSize() + 4);
+        table->verticalHeader()->setDefaultSectionSize(rowHeight);
+        table->setFixedHeight(4 * rowHeight + 4);
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 3; ++column) table->setItem(row, column, new QTableWidgetItem);
     }
@@ -176,17 +178,19 @@ TPrinterForm::TPrinterForm(WindowHost& host, SheetPageSetupDesk& desk)
         tags->addWidget(button);
     }
     auto* headerPage = new QVBoxLayout{&headerFooter_};
-    headerPage->addWidget(&HeaderFooter_);
+    auto* choose = new QHBoxLayout;
+    choose->addWidget(&HeaderFooter_, 1);
+    choose->addWidget(&OptionsCB_, 1);
+    choose->addWidget(&ButtonYeni_);
+    headerPage->addLayout(choose);
     headerPage->addWidget(&Header_List_L_);
     headerPage->addWidget(&Header_List_);
     headerPage->addWidget(&Footer_List_L_);
     headerPage->addWidget(&Footer_List_);
-    auto* choose = new QHBoxLayout;
-    choose->addWidget(&OptionsCB_, 1);
-    choose->addWidget(&ButtonYeni_);
-    headerPage->addLayout(choose);
-    headerPage->addWidget(&NewHeaderFooter_L_);
-    headerPage->addWidget(&NewHeaderFooter_);
+    auto* compose = new QHBoxLayout;
+    compose->addWidget(&NewHeaderFooter_L_);
+    compose->addWidget(&NewHeaderFooter_, 1);
+    headerPage->addLayout(compose);
     headerPage->addLayout(tags);
 
     // Report.
@@ -279,6 +283,7 @@ void TPrinterForm::showEvent(QShowEvent* event) {
     TBasisKavForm::showEvent(event);
     pages_.setCurrentWidget(&margins_);
     present();
+    adjustSize();
 }
 
 void TPrinterForm::collect() {
