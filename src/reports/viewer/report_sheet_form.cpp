@@ -1,6 +1,7 @@
 #include "reports/viewer/report_sheet_form.hpp"
 
 #include "core/localisation/localization_convert.hpp"
+#include "core/reporting/filter_text.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/window_host.hpp"
@@ -232,6 +233,14 @@ void TRaporForm::FormShow() {
     TBasisRaporForm::FormShow();
     if (RaporFormYetkiKontrol()) return;
     sheetMenus_.pageSetupVisible = sheetMenus_.cellFormatVisible = sheetMenus_.replaceVisible = false;
+}
+
+void TRaporForm::RaporFiltresiniSorguyaEkle(SqlText& query) {
+    BuildFilterWhere(query, ReportData_.array());
+}
+
+void TRaporForm::RaporSiralamasiniSorguyaEkle(SqlText& query) {
+    BuildFilterOrderBy(query, ReportData_.array());
 }
 
 TRaporThread* TRaporForm::FindReportThread() const {

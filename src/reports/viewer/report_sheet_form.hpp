@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/port_bundle.hpp"
+#include "core/sql/sql_text.hpp"
 #include "reports/viewer/report_form.hpp"
 
 #include <array>
@@ -120,6 +121,11 @@ public:
     void mnDondurClick();
     void mnBulClick();
     void mnDegistirClick();
+
+    /// The report's restriction rows added to the query as its WHERE clause, or as more of it.
+    void RaporFiltresiniSorguyaEkle(SqlText& query);
+    /// The report's sort fields that the query does not sort by yet.
+    void RaporSiralamasiniSorguyaEkle(SqlText& query);
 
     /// The running worker of this form, or null.
     TRaporThread* FindReportThread() const;

@@ -1,7 +1,9 @@
+#include "core/reporting/filter_text.hpp"
 #include "core/rights/rights.hpp"
 #include "core/services/message_box.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
+#include "platform/base/text.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "support/company/test_session.hpp"
 #include "support/temporary_folder.hpp"
@@ -340,6 +342,26 @@ TEST_F(ReportSheetForm, TheMenuCommandsSaveFreezeZoomAndReachTheWindow) {
     takeLastPrompt();
     empty.mnOnIzleClick();
     EXPECT_THAT(takeLastPrompt(), HasSubstr("Yazdırılacak"));
+}
+
+TEST_F(ReportSheetForm, ThePreQuerySettingsRestrictAndSortTheWorkersQuery) {
+    TRaporForm form;
+    form.ReportData_.write<ReportCode::fieldColumn>(0, "S.STOK_KODU");
+    form.ReportData_.write<ReportCode::fieldColumn>(1, "S.STOK_ADI");
+    form.KolonAyarAta(0, 0);
+    form.ReportData_.write<ReportCode::conditionKind>(0, static_cast<int>(FilterOperator::like));
+    form.KolonMetinAta(0, "'A%'");
+    form.ReportData_.write<ReportCode::conditionAsWritten>(0, true);
+    form.ReportData_.write<ReportCode::sortAscending>(0, true);
+    form.KirilimAyarAta(0, 1);
+    form.KirilimSecenekAta(0, true);
+    EXPECT_EQ(form.ReportData_.read<ReportCode::sortField>(0), 1);
+    EXPECT_TRUE(form.ReportData_.read<ReportCode::totalAtChange>(0));
+    SqlText query = "SELECT * FROM TBLSTSABIT S";
+    form.RaporFiltresiniSorguyaEkle(query);
+    form.RaporSiralamasiniSorguyaEkle(query);
+    EXPECT_EQ(replaceAll(query.str(), "\r\n", "|"),
+              "SELECT * FROM TBLSTSABIT S|WHERE (S.STOK_KODU  LIKE 'A%')|ORDER BY S.STOK_ADI ASC");
 }
 
 TEST_F(ReportSheetForm, AUserWithoutTheReportsRightLosesThePageSetupCellFormatAndReplace) {
