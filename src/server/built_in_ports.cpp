@@ -6,6 +6,7 @@
 #include "printing/cash/cash_printer.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/documents/invoice_print.hpp"
+#include "printing/word/word_file_window.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
@@ -31,6 +32,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<SmsProgressPort>(std::make_shared<SmsProgressWindow>());
     ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
     ports.plug<CashPrintPort>(std::make_shared<CashReceiptPrinter>());
+    ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

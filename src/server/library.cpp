@@ -31,6 +31,7 @@ const Library& serverLibrary() {
         publishCrm(published);
         publishPos(published);
         publishPrinting(published);
+        publishReports(published);
         return published;
     }();
     return library;

@@ -6,6 +6,7 @@
 #include "core/services/record_documents.hpp"
 #include "core/services/table_lookup.hpp"
 #include "production/recipes/recipe_routines.hpp"
+#include "reports/wizard/report_object.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/not_built.hpp"
@@ -78,6 +79,14 @@ std::optional<Bytes> ResimGetir(TSirket& self, int TabloTipi, std::string Kod) {
     }
 }
 
+Ref<TQLPData> QLPRaporGetir(TSirket& self, std::string QLPFileName, std::string CariKod) {
+    constexpr int reportModule = 14;
+    const auto bracket = self.enter();
+    const NPSScope module{reportModule, session().GetProgramNo()};
+    return self.reportingAs(ErrorCode::ruleBroken, "Serbest Rapor",
+                            [&] { return QLPRaporCalistir(QLPFileName, CariKod); });
+}
+
 void ReceteStokBaglantiOlustur(TSirket& self) {
     const auto bracket = self.enter();
     ReceteStokBaglantisiKur();
@@ -131,7 +140,11 @@ const Class& Sirket::staticClass() {
             .method("ResimGetir", ResimGetir, "TabloTipi, Kod",
                     "The bytes of the record's first document when it is a picture; else Empty")
 
-            .with(notBuilt<Sirket>({"QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu", "QLPRaporGetir"}))
+            .method("QLPRaporGetir", QLPRaporGetir, "QLPFileName, CariKod",
+                    "Runs a report definition file: its settings and cells; \"{$CARI_KOD$}\" in a restriction takes "
+                    "CariKod")
+
+            .with(notBuilt<Sirket>({"QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu"}))
             .build();
     return table;
 }

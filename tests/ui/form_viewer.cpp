@@ -1,8 +1,11 @@
 // form_viewer NAME (AccountCard, AccountList, MainForm: the card inside the module main form, QuickCollection,
 // CurrencyRate, CollectedMessages, LookupWindow, ChartPortlet, SerialTest, EmailDesign, SmsSending, AccountDetails,
-// PrintPreview, ReportMail, SheetPageSetup, or a barcode screen): opens a sample form over a copy of the sample
-// company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The forms behind
-// the server's ports open as the server opens them, with its lookups.
+// form_viewer NAME (one of the names in `forms` below, or a barcode screen): opens a sample form over a copy of the
+// sample company, under whatever display is set, and ends when the form is closed. It serves the screenshots. The
+// forms behind the server's ports open as the server opens them, with its lookups.
+//
+// form_viewer Pages SCRIPT PDF: runs the script over a copy of the sample company, whose layouts print on the graphic
+// channel and whose graphic prints and labels go to PDF, with no window.
 
 #include "core/data/query.hpp"
 #include "core/services/grid_dataset.hpp"
@@ -12,10 +15,18 @@
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/pictures.hpp"
+#include "platform/vbscript/host/script_host.hpp"
+#include "printing/channel/output_channel.hpp"
 #include "printing/mail/report_mail.hpp"
+#include "printing/word/word_file_window.hpp"
+#include "reports/accounting/account_card.hpp"
+#include "reports/filters/configuration_restriction.hpp"
+#include "reports/filters/restriction_frame.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
 #include "root/objects/error_collector.hpp"
+#include "sample_invoice.hpp"
+#include "server/library.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
 #include "support/company/test_company.hpp"
@@ -32,7 +43,8 @@
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
-#include "ui/printing/print_preview_form.hpp"
+#include "ui/reports/multi_restriction_dialog.hpp"
+#include "ui/reports/restriction_frame.hpp"
 #include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
@@ -41,14 +53,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -122,32 +141,38 @@ private:
     QWidget& window_;
 };
 
-/// An invoice's first page as the text channel draws it: fixed-pitch rows in millimetres from the corner.
-page::Document invoicePage() {
-    page::Document document{.title = "Satış Faturası A-000041"};
-    auto& sheet = document.newPage();
-    const auto row = [&](double y, const std::string& text, bool bold = false) {
-        sheet.operations.push_back(
-            page::Text{.x = 15, .y = y, .text = text, .font = {.family = "Courier New", .points = 10, .bold = bold}});
-    };
-    row(15, "SATIŞ FATURASI", true);
-    row(22, "Merkez Ticaret A.Ş.                         Fatura No : A-000041");
-    row(27, "Atatürk Cad. No: 12 Şişli / İSTANBUL        Tarih     : 01.06.2026");
-    row(32, "V.D. Şişli  V.No 1234567890                 Vade      : 01.07.2026");
-    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 40, .x2 = 195, .y2 = 40, .width = 0.3});
-    row(42, "Stok Kodu   Açıklama                 Miktar   Birim Fiyat      Tutar", true);
-    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 47, .x2 = 195, .y2 = 47, .width = 0.3});
-    double carried = 0;
-    for (int line = 1; line <= 20; ++line) {
-        const double price = 12.5 * line;
-        const int quantity = line % 4 + 1;
-        carried += price * quantity;
-        row(48 + (line * 5.0), fmt::format("STK{:03}      Ürün {:<20} {:>6} {:>13.2f} {:>10.2f}", line, line, quantity,
-                                           price, price * quantity));
-    }
-    sheet.operations.push_back(page::Line{.x1 = 15, .y1 = 155, .x2 = 195, .y2 = 155, .width = 0.3});
-    row(158, fmt::format("{:>55} {:>10.2f}", "Nakli Yekün :", carried), true);
-    return document;
+/// A sales invoice of 40 lines of the sample company, printed on its standard layout on the graphic channel, at 11
+/// points so that its 80 columns fit the A4 page, with the preview that the layout asks for. `turn` runs on the preview
+/// once it shows.
+void previewInvoice(const std::function<void(QWidget&)>& turn) {
+    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASKIONIZLEME = 'E', NormalFontBuyukluk = 11 "
+                      "WHERE SABITID = 9001");
+    auto shown = std::make_shared<QTimer>();
+    std::optional<EscapeCloses> escape;
+    QObject::connect(shown.get(), &QTimer::timeout, [&, shown] {
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmPrintPreview" && window->isVisible()) {
+                shown->stop();
+                escape.emplace(*window);
+                // The page's width fills the window, so that its rows can be read.
+                window->findChild<QComboBox*>("cmbZoomBox")->setCurrentIndex(1);
+                turn(*window);
+            }
+    });
+    shown->start(50);
+    vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
+    host.engine().execute(test::fortyLineInvoice);
+    host.engine().execute(R"(b.FaturaBasim ftSFat, "A00000000000001", "M001")");
+}
+
+/// Runs a screen's script of prints; the graphic prints and the labels go to `pdf`.
+int printPages(const std::filesystem::path& script) {
+    // At 11 points, as at 10 characters an inch, the 80 columns of a layout would run off the A4 page.
+    TXQuery{}.ExecSQL("UPDATE DIZAYNGENEL SET PRINTERPORT = 8, NormalFontBuyukluk = 11");
+    // Vouchers are numbered by their series.
+    TXQuery{}.ExecSQL("UPDATE TBLPARAM SET YEDEK20 = 'E'");
+    vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
+    return host.run(script);
 }
 
 /// The company's accounts browsed in a query grid that follows the form's query, with the current one marked.
@@ -324,15 +349,47 @@ int main(int argc, char** argv) {
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
-    constexpr std::string_view forms[] = {"AccountCard",  "AccountList",       "MainForm",      "QuickCollection",
-                                          "CurrencyRate", "CollectedMessages", "LookupWindow",  "ChartPortlet",
-                                          "SerialTest",   "EmailDesign",       "SmsSending",    "AccountDetails",
-                                          "PrintPreview", "ReportMail",        "SheetPageSetup"};
+    // One a line, so that a new screen adds one line.
+    // clang-format off
+    constexpr std::string_view forms[] = {
+        "AccountCard",
+        "AccountList",
+        "MainForm",
+        "QuickCollection",
+        "CurrencyRate",
+        "CollectedMessages",
+        "LookupWindow",
+        "ChartPortlet",
+        "SerialTest",
+        "EmailDesign",
+        "SmsSending",
+        "AccountDetails",
+        "PrintPreview",
+        "PrintPreviewPage2",
+        "PrintProgress",
+        "WordFile",
+        "ReportMail",
+        "RestrictionFrame",
+        "MultiRestriction",
+        "LedgerAccountCard",
+        "SheetPageSetup",
+    };
+    // clang-format on
+    if (argc == 4 && std::string_view{argv[1]} == "Pages") {
+        // As a server prints: no window opens, and the painter paints off screen.
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(variable);
+        test::TestCompany demo;
+        demo.addSample();
+        for (const char* port : {"GraphWin", "Etiket"}) demo.setSetting(portsKey, port, std::string{argv[3]});
+        const test::TestSession session{demo};
+        const FixedClock clock{DateTime::of(test::TestCompany::year, 6, 15)};
+        return printPages(argv[2]);
+    }
     if (std::find(std::begin(forms), std::end(forms), name) == std::end(forms)) {
-        std::fputs("usage: form_viewer AccountCard|AccountList|MainForm|QuickCollection|CurrencyRate|CollectedMessages|"
-                   "LookupWindow|ChartPortlet|SerialTest|EmailDesign|SmsSending|AccountDetails|PrintPreview|ReportMail|"
-                   "SheetPageSetup\n",
-                   stderr);
+        std::string usage = "usage: form_viewer ";
+        for (const auto form : forms) usage.append(form).append(form == std::end(forms)[-1] ? "\n" : "|");
+        usage += "       form_viewer Pages SCRIPT PDF\n";
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     QApplication application{argc, argv};
@@ -406,18 +463,75 @@ int main(int argc, char** argv) {
             }
         return 1;
     }
+    if (name == "LedgerAccountCard") {
+        // The chart of accounts in levels 3-2-3, on an account of the sample's cash.
+        auto& levels = session->MuhRec;
+        levels.HesapSeviyeSabit = true;
+        levels.HesapSeviyeSayisi = 3;
+        levels.SeviyeUzunlugu(1) = 3;
+        levels.SeviyeUzunlugu(2) = 2;
+        levels.SeviyeUzunlugu(3) = 3;
+        session->DovizliMuhasebe = 'I';
+        if (!openAccountCard("100-01-001")) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "MuhHesapForm") {
+                window->resize(640, 400);
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
     if (name == "SerialTest") {
         // A weighbridge on a port that this machine does not have: the window says why it reads nothing.
         WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .C_YEDEK2 = "E"});
         return 0;
     }
-    if (name == "PrintPreview") {
-        // The first page of an invoice, fitted to the window.
-        const auto pages = invoicePage();
-        ui::TfrmPrintPreview preview{sessionWindowHost(), {.pages = pages}};
-        preview.show();
-        EscapeCloses escape{preview};
+    if (name == "PrintPreview" || name == "PrintPreviewPage2") {
+        const bool second = name == "PrintPreviewPage2";
+        previewInvoice([second](QWidget& preview) {
+            if (second) preview.findChild<QToolButton*>("tbNext")->click();
+        });
+        return 0;
+    }
+    if (name == "PrintProgress") {
+        // The window that an engine shows while it prints the standard sales invoice.
+        auto window = windowLibrary().library->showPrintProgress(sessionWindowHost());
+        window->show({.number = 9001, .name = "STANDART1", .description = "Standart satış faturası"});
+        // It takes no keys and refuses to close: the viewer ends on its own once the screen has been taken.
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(0); });
         return application.exec();
+    }
+    if (name == "RestrictionFrame") {
+        // Two conditions in brackets and a third over the accounts, sorted by the payment term.
+        TViewKisit rules;
+        TXQuery accounts;
+        accounts.SetSQL("SELECT CARI_KOD, CARI_ISIM, CARI_TIP, CARI_IL, VADE_GUNU FROM TBLCASABIT WHERE 1 = 2");
+        rules.InitFields(accounts, {"Cari Kodu", "Cari İsmi", "Tipi", "İl", "Vade Günü"}, "");
+        rules.SetMetadata(R"x(--<?xml version="1.0"?><METADATA><WHERE><ROW FLD="(" SLFD="("/>)x"
+                          R"x(<ROW FLD="Tipi" SLFD="CARI_TIP" OP="0" VAL1="S" VAL2=""/>)x"
+                          R"x(<ROW AO="2" FLD="Vade Günü" SLFD="VADE_GUNU" OP="6" VAL1="30" VAL2="60"/>)x"
+                          R"x(<ROW FLD=")" SLFD=")"/><ROW AO="1" FLD="İl" SLFD="CARI_IL" OP="7" VAL1="İzmir, Bursa"/>)x"
+                          R"x(</WHERE><ORDER><ROW ALLOW="1" FLD="Vade Günü" ORD="2" RID="1"/></ORDER></METADATA>)x");
+        ui::TViewKisit frame{rules};
+        frame.setWindowTitle(QString::fromUtf8("Kısıt"));
+        frame.resize(620, 300);
+        frame.show();
+        EscapeCloses escape{frame};
+        return application.exec();
+    }
+    if (name == "MultiRestriction") {
+        // The configuration codes whose option value begins with K.
+        TfrmCokluKisit desk{R"x(--<?xml version="1.0"?><METADATA><WHERE>)x"
+                            R"x(<ROW FLD="RYAPKOD" SLFD="RYAPKOD" OP="5" VAL1="K%" VAL2=""/></WHERE></METADATA>)x"};
+        ui::TfrmCokluKisit dialog{desk};
+        dialog.show();
+        EscapeCloses escape{dialog};
+        return application.exec();
+    }
+    if (name == "WordFile") {
+        std::string file = "/home/muhasebe/Faturalar/A00000000000001.docx";
+        WordFileWindow{}.TfrmMsWordForm(file);
+        return 0;
     }
     if (name == "ChartPortlet") {
         // The portlet that PortletCiz draws off screen, shown: two thirds done, in the company's red.

@@ -1,6 +1,9 @@
 #pragma once
 
-// The print preview window, as plain data: the server records the pages, the window shows, prints and saves them.
+#include <cstdint>
+#include <string>
+
+// The windows of printing, as plain data: the server records the pages and names the layout, the windows show them.
 
 namespace talvoren {
 
@@ -15,6 +18,20 @@ struct PrintPreviewSheet {
     bool showGrid = false;
     /// The zoom list starts at fitting the page's width, else at fitting its height.
     bool fitToWidth = false;
+};
+
+/// The layout that an engine prints, as its progress window shows it.
+struct PrintProgressSheet {
+    std::int32_t number = 0;
+    std::string name;
+    std::string description;
+};
+
+/// The window that says which layout prints; it is open until it is destroyed, and waits for nobody.
+class PrintProgressWindow {
+public:
+    virtual ~PrintProgressWindow() = default;
+    virtual void show(const PrintProgressSheet& sheet) = 0;
 };
 
 } // namespace talvoren

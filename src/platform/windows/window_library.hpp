@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/account_card_windows.hpp"
 #include "platform/windows/collection_windows.hpp"
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/mail_windows.hpp"
@@ -95,6 +96,13 @@ public:
     virtual std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) = 0;
     /// Shows the recorded pages until the person closes the preview.
     virtual void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) = 0;
+    /// The window of a print, shown at once; only its destruction closes it.
+    virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
+    /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
+    virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
+    /// Shows the chart-of-accounts card without waiting; it keeps the desks until it closes.
+    virtual void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
+                                 std::shared_ptr<ChartCopyDesk> copyDesk) = 0;
     /// The report e-mail form, until it has sent its mail or the person closes it.
     virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
     /// The page set-up of a report's sheet: true when the person applied it.

@@ -1,5 +1,6 @@
 #include "printing/channel/output_channel.hpp"
 
+#include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/code_page.hpp"
@@ -8,6 +9,7 @@
 #include "platform/base/text.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/page/painter.hpp"
+#include "printing/preview/print_session_windows.hpp"
 
 #include <fmt/core.h>
 
@@ -51,6 +53,12 @@ std::string programFile(std::string_view name) {
     auto folder = session().ProgramDizini;
     if (!folder.empty() && !folder.ends_with('/')) folder += '/';
     return folder + std::string{name};
+}
+
+/// Where a graphic print goes when nobody previews it: the file of its port, by default beside the text channel's.
+std::string GrafikDosyasi() {
+    return session().settings().text(portsKey, portNames[channelNumber(PrintChannel::graphic)],
+                                     programFile("KAVPRN.PDF"));
 }
 
 /// The font of layouts: from FONTNAME, "FONT" or "FONT/10;12" for those layouts alone.
@@ -149,9 +157,11 @@ bool TKavPrinter::SayfaBitir() {
 }
 
 void TKavPrinter::BelgeBitir() {
-    if (!WindowsBasimMi() || preview_ || pages_.pages.empty()) return;
-    WritePdf(pages_,
-             session().settings().text(portsKey, portNames[channelNumber(channel_)], programFile("KAVPRN.PDF")));
+    if (!WindowsBasimMi() || pages_.pages.empty()) return;
+    if (auto* windows = preview_ ? printWindows() : nullptr)
+        windows->previewPages(sessionWindowHost(), {.pages = pages_});
+    else
+        WritePdf(pages_, GrafikDosyasi());
 }
 
 std::string TKavPrinter::MetniSigdir(std::string_view text, int width, bool rightAligned) {

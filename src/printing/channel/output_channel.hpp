@@ -53,8 +53,9 @@ public:
     /// `column` is where the row stands, and moves on.
     bool SatirYaz(const PictureField& picture, int& column, std::span<const TColsPrint> items);
     bool ResimBas(const PictureField& picture);
-    /// Ends a print that succeeded: channel 8 outside a preview sends its pages to the graphic printer, which on a
-    /// server is the PDF file of the port GraphWin. Raises when that file cannot be written.
+    /// Ends the print's document. Channel 8 shows its pages in the preview where the print asked for one and a window
+    /// may open, and else writes them as a PDF to the file of its port (`GraphWin`). Raises when the file cannot be
+    /// written.
     void BelgeBitir();
 
     static TColsPrint KolonDoldur(int column, int width, bool rightAligned, BasimStili style, std::string text);

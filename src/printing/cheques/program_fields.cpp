@@ -165,8 +165,8 @@ void SubeOku(TXQuery& branch) {
 
 std::unique_ptr<TKavPrinter> KanalAc(const TBasim& engine) {
     const auto& general = engine.genel();
-    return std::make_unique<TKavPrinter>(upperAscii(general.YAZICIKODU.str()), false, 1, "", general.printerIndex,
-                                         general.PRINTERPORT, general.ayarlar);
+    return std::make_unique<TKavPrinter>(upperAscii(general.YAZICIKODU.str()), general.BASKIONIZLEME, 1, "",
+                                         general.printerIndex, general.PRINTERPORT, general.ayarlar);
 }
 
 bool SahaYaz(TBasim& engine, TKavPrinter& channel, int index, int& column) {

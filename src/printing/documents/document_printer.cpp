@@ -297,8 +297,8 @@ void TFatDizaynBas::BasimHazirla() {
     const int channel = forcedChannel_ ? channelNumber(*forcedChannel_)
                         : stream_      ? channelNumber(PrintChannel::stream)
                                        : genel().PRINTERPORT;
-    channel_ = std::make_unique<TKavPrinter>(upperAscii(genel().YAZICIKODU.str()), false, 1, "", printer, channel,
-                                             genel().ayarlar);
+    channel_ = std::make_unique<TKavPrinter>(upperAscii(genel().YAZICIKODU.str()), genel().BASKIONIZLEME, 1, "",
+                                             printer, channel, genel().ayarlar);
     ToplamSahalariniNumarala();
 }
 

@@ -4,6 +4,7 @@
 #include "core/localisation/localization_convert.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
+#include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
@@ -17,6 +18,7 @@
 #include "printing/bands/report_print.hpp"
 #include "printing/engine/print_log.hpp"
 #include "printing/ports.hpp"
+#include "printing/preview/print_session_windows.hpp"
 #include "printing/remote/remote_client.hpp"
 #include "printing/scripting/design_objects.hpp"
 #include "printing/word/word_print.hpp"
@@ -122,6 +124,8 @@ bool compare(char operation, auto left, auto right) {
 
 TBasim::TBasim(std::int32_t layoutNumber) : layoutNumber_{layoutNumber} {
     progress_.number = layoutNumber;
+    if (auto* windows = printWindows()) progressWindow_ = windows->showPrintProgress(sessionWindowHost());
+    IlerlemeGoster();
 }
 
 TBasim::~TBasim() {
@@ -133,6 +137,7 @@ bool TBasim::DizaynOku() {
     graphic_ = layout_.graphic;
     progress_.name = layout_.sabit.DZNADI;
     progress_.description = layout_.sabit.DZNACIK;
+    IlerlemeGoster();
     if (graphic_) return true;
     scriptText_.clear();
     for (const auto& field : layout_.fields)
@@ -201,6 +206,15 @@ void TBasim::BasimLoguYaz(std::int32_t designType, const std::string& error) {
                       .error = error,
                       .layoutNumber = layoutNumber_,
                       .designType = designType});
+}
+
+void TBasim::AciklamaYaz(std::string text) {
+    progress_.description = std::move(text);
+    IlerlemeGoster();
+}
+
+void TBasim::IlerlemeGoster() {
+    if (progressWindow_) progressWindow_->show(progress_);
 }
 
 void TBasim::BasimHazirla() {

@@ -2,6 +2,7 @@
 
 #include "core/data/query.hpp"
 #include "platform/automation/object.hpp"
+#include "platform/windows/print_windows.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/engine/job_folder.hpp"
 #include "printing/engine/print_log.hpp"
@@ -40,12 +41,8 @@ struct VeriKumesi {
     std::unique_ptr<TXQuery> query;
 };
 
-/// What the engine shows while it prints; each engine has its own.
-struct BasimIlerlemesi {
-    std::int32_t number = 0;
-    std::string name;
-    std::string description;
-};
+/// What the engine shows while it prints; each engine has its own, and its own window where one may open.
+using BasimIlerlemesi = PrintProgressSheet;
 
 /// The design engine: fills a text print layout with a document's values. A descendant knows the document and prints
 /// its pages (Yazdir); the engine turns each field into its text and brackets the print with its events and its log.
@@ -141,7 +138,7 @@ public:
     const std::filesystem::path& isKlasoru();
     const BasimIlerlemesi& progress() const { return progress_; }
     /// What the progress shows as its description.
-    void AciklamaYaz(std::string text) { progress_.description = std::move(text); }
+    void AciklamaYaz(std::string text);
     /// The 'I' field whose script runs; none between them.
     const TDizaynSaha* runningField() const { return runningField_; }
     /// What the layout's script has as KAVRINDIZAYNCORE; none before the layout is read.
@@ -173,6 +170,7 @@ private:
     std::string conditionOperand(const TDizaynSaha& field, char type, std::int16_t number, const std::string& constant,
                                  bool& numeric);
     void BasimLoguYaz(std::int32_t designType, const std::string& error);
+    void IlerlemeGoster();
 
     std::int32_t layoutNumber_;
     Layout layout_;
@@ -186,6 +184,7 @@ private:
     const TDizaynSaha* runningField_ = nullptr;
     DegerTuru lastValueKind_ = DegerTuru::text;
     BasimIlerlemesi progress_;
+    std::unique_ptr<PrintProgressWindow> progressWindow_;
     std::optional<JobFolder> jobFolder_;
 };
 

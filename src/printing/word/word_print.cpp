@@ -669,9 +669,12 @@ std::string TWordBasim::DosyaAdiSor() {
     // Without a window the last file name stands, as nothing waits for a user.
     auto* form = findPort<WordFileFormPort>();
     if (!form) return name;
+    const auto stored = name;
     if (!form->TfrmMsWordForm(name)) return {};
-    settings.set(wordFileKey, "WordFileName", name);
-    settings.save();
+    if (name != stored) {
+        settings.set(wordFileKey, "WordFileName", name);
+        settings.save();
+    }
     return name;
 }
 

@@ -396,7 +396,7 @@ int TaslakYazdir(DraftForm& form) {
     std::optional<DraftRun> run;
     try {
         printer = std::make_unique<TDraftPrint>(port<SpoolerPort>().open(form.ReportPrinterIndex), 1);
-        printer->StartDocument(form.MainCaption + " - " + form.Caption);
+        printer->StartDocument(form.MainCaption.empty() ? form.Caption : form.MainCaption + " - " + form.Caption);
         run.emplace(form, *printer);
         run->print();
         // Counting pages prints nothing.

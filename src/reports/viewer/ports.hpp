@@ -21,15 +21,4 @@ public:
     virtual bool ShowInformation(TBasisRaporForm& form, int pages) = 0;
 };
 
-/// Draft (text-mode) printing of a report sheet.
-class DraftReportPort : public Port {
-public:
-    static constexpr std::string_view library = "Taslak rapor basımı";
-
-    /// Fits the columns to the draft printer's characters.
-    virtual void TaslakBicimle(TBasisRaporForm& form) = 0;
-    /// Prints one copy; the number of pages printed.
-    virtual int TaslakYazdir(TBasisRaporForm& form) = 0;
-};
-
 } // namespace talvoren

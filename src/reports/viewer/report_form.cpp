@@ -299,12 +299,32 @@ void TBasisRaporForm::PrintSheets() {
     job->finish();
 }
 
+DraftForm TBasisRaporForm::draftForm() {
+    // No main window stands behind a server's report, so the print job is named by the report alone.
+    return {.RaporBook = RaporBook,
+            .Data = ReportData_,
+            .KolonlariSigdir = [this](int row1, int column1, int column2,
+                                      int row2) { KolonlariSigdir(row1, column1, column2, row2); },
+            .Draft = Draft,
+            .Perforated = Perforated,
+            .ResetBottomLine = ResetBottomLine,
+            .StoredDraft = StoredDraft,
+            .SayfaSayisiGosterilecek = SayfaSayisiGosterilecek(),
+            .ReportPrinterIndex = ReportPrinterIndex,
+            .ReportCharCount = ReportCharCount,
+            .Caption = Caption,
+            .TarihSaatMetni = TarihSaatMetni(),
+            .Form = this};
+}
+
 void TBasisRaporForm::Yazdir() {
     int pages = 0;
     try {
         for (int copy = 0; copy < CopyCount; ++copy) {
             if (Draft) {
-                pages += port<DraftReportPort>().TaslakYazdir(*this);
+                auto draft = draftForm();
+                pages += TaslakYazdir(draft);
+                Perforated = draft.Perforated;
             } else if (SayfaSayisiGosterilecek()) {
                 for (int sheet = 1; sheet <= RaporBook.NumSheets(); ++sheet) {
                     try {
@@ -384,9 +404,11 @@ void TBasisRaporForm::FitColumnsOfEverySheet() {
 
 void TBasisRaporForm::RaporBitti() {
     MenuDurumAyarla(true, false);
-    if (Draft)
-        port<DraftReportPort>().TaslakBicimle(*this);
-    else
+    if (Draft) {
+        auto draft = draftForm();
+        TaslakBicimle(draft, -1, 1, RaporBook.LastCol(), 0);
+        ReportCharCount = draft.ReportCharCount;
+    } else
         FitColumnsOfEverySheet();
     RaporDosyalariniKaydet();
     if (RaporFormKendiKapanir()) {

@@ -3,6 +3,7 @@
 #include "core/reporting/report_thread.hpp"
 #include "platform/sheets/workbook.hpp"
 #include "printing/mail/report_mail.hpp"
+#include "reports/viewer/draft_print.hpp"
 #include "reports/viewer/report_data.hpp"
 
 #include <array>
@@ -154,6 +155,7 @@ private:
     int ChosenTextLength(int column) const;
     void FitColumnsOfEverySheet();
     void PrintSheets();
+    DraftForm draftForm();
     void LogRun(std::string_view name) const;
 
     int moduleNo_ = -1;

@@ -43,5 +43,6 @@ void publishCells(Library& library);
 void publishCrm(Library& library);
 void publishPos(Library& library);
 void publishPrinting(Library& library);
+void publishReports(Library& library);
 
 } // namespace talvoren

@@ -2,6 +2,7 @@
 
 #include "printing/painter/page_player.hpp"
 #include "printing/preview/preview_layout.hpp"
+#include "ui/windows/guarded.hpp"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -24,6 +26,7 @@ constexpr int printModule = -1;
 constexpr int previewProgram = 132;
 const QString jpegFilter = "JPEG Files|*.jpg;*.jpeg|All Files|*.*";
 const QString metafileFilter = "Windows MetaFiles|*.WMF|All Files|*.*";
+const QString pdfFilter = "PDF Files|*.pdf|All Files|*.*";
 constexpr int jpegQuality = 100;
 const QColor gridColour{0xC0, 0xC0, 0xC0};
 
@@ -62,9 +65,12 @@ TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sh
 
     tool(tbSakla_, "tbSakla", "Kaydet");
     PopupMenu1_.setObjectName("PopupMenu1");
-    PopupMenu1_.addAction("Sayfaları EMF formatında kaydet")->setObjectName("emfItem");
+    // The pages are page models, not metafiles: the vector file they are saved as is a PDF.
+    auto* pdfItem = PopupMenu1_.addAction("Sayfaları PDF formatında kaydet");
+    pdfItem->setObjectName("pdfItem");
+    connect(pdfItem, &QAction::triggered, this, guarded(*this, [this] { savePdf(); }));
     connect(PopupMenu1_.addAction("Sayfaları JPEG formatında kaydet"), &QAction::triggered, this,
-            [this] { saveJpeg(); });
+            guarded(*this, [this] { saveJpeg(); }));
     connect(&tbSakla_, &QToolButton::clicked, this,
             [this] { PopupMenu1_.popup(tbSakla_.mapToGlobal(QPoint{0, tbSakla_.height()})); });
     tool(btnPrint_, "btnPrint", "Yazdır");
@@ -295,18 +301,35 @@ QImage TfrmPrintPreview::pagePicture(int index) const {
     return picture;
 }
 
+QString TfrmPrintPreview::chooseFile(const QString& filter, const QString& suffix) {
+    QFileDialog dialog{this, {}, {}, dialogFilter(filter)};
+    dialog.setObjectName("SavePicture");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    const bool taken = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Taken before the filter goes back, which would give the name the filter's extension.
+    const auto chosen = taken ? dialog.selectedFiles().front() : QString{};
+    dialog.setNameFilter(dialogFilter(metafileFilter)); // back to the metafile filter in every case
+    return chosen;
+}
+
+void TfrmPrintPreview::savePdf(QString chosen) {
+    if (chosen.isEmpty()) chosen = chooseFile(pdfFilter, "pdf");
+    if (chosen.isEmpty() || pages_.pages.empty()) return;
+    QPdfWriter writer{chosen};
+    writer.setTitle(QString::fromStdString(pages_.title));
+    writer.setCreator("TalvorenX");
+    const QPageSize paper{QSizeF{pages_.metrics.width, pages_.metrics.height}, QPageSize::Millimeter};
+    writer.setPageLayout(QPageLayout{paper, landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF{},
+                                     QPageLayout::Millimeter});
+    if (!printRange(writer, 0, static_cast<int>(pages_.pages.size()) - 1))
+        throw std::runtime_error{chosen.toStdString() + " yazılamıyor."};
+}
+
 void TfrmPrintPreview::saveJpeg(QString chosen) {
-    if (chosen.isEmpty()) {
-        QFileDialog dialog{this, {}, {}, dialogFilter(jpegFilter)};
-        dialog.setObjectName("SavePicture");
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("WMF");
-        const bool taken = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-        dialog.setNameFilter(dialogFilter(metafileFilter)); // back to the metafile filter in every case
-        if (!taken) return;
-        chosen = dialog.selectedFiles().front();
-    }
+    if (chosen.isEmpty()) chosen = chooseFile(jpegFilter, "WMF");
+    if (chosen.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int index = 0; index < static_cast<int>(pages_.pages.size()); ++index) {
         const auto file = QString::fromStdString(preview::jpegPageFile(chosen.toStdString(), index));
@@ -343,18 +366,20 @@ bool TfrmPrintPreview::print() {
     return true;
 }
 
-void TfrmPrintPreview::printRange(QPagedPaintDevice& printer, int first, int last) const {
+bool TfrmPrintPreview::printRange(QPagedPaintDevice& printer, int first, int last) const {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter painter;
-    if (painter.begin(&printer)) {
+    bool done = painter.begin(&printer);
+    if (done) {
         const double dotsPerMillimetre = printer.logicalDpiX() / 25.4;
         for (int index = first; index <= last; ++index) {
             if (index > first) printer.newPage();
             painting::playPage(painter, pages_.pages[static_cast<std::size_t>(index)], dotsPerMillimetre);
         }
-        painter.end();
+        done = painter.end();
     }
     QApplication::restoreOverrideCursor();
+    return done;
 }
 
 } // namespace talvoren::ui

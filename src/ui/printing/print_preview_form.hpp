@@ -34,6 +34,8 @@ public:
     void layOut();
     /// Saves every page under the chosen file's name; the chosen name is asked for when it is empty.
     void saveJpeg(QString chosen = {});
+    /// Saves the pages as one PDF file; the chosen name is asked for when it is empty.
+    void savePdf(QString chosen = {});
     /// Prints through the print dialog; raises "NO PRINTERS AVAILABLE" where there is no printer.
     bool print();
     static bool printersInstalled();
@@ -47,7 +49,10 @@ private:
     void paintPage(QPainter& painter, int index, QSize size) const;
     void zoomChange();
     void zoomAt(QPoint point, bool zoomIn);
-    void printRange(QPagedPaintDevice& printer, int first, int last) const;
+    /// False when the device could not be written.
+    bool printRange(QPagedPaintDevice& printer, int first, int last) const;
+    /// The file chosen in the save dialog under that filter; empty when the person gave up.
+    QString chooseFile(const QString& filter, const QString& suffix);
 
     const page::Document& pages_;
     bool landscape_;

@@ -1,8 +1,11 @@
 #include "ui/windows/server_windows.hpp"
 
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
 #include "ui/printing/sheet_setup_forms.hpp"
+#include "ui/printing/word_file_form.hpp"
+#include "ui/reports/account_card_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -64,6 +67,24 @@ std::unique_ptr<ProgressWindow> ServerWindows::showSmsProgress(WindowHost& host)
 void ServerWindows::previewPages(WindowHost& host, const PrintPreviewSheet& sheet) {
     TfrmPrintPreview form{host, sheet};
     form.ShowModal();
+}
+
+std::unique_ptr<PrintProgressWindow> ServerWindows::showPrintProgress(WindowHost& host) {
+    return std::make_unique<TfrmShow>(host);
+}
+
+std::optional<std::string> ServerWindows::askWordFile(WindowHost& host, const std::string& fileName) {
+    TfrmMsWordForm form{host, QString::fromStdString(fileName)};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.fileName().toStdString();
+}
+
+void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sheet,
+                                    std::shared_ptr<AccountCardDesk> desk, std::shared_ptr<ChartCopyDesk> copyDesk) {
+    auto* card = new TMuhHesapForm{host, sheet, std::move(desk), std::move(copyDesk)}; // frees itself when closed
+    card->show();
+    card->KartaGit(sheet.code);
 }
 
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {

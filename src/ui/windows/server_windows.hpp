@@ -17,6 +17,10 @@ public:
     int chooseEmailDesign(WindowHost& host, const EmailDesignSheet& sheet, EmailDesignDesk& desk) override;
     std::unique_ptr<ProgressWindow> showSmsProgress(WindowHost& host) override;
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
+    std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) override;
+    std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) override;
+    void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
+                         std::shared_ptr<ChartCopyDesk> copyDesk) override;
     void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
     bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
     std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;

@@ -1,6 +1,7 @@
 #include "core/rights/rights.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
+#include "file_queues.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
 #include "printing/mail/e_signature.hpp"
@@ -312,6 +313,40 @@ TEST_F(ReportForm, CountingPagesReportsTheSumOfEverySheetOnceAfterAllCopies) {
     takeLastPrompt();
     report.Yazdir();
     EXPECT_EQ(takeLastPrompt(), ModuleMessageText(1131, 10));
+}
+
+TEST_F(ReportForm, ADraftReportIsMeasuredInCharactersWhenCompleteAndEachCopyPrintedAsTextLines) {
+    auto queues = std::make_shared<FileQueues>(folder.path());
+    auto ports = withExtensions(extensions);
+    ports.plug<SpoolerPort>(queues);
+    const test::TestSession drafting{demo, ports};
+    TBasisRaporForm report;
+    report.Draft = true;
+    report.RaporBook.SetTextRC(1, 1, "Ürün");
+    report.RaporBook.SetTextRC(2, 1, "Şeker");
+    report.RaporBook.SetNumberRC(2, 2, 12.5);
+    report.RaporBitti();
+    // The report is as wide as its columns in characters.
+    const int first = report.ReportData_.read<ReportCode::draftWidth>(0);
+    const int second = report.ReportData_.read<ReportCode::draftWidth>(1);
+    EXPECT_GE(first, 5);
+    EXPECT_GT(second, 0);
+    EXPECT_EQ(report.ReportCharCount, first + second);
+
+    report.CopyCount = 2;
+    report.Yazdir();
+    EXPECT_EQ(queues->finished, 2);
+    EXPECT_THAT(queues->titles, ElementsAre("Rapor", "Rapor"));
+    // Code page 857: Ş is 9E, e k e r as they are.
+    EXPECT_NE(readFile(queues->file(-1))
+                  .find("\x9e"
+                        "eker"),
+              std::string::npos);
+
+    report.PrinterOperations = TYaziciIslemi::yiSayfaGoster;
+    report.Yazdir();
+    EXPECT_THAT(extensions->pageCounts, ElementsAre(2));
+    EXPECT_EQ(queues->finished, 2) << "counting pages prints nothing";
 }
 
 TEST_F(ReportForm, PrintingAnEmptyReportSaysThereIsNothingToPrint) {

@@ -1,0 +1,540 @@
+#include "reports/viewer/pre_query.hpp"
+
+#include "core/data/query.hpp"
+#include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
+#include "core/sql/value_text.hpp"
+#include "platform/base/date_text.hpp"
+#include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
+#include "reports/viewer/report_form.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace talvoren {
+namespace {
+
+using enum ReportCode;
+
+constexpr std::uint8_t byteOf(FilterRow code) {
+    return static_cast<std::uint8_t>(code);
+}
+
+constexpr bool isOpening(FilterRow code) {
+    return code != FilterRow::condition && code != FilterRow::close;
+}
+
+bool isBetween(int kind) {
+    return kind == static_cast<int>(FilterOperator::between);
+}
+
+bool takesNoValue(int kind) {
+    return kind == static_cast<int>(FilterOperator::isEmpty);
+}
+
+/// The value of one literal from `position`: a quoted text without its quotes, anything else up to " And ".
+std::string literalAt(std::string_view stored, std::size_t& position) {
+    std::string value;
+    if (position < stored.size() && stored[position] == '\'') {
+        for (++position; position < stored.size(); ++position) {
+            if (stored[position] != '\'') {
+                value += stored[position];
+            } else if (position + 1 < stored.size() && stored[position + 1] == '\'') {
+                value += '\'';
+                ++position;
+            } else {
+                ++position;
+                break;
+            }
+        }
+        return value;
+    }
+    const auto end = stored.find(" And ", position);
+    value = stored.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
+    position = end == std::string_view::npos ? stored.size() : end;
+    return value;
+}
+
+// The scale rows 1..8, by the NDS kind each holds.
+constexpr std::array scaleKinds{1, 6, 3, 7, 4, 8, 5, 2};
+
+// The draft keeps the blocks of script value kinds 2 to 10 and the scales.
+constexpr int firstBlockKind = 2;
+constexpr int lastBlockKind = 10;
+constexpr int scalesKind = 11;
+
+ReportCode codeOfKind(int kind) {
+    if (kind == 2) return sortField;
+    if (kind == lastBlockKind) return rowCode;
+    return static_cast<ReportCode>(kind);
+}
+
+std::string hexOf(const Bytes& bytes) {
+    std::string text;
+    for (const auto byte : bytes) text += fmt::format("{:02X}", byte);
+    return text;
+}
+
+std::optional<Bytes> bytesOf(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    Bytes bytes;
+    for (std::size_t at = 0; at < hex.size(); at += 2) {
+        const auto high = std::string{"0123456789ABCDEF"}.find(hex[at]);
+        const auto low = std::string{"0123456789ABCDEF"}.find(hex[at + 1]);
+        if (high == std::string::npos || low == std::string::npos) return std::nullopt;
+        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    }
+    return bytes;
+}
+
+SqlText draftsTable() {
+    return QualifiedTableName("KAVRIN", "RAPSVDIR");
+}
+
+std::string companyKey() {
+    const auto& values = session();
+    return values.VeriTabaniTipi == TDataBaseType::dtOracle ? values.VeriTabaniKullanicisi : values.VeriTabaniAdi;
+}
+
+} // namespace
+
+std::vector<std::string> KosulDegerleri(std::string_view stored, bool date) {
+    std::vector<std::string> values;
+    std::size_t position = 0;
+    while (position < stored.size() && values.size() < 2) {
+        const bool quoted = stored[position] == '\'';
+        auto value = literalAt(stored, position);
+        if (date) {
+            value = DbDateStrToShortDate(value);
+        } else if (const auto number = tryParseFloat(value); number && !quoted) {
+            // Back in the session's separator, as the number was typed.
+            value = ReplaceChar('.', currentFormats().decimalSeparator, fmt::format("{}", *number));
+        }
+        values.push_back(std::move(value));
+        if (stored.substr(position, 5) == " And ") position += 5;
+    }
+    return values;
+}
+
+TOnSorguForm::TOnSorguForm(int ModulNo, int ProgramNo, std::string ReportId)
+    : reportId_{std::move(ReportId)}, moduleNo_{ModulNo}, programNo_{ProgramNo} {
+    OlcekHazirla();
+}
+
+void TOnSorguForm::FormActivate() const {
+    session().FormBasligi = Caption;
+}
+
+std::string TOnSorguForm::ObjectName(std::string_view inherited) const {
+    return fmt::format("{}_{}", inherited, reportId_);
+}
+
+void TOnSorguForm::FormShow() {
+    if (stquery.empty()) return;
+    TXQuery query;
+    query.OpenSQL(stquery);
+    const auto table = trim(query.GetTableNameFromSQL());
+    for (int field = 0; field < std::min(query.InternalFieldCount(), maxRows); ++field) {
+        const auto name = query.Fields(field).FieldName();
+        Ayarlar.write<fieldColumn>(field, table.empty() ? name : table + "." + name);
+        Ayarlar.write<fieldType>(field, static_cast<int>(query.Fields(field).DataType()));
+    }
+    AyarlariSifirla();
+    for (int field = 0; field < std::min(static_cast<int>(SahaLB.size()), maxRows); ++field)
+        Ayarlar.write<fieldListText>(field, SahaLB[field]);
+    Baslik = Caption;
+    companyName_ = session().FirmaAdi;
+    readDefaultFolder();
+    BaslikSahaItems = SahaLB;
+}
+
+void TOnSorguForm::readDefaultFolder() {
+    try {
+        TXQuery query;
+        query.OpenSQL(AddNoLockHint(sql("SELECT * FROM {} WHERE KULL_NO={} And SIRKET={}", draftsTable(),
+                                        session().KullaniciNo, companyKey())));
+        defaultFolder_ = query.Eof() ? std::string{} : query.Fields(2).AsString();
+    } catch (const std::exception&) {
+        defaultFolder_ = session().ProgramDizini;
+    }
+    ExcelDosya = TextDosya = HTMLDosya = defaultFolder_;
+}
+
+void TOnSorguForm::AyarlariSifirla() {
+    for (const auto code : {conditionField, conditionKind, conditionValue, rowCode}) Ayarlar.reset(code);
+    for (int row = 0; row < maxRows; ++row) {
+        Ayarlar.write<conditionAsWritten>(row, true);
+        Ayarlar.write<conditionAnd>(row, true);
+    }
+    Ayarlar.reset(totalAtChange);
+    Ayarlar.reset(sortField);
+    for (int level = 0; level < maxLevels; ++level) Ayarlar.write<sortAscending>(level, true);
+    BaslikSaha = -1;
+    OlcekHazirla();
+}
+
+int TOnSorguForm::SahaNoBul(std::string_view caption) const {
+    // Code 2 keeps 50 characters of a caption.
+    const auto kept = leftText(caption, fieldListTextSize);
+    for (int field = 0; field < maxRows; ++field)
+        if (settings().read<fieldListText>(field) == kept) return field;
+    return 0;
+}
+
+void TOnSorguForm::KisitEkle(int field) {
+    if (std::ssize(KisitLB) >= maxRows) return;
+    KisitLB.push_back({SahaLB.at(field), FilterRow::condition});
+}
+
+void TOnSorguForm::KisitSil(int row) {
+    KisitLB.erase(KisitLB.begin() + row);
+    moveRowsUp(row);
+}
+
+void TOnSorguForm::moveRowsUp(int from) {
+    for (int row = from; row < maxRows - 1; ++row) {
+        Ayarlar.write<conditionField>(row, Ayarlar.read<conditionField>(row + 1));
+        Ayarlar.write<conditionKind>(row, Ayarlar.read<conditionKind>(row + 1));
+        Ayarlar.write<conditionValue>(row, Ayarlar.read<conditionValue>(row + 1));
+        Ayarlar.write<conditionAsWritten>(row, Ayarlar.read<conditionAsWritten>(row + 1));
+        Ayarlar.write<conditionAnd>(row, Ayarlar.read<conditionAnd>(row + 1));
+        Ayarlar.write<rowCode>(row, Ayarlar.read<rowCode>(row + 1));
+    }
+    constexpr int last = maxRows - 1;
+    Ayarlar.write<conditionField>(last, noReportValue);
+    Ayarlar.write<conditionKind>(last, noReportValue);
+    Ayarlar.write<conditionValue>(last, "");
+    Ayarlar.write<conditionAsWritten>(last, true);
+    Ayarlar.write<conditionAnd>(last, true);
+    Ayarlar.write<rowCode>(last, byteOf(FilterRow::condition));
+}
+
+std::string TOnSorguForm::captionOf(FilterRow code) {
+    switch (code) {
+    case FilterRow::open: return "(";
+    case FilterRow::openAnd: return "And (";
+    case FilterRow::openOr: return "Or (";
+    case FilterRow::openNot: return "Not (";
+    case FilterRow::close: return ")";
+    case FilterRow::condition: break;
+    }
+    return {};
+}
+
+void TOnSorguForm::ParantezEkle(FilterRow code) {
+    if (code == FilterRow::condition || std::ssize(KisitLB) >= maxRows) return;
+    KisitLB.push_back({captionOf(code), code});
+    Ayarlar.write<rowCode>(static_cast<int>(KisitLB.size()) - 1, byteOf(code));
+}
+
+bool TOnSorguForm::isDateField(int field) const {
+    const auto type = settings().read<fieldType>(field);
+    return type == static_cast<int>(TFieldType::ftDate) || type == static_cast<int>(TFieldType::ftDateTime);
+}
+
+void TOnSorguForm::showStored(int row, TKosulPaneli& panel) const {
+    const int field = settings().read<conditionField>(row);
+    panel.DateEditors = field != noReportValue && isDateField(field);
+    // The value as the user typed it: the literal read back, quotes inside it kept.
+    const auto values = KosulDegerleri(settings().read<conditionValue>(row), panel.DateEditors);
+    panel.Value1 = values.empty() ? std::string{} : values[0];
+    panel.Value2 = values.size() < 2 ? std::string{} : values[1];
+}
+
+TKosulPaneli TOnSorguForm::KosulDuzenle(int row) const {
+    TKosulPaneli panel;
+    const int kind = settings().read<conditionKind>(row);
+    panel.Kind = kind == noReportValue ? 0 : kind;
+    panel.AndOrEnabled = row > 0 && !isOpening(KisitLB.at(row - 1).Code);
+    showStored(row, panel);
+    panel.SecondEditor = isBetween(panel.Kind);
+    panel.FirstEditor = !takesNoValue(panel.Kind);
+    return panel;
+}
+
+TKosulPaneli TOnSorguForm::KosulGoster(int row) const {
+    TKosulPaneli panel;
+    const int kind = settings().read<conditionKind>(row);
+    if (kind == noReportValue) return panel;
+    panel.Kind = kind;
+    showStored(row, panel);
+    panel.AndOrEnabled = row > 0;
+    panel.AndOr = settings().read<conditionAnd>(row) ? 0 : 1;
+    panel.Not = settings().read<conditionAsWritten>(row) ? 0 : 1;
+    panel.SecondEditor = isBetween(kind);
+    panel.FirstEditor = !takesNoValue(kind);
+    return panel;
+}
+
+void TOnSorguForm::KosulTuruSec(int row, TKosulPaneli& panel) const {
+    const auto type = settings().read<fieldType>(SahaNoBul(KisitLB.at(row).Caption));
+    panel.DateEditors =
+        type >= static_cast<int>(TFieldType::ftDate) && type <= static_cast<int>(TFieldType::ftDateTime);
+    panel.SecondEditor = isBetween(panel.Kind);
+    panel.FirstEditor = !takesNoValue(panel.Kind);
+}
+
+bool TOnSorguForm::KosulKabul(int row, const TKosulPaneli& panel) {
+    if (panel.Kind < 0 || KisitLB.at(row).Code != FilterRow::condition) return false;
+    const int field = SahaNoBul(KisitLB[row].Caption);
+    const auto type = static_cast<TFieldType>(Ayarlar.read<fieldType>(field));
+    auto first = panel.Value1;
+    auto second = panel.Value2;
+    if (isDateField(field)) {
+        const auto& formats = currentFormats();
+        const auto asDate = [&](std::string& text) {
+            const auto date = tryParseDate(text, formats);
+            if (date) text = dateToText(*date, formats);
+            return date.has_value();
+        };
+        if (isBetween(panel.Kind) && !asDate(second)) return false;
+        if (!takesNoValue(panel.Kind) && !asDate(first)) return false;
+    }
+    auto literal = FilterValueToSql(type, first).str();
+    if (isBetween(panel.Kind)) literal += " And " + FilterValueToSql(type, second).str();
+    // A literal cut to the array's size would end inside its quotes.
+    if (textLength(literal) > maxConditionText) return false;
+    Ayarlar.write<conditionField>(row, field);
+    Ayarlar.write<conditionKind>(row, panel.Kind);
+    Ayarlar.write<conditionValue>(row, literal);
+    Ayarlar.write<conditionAnd>(row, panel.AndOr == 0);
+    Ayarlar.write<conditionAsWritten>(row, panel.Not == 0);
+    return true;
+}
+
+void TOnSorguForm::SiralamaEkle(const std::vector<int>& fields) {
+    for (const int field : fields) {
+        if (std::ssize(OrderLB) >= maxLevels) return;
+        const auto& caption = OrderSahaLB.at(field);
+        if (std::ranges::find(OrderLB, caption) != OrderLB.end()) continue;
+        OrderLB.push_back(caption);
+        const int level = static_cast<int>(OrderLB.size()) - 1;
+        Ayarlar.write<sortField>(level, SahaNoBul(caption));
+        Ayarlar.write<sortAscending>(level, SiralamaRG <= 0);
+    }
+}
+
+void TOnSorguForm::SiralamaSil(int level) {
+    OrderLB.erase(OrderLB.begin() + level);
+    for (int at = level; at < maxLevels - 1; ++at) {
+        Ayarlar.write<sortField>(at, Ayarlar.read<sortField>(at + 1));
+        Ayarlar.write<sortAscending>(at, Ayarlar.read<sortAscending>(at + 1));
+        Ayarlar.write<totalAtChange>(at, Ayarlar.read<totalAtChange>(at + 1));
+    }
+    Ayarlar.write<sortField>(maxLevels - 1, noReportValue);
+    Ayarlar.write<sortAscending>(maxLevels - 1, true);
+    Ayarlar.write<totalAtChange>(maxLevels - 1, false);
+}
+
+void TOnSorguForm::SiralamaAyarla(int level, bool ascending, bool totals) {
+    Ayarlar.write<sortAscending>(level, ascending);
+    Ayarlar.write<totalAtChange>(level, totals);
+}
+
+void TOnSorguForm::OlcekYaz(int row, std::string_view text) {
+    const auto value = tryParseFloat(text, currentFormats());
+    scales_.at(row - 1) = !value || *value == 0 ? "1" : FormatNumber(-1, true, *value);
+}
+
+int TOnSorguForm::openings() const {
+    return static_cast<int>(std::ranges::count_if(KisitLB, [](const auto& row) { return isOpening(row.Code); }));
+}
+
+int TOnSorguForm::closings() const {
+    return static_cast<int>(std::ranges::count(KisitLB, FilterRow::close, &KisitSatiri::Code));
+}
+
+bool TOnSorguForm::ListeGecerli() const {
+    if (openings() != closings()) return false;
+    for (std::size_t row = 0; row < KisitLB.size(); ++row) {
+        const auto code = KisitLB[row].Code;
+        if (isOpening(code) && row + 1 < KisitLB.size() && KisitLB[row + 1].Code == FilterRow::close) return false;
+        if (code == FilterRow::condition && settings().read<conditionField>(static_cast<int>(row)) == noReportValue)
+            return false;
+    }
+    return true;
+}
+
+OnSorguDurumu TOnSorguForm::DurumGuncelle() {
+    OnSorguDurumu state;
+    const bool valid = ListeGecerli();
+    state.RaporBtn1 = valid && ButtonPanelEnabled;
+    state.btnOku = !reportId_.empty() && ButtonPanelEnabled;
+    state.btnSakla = state.btnOku && valid;
+    state.cbSakTasVisible = state.btnOku;
+    state.KumDokCB = !OrderLB.empty();
+    if (!state.KumDokCB) KumDokCB = false;
+    const auto last = KisitLB.empty() ? std::optional<FilterRow>{} : KisitLB.back().Code;
+    state.tbParBitir = last && !isOpening(*last) && openings() > closings();
+    state.mnParAc = !last || *last == FilterRow::open;
+    state.mnNotParAc = last == FilterRow::open;
+    state.mnOrParAc = state.mnAndParAc = last && !isOpening(*last);
+    return state;
+}
+
+TRaporFormAyarlari TOnSorguForm::RaporFormunaAktar(TBasisRaporForm& form) {
+    const auto state = DurumGuncelle();
+    form.ReportUniqueID = reportId_;
+    form.StoredDraft = state.cbSakTasVisible && cbSakTas && TaslakCB;
+    form.PrinterOperations = static_cast<TYaziciIslemi>(std::clamp(EkranYazici, 0, 2));
+
+    auto& book = form.RaporBook;
+    book.SetPrintGridLines(false);
+    book.SetPrintLeftMargin(0.5);
+    book.SetPrintScaleFitToPage(true);
+    book.SetPrintScaleFitVPages(30000);
+    book.SetPrintScaleFitHPages(1);
+    book.SetPrintTitles("A1:IV1");
+    book.SetPrintHeader("");
+    book.SetPrintFooter("");
+
+    form.SetProgramKodu(moduleNo_, programNo_);
+    form.ProgramNumber = static_cast<std::uint16_t>(session().GetProgramNo());
+    if (LandScape == 1) book.SetPrintLandscape(true);
+
+    form.Draft = TaslakCB;
+    if (const auto lines = tryParseInteger(trim(Perfore)); lines && *lines >= INT16_MIN && *lines <= INT16_MAX)
+        form.Perforated = static_cast<std::int16_t>(*lines);
+    form.ReportSignFiles = cbSignFiles;
+
+    std::string header;
+    if (SirketAdi) header += "&L" + leftText(companyName_, 40);
+    if (BaslikYaz) header += "&C" + Baslik;
+    if (TarihSaat) header += "&R" + form.TarihSaatMetni();
+    book.SetPrintHeader(header);
+    form.PrintHeader = book.PrintHeader();
+    if (SayfaNo) book.SetPrintFooter("&R&P");
+    form.PrintFooter = book.PrintFooter();
+
+    const auto handOver = [&](const std::string& name, std::string& target) {
+        if (!sameText(name, defaultFolder_)) target = name;
+    };
+    handOver(ExcelDosya, form.ReportExcelFileName);
+    handOver(TextDosya, form.ReportTextFileName);
+    handOver(HTMLDosya, form.ReportHTMLFileName);
+
+    form.Caption = Caption;
+    book.SetSelection(1, 1, sheets::MaxSheetRows, sheets::MaxSheetCols);
+    book.SetNumberFormat("#,##0");
+    book.SetSelection(1, 1, 1, 1);
+
+    TRaporFormAyarlari kept;
+    kept.KisitSayisi = static_cast<int>(KisitLB.size());
+    kept.SiralamaSayisi = static_cast<std::uint8_t>(OrderLB.size());
+    kept.KumulatifDokum = KumDokCB;
+    form.RecordCountOnSubTotal = KirKaySay;
+    kept.BaslikSaha =
+        BaslikSaha >= 0 && BaslikSaha < std::ssize(BaslikSahaItems) ? SahaNoBul(BaslikSahaItems[BaslikSaha]) : -1;
+
+    copyPreQuerySettings(Ayarlar, form.ReportData_);
+    for (int row = 1; row <= scaleRows; ++row) {
+        form.ReportData_.write<scaleDivisor>(scaleKinds[row - 1], SafeStrToFloat(scales_[row - 1]));
+    }
+    const auto copies = tryParseInteger(trim(Kopya));
+    form.CopyCount = copies && *copies >= 0 && *copies <= 255 ? static_cast<std::uint8_t>(*copies) : 1;
+
+    AyarlariSifirla();
+    KisitLB.clear();
+    OrderLB.clear();
+    book.SetShowZeroValues(!SifirBasma);
+    return kept;
+}
+
+std::optional<Variant> TOnSorguForm::ScriptValue(int kind) {
+    if (kind == 1) return Variant{"3.0_" + reportId_};
+    if (kind >= firstBlockKind && kind <= lastBlockKind) {
+        auto block = Ayarlar.save(codeOfKind(kind));
+        if (block.empty()) return std::nullopt;
+        return Variant{std::move(block)};
+    }
+    if (kind == scalesKind) {
+        std::string lines;
+        for (const auto& scale : scales_) lines += scale + "\r\n";
+        return Variant{lines};
+    }
+    if (kind == 17) return Variant{reportIncKeyNo_};
+    return std::nullopt;
+}
+
+bool TOnSorguForm::SetScriptValue(int kind, const Variant& value) {
+    if (kind >= firstBlockKind && kind <= lastBlockKind) {
+        Ayarlar.load(codeOfKind(kind), value.toBytes());
+        return true;
+    }
+    if (kind == scalesKind) {
+        const auto lines = split(replaceAll(value.toText(), "\r\n", "\n"), "\n");
+        for (std::size_t row = 0; row < lines.size() && row < scales_.size(); ++row)
+            if (!lines[row].empty()) OlcekYaz(static_cast<int>(row) + 1, lines[row]);
+        return true;
+    }
+    if (kind == 17) {
+        reportIncKeyNo_ = value.toInt32();
+        return true;
+    }
+    return false;
+}
+
+void TOnSorguForm::btnSaklaClick() {
+    if (reportId_.empty()) return;
+    std::string draft;
+    for (int kind = firstBlockKind; kind <= scalesKind; ++kind) {
+        const auto value = ScriptValue(kind);
+        if (!value) continue;
+        const auto text = kind == scalesKind ? value->toText() : std::string{};
+        const auto bytes = kind == scalesKind ? Bytes(text.begin(), text.end()) : value->toBytes();
+        draft += fmt::format("{}={}\n", kind, hexOf(bytes));
+    }
+    TXQuery query;
+    const auto where = sql("KULL_NO={} And SIRKET={} And RAPOR_ID={}", session().KullaniciNo, companyKey(), reportId_);
+    query.OpenSQL(sql("SELECT COUNT(*) FROM {} WHERE {}", draftsTable(), where));
+    if (query.Fields(0).AsInteger() > 0)
+        query.ExecSQL(sql("UPDATE {} SET TASLAK={} WHERE {}", draftsTable(), draft, where));
+    else
+        query.ExecSQL(sql("INSERT INTO {} (KULL_NO, SIRKET, DIZIN, RAPOR_ID, TASLAK) VALUES ({}, {}, {}, {}, {})",
+                          draftsTable(), session().KullaniciNo, companyKey(), defaultFolder_, reportId_, draft));
+}
+
+bool TOnSorguForm::btnOkuClick() {
+    if (reportId_.empty()) return false;
+    TXQuery query;
+    query.OpenSQL(sql("SELECT TASLAK FROM {} WHERE KULL_NO={} And SIRKET={} And RAPOR_ID={}", draftsTable(),
+                      session().KullaniciNo, companyKey(), reportId_));
+    if (query.Eof()) return false;
+    for (const auto& line : split(query.Fields(0).AsString(), "\n")) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const int kind = SafeStrToInt(line.substr(0, equals));
+        const auto bytes = bytesOf(std::string_view{line}.substr(equals + 1));
+        if (!bytes || kind < firstBlockKind || kind > scalesKind) continue;
+        SetScriptValue(kind, kind == scalesKind ? Variant{std::string(bytes->begin(), bytes->end())} : Variant{*bytes});
+    }
+    rebuildLists();
+    return true;
+}
+
+void TOnSorguForm::rebuildLists() {
+    KisitLB.clear();
+    for (int row = 0; row < maxRows; ++row) {
+        const auto code = static_cast<FilterRow>(static_cast<std::int8_t>(Ayarlar.read<rowCode>(row)));
+        if (code != FilterRow::condition) {
+            KisitLB.push_back({captionOf(code), code});
+            continue;
+        }
+        const int field = Ayarlar.read<conditionField>(row);
+        if (field != noReportValue && field < std::ssize(SahaLB)) KisitLB.push_back({SahaLB[field], code});
+    }
+    OrderLB.clear();
+    for (int level = 0; level < maxLevels; ++level) {
+        const int field = Ayarlar.read<sortField>(level);
+        if (field != noReportValue && field < std::ssize(SahaLB)) OrderLB.push_back(SahaLB[field]);
+    }
+}
+
+void TOnSorguForm::Mesaj(int message, int wParam) {
+    if (message == readDraftMessage && wParam == readDraftParam) btnOkuClick();
+}
+
+} // namespace talvoren

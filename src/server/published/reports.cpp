@@ -1,0 +1,11 @@
+#include "reports/wizard/report_object.hpp"
+#include "server/published/areas.hpp"
+
+namespace talvoren {
+
+void publishReports(Library& library) {
+    library.handedOut<TQLPData>("QLPData", "{5E0C2B7A-94D1-4F3E-8A6B-2C71D0E4F913}",
+                                "A report definition file run for a client: its settings, columns and cells");
+}
+
+} // namespace talvoren

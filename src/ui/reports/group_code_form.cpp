@@ -1,0 +1,128 @@
+#include "ui/reports/group_code_form.hpp"
+
+#include "ui/windows/guarded.hpp"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvoren::ui {
+namespace {
+
+constexpr int nameLength = 100;
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, AccountGroupDesk& desk, QWidget* owner)
+    : TKavForm{host, owner, WithModule{12, 3}}, desk_{desk} {
+    setObjectName("muhgrupform");
+    setWindowFlag(Qt::Dialog);
+    auto caption = qt(sheet.caption);
+    if (const auto ampersand = caption.indexOf('&'); ampersand >= 0) caption.remove(ampersand, 1);
+    setWindowTitle(caption);
+    resize(376, 335);
+    const std::pair<QWidget*, const char*> names[] = {{&pnlUst_, "pnlUst"},
+                                                      {&grup_kod_l_, "grup_kod_l"},
+                                                      {&grup_kod_, "grup_kod"},
+                                                      {&grup_isim_l_, "grup_isim_l"},
+                                                      {&grup_isim_, "grup_isim"},
+                                                      {&grup_yabanci_isim_l_, "grup_yabanci_isim_l"},
+                                                      {&grup_yabanci_isim_, "grup_yabanci_isim"},
+                                                      {&golge_text_, "golge_text"},
+                                                      {&GrupGrid_, "GrupGrid"}};
+    for (const auto& [control, name] : names) control->setObjectName(name);
+    grup_kod_l_.setText(qt(sheet.codeCaption));
+    grup_isim_l_.setText(qt(sheet.nameCaption));
+    grup_yabanci_isim_l_.setText(qt(sheet.foreignNameCaption));
+    grup_kod_.setMaxLength(8);
+    grup_isim_.setMaxLength(nameLength);
+    grup_yabanci_isim_.setMaxLength(nameLength);
+    grup_yabanci_isim_.setEnabled(sheet.foreignNameEnabled);
+    grup_yabanci_isim_.setBackgroundRole(sheet.foreignNameEnabled ? QPalette::Base : QPalette::Button);
+    golge_text_.setFixedWidth(1);
+    golge_text_.setFrame(false);
+
+    GrupGrid_.setColumnCount(3);
+    GrupGrid_.setHorizontalHeaderLabels({qt(sheet.codeCaption), qt(sheet.nameCaption), qt(sheet.foreignNameCaption)});
+    GrupGrid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GrupGrid_.setSelectionBehavior(QAbstractItemView::SelectRows);
+    GrupGrid_.setFocusPolicy(Qt::NoFocus);
+    GrupGrid_.setAlternatingRowColors(true);
+    connect(&GrupGrid_, &QTableWidget::cellClicked, this, [this](int row, int) {
+        grup_kod_.setText(GrupGrid_.item(row, 0)->text());
+        guarded(*this, [this] { grup_kodExit(); })();
+    });
+
+    auto* top = new QGridLayout{&pnlUst_};
+    top->addWidget(&grup_kod_l_, 0, 0);
+    top->addWidget(&grup_kod_, 0, 1);
+    top->addWidget(&grup_isim_l_, 1, 0);
+    top->addWidget(&grup_isim_, 1, 1);
+    top->addWidget(&grup_yabanci_isim_l_, 2, 0);
+    top->addWidget(&grup_yabanci_isim_, 2, 1);
+    top->addWidget(&golge_text_, 2, 2);
+    auto* layout = new QVBoxLayout{this};
+    layout->addWidget(&pnlUst_);
+    layout->addWidget(&GrupGrid_, 1);
+
+    refreshGrid();
+    grup_kod_.setText(qt(sheet.code));
+    if (!sheet.code.empty()) {
+        grup_kodExit();
+        QTimer::singleShot(0, &grup_isim_, [this] { grup_isim_.setFocus(); });
+    }
+}
+
+bool Tmuhgrupform::eventFilter(QObject* watched, QEvent* event) {
+    // The form watches every object of the application; a check runs once the focus has moved.
+    if (watched == &grup_kod_ && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        QTimer::singleShot(0, this, guarded(*this, [this] { grup_kodExit(); }));
+    if (watched == &golge_text_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, guarded(*this, [this] { post(); }));
+    return TKavForm::eventFilter(watched, event);
+}
+
+void Tmuhgrupform::grup_kodExit() {
+    const auto code = grup_kod_.text().trimmed().toStdString();
+    if (code.empty()) return;
+    if (const auto found = desk_.group(code)) return show(*found);
+    show({.code = code});
+    grup_isim_.setFocus();
+}
+
+void Tmuhgrupform::show(const AccountGroup& group) {
+    grup_kod_.setText(qt(group.code));
+    grup_isim_.setText(qt(group.name));
+    grup_yabanci_isim_.setText(qt(group.foreignName));
+}
+
+void Tmuhgrupform::post() {
+    const AccountGroup group{grup_kod_.text().trimmed().toStdString(), grup_isim_.text().toStdString(),
+                             grup_yabanci_isim_.text().toStdString()};
+    // An empty code is refused without a word.
+    if (desk_.store(group)) {
+        refreshGrid();
+        show({});
+    }
+    grup_kod_.setFocus();
+}
+
+void Tmuhgrupform::refreshGrid() {
+    const auto groups = desk_.groups();
+    GrupGrid_.setRowCount(static_cast<int>(groups.size()));
+    for (int row = 0; const auto& group : groups) {
+        GrupGrid_.setItem(row, 0, new QTableWidgetItem{qt(group.code)});
+        GrupGrid_.setItem(row, 1, new QTableWidgetItem{qt(group.name)});
+        GrupGrid_.setItem(row, 2, new QTableWidgetItem{qt(group.foreignName)});
+        ++row;
+    }
+}
+
+} // namespace talvoren::ui

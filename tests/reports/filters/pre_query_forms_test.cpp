@@ -1,0 +1,127 @@
+#include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
+#include "core/session/context.hpp"
+#include "reports/filters/pre_query_forms.hpp"
+#include "reports/viewer/report_form.hpp"
+#include "support/company/test_session.hpp"
+
+#include <gmock/gmock.h>
+
+namespace talvoren {
+namespace {
+
+using testing::ElementsAre;
+using enum ReportCode;
+
+struct StockPreQuery : testing::Test {
+    StockPreQuery() {
+        demo.addSample();
+        demo.execute("UPDATE TBLSTSABIT SET GRUP_KODU = 'MUT' WHERE STOK_KODU IN ('K001', 'K002')\n"
+                     "UPDATE TBLSTSABIT SET GRUP_KODU = 'TEKS', KOD_1 = 'O''K' WHERE STOK_KODU IN ('K002', 'K003')");
+        form.FormCreate();
+        form.FormShow();
+    }
+
+    /// The user's own rows, the general ones after them, and the stock view's codes they select.
+    std::vector<std::string> run() {
+        TBasisRaporForm report{ReportData::forReportForm()};
+        const auto kept = form.RaporFormunaAktar(report);
+        last = form.AddGeneralRestrictions(report.ReportData_, kept.KisitSayisi);
+        data = &report.ReportData_;
+        SqlText query = "SELECT STOK_KODU FROM STOKANA";
+        BuildFilterWhere(query, report.ReportData_.array());
+        query += " ORDER BY STOK_KODU";
+        std::vector<std::string> codes;
+        TXQuery rows;
+        for (rows.OpenSQL(query); !rows.Eof(); rows.MoveNext()) codes.push_back(rows.Fields(0).AsString());
+        kinds.clear();
+        for (int row = 0; row < last; ++row) kinds.push_back(report.ReportData_.read<conditionKind>(row));
+        return codes;
+    }
+
+    test::TestCompany demo;
+    test::TestSession user{demo};
+    TStokRap_OnSorguForm form{4, 12, "STOKLISTE"};
+    int last = 0;
+    ReportData* data = nullptr;
+    std::vector<int> kinds;
+};
+
+TEST_F(StockPreQuery, TheGeneralFieldsBecomeRowsAfterTheUsersOwn) {
+    EXPECT_EQ(form.SahaLB.front(), "STOK_KODU");
+    // Picked from a lookup: a list of literals; typed: a literal, quotes and all.
+    form.Grup_Kodu = "\r('MUT','TEKS')\r";
+    form.Kod1 = "O'K";
+    form.KisitEkle(form.SahaNoBul("STOK_ADI"));
+    auto panel = form.KosulDuzenle(0);
+    panel.Kind = 8;
+    panel.Value1 = "Su bardağı";
+    ASSERT_TRUE(form.KosulKabul(0, panel));
+    EXPECT_THAT(run(), ElementsAre("K003"));
+    EXPECT_EQ(last, 3);
+    EXPECT_THAT(kinds, ElementsAre(8, 10, 0));
+    EXPECT_EQ(demo.rows("SELECT STOK_KODU FROM STOKANA WHERE STOK_ADI <> 'Su bardağı' AND GRUP_KODU IN ('MUT', 'TEKS') "
+                        "AND KOD_1 = 'O''K'"),
+              std::vector<std::string>{"K003"});
+}
+
+TEST_F(StockPreQuery, NoGeneralFieldAddsNoRowAndAStockCodeIsAnEqualRow) {
+    EXPECT_EQ(run().size(), 5U);
+    EXPECT_EQ(last, 0);
+    form.Stok_kodu_edit = "K004";
+    EXPECT_THAT(run(), ElementsAre("K004"));
+    EXPECT_THAT(kinds, ElementsAre(0));
+}
+
+TEST(ProjectRange, GivesTheConditionOfTheCodesGivenAndKeepsItsState) {
+    struct Case {
+        std::string lower, upper, condition;
+    };
+    const Case cases[] = {
+        {" P1 ", "P9", "( PROJE_KODU >= 'P1' AND PROJE_KODU <= 'P9')"},
+        {"P'1", "", "( PROJE_KODU >= 'P''1')"},
+        {"", "P9", "( PROJE_KODU <= 'P9')"},
+        {" ", "", ""},
+    };
+    for (const auto& each : cases) {
+        TProjeRehber range;
+        range.edtProjealt = each.lower;
+        range.edtProjeust = each.upper;
+        EXPECT_EQ(range.GetCondition(), each.condition);
+        EXPECT_EQ(range.HasRange(), !each.condition.empty());
+    }
+    TProjeRehber range;
+    range.chkproje = true;
+    range.edtProjealt = "Ç-1";
+    range.edtProjeust = "Z=9";
+    TProjeRehber back;
+    back.SetStateText(range.GetStateText());
+    EXPECT_TRUE(back.IsBreakByProject());
+    EXPECT_EQ(back.edtProjealt, "Ç-1");
+    EXPECT_EQ(back.edtProjeust, "Z=9");
+    EXPECT_THAT(range.GetStateText(), testing::StartsWith("CHKPROJE=E\r\nEDTPROJEALT="));
+    back.SetBreakVisible(false);
+    EXPECT_FALSE(back.IsBreakByProject());
+}
+
+struct AccountingPreQuery : testing::Test {
+    AccountingPreQuery() { demo.addSample(); }
+    test::TestCompany demo;
+    test::TestSession user{demo};
+};
+
+TEST_F(AccountingPreQuery, IncludeBranchesIsCheckedExactlyWhenItIsHidden) {
+    TMuhOnSorguFrm form{12, 3, "MIZAN"};
+    company().MuhYedek4 = false;
+    form.FormCreate();
+    EXPECT_FALSE(form.SubeDahilVisible);
+    EXPECT_TRUE(form.SubeDahil);
+    company().MuhYedek4 = true;
+    company().MerkezSubeMi = true;
+    form.FormCreate();
+    EXPECT_TRUE(form.SubeDahilVisible);
+    EXPECT_FALSE(form.SubeDahil);
+}
+
+} // namespace
+} // namespace talvoren
