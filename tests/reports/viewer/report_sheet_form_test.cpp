@@ -302,6 +302,8 @@ TEST_F(ReportSheetForm, TheMenuCommandsSaveFreezeZoomAndReachTheWindow) {
 
     form.RaporBook.SetTextRC(1, 1, "Kod");
     form.RaporBook.SetNumberRC(2, 1, 42);
+    form.RaporBook.SetSelection(1, 1, 1, 1);
+    form.RaporBook.SetFontColor(0x800080);
     const struct {
         int filter;
         const char* name;
@@ -316,6 +318,10 @@ TEST_F(ReportSheetForm, TheMenuCommandsSaveFreezeZoomAndReachTheWindow) {
         if (save.type != sheets::SheetFile::Html) {
             back.Read(folder.path() / save.name, save.type);
             EXPECT_EQ(back.TextRC(1, 1), "Kod") << save.name;
+            // The sheet's own file keeps the break rows' colours.
+            if (save.type == sheets::SheetFile::Own) {
+                EXPECT_EQ(back.CellFormatRC(1, 1).font.color, 0x800080U);
+            }
         } else {
             EXPECT_THAT(readFile(folder.path() / save.name), HasSubstr("Kod")) << save.name;
         }
