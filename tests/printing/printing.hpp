@@ -172,6 +172,7 @@ public:
             if (!channel.SatirYaz(ResimSahasiAyarla(index), column, std::span{&item, 1})) return false;
         }
         if (!channel.SayfaBitir()) return false;
+        channel.BelgeBitir();
         output = channel.stream();
         return true;
     }

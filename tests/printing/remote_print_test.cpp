@@ -163,6 +163,33 @@ TEST_F(RemotePrint, AnAbortedPrintLeavesNoRowsAndNoBlockAfterIt) {
     EXPECT_THAT(demo.rows("SELECT COUNT(*) FROM TBLPRINTDATATRA"), ElementsAre("0"));
 }
 
+/// Prints after the table of the blocks has gone, so that the last block, sent when the document ends, fails.
+class PrinterWithoutBlocks : public SamplePrinter {
+public:
+    using SamplePrinter::SamplePrinter;
+
+    bool Yazdir() override {
+        TXQuery{}.ExecSQL("DROP TABLE TBLPRINTDATATRA");
+        return SamplePrinter::Yazdir();
+    }
+};
+
+TEST_F(RemotePrint, ALastBlockThatCannotBeStoredFailsThePrintAndTheLogSaysWhy) {
+    onClientThread([&] {
+        const auto input = makeObject<ClientInput>();
+        input->values = {"Ali"};
+        SetRCPrintInputData(input);
+        PrinterWithoutBlocks printer{1};
+        ASSERT_TRUE(printer.DizaynOku());
+        EXPECT_THROW(printer.Bas(14, true, false, TekrarModu::refuse), Exception);
+        // The client is given no print to fetch.
+        EXPECT_EQ(GetRCPrintDataInfo().blocks, 0);
+        SetRCPrintInputData({});
+    });
+    EXPECT_THAT(demo.rows("SELECT HATA FROM DZNBASIMLOG"),
+                ElementsAre(HasSubstr("Error occured while writing print data block to database.")));
+}
+
 TEST_F(RemotePrint, OnlyTheLoadingThreadAsksAPersonAndOnlyUntilItIsGivenAnInput) {
     EXPECT_TRUE(EtkilesimliIsParcacigi());
     EXPECT_FALSE(UzakIstemciBasimi());

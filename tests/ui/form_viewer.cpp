@@ -8,9 +8,12 @@
 // channel and whose graphic prints and labels go to PDF, with no window.
 
 #include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
 #include "core/services/grid_dataset.hpp"
+#include "core/services/sheet_book.hpp"
 #include "core/services/table_lookup.hpp"
 #include "core/services/window_host.hpp"
+#include "core/session/context.hpp"
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
 #include "platform/base/clock.hpp"
@@ -22,6 +25,8 @@
 #include "reports/accounting/account_card.hpp"
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
+#include "reports/filters/scope_panel.hpp"
+#include "reports/filters/serial_balance.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
 #include "root/objects/error_collector.hpp"
@@ -31,6 +36,8 @@
 #include "services/scale/weighbridge_window.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
+#include "ui/controls/db_date_time.hpp"
+#include "ui/controls/db_dist_combo.hpp"
 #include "ui/controls/db_edit.hpp"
 #include "ui/controls/db_number.hpp"
 #include "ui/controls/kav_edit.hpp"
@@ -46,6 +53,8 @@
 #include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
+#include "ui/reports/scope_panel.hpp"
+#include "ui/sheets/sheet_view.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 
 #include <fmt/core.h>
@@ -174,6 +183,52 @@ int printPages(const std::filesystem::path& script) {
     vbscript::ScriptHost host{serverLibrary(), vbscript::Console::standard()};
     return host.run(script);
 }
+
+/// A report of the company's accounts as the report forms leave it in their sheet: a bold heading that stays in view,
+/// the limits in "#,##0.00" and their total, the columns fitted to their text.
+class ReportSheet final : public ui::TKavForm {
+public:
+    explicit ReportSheet(TXQuery& accounts) : TKavForm{sessionWindowHost(), nullptr, ui::WithModule{5, 0}} {
+        setObjectName("frmRapor");
+        setWindowTitle("Cari Hesap Listesi");
+        int col = 1;
+        for (const auto* title : {"Cari Kodu", "Ünvanı", "İli", "Vade Günü", "Risk Sınırı"})
+            book_.SetTextRC(1, col++, title);
+        int row = 2;
+        double total = 0;
+        for (auto& listed : accounts) {
+            book_.SetTextRC(row, 1, listed["CARI_KOD"].AsString());
+            book_.SetTextRC(row, 2, listed["CARI_ISIM"].AsString());
+            book_.SetTextRC(row, 3, listed["CARI_IL"].AsString());
+            book_.SetNumberRC(row, 4, listed["VADE_GUNU"].AsFloat());
+            book_.SetNumberRC(row, 5, listed["RISK_SINIRI"].AsFloat());
+            total += listed["RISK_SINIRI"].AsFloat();
+            ++row;
+        }
+        book_.SetTextRC(row, 2, "Toplam");
+        book_.SetNumberRC(row, 5, total);
+        book_.SetSelection(1, 1, 1, 5);
+        book_.SetFontBold(true);
+        book_.SetHAlignment(sheets::HAlign::Center);
+        book_.SetPattern(1, 0xD9E1F2, 0);
+        book_.SetSelection(row, 1, row, 5);
+        book_.SetFontBold(true);
+        book_.SetSelection(2, 5, row, 5);
+        book_.SetNumberFormat("#,##0.00");
+        book_.SetColWidthAuto(-1, 1, row, 5, true);
+        book_.SetFrozenPanes(1, 0);
+        book_.SetActiveCell(2, 1);
+        sheet_.setBook(sheetBook(book_));
+        auto* layout = new QVBoxLayout{this};
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&sheet_);
+        resize(600, 300);
+    }
+
+private:
+    sheets::Workbook book_;
+    ui::TSheetView sheet_{this};
+};
 
 /// The company's accounts browsed in a query grid that follows the form's query, with the current one marked.
 class AccountList final : public ui::TKavForm {
@@ -341,6 +396,47 @@ void lookupWindow() {
     ShowRehber(sheet);
 }
 
+/// An account's card page with its city from the values the column holds, its report date and its scope: the
+/// session at the head office of plant 1, so that only a branch of that plant may be chosen.
+int scopePanel(QApplication& application) {
+    TXQuery{}.ExecSQL("INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN) VALUES (1, 1, 'Kadıköy Şubesi')");
+    TXQuery{}.ExecSQL("UPDATE TBLCASABIT SET SUBE_KODU = 1, ISLETME_KODU = 1, CM_RAP_TARIH = '2026-05-31' "
+                      "WHERE CARI_KOD = 'M002'");
+    TXQuery account;
+    account.TableName = "TBLCASABIT";
+    account.MasterFields = {"CARI_KOD"};
+    account.OpenSQL("SELECT * FROM TBLCASABIT WHERE CARI_KOD = 'M002'");
+    const auto desk = scopeDesk();
+    const auto record = scopeRecord(account);
+    company().SubeListesi = {1}; // the session was opened before the branch was added
+
+    ui::TKavForm card{sessionWindowHost(), nullptr, ui::WithModule{5, 12}};
+    card.setWindowTitle("Cari Kart - M002");
+    card.resize(400, 230);
+    QLabel cityLabel{"İl", &card};
+    cityLabel.setGeometry(8, 10, 120, 18);
+    ui::TDBDistCombo city{&card};
+    city.setObjectName("CARI_IL");
+    city.setGeometry(130, 8, 160, 22);
+    city.bind(bindField(account, "CARI_IL"));
+    QLabel dateLabel{"Rapor Tarihi", &card};
+    dateLabel.setGeometry(8, 40, 120, 18);
+    ui::TDBDateTime date{&card};
+    date.setObjectName("CM_RAP_TARIH");
+    date.setGeometry(130, 38, 160, 22);
+    date.bind(bindField(account, "CM_RAP_TARIH"));
+    ui::TSubeIsletme scope{&card};
+    scope.move(8, 72);
+    scope.setDesk(desk.get());
+    scope.setDataSource(record.get());
+    scope.Hazirla(desk->session());
+    card.show();
+    scope.AciklamalariGoster();
+    city.setFocus();
+    EscapeCloses escape{card};
+    return application.exec();
+}
+
 } // namespace
 } // namespace talvoren
 
@@ -373,6 +469,9 @@ int main(int argc, char** argv) {
         "MultiRestriction",
         "LedgerAccountCard",
         "SheetPageSetup",
+        "ReportSheet",
+        "ScopePanel",
+        "SerialBalance",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -481,6 +580,17 @@ int main(int argc, char** argv) {
             }
         return 1;
     }
+    if (name == "ScopePanel") return scopePanel(application);
+    if (name == "SerialBalance") {
+        // Glasses tracked by serial: one sold whole, one partly returned, the rest in stock.
+        TXQuery{}.ExecSQL("INSERT INTO TBLSERITRA (SUBE_KODU, SERI_NO, STOK_KODU, GCKOD, MIKTAR) VALUES "
+                          "(0, 'SB-0001', 'K002', 'G', 12), (0, 'SB-0001', 'K002', 'C', 12), "
+                          "(0, 'SB-0002', 'K002', 'G', 12), (0, 'SB-0002', 'K002', 'C', 4.5), "
+                          "(0, 'SB-0003', 'K002', 'G', 12), (0, 'SB-0004', 'K002', 'G', 6), "
+                          "(0, 'SB-0005', 'K002', 'C', 1)");
+        SeriBakiyeGoster("K002");
+        return 0;
+    }
     if (name == "SerialTest") {
         // A weighbridge on a port that this machine does not have: the window says why it reads nothing.
         WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .C_YEDEK2 = "E"});
@@ -563,6 +673,13 @@ int main(int argc, char** argv) {
         storeAccountPicture();
         AccountDetails details{account};
         details.show();
+        return application.exec();
+    }
+    if (name == "ReportSheet") {
+        TXQuery listed;
+        listed.OpenSQL("SELECT CARI_KOD, CARI_ISIM, CARI_IL, VADE_GUNU, RISK_SINIRI FROM TBLCASABIT ORDER BY CARI_KOD");
+        ReportSheet sheet{listed};
+        sheet.show();
         return application.exec();
     }
     if (name == "AccountCard") {

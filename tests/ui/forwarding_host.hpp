@@ -32,6 +32,7 @@ public:
     }
     void setCurrentModule(int module) override { real_.setCurrentModule(module); }
     void setProcessStep(int module, int program) override { real_.setProcessStep(module, program); }
+    void setCurrentProgram(int program) override { real_.setCurrentProgram(program); }
     std::vector<ZrbProgram> zrbPrograms(int module) const override { return real_.zrbPrograms(module); }
     ProgramFile ownFile() const override { return real_.ownFile(); }
     WindowScripts& scripts() override { return real_.scripts(); }

@@ -6,6 +6,7 @@
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/session_lists.hpp"
 #include "core/rights/rights.hpp"
+#include "core/services/distinct_values.hpp"
 #include "core/services/grid_dataset.hpp"
 #include "core/services/lookups.hpp"
 #include "core/services/messages.hpp"
@@ -64,7 +65,7 @@ bool typedFlag(std::string_view text) {
 
 class QueryField final : public BoundField {
 public:
-    explicit QueryField(WritableField field) : field_{field} {}
+    QueryField(TXKavSet& dataset, WritableField field) : dataset_{dataset}, field_{field} {}
 
     std::string name() const override { return field_.FieldName(); }
     BoundFieldKind kind() const override { return boundFieldKind(field_.DataType()); }
@@ -98,7 +99,15 @@ public:
         throw EConvertError{"The field " + name() + " cannot be searched by text"};
     }
 
+    std::vector<std::string> distinctValues(const std::string& table, const std::string& filter,
+                                            int most) const override {
+        const auto* query = dynamic_cast<const TXQuery*>(&dataset_);
+        return query == nullptr ? std::vector<std::string>{}
+                                : distinctColumnValues(*query, name(), table, filter, most);
+    }
+
 private:
+    TXKavSet& dataset_;
     WritableField field_;
 };
 
@@ -207,6 +216,10 @@ public:
 
     void setCurrentModule(int module) override {
         if (auto* current = sessionOrNull()) current->SetModulNo(module);
+    }
+
+    void setCurrentProgram(int program) override {
+        if (auto* current = sessionOrNull()) current->SetProgramNo(program);
     }
 
     void setProcessStep(int module, int program) override {
@@ -352,7 +365,7 @@ WindowHost& sessionWindowHost() {
 }
 
 std::unique_ptr<BoundField> bindField(TXKavSet& dataset, std::string_view name) {
-    return std::make_unique<QueryField>(XFieldByName(dataset, name));
+    return std::make_unique<QueryField>(dataset, XFieldByName(dataset, name));
 }
 
 std::unique_ptr<ToolbarDataset> toolbarDataset(TXQuery& query) {

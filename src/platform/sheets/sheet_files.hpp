@@ -3,6 +3,7 @@
 #include "platform/sheets/workbook.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ std::string ownFormat(const Workbook& book);
 void readOwnFormat(Workbook& book, std::string_view content, const std::string& file);
 
 std::string tabText(const Workbook& book);
+/// The rows of a range of the current sheet; an empty sheet's range still gives its empty lines.
+std::string tabText(const Workbook& book, const CellRange& range);
+/// A field in the book's format, with or without its grouping ("1.234,50").
+std::optional<double> readNumber(std::string_view field, const FormatSettings& settings);
 void readTabText(Workbook& book, std::string_view content);
 
 std::string html(const Workbook& book);

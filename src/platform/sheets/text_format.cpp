@@ -16,7 +16,9 @@ std::string flattened(std::string text) {
     return text;
 }
 
-std::optional<double> numberIn(std::string_view field, const FormatSettings& settings) {
+} // namespace
+
+std::optional<double> readNumber(std::string_view field, const FormatSettings& settings) {
     if (const auto plain = tryParseFloat(field, settings)) return plain;
     // "1.234,50": the grouping must fall every three digits.
     const auto point = field.find(settings.decimalSeparator);
@@ -35,16 +37,16 @@ std::optional<double> numberIn(std::string_view field, const FormatSettings& set
     return tryParseFloat(digits, settings);
 }
 
-} // namespace
-
 std::string tabText(const Workbook& book) {
+    return tabText(book, {1, 1, book.sheet().lastRow(), book.sheet().lastCol()});
+}
+
+std::string tabText(const Workbook& book, const CellRange& range) {
     const auto& sheet = book.sheet();
-    const int lastRow = sheet.lastRow();
-    const int lastCol = sheet.lastCol();
     std::string out;
-    for (int row = 1; row <= lastRow; ++row) {
-        for (int col = 1; col <= lastCol; ++col) {
-            if (col > 1) out += '\t';
+    for (int row = range.row1; row <= range.row2; ++row) {
+        for (int col = range.col1; col <= range.col2; ++col) {
+            if (col > range.col1) out += '\t';
             out += flattened(book.displayText(sheet, row, col));
         }
         out += "\r\n";
@@ -64,7 +66,7 @@ void readTabText(Workbook& book, std::string_view content) {
         for (const auto& field : split(text, "\t")) {
             if (++col > MaxSheetCols) break;
             if (field.empty()) continue;
-            if (const auto number = numberIn(field, book.formatSettings()))
+            if (const auto number = readNumber(field, book.formatSettings()))
                 sheets.front().setValue(row, col, *number);
             else
                 sheets.front().setValue(row, col, field);

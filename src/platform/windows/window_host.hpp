@@ -107,6 +107,13 @@ public:
     /// enclosing quotes, a number as a numeric literal, a date in the database's format. Raises for a text that is not
     /// of the field's kind, so that no typed text reaches SQL as it stands.
     virtual std::string sqlValue(const std::string& text) const = 0;
+    /// The values the column holds, each once and in order, as a combo's list offers them: read from `table` (empty:
+    /// the dataset's own table) where `filter`, an SQL condition of the program's, holds; at most `most` when above 0.
+    /// Nothing for a dataset without a table. Raises for a table or column that is not a name.
+    virtual std::vector<std::string> distinctValues(const std::string& /*table*/, const std::string& /*filter*/,
+                                                    int /*most*/) const {
+        return {};
+    }
 };
 
 class WindowScripts;
@@ -148,6 +155,8 @@ public:
     virtual void setCurrentModule(int module) = 0;
     /// The module and program of the process's current step.
     virtual void setProcessStep(int module, int program) = 0;
+    /// The program that the session works in, as a dialog that is one makes it; a host without a session keeps none.
+    virtual void setCurrentProgram(int /*program*/) {}
     /// The ZRB programs of the module (or of every module) that the user may run on the working date; nothing while
     /// the session's ZRB programs are off.
     virtual std::vector<ZrbProgram> zrbPrograms(int module) const = 0;

@@ -7,6 +7,7 @@
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/print_windows.hpp"
+#include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/sheet_setup_windows.hpp"
 #include "platform/windows/window_host.hpp"
@@ -109,6 +110,8 @@ public:
     virtual bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) = 0;
     /// The zoom dialog: the new scale as text, or nothing when it was cancelled.
     virtual std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) = 0;
+    /// The serial balance list of an item, until the person closes it.
+    virtual void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -157,6 +157,7 @@ bool TKavPrinter::SayfaBitir() {
 }
 
 void TKavPrinter::BelgeBitir() {
+    if (draft_) return draft_->EndDocument();
     if (!WindowsBasimMi() || pages_.pages.empty()) return;
     if (auto* windows = preview_ ? printWindows() : nullptr)
         windows->previewPages(sessionWindowHost(), {.pages = pages_});

@@ -53,9 +53,10 @@ public:
     /// `column` is where the row stands, and moves on.
     bool SatirYaz(const PictureField& picture, int& column, std::span<const TColsPrint> items);
     bool ResimBas(const PictureField& picture);
-    /// Ends the print's document. Channel 8 shows its pages in the preview where the print asked for one and a window
-    /// may open, and else writes them as a PDF to the file of its port (`GraphWin`). Raises when the file cannot be
-    /// written.
+    /// Ends the print's document. The print queue's job, or a remote client's print data, is sent whole: its last block
+    /// too, so that a failure there fails the print rather than the channel's destruction, which can tell nobody.
+    /// Channel 8 shows its pages in the preview where the print asked for one and a window may open, and else writes
+    /// them as a PDF to the file of its port (`GraphWin`). Raises when the document cannot be ended.
     void BelgeBitir();
 
     static TColsPrint KolonDoldur(int column, int width, bool rightAligned, BasimStili style, std::string text);

@@ -150,12 +150,16 @@ public:
     bool ReportNoSwapColumnPosition = false;
     std::string SelectedField;
 
+protected:
+    /// A close that is asked and then refused clears the flag again, so that the form takes a new report.
+    void SetClosing(bool closing) { closing_ = closing; }
+    DraftForm draftForm();
+
 private:
     bool NdsYukle();
     int ChosenTextLength(int column) const;
     void FitColumnsOfEverySheet();
     void PrintSheets();
-    DraftForm draftForm();
     void LogRun(std::string_view name) const;
 
     int moduleNo_ = -1;

@@ -96,8 +96,7 @@ private:
         const auto count = tanim_.Kisitlar.size();
         bool endsInJoin = false;
         for (std::size_t entry = 0; entry < count; ++entry) {
-            if (!isTaken(tanim_.KisitOperator.at(entry), tanim_.KisitDeger1.at(entry), tanim_.KisitDeger2.at(entry)))
-                continue;
+            if (!KisitAlinir(tanim_, entry)) continue;
             if (!restrictionsFrom_) {
                 lines_.push_back("WHERE");
                 restrictionsFrom_ = lines_.size();
@@ -231,6 +230,10 @@ SqlText NullKosuluEkle(const SqlText& Kolon, TFieldType Tip, KisitTuru Operator,
         }
     }();
     return admitsNull ? sql(" OR {} IS NULL ", Kolon) : SqlText{};
+}
+
+bool KisitAlinir(const RaporTanimi& tanim, std::size_t entry) {
+    return isTaken(tanim.KisitOperator.at(entry), tanim.KisitDeger1.at(entry), tanim.KisitDeger2.at(entry));
 }
 
 SqlText SQLOlustur(RaporTanimi& tanim, ReportData& catalogue, bool SubeKisiti) {

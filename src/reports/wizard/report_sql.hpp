@@ -5,6 +5,7 @@
 #include "reports/viewer/report_data.hpp"
 #include "reports/wizard/report_definition.hpp"
 
+#include <cstddef>
 #include <vector>
 
 // The SELECT of a wizard report. Its sheet keeps the column catalogue in its ReportData: the column of each index in
@@ -24,6 +25,9 @@ bool BosDegerMi(std::string_view Deger, TFieldType Tip);
 /// "is empty" and "not equal" always, for "equal", "like" and "between" when a value is the type's empty one.
 SqlText NullKosuluEkle(const SqlText& Kolon, TFieldType Tip, KisitTuru Operator, std::string_view Deger2,
                        std::string_view Deger1);
+
+/// The restriction has the values its operator needs, so that the statement takes it.
+bool KisitAlinir(const RaporTanimi& tanim, std::size_t entry);
 
 /// SQLOlustur: the statement that reads the report's fields from its source, restricted, sorted, and with the
 /// session's branch condition when asked. Empty for a report without fields. It turns a negated "equal" into "not

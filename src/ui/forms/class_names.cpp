@@ -28,6 +28,7 @@ const std::array standIns{
     StandIn{"QRadioButton", "TRadioButton", {"TButtonControl"}},
     StandIn{"QLabel", "TLabel", {"TCustomLabel"}},
     StandIn{"QComboBox", "TComboBox", {"TCustomComboBox"}},
+    StandIn{"QDateTimeEdit", "TDateTimePicker", {"TCommonCalendar"}},
     StandIn{"QListWidget", "TListBox", {"TCustomListBox"}},
     StandIn{"QGroupBox", "TGroupBox", {"TCustomGroupBox"}},
     StandIn{"QTableView", "TStringGrid", {"TDrawGrid", "TCustomGrid"}},

@@ -6,6 +6,7 @@
 #include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
+#include "ui/reports/serial_balance_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -101,6 +102,11 @@ std::optional<std::string> ServerWindows::zoom(WindowHost& host, const ZoomSheet
     TKavFormZoom form{host, sheet};
     if (form.ShowModal() != TKavFormZoom::mrOk) return std::nullopt;
     return form.zoomValue();
+}
+
+void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {
+    TSeriBakForm form{host, nullptr, sheet};
+    form.ShowModal();
 }
 
 } // namespace talvoren::ui

@@ -24,6 +24,7 @@ public:
     void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
     bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
     std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;
+    void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

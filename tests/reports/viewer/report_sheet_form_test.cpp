@@ -131,11 +131,11 @@ TEST_F(ReportSheetForm, AWorkerFillsTheSheetWithScaledValuesTotalsAndBreakRowsAn
         EXPECT_TRUE(format.font.bold && format.font.italic && format.font.underline) << column;
         EXPECT_EQ(format.font.color, 0x000000U);
     }
-    EXPECT_EQ(book.TextRC(6, 1), "Kayıt Sayısı : 2");
+    EXPECT_EQ(book.TextRC(6, 1), "Kayıt Sayısı 2");
     EXPECT_EQ(book.CellFormatRC(6, 1).font.color, 0x800000U);
     EXPECT_TRUE(book.CellFormatRC(6, 1).font.bold);
     EXPECT_FALSE(book.CellFormatRC(6, 2).font.bold);
-    EXPECT_EQ(book.TextRC(7, 1), "Kayıt Sayısı : 3");
+    EXPECT_EQ(book.TextRC(7, 1), "Kayıt Sayısı 3");
     EXPECT_EQ(book.CellFormatRC(7, 1).font.color, 0x000000U);
 
     EXPECT_EQ(readFile(folder.path() / "stoklar.TXT"), "Stok\tTutar\tNot\r\n"
@@ -143,8 +143,8 @@ TEST_F(ReportSheetForm, AWorkerFillsTheSheetWithScaledValuesTotalsAndBreakRowsAn
                                                        "Şeker\t0\ttükendi\r\n"
                                                        "Un\t7.5\t70\r\n"
                                                        "\t20\t\r\n"
-                                                       "Kayıt Sayısı : 2\t\t\r\n"
-                                                       "Kayıt Sayısı : 3\t\t\r\n");
+                                                       "Kayıt Sayısı 2\t\t\r\n"
+                                                       "Kayıt Sayısı 3\t\t\r\n");
 }
 
 TEST_F(ReportSheetForm, ARowPastTheSheetBeginsASecondSheetWithTheFormsHeaderAndFooter) {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/data/query.hpp"
+#include "core/reporting/report_thread.hpp"
+#include "core/sql/field_type.hpp"
+#include "core/sql/sql_text.hpp"
+#include "reports/wizard/report_definition.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The worker of a wizard report: it reads the report's SELECT on its own thread and writes the heading, the records,
+// the group headings and sub-totals of up to three sort levels and the report's totals into a general report sheet,
+// each write on the sheet's thread.
+
+namespace talvoren {
+
+class TGenelRaporSheet;
+
+class TRaporModulThread final : public TRaporThread {
+public:
+    /// Levels: 0 the whole report, 1 to 3 the groups of the sort levels.
+    static constexpr int Levels = reportLevels + 1;
+
+    /// On the sheet's thread: takes the sheet's definition and catalogue as they are now. The sheet's
+    /// `RaporuBaslat` starts it.
+    TRaporModulThread(TGenelRaporSheet& sheet, SqlText sql);
+    ~TRaporModulThread() override;
+
+    /// What the report wrote: records, or groups in cumulative mode.
+    std::int32_t KayitSayisi() const { return kayitSayisi_; }
+
+private:
+    /// A value of the current record, read on the worker.
+    struct Deger {
+        std::string text;
+        double number = 0;
+        DateTime date;
+        bool null = true;
+    };
+    using Kayit = std::vector<Deger>;
+
+    void Hazirlik() override;
+    void Calistir() override;
+    void Bitir() override;
+    void Temizle() override;
+
+    // On the worker.
+    Kayit read() const;
+    void onSheet(const std::function<void()>& call);
+    void plainList();
+    void breakList();
+    /// The highest level whose break value the current record changes, or 0.
+    int changedLevel(const Kayit& kayit) const;
+    void takeBreakValues(const Kayit& kayit, int from);
+
+    // On the sheet's thread.
+    void headingRow();
+    void groupHeading(int level, const Kayit& kayit);
+    void openHeadings(int from, const Kayit& kayit, bool pageBreak);
+    void recordCells(const Kayit& kayit);
+    void cumulativeCells(const Kayit& kayit);
+    void writeText(int column, const std::string& text);
+    void writeNumber(int column, double value);
+    void multiLineText(int column, const std::string& text);
+    void rowAdvance();
+    void newPage();
+    void selectRecordPage();
+    void subTotals(int level);
+    /// Total, average and division as the entry shows them, in their rows' order.
+    std::vector<double> summaryValues(std::size_t entry, int column, int level) const;
+    void clearLevel(int level);
+    void finishStep();
+
+    TGenelRaporSheet& sheet_;
+    RaporTanimi tanim_;
+    SqlText sql_;
+    std::unique_ptr<TXQuery> query_;
+    std::vector<TFieldType> types_;
+
+    /// The query column of each field's first total entry, and each total entry's query column; -1 for none.
+    std::vector<int> totalOfColumn_;
+    std::vector<int> totalColumns_;
+    std::array<int, reportLevels> breakColumns_{-1, -1, -1};
+    std::array<std::string, reportLevels> breakValues_;
+
+    std::array<std::array<double, reportEntries>, Levels> toplam_{};
+    std::array<std::array<std::int32_t, reportEntries>, Levels> sayac_{};
+    int satirNo_ = 1;
+    int kirilimSayisi_ = 0;
+    std::int32_t kayitSayisi_ = 0;
+    int ekSatir_ = 0;
+    bool sayfaDegisti_ = false;
+};
+
+} // namespace talvoren
