@@ -27,6 +27,8 @@
 #include "reports/filters/restriction_frame.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "reports/filters/serial_balance.hpp"
+#include "reports/viewer/report_sheet_form.hpp"
+#include "reports/viewer/sheet_page_setup.hpp"
 #include "root/objects/error_collector.hpp"
 #include "sample_invoice.hpp"
 #include "server/library.hpp"
@@ -48,6 +50,7 @@
 #include "ui/grids/query_grid.hpp"
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
+#include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
 #include "ui/reports/scope_panel.hpp"
@@ -465,6 +468,7 @@ int main(int argc, char** argv) {
         "RestrictionFrame",
         "MultiRestriction",
         "LedgerAccountCard",
+        "SheetPageSetup",
         "ReportSheet",
         "ScopePanel",
         "SerialBalance",
@@ -527,6 +531,25 @@ int main(int argc, char** argv) {
                           .Konu = "Ocak satışları",
                           .Acik = "Ocak ayının satışları ektedir."});
         return 0;
+    }
+    if (name == "SheetPageSetup") {
+        // A stock report's sheet, its header and footer open for composing.
+        TRaporForm report;
+        report.Caption = "Stok Değer Raporu";
+        report.RaporBook.SetTextRC(1, 1, "Stok");
+        report.RaporBook.SetNumberRC(2, 1, 1250);
+        report.RaporBook.print().footer = " &R &P";
+        PageSetupRules rules{report.RaporBook, {}};
+        auto& state = rules.state();
+        state.Header_List[0][1] = report.Caption;
+        state.Header_List[0][2] = "{Tarih}";
+        state.Footer_List[0][2] = "{SayfaNo}";
+        rules.FormShow();
+        ui::TPrinterForm form{sessionWindowHost(), rules};
+        form.show();
+        form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        EscapeCloses escape{form};
+        return application.exec();
     }
     if (name == "SmsSending") {
         SmsProgressWindow sending;

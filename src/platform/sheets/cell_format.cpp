@@ -27,6 +27,7 @@ void FormatPatch::applyTo(CellFormat& format) const {
     take(italic, format.font.italic);
     take(underline, format.font.underline);
     take(charSet, format.font.charSet);
+    take(fontColor, format.font.color);
     take(hAlign, format.hAlign);
     take(vAlign, format.vAlign);
     take(wrapText, format.wrapText);
@@ -41,6 +42,7 @@ void FormatPatch::forget(const FormatPatch& later) {
     drop(italic, later.italic);
     drop(underline, later.underline);
     drop(charSet, later.charSet);
+    drop(fontColor, later.fontColor);
     drop(hAlign, later.hAlign);
     drop(vAlign, later.vAlign);
     drop(wrapText, later.wrapText);
@@ -55,6 +57,7 @@ FormatPatch FormatPatch::of(const CellFormat& format) {
             .italic = format.font.italic,
             .underline = format.font.underline,
             .charSet = format.font.charSet,
+            .fontColor = format.font.color,
             .hAlign = format.hAlign,
             .vAlign = format.vAlign,
             .wrapText = format.wrapText,

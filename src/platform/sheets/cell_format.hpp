@@ -36,6 +36,8 @@ struct CellFont {
     bool italic = false;
     bool underline = false;
     int charSet = 1;
+    /// 0x00BBGGRR.
+    std::uint32_t color = 0;
 
     bool operator==(const CellFont&) const = default;
 };
@@ -62,6 +64,7 @@ struct FormatPatch {
     std::optional<bool> italic;
     std::optional<bool> underline;
     std::optional<int> charSet;
+    std::optional<std::uint32_t> fontColor;
     std::optional<HAlign> hAlign;
     std::optional<VAlign> vAlign;
     std::optional<bool> wrapText;

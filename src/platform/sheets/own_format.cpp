@@ -76,6 +76,7 @@ std::string patchText(const FormatPatch& patch) {
     if (patch.italic) add("i", flag(*patch.italic));
     if (patch.underline) add("u", flag(*patch.underline));
     if (patch.charSet) add("cs", std::to_string(*patch.charSet));
+    if (patch.fontColor) add("fc", std::to_string(*patch.fontColor));
     if (patch.hAlign) add("ha", std::to_string(static_cast<int>(*patch.hAlign)));
     if (patch.vAlign) add("va", std::to_string(static_cast<int>(*patch.vAlign)));
     if (patch.wrapText) add("wr", flag(*patch.wrapText));
@@ -230,6 +231,8 @@ FormatPatch readPatch(const Reader& in, std::size_t from) {
             patch.underline = whole(0, 1) == 1;
         else if (key == "cs")
             patch.charSet = static_cast<int>(whole(0, 255));
+        else if (key == "fc")
+            patch.fontColor = static_cast<std::uint32_t>(whole(0, 0xFFFFFF));
         else if (key == "ha")
             patch.hAlign = static_cast<HAlign>(whole(1, 4));
         else if (key == "va")

@@ -23,6 +23,12 @@ struct PrintSetup {
     bool gridLines = false;
     bool landscape = false;
     bool hCenter = false;
+    bool vCenter = false;
+    bool noColor = false;
+    bool rowHeadings = false;
+    bool colHeadings = false;
+    /// Pages across, then down; else down, then across.
+    bool leftToRight = false;
     bool fitToPage = false;
     int fitHPages = 1;
     int fitVPages = 1;

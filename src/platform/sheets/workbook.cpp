@@ -242,6 +242,9 @@ void Workbook::SetFontItalic(bool italic) {
 void Workbook::SetFontUnderline(bool underline) {
     applyToSelection({.underline = underline});
 }
+void Workbook::SetFontColor(std::uint32_t color) {
+    applyToSelection({.fontColor = color & 0xFFFFFF});
+}
 void Workbook::SetFontCharSet(int charSet) {
     applyToSelection({.charSet = std::clamp(charSet, 0, 255)});
 }

@@ -107,6 +107,8 @@ public:
     void SetFontItalic(bool italic);
     bool FontUnderline() const { return SelectionFormat().font.underline; }
     void SetFontUnderline(bool underline);
+    std::uint32_t FontColor() const { return SelectionFormat().font.color; }
+    void SetFontColor(std::uint32_t color);
     int FontCharSet() const { return SelectionFormat().font.charSet; }
     void SetFontCharSet(int charSet);
     HAlign HAlignment() const { return SelectionFormat().hAlign; }

@@ -9,6 +9,7 @@
 #include "platform/windows/print_windows.hpp"
 #include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
+#include "platform/windows/sheet_setup_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
 #include <cstdint>
@@ -105,6 +106,10 @@ public:
                                  std::shared_ptr<ChartCopyDesk> copyDesk) = 0;
     /// The report e-mail form, until it has sent its mail or the person closes it.
     virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
+    /// The page set-up of a report's sheet: true when the person applied it.
+    virtual bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) = 0;
+    /// The zoom dialog: the new scale as text, or nothing when it was cancelled.
+    virtual std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) = 0;
     /// The serial balance list of an item, until the person closes it.
     virtual void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) = 0;
 };

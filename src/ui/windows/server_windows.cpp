@@ -3,6 +3,7 @@
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
+#include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
@@ -90,6 +91,17 @@ void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sh
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
     TfrmEPosta form{host, sheet, desk};
     form.ShowModal();
+}
+
+bool ServerWindows::setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) {
+    TPrinterForm form{host, desk};
+    return form.ShowModal() == TPrinterForm::mrOk;
+}
+
+std::optional<std::string> ServerWindows::zoom(WindowHost& host, const ZoomSheet& sheet) {
+    TKavFormZoom form{host, sheet};
+    if (form.ShowModal() != TKavFormZoom::mrOk) return std::nullopt;
+    return form.zoomValue();
 }
 
 void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {

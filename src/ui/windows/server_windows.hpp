@@ -22,6 +22,8 @@ public:
     void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                          std::shared_ptr<ChartCopyDesk> copyDesk) override;
     void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
+    bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
+    std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;
     void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) override;
 
     // The desktop of the server's scripts (ui/desktop/).
