@@ -47,7 +47,7 @@ void ReportData::addReportFormCodes() {
     add(formText, "", longText);
     add(formRunningValue, 0.0);
     add(formNumber, 0.0);
-    add(formByte2, std::uint8_t{0});
+    add(levelRecordCount, 0);
 }
 
 ReportData ReportData::forViewer() {

@@ -30,10 +30,10 @@ enum class ReportCode : std::uint8_t {
     formText = 18,
     formRunningValue = 19, ///< By two indexes.
     formNumber = 20,
-    formByte2 = 21,
-    rowCode = 22,      ///< By restriction row: FilterRow.
-    scaleDivisor = 23, ///< By NDS kind 1..8: values are shown divided by it.
-    columnNdsKind = 24 ///< By sheet column: 0 for none.
+    levelRecordCount = 21, ///< By break level 1..3: the records counted, a whole number (more than 255 of them).
+    rowCode = 22,          ///< By restriction row: FilterRow.
+    scaleDivisor = 23,     ///< By NDS kind 1..8: values are shown divided by it.
+    columnNdsKind = 24     ///< By sheet column: 0 for none.
 };
 
 /// An 8-bit field number or kind that is not set.
@@ -57,7 +57,8 @@ constexpr ReportValueKind kindOf(ReportCode code) {
     case formRunningValue:
     case formNumber:
     case scaleDivisor: return ReportValueKind::number;
-    case draftWidth: return ReportValueKind::integer;
+    case draftWidth:
+    case levelRecordCount: return ReportValueKind::integer;
     default: return ReportValueKind::byte;
     }
 }

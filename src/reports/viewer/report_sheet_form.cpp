@@ -101,11 +101,11 @@ void TRaporForm::KirilimToplamiAta(int level, int column, double value) {
 }
 
 int TRaporForm::KirilimKayitSayisi(int level) {
-    return ReportData_.read<ReportCode::formByte2>(level);
+    return ReportData_.read<ReportCode::levelRecordCount>(level);
 }
 
 void TRaporForm::KirilimKayitSayisiAta(int level, int count) {
-    ReportData_.write<ReportCode::formByte2>(level, count);
+    ReportData_.write<ReportCode::levelRecordCount>(level, count);
 }
 
 void TRaporForm::HucreYaz(int sheetChoice, const std::string& value, int kind, int row, int column, int slot,

@@ -56,6 +56,10 @@ TEST(ReportData, WritesKeepTheirTypeAndSize) {
     EXPECT_EQ(form.runningValue(1, 2), 7.25);
     EXPECT_EQ(form.runningValue(2, 1), 0.0);
 
+    // A level's record count is a whole number: a report of 300 records in one group counts them all.
+    form.write<levelRecordCount>(1, 300);
+    EXPECT_EQ(form.read<levelRecordCount>(1), 300);
+
     form.reset(draftWidth);
     EXPECT_EQ(form.read<draftWidth>(4), 0);
     EXPECT_EQ(form.runningValue(1, 2), 7.25);
