@@ -23,6 +23,7 @@
 #include "printing/mail/report_mail.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "reports/accounting/account_card.hpp"
+#include "reports/accounting/group_codes.hpp"
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
 #include "reports/filters/scope_panel.hpp"
@@ -51,6 +52,7 @@
 #include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/printing/sheet_setup_forms.hpp"
+#include "ui/reports/group_entry_form.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"
 #include "ui/reports/scope_panel.hpp"
@@ -472,6 +474,7 @@ int main(int argc, char** argv) {
         "ReportSheet",
         "ScopePanel",
         "SerialBalance",
+        "GroupEntry",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -589,6 +592,19 @@ int main(int argc, char** argv) {
                           "(0, 'SB-0003', 'K002', 'G', 12), (0, 'SB-0004', 'K002', 'G', 6), "
                           "(0, 'SB-0005', 'K002', 'C', 1)");
         SeriBakiyeGoster("K002");
+        return 0;
+    }
+    if (name == "GroupEntry") {
+        // A stock card asks for a group that its table does not have yet.
+        TXQuery{}.ExecSQL("CREATE TABLE TBLSTGRUP (GRUP_KOD VARCHAR(8) NOT NULL PRIMARY KEY, GRUP_ISIM VARCHAR(100), "
+                          "ISLETME_KODU SMALLINT, SUBE_KODU SMALLINT)");
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('HAM', 'Hammadde'), "
+                          "('MAM', 'Mamul'), ('TIC', 'Ticari Mal')");
+        GroupCodeTable table{"TBLSTGRUP"};
+        ui::TGrInput_Form::GrupKoduGir(
+            sessionWindowHost(),
+            {.caption = "Stok Grup Kodu", .codeCaption = "Grup Kodu", .nameCaption = "Grup İsmi", .code = "YAR"}, table,
+            nullptr);
         return 0;
     }
     if (name == "SerialTest") {

@@ -19,57 +19,74 @@ QString qt(const std::string& text) {
 
 } // namespace
 
-Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, AccountGroupDesk& desk, QWidget* owner)
-    : TKavForm{host, owner, WithModule{12, 3}}, desk_{desk} {
-    setObjectName("muhgrupform");
+TGrup1Form::TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes) : TKavForm{host, owner, codes} {
     setWindowFlag(Qt::Dialog);
-    auto caption = qt(sheet.caption);
-    if (const auto ampersand = caption.indexOf('&'); ampersand >= 0) caption.remove(ampersand, 1);
-    setWindowTitle(caption);
     resize(376, 335);
-    const std::pair<QWidget*, const char*> names[] = {{&pnlUst_, "pnlUst"},
-                                                      {&grup_kod_l_, "grup_kod_l"},
-                                                      {&grup_kod_, "grup_kod"},
-                                                      {&grup_isim_l_, "grup_isim_l"},
-                                                      {&grup_isim_, "grup_isim"},
-                                                      {&grup_yabanci_isim_l_, "grup_yabanci_isim_l"},
-                                                      {&grup_yabanci_isim_, "grup_yabanci_isim"},
-                                                      {&golge_text_, "golge_text"},
+    const std::pair<QWidget*, const char*> names[] = {{&pnlUst_, "pnlUst"},       {&grup_kod_l_, "grup_kod_l"},
+                                                      {&grup_kod_, "grup_kod"},   {&grup_isim_l_, "grup_isim_l"},
+                                                      {&grup_isim_, "grup_isim"}, {&golge_text_, "golge_text"},
                                                       {&GrupGrid_, "GrupGrid"}};
     for (const auto& [control, name] : names) control->setObjectName(name);
-    grup_kod_l_.setText(qt(sheet.codeCaption));
-    grup_isim_l_.setText(qt(sheet.nameCaption));
-    grup_yabanci_isim_l_.setText(qt(sheet.foreignNameCaption));
-    grup_kod_.setMaxLength(8);
-    grup_isim_.setMaxLength(nameLength);
-    grup_yabanci_isim_.setMaxLength(nameLength);
-    grup_yabanci_isim_.setEnabled(sheet.foreignNameEnabled);
-    grup_yabanci_isim_.setBackgroundRole(sheet.foreignNameEnabled ? QPalette::Base : QPalette::Button);
     golge_text_.setFixedWidth(1);
     golge_text_.setFrame(false);
-
-    GrupGrid_.setColumnCount(3);
-    GrupGrid_.setHorizontalHeaderLabels({qt(sheet.codeCaption), qt(sheet.nameCaption), qt(sheet.foreignNameCaption)});
+    GrupGrid_.setColumnCount(2);
     GrupGrid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrupGrid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     GrupGrid_.setFocusPolicy(Qt::NoFocus);
     GrupGrid_.setAlternatingRowColors(true);
-    connect(&GrupGrid_, &QTableWidget::cellClicked, this, [this](int row, int) {
-        grup_kod_.setText(GrupGrid_.item(row, 0)->text());
-        guarded(*this, [this] { grup_kodExit(); })();
-    });
 
     auto* top = new QGridLayout{&pnlUst_};
     top->addWidget(&grup_kod_l_, 0, 0);
     top->addWidget(&grup_kod_, 0, 1);
     top->addWidget(&grup_isim_l_, 1, 0);
     top->addWidget(&grup_isim_, 1, 1);
-    top->addWidget(&grup_yabanci_isim_l_, 2, 0);
-    top->addWidget(&grup_yabanci_isim_, 2, 1);
     top->addWidget(&golge_text_, 2, 2);
     auto* layout = new QVBoxLayout{this};
     layout->addWidget(&pnlUst_);
     layout->addWidget(&GrupGrid_, 1);
+}
+
+void TGrup1Form::Hazirla(const std::string& caption, const std::string& codeCaption, const std::string& nameCaption) {
+    auto title = qt(caption);
+    if (const auto ampersand = title.indexOf('&'); ampersand >= 0) title.remove(ampersand, 1);
+    setWindowTitle(title);
+    grup_kod_l_.setText(qt(codeCaption));
+    grup_isim_l_.setText(qt(nameCaption));
+    GrupGrid_.setHorizontalHeaderItem(0, new QTableWidgetItem{qt(codeCaption)});
+    GrupGrid_.setHorizontalHeaderItem(1, new QTableWidgetItem{qt(nameCaption)});
+}
+
+void TGrup1Form::showRows(const std::vector<std::vector<std::string>>& rows) {
+    GrupGrid_.setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; const auto& cells : rows) {
+        for (int column = 0; const auto& cell : cells) GrupGrid_.setItem(row, column++, new QTableWidgetItem{qt(cell)});
+        ++row;
+    }
+}
+
+Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, AccountGroupDesk& desk, QWidget* owner)
+    : TGrup1Form{host, owner, WithModule{12, 3}}, desk_{desk} {
+    setObjectName("muhgrupform");
+    grup_yabanci_isim_l_.setObjectName("grup_yabanci_isim_l");
+    grup_yabanci_isim_.setObjectName("grup_yabanci_isim");
+    Hazirla(sheet.caption, sheet.codeCaption, sheet.nameCaption);
+    grup_yabanci_isim_l_.setText(qt(sheet.foreignNameCaption));
+    grup_kod_.setMaxLength(8);
+    grup_isim_.setMaxLength(nameLength);
+    grup_yabanci_isim_.setMaxLength(nameLength);
+    grup_yabanci_isim_.setEnabled(sheet.foreignNameEnabled);
+    grup_yabanci_isim_.setBackgroundRole(sheet.foreignNameEnabled ? QPalette::Base : QPalette::Button);
+    GrupGrid_.setColumnCount(3);
+    GrupGrid_.setHorizontalHeaderItem(2, new QTableWidgetItem{qt(sheet.foreignNameCaption)});
+    connect(&GrupGrid_, &QTableWidget::cellClicked, this, [this](int row, int) {
+        grup_kod_.setText(GrupGrid_.item(row, 0)->text());
+        guarded(*this, [this] { grup_kodExit(); })();
+    });
+    auto* top = static_cast<QGridLayout*>(pnlUst_.layout());
+    top->addWidget(&grup_yabanci_isim_l_, 2, 0);
+    top->addWidget(&grup_yabanci_isim_, 2, 1);
+    // The shadow edit follows the last field in the tab order.
+    setTabOrder(&grup_yabanci_isim_, &golge_text_);
 
     refreshGrid();
     grup_kod_.setText(qt(sheet.code));
@@ -115,14 +132,9 @@ void Tmuhgrupform::post() {
 }
 
 void Tmuhgrupform::refreshGrid() {
-    const auto groups = desk_.groups();
-    GrupGrid_.setRowCount(static_cast<int>(groups.size()));
-    for (int row = 0; const auto& group : groups) {
-        GrupGrid_.setItem(row, 0, new QTableWidgetItem{qt(group.code)});
-        GrupGrid_.setItem(row, 1, new QTableWidgetItem{qt(group.name)});
-        GrupGrid_.setItem(row, 2, new QTableWidgetItem{qt(group.foreignName)});
-        ++row;
-    }
+    std::vector<std::vector<std::string>> rows;
+    for (auto& group : desk_.groups()) rows.push_back({group.code, group.name, group.foreignName});
+    showRows(rows);
 }
 
 } // namespace talvoren::ui

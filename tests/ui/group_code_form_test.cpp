@@ -1,0 +1,72 @@
+#include "core/services/window_host.hpp"
+#include "reports/accounting/account_card.hpp"
+#include "ui/reports/group_code_form.hpp"
+#include "ui/test_toolkit.hpp"
+
+#include <gmock/gmock.h>
+
+#include <QTableWidget>
+
+namespace talvoren {
+namespace {
+
+/// The ledger account group form over the sample groups (10 "Hazır Değerler", 12, 15, ...).
+class GroupCodeForm : public test::WindowTest {
+protected:
+    void leaveWithTab() {
+        test::press(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settle();
+    }
+
+    LedgerAccountGroups groups;
+    AccountGroupSheet sheet{.caption = "Muhasebe &Grup Kodları",
+                            .codeCaption = "Grup Kodu",
+                            .nameCaption = "Grup İsmi",
+                            .foreignNameCaption = "Yabancı İsim",
+                            .foreignNameEnabled = true};
+};
+
+TEST_F(GroupCodeForm, ShowATypedGroupAndStoreANewOneButNoneWithoutACode) {
+    ui::Tmuhgrupform form{sessionWindowHost(), sheet, groups, nullptr};
+    ASSERT_TRUE(test::showActive(form));
+    test::settle();
+    EXPECT_EQ(form.windowTitle(), "Muhasebe Grup Kodları");
+    auto* grid = form.findChild<QTableWidget*>("GrupGrid");
+    ASSERT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Grup İsmi");
+    EXPECT_EQ(grid->item(0, 0)->text(), "10");
+
+    test::type(form, "grup_kod", "10");
+    leaveWithTab();
+    EXPECT_EQ(test::field(form, "grup_isim").text(), "Hazır Değerler");
+
+    // A new code starts an empty group; tabbing past the foreign name stores it and returns to the code.
+    test::type(form, "grup_kod", "99");
+    leaveWithTab();
+    EXPECT_EQ(test::focused(), "grup_isim");
+    EXPECT_EQ(test::field(form, "grup_isim").text(), "");
+    QTest::keyClicks(QApplication::focusWidget(), "Nazim Hesaplar");
+    leaveWithTab();
+    QTest::keyClicks(QApplication::focusWidget(), "Memorandum");
+    leaveWithTab();
+    EXPECT_EQ(test::focused(), "grup_kod");
+    EXPECT_EQ(demo.row("SELECT GRUP_ISIM, INGILIZCE_ISIM FROM TBLMUGRUP WHERE GRUP_KOD = '99'"),
+              "Nazim Hesaplar|Memorandum");
+    EXPECT_EQ(grid->item(grid->rowCount() - 1, 0)->text(), "99");
+
+    // Without a code nothing is stored and nothing is said.
+    const auto before = demo.row("SELECT COUNT(*) FROM TBLMUGRUP");
+    test::type(form, "grup_kod", "");
+    leaveWithTab();
+    QTest::keyClicks(QApplication::focusWidget(), "Adsiz");
+    leaveWithTab();
+    leaveWithTab();
+    EXPECT_EQ(test::focused(), "grup_kod");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUGRUP"), before);
+    form.close();
+    test::settle();
+}
+
+} // namespace
+} // namespace talvoren
