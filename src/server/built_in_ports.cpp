@@ -3,8 +3,10 @@
 #include "finance/collections/posting.hpp"
 #include "integration/services/form_link.hpp"
 #include "invoice/conditions/port.hpp"
+#include "printing/bands/report_designer_window.hpp"
 #include "printing/cash/cash_printer.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/charts/chart_caller.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "production/receipts/library.hpp"
@@ -33,6 +35,8 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
     ports.plug<CashPrintPort>(std::make_shared<CashReceiptPrinter>());
     ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
+    ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
+    ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

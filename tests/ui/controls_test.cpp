@@ -397,7 +397,7 @@ TEST_F(Controls, SendTheGridToTheOfficeLibraryAndSayWhatItLacks) {
         if (item->data().toInt() == 5) item->trigger();
     warning = form.findChild<QMessageBox*>();
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->text().toStdString(), "KavChart.dll " + sessionWindowHost().messageText(-2570, -1));
+    EXPECT_EQ(warning->text().toStdString(), EMissingLibrary{ChartPort::library}.what());
 }
 
 TEST_F(Controls, CopyTheGridsColumnDefinitionsItemByItem) {

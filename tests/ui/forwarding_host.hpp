@@ -50,6 +50,8 @@ public:
     std::string dateFromPersian(const std::string& text) const override { return real_.dateFromPersian(text); }
     bool isPersianDate(const std::string& text) const override { return real_.isPersianDate(text); }
     std::unique_ptr<RecordDocuments> recordDocuments() const override { return real_.recordDocuments(); }
+    bool chartOfCells(const std::vector<std::vector<std::string>>& cells) override { return real_.chartOfCells(cells); }
+    bool chartOfText(const std::string& text) override { return real_.chartOfText(text); }
 
 protected:
     WindowHost& real_ = sessionWindowHost();

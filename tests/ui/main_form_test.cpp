@@ -2,6 +2,8 @@
 #include "core/parameters/session_lists.hpp"
 #include "core/services/window_host.hpp"
 #include "core/sql/sql_text.hpp"
+#include "printing/charts/chart_caller.hpp"
+#include "suite/built_in_libraries.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/barcode/data_matrix_reader.hpp"
@@ -10,6 +12,7 @@
 #include "ui/forms/exception_event.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/grids/str_grid.hpp"
 #include "ui/main/bas_g_frm.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -17,11 +20,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -169,8 +175,14 @@ protected:
         return {};
     }
 
+    static Ports withCharts() {
+        auto ports = builtInLibraries();
+        ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
+        return ports;
+    }
+
     TestCompany demo;
-    TestSession session{demo};
+    TestSession session{demo, withCharts()};
     TXQuery account;
     std::unique_ptr<FakeProcessControl> control;
     std::optional<ui::TBasGFrm> main;
@@ -237,13 +249,57 @@ TEST_F(MainForm, SaysWhatProgramThisIsAndNamesTheLibrariesThatItLacks) {
         {"mnSMS", folder + "KavSMS.DLL dosyası okunamadı."},
         {"mnAdresTeknolojisi", folder + "KavAdres.DLL dosyası okunamadı"},
         {"mnSmartCode", folder + "KavSmartCode.DLL dosyası okunamadı."},
-        {"mnPrepGraphForClipBoard", "KavChart.dll " + sessionWindowHost().messageText(-2570, -1)},
     };
     for (const auto& [name, text] : missing) {
         item(name).trigger();
         EXPECT_EQ(shownFailure().toStdString(), text) << name;
         closeShown();
     }
+}
+
+TEST_F(MainForm, DrawsTheClipboardsTableAsAChartOfThreePagesInThePreview) {
+    open();
+    std::vector<QString> shown;
+    const test::Person person{{[&](QWidget& preview) {
+        shown.push_back(preview.objectName());
+        auto* status = preview.findChild<QStatusBar*>("StatusBar1")->findChildren<QLabel*>()[0];
+        shown.push_back(status->text());
+        QTest::mouseClick(preview.findChild<QToolButton*>("tbLast"), Qt::LeftButton);
+        shown.push_back(status->text());
+        preview.findChild<QPushButton*>("CloseBut")->click();
+    }}};
+    QApplication::clipboard()->setText("Ay\tSatış\tAlış\r\nOcak\t10\t4\r\nŞubat\t20\t8\r\n");
+    item("mnPrepGraphForClipBoard").trigger();
+    EXPECT_THAT(shown, ElementsAre("frmPrintPreview", "Sayfa 1 - 3", "Sayfa 3 - 3"));
+
+    // A table without a number holds no chart, and nothing opens.
+    QApplication::clipboard()->setText("Ay\tNot\r\nOcak\tyok\r\n");
+    item("mnPrepGraphForClipBoard").trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(shownFailure().toStdString(), "");
+
+    // A grid's chart: its fixed row names the series, its fixed column the categories.
+    auto& card = openCard();
+    auto* grid = new ui::TStrGrid{&card};
+    grid->setColCount(3);
+    grid->setRowCount(3);
+    const char* table[3][3] = {{"Ay", "Satış", "Alış"}, {"Ocak", "10", "4"}, {"Şubat", "20", "8"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) grid->setCells(column, row, QString::fromUtf8(table[row][column]));
+    shown.clear();
+    const test::Person looker{{[&](QWidget& preview) {
+        shown.push_back(preview.findChild<QStatusBar*>("StatusBar1")->findChildren<QLabel*>()[0]->text());
+        preview.findChild<QPushButton*>("CloseBut")->click();
+    }}};
+    for (auto* chart : grid->findChildren<QAction*>())
+        if (chart->data().toInt() == 5) chart->trigger();
+    EXPECT_THAT(shown, ElementsAre("Sayfa 1 - 3"));
+
+    // Where the session opens no windows the chart library says that it is missing.
+    session->KavrinAppEnv = 1;
+    QApplication::clipboard()->setText("Ay\tSatış\r\nOcak\t10\r\n");
+    item("mnPrepGraphForClipBoard").trigger();
+    EXPECT_EQ(shownFailure().toStdString(), "KavChart.dll " + sessionWindowHost().messageText(-2570, -1));
 }
 
 TEST_F(MainForm, ClosesItsReportSheetsFirstWhileTheReportsAreToldToStop) {

@@ -1,6 +1,7 @@
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
+#include "printing/bands/report_designer_window.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "printing/word/word_file_window.hpp"
@@ -14,7 +15,10 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
@@ -216,6 +220,66 @@ TEST_F(WordFileForm, TakesTheNameTypedOrChosenAndNoneWhenThePersonGivesUp) {
     // Where the session opens no window, the name given stands.
     talvoren::session().KavrinAppEnv = 1;
     EXPECT_EQ(ask(stored), std::pair(true, stored));
+}
+
+class TemplateEditor : public test::WindowTest {
+protected:
+    static constexpr std::array<bands::TemplateFunction, 1> functions{
+        {{"SONUCDEGER", 1, "Function SonucDeger(fSQL:string): Variant;", "Bir sorgunun ilk değeri"}}};
+    std::optional<std::string> edit(const std::string& text) {
+        return ReportDesignerWindow{}.TasarimAc("Satış faturası", text, functions);
+    }
+};
+
+TEST_F(TemplateEditor, SavesOnlyATemplateThatReadsAndStaysOpenWithTheReasonOtherwise) {
+    const std::string good = "<report><band height='5'><text>Yeni</text></band></report>";
+    QString refused;
+    {
+        const Person person{{[&](QWidget& form) {
+                                 EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+                                 EXPECT_EQ(form.objectName(), "frmTemplateEditor");
+                                 EXPECT_EQ(form.windowTitle(), "Satış faturası");
+                                 auto* functionList = form.findChild<QListWidget*>("Functions");
+                                 ASSERT_EQ(functionList->count(), 1);
+                                 EXPECT_EQ(functionList->item(0)->text(), "Function SonucDeger(fSQL:string): "
+                                                                          "Variant; - Bir sorgunun ilk değeri");
+                                 auto* editor = form.findChild<QPlainTextEdit*>("Editor");
+                                 EXPECT_EQ(QApplication::focusWidget(), editor);
+                                 EXPECT_EQ(editor->toPlainText(), "<report></report>");
+                                 // Into the report element.
+                                 QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+                                 for (int step = 0; step < 8; ++step) QTest::keyClick(editor, Qt::Key_Right);
+                                 QTest::keyClicks(editor, "<rm/>");
+                                 QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+                             },
+                             [&](QWidget& box) {
+                                 EXPECT_EQ(box.objectName(), "TemplateRefused");
+                                 refused = qobject_cast<QMessageBox*>(&box)->text();
+                                 auto* form = box.parentWidget();
+                                 QTest::keyClick(&box, Qt::Key_Return);
+                                 // Still open, with the text as it was typed; the person puts it right.
+                                 ASSERT_TRUE(form->isVisible());
+                                 auto* editor = form->findChild<QPlainTextEdit*>("Editor");
+                                 EXPECT_EQ(editor->toPlainText(), "<report><rm/></report>");
+                                 editor->selectAll();
+                                 QTest::keyClicks(editor, QString::fromStdString(good));
+                                 QTest::mouseClick(form->findChild<QPushButton*>("Kaydetbtn"), Qt::LeftButton);
+                             }}};
+        EXPECT_EQ(edit("<report></report>"), good);
+    }
+    EXPECT_THAT(refused.toStdString(), HasSubstr("<rm>: bilinmeyen öğe"));
+    {
+        // Escape gives up: nothing is saved, whatever was typed.
+        const Person person{{[](QWidget& form) {
+            QTest::keyClicks(form.findChild<QPlainTextEdit*>("Editor"), "x");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }}};
+        EXPECT_EQ(edit(good), std::nullopt);
+    }
+    // Where the session opens no window, the designer is missing as before.
+    talvoren::session().KavrinAppEnv = 1;
+    EXPECT_THAT([&] { edit(good); }, testing::ThrowsMessage<EMissingLibrary>(
+                                         testing::StrEq(EMissingLibrary{ReportDesignerPort::library}.what())));
 }
 
 } // namespace

@@ -293,6 +293,11 @@ public:
 
     std::unique_ptr<RecordDocuments> recordDocuments() const override { return companyDocuments(); }
 
+    bool chartOfCells(const std::vector<std::vector<std::string>>& cells) override {
+        return port<ChartPort>().chartOfCells(cells);
+    }
+    bool chartOfText(const std::string& text) override { return port<ChartPort>().chartOfText(text); }
+
 private:
     /// Four parts, as a file version has them.
     static std::string fileVersion() {

@@ -34,6 +34,14 @@ public:
     virtual void openVoucher(const std::string& key) = 0;
 };
 
+/// The chart library, which draws a table's chart in the preview; served from the printing floor.
+class ChartPort : public Port {
+public:
+    static constexpr std::string_view library = "KavChart.dll";
+    virtual bool chartOfCells(const std::vector<std::vector<std::string>>& cells) = 0;
+    virtual bool chartOfText(const std::string& text) = 0;
+};
+
 /// The session of the calling thread, as the windows see it. It keeps nothing, so one serves every window.
 WindowHost& sessionWindowHost();
 

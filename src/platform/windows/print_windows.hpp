@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The windows of printing, as plain data: the server records the pages and names the layout, the windows show them.
 
@@ -32,6 +33,13 @@ class PrintProgressWindow {
 public:
     virtual ~PrintProgressWindow() = default;
     virtual void show(const PrintProgressSheet& sheet) = 0;
+};
+
+/// A report template edited as text: the layout's name, the template, and the functions it may call, a line each.
+struct TemplateEditSheet {
+    std::string title;
+    std::string text;
+    std::vector<std::string> functions;
 };
 
 } // namespace talvoren

@@ -215,6 +215,13 @@ public:
     virtual std::unique_ptr<RecordDocuments> recordDocuments() const {
         throw std::runtime_error{"The stored documents are not available"};
     }
+
+    /// A chart of a table shown in the preview: bars, lines and a pie. False where the table holds no chart.
+    virtual bool chartOfCells(const std::vector<std::vector<std::string>>& /*cells*/) {
+        throw std::runtime_error{"The charts are not available"};
+    }
+    /// The same of the clipboard's text: rows by line breaks, cells by tabs.
+    virtual bool chartOfText(const std::string& /*text*/) { throw std::runtime_error{"The charts are not available"}; }
 };
 
 /// The dataset whose records the module main form's record buttons move: the query of the active card.

@@ -13,6 +13,7 @@
 #include "platform/windows/window_host.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,10 @@ public:
     virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
     /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
     virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
+    /// Edits a report template until it is saved or given up: the text saved, nothing when given up. `check` says why
+    /// a text cannot be saved, empty when it can; the editor then shows why and stays open.
+    virtual std::optional<std::string> editTemplate(WindowHost& host, const TemplateEditSheet& sheet,
+                                                    const std::function<std::string(const std::string&)>& check) = 0;
     /// Shows the chart-of-accounts card without waiting; it keeps the desks until it closes.
     virtual void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                                  std::shared_ptr<ChartCopyDesk> copyDesk) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/window_host.hpp"
 #include "printing/charts/chart.hpp"
 
 #include <string_view>
@@ -17,6 +18,15 @@ public:
 
 private:
     static bool show(const charts::Cells& cells);
+};
+
+/// The chart library as the windows reach it.
+class ChartLibrary final : public ChartPort {
+public:
+    bool chartOfCells(const std::vector<std::vector<std::string>>& cells) override {
+        return ChartDLLCaller::ChartHazirlaGriddan(cells);
+    }
+    bool chartOfText(const std::string& text) override { return ChartDLLCaller::ChartHazirlaPanodan(text); }
 };
 
 } // namespace talvoren

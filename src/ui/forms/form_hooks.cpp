@@ -4,6 +4,7 @@
 #include "ui/controls/farsi_input.hpp"
 #include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
+#include "ui/grids/str_grid.hpp"
 #include "ui/resources/resource_library.hpp"
 #include "ui/scripting/script_components.hpp"
 #include "ui/windows/lookup_form.hpp"
@@ -29,9 +30,14 @@ void startCalculator(TBasisKavForm&) {
 
 } // namespace
 
-void chartLibraryMissing(const TBasisKavForm& form) {
-    constexpr int notLoadedMessage = -2570;
-    throw EKavrinWarning{"KavChart.dll " + form.tagText(notLoadedMessage).toStdString()};
+void chartOfGrid(TBasisKavForm& form, QObject& grid) {
+    const auto* cells = qobject_cast<const TStrGrid*>(&grid);
+    if (cells == nullptr) return;
+    std::vector<std::vector<std::string>> table(cells->RowCount());
+    for (int row = 0; row < cells->RowCount(); ++row)
+        for (int column = 0; column < cells->ColCount(); ++column)
+            table[row].push_back(cells->Cells(column, row).toStdString());
+    form.host().chartOfCells(table);
 }
 
 FormHooks FormHooks::standard() {
@@ -51,7 +57,7 @@ FormHooks FormHooks::standard() {
             },
         .scriptDesigner = [](TBasisKavForm&) -> bool { throw ENotAvailable{"The script designer"}; },
         .persianDateInput = [](TBasisKavForm&, QWidget& dateEdit) { attachPersianDateInput(dateEdit); },
-        .gridChart = [](TBasisKavForm& form, QObject&) { chartLibraryMissing(form); },
+        .gridChart = chartOfGrid,
         .siblingEntry = [](TBasisKavForm&, const std::string&) {},
         .quickView = [](TBasisKavForm&, const QuickViewRequest&) { throw ENotAvailable{"The quick view"}; },
         .scriptObject = scriptObjectOf,

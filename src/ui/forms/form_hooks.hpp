@@ -94,7 +94,7 @@ struct FormHooks {
     static FormHooks standard();
 };
 
-/// What the chart library's callers say where it is not installed.
-[[noreturn]] void chartLibraryMissing(const TBasisKavForm& form);
+/// The chart of a string grid's cells, its fixed row and column naming the series and the categories.
+void chartOfGrid(TBasisKavForm& form, QObject& grid);
 
 } // namespace talvoren::ui

@@ -46,8 +46,8 @@ struct MainFormHooks {
     /// "BasimListesiGoster": what was printed of a form.
     std::function<void(TBasGFrm&, const QString& title, const QString& content)> printList;
     /// An entry of a library loaded for the one call: "OpenKavrinFreeSMS", "GetKavrinAdres", "OpenDesign",
-    /// "OpenMatch", "OpenRuntime"; and the chart drawn from the clipboard, "ChartHazirlaPanodan". Without the library,
-    /// the path " dosyası okunamadı." is shown.
+    /// "OpenMatch", "OpenRuntime"; and the chart drawn from the clipboard, "ChartHazirlaPanodan", which the server
+    /// draws. Without the library, the path " dosyası okunamadı." is shown.
     std::function<void(TBasGFrm&, const std::string& entry)> library;
     /// Whether the ledger voucher of an integrated form may still be changed, which keeps it from being deleted here.
     std::function<bool(QWidget& form)> voucherChangeable;

@@ -126,9 +126,13 @@ constexpr CallLibrary callLibraries[] = {
     {"OpenRuntime", "KavSmartCode.DLL", " dosyası okunamadı."},
 };
 
-/// What the main form says where none of its sibling libraries is installed.
+/// What the main form says where none of its sibling libraries is installed; the chart library is the server's, and
+/// draws the clipboard's table.
 void libraryNotLoaded(TBasGFrm& main, const std::string& entry) {
-    if (entry == "ChartHazirlaPanodan") chartLibraryMissing(main);
+    if (entry == "ChartHazirlaPanodan") {
+        main.host().chartOfText(QApplication::clipboard()->text().toStdString());
+        return;
+    }
     const auto found = std::ranges::find(callLibraries, entry, &CallLibrary::entry);
     if (found == std::end(callLibraries)) throw ENotAvailable{"The library of " + entry};
     throw EKavrinWarning{main.host().session().commonFolder + found->file + found->notLoaded};

@@ -4,6 +4,7 @@
 #include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
 #include "ui/printing/sheet_setup_forms.hpp"
+#include "ui/printing/template_editor_form.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
@@ -79,6 +80,13 @@ std::optional<std::string> ServerWindows::askWordFile(WindowHost& host, const st
     form.ShowModal();
     if (!form.accepted()) return std::nullopt;
     return form.fileName().toStdString();
+}
+
+std::optional<std::string> ServerWindows::editTemplate(WindowHost& host, const TemplateEditSheet& sheet,
+                                                       const std::function<std::string(const std::string&)>& check) {
+    TfrmTemplateEditor form{host, sheet, check};
+    form.ShowModal();
+    return form.saved();
 }
 
 void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sheet,
