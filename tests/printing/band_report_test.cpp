@@ -125,6 +125,7 @@ TEST_F(BandReports, AHostileOrBrokenTemplateIsRefusedNamingItAndWhy) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"<report><band>", "satır 1"},
         {"<rapor/>", "<report>"},
+        {"<report></report><rm/>", "<rm>: <report> öğesinden sonra bir şey olamaz"},
         {"<report><script/></report>", "<script>: bilinmeyen öğe"},
         {"<report><band height='5'><text onload='x'/></band></report>", "bilinmeyen nitelik 'onload'"},
         {"<report width='1e9'/>", "'width' 10 ile 2000 arasında olmalı"},

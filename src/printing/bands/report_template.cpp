@@ -38,6 +38,11 @@ public:
         if (!parsed) fail(fmt::format("satır {}: {}", lineAt(parsed.offset), parsed.description()));
         const auto root = document.document_element();
         if (std::string_view{root.name()} != "report") fail("kök öğe <report> olmalı");
+        // Whatever follows the root would be saved with it unread, and read differently by another reader.
+        for (const auto& node : document.children())
+            if (node != root && (node.type() == pugi::node_element || node.type() == pugi::node_pcdata ||
+                                 node.type() == pugi::node_cdata))
+                fail(node, "<report> öğesinden sonra bir şey olamaz");
         return report(root);
     }
 
