@@ -34,6 +34,18 @@ std::optional<std::string> withSeparators(std::string rest, const TMuhRec& level
 
 } // namespace
 
+std::string SeviyeSablonu() {
+    const auto& levels = session().MuhRec;
+    std::vector<std::string> segments;
+    for (int level = 1; levels.HesapSeviyeSabit && level <= levels.HesapSeviyeSayisi; ++level)
+        segments.push_back(PadRight("", levels.SeviyeUzunlugu(level), 'X'));
+    return join(segments, {&levelSeparator, 1});
+}
+
+std::string_view mainAccountOf(std::string_view code) {
+    return code.substr(0, code.find(levelSeparator));
+}
+
 bool MuhHesapKoduFormatla(std::string& code) {
     const auto& levels = session().MuhRec;
     if (!levels.HesapSeviyeSabit) return !code.empty();

@@ -9,6 +9,13 @@ namespace talvoren {
 
 inline constexpr char levelSeparator = '-';
 
+/// One 'X' for each digit of each level, the levels joined by the separator: levels 3, 2, 3 give "XXX-XX-XXX".
+/// Empty unless the levels are fixed.
+std::string SeviyeSablonu();
+
+/// The first level of a code: 120 of 120-01-001.
+std::string_view mainAccountOf(std::string_view code);
+
 /// Whether the code fits the levels. With fixed levels, one without separators gets them: 12001 becomes 120-01.
 bool MuhHesapKoduFormatla(std::string& code);
 

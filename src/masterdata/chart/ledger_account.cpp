@@ -25,19 +25,6 @@ const CardKind ledgerCard{
 
 constexpr char localCurrencyOnly = 'T';
 
-/// One 'X' for each digit of each level, the levels joined by the separator; empty unless the levels are fixed.
-std::string SeviyeSablonu() {
-    const auto& levels = session().MuhRec;
-    std::vector<std::string> segments;
-    for (int level = 1; levels.HesapSeviyeSabit && level <= levels.HesapSeviyeSayisi; ++level)
-        segments.push_back(PadRight("", levels.SeviyeUzunlugu(level), 'X'));
-    return join(segments, {&levelSeparator, 1});
-}
-
-std::string_view mainAccountOf(std::string_view code) {
-    return code.substr(0, code.find(levelSeparator));
-}
-
 /// Assets and expenses work on the debit side; 7x1 are the accounts that offset the expenses.
 char CalismaTipiVarsayilan(std::string_view code) {
     switch (letterAt(code, 1)) {

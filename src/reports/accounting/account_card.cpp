@@ -32,7 +32,7 @@ std::string message(int number) {
 // The text columns of MUPLAN as the record keeps them: one table drives loading and saving.
 struct TextColumn {
     const char* name;
-    std::string AccountRecord::* member;
+    std::string AccountRecord::*member;
 };
 constexpr TextColumn textColumns[] = {
     {"AGM", &AccountRecord::AGM},
@@ -55,10 +55,6 @@ constexpr const char* auditColumns[] = {"KAYITYAPANKUL", "KAYITTARIHI", "DUZELTM
 
 std::string userColumn(int number, char kind) {
     return "KULL" + std::to_string(number) + kind;
-}
-
-std::string mainAccountOf(std::string_view code) {
-    return std::string{code.substr(0, code.find(levelSeparator))};
 }
 
 int levelCount(std::string_view code) {
@@ -84,13 +80,13 @@ std::string balanceClassOfAccount(const std::string& code) {
 
 /// A code typed with separators takes its main account's class, one without them the class of its first digit.
 std::string balanceClassOf(const std::string& typed, const std::string& formatted) {
-    if (contains(typed, "-")) return balanceClassOfAccount(mainAccountOf(typed));
+    if (contains(typed, "-")) return balanceClassOfAccount(std::string{mainAccountOf(typed)});
     switch (letterAt(typed, 1)) {
     case '3':
     case '4':
     case '5': return "P";
     case '6': return "G";
-    case '7': return balanceClassOfAccount(mainAccountOf(formatted));
+    case '7': return balanceClassOfAccount(std::string{mainAccountOf(formatted)});
     default: return "A";
     }
 }
@@ -178,14 +174,6 @@ AccountRecord freshAccount() {
 LedgerAccountCard::LedgerAccountCard(std::shared_ptr<const ModuleContext> context)
     : context_{context ? std::move(context) : ModuleContext::read()} {}
 
-std::string LedgerAccountCard::levelMask() const {
-    const auto& levels = session().MuhRec;
-    std::vector<std::string> segments;
-    for (int level = 1; levels.HesapSeviyeSabit && level <= levels.HesapSeviyeSayisi; ++level)
-        segments.push_back(PadRight("", levels.SeviyeUzunlugu(level), 'X'));
-    return join(segments, {&levelSeparator, 1});
-}
-
 bool LedgerAccountCard::currencyPageShown() const {
     return context_->currencySwitch != 'T';
 }
@@ -193,7 +181,7 @@ bool LedgerAccountCard::currencyPageShown() const {
 AccountCardSheet LedgerAccountCard::sheet(const std::string& code) const {
     AccountCardSheet sheet;
     sheet.caption = message(1);
-    sheet.mask = levelMask();
+    sheet.mask = SeviyeSablonu();
     sheet.foreignNameEnabled = context_->accounting().isOn("DIGER");
     sheet.currencyPage = currencyPageShown();
     sheet.amountsPage = session().CalismaKulturu != 2;
@@ -266,7 +254,7 @@ AccountCodeAnswer LedgerAccountCard::checkCode(const std::string& typed) {
         return answer;
     }
     answer.record.HESAP_KODU = code;
-    if (!HesapKoduUyumlu(code, levelMask())) return answer;
+    if (!HesapKoduUyumlu(code, SeviyeSablonu())) return answer;
     const auto parent = UstHesapKontrol(code);
     if (!parent.exists || parent.takesPostings) {
         answer.message = message(parent.exists ? 921 : 920);
@@ -351,7 +339,7 @@ bool LedgerAccountCard::inflationAccountValid(const std::string& code) {
 }
 
 std::optional<CardRefusal> LedgerAccountCard::save(AccountRecord& record, bool inserting) {
-    if (!HesapKoduUyumlu(record.HESAP_KODU, levelMask())) return CardRefusal{"HESAP_KODU"};
+    if (!HesapKoduUyumlu(record.HESAP_KODU, SeviyeSablonu())) return CardRefusal{"HESAP_KODU"};
     if (inserting && stored(record.HESAP_KODU)) return CardRefusal{"HESAP_KODU"};
     if (!inserting && !stored(record.HESAP_KODU)) return CardRefusal{"HESAP_KODU"};
     if (record.HESAPLAMATURU.empty()) record.HESAPLAMATURU = "K";

@@ -20,8 +20,6 @@ public:
     explicit LedgerAccountCard(std::shared_ptr<const ModuleContext> context);
 
     AccountCardSheet sheet(const std::string& code) const;
-    /// "XXX-XX-XXX" for fixed levels 3, 2 and 3; empty without fixed levels.
-    std::string levelMask() const;
 
     AccountCodeAnswer checkCode(const std::string& code) override;
     AccountRecord newRecord() override;
