@@ -44,20 +44,49 @@ int TStokRap_OnSorguForm::addRow(ReportData& data, int row, std::string_view col
 }
 
 int TStokRap_OnSorguForm::AddGeneralRestrictions(ReportData& data, int firstRow) {
-    int row = firstRow;
+    struct General {
+        std::string_view column;
+        int kind;
+        SqlText value;
+    };
+    std::vector<General> generals;
     if (!Stok_kodu_edit.empty()) {
         const auto code = leftText(Stok_kodu_edit, 35);
-        row = IsSwitchOn("STOK", "STOKRAPORLIKE")
-                  ? addRow(data, row, "STOK_KODU", static_cast<int>(FilterOperator::like), SqlQuote(code + "%"))
-                  : addRow(data, row, "STOK_KODU", static_cast<int>(FilterOperator::equal), SqlQuote(code));
+        generals.push_back(IsSwitchOn("STOK", "STOKRAPORLIKE")
+                               ? General{"STOK_KODU", static_cast<int>(FilterOperator::like), SqlQuote(code + "%")}
+                               : General{"STOK_KODU", static_cast<int>(FilterOperator::equal), SqlQuote(code)});
     }
     const std::pair<std::string_view, const std::string*> codes[] = {
         {"GRUP_KODU", &Grup_Kodu}, {"KOD_1", &Kod1}, {"KOD_2", &kod2},
         {"KOD_3", &kod3},          {"KOD_4", &kod4}, {"KOD_5", &kod5},
     };
     for (const auto& [column, text] : codes)
-        if (!text->empty()) row = addRow(data, row, column, SqlExprKind(*text), SqlValueOrExpr(*text));
+        if (!text->empty()) generals.push_back({column, SqlExprKind(*text), SqlValueOrExpr(*text)});
+
+    int row = generals.empty() || firstRow == 0 ? firstRow : bracketRows(data, firstRow);
+    for (const auto& general : generals) row = addRow(data, row, general.column, general.kind, general.value);
     return row;
+}
+
+int TStokRap_OnSorguForm::bracketRows(ReportData& data, int count) {
+    if (count + 2 > maxRows) return count;
+    for (int row = count; row > 0; --row) {
+        data.write<ReportCode::conditionField>(row, data.read<ReportCode::conditionField>(row - 1));
+        data.write<ReportCode::conditionKind>(row, data.read<ReportCode::conditionKind>(row - 1));
+        data.write<ReportCode::conditionValue>(row, data.read<ReportCode::conditionValue>(row - 1));
+        data.write<ReportCode::conditionAsWritten>(row, data.read<ReportCode::conditionAsWritten>(row - 1));
+        data.write<ReportCode::conditionAnd>(row, data.read<ReportCode::conditionAnd>(row - 1));
+        data.write<ReportCode::rowCode>(row, data.read<ReportCode::rowCode>(row - 1));
+    }
+    const auto bracket = [&](int row, FilterRow kind) {
+        data.write<ReportCode::conditionField>(row, noReportValue);
+        data.write<ReportCode::conditionKind>(row, noReportValue);
+        data.write<ReportCode::conditionValue>(row, "");
+        data.write<ReportCode::rowCode>(row, static_cast<std::uint8_t>(static_cast<std::int8_t>(kind)));
+    };
+    bracket(0, FilterRow::open);
+    bracket(count + 1, FilterRow::close);
+    return count + 2;
 }
 
 void TMuhOnSorguFrm::FormCreate() {

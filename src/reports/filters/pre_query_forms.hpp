@@ -16,7 +16,8 @@ public:
 
     /// Points the form at the stock view and takes its columns, as their names, for both field lists.
     void FormCreate();
-    /// Appends a row for each general field filled, from `firstRow` on; the row after the last.
+    /// Appends a row for each general field filled, ANDed after the `firstRow` rows before it, which it first encloses
+    /// in brackets: "A OR B" would otherwise read A OR (B AND the general row). The row after the last.
     int AddGeneralRestrictions(ReportData& data, int firstRow);
 
     std::string Stok_kodu_edit;
@@ -30,6 +31,8 @@ public:
 private:
     int fieldOf(std::string_view column) const;
     int addRow(ReportData& data, int row, std::string_view column, int kind, const SqlText& value);
+    /// Shifts rows 0..count-1 down by one between an opening and a closing bracket; the row after the bracket.
+    static int bracketRows(ReportData& data, int count);
 
     bool flexibleView_;
     std::vector<std::string> columns_;

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace talvoren {
 namespace {
 
@@ -58,11 +60,30 @@ TEST_F(StockPreQuery, TheGeneralFieldsBecomeRowsAfterTheUsersOwn) {
     panel.Value1 = "Su bardağı";
     ASSERT_TRUE(form.KosulKabul(0, panel));
     EXPECT_THAT(run(), ElementsAre("K003"));
-    EXPECT_EQ(last, 3);
-    EXPECT_THAT(kinds, ElementsAre(8, 10, 0));
+    EXPECT_EQ(last, 5) << "the user's row is bracketed before the general rows";
+    EXPECT_THAT(kinds, ElementsAre(noReportValue, 8, noReportValue, 10, 0));
     EXPECT_EQ(demo.rows("SELECT STOK_KODU FROM STOKANA WHERE STOK_ADI <> 'Su bardağı' AND GRUP_KODU IN ('MUT', 'TEKS') "
                         "AND KOD_1 = 'O''K'"),
               std::vector<std::string>{"K003"});
+}
+
+TEST_F(StockPreQuery, TheGeneralRowsRestrictEveryOneOfTheUsersOrJoinedRows) {
+    // Su bardağı is K002 of group TEKS: unbracketed, "K002 OR K001 AND MUT" would list it.
+    form.Grup_Kodu = "MUT";
+    for (const auto& [field, value, orJoined] :
+         {std::tuple{"STOK_ADI", "Su bardağı", false}, {"STOK_KODU", "K001", true}}) {
+        const int row = static_cast<int>(form.KisitLB.size());
+        form.KisitEkle(form.SahaNoBul(field));
+        auto panel = form.KosulDuzenle(row);
+        panel.Kind = static_cast<int>(FilterOperator::equal);
+        panel.Value1 = value;
+        panel.AndOr = orJoined ? 1 : 0;
+        ASSERT_TRUE(form.KosulKabul(row, panel));
+    }
+    EXPECT_THAT(run(), ElementsAre("K001"));
+    EXPECT_EQ(demo.rows("SELECT STOK_KODU FROM STOKANA WHERE (STOK_ADI = 'Su bardağı' OR STOK_KODU = 'K001') "
+                        "AND GRUP_KODU = 'MUT'"),
+              std::vector<std::string>{"K001"});
 }
 
 TEST_F(StockPreQuery, NoGeneralFieldAddsNoRowAndAStockCodeIsAnEqualRow) {
