@@ -33,6 +33,15 @@ enum class KisitTuru : std::uint8_t {
 };
 inline constexpr int kisitTurleri = 9;
 
+/// The message that names an operator, as the wizard lists them and the restrictions print-out shows them.
+constexpr int KisitTuruMesaji(KisitTuru kind) {
+    switch (kind) {
+    case KisitTuru::bos: return -1364;
+    case KisitTuru::esitDegil: return -4214;
+    default: return -1230 - static_cast<int>(kind);
+    }
+}
+
 template <typename T>
 using PerEntry = std::array<T, reportEntries>;
 

@@ -18,7 +18,6 @@ enum SheetMessage {
     orJoin = -1217,
     held = -1218,
     notHeld = -1219,
-    firstOperator = -1230,
     restrictionsHeading = -1264,
     saveQuestion = -1265,
 };
@@ -139,7 +138,7 @@ void TGenelRaporSheet::KriterBas(int row) {
     for (const auto entry : taken) {
         const auto kind = Tanim.KisitOperator[entry];
         RaporBook.SetTextRC(row, 1, Tanim.Kisitlar[entry]);
-        RaporBook.SetTextRC(row, 2, MessageText(firstOperator - static_cast<int>(kind)));
+        RaporBook.SetTextRC(row, 2, MessageText(KisitTuruMesaji(kind)));
         RaporBook.SetTextRC(row, 3, Tanim.KisitDeger1[entry]);
         int column = 4;
         if (kind == KisitTuru::arasinda) RaporBook.SetTextRC(row, column++, Tanim.KisitDeger2[entry]);

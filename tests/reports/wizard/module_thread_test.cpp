@@ -91,6 +91,10 @@ TEST_F(ModuleReportThreads, AccountsByTypeGetGroupsSubTotalsCountsAndTheirRestri
     wizard.KisitSakla(1, {.Operator = esit, .Deger1 = "S002", .Ve = false});
     // Left without its value, it is no part of the statement, and so none of the print-out.
     wizard.KisitSakla(2, {.Operator = esit, .Deger1 = ""});
+    wizard.KisitEkle({"CARI_ISIM", "CARI_TIP"});
+    // Operators 7 and 8 have their names; both hold for every customer.
+    wizard.KisitSakla(3, {.Operator = esitDegil, .Deger1 = "X"});
+    wizard.KisitSakla(4, {.Operator = bos, .Degil = true});
     wizard.Tanim.KirilimdaKayitSayisi = true;
     wizard.Tanim.RaporSonuKayitSayisi = true;
     wizard.Tanim.KriterBas = true;
@@ -98,7 +102,7 @@ TEST_F(ModuleReportThreads, AccountsByTypeGetGroupsSubTotalsCountsAndTheirRestri
 
     auto& ran = run(wizard);
     const auto& book = ran.RaporBook;
-    EXPECT_THAT(rowTexts(book, 1, 19), ElementsAre(                            //
+    EXPECT_THAT(rowTexts(book, 1, 21), ElementsAre(                            //
                                            "CARI_KOD|CARI_ISIM|Risk",          //
                                            "A",                                //
                                            "M001|Çınar Gıda Ltd. Şti.|100000", //
@@ -117,8 +121,10 @@ TEST_F(ModuleReportThreads, AccountsByTypeGetGroupsSubTotalsCountsAndTheirRestri
                                            "Kayıt Sayısı|4",                   //
                                            "Rapor Kriterleri",                 //
                                            "CARI_KOD|Benzer|M%|OLAN|veya",     // joined as the statement
-                                           "CARI_KOD|Eşit|S002|OLAN"));        // was: by the next's join
-    EXPECT_EQ(book.LastRow(), 19);
+                                           "CARI_KOD|Eşit|S002|OLAN|ve",       // was: by the next's join
+                                           "CARI_ISIM|Eşit Değil|X|OLAN|ve",   //
+                                           "CARI_TIP|Boş||OLMAYAN"));          //
+    EXPECT_EQ(book.LastRow(), 21);
     EXPECT_EQ(book.NextRowPageBreak(1), 17);
     EXPECT_TRUE(book.CellFormatRC(2, 1).font.bold);
     EXPECT_FALSE(book.CellFormatRC(3, 1).font.bold);
@@ -184,7 +190,9 @@ TEST_F(ModuleReportThreads, EdgeCasesOfTheWizardsReports) {
          },
          {"KOD|TUTAR|MALIYET", "a1|1500|0", "a2|2500|0", "b1|4000|0", "|0|0"}},
         {"a memo of 250 characters takes three rows",
-         [](TSihirbaz& wizard) { wizard.SahaEkle({"KOD", "NOTU"}); },
+         [](TSihirbaz& wizard) {
+             wizard.SahaEkle({"KOD", "NOTU"});
+         },
          {"KOD|NOTU", "a1|" + std::string(101, 'x'), "|" + std::string(101, 'x'), "|" + std::string(48, 'x'), "a2|kısa",
           "b1", ""}},
         {"cumulative mode gives each group one row of its last texts and its sums",
