@@ -312,5 +312,233 @@ TEST_F(SubLedgerReports, OptionsShapeTheRowsAsTheirPartSays) {
     EXPECT_LE(sheet->RaporBook.ColWidth(4), 2);
 }
 
+TEST_F(SubLedgerReports, EdgeCasesOfTheAccountsAndTheirLines) {
+    const auto rowsOf = [&](TMuavinAyarlari ayarlar) { return rowTexts(run(ayarlar)->RaporBook); };
+    const auto range = [](std::string from, std::string to) {
+        auto ayarlar = march();
+        ayarlar.HesapKodu1 = std::move(from);
+        ayarlar.HesapKodu2 = std::move(to);
+        return ayarlar;
+    };
+    const auto title = "Hesap Kodu|||Hesap Adı|Devir Borç|Devir Alacak";
+    const auto headings = "Tarih|Fiş No|Sıra No|Açıklama|Borç Tutarı|Alacak Tutarı";
+
+    // No account: the status texts alone, and no grand total.
+    const auto none = run(range("999", "999"));
+    EXPECT_EQ(none->RaporBook.LastRow(), 0);
+    EXPECT_EQ(none->RaporStatus, "Muavin defter hazır.");
+
+    // Lines only before the period: the account is printed only when asked, with its balance brought forward.
+    EXPECT_THAT(rowsOf(range("500", "500")), testing::IsEmpty());
+    auto quiet = range("500", "500");
+    quiet.HareketsizBasilsin = true;
+    EXPECT_THAT(rowsOf(quiet), ElementsAre(title, "500-01-001|||Ödenmiş Sermaye|0|5000", headings, "|||Ara Toplam|0|0",
+                                           "|||Toplam|0|5000", "|||Bakiye|0|5000", "||||0|5000"));
+
+    // A balance of zero at the end of the period leaves the account out, and out of the grand total.
+    demo.execute(R"(
+        INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES
+            (2, '0000002', 4, '102-01-001', '20260216', '1', 'Yatan', 100),
+            (3, '0000004', 3, '102-01-001', '20260311', '2', 'Çekilen', 100))");
+    auto zero = range("100", "102");
+    EXPECT_EQ(rowsOf(zero).back(), "||||6600|100");
+    zero.SifirBakiyeBasilmasin = true;
+    const auto kept = rowsOf(zero);
+    EXPECT_EQ(kept.back(), "||||6500|0");
+    EXPECT_EQ(std::ranges::count(kept, "102-01-001|||Vadesiz Mevduat|100|0"), 0);
+
+    // Local-currency lines alone, or those of one currency.
+    auto local = range("120", "601");
+    local.DovizModu = MuavinDovizModu::sadeceTL;
+    local.DovizTipi = 5;
+    const auto localRows = rowsOf(local);
+    EXPECT_EQ(std::ranges::count(localRows, title), 3) << "120-01-001, 391-01-001 and 600-01-001";
+    EXPECT_EQ(localRows.back(), "||||3600|5100");
+    auto dollars = local;
+    dollars.DovizModu = MuavinDovizModu::operasyon;
+    dollars.DovizTipi = 1;
+    const auto dollarRows = rowsOf(dollars);
+    EXPECT_EQ(dollarRows.at(1), "120-01-002|||Yurt Dışı Alıcılar|0|0|0|0");
+    EXPECT_EQ(dollarRows.back(), "||||300|300|7.5|7.5");
+    // A reflection line with an amount is a line like any other.
+    demo.execute("UPDATE TBLMUHFIS SET TUTAR = 5 WHERE FISNO = '0000007'");
+    EXPECT_THAT(rowsOf(range("120-01-001", "120-01-001")), testing::Contains("31.03.2026|0000007|1|YANSITMA FİŞİ|5|0"));
+}
+
+TEST_F(SubLedgerReports, MonthTotalsBreakAnAccountOfThreeMonths) {
+    demo.execute("INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES "
+                 "(1, '0000001', 3, '120-01-001', '20260105', '1', 'Devir', 800)");
+    auto quarter = march();
+    quarter.BaslangicTarihi = DateTime::of(2026, 1, 1);
+    quarter.HesapKodu1 = quarter.HesapKodu2 = "120-01-001";
+    EXPECT_THAT(rowTexts(run(quarter)->RaporBook),
+                ElementsAre("Hesap Kodu|||Hesap Adı|Devir Borç|Devir Alacak", "120-01-001|||Yurt İçi Alıcılar|0|0",
+                            "Tarih|Fiş No|Sıra No|Açıklama|Borç Tutarı|Alacak Tutarı",
+                            "05.01.2026|0000001|3|Devir|800|0", "|||Ara Toplam|800|0", "|||Toplam|800|0",
+                            "|||Bakiye|800|0", "15.02.2026|0000002|1|Fatura F-1|1200|0", "|||Ara Toplam|1200|0",
+                            "|||Toplam|2000|0", "|||Bakiye|2000|0", "05.03.2026|0000003|1|Fatura F-2|2400|0",
+                            "10.03.2026|0000004|2|Tahsilat M001|0|1500", "|||Ara Toplam|2400|1500",
+                            "|||Toplam|4400|1500", "|||Bakiye|2900|0", "||||4400|1500"));
+
+    // By voucher, the same number in another month is another voucher.
+    demo.execute("INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES "
+                 "(2, '0000003', 1, '120-01-001', '20260220', '1', 'Şubat', 10), "
+                 "(2, '0000003', 2, '120-01-001', '20260220', '1', 'Şubat 2', 20)");
+    auto vouchers = quarter;
+    vouchers.BaslangicTarihi = DateTime::of(2026, 2, 1);
+    vouchers.FisBazinda = true;
+    vouchers.AyToplami = false;
+    EXPECT_THAT(rowTexts(run(vouchers)->RaporBook),
+                ElementsAre("Hesap Kodu|||Hesap Adı|Devir Borç|Devir Alacak", "120-01-001|||Yurt İçi Alıcılar|800|0",
+                            "Tarih|Fiş No|Sıra No|Açıklama|Borç Tutarı|Alacak Tutarı",
+                            "15.02.2026|0000002|1|Fatura F-1|1200|0", "20.02.2026|0000003|2|Şubat 2|30|0",
+                            "05.03.2026|0000003|1|Fatura F-2|2400|0", "10.03.2026|0000004|2|Tahsilat M001|0|1500",
+                            "|||Ara Toplam|3630|1500", "|||Toplam|4430|1500", "|||Bakiye|2930|0", "||||4430|1500"));
+}
+
+TEST_F(SubLedgerReports, ThePreQueryFormTakesItsDefaultsFromTheAccountingModule) {
+    demo.execute("UPDATE TBLMUHAPRM SET BASAY = 4, REF = 'E'");
+    user->SetCalismaTarihi(DateTime::of(2026, 3, 15));
+    user->MuhRec.HesapSeviyeSabit = true;
+    user->MuhRec.HesapSeviyeSayisi = 3;
+    user->MuhRec.SeviyeUzunlugu(1) = 3;
+    user->MuhRec.SeviyeUzunlugu(2) = 2;
+    user->MuhRec.SeviyeUzunlugu(3) = 3;
+    TRMuavin form{"120-01-001", "MUAVIN"};
+    form.FormCreate();
+    EXPECT_EQ(form.hesKodu__1, "120-01-001");
+    EXPECT_EQ(form.heskodu__2, "120-01-001");
+    // The fiscal year that begins in April and holds the working date.
+    EXPECT_EQ(form.trh__1, "01.04.2025");
+    EXPECT_EQ(form.Trh__2, "31.03.2026");
+    EXPECT_TRUE(form.ReferanslarEnabled);
+    EXPECT_FALSE(form.ProjelerEnabled);
+    EXPECT_FALSE(form.ChbKulNoVisible);
+    EXPECT_THAT(form.DovizYazilsinItems, ElementsAre("Operasyon", "Firma Döviz", "Hiçbiri"));
+    EXPECT_EQ(form.DovizYazilsin, 2);
+    EXPECT_TRUE(form.MuavinAyarlari().RefBasilsin);
+    form.cbReferansBasma = true;
+    EXPECT_FALSE(form.MuavinAyarlari().RefBasilsin);
+
+    // Leaving the first account edit formats the code and copies it when the chart has it; else the focus stays.
+    form.hesKodu__1 = "12001002";
+    EXPECT_TRUE(form.hesKodu__1Exit());
+    EXPECT_EQ(form.hesKodu__1, "120-01-002");
+    EXPECT_EQ(form.heskodu__2, "120-01-002");
+    form.hesKodu__1 = "120-01-009";
+    EXPECT_FALSE(form.hesKodu__1Exit());
+    EXPECT_EQ(form.Focus, "hesKodu__1");
+    EXPECT_EQ(form.heskodu__2, "120-01-002");
+    form.hsHAric__2 = "12-0";
+    EXPECT_FALSE(form.hsHAric__2Exit());
+    EXPECT_EQ(form.Focus, "hsHAric__2");
+    form.hsHAric__1.clear();
+    EXPECT_TRUE(form.hsHAric__1Exit());
+    form.proje__1 = "P1";
+    form.proje__1Exit();
+    EXPECT_EQ(form.proje__2, "P1");
+
+    // Local currency alone overrides the currency choice, and lets it go again.
+    form.DovizYazilsin = 0;
+    form.DovizYazilsinClick();
+    EXPECT_TRUE(form.dovizTipiVisible);
+    form.dovizTipi = "1";
+    form.SadeceTL = true;
+    form.SadeceTLClick();
+    EXPECT_FALSE(form.DovizYazilsinEnabled);
+    EXPECT_EQ(form.DovizYazilsin, 2);
+    const auto local = form.MuavinAyarlari();
+    EXPECT_EQ(local.DovizModu, MuavinDovizModu::sadeceTL);
+    EXPECT_FALSE(local.dovizKolonlari());
+    EXPECT_THAT(MuavinDetaySorgusu(local, "100-01-001").str(), HasSubstr("\r\nAND (FIS.DOVIZTIP = 0)\r\n"));
+    form.SadeceTL = false;
+    form.SadeceTLClick();
+    EXPECT_TRUE(form.DovizYazilsinEnabled);
+
+    // A date that does not read moves the focus to it and starts nothing.
+    form.trh__1 = "31.02.2026";
+    form.ActivePage = TRMuavin::TabSheet2;
+    EXPECT_EQ(form.RaporBtn1Click(), nullptr);
+    EXPECT_EQ(form.Focus, "trh__1");
+    EXPECT_EQ(form.ActivePage, TRMuavin::TabSheet1);
+    form.trh__1 = "01.03.2026";
+    form.Trh__2 = "";
+    EXPECT_EQ(form.RaporBtn1Click(), nullptr);
+    EXPECT_EQ(form.Focus, "Trh__2");
+    EXPECT_EQ(runningReportThreads().Count(), 0U);
+
+    // The module's currency switch "T" locks the choice.
+    auto context = std::make_shared<ModuleContext>(nullptr, nullptr);
+    context->currencySwitch = 'T';
+    TRMuavin locked{"", "MUAVIN", context};
+    locked.FormCreate();
+    EXPECT_FALSE(locked.DovizYazilsinEnabled);
+    locked.SadeceTL = true;
+    locked.SadeceTLClick();
+    locked.SadeceTL = false;
+    locked.SadeceTLClick();
+    EXPECT_FALSE(locked.DovizYazilsinEnabled);
+}
+
+TEST_F(SubLedgerReports, TheFormStartsOneCurrencysReportWithAPagePerAccount) {
+    TRMuavin form{"", "MUAVIN"};
+    fillMarch(form);
+    form.hsHAric__1 = form.hsHAric__2 = "";
+    form.heskodu__2 = "";
+    form.dovizTipi = "1";
+    form.hesapsayfabas = true;
+    const auto report = form.RaporBtn1Click();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->RaporBitene(), nullptr);
+    const auto& book = report->RaporBook;
+    EXPECT_EQ(book.TextRC(2, 1), "120-01-002");
+    EXPECT_EQ(book.TextRC(11, 1), "601-01-001");
+    EXPECT_EQ(rowText(book, book.LastRow()), "||||300|300|7.5|7.5");
+    // Each account but the first on a page of its own, in the compact fonts.
+    EXPECT_EQ(book.NextRowPageBreak(1), 10);
+    EXPECT_EQ(book.NextRowPageBreak(11), 0);
+    EXPECT_EQ(book.DefaultFontSize(), 7);
+    EXPECT_FALSE(book.sheetAt(1).print.fitToPage);
+    const auto heading = book.CellFormatRC(1, 1).font;
+    EXPECT_TRUE(heading.bold);
+    EXPECT_EQ(heading.size, 7);
+    EXPECT_EQ(book.CellFormatRC(4, 4).font.size, 7);
+    EXPECT_FALSE(book.CellFormatRC(4, 4).font.bold);
+}
+
+TEST(Threads, SubLedgerStopsWhenItsFormCloses) {
+    test::TestCompany demo;
+    demo.addSample();
+    demo.execute(R"(
+        DECLARE @line INT = 1
+        WHILE @line <= 400
+        BEGIN
+            INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR)
+            VALUES (3, '0000001', @line, '100-01-001', '20260310', '1', 'Satır', @line)
+            SET @line = @line + 1
+        END)");
+    test::TestSession user{demo};
+    const test::TemporaryFolder folder;
+    const auto before = runningReportThreads().Count();
+    {
+        TRaporForm form;
+        form.ReportTextFileName = (folder.path() / "yarim").string();
+        auto worker =
+            std::make_unique<TMuhRaporThread>(form, TMuavinAyarlari{.BaslangicTarihi = DateTime::of(2026, 3, 1),
+                                                                    .BitisTarihi = DateTime::of(2026, 3, 31)});
+        auto& run = *worker;
+        form.RaporuBaslat(std::move(worker));
+        while (form.RaporBook.LastRow() < 20) form.FormThread().Drain();
+        form.FormClose();
+        EXPECT_TRUE(run.Ended());
+        EXPECT_FALSE(run.Running());
+        EXPECT_TRUE(form.Closing());
+        EXPECT_FALSE(form.Finished);
+        EXPECT_LT(form.RaporBook.LastRow(), 400);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "yarim.TXT"));
+    }
+    EXPECT_EQ(runningReportThreads().Count(), before);
+}
+
 } // namespace
 } // namespace talvoren
