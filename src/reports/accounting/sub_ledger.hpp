@@ -3,12 +3,14 @@
 #include "core/reporting/report_thread.hpp"
 #include "core/sql/sql_text.hpp"
 #include "platform/base/date_time.hpp"
-#include "reports/viewer/report_form.hpp"
+#include "reports/viewer/cell_styles.hpp"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The sub-ledger report: for every account that takes postings and passes the filters, a heading with the balance
 // brought forward, a row per ledger line (or per voucher) of the period, month and account totals with the running
@@ -96,14 +98,10 @@ public:
     TMuhRaporThread(TRaporForm& form, TMuavinAyarlari ayarlar);
     ~TMuhRaporThread() override;
 
-    /// The grand totals once the run is finished, by slot.
-    const Toplamlar& TasinanToplamlar() const { return tasinan_; }
-
-    struct Hesap;
-    struct Satir;
-
 private:
     struct Kolonlar;
+    struct Hesap;
+    struct Satir;
     enum class SatirTuru { baslangic = 1, detay = 3, toplam = 4 };
 
     void Calistir() override;
@@ -127,14 +125,15 @@ private:
     void AciklamaYaz(int kolon, const std::string& metin, bool dogrudan);
     void yaziYaz(int kolon, const std::string& metin);
     void sayiYaz(int kolon, double deger, int tur);
-    void tutarlariYaz(const std::array<double, Slots + 1>& degerler, bool sifirlarTursuz);
-    void satirStili(int stil);
+    void tutarlariYaz(const Toplamlar& degerler, bool sifirlarTursuz);
+    void satirStili(RaporSatirStili stil);
     void satirIlerlet();
 
     TRaporForm& form_;
     TMuavinAyarlari ayarlar_;
     std::unique_ptr<const Kolonlar> kolonlar_;
-    TNdsDecimals decimals_{};
+    /// The form's decimals by NDS kind.
+    std::array<std::int16_t, 9> decimals_{};
     std::unique_ptr<TXQuery> hesapQu_;
     std::unique_ptr<TXQuery> detayQu_;
     std::unique_ptr<TXQuery> toplamQu_;

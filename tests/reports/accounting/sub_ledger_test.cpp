@@ -396,6 +396,32 @@ TEST_F(SubLedgerReports, MonthTotalsBreakAnAccountOfThreeMonths) {
                             "|||Ara Toplam|3630|1500", "|||Toplam|4430|1500", "|||Bakiye|2930|0", "||||4430|1500"));
 }
 
+TEST_F(SubLedgerReports, TheTextColumnsOfALineByItsDocumentDate) {
+    demo.execute(R"(
+        INSERT INTO TBLMUHAREF (SUBE_KODU, ISLETME_KODU, GRUP_KOD, GRUP_ISIM) VALUES (-1, -1, 'R1', 'Bayiler')
+        UPDATE TBLMUHFIS SET REF_KOD = 'R1', HESAPISMI = 'Çınar Gıda' WHERE FISNO = '0000003' AND SIRA = 1
+        UPDATE TBLMUHMAS SET MASACIK1 = 'KULL:1' WHERE MAS_FISNO = '0000003')");
+    user->UserSor = true;
+    auto ayarlar = march();
+    ayarlar.BitisTarihi = DateTime::of(2026, 3, 4);
+    ayarlar.HesapKodu1 = ayarlar.HesapKodu2 = "120-01-001";
+    ayarlar.EvrakTarihli = true;
+    ayarlar.MaddeNoBasilsin = true;
+    ayarlar.Aciklama3Basilsin = true;
+    ayarlar.RefBasilsin = ayarlar.ProjeBasilsin = ayarlar.FisTipiBasilsin = ayarlar.KullaniciNoBasilsin = true;
+    // The voucher of 5 March was written on the 4th; February's bill, written on the 14th, is brought forward.
+    EXPECT_THAT(rowTexts(run(ayarlar)->RaporBook),
+                ElementsAre("Hesap Kodu|||Hesap Adı||Devir Borç|Devir Alacak", "120-01-001|||Yurt İçi Alıcılar||1200|0",
+                            "Tarih|Fiş No|Madde No|Açıklama|Açıklama 3|Borç Tutarı|Alacak Tutarı|Referans|Proje Kodu|"
+                            "Fiş Tipi|Kullanıcı",
+                            "04.03.2026|0000003|3|Fatura F-2|Çınar Gıda|2400|0|R1 Bayiler|P1|Mahsup|1/ADMIN",
+                            "||||Ara Toplam|2400|0", "||||Toplam|3600|0", "||||Bakiye|3600|0", "|||||3600|0"));
+    // With no number behind the mark, the user cell stays empty.
+    demo.execute("UPDATE TBLMUHMAS SET MASACIK1 = 'KULL:X' WHERE MAS_FISNO = '0000003'");
+    EXPECT_EQ(rowText(run(ayarlar)->RaporBook, 4),
+              "04.03.2026|0000003|3|Fatura F-2|Çınar Gıda|2400|0|R1 Bayiler|P1|Mahsup");
+}
+
 TEST_F(SubLedgerReports, ThePreQueryFormTakesItsDefaultsFromTheAccountingModule) {
     demo.execute("UPDATE TBLMUHAPRM SET BASAY = 4, REF = 'E'");
     user->SetCalismaTarihi(DateTime::of(2026, 3, 15));
