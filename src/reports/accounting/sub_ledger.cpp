@@ -274,7 +274,8 @@ bool TMuhRaporThread::acilisVeSifirTesti(const std::string& kod) {
     double alacak = acilis_[creditAmount];
     for (toplamQu_->OpenSQL(MuavinToplamSorgusu(ayarlar_, kod, true)); !toplamQu_->Eof(); toplamQu_->MoveNext())
         (toplamQu_->Fields(0).AsString() == "1" ? borc : alacak) += toplamQu_->Fields(1).AsFloat();
-    return borc - alacak == 0;
+    // Sums of decimal amounts carry binary noise: a balance is zero to the balances' eight decimals.
+    return RoundDecimal(8, borc - alacak) == 0;
 }
 
 TMuhRaporThread::Satir TMuhRaporThread::satirOku() {

@@ -346,6 +346,13 @@ TEST_F(SubLedgerReports, EdgeCasesOfTheAccountsAndTheirLines) {
     const auto kept = rowsOf(zero);
     EXPECT_EQ(kept.back(), "||||6500|0");
     EXPECT_EQ(std::ranges::count(kept, "102-01-001|||Vadesiz Mevduat|100|0"), 0);
+    // Also when the sides are sums that a double cannot hold exactly.
+    demo.execute(R"(
+        UPDATE TBLMUHFIS SET TUTAR = 0.1 WHERE HES_KOD = '102-01-001' AND BA = '1'
+        UPDATE TBLMUHFIS SET TUTAR = 0.3 WHERE HES_KOD = '102-01-001' AND BA = '2'
+        INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES
+            (3, '0000004', 4, '102-01-001', '20260317', '1', 'Yatan', 0.2))");
+    EXPECT_EQ(rowsOf(zero).back(), "||||6500|0");
 
     // Local-currency lines alone, or those of one currency.
     auto local = range("120", "601");
