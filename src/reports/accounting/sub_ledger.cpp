@@ -4,7 +4,7 @@
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/scrambler.hpp"
-#include "core/session/environment.hpp"
+#include "core/session/context.hpp"
 #include "core/session/modules.hpp"
 #include "core/sql/dialect.hpp"
 #include "masterdata/currencies/rates.hpp"

@@ -2,7 +2,6 @@
 
 #include "core/data/query.hpp"
 #include "core/localisation/dates.hpp"
-#include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/table_lookup.hpp"
