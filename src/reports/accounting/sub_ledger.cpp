@@ -81,6 +81,14 @@ std::string text(int number) {
     return ModuleMessageText(number, accountingModule);
 }
 
+std::string fisTipiMetni(std::string_view tip) {
+    return text(tip == "M"   ? voucherOther
+                : tip == "T" ? voucherReceipt
+                : tip == "E" ? voucherPayment
+                : tip == "A" ? voucherOpening
+                             : voucherUnknown);
+}
+
 } // namespace
 
 /// The columns of the layout, 0 for one the report does not show.
@@ -300,39 +308,34 @@ TMuhRaporThread::Satir TMuhRaporThread::satirOku() {
         satir.dovizNo = q[operasyon ? "DOVIZTIP" : "FIRMADOVTIP"].AsInteger();
         satir.dovizAdi = KurIsmiAl(*kurQu_, satir.dovizNo).value_or("");
     }
-    if (a.RefBasilsin) {
-        satir.ref = q["REF_KOD"].AsString();
-        const bool found =
-            refQu_->OpenSQL(AddNoLockHint(sql("SELECT GRUP_ISIM FROM MUHAREF WHERE GRUP_KOD={}", satir.ref)));
-        satir.ref += " " + (found ? (*refQu_)["GRUP_ISIM"].AsString() : std::string{});
-    }
+    if (a.RefBasilsin) satir.ref = q["REF_KOD"].AsString() + " " + RefGrupAdi(q["REF_KOD"].AsString());
     if (a.ProjeBasilsin) satir.proje = q["PROJE_KODU"].AsString();
-    if (a.FisTipiBasilsin) {
-        const auto tip = q["FISTIP"].AsString();
-        satir.fisTipi = text(tip == "M"   ? voucherOther
-                             : tip == "T" ? voucherReceipt
-                             : tip == "E" ? voucherPayment
-                             : tip == "A" ? voucherOpening
-                                          : voucherUnknown);
-    }
-    const auto masAcik = q["MASACIK1"].AsString();
-    if (a.KullaniciNoBasilsin && company().UserSor && masAcik.starts_with(userMark)) {
-        const auto number = tryParseInteger(masAcik.substr(std::string_view{userMark}.size()));
-        if (number && *number >= 0 && *number <= INT16_MAX) {
-            try {
-                if (kullaniciQu_->OpenSQL(AddNoLockHint(
-                        sql("SELECT KULLANICI_ISIM FROM KULLANP WHERE SUBE_KODU = {}\r\nAND KULLANICI_NO = {}",
-                            q["SUBE_KODU"].AsInteger(), *number)))) {
-                    satir.kullanici =
-                        std::to_string(*number) + "/" +
-                        ScrambleUserText((*kullaniciQu_)["KULLANICI_ISIM"].AsString(), ScrambleDirection::unscramble);
-                }
-            } catch (const std::exception&) {
-                // A user that cannot be looked up leaves the cell empty.
-            }
-        }
-    }
+    if (a.FisTipiBasilsin) satir.fisTipi = fisTipiMetni(q["FISTIP"].AsString());
+    if (a.KullaniciNoBasilsin && company().UserSor)
+        satir.kullanici = kullaniciMetni(q["MASACIK1"].AsString(), q["SUBE_KODU"].AsInteger());
     return satir;
+}
+
+std::string TMuhRaporThread::RefGrupAdi(const std::string& kod) {
+    if (!refQu_->OpenSQL(AddNoLockHint(sql("SELECT GRUP_ISIM FROM MUHAREF WHERE GRUP_KOD={}", kod)))) return {};
+    return (*refQu_)["GRUP_ISIM"].AsString();
+}
+
+std::string TMuhRaporThread::kullaniciMetni(const std::string& aciklama, int subeKodu) {
+    if (!aciklama.starts_with(userMark)) return {};
+    const auto number = tryParseInteger(aciklama.substr(std::string_view{userMark}.size()));
+    if (!number || *number < 0 || *number > INT16_MAX) return {};
+    try {
+        if (!kullaniciQu_->OpenSQL(
+                AddNoLockHint(sql("SELECT KULLANICI_ISIM FROM KULLANP WHERE SUBE_KODU = {}\r\nAND KULLANICI_NO = {}",
+                                  subeKodu, *number))))
+            return {};
+        const auto name = (*kullaniciQu_)["KULLANICI_ISIM"].AsString();
+        return std::to_string(*number) + "/" + ScrambleUserText(name, ScrambleDirection::unscramble);
+    } catch (const std::exception&) {
+        // A user that cannot be looked up leaves the cell empty.
+        return {};
+    }
 }
 
 void TMuhRaporThread::satiraEkle(const Satir& satir) {

@@ -112,6 +112,10 @@ private:
     void hesapCalistir(const Hesap& hesap);
     bool acilisVeSifirTesti(const std::string& kod);
     Satir satirOku();
+    /// The reference group's name, empty without one.
+    std::string RefGrupAdi(const std::string& kod);
+    /// "n/name" for a voucher description "KULL:n" whose user is known, else empty.
+    std::string kullaniciMetni(const std::string& aciklama, int subeKodu);
     void satiraEkle(const Satir& satir);
     void onForm(const std::function<void()>& call);
 
