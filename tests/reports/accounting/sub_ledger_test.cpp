@@ -370,6 +370,13 @@ TEST_F(SubLedgerReports, EdgeCasesOfTheAccountsAndTheirLines) {
     // A reflection line with an amount is a line like any other.
     demo.execute("UPDATE TBLMUHFIS SET TUTAR = 5 WHERE FISNO = '0000007'");
     EXPECT_THAT(rowsOf(range("120-01-001", "120-01-001")), testing::Contains("31.03.2026|0000007|1|YANSITMA FİŞİ|5|0"));
+    // In the company's currency, as its own number and name.
+    auto company = range("120-01-001", "120-01-001");
+    company.DovizModu = MuavinDovizModu::firma;
+    const auto companyRows = rowsOf(company);
+    EXPECT_EQ(companyRows.at(2), "Tarih|Fiş No|Sıra No|Açıklama|Borç Tutarı|Alacak Tutarı|Döviz Borç|Döviz Alacak|"
+                                 "Firma Döviz Tipi|Firma Döviz Adı");
+    EXPECT_THAT(companyRows, testing::Contains("31.03.2026|0000007|1|YANSITMA FİŞİ|5|0|10|0|1|USD"));
 }
 
 TEST_F(SubLedgerReports, MonthTotalsBreakAnAccountOfThreeMonths) {
