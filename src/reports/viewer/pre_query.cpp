@@ -392,6 +392,7 @@ TRaporFormAyarlari TOnSorguForm::RaporFormunaAktar(TBasisRaporForm& form) {
     book.SetPrintFooter("");
 
     form.SetProgramKodu(moduleNo_, programNo_);
+    form.HucreStilleri = InitReportGridStyles();
     form.ProgramNumber = static_cast<std::uint16_t>(session().GetProgramNo());
     if (LandScape == 1) book.SetPrintLandscape(true);
 

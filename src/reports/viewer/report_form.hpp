@@ -3,6 +3,7 @@
 #include "core/reporting/report_thread.hpp"
 #include "platform/sheets/workbook.hpp"
 #include "printing/mail/report_mail.hpp"
+#include "reports/viewer/cell_styles.hpp"
 #include "reports/viewer/draft_print.hpp"
 #include "reports/viewer/report_data.hpp"
 
@@ -149,6 +150,10 @@ public:
     bool ReportSignFiles = false;
     bool ReportNoSwapColumnPosition = false;
     std::string SelectedField;
+    /// The styles that workers lay over their rows.
+    TRaporHucreStilleri HucreStilleri = InitReportGridStyles();
+    /// Loads the decimals of the form's program into `Decimals`, once; false when it has none.
+    bool NdsYukle();
 
 protected:
     /// A close that is asked and then refused clears the flag again, so that the form takes a new report.
@@ -156,7 +161,6 @@ protected:
     DraftForm draftForm();
 
 private:
-    bool NdsYukle();
     int ChosenTextLength(int column) const;
     void FitColumnsOfEverySheet();
     void PrintSheets();
