@@ -72,10 +72,12 @@ class ReportWindowDesk {
 public:
     virtual ~ReportWindowDesk() = default;
 
+    /// The window is made; whether any printer is installed decides some of its tool buttons.
+    virtual void created(bool printerInstalled) = 0;
     virtual ReportWindowState state() = 0;
     /// The form's workbook for the view, which keeps it; the desk outlives it.
     virtual std::unique_ptr<SheetBook> book() = 0;
-    /// Called once, before anything else: the window's handle, for the messages that the form posts to it; `wake`,
+    /// Called once, after `created`: the window's handle, for the messages that the form posts to it; `wake`,
     /// called on the worker's thread whenever a call waits for the window; `closeRequest` and `flash`, called when the
     /// form asks its window to close and to draw the person's attention.
     virtual void attach(std::uint32_t window, std::function<void()> wake, std::function<void()> closeRequest,

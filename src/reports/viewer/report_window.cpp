@@ -17,6 +17,10 @@ public:
 
     ~ReportFormDesk() override { detach(); }
 
+    void created(bool printerInstalled) override {
+        if (sheetForm_ != nullptr) sheetForm_->FormCreate(printerInstalled);
+    }
+
     ReportWindowState state() override {
         ReportWindowState state{.caption = form_->Caption,
                                 .status = form_->RaporStatus,

@@ -1,5 +1,6 @@
 #include "ui/reports/report_form_window.hpp"
 
+#include "ui/printing/print_preview_form.hpp"
 #include "ui/resources/resource_library.hpp"
 #include "ui/windows/guarded.hpp"
 
@@ -114,6 +115,7 @@ TBasisRaporForm::TBasisRaporForm(WindowHost& host, std::shared_ptr<ReportWindowD
     whole->addWidget(&tbRapor_);
     whole->addWidget(&Panel1_, 1);
 
+    desk_->created(TfrmPrintPreview::printersInstalled());
     RaporBook_.setBook(desk_->book());
     RaporBook_.table().viewport()->installEventFilter(watcher_.get());
     refreshTimer_.setSingleShot(true);
