@@ -60,6 +60,10 @@ struct ReportWindowState {
     std::string caption;
     std::string status;
     bool finished = false;
+    /// A remote session keeps the window minimised while the report fills, and one that closes by itself throughout.
+    bool minimised = false;
+    /// The tool bar reads from the right.
+    bool rightToLeft = false;
     ReportMenuState menus;
     /// The report sheet form's own commands; nothing for a plain viewer.
     std::optional<ReportSheetMenuState> sheetMenus;

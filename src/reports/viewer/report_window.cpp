@@ -2,6 +2,7 @@
 
 #include "core/services/sheet_book.hpp"
 #include "core/services/window_host.hpp"
+#include "core/session/environment.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/windows/window_library.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
@@ -25,6 +26,9 @@ public:
         ReportWindowState state{.caption = form_->Caption,
                                 .status = form_->RaporStatus,
                                 .finished = form_->Finished,
+                                .minimised =
+                                    session().UzakOturum && (!form_->Finished || form_->RaporFormKendiKapanir()),
+                                .rightToLeft = session().RightToLeft,
                                 .menus = form_->MenuDurumu()};
         if (sheetForm_ != nullptr) {
             state.sheetMenus = sheetForm_->SayfaMenuDurumu();

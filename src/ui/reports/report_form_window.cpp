@@ -189,6 +189,12 @@ void TBasisRaporForm::refresh() {
 void TBasisRaporForm::present(const ReportWindowState& state) {
     setWindowTitle(qt(state.caption));
     RaporStatus_.showMessage(qt(state.status));
+    tbRapor_.setLayoutDirection(state.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // Only a change of the form's wish moves the window: the person may minimise it too.
+    if (shown_ && state.minimised != minimised_) {
+        minimised_ = state.minimised;
+        minimised_ ? showMinimized() : showNormal();
+    }
     const auto& menus = state.menus;
     mnRapSec_.menuAction()->setEnabled(menus.optionsEnabled);
     tbRapor_.setVisible(menus.toolBarVisible);

@@ -75,6 +75,7 @@ private:
     bool closeWanted_ = false;
     bool closed_ = false;
     bool shown_ = false;
+    bool minimised_ = false;
     int flashes_ = 0;
 };
 
