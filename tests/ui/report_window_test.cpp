@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/rights/rights.hpp"
 #include "core/session/environment.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
@@ -295,6 +296,34 @@ TEST_F(ReportWindow, KeysAndMenusWorkOnTheSheetAsAPersonUsesThem) {
     window->close();
     test::settle();
     EXPECT_TRUE(window.isNull()) << "the window frees itself";
+}
+
+TEST_F(ReportWindow, ALockedReportHidesItsCommandsAndRefusesTheClipboardKeys) {
+    demo.execute("INSERT INTO TBLKULLANPROGP (SUBE_KODU, KULLANICI_NO, MODUL_NO, PROGRAM_NO, SORGU, KAYIT, DUZELTME, "
+                 "SILME) VALUES (0, 7, 4, 1, 'E', 'E', 'H', 'H')");
+    session->AdminMi = false;
+    session->KullaniciNo = 7;
+    ASSERT_TRUE(KullaniciHaklariniYukle(7));
+    auto form = std::make_shared<TRaporForm>();
+    form->SetProgramKodu(4, 9);
+    form->ProgramNumber = 2;
+    form->ReportUniqueID = "CARILISTE";
+    auto* window = runAccounts(form);
+    ASSERT_NE(window, nullptr);
+    for (const char* hidden : {"mnOzelSakla", "mnOzelOku", "mnTaslakAyar", "tbOzelSakla", "tbSep1", "mnSayfaDuzeni",
+                               "tbSayfaDuzeni", "mnHucreBic", "tbHucreBicim", "mnDegistir", "tbDegistir"})
+        EXPECT_FALSE(action(*window, hidden).isVisible()) << hidden;
+    EXPECT_TRUE(action(*window, "mnBul").isVisible());
+
+    QApplication::clipboard()->setText("önceki");
+    auto& table = window->RaporBook().table();
+    table.setFocus();
+    clickCell(*window, 2, 1);
+    test::press(&table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "önceki");
+    test::press(&table, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->RaporBook.TextRC(2, 1), "M001");
+    window->close();
 }
 
 TEST_F(ReportWindow, ClosingTheWindowMidRunStopsTheWorkerWithNothingLeftRunning) {
