@@ -11,6 +11,7 @@
 #include "printing/word/word_file_window.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
+#include "reports/viewer/report_window.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
@@ -37,6 +38,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
     ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
     ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
+    ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -29,6 +29,7 @@
 #include "reports/filters/scope_panel.hpp"
 #include "reports/filters/serial_balance.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
+#include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
 #include "root/objects/error_collector.hpp"
 #include "sample_invoice.hpp"
@@ -150,6 +151,44 @@ public:
 
 private:
     QWidget& window_;
+};
+
+/// The sample's items with their prices and margins, written by a report worker into a report sheet form.
+class PriceList final : public TRaporThread {
+public:
+    explicit PriceList(TBasisRaporForm& form) : TRaporThread{form}, form_{form} {}
+    ~PriceList() override { Stop(); }
+
+private:
+    void Hazirlik() override {
+        const char* headings[] = {"Kod", "Stok Adı", "Birim", "KDV %", "Alış Fiyatı", "Satış Fiyatı", "Kâr %"};
+        for (int column = 1; column <= 7; ++column) {
+            form_.HucreYaz(headings[column - 1], 0, 1, column);
+            form_.HucreBicimiIsaretle(1, column);
+        }
+        form_.RaporBook.SetSelection(2, 5, sheets::MaxSheetRows, 7);
+        form_.RaporBook.SetNumberFormat("#,##0.00");
+        form_.RaporBook.SetSelection(1, 1, 1, 1);
+    }
+
+    void Calistir() override {
+        TXQuery items;
+        items.OpenSQL("SELECT STOK_KODU, STOK_ADI, OLCU_BR1, KDV_ORANI, ALIS_FIAT1, SATIS_FIAT1, "
+                      "(SATIS_FIAT1 - ALIS_FIAT1) * 100 / ALIS_FIAT1 FROM TBLSTSABIT ORDER BY STOK_KODU");
+        for (; !items.Eof() && !IsCancelled(); items.MoveNext()) {
+            std::vector<Variant> values;
+            for (int field = 0; field < items.FieldCount(); ++field) values.push_back(items.Fields(field).AsVariant());
+            if (!SyncCall([&] {
+                    ++row_;
+                    for (int column = 1; column <= 7; ++column)
+                        form_.HucreYaz(values[column - 1], column >= 4 ? 1 : 0, row_, column);
+                }))
+                return;
+        }
+    }
+
+    TBasisRaporForm& form_;
+    int row_ = 1;
 };
 
 /// A sales invoice of 40 lines of the sample company, printed on its standard layout on the graphic channel, at 11
@@ -475,6 +514,7 @@ int main(int argc, char** argv) {
         "ScopePanel",
         "SerialBalance",
         "GroupEntry",
+        "ReportForm",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -697,6 +737,22 @@ int main(int argc, char** argv) {
         ReportSheet sheet{listed};
         sheet.show();
         return application.exec();
+    }
+    if (name == "ReportForm") {
+        auto form = std::make_shared<TRaporForm>();
+        form->Caption = "Stok Fiyat Listesi";
+        form->RaporStatus = "Fiyatlar: birinci alış ve satış fiyatı";
+        RaporuCalistir(form, std::make_unique<PriceList>(*form));
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "RaporForm") {
+                window->resize(620, 300);
+                EscapeCloses escape{*window};
+                const QPointer<QWidget> shown = window;
+                const int result = application.exec();
+                delete shown.data();
+                return result;
+            }
+        return 1;
     }
     if (name == "AccountCard") {
         AccountCard card{account, accounts};

@@ -7,6 +7,7 @@
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/print_windows.hpp"
+#include "platform/windows/report_windows.hpp"
 #include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/sheet_setup_windows.hpp"
@@ -117,6 +118,13 @@ public:
     virtual std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) = 0;
     /// The serial balance list of an item, until the person closes it.
     virtual void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) = 0;
+    /// A report form's window, shown without waiting: it runs the worker's calls on the event loop and keeps the desk
+    /// until the person closes it.
+    virtual void openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) = 0;
+    /// "Format Cells": the format as the person left it, nothing when the dialog was cancelled.
+    virtual std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) = 0;
+    /// The find or the replace dialog over a report's sheet, until the person closes it.
+    virtual void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/port_bundle.hpp"
+#include "platform/sheets/cell_format.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace talvoren {
@@ -19,6 +21,19 @@ public:
     virtual bool RaporOku(TBasisRaporForm& form) = 0;
     virtual bool TaslakGoster(TBasisRaporForm& form) = 0;
     virtual bool ShowInformation(TBasisRaporForm& form, int pages) = 0;
+};
+
+/// The dialogs over a report's sheet, which need the report's window. The window library's stand behind it; where no
+/// window can open, each raises and says why.
+class ReportSheetWindowPort : public Port {
+public:
+    static constexpr std::string_view library = "Rapor sayfası penceresi";
+
+    /// "Format Cells" over a format: the format as the person left it, nothing when the dialog was cancelled.
+    virtual std::optional<sheets::CellFormat> HucreBicimi(const sheets::CellFormat& format) = 0;
+    /// The find dialog and the replace dialog over the form's sheet, until the person closes them.
+    virtual void Bul(TBasisRaporForm& form) = 0;
+    virtual void Degistir(TBasisRaporForm& form) = 0;
 };
 
 } // namespace talvoren

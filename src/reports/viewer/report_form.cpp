@@ -6,11 +6,13 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
+#include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/text.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/charts/chart_caller.hpp"
 #include "printing/mail/e_signature.hpp"
 #include "printing/page/sheet_pages.hpp"
 #include "reports/viewer/ports.hpp"
@@ -84,13 +86,13 @@ void TBasisRaporForm::FormActivate() {
     session().SetProgramNo(ProgramNumber);
 }
 
-void TBasisRaporForm::RaporBookKeyDown(char key, bool control) {
-    if (!control || !RaporFormYetkiKontrol()) return;
+bool TBasisRaporForm::RaporBookKeyDown(char key, bool control) {
+    if (!control || !RaporFormYetkiKontrol()) return false;
     switch (key) {
-    case 'C': RaporBook.EditCopy(); break;
-    case 'V': RaporBook.EditPaste(); break;
-    case 'X': RaporBook.EditCut(); break;
-    default: break;
+    case 'C': RaporBook.EditCopy(); return true;
+    case 'V': RaporBook.EditPaste(); return true;
+    case 'X': RaporBook.EditCut(); return true;
+    default: return false;
     }
 }
 
@@ -435,6 +437,54 @@ void TBasisRaporForm::TaslakAyar() {
 
 void TBasisRaporForm::EPosta() {
     RaporEPostaFormu({.RaporForm = this, .Baslik = Caption});
+}
+
+void TBasisRaporForm::GrafikHazirla() {
+    const auto selected = RaporBook.Selection();
+    const bool oneCell = selected.row1 == selected.row2 && selected.col1 == selected.col2;
+    const sheets::CellRange area =
+        oneCell ? sheets::CellRange{1, 1, RaporBook.LastRow(), RaporBook.LastCol()} : selected;
+    charts::Cells cells;
+    for (int row = area.row1; row <= std::min(area.row2, RaporBook.LastRow()); ++row) {
+        auto& line = cells.emplace_back();
+        for (int column = area.col1; column <= std::min(area.col2, RaporBook.LastCol()); ++column)
+            line.push_back(RaporBook.DisplayTextRC(row, column));
+    }
+    ChartDLLCaller::ChartHazirlaRapordan(cells);
+}
+
+namespace {
+
+/// What the person changed: only that goes over the selection, whose cells keep the rest of their own formats.
+sheets::FormatPatch changes(const sheets::CellFormat& before, const sheets::CellFormat& after) {
+    sheets::FormatPatch patch;
+    auto take = [](auto& into, const auto& old, const auto& now) {
+        if (old != now) into = now;
+    };
+    take(patch.numberFormat, before.numberFormat, after.numberFormat);
+    take(patch.fontName, before.font.name, after.font.name);
+    take(patch.fontSize, before.font.size, after.font.size);
+    take(patch.bold, before.font.bold, after.font.bold);
+    take(patch.italic, before.font.italic, after.font.italic);
+    take(patch.underline, before.font.underline, after.font.underline);
+    take(patch.fontColor, before.font.color, after.font.color);
+    take(patch.hAlign, before.hAlign, after.hAlign);
+    take(patch.vAlign, before.vAlign, after.vAlign);
+    take(patch.wrapText, before.wrapText, after.wrapText);
+    if (before.fill != after.fill) patch.fill = after.fill;
+    return patch;
+}
+
+} // namespace
+
+void TBasisRaporForm::HucreBicimiGoster() {
+    const auto before = RaporBook.SelectionFormat();
+    // The dialog comes up in front of the report, however the desktop stacks it.
+    if (auto* windows = Pencere != 0 ? sessionWindows() : nullptr)
+        windows->postMessage({.window = Pencere, .message = FormatCellsToFront});
+    const auto after = port<ReportSheetWindowPort>().HucreBicimi(before);
+    if (!after || *after == before) return;
+    RaporBook.ApplyFormat(changes(before, *after));
 }
 
 void TBasisRaporForm::DosyayaYaz(const std::filesystem::path& file, DosyaTipi kind) {

@@ -2,6 +2,7 @@
 
 #include "core/reporting/report_thread.hpp"
 #include "platform/sheets/workbook.hpp"
+#include "platform/windows/report_windows.hpp"
 #include "printing/mail/report_mail.hpp"
 #include "reports/viewer/cell_styles.hpp"
 #include "reports/viewer/draft_print.hpp"
@@ -28,16 +29,6 @@ enum class TNDSOndalikTipi : std::uint8_t { notTamGoster, notSifirGosterme };
 /// The decimals of each kind of number, by NDS kind 0..8.
 using TNdsDecimals = std::array<std::int16_t, 9>;
 
-/// What a window shows of the form's menus and tool bar.
-struct ReportMenuState {
-    bool ownLayouts = false;  ///< private save, private read, draft settings
-    bool mailVisible = false; ///< "E-Posta"
-    bool chartVisible = false;
-    bool optionsEnabled = false; ///< the menu "Rapor Seçenekleri"
-    bool toolBarVisible = false;
-    bool lockHidesMenus = false; ///< the locked sheet hides the own-layout commands and shows the lock icon
-};
-
 class TBasisRaporForm : public ReportFormLink, public RaporSayfasi {
 public:
     static constexpr int MaxColumnWidth = 17500;
@@ -45,6 +36,8 @@ public:
     static constexpr std::uint16_t NoProgram = 0xFFFF;
     /// Slots 1..20 of `HucreYaz`.
     static constexpr int TotalSlots = 20;
+    /// Posted to the form's window before the cell-format dialog opens: it brings "Format Cells" to the front.
+    static constexpr std::uint32_t FormatCellsToFront = 1174;
 
     /// The viewer's report settings unless a descendant brings its own.
     explicit TBasisRaporForm(ReportData data = ReportData::forViewer());
@@ -67,8 +60,8 @@ public:
     // The window's side.
     void FormShow();
     void FormActivate();
-    /// Ctrl+C, Ctrl+V and Ctrl+X copy, paste and cut in the sheet, unless the report is locked.
-    void RaporBookKeyDown(char key, bool control);
+    /// Ctrl+C, Ctrl+V and Ctrl+X copy, paste and cut in the sheet, unless the report is locked: whether it did.
+    bool RaporBookKeyDown(char key, bool control);
     /// A notch of 120 scrolls 12 rows, up for a positive delta.
     void FormMouseWheel(int wheelDelta);
     const ReportMenuState& MenuDurumu() const { return menus_; }
@@ -82,6 +75,12 @@ public:
     void OzelOku();
     void TaslakAyar();
     void EPosta();
+    /// "Grafik hazırla": a chart of the selection, or of the sheet when one cell is selected.
+    void GrafikHazirla();
+    /// The cell-format dialog over the selection; what the person changed is applied to every cell of it.
+    void HucreBicimiGoster();
+    /// The handle of the form's window, which the form's messages go to; 0 without one.
+    std::uint32_t Pencere = 0;
     /// The sheet as the e-mail form writes it.
     void DosyayaYaz(const std::filesystem::path& file, DosyaTipi kind) override;
 

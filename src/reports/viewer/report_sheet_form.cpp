@@ -303,7 +303,7 @@ void TRaporForm::mnSayfaDuzeniClick() {
 }
 
 void TRaporForm::mnHucreBicClick() {
-    port<ReportSheetWindowPort>().HucreBicimi(*this);
+    HucreBicimiGoster();
 }
 
 void TRaporForm::mnBulClick() {

@@ -2,6 +2,7 @@
 
 #include "core/port_bundle.hpp"
 #include "core/sql/sql_text.hpp"
+#include "reports/viewer/ports.hpp"
 #include "reports/viewer/report_form.hpp"
 
 #include <array>
@@ -17,29 +18,6 @@
 namespace talvoren {
 
 class TRaporForm;
-
-/// What a window shows of the sheet form's own commands.
-struct ReportSheetMenuState {
-    bool printEnabled = true;
-    bool previewEnabled = true;
-    bool pageSetupEnabled = true;
-    // Hidden for a user without the report's right.
-    bool pageSetupVisible = true;
-    bool cellFormatVisible = true;
-    bool replaceVisible = true;
-    bool freezeChecked = false;
-};
-
-/// The commands that need the sheet's own window, with its selection and its dialogs over the cells. That window is not
-/// built yet: nothing stands behind the port, and the commands raise with its name.
-class ReportSheetWindowPort : public Port {
-public:
-    static constexpr std::string_view library = "Rapor sayfası penceresi";
-
-    virtual void HucreBicimi(TRaporForm& form) = 0;
-    virtual void Bul(TRaporForm& form) = 0;
-    virtual void Degistir(TRaporForm& form) = 0;
-};
 
 class TRaporForm : public TBasisRaporForm {
 public:

@@ -7,7 +7,9 @@
 #include "ui/printing/template_editor_form.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
+#include "ui/reports/report_form_window.hpp"
 #include "ui/reports/serial_balance_form.hpp"
+#include "ui/sheets/cell_dialogs.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
 #include "ui/windows/email_design_form.hpp"
@@ -115,6 +117,21 @@ std::optional<std::string> ServerWindows::zoom(WindowHost& host, const ZoomSheet
 void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {
     TSeriBakForm form{host, nullptr, sheet};
     form.ShowModal();
+}
+
+void ServerWindows::openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) {
+    openReportWindow(host, std::move(desk));
+}
+
+std::optional<CellFormatSheet> ServerWindows::formatCells(WindowHost& host, const CellFormatSheet& format) {
+    TFormatCells dialog{host, format};
+    if (dialog.ShowModal() != TFormatCells::mrOk) return std::nullopt;
+    return dialog.format();
+}
+
+void ServerWindows::searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) {
+    TSheetSearch dialog{host, sheet, desk};
+    dialog.ShowModal();
 }
 
 } // namespace talvoren::ui

@@ -27,6 +27,9 @@ public:
     bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
     std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;
     void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) override;
+    void openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) override;
+    std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) override;
+    void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

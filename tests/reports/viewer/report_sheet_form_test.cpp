@@ -17,11 +17,16 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The commands of the sheet's own window.
+/// The commands of the sheet's own window; its cell-format dialog makes the font bold.
 struct SheetWindow : ReportSheetWindowPort {
-    void HucreBicimi(TRaporForm&) override { calls.emplace_back("HucreBicimi"); }
-    void Bul(TRaporForm&) override { calls.emplace_back("Bul"); }
-    void Degistir(TRaporForm&) override { calls.emplace_back("Degistir"); }
+    std::optional<sheets::CellFormat> HucreBicimi(const sheets::CellFormat& format) override {
+        calls.emplace_back("HucreBicimi");
+        auto bold = format;
+        bold.font.bold = true;
+        return bold;
+    }
+    void Bul(TBasisRaporForm&) override { calls.emplace_back("Bul"); }
+    void Degistir(TBasisRaporForm&) override { calls.emplace_back("Degistir"); }
     std::vector<std::string> calls;
 };
 
@@ -336,7 +341,16 @@ TEST_F(ReportSheetForm, TheMenuCommandsSaveFreezeZoomAndReachTheWindow) {
     EXPECT_EQ(form.RaporBook.FrozenRows(), 0);
     EXPECT_FALSE(form.SayfaMenuDurumu().freezeChecked);
 
+    // What the dialog changed goes over the whole selection, and no further: the italic cell stays italic, though
+    // the dialog showed the active cell's upright font.
+    form.RaporBook.SetActiveCell(20, 2);
+    form.RaporBook.SetFontItalic(true);
+    form.RaporBook.SetActiveCell(20, 1);
+    form.RaporBook.SetSelection(20, 1, 20, 2);
     form.mnHucreBicClick();
+    EXPECT_TRUE(form.RaporBook.CellFormatRC(20, 2).font.bold);
+    EXPECT_TRUE(form.RaporBook.CellFormatRC(20, 2).font.italic);
+    EXPECT_FALSE(form.RaporBook.CellFormatRC(20, 3).font.bold);
     form.mnBulClick();
     form.mnDegistirClick();
     EXPECT_THAT(window->calls, testing::ElementsAre("HucreBicimi", "Bul", "Degistir"));
