@@ -251,6 +251,7 @@ TEST_F(ReportWindow, KeysAndMenusWorkOnTheSheetAsAPersonUsesThem) {
     {
         const test::Person person{{[&](QWidget& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Format Cells");
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, 2000));
             EXPECT_EQ(QApplication::activeWindow(), &dialog);
             dialog.findChild<QComboBox*>("NumberFormat")->setCurrentText("#,##0.00");
             QTest::mouseClick(dialog.findChild<QCheckBox*>("FontBold"), Qt::LeftButton);
