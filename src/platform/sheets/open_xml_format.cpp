@@ -71,6 +71,10 @@ void setUpPrinting(lxw_worksheet* worksheet, const Sheet& sheet) {
     if (!print.footer.empty()) worksheet_set_footer(worksheet, leftText(print.footer, 255).c_str());
     if (print.landscape) worksheet_set_landscape(worksheet);
     if (print.hCenter) worksheet_center_horizontally(worksheet);
+    if (print.vCenter) worksheet_center_vertically(worksheet);
+    // One switch for both headings, as in the Excel 97 file; black and white the library cannot write.
+    if (print.rowHeadings || print.colHeadings) worksheet_print_row_col_headers(worksheet);
+    if (print.leftToRight) worksheet_print_across(worksheet);
     if (print.gridLines) worksheet_gridlines(worksheet, LXW_SHOW_PRINT_GRIDLINES);
     if (print.fitToPage)
         worksheet_fit_to_pages(worksheet, static_cast<std::uint16_t>(print.fitHPages),
