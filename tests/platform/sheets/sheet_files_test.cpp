@@ -268,17 +268,27 @@ TEST(SheetFiles, AnOpenXmlWorkbookHoldsTheCellsAndTheSetUp) {
     EXPECT_THAT(zipEntry(file, "xl/workbook.xml"), HasSubstr("_xlnm.Print_Titles"));
 }
 
-TEST(SheetFiles, AnOpenXmlWorkbookKeepsHeadingsPageOrderAndVerticalCentring) {
+TEST(SheetFiles, AnOpenXmlWorkbookKeepsThePrintSwitchesOfEachSheet) {
     const TemporaryFolder folder;
     auto book = report();
+    book.SetNumSheets(3);
     auto& print = book.print();
     print.vCenter = print.rowHeadings = print.leftToRight = true;
+    book.SetSheet(2);
+    book.print().noColor = true;
+    book.SetSheet(3);
+    book.SetTextRC(1, 1, "x");
     const auto file = folder.path() / "ayarlar.xlsx";
     book.Write(file, SheetFile::OpenXml);
-    const auto sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
-    EXPECT_THAT(sheet, HasSubstr("verticalCentered=\"1\""));
-    EXPECT_THAT(sheet, HasSubstr("headings=\"1\""));
-    EXPECT_THAT(sheet, HasSubstr("pageOrder=\"overThenDown\""));
+    const auto first = zipEntry(file, "xl/worksheets/sheet1.xml");
+    EXPECT_THAT(first, AllOf(HasSubstr("verticalCentered=\"1\""), HasSubstr("headings=\"1\""),
+                             HasSubstr("pageOrder=\"overThenDown\""), Not(HasSubstr("blackAndWhite"))));
+    EXPECT_THAT(zipEntry(file, "xl/worksheets/sheet2.xml"),
+                AllOf(HasSubstr("<pageSetup blackAndWhite=\"1\" paperSize=\"9\""), Not(HasSubstr("headings"))));
+    // The package rewritten for it still holds every part whole.
+    EXPECT_THAT(zipEntry(file, "xl/worksheets/sheet3.xml"), HasSubstr("<v>"));
+    EXPECT_THAT(zipEntry(file, "xl/sharedStrings.xml"), HasSubstr("<t>Müşteri Ğ&amp;&lt;2001</t>"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "ayarlar.xlsx.partial"));
 }
 
 struct Hostile {
