@@ -117,6 +117,9 @@ public:
     virtual std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) = 0;
     /// The serial balance list of an item, until the person closes it.
     virtual void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) = 0;
+    /// The values that a layout asks for, each entry's in its order; nothing when the person cancelled.
+    virtual std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
+                                                                    const std::vector<DescriptionEntry>& entries) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

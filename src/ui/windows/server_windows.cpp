@@ -1,5 +1,6 @@
 #include "ui/windows/server_windows.hpp"
 
+#include "ui/printing/description_form.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
@@ -115,6 +116,14 @@ std::optional<std::string> ServerWindows::zoom(WindowHost& host, const ZoomSheet
 void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {
     TSeriBakForm form{host, nullptr, sheet};
     form.ShowModal();
+}
+
+std::optional<std::vector<std::string>> ServerWindows::askDescriptions(WindowHost& host,
+                                                                       const std::vector<DescriptionEntry>& entries) {
+    TKavBasimForm form{host, entries};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.values();
 }
 
 } // namespace talvoren::ui

@@ -27,6 +27,8 @@ public:
     bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
     std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;
     void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) override;
+    std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
+                                                            const std::vector<DescriptionEntry>& entries) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
