@@ -98,6 +98,7 @@ TEST(SheetPages, HeadingsTakeTheirRoomFromEveryPage) {
         bool rowHeadings;
         bool colHeadings;
         int pages;
+        bool fit = false;
     };
     const Case cases[] = {
         // 106 rows under the title, 53 a page.
@@ -108,12 +109,14 @@ TEST(SheetPages, HeadingsTakeTheirRoomFromEveryPage) {
         // Numbers up to 107 take four characters, 8.47 mm: eight columns a page.
         {"27 columns beside row numbers", 27, true, false, 4 * 2},
         {"both", 27, true, true, 4 * 3},
+        {"both, fitted to one page", 27, true, true, 1, true},
     };
-    for (const auto& [what, cols, rowHeadings, colHeadings, pages] : cases) {
+    for (const auto& [what, cols, rowHeadings, colHeadings, pages, fit] : cases) {
         auto book = report(106);
         for (int col = 3; col <= cols; ++col) book.SetTextRC(1, col, "s" + std::to_string(col));
         book.print().rowHeadings = rowHeadings;
         book.print().colHeadings = colHeadings;
+        book.SetPrintScaleFitToPage(fit);
         EXPECT_EQ(SheetPageCount(book, 1), pages) << what;
     }
 }
