@@ -20,6 +20,7 @@
 #include "platform/base/pictures.hpp"
 #include "platform/vbscript/host/script_host.hpp"
 #include "printing/channel/output_channel.hpp"
+#include "printing/engine/description_window.hpp"
 #include "printing/mail/report_mail.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "reports/accounting/account_card.hpp"
@@ -505,6 +506,7 @@ int main(int argc, char** argv) {
         "PrintPreviewPage2",
         "PrintProgress",
         "WordFile",
+        "DescriptionForm",
         "ReportMail",
         "RestrictionFrame",
         "MultiRestriction",
@@ -697,6 +699,14 @@ int main(int argc, char** argv) {
     if (name == "WordFile") {
         std::string file = "/home/muhasebe/Faturalar/A00000000000001.docx";
         WordFileWindow{}.TfrmMsWordForm(file);
+        return 0;
+    }
+    if (name == "DescriptionForm") {
+        // What a dispatch note's layout asks before it prints: the delivery, with a preset note beside it.
+        std::vector<TAciklama> entries{{.caption = "Teslim Şekli", .maxLength = 30},
+                                       {.caption = "Araç Plakası", .value = "35 KV 1024", .maxLength = 12},
+                                       {.value = "Hafta içi 09:00 - 18:00"}};
+        DescriptionWindow{}.TKavBasimForm(entries);
         return 0;
     }
     if (name == "ChartPortlet") {

@@ -3,6 +3,7 @@
 #include "platform/base/clock.hpp"
 #include "printing/bands/report_designer_window.hpp"
 #include "printing/channel/output_channel.hpp"
+#include "printing/engine/description_window.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "server/library.hpp"
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
@@ -107,6 +110,18 @@ TEST_F(PrintWindows, AGraphicPrintThatAsksForItsPreviewShowsItsPagesThere) {
     EXPECT_THAT(info(saved), HasSubstr("Pages:           2"));
     EXPECT_THAT(commandOutput("pdftotext -layout -f 2 -l 2 " + saved.string() + " -"), HasSubstr("- Nakli Yekun -"));
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "a previewed print writes no file";
+}
+
+TEST_F(PrintWindows, ALayoutThatAsksForAValuePrintsWhatThePersonTyped) {
+    company.execute("INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA) "
+                    "SELECT GenelId, '1', 'A', 8, 1, 30, 'Teslim Şekli@' FROM DIZAYNGENEL WHERE SABITID = 9001");
+    const Person person{{[](QWidget& form) {
+        EXPECT_EQ(form.windowTitle(), "Dizayn açıklama bilgileri");
+        QTest::keyClicks(QApplication::focusWidget(), "Kapida teslim");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }}};
+    print();
+    EXPECT_THAT(commandOutput("pdftotext -layout -f 1 -l 1 " + pdf.string() + " -"), HasSubstr("Kapida teslim"));
 }
 
 /// An engine that prints nothing: enough for its window.
@@ -220,6 +235,67 @@ TEST_F(WordFileForm, TakesTheNameTypedOrChosenAndNoneWhenThePersonGivesUp) {
     // Where the session opens no window, the name given stands.
     talvoren::session().KavrinAppEnv = 1;
     EXPECT_EQ(ask(stored), std::pair(true, stored));
+}
+
+class DescriptionForm : public test::WindowTest {
+protected:
+    /// What the port answers, and the values it leaves.
+    static std::pair<bool, std::vector<std::string>> ask(std::vector<TAciklama> entries) {
+        const bool answered = DescriptionWindow{}.TKavBasimForm(entries);
+        std::vector<std::string> values;
+        for (const auto& entry : entries) values.push_back(entry.value);
+        return {answered, values};
+    }
+
+    const std::vector<TAciklama> entries{{.caption = "Teslim Şekli", .maxLength = 12}, {.value = "Hafta içi"}};
+};
+
+TEST_F(DescriptionForm, TakesTheValuesTypedInItsBoxesAndNoneWhenThePersonCancels) {
+    {
+        const Person person{{[](QWidget& form) {
+            const bool active = QTest::qWaitForWindowActive(&form, 2000);
+            EXPECT_TRUE(active);
+            EXPECT_EQ(form.windowTitle(), "Dizayn açıklama bilgileri");
+            // Two rows of boxes below each other and the buttons: 250 + 100 + 30 wide.
+            EXPECT_EQ(form.width(), 380);
+            const auto labels = form.findChildren<QLabel*>();
+            ASSERT_EQ(labels.size(), 2);
+            EXPECT_EQ(labels[0]->text(), "Teslim Şekli");
+            EXPECT_EQ(labels[1]->text(), "Açıklama 2");
+            auto& first = test::field(form, "Acik_1");
+            auto& second = test::field(form, "Acik_2");
+            EXPECT_EQ(first.maxLength(), 12);
+            EXPECT_EQ(second.maxLength(), 100);
+            EXPECT_EQ(second.text(), "Hafta içi");
+            EXPECT_EQ(QApplication::focusWidget(), &first);
+            QTest::keyClicks(&first, "Kapida teslim edilecek"); // twelve characters fit
+            QTest::keyClick(&first, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), &second);
+            QTest::keyClick(&second, Qt::Key_End);
+            QTest::keyClicks(&second, " 09-18");
+            QTest::keyClick(&second, Qt::Key_Return);
+        }}};
+        EXPECT_EQ(ask(entries), std::pair(true, std::vector<std::string>{"Kapida tesli", "Hafta içi 09-18"}));
+    }
+    {
+        const Person person{{[](QWidget& form) {
+            QTest::keyClicks(&test::field(form, "Acik_1"), "Elden");
+            QTest::keyClick(&form, Qt::Key_Escape);
+        }}};
+        EXPECT_EQ(ask(entries), std::pair(false, std::vector<std::string>{"", "Hafta içi"}));
+    }
+    {
+        // Thirty rows do not fit: the form stops at 400 and scrolls.
+        const Person person{{[](QWidget& form) {
+            EXPECT_EQ(form.height(), 400);
+            EXPECT_TRUE(form.findChild<QScrollArea*>("ScrollBox")->verticalScrollBar()->isVisible());
+            QTest::mouseClick(form.findChild<QPushButton*>("Tamam"), Qt::LeftButton);
+        }}};
+        EXPECT_TRUE(ask(std::vector<TAciklama>(30)).first);
+    }
+    // Where the session opens no window, the preset values stand.
+    talvoren::session().KavrinAppEnv = 1;
+    EXPECT_EQ(ask(entries), std::pair(true, std::vector<std::string>{"", "Hafta içi"}));
 }
 
 class TemplateEditor : public test::WindowTest {

@@ -46,7 +46,9 @@ enum Record : std::uint16_t {
     Pane = 0x0041,
     Header = 0x0014,
     Footer = 0x0015,
+    PrintHeaders = 0x002A,
     HCenter = 0x0083,
+    VCenter = 0x0084,
     PrintGridLines = 0x002B,
     LeftMargin = 0x0026,
     RightMargin = 0x0027,
@@ -295,13 +297,25 @@ Bytes boolean(bool on) {
     return Bytes{}.u16(on ? 1 : 0);
 }
 
+/// The SETUP record's options: page order, orientation and black and white.
+std::uint16_t setupOptions(const PrintSetup& print) {
+    constexpr std::uint16_t acrossThenDown = 0x0001;
+    constexpr std::uint16_t portrait = 0x0002;
+    constexpr std::uint16_t blackAndWhite = 0x0008;
+    return static_cast<std::uint16_t>((print.leftToRight ? acrossThenDown : 0) | (print.landscape ? 0 : portrait) |
+                                      (print.noColor ? blackAndWhite : 0));
+}
+
 void writePageSetup(Stream& out, const PrintSetup& print) {
+    // The file has one switch for both headings: a sheet that prints either prints them there.
+    out.record(PrintHeaders, boolean(print.rowHeadings || print.colHeadings));
     out.record(PrintGridLines, boolean(print.gridLines));
     // Fit to pages is a switch of the sheet's options; 0x04C1 are the usual ones.
     out.record(WsBool, Bytes{}.u16(print.fitToPage ? 0x05C1 : 0x04C1));
     out.record(Header, headerText(print.header));
     out.record(Footer, headerText(print.footer));
     out.record(HCenter, boolean(print.hCenter));
+    out.record(VCenter, boolean(print.vCenter));
     out.record(LeftMargin, Bytes{}.f64(print.leftMargin));
     out.record(RightMargin, Bytes{}.f64(print.rightMargin));
     out.record(TopMargin, Bytes{}.f64(print.topMargin));
@@ -313,7 +327,7 @@ void writePageSetup(Stream& out, const PrintSetup& print) {
         .u16(1)
         .u16(static_cast<std::uint16_t>(print.fitHPages))
         .u16(static_cast<std::uint16_t>(print.fitVPages > 32767 ? 0 : print.fitVPages))
-        .u16(print.landscape ? 0x0000 : 0x0002)
+        .u16(setupOptions(print))
         .u16(600)
         .u16(600)
         .f64(print.headerMargin)

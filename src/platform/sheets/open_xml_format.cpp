@@ -1,11 +1,12 @@
 // An ".xlsx" workbook for those who ask for one, through libxlsxwriter: cells, formats, sizes, panes, page breaks and
-// the print set-up with its title rows.
+// the print set-up with its title rows; libzip adds black and white, which the library does not write.
 
 #include "platform/base/errors.hpp"
 #include "platform/base/text.hpp"
 #include "platform/sheets/sheet_files.hpp"
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <map>
 
@@ -71,6 +72,12 @@ void setUpPrinting(lxw_worksheet* worksheet, const Sheet& sheet) {
     if (!print.footer.empty()) worksheet_set_footer(worksheet, leftText(print.footer, 255).c_str());
     if (print.landscape) worksheet_set_landscape(worksheet);
     if (print.hCenter) worksheet_center_horizontally(worksheet);
+    if (print.vCenter) worksheet_center_vertically(worksheet);
+    // One switch for both headings, as in the Excel 97 file.
+    if (print.rowHeadings || print.colHeadings) worksheet_print_row_col_headers(worksheet);
+    if (print.leftToRight) worksheet_print_across(worksheet);
+    // A4, as the sheet prints; it also makes the library write the page set-up that black and white joins later.
+    if (print.noColor) worksheet_set_paper(worksheet, 9);
     if (print.gridLines) worksheet_gridlines(worksheet, LXW_SHOW_PRINT_GRIDLINES);
     if (print.fitToPage)
         worksheet_fit_to_pages(worksheet, static_cast<std::uint16_t>(print.fitHPages),
@@ -131,6 +138,41 @@ void writeSheet(lxw_worksheet* worksheet, const Workbook& book, const Sheet& she
     setUpPrinting(worksheet, sheet);
 }
 
+/// The library has no switch for black and white: the page set-up of those sheets gets the attribute in the written
+/// package. Raises when the package cannot be rewritten.
+void markBlackAndWhite(const std::filesystem::path& file, const std::vector<int>& sheets) {
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), 0, &error);
+    const auto fail = [&](std::string_view why) {
+        if (archive) zip_discard(archive);
+        throw Exception{file.string() + " dosyası yazılamadı: " + std::string{why}};
+    };
+    if (!archive) fail("paket açılamadı");
+    // libzip reads the new parts when it writes the package, so they live until then.
+    std::vector<std::string> parts;
+    parts.reserve(sheets.size());
+    for (const int sheet : sheets) {
+        const auto name = "xl/worksheets/sheet" + std::to_string(sheet) + ".xml";
+        zip_stat_t stat;
+        zip_file_t* entry =
+            zip_stat(archive, name.c_str(), 0, &stat) == 0 ? zip_fopen_index(archive, stat.index, 0) : nullptr;
+        if (!entry) fail(name + " yok");
+        std::string& part = parts.emplace_back(stat.size, '\0');
+        const auto read = zip_fread(entry, part.data(), part.size());
+        zip_fclose(entry);
+        constexpr std::string_view setup = "<pageSetup ";
+        const auto at = part.find(setup);
+        if (read != static_cast<zip_int64_t>(part.size()) || at == std::string::npos) fail(name + " okunamadı");
+        part.insert(at + setup.size(), "blackAndWhite=\"1\" ");
+        zip_source_t* source = zip_source_buffer(archive, part.data(), part.size(), 0);
+        if (!source || zip_file_replace(archive, stat.index, source, 0) != 0) {
+            if (source) zip_source_free(source);
+            fail(zip_strerror(archive));
+        }
+    }
+    if (zip_close(archive) != 0) fail(zip_strerror(archive));
+}
+
 } // namespace
 
 void writeOpenXml(const Workbook& book, const std::filesystem::path& file) {
@@ -149,6 +191,17 @@ void writeOpenXml(const Workbook& book, const std::filesystem::path& file) {
     if (error != LXW_NO_ERROR) {
         std::filesystem::remove(partial, ignored);
         throw Exception{file.string() + " dosyası yazılamadı: " + lxw_strerror(error)};
+    }
+    std::vector<int> blackAndWhite;
+    for (int sheet = 1; sheet <= book.NumSheets(); ++sheet)
+        if (book.sheetAt(sheet).print.noColor) blackAndWhite.push_back(sheet);
+    if (!blackAndWhite.empty()) {
+        try {
+            markBlackAndWhite(partial, blackAndWhite);
+        } catch (...) {
+            std::filesystem::remove(partial, ignored);
+            throw;
+        }
     }
     std::filesystem::rename(partial, file, ignored);
     if (ignored) throw Exception{file.string() + " dosyası yazılamadı: " + ignored.message()};

@@ -87,10 +87,13 @@ std::string patchText(const FormatPatch& patch) {
 void writeSheet(Writer& out, const Sheet& sheet) {
     out.line({"sheet", escaped(sheet.name)});
     const auto& p = sheet.print;
+    // The switches after the footer margin came later; a reader of 17 fields still reads older files.
+    const auto switches = flag(p.vCenter) + '\t' + flag(p.noColor) + '\t' + flag(p.rowHeadings) + '\t' +
+                          flag(p.colHeadings) + '\t' + flag(p.leftToRight);
     out.line({"print", escaped(p.header), escaped(p.footer), escaped(p.titles), flag(p.gridLines), flag(p.landscape),
               flag(p.hCenter), flag(p.fitToPage), std::to_string(p.fitHPages), std::to_string(p.fitVPages),
               std::to_string(p.scale), number(p.leftMargin), number(p.rightMargin), number(p.topMargin),
-              number(p.bottomMargin), number(p.headerMargin), number(p.footerMargin)});
+              number(p.bottomMargin), number(p.headerMargin), number(p.footerMargin), switches});
     out.line({"view", std::to_string(sheet.frozenRows), std::to_string(sheet.frozenCols), std::to_string(sheet.topRow),
               std::to_string(sheet.leftCol), std::to_string(sheet.viewScale)});
     for (const auto& [col, width] : sheet.colWidths) out.line({"width", std::to_string(col), std::to_string(width)});
@@ -251,7 +254,8 @@ FormatPatch readPatch(const Reader& in, std::size_t from) {
 void readSheetRecord(const Reader& in, Sheet& sheet, std::size_t& formats) {
     const auto kind = in.kind();
     if (kind == "print") {
-        in.expect(17);
+        // Files written before the last five switches end after the footer margin; those switches are then off.
+        if (in.count() != 17) in.expect(22);
         auto& p = sheet.print;
         p = {.header = in.text(1),
              .footer = in.text(2),
@@ -269,6 +273,13 @@ void readSheetRecord(const Reader& in, Sheet& sheet, std::size_t& formats) {
              .bottomMargin = in.real(14, 0, 10),
              .headerMargin = in.real(15, 0, 10),
              .footerMargin = in.real(16, 0, 10)};
+        if (in.count() == 22) {
+            p.vCenter = in.flag(17);
+            p.noColor = in.flag(18);
+            p.rowHeadings = in.flag(19);
+            p.colHeadings = in.flag(20);
+            p.leftToRight = in.flag(21);
+        }
         if (!p.titles.empty() && Workbook::titleRows(p.titles).first == 0)
             in.fail("baskı başlıkları bir satır aralığı değil");
     } else if (kind == "view") {

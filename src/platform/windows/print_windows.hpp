@@ -42,4 +42,12 @@ struct TemplateEditSheet {
     std::vector<std::string> functions;
 };
 
+/// A value that a layout asks for at print time: its caption, its preset value and the longest text it takes (0:
+/// the window's own limit).
+struct DescriptionEntry {
+    std::string caption;
+    std::string value;
+    int maxLength = 0;
+};
+
 } // namespace talvoren

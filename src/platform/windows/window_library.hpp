@@ -125,6 +125,9 @@ public:
     virtual std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) = 0;
     /// The find or the replace dialog over a report's sheet, until the person closes it.
     virtual void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) = 0;
+    /// The values that a layout asks for, each entry's in its order; nothing when the person cancelled.
+    virtual std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
+                                                                    const std::vector<DescriptionEntry>& entries) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

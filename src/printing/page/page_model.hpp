@@ -31,6 +31,8 @@ struct Text {
     Font font;
     double width = 0;
     Align align = Align::left;
+    /// 0xRRGGBB.
+    std::uint32_t color = 0;
 };
 
 struct Line {
@@ -55,10 +57,11 @@ struct Point {
     double y = 0;
 };
 
-/// A closed shape filled with a colour (0xRRGGBB) and drawn round with a thin black line.
+/// A closed shape filled with a colour (0xRRGGBB) and, when outlined, drawn round with a thin black line.
 struct Polygon {
     std::vector<Point> points;
     std::uint32_t fill = 0xFFFFFF;
+    bool outlined = true;
 };
 
 using Operation = std::variant<Text, Line, Picture, Polygon>;

@@ -49,6 +49,9 @@ struct Layout {
     double areaWidth = 0;
     double areaHeight = 0;
     double scale = 1;
+    /// The row headings' column and the column headings' row; 0 when not printed.
+    double headingWidth = 0;
+    double headingHeight = 0;
     Grid grid;
     std::vector<std::vector<int>> rowPages; // the body rows of each page, top to bottom
     std::vector<std::vector<int>> colPages;
@@ -109,11 +112,15 @@ Layout layOut(const Workbook& book, const Sheet& sheet) {
         (title ? grid.titleRows : grid.rows).push_back(row);
         (title ? titleHeight : totalHeight) += height;
     }
+    // Row numbers are as wide as the last one and a character more; column letters take a row of the default height.
+    const double headingWidth = print.rowHeadings ? (std::to_string(lastRow).size() + 1) * character : 0;
+    const double headingHeight = print.colHeadings ? Workbook::DefaultRowHeight * millimetresPerTwip : 0;
     if (print.fitToPage) {
-        // Titles repeat on every page, so each page has the room without them.
-        const double wide = print.fitHPages * layout.areaWidth / std::max(totalWidth, 1e-9);
-        const double tall =
-            print.fitVPages * std::max(layout.areaHeight - titleHeight, 1.0) / std::max(totalHeight, 1e-9);
+        // Titles and headings repeat on every page, so each page has the room without them.
+        const double wide =
+            print.fitHPages * layout.areaWidth / std::max(totalWidth + print.fitHPages * headingWidth, 1e-9);
+        const double tall = print.fitVPages * std::max(layout.areaHeight - titleHeight - headingHeight, 1.0) /
+                            std::max(totalHeight, 1e-9);
         layout.scale = std::min({1.0, wide, tall});
     } else {
         layout.scale = print.scale / 100.0;
@@ -121,9 +128,12 @@ Layout layOut(const Workbook& book, const Sheet& sheet) {
     for (auto& [index, width] : grid.colWidth) width *= layout.scale;
     for (auto& [index, height] : grid.rowHeight) height *= layout.scale;
     titleHeight *= layout.scale;
-    layout.colPages = paginate(grid.cols, grid.colWidth, layout.areaWidth, sheet.colBreaks);
-    layout.rowPages =
-        paginate(grid.rows, grid.rowHeight, std::max(layout.areaHeight - titleHeight, 1.0), sheet.rowBreaks);
+    layout.headingWidth = headingWidth * layout.scale;
+    layout.headingHeight = headingHeight * layout.scale;
+    layout.colPages =
+        paginate(grid.cols, grid.colWidth, std::max(layout.areaWidth - layout.headingWidth, 1.0), sheet.colBreaks);
+    layout.rowPages = paginate(grid.rows, grid.rowHeight,
+                               std::max(layout.areaHeight - titleHeight - layout.headingHeight, 1.0), sheet.rowBreaks);
     if (layout.rowPages.empty() && !grid.titleRows.empty() && !layout.colPages.empty()) layout.rowPages.emplace_back();
     return layout;
 }
@@ -202,22 +212,40 @@ std::string fitted(const std::string& text, bool number, double room, const page
     return number ? std::string(static_cast<std::size_t>(fits), '#') : leftText(text, fits);
 }
 
+page::Polygon box(double x, double y, double width, double height, std::uint32_t fill, bool outlined) {
+    return {.points = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}},
+            .fill = fill,
+            .outlined = outlined};
+}
+
+/// A cell's font colour is 0x00BBGGRR; the page takes 0xRRGGBB.
+std::uint32_t rgbOf(std::uint32_t bgr) {
+    return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+}
+
 void drawCells(page::Page& page, const Workbook& book, const Sheet& sheet, const Layout& layout,
                const std::vector<int>& rows, const std::vector<int>& cols, double x0, double y0) {
     const auto& grid = layout.grid;
     const auto base = book.defaultFormat();
+    const bool colour = !sheet.print.noColor;
     std::map<int, double> colLeft;
     double x = x0;
     for (const int col : cols) colLeft[col] = std::exchange(x, x + grid.colWidth.at(col));
     const double right = x;
+    // Fills lie under every text, also the text that runs on over a filled neighbour.
+    std::vector<page::Operation> fills;
+    const auto firstText = static_cast<std::ptrdiff_t>(page.operations.size());
     double y = y0;
     for (const int row : rows) {
         const double height = grid.rowHeight.at(row);
         for (std::size_t k = 0; k < cols.size(); ++k) {
             const int col = cols[k];
             const auto text = book.displayText(sheet, row, col);
-            if (text.empty()) continue;
+            if (text.empty() && !colour) continue;
             const auto format = sheet.formatAt(row, col, base);
+            if (colour && format.fill)
+                fills.push_back(box(colLeft[col], y, grid.colWidth.at(col), height, *format.fill, false));
+            if (text.empty()) continue;
             const auto font = fontOf(format.font, layout.scale);
             const bool number = std::holds_alternative<double>(sheet.value(row, col));
             auto align = format.hAlign;
@@ -238,10 +266,12 @@ void drawCells(page::Page& page, const Workbook& book, const Sheet& sheet, const
             double ty = y + height - th - 0.2 * layout.scale;
             if (format.vAlign == sheets::VAlign::Top) ty = y + 0.2 * layout.scale;
             if (format.vAlign == sheets::VAlign::Center) ty = y + (height - th) / 2;
-            page.operations.push_back(page::Text{.x = tx, .y = ty, .text = shown, .font = font});
+            page.operations.push_back(page::Text{
+                .x = tx, .y = ty, .text = shown, .font = font, .color = colour ? rgbOf(format.font.color) : 0});
         }
         y += height;
     }
+    page.operations.insert(page.operations.begin() + firstText, fills.begin(), fills.end());
     if (!sheet.print.gridLines) return;
     const double bottom = y;
     for (double at = y0; const int row : rows) {
@@ -254,31 +284,88 @@ void drawCells(page::Page& page, const Workbook& book, const Sheet& sheet, const
     page.operations.push_back(page::Line{.x1 = right, .y1 = y0, .x2 = right, .y2 = bottom, .width = 0.1});
 }
 
+std::string columnLetters(int col) {
+    std::string name;
+    for (; col > 0; col = (col - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (col - 1) % 26));
+    return name;
+}
+
+/// A heading in its box, centred both ways.
+void drawHeading(page::Page& page, std::string text, double x, double y, double width, double height,
+                 const page::Font& font, std::uint32_t fill) {
+    page.operations.push_back(box(x, y, width, height, fill, true));
+    page.operations.push_back(page::Text{.x = x,
+                                         .y = y + (height - font.points * millimetresPerPoint) / 2,
+                                         .text = std::move(text),
+                                         .font = font,
+                                         .width = width,
+                                         .align = page::Align::centre});
+}
+
+/// Column letters above the cells and row numbers at their left, as the sheet's own headings show them.
+void drawHeadings(page::Page& page, const Workbook& book, const Sheet& sheet, const Layout& layout,
+                  const std::vector<int>& rows, const std::vector<int>& cols, double x0, double y0) {
+    const auto& grid = layout.grid;
+    const auto font = fontOf(book.DefaultFont(), layout.scale);
+    // Black and white drops the headings' grey with every other fill.
+    const std::uint32_t fill = sheet.print.noColor ? 0xFFFFFF : 0xE0E0E0;
+    if (layout.headingHeight > 0) {
+        double x = x0;
+        if (layout.headingWidth > 0)
+            page.operations.push_back(box(x, y0, layout.headingWidth, layout.headingHeight, fill, true));
+        x += layout.headingWidth;
+        for (const int col : cols) {
+            drawHeading(page, columnLetters(col), x, y0, grid.colWidth.at(col), layout.headingHeight, font, fill);
+            x += grid.colWidth.at(col);
+        }
+    }
+    if (layout.headingWidth > 0) {
+        double y = y0 + layout.headingHeight;
+        for (const auto* part : {&grid.titleRows, &rows})
+            for (const int row : *part) {
+                drawHeading(page, std::to_string(row), x0, y, layout.headingWidth, grid.rowHeight.at(row), font, fill);
+                y += grid.rowHeight.at(row);
+            }
+    }
+}
+
+double sumOf(const std::vector<int>& indexes, const std::map<int, double>& size) {
+    double sum = 0;
+    for (const int index : indexes) sum += size.at(index);
+    return sum;
+}
+
 void appendSheet(page::Document& document, const Workbook& book, const Sheet& sheet) {
     const auto layout = layOut(book, sheet);
     const int pages = static_cast<int>(layout.rowPages.size() * layout.colPages.size());
     const auto& print = sheet.print;
+    const auto& grid = layout.grid;
     const page::Font headerFont{.family = book.DefaultFontName(), .points = book.DefaultFontSize()};
+    const double titleHeight = sumOf(grid.titleRows, grid.rowHeight);
     int number = 0;
-    for (const auto& cols : layout.colPages) {
-        double width = 0;
-        for (const int col : cols) width += layout.grid.colWidth.at(col);
+    const auto printPage = [&](const std::vector<int>& rows, const std::vector<int>& cols) {
+        auto& page = document.newPage();
+        ++number;
+        const double width = layout.headingWidth + sumOf(cols, grid.colWidth);
+        const double height = layout.headingHeight + titleHeight + sumOf(rows, grid.rowHeight);
         const double x0 = layout.left + (print.hCenter ? std::max(0.0, (layout.areaWidth - width) / 2) : 0);
-        for (const auto& rows : layout.rowPages) {
-            auto& page = document.newPage();
-            ++number;
-            double y0 = layout.top;
-            if (!layout.grid.titleRows.empty()) {
-                drawCells(page, book, sheet, layout, layout.grid.titleRows, cols, x0, y0);
-                for (const int row : layout.grid.titleRows) y0 += layout.grid.rowHeight.at(row);
-            }
-            drawCells(page, book, sheet, layout, rows, cols, x0, y0);
-            drawSections(page, sections(print.header, book, sheet, number, pages),
-                         print.headerMargin * millimetresPerInch, layout.width, layout, headerFont, false);
-            drawSections(page, sections(print.footer, book, sheet, number, pages),
-                         layout.height - print.footerMargin * millimetresPerInch, layout.width, layout, headerFont,
-                         true);
-        }
+        const double y0 = layout.top + (print.vCenter ? std::max(0.0, (layout.areaHeight - height) / 2) : 0);
+        drawHeadings(page, book, sheet, layout, rows, cols, x0, y0);
+        const double x = x0 + layout.headingWidth;
+        const double y = y0 + layout.headingHeight;
+        if (!grid.titleRows.empty()) drawCells(page, book, sheet, layout, grid.titleRows, cols, x, y);
+        drawCells(page, book, sheet, layout, rows, cols, x, y + titleHeight);
+        drawSections(page, sections(print.header, book, sheet, number, pages), print.headerMargin * millimetresPerInch,
+                     layout.width, layout, headerFont, false);
+        drawSections(page, sections(print.footer, book, sheet, number, pages),
+                     layout.height - print.footerMargin * millimetresPerInch, layout.width, layout, headerFont, true);
+    };
+    if (print.leftToRight) {
+        for (const auto& rows : layout.rowPages)
+            for (const auto& cols : layout.colPages) printPage(rows, cols);
+    } else {
+        for (const auto& cols : layout.colPages)
+            for (const auto& rows : layout.rowPages) printPage(rows, cols);
     }
     document.metrics = {.width = layout.width, .height = layout.height, .left = 0, .top = 0};
 }

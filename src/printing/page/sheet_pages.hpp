@@ -8,8 +8,9 @@
 namespace talvoren {
 
 /// The pages of one sheet of a book, laid out by its print set-up: A4 paper, margins, landscape, header and footer
-/// with the codes &L &C &R &P &N &D &T &F &A, title rows repeated on every page, page breaks, grid lines, horizontal
-/// centring and fitting to pages. Pages run down, then across. An empty sheet has none.
+/// with the codes &L &C &R &P &N &D &T &F &A, title rows repeated on every page, page breaks, grid lines, centring,
+/// fitting to pages, row and column headings in grey boxes on every page, fills and font colours unless black and
+/// white, and pages numbered down then across, or across then down. An empty sheet has none.
 page::Document SheetPages(const sheets::Workbook& book, int sheet);
 
 /// What printing the sheet would take.

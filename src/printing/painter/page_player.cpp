@@ -38,7 +38,7 @@ public:
         QFont font = fontOf(item.font);
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(item.font.points * resolution / 72))));
         painter_.setFont(font);
-        painter_.setPen(Qt::black);
+        painter_.setPen(QColor::fromRgb(item.color));
         const double width = item.width > 0 ? item.width : 1000;
         const QRectF line{dots(item.x), dots(item.y), dots(width), dots(1000)};
         const auto across = item.align == page::Align::right    ? Qt::AlignRight
@@ -61,7 +61,10 @@ public:
     void operator()(const page::Polygon& item) const {
         QPolygonF shape;
         for (const auto& point : item.points) shape << QPointF{dots(point.x), dots(point.y)};
-        painter_.setPen(QPen{Qt::black, dots(0.2)});
+        if (item.outlined)
+            painter_.setPen(QPen{Qt::black, dots(0.2)});
+        else
+            painter_.setPen(Qt::NoPen);
         painter_.setBrush(QColor::fromRgb(item.fill));
         painter_.drawPolygon(shape);
         painter_.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #include "ui/windows/server_windows.hpp"
 
+#include "ui/printing/description_form.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
@@ -132,6 +133,14 @@ std::optional<CellFormatSheet> ServerWindows::formatCells(WindowHost& host, cons
 void ServerWindows::searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) {
     TSheetSearch dialog{host, sheet, desk};
     dialog.ShowModal();
+}
+
+std::optional<std::vector<std::string>> ServerWindows::askDescriptions(WindowHost& host,
+                                                                       const std::vector<DescriptionEntry>& entries) {
+    TKavBasimForm form{host, entries};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.values();
 }
 
 } // namespace talvoren::ui

@@ -30,6 +30,8 @@ public:
     void openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) override;
     std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) override;
     void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) override;
+    std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
+                                                            const std::vector<DescriptionEntry>& entries) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

@@ -51,6 +51,8 @@ TEST(SheetFiles, TheOwnFormatReadsBackWhole) {
     book.SetNumberRC(1, 1, 0.1 + 0.2); // every bit of a number survives
     book.SetTextRC(2, 1, "sekme\tve\nsatır \\ sonu");
     book.SetSheetName(2, "İkinci");
+    auto& print = book.print();
+    print.vCenter = print.noColor = print.rowHeadings = print.colHeadings = print.leftToRight = true;
     book.SetSelection(1, 1, 3, 3);
     book.SetFontItalic(true);
     book.ClearRange(2, 2, 2, 2, ClearKind::Formats); // the defaults put back inside a wider range
@@ -69,6 +71,19 @@ TEST(SheetFiles, TheOwnFormatReadsBackWhole) {
     EXPECT_EQ(read.PrintDevMode, book.PrintDevMode);
     EXPECT_EQ(read.FileName(), "rapor.vts");
     EXPECT_EQ(read.sheetAt(1).value(2001, 3), CellValue{2000 * 1000.25});
+}
+
+TEST(SheetFiles, AnOwnFileFromBeforeThePrintSwitchesReadsWithThemOff) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "eski.vts";
+    files::writeWhole(file, "TALVOREN-SHEETS\t1\nbook\tArial\t10\t1\t1\t\nsheet\tS\n"
+                            "print\th\tf\t\t1\t1\t1\t0\t1\t1\t90\t1\t1\t1\t1\t0.5\t0.5\nt\t1\t1\tx\nend\n");
+    Workbook book;
+    book.Read(file, SheetFile::Own);
+    const auto& print = book.print();
+    EXPECT_TRUE(print.gridLines && print.landscape && print.hCenter);
+    EXPECT_EQ(print.scale, 90);
+    EXPECT_FALSE(print.vCenter || print.noColor || print.rowHeadings || print.colHeadings || print.leftToRight);
 }
 
 TEST(SheetFiles, TabSeparatedTextHoldsTheShownValuesAndReadsBackAsNumbersAndTexts) {
@@ -162,6 +177,50 @@ TEST(SheetFiles, AnExcelFileHoldsTheWidthsFormatsAndFontsOfTheSheet) {
     EXPECT_THAT(stream, HasSubstr(std::string("\xFF\x7F\xBC\x02", 4)));
 }
 
+/// The bodies of the records of one type in a BIFF stream, in order.
+std::vector<std::string> biffRecords(const std::string& stream, std::uint16_t type) {
+    std::vector<std::string> bodies;
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(stream[at]) |
+                                          static_cast<unsigned char>(stream[at + 1]) << 8);
+    };
+    for (std::size_t at = 0; at + 4 <= stream.size();) {
+        const auto length = u16(at + 2);
+        if (u16(at) == type) bodies.push_back(stream.substr(at + 4, length));
+        at += 4 + length;
+    }
+    return bodies;
+}
+
+TEST(SheetFiles, AnExcelFileKeepsThePrintSwitchesOfEachSheet) {
+    auto book = report();
+    book.SetNumSheets(3);
+    for (int sheet = 2; sheet <= 3; ++sheet) {
+        book.SetSheet(sheet);
+        book.SetTextRC(1, 1, "x");
+    }
+    book.SetSheet(2);
+    auto& print = book.print();
+    print.vCenter = print.noColor = print.colHeadings = print.leftToRight = true;
+    book.SetSheet(3);
+    book.print().rowHeadings = true;
+    book.print().landscape = true;
+    const auto stream = files::excelWorkbookStream(book);
+    const auto one = [](std::uint16_t value) { return std::string{static_cast<char>(value), '\0'}; };
+    // PRINTHEADERS: one switch for both headings.
+    EXPECT_THAT(biffRecords(stream, 0x002A), ElementsAre(one(0), one(1), one(1)));
+    EXPECT_THAT(biffRecords(stream, 0x0084), ElementsAre(one(0), one(1), one(0))); // VCENTER
+    // SETUP's options at offset 10: across then down 1, portrait 2, black and white 8.
+    std::vector<int> options;
+    for (const auto& setup : biffRecords(stream, 0x00A1)) options.push_back(static_cast<unsigned char>(setup[10]));
+    EXPECT_THAT(options, ElementsAre(0x02, 0x0B, 0x00));
+
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "ayarlar.xls";
+    book.Write(file, SheetFile::Excel);
+    EXPECT_EQ(readWithFreeXl(file, 2).at(0).at(0), "x");
+}
+
 TEST(SheetFiles, HtmlShowsEverySheetAsATableOfEscapedShownValues) {
     const TemporaryFolder folder;
     const auto book = report();
@@ -209,6 +268,29 @@ TEST(SheetFiles, AnOpenXmlWorkbookHoldsTheCellsAndTheSetUp) {
     EXPECT_THAT(zipEntry(file, "xl/workbook.xml"), HasSubstr("_xlnm.Print_Titles"));
 }
 
+TEST(SheetFiles, AnOpenXmlWorkbookKeepsThePrintSwitchesOfEachSheet) {
+    const TemporaryFolder folder;
+    auto book = report();
+    book.SetNumSheets(3);
+    auto& print = book.print();
+    print.vCenter = print.rowHeadings = print.leftToRight = true;
+    book.SetSheet(2);
+    book.print().noColor = true;
+    book.SetSheet(3);
+    book.SetTextRC(1, 1, "x");
+    const auto file = folder.path() / "ayarlar.xlsx";
+    book.Write(file, SheetFile::OpenXml);
+    const auto first = zipEntry(file, "xl/worksheets/sheet1.xml");
+    EXPECT_THAT(first, AllOf(HasSubstr("verticalCentered=\"1\""), HasSubstr("headings=\"1\""),
+                             HasSubstr("pageOrder=\"overThenDown\""), Not(HasSubstr("blackAndWhite"))));
+    EXPECT_THAT(zipEntry(file, "xl/worksheets/sheet2.xml"),
+                AllOf(HasSubstr("<pageSetup blackAndWhite=\"1\" paperSize=\"9\""), Not(HasSubstr("headings"))));
+    // The package rewritten for it still holds every part whole.
+    EXPECT_THAT(zipEntry(file, "xl/worksheets/sheet3.xml"), HasSubstr("<v>"));
+    EXPECT_THAT(zipEntry(file, "xl/sharedStrings.xml"), HasSubstr("<t>Müşteri Ğ&amp;&lt;2001</t>"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "ayarlar.xlsx.partial"));
+}
+
 struct Hostile {
     const char* content;
     const char* why;
@@ -233,6 +315,8 @@ TEST(SheetFiles, AHostileOwnFileIsRefusedWithAnErrorThatNamesIt) {
         {"format\t1\t1\t2\t2\t0\tzz=1\n", "bilinmeyen biçim alanı"},
         {"format\t1\t1\t2\t2\t0\tfs=0\n", "1 ile 409 arasında bir sayı değil"},
         {"print\th\tf\tbaşlık\t0\t0\t0\t0\t1\t1\t100\t1\t1\t1\t1\t1\t1\n", "baskı başlıkları"},
+        {"print\th\tf\t\t0\t0\t0\t0\t1\t1\t100\t1\t1\t1\t1\t1\t1\t1\t1\n", "alan sayısı yanlış"},
+        {"print\th\tf\t\t0\t0\t0\t0\t1\t1\t100\t1\t1\t1\t1\t1\t1\t0\t2\t0\t0\t0\n", "0 ile 1 arasında"},
         {"drop\ttable\n", "bilinmeyen kayıt"},
         {"t\t1\t1\tx\n", "son kaydından önce bitiyor"},
         {"end\nt\t1\t1\tx\n", "son kayıttan sonra"},
