@@ -1,5 +1,6 @@
 #include "support/company/test_session.hpp"
 
+#include "core/services/message_box.hpp"
 #include "core/session/installation.hpp"
 #include "platform/base/clock.hpp"
 
@@ -10,6 +11,8 @@ namespace {
 
 std::shared_ptr<TG_VClass> openSession(const TestHome& home, Ports ports) {
     static std::atomic<std::int32_t> lastSessionId = 0;
+    // As a client's call begins: an earlier test's notice must not turn up in this one's errors.
+    takeLastPrompt();
 
     auto opened = std::make_shared<TG_VClass>(std::make_shared<const Installation>(
         Installation{.ports = std::make_shared<const Ports>(std::move(ports)),
