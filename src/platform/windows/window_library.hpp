@@ -7,6 +7,7 @@
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/print_windows.hpp"
+#include "platform/windows/report_wizard_windows.hpp"
 #include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/sheet_setup_windows.hpp"
@@ -117,6 +118,8 @@ public:
     virtual std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) = 0;
     /// The serial balance list of an item, until the person closes it.
     virtual void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) = 0;
+    /// The general report wizard, until it has started its report or the person closes it: true when it started one.
+    virtual bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -7,6 +7,7 @@
 #include "ui/printing/template_editor_form.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
+#include "ui/reports/report_wizard_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
@@ -115,6 +116,12 @@ std::optional<std::string> ServerWindows::zoom(WindowHost& host, const ZoomSheet
 void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {
     TSeriBakForm form{host, nullptr, sheet};
     form.ShowModal();
+}
+
+bool ServerWindows::showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) {
+    TSihirbaz_Form form{host, nullptr, sheet, desk};
+    form.ShowModal();
+    return form.reportStarted();
 }
 
 } // namespace talvoren::ui
