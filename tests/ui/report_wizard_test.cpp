@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace talvoren {
 namespace {
@@ -324,16 +325,30 @@ std::string rowText(const sheets::Workbook& book, int row) {
 }
 
 TEST_F(ReportWizardWindow, RaporRunsTheReportIntoASheetAndClosesTheWizard) {
-    const bool started = show({[&](QWidget& form) {
+    const auto compose = [&](QWidget& form) {
         add(form, "RaporListBox1", "IncludeBtn", {"CARI_KOD", "RISK_SINIRI"});
         page(form, "ToplamTSheet");
         add(form, "RaporListBox2", "IncButton3", {"RISK_SINIRI"});
+        // The days are picked from those the accounts have.
+        page(form, "KisitTSheet");
+        add(form, "RaporListBox4", "IncButton4", {"VADE_GUNU"});
+        doubleClickItem(list(form, "KisitListBox"), "VADE_GUNU");
+        QTest::mouseClick(form.findChild<QToolButton*>("RehBtn1"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(test::field(form, "Value1Edit").text(), "30");
+        click(form, "KisitOkBtn");
+        settle();
         page(form, "TabSheet1");
         test::type(form, "Baslik", "Riskler");
         test::type(form, "neNusha", "3");
         tick(form, "SayfaNo");
         click(form, "BitBtn1");
-    }});
+    };
+    const auto pickThirtyDays = [](QWidget& lookup) {
+        test::type(lookup, "edAra", "30");
+        test::press(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const bool started = show({compose, pickThirtyDays});
     ASSERT_TRUE(started);
     auto* sheet = desk.Sayfa();
     ASSERT_NE(sheet, nullptr);
@@ -345,11 +360,10 @@ TEST_F(ReportWizardWindow, RaporRunsTheReportIntoASheetAndClosesTheWizard) {
     const auto& book = sheet->RaporBook;
     std::vector<std::string> rows;
     for (int row = 1; row <= book.LastRow(); ++row) rows.push_back(rowText(book, row));
-    // The five accounts as the table holds them, then the risks' total: 100000 + 50000.
-    EXPECT_THAT(rows, ElementsAre("CARI_KOD|RISK_SINIRI", "M001|100000", "M002|50000", "M003|0", "S001|0", "S002|0",
-                                  "|150000"));
-    EXPECT_THAT(demo.rows("SELECT CARI_KOD, RISK_SINIRI FROM TBLCASABIT"),
-                ElementsAre("M001|100000", "M002|50000", "M003|0", "S001|0", "S002|0"));
+    // The one account of 30 days, then its risk's total.
+    EXPECT_THAT(rows, ElementsAre("CARI_KOD|RISK_SINIRI", "M002|50000", "|50000"));
+    EXPECT_THAT(demo.rows("SELECT CARI_KOD, RISK_SINIRI FROM TBLCASABIT WHERE VADE_GUNU = 30"),
+                ElementsAre("M002|50000"));
 }
 
 TEST_F(ReportWizardWindow, TheMainFormOpensAFileInTheWizardAndRerunsASheetsReport) {

@@ -13,6 +13,7 @@
 #include "reports/wizard/report_sql.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace talvoren {
 namespace {

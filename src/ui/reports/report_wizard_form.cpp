@@ -2,6 +2,7 @@
 
 #include "ui/windows/guarded.hpp"
 
+#include <QDate>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -365,6 +366,8 @@ void TSihirbaz_Form::buildRestrictionPanel() {
     Value2Edit_ = edit(panel, "Value2Edit");
     Tarih1_ = edit(panel, "Tarih1");
     Tarih2_ = edit(panel, "Tarih2");
+    Tarih1_->installEventFilter(this);
+    Tarih2_->installEventFilter(this);
     RehBtn1_ = named(new QToolButton{panel}, "RehBtn1");
     RehBtn2_ = named(new QToolButton{panel}, "RehBtn2");
     RehBtn1_->setText("...");
@@ -458,6 +461,13 @@ bool TSihirbaz_Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched != nullptr && (watched == OrtalamaYer_ || watched == BolmeYeri_) &&
         totals_.panel->isVisible())
         guarded(*this, [this, watched] { leaveTotalPlace(watched == OrtalamaYer_); })();
+    if (event->type() == QEvent::FocusOut && watched != nullptr && (watched == Tarih1_ || watched == Tarih2_)) {
+        // A date edit left with no date in it is emptied.
+        auto* date = static_cast<QLineEdit*>(watched);
+        const auto format = qs(host().session().shortDateFormat);
+        if (!date->text().trimmed().isEmpty() && !QDate::fromString(date->text().trimmed(), format).isValid())
+            date->clear();
+    }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (watched == fieldsViewport_ && watched != nullptr && (press || release)) {
