@@ -407,10 +407,15 @@ TEST_F(ReportWizardWindow, TheMainFormOpensAFileInTheWizardAndRerunsASheetsRepor
 }
 
 TEST_F(ReportWizardWindow, TheFreeReportChoosesItsViewBeforeItsFields) {
+    // A text column cannot be listed, so its table is not offered.
+    demo.execute("CREATE TABLE RAPNOTLAR (KOD VARCHAR(5), NOTU TEXT)");
+    demo.execute("CREATE TABLE RAPKODLAR (KOD VARCHAR(5))");
     const bool started = [&] {
         Person person{{[&](QWidget& form) {
             EXPECT_EQ(form.windowTitle(), "Serbest Rapor");
             EXPECT_TRUE(items(form, "TanViewLB").contains("TBLCASABIT"));
+            EXPECT_TRUE(items(form, "TanViewLB").contains("RAPKODLAR"));
+            EXPECT_FALSE(items(form, "TanViewLB").contains("RAPNOTLAR"));
             EXPECT_EQ(tryPage(form, "SahaTSheet"), "VNamesTSheet") << "no view, no fields";
             clickItem(list(form, "TanViewLB"), "TBLCASABIT");
             click(form, "ViewEkleBtn");
