@@ -32,6 +32,7 @@
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
+#include "reports/wizard/wizard_window.hpp"
 #include "root/objects/error_collector.hpp"
 #include "sample_invoice.hpp"
 #include "server/library.hpp"
@@ -71,6 +72,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -479,6 +482,36 @@ int scopePanel(QApplication& application) {
     return application.exec();
 }
 
+/// The accounts' risks and payment days with their totals, restricted to names like "O'Neill", on one page of the
+/// wizard with the panel of one entry open.
+int reportWizard(const char* page, const char* list, int row) {
+    TSihirbaz wizard;
+    wizard.Tanim.KaynakTablo = "TBLCASABIT";
+    wizard.Tanim.RaporKodu = -1;
+    wizard.AlanlariDoldur();
+    wizard.SahaEkle({"CARI_KOD", "CARI_ISIM", "VADE_GUNU", "RISK_SINIRI"});
+    wizard.ToplamEkle({"VADE_GUNU", "RISK_SINIRI"});
+    wizard.ToplamSakla(1, {.Ortalama = true, .Bolme = true, .Bolunen = 3, .Bolen = 2});
+    wizard.KisitEkle({"CARI_ISIM", "CARI_TIP"});
+    wizard.KisitSakla(0, {.Operator = KisitTuru::benzer, .Deger1 = "O'Neill%"});
+    wizard.KisitSakla(1, {.Deger1 = "A", .Ve = false});
+    wizard.Tanim.Baslik = "Cari Risk Listesi";
+    TGRapMForm main;
+    SihirbazMasasi desk{wizard, main, nullptr};
+    QTimer::singleShot(100, [page, list, row] {
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "Sihirbaz_Form" && window->isVisible()) {
+                auto* pages = window->findChild<QTabWidget*>("SihirbazPControl");
+                pages->setCurrentWidget(window->findChild<QWidget*>(page));
+                auto* entries = window->findChild<QListWidget*>(list);
+                entries->setCurrentRow(row);
+                emit entries->itemDoubleClicked(entries->item(row));
+            }
+    });
+    SihirbaziGoster(desk, {.caption = "Kavrin Rapor Sihirbazı"});
+    return 0;
+}
+
 } // namespace
 } // namespace talvoren
 
@@ -517,6 +550,8 @@ int main(int argc, char** argv) {
         "SerialBalance",
         "GroupEntry",
         "ReportForm",
+        "ReportWizard",
+        "ReportWizardTotals",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -636,6 +671,8 @@ int main(int argc, char** argv) {
         SeriBakiyeGoster("K002");
         return 0;
     }
+    if (name == "ReportWizard") return reportWizard("KisitTSheet", "KisitListBox", 0);
+    if (name == "ReportWizardTotals") return reportWizard("ToplamTSheet", "ToplamListBox", 1);
     if (name == "GroupEntry") {
         // A stock card asks for a group that its table does not have yet.
         TXQuery{}.ExecSQL("CREATE TABLE TBLSTGRUP (GRUP_KOD VARCHAR(8) NOT NULL PRIMARY KEY, GRUP_ISIM VARCHAR(100), "

@@ -8,6 +8,7 @@
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/print_windows.hpp"
 #include "platform/windows/report_windows.hpp"
+#include "platform/windows/report_wizard_windows.hpp"
 #include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/sheet_setup_windows.hpp"
@@ -128,6 +129,10 @@ public:
     /// The values that a layout asks for, each entry's in its order; nothing when the person cancelled.
     virtual std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
                                                                     const std::vector<DescriptionEntry>& entries) = 0;
+}
+
+    /// The general report wizard, until it has started its report or the person closes it: true when it started one.
+    virtual bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -6,6 +6,7 @@
 #include "core/sql/dialect.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 #include "reports/wizard/definition_file.hpp"
 
@@ -98,6 +99,8 @@ void TGRapMForm::Sihirbaz(TGenelRaporSheet* sheet) {
     TSihirbaz wizard;
     wizard.MevcutSayfa = true;
     wizard.SayfadanSihirbazaAktar(sheet->Tanim);
+    edited_ = sheet;
+    const ScopeExit forget{[this] { edited_ = nullptr; }};
     if (SihirbazGoster) SihirbazGoster(wizard);
 }
 

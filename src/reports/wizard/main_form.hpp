@@ -44,6 +44,8 @@ public:
     bool BaskaIsimleSakla(TGenelRaporSheet* sheet);
     /// "Sihirbaz": a wizard report's definition in the wizard, which reruns it into the same sheet.
     void Sihirbaz(TGenelRaporSheet* sheet);
+    /// The sheet whose report the wizard shown by "Sihirbaz" edits; null while none is shown.
+    TGenelRaporSheet* DuzenlenenSayfa() const { return edited_; }
     /// "Freeze Panes": freezes above and left of the current cell, or thaws; whether frozen now.
     bool PanelleriDondur(TGenelRaporSheet* sheet);
 
@@ -85,6 +87,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TGenelRaporSheet>> sheets_;
+    TGenelRaporSheet* edited_ = nullptr;
 };
 
 /// Copies a report's stored layout to its new name in the session's system database, in one transaction: the new

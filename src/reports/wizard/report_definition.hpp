@@ -112,6 +112,8 @@ struct RaporTanimi {
     // Not stored.
     bool Degisti = false;
     std::string DosyaAdi;
+
+    bool operator==(const RaporTanimi&) const = default;
 };
 
 /// Letters, digits and underscores, or nothing: a name that no SQL can hide in. Whether the table or view exists,

@@ -9,6 +9,7 @@
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
 #include "ui/reports/report_form_window.hpp"
+#include "ui/reports/report_wizard_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
@@ -141,6 +142,12 @@ std::optional<std::vector<std::string>> ServerWindows::askDescriptions(WindowHos
     form.ShowModal();
     if (!form.accepted()) return std::nullopt;
     return form.values();
+}
+
+bool ServerWindows::showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) {
+    TSihirbaz_Form form{host, nullptr, sheet, desk};
+    form.ShowModal();
+    return form.reportStarted();
 }
 
 } // namespace talvoren::ui
