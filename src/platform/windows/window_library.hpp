@@ -129,8 +129,6 @@ public:
     /// The values that a layout asks for, each entry's in its order; nothing when the person cancelled.
     virtual std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
                                                                     const std::vector<DescriptionEntry>& entries) = 0;
-}
-
     /// The general report wizard, until it has started its report or the person closes it: true when it started one.
     virtual bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) = 0;
 };

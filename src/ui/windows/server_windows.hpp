@@ -32,8 +32,6 @@ public:
     void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) override;
     std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
                                                             const std::vector<DescriptionEntry>& entries) override;
-}
-
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
