@@ -6,6 +6,7 @@
 #include "platform/windows/mail_windows.hpp"
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
+#include "platform/windows/pre_query_windows.hpp"
 #include "platform/windows/print_windows.hpp"
 #include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
@@ -117,6 +118,8 @@ public:
     virtual std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) = 0;
     /// The serial balance list of an item, until the person closes it.
     virtual void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) = 0;
+    /// Shows a pre-query form without waiting; it keeps the desk until it closes.
+    virtual void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -7,6 +7,7 @@
 #include "ui/printing/template_editor_form.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
+#include "ui/reports/pre_query_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
@@ -115,6 +116,11 @@ std::optional<std::string> ServerWindows::zoom(WindowHost& host, const ZoomSheet
 void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) {
     TSeriBakForm form{host, nullptr, sheet};
     form.ShowModal();
+}
+
+void ServerWindows::openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) {
+    auto* form = new TOnSorguForm{host, std::move(desk)}; // frees itself when closed
+    form->show();
 }
 
 } // namespace talvoren::ui

@@ -27,6 +27,7 @@ public:
     bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
     std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;
     void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) override;
+    void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
