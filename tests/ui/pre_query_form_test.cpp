@@ -1,5 +1,7 @@
 #include "core/data/query.hpp"
+#include "core/parameters/company.hpp"
 #include "core/reporting/report_thread.hpp"
+#include "core/services/window_host.hpp"
 #include "reports/filters/pre_query_forms.hpp"
 #include "reports/viewer/pre_query.hpp"
 #include "reports/viewer/report_form.hpp"
@@ -332,6 +334,58 @@ TEST_F(StockPreQueryWindow, TheStockCodeLookupFillsItsFieldAndAnEmptyPageAddsNoR
     click("RaporBtn1");
     EXPECT_EQ(form->general, 0);
     EXPECT_EQ(listed(*form->report).size(), 5U);
+}
+
+/// An accounting report's form that keeps what the person left in "include branches" when the report starts.
+class LedgerPreQuery final : public TMuhOnSorguFrm {
+public:
+    LedgerPreQuery() : TMuhOnSorguFrm{12, 3, "MIZAN"} { Caption = "Mizan"; }
+    void RaporBtn1Click() override { branches.push_back(SubeDahil); }
+    std::vector<bool> branches;
+};
+
+TEST_F(PreQueryWindow, IncludeBranchesIsOfferedInTheHeadOfficeAndHandedOverAsClicked) {
+    company().MuhYedek4 = true;
+    company().MerkezSubeMi = true;
+    auto form = std::make_shared<LedgerPreQuery>();
+    form->FormCreate();
+    open(form);
+    EXPECT_EQ(control<QTabWidget>("PageControl").currentWidget()->objectName(), "TabGenelKst");
+    auto& branches = control<QCheckBox>("SubeDahil");
+    EXPECT_TRUE(branches.isVisible());
+    EXPECT_FALSE(branches.isChecked());
+    click("RaporBtn1");
+    QTest::mouseClick(&branches, Qt::LeftButton, {}, QPoint{4, branches.height() / 2});
+    click("RaporBtn1");
+    EXPECT_THAT(form->branches, ElementsAre(false, true));
+}
+
+TEST_F(PreQueryWindow, TheProjectRangeTakesKnownCodesAndKeepsTheFocusOnAnUnknownOne) {
+    demo.execute("INSERT INTO TBLPROJE (PROJE_KODU, PROJE_ACIKLAMA) VALUES ('P1', 'Depo'), ('P9', 'Ofis')");
+    TProjeRehber range;
+    ui::TKavForm page{sessionWindowHost(), nullptr, ui::WithModule{4, 12}};
+    ui::TProjeRehber frame{range, &page};
+    QLineEdit after{&page};
+    after.move(0, 80);
+    ASSERT_TRUE(test::showActive(page));
+    test::type(page, "edtProjealt", "P1");
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(test::focused(), "edtProjeust") << "a project that exists is copied up";
+    EXPECT_EQ(test::field(page, "edtProjeust").text(), "P1");
+    test::type(page, "edtProjeust", "P5");
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(test::focused(), "edtProjeust") << "no project P5";
+    test::type(page, "edtProjeust", "P9");
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_NE(test::focused(), "edtProjeust");
+    EXPECT_EQ(range.GetCondition(), "( PROJE_KODU >= 'P1' AND PROJE_KODU <= 'P9')");
+    test::type(page, "edtProjealt", "X");
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(test::focused(), "edtProjealt");
 }
 
 } // namespace
