@@ -95,6 +95,13 @@ public:
         if (report->RaporBitene() != nullptr) throw std::runtime_error{"the report failed"};
     }
 
+    /// The condition kinds of the rows the run had.
+    std::vector<int> kinds() const {
+        std::vector<int> each;
+        for (int row = 0; row < general; ++row) each.push_back(report->ReportData_.read<conditionKind>(row));
+        return each;
+    }
+
     std::unique_ptr<TBasisRaporForm> report;
     TRaporFormAyarlari kept;
     int general = 0;
@@ -329,11 +336,35 @@ TEST_F(StockPreQueryWindow, TheStockCodeLookupFillsItsFieldAndAnEmptyPageAddsNoR
     click("RaporBtn1");
     EXPECT_THAT(listed(*form->report), ElementsAre("K003"));
 
-    test::type(*window_, "Stok_kodu_edit", "");
     test::field(*window_, "Stok_kodu_edit").clear();
     click("RaporBtn1");
     EXPECT_EQ(form->general, 0);
     EXPECT_EQ(listed(*form->report).size(), 5U);
+}
+
+TEST_F(StockPreQueryWindow, GroupCodesChosenTogetherInTheLookupSelectTheirItems) {
+    demo.execute("CREATE TABLE STGRUP (GRUP_KOD VARCHAR(8), GRUP_ISIM VARCHAR(30))\n"
+                 "INSERT INTO STGRUP VALUES ('MUT', 'Mutfak'), ('TEKS', 'Tekstil'), ('YAP', 'Yapı')");
+    open(form);
+    const test::Person person{{[](QWidget& lookup) {
+        settle();
+        // Marks stay through a search; the second Insert on a row clears its mark.
+        press(QApplication::focusWidget(), Qt::Key_Insert);
+        test::type(lookup, "edAra", "T");
+        press(QApplication::focusWidget(), Qt::Key_Insert);
+        test::type(lookup, "edAra", "Y");
+        press(QApplication::focusWidget(), Qt::Key_Insert);
+        press(QApplication::focusWidget(), Qt::Key_Insert);
+        press(QApplication::focusWidget(), Qt::Key_Return);
+    }}};
+    click("grup_kodu_reh");
+    settle();
+    EXPECT_EQ(test::field(*window_, "Grup_Kodu").text(), "\r('MUT','TEKS')\r");
+    click("RaporBtn1");
+    EXPECT_THAT(form->kinds(), ElementsAre(10));
+    EXPECT_THAT(listed(*form->report), ElementsAre("K001", "K002", "K003"));
+    EXPECT_THAT(demo.rows("SELECT STOK_KODU FROM STOKANA WHERE GRUP_KODU IN ('MUT', 'TEKS') ORDER BY STOK_KODU"),
+                ElementsAre("K001", "K002", "K003"));
 }
 
 /// An accounting report's form that keeps what the person left in "include branches" when the report starts.

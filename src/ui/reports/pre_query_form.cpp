@@ -127,8 +127,9 @@ void TOnSorguForm::buildStockPage(const PreQuerySheet& sheet) {
                 Stok_kodu_edit_->setFocus();
             }));
 
-    Grup_Kodu_ = edit("Grup_Kodu", 8);
-    codes_ = {edit("Kod1", 8), edit("kod2", 15), edit("kod3", 0), edit("kod4", 0), edit("kod5", 0)};
+    // A lookup that chooses several codes writes a list longer than a code; the form cuts a typed code to its size.
+    Grup_Kodu_ = edit("Grup_Kodu", 0);
+    codes_ = {edit("Kod1", 0), edit("kod2", 0), edit("kod3", 0), edit("kod4", 0), edit("kod5", 0)};
     const std::array<std::pair<QLineEdit*, const char*>, 6> coded{{{Grup_Kodu_, "grup_kodu_reh"},
                                                                    {codes_[0], "Kod1Reh"},
                                                                    {codes_[1], "Kod2Reh"},
