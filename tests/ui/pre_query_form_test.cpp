@@ -265,6 +265,41 @@ TEST_F(PreQueryWindow, AReopenedConditionKeepsItsQuoteAndAPanelHoldsThePage) {
     EXPECT_TRUE(control<QPushButton>("RaporBtn1").isEnabled());
 }
 
+TEST_F(PreQueryWindow, ADateRangeIsTypedIntoTheDateEditorsAndABadDateStoresNothing) {
+    demo.execute("UPDATE TBLCASABIT SET KAYITTARIHI = '2026-03-15' WHERE CARI_KOD = 'M002'\n"
+                 "UPDATE TBLCASABIT SET KAYITTARIHI = '2026-04-01' WHERE CARI_KOD <> 'M002'");
+    auto form = std::make_shared<AccountsPreQuery>();
+    open(form);
+    addField("SahaLB", 4);
+    auto& rows = list("KisitLB");
+    rows.setFocus();
+    press(&rows, Qt::Key_Space);
+    for (int step = 0; step < 5; ++step) press(QApplication::focusWidget(), Qt::Key_Down); // between
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(test::focused(), "Tarih1");
+    EXPECT_FALSE(control<QWidget>("Value1Edit").isVisible());
+    EXPECT_TRUE(control<QWidget>("Tarih2").isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), "31022026");
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(test::focused(), "Tarih2");
+    QTest::keyClicks(QApplication::focusWidget(), "31032026");
+    click("ButtonTamam");
+    EXPECT_EQ(test::focused(), "Tarih1") << "no 31 February";
+    EXPECT_EQ(form->Ayarlar.read<conditionField>(0), noReportValue);
+    test::type(*window_, "Tarih1", "01032026");
+    click("ButtonTamam");
+    EXPECT_EQ(form->Ayarlar.read<conditionKind>(0), 5);
+
+    rows.setFocus();
+    press(&rows, Qt::Key_Space);
+    EXPECT_EQ(control<QLineEdit>("Tarih1").text(), "01.03.2026");
+    EXPECT_EQ(control<QLineEdit>("Tarih2").text(), "31.03.2026");
+    click("ButtonIpt");
+    click("RaporBtn1");
+    EXPECT_THAT(listed(*form->report), ElementsAre("M002"));
+}
+
 TEST_F(PreQueryWindow, ADraftSavedWithItsScalesIsReadBackByTheModulesMessage) {
     auto form = std::make_shared<AccountsPreQuery>();
     open(form);
