@@ -26,6 +26,7 @@
 #include "reports/accounting/account_card.hpp"
 #include "reports/accounting/group_codes.hpp"
 #include "reports/filters/configuration_restriction.hpp"
+#include "reports/filters/pre_query_forms.hpp"
 #include "reports/filters/restriction_frame.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "reports/filters/serial_balance.hpp"
@@ -512,6 +513,44 @@ int reportWizard(const char* page, const char* list, int row) {
     return 0;
 }
 
+/// The stock list's pre-query form: the group code typed on its first page, and on the restrictions page the items
+/// from K002 on or named like "Su", with the second condition shown.
+int stockPreQuery(QApplication& application) {
+    TXQuery{}.ExecSQL("UPDATE TBLSTSABIT SET GRUP_KODU = 'TEKS' WHERE STOK_KODU IN ('K002', 'K003')");
+    auto form = std::make_shared<TStokRap_OnSorguForm>(4, 12, "STOKLISTE");
+    form->Caption = "Stok Listesi";
+    form->FormCreate();
+    form->FormShow();
+    form->Grup_Kodu = "TEKS";
+    const auto condition = [&](std::string_view column, int kind, std::string value, int andOr) {
+        form->KisitEkle(form->SahaNoBul(column));
+        const int row = static_cast<int>(form->KisitLB.size()) - 1;
+        auto panel = form->KosulDuzenle(row);
+        panel.Kind = kind;
+        form->KosulTuruSec(row, panel);
+        panel.Value1 = std::move(value);
+        panel.AndOr = andOr;
+        form->KosulKabul(row, panel);
+    };
+    form->ParantezEkle(FilterRow::open);
+    condition("STOK_KODU", 4, "K002", 0);
+    condition("STOK_ADI", 6, "Su%", 1);
+    form->ParantezEkle(FilterRow::close);
+    form->SiralamaEkle({form->SahaNoBul("STOK_ADI")});
+    windowLibrary().library->openPreQuery(sessionWindowHost(), form);
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "OnSorguForm") {
+            auto& pages = *window->findChild<QTabWidget*>("PageControl");
+            pages.setCurrentWidget(window->findChild<QWidget*>("KisitTabSheet"));
+            window->findChild<QListWidget*>("KisitLB")->setCurrentRow(2);
+            window->findChild<QListWidget*>("SahaLB")->setCurrentRow(form->SahaNoBul("STOK_ADI"));
+            window->resize(636, 396);
+            EscapeCloses escape{*window};
+            return application.exec();
+        }
+    return 1;
+}
+
 } // namespace
 } // namespace talvoren
 
@@ -552,6 +591,7 @@ int main(int argc, char** argv) {
         "ReportForm",
         "ReportWizard",
         "ReportWizardTotals",
+        "StockPreQuery",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -661,6 +701,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (name == "ScopePanel") return scopePanel(application);
+    if (name == "StockPreQuery") return stockPreQuery(application);
     if (name == "SerialBalance") {
         // Glasses tracked by serial: one sold whole, one partly returned, the rest in stock.
         TXQuery{}.ExecSQL("INSERT INTO TBLSERITRA (SUBE_KODU, SERI_NO, STOK_KODU, GCKOD, MIKTAR) VALUES "

@@ -6,6 +6,7 @@
 #include "platform/windows/mail_windows.hpp"
 #include "platform/windows/message_windows.hpp"
 #include "platform/windows/portlet_windows.hpp"
+#include "platform/windows/pre_query_windows.hpp"
 #include "platform/windows/print_windows.hpp"
 #include "platform/windows/report_windows.hpp"
 #include "platform/windows/report_wizard_windows.hpp"
@@ -131,6 +132,8 @@ public:
                                                                     const std::vector<DescriptionEntry>& entries) = 0;
     /// The general report wizard, until it has started its report or the person closes it: true when it started one.
     virtual bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) = 0;
+    /// Shows a pre-query form without waiting; it keeps the desk until it closes.
+    virtual void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

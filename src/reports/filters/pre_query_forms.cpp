@@ -4,6 +4,7 @@
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/scrambler.hpp"
+#include "core/services/table_lookup.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
@@ -13,6 +14,22 @@
 #include <algorithm>
 
 namespace talvoren {
+namespace {
+
+constexpr int stockModule = 4;
+constexpr int generalModule = 255;
+
+/// The lookup of several codes of a stock code table.
+PreQueryLookup codeLookup(std::string table, std::string caption) {
+    return {.table = std::move(table),
+            .keyField = "Grup_kod",
+            .nameField = "grup_isim",
+            .keyCaption = "Kod",
+            .nameCaption = "İsim",
+            .caption = std::move(caption)};
+}
+
+} // namespace
 
 TStokRap_OnSorguForm::TStokRap_OnSorguForm(int ModulNo, int ProgramNo, std::string ReportId, bool flexibleView)
     : TOnSorguForm{ModulNo, ProgramNo, std::move(ReportId)}, flexibleView_{flexibleView} {}
@@ -89,6 +106,51 @@ int TStokRap_OnSorguForm::bracketRows(ReportData& data, int count) {
     return count + 2;
 }
 
+std::optional<std::string> TStokRap_OnSorguForm::srok_kodu_rehClick() {
+    TableLookupSheet lookup{.table = "STSABIT", .caption = ModuleMessageText(498, stockModule)};
+    setLookupColumns(lookup,
+                     {TableLookupColumn{"STOK_KODU", ModuleMessageText(506, stockModule)},
+                      TableLookupColumn{"STOK_ADI", ModuleMessageText(507, stockModule)}},
+                     0);
+    auto code = ShowRehber(lookup);
+    if (code.empty()) return std::nullopt;
+    Stok_kodu_edit = leftText(code, 35);
+    return Stok_kodu_edit;
+}
+
+PreQuerySheet TStokRap_OnSorguForm::sheet() const {
+    auto sheet = TOnSorguForm::sheet();
+    sheet.general = PreQueryGeneralPage::stock;
+    sheet.codeLookups = {codeLookup("stgrup", "Grup Kodları"), codeLookup("stokkod1", "Kod 1"),
+                         codeLookup("stokkod2", "Kod 2"),      codeLookup("stokkod3", "Kod 3"),
+                         codeLookup("stokkod4", "Kod 4"),      codeLookup("stokkod5", "Kod 5")};
+    sheet.labels.push_back("Stok_kodu_edit=" + ModuleMessageText(506, stockModule));
+    return sheet;
+}
+
+StockGeneralFields TStokRap_OnSorguForm::generalFields() const {
+    return {.stockCode = Stok_kodu_edit, .groupCode = Grup_Kodu, .codes = {Kod1, kod2, kod3, kod4, kod5}};
+}
+
+void TStokRap_OnSorguForm::setGeneralFields(const StockGeneralFields& fields) {
+    // The edits' limits: 35 for the stock code, 8 for the group code and code 1, 15 for code 2.
+    Stok_kodu_edit = leftText(fields.stockCode, 35);
+    Grup_Kodu = IsSqlExprText(fields.groupCode) ? fields.groupCode : leftText(fields.groupCode, 8);
+    Kod1 = IsSqlExprText(fields.codes[0]) ? fields.codes[0] : leftText(fields.codes[0], 8);
+    kod2 = IsSqlExprText(fields.codes[1]) ? fields.codes[1] : leftText(fields.codes[1], 15);
+    kod3 = fields.codes[2];
+    kod4 = fields.codes[3];
+    kod5 = fields.codes[4];
+}
+
+PreQuerySheet TMuhOnSorguFrm::sheet() const {
+    auto sheet = TOnSorguForm::sheet();
+    sheet.general = PreQueryGeneralPage::accounting;
+    sheet.branchesShown = SubeDahilVisible;
+    sheet.labels.push_back("SubeDahil=" + SubeDahilCaption);
+    return sheet;
+}
+
 void TMuhOnSorguFrm::FormCreate() {
     const auto& values = company();
     SubeDahilVisible = (values.MerkezSubeMi || values.VarsayilanIsletmeMi()) && values.MuhYedek4;
@@ -122,6 +184,48 @@ std::string TProjeRehber::GetCondition() const {
 std::string TProjeRehber::GetStateText() const {
     return "CHKPROJE=" + std::string{chkproje ? "E" : "H"} + "\r\nEDTPROJEALT=" + EncodeWithCodingTable(edtProjealt) +
            "\r\nEDTPROJEUST=" + EncodeWithCodingTable(edtProjeust) + "\r\n";
+}
+
+namespace {
+
+bool projectExists(const std::string& code) {
+    return TXQuery{}.OpenSQL(sql("SELECT PROJE_KODU FROM PROJE WHERE PROJE_KODU ={}", code));
+}
+
+} // namespace
+
+TProjeRehber::LowerAnswer TProjeRehber::edtProjealtExit() {
+    const auto code = trim(edtProjealt);
+    if (code.empty()) return LowerAnswer::left;
+    if (!projectExists(code)) return LowerAnswer::refused;
+    edtProjeust = edtProjealt;
+    return LowerAnswer::copied;
+}
+
+bool TProjeRehber::edtProjeustExit() const {
+    const auto code = trim(edtProjeust);
+    return code.empty() || projectExists(code);
+}
+
+TProjeRehber::LowerAnswer TProjeRehber::lowerLeft(const std::string& code) {
+    edtProjealt = code;
+    return edtProjealtExit();
+}
+
+bool TProjeRehber::upperLeft(const std::string& code) {
+    edtProjeust = code;
+    return edtProjeustExit();
+}
+
+std::optional<std::string> TProjeRehber::lookUpProject() {
+    TableLookupSheet lookup{.table = "PROJE", .caption = ModuleMessageText(2144, generalModule)};
+    setLookupColumns(lookup,
+                     {TableLookupColumn{"PROJE_KODU", ModuleMessageText(1851, generalModule)},
+                      TableLookupColumn{"PROJE_ACIKLAMA", ModuleMessageText(201, generalModule)}},
+                     0);
+    auto code = ShowRehber(lookup);
+    if (code.empty()) return std::nullopt;
+    return code;
 }
 
 void TProjeRehber::SetStateText(std::string_view text) {

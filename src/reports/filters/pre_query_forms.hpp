@@ -2,6 +2,7 @@
 
 #include "reports/viewer/pre_query.hpp"
 
+#include <optional>
 #include <string>
 
 // The pre-query forms that families of reports derive from, without their windows: the stock reports' with its
@@ -19,6 +20,13 @@ public:
     /// Appends a row for each general field filled, ANDed after the `firstRow` rows before it, which it first encloses
     /// in brackets: "A OR B" would otherwise read A OR (B AND the general row). The row after the last.
     int AddGeneralRestrictions(ReportData& data, int firstRow);
+    /// The stock code lookup: a code of the stock cards, or nothing when cancelled.
+    std::optional<std::string> srok_kodu_rehClick();
+
+    PreQuerySheet sheet() const override;
+    StockGeneralFields generalFields() const override;
+    void setGeneralFields(const StockGeneralFields& fields) override;
+    std::optional<std::string> lookUpStockCode() override { return srok_kodu_rehClick(); }
 
     std::string Stok_kodu_edit;
     std::string Grup_Kodu;
@@ -45,13 +53,17 @@ public:
     /// Shows "include branches" only where it can matter; hidden, it is checked.
     void FormCreate();
 
+    PreQuerySheet sheet() const override;
+    bool branchesIncluded() const override { return SubeDahil; }
+    void setBranchesIncluded(bool included) override { SubeDahil = included; }
+
     bool SubeDahilVisible = false;
     bool SubeDahil = false;
     std::string SubeDahilCaption = "Şubeler Dahil Edilsin";
 };
 
 /// A lower and an upper project code, and whether the report breaks by project.
-class TProjeRehber {
+class TProjeRehber : public ProjectRangeDesk {
 public:
     /// Hidden where the company keeps no projects.
     void HideIfNoProject();
@@ -63,6 +75,23 @@ public:
     std::string GetCondition() const;
     std::string GetStateText() const;
     void SetStateText(std::string_view text);
+    /// Leaving the lower code: a project that exists is copied into the upper code; an unknown one keeps the focus.
+    LowerAnswer edtProjealtExit();
+    /// Leaving the upper code: false when it names no project, and the focus stays.
+    bool edtProjeustExit() const;
+
+    // What the frame's window shows and hands back.
+    bool rangeShown() const override { return Visible; }
+    bool breakShown() const override { return chkprojeVisible; }
+    bool breakByProject() const override { return chkproje; }
+    void setBreakByProject(bool on) override { chkproje = on; }
+    std::string lower() const override { return edtProjealt; }
+    std::string upper() const override { return edtProjeust; }
+    LowerAnswer lowerLeft(const std::string& code) override;
+    bool upperLeft(const std::string& code) override;
+    std::optional<std::string> lookUpProject() override;
+    std::string breakCaption() const override { return "Proje Kodu Kırılımı"; }
+    std::string codeCaption() const override { return "Proje Kodu"; }
 
     bool Visible = true;
     bool chkprojeVisible = true;

@@ -335,8 +335,9 @@ void TOnSorguForm::SiralamaAyarla(int level, bool ascending, bool totals) {
 }
 
 void TOnSorguForm::OlcekYaz(int row, std::string_view text) {
-    const auto value = tryParseFloat(text, currentFormats());
-    scales_.at(row - 1) = !value || *value == 0 ? "1" : FormatNumber(-1, true, *value);
+    // The grid and a draft hold the scale as it is shown, thousand separators and all.
+    const auto value = SafeStrToFloat(text);
+    scales_.at(row - 1) = value == 0 ? "1" : FormatNumber(-1, true, value);
 }
 
 int TOnSorguForm::openings() const {

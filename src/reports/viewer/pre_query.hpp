@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/reporting/filter_text.hpp"
+#include "platform/windows/pre_query_windows.hpp"
 #include "reports/viewer/report_data.hpp"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +59,7 @@ struct OnSorguDurumu {
     bool KumDokCB = false;
 };
 
-class TOnSorguForm {
+class TOnSorguForm : public PreQueryDesk {
 public:
     static constexpr int maxRows = report_data::filterRows;
     static constexpr int maxLevels = report_data::sortPositions;
@@ -69,7 +71,7 @@ public:
     static constexpr int readDraftParam = 1085;
 
     TOnSorguForm(int ModulNo, int ProgramNo, std::string ReportId);
-    virtual ~TOnSorguForm() = default;
+    ~TOnSorguForm() override = default;
     TOnSorguForm(const TOnSorguForm&) = delete;
     TOnSorguForm& operator=(const TOnSorguForm&) = delete;
 
@@ -131,6 +133,35 @@ public:
     /// The first field whose list text is the caption; 0 when none is.
     int SahaNoBul(std::string_view caption) const;
 
+    /// The start button: an inheriting form creates its report form, hands the settings over (`RaporFormunaAktar`)
+    /// and starts the report's worker. This form has no report of its own and raises.
+    virtual void RaporBtn1Click();
+
+    // What the window shows and hands back (pre_query_window.cpp).
+    PreQuerySheet sheet() const override;
+    std::vector<PreQueryRow> rows() const override;
+    std::vector<std::string> levels() const override { return OrderLB; }
+    void addCondition(int field) override { KisitEkle(field); }
+    void removeRow(int row) override;
+    void addParenthesis(PreQueryRowCode code) override;
+    PreQueryPanel editCondition(int row) const override;
+    PreQueryPanel showCondition(int row) const override;
+    void chooseKind(int row, PreQueryPanel& panel) const override;
+    bool acceptCondition(int row, const PreQueryPanel& panel) override;
+    void addLevels(const std::vector<int>& fields, int direction) override;
+    void removeLevel(int level) override;
+    PreQueryLevel level(int level) const override;
+    void setLevel(int level, const PreQueryLevel& settings) override;
+    std::string scale(int row) const override { return Olcek(row); }
+    void setScale(int row, const std::string& text) override { OlcekYaz(row, text); }
+    PreQueryOptions options() const override;
+    void setOptions(const PreQueryOptions& options) override;
+    PreQueryButtons state(bool commandsEnabled) override;
+    void activated() override { FormActivate(); }
+    void start() override { RaporBtn1Click(); }
+    void saveDraft() override { btnSaklaClick(); }
+    bool readDraft() override { return btnOkuClick(); }
+
     ReportData Ayarlar = ReportData::forPreQuery();
     std::string Caption;
     SqlText stquery;
@@ -172,6 +203,7 @@ private:
     ReportData& settings() const { return const_cast<ReportData&>(Ayarlar); }
     void readDefaultFolder();
     bool isDateField(int field) const;
+    int fieldTypeOfRow(int row) const;
     void showStored(int row, TKosulPaneli& panel) const;
     void moveRowsUp(int from);
     void moveLevelsUp(int from);
@@ -191,5 +223,9 @@ private:
 
 /// What a stored condition value reads as in the panel: a literal without its quotes, a date in the short format.
 std::vector<std::string> KosulDegerleri(std::string_view stored, bool date);
+
+/// Shows the form (`FormShow`) and opens its window, which keeps it until it closes. False where the session opens no
+/// window. An inheriting form has filled its field lists and query before.
+bool OnSorguFormuAc(std::shared_ptr<TOnSorguForm> form);
 
 } // namespace talvoren

@@ -109,28 +109,32 @@ QString TRehberBtn::LookupIdentity() const {
     return path + "_" + (parent != nullptr ? className(*parent) : QString{}) + "_" + objectName();
 }
 
+LookupRequest TRehberBtn::lookupRequest() {
+    LookupRequest request{
+        .identity = LookupIdentity(),
+        .table = table_,
+        .keyField = keyField_,
+        .masterFields = masterFields_,
+        .returnField = returnField_,
+        .restriction = restriction_,
+        .caption = resolved(formCaption_),
+        .columns = {},
+    };
+    for (int number = 1; number <= columns; ++number) {
+        const auto place = column(number);
+        request.columns[static_cast<std::size_t>(number - 1)] = {resolved(*place.caption), *place.fieldType,
+                                                                 *place.fieldName};
+    }
+    return request;
+}
+
 void TRehberBtn::clicked() {
     lastValue_.clear();
     auto* form = formHolding(*this);
     if (form != nullptr && !table_.isEmpty() && !keyField_.isEmpty()) {
         try {
             if (standardLookup()) {
-                LookupRequest request{
-                    .identity = LookupIdentity(),
-                    .table = table_,
-                    .keyField = keyField_,
-                    .masterFields = masterFields_,
-                    .returnField = returnField_,
-                    .restriction = restriction_,
-                    .caption = resolved(formCaption_),
-                    .columns = {},
-                };
-                for (int number = 1; number <= columns; ++number) {
-                    const auto place = column(number);
-                    request.columns[static_cast<std::size_t>(number - 1)] = {resolved(*place.caption), *place.fieldType,
-                                                                             *place.fieldName};
-                }
-                lastValue_ = form->hooks().singleLookup(*form, request);
+                lastValue_ = form->hooks().singleLookup(*form, lookupRequest());
             } else {
                 lastValue_ = form->hooks().multipleLookup(*form, *this);
             }

@@ -7,6 +7,8 @@
 
 namespace talvoren::ui {
 
+struct LookupRequest;
+
 /// The small button beside a code field: a click opens the lookup window over a table, with up to five columns, and
 /// writes the chosen key into the field's edit. With `MultipleChoice` it opens the selection of several values
 /// instead, unless the company sends every lookup to the standard window (switch "REHBER", "STANDART").
@@ -57,6 +59,8 @@ public:
     /// The path of this library, the parent's class name and the button's name: the lookup window knows the button by
     /// it.
     QString LookupIdentity() const;
+    /// The table, columns, restriction and caption that a click looks up, references resolved.
+    LookupRequest lookupRequest();
 
 signals:
     /// After the lookup, in every case.

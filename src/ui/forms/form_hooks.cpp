@@ -63,9 +63,7 @@ FormHooks FormHooks::standard() {
         .scriptObject = scriptObjectOf,
         .singleLookup = lookUpFor,
         .rowLookup = lookUpRowFor,
-        .multipleLookup = [](TBasisKavForm&, QObject&) -> QString {
-            throw EKavrinWarning{"OndraDB.DLL - SelectMultipleValueFromLookUp yöntemi bulunamadı"};
-        },
+        .multipleLookup = lookUpMultipleFor,
         .resourceBitmap = [](const QString& name) { return TKavrinResourceObj::instance().GetBitmap(name); },
         .officeExport = [](TBasisKavForm&) -> std::optional<OfficeExport> { return std::nullopt; },
     };

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace talvoren::ui {
 namespace {
@@ -69,7 +70,7 @@ TfrmRehber::TfrmRehber(WindowHost& host, TableLookupSheet sheet, TableLookupDesk
         search();
         edAra_.setFocus();
     }));
-    connect(&grdRehber_, &TStrGrid::OnDblClick, this, [this] { take(); });
+    connect(&grdRehber_, &TStrGrid::OnDblClick, this, [this] { multiple_ ? mark() : take(); });
     connect(&btnTamam_, &QPushButton::clicked, this, [this] { take(); });
     connect(&btnIptal_, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -91,6 +92,10 @@ bool TfrmRehber::KeyDown(QKeyEvent& key) {
     case Qt::Key_Down: moveBy(1); return true;
     case Qt::Key_PageUp: moveBy(-10); return true;
     case Qt::Key_PageDown: moveBy(10); return true;
+    case Qt::Key_Insert:
+        if (!multiple_) return TKavForm::KeyDown(key);
+        mark();
+        return true;
     default: return TKavForm::KeyDown(key);
     }
 }
@@ -103,6 +108,7 @@ void TfrmRehber::search() {
         const auto& values = rows_.rows[static_cast<std::size_t>(row)];
         for (int column = 1; column < grdRehber_.ColCount(); ++column)
             grdRehber_.setCells(column, row + 1, plain(values.at(static_cast<std::size_t>(column - 1))));
+        grdRehber_.setCells(0, row + 1, std::ranges::count(answers_, answerOf(row)) != 0 ? "*" : "");
     }
     grdRehber_.setRow(1);
     lblDurum_.setText(rows_.more ? tagText(moreRowsMessage) : QString{});
@@ -113,11 +119,29 @@ void TfrmRehber::moveBy(int rows) {
     grdRehber_.setRow(std::clamp(grdRehber_.Row() + rows, 1, rowsShown()));
 }
 
-void TfrmRehber::take() {
+std::string TfrmRehber::answerOf(int row) const {
+    return rows_.rows.at(static_cast<std::size_t>(row)).at(std::min(sheet_.answerColumn, sheet_.columns.size() - 1));
+}
+
+void TfrmRehber::mark() {
     const int row = grdRehber_.Row() - 1;
     if (row < 0 || row >= rowsShown()) return;
+    const auto value = answerOf(row);
+    if (std::erase(answers_, value) == 0) answers_.push_back(value);
+    grdRehber_.setCells(0, row + 1, std::ranges::count(answers_, value) != 0 ? "*" : "");
+}
+
+void TfrmRehber::take() {
+    const int row = grdRehber_.Row() - 1;
+    if (multiple_ && !answers_.empty()) {
+        setModalResult(mrOk);
+        close();
+        return;
+    }
+    if (row < 0 || row >= rowsShown()) return;
     answerRow_ = rows_.rows[static_cast<std::size_t>(row)];
-    answer_ = answerRow_.at(std::min(sheet_.answerColumn, sheet_.columns.size() - 1));
+    answer_ = answerOf(row);
+    if (multiple_) answers_ = {*answer_};
     setModalResult(mrOk);
     close();
 }
@@ -129,7 +153,7 @@ namespace talvoren::ui {
 namespace {
 
 template <typename Answer>
-auto openLookup(TBasisKavForm& form, const LookupRequest& request, Answer answer) {
+auto openLookup(TBasisKavForm& form, const LookupRequest& request, Answer answer, bool multiple = false) {
     TableLookupSheet sheet{.table = request.table.toStdString(),
                            .restriction = request.restriction.toStdString(),
                            .caption = request.caption.toStdString()};
@@ -143,6 +167,7 @@ auto openLookup(TBasisKavForm& form, const LookupRequest& request, Answer answer
     setLookupColumns(sheet, std::move(columns), request.returnField);
     auto desk = form.host().tableLookup(sheet);
     TfrmRehber window{form.host(), std::move(sheet), *desk};
+    window.setMultipleChoice(multiple);
     window.ShowModal();
     return answer(window);
 }
@@ -159,6 +184,17 @@ QStringList lookUpRowFor(TBasisKavForm& form, const LookupRequest& request) {
         for (const auto& value : window.answerRow()) row.append(plain(value));
         return row;
     });
+}
+
+QString lookUpMultipleFor(TBasisKavForm& form, QObject& button) {
+    auto* lookup = qobject_cast<TRehberBtn*>(&button);
+    if (lookup == nullptr) return {};
+    const auto chosen = openLookup(
+        form, lookup->lookupRequest(), [](const TfrmRehber& window) { return window.answers(); }, true);
+    if (chosen.empty()) return {};
+    QStringList literals;
+    for (const auto& value : chosen) literals.append("'" + plain(value).replace("'", "''") + "'");
+    return "\r(" + literals.join(',') + ")\r";
 }
 
 void lookUpFocusedControl(TBasisKavForm& form) {

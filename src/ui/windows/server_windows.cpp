@@ -10,6 +10,7 @@
 #include "ui/reports/account_card_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/reports/report_wizard_form.hpp"
+#include "ui/reports/pre_query_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
@@ -148,6 +149,11 @@ bool ServerWindows::showReportWizard(WindowHost& host, const ReportWizardSheet& 
     TSihirbaz_Form form{host, nullptr, sheet, desk};
     form.ShowModal();
     return form.reportStarted();
+}
+
+void ServerWindows::openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) {
+    auto* form = new TOnSorguForm{host, std::move(desk)}; // frees itself when closed
+    form->show();
 }
 
 } // namespace talvoren::ui

@@ -33,6 +33,7 @@ public:
     std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
                                                             const std::vector<DescriptionEntry>& entries) override;
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
+    void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

@@ -144,5 +144,40 @@ TEST_F(AccountingPreQuery, IncludeBranchesIsCheckedExactlyWhenItIsHidden) {
     EXPECT_FALSE(form.SubeDahil);
 }
 
+struct ProjectCodes : testing::Test {
+    ProjectCodes() {
+        demo.execute("INSERT INTO TBLPROJE (PROJE_KODU, PROJE_ACIKLAMA) VALUES ('P1', 'Depo'), ('P9', 'Ofis')");
+    }
+    test::TestCompany demo;
+    test::TestSession user{demo};
+    TProjeRehber range;
+};
+
+TEST_F(ProjectCodes, ALowerCodeThatExistsIsCopiedUpAndAnUnknownCodeIsRefused) {
+    EXPECT_EQ(range.lowerLeft("P1"), ProjectRangeDesk::LowerAnswer::copied);
+    EXPECT_EQ(range.upper(), "P1");
+    EXPECT_TRUE(range.upperLeft("P9"));
+    EXPECT_EQ(range.GetCondition(), "( PROJE_KODU >= 'P1' AND PROJE_KODU <= 'P9')");
+    EXPECT_EQ(range.lowerLeft("P'X"), ProjectRangeDesk::LowerAnswer::refused);
+    EXPECT_EQ(range.upper(), "P9") << "a refused code copies nothing";
+    EXPECT_FALSE(range.upperLeft("P5"));
+    EXPECT_EQ(range.lowerLeft(" "), ProjectRangeDesk::LowerAnswer::left);
+    EXPECT_TRUE(range.upperLeft(""));
+}
+
+TEST_F(StockPreQuery, TheWindowsSheetNamesTheGeneralPageAndItsCodeLookups) {
+    const auto sheet = form.sheet();
+    EXPECT_EQ(sheet.general, PreQueryGeneralPage::stock);
+    EXPECT_EQ(sheet.fields, form.SahaLB);
+    EXPECT_EQ(sheet.kinds.size(), 9U);
+    EXPECT_EQ(sheet.kinds[5], "Arasında");
+    EXPECT_EQ(sheet.codeLookups[0].table, "stgrup");
+    EXPECT_EQ(sheet.codeLookups[5].table, "stokkod5");
+    // A list from a lookup is kept whole; a typed code is cut to its field.
+    form.setGeneralFields({.groupCode = "\r('MUT','TEKS')\r", .codes = {"123456789", "", "", "", ""}});
+    EXPECT_EQ(form.Grup_Kodu, "\r('MUT','TEKS')\r");
+    EXPECT_EQ(form.Kod1, "12345678");
+}
+
 } // namespace
 } // namespace talvoren
