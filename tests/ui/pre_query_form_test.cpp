@@ -350,8 +350,8 @@ TEST_F(StockPreQueryWindow, TheGeneralFieldsTypedBecomeRowsAfterThePersonsOwn) {
     condition(6, "Su%", false, true); // not like
     click("RaporBtn1");
     ASSERT_NE(form->report, nullptr);
-    EXPECT_EQ(form->general, 3) << "one row of the person's, then the group code and code 1";
-    EXPECT_EQ(form->report->ReportData_.read<conditionValue>(2), "'O''K'");
+    EXPECT_EQ(form->general, 5) << "the person's row in brackets, then the group code and code 1";
+    EXPECT_EQ(form->report->ReportData_.read<conditionValue>(4), "'O''K'");
     EXPECT_THAT(listed(*form->report), ElementsAre("K003"));
     EXPECT_THAT(demo.rows("SELECT STOK_KODU FROM STOKANA WHERE NOT STOK_ADI LIKE 'Su%' AND GRUP_KODU = 'TEKS' AND "
                           "KOD_1 = 'O''K'"),

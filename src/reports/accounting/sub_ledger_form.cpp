@@ -14,6 +14,7 @@
 #include "platform/base/text.hpp"
 #include "reports/accounting/module_context.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
+#include "reports/viewer/report_window.hpp"
 
 namespace talvoren {
 
@@ -232,7 +233,7 @@ TMuavinAyarlari TRMuavin::MuavinAyarlari() const {
     return a;
 }
 
-std::unique_ptr<TRaporForm> TRMuavin::RaporBtn1Click() {
+std::unique_ptr<TRaporForm> TRMuavin::MuavinRaporuBaslat() {
     for (const auto& [edit, name] : {std::pair{&trh__1, "trh__1"}, std::pair{&Trh__2, "Trh__2"}}) {
         if (shortDate(*edit)) continue;
         ActivePage = TabSheet1;
@@ -257,6 +258,11 @@ std::unique_ptr<TRaporForm> TRMuavin::RaporBtn1Click() {
     form->RaporuBaslat(std::make_unique<TMuhRaporThread>(*form, ayarlar));
     Baslik = text(title);
     return form;
+}
+
+void TRMuavin::RaporBtn1Click() {
+    const std::shared_ptr<TBasisRaporForm> form = MuavinRaporuBaslat();
+    if (form && !RaporPenceresiAc(form)) form->RaporBitene();
 }
 
 } // namespace talvoren

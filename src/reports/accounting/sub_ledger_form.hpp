@@ -53,7 +53,9 @@ public:
 
     /// Starts the report in a new viewer, which the caller keeps open. Null when a date does not read: the focus is
     /// then on it.
-    std::unique_ptr<TRaporForm> RaporBtn1Click();
+    std::unique_ptr<TRaporForm> MuavinRaporuBaslat();
+    /// The start button: the report in its window where the session may open one, else run to its end here.
+    void RaporBtn1Click() override;
     /// The report's settings as the controls give them; dates that do not read stay unset.
     TMuavinAyarlari MuavinAyarlari() const;
 

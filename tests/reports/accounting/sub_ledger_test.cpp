@@ -143,7 +143,7 @@ TEST_F(SubLedgerReports, AMonthRunsOnItsWorkerIntoTheSheetAndItsFiles) {
     EXPECT_FALSE(preQuery.SubeDahil);
     const auto file = (folder.path() / "muavin").string();
     preQuery.ExcelDosya = preQuery.TextDosya = preQuery.HTMLDosya = file;
-    const auto report = preQuery.RaporBtn1Click();
+    const auto report = preQuery.MuavinRaporuBaslat();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->RaporBitene(), nullptr);
     EXPECT_TRUE(report->Finished);
@@ -498,12 +498,12 @@ TEST_F(SubLedgerReports, ThePreQueryFormTakesItsDefaultsFromTheAccountingModule)
     // A date that does not read moves the focus to it and starts nothing.
     form.trh__1 = "31.02.2026";
     form.ActivePage = TRMuavin::TabSheet2;
-    EXPECT_EQ(form.RaporBtn1Click(), nullptr);
+    EXPECT_EQ(form.MuavinRaporuBaslat(), nullptr);
     EXPECT_EQ(form.Focus, "trh__1");
     EXPECT_EQ(form.ActivePage, TRMuavin::TabSheet1);
     form.trh__1 = "01.03.2026";
     form.Trh__2 = "";
-    EXPECT_EQ(form.RaporBtn1Click(), nullptr);
+    EXPECT_EQ(form.MuavinRaporuBaslat(), nullptr);
     EXPECT_EQ(form.Focus, "Trh__2");
     EXPECT_EQ(runningReportThreads().Count(), 0U);
 
@@ -527,7 +527,7 @@ TEST_F(SubLedgerReports, TheFormStartsOneCurrencysReportWithAPagePerAccount) {
     form.heskodu__2 = "";
     form.dovizTipi = "1";
     form.hesapsayfabas = true;
-    const auto report = form.RaporBtn1Click();
+    const auto report = form.MuavinRaporuBaslat();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->RaporBitene(), nullptr);
     const auto& book = report->RaporBook;
