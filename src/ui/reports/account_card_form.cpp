@@ -123,6 +123,7 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     HS_ADI_.setMaxLength(nameLength);
     HS_YD_ADI_.setMaxLength(nameLength);
     enable(HS_YD_ADI_, sheet.foreignNameEnabled);
+    HESAP_KODU_.setMinimumWidth(100); // a code of three levels stays readable beside the scope panel
     seviyepanel_.setText(qt(sheet.mask));
     seviyepanel_.setVisible(!sheet.mask.empty());
     golge_text_.setFixedWidth(1);
@@ -144,7 +145,6 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     auto* code = new QHBoxLayout;
     code->addWidget(&HESAP_KODU_);
     code->addWidget(&HesapRehber_);
-    code->addWidget(&seviyepanel_);
     form->addRow(qt(label(sheet, "HESAP_KODU")), code);
     form->addRow(qt(label(sheet, "agm")), &agm_);
     form->addRow(qt(label(sheet, "HS_ADI")), &HS_ADI_);
@@ -158,9 +158,14 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     form->addRow(qt(label(sheet, "CALIS_TIP")), &CALIS_TIP_);
     form->addRow(qt(label(sheet, "Calis_Bag")), &Calis_Bag_);
     form->addRow(QString{}, &golge_text_);
+    // The mask stands beside the code, above the scope panel.
+    auto* side = new QVBoxLayout;
+    side->addWidget(&seviyepanel_);
+    side->addWidget(&SubeIsl_);
+    side->addStretch();
     auto* top = new QHBoxLayout;
     top->addLayout(form, 1);
-    top->addWidget(&SubeIsl_, 0, Qt::AlignTop);
+    top->addLayout(side);
     auto* page = new QVBoxLayout{&HesapSheet1_};
     page->addLayout(top);
     page->addWidget(&Muplan_grid_, 1);
@@ -168,7 +173,6 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
 
 void TMuhHesapForm::prepareScope() {
     SubeIsl_.setObjectName("SubeIsl");
-    SubeIsl_.setMinimumSize(SubeIsl_.size());
     // The tab trap follows the last field: the panel's edits come before it.
     setTabOrder(&Calis_Bag_, SubeIsl_.IsletmeKodu());
     setTabOrder(SubeIsl_.IsletmeKodu(), SubeIsl_.SubeKodu());

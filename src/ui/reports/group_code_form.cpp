@@ -28,7 +28,6 @@ TGrup1Form::TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes) : TKa
                                                       {&GrupGrid_, "GrupGrid"}};
     for (const auto& [control, name] : names) control->setObjectName(name);
     SubeIsl_.setObjectName("SubeIsl");
-    SubeIsl_.setMinimumSize(SubeIsl_.size());
     golge_text_.setFixedWidth(1);
     golge_text_.setFrame(false);
     GrupGrid_.setColumnCount(2);

@@ -90,6 +90,10 @@ public:
     QString plantRestriction() const;
     QString branchRestriction() const;
 
+    // In a layout the panel keeps its own size, and gives up no more than the room right of its buttons.
+    QSize sizeHint() const override { return {366, 110}; }
+    QSize minimumSizeHint() const override { return {322, 110}; }
+
 private:
     void place();
     void captions();
