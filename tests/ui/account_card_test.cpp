@@ -166,6 +166,12 @@ TEST_F(AccountCardTest, GiveANewAccountTheSessionsPlantAndBranchAndSaveItWithThe
     EXPECT_EQ(scope.IsletmeKodu()->text(), "-1");
     EXPECT_EQ(scope.IsletmeKoduAck()->text(), "Ortak");
     EXPECT_EQ(scope.SubeKoduAck()->text(), "Ortak");
+    test::type(*form, "HS_ADI", "Merkez Kasa TL");
+    test::press(QApplication::focusWidget(), Qt::Key_F5);
+    test::settle();
+    EXPECT_EQ(demo.row("SELECT HS_ADI, ISLETME_KODU, SUBE_KODU FROM TBLMUPLAN WHERE HESAP_KODU = '100-01-001'"),
+              "Merkez Kasa TL|-1|-1")
+        << "common to every plant, with no plant row of its own";
     form->close();
     test::settle();
 }
