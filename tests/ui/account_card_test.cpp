@@ -238,12 +238,12 @@ TEST_F(AccountCardTest, RefuseToSaveAnAccountOfAPlantOrBranchThatIsNotActive) {
     EXPECT_EQ(QApplication::focusWidget(), scope.SubeKodu());
     EXPECT_EQ(scopeOfAccount(), before);
 
+    // F5 while the branch is still being typed saves what was typed.
     test::type(*form, scope.SubeKodu()->objectName().toUtf8().constData(), "2");
-    leaveWithTab();
-    EXPECT_EQ(scope.SubeKoduAck()->text(), "Beşiktaş");
     test::press(QApplication::focusWidget(), Qt::Key_F5);
     test::settle();
     EXPECT_EQ(scopeOfAccount(), "Merkez Kasa|1|2");
+    EXPECT_EQ(scope.SubeKoduAck()->text(), "Beşiktaş");
     form->close();
     test::settle();
 
