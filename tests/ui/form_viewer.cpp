@@ -691,6 +691,8 @@ int main(int argc, char** argv) {
         levels.SeviyeUzunlugu(2) = 2;
         levels.SeviyeUzunlugu(3) = 3;
         session->DovizliMuhasebe = 'I';
+        // The cash account belongs to the head office, as its scope panel shows.
+        TXQuery{}.ExecSQL("UPDATE TBLMUPLAN SET ISLETME_KODU = 1, SUBE_KODU = 0 WHERE HESAP_KODU = '100-01-001'");
         if (!openAccountCard("100-01-001")) return 1;
         for (auto* window : QApplication::topLevelWidgets())
             if (window->objectName() == "MuhHesapForm") {

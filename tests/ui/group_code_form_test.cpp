@@ -1,5 +1,7 @@
+#include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
 #include "reports/accounting/account_card.hpp"
+#include "reports/filters/scope_panel.hpp"
 #include "ui/reports/group_code_form.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -65,6 +67,49 @@ TEST_F(GroupCodeForm, ShowATypedGroupAndStoreANewOneButNoneWithoutACode) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUGRUP"), before);
     form.close();
+    test::settle();
+}
+
+TEST_F(GroupCodeForm, PrepareTheScopePanelFromTheSessionAndHideItForTheLedgersGroups) {
+    // A group table that keeps its scope: the generic card shows the panel on its record, set up from the session at
+    // the head office of plant 1.
+    demo.execute("INSERT INTO TBLMUHAREF (SUBE_KODU, ISLETME_KODU, GRUP_KOD, GRUP_ISIM) VALUES (0, 1, 'R1', 'Kira')");
+    TXQuery references;
+    references.TableName = "TBLMUHAREF";
+    references.MasterFields = {"GRUP_KOD"};
+    references.OpenSQL("SELECT * FROM TBLMUHAREF");
+    const auto record = scopeRecord(references);
+    const auto desk = scopeDesk();
+    ui::TGrup1Form generic{sessionWindowHost(), nullptr, ui::WithModule{12, 3}};
+    generic.Hazirla("&Referans Kodları", "Kod", "İsim", *desk, *record);
+    ASSERT_TRUE(test::showActive(generic));
+    EXPECT_EQ(generic.windowTitle(), "Referans Kodları");
+    EXPECT_EQ(references.NoDefaultFields, "ISLETME_KODU;SUBE_KODU");
+    const auto prepared = [](ui::TSubeIsletme& panel) {
+        EXPECT_FALSE(panel.IsletmeSecilebilir);
+        EXPECT_TRUE(panel.SubeSecilebilir);
+        EXPECT_EQ(panel.OturumIsletmeKodu, 1);
+        EXPECT_EQ(panel.OturumSubeKodu(), 0);
+        EXPECT_FALSE(panel.Kilitli);
+        EXPECT_EQ(panel.IsletmeKodu()->text(), "1");
+        EXPECT_EQ(panel.plantRestriction(), "ISLETME_KODU IN (1) AND ISLETME_KODU > -1");
+        EXPECT_EQ(panel.branchRestriction(), "SUBE_KODU IN (0) AND SUBE_KODU <> -1");
+        EXPECT_EQ(panel.DataFieldIsletme(), "ISLETME_KODU");
+        EXPECT_EQ(panel.DataFieldSube(), "SUBE_KODU");
+    };
+    auto* shown = generic.findChild<ui::TSubeIsletme*>("SubeIsl");
+    ASSERT_NE(shown, nullptr);
+    prepared(*shown);
+    EXPECT_TRUE(shown->isVisible());
+    generic.close();
+
+    ui::Tmuhgrupform ledger{sessionWindowHost(), sheet, groups, nullptr};
+    ASSERT_TRUE(test::showActive(ledger));
+    auto* hidden = ledger.findChild<ui::TSubeIsletme*>("SubeIsl");
+    ASSERT_NE(hidden, nullptr);
+    prepared(*hidden);
+    EXPECT_FALSE(hidden->isVisible());
+    ledger.close();
     test::settle();
 }
 

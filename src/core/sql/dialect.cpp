@@ -1,6 +1,7 @@
 #include "core/sql/dialect.hpp"
 
 #include "core/session/environment.hpp"
+#include "core/sql/first_row.hpp"
 #include "core/sql/outline.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/errors.hpp"
@@ -133,6 +134,17 @@ SqlText AddNoLockHint(const SqlText& query) {
     // Behind a join's condition it would be no valid SQL.
     if (SqlOutline{tables->text}.hasWord("JOIN")) return query;
     return trustedSql(std::string{query.str()}.insert(tables->position + tables->text.size(), NoLockHint().str()));
+}
+
+SqlText SqlFirstRowOnly(const SqlText& query) {
+    const auto& text = query.str();
+    const auto start = text.find_first_not_of(" \t\r\n");
+    constexpr std::string_view select = "SELECT";
+    if (start == std::string::npos || !sameText(std::string_view{text}.substr(start, select.size()), select) ||
+        text.size() == start + select.size() || !isBlank(text.substr(start + select.size(), 1)))
+        throw EConvertError{"Not a query: " + text};
+    if (onOracle()) return sql("SELECT * FROM ({}) WHERE ROWNUM < 2", query);
+    return trustedSql(std::string{text}.insert(start + select.size(), " TOP 1"), query.author());
 }
 
 SqlText SqlWorkplaceMarker() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/scope_windows.hpp"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -89,6 +91,8 @@ public:
     virtual std::optional<AccountGroup> group(const std::string& code) = 0;
     /// Writes a new or changed group; false, with nothing written, for an empty code.
     virtual bool store(const AccountGroup& group) = 0;
+    /// The plants and branches for the scope panel of the group form.
+    virtual ScopeDesk& scopeDesk() = 0;
 };
 
 /// What the account group form opens with.
@@ -143,7 +147,11 @@ public:
     virtual bool inflationAccountValid(const std::string& code) = 0;
     virtual bool groupKnown(const std::string& group) = 0;
     virtual AccountGroupDesk& groupDesk() = 0;
-    /// Stores the account, new or changed, with its extension row and the approval it needs.
+    /// The plants and branches for the card's scope panel.
+    virtual ScopeDesk& scopeDesk() = 0;
+    /// Stores the account, new or changed, with its extension row and the approval it needs. Refused for a plant that
+    /// is not an active one, or a branch other than -1 that is not an active one of the plant: "ISLETME_KODU" or
+    /// "SUBE_KODU" then names the field.
     virtual std::optional<CardRefusal> save(AccountRecord& record, bool inserting) = 0;
     virtual std::optional<CardRefusal> remove(const std::string& code) = 0;
     /// For each month 1 to 12: debit and credit amounts, debit and credit quantities. Zeros where nothing was posted.

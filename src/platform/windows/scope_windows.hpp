@@ -60,7 +60,7 @@ public:
     virtual std::string anyPlantName(std::int16_t plant) = 0;
     /// The title of an active branch of the plant other than -1.
     virtual std::optional<std::string> branchTitle(std::int16_t branch, std::int16_t plant) = 0;
-    /// Before a save: the plant is active (-1 only if a row of it is), the branch an active one of the plant.
+    /// Before a save: the plant is active or -1 (common to all), the branch an active one of the plant.
     virtual bool plantExists(std::int16_t plant) = 0;
     virtual bool branchExists(std::int16_t branch, std::int16_t plant) = 0;
     /// The branches that a record common to all may exclude, those excluded for it checked.

@@ -7,15 +7,18 @@
 #include "core/services/messages.hpp"
 #include "core/services/table_lookup.hpp"
 #include "core/session/environment.hpp"
+#include "core/sql/first_row.hpp"
 #include "integration/services/chart.hpp"
 #include "masterdata/chart/account_codes.hpp"
 #include "masterdata/currencies/rates.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/clock.hpp"
+#include "reports/filters/scope_panel.hpp"
 #include "root/workflow/approval.hpp"
 #include "root/workflow/paths.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace talvoren {
 namespace {
@@ -24,6 +27,7 @@ constexpr int accountingModule = 12;
 constexpr ModuleProgram cardProgram{accountingModule, 2};
 constexpr ModuleProgram groupProgram{accountingModule, 3};
 constexpr int persianCulture = 6;
+constexpr std::int32_t allBranches = -1;
 
 std::string message(int number) {
     return ModuleMessageText(number, accountingModule);
@@ -342,6 +346,7 @@ std::optional<CardRefusal> LedgerAccountCard::save(AccountRecord& record, bool i
     if (!HesapKoduUyumlu(record.HESAP_KODU, SeviyeSablonu())) return CardRefusal{"HESAP_KODU"};
     if (inserting && stored(record.HESAP_KODU)) return CardRefusal{"HESAP_KODU"};
     if (!inserting && !stored(record.HESAP_KODU)) return CardRefusal{"HESAP_KODU"};
+    if (auto refusal = scopeRefusal(record)) return refusal;
     if (record.HESAPLAMATURU.empty()) record.HESAPLAMATURU = "K";
     // Every check comes before the approval, so that a refusal leaves no transaction behind.
     if (!isBlank(record.ENF_FARK_HESKOD) && !inflationAccountValid(record.ENF_FARK_HESKOD))
@@ -351,6 +356,20 @@ std::optional<CardRefusal> LedgerAccountCard::save(AccountRecord& record, bool i
     Transaction transaction;
     write(record, inserting);
     transaction.commit();
+    return std::nullopt;
+}
+
+// The card's scope panel checks the same before it saves; a record that other code gives is checked here.
+std::optional<CardRefusal> LedgerAccountCard::scopeRefusal(const AccountRecord& record) {
+    auto& scope = scopeDesk();
+    const auto plant = record.ISLETME_KODU;
+    if (!std::in_range<std::int16_t>(plant) || !scope.plantExists(static_cast<std::int16_t>(plant)))
+        return CardRefusal{"ISLETME_KODU"};
+    const auto branch = record.SUBE_KODU;
+    if (branch != allBranches &&
+        (!std::in_range<std::int16_t>(branch) ||
+         !scope.branchExists(static_cast<std::int16_t>(branch), static_cast<std::int16_t>(plant))))
+        return CardRefusal{"SUBE_KODU"};
     return std::nullopt;
 }
 
@@ -409,7 +428,8 @@ std::optional<CardRefusal> LedgerAccountCard::remove(const std::string& code) {
     if (exists(sql("SELECT KOD FROM MUHAGEC WHERE KOD={}", code))) return CardRefusal{"HESAP_KODU", message(2400)};
     if (account->AGM != "M") {
         TXQuery next;
-        if (next.OpenSQL(sql("SELECT TOP 1 HESAP_KODU FROM MUPLAN WHERE HESAP_KODU > {} ORDER BY HESAP_KODU", code))) {
+        if (next.OpenSQL(SqlFirstRowOnly(
+                sql("SELECT HESAP_KODU FROM MUPLAN WHERE HESAP_KODU > {} ORDER BY HESAP_KODU", code)))) {
             const auto following = next["HESAP_KODU"].AsString();
             const bool below =
                 session().MuhRec.HesapSeviyeSabit
@@ -484,6 +504,11 @@ std::string LedgerAccountCard::copyChart(const std::string& company) {
     }
     WriteInternalLog(log, message(1818) + " " + company);
     return message(657);
+}
+
+ScopeDesk& LedgerAccountGroups::scopeDesk() {
+    if (!scope_) scope_ = talvoren::scopeDesk();
+    return *scope_;
 }
 
 std::vector<AccountGroup> LedgerAccountGroups::groups() {

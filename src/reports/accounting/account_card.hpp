@@ -11,6 +11,10 @@ public:
     std::vector<AccountGroup> groups() override;
     std::optional<AccountGroup> group(const std::string& code) override;
     bool store(const AccountGroup& group) override;
+    ScopeDesk& scopeDesk() override;
+
+private:
+    std::unique_ptr<ScopeDesk> scope_;
 };
 
 /// The rules of the chart-of-accounts card over MUPLAN and MUPLANEK, in the current session: what a typed code leads
@@ -32,6 +36,7 @@ public:
     bool inflationAccountValid(const std::string& code) override;
     bool groupKnown(const std::string& group) override;
     AccountGroupDesk& groupDesk() override { return groups_; }
+    ScopeDesk& scopeDesk() override { return groups_.scopeDesk(); }
     std::optional<CardRefusal> save(AccountRecord& record, bool inserting) override;
     std::optional<CardRefusal> remove(const std::string& code) override;
     std::array<std::array<double, 4>, 12> totals(const std::string& code) override;
@@ -44,6 +49,7 @@ private:
     std::optional<AccountRecord> stored(const std::string& code) const;
     void newAccountDefaults(AccountRecord& record, const std::string& typed, AccountCodeAnswer& answer) const;
     bool currencyPageShown() const;
+    std::optional<CardRefusal> scopeRefusal(const AccountRecord& record);
     void write(AccountRecord& record, bool inserting);
     void requestApproval(AccountRecord& record, bool inserting, const std::string& path);
 

@@ -71,6 +71,8 @@ public:
     }
 
     bool plantExists(std::int16_t plant) override {
+        // A record common to every plant needs no plant row of that code; the company's tables keep none.
+        if (plant == -1) return true;
         query_.OpenSQL(
             sql("SELECT * FROM TBLISLETMELER {} WHERE ISLETME_KODU = {} AND AKTIF = 'E'", NoLockHint(), plant));
         return !query_.IsEmpty();

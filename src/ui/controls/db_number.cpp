@@ -174,18 +174,21 @@ void TDBNumber::showLastValue(const QString& text) {
     setText(text);
 }
 
+void TDBNumber::updateRecord() {
+    if (!field_ || !editing_) return;
+    field_->setText(plainNumber(readNumber(text())).toStdString());
+    setEditing(false);
+    shownField_.clear();
+    refreshFromField();
+}
+
 /// False when the record could not take the number: the person stays, without a message.
 bool TDBNumber::leave() {
     focused_ = false;
-    if (field_ && editing_) {
-        try {
-            field_->setText(plainNumber(readNumber(text())).toStdString());
-        } catch (const std::exception&) {
-            return false;
-        }
-        setEditing(false);
-        shownField_.clear();
-        refreshFromField();
+    try {
+        updateRecord();
+    } catch (const std::exception&) {
+        return false;
     }
     reformat(now);
     emit OnExit(this);

@@ -30,6 +30,8 @@ public:
     /// The field's value shown again, as after a move of its dataset.
     void refreshFromField();
     bool editing() const { return editing_; }
+    /// The field takes the number being typed, as before its record is saved; raises when it cannot.
+    void updateRecord();
 
     bool ReadOnly() const { return readOnly_; }
     void setReadOnlyLink(bool readOnly);

@@ -81,6 +81,9 @@ TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, st
     buildAmountsPage(sheet);
     buildMenus(sheet);
     buildLookups(sheet);
+    // The panel's branch restriction is built on the plant of the record that it shows.
+    record_ = desk_->newRecord();
+    prepareScope();
     if (!sheet.currencyPage) HesapPageControl_.setTabVisible(1, false);
     if (!sheet.amountsPage) HesapPageControl_.setTabVisible(3, false);
     auto* layout = new QVBoxLayout{this};
@@ -120,6 +123,7 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     HS_ADI_.setMaxLength(nameLength);
     HS_YD_ADI_.setMaxLength(nameLength);
     enable(HS_YD_ADI_, sheet.foreignNameEnabled);
+    HESAP_KODU_.setMinimumWidth(100); // a code of three levels stays readable beside the scope panel
     seviyepanel_.setText(qt(sheet.mask));
     seviyepanel_.setVisible(!sheet.mask.empty());
     golge_text_.setFixedWidth(1);
@@ -141,7 +145,6 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     auto* code = new QHBoxLayout;
     code->addWidget(&HESAP_KODU_);
     code->addWidget(&HesapRehber_);
-    code->addWidget(&seviyepanel_);
     form->addRow(qt(label(sheet, "HESAP_KODU")), code);
     form->addRow(qt(label(sheet, "agm")), &agm_);
     form->addRow(qt(label(sheet, "HS_ADI")), &HS_ADI_);
@@ -155,9 +158,29 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     form->addRow(qt(label(sheet, "CALIS_TIP")), &CALIS_TIP_);
     form->addRow(qt(label(sheet, "Calis_Bag")), &Calis_Bag_);
     form->addRow(QString{}, &golge_text_);
+    // The mask stands beside the code, above the scope panel.
+    auto* side = new QVBoxLayout;
+    side->addWidget(&seviyepanel_);
+    side->addWidget(&SubeIsl_);
+    side->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addLayout(side);
     auto* page = new QVBoxLayout{&HesapSheet1_};
-    page->addLayout(form);
+    page->addLayout(top);
     page->addWidget(&Muplan_grid_, 1);
+}
+
+void TMuhHesapForm::prepareScope() {
+    SubeIsl_.setObjectName("SubeIsl");
+    // The tab trap follows the last field: the panel's edits come before it.
+    setTabOrder(&Calis_Bag_, SubeIsl_.IsletmeKodu());
+    setTabOrder(SubeIsl_.IsletmeKodu(), SubeIsl_.SubeKodu());
+    setTabOrder(SubeIsl_.SubeKodu(), &golge_text_);
+    auto& scope = desk_->scopeDesk();
+    SubeIsl_.setDesk(&scope);
+    SubeIsl_.setDataSource(&scope_);
+    SubeIsl_.Hazirla(scope.session());
 }
 
 void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
@@ -362,6 +385,7 @@ void TMuhHesapForm::HESAP_KODUExit() {
     record_ = answer.record;
     inserting_ = answer.outcome == AccountCodeAnswer::Outcome::fresh;
     lastChecked_ = record_.HESAP_KODU;
+    if (inserting_) newRecordScope();
     showRecord();
     agm_.setEnabled(!answer.typeFixed);
     auto* next = findChild<QWidget*>(qt(answer.focus));
@@ -459,6 +483,7 @@ void TMuhHesapForm::startNew() {
     record_ = desk_->newRecord();
     inserting_ = true;
     lastChecked_.clear();
+    newRecordScope();
     showRecord();
     agm_.setEnabled(true);
     HesapPageControl_.setCurrentWidget(&HesapSheet1_);
@@ -492,10 +517,23 @@ void TMuhHesapForm::showRecord() {
     refreshInflation();
     refreshMonetary();
     if (HesapPageControl_.currentWidget() == &HesapSheet4_) refreshTotals();
+    SubeIsl_.IsletmeKodu()->refreshFromField();
+    SubeIsl_.SubeKodu()->refreshFromField();
+    SubeIsl_.AciklamalariGoster();
     showing_ = false;
 }
 
+void TMuhHesapForm::newRecordScope() {
+    // The record's own numbers changed under the panel's edits.
+    SubeIsl_.IsletmeKodu()->refreshFromField();
+    SubeIsl_.SubeKodu()->refreshFromField();
+    SubeIsl_.YeniKayitHazirla();
+}
+
 void TMuhHesapForm::collect() {
+    // The scope edits write into the record themselves; a number still being typed goes in now.
+    SubeIsl_.IsletmeKodu()->updateRecord();
+    SubeIsl_.SubeKodu()->updateRecord();
     record_.HESAP_KODU = textOf(HESAP_KODU_);
     record_.AGM = chosen(agm_);
     record_.HS_ADI = textOf(HS_ADI_);
@@ -530,6 +568,11 @@ void TMuhHesapForm::save() {
         groups.ShowModal();
         gradi_.setText(qt(desk_->groupName(record_.HS_GRKOD)));
     }
+    switch (SubeIsl_.KodlariDogrula()) {
+    case TSubeIsletme::Check::unknownPlant: return refuse({"ISLETME_KODU"});
+    case TSubeIsletme::Check::unknownBranch: return refuse({"SUBE_KODU"});
+    case TSubeIsletme::Check::ok: break;
+    }
     if (const auto refusal = desk_->save(record_, inserting_)) return refuse(*refusal);
     refreshGrid();
     // The stored account is shown again, with what the save added to it, and the code takes the focus.
@@ -547,7 +590,9 @@ void TMuhHesapForm::remove() {
 
 void TMuhHesapForm::refuse(const CardRefusal& refusal) {
     if (!refusal.message.empty()) say(refusal.message, true);
-    auto* control = findChild<QWidget*>(qt(refusal.control));
+    QWidget* control = refusal.control == "ISLETME_KODU" ? SubeIsl_.IsletmeKodu()
+                       : refusal.control == "SUBE_KODU"  ? SubeIsl_.SubeKodu()
+                                                         : findChild<QWidget*>(qt(refusal.control));
     if (control == nullptr) control = &HESAP_KODU_;
     for (QWidget* page : {&HesapSheet1_, &HesapSheet3_, &HesapSheet2_, &HesapSheet4_})
         if (page->isAncestorOf(control)) HesapPageControl_.setCurrentWidget(page);

@@ -4,6 +4,7 @@
 #include "ui/controls/kav_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/reports/scope_panel.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,7 @@ private:
     void buildAmountsPage(const AccountCardSheet& sheet);
     void buildMenus(const AccountCardSheet& sheet);
     void buildLookups(const AccountCardSheet& sheet);
+    void prepareScope();
 
     void HESAP_KODUExit();
     void agmExit();
@@ -57,6 +59,8 @@ private:
     void remove();
     void copyChart();
     void showRecord();
+    /// A new record takes its scope from the panel.
+    void newRecordScope();
     void collect();
     void refuse(const CardRefusal& refusal);
     void focusLater(QWidget& control);
@@ -66,6 +70,10 @@ private:
     std::shared_ptr<ChartCopyDesk> copyDesk_;
     AccountRecord record_;
     bool inserting_ = true;
+    ValueScopeRecord scope_{
+        record_.ISLETME_KODU,
+        record_.SUBE_KODU,
+        {.table = "MUPLAN", .code = [this] { return record_.HESAP_KODU; }, .stored = [this] { return !inserting_; }}};
     std::string lastChecked_;
     bool showing_ = false;
     bool currencyPage_ = true;
@@ -89,6 +97,7 @@ private:
     QLabel seviyepanel_{&HesapSheet1_};
     QTableWidget Muplan_grid_{&HesapSheet1_};
     QLineEdit golge_text_{&HesapSheet1_};
+    TSubeIsletme SubeIsl_{&HesapSheet1_};
     // Currency page
     QLineEdit DOVIZ_TIPI_{&HesapSheet3_};
     TRehberBtn DovizRehber_{&HesapSheet3_};

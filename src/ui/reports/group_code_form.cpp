@@ -27,6 +27,7 @@ TGrup1Form::TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes) : TKa
                                                       {&grup_isim_, "grup_isim"}, {&golge_text_, "golge_text"},
                                                       {&GrupGrid_, "GrupGrid"}};
     for (const auto& [control, name] : names) control->setObjectName(name);
+    SubeIsl_.setObjectName("SubeIsl");
     golge_text_.setFixedWidth(1);
     golge_text_.setFrame(false);
     GrupGrid_.setColumnCount(2);
@@ -43,10 +44,12 @@ TGrup1Form::TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes) : TKa
     top->addWidget(&golge_text_, 2, 2);
     auto* layout = new QVBoxLayout{this};
     layout->addWidget(&pnlUst_);
+    layout->addWidget(&SubeIsl_);
     layout->addWidget(&GrupGrid_, 1);
 }
 
-void TGrup1Form::Hazirla(const std::string& caption, const std::string& codeCaption, const std::string& nameCaption) {
+void TGrup1Form::Hazirla(const std::string& caption, const std::string& codeCaption, const std::string& nameCaption,
+                         ScopeDesk& scopeDesk, ScopeRecord& record) {
     auto title = qt(caption);
     if (const auto ampersand = title.indexOf('&'); ampersand >= 0) title.remove(ampersand, 1);
     setWindowTitle(title);
@@ -54,6 +57,10 @@ void TGrup1Form::Hazirla(const std::string& caption, const std::string& codeCapt
     grup_isim_l_.setText(qt(nameCaption));
     GrupGrid_.setHorizontalHeaderItem(0, new QTableWidgetItem{qt(codeCaption)});
     GrupGrid_.setHorizontalHeaderItem(1, new QTableWidgetItem{qt(nameCaption)});
+    // Who may choose which plant and branch follows from the session's own; the panel stays shown.
+    SubeIsl_.setDesk(&scopeDesk);
+    SubeIsl_.setDataSource(&record);
+    SubeIsl_.Hazirla(scopeDesk.session());
 }
 
 void TGrup1Form::showRows(const std::vector<std::vector<std::string>>& rows) {
@@ -69,7 +76,12 @@ Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, Acc
     setObjectName("muhgrupform");
     grup_yabanci_isim_l_.setObjectName("grup_yabanci_isim_l");
     grup_yabanci_isim_.setObjectName("grup_yabanci_isim");
-    Hazirla(sheet.caption, sheet.codeCaption, sheet.nameCaption);
+    // A group is written at the session's plant.
+    const auto place = desk.scopeDesk().session();
+    plant_ = place.plant;
+    branch_ = place.branch;
+    Hazirla(sheet.caption, sheet.codeCaption, sheet.nameCaption, desk.scopeDesk(), scope_);
+    SubeIsl_.hide();
     grup_yabanci_isim_l_.setText(qt(sheet.foreignNameCaption));
     grup_kod_.setMaxLength(8);
     grup_isim_.setMaxLength(nameLength);
@@ -94,6 +106,10 @@ Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, Acc
         grup_kodExit();
         QTimer::singleShot(0, &grup_isim_, [this] { grup_isim_.setFocus(); });
     }
+}
+
+Tmuhgrupform::~Tmuhgrupform() {
+    SubeIsl_.setDataSource(nullptr); // the record goes before the base's panel
 }
 
 bool Tmuhgrupform::eventFilter(QObject* watched, QEvent* event) {

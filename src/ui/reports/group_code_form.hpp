@@ -2,6 +2,7 @@
 
 #include "platform/windows/account_card_windows.hpp"
 #include "ui/forms/kav_form.hpp"
+#include "ui/reports/scope_panel.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,16 +11,18 @@
 
 namespace talvoren::ui {
 
-/// The generic card of a group table: a grid of its codes and names, and the edits of the current code and name. An
-/// owner fits it to its table with `Hazirla`.
+/// The generic card of a group table: a grid of its codes and names, the edits of the current code and name, and the
+/// scope of the group on the plant and branch panel. An owner fits it to its table with `Hazirla`.
 class TGrup1Form : public TKavForm {
     Q_OBJECT
 
 public:
     TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes);
 
-    /// The caption loses its first "&"; the labels and the grid's first titles take the label texts.
-    void Hazirla(const std::string& caption, const std::string& codeCaption, const std::string& nameCaption);
+    /// The caption loses its first "&"; the labels and the grid's first titles take the label texts. The scope panel is
+    /// set up from the session on the record, which it shows; desk and record must outlive the form.
+    void Hazirla(const std::string& caption, const std::string& codeCaption, const std::string& nameCaption,
+                 ScopeDesk& scopeDesk, ScopeRecord& record);
 
 protected:
     /// Fills the grid with the rows, each cell in its column.
@@ -31,6 +34,7 @@ protected:
     QLabel grup_isim_l_{&pnlUst_};
     QLineEdit grup_isim_{&pnlUst_};
     QLineEdit golge_text_{&pnlUst_};
+    TSubeIsletme SubeIsl_{this};
     QTableWidget GrupGrid_{this};
 };
 
@@ -41,6 +45,7 @@ class Tmuhgrupform final : public TGrup1Form {
 
 public:
     Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, AccountGroupDesk& desk, QWidget* owner);
+    ~Tmuhgrupform() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +57,11 @@ private:
     void refreshGrid();
 
     AccountGroupDesk& desk_;
+    // The ledger's groups keep no scope of their own: the panel is set up as for any group table, and hidden.
+    std::int32_t plant_ = 0;
+    std::int32_t branch_ = -1;
+    ValueScopeRecord scope_{
+        plant_, branch_, {.table = "MUGRUP", .code = [this] { return grup_kod_.text().toStdString(); }}};
     QLabel grup_yabanci_isim_l_{&pnlUst_};
     QLineEdit grup_yabanci_isim_{&pnlUst_};
 };

@@ -42,7 +42,44 @@ QString uniqueName(const QWidget& panel, const QString& stem) {
     }
 }
 
+/// A 16-bit code kept in a number of the form's record.
+class CodeField final : public BoundField {
+public:
+    CodeField(std::string name, std::int32_t& value) : name_{std::move(name)}, value_{value} {}
+
+    std::string name() const override { return name_; }
+    BoundFieldKind kind() const override { return BoundFieldKind::smallInt; }
+    int size() const override { return 0; }
+    std::string text() const override { return std::to_string(value_); }
+    void setText(const std::string& text) override { value_ = code(text); }
+    std::string sqlValue(const std::string& text) const override { return std::to_string(code(text)); }
+
+private:
+    static std::int16_t code(const std::string& text) {
+        bool read = false;
+        const auto value = QString::fromStdString(text).trimmed().toLongLong(&read);
+        if (!read) throw std::invalid_argument{"'" + text + "' is not a valid integer value"};
+        if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+            throw std::out_of_range{"Range check error"};
+        return static_cast<std::int16_t>(value);
+    }
+
+    std::string name_;
+    std::int32_t& value_;
+};
+
 } // namespace
+
+ValueScopeRecord::ValueScopeRecord(std::int32_t& plant, std::int32_t& branch, Record record)
+    : plant_{plant}, branch_{branch}, record_{std::move(record)} {}
+
+std::unique_ptr<BoundField> ValueScopeRecord::plantField() {
+    return std::make_unique<CodeField>("ISLETME_KODU", plant_);
+}
+
+std::unique_ptr<BoundField> ValueScopeRecord::branchField() {
+    return std::make_unique<CodeField>("SUBE_KODU", branch_);
+}
 
 TSubeIsletme::TSubeIsletme(QWidget* parent) : QFrame{parent} {
     setFrameShape(QFrame::NoFrame);
@@ -343,7 +380,7 @@ void TSubeIsletme::branchExit() {
 }
 
 void TSubeIsletme::AciklamalariGoster() {
-    if (!isVisible()) return;
+    if (!shown()) return;
     if (const auto plant = editValue(plant_); !plant) {
         plantName_.clear();
     } else if (const auto name = desk().plantName(*plant)) {
@@ -383,7 +420,7 @@ void TSubeIsletme::allBranchesClick() {
 }
 
 void TSubeIsletme::YeniKayitHazirla() {
-    if (!isVisible() || record_ == nullptr) return;
+    if (!shown() || record_ == nullptr) return;
     if (!desk().session().commonRecords || (!IsletmeSecilebilir && !SubeSecilebilir)) {
         setField(plant_, OturumIsletmeKodu);
         setField(branch_, sessionBranch_);
@@ -398,7 +435,7 @@ void TSubeIsletme::YeniKayitHazirla() {
 }
 
 TSubeIsletme::Check TSubeIsletme::KodlariDogrula() {
-    if (!isVisible() || record_ == nullptr) return Check::ok;
+    if (!shown() || record_ == nullptr) return Check::ok;
     if (!desk().plantExists(fieldCode(*record_->plantField()))) return Check::unknownPlant;
     if (branch_.text().trimmed() != "-1") {
         const auto branch = fieldCode(*record_->branchField());

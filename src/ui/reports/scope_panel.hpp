@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
 
 namespace talvoren::ui {
 
@@ -89,6 +90,10 @@ public:
     QString plantRestriction() const;
     QString branchRestriction() const;
 
+    // In a layout the panel keeps its own size, and gives up no more than the room right of its buttons.
+    QSize sizeHint() const override { return {366, 110}; }
+    QSize minimumSizeHint() const override { return {322, 110}; }
+
 private:
     void place();
     void captions();
@@ -105,6 +110,8 @@ private:
     /// The edit's text as a whole number, written back: a blank or unreadable one is 0.
     std::int16_t normalised(TDBNumber& edit);
     void setField(TDBNumber& edit, std::int16_t value);
+    /// The panel's own switch: a page of the card that is not in front, or a form not yet shown, hides it too.
+    bool shown() const { return !isHidden(); }
     ScopeDesk& desk() const;
     template <typename Handler>
     void guarded(Handler handler);
@@ -130,6 +137,31 @@ private:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+/// The scope of a record that a form keeps itself, in two numbers of its own that the panel writes into.
+class ValueScopeRecord final : public ScopeRecord {
+public:
+    struct Record {
+        std::string table;
+        std::function<std::string()> code;
+        /// The record is one that the table holds.
+        std::function<bool()> stored;
+    };
+
+    /// The numbers must outlive this, and the fields that it gives.
+    ValueScopeRecord(std::int32_t& plant, std::int32_t& branch, Record record);
+
+    std::unique_ptr<BoundField> plantField() override;
+    std::unique_ptr<BoundField> branchField() override;
+    std::string table() const override { return record_.table; }
+    std::string code() const override { return record_.code ? record_.code() : std::string{}; }
+    bool stored() const override { return record_.stored && record_.stored(); }
+
+private:
+    std::int32_t& plant_;
+    std::int32_t& branch_;
+    Record record_;
 };
 
 } // namespace talvoren::ui

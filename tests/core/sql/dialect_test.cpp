@@ -1,4 +1,5 @@
 #include "core/sql/dialect.hpp"
+#include "core/sql/first_row.hpp"
 #include "core/sql/value_text.hpp"
 #include "support/company/recording_database.hpp"
 
@@ -16,7 +17,9 @@ enum class Letter : char { yes = 'E' };
 enum class Number { seven = 7 };
 
 template <typename T>
-concept Quotable = requires(T value) { toSql(value); };
+concept Quotable = requires(T value) {
+    toSql(value);
+};
 static_assert(!Quotable<bool> && !std::is_constructible_v<SqlText, std::string> &&
               !std::is_constructible_v<SqlText, const char*>);
 
@@ -66,6 +69,8 @@ TEST(Dialect, SqlServerAndOracleDiffer) {
         {[] { return SqlDboPrefix() + SqlConcatOperator() + RecipeSpExtraArgs(); }, "DBO. + ,1,0,0", " || "},
         {[] { return AddNoLockHint("SELECT * FROM T WHERE A=1"); }, "SELECT * FROM T WITH (NOLOCK)  WHERE A=1",
          "SELECT * FROM T WHERE A=1"},
+        {[] { return SqlFirstRowOnly(" select A FROM T ORDER BY A"); }, " select TOP 1 A FROM T ORDER BY A",
+         "SELECT * FROM ( select A FROM T ORDER BY A) WHERE ROWNUM < 2"},
         {[] { return DateTimeToSqlStr(true, moment); }, "'03/04/2026 13:05'", "'2026-03-04 13:05:09'"},
         {[] { return DateTimeToSqlStr(true, DateTime{}); }, "''", "''"},
         {[] { return DateTimeToSqlLiteral(moment); }, "'03/04/2026 13:05:09'",
@@ -101,6 +106,8 @@ TEST(Dialect, OutsideTextNeverPassesAsAnExpression) {
         EXPECT_EQ(SqlValueOrExpr(hostile), SqlQuote(hostile)) << hostile;
     EXPECT_EQ(StripSqlExprMarkers("\r(a)\r\r(b)\r"), "a\r(b)\r");
     EXPECT_THROW(SqlValueText("1 OR 1=1", ftInteger, false), EConvertError);
+    for (const SqlText& statement : {SqlText{"DELETE FROM T"}, SqlText{"SELECTA FROM T"}, SqlText{" "}})
+        EXPECT_THROW(SqlFirstRowOnly(statement), EConvertError) << statement.str();
 }
 
 TEST(ValueText, ReadsAndWritesNumbersWithTheSessionsSeparators) {
