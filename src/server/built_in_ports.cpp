@@ -8,6 +8,7 @@
 #include "printing/channel/draft_print.hpp"
 #include "printing/charts/chart_caller.hpp"
 #include "printing/documents/invoice_print.hpp"
+#include "printing/engine/description_window.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
@@ -37,6 +38,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
     ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
     ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
+    ports.plug<DescriptionFormPort>(std::make_shared<DescriptionWindow>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/base/pictures.hpp"
 #include "platform/vbscript/host/script_host.hpp"
 #include "printing/channel/output_channel.hpp"
+#include "printing/engine/description_window.hpp"
 #include "printing/mail/report_mail.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "reports/accounting/account_card.hpp"
@@ -466,6 +467,7 @@ int main(int argc, char** argv) {
         "PrintPreviewPage2",
         "PrintProgress",
         "WordFile",
+        "Descriptions",
         "ReportMail",
         "RestrictionFrame",
         "MultiRestriction",
@@ -657,6 +659,15 @@ int main(int argc, char** argv) {
     if (name == "WordFile") {
         std::string file = "/home/muhasebe/Faturalar/A00000000000001.docx";
         WordFileWindow{}.TfrmMsWordForm(file);
+        return 0;
+    }
+    if (name == "Descriptions") {
+        // What the layout of a dispatch note to Çınar Gıda asks before it prints: two captions, a preset and a blank.
+        std::vector<TAciklama> entries{{.caption = "Teslim eden", .value = "Ahmet Demir", .maxLength = 30},
+                                       {.caption = "Araç plakası", .value = "34 KLM 482", .maxLength = 12},
+                                       {.value = "Kapıda teslim edilecektir"},
+                                       {}};
+        DescriptionWindow{}.TKavBasimForm(entries);
         return 0;
     }
     if (name == "ChartPortlet") {

@@ -3,6 +3,7 @@
 #include "platform/base/clock.hpp"
 #include "printing/bands/report_designer_window.hpp"
 #include "printing/channel/output_channel.hpp"
+#include "printing/engine/description_window.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "server/library.hpp"
@@ -11,6 +12,7 @@
 #include "ui/sample_invoice.hpp"
 #include "ui/test_toolkit.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <QFileDialog>
@@ -24,6 +26,7 @@
 #include <QToolButton>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -220,6 +223,122 @@ TEST_F(WordFileForm, TakesTheNameTypedOrChosenAndNoneWhenThePersonGivesUp) {
     // Where the session opens no window, the name given stands.
     talvoren::session().KavrinAppEnv = 1;
     EXPECT_EQ(ask(stored), std::pair(true, stored));
+}
+
+/// The sample company's invoice layout with two values to ask for, printed to a file.
+class DescriptionForm : public testing::Test {
+protected:
+    DescriptionForm() {
+        test::startToolkit();
+        company.addSample();
+        company.setSetting(portsKey, "LPT1", printed.string());
+        company.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 1 WHERE SABITID = 9001");
+        // A caption before "@" asks with that caption; a text without one is the preset value.
+        company.execute("INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA, "
+                        "BASLIKYAZ) SELECT GenelId, '1', 'A', 8, 1, 20, 'Teslim eden@', 'H' FROM DIZAYNGENEL "
+                        "WHERE SABITID = 9001\n"
+                        "INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA, "
+                        "BASLIKYAZ) SELECT GenelId, '1', 'A', 9, 1, 30, 'Elden teslim', 'H' FROM DIZAYNGENEL "
+                        "WHERE SABITID = 9001");
+        script.runCode(test::fortyLineInvoice);
+    }
+
+    void print(bool printed) {
+        script.runCode(fmt::format(R"(Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), {})", printed));
+    }
+    std::string printedText() const {
+        std::ifstream file{printed, std::ios::binary};
+        return {std::istreambuf_iterator<char>{file}, {}};
+    }
+    std::string logCount() { return company.row("SELECT COUNT(*) FROM DZNBASIMLOG"); }
+
+    test::TestCompany company;
+    FixedClock clock{DateTime::of(2026, 6, 1)};
+    test::TemporaryFolder folder;
+    std::filesystem::path printed = folder.path() / "lpt1.prn";
+    ScriptRunner script{serverLibrary()};
+};
+
+TEST_F(DescriptionForm, ThePrintCarriesWhatWasTypedAndACancelPrintsNothingAndLogsNothing) {
+    {
+        const Person person{{[](QWidget& form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            EXPECT_EQ(form.objectName(), "KavBasimForm");
+            EXPECT_EQ(form.windowTitle(), "Dizayn açıklama bilgileri");
+            // Two rows of 21 and 10 between them from 10, the buttons below: 10 + 31 + 31 + 25 + 10.
+            EXPECT_EQ(form.size(), QSize(380, 107));
+            EXPECT_EQ(form.findChild<QLabel*>("Label_1")->text(), "Teslim eden");
+            EXPECT_EQ(form.findChild<QLabel*>("Label_2")->text(), "Açıklama 2");
+            auto& first = test::field(form, "Acik_1");
+            auto& second = test::field(form, "Acik_2");
+            EXPECT_EQ(first.geometry(), QRect(120, 10, 250, 21));
+            EXPECT_EQ(first.maxLength(), 20);
+            EXPECT_EQ(second.text(), "Elden teslim");
+            EXPECT_EQ(QApplication::focusWidget(), &first);
+            QTest::keyClicks(&first, "Ahmet Demir");
+            test::press(&first, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), &second);
+            second.selectAll();
+            QTest::keyClicks(&second, "Kargo ile");
+            test::press(&second, Qt::Key_Return);
+        }}};
+        print(true);
+    }
+    const auto text = printedText();
+    EXPECT_THAT(text, HasSubstr("Ahmet Demir"));
+    EXPECT_THAT(text, HasSubstr("Kargo ile"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("Elden teslim")));
+    EXPECT_EQ(logCount(), "1");
+
+    std::filesystem::remove(printed);
+    {
+        const Person person{{[](QWidget& form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(QApplication::focusWidget(), "Yarim kalan");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }}};
+        print(false);
+    }
+    EXPECT_FALSE(std::filesystem::exists(printed));
+    EXPECT_EQ(logCount(), "1");
+}
+
+class DescriptionWindowTest : public test::WindowTest {};
+
+TEST_F(DescriptionWindowTest, ALongListScrollsInAFormOf400AndWithoutAWindowThePresetsStand) {
+    std::vector<TAciklama> entries(12);
+    entries[0].value = "Önceden";
+    entries[2].maxLength = 5;
+    {
+        const Person person{{[](QWidget& form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            // 12 rows end at 382 and the buttons at 407: more than 400, so the form stops there.
+            EXPECT_EQ(form.height(), 400);
+            EXPECT_EQ(test::field(form, "Acik_3").maxLength(), 5);
+            EXPECT_EQ(test::field(form, "Acik_12").maxLength(), 100);
+            auto* ok = form.findChild<QPushButton*>("Tamam");
+            EXPECT_EQ(ok->geometry(), QRect(105, 382, 75, 25));
+            EXPECT_EQ(form.findChild<QPushButton*>("Iptal")->geometry(), QRect(190, 382, 75, 25));
+            QTest::keyClicks(QApplication::focusWidget(), " sonra");
+            QTest::mouseClick(form.findChild<QPushButton*>("Iptal"), Qt::LeftButton);
+        }}};
+        EXPECT_FALSE(DescriptionWindow{}.TKavBasimForm(entries));
+    }
+    EXPECT_EQ(entries[0].value, "Önceden");
+    {
+        const Person person{{[](QWidget& form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(QApplication::focusWidget(), " sonra");
+            QTest::mouseClick(form.findChild<QPushButton*>("Tamam"), Qt::LeftButton);
+        }}};
+        EXPECT_TRUE(DescriptionWindow{}.TKavBasimForm(entries));
+    }
+    EXPECT_EQ(entries[0].value, "Önceden sonra");
+    EXPECT_EQ(entries[1].value, "");
+
+    talvoren::session().KavrinAppEnv = 1;
+    EXPECT_TRUE(DescriptionWindow{}.TKavBasimForm(entries));
+    EXPECT_EQ(entries[0].value, "Önceden sonra");
 }
 
 class TemplateEditor : public test::WindowTest {

@@ -42,4 +42,12 @@ struct TemplateEditSheet {
     std::vector<std::string> functions;
 };
 
+/// A value that a layout asks for when it prints: its caption (empty: "Açıklama " and its number), the value it is
+/// preset with, and how long it may be (0: 100 characters).
+struct DescriptionEntry {
+    std::string caption;
+    std::string value;
+    int maxLength = 0;
+};
+
 } // namespace talvoren

@@ -102,6 +102,9 @@ public:
     virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
     /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
     virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
+    /// The values that a print asks for, an entry's each, in its order; nothing when the person cancelled.
+    virtual std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
+                                                                    const std::vector<DescriptionEntry>& entries) = 0;
     /// Edits a report template until it is saved or given up: the text saved, nothing when given up. `check` says why
     /// a text cannot be saved, empty when it can; the editor then shows why and stays open.
     virtual std::optional<std::string> editTemplate(WindowHost& host, const TemplateEditSheet& sheet,

@@ -1,5 +1,6 @@
 #include "ui/windows/server_windows.hpp"
 
+#include "ui/printing/description_form.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
 #include "ui/printing/report_mail_form.hpp"
@@ -80,6 +81,14 @@ std::optional<std::string> ServerWindows::askWordFile(WindowHost& host, const st
     form.ShowModal();
     if (!form.accepted()) return std::nullopt;
     return form.fileName().toStdString();
+}
+
+std::optional<std::vector<std::string>> ServerWindows::askDescriptions(WindowHost& host,
+                                                                       const std::vector<DescriptionEntry>& entries) {
+    TKavBasimForm form{host, entries};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.values();
 }
 
 std::optional<std::string> ServerWindows::editTemplate(WindowHost& host, const TemplateEditSheet& sheet,
