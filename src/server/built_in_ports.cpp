@@ -7,6 +7,7 @@
 #include "printing/cash/cash_printer.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/charts/chart_caller.hpp"
+#include "printing/documents/bulk_print.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "printing/engine/description_window.hpp"
 #include "printing/word/word_file_window.hpp"
@@ -39,6 +40,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
     ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
     ports.plug<DescriptionFormPort>(std::make_shared<DescriptionWindow>());
+    ports.plug<BulkPrintingPort>(std::make_shared<BulkInvoicePrinter>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 
