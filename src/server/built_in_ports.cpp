@@ -7,12 +7,12 @@
 #include "printing/cash/cash_printer.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/charts/chart_caller.hpp"
+#include "printing/documents/bulk_print.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "printing/engine/description_window.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
-#include "reports/viewer/report_window.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
@@ -37,10 +37,10 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
     ports.plug<CashPrintPort>(std::make_shared<CashReceiptPrinter>());
     ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
-    ports.plug<DescriptionFormPort>(std::make_shared<DescriptionWindow>());
     ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
     ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
-    ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
+    ports.plug<DescriptionFormPort>(std::make_shared<DescriptionWindow>());
+    ports.plug<BulkPrintingPort>(std::make_shared<BulkInvoicePrinter>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -2,6 +2,7 @@
 #include "platform/base/text.hpp"
 #include "printing.hpp"
 #include "printing/labels/label_members.hpp"
+#include "printing/page/painter.hpp"
 #include "root/arguments/label_filter.hpp"
 #include "root/objects/merkez.hpp"
 #include "support/documents/test_document.hpp"
@@ -171,6 +172,23 @@ TEST_F(Labels, AConfigurationCodeIsAValueAndNeverSql) {
     info->GrupKodu = "G";
     EXPECT_THAT(labels::FiyatSorgusu(*info, 'S').str(),
                 HasSubstr("and ( YAPKOD IN (SELECT RYAPKOD FROM ESNYAPMASOTR WHERE RYAPKOD = 'x'' OR 1=1 --') ) AND "));
+}
+
+TEST_F(Labels, APainterLibraryWithoutItsRoutineIs702AndOneThatIsNotThereIs701) {
+    const auto refusal = [&](const PagePainterLoad& loaded) {
+        return failure([&](TMerkez& owner, TBarkodBilgi*) { labels::requirePainter(owner, "Etiket", loaded); });
+    };
+    EXPECT_EQ(refusal(pagePainter()), "no failure");
+
+    // The installed library, asked for a routine that it does not have.
+    const auto withoutRoutine = loadPagePainter("libtalvoren-pages.so", "talvorenNoSuchPainter");
+    EXPECT_EQ(withoutRoutine.painter, nullptr);
+    EXPECT_EQ(refusal(withoutRoutine),
+              "702|Etiket|libtalvoren-pages.so dosyasında basım fonksiyonu bulunamadı (talvorenNoSuchPainter).");
+
+    const auto missing = loadPagePainter("libtalvoren-no-such-pages.so", "talvorenPagePainter");
+    EXPECT_THAT(refusal(missing), AllOf(StartsWith("701|Etiket|"), HasSubstr("libtalvoren-no-such-pages.so"),
+                                        EndsWith(" dosyası okunamadı.")));
 }
 
 TEST_F(Labels, WrongInformationIsRefusedBeforeAnythingPrints) {

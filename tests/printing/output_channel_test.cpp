@@ -163,6 +163,7 @@ TEST_F(Channels, ThePrintQueueGetsEachPageForEveryCopy) {
         ASSERT_TRUE(channel.SayfaBasla(1));
         ASSERT_TRUE(channel.SatirYaz({}, column, items));
         ASSERT_TRUE(channel.SayfaBitir());
+        channel.BelgeBitir();
     }
     EXPECT_EQ(spooler->chosen, 3);
     // The printer AA has no strings but its initialisation, which the first copy of the page holds too.

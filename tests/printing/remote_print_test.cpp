@@ -204,5 +204,113 @@ TEST_F(RemotePrint, OnlyTheLoadingThreadAsksAPersonAndOnlyUntilItIsGivenAnInput)
     });
 }
 
+/// Prints its first page whole, then fails on the second: by a write that does not go, or by an error.
+class HalfPrinter : public SamplePrinter {
+public:
+    using SamplePrinter::SamplePrinter;
+
+    bool Yazdir() override {
+        TKavPrinter channel{"", false, 1, "", -1, genel().PRINTERPORT};
+        if (!page(channel, firstPage)) return false;
+        if (!failure.empty()) throw Exception{failure};
+        if (!page(channel, "Sayfa 2")) return false;
+        channel.BelgeBitir();
+        return true;
+    }
+
+    std::string firstPage = "Sayfa 1";
+    std::string failure; ///< What the second page raises.
+
+private:
+    bool page(TKavPrinter& channel, const std::string& text) {
+        return channel.SayfaBasla(layoutNumber()) && channel.Yaz(text) && channel.SayfaBitir();
+    }
+};
+
+/// A print queue that keeps what each job was sent and how it ended, and refuses a write that holds `refused`.
+struct WatchedSpooler : SpoolerPort {
+    struct Ending {
+        std::string sent;
+        bool finished = false;
+        bool cancelled = false;
+    };
+    struct Job : RawJob {
+        explicit Job(WatchedSpooler& owner) : spooler{owner} { spooler.jobs.emplace_back(); }
+        void start(const std::string&) override {}
+        bool write(std::string_view bytes) override {
+            if (!spooler.refused.empty() && bytes.find(spooler.refused) != std::string_view::npos) return false;
+            spooler.jobs.back().sent += bytes;
+            return true;
+        }
+        void finish() override { spooler.jobs.back().finished = true; }
+        void cancel() override { spooler.jobs.back().cancelled = true; }
+        WatchedSpooler& spooler;
+    };
+    std::unique_ptr<RawJob> open(int) override { return std::make_unique<Job>(*this); }
+
+    std::string refused;
+    std::vector<Ending> jobs;
+};
+
+struct QueuedPrint : Printing {
+    QueuedPrint() {
+        storeLayout(1, "PRINTERPORT = 7");
+        storeField(1, "SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA", "'1', 'B', 1, 0, 6, 'FATURA'");
+        auto ports = builtInLibraries();
+        ports.plug<SpoolerPort>(spooler);
+        session.emplace(demo, ports);
+    }
+    std::vector<std::string> log() { return demo.rows("SELECT HATA FROM DZNBASIMLOG ORDER BY KAYITNO"); }
+
+    std::shared_ptr<WatchedSpooler> spooler = std::make_shared<WatchedSpooler>();
+};
+
+TEST_F(QueuedPrint, APrintThatFailsAfterItsFirstPageCancelsItsJobAndOneThatSucceedsEndsItOnce) {
+    HalfPrinter printer{1};
+    ASSERT_TRUE(printer.DizaynOku());
+    EXPECT_TRUE(printer.Bas(14, true, false, TekrarModu::none));
+    ASSERT_EQ(spooler->jobs.size(), 1U);
+    EXPECT_THAT(spooler->jobs[0].sent, AllOf(HasSubstr("Sayfa 1"), HasSubstr("Sayfa 2")));
+    EXPECT_TRUE(spooler->jobs[0].finished);
+    EXPECT_FALSE(spooler->jobs[0].cancelled);
+
+    // The second page does not go: the first, which did, never reaches the printer.
+    spooler->refused = "Sayfa 2";
+    EXPECT_FALSE(printer.Bas(14, true, false, TekrarModu::none));
+    ASSERT_EQ(spooler->jobs.size(), 2U);
+    EXPECT_THAT(spooler->jobs[1].sent, HasSubstr("Sayfa 1"));
+    EXPECT_FALSE(spooler->jobs[1].finished);
+    EXPECT_TRUE(spooler->jobs[1].cancelled);
+
+    printer.failure = "Kağıt bitti";
+    EXPECT_THAT([&] { printer.Bas(14, true, false, TekrarModu::none); }, ThrowsMessage<Exception>("Kağıt bitti"));
+    ASSERT_EQ(spooler->jobs.size(), 3U);
+    EXPECT_FALSE(spooler->jobs[2].finished);
+    EXPECT_TRUE(spooler->jobs[2].cancelled);
+    EXPECT_THAT(log(), ElementsAre("", "Dizayn basımı çıktı kanalına yazılamadı.", "Kağıt bitti"));
+}
+
+TEST_F(RemotePrint, APrintThatFailsAfterItsFirstPageLeavesTheClientNoRows) {
+    RCPrintDataInfo info{.master = -5, .blocks = -5};
+    onClientThread([&] {
+        const auto input = makeObject<ClientInput>();
+        input->values = {"Ali"};
+        SetRCPrintInputData(input);
+        HalfPrinter printer{1};
+        ASSERT_TRUE(printer.DizaynOku());
+        // Its first page is more than a block, which the database has before the second page fails.
+        printer.firstPage = std::string(12000, 'x');
+        printer.failure = "Kağıt bitti";
+        EXPECT_THAT([&] { printer.Bas(14, true, false, TekrarModu::none); }, ThrowsMessage<Exception>("Kağıt bitti"));
+        info = GetRCPrintDataInfo();
+        SetRCPrintInputData({});
+    });
+    EXPECT_EQ(info.master, 0);
+    EXPECT_EQ(info.blocks, 0);
+    EXPECT_THAT(demo.rows("SELECT COUNT(*) FROM TBLPRINTDATAMASTER"), ElementsAre("0"));
+    EXPECT_THAT(demo.rows("SELECT COUNT(*) FROM TBLPRINTDATATRA"), ElementsAre("0"));
+    EXPECT_THAT(demo.rows("SELECT HATA FROM DZNBASIMLOG"), ElementsAre("Kağıt bitti"));
+}
+
 } // namespace
 } // namespace talvoren::test

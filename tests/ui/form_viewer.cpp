@@ -578,7 +578,7 @@ int main(int argc, char** argv) {
         "PrintPreviewPage2",
         "PrintProgress",
         "WordFile",
-        "DescriptionForm",
+        "Descriptions",
         "ReportMail",
         "RestrictionFrame",
         "MultiRestriction",
@@ -781,11 +781,12 @@ int main(int argc, char** argv) {
         WordFileWindow{}.TfrmMsWordForm(file);
         return 0;
     }
-    if (name == "DescriptionForm") {
-        // What a dispatch note's layout asks before it prints: the delivery, with a preset note beside it.
-        std::vector<TAciklama> entries{{.caption = "Teslim Şekli", .maxLength = 30},
-                                       {.caption = "Araç Plakası", .value = "35 KV 1024", .maxLength = 12},
-                                       {.value = "Hafta içi 09:00 - 18:00"}};
+    if (name == "Descriptions") {
+        // What the layout of a dispatch note to Çınar Gıda asks before it prints: two captions, a preset and a blank.
+        std::vector<TAciklama> entries{{.caption = "Teslim eden", .value = "Ahmet Demir", .maxLength = 30},
+                                       {.caption = "Araç plakası", .value = "34 KLM 482", .maxLength = 12},
+                                       {.value = "Kapıda teslim edilecektir"},
+                                       {}};
         DescriptionWindow{}.TKavBasimForm(entries);
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "ui/sample_invoice.hpp"
 #include "ui/test_toolkit.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <QFileDialog>
@@ -20,13 +21,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -110,18 +110,6 @@ TEST_F(PrintWindows, AGraphicPrintThatAsksForItsPreviewShowsItsPagesThere) {
     EXPECT_THAT(info(saved), HasSubstr("Pages:           2"));
     EXPECT_THAT(commandOutput("pdftotext -layout -f 2 -l 2 " + saved.string() + " -"), HasSubstr("- Nakli Yekun -"));
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "a previewed print writes no file";
-}
-
-TEST_F(PrintWindows, ALayoutThatAsksForAValuePrintsWhatThePersonTyped) {
-    company.execute("INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA) "
-                    "SELECT GenelId, '1', 'A', 8, 1, 30, 'Teslim Şekli@' FROM DIZAYNGENEL WHERE SABITID = 9001");
-    const Person person{{[](QWidget& form) {
-        EXPECT_EQ(form.windowTitle(), "Dizayn açıklama bilgileri");
-        QTest::keyClicks(QApplication::focusWidget(), "Kapida teslim");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }}};
-    print();
-    EXPECT_THAT(commandOutput("pdftotext -layout -f 1 -l 1 " + pdf.string() + " -"), HasSubstr("Kapida teslim"));
 }
 
 /// An engine that prints nothing: enough for its window.
@@ -237,65 +225,120 @@ TEST_F(WordFileForm, TakesTheNameTypedOrChosenAndNoneWhenThePersonGivesUp) {
     EXPECT_EQ(ask(stored), std::pair(true, stored));
 }
 
-class DescriptionForm : public test::WindowTest {
+/// The sample company's invoice layout with two values to ask for, printed to a file.
+class DescriptionForm : public testing::Test {
 protected:
-    /// What the port answers, and the values it leaves.
-    static std::pair<bool, std::vector<std::string>> ask(std::vector<TAciklama> entries) {
-        const bool answered = DescriptionWindow{}.TKavBasimForm(entries);
-        std::vector<std::string> values;
-        for (const auto& entry : entries) values.push_back(entry.value);
-        return {answered, values};
+    DescriptionForm() {
+        test::startToolkit();
+        company.addSample();
+        company.setSetting(portsKey, "LPT1", printed.string());
+        company.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 1 WHERE SABITID = 9001");
+        // A caption before "@" asks with that caption; a text without one is the preset value.
+        company.execute("INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA, "
+                        "BASLIKYAZ) SELECT GenelId, '1', 'A', 8, 1, 20, 'Teslim eden@', 'H' FROM DIZAYNGENEL "
+                        "WHERE SABITID = 9001\n"
+                        "INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA, "
+                        "BASLIKYAZ) SELECT GenelId, '1', 'A', 9, 1, 30, 'Elden teslim', 'H' FROM DIZAYNGENEL "
+                        "WHERE SABITID = 9001");
+        script.runCode(test::fortyLineInvoice);
     }
 
-    const std::vector<TAciklama> entries{{.caption = "Teslim Şekli", .maxLength = 12}, {.value = "Hafta içi"}};
+    void print(bool printed) {
+        script.runCode(fmt::format(R"(Assert.Equal b.FaturaBasim(ftSFat, "A00000000000001", "M001"), {})", printed));
+    }
+    std::string printedText() const {
+        std::ifstream file{printed, std::ios::binary};
+        return {std::istreambuf_iterator<char>{file}, {}};
+    }
+    std::string logCount() { return company.row("SELECT COUNT(*) FROM DZNBASIMLOG"); }
+
+    test::TestCompany company;
+    FixedClock clock{DateTime::of(2026, 6, 1)};
+    test::TemporaryFolder folder;
+    std::filesystem::path printed = folder.path() / "lpt1.prn";
+    ScriptRunner script{serverLibrary()};
 };
 
-TEST_F(DescriptionForm, TakesTheValuesTypedInItsBoxesAndNoneWhenThePersonCancels) {
+TEST_F(DescriptionForm, ThePrintCarriesWhatWasTypedAndACancelPrintsNothingAndLogsNothing) {
     {
         const Person person{{[](QWidget& form) {
-            const bool active = QTest::qWaitForWindowActive(&form, 2000);
-            EXPECT_TRUE(active);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            EXPECT_EQ(form.objectName(), "KavBasimForm");
             EXPECT_EQ(form.windowTitle(), "Dizayn açıklama bilgileri");
-            // Two rows of boxes below each other and the buttons: 250 + 100 + 30 wide.
-            EXPECT_EQ(form.width(), 380);
-            const auto labels = form.findChildren<QLabel*>();
-            ASSERT_EQ(labels.size(), 2);
-            EXPECT_EQ(labels[0]->text(), "Teslim Şekli");
-            EXPECT_EQ(labels[1]->text(), "Açıklama 2");
+            // Two rows of 21 and 10 between them from 10, the buttons below: 10 + 31 + 31 + 25 + 10.
+            EXPECT_EQ(form.size(), QSize(380, 107));
+            EXPECT_EQ(form.findChild<QLabel*>("Label_1")->text(), "Teslim eden");
+            EXPECT_EQ(form.findChild<QLabel*>("Label_2")->text(), "Açıklama 2");
             auto& first = test::field(form, "Acik_1");
             auto& second = test::field(form, "Acik_2");
-            EXPECT_EQ(first.maxLength(), 12);
-            EXPECT_EQ(second.maxLength(), 100);
-            EXPECT_EQ(second.text(), "Hafta içi");
+            EXPECT_EQ(first.geometry(), QRect(120, 10, 250, 21));
+            EXPECT_EQ(first.maxLength(), 20);
+            EXPECT_EQ(second.text(), "Elden teslim");
             EXPECT_EQ(QApplication::focusWidget(), &first);
-            QTest::keyClicks(&first, "Kapida teslim edilecek"); // twelve characters fit
-            QTest::keyClick(&first, Qt::Key_Tab);
+            QTest::keyClicks(&first, "Ahmet Demir");
+            test::press(&first, Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), &second);
-            QTest::keyClick(&second, Qt::Key_End);
-            QTest::keyClicks(&second, " 09-18");
-            QTest::keyClick(&second, Qt::Key_Return);
+            second.selectAll();
+            QTest::keyClicks(&second, "Kargo ile");
+            test::press(&second, Qt::Key_Return);
         }}};
-        EXPECT_EQ(ask(entries), std::pair(true, std::vector<std::string>{"Kapida tesli", "Hafta içi 09-18"}));
+        print(true);
     }
+    const auto text = printedText();
+    EXPECT_THAT(text, HasSubstr("Ahmet Demir"));
+    EXPECT_THAT(text, HasSubstr("Kargo ile"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("Elden teslim")));
+    EXPECT_EQ(logCount(), "1");
+
+    std::filesystem::remove(printed);
     {
         const Person person{{[](QWidget& form) {
-            QTest::keyClicks(&test::field(form, "Acik_1"), "Elden");
-            QTest::keyClick(&form, Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(QApplication::focusWidget(), "Yarim kalan");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }}};
-        EXPECT_EQ(ask(entries), std::pair(false, std::vector<std::string>{"", "Hafta içi"}));
+        print(false);
     }
+    EXPECT_FALSE(std::filesystem::exists(printed));
+    EXPECT_EQ(logCount(), "1");
+}
+
+class DescriptionWindowTest : public test::WindowTest {};
+
+TEST_F(DescriptionWindowTest, ALongListScrollsInAFormOf400AndWithoutAWindowThePresetsStand) {
+    std::vector<TAciklama> entries(12);
+    entries[0].value = "Önceden";
+    entries[2].maxLength = 5;
     {
-        // Thirty rows do not fit: the form stops at 400 and scrolls.
         const Person person{{[](QWidget& form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            // 12 rows end at 382 and the buttons at 407: more than 400, so the form stops there.
             EXPECT_EQ(form.height(), 400);
-            EXPECT_TRUE(form.findChild<QScrollArea*>("ScrollBox")->verticalScrollBar()->isVisible());
+            EXPECT_EQ(test::field(form, "Acik_3").maxLength(), 5);
+            EXPECT_EQ(test::field(form, "Acik_12").maxLength(), 100);
+            auto* ok = form.findChild<QPushButton*>("Tamam");
+            EXPECT_EQ(ok->geometry(), QRect(105, 382, 75, 25));
+            EXPECT_EQ(form.findChild<QPushButton*>("Iptal")->geometry(), QRect(190, 382, 75, 25));
+            QTest::keyClicks(QApplication::focusWidget(), " sonra");
+            QTest::mouseClick(form.findChild<QPushButton*>("Iptal"), Qt::LeftButton);
+        }}};
+        EXPECT_FALSE(DescriptionWindow{}.TKavBasimForm(entries));
+    }
+    EXPECT_EQ(entries[0].value, "Önceden");
+    {
+        const Person person{{[](QWidget& form) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClicks(QApplication::focusWidget(), " sonra");
             QTest::mouseClick(form.findChild<QPushButton*>("Tamam"), Qt::LeftButton);
         }}};
-        EXPECT_TRUE(ask(std::vector<TAciklama>(30)).first);
+        EXPECT_TRUE(DescriptionWindow{}.TKavBasimForm(entries));
     }
-    // Where the session opens no window, the preset values stand.
+    EXPECT_EQ(entries[0].value, "Önceden sonra");
+    EXPECT_EQ(entries[1].value, "");
+
     talvoren::session().KavrinAppEnv = 1;
-    EXPECT_EQ(ask(entries), std::pair(true, std::vector<std::string>{"", "Hafta içi"}));
+    EXPECT_TRUE(DescriptionWindow{}.TKavBasimForm(entries));
+    EXPECT_EQ(entries[0].value, "Önceden sonra");
 }
 
 class TemplateEditor : public test::WindowTest {

@@ -53,6 +53,7 @@ struct TKisitObj {
     TDovizKuru DovizKuru = TDovizKuru::dkAlis;
     bool BasimYapilsin = false;
     bool ownTransactions = true;
+    bool printFailed = false; ///< An invoice of the run was saved but not printed.
 
     const DocumentKind noteKind;
     const DocumentKind invoiceKind;

@@ -17,7 +17,9 @@ public:
 
     /// A run begins.
     virtual void TopluBasimYapiliyor() = 0;
-    virtual void DizaynBasim(int documentCode, TGnlFat& invoice) = 0;
+    /// Prints a saved invoice with the first design of the code. False, with the reason in the invoice's collector,
+    /// when it did not print.
+    virtual bool DizaynBasim(int documentCode, TGnlFat& invoice) = 0;
 };
 
 } // namespace talvoren

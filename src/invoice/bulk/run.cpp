@@ -60,13 +60,16 @@ bool TIrsTopluFat::FaturalariOlustur() {
     return true;
 }
 
+/// An invoice that is saved but not printed stays saved and the next follow; the run then fails, so that the
+/// collector's entries tell which.
 bool TIrsTopluFat::FaturalariKaydet() {
     TFaturaDocNumber controller{criteria_.HataForm};
+    criteria_.printFailed = false;
     for (const auto& invoice : std::exchange(invoices_, {})) {
         if (!Tamamla(*invoice, controller)) return false;
         criteria_.FaturaNumarasi = criteria_.nextNumber();
     }
-    return true;
+    return !criteria_.printFailed;
 }
 
 } // namespace talvoren

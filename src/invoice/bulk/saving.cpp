@@ -197,7 +197,7 @@ private:
         criteria_.Faturalasanlar.push_back(number + entrySeparator + document_.Ust.CARI_KODU.str());
         const auto design = criteria_.sells() ? BulkPrintingPort::salesInvoice : BulkPrintingPort::purchaseInvoice;
         if (auto* printing = criteria_.BasimYapilsin ? findPort<BulkPrintingPort>() : nullptr)
-            printing->DizaynBasim(design, document_);
+            if (!printing->DizaynBasim(design, document_)) criteria_.printFailed = true;
     }
 
     TFaturaObj& invoice_;

@@ -34,7 +34,7 @@ SiblingEntry openSibling(const std::string& library, const char* entry, const st
             continue;
         }
         if (void* found = dlsym(handle, entry)) return {.entry = found};
-        return {.whyNot = candidate.string() + " is not " + role};
+        return {.whyNot = candidate.string() + " is not " + role, .missingEntry = entry};
     }
     return {.whyNot = failures.empty() ? library + " is not installed beside the program" : failures};
 }

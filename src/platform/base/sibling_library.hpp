@@ -11,6 +11,8 @@ namespace talvoren {
 struct SiblingEntry {
     void* entry = nullptr;
     std::string whyNot;
+    /// The routine, when the library was found but lacks it; empty when the library itself could not be opened.
+    std::string missingEntry;
 };
 
 /// Opens `library` beside the program or shared library that holds this code, or in its installation's library folder,

@@ -42,8 +42,8 @@ struct TemplateEditSheet {
     std::vector<std::string> functions;
 };
 
-/// A value that a layout asks for at print time: its caption, its preset value and the longest text it takes (0:
-/// the window's own limit).
+/// A value that a layout asks for when it prints: its caption (empty: "Açıklama " and its number), the value it is
+/// preset with, and how long it may be (0: 100 characters).
 struct DescriptionEntry {
     std::string caption;
     std::string value;

@@ -105,6 +105,9 @@ public:
     virtual std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) = 0;
     /// The file that a Word output is saved under, preset with `fileName`; nothing when the person cancelled.
     virtual std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) = 0;
+    /// The values that a print asks for, an entry's each, in its order; nothing when the person cancelled.
+    virtual std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
+                                                                    const std::vector<DescriptionEntry>& entries) = 0;
     /// Edits a report template until it is saved or given up: the text saved, nothing when given up. `check` says why
     /// a text cannot be saved, empty when it can; the editor then shows why and stays open.
     virtual std::optional<std::string> editTemplate(WindowHost& host, const TemplateEditSheet& sheet,
@@ -127,9 +130,6 @@ public:
     virtual std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) = 0;
     /// The find or the replace dialog over a report's sheet, until the person closes it.
     virtual void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) = 0;
-    /// The values that a layout asks for, each entry's in its order; nothing when the person cancelled.
-    virtual std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
-                                                                    const std::vector<DescriptionEntry>& entries) = 0;
     /// The general report wizard, until it has started its report or the person closes it: true when it started one.
     virtual bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) = 0;
     /// Shows a pre-query form without waiting; it keeps the desk until it closes.

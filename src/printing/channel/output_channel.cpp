@@ -91,7 +91,15 @@ TKavPrinter::TKavPrinter(std::string_view printerCode, bool preview, std::uint16
     open(printerCode, preview, title, printerIndex);
 }
 
-TKavPrinter::~TKavPrinter() = default;
+TKavPrinter::~TKavPrinter() {
+    // A print that never reached BelgeBitir failed or raised: half a document is no document, so neither the print
+    // queue nor a remote client gets what it had written.
+    if (!draft_) return;
+    try {
+        draft_->Abort();
+    } catch (...) { // NOLINT(bugprone-empty-catch): a destructor has nobody to tell.
+    }
+}
 
 void TKavPrinter::open(std::string_view, bool preview, const std::string& title, int printerIndex) {
     using enum PrintChannel;

@@ -41,6 +41,7 @@ public:
     /// Raises for a channel above 10, a definition file that cannot be read, and a port or file that cannot be opened.
     TKavPrinter(std::string_view printerCode, bool preview, std::uint16_t copies, const std::string& title,
                 int printerIndex, int channel, const TBasimAyarlari& settings = {});
+    /// Aborts a print queue's job or a remote client's print data that BelgeBitir did not end.
     ~TKavPrinter();
     TKavPrinter(const TKavPrinter&) = delete;
     TKavPrinter& operator=(const TKavPrinter&) = delete;

@@ -382,9 +382,13 @@ std::string TFatDizaynBas::stockValue(const TDizaynSaha& field) {
 
 // ---- The print
 
+bool TFatDizaynBas::AciklamalariSor() {
+    return AciklamaFormu(AciklamalariTopla());
+}
+
 bool TFatDizaynBas::Yazdir() {
     copy = 0;
-    if (SatirSayisi() < 1 || !AciklamaFormu(AciklamalariTopla()) || genel().BASIMADEDI == 0) return false;
+    if (SatirSayisi() < 1 || genel().BASIMADEDI == 0) return false;
     // A failed copy does not stop the next, but the print has failed.
     bool printed = true;
     for (int each = 1; each <= genel().BASIMADEDI; ++each) {

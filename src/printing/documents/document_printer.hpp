@@ -35,6 +35,8 @@ public:
     ~TFatDizaynBas() override;
 
     bool Yazdir() override;
+    /// Before the print, so that a cancel prints nothing and is no failure.
+    bool AciklamalariSor() override;
     std::string ProgramSahaDegeri(const TDizaynSaha& field) override;
     ResimKaynagi ResimKaynagiAl(const TDizaynSaha& field) override;
     std::string BasimAnahtari() override;

@@ -21,7 +21,8 @@ constexpr std::array<int, 18> layoutTypes{1, 2, 3, 4, 7, 7, 6, 5, 8, 8, 3, 4, 26
 constexpr int invoiceLayout = 1;
 constexpr int purchaseLayout = 2;
 
-/// The layout of that type with the lowest number, or -1 for none.
+} // namespace
+
 int firstLayoutOf(int type) {
     TXQuery query;
     if (!query.OpenSQL(sql("SELECT MIN(DIZAYNNO) AS DIZAYNNO FROM DizaynSabitEkr WHERE DIZAYNTIPI = {}", type)) ||
@@ -29,6 +30,8 @@ int firstLayoutOf(int type) {
         return -1;
     return query["DIZAYNNO"].AsInteger();
 }
+
+namespace {
 
 /// The document's kind and number, without the characters that cannot stand in a file name.
 std::string pdfName(const TGnlFat& document) {

@@ -12,6 +12,8 @@ namespace talvoren {
 
 /// The layout type (DIZAYNTIPI) with which a document of the engine prints.
 int FaturaDizaynTipi(const TGnlFat& document);
+/// The layout of that type with the lowest number, or -1 for none.
+int firstLayoutOf(int type);
 
 /// Prints a commercial document with its layout: the one the job names, else the first of its layout type. In the
 /// mail flow it mails the document to its recipients: its page as HTML, or, where they ask for the design, printed

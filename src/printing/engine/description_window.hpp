@@ -4,8 +4,7 @@
 
 namespace talvoren {
 
-/// The form that asks for a layout's values at print time, where the print may open a window; elsewhere the preset
-/// values stand.
+/// Asks for a layout's values in a window where the print may open one; elsewhere the preset values print.
 class DescriptionWindow final : public DescriptionFormPort {
 public:
     bool TKavBasimForm(std::span<TAciklama> entries) override;

@@ -22,6 +22,16 @@
 #include <cmath>
 
 namespace talvoren::labels {
+
+void requirePainter(TMerkez& reporter, std::string_view context, const PagePainterLoad& loaded) {
+    if (loaded.painter) return;
+    if (!loaded.missingEntry.empty())
+        reporter.HataVer(
+            ErrorCode::entryPointMissing, context,
+            fmt::format("{} dosyasında basım fonksiyonu bulunamadı ({}).", loaded.library, loaded.missingEntry));
+    reporter.HataVer(ErrorCode::libraryNotLoaded, context, loaded.whyNot + " dosyası okunamadı.");
+}
+
 namespace {
 
 constexpr std::string_view stockContext = " Stok kartından barkod basımı ";
@@ -30,10 +40,8 @@ constexpr std::string_view documentMember = "Irsaliye/faturadan barkod basımı"
 constexpr std::string_view documentContext = " Irsaliye/faturadan barkod basımı ";
 constexpr std::string_view commercialKey = R"(Software\Kavrin\5.0\Ticari)";
 
-/// Labels are painted by the page painter's library: without it nothing could print.
 void needPainter(TMerkez& reporter, std::string_view context) {
-    if (const auto& loaded = pagePainter(); !loaded.painter)
-        reporter.HataVer(ErrorCode::libraryNotLoaded, context, loaded.whyNot + " dosyası okunamadı.");
+    requirePainter(reporter, context, pagePainter());
 }
 
 /// What was printed before a failure stays printed.

@@ -3,12 +3,14 @@
 #include "core/sql/sql_text.hpp"
 
 #include <string>
+#include <string_view>
 
 // The label members of the printing automation object. Each reports its failures through the object's HataVer.
 
 namespace talvoren {
 
 class TMerkez;
+struct PagePainterLoad;
 class TBarkodBilgi;
 class TGnlFat;
 
@@ -25,6 +27,10 @@ void IrsFatBarkodKalemBas(TMerkez& reporter, TGnlFat* Fatura, int KalemNo, const
 void StokBarkodBas(TMerkez& reporter, TBarkodBilgi* EtiketBilgi);
 /// Price labels of the items of the chosen price list on its date.
 void FiyatListesiBarkodBas(TMerkez& reporter, TBarkodBilgi* EtiketBilgi);
+
+/// Labels are painted by the page painter's library: without it nothing could print. A library that is not there is
+/// 701, one without the painter's routine 702 with the routine's name.
+void requirePainter(TMerkez& reporter, std::string_view context, const PagePainterLoad& loaded);
 
 /// The conditions on STOKANA that the information sets, each behind " AND ".
 SqlText StokFiltresi(const TBarkodBilgi& info);

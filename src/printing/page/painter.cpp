@@ -9,18 +9,19 @@ namespace {
 constexpr const char* libraryName = "libtalvoren-pages.so";
 constexpr const char* entryName = "talvorenPagePainter";
 
-PagePainterLoad load() {
-    auto opened = openSibling(libraryName, entryName, "the page painter");
-    if (opened.entry == nullptr) return {.whyNot = std::move(opened.whyNot)};
-    PagePainterLoad loaded;
+} // namespace
+
+PagePainterLoad loadPagePainter(const std::string& library, const char* entry) {
+    auto opened = openSibling(library, entry, "the page painter");
+    if (opened.entry == nullptr)
+        return {.whyNot = std::move(opened.whyNot), .library = library, .missingEntry = std::move(opened.missingEntry)};
+    PagePainterLoad loaded{.library = library};
     loaded.painter = reinterpret_cast<decltype(&talvorenPagePainter)>(opened.entry)(loaded.whyNot);
     return loaded;
 }
 
-} // namespace
-
 const PagePainterLoad& pagePainter() {
-    static const PagePainterLoad loaded = load();
+    static const PagePainterLoad loaded = loadPagePainter(libraryName, entryName);
     return loaded;
 }
 

@@ -20,14 +20,18 @@ public:
     virtual void printPages(const page::Document& document, int printerIndex) = 0;
 };
 
-/// The painter, or why there is none (no library beside this one).
+/// The painter, or why there is none (no library beside this one, or one without the painter's routine).
 struct PagePainterLoad {
     PagePainter* painter = nullptr;
     std::string whyNot;
+    std::string library;      ///< The file that was looked for.
+    std::string missingEntry; ///< The routine that the library lacks; empty when the library is missing.
 };
 
 /// Loads the library once, on the first call that paints.
 const PagePainterLoad& pagePainter();
+/// A painter from that library's routine; `pagePainter` loads the installed one.
+PagePainterLoad loadPagePainter(const std::string& library, const char* entry);
 
 /// Raises when no painter can be loaded.
 void WritePdf(const page::Document& document, const std::filesystem::path& file);

@@ -1,102 +1,93 @@
 #include "ui/printing/description_form.hpp"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 namespace talvoren::ui {
 namespace {
 
-constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
+// The measures of the rows, in pixels, as the layout's values have always been asked.
 constexpr int margin = 10;
 constexpr int labelWidth = 100;
 constexpr int editWidth = 250;
+constexpr int editHeight = 21;
+constexpr int buttonWidth = 75;
+constexpr int buttonHeight = 25;
+constexpr int clientWidth = editWidth + labelWidth + 30;
+constexpr int highest = 400;
 constexpr int longestByDefault = 100;
-constexpr int highestForm = 400;
 
 } // namespace
 
 TKavBasimForm::TKavBasimForm(WindowHost& host, const std::vector<DescriptionEntry>& entries)
     : TKavForm{host, nullptr, WithModule{-1, -1}} {
     setObjectName("KavBasimForm");
+    setWindowFlags(Qt::Dialog);
+    QFont tahoma{"Tahoma"};
+    tahoma.setPointSize(8);
+    setFont(tahoma);
     setWindowTitle("Dizayn açıklama bilgileri");
-    scrollBox_.setObjectName("ScrollBox");
-    scrollBox_.setFrameShape(QFrame::NoFrame);
-    scrollBox_.setWidget(&area_);
-    auto* whole = new QVBoxLayout{this};
-    whole->setContentsMargins({});
-    whole->addWidget(&scrollBox_);
 
     int top = margin;
+    QWidget* previous = nullptr;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const auto& entry = entries[index];
         const auto number = QString::number(index + 1);
-        auto* label =
-            new QLabel{entry.caption.empty() ? "Açıklama " + number : QString::fromStdString(entry.caption), &area_};
-        auto* edit = new QLineEdit{QString::fromStdString(entry.value), &area_};
-        edit->setObjectName("Acik_" + number);
-        edit->setMaxLength(entry.maxLength > 0 ? entry.maxLength : longestByDefault);
-        const int height = edit->sizeHint().height();
-        label->setGeometry(margin, top, labelWidth, height);
-        edit->setGeometry(margin + labelWidth + margin, top, editWidth, height);
-        if (!edits_.empty()) setTabOrder(edits_.back(), edit);
-        edits_.push_back(edit);
-        top += height + margin;
+        auto& label = *labels_.emplace_back(std::make_unique<QLabel>(&rows_));
+        label.setObjectName("Label_" + number);
+        label.setText(entry.caption.empty() ? "Açıklama " + number : QString::fromStdString(entry.caption));
+        label.setGeometry(margin, top, labelWidth, editHeight);
+        auto& edit = *edits_.emplace_back(std::make_unique<QLineEdit>(&rows_));
+        edit.setObjectName("Acik_" + number);
+        edit.setGeometry(label.geometry().right() + 1 + margin, top, editWidth, editHeight);
+        edit.setMaxLength(entry.maxLength > 0 ? entry.maxLength : longestByDefault);
+        edit.setText(QString::fromStdString(entry.value));
+        if (previous != nullptr) setTabOrder(previous, &edit);
+        previous = &edit;
+        connect(&edit, &QLineEdit::returnPressed, &Tamam_, &QPushButton::click);
+        top = edit.geometry().bottom() + 1 + margin;
     }
-    const int width = editWidth + labelWidth + 3 * margin;
-    ok_.setObjectName("Tamam");
-    cancel_.setObjectName("Iptal");
-    ok_.setDefault(true);
-    const auto buttonSize = ok_.sizeHint().expandedTo(cancel_.sizeHint());
-    ok_.setGeometry(width / 2 - buttonSize.width() - margin, top, buttonSize.width(), buttonSize.height());
-    cancel_.setGeometry(ok_.geometry().right() + 1 + margin, top, buttonSize.width(), buttonSize.height());
-    if (!edits_.empty()) setTabOrder(edits_.back(), &ok_);
-    setTabOrder(&ok_, &cancel_);
-    const int height = top + buttonSize.height() + margin;
-    area_.setFixedSize(width, height);
-    // A long list scrolls: the form stops at 400 and the scroll box takes its bar's room too.
-    const int bar = scrollBox_.verticalScrollBar()->sizeHint().width();
-    size_ = {height > highestForm ? width + bar : width, std::min(height, highestForm)};
-    centre();
+    Tamam_.setObjectName("Tamam");
+    Iptal_.setObjectName("Iptal");
+    Tamam_.setGeometry(clientWidth / 2 - buttonWidth - margin, top, buttonWidth, buttonHeight);
+    Iptal_.setGeometry(Tamam_.geometry().right() + 1 + margin, top, buttonWidth, buttonHeight);
+    Tamam_.setDefault(true);
+    if (previous != nullptr) setTabOrder(previous, &Tamam_);
+    setTabOrder(&Tamam_, &Iptal_);
+    const int clientHeight = Tamam_.geometry().bottom() + 1 + margin;
+    rows_.setFixedSize(clientWidth, clientHeight);
 
-    connect(&ok_, &QPushButton::clicked, this, [this] {
-        accepted_ = true;
-        setModalResult(mrOk);
-        close();
-    });
-    const auto cancel = [this] {
-        accepted_ = false;
-        setModalResult(mrCancel);
-        close();
-    };
-    connect(&cancel_, &QPushButton::clicked, this, cancel);
-    connect(new QShortcut{Qt::Key_Escape, this}, &QShortcut::activated, this, cancel);
-    for (auto* edit : edits_) connect(edit, &QLineEdit::returnPressed, &ok_, &QPushButton::click);
-    if (!edits_.empty()) edits_.front()->setFocus();
-}
-
-void TKavBasimForm::centre() {
-    resize(size_);
+    ScrollBox_.setObjectName("ScrollBox");
+    ScrollBox_.setWidget(&rows_);
+    ScrollBox_.setFrameShape(QFrame::NoFrame);
+    auto* whole = new QVBoxLayout{this};
+    whole->setContentsMargins({});
+    whole->addWidget(&ScrollBox_);
+    // A long list scrolls rather than running off the screen.
+    resize(clientWidth, std::min(clientHeight, highest));
     if (const auto* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-}
 
-void TKavBasimForm::showEvent(QShowEvent* event) {
-    // Each print asks for other values, so the place kept from the last one does not fit this one.
-    TKavForm::showEvent(event);
-    centre();
+    connect(&Tamam_, &QPushButton::clicked, this, [this] { close(true); });
+    connect(&Iptal_, &QPushButton::clicked, this, [this] { close(false); });
+    connect(new QShortcut{Qt::Key_Escape, this}, &QShortcut::activated, this, [this] { close(false); });
+    if (!edits_.empty()) edits_.front()->setFocus();
 }
 
 std::vector<std::string> TKavBasimForm::values() const {
     std::vector<std::string> texts;
-    texts.reserve(edits_.size());
-    for (const auto* edit : edits_) texts.push_back(edit->text().toStdString());
+    for (const auto& edit : edits_) texts.push_back(edit->text().toStdString());
     return texts;
+}
+
+void TKavBasimForm::close(bool accepted) {
+    constexpr int mrOk = 1;
+    constexpr int mrCancel = 2;
+    accepted_ = accepted;
+    setModalResult(accepted ? mrOk : mrCancel);
+    QWidget::close();
 }
 
 } // namespace talvoren::ui

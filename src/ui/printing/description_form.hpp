@@ -3,40 +3,38 @@
 #include "platform/windows/print_windows.hpp"
 #include "ui/forms/kav_form.hpp"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <memory>
+#include <string>
 #include <vector>
-
-class QLineEdit;
 
 namespace talvoren::ui {
 
-/// Asks for the values that a layout wants at print time: a caption and an edit box for each, in a scroll box.
+/// Asks for the values that a layout leaves to the person printing it: a caption and an edit ("Acik_" and its number)
+/// for each, in the layout's order. Enter takes them, Escape prints nothing.
 class TKavBasimForm final : public TKavForm {
     Q_OBJECT
 
 public:
     TKavBasimForm(WindowHost& host, const std::vector<DescriptionEntry>& entries);
 
-    /// The texts of the edit boxes, in the order of the entries.
+    /// The texts of the edits, in the entries' order; the form was left with OK when `accepted`.
     std::vector<std::string> values() const;
-    /// Left with OK.
     bool accepted() const { return accepted_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void centre();
+    void close(bool accepted);
 
     bool accepted_ = false;
-    /// What the entries take, whatever size the form had when it last closed.
-    QSize size_;
-    QScrollArea scrollBox_{this};
-    QWidget area_;
-    std::vector<QLineEdit*> edits_;
-    QPushButton ok_{"&Tamam", &area_};
-    QPushButton cancel_{"İ&ptal", &area_};
+    QScrollArea ScrollBox_{this};
+    QWidget rows_;
+    std::vector<std::unique_ptr<QLabel>> labels_;
+    std::vector<std::unique_ptr<QLineEdit>> edits_;
+    QPushButton Tamam_{"&Tamam", &rows_};
+    QPushButton Iptal_{"İ&ptal", &rows_};
 };
 
 } // namespace talvoren::ui

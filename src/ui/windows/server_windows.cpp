@@ -87,6 +87,14 @@ std::optional<std::string> ServerWindows::askWordFile(WindowHost& host, const st
     return form.fileName().toStdString();
 }
 
+std::optional<std::vector<std::string>> ServerWindows::askDescriptions(WindowHost& host,
+                                                                       const std::vector<DescriptionEntry>& entries) {
+    TKavBasimForm form{host, entries};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.values();
+}
+
 std::optional<std::string> ServerWindows::editTemplate(WindowHost& host, const TemplateEditSheet& sheet,
                                                        const std::function<std::string(const std::string&)>& check) {
     TfrmTemplateEditor form{host, sheet, check};
@@ -135,14 +143,6 @@ std::optional<CellFormatSheet> ServerWindows::formatCells(WindowHost& host, cons
 void ServerWindows::searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) {
     TSheetSearch dialog{host, sheet, desk};
     dialog.ShowModal();
-}
-
-std::optional<std::vector<std::string>> ServerWindows::askDescriptions(WindowHost& host,
-                                                                       const std::vector<DescriptionEntry>& entries) {
-    TKavBasimForm form{host, entries};
-    form.ShowModal();
-    if (!form.accepted()) return std::nullopt;
-    return form.values();
 }
 
 bool ServerWindows::showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) {

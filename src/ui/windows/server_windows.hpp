@@ -19,6 +19,8 @@ public:
     void previewPages(WindowHost& host, const PrintPreviewSheet& sheet) override;
     std::unique_ptr<PrintProgressWindow> showPrintProgress(WindowHost& host) override;
     std::optional<std::string> askWordFile(WindowHost& host, const std::string& fileName) override;
+    std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
+                                                            const std::vector<DescriptionEntry>& entries) override;
     std::optional<std::string> editTemplate(WindowHost& host, const TemplateEditSheet& sheet,
                                             const std::function<std::string(const std::string&)>& check) override;
     void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
@@ -30,8 +32,6 @@ public:
     void openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) override;
     std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) override;
     void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) override;
-    std::optional<std::vector<std::string>> askDescriptions(WindowHost& host,
-                                                            const std::vector<DescriptionEntry>& entries) override;
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
     void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
 
