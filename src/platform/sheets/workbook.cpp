@@ -576,9 +576,27 @@ void Workbook::SetPrintTitles(std::string range) {
     print().titles = std::move(range);
 }
 
+namespace {
+
+double checkedMargin(double inches, std::string_view side) {
+    if (!(inches >= 0 && inches <= 10))
+        throw Exception{std::string{side} + " kenar boşluğu 0 ile 10 inç arasında olmalı."};
+    return inches;
+}
+
+} // namespace
+
 void Workbook::SetPrintLeftMargin(double inches) {
-    if (!(inches >= 0 && inches <= 10)) throw Exception{"Sol kenar boşluğu 0 ile 10 inç arasında olmalı."};
-    print().leftMargin = inches;
+    print().leftMargin = checkedMargin(inches, "Sol");
+}
+void Workbook::SetPrintRightMargin(double inches) {
+    print().rightMargin = checkedMargin(inches, "Sağ");
+}
+void Workbook::SetPrintTopMargin(double inches) {
+    print().topMargin = checkedMargin(inches, "Üst");
+}
+void Workbook::SetPrintBottomMargin(double inches) {
+    print().bottomMargin = checkedMargin(inches, "Alt");
 }
 
 void Workbook::SetPrintScaleFitVPages(int pages) {

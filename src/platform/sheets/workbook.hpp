@@ -205,12 +205,30 @@ public:
     void SetPrintTitles(std::string range);
     bool PrintGridLines() const { return print().gridLines; }
     void SetPrintGridLines(bool on) { print().gridLines = on; }
+    // Margins are inches, 0 to 10; anything else is an Exception that names the margin.
     double PrintLeftMargin() const { return print().leftMargin; }
     void SetPrintLeftMargin(double inches);
+    double PrintRightMargin() const { return print().rightMargin; }
+    void SetPrintRightMargin(double inches);
+    double PrintTopMargin() const { return print().topMargin; }
+    void SetPrintTopMargin(double inches);
+    double PrintBottomMargin() const { return print().bottomMargin; }
+    void SetPrintBottomMargin(double inches);
     bool PrintLandscape() const { return print().landscape; }
     void SetPrintLandscape(bool on) { print().landscape = on; }
     bool PrintHCenter() const { return print().hCenter; }
     void SetPrintHCenter(bool on) { print().hCenter = on; }
+    bool PrintVCenter() const { return print().vCenter; }
+    void SetPrintVCenter(bool on) { print().vCenter = on; }
+    bool PrintNoColor() const { return print().noColor; }
+    void SetPrintNoColor(bool on) { print().noColor = on; }
+    bool PrintRowHeading() const { return print().rowHeadings; }
+    void SetPrintRowHeading(bool on) { print().rowHeadings = on; }
+    bool PrintColHeading() const { return print().colHeadings; }
+    void SetPrintColHeading(bool on) { print().colHeadings = on; }
+    /// Pages across, then down.
+    bool PrintLeftToRight() const { return print().leftToRight; }
+    void SetPrintLeftToRight(bool on) { print().leftToRight = on; }
     bool PrintScaleFitToPage() const { return print().fitToPage; }
     void SetPrintScaleFitToPage(bool on) { print().fitToPage = on; }
     int PrintScaleFitVPages() const { return print().fitVPages; }

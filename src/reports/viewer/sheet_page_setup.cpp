@@ -102,19 +102,18 @@ std::array<PageFont, 3>& PageSetupRules::editedFonts() {
 }
 
 void PageSetupRules::FormShow() {
-    const auto& print = sheet_.print();
-    state_.TopM = marginText(print.topMargin);
-    state_.BottomM = marginText(print.bottomMargin);
-    state_.RightM = marginText(print.rightMargin);
-    state_.LeftM = marginText(print.leftMargin);
-    state_.YatayOrt = print.hCenter;
-    state_.DuseyOrt = print.vCenter;
-    state_.PrintScale = std::to_string(print.scale);
-    state_.GridLines = print.gridLines;
-    state_.BlackWhite = print.noColor;
-    state_.SatNo = print.rowHeadings;
-    state_.SutNo = print.colHeadings;
-    state_.SayfaSiraGB = print.leftToRight ? 1 : 0;
+    state_.TopM = marginText(sheet_.PrintTopMargin());
+    state_.BottomM = marginText(sheet_.PrintBottomMargin());
+    state_.RightM = marginText(sheet_.PrintRightMargin());
+    state_.LeftM = marginText(sheet_.PrintLeftMargin());
+    state_.YatayOrt = sheet_.PrintHCenter();
+    state_.DuseyOrt = sheet_.PrintVCenter();
+    state_.PrintScale = std::to_string(sheet_.print().scale);
+    state_.GridLines = sheet_.PrintGridLines();
+    state_.BlackWhite = sheet_.PrintNoColor();
+    state_.SatNo = sheet_.PrintRowHeading();
+    state_.SutNo = sheet_.PrintColHeading();
+    state_.SayfaSiraGB = sheet_.PrintLeftToRight() ? 1 : 0;
     if (reportId_.empty() || !SayfaDuzeniOku(*this)) return;
     state_.Header_List = StoredHeader;
     state_.Footer_List = StoredFooter;
@@ -218,24 +217,23 @@ std::string PageSetupRules::HeaderFooterText(const PageTextGrid& grid, const std
 }
 
 void PageSetupRules::OKBtnClick() {
-    auto& print = sheet_.print();
-    print.gridLines = state_.GridLines;
-    print.noColor = state_.BlackWhite;
-    print.rowHeadings = state_.SatNo;
-    print.colHeadings = state_.SutNo;
-    print.leftToRight = state_.SayfaSiraGB >= 1;
+    sheet_.SetPrintGridLines(state_.GridLines);
+    sheet_.SetPrintNoColor(state_.BlackWhite);
+    sheet_.SetPrintRowHeading(state_.SatNo);
+    sheet_.SetPrintColHeading(state_.SutNo);
+    sheet_.SetPrintLeftToRight(state_.SayfaSiraGB >= 1);
     const double left = margin(state_.LeftM);
     const double right = margin(state_.RightM);
     const double top = margin(state_.TopM);
     const double bottom = margin(state_.BottomM);
-    print.leftMargin = left;
-    print.rightMargin = right;
-    print.topMargin = top;
-    print.bottomMargin = bottom;
-    print.hCenter = state_.YatayOrt;
-    print.vCenter = state_.DuseyOrt;
-    print.header = HeaderFooterText(state_.Header_List, state_.HeaderFonts);
-    print.footer = HeaderFooterText(state_.Footer_List, state_.FooterFonts);
+    sheet_.SetPrintLeftMargin(left);
+    sheet_.SetPrintRightMargin(right);
+    sheet_.SetPrintTopMargin(top);
+    sheet_.SetPrintBottomMargin(bottom);
+    sheet_.SetPrintHCenter(state_.YatayOrt);
+    sheet_.SetPrintVCenter(state_.DuseyOrt);
+    sheet_.SetPrintHeader(HeaderFooterText(state_.Header_List, state_.HeaderFonts));
+    sheet_.SetPrintFooter(HeaderFooterText(state_.Footer_List, state_.FooterFonts));
     // The sheet repeats rows only: the first column cannot stand as a title.
     sheet_.SetPrintTitles(state_.Sat1Bas ? "$A$1:$IV$1" : "");
     auto scaleText = state_.PrintScale;
@@ -243,8 +241,8 @@ void PageSetupRules::OKBtnClick() {
     const int scale = parseInteger(scaleText);
     if (scale < lowestScale || scale > highestScale)
         throw EConvertError{fmt::format("Ölçek {} ile {} arasında olmalı.", lowestScale, highestScale)};
-    print.scale = scale;
-    print.fitToPage = false;
+    sheet_.print().scale = scale;
+    sheet_.SetPrintScaleFitToPage(false);
     store();
 }
 
