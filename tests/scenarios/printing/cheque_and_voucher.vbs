@@ -75,37 +75,4 @@ PayRent 1000
 ' The voucher: its header, a row for each line from row 8 in the order entered, the sums of both sides after them and
 ' the names below, all moved down to follow the lines.
 Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
-BeginText
-Row 1
-Put 1, 50, "DEMO"
-Put 51, 12, "Seri: A"
-Put 64, 12, "No: " & RightAligned("1", 8)
-Row 2
-Put 51, 20, "Tarih: 15.06.2026"
-Row 6
-Put 1, 15, "Kod"
-Put 17, 30, "Hesap Adı"
-Put 48, 3, "B/A"
-Put 52, 14, "Tutar"
-Put 67, 14, "Açıklama"
-Row 8
-Put 1, 15, "M002"
-Put 17, 30, "Öztürk Yapı A.Ş."
-Put 48, 1, "A"
-Put 52, 14, RightAligned("1,000.00", 14)
-Put 67, 14, ""
-Row 9
-Put 1, 15, "770-01-001"
-Put 17, 30, "Genel Giderler"
-Put 48, 1, "B"
-Put 52, 14, RightAligned("1,000.00", 14)
-Put 67, 14, "Kira"
-Row 11
-Put 37, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
-Row 12
-Put 37, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
-Row 14
-Put 1, 26, "Hazırlayan: Ali"
-Put 28, 26, "Onaylayan: Veli"
-Put 55, 26, "Kontrol Eden: Can"
-Assert.Equal PrinterFile("lpt1.prn"), StartOfJob(66) & printed & PageEnd()
+Assert.Equal PrinterFile("lpt1.prn"), RentVoucherText("")

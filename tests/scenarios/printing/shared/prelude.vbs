@@ -121,3 +121,133 @@ End Function
 Function LastPrint(columns)
     LastPrint = Db.Row("SELECT " & columns & " FROM DZNBASIMLOG WHERE KAYITNO = (SELECT MAX(KAYITNO) FROM DZNBASIMLOG)")
 End Function
+
+' The header of each page: rows 1 to 10 of the layout.
+Sub InvoiceHeader(page)
+    Row 1
+    Put 1, 30, "Satış Faturası"
+    Put 51, 25, "Belge No: A00000000000001"
+    Row 2
+    Put 51, 20, "Tarih: 15.06.2026"
+    Row 3
+    Put 1, 15, "M001"
+    Put 17, 50, "Çınar Gıda Ltd. Şti."
+    Row 4
+    Put 1, 70, "" ' no address
+    Row 5
+    Put 1, 31, "İstanbul" ' no district
+    Row 6
+    Put 1, 66, " " ' no tax office, nor number
+    Row 7
+    Put 51, 10, "Sayfa:   " & page
+    Row 10
+    Put 1, 15, "Stok Kodu"
+    Put 17, 25, "Stok Adı"
+    Put 43, 10, "Miktar"
+    Put 54, 12, "Fiyat"
+    Put 67, 14, "Tutar"
+End Sub
+
+' The line of n glasses at 2.50 on row r.
+Sub InvoiceLine(r, n)
+    Row r
+    Put 1, 15, "K002"
+    Put 17, 25, "Su bardağı"
+    Put 43, 10, RightAligned(n & ".00", 10)
+    Put 54, 12, RightAligned("2.50", 12)
+    Put 67, 14, RightAligned(FormatNumber(n * 2.5, 2), 14)
+End Sub
+
+' The amount of the lines so far, under their column.
+Sub InvoiceTotal(r, text)
+    Row r
+    Put 67, 14, RightAligned(text, 14)
+End Sub
+
+' The caption stands one place right of the lines' first column.
+Sub InvoiceCaption(r)
+    Row r
+    printedColumn = 0
+    Put 1, 30, "- Nakli Yekun -"
+End Sub
+
+' What a text printer receives for the invoice of SellGlasses 40 with the standard layout of its kind: two pages.
+Function GlassesInvoiceText()
+    Dim n
+    ' Page 1: 30 lines from row 12, whose amount of 1,162.50 (465 glasses) is carried on rows 43 and 44.
+    BeginText
+    InvoiceHeader 1
+    For n = 1 To 30
+        InvoiceLine 11 + n, n
+    Next
+    InvoiceCaption 43
+    InvoiceTotal 44, "1,162.50"
+    Row 45
+    GlassesInvoiceText = StartOfJob(66) & printed & vbFormFeed
+
+    ' Page 2: the carried amount at the top of the lines, the last 10 lines, their amount of 2,050.00 and the footer, whose
+    ' rows 2 to 6 follow it from row 26.
+    BeginText
+    InvoiceHeader 2
+    InvoiceCaption 12
+    InvoiceTotal 13, "1,162.50"
+    For n = 31 To 40
+        InvoiceLine n - 17, n
+    Next
+    InvoiceTotal 24, "2,050.00"
+    Row 26
+    Put 47, 34, "Brüt Tutar: " & RightAligned("2,050.00", 22)
+    Row 27
+    Put 47, 34, "İskonto: " & RightAligned("0.00", 25)
+    Row 28
+    Put 47, 34, "KDV: " & RightAligned("410.00", 29)
+    Row 29
+    Put 47, 34, "Genel Toplam: " & RightAligned("2,460.00", 20)
+    Row 30
+    Put 1, 80, "Yalnız: " & "İKİBİNDÖRTYÜZALTMIŞ TL"
+    GlassesInvoiceText = GlassesInvoiceText & printed & PageEnd()
+End Function
+
+' What a text printer receives for the voucher of PayRent 1000 with the standard layout of its kind, its lines in
+' the order entered, the sums of both sides after them and the names below; with the note on row 3 of a layout that
+' asks one.
+Function RentVoucherText(note)
+    BeginText
+    Row 1
+    Put 1, 50, "DEMO"
+    Put 51, 12, "Seri: A"
+    Put 64, 12, "No: " & RightAligned("1", 8)
+    Row 2
+    Put 51, 20, "Tarih: 15.06.2026"
+    If note <> "" Then
+        Row 3
+        Put 1, 20, note
+    End If
+    Row 6
+    Put 1, 15, "Kod"
+    Put 17, 30, "Hesap Adı"
+    Put 48, 3, "B/A"
+    Put 52, 14, "Tutar"
+    Put 67, 14, "Açıklama"
+    Row 8
+    Put 1, 15, "M002"
+    Put 17, 30, "Öztürk Yapı A.Ş."
+    Put 48, 1, "A"
+    Put 52, 14, RightAligned("1,000.00", 14)
+    Put 67, 14, ""
+    Row 9
+    Put 1, 15, "770-01-001"
+    Put 17, 30, "Genel Giderler"
+    Put 48, 1, "B"
+    Put 52, 14, RightAligned("1,000.00", 14)
+    Put 67, 14, "Kira"
+    Row 11
+    Put 37, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
+    Row 12
+    Put 37, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Row 14
+    Put 1, 26, "Hazırlayan: Ali"
+    Put 28, 26, "Onaylayan: Veli"
+    Put 55, 26, "Kontrol Eden: Can"
+    RentVoucherText = StartOfJob(66) & printed & PageEnd()
+End Function
