@@ -1,9 +1,13 @@
 #pragma once
 
+#include "client_host.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/code_page.hpp"
 #include "platform/base/files.hpp"
+#include "printing/remote/remote_client.hpp"
 #include "support/books/books.hpp"
+#include "support/company/test_session.hpp"
 #include "support/servers/received_mail.hpp"
 #include "support/servers/simulated_scale.hpp"
 #include "support/servers/test_server.hpp"
@@ -65,6 +69,8 @@ public:
                     },
                     "Number", "")
                 .method("StartScale", &Stage::startScale, "Mode, Frame", "")
+                .method("ForClient", &Stage::forClient, "Values", "")
+                .property("ClientPrintData", &Stage::clientPrintData, "")
                 .build();
         return table;
     }
@@ -173,7 +179,48 @@ private:
         return scale->device();
     }
 
+    /// The thread prints for a client with these values (a list, or an input object of the script's own), as a host
+    /// program would; Empty ends it. Sessions made meanwhile are lent by the host: they inherit it from the session
+    /// that is current when they are made.
+    void forClient(const Variant& values) {
+        if (values.isEmpty() || values.isNothing()) {
+            SetRCPrintInputData({});
+            host_.reset();
+            return;
+        }
+        Ref<Object> input;
+        if (values.isObject()) {
+            input = values.object();
+        } else {
+            std::vector<std::string> texts;
+            for (const auto& value : values.array().items()) texts.push_back(value.toText());
+            input = makeObject<test::ClientInput>(std::move(texts));
+        }
+        SetRCPrintInputData(input);
+        if (!host_) {
+            host_.emplace(company_);
+            (*host_)->externalProvider = std::make_shared<test::NeutralHost>();
+        }
+    }
+
+    /// The printer control text of the thread's last print for a client, its blocks in key order, read as a port's
+    /// file is read.
+    std::string clientPrintData() {
+        const auto result =
+            company_.database().execute("SELECT PRINTDATA FROM TBLPRINTDATATRA WHERE MASTERINCKEYNO = " +
+                                        std::to_string(GetRCPrintDataInfo().master) + " ORDER BY INCKEYNO");
+        std::string bytes;
+        const auto& rows = result.sets.back();
+        for (std::size_t index = 0; index < rows.rowCount(); ++index) {
+            const auto& block = std::get<Bytes>(rows.row(index).front());
+            bytes.append(block.begin(), block.end());
+        }
+        return fromCodePage(bytes, CodePage::dos857);
+    }
+
     test::TestCompany company_;
+    /// Current while a client is served, for the sessions made meanwhile to inherit its host.
+    std::optional<test::TestSession> host_;
     std::vector<Variant> collected_;
     std::map<std::string, std::unique_ptr<test::TestServer>, std::less<>> servers_;
     std::vector<std::unique_ptr<test::SimulatedScale>> scales_;
