@@ -36,7 +36,7 @@ std::string message(int number) {
 // The text columns of MUPLAN as the record keeps them: one table drives loading and saving.
 struct TextColumn {
     const char* name;
-    std::string AccountRecord::*member;
+    std::string AccountRecord::* member;
 };
 constexpr TextColumn textColumns[] = {
     {"AGM", &AccountRecord::AGM},

@@ -1,8 +1,7 @@
-#include "reports/accounting/sub_ledger.hpp"
-
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/text.hpp"
+#include "reports/accounting/sub_ledger.hpp"
 
 // The sub-ledger report's statements. Every value is a literal of its type; the conditions that are joined by OR stand
 // in one bracket, so that what follows them holds for all of their sides.

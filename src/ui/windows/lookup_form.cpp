@@ -189,8 +189,8 @@ QStringList lookUpRowFor(TBasisKavForm& form, const LookupRequest& request) {
 QString lookUpMultipleFor(TBasisKavForm& form, QObject& button) {
     auto* lookup = qobject_cast<TRehberBtn*>(&button);
     if (lookup == nullptr) return {};
-    const auto chosen = openLookup(
-        form, lookup->lookupRequest(), [](const TfrmRehber& window) { return window.answers(); }, true);
+    const auto chosen =
+        openLookup(form, lookup->lookupRequest(), [](const TfrmRehber& window) { return window.answers(); }, true);
     if (chosen.empty()) return {};
     QStringList literals;
     for (const auto& value : chosen) literals.append("'" + plain(value).replace("'", "''") + "'");

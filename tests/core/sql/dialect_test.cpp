@@ -17,9 +17,7 @@ enum class Letter : char { yes = 'E' };
 enum class Number { seven = 7 };
 
 template <typename T>
-concept Quotable = requires(T value) {
-    toSql(value);
-};
+concept Quotable = requires(T value) { toSql(value); };
 static_assert(!Quotable<bool> && !std::is_constructible_v<SqlText, std::string> &&
               !std::is_constructible_v<SqlText, const char*>);
 

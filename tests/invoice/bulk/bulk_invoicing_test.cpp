@@ -202,10 +202,7 @@ TEST_F(BulkInvoicing, CriteriaSelectTheNotes) {
         {[](auto& k) { k.EkAciklamalar[7] = " acil "; }, "2"},
         {[](auto& k) { k.SqlKisit = "FATANA.CARI_KODU <> 'M002' OR 1 = 0"; }, "13"},
         {[](auto& k) { k.leftOut = {number(1)}; }, "23"},
-        {[](auto& k) {
-             k.leftOut = {number(1), number(3)};
-         },
-         "2"},
+        {[](auto& k) { k.leftOut = {number(1), number(3)}; }, "2"},
         {[](auto& k) { k.KamyonPlakaNo = k.AltCariKodu = k.EkAciklamalar[0] = "34 AB"; }, "2"},
     };
     for (const auto& [limit, expected] : cases) {

@@ -190,9 +190,7 @@ TEST_F(ModuleReportThreads, EdgeCasesOfTheWizardsReports) {
          },
          {"KOD|TUTAR|MALIYET", "a1|1500|0", "a2|2500|0", "b1|4000|0", "|0|0"}},
         {"a memo of 250 characters takes three rows",
-         [](TSihirbaz& wizard) {
-             wizard.SahaEkle({"KOD", "NOTU"});
-         },
+         [](TSihirbaz& wizard) { wizard.SahaEkle({"KOD", "NOTU"}); },
          {"KOD|NOTU", "a1|" + std::string(101, 'x'), "|" + std::string(101, 'x'), "|" + std::string(48, 'x'), "a2|kısa",
           "b1", ""}},
         {"cumulative mode gives each group one row of its last texts and its sums",
