@@ -13,6 +13,7 @@
 #include "printing/channel/output_channel.hpp"
 #include "printing/engine/design_engine.hpp"
 #include "printing/engine/print_log.hpp"
+#include "printing/exports/preview_exports.hpp"
 #include "printing/page/painter.hpp"
 #include "printing/ports.hpp"
 #include "scripting/amount_words.hpp"
@@ -135,7 +136,8 @@ void TFastReportBasim::output(bool preview, std::int32_t printerIndex) {
         std::string whyNot;
         auto* windows = sessionWindows(&whyNot);
         if (!windows) throw Exception{whyNot};
-        windows->previewPages(sessionWindowHost(), {.pages = pages_});
+        PreviewExports exports{pages_, engine_.sabit().DZNADI.str()};
+        windows->previewPages(sessionWindowHost(), {.pages = pages_, .desk = &exports});
         return;
     }
     const auto channel = static_cast<PrintChannel>(genel_.PRINTERPORT);

@@ -8,6 +8,7 @@
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "printing/exports/preview_exports.hpp"
 #include "printing/page/painter.hpp"
 #include "printing/preview/print_session_windows.hpp"
 
@@ -167,9 +168,10 @@ bool TKavPrinter::SayfaBitir() {
 void TKavPrinter::BelgeBitir() {
     if (draft_) return draft_->EndDocument();
     if (!WindowsBasimMi() || pages_.pages.empty()) return;
-    if (auto* windows = preview_ ? printWindows() : nullptr)
-        windows->previewPages(sessionWindowHost(), {.pages = pages_});
-    else
+    if (auto* windows = preview_ ? printWindows() : nullptr) {
+        PreviewExports exports{pages_, pages_.title};
+        windows->previewPages(sessionWindowHost(), {.pages = pages_, .desk = &exports});
+    } else
         WritePdf(pages_, GrafikDosyasi());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/printing/print_preview_form.hpp"
 
+#include "platform/base/scope.hpp"
 #include "printing/painter/page_player.hpp"
 #include "printing/preview/preview_layout.hpp"
 #include "ui/windows/guarded.hpp"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <stdexcept>
 
 namespace talvoren::ui {
@@ -28,6 +31,8 @@ const QString jpegFilter = "JPEG Files|*.jpg;*.jpeg|All Files|*.*";
 const QString metafileFilter = "Windows MetaFiles|*.WMF|All Files|*.*";
 const QString pdfFilter = "PDF Files|*.pdf|All Files|*.*";
 constexpr int jpegQuality = 100;
+constexpr int pictureResolution = 150;
+constexpr double millimetresPerInch = 25.4;
 const QColor gridColour{0xC0, 0xC0, 0xC0};
 
 /// The toolkit's form of a filter in the class library's "text|pattern|..." form.
@@ -55,6 +60,7 @@ QSize sizeOf(preview::Size size) {
 TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sheet)
     : TBasisKavForm{host, nullptr, WithModule{printModule, previewProgram}},
       pages_{sheet.pages},
+      desk_{sheet.desk},
       landscape_{sheet.landscape},
       ContainPanel_{new QWidget},
       PagePanel_{new QWidget{ContainPanel_}},
@@ -71,8 +77,26 @@ TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sh
     connect(pdfItem, &QAction::triggered, this, guarded(*this, [this] { savePdf(); }));
     connect(PopupMenu1_.addAction("Sayfaları JPEG formatında kaydet"), &QAction::triggered, this,
             guarded(*this, [this] { saveJpeg(); }));
-    connect(&tbSakla_, &QToolButton::clicked, this,
-            [this] { PopupMenu1_.popup(tbSakla_.mapToGlobal(QPoint{0, tbSakla_.height()})); });
+    const auto formats = desk_ ? desk_->exportFormats() : std::vector<PreviewExportFormat>{};
+    for (int index = 0; index < static_cast<int>(formats.size()); ++index) {
+        auto* item = PopupMenu1_.addAction(QString::fromStdString(formats[static_cast<std::size_t>(index)].item));
+        item->setObjectName("exportItem" + QString::number(index));
+        connect(item, &QAction::triggered, this, guarded(*this, [this, index] { exportPages(index); }));
+    }
+    for (const auto& format : pictureFormats()) {
+        auto* item = PopupMenu1_.addAction("Sayfaları " + format + " formatında kaydet");
+        item->setObjectName(format.toLower() + "Item");
+        connect(item, &QAction::triggered, this, guarded(*this, [this, format] { savePictures(format); }));
+    }
+    if (desk_) {
+        PopupMenu1_.addSeparator();
+        auto* mailItem = PopupMenu1_.addAction("E-posta ile gönder");
+        mailItem->setObjectName("mailItem");
+        connect(mailItem, &QAction::triggered, this, guarded(*this, [this] { desk_->mailPages(); }));
+    }
+    connect(&tbSakla_, &QToolButton::clicked, this, [this] {
+        PopupMenu1_.popup(tbSakla_.mapToGlobal(QPoint{0, tbSakla_.height()}));
+    });
     tool(btnPrint_, "btnPrint", "Yazdır");
     tool(tbFirst_, "tbFirst", "|<", "İlk sayfa");
     tool(tbPrev_, "tbPrev", "<", "Önceki sayfa");
@@ -340,6 +364,58 @@ void TfrmPrintPreview::saveJpeg(QString chosen) {
         QApplication::processEvents();
     }
     QApplication::restoreOverrideCursor();
+}
+
+QStringList TfrmPrintPreview::pictureFormats() {
+    const auto written = QImageWriter::supportedImageFormats();
+    QStringList formats;
+    for (const char* format : {"BMP", "TIFF", "PNG", "GIF"})
+        if (written.contains(QByteArray{format}.toLower())) formats << format;
+    return formats;
+}
+
+void TfrmPrintPreview::savePictures(const QString& format, QString chosen) {
+    const auto suffix = format.toLower();
+    if (chosen.isEmpty()) chosen = chooseFile(format + " Files|*." + suffix + "|All Files|*.*", suffix);
+    if (chosen.isEmpty()) return;
+    const auto& paper = pages_.metrics;
+    const double dotsPerMillimetre = pictureResolution / millimetresPerInch;
+    const QSize size{static_cast<int>(paper.width * dotsPerMillimetre + 0.5),
+                     static_cast<int>(paper.height * dotsPerMillimetre + 0.5)};
+    const std::filesystem::path named{chosen.toStdString()};
+    const auto extension = named.extension().string();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ScopeExit restore{[] { QApplication::restoreOverrideCursor(); }};
+    for (int index = 0; index < static_cast<int>(pages_.pages.size()); ++index) {
+        auto file = named;
+        file.replace_extension();
+        const auto target = QString::fromStdString(file.string() + std::to_string(index + 1) + extension);
+        QImage picture{size, QImage::Format_RGB32};
+        picture.setDotsPerMeterX(static_cast<int>(dotsPerMillimetre * 1000 + 0.5));
+        picture.setDotsPerMeterY(static_cast<int>(dotsPerMillimetre * 1000 + 0.5));
+        picture.fill(Qt::white);
+        {
+            QPainter painter{&picture};
+            painter.setRenderHint(QPainter::Antialiasing);
+            painting::playPage(painter, pages_.pages[static_cast<std::size_t>(index)], dotsPerMillimetre);
+        }
+        if (!picture.save(target, format.toLatin1().constData()))
+            throw std::runtime_error{target.toStdString() + " yazılamıyor."};
+        QApplication::processEvents();
+    }
+}
+
+void TfrmPrintPreview::exportPages(int index, QString chosen) {
+    if (!desk_) return;
+    const auto formats = desk_->exportFormats();
+    if (index < 0 || index >= static_cast<int>(formats.size())) return;
+    const auto& format = formats[static_cast<std::size_t>(index)];
+    if (chosen.isEmpty())
+        chosen = chooseFile(QString::fromStdString(format.filter), QString::fromStdString(format.extension));
+    if (chosen.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ScopeExit restore{[] { QApplication::restoreOverrideCursor(); }};
+    desk_->exportPages(index, chosen.toStdString());
 }
 
 bool TfrmPrintPreview::printersInstalled() {

@@ -16,7 +16,8 @@
 
 namespace talvoren::ui {
 
-/// Shows recorded pages: turns, zooms and pans them, prints a range of them and saves them as JPEG pictures.
+/// Shows recorded pages: turns, zooms and pans them, prints a range of them, saves them as a PDF or as pictures, and,
+/// over the server's desk, in its other formats or by mail.
 class TfrmPrintPreview final : public TBasisKavForm {
     Q_OBJECT
 
@@ -36,6 +37,13 @@ public:
     void saveJpeg(QString chosen = {});
     /// Saves the pages as one PDF file; the chosen name is asked for when it is empty.
     void savePdf(QString chosen = {});
+    /// Saves each page as a picture of `format` ("BMP", "PNG", ...) at 150 dots an inch, named as the chosen file
+    /// with the page's number from 1 before its extension.
+    void savePictures(const QString& format, QString chosen = {});
+    /// Has the desk write the pages in its format at `index`; the chosen name is asked for when it is empty.
+    void exportPages(int index, QString chosen = {});
+    /// The picture formats that the toolkit writes here, of BMP, TIFF, PNG and GIF.
+    static QStringList pictureFormats();
     /// Prints through the print dialog; raises "NO PRINTERS AVAILABLE" where there is no printer.
     bool print();
     static bool printersInstalled();
@@ -55,6 +63,7 @@ private:
     QString chooseFile(const QString& filter, const QString& suffix);
 
     const page::Document& pages_;
+    PrintPreviewDesk* desk_;
     bool landscape_;
     int shown_ = 0;
     double factor_ = 1;
