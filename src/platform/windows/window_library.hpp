@@ -126,6 +126,9 @@ public:
     /// A report form's window, shown without waiting: it runs the worker's calls on the event loop and keeps the desk
     /// until the person closes it.
     virtual void openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) = 0;
+    /// The open or save dialog of the report forms; nothing when the person cancelled. A save never asks before it
+    /// replaces a file: the caller does.
+    virtual std::optional<ReportFileAnswer> chooseReportFile(WindowHost& host, const ReportFileSheet& sheet) = 0;
     /// "Format Cells": the format as the person left it, nothing when the dialog was cancelled.
     virtual std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) = 0;
     /// The find or the replace dialog over a report's sheet, until the person closes it.

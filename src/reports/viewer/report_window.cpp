@@ -92,12 +92,15 @@ public:
         if (sheetForm_ != nullptr) sheetForm_->mnKaydetClick(file, filterIndex);
     }
 
+    bool closeQuery() override { return form_->FormCloseQuery(); }
+
     void closed() override {
         if (sheetForm_ != nullptr)
             sheetForm_->FormClose();
         else
             form_->Kapat();
         detach();
+        if (auto owner = std::move(form_->OnPencereKapandi)) owner();
     }
 
 private:

@@ -8,9 +8,9 @@
 #include "ui/printing/template_editor_form.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
+#include "ui/reports/pre_query_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/reports/report_wizard_form.hpp"
-#include "ui/reports/pre_query_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
@@ -132,6 +132,10 @@ void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceShee
 
 void ServerWindows::openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) {
     openReportWindow(host, std::move(desk));
+}
+
+std::optional<ReportFileAnswer> ServerWindows::chooseReportFile(WindowHost& host, const ReportFileSheet& sheet) {
+    return chooseReportFileIn(host, sheet);
 }
 
 std::optional<CellFormatSheet> ServerWindows::formatCells(WindowHost& host, const CellFormatSheet& format) {
