@@ -172,6 +172,10 @@ sheets::VAlign vAlignOf(SheetVAlign align) {
 
 } // namespace
 
+std::shared_ptr<ReportWindowDesk> RaporPenceresiMasasi(std::shared_ptr<TBasisRaporForm> form) {
+    return std::make_shared<ReportFormDesk>(std::move(form));
+}
+
 bool RaporPenceresiAc(std::shared_ptr<TBasisRaporForm> form) {
     auto* windows = sessionWindows();
     if (windows == nullptr) return false;

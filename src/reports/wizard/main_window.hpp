@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/report_main_windows.hpp"
 #include "reports/wizard/main_form.hpp"
 
 #include <cstdint>
@@ -16,5 +17,29 @@ void DosyaDiyaloglariniBagla(TGRapMForm& main);
 /// Shows a sheet of the main form in a report window: its close asks the sheet's save question, and a closed window
 /// takes the sheet out of the form. False, showing nothing, where the session opens no window.
 bool SayfaPenceresiAc(TGRapMForm& main, TGenelRaporSheet& sheet);
+
+/// The main form behind its window: the window's commands over the sheet whose window is active.
+class TGRapMFormMasasi final : public ReportMainDesk {
+public:
+    /// The form with its file dialogs and wizards in windows.
+    TGRapMFormMasasi();
+
+    TGRapMForm Form;
+
+    ReportMainState state(std::uint32_t sheet) override;
+    void command(ReportMainCommand command, std::uint32_t sheet) override;
+    void colour(std::int64_t chosen, std::uint32_t sheet) override;
+    std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() override;
+    void closed() override;
+
+private:
+    void sheetCommand(ReportMainCommand command, TGenelRaporSheet& sheet);
+
+    /// The sheets that have been given a window.
+    std::vector<const TGenelRaporSheet*> shown_;
+};
+
+/// Opens the general report main form in its window; null, opening nothing, where the session opens no window.
+std::shared_ptr<TGRapMFormMasasi> GenelRaporAc();
 
 } // namespace talvoren
