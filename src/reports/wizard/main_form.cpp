@@ -38,6 +38,13 @@ SqlText layoutKey(std::string_view name) {
 
 } // namespace
 
+TGRapMForm::~TGRapMForm() {
+    for (const auto& sheet : sheets_) {
+        sheet->OnPencereKapandi = nullptr;
+        sheet->KaydetDiyalogu = nullptr;
+    }
+}
+
 TGenelRaporSheet& TGRapMForm::YeniSayfa(BelgeTuru Belge) {
     auto& sheet = *sheets_.emplace_back(std::make_shared<TGenelRaporSheet>());
     sheet.Belge = Belge;

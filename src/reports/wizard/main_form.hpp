@@ -19,6 +19,12 @@ namespace talvoren {
 
 class TGRapMForm {
 public:
+    TGRapMForm() = default;
+    TGRapMForm(const TGRapMForm&) = delete;
+    TGRapMForm& operator=(const TGRapMForm&) = delete;
+    /// Sheets that their windows still hold forget the form.
+    ~TGRapMForm();
+
     /// The open and save dialogs: a name and a filter position, nothing when cancelled.
     std::function<std::optional<KayitSecimi>()> AcDiyalogu;
     std::function<std::optional<KayitSecimi>(int filter)> KaydetDiyalogu;
