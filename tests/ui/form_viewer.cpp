@@ -33,6 +33,7 @@
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
+#include "reports/wizard/main_window.hpp"
 #include "reports/wizard/wizard_window.hpp"
 #include "root/objects/error_collector.hpp"
 #include "sample_invoice.hpp"
@@ -58,6 +59,7 @@
 #include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/reports/group_entry_form.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
+#include "ui/reports/report_main_form.hpp"
 #include "ui/reports/restriction_frame.hpp"
 #include "ui/reports/scope_panel.hpp"
 #include "ui/sheets/sheet_view.hpp"
@@ -591,6 +593,7 @@ int main(int argc, char** argv) {
         "ReportForm",
         "ReportWizard",
         "ReportWizardTotals",
+        "ReportMain",
         "StockPreQuery",
     };
     // clang-format on
@@ -842,6 +845,25 @@ int main(int argc, char** argv) {
                 const int result = application.exec();
                 delete shown.data();
                 return result;
+            }
+        return 1;
+    }
+    if (name == "ReportMain") {
+        const auto desk = GenelRaporAc();
+        TSihirbaz wizard;
+        wizard.Tanim.KaynakTablo = "TBLCASABIT";
+        wizard.Tanim.RaporKodu = -1;
+        wizard.AlanlariDoldur();
+        wizard.SahaEkle({"CARI_KOD", "CARI_ISIM", "CARI_IL", "VADE_GUNU", "RISK_SINIRI"});
+        wizard.ToplamEkle({"RISK_SINIRI"});
+        wizard.Tanim.Baslik = "Cari Risk Listesi";
+        RaporuCalistir(wizard, SihirbazSecenekleri(wizard), desk->Form, nullptr);
+        for (auto* window : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<ui::TGRapMForm*>(window)) {
+                main->refresh();
+                main->resize(900, 480);
+                EscapeCloses escape{*main};
+                return application.exec();
             }
         return 1;
     }

@@ -100,8 +100,28 @@ public:
     virtual void command(ReportCommand command) = 0;
     /// Saves the sheet to the file under the kind of the filter's entry, counted from 1.
     virtual void save(const std::string& file, int filterIndex) = 0;
+    /// The person closes the window: whether it may close. A refused close leaves the window and its report as they
+    /// were, and the next report still fills it.
+    virtual bool closeQuery() = 0;
     /// The window closes: a worker still running is stopped and waited for. Called once; nothing else follows.
     virtual void closed() = 0;
+};
+
+/// What a file dialog of the report forms opens with. The filter is "name|pattern|" for each kind; positions count
+/// from 1.
+struct ReportFileSheet {
+    std::string caption;
+    std::string filter;
+    int filterIndex = 1;
+    bool save = false;
+    /// The folder that the dialog starts in; empty for the current one.
+    std::string folder;
+};
+
+/// The file that the person chose and the filter position it was chosen under.
+struct ReportFileAnswer {
+    std::string file;
+    int filterIndex = 1;
 };
 
 /// A cell format as the cell-format dialog shows and edits it.

@@ -8,6 +8,7 @@
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/pre_query_windows.hpp"
 #include "platform/windows/print_windows.hpp"
+#include "platform/windows/report_main_windows.hpp"
 #include "platform/windows/report_windows.hpp"
 #include "platform/windows/report_wizard_windows.hpp"
 #include "platform/windows/serial_balance_windows.hpp"
@@ -126,6 +127,11 @@ public:
     /// A report form's window, shown without waiting: it runs the worker's calls on the event loop and keeps the desk
     /// until the person closes it.
     virtual void openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) = 0;
+    /// The general report main form, shown without waiting; it keeps the desk until the person closes it.
+    virtual void openReportMain(WindowHost& host, std::shared_ptr<ReportMainDesk> desk) = 0;
+    /// The open or save dialog of the report forms; nothing when the person cancelled. A save never asks before it
+    /// replaces a file: the caller does.
+    virtual std::optional<ReportFileAnswer> chooseReportFile(WindowHost& host, const ReportFileSheet& sheet) = 0;
     /// "Format Cells": the format as the person left it, nothing when the dialog was cancelled.
     virtual std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) = 0;
     /// The find or the replace dialog over a report's sheet, until the person closes it.

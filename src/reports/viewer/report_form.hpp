@@ -56,6 +56,10 @@ public:
     /// a descendant whose members the worker uses calls it in its own destructor.
     void Kapat();
     bool Closing() const { return closing_; }
+    /// Whether the form's window may close; a form that asks the person first stays open, and writable, on a no.
+    virtual bool FormCloseQuery() { return true; }
+    /// What the owner of a shown form does once its window has closed.
+    std::function<void()> OnPencereKapandi;
 
     // The window's side.
     void FormShow();

@@ -281,7 +281,12 @@ void TRaporForm::mnDondurClick() {
 }
 
 void TRaporForm::mnOnIzleClick() {
-    page::Document pages{.title = Caption};
+    RaporOnIzle(*this);
+}
+
+void RaporOnIzle(TBasisRaporForm& form) {
+    auto& RaporBook = form.RaporBook;
+    page::Document pages{.title = form.Caption};
     for (int sheet = 1; sheet <= RaporBook.NumSheets(); ++sheet) {
         auto laidOut = SheetPages(RaporBook, sheet);
         if (pages.pages.empty()) pages.metrics = laidOut.metrics;

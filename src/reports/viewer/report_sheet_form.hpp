@@ -122,4 +122,7 @@ private:
 /// A text as the sheet shows it in the OEM character set: its Turkish letters become their code page 857 bytes.
 std::string OemMetni(const std::string& text);
 
+/// The print preview of every page of the form's sheets.
+void RaporOnIzle(TBasisRaporForm& form);
+
 } // namespace talvoren

@@ -92,12 +92,15 @@ public:
         if (sheetForm_ != nullptr) sheetForm_->mnKaydetClick(file, filterIndex);
     }
 
+    bool closeQuery() override { return form_->FormCloseQuery(); }
+
     void closed() override {
         if (sheetForm_ != nullptr)
             sheetForm_->FormClose();
         else
             form_->Kapat();
         detach();
+        if (auto owner = std::move(form_->OnPencereKapandi)) owner();
     }
 
 private:
@@ -168,6 +171,10 @@ sheets::VAlign vAlignOf(SheetVAlign align) {
 }
 
 } // namespace
+
+std::shared_ptr<ReportWindowDesk> RaporPenceresiMasasi(std::shared_ptr<TBasisRaporForm> form) {
+    return std::make_shared<ReportFormDesk>(std::move(form));
+}
 
 bool RaporPenceresiAc(std::shared_ptr<TBasisRaporForm> form) {
     auto* windows = sessionWindows();

@@ -16,6 +16,9 @@ namespace talvoren {
 /// window stops a worker still running and waits for it.
 bool RaporPenceresiAc(std::shared_ptr<TBasisRaporForm> form);
 
+/// The desk of the form's window, for a window that its caller opens itself, such as a child of a main form.
+std::shared_ptr<ReportWindowDesk> RaporPenceresiMasasi(std::shared_ptr<TBasisRaporForm> form);
+
 /// Starts the worker into the form: in the form's window, or without one on this thread until the report is complete.
 /// The worker's failure, which has been shown, when the run ended here; else null.
 std::exception_ptr RaporuCalistir(const std::shared_ptr<TBasisRaporForm>& form, std::unique_ptr<TRaporThread> worker);

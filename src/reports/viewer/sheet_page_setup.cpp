@@ -299,7 +299,7 @@ WindowLibrary& windows(const char* what) {
 
 } // namespace
 
-void SayfaDuzeniGoster(TRaporForm& form) {
+void SayfaDuzeniGoster(TBasisRaporForm& form) {
     auto& library = windows("Sayfa Düzeni");
     PageSetupRules rules{form.RaporBook, form.ReportUniqueID};
     auto& state = rules.state();

@@ -14,7 +14,7 @@
 
 namespace talvoren {
 
-class TRaporForm;
+class TBasisRaporForm;
 
 class PageSetupRules final : public SheetPageSetupDesk {
 public:
@@ -87,7 +87,7 @@ bool SayfaDuzeniOku(PageSetupRules& form);
 void SayfaDuzeniSakla(const PageSetupRules& form);
 
 /// The page set-up dialog over the report form's sheet, with its caption in the first free header cell.
-void SayfaDuzeniGoster(TRaporForm& form);
+void SayfaDuzeniGoster(TBasisRaporForm& form);
 /// The zoom dialog with the present scale: the new scale, or nothing when cancelled. A text that is no number raises.
 std::optional<int> YakinlastirGoster(int scale);
 

@@ -38,11 +38,28 @@ SqlText layoutKey(std::string_view name) {
 
 } // namespace
 
+TGRapMForm::~TGRapMForm() {
+    for (const auto& sheet : sheets_) {
+        sheet->OnPencereKapandi = nullptr;
+        sheet->KaydetDiyalogu = nullptr;
+    }
+}
+
 TGenelRaporSheet& TGRapMForm::YeniSayfa(BelgeTuru Belge) {
-    auto& sheet = *sheets_.emplace_back(std::make_unique<TGenelRaporSheet>());
+    auto& sheet = *sheets_.emplace_back(std::make_shared<TGenelRaporSheet>());
     sheet.Belge = Belge;
     sheet.KaydetDiyalogu = [this](int filter) { return KaydetDiyalogu ? KaydetDiyalogu(filter) : std::nullopt; };
+    // A sheet closed in its window leaves the form; the window still holds it until it is gone.
+    sheet.OnPencereKapandi = [this, &sheet] {
+        std::erase_if(sheets_, [&](const auto& own) { return own.get() == &sheet; });
+    };
     return sheet;
+}
+
+TGenelRaporSheet* TGRapMForm::PenceredekiSayfa(std::uint32_t window) const {
+    if (window == 0) return nullptr;
+    const auto found = std::ranges::find_if(sheets_, [&](const auto& sheet) { return sheet->Pencere == window; });
+    return found == sheets_.end() ? nullptr : found->get();
 }
 
 bool TGRapMForm::Kapat(TGenelRaporSheet& sheet) {

@@ -19,6 +19,12 @@ namespace talvoren {
 
 class TGRapMForm {
 public:
+    TGRapMForm() = default;
+    TGRapMForm(const TGRapMForm&) = delete;
+    TGRapMForm& operator=(const TGRapMForm&) = delete;
+    /// Sheets that their windows still hold forget the form.
+    ~TGRapMForm();
+
     /// The open and save dialogs: a name and a filter position, nothing when cancelled.
     std::function<std::optional<KayitSecimi>()> AcDiyalogu;
     std::function<std::optional<KayitSecimi>(int filter)> KaydetDiyalogu;
@@ -26,11 +32,13 @@ public:
     std::function<void(TSihirbaz&)> SihirbazGoster;
 
     /// The sheets, in the order they were opened.
-    const std::vector<std::unique_ptr<TGenelRaporSheet>>& Sayfalar() const { return sheets_; }
+    const std::vector<std::shared_ptr<TGenelRaporSheet>>& Sayfalar() const { return sheets_; }
     /// A new sheet of the form, which saves through its dialog.
     TGenelRaporSheet& YeniSayfa(BelgeTuru Belge);
     /// Closes the sheet when its close question allows it.
     bool Kapat(TGenelRaporSheet& sheet);
+    /// The sheet whose window has this handle; null for none.
+    TGenelRaporSheet* PenceredekiSayfa(std::uint32_t window) const;
 
     /// "Ac": a text, Excel or own-format file into a new sheet, a definition into the wizard.
     void Ac();
@@ -86,7 +94,7 @@ public:
     void Yakinlastir(TGenelRaporSheet* sheet, int scale);
 
 private:
-    std::vector<std::unique_ptr<TGenelRaporSheet>> sheets_;
+    std::vector<std::shared_ptr<TGenelRaporSheet>> sheets_;
     TGenelRaporSheet* edited_ = nullptr;
 };
 

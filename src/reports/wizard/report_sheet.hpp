@@ -42,7 +42,7 @@ public:
 
     /// Whether the window may close. It stops a running report first; a refused close leaves the sheet open and
     /// writable.
-    bool FormCloseQuery();
+    bool FormCloseQuery() override;
     /// The save question: true when the sheet may close.
     bool KaydetSor();
     /// Saves to the report's own file without asking, or else to the one that the save dialog gives; false when

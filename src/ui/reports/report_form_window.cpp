@@ -225,6 +225,14 @@ void TBasisRaporForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A refused or failed question keeps the window, and the report in it.
+    bool allowed = false;
+    guarded(*this, [&] { allowed = closed_ || desk_->closeQuery(); })();
+    if (!allowed) {
+        event->ignore();
+        refresh();
+        return;
+    }
     finish();
     TBasisKavForm::closeEvent(event);
 }
@@ -379,6 +387,23 @@ void TRaporForm::mnKaydetClick() {
     const int kind = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     desk().save(dialog.selectedFiles().front().toStdString(), kind);
     refresh();
+}
+
+std::optional<ReportFileAnswer> chooseReportFileIn(WindowHost&, const ReportFileSheet& sheet) {
+    const auto filters = nameFilters(sheet.filter);
+    QFileDialog dialog{QApplication::activeWindow(), qt(sheet.caption), qt(sheet.folder)};
+    dialog.setObjectName(sheet.save ? "SaveDialog" : "OpenDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The report asks before it replaces a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(sheet.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!sheet.save) dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (sheet.filterIndex >= 1 && sheet.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[sheet.filterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ReportFileAnswer{.file = dialog.selectedFiles().front().toStdString(),
+                            .filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
 void openReportWindow(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) {

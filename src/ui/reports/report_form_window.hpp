@@ -96,6 +96,9 @@ private:
     std::string saveFilter_;
 };
 
+/// The open or save dialog of the report forms, over the host's window.
+std::optional<ReportFileAnswer> chooseReportFileIn(WindowHost& host, const ReportFileSheet& sheet);
+
 /// Opens the window of a report form, the sheet form's where the desk has its commands.
 void openReportWindow(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk);
 

@@ -10,6 +10,7 @@
 #include "ui/reports/account_card_form.hpp"
 #include "ui/reports/pre_query_form.hpp"
 #include "ui/reports/report_form_window.hpp"
+#include "ui/reports/report_main_form.hpp"
 #include "ui/reports/report_wizard_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
@@ -132,6 +133,15 @@ void ServerWindows::showSerialBalances(WindowHost& host, const SerialBalanceShee
 
 void ServerWindows::openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) {
     openReportWindow(host, std::move(desk));
+}
+
+void ServerWindows::openReportMain(WindowHost& host, std::shared_ptr<ReportMainDesk> desk) {
+    auto* form = new TGRapMForm{host, std::move(desk)}; // frees itself when closed
+    form->show();
+}
+
+std::optional<ReportFileAnswer> ServerWindows::chooseReportFile(WindowHost& host, const ReportFileSheet& sheet) {
+    return chooseReportFileIn(host, sheet);
 }
 
 std::optional<CellFormatSheet> ServerWindows::formatCells(WindowHost& host, const CellFormatSheet& format) {

@@ -30,6 +30,8 @@ public:
     std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;
     void showSerialBalances(WindowHost& host, const SerialBalanceSheet& sheet) override;
     void openReport(WindowHost& host, std::shared_ptr<ReportWindowDesk> desk) override;
+    void openReportMain(WindowHost& host, std::shared_ptr<ReportMainDesk> desk) override;
+    std::optional<ReportFileAnswer> chooseReportFile(WindowHost& host, const ReportFileSheet& sheet) override;
     std::optional<CellFormatSheet> formatCells(WindowHost& host, const CellFormatSheet& format) override;
     void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) override;
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
