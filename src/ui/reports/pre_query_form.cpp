@@ -109,6 +109,12 @@ TOnSorguForm::TOnSorguForm(WindowHost& host, std::shared_ptr<PreQueryDesk> desk)
     resize(620, 440);
 }
 
+TOnSorguForm::~TOnSorguForm() {
+    // The focused edit leaves as the pages go, when nothing is left to hand its exit to.
+    for (auto& [control, widget] : own_) widget->removeEventFilter(this);
+    own_.clear();
+}
+
 void TOnSorguForm::buildOwnPages(const PreQuerySheet& sheet) {
     for (const auto& described : sheet.pages) {
         auto* page = new QWidget;

@@ -33,6 +33,7 @@ class TOnSorguForm : public TFormChild {
 
 public:
     TOnSorguForm(WindowHost& host, std::shared_ptr<PreQueryDesk> desk);
+    ~TOnSorguForm() override;
 
     QTabWidget& PageControl() { return PageControl_; }
 
