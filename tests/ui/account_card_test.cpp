@@ -535,7 +535,12 @@ TEST_F(AccountCardTest, OpenTheSubLedgerPreQueryFormForTheShownAccount) {
     ASSERT_NE(preQuery, nullptr);
     for (const char* edit : {"hesKodu__1", "heskodu__2"})
         EXPECT_EQ(preQuery->findChild<QLineEdit*>(edit)->text(), "120-01-001") << edit;
-    preQuery->close();
+    delete preQuery.data();
+    // Back on the code, as the person leaves the card.
+    pages.setCurrentWidget(form->findChild<QWidget*>("HesapSheet1"));
+    test::settle();
+    form->findChild<QWidget*>("HESAP_KODU")->setFocus();
+    test::settle();
     form->close();
 }
 

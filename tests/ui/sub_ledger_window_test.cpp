@@ -153,6 +153,7 @@ TEST_F(SubLedgerWindow, AMonthOfOneAccountTypedIntoThePagesRunsIntoTheReportWind
     EXPECT_TRUE(control<QCheckBox>("aykirilma").isChecked());
     EXPECT_TRUE(control<QCheckBox>("CBSubeDahil").isVisible()) << "a head office that keeps its branches apart";
     EXPECT_FALSE(control<QCheckBox>("CBSubeDahil").isChecked());
+    EXPECT_EQ(control<QCheckBox>("CBSubeDahil").text().toStdString(), "Şubeler Dahil Mi");
 
     // Leaving the first code formats it by the levels and copies an existing account to the second; an unknown one
     // keeps the focus and copies nothing.

@@ -136,7 +136,7 @@ void TOnSorguForm::buildOwnPages(const PreQuerySheet& sheet) {
             const bool joins = control.kind == PreQueryControlKind::lookup ||
                                (control.kind == PreQueryControlKind::edit && control.caption.empty());
             if (joins && row != nullptr) {
-                row->addWidget(widget);
+                row->insertWidget(row->count() - 1, widget);
                 continue;
             }
             const int at = grid->rowCount();
@@ -147,6 +147,7 @@ void TOnSorguForm::buildOwnPages(const PreQuerySheet& sheet) {
                 grid->addWidget(name, at, 0);
                 row = new QHBoxLayout;
                 row->addWidget(widget);
+                row->addStretch(1);
                 grid->addLayout(row, at, 1);
                 continue;
             }
