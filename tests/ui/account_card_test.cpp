@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -513,6 +515,33 @@ TEST_F(AccountCardTest, CopyTheChartFromTheCardsMenuToTheCompanyThatTheDialogAcc
         "0");
     form->close();
     test::settle();
+}
+
+TEST_F(AccountCardTest, OpenTheSubLedgerPreQueryFormForTheShownAccount) {
+    std::int32_t opened = 0;
+    ASSERT_EQ(SabitKartAc(11, "120-01-001", &opened), TALVOREN_OK) << talvoren_last_error();
+    QPointer<QWidget> form = openCard();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(test::showActive(*form));
+    test::settle();
+    auto& pages = *form->findChild<QTabWidget*>("HesapPageControl");
+    pages.setCurrentWidget(form->findChild<QWidget*>("HesapSheet4"));
+    test::settle();
+    QTest::mouseClick(form->findChild<QPushButton*>("btnmuavin"), Qt::LeftButton);
+    test::settle();
+    QPointer<QWidget> preQuery;
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "OnSorguForm" && window->isVisible()) preQuery = window;
+    ASSERT_NE(preQuery, nullptr);
+    for (const char* edit : {"hesKodu__1", "heskodu__2"})
+        EXPECT_EQ(preQuery->findChild<QLineEdit*>(edit)->text(), "120-01-001") << edit;
+    delete preQuery.data();
+    // Back on the code, as the person leaves the card.
+    pages.setCurrentWidget(form->findChild<QWidget*>("HesapSheet1"));
+    test::settle();
+    form->findChild<QWidget*>("HESAP_KODU")->setFocus();
+    test::settle();
+    form->close();
 }
 
 } // namespace

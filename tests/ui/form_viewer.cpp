@@ -25,6 +25,7 @@
 #include "printing/word/word_file_window.hpp"
 #include "reports/accounting/account_card.hpp"
 #include "reports/accounting/group_codes.hpp"
+#include "reports/accounting/sub_ledger_form.hpp"
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/pre_query_forms.hpp"
 #include "reports/filters/restriction_frame.hpp"
@@ -595,6 +596,8 @@ int main(int argc, char** argv) {
         "ReportWizardTotals",
         "ReportMain",
         "StockPreQuery",
+        "SubLedgerPreQuery",
+        "SubLedgerPreQuery2",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -707,6 +710,34 @@ int main(int argc, char** argv) {
     }
     if (name == "ScopePanel") return scopePanel(application);
     if (name == "StockPreQuery") return stockPreQuery(application);
+    if (name == "SubLedgerPreQuery" || name == "SubLedgerPreQuery2") {
+        // March of the domestic customers, at a head office whose branches keep their books apart.
+        auto& levels = session->MuhRec;
+        levels.HesapSeviyeSabit = true;
+        levels.HesapSeviyeSayisi = 3;
+        levels.SeviyeUzunlugu(1) = 3;
+        levels.SeviyeUzunlugu(2) = 2;
+        levels.SeviyeUzunlugu(3) = 3;
+        session->MerkezSubeMi = true;
+        session->MuhYedek4 = true;
+        auto form = std::make_shared<TRMuavin>("120-01-001", MuavinRaporAnahtari);
+        form->FormCreate();
+        form->trh__1 = "01.03.2026";
+        form->Trh__2 = "31.03.2026";
+        form->hsHAric__1 = form->hsHAric__2 = "120-01-002";
+        form->TutarBakiye = form->ChbFisTip = true;
+        form->DovizYazilsin = 0;
+        form->DovizYazilsinClick();
+        if (!OnSorguFormuAc(form)) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "OnSorguForm") {
+                window->findChild<QTabWidget*>("PageControl")->setCurrentIndex(name == "SubLedgerPreQuery" ? 0 : 1);
+                window->resize(720, 460);
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
     if (name == "SerialBalance") {
         // Glasses tracked by serial: one sold whole, one partly returned, the rest in stock.
         TXQuery{}.ExecSQL("INSERT INTO TBLSERITRA (SUBE_KODU, SERI_NO, STOK_KODU, GCKOD, MIKTAR) VALUES "

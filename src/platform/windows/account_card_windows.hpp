@@ -164,6 +164,8 @@ public:
     virtual std::optional<std::string> copyQuestion(const std::string& company) = 0;
     /// Copies the chart and gives what is said afterwards.
     virtual std::string copyChart(const std::string& company) = 0;
+    /// Opens the sub-ledger report's pre-query window for the account.
+    virtual void openSubLedger(const std::string& code) = 0;
 };
 
 /// The server's answers to the chart-copy dialog.

@@ -110,6 +110,47 @@ struct PreQueryLookup {
 /// The page of general restrictions that a family of reports adds before the others.
 enum class PreQueryGeneralPage { none, stock, accounting };
 
+enum class PreQueryControlKind { edit, check, radio, lookup, group };
+
+/// A control of a page that a report's own form describes. Edits with a caption begin a row under their label, those
+/// without join the row before, as lookups do; the rest take a row of their own.
+struct PreQueryControl {
+    std::string name;
+    PreQueryControlKind kind = PreQueryControlKind::edit;
+    std::string caption;            ///< An edit's label, a check box's text, a radio group's or a group's title.
+    std::vector<std::string> items; ///< A radio group's.
+    int columns = 1;
+    std::string mask; ///< An edit's, in the class library's form.
+    int maxLength = 0;
+    int side = 0;          ///< 0 the page's left column, 1 its right.
+    std::string group;     ///< The group it stands in; empty for the page itself.
+    bool notifies = false; ///< Leaving the edit, or a click, goes to the desk.
+    /// A lookup that fills `target` by itself from a table, asking nothing of the desk.
+    std::optional<PreQueryLookup> table;
+    std::string target;
+};
+
+struct PreQueryPage {
+    std::string name;
+    std::string caption;
+    std::vector<PreQueryControl> controls;
+};
+
+/// What a control of such a page shows. An edit's label follows its edit.
+struct PreQueryValue {
+    std::string name;
+    std::string text;
+    bool checked = false;
+    int index = -1;
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct PreQueryPageState {
+    std::vector<PreQueryValue> values;
+    std::string focus; ///< The control that takes the focus, its page made active; empty leaves it.
+};
+
 /// What the window opens with.
 struct PreQuerySheet {
     std::string caption;
@@ -132,6 +173,10 @@ struct PreQuerySheet {
     bool flexibleShown = false;
     /// The accounting page: whether "include branches" is offered.
     bool branchesShown = false;
+
+    /// A report's own pages, before all others, and the pages of this form that it hides.
+    std::vector<PreQueryPage> pages;
+    std::vector<std::string> hiddenPages;
 };
 
 /// The rules behind the pre-query window. Rows, levels and fields count from 0, scale rows from 1.
@@ -184,6 +229,15 @@ public:
     virtual std::optional<std::string> lookUpStockCode() { return std::nullopt; }
     virtual bool branchesIncluded() const { return false; }
     virtual void setBranchesIncluded(bool /*included*/) {}
+
+    // A report's own pages.
+    virtual PreQueryPageState pageState() const { return {}; }
+    virtual void setPageValues(const std::vector<PreQueryValue>& /*values*/) {}
+    /// An edit of those pages was left or a control clicked, with the values that the pages show: its rule runs.
+    virtual PreQueryPageState pageEvent(const std::string& /*control*/, const std::vector<PreQueryValue>& values) {
+        setPageValues(values);
+        return pageState();
+    }
 };
 
 /// The project-code range of stock summaries: a lower and an upper code and a break by project.

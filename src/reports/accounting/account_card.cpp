@@ -13,6 +13,7 @@
 #include "masterdata/currencies/rates.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/clock.hpp"
+#include "reports/accounting/sub_ledger_form.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "root/workflow/approval.hpp"
 #include "root/workflow/paths.hpp"
@@ -534,6 +535,10 @@ bool LedgerAccountGroups::store(const AccountGroup& group) {
     (*row)["INGILIZCE_ISIM"] = group.foreignName;
     row->Post();
     return true;
+}
+
+void LedgerAccountCard::openSubLedger(const std::string& code) {
+    MuavinOnSorguAc(code, context_);
 }
 
 } // namespace talvoren

@@ -44,6 +44,7 @@ public:
     std::string highestWithPrefix(const std::string& prefix) override;
     std::optional<std::string> copyQuestion(const std::string& company) override;
     std::string copyChart(const std::string& company) override;
+    void openSubLedger(const std::string& code) override;
 
 private:
     std::optional<AccountRecord> stored(const std::string& code) const;

@@ -53,10 +53,14 @@ bool TRMuavin::referencesInUse() const {
 }
 
 void TRMuavin::FormCreate() {
+    // The window goes by the report's title.
+    if (Caption.empty()) Caption = text(title);
     ChbKulNoVisible = company().UserSor;
     TarihTipItems = {text(dateRange), text(documentDateRange)};
     TarihTip = 0;
     stquery = "SELECT HESAP_KODU FROM TBLMUPLAN WHERE 1 = 2";
+    // The default plant's caption replaces it.
+    SubeDahilCaption = "Şubeler Dahil Mi";
     TMuhOnSorguFrm::FormCreate();
     ActivePage = TabSheet1;
     Baslik = text(title);

@@ -59,6 +59,14 @@ public:
     /// The report's settings as the controls give them; dates that do not read stay unset.
     TMuavinAyarlari MuavinAyarlari() const;
 
+    // The window's two pages: what they show, and the exits and clicks that run the rules above
+    // (sub_ledger_window.cpp). The inherited restriction, sort and general pages are hidden.
+    PreQuerySheet sheet() const override;
+    PreQueryPageState pageState() const override;
+    void setPageValues(const std::vector<PreQueryValue>& values) override;
+    PreQueryPageState pageEvent(const std::string& control, const std::vector<PreQueryValue>& values) override;
+    void start() override;
+
     // The controls.
     std::string hesKodu__1;
     std::string heskodu__2;
@@ -120,5 +128,11 @@ private:
     std::string hesapKodu_;
     std::shared_ptr<const ModuleContext> context_;
 };
+
+/// The chart-of-accounts card's report key of the form.
+inline constexpr char MuavinRaporAnahtari[] = "30E6F954-1739-4562-91C9-3F0AA6B5EAB2";
+
+/// Creates the form for the account and opens its window. False where the session opens no window.
+bool MuavinOnSorguAc(const std::string& hesapKodu, std::shared_ptr<const ModuleContext> context = nullptr);
 
 } // namespace talvoren

@@ -102,7 +102,7 @@ TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, st
         refreshMonetary();
     }));
     connect(&btnmuavin_, &QPushButton::clicked, this,
-            [this] { showFailure(std::runtime_error{"Muavin defter ön sorgu formu bu kurulumda yok."}); });
+            guarded(*this, [this] { desk_->openSubLedger(record_.HESAP_KODU); }));
     refreshGrid();
     startNew();
 }

@@ -79,6 +79,7 @@ TOnSorguForm::TOnSorguForm(WindowHost& host, std::shared_ptr<PreQueryDesk> desk)
     setWindowTitle(qt(sheet.caption));
     general_ = sheet.general;
     PageControl_.setObjectName("PageControl");
+    buildOwnPages(sheet);
     if (general_ == PreQueryGeneralPage::stock) buildStockPage(sheet);
     if (general_ == PreQueryGeneralPage::accounting) buildAccountingPage(sheet);
     buildRestrictionPage(sheet);
@@ -86,6 +87,9 @@ TOnSorguForm::TOnSorguForm(WindowHost& host, std::shared_ptr<PreQueryDesk> desk)
     buildScalePage(sheet);
     buildPrintPage(sheet);
     buildButtons();
+    for (const auto& hidden : sheet.hiddenPages)
+        if (auto* page = PageControl_.findChild<QWidget*>(qt(hidden)); page != nullptr)
+            PageControl_.setTabVisible(PageControl_.indexOf(page), false);
     auto* whole = new QVBoxLayout{this};
     whole->addWidget(&PageControl_);
     whole->addWidget(&Button_Panel_);
@@ -103,6 +107,113 @@ TOnSorguForm::TOnSorguForm(WindowHost& host, std::shared_ptr<PreQueryDesk> desk)
     showGeneral();
     refresh();
     resize(620, 440);
+}
+
+TOnSorguForm::~TOnSorguForm() {
+    // The focused edit leaves as the pages go, when nothing is left to hand its exit to.
+    for (auto& [control, widget] : own_) widget->removeEventFilter(this);
+    own_.clear();
+}
+
+void TOnSorguForm::buildOwnPages(const PreQuerySheet& sheet) {
+    for (const auto& described : sheet.pages) {
+        auto* page = new QWidget;
+        page->setObjectName(qt(described.name));
+        PageControl_.addTab(page, qt(described.caption));
+        std::array<QGridLayout*, 2> sides{new QGridLayout, new QGridLayout};
+        auto* whole = new QHBoxLayout{page};
+        for (auto* side : sides) whole->addLayout(side, 1);
+        // Rows of the sides, and of each group.
+        std::vector<std::pair<QWidget*, QGridLayout*>> groups;
+        QHBoxLayout* row = nullptr;
+        for (const auto& control : described.controls) {
+            auto* grid = sides[control.side == 1 ? 1 : 0];
+            QWidget* parent = page;
+            for (const auto& [box, layout] : groups)
+                if (box->objectName() == qt(control.group)) parent = box, grid = layout;
+            auto* widget = buildOwnControl(control, parent);
+            own_.emplace_back(control, widget);
+            const bool joins = control.kind == PreQueryControlKind::lookup ||
+                               (control.kind == PreQueryControlKind::edit && control.caption.empty());
+            if (joins && row != nullptr) {
+                row->insertWidget(row->count() - 1, widget);
+                continue;
+            }
+            const int at = grid->rowCount();
+            if (control.kind == PreQueryControlKind::edit) {
+                auto* name = new QLabel{qt(control.caption), parent};
+                name->setObjectName(widget->objectName() + "_L");
+                name->setBuddy(widget);
+                grid->addWidget(name, at, 0);
+                row = new QHBoxLayout;
+                row->addWidget(widget);
+                row->addStretch(1);
+                grid->addLayout(row, at, 1);
+                continue;
+            }
+            row = nullptr;
+            grid->addWidget(widget, at, 0, 1, 2);
+            if (control.kind == PreQueryControlKind::group) groups.emplace_back(widget, new QGridLayout{widget});
+        }
+        // Rows and edits keep their size; what is left goes below and to the right.
+        for (auto* side : sides) {
+            side->setRowStretch(side->rowCount(), 1);
+            side->setColumnStretch(2, 1);
+        }
+        for (auto& [box, layout] : groups) layout->setColumnStretch(2, 1);
+    }
+}
+
+QWidget* TOnSorguForm::buildOwnControl(const PreQueryControl& control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case PreQueryControlKind::edit: {
+        auto* edit = new TKavEdit{parent};
+        edit->setObjectName(qt(control.name));
+        if (!control.mask.empty()) edit->setEditMask(qt(control.mask));
+        if (control.maxLength > 0) edit->setMaxLength(control.maxLength);
+        edit->setFixedWidth(control.mask.empty() ? 110 : 90);
+        if (control.notifies) edit->installEventFilter(this);
+        return edit;
+    }
+    case PreQueryControlKind::check: {
+        auto* box = new QCheckBox{qt(control.caption), parent};
+        if (control.notifies) connect(box, &QCheckBox::clicked, this, [this, name = control.name] { ownEvent(name); });
+        widget = box;
+        break;
+    }
+    case PreQueryControlKind::radio: {
+        QStringList items;
+        for (const auto& item : control.items) items.append(qt(item));
+        auto* group = new TRadioGroup{qt(control.name), qt(control.caption), items, control.columns, parent};
+        if (control.notifies)
+            connect(group, &TRadioGroup::OnClick, this, [this, name = control.name] { ownEvent(name); });
+        return group;
+    }
+    case PreQueryControlKind::lookup: {
+        if (control.table) {
+            const auto& lookup = *control.table;
+            auto* button = new TRehberBtn{parent};
+            button->setProperty("LUTableName", qt(lookup.table));
+            button->setColumn(1, qt(lookup.keyCaption), 1, qt(lookup.keyField));
+            button->setColumn(2, qt(lookup.nameCaption), 1, qt(lookup.nameField));
+            button->setLUFormCaption(qt(lookup.caption));
+            for (const auto& [other, otherWidget] : own_)
+                if (other.name == control.target) button->setLUCustomEdit(static_cast<QLineEdit*>(otherWidget));
+            widget = button;
+            break;
+        }
+        auto* button = new QToolButton{parent};
+        button->setText("...");
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, name = control.name] { ownEvent(name); });
+        widget = button;
+        break;
+    }
+    case PreQueryControlKind::group: widget = new QGroupBox{qt(control.caption), parent}; break;
+    }
+    widget->setObjectName(qt(control.name));
+    return widget;
 }
 
 void TOnSorguForm::buildStockPage(const PreQuerySheet& sheet) {
@@ -478,6 +589,12 @@ bool TOnSorguForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &OrderLB_ && isKey(event, Qt::Key_Space)) return handled([this] { openSortPanel(); });
     if (watched == &OrderLB_ && isKey(event, Qt::Key_Delete) && ExcBtn2_.isEnabled())
         return handled([this] { ExcBtn2Click(); });
+    if (event->type() == QEvent::FocusOut && !refocusing_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            for (const auto& [control, widget] : own_)
+                if (widget == watched) ownEvent(control.name);
+    }
     if (watched == &KisitTurCombo_ && event->type() == QEvent::FocusOut && conditionOpen_ &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         guarded(*this, [this] { KisitTurComboExit(); })();
@@ -798,6 +915,7 @@ void TOnSorguForm::showGeneral() {
         for (std::size_t at = 0; at < codes_.size(); ++at) codes_[at]->setText(qt(fields.codes[at]));
     }
     if (general_ == PreQueryGeneralPage::accounting) SubeDahil_->setChecked(desk_->branchesIncluded());
+    if (!own_.empty()) showOwnState(desk_->pageState());
 }
 
 void TOnSorguForm::handGeneral() {
@@ -807,6 +925,52 @@ void TOnSorguForm::handGeneral() {
         desk_->setGeneralFields(fields);
     }
     if (general_ == PreQueryGeneralPage::accounting) desk_->setBranchesIncluded(SubeDahil_->isChecked());
+    if (!own_.empty()) desk_->setPageValues(ownValues());
+}
+
+std::vector<PreQueryValue> TOnSorguForm::ownValues() const {
+    std::vector<PreQueryValue> values;
+    for (const auto& [control, widget] : own_) {
+        PreQueryValue value{.name = control.name};
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) value.text = textOf(*edit);
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) value.checked = box->isChecked();
+        if (auto* group = qobject_cast<TRadioGroup*>(widget)) value.index = group->ItemIndex();
+        values.push_back(std::move(value));
+    }
+    return values;
+}
+
+void TOnSorguForm::showOwnState(const PreQueryPageState& state) {
+    for (const auto& value : state.values)
+        for (const auto& [control, widget] : own_) {
+            if (control.name != value.name) continue;
+            const QSignalBlocker quiet{widget};
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qt(value.text));
+            if (auto* box = qobject_cast<QCheckBox*>(widget)) box->setChecked(value.checked);
+            if (auto* group = qobject_cast<TRadioGroup*>(widget)) group->setItemIndex(value.index);
+            for (auto* shown : {widget, widget->parentWidget()->findChild<QWidget*>(widget->objectName() + "_L")}) {
+                if (shown == nullptr) continue;
+                shown->setEnabled(value.enabled);
+                // Hidden before the window shows, a control would otherwise appear with it.
+                shown->setVisible(value.visible);
+            }
+        }
+    if (state.focus.empty()) return;
+    for (const auto& [control, widget] : own_) {
+        if (control.name != state.focus) continue;
+        for (int page = 0; page < PageControl_.count(); ++page)
+            if (PageControl_.widget(page)->isAncestorOf(widget)) PageControl_.setCurrentIndex(page);
+        // The edit being left keeps the focus only once the person's move has ended; its leaving is no exit.
+        refocusing_ = true;
+        QTimer::singleShot(0, widget, [this, widget] {
+            widget->setFocus();
+            refocusing_ = false;
+        });
+    }
+}
+
+void TOnSorguForm::ownEvent(const std::string& control) {
+    guarded(*this, [this, &control] { showOwnState(desk_->pageEvent(control, ownValues())); })();
 }
 
 // The project range.

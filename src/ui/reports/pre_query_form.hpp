@@ -33,6 +33,7 @@ class TOnSorguForm : public TFormChild {
 
 public:
     TOnSorguForm(WindowHost& host, std::shared_ptr<PreQueryDesk> desk);
+    ~TOnSorguForm() override;
 
     QTabWidget& PageControl() { return PageControl_; }
 
@@ -42,6 +43,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void buildOwnPages(const PreQuerySheet& sheet);
+    QWidget* buildOwnControl(const PreQueryControl& control, QWidget* parent);
     void buildStockPage(const PreQuerySheet& sheet);
     void buildAccountingPage(const PreQuerySheet& sheet);
     void buildRestrictionPage(const PreQuerySheet& sheet);
@@ -80,6 +83,9 @@ private:
     void handOptions();
     void showGeneral();
     void handGeneral();
+    std::vector<PreQueryValue> ownValues() const;
+    void showOwnState(const PreQueryPageState& state);
+    void ownEvent(const std::string& control);
 
     std::shared_ptr<PreQueryDesk> desk_;
     PreQueryGeneralPage general_ = PreQueryGeneralPage::none;
@@ -99,6 +105,9 @@ private:
     // The accounting reports'.
     QWidget* TabGenelKst_ = nullptr;
     QCheckBox* SubeDahil_ = nullptr;
+    // A report's own pages, control by control.
+    std::vector<std::pair<PreQueryControl, QWidget*>> own_;
+    bool refocusing_ = false;
 
     QWidget KisitTabSheet_;
     QListWidget SahaLB_{&KisitTabSheet_};
