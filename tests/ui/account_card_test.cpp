@@ -121,6 +121,23 @@ TEST_F(AccountCardTest, CreateChangeAndDeleteAnAccountByKeys) {
     EXPECT_TRUE(form.isNull()) << "the card frees itself";
 }
 
+TEST_F(AccountCardTest, FreeTheCardWhileTheFocusIsInTheCurrencyEdit) {
+    // Destroying the focused edit moves the focus out of it: the card's checks must not run on a card half gone.
+    std::int32_t opened = 0;
+    ASSERT_EQ(SabitKartAc(11, "100-01-001", &opened), TALVOREN_OK);
+    QPointer<QWidget> form = openCard();
+    ASSERT_TRUE(test::showActive(*form));
+    test::settle();
+    form->findChild<QTabWidget*>("HesapPageControl")->setCurrentIndex(1);
+    test::settle();
+    form->findChild<QWidget*>("DOVIZ_TIPI")->setFocus();
+    test::settle();
+    ASSERT_EQ(focused(), "DOVIZ_TIPI");
+    form->close();
+    test::settle();
+    EXPECT_TRUE(form.isNull());
+}
+
 /// The card's scope panel, found by the names that it gives its edits.
 ui::TSubeIsletme& scopeOf(QWidget& form) {
     auto* panel = form.findChild<ui::TSubeIsletme*>("SubeIsl");
