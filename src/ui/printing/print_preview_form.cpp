@@ -94,9 +94,8 @@ TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sh
         mailItem->setObjectName("mailItem");
         connect(mailItem, &QAction::triggered, this, guarded(*this, [this] { desk_->mailPages(); }));
     }
-    connect(&tbSakla_, &QToolButton::clicked, this, [this] {
-        PopupMenu1_.popup(tbSakla_.mapToGlobal(QPoint{0, tbSakla_.height()}));
-    });
+    connect(&tbSakla_, &QToolButton::clicked, this,
+            [this] { PopupMenu1_.popup(tbSakla_.mapToGlobal(QPoint{0, tbSakla_.height()})); });
     tool(btnPrint_, "btnPrint", "Yazdır");
     tool(tbFirst_, "tbFirst", "|<", "İlk sayfa");
     tool(tbPrev_, "tbPrev", "<", "Önceki sayfa");
