@@ -120,21 +120,13 @@ protected:
     /// Opens the form's window as the server does, and waits until the person works in it.
     QWidget& open(std::shared_ptr<TOnSorguForm> form) {
         EXPECT_TRUE(OnSorguFormuAc(std::move(form)));
-        for (auto* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "OnSorguForm" && window->isVisible()) {
-                window_ = window;
-                EXPECT_TRUE(test::showActive(*window));
-                settle();
-                return *window;
-            }
-        throw std::runtime_error{"the pre-query window did not open"};
+        window_ = &test::workingWindow("OnSorguForm");
+        return *window_;
     }
 
     template <typename Control = QWidget>
     Control& control(const char* name) {
-        auto* found = window_->findChild<Control*>(name);
-        if (found == nullptr) throw std::runtime_error{std::string{"no control "} + name};
-        return *found;
+        return test::child<Control>(*window_, name);
     }
     QListWidget& list(const char* name) { return control<QListWidget>(name); }
     void click(const char* name) {

@@ -65,21 +65,13 @@ protected:
 
     QWidget& open(const std::string& account) {
         EXPECT_TRUE(MuavinOnSorguAc(account));
-        for (auto* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "OnSorguForm" && window->isVisible()) {
-                window_ = window;
-                EXPECT_TRUE(test::showActive(*window));
-                settle();
-                return *window;
-            }
-        throw std::runtime_error{"the pre-query window did not open"};
+        window_ = &test::workingWindow("OnSorguForm");
+        return *window_;
     }
 
     template <typename Control = QWidget>
     Control& control(const char* name) {
-        auto* found = window_->findChild<Control*>(name);
-        if (found == nullptr) throw std::runtime_error{std::string{"no control "} + name};
-        return *found;
+        return test::child<Control>(*window_, name);
     }
     std::string text(const char* edit) { return control<QLineEdit>(edit).text().toStdString(); }
     QString page() { return control<QTabWidget>("PageControl").currentWidget()->objectName(); }

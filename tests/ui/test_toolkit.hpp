@@ -115,6 +115,25 @@ inline QString focused() {
     return widget != nullptr ? widget->objectName() : QString{};
 }
 
+/// A control of the form by its name; raises when the form has none.
+template <typename Control = QWidget>
+Control& child(QWidget& form, const char* name) {
+    auto* found = form.findChild<Control*>(name);
+    if (found == nullptr) throw std::runtime_error{std::string{"no control "} + name};
+    return *found;
+}
+
+/// The visible window of that name, made the one a person works in; raises when none has opened.
+inline QWidget& workingWindow(const char* name) {
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible()) {
+            EXPECT_TRUE(showActive(*window));
+            settle();
+            return *window;
+        }
+    throw std::runtime_error{std::string{"the window "} + name + " did not open"};
+}
+
 inline QLineEdit& field(QWidget& form, const char* name) {
     auto* found = form.findChild<QLineEdit*>(name);
     if (found == nullptr) throw std::runtime_error{std::string{"no field "} + name};
