@@ -26,6 +26,7 @@
 #include "server/factories/producer_receipts.hpp"
 #include "server/factories/production_run.hpp"
 #include "server/factories/recipes.hpp"
+#include "server/factories/scorecards.hpp"
 #include "server/factories/scripting.hpp"
 #include "server/factories/stock_records.hpp"
 #include "server/factories/visits.hpp"
@@ -171,8 +172,9 @@ const Class& Kernel::staticClass() {
             .with(addCrmFactories)
             .with(addPosFactory)
             .with(addPrintingFactory)
+            .with(addScorecardFactories)
 
-            .with(notBuilt<Kernel>({"yeniTRHarita", "yeniBscTablo", "yeniBscGrafik"}))
+            .with(notBuilt<Kernel>({"yeniTRHarita"}))
             .build();
     return table;
 }

@@ -1,0 +1,35 @@
+-- A scorecard of three perspectives, each with a red, a yellow and a green level. The complaints are counted from the
+-- high end: their ranges are stored with the lower bound above the upper.
+INSERT INTO BSCMODELMAS (MODELKOD, ACIKLAMA) VALUES ('BSC2026', '2026 kurumsal karnesi')
+INSERT INTO BSCPERSPEKTIFMAS (MODELINCKEYNO, PERSPEKTIFKOD, ACIKLAMA)
+SELECT M.INCKEYNO, P.KOD, P.ACIKLAMA
+FROM BSCMODELMAS M
+CROSS JOIN (VALUES ('F', 'Finansal'), ('M', 'Müşteri'), ('S', 'İç süreçler')) AS P (KOD, ACIKLAMA)
+WHERE M.MODELKOD = 'BSC2026'
+INSERT INTO BSCPERSPEKTIFTRA (PERSPEKTIFINCKEYNO, HEDEFRENK, WEBPATH, WINPATH)
+SELECT P.INCKEYNO, L.RENK, 'karne/' + L.AD + '.png', 'Karne\' + L.AD + '.bmp'
+FROM BSCPERSPEKTIFMAS P
+CROSS JOIN (VALUES ('#E06666', 'kirmizi'), ('#FFD966', 'sari'), ('#93C47D', 'yesil')) AS L (RENK, AD)
+INSERT INTO BSCAMACMAS (PERSPEKTIFMASINCKEYNO, AMACKOD, ACIKLAMA)
+SELECT P.INCKEYNO, A.KOD, A.ACIKLAMA
+FROM BSCPERSPEKTIFMAS P
+JOIN (VALUES ('F', 'F1', 'Kârlılığı artırmak'), ('M', 'M1', 'Müşteri memnuniyetini artırmak'),
+             ('S', 'S1', 'Teslimatı hızlandırmak')) AS A (PERS, KOD, ACIKLAMA) ON A.PERS = P.PERSPEKTIFKOD
+INSERT INTO BSCOLCUMMAS (AMACINCKEYNO, OLCUMKOD, ACIKLAMA, ONCEKIDEGER, SIMDIKIDEGER, SONCALISMATARIHI, PERIYODTIPI)
+SELECT A.INCKEYNO, O.KOD, O.ACIKLAMA, O.ONCEKI, O.SIMDIKI, '2026-05-31', O.PERIYOD
+FROM BSCAMACMAS A
+JOIN (VALUES ('F1', 'F1.1', 'Brüt kâr marjı (%)', 18, 23, 2), ('F1', 'F1.2', 'Satış büyümesi (%)', 4, 9, 3),
+             ('M1', 'M1.1', 'Şikayet sayısı', 35, 15, 2), ('S1', 'S1.1', 'Zamanında teslimat (%)', 88, 94, 1))
+    AS O (AMAC, KOD, ACIKLAMA, ONCEKI, SIMDIKI, PERIYOD) ON O.AMAC = A.AMACKOD
+-- Each range by the measure and the colour of its level.
+INSERT INTO BSCOLCUMTRA (OLCUMINCKEYNO, PERSPEKTIFTRAINCKEYNO, ALT, UST)
+SELECT O.INCKEYNO, L.INCKEYNO, R.ALT, R.UST
+FROM (VALUES ('F1.1', '#E06666', 0, 15), ('F1.1', '#FFD966', 15, 20), ('F1.1', '#93C47D', 20, 30),
+             ('F1.2', '#E06666', 0, 5), ('F1.2', '#FFD966', 5, 10), ('F1.2', '#93C47D', 10, 25),
+             ('M1.1', '#E06666', 100, 50), ('M1.1', '#FFD966', 50, 20), ('M1.1', '#93C47D', 20, 0),
+             ('S1.1', '#E06666', 0, 80), ('S1.1', '#FFD966', 80, 90), ('S1.1', '#93C47D', 90, 100))
+    AS R (OLCUM, RENK, ALT, UST)
+JOIN BSCOLCUMMAS O ON O.OLCUMKOD = R.OLCUM
+JOIN BSCAMACMAS A ON A.INCKEYNO = O.AMACINCKEYNO
+JOIN BSCPERSPEKTIFTRA L ON L.PERSPEKTIFINCKEYNO = A.PERSPEKTIFMASINCKEYNO AND L.HEDEFRENK = R.RENK
+GO
