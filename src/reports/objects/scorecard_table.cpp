@@ -17,11 +17,9 @@ using scorecard::text;
 
 // The measure query's columns.
 constexpr int perspectiveKey = 0, perspectiveCode = 1, perspectiveName = 2, goalCode = 3, goalName = 4, measureCode = 5,
-              measureName = 6, previousValue = 7, currentValue = 8, trend = 9, lastRun = 10, periodType = 11,
-              modelName = 12;
+              measureName = 6, previousValue = 7, currentValue = 8, lastRun = 10, periodType = 11, modelName = 12;
 // The range query's.
-constexpr int rangePerspective = 0, rangePerspectiveName = 1, rangeGoal = 2, rangeGoalName = 3, rangeMeasure = 4,
-              rangeMeasureName = 5, lower = 6, upper = 7, colour = 8, picture = 9;
+constexpr int rangePerspective = 0, rangeGoal = 2, rangeMeasure = 4, lower = 6, upper = 7, colour = 8, picture = 9;
 
 /// Inclusive, whichever bound is stored first.
 bool inside(double value, double low, double high) {

@@ -63,3 +63,11 @@ drawn = gauge.HTML
 Refused "gauge.OlcumCiz ""F"", ""F1.1""", 700, "Division by zero"
 Refused "gauge.ModelCiz", 700, "Division by zero"
 Assert.Equal gauge.HTML, drawn
+
+' A database error while the table is built: the lines written before it stay.
+Set table = k.yeniBscTablo(s, "BSC2026", False)
+Db.Run "DROP TABLE BSCOLCUMTRA"
+Refused "table.RaporHazirla", 700, "BSCOLCUMTRA"
+lines = Split(table.HTML, vbCrLf)
+Assert.Equal lines(0), "<html>"
+Assert.Equal lines(UBound(lines) - 1), "</div>"
