@@ -39,6 +39,13 @@ TBscTabloRapor::TBscTabloRapor(TKernel& kernel, bool IsForWin, std::string Model
     rapor_ = std::make_unique<TRaporObj>(std::move(ModelKodu), IsForWin);
 }
 
+/// Its datasets close in their session.
+TBscTabloRapor::~TBscTabloRapor() {
+    if (!rapor_) return;
+    const auto bracket = sirket_->enter();
+    rapor_.reset();
+}
+
 TRaporObj& TBscTabloRapor::builder() {
     constexpr std::string_view missing = "BscTablo Nesnesi Yaratılmamış";
     if (!rapor_) HataVer(ErrorCode::invalidObject, missing, missing);
@@ -74,6 +81,12 @@ TBscGrafikRapor::TBscGrafikRapor(TKernel& kernel, bool IsForWin, std::string Mod
     : TMerkez{kernel}, sirket_{&sirket} {
     const auto bracket = sirket_->enter(scorecardProgram);
     grafik_ = std::make_unique<TGrafikObj>(std::move(ModelKodu), IsForWin);
+}
+
+TBscGrafikRapor::~TBscGrafikRapor() {
+    if (!grafik_) return;
+    const auto bracket = sirket_->enter();
+    grafik_.reset();
 }
 
 TGrafikObj& TBscGrafikRapor::builder() {

@@ -15,6 +15,7 @@ public:
     const Class& objectClass() const override { return staticClass(); }
 
     TBscTabloRapor(TKernel& kernel, bool IsForWin, std::string ModelKodu, TSirket& sirket);
+    ~TBscTabloRapor() override;
 
     /// A failure is error 700; the lines written before it stay.
     void RaporHazirla();
@@ -34,6 +35,7 @@ public:
     const Class& objectClass() const override { return staticClass(); }
 
     TBscGrafikRapor(TKernel& kernel, bool IsForWin, std::string ModelKodu, TSirket& sirket);
+    ~TBscGrafikRapor() override;
 
     void OlcumCiz(const std::string& PerspektifKodu, const std::string& OlcumKodu);
     std::string HTML();
