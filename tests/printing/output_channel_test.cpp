@@ -1,5 +1,6 @@
 #include "platform/base/errors.hpp"
 #include "printing.hpp"
+#include "printing/channel/device_record.hpp"
 #include "printing/channel/draft_print.hpp"
 
 namespace talvoren::test {
@@ -199,6 +200,26 @@ TEST(DraftPrint, AFailedCopyFailsThePageAndAnAbortedJobIsNeverEnded) {
     EXPECT_EQ(log.sent, "one");
     EXPECT_EQ(log.cancelled, 1);
     EXPECT_EQ(log.finished, 0);
+}
+
+TEST(PrinterDevice, ItsRecordIs156BytesAndReadsBack) {
+    // 70 letters of two bytes: the name stops at 63 bytes, on a whole letter.
+    std::string name;
+    for (int letter = 0; letter < 70; ++letter) name += "Ş";
+    const PrinterDevice device{.queue = name, .copies = 300, .landscape = true, .paper = "iso_a4_210x297mm"};
+    const auto record = device.record();
+    ASSERT_EQ(record.size(), 156U);
+    EXPECT_EQ(record[64], 300 % 256);
+    EXPECT_EQ(record[65], 300 / 256);
+    const auto back = PrinterDevice::read(record);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->queue.size(), 62U);
+    EXPECT_EQ(back->queue, name.substr(0, 62));
+    EXPECT_EQ(back->copies, 300);
+    EXPECT_TRUE(back->landscape);
+    EXPECT_EQ(back->paper, "iso_a4_210x297mm");
+    EXPECT_FALSE(PrinterDevice::read(std::vector<std::uint8_t>(156, 0))) << "no queue";
+    EXPECT_FALSE(PrinterDevice::read(std::vector<std::uint8_t>(155, 'A')));
 }
 
 } // namespace

@@ -517,10 +517,13 @@ int reportWizard(const char* page, const char* list, int row) {
 }
 
 /// The stock list's pre-query form: the group code typed on its first page, and on the restrictions page the items
-/// from K002 on or named like "Su", with the second condition shown.
-int stockPreQuery(QApplication& application) {
+/// from K002 on or named like "Su", with the second condition shown. With `general`, in a company that configures its
+/// items, the first page with the configured-items box ticked and the configuration-code row.
+int stockPreQuery(QApplication& application, bool general) {
     TXQuery{}.ExecSQL("UPDATE TBLSTSABIT SET GRUP_KODU = 'TEKS' WHERE STOK_KODU IN ('K002', 'K003')");
-    auto form = std::make_shared<TStokRap_OnSorguForm>(4, 12, "STOKLISTE");
+    company().EsnekYapi = general;
+    auto form = std::make_shared<TStokRap_OnSorguForm>(4, 12, "STOKLISTE", false, general);
+    form->cbSadeceEsnekStok = general;
     form->Caption = "Stok Listesi";
     form->FormCreate();
     form->FormShow();
@@ -544,7 +547,7 @@ int stockPreQuery(QApplication& application) {
     for (auto* window : QApplication::topLevelWidgets())
         if (window->objectName() == "OnSorguForm") {
             auto& pages = *window->findChild<QTabWidget*>("PageControl");
-            pages.setCurrentWidget(window->findChild<QWidget*>("KisitTabSheet"));
+            pages.setCurrentWidget(window->findChild<QWidget*>(general ? "GenelKisit_TSheet" : "KisitTabSheet"));
             window->findChild<QListWidget*>("KisitLB")->setCurrentRow(2);
             window->findChild<QListWidget*>("SahaLB")->setCurrentRow(form->SahaNoBul("STOK_ADI"));
             window->resize(636, 396);
@@ -596,6 +599,7 @@ int main(int argc, char** argv) {
         "ReportWizardTotals",
         "ReportMain",
         "StockPreQuery",
+        "StockPreQueryGeneral",
         "SubLedgerPreQuery",
         "SubLedgerPreQuery2",
     };
@@ -709,7 +713,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (name == "ScopePanel") return scopePanel(application);
-    if (name == "StockPreQuery") return stockPreQuery(application);
+    if (name == "StockPreQuery" || name == "StockPreQueryGeneral")
+        return stockPreQuery(application, name == "StockPreQueryGeneral");
     if (name == "SubLedgerPreQuery" || name == "SubLedgerPreQuery2") {
         // March of the domestic customers, at a head office whose branches keep their books apart.
         auto& levels = session->MuhRec;

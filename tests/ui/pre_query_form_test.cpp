@@ -85,7 +85,10 @@ public:
 /// The stock reports' form over the stock view, starting a list of the items its rows select.
 class StockPreQuery final : public TStokRap_OnSorguForm {
 public:
-    StockPreQuery() : TStokRap_OnSorguForm{4, 12, "STOKLISTE"} { Caption = "Stok Listesi"; }
+    explicit StockPreQuery(bool configurationCodes = false)
+        : TStokRap_OnSorguForm{4, 12, "STOKLISTE", false, configurationCodes} {
+        Caption = "Stok Listesi";
+    }
 
     void RaporBtn1Click() override {
         report = std::make_unique<TBasisRaporForm>(ReportData::forReportForm());
@@ -392,6 +395,27 @@ TEST_F(StockPreQueryWindow, GroupCodesChosenTogetherInTheLookupSelectTheirItems)
     EXPECT_THAT(listed(*form->report), ElementsAre("K001", "K002", "K003"));
     EXPECT_THAT(demo.rows("SELECT STOK_KODU FROM STOKANA WHERE GRUP_KODU IN ('MUT', 'TEKS') ORDER BY STOK_KODU"),
                 ElementsAre("K001", "K002", "K003"));
+}
+
+TEST_F(StockPreQueryWindow, OnlyConfiguredItemsIsOfferedWhereTheCompanyConfiguresItsItems) {
+    open(form);
+    EXPECT_FALSE(control("cbSadeceEsnekStok").isVisibleTo(window_));
+    EXPECT_EQ(window_->findChild<QWidget*>("FrYapKod"), nullptr);
+    window_->close();
+    settle();
+
+    demo.execute("UPDATE TBLSTSABIT SET YAPILANDIR = 'E' WHERE STOK_KODU IN ('K002', 'K004')");
+    company().EsnekYapi = true;
+    auto offering = std::make_shared<StockPreQuery>(true);
+    offering->FormCreate();
+    open(offering);
+    EXPECT_TRUE(control("cbSadeceEsnekStok").isVisibleTo(window_));
+    EXPECT_TRUE(control("FrYapKod").isVisibleTo(window_));
+    click("cbSadeceEsnekStok");
+    click("RaporBtn1");
+    company().EsnekYapi = false;
+    EXPECT_THAT(offering->kinds(), ElementsAre(0));
+    EXPECT_THAT(listed(*offering->report), ElementsAre("K002", "K004"));
 }
 
 /// An accounting report's form that keeps what the person left in "include branches" when the report starts.

@@ -11,6 +11,8 @@
 
 namespace talvoren {
 
+class ConfigurationCodeDesk;
+
 /// The row codes of the restriction list.
 enum class PreQueryRowCode : int {
     condition = 249,
@@ -227,6 +229,8 @@ public:
     virtual void setGeneralFields(const StockGeneralFields& /*fields*/) {}
     /// The stock code lookup; nothing when cancelled.
     virtual std::optional<std::string> lookUpStockCode() { return std::nullopt; }
+    /// The configuration-code frame of the stock page, where the report offers it.
+    virtual ConfigurationCodeDesk* configurationCodes() { return nullptr; }
     virtual bool branchesIncluded() const { return false; }
     virtual void setBranchesIncluded(bool /*included*/) {}
 

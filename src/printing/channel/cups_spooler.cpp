@@ -1,4 +1,5 @@
 #include "platform/base/errors.hpp"
+#include "printing/channel/device_record.hpp"
 #include "printing/channel/draft_print.hpp"
 
 #include <cups/cups.h>
@@ -14,13 +15,20 @@ public:
     Destinations(const Destinations&) = delete;
     Destinations& operator=(const Destinations&) = delete;
 
-    /// The default queue for -1.
+    /// The default queue for -1; nothing where the queue does not stand.
+    const cups_dest_t* find(int index) const {
+        if (index < 0) return cupsGetDest(nullptr, nullptr, count_, destinations_);
+        return index < count_ ? &destinations_[index] : nullptr;
+    }
+
+    int indexOf(const std::string& name) const {
+        for (int index = 0; index < count_; ++index)
+            if (name == destinations_[index].name) return index;
+        return -1;
+    }
+
     std::string nameOf(int index) const {
-        const cups_dest_t* chosen = nullptr;
-        if (index < 0)
-            chosen = cupsGetDest(nullptr, nullptr, count_, destinations_);
-        else if (index < count_)
-            chosen = &destinations_[index];
+        const auto* chosen = find(index);
         if (!chosen)
             RaiseWarning(fmt::format("Dizayn basımı için kullanılacak yazıcı tanımlaması geçersiz. Dizayn genel "
                                      "parametreleri ya da bağlı olan yazıcıları kontrol ediniz. {}",
@@ -69,6 +77,32 @@ class CupsSpooler : public SpoolerPort {
 public:
     std::unique_ptr<RawJob> open(int printerIndex) override {
         return std::make_unique<CupsJob>(Destinations{}.nameOf(printerIndex));
+    }
+
+    std::vector<std::uint8_t> deviceRecord(int printerIndex) override {
+        const Destinations destinations;
+        const auto* chosen = destinations.find(printerIndex);
+        if (!chosen) return {};
+        const auto option = [&](const char* name, const char* otherwise) {
+            const char* value = cupsGetOption(name, chosen->num_options, chosen->options);
+            return std::string{value ? value : otherwise};
+        };
+        int copies = 1;
+        try {
+            copies = std::stoi(option("copies", "1"));
+        } catch (const std::exception&) {
+            // A queue that holds no number prints once.
+        }
+        return PrinterDevice{.queue = chosen->name,
+                             .copies = copies,
+                             .landscape = option("orientation-requested", "3") == "4",
+                             .paper = option("media", "")}
+            .record();
+    }
+
+    int printerOf(std::span<const std::uint8_t> record) override {
+        const auto device = PrinterDevice::read(record);
+        return device ? Destinations{}.indexOf(device->queue) : -1;
     }
 };
 

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvoren {
 
@@ -25,6 +27,10 @@ public:
     static constexpr std::string_view library = "Yazıcı kuyruğu";
 
     virtual std::unique_ptr<RawJob> open(int printerIndex) = 0;
+    /// The printer's device record (`PrinterDevice`); empty where no such printer stands.
+    virtual std::vector<std::uint8_t> deviceRecord(int /*printerIndex*/) { return {}; }
+    /// The printer that a device record names; -1, the default, where none of them is it.
+    virtual int printerOf(std::span<const std::uint8_t> /*record*/) { return -1; }
 };
 
 /// The queues of CUPS, which take the text as it stands.

@@ -31,8 +31,11 @@ PreQueryLookup codeLookup(std::string table, std::string caption) {
 
 } // namespace
 
-TStokRap_OnSorguForm::TStokRap_OnSorguForm(int ModulNo, int ProgramNo, std::string ReportId, bool flexibleView)
-    : TOnSorguForm{ModulNo, ProgramNo, std::move(ReportId)}, flexibleView_{flexibleView} {}
+TStokRap_OnSorguForm::TStokRap_OnSorguForm(int ModulNo, int ProgramNo, std::string ReportId, bool flexibleView,
+                                           bool configurationCodes)
+    : TOnSorguForm{ModulNo, ProgramNo, std::move(ReportId)},
+      flexibleView_{flexibleView},
+      configurationCodes_{configurationCodes} {}
 
 void TStokRap_OnSorguForm::FormCreate() {
     stquery =
@@ -43,6 +46,9 @@ void TStokRap_OnSorguForm::FormCreate() {
     for (int field = 0; field < std::min(query.FieldCount(), maxRows); ++field)
         columns_.push_back(query.Fields(field).FieldName());
     SahaLB = OrderSahaLB = columns_;
+    const bool configured = company().EsnekYapi;
+    cbSadeceEsnekStokVisible = configured;
+    FrYapKodVisible = configurationCodes_ && configured;
 }
 
 int TStokRap_OnSorguForm::fieldOf(std::string_view column) const {
@@ -79,6 +85,8 @@ int TStokRap_OnSorguForm::AddGeneralRestrictions(ReportData& data, int firstRow)
     };
     for (const auto& [column, text] : codes)
         if (!text->empty()) generals.push_back({column, SqlExprKind(*text), SqlValueOrExpr(*text)});
+    if (configurationCodes_ && company().EsnekYapi && cbSadeceEsnekStok)
+        generals.push_back({"YAPILANDIR", static_cast<int>(FilterOperator::equal), SqlQuote("E")});
 
     int row = generals.empty() || firstRow == 0 ? firstRow : bracketRows(data, firstRow);
     for (const auto& general : generals) row = addRow(data, row, general.column, general.kind, general.value);
@@ -121,6 +129,7 @@ std::optional<std::string> TStokRap_OnSorguForm::srok_kodu_rehClick() {
 PreQuerySheet TStokRap_OnSorguForm::sheet() const {
     auto sheet = TOnSorguForm::sheet();
     sheet.general = PreQueryGeneralPage::stock;
+    sheet.flexibleShown = cbSadeceEsnekStokVisible;
     sheet.codeLookups = {codeLookup("stgrup", "Grup Kodları"), codeLookup("stokkod1", "Kod 1"),
                          codeLookup("stokkod2", "Kod 2"),      codeLookup("stokkod3", "Kod 3"),
                          codeLookup("stokkod4", "Kod 4"),      codeLookup("stokkod5", "Kod 5")};
@@ -129,7 +138,10 @@ PreQuerySheet TStokRap_OnSorguForm::sheet() const {
 }
 
 StockGeneralFields TStokRap_OnSorguForm::generalFields() const {
-    return {.stockCode = Stok_kodu_edit, .groupCode = Grup_Kodu, .codes = {Kod1, kod2, kod3, kod4, kod5}};
+    return {.stockCode = Stok_kodu_edit,
+            .groupCode = Grup_Kodu,
+            .codes = {Kod1, kod2, kod3, kod4, kod5},
+            .flexibleOnly = cbSadeceEsnekStok};
 }
 
 void TStokRap_OnSorguForm::setGeneralFields(const StockGeneralFields& fields) {
@@ -141,6 +153,7 @@ void TStokRap_OnSorguForm::setGeneralFields(const StockGeneralFields& fields) {
     kod3 = fields.codes[2];
     kod4 = fields.codes[3];
     kod5 = fields.codes[4];
+    cbSadeceEsnekStok = cbSadeceEsnekStokVisible && fields.flexibleOnly;
 }
 
 PreQuerySheet TMuhOnSorguFrm::sheet() const {

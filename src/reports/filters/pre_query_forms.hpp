@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/filters/configuration_restriction.hpp"
 #include "reports/viewer/pre_query.hpp"
 
 #include <optional>
@@ -12,10 +13,13 @@ namespace talvoren {
 
 class TStokRap_OnSorguForm : public TOnSorguForm {
 public:
-    /// The stock code fits 35 characters, the group code and code 1 8, code 2 15.
-    TStokRap_OnSorguForm(int ModulNo, int ProgramNo, std::string ReportId, bool flexibleView = false);
+    /// The stock code fits 35 characters, the group code and code 1 8, code 2 15. A report that offers the
+    /// configuration-code restriction passes `configurationCodes`; one over configured items `flexibleView`.
+    TStokRap_OnSorguForm(int ModulNo, int ProgramNo, std::string ReportId, bool flexibleView = false,
+                         bool configurationCodes = false);
 
-    /// Points the form at the stock view and takes its columns, as their names, for both field lists.
+    /// Points the form at the stock view and takes its columns, as their names, for both field lists; shows the
+    /// flexible-items box and the configuration-code frame where the company configures its items.
     void FormCreate();
     /// Appends a row for each general field filled, ANDed after the `firstRow` rows before it, which it first encloses
     /// in brackets: "A OR B" would otherwise read A OR (B AND the general row). The row after the last.
@@ -35,6 +39,14 @@ public:
     std::string kod3;
     std::string kod4;
     std::string kod5;
+    /// "Only configured items": shown where the company configures items, it restricts only with the frame.
+    bool cbSadeceEsnekStok = false;
+    bool cbSadeceEsnekStokVisible = false;
+    /// The configuration-code restriction; the report reads its condition.
+    TFrYapKodSorgula FrYapKod;
+    bool FrYapKodVisible = false;
+
+    ConfigurationCodeDesk* configurationCodes() override { return FrYapKodVisible ? &FrYapKod : nullptr; }
 
 private:
     int fieldOf(std::string_view column) const;
@@ -43,6 +55,7 @@ private:
     static int bracketRows(ReportData& data, int count);
 
     bool flexibleView_;
+    bool configurationCodes_;
     std::vector<std::string> columns_;
 };
 

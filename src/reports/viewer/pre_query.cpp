@@ -381,6 +381,7 @@ TRaporFormAyarlari TOnSorguForm::RaporFormunaAktar(TBasisRaporForm& form) {
     form.ReportUniqueID = reportId_;
     form.StoredDraft = state.cbSakTasVisible && cbSakTas && TaslakCB;
     form.PrinterOperations = static_cast<TYaziciIslemi>(std::clamp(EkranYazici, 0, 2));
+    if (form.RaporFormKendiKapanir() && !TaslakCB) form.YaziciAyariniAktar();
 
     auto& book = form.RaporBook;
     book.SetPrintGridLines(false);

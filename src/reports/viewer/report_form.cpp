@@ -11,6 +11,7 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/text.hpp"
+#include "printing/channel/device_record.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/charts/chart_caller.hpp"
 #include "printing/mail/e_signature.hpp"
@@ -292,7 +293,8 @@ void TBasisRaporForm::PrintSheets() {
         }
     } remove{file};
     WriteSheetsPdf(RaporBook, file);
-    const auto job = port<SpoolerPort>().open(-1);
+    auto& spooler = port<SpoolerPort>();
+    const auto job = spooler.open(RaporBook.PrintDevMode.empty() ? -1 : spooler.printerOf(RaporBook.PrintDevMode));
     job->start(Caption);
     if (!job->write(readFile(file))) {
         job->cancel();
@@ -317,6 +319,13 @@ DraftForm TBasisRaporForm::draftForm() {
             .Caption = Caption,
             .TarihSaatMetni = TarihSaatMetni(),
             .Form = this};
+}
+
+void TBasisRaporForm::YaziciAyariniAktar() {
+    auto record = port<SpoolerPort>().deviceRecord(ReportPrinterIndex);
+    if (record.empty()) return;
+    record.resize(PrinterDevice::recordSize);
+    RaporBook.PrintDevMode = std::move(record);
 }
 
 void TBasisRaporForm::Yazdir() {

@@ -102,6 +102,9 @@ public:
     void KolonlariTersCevir();
     void KarakterSetiAyarla();
     void RaporDosyalariniKaydet();
+    /// The sheet keeps the device record of the printer it will print on (`ReportPrinterIndex`, -1 the default);
+    /// nothing changes where that printer does not stand.
+    void YaziciAyariniAktar();
     void Yazdir();
     /// Selects the cell and makes it bold: group headings and counts stand out.
     void HucreBicimiIsaretle(int row, int column);

@@ -109,6 +109,7 @@ WizardOptions SihirbazSecenekleri(const TSihirbaz& wizard) {
 void SayfayaAktar(TSihirbaz& wizard, const WizardOptions& options, TGenelRaporSheet& Sayfa) {
     auto& book = Sayfa.RaporBook;
     Sayfa.PrinterOperations = options.screen ? TYaziciIslemi::yiYazMa : TYaziciIslemi::yiYaz;
+    if (Sayfa.RaporFormKendiKapanir() && !options.draft) Sayfa.YaziciAyariniAktar();
     book.SetPrintLeftMargin(0.5);
     book.SetPrintTitles("A1:IV1");
     const bool free = wizard.Tanim.SerbestRapor;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 namespace talvoren::ui {
 
@@ -31,6 +32,13 @@ TFrYapKodSorgula::TFrYapKodSorgula(ConfigurationCodeDesk& desk, QWidget* parent)
     lblOzelYapKisit_->setCursor(Qt::PointingHandCursor);
     lblOzelYapKisit_->setGeometry(0, 22, 267, 16);
     lblOzelYapKisit_->installEventFilter(this);
+    // The design's widths hold its own font; a larger one moves the edit and widens the frame.
+    const int labelWidth = std::max(100, neYapKod_L_->sizeHint().width());
+    neYapKod_L_->resize(labelWidth, 17);
+    neOzKodlar_->move(labelWidth + 4, 0);
+    NRYapKod_->move(neOzKodlar_->geometry().right() + 3, 0);
+    lblOzelYapKisit_->resize(std::max(267, lblOzelYapKisit_->sizeHint().width()), 16);
+    resize(std::max(NRYapKod_->geometry().right() + 1, lblOzelYapKisit_->width()), 38);
     connect(NRYapKod_, &QToolButton::clicked, this, [this] {
         showingFailure(*this, [this] { desk_.NRYapKodClick(); });
         neOzKodlar_->setText(QString::fromStdString(desk_.DisplayText()));

@@ -3,6 +3,7 @@
 #include "ui/controls/mask_edit.hpp"
 #include "ui/grids/comp_grid.hpp"
 #include "ui/messages/window_messages.hpp"
+#include "ui/reports/configuration_code_frame.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QFocusEvent>
@@ -263,7 +264,19 @@ void TOnSorguForm::buildStockPage(const PreQuerySheet& sheet) {
         button->setProperty("MultipleChoice", true);
         grid->addWidget(button, row, 2);
     }
-    grid->setRowStretch(7, 1);
+    cbSadeceEsnekStok_ =
+        new QCheckBox{QString::fromUtf8("Sadece Esnek Yapılandırılabilir Stoklar Dökülsün"), GenelKisit_TSheet_};
+    cbSadeceEsnekStok_->setObjectName("cbSadeceEsnekStok");
+    cbSadeceEsnekStok_->setVisible(sheet.flexibleShown);
+    grid->addWidget(cbSadeceEsnekStok_, 7, 0, 1, 4);
+    if (auto* codes = desk_->configurationCodes()) {
+        auto* frame = new TFrYapKodSorgula{*codes, GenelKisit_TSheet_};
+        frame->setObjectName("FrYapKod");
+        // The frame places its controls itself; the layout gives it their room.
+        frame->setMinimumSize(frame->size());
+        grid->addWidget(frame, 8, 0, 1, 4);
+    }
+    grid->setRowStretch(9, 1);
     grid->setColumnStretch(3, 1);
 }
 
@@ -913,6 +926,7 @@ void TOnSorguForm::showGeneral() {
         Stok_kodu_edit_->setText(qt(fields.stockCode));
         Grup_Kodu_->setText(qt(fields.groupCode));
         for (std::size_t at = 0; at < codes_.size(); ++at) codes_[at]->setText(qt(fields.codes[at]));
+        cbSadeceEsnekStok_->setChecked(fields.flexibleOnly);
     }
     if (general_ == PreQueryGeneralPage::accounting) SubeDahil_->setChecked(desk_->branchesIncluded());
     if (!own_.empty()) showOwnState(desk_->pageState());
@@ -922,6 +936,7 @@ void TOnSorguForm::handGeneral() {
     if (general_ == PreQueryGeneralPage::stock) {
         StockGeneralFields fields{.stockCode = textOf(*Stok_kodu_edit_), .groupCode = textOf(*Grup_Kodu_)};
         for (std::size_t at = 0; at < codes_.size(); ++at) fields.codes[at] = textOf(*codes_[at]);
+        fields.flexibleOnly = cbSadeceEsnekStok_->isChecked();
         desk_->setGeneralFields(fields);
     }
     if (general_ == PreQueryGeneralPage::accounting) desk_->setBranchesIncluded(SubeDahil_->isChecked());

@@ -102,6 +102,7 @@ private:
     QLineEdit* Stok_kodu_edit_ = nullptr;
     QLineEdit* Grup_Kodu_ = nullptr;
     std::array<QLineEdit*, 5> codes_{};
+    QCheckBox* cbSadeceEsnekStok_ = nullptr;
     // The accounting reports'.
     QWidget* TabGenelKst_ = nullptr;
     QCheckBox* SubeDahil_ = nullptr;

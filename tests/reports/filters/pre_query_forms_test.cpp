@@ -94,6 +94,35 @@ TEST_F(StockPreQuery, NoGeneralFieldAddsNoRowAndAStockCodeIsAnEqualRow) {
     EXPECT_THAT(kinds, ElementsAre(0));
 }
 
+TEST_F(StockPreQuery, OnlyConfiguredItemsNeedsTheCompanysConfigurationsAndTheReportsFrame) {
+    demo.execute("UPDATE TBLSTSABIT SET YAPILANDIR = 'E' WHERE STOK_KODU IN ('K002', 'K004')");
+    EXPECT_FALSE(form.sheet().flexibleShown) << "a company without configurations";
+    EXPECT_EQ(form.configurationCodes(), nullptr);
+
+    company().EsnekYapi = true;
+    TStokRap_OnSorguForm offered{4, 12, "STOKLISTE", false, true};
+    offered.FormCreate();
+    offered.FormShow();
+    EXPECT_TRUE(offered.sheet().flexibleShown);
+    EXPECT_EQ(offered.configurationCodes(), &offered.FrYapKod);
+    offered.setGeneralFields({.stockCode = "", .groupCode = "", .codes = {}, .flexibleOnly = true});
+    TBasisRaporForm report{ReportData::forReportForm()};
+    const auto kept = offered.RaporFormunaAktar(report);
+    const int rows = offered.AddGeneralRestrictions(report.ReportData_, kept.KisitSayisi);
+    SqlText query = "SELECT STOK_KODU FROM STOKANA";
+    BuildFilterWhere(query, report.ReportData_.array());
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(demo.rows(query.str() + " ORDER BY STOK_KODU"), (std::vector<std::string>{"K002", "K004"}));
+
+    // Shown on a form without the frame, the box restricts nothing.
+    form.FormCreate();
+    EXPECT_TRUE(form.sheet().flexibleShown);
+    EXPECT_EQ(form.configurationCodes(), nullptr);
+    form.setGeneralFields({.stockCode = "", .groupCode = "", .codes = {}, .flexibleOnly = true});
+    EXPECT_EQ(run().size(), 5U);
+    company().EsnekYapi = false;
+}
+
 TEST(ProjectRange, GivesTheConditionOfTheCodesGivenAndKeepsItsState) {
     struct Case {
         std::string lower, upper, condition;

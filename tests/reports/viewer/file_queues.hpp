@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/channel/device_record.hpp"
 #include "printing/channel/draft_print.hpp"
 
 #include <fmt/format.h>
@@ -47,6 +48,19 @@ struct FileQueues : SpoolerPort {
         return std::make_unique<Job>(*this, file(printerIndex));
     }
     std::filesystem::path file(int printerIndex) const { return folder / fmt::format("queue{}.prn", printerIndex); }
+    /// Queues 0 to `printers` - 1 stand, and the default is `defaultPrinter`.
+    std::vector<std::uint8_t> deviceRecord(int printerIndex) override {
+        const int chosen = printerIndex < 0 ? defaultPrinter : printerIndex;
+        if (chosen < 0 || chosen >= printers) return {};
+        return PrinterDevice{.queue = fmt::format("queue{}", chosen), .copies = 1, .landscape = false, .paper = "A4"}
+            .record();
+    }
+    int printerOf(std::span<const std::uint8_t> record) override {
+        const auto device = PrinterDevice::read(record);
+        for (int index = 0; device && index < printers; ++index)
+            if (device->queue == fmt::format("queue{}", index)) return index;
+        return -1;
+    }
 
     std::filesystem::path folder;
     std::vector<int> opened;
@@ -54,6 +68,8 @@ struct FileQueues : SpoolerPort {
     int finished = 0;
     int cancelled = 0;
     int refusing = -1; ///< The write, counted from 0, that fails.
+    int printers = 0;
+    int defaultPrinter = -1;
 };
 
 } // namespace talvoren

@@ -4,6 +4,7 @@
 #include "file_queues.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
+#include "printing/channel/device_record.hpp"
 #include "printing/mail/e_signature.hpp"
 #include "reports/viewer/ports.hpp"
 #include "reports/viewer/report_form.hpp"
@@ -347,6 +348,30 @@ TEST_F(ReportForm, ADraftReportIsMeasuredInCharactersWhenCompleteAndEachCopyPrin
     report.Yazdir();
     EXPECT_THAT(extensions->pageCounts, ElementsAre(2));
     EXPECT_EQ(queues->finished, 2) << "counting pages prints nothing";
+}
+
+TEST_F(ReportForm, AReportKeepsThePrintersDeviceRecordAndPrintsOnThatPrinter) {
+    auto queues = std::make_shared<FileQueues>(folder.path());
+    queues->printers = 3;
+    queues->defaultPrinter = 1;
+    auto ports = withExtensions(extensions);
+    ports.plug<SpoolerPort>(queues);
+    const test::TestSession printing{demo, ports};
+    TBasisRaporForm report;
+    report.ReportPrinterIndex = 7;
+    report.YaziciAyariniAktar();
+    EXPECT_THAT(report.RaporBook.PrintDevMode, IsEmpty()) << "no such printer";
+
+    report.ReportPrinterIndex = -1;
+    report.YaziciAyariniAktar();
+    ASSERT_EQ(report.RaporBook.PrintDevMode.size(), 156U);
+    EXPECT_EQ(PrinterDevice::read(report.RaporBook.PrintDevMode)->queue, "queue1");
+
+    report.RaporBook.SetTextRC(1, 1, "Şeker");
+    report.PrinterOperations = TYaziciIslemi::yiYaz;
+    report.Yazdir();
+    EXPECT_THAT(queues->opened, ElementsAre(1)) << "the default printer when the record was taken";
+    EXPECT_EQ(readFile(queues->file(1)).substr(0, 5), "%PDF-");
 }
 
 TEST_F(ReportForm, PrintingAnEmptyReportSaysThereIsNothingToPrint) {
