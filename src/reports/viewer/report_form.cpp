@@ -436,7 +436,7 @@ void TBasisRaporForm::TaslakAyar() {
 }
 
 void TBasisRaporForm::EPosta() {
-    RaporEPostaFormu({.RaporForm = this, .Baslik = Caption});
+    askLibrary(&ReportExtensionPort::RaporPostala, *this);
 }
 
 void TBasisRaporForm::GrafikHazirla() {
