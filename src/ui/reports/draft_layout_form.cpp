@@ -80,7 +80,10 @@ TTaslakAyarForm::TTaslakAyarForm(WindowHost& host, DraftLayoutSheet layout)
     KolonGrid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     KolonGrid_.setSelectionMode(QAbstractItemView::SingleSelection);
     KolonGrid_.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
-    KolonGrid_.horizontalHeader()->setSectionResizeMode(DraftColumnsModel::caption, QHeaderView::Stretch);
+    auto& header = *KolonGrid_.horizontalHeader();
+    header.setSectionResizeMode(DraftColumnsModel::printed, QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(DraftColumnsModel::caption, QHeaderView::Stretch);
+    header.setSectionResizeMode(DraftColumnsModel::width, QHeaderView::ResizeToContents);
     KolonGrid_.verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     KolonBaslik_.setBuddy(&KolonGrid_);
     Genislik_.setObjectName("Genislik");
