@@ -13,6 +13,7 @@
 #include "printing/word/word_file_window.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
+#include "reports/extension/extension_library.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
@@ -41,6 +42,9 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
     ports.plug<DescriptionFormPort>(std::make_shared<DescriptionWindow>());
     ports.plug<BulkPrintingPort>(std::make_shared<BulkInvoicePrinter>());
+    const auto reportExtensions = std::make_shared<ReportExtensions>();
+    ports.plug<ReportExtensionPort>(reportExtensions);
+    ports.plug<StoredDraftPort>(reportExtensions);
     return std::make_shared<const Ports>(std::move(ports));
 }
 

@@ -26,6 +26,7 @@
 #include "reports/accounting/account_card.hpp"
 #include "reports/accounting/group_codes.hpp"
 #include "reports/accounting/sub_ledger_form.hpp"
+#include "reports/extension/extension_library.hpp"
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/pre_query_forms.hpp"
 #include "reports/filters/restriction_frame.hpp"
@@ -602,6 +603,7 @@ int main(int argc, char** argv) {
         "StockPreQueryGeneral",
         "SubLedgerPreQuery",
         "SubLedgerPreQuery2",
+        "DraftSettings",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -883,6 +885,30 @@ int main(int argc, char** argv) {
                 return result;
             }
         return 1;
+    }
+    if (name == "DraftSettings") {
+        // The accounts' risk list as its report leaves it in draft mode, measured in characters.
+        TBasisRaporForm form;
+        form.Caption = "Cari Risk Listesi";
+        form.ReportUniqueID = "CARI-RISK";
+        form.Draft = true;
+        auto& book = form.RaporBook;
+        const char* headings[] = {"Cari Kodu", "Ünvanı", "İl", "Vade Günü", "Risk Sınırı"};
+        for (int column = 1; column <= 5; ++column) book.SetTextRC(1, column, headings[column - 1]);
+        book.SetPrintTitles("A1:IV1");
+        TXQuery listed;
+        int row = 2;
+        for (listed.OpenSQL("SELECT CARI_KOD, CARI_ISIM, CARI_IL, VADE_GUNU, RISK_SINIRI FROM TBLCASABIT ORDER BY "
+                            "CARI_KOD");
+             !listed.Eof(); listed.MoveNext(), ++row) {
+            for (int column = 1; column <= 3; ++column)
+                book.SetTextRC(row, column, listed.Fields(column - 1).AsString());
+            book.SetNumberRC(row, 4, listed.Fields(3).AsFloat());
+            book.SetNumberRC(row, 5, listed.Fields(4).AsFloat());
+        }
+        form.RaporBitti();
+        ReportExtensions{}.TaslakGoster(form);
+        return 0;
     }
     if (name == "ReportMain") {
         const auto desk = GenelRaporAc();

@@ -1,6 +1,7 @@
 #include "core/data/query.hpp"
 #include "core/rights/rights.hpp"
 #include "core/session/environment.hpp"
+#include "reports/extension/extension_library.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "suite/built_in_libraries.hpp"
@@ -66,6 +67,7 @@ protected:
     static Ports withDialogs() {
         auto ports = builtInLibraries();
         ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
+        ports.plug<ReportExtensionPort>(std::make_shared<ReportExtensions>());
         return ports;
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/windows/account_card_windows.hpp"
 #include "platform/windows/collection_windows.hpp"
+#include "platform/windows/draft_layout_windows.hpp"
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/mail_windows.hpp"
 #include "platform/windows/message_windows.hpp"
@@ -140,6 +141,8 @@ public:
     virtual bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) = 0;
     /// Shows a pre-query form without waiting; it keeps the desk until it closes.
     virtual void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) = 0;
+    /// The draft settings of a report: the layout as the person left it, nothing when the dialog was cancelled.
+    virtual std::optional<DraftLayoutSheet> editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -10,9 +10,9 @@ namespace talvoren {
 
 class TBasisRaporForm;
 
-/// The report extension library: a report's own layouts, its draft settings and its page information. Each entry
-/// answers true when it did its work. Nothing stands behind it yet: the commands do nothing and the page count is told
-/// by the viewer's own message. Mailing is the report e-mail form's.
+/// The report extension library: a report's own layouts, its draft settings, its mailing and its page information.
+/// Each entry answers true when it did its work. Without it the commands do nothing and the page count is told by the
+/// viewer's own message.
 class ReportExtensionPort : public Port {
 public:
     static constexpr std::string_view library = "Rapor kütüphanesi";
@@ -20,6 +20,7 @@ public:
     virtual bool RaporSakla(TBasisRaporForm& form) = 0;
     virtual bool RaporOku(TBasisRaporForm& form) = 0;
     virtual bool TaslakGoster(TBasisRaporForm& form) = 0;
+    virtual bool RaporPostala(TBasisRaporForm& form) = 0;
     virtual bool ShowInformation(TBasisRaporForm& form, int pages) = 0;
 };
 

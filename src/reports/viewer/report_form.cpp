@@ -445,7 +445,7 @@ void TBasisRaporForm::TaslakAyar() {
 }
 
 void TBasisRaporForm::EPosta() {
-    RaporEPostaFormu({.RaporForm = this, .Baslik = Caption});
+    askLibrary(&ReportExtensionPort::RaporPostala, *this);
 }
 
 void TBasisRaporForm::GrafikHazirla() {

@@ -74,7 +74,7 @@ public:
     std::function<void()> OnFlash;
     std::function<void(TBasisRaporForm&)> OnKavScrSys_RaporAcilis;
     std::function<void(TBasisRaporForm&)> OnKavScrSys_RaporKapanis;
-    // The menu commands of the report extension library, and mailing through the report e-mail form.
+    // The menu commands of the report extension library.
     void OzelSakla();
     void OzelOku();
     void TaslakAyar();

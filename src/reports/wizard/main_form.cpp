@@ -8,6 +8,7 @@
 #include "platform/base/letter_case.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
+#include "reports/extension/layout_store.hpp"
 #include "reports/wizard/definition_file.hpp"
 
 #include <algorithm>
@@ -24,16 +25,6 @@ sheets::SheetFile fileTypeOf(BelgeTuru Belge) {
     case BelgeTuru::excel: return sheets::SheetFile::Excel;
     default: return sheets::SheetFile::Own;
     }
-}
-
-/// Oracle keeps a company as a database user, the others as a database.
-std::string SirketKodu() {
-    return upperAscii(onOracle() ? session().VeriTabaniKullanicisi : session().VeriTabaniAdi);
-}
-
-SqlText layoutKey(std::string_view name) {
-    return sql(" PRGNO = {} AND SIRKET = {} AND SUBE = {} AND RAPNO = {} AND KULNO = {}", session().GetProgramNo(),
-               SirketKodu(), std::to_string(session().GetSubeKodu()), name, session().KullaniciNo);
 }
 
 } // namespace
@@ -195,8 +186,8 @@ void RaporFormatKopyala(std::string_view EskiAd, std::string_view YeniAd) {
     const auto table = QualifiedTableName("KAVRIN", "RAPFORDATA");
     TXQuery query;
     Transaction transaction{query.attachedConnection()};
-    query.ExecSQL(sql("DELETE FROM {} WHERE {}", table, layoutKey(YeniAd)));
-    if (query.OpenSQL(sql("SELECT * FROM {}{}WHERE {}", table, NoLockHint(), layoutKey(EskiAd)))) {
+    query.ExecSQL(sql("DELETE FROM {} WHERE {}", table, RaporDuzeniAnahtari(YeniAd)));
+    if (query.OpenSQL(sql("SELECT * FROM {}{}WHERE {}", table, NoLockHint(), RaporDuzeniAnahtari(EskiAd)))) {
         SqlText columns;
         SqlText values;
         for (int field = 0; field < query.FieldCount(); ++field) {

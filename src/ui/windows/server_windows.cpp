@@ -8,6 +8,7 @@
 #include "ui/printing/template_editor_form.hpp"
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
+#include "ui/reports/draft_layout_form.hpp"
 #include "ui/reports/pre_query_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/reports/report_main_form.hpp"
@@ -113,6 +114,13 @@ void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sh
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {
     TfrmEPosta form{host, sheet, desk};
     form.ShowModal();
+}
+
+std::optional<DraftLayoutSheet> ServerWindows::editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) {
+    TTaslakAyarForm form{host, layout};
+    form.ShowModal();
+    if (!form.accepted()) return std::nullopt;
+    return form.layout();
 }
 
 bool ServerWindows::setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) {

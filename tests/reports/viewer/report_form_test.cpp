@@ -25,6 +25,7 @@ struct Extensions : ReportExtensionPort {
     bool RaporSakla(TBasisRaporForm&) override { return calls.emplace_back("RaporSakla"), true; }
     bool RaporOku(TBasisRaporForm&) override { return calls.emplace_back("RaporOku"), true; }
     bool TaslakGoster(TBasisRaporForm&) override { return calls.emplace_back("TaslakGoster"), true; }
+    bool RaporPostala(TBasisRaporForm&) override { return calls.emplace_back("RaporPostala"), true; }
     bool ShowInformation(TBasisRaporForm&, int pages) override { return pageCounts.push_back(pages), true; }
 
     std::vector<std::string> calls;
@@ -238,7 +239,6 @@ TEST_F(ReportForm, OutputFilesGetTheirExtensionOnlyWhenTheyHaveNone) {
     // The e-mail form writes the sheet by the control's file types.
     form.DosyayaYaz(folder.path() / "KavRapor.Txt", RaporSayfasi::DosyaTipi::text);
     EXPECT_EQ(readFile(folder.path() / "KavRapor.Txt"), "Kod\tTutar\r\n120.01\t1500\r\n");
-    EXPECT_THROW(form.EPosta(), EKavrinWarning); // no window may open here
 }
 
 TEST_F(ReportForm, SignedFilesGetASignatureBesideThem) {
@@ -444,8 +444,11 @@ TEST_F(ReportForm, TheExtensionLibrarysCommandsNeedTheReportsKey) {
     form.OzelSakla();
     form.OzelOku();
     form.TaslakAyar();
-    EXPECT_THAT(extensions->calls, IsEmpty());
     EXPECT_FALSE(form.MenuDurumu().ownLayouts);
+    // Mailing needs no key.
+    form.EPosta();
+    EXPECT_THAT(extensions->calls, ElementsAre("RaporPostala"));
+    extensions->calls.clear();
 
     form.ReportUniqueID = "MUH-MIZAN";
     form.MenuDurumAyarla(false, false);
