@@ -14,6 +14,7 @@
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "reports/extension/extension_library.hpp"
+#include "reports/viewer/report_window.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
@@ -45,6 +46,7 @@ std::shared_ptr<const Ports> builtInPorts() {
     const auto reportExtensions = std::make_shared<ReportExtensions>();
     ports.plug<ReportExtensionPort>(reportExtensions);
     ports.plug<StoredDraftPort>(reportExtensions);
+    ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

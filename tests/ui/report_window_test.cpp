@@ -4,6 +4,7 @@
 #include "reports/extension/extension_library.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
+#include "server/built_in_ports.hpp"
 #include "suite/built_in_libraries.hpp"
 #include "support/temporary_folder.hpp"
 #include "ui/reports/report_form_window.hpp"
@@ -64,12 +65,8 @@ constexpr char accounts[] = "SELECT CARI_KOD, CARI_ISIM, CARI_IL, RISK_SINIRI FR
 /// The sample company in a session whose report sheets have their dialogs.
 class ReportWindow : public testing::Test {
 protected:
-    static Ports withDialogs() {
-        auto ports = builtInLibraries();
-        ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
-        ports.plug<ReportExtensionPort>(std::make_shared<ReportExtensions>());
-        return ports;
-    }
+    // The server's own libraries: find, replace, "Format Cells" and the extension library as a person gets them.
+    static Ports withDialogs() { return *builtInPorts(); }
 
     ReportWindow() { demo.addSample(); }
     ~ReportWindow() override {
