@@ -556,7 +556,7 @@ int stockSummaries(QApplication& application, std::string_view name) {
     form->RaporBtn1Click();
     for (auto* window : QApplication::topLevelWidgets())
         if (window->objectName() == "RaporForm") {
-            window->resize(700, 520);
+            window->resize(756, 540);
             EscapeCloses escape{*window};
             const QPointer<QWidget> shown = window;
             const int result = application.exec();
