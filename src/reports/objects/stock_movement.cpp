@@ -60,7 +60,9 @@ TStokRaporThread::TStokRaporThread(TRaporForm& form, THareketIcmalAyarlari ayarl
       ayarlar_{std::move(ayarlar)},
       stokQu_{std::make_unique<TXQuery>()},
       hareketQu_{std::make_unique<TXQuery>()},
-      projeQu_{std::make_unique<TXQuery>()} {
+      projeQu_{std::make_unique<TXQuery>()},
+      blankTypeText_{text(blankType)},
+      unknownTypeText_{text(unknownType)} {
     const bool flexible = company().EsnekYapi && !ayarlar_.Icmal;
     SqlText text{" SELECT * FROM"};
     text.addLine(flexible ? SqlText{" stokanaesnek stokana "} : SqlText{" stokana stokana "});
@@ -222,8 +224,8 @@ void TStokRaporThread::hareketleriOku(const Stok* stok) {
         const auto htur = q.Fields(0).AsString();
         const char tur = htur.empty() ? ' ' : htur.front();
         // Each type has its row; any other letter would land on a row of its neighbours' or outside the block.
-        if (tur == ' ') throw Exception{text(blankType)};
-        if (tur < firstType || tur > lastType) throw Exception{text(unknownType) + htur};
+        if (tur == ' ') throw Exception{blankTypeText_};
+        if (tur < firstType || tur > lastType) throw Exception{unknownTypeText_ + htur};
         const char gc = q.Fields(1).AsChar();
         const double miktar = q.Fields(2).AsFloat();
         const double tutar =

@@ -78,6 +78,9 @@ private:
     /// Total slots 1 to 4: the block's running totals; and the report's grand totals.
     Degerler blok_{};
     Degerler genel_{};
+    /// Taken on the form's thread, for a movement whose type has no row.
+    std::string blankTypeText_;
+    std::string unknownTypeText_;
 };
 
 } // namespace talvoren::stharicm
