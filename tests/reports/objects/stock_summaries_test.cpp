@@ -355,6 +355,37 @@ TEST_F(StockSummaries, AMovementTypeOutsideAToMStopsTheReportNamingIt) {
     }
 }
 
+TEST_F(StockSummaries, FlexibleItemsGetABlockForEachConfigurationCode) {
+    demo.execute(R"(
+        INSERT INTO ESNYAPMAS (YAPKOD, YAPACIK, YPLNDRSTOKKOD) VALUES ('Y1', 'Kırmızı', 'K003'), ('Y2', 'Mavi', 'K003')
+        INSERT INTO TBLSTHAR (STOK_KODU, YAPKOD, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK, STHAR_NF, SUBE_KODU)
+        VALUES ('K003', 'Y1', '20260105', 'G', 'A', 5, 30, 0), ('K003', 'Y2', '20260106', 'G', 'A', 7, 30, 0),
+               ('K003', 'Y1', '20260210', 'C', 'J', 2, 50, 0))");
+    user->EsnekYapi = true;
+    TstokHareketicmali movements;
+    movements.FormCreate();
+    movements.FormShow();
+    movements.icmal = false;
+    movements.Stok_kodu_edit = "K003";
+    auto report = run(movements);
+    EXPECT_EQ(failure, nullptr);
+    // Each code's movements alone, under its code and description: 5 in, 2 out of the red ones, 7 in of the blue.
+    EXPECT_THAT(rows(report->RaporBook),
+                testing::IsSupersetOf({"2: Stok kodu|K003|Stok Adı|Pamuklu havlu",
+                                       "3: Yapılandırma Kodu|Y1|Yapılandırma Açıklaması|Kırmızı",
+                                       "5: A- Devir|5|150|0|0", "14: J- Açık Fatura|0|0|2|100", "20: Bakiye|3|AD",
+                                       "27: Yapılandırma Kodu|Y2|Yapılandırma Açıklaması|Mavi",
+                                       "29: A- Devir|7|210|0|0", "44: Bakiye|7|AD", "48: Toplam|12|360|2|100"}));
+
+    Tstaylikicmal monthly;
+    monthly.FormCreate();
+    monthly.FormShow();
+    monthly.Stok_kodu_edit = "K003";
+    report = run(monthly);
+    EXPECT_EQ(rowText(report->RaporBook, 5), "Ocak|5|150|0|0");
+    EXPECT_EQ(rowText(report->RaporBook, 29), "Ocak|7|210|0|0");
+}
+
 TEST_F(StockSummaries, AStockQueryWithoutRowsStillWritesTheGrandTotal) {
     TstokHareketicmali form;
     form.FormCreate();
