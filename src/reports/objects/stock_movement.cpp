@@ -145,10 +145,8 @@ void TStokRaporThread::calistir() {
         onForm([this] { form_.RaporStatus = text(finished); });
         return;
     }
-    for (int slot = 0; slot < 4; ++slot) {
-        if (IsCancelled()) return;
-        blok_[slot] = 0;
-    }
+    if (IsCancelled()) return;
+    blok_ = {};
     top_ = 0;
     projeKosulu_ = !ayarlar_.ProjeKirilimi && ayarlar_.ProjeAraligi ? " AND " + ayarlar_.ProjeKosulu : "";
     if (ayarlar_.Icmal && ayarlar_.ProjeKirilimi) {

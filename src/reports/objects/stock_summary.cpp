@@ -189,8 +189,7 @@ void TStokRaporThread::Hazirlik() {
 void TStokRaporThread::Calistir() {
     try {
         stokQu_->OpenSQL(stokSorgusu_);
-        for (int clearing = 0; clearing < 4; ++clearing)
-            if (IsCancelled()) return;
+        if (IsCancelled()) return;
         genel_ = {};
         aylar_ = {};
         top_ = 0;

@@ -28,7 +28,6 @@ inline constexpr int blockRows = 24;
 /// The movement types A to M.
 inline constexpr char firstType = 'A';
 inline constexpr char lastType = 'M';
-inline constexpr int typeCount = lastType - firstType + 1;
 
 /// Text N of the stock module.
 std::string text(int number);
