@@ -97,6 +97,7 @@ protected:
 
 TEST_F(StockSummaryWindow, TheMonthlySummarysPageChoosesTypesAndProjectsAndRunsIntoItsWindow) {
     open<Tstaylikicmal>();
+    EXPECT_EQ(user->GetProgramNo(), Tstaylikicmal::ProgramNo) << "the active form's program";
     auto& pages = control<QTabWidget>("PageControl");
     EXPECT_EQ(pages.currentWidget()->objectName(), "Genel");
     EXPECT_EQ(control<QLineEdit>("yil").text().toStdString(), "2026");
@@ -136,6 +137,7 @@ TEST_F(StockSummaryWindow, TheMonthlySummarysPageChoosesTypesAndProjectsAndRunsI
 
 TEST_F(StockSummaryWindow, TheMovementSummaryStartsInOneBlockOfAllItems) {
     open<TstokHareketicmali>();
+    EXPECT_EQ(user->GetProgramNo(), TstokHareketicmali::ProgramNo);
     auto& pages = control<QTabWidget>("PageControl");
     EXPECT_EQ(pages.currentWidget()->objectName(), "GenelTSheet");
     EXPECT_TRUE(control<QCheckBox>("icmal").isChecked());

@@ -37,6 +37,7 @@ public:
     void setPageValues(const std::vector<PreQueryValue>& values) override;
     ProjectRangeDesk* projectRange() override { return &PrjRhb; }
     void start() override { RaporBtn1Click(); }
+    void activated() override { FormActivate(); }
 
     bool icmal = true;
     TProjeRehber PrjRhb;

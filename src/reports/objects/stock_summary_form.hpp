@@ -40,6 +40,7 @@ public:
     PreQueryPageState pageEvent(const std::string& control, const std::vector<PreQueryValue>& values) override;
     ProjectRangeDesk* projectRange() override { return &PrjRhb; }
     void start() override { RaporBtn1Click(); }
+    void activated() override { FormActivate(); }
 
     std::string yil;
     /// The types A to M; the excluded lists begin with a blank and end at L.
