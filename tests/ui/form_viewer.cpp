@@ -32,6 +32,8 @@
 #include "reports/filters/restriction_frame.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "reports/filters/serial_balance.hpp"
+#include "reports/objects/stock_movement_form.hpp"
+#include "reports/objects/stock_summary_form.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
@@ -39,6 +41,7 @@
 #include "reports/wizard/wizard_window.hpp"
 #include "root/objects/error_collector.hpp"
 #include "sample_invoice.hpp"
+#include "sample_stock_movements.hpp"
 #include "server/library.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/scale/weighbridge_window.hpp"
@@ -517,6 +520,51 @@ int reportWizard(const char* page, const char* list, int row) {
     return 0;
 }
 
+/// The stock summaries over the sample items' movements: the monthly one's page, and both reports in their windows.
+int stockSummaries(QApplication& application, std::string_view name) {
+    TXQuery{}.ExecSQL(trustedSql(sampleStockMovements));
+    session().Proje = true;
+    if (name == "StockMonthlyPreQuery") {
+        auto form = std::make_shared<Tstaylikicmal>();
+        form->FormCreate();
+        form->Tip__2 = 9;
+        form->htip__1 = form->htip__2 = 5;
+        form->PrjRhb.edtProjealt = "P1";
+        form->PrjRhb.edtProjeust = "P2";
+        if (!OnSorguFormuAc(form)) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "OnSorguForm") {
+                window->resize(636, 396);
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
+    std::unique_ptr<TStokRap_OnSorguForm> form;
+    if (name == "StockMonthlySummary") {
+        auto monthly = std::make_unique<Tstaylikicmal>();
+        monthly->FormCreate();
+        form = std::move(monthly);
+    } else {
+        auto movements = std::make_unique<TstokHareketicmali>();
+        movements->FormCreate();
+        movements->icmal = false;
+        form = std::move(movements);
+    }
+    form->FormShow();
+    form->RaporBtn1Click();
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "RaporForm") {
+            window->resize(756, 540);
+            EscapeCloses escape{*window};
+            const QPointer<QWidget> shown = window;
+            const int result = application.exec();
+            delete shown.data();
+            return result;
+        }
+    return 1;
+}
+
 /// The stock list's pre-query form: the group code typed on its first page, and on the restrictions page the items
 /// from K002 on or named like "Su", with the second condition shown. With `general`, in a company that configures its
 /// items, the first page with the configured-items box ticked and the configuration-code row.
@@ -604,6 +652,9 @@ int main(int argc, char** argv) {
         "SubLedgerPreQuery",
         "SubLedgerPreQuery2",
         "DraftSettings",
+        "StockMonthlyPreQuery",
+        "StockMonthlySummary",
+        "StockMovementSummary",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -717,6 +768,7 @@ int main(int argc, char** argv) {
     if (name == "ScopePanel") return scopePanel(application);
     if (name == "StockPreQuery" || name == "StockPreQueryGeneral")
         return stockPreQuery(application, name == "StockPreQueryGeneral");
+    if (name.starts_with("StockM")) return stockSummaries(application, name);
     if (name == "SubLedgerPreQuery" || name == "SubLedgerPreQuery2") {
         // March of the domestic customers, at a head office whose branches keep their books apart.
         auto& levels = session->MuhRec;

@@ -112,7 +112,8 @@ struct PreQueryLookup {
 /// The page of general restrictions that a family of reports adds before the others.
 enum class PreQueryGeneralPage { none, stock, accounting };
 
-enum class PreQueryControlKind { edit, check, radio, lookup, group };
+/// A `combo` is a drop-down list of its items; a `projectRange` holds the desk's project-code range.
+enum class PreQueryControlKind { edit, check, radio, lookup, group, combo, projectRange };
 
 /// A control of a page that a report's own form describes. Edits with a caption begin a row under their label, those
 /// without join the row before, as lookups do; the rest take a row of their own.
@@ -120,7 +121,7 @@ struct PreQueryControl {
     std::string name;
     PreQueryControlKind kind = PreQueryControlKind::edit;
     std::string caption;            ///< An edit's label, a check box's text, a radio group's or a group's title.
-    std::vector<std::string> items; ///< A radio group's.
+    std::vector<std::string> items; ///< A radio group's or a drop-down list's.
     int columns = 1;
     std::string mask; ///< An edit's, in the class library's form.
     int maxLength = 0;
@@ -181,6 +182,8 @@ struct PreQuerySheet {
     std::vector<std::string> hiddenPages;
 };
 
+class ProjectRangeDesk;
+
 /// The rules behind the pre-query window. Rows, levels and fields count from 0, scale rows from 1.
 class PreQueryDesk {
 public:
@@ -235,6 +238,8 @@ public:
     virtual void setBranchesIncluded(bool /*included*/) {}
 
     // A report's own pages.
+    /// The project-code range that a `projectRange` control of those pages shows; null without one.
+    virtual ProjectRangeDesk* projectRange() { return nullptr; }
     virtual PreQueryPageState pageState() const { return {}; }
     virtual void setPageValues(const std::vector<PreQueryValue>& /*values*/) {}
     /// An edit of those pages was left or a control clicked, with the values that the pages show: its rule runs.

@@ -134,14 +134,15 @@ void TOnSorguForm::buildOwnPages(const PreQuerySheet& sheet) {
                 if (box->objectName() == qt(control.group)) parent = box, grid = layout;
             auto* widget = buildOwnControl(control, parent);
             own_.emplace_back(control, widget);
-            const bool joins = control.kind == PreQueryControlKind::lookup ||
-                               (control.kind == PreQueryControlKind::edit && control.caption.empty());
+            const bool labelled =
+                control.kind == PreQueryControlKind::edit || control.kind == PreQueryControlKind::combo;
+            const bool joins = control.kind == PreQueryControlKind::lookup || (labelled && control.caption.empty());
             if (joins && row != nullptr) {
                 row->insertWidget(row->count() - 1, widget);
                 continue;
             }
             const int at = grid->rowCount();
-            if (control.kind == PreQueryControlKind::edit) {
+            if (labelled) {
                 auto* name = new QLabel{qt(control.caption), parent};
                 name->setObjectName(widget->objectName() + "_L");
                 name->setBuddy(widget);
@@ -212,6 +213,23 @@ QWidget* TOnSorguForm::buildOwnControl(const PreQueryControl& control, QWidget* 
         break;
     }
     case PreQueryControlKind::group: widget = new QGroupBox{qt(control.caption), parent}; break;
+    case PreQueryControlKind::combo: {
+        auto* list = new QComboBox{parent};
+        for (const auto& item : control.items) list->addItem(qt(item));
+        if (control.notifies)
+            connect(list, &QComboBox::activated, this, [this, name = control.name] { ownEvent(name); });
+        widget = list;
+        break;
+    }
+    case PreQueryControlKind::projectRange: {
+        if (auto* range = desk_->projectRange()) {
+            widget = new TProjeRehber{*range, parent};
+            break;
+        }
+        widget = new QWidget{parent};
+        widget->hide();
+        break;
+    }
     }
     widget->setObjectName(qt(control.name));
     return widget;
@@ -950,6 +968,7 @@ std::vector<PreQueryValue> TOnSorguForm::ownValues() const {
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) value.text = textOf(*edit);
         if (auto* box = qobject_cast<QCheckBox*>(widget)) value.checked = box->isChecked();
         if (auto* group = qobject_cast<TRadioGroup*>(widget)) value.index = group->ItemIndex();
+        if (auto* list = qobject_cast<QComboBox*>(widget)) value.index = list->currentIndex();
         values.push_back(std::move(value));
     }
     return values;
@@ -963,6 +982,12 @@ void TOnSorguForm::showOwnState(const PreQueryPageState& state) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qt(value.text));
             if (auto* box = qobject_cast<QCheckBox*>(widget)) box->setChecked(value.checked);
             if (auto* group = qobject_cast<TRadioGroup*>(widget)) group->setItemIndex(value.index);
+            if (auto* list = qobject_cast<QComboBox*>(widget)) list->setCurrentIndex(value.index);
+            // The range shows its desk's state; its own visibility is the desk's too.
+            if (auto* range = qobject_cast<TProjeRehber*>(widget)) {
+                range->refresh();
+                continue;
+            }
             for (auto* shown : {widget, widget->parentWidget()->findChild<QWidget*>(widget->objectName() + "_L")}) {
                 if (shown == nullptr) continue;
                 shown->setEnabled(value.enabled);
