@@ -18,6 +18,7 @@
 #include "server/factories/integration.hpp"
 #include "server/factories/invoice.hpp"
 #include "server/factories/make.hpp"
+#include "server/factories/map.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
 #include "server/factories/planning.hpp"
@@ -171,8 +172,9 @@ const Class& Kernel::staticClass() {
             .with(addCrmFactories)
             .with(addPosFactory)
             .with(addPrintingFactory)
+            .with(addMapFactory)
 
-            .with(notBuilt<Kernel>({"yeniTRHarita", "yeniBscTablo", "yeniBscGrafik"}))
+            .with(notBuilt<Kernel>({"yeniBscTablo", "yeniBscGrafik"}))
             .build();
     return table;
 }

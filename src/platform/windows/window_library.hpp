@@ -8,6 +8,7 @@
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/pre_query_windows.hpp"
 #include "platform/windows/print_windows.hpp"
+#include "platform/windows/province_map_windows.hpp"
 #include "platform/windows/report_main_windows.hpp"
 #include "platform/windows/report_windows.hpp"
 #include "platform/windows/report_wizard_windows.hpp"
@@ -140,6 +141,8 @@ public:
     virtual bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) = 0;
     /// Shows a pre-query form without waiting; it keeps the desk until it closes.
     virtual void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) = 0;
+    /// The province map's dialog, until the person closes it.
+    virtual void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

@@ -36,6 +36,7 @@ public:
     void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) override;
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
     void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
+    void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
