@@ -113,7 +113,7 @@ void TTRHaritaFrame::HaritaHazirla() {
 }
 
 void TTRHaritaFrame::SetBolge(int region) {
-    (void)regionName(region);
+    if (region < 0 || region > allRegions) throw EListError{region};
     cbBolge_ = region;
     Yenile();
 }
