@@ -18,6 +18,7 @@
 #include "server/factories/integration.hpp"
 #include "server/factories/invoice.hpp"
 #include "server/factories/make.hpp"
+#include "server/factories/map.hpp"
 #include "server/factories/masterdata.hpp"
 #include "server/factories/payments.hpp"
 #include "server/factories/planning.hpp"
@@ -173,8 +174,7 @@ const Class& Kernel::staticClass() {
             .with(addPosFactory)
             .with(addPrintingFactory)
             .with(addScorecardFactories)
-
-            .with(notBuilt<Kernel>({"yeniTRHarita"}))
+            .with(addMapFactory)
             .build();
     return table;
 }

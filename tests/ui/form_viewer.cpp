@@ -34,6 +34,9 @@
 #include "reports/filters/serial_balance.hpp"
 #include "reports/objects/stock_movement_form.hpp"
 #include "reports/objects/stock_summary_form.hpp"
+#include "reports/objects/map_object.hpp"
+#include "reports/objects/map_window.hpp"
+#include "reports/objects/province_table.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
@@ -91,6 +94,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -655,6 +659,7 @@ int main(int argc, char** argv) {
         "StockMonthlyPreQuery",
         "StockMonthlySummary",
         "StockMovementSummary",
+        "ProvinceMap",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -796,6 +801,21 @@ int main(int argc, char** argv) {
                 return application.exec();
             }
         return 1;
+    }
+    if (name == "ProvinceMap") {
+        // The customers' risk limits by the province of their address.
+        TfrmTRHaritaKavX map;
+        map.Caption = "Risk Sınırları";
+        map.TRHarita1.Baslik = "Risk sınırı";
+        std::map<std::string, double> limits;
+        TXQuery accounts;
+        accounts.OpenSQL("SELECT CARI_IL, RISK_SINIRI FROM TBLCASABIT");
+        for (auto& listed : accounts) limits[listed["CARI_IL"].AsString()] += listed["RISK_SINIRI"].AsFloat();
+        for (const auto& province : provinces())
+            map.TRHarita1.Sayilar.push_back({std::string{province.name}, limits[std::string{province.name}]});
+        map.TRHarita1.HaritaHazirla();
+        HaritaPenceresiGoster(map);
+        return 0;
     }
     if (name == "SerialBalance") {
         // Glasses tracked by serial: one sold whole, one partly returned, the rest in stock.

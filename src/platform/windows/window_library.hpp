@@ -9,6 +9,7 @@
 #include "platform/windows/portlet_windows.hpp"
 #include "platform/windows/pre_query_windows.hpp"
 #include "platform/windows/print_windows.hpp"
+#include "platform/windows/province_map_windows.hpp"
 #include "platform/windows/report_main_windows.hpp"
 #include "platform/windows/report_windows.hpp"
 #include "platform/windows/report_wizard_windows.hpp"
@@ -143,6 +144,8 @@ public:
     virtual void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) = 0;
     /// The draft settings of a report: the layout as the person left it, nothing when the dialog was cancelled.
     virtual std::optional<DraftLayoutSheet> editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) = 0;
+    /// The province map's dialog, until the person closes it.
+    virtual void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

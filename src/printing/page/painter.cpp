@@ -43,4 +43,8 @@ void PrintPages(const page::Document& document, int printerIndex) {
     painterOrFail().printPages(document, printerIndex);
 }
 
+Picture PaintPicture(const page::Page& page, int width, int height) {
+    return painterOrFail().paintPicture(page, width, height);
+}
+
 } // namespace talvoren

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/pictures.hpp"
 #include "printing/page/page_model.hpp"
 
 #include <filesystem>
@@ -18,6 +19,9 @@ public:
     /// Prints the pages on the installed printer at that position of the list of printers. Raises "List index out of
     /// bounds (n)" for a position beyond the list, and when the printer cannot be written to.
     virtual void printPages(const page::Document& document, int printerIndex) = 0;
+    /// The page drawn on a white picture of that many pixels, each unit of its places (and of its fonts' heights in
+    /// millimetres) a pixel.
+    virtual Picture paintPicture(const page::Page& page, int width, int height) = 0;
 };
 
 /// The painter, or why there is none (no library beside this one, or one without the painter's routine).
@@ -36,6 +40,7 @@ PagePainterLoad loadPagePainter(const std::string& library, const char* entry);
 /// Raises when no painter can be loaded.
 void WritePdf(const page::Document& document, const std::filesystem::path& file);
 void PrintPages(const page::Document& document, int printerIndex);
+Picture PaintPicture(const page::Page& page, int width, int height);
 
 } // namespace talvoren
 

@@ -2,6 +2,7 @@
 #include "printing/painter/page_player.hpp"
 
 #include <QApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -81,6 +82,28 @@ public:
             playPage(painter, document.pages[index], dotsPerMillimetre);
         }
         if (!painter.end()) throw std::runtime_error{printers[printerIndex].toStdString() + " yazılamıyor."};
+    }
+
+    Picture paintPicture(const page::Page& page, int width, int height) override {
+        const std::lock_guard lock{mutex_};
+        // The painter's own format: converting a large picture to another would start the toolkit's worker threads.
+        QImage image{width, height, QImage::Format_RGB32};
+        image.fill(Qt::white);
+        QPainter painter{&image};
+        painter.setRenderHint(QPainter::Antialiasing);
+        playPage(painter, page, 1);
+        painter.end();
+        Picture picture{width, height, Bytes(std::size_t(width) * std::size_t(height) * 3)};
+        auto pixel = picture.rgb.begin();
+        for (int row = 0; row < height; ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+            for (int column = 0; column < width; ++column) {
+                *pixel++ = std::uint8_t(qRed(line[column]));
+                *pixel++ = std::uint8_t(qGreen(line[column]));
+                *pixel++ = std::uint8_t(qBlue(line[column]));
+            }
+        }
+        return picture;
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "reports/objects/scorecard_objects.hpp"
+#include "reports/objects/map_object.hpp"
 #include "reports/wizard/report_object.hpp"
 #include "server/published/areas.hpp"
 
@@ -11,6 +12,8 @@ void publishReports(Library& library) {
                                       "The table page of a scorecard model, as HTML");
     library.handedOut<TBscGrafikRapor>("BscGrafikRapor", "{1A0A378C-C514-440E-BFA6-D358936470DF}",
                                        "The gauge pages of a scorecard model, as HTML");
+    library.handedOut<TTRHarita>("TRHarita", "{5C9B1518-72D8-48E1-9056-9E59B917DE4D}",
+                                 "The map of the provinces, coloured by the class of each one's value");
 }
 
 } // namespace talvoren

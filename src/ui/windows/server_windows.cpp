@@ -10,6 +10,7 @@
 #include "ui/reports/account_card_form.hpp"
 #include "ui/reports/draft_layout_form.hpp"
 #include "ui/reports/pre_query_form.hpp"
+#include "ui/reports/province_map_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/reports/report_main_form.hpp"
 #include "ui/reports/report_wizard_form.hpp"
@@ -172,6 +173,11 @@ bool ServerWindows::showReportWizard(WindowHost& host, const ReportWizardSheet& 
 void ServerWindows::openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) {
     auto* form = new TOnSorguForm{host, std::move(desk)}; // frees itself when closed
     form->show();
+}
+
+void ServerWindows::showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) {
+    TfrmTRHaritaKavX form{host, desk};
+    form.ShowModal();
 }
 
 } // namespace talvoren::ui

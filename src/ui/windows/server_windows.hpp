@@ -37,6 +37,7 @@ public:
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
     void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
     std::optional<DraftLayoutSheet> editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) override;
+    void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

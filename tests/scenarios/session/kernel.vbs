@@ -16,7 +16,6 @@ Refused "k.yeniSirketAktifEXE k", 104, "Core arayüzü alınamadı"
 Db.Run "UPDATE TBLPARAM SET FIAT_SISTEMI = 'E'"
 Set s = Login()
 Assert.Equal Array(k.yeniParametre(s).OzelFiyatSistemi, k.yeniParametre(s).Proje), Array(True, False)
-Refused "k.yeniTRHarita s", 601, "Method not implemented"
 Refused "s.HataVer 10, ""x"", ""y""", 10, "Hata Kodu : 10" & vbCrLf & "Detay : y" & vbCrLf & vbCrLf & "x"
 Assert.Equal k.SonKavrinHata.Hata & k.SonKavrinHata.Detay, "xy"
 

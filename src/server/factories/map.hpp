@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/kernel.hpp"
+
+namespace talvoren {
+
+template <typename T>
+class ClassBuilder;
+
+void addMapFactory(ClassBuilder<Kernel>& table);
+
+} // namespace talvoren
