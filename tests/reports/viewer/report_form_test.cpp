@@ -10,7 +10,6 @@
 #include "reports/viewer/report_form.hpp"
 #include "suite/libraries/decimals.hpp"
 #include "support/company/test_session.hpp"
-#include "support/font_cache.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
