@@ -9,6 +9,8 @@
 #include "ui/printing/word_file_form.hpp"
 #include "ui/reports/account_card_form.hpp"
 #include "ui/reports/pre_query_form.hpp"
+#include "ui/reports/relational_grid_form.hpp"
+#include "ui/reports/relational_wizard_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/reports/report_main_form.hpp"
 #include "ui/reports/report_wizard_form.hpp"
@@ -163,6 +165,27 @@ bool ServerWindows::showReportWizard(WindowHost& host, const ReportWizardSheet& 
 
 void ServerWindows::openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) {
     auto* form = new TOnSorguForm{host, std::move(desk)}; // frees itself when closed
+    form->show();
+}
+
+bool ServerWindows::hasRelationalControl(std::string_view className) {
+    // The library carries both controls of the relational reports.
+    return className == "ZEZU40.QLRWizardAX" || className == "ZEZU40.QLRGridAX";
+}
+
+void ServerWindows::showRelationalWizard(WindowHost& host, RelationalWizardDesk& desk) {
+    TQLRWizardFrm form{host, desk};
+    form.ShowModal();
+}
+
+void ServerWindows::showRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) {
+    TQLRGridFRM form{host, std::move(desk)};
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.ShowModal();
+}
+
+void ServerWindows::openRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) {
+    auto* form = new TQLRGridFRM{host, std::move(desk)}; // frees itself when closed
     form->show();
 }
 

@@ -36,6 +36,10 @@ public:
     void searchSheet(WindowHost& host, const SheetSearchSheet& sheet, SheetSearchDesk& desk) override;
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
     void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
+    bool hasRelationalControl(std::string_view className) override;
+    void showRelationalWizard(WindowHost& host, RelationalWizardDesk& desk) override;
+    void showRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) override;
+    void openRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;
