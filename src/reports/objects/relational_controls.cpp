@@ -177,7 +177,7 @@ IliskiselRaporTanimi TQLRWizardAX::Tanim() const {
     return {.Baslik = Baslik,
             .Gorunum = view_,
             .Alanlar = fields_,
-            .Kisitlar = frame_ ? frame_->GetMetadataXML() : std::string{},
+            .Kisitlar = frame_ ? QLRKisitlari(frame_->GetMetadataXML()) : std::string{},
             .Yatay = Yatay,
             .SirketAdiBas = SirketAdiBas};
 }

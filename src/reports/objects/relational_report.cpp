@@ -60,6 +60,13 @@ std::string serialized(const pugi::xml_node& node) {
 
 } // namespace
 
+std::string QLRKisitlari(std::string_view metadata) {
+    pugi::xml_document filter;
+    if (!filter.load_buffer(metadata.data(), metadata.size()) || !filter.child("METADATA"))
+        throw Exception{"The report's filter is not a restriction document"};
+    return serialized(filter.child("METADATA"));
+}
+
 std::string QLRIcerigi(const IliskiselRaporTanimi& tanim) {
     pugi::xml_document document;
     auto declaration = document.append_child(pugi::node_declaration);

@@ -28,6 +28,10 @@ struct IliskiselRaporTanimi {
 inline constexpr std::size_t qlrMostFields = 180;
 inline constexpr std::size_t qlrTitleLength = 255;
 
+/// The filter rows of the restriction frame as a report keeps them: the METADATA element alone. A text that is no
+/// restriction document raises.
+std::string QLRKisitlari(std::string_view metadata);
+
 /// The report's content: the XML text of its file.
 std::string QLRIcerigi(const IliskiselRaporTanimi& tanim);
 /// Reads a report's content. A text that is no such report, or holds anything it cannot, raises an Exception that
