@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -109,7 +110,9 @@ void TQLRGridFRM::load() {
     try {
         shown = desk_->show();
     } catch (const std::exception& failure) {
-        showFailure(failure);
+        // The window closes after it, so the person answers the failure first.
+        QMessageBox box{QMessageBox::Warning, windowTitle(), QString::fromUtf8(failure.what()), QMessageBox::Ok, this};
+        box.exec();
     }
     draw();
     if (!shown) {
