@@ -31,6 +31,7 @@
 #include "reports/filters/restriction_frame.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "reports/filters/serial_balance.hpp"
+#include "reports/objects/relational_hosts.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
@@ -595,6 +596,7 @@ int main(int argc, char** argv) {
         "ReportWizard",
         "ReportWizardTotals",
         "ReportMain",
+        "RelationalGrid",
         "StockPreQuery",
         "SubLedgerPreQuery",
         "SubLedgerPreQuery2",
@@ -889,6 +891,25 @@ int main(int argc, char** argv) {
         wizard.ToplamEkle({"RISK_SINIRI"});
         wizard.Tanim.Baslik = "Cari Risk Listesi";
         RaporuCalistir(wizard, SihirbazSecenekleri(wizard), desk->Form, nullptr);
+        for (auto* window : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<ui::TGRapMForm*>(window)) {
+                main->refresh();
+                main->resize(900, 480);
+                EscapeCloses escape{*main};
+                return application.exec();
+            }
+        return 1;
+    }
+    if (name == "RelationalGrid") {
+        // A relational report of the accounts in its grid, a child of the general report's main form.
+        const auto file = (demo.home() / "cari_riskleri.qlr").string();
+        QLRDosyasiYaz(file, {.Baslik = "Cari Riskleri",
+                             .Gorunum = "CASABIT",
+                             .Alanlar = {"CARI_KOD", "CARI_ISIM", "CARI_TIP", "VADE_GUNU", "RISK_SINIRI"},
+                             .Kisitlar = QLRKisitlari(R"(<METADATA><ORDER><ROW ALLOW="1" FLD="RISK_SINIRI" ORD="2" )"
+                                                      R"(RID="1"/></ORDER></METADATA>)")});
+        const auto desk = GenelRaporAc();
+        IliskiselRaporGridAc(desk, file, true, {}, {}, {}, false);
         for (auto* window : QApplication::topLevelWidgets())
             if (auto* main = qobject_cast<ui::TGRapMForm*>(window)) {
                 main->refresh();

@@ -75,6 +75,8 @@ public:
 struct RelationalGridState {
     std::string caption;
     std::vector<std::string> headings;
+    /// Whether each column holds numbers, which stand right.
+    std::vector<bool> numbers;
     /// The rows as their cells' texts.
     std::vector<std::vector<std::string>> rows;
     bool wizardButton = true;

@@ -146,6 +146,7 @@ public:
 
     const std::vector<std::string>& Basliklar() const { return headings_; }
     const std::vector<std::vector<std::string>>& Satirlar() const { return result_.Satirlar; }
+    const std::vector<bool>& Sayisal() const { return result_.Sayisal; }
 
 private:
     void load(IliskiselRaporTanimi tanim);

@@ -232,6 +232,7 @@ bool TQLRGridFRM::show() {
     state_.caption = title_;
     state_.headings = Grid.Basliklar();
     state_.rows = Grid.Satirlar();
+    state_.numbers = Grid.Sayisal();
     state_.wizardButton = Grid.WizardBtnVisible;
     shown_ = true;
     return true;

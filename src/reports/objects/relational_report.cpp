@@ -175,7 +175,11 @@ SqlText QLRSorgusu(const IliskiselRaporTanimi& tanim) {
 QLRSonucu QLRRaporunuOku(const IliskiselRaporTanimi& tanim) {
     QLRSonucu result{.Kolonlar = tanim.Alanlar};
     TXQuery query;
-    for (auto& row : query.rows(QLRSorgusu(tanim))) {
+    query.OpenSQL(QLRSorgusu(tanim));
+    for (int column = 0; column < query.FieldCount(); ++column)
+        result.Sayisal.push_back(IsNumericFieldType(query.Fields(column).DataType()));
+    for (; !query.Eof(); query.MoveNext()) {
+        const auto& row = query;
         auto& cells = result.Satirlar.emplace_back();
         for (int column = 0; column < row.FieldCount(); ++column) cells.push_back(row.Fields(column).AsString());
     }

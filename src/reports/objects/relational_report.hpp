@@ -48,6 +48,8 @@ SqlText QLRSorgusu(const IliskiselRaporTanimi& tanim);
 struct QLRSonucu {
     /// The fields' names, in order.
     std::vector<std::string> Kolonlar;
+    /// Whether each column holds numbers.
+    std::vector<bool> Sayisal;
     std::vector<std::vector<std::string>> Satirlar;
 };
 

@@ -31,7 +31,14 @@ int RelationalGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RelationalGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole) {
+        const auto& numbers = desk_.state().numbers;
+        const auto column = static_cast<std::size_t>(index.column());
+        const bool number = column < numbers.size() && numbers[column];
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role != Qt::DisplayRole) return {};
     const auto& row = desk_.state().rows.at(static_cast<std::size_t>(index.row()));
     const auto column = static_cast<std::size_t>(index.column());
     return column < row.size() ? qt(row[column]) : QString{};
