@@ -597,6 +597,8 @@ int main(int argc, char** argv) {
         "ReportWizardTotals",
         "ReportMain",
         "RelationalGrid",
+        "RelationalWizard",
+        "RelationalWizardFilters",
         "StockPreQuery",
         "SubLedgerPreQuery",
         "SubLedgerPreQuery2",
@@ -899,6 +901,20 @@ int main(int argc, char** argv) {
                 return application.exec();
             }
         return 1;
+    }
+    if (name == "RelationalWizard" || name == "RelationalWizardFilters") {
+        // The customers' report reopened in the wizard, on its fields or its filters.
+        TQLRWizardFrm wizard{nullptr, true};
+        wizard.Wizard.LoadReportContent(
+            QLRIcerigi({.Baslik = "Müşteri Riskleri",
+                        .Gorunum = "CASABIT",
+                        .Alanlar = {"CARI_KOD", "CARI_ISIM", "VADE_GUNU", "RISK_SINIRI"},
+                        .Kisitlar = QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/><ROW AO="1" )"
+                                                 R"(FLD="RISK_SINIRI" OP="3" VAL1="0"/></WHERE><ORDER><ROW ALLOW="1" )"
+                                                 R"(FLD="CARI_KOD" ORD="2" RID="1"/></ORDER></METADATA>)")}));
+        if (name == "RelationalWizardFilters") wizard.pageButton(static_cast<int>(RelationalPage::filters), false);
+        wizard.ShowModal();
+        return 0;
     }
     if (name == "RelationalGrid") {
         // A relational report of the accounts in its grid, a child of the general report's main form.

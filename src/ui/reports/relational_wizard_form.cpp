@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,6 +237,11 @@ void TQLRWizardFrm::refresh() {
         setModalResult(state.cancelled ? mrCancel : mrOk);
         close();
     }
+}
+
+void TQLRWizardFrm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return TBasisKavForm::keyPressEvent(event);
+    cancel_->click();
 }
 
 void TQLRWizardFrm::closeEvent(QCloseEvent* event) {

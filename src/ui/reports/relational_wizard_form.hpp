@@ -33,6 +33,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Escape is "İptal".
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* page(const char* name);
