@@ -289,6 +289,18 @@ TEST_F(RelationalMainWindow, AGridOpensAsAChildAndTakesTheMainFormsWizardAndAHos
     EXPECT_TRUE(window->findChild<QAction*>("IliskiselRaporAc")->isVisible());
     EXPECT_TRUE(window->findChild<QAction*>("IIliskiselSerbestRapor")->isVisible());
     const auto file = customers();
+    // A report that does not exist asks for one; giving up the dialog leaves no child.
+    {
+        Person person{{[](QWidget& dialog) {
+            ASSERT_NE(qobject_cast<QFileDialog*>(&dialog), nullptr);
+            press(dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Escape);
+        }}};
+        trigger("IliskiselRaporAc");
+        QTest::qWait(50);
+        settle();
+    }
+    settle();
+    EXPECT_TRUE(window->children().subWindowList().isEmpty());
     {
         Person person{{fileName(file, "OpenDialog")}};
         trigger("IliskiselRaporAc");

@@ -106,6 +106,9 @@ void TQLRWizardAX::setView(const std::string& view, bool keepFields) {
     if (listed == views.end())
         throw Exception{fmt::format("{} is not among the views of the company's database", view)};
 
+    TBasisDataGlobal global = CurrentDataGlobal();
+    if (OnGetGlobalParams) OnGetGlobalParams(global);
+    const auto scope = global.enter();
     std::vector<QLRKolonu> columns;
     std::vector<FrameField> fields;
     std::vector<std::string> names;
