@@ -4,6 +4,7 @@
 #include "reports/wizard/main_window.hpp"
 #include "support/temporary_folder.hpp"
 #include "ui/grids/comp_grid.hpp"
+#include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/relational_grid_form.hpp"
 #include "ui/reports/relational_wizard_form.hpp"
 #include "ui/reports/report_main_form.hpp"
@@ -312,6 +313,19 @@ TEST_F(RelationalMainWindow, AGridOpensAsAChildAndTakesTheMainFormsWizardAndAHos
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(rowsOf(grid->grid()), customersInSql());
     EXPECT_EQ(window->children().currentSubWindow()->windowTitle(), "Müşteriler");
+
+    // The preview lays the rows out on pages, upright as the report asks.
+    QSize page;
+    {
+        Person person{{[&](QWidget& preview) {
+            auto* pages = qobject_cast<ui::TfrmPrintPreview*>(&preview);
+            ASSERT_NE(pages, nullptr);
+            page = pages->pagePicture(0).size();
+            preview.close();
+        }}};
+        grid->findChild<QAction*>("btnOnIzleme")->trigger();
+    }
+    EXPECT_GT(page.height(), page.width());
 
     // "Sihirbaz" reopens the grid's report in the wizard; giving up leaves the grid as it was.
     QStringList fields;
