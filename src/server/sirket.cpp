@@ -5,11 +5,13 @@
 #include "core/services/lookups.hpp"
 #include "core/services/record_documents.hpp"
 #include "core/services/table_lookup.hpp"
+#include "platform/automation/binding.hpp"
+#include "platform/base/files.hpp"
 #include "production/recipes/recipe_routines.hpp"
+#include "reports/objects/relational_hosts.hpp"
 #include "reports/wizard/report_object.hpp"
 #include "server/factories/integration.hpp"
 #include "server/factories/scripting.hpp"
-#include "server/not_built.hpp"
 #include "server/services/chart_portlet.hpp"
 #include "server/services/code_change.hpp"
 #include "server/services/open_recipes.hpp"
@@ -87,6 +89,30 @@ Ref<TQLPData> QLPRaporGetir(TSirket& self, std::string QLPFileName, std::string 
                             [&] { return QLPRaporCalistir(QLPFileName, CariKod); });
 }
 
+void QLRRaporCalistir(TSirket& self, std::string DosyaAdi) {
+    const auto bracket = self.enter();
+    self.reportingAs(ErrorCode::reportFailed, "QLRRuntTime",
+                     [&] { IliskiselRaporGridGoster(DosyaAdi, true, {}, {}, {}, false); });
+}
+
+void QLRSihirbaziniAc(TSirket& self) {
+    const auto bracket = self.enter();
+    self.reportingAs(ErrorCode::reportWizardFailed, "QLRWizard", [&] { IliskiselRaporSihirbaziGoster(nullptr, true); });
+}
+
+void QLROnSorgu(TSirket& self, std::string FormBaslik, std::string SabitFiltreler, std::string SahaDilleri,
+                std::string RaporDosyasi, std::string FiltreDegerleri) {
+    constexpr int noModule = -1;
+    const auto bracket = self.enter();
+    self.reportingAs(ErrorCode::reportWizardFailed, "QLRWizard", [&] {
+        // The file must be a report before its text is handed over as the content.
+        const auto content = readFile(RaporDosyasi);
+        QLRIcerigiOku(content, RaporDosyasi);
+        IliskiselRaporCalistir(nullptr, noModule, true, true, FormBaslik, SabitFiltreler, SahaDilleri, content,
+                               FiltreDegerleri);
+    });
+}
+
 void ReceteStokBaglantiOlustur(TSirket& self) {
     const auto bracket = self.enter();
     ReceteStokBaglantisiKur();
@@ -144,7 +170,13 @@ const Class& Sirket::staticClass() {
                     "Runs a report definition file: its settings and cells; \"{$CARI_KOD$}\" in a restriction takes "
                     "CariKod")
 
-            .with(notBuilt<Sirket>({"QLRSihirbaziniAc", "QLRRaporCalistir", "QLROnSorgu"}))
+            .method("QLRRaporCalistir", QLRRaporCalistir, "DosyaAdi",
+                    "Runs a relational report file in its grid, until the person closes it; fails with 801")
+            .method("QLRSihirbaziniAc", QLRSihirbaziniAc,
+                    "Opens the relational report wizard, until the person closes it; fails with 800")
+            .method("QLROnSorgu", QLROnSorgu, "FormBaslik, SabitFiltreler, SahaDilleri, RaporDosyasi, FiltreDegerleri",
+                    "Opens a relational report file in its pre-query with fixed filter fields and their values; fails "
+                    "with 800")
             .build();
     return table;
 }

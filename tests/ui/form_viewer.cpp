@@ -37,6 +37,7 @@
 #include "reports/objects/map_object.hpp"
 #include "reports/objects/map_window.hpp"
 #include "reports/objects/province_table.hpp"
+#include "reports/objects/relational_hosts.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
@@ -651,6 +652,9 @@ int main(int argc, char** argv) {
         "ReportWizard",
         "ReportWizardTotals",
         "ReportMain",
+        "RelationalGrid",
+        "RelationalWizard",
+        "RelationalWizardFilters",
         "StockPreQuery",
         "StockPreQueryGeneral",
         "SubLedgerPreQuery",
@@ -992,6 +996,39 @@ int main(int argc, char** argv) {
         wizard.ToplamEkle({"RISK_SINIRI"});
         wizard.Tanim.Baslik = "Cari Risk Listesi";
         RaporuCalistir(wizard, SihirbazSecenekleri(wizard), desk->Form, nullptr);
+        for (auto* window : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<ui::TGRapMForm*>(window)) {
+                main->refresh();
+                main->resize(900, 480);
+                EscapeCloses escape{*main};
+                return application.exec();
+            }
+        return 1;
+    }
+    if (name == "RelationalWizard" || name == "RelationalWizardFilters") {
+        // The customers' report reopened in the wizard, on its fields or its filters.
+        TQLRWizardFrm wizard{nullptr, true};
+        wizard.Wizard.LoadReportContent(
+            QLRIcerigi({.Baslik = "Müşteri Riskleri",
+                        .Gorunum = "CASABIT",
+                        .Alanlar = {"CARI_KOD", "CARI_ISIM", "VADE_GUNU", "RISK_SINIRI"},
+                        .Kisitlar = QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/><ROW AO="1" )"
+                                                 R"(FLD="RISK_SINIRI" OP="3" VAL1="0"/></WHERE><ORDER><ROW ALLOW="1" )"
+                                                 R"(FLD="CARI_KOD" ORD="2" RID="1"/></ORDER></METADATA>)")}));
+        if (name == "RelationalWizardFilters") wizard.pageButton(static_cast<int>(RelationalPage::filters), false);
+        wizard.ShowModal();
+        return 0;
+    }
+    if (name == "RelationalGrid") {
+        // A relational report of the accounts in its grid, a child of the general report's main form.
+        const auto file = (demo.home() / "cari_riskleri.qlr").string();
+        QLRDosyasiYaz(file, {.Baslik = "Cari Riskleri",
+                             .Gorunum = "CASABIT",
+                             .Alanlar = {"CARI_KOD", "CARI_ISIM", "CARI_TIP", "VADE_GUNU", "RISK_SINIRI"},
+                             .Kisitlar = QLRKisitlari(R"(<METADATA><ORDER><ROW ALLOW="1" FLD="RISK_SINIRI" ORD="2" )"
+                                                      R"(RID="1"/></ORDER></METADATA>)")});
+        const auto desk = GenelRaporAc();
+        IliskiselRaporGridAc(desk, file, true, {}, {}, {}, false);
         for (auto* window : QApplication::topLevelWidgets())
             if (auto* main = qobject_cast<ui::TGRapMForm*>(window)) {
                 main->refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/relational_windows.hpp"
 #include "platform/windows/report_windows.hpp"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ enum class ReportMainCommand : std::uint8_t {
     cellFormat,
     find,
     replace,
+    relationalOpen,
+    relationalWizard,
     // The edit and format commands.
     cut,
     copy,
@@ -64,6 +67,9 @@ struct ReportMainState {
     bool freezeChecked = false;
     /// The active sheet shows a wizard report, which "Sihirbaz" edits.
     bool wizardReport = false;
+    /// The relational report controls can be had: their commands show.
+    bool relationalWizard = false;
+    bool relationalGrid = false;
 };
 
 /// The server's main form while its window is open. Every member runs on the window's thread; `sheet` is the active
@@ -78,6 +84,8 @@ public:
     virtual void colour(std::int64_t chosen, std::uint32_t sheet) = 0;
     /// The desks of the sheets made since the last call, each to be shown as a child window.
     virtual std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() = 0;
+    /// The desks of the relational report grids made since the last call, each to be shown as a child window.
+    virtual std::vector<std::shared_ptr<RelationalGridDesk>> newGrids() { return {}; }
     /// The window closes; its child windows have closed before.
     virtual void closed() = 0;
 };

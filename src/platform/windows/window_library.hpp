@@ -10,6 +10,7 @@
 #include "platform/windows/pre_query_windows.hpp"
 #include "platform/windows/print_windows.hpp"
 #include "platform/windows/province_map_windows.hpp"
+#include "platform/windows/relational_windows.hpp"
 #include "platform/windows/report_main_windows.hpp"
 #include "platform/windows/report_windows.hpp"
 #include "platform/windows/report_wizard_windows.hpp"
@@ -146,6 +147,15 @@ public:
     virtual std::optional<DraftLayoutSheet> editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) = 0;
     /// The province map's dialog, until the person closes it.
     virtual void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) = 0;
+
+    /// Whether the library carries the relational report control of that class.
+    virtual bool hasRelationalControl(std::string_view className) = 0;
+    /// The relational report wizard, until the desk or the person closes it.
+    virtual void showRelationalWizard(WindowHost& host, RelationalWizardDesk& desk) = 0;
+    /// A relational report grid as a window of its own, until the person closes it.
+    virtual void showRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) = 0;
+    /// The same without waiting; it keeps the desk until it closes.
+    virtual void openRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) = 0;
 };
 
 /// The window library, or why no window can be opened here (no display, or no library beside this one).

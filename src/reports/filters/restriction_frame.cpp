@@ -414,7 +414,8 @@ void TViewKisit::MoveSortRowTo(int from, int to) {
     const auto count = static_cast<int>(sort_.size());
     if (from < 1 || from > count) return;
     currentSortRow_ = from;
-    moveWithin(sort_, currentSortRow_, std::clamp(to, 1, count) - from);
+    // A move of no places would take the row out.
+    if (const auto delta = std::clamp(to, 1, count) - from; delta != 0) moveWithin(sort_, currentSortRow_, delta);
 }
 
 void TViewKisit::ToggleSort(int number) {

@@ -78,9 +78,9 @@ void TGRapMForm::Ac() {
 }
 
 void TGRapMForm::DosyaMesaji(const std::string& DosyaAdi) {
-    if (upperAscii(std::filesystem::path{DosyaAdi}.extension().string()) == ".QLR")
-        throw Exception{"Relational reports cannot be opened here: " + DosyaAdi};
-    RaporDosyasiAc(DosyaAdi);
+    if (upperAscii(std::filesystem::path{DosyaAdi}.extension().string()) != ".QLR") return RaporDosyasiAc(DosyaAdi);
+    if (!IliskiselRaporAc) throw Exception{"Relational reports cannot be opened here: " + DosyaAdi};
+    IliskiselRaporAc(DosyaAdi);
 }
 
 void TGRapMForm::RaporDosyasiAc(const std::string& DosyaAdi) {

@@ -30,6 +30,8 @@ public:
     std::function<std::optional<KayitSecimi>(int filter)> KaydetDiyalogu;
     /// Shows a wizard modally; it is freed afterwards.
     std::function<void(TSihirbaz&)> SihirbazGoster;
+    /// Opens a relational report file as its grid.
+    std::function<void(const std::string&)> IliskiselRaporAc;
 
     /// The sheets, in the order they were opened.
     const std::vector<std::shared_ptr<TGenelRaporSheet>>& Sayfalar() const { return sheets_; }

@@ -43,6 +43,10 @@ bool SayfaPenceresiAc(TGRapMForm& main, TGenelRaporSheet& sheet) {
 TGRapMFormMasasi::TGRapMFormMasasi() {
     DosyaDiyaloglariniBagla(Form);
     SihirbazPencereleriniBagla(Form);
+    // Message 1099 opens a relational report as a child grid, where the grid can be had.
+    Form.IliskiselRaporAc = [this](const std::string& file) {
+        if (QLRGridKayitli()) IliskiselRaporGridAc(shared_from_this(), file, true, {}, {}, {}, false);
+    };
 }
 
 ReportMainState TGRapMFormMasasi::state(std::uint32_t window) {
@@ -50,7 +54,9 @@ ReportMainState TGRapMFormMasasi::state(std::uint32_t window) {
     return {.caption = "Kavrin Rapor (Generic)",
             .freezeChecked =
                 sheet != nullptr && (sheet->RaporBook.FrozenRows() > 0 || sheet->RaporBook.FrozenCols() > 0),
-            .wizardReport = sheet != nullptr && sheet->Belge == BelgeTuru::rapor};
+            .wizardReport = sheet != nullptr && sheet->Belge == BelgeTuru::rapor,
+            .relationalWizard = QLRSihirbaziKayitli(),
+            .relationalGrid = QLRGridKayitli()};
 }
 
 void TGRapMFormMasasi::command(ReportMainCommand command, std::uint32_t window) {
@@ -63,6 +69,8 @@ void TGRapMFormMasasi::command(ReportMainCommand command, std::uint32_t window) 
     case wizard: return Form.Sihirbaz(sheet);
     case freeReport: SerbestRaporAc(Form); return;
     case freeze: Form.PanelleriDondur(sheet); return;
+    case relationalOpen: return IliskiselRaporGridAc(shared_from_this(), {}, true, {}, {}, {}, false);
+    case relationalWizard: return IliskiselRaporSihirbaziGoster(shared_from_this(), false);
     default: break;
     }
     // Every other command needs a sheet.
@@ -106,8 +114,19 @@ std::vector<std::shared_ptr<ReportWindowDesk>> TGRapMFormMasasi::newSheets() {
     return made;
 }
 
+std::vector<std::shared_ptr<RelationalGridDesk>> TGRapMFormMasasi::newGrids() {
+    std::vector<std::shared_ptr<RelationalGridDesk>> made{grids_.begin(), grids_.end()};
+    grids_.clear();
+    return made;
+}
+
+void TGRapMFormMasasi::IliskiselGridEkle(std::shared_ptr<TQLRGridFRM> grid) {
+    grids_.push_back(std::move(grid));
+}
+
 void TGRapMFormMasasi::closed() {
     shown_.clear();
+    grids_.clear();
 }
 
 std::shared_ptr<TGRapMFormMasasi> GenelRaporAc() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windows/report_main_windows.hpp"
+#include "reports/objects/relational_hosts.hpp"
 #include "reports/wizard/main_form.hpp"
 
 #include <cstdint>
@@ -19,7 +20,9 @@ void DosyaDiyaloglariniBagla(TGRapMForm& main);
 bool SayfaPenceresiAc(TGRapMForm& main, TGenelRaporSheet& sheet);
 
 /// The main form behind its window: the window's commands over the sheet whose window is active.
-class TGRapMFormMasasi final : public ReportMainDesk {
+class TGRapMFormMasasi final : public ReportMainDesk,
+                               public QLRSahibi,
+                               public std::enable_shared_from_this<TGRapMFormMasasi> {
 public:
     /// The form with its file dialogs and wizards in windows.
     TGRapMFormMasasi();
@@ -30,13 +33,17 @@ public:
     void command(ReportMainCommand command, std::uint32_t sheet) override;
     void colour(std::int64_t chosen, std::uint32_t sheet) override;
     std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() override;
+    std::vector<std::shared_ptr<RelationalGridDesk>> newGrids() override;
     void closed() override;
+    void IliskiselGridEkle(std::shared_ptr<TQLRGridFRM> grid) override;
 
 private:
     void sheetCommand(ReportMainCommand command, TGenelRaporSheet& sheet);
 
     /// The sheets that have been given a window.
     std::vector<const TGenelRaporSheet*> shown_;
+    /// The grids that wait for their child window.
+    std::vector<std::shared_ptr<TQLRGridFRM>> grids_;
 };
 
 /// Opens the general report main form in its window; null, opening nothing, where the session opens no window.

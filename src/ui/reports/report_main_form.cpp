@@ -1,6 +1,7 @@
 #include "ui/reports/report_main_form.hpp"
 
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/reports/relational_grid_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/sheets/sheet_dialogs.hpp"
 #include "ui/windows/guarded.hpp"
@@ -44,6 +45,8 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     });
     file.actions().back()->setObjectName("Kapat1");
     item(file, "BakasimleSakla1", QStringLiteral("Başka İsimle Sakla"), saveAs);
+    file.addSeparator()->setObjectName("IliskiselAyrac");
+    item(file, "IliskiselRaporAc", QStringLiteral("İlişkisel Rapor Aç"), relationalOpen);
     file.addSeparator();
     item(file, "Basknzleme1", QStringLiteral("Baskı Ön İzleme"), preview);
     item(file, "SayfaDzeni1", QStringLiteral("Sayfa Düzeni"), pageSetup);
@@ -101,6 +104,7 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     report.setObjectName("Rapor1");
     item(report, "Sihirbaz1", QStringLiteral("Sihirbaz"), wizard);
     item(report, "SerbestRapor", QStringLiteral("Serbest Rapor"), freeReport);
+    item(report, "IIliskiselSerbestRapor", QStringLiteral("İlişkisel Serbest Rapor"), relationalWizard);
 
     windows_ = RaporMainMenu_.addMenu(QStringLiteral("Pencere"));
     windows_->setObjectName("Pencere1");
@@ -164,7 +168,22 @@ TBasisRaporForm* TGRapMForm::activeSheet() const {
     return child == nullptr ? nullptr : qobject_cast<TBasisRaporForm*>(child->widget());
 }
 
+TQLRGridFRM* TGRapMForm::activeGrid() const {
+    auto* child = mdi_.currentSubWindow();
+    return child == nullptr ? nullptr : qobject_cast<TQLRGridFRM*>(child->widget());
+}
+
 void TGRapMForm::run(ReportMainCommand command) {
+    if (auto* grid = activeGrid();
+        grid != nullptr && (command == ReportMainCommand::print || command == ReportMainCommand::preview ||
+                            command == ReportMainCommand::wizard)) {
+        // Print, preview and the wizard go to the grid; the sheet's commands find no sheet.
+        if (command == ReportMainCommand::print) grid->Yazdir();
+        if (command == ReportMainCommand::preview) grid->BaskiOnIzleme();
+        if (command == ReportMainCommand::wizard) grid->Sihirbaz();
+        refresh();
+        return;
+    }
     const auto* sheet = activeSheet();
     const auto handle = sheet == nullptr ? noSheet : static_cast<std::uint32_t>(sheet->Handle());
     guarded(*this, [&] { desk_->command(command, handle); })();
@@ -206,12 +225,23 @@ void TGRapMForm::refresh() {
         child->show();
         mdi_.setActiveSubWindow(child);
     }
+    std::vector<std::shared_ptr<RelationalGridDesk>> grids;
+    guarded(*this, [&] { grids = desk_->newGrids(); })();
+    for (auto& desk : grids) {
+        auto* child = mdi_.addSubWindow(new TQLRGridFRM{host(), std::move(desk)});
+        child->resize(640, 400);
+        child->show();
+        mdi_.setActiveSubWindow(child);
+    }
     auto* sheet = activeSheet();
     if (sheet != nullptr) sheet->refresh();
     ReportMainState state;
     guarded(*this, [&] { state = desk_->state(sheet == nullptr ? noSheet : sheet->Handle()); })();
     setWindowTitle(qt(state.caption));
     freeze_->setChecked(state.freezeChecked);
+    for (const char* name : {"IliskiselRaporAc", "IliskiselAyrac"})
+        for (auto* action : findChildren<QAction*>(name)) action->setVisible(state.relationalGrid);
+    for (auto* action : findChildren<QAction*>("IIliskiselSerbestRapor")) action->setVisible(state.relationalWizard);
     for (const char* name : {"Basknzleme1", "SayfaDzeni1", "YAz1", "SpeedButton1"})
         for (auto* action : findChildren<QAction*>(name)) action->setEnabled(TfrmPrintPreview::printersInstalled());
     for (const char* name : {"Sihirbaz1", "SihirbazBtn"})

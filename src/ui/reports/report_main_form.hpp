@@ -11,6 +11,7 @@
 namespace talvoren::ui {
 
 class TBasisRaporForm;
+class TQLRGridFRM;
 
 /// The general report main form: the sheets as child windows, and the menus and tool bar whose commands the server's
 /// form runs over the active sheet. It frees itself when closed, once every sheet has let it close.
@@ -24,6 +25,8 @@ public:
     QMdiArea& children() { return mdi_; }
     /// The active sheet's window, null when there is none.
     TBasisRaporForm* activeSheet() const;
+    /// The active relational report grid, null when the active child is none.
+    TQLRGridFRM* activeGrid() const;
     /// Shows the sheets that the form has made since, and the menus as they are now; every command ends with it.
     void refresh();
 

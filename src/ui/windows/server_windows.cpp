@@ -11,6 +11,8 @@
 #include "ui/reports/draft_layout_form.hpp"
 #include "ui/reports/pre_query_form.hpp"
 #include "ui/reports/province_map_form.hpp"
+#include "ui/reports/relational_grid_form.hpp"
+#include "ui/reports/relational_wizard_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/reports/report_main_form.hpp"
 #include "ui/reports/report_wizard_form.hpp"
@@ -178,6 +180,27 @@ void ServerWindows::openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk>
 void ServerWindows::showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) {
     TfrmTRHaritaKavX form{host, desk};
     form.ShowModal();
+}
+
+bool ServerWindows::hasRelationalControl(std::string_view className) {
+    // The library carries both controls of the relational reports.
+    return className == "ZEZU40.QLRWizardAX" || className == "ZEZU40.QLRGridAX";
+}
+
+void ServerWindows::showRelationalWizard(WindowHost& host, RelationalWizardDesk& desk) {
+    TQLRWizardFrm form{host, desk};
+    form.ShowModal();
+}
+
+void ServerWindows::showRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) {
+    TQLRGridFRM form{host, std::move(desk)};
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.ShowModal();
+}
+
+void ServerWindows::openRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) {
+    auto* form = new TQLRGridFRM{host, std::move(desk)}; // frees itself when closed
+    form->show();
 }
 
 } // namespace talvoren::ui

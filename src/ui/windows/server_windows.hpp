@@ -38,6 +38,10 @@ public:
     void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
     std::optional<DraftLayoutSheet> editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) override;
     void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) override;
+    bool hasRelationalControl(std::string_view className) override;
+    void showRelationalWizard(WindowHost& host, RelationalWizardDesk& desk) override;
+    void showRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) override;
+    void openRelationalGrid(WindowHost& host, std::shared_ptr<RelationalGridDesk> desk) override;
 
     // The desktop of the server's scripts (ui/desktop/).
     std::optional<std::int32_t> sendMessage(const AddressedMessage& message) override;

@@ -258,6 +258,16 @@ TEST_F(RestrictionFrame, TheStoredFormBringsBackEveryRow) {
     EXPECT_EQ(restored.SortRows()[1], (SortRow{true, "VADE_GUNU", 2}));
     EXPECT_EQ(restored.GetMetadata(), stored);
 
+    // A sort row stored where it stands stays checked.
+    auto first = newFrame();
+    bindPlain(first);
+    first.ToggleSort(1);
+    auto again = newFrame();
+    bindPlain(again);
+    again.SetMetadata(first.GetMetadata());
+    EXPECT_TRUE(again.SortRows()[0].checked);
+    EXPECT_EQ(again.GetMetadata(), first.GetMetadata());
+
     restored.SetMetadata("CARI_KOD = 'S'");
     EXPECT_EQ(restored.RowCount(), 1);
     EXPECT_EQ(restored.GetWhereSQL().str(), "");
