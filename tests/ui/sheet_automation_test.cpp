@@ -225,6 +225,7 @@ Book.Write Folder & "/cari.vts", 1
     EXPECT_EQ(shown(7, 1), "Toplam");
     EXPECT_EQ(shown(7, 4), "1,234.50");
     EXPECT_EQ(shown(2, 4), "100,000.00");
+    EXPECT_EQ(window->RaporBook().table().columnWidth(1), 4800 / 15) << "40 characters, at 15 twips a pixel";
 
     // The Excel file gives the same cells: the heading, the five accounts as SQL gives them, the total.
     std::vector<std::string> expected{"Kod|Unvan|İl|Risk"};
@@ -259,8 +260,8 @@ Assert.Fails "Book.RowHidden(0) = True", "Satır 0"
 Assert.Fails "Book.SetSelection 1, 1, 20000, 1", "Satır 20000"
 Assert.Fails "Book.SetActiveCell 1, 0", "Sütun 0"
 Assert.Fails "Book.TopRow = 16385", "Satır 16385"
-Assert.Fails "Book.FrozenRows = 16384", "Satır 16385"
-Assert.Fails "Book.FrozenCols = -1", "Sütun 0"
+Assert.Fails "Book.FrozenRows = 16384", "Dondurulan satır sayısı 0 ile 16383 arasında"
+Assert.Fails "Book.FrozenCols = -1", "Dondurulan sütun sayısı 0 ile 255 arasında"
 Assert.Fails "x = Book.NextRowPageBreak(-3)", "Satır -3"
 Assert.Fails "Book.AddRowPageBreak 16385", "Satır 16385"
 Assert.Fails "Book.Sheet = 2", "Sayfa 2 yok"

@@ -22,6 +22,14 @@ int checkedCol(int col) {
     return col;
 }
 
+/// A pane leaves at least one row or column to scroll.
+int frozen(int count, std::string_view what, int most) {
+    if (count < 0 || count >= most)
+        throw Exception{"Dondurulan " + std::string{what} + " sayısı 0 ile " + std::to_string(most - 1) +
+                        " arasında olmalı."};
+    return count;
+}
+
 sheets::ShiftKind shiftKind(int kind) {
     if (kind != 3 && kind != 4) throw Exception{"Kaydırma türü 3 (satır) ya da 4 (sütun) olmalı."};
     return static_cast<sheets::ShiftKind>(kind);
@@ -268,15 +276,13 @@ void addSizes(ClassBuilder<Self>& table) {
         .property(
             "FrozenRows", [](Self& self) { return self.book().FrozenRows(); },
             [](Self& self, int rows) {
-                if (rows != 0) checkedRow(rows + 1);
-                self.book().SetFrozenPanes(rows, self.book().FrozenCols());
+                self.book().SetFrozenPanes(frozen(rows, "satır", sheets::MaxSheetRows), self.book().FrozenCols());
             },
             "The rows from the top that stay in view; 0 for none")
         .property(
             "FrozenCols", [](Self& self) { return self.book().FrozenCols(); },
             [](Self& self, int cols) {
-                if (cols != 0) checkedCol(cols + 1);
-                self.book().SetFrozenPanes(self.book().FrozenRows(), cols);
+                self.book().SetFrozenPanes(self.book().FrozenRows(), frozen(cols, "sütun", sheets::MaxSheetCols));
             },
             "The columns from the left that stay in view; 0 for none")
         .property(
@@ -344,8 +350,6 @@ void addSwitchesAndFiles(ClassBuilder<Self>& table) {
 }
 
 } // namespace
-
-TF1Book::TF1Book(sheets::Workbook& book) : reach_{[&book]() -> sheets::Workbook& { return book; }} {}
 
 const Class& TF1Book::staticClass() {
     static const Class table = Class::of<TF1Book>("IF1Book", "{D4F385E3-2886-467A-A415-8B31190F9A69}")

@@ -20,8 +20,6 @@ public:
     static const Class& staticClass();
     const Class& objectClass() const override { return staticClass(); }
 
-    /// Over a book that outlives this object.
-    explicit TF1Book(sheets::Workbook& book);
     /// Over the book that `reach` gives, or raises for, at each member.
     explicit TF1Book(std::function<sheets::Workbook&()> reach) : reach_{std::move(reach)} {}
 
