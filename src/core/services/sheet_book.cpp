@@ -140,6 +140,8 @@ public:
     void insertCols() override { shift(&Workbook::InsertRange, ShiftKind::Cols); }
     void deleteCols() override { shift(&Workbook::DeleteRange, ShiftKind::Cols); }
 
+    Workbook& workbook() const { return book_; }
+
 private:
     void shift(void (Workbook::*edit)(int, int, int, int, ShiftKind), ShiftKind kind) {
         const auto range = book_.Selection();
@@ -155,6 +157,11 @@ private:
 
 std::unique_ptr<SheetBook> sheetBook(sheets::Workbook& book) {
     return std::make_unique<WorkbookView>(book);
+}
+
+sheets::Workbook* workbookOf(SheetBook& view) {
+    auto* ours = dynamic_cast<WorkbookView*>(&view);
+    return ours != nullptr ? &ours->workbook() : nullptr;
 }
 
 } // namespace talvoren

@@ -14,6 +14,7 @@ namespace talvoren {
 class GridDataset;
 class ScriptComponent;
 class ScriptObjectHandle;
+class SheetBook;
 using ComponentRef = std::shared_ptr<ScriptComponent>;
 
 /// A value of a property or a member: nothing (Null), yes/no, a whole number, a real, a text, or another object. A
@@ -57,6 +58,10 @@ public:
     virtual std::shared_ptr<ScriptObjectHandle> externalQuery() const = 0;
     /// Makes a query grid follow `dataset`, which stands for `object`; a null one drops the grid's and closes it.
     virtual void setExternalQuery(std::shared_ptr<GridDataset> dataset, std::shared_ptr<ScriptObjectHandle> object) = 0;
+
+    /// The book that a spreadsheet control shows, null for any other object. A script reaches it to change it: the
+    /// control shows the book afresh once the script's call is done. Raises once the control is gone.
+    virtual SheetBook* sheetBook() { return nullptr; }
 };
 
 } // namespace talvoren

@@ -1,11 +1,13 @@
 #include "scripting/components/wrappers.hpp"
 
+#include "core/services/sheet_book.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "root/session/kernel.hpp"
 #include "scripting/components/canvas.hpp"
+#include "scripting/components/spreadsheet.hpp"
 #include "scripting/string_list.hpp"
 
 #include <algorithm>
@@ -15,6 +17,20 @@ namespace talvoren {
 namespace {
 
 constexpr std::string_view componentInterface = "{9EBD4893-2617-4A98-BF54-D381C18B4EF0}";
+
+/// A failure of the window library, as a warning of the system with the same message.
+template <typename Call>
+decltype(auto) inWindow(Call&& call) {
+    try {
+        return std::forward<Call>(call)();
+    } catch (const Exception&) {
+        throw;
+    } catch (const std::range_error&) {
+        throw ERangeError{};
+    } catch (const std::exception& failure) {
+        throw EKavrinWarning{failure.what()};
+    }
+}
 
 /// A wrapper class, by the factory's name: "KavP" + the name of the class it serves.
 struct Factory {
@@ -34,8 +50,18 @@ Ref<Object> makeStrings(const ComponentRef& component) {
     });
 }
 
-// The class library's registry of the wrapper classes, in the order they were registered. The query object and the
-// spreadsheet control are served by none: no component of the windows is of their classes.
+/// The control's own interface over the book it shows, reached afresh at every member.
+Ref<Object> makeBook(const ComponentRef& component) {
+    return makeObject<TF1Book>([component]() -> sheets::Workbook& {
+        auto* view = inWindow([&] { return component->sheetBook(); });
+        auto* book = view != nullptr ? workbookOf(*view) : nullptr;
+        if (book == nullptr) throw EKavrinWarning{"The spreadsheet control has no workbook"};
+        return *book;
+    });
+}
+
+// The class library's registry of the wrapper classes, in the order they were registered. The query object is served
+// by none: no component of the windows is of its class.
 constexpr std::array factories{
     Factory{"KavPTObject", make<KavTObject>},
     Factory{"KavPTComponent", make<KavTComponent>},
@@ -45,6 +71,7 @@ constexpr std::array factories{
     Factory{"KavPTMemo", make<KavTMemo>},
     Factory{"KavPTComboBox", make<KavTComboBox>},
     Factory{"KavPTWebBrowser", make<KavTWebBrowser>},
+    Factory{"KavPTF1Book_5", makeBook},
     Factory{"KavPTStrGrid", make<KavTStrGrid>},
     Factory{"KavPTFont", make<TKavFont>},
     Factory{"KavPTCanvas", make<TKavCanvas>},
@@ -76,20 +103,6 @@ bool inChain(const std::vector<std::string>& chain, std::string_view className) 
 
 bool isPasswordProperty(std::string_view name) {
     return name.size() >= 8 && sameText(name.substr(name.size() - 8), "password");
-}
-
-/// A failure of the window library, as a warning of the system with the same message.
-template <typename Call>
-decltype(auto) inWindow(Call&& call) {
-    try {
-        return std::forward<Call>(call)();
-    } catch (const Exception&) {
-        throw;
-    } catch (const std::range_error&) {
-        throw ERangeError{};
-    } catch (const std::exception& failure) {
-        throw EKavrinWarning{failure.what()};
-    }
 }
 
 Ref<Object> componentObject(const ComponentRef& component) {

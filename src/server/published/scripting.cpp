@@ -1,6 +1,7 @@
 #include "platform/automation/class.hpp"
 #include "printing/scripting/design_objects.hpp"
 #include "scripting/barcode/data_matrix.hpp"
+#include "scripting/components/spreadsheet.hpp"
 #include "scripting/core.hpp"
 #include "scripting/messaging.hpp"
 #include "scripting/query/common_query.hpp"
@@ -50,6 +51,7 @@ void publishScripting(Library& library) {
     publish<TDizaynGenelCOM>(library, "A copy of the layout's page");
     publish<TDizaynKalemlerCOM>(library, "The fields of the layout");
     publish<TDizaynSahaCOM>(library, "A copy of one of its fields");
+    publish<TF1Book>(library, "The spreadsheet control of report forms");
 }
 
 } // namespace talvoren

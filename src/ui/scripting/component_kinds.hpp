@@ -52,6 +52,7 @@ public:
     ComponentValue call(const std::string& member, const ComponentValues& arguments) override;
     std::shared_ptr<ScriptObjectHandle> externalQuery() const override;
     void setExternalQuery(std::shared_ptr<GridDataset> dataset, std::shared_ptr<ScriptObjectHandle> object) override;
+    SheetBook* sheetBook() override;
 
     /// Null once the object is gone.
     QObject* target() const { return object_.data(); }

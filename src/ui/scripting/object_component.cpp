@@ -4,6 +4,7 @@
 #include "ui/forms/warning.hpp"
 #include "ui/grids/query_grid.hpp"
 #include "ui/scripting/component_kinds.hpp"
+#include "ui/sheets/sheet_view.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -595,6 +596,13 @@ void ObjectComponent::setExternalQuery(std::shared_ptr<GridDataset> dataset,
     auto& grid = queryGrid(this->object());
     grid.SetExternalQuery(std::move(dataset));
     grid.setProperty(externalQueryKey, QVariant::fromValue(std::move(object)));
+}
+
+SheetBook* ObjectComponent::sheetBook() {
+    auto* view = qobject_cast<TSheetView*>(&object());
+    if (view == nullptr) return nullptr;
+    view->refreshSoon();
+    return view->book();
 }
 
 QObject& PartComponent::holder() const {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace talvoren::ui {
 namespace {
@@ -301,6 +302,17 @@ int TSheetView::pixels(int twips) const {
 
 int TSheetView::twips(int pixels) const {
     return static_cast<int>(std::lround(pixels * twipsPerPixel * 100 / scale_));
+}
+
+void TSheetView::refreshSoon() {
+    if (std::exchange(refreshWanted_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshWanted_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void TSheetView::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windows/sheet_windows.hpp"
+#include "ui/forms/class_names.hpp"
 
 #include <QAbstractTableModel>
 #include <QTabBar>
@@ -51,6 +52,7 @@ private:
 /// clipboard; the wheel moves the top row by a tenth of its delta, as report forms do.
 class TSheetView final : public QWidget {
     Q_OBJECT
+    TALVOREN_CLASS_BASE("TF1Book_5,TOleControl")
     Q_PROPERTY(int TopRow READ TopRow WRITE SetTopRow)
 
 public:
@@ -62,6 +64,8 @@ public:
     SheetBook* book() const { return book_.get(); }
     /// Reads the book again after the server wrote into it.
     void refresh();
+    /// Reads it again once the events waiting now have run: a script writes many cells in one call.
+    void refreshSoon();
 
     int TopRow() const;
     void SetTopRow(int row);
@@ -103,6 +107,7 @@ private:
     int scale_ = 100;
     /// Sizes set from the book are not a person's drag.
     bool applying_ = false;
+    bool refreshWanted_ = false;
 };
 
 } // namespace talvoren::ui
