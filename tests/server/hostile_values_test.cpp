@@ -570,7 +570,7 @@ TEST_F(HostileValues, NeitherBreakNorChangeAStatement) {
     // the lines of a dynamic warehouse and their cell movements, only over a document that was read; the views of a
     // complaint's field and of a survey's control, only where fields are defined or a form was built; a scanned 2-D
     // code, only by the script of a barcode reader's window; the design objects, only by a layout's script; a report's
-    // data, only from a definition file that runs.
+    // data, only from a definition file that runs; a report sheet's interface, only through its window's component.
     std::vector<std::string> unreached;
     for (const auto& coclass : library_.classes())
         if (!inSession_.contains(coclass.table().name()) && !coclass.factory) unreached.push_back(coclass.name);
@@ -578,7 +578,7 @@ TEST_F(HostileValues, NeitherBreakNorChangeAStatement) {
                 testing::UnorderedElementsAre("Merkez", "Data", "Data2", "HLVLGlobal", "KavIntXQuery", "KavIntField",
                                               "KavIntStrings", "DepoHareket", "HucreHareketKalem", "CRMCustomFields",
                                               "CRMAnketCevaplar", "DataMatrix", "KavrinDizaynCore", "DizaynSabit",
-                                              "DizaynGenel", "DizaynKalemler", "DizaynSaha", "QLPData"));
+                                              "DizaynGenel", "DizaynKalemler", "DizaynSaha", "QLPData", "F1Book"));
     for (const auto& fault : faults_) ADD_FAILURE() << fault;
 }
 
