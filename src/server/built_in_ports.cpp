@@ -13,6 +13,8 @@
 #include "printing/word/word_file_window.hpp"
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
+#include "reports/viewer/designer_library.hpp"
+#include "reports/viewer/report_window.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/message_windows.hpp"
 #include "services/messaging/messenger.hpp"
@@ -39,6 +41,9 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
     ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
     ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
+    ports.plug<ReportDesignerLibraryPort>(std::make_shared<BandTemplateDesigner>());
+    ports.plug<SavedReportsPort>(std::make_shared<SavedReports>());
+    ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
     ports.plug<DescriptionFormPort>(std::make_shared<DescriptionWindow>());
     ports.plug<BulkPrintingPort>(std::make_shared<BulkInvoicePrinter>());
     return std::make_shared<const Ports>(std::move(ports));

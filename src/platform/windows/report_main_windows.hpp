@@ -27,6 +27,9 @@ enum class ReportMainCommand : std::uint8_t {
     cellFormat,
     find,
     replace,
+    designer, ///< The lookup library's report designer
+    executor, ///< and its executor.
+    font,     ///< The sheet's font dialog, which is its "Format Cells".
     // The edit and format commands.
     cut,
     copy,
@@ -64,6 +67,8 @@ struct ReportMainState {
     bool freezeChecked = false;
     /// The active sheet shows a wizard report, which "Sihirbaz" edits.
     bool wizardReport = false;
+    /// The report designer and its executor are there to open.
+    bool designer = false;
 };
 
 /// The server's main form while its window is open. Every member runs on the window's thread; `sheet` is the active
@@ -76,6 +81,8 @@ public:
     virtual void command(ReportMainCommand command, std::uint32_t sheet) = 0;
     /// The colour dialog's choice (red in the low byte) for the selection's fill.
     virtual void colour(std::int64_t chosen, std::uint32_t sheet) = 0;
+    /// A file handed over by another module's main form: a relational report as its grid, any other as a definition.
+    virtual void openFile(const std::string& file) = 0;
     /// The desks of the sheets made since the last call, each to be shown as a child window.
     virtual std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() = 0;
     /// The window closes; its child windows have closed before.

@@ -3,6 +3,7 @@
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "platform/windows/window_library.hpp"
+#include "reports/viewer/designer_calls.hpp"
 #include "reports/viewer/ports.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
@@ -50,7 +51,8 @@ ReportMainState TGRapMFormMasasi::state(std::uint32_t window) {
     return {.caption = "Kavrin Rapor (Generic)",
             .freezeChecked =
                 sheet != nullptr && (sheet->RaporBook.FrozenRows() > 0 || sheet->RaporBook.FrozenCols() > 0),
-            .wizardReport = sheet != nullptr && sheet->Belge == BelgeTuru::rapor};
+            .wizardReport = sheet != nullptr && sheet->Belge == BelgeTuru::rapor,
+            .designer = currentPorts().find<ReportDesignerLibraryPort>() != nullptr};
 }
 
 void TGRapMFormMasasi::command(ReportMainCommand command, std::uint32_t window) {
@@ -63,6 +65,8 @@ void TGRapMFormMasasi::command(ReportMainCommand command, std::uint32_t window) 
     case wizard: return Form.Sihirbaz(sheet);
     case freeReport: SerbestRaporAc(Form); return;
     case freeze: Form.PanelleriDondur(sheet); return;
+    case designer: return ZDERCaller::TasarimciAc();
+    case executor: return ZDERCaller::CalistiriciAc();
     default: break;
     }
     // Every other command needs a sheet.
@@ -78,7 +82,8 @@ void TGRapMFormMasasi::sheetCommand(ReportMainCommand command, TGenelRaporSheet&
     case print: return sheet.Yazdir();
     case preview: return RaporOnIzle(sheet);
     case pageSetup: return SayfaDuzeniGoster(sheet);
-    case cellFormat: return sheet.HucreBicimiGoster();
+    case cellFormat:
+    case font: return sheet.HucreBicimiGoster();
     case find: return port<ReportSheetWindowPort>().Bul(sheet);
     case replace: return port<ReportSheetWindowPort>().Degistir(sheet);
     default: break;
@@ -91,6 +96,10 @@ void TGRapMFormMasasi::sheetCommand(ReportMainCommand command, TGenelRaporSheet&
 
 void TGRapMFormMasasi::colour(std::int64_t chosen, std::uint32_t window) {
     Form.Renk(Form.PenceredekiSayfa(window), chosen);
+}
+
+void TGRapMFormMasasi::openFile(const std::string& file) {
+    Form.DosyaMesaji(file);
 }
 
 std::vector<std::shared_ptr<ReportWindowDesk>> TGRapMFormMasasi::newSheets() {

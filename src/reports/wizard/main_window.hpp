@@ -29,6 +29,7 @@ public:
     ReportMainState state(std::uint32_t sheet) override;
     void command(ReportMainCommand command, std::uint32_t sheet) override;
     void colour(std::int64_t chosen, std::uint32_t sheet) override;
+    void openFile(const std::string& file) override;
     std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() override;
     void closed() override;
 

@@ -1,7 +1,9 @@
 #include "ui/reports/report_main_form.hpp"
 
+#include "ui/messages/window_messages.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/report_form_window.hpp"
+#include "ui/sheets/cell_dialogs.hpp"
 #include "ui/sheets/sheet_dialogs.hpp"
 #include "ui/windows/guarded.hpp"
 
@@ -44,6 +46,7 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     });
     file.actions().back()->setObjectName("Kapat1");
     item(file, "BakasimleSakla1", QStringLiteral("Başka İsimle Sakla"), saveAs);
+    executor_ = &item(file, "mnExecZDER", QStringLiteral("Dahili Extend Raporu Aç"), executor);
     file.addSeparator();
     item(file, "Basknzleme1", QStringLiteral("Baskı Ön İzleme"), preview);
     item(file, "SayfaDzeni1", QStringLiteral("Sayfa Düzeni"), pageSetup);
@@ -74,6 +77,8 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
 
     auto& format = *RaporMainMenu_.addMenu(QStringLiteral("Biçim"));
     format.setObjectName("Bicim1");
+    connect(format.addAction(QStringLiteral("Yazı Tipi")), &QAction::triggered, this, &TGRapMForm::chooseFont);
+    format.actions().back()->setObjectName("YazTipi1");
     item(format, "Hcreler1", QStringLiteral("Hücreler"), cellFormat);
     auto& rows = *format.addMenu(QStringLiteral("Satır"));
     size(rows, "Ykseklik1", QStringLiteral("Yükseklik"), 1);
@@ -101,10 +106,16 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     report.setObjectName("Rapor1");
     item(report, "Sihirbaz1", QStringLiteral("Sihirbaz"), wizard);
     item(report, "SerbestRapor", QStringLiteral("Serbest Rapor"), freeReport);
+    designer_ = &item(report, "mnOpenZDER", QStringLiteral("Dahili Extend Rapor"), designer);
 
     windows_ = RaporMainMenu_.addMenu(QStringLiteral("Pencere"));
     windows_->setObjectName("Pencere1");
     connect(windows_, &QMenu::aboutToShow, this, &TGRapMForm::listWindows);
+    auto& help = *RaporMainMenu_.addMenu(QStringLiteral("Yardım"));
+    help.setObjectName("Yardim1");
+    connect(help.addAction(QStringLiteral("İçerik")), &QAction::triggered, this,
+            [this] { guarded(*this, [this] { YardimGoster(); })(); });
+    help.actions().back()->setObjectName("Content");
 
     tool("DosyaAcBtn", QStringLiteral("Aç"), open);
     tool("SpeedButton1", QStringLiteral("Yaz"), print);
@@ -113,6 +124,8 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     tool("CopyBtn", QStringLiteral("Kopyala"), copy);
     tool("PasteBtn", QStringLiteral("Yapıştır"), paste);
     tbRapor_.addSeparator();
+    connect(tbRapor_.addAction(QStringLiteral("Yazı Tipi")), &QAction::triggered, this, &TGRapMForm::chooseFont);
+    tbRapor_.actions().back()->setObjectName("fontbtn");
     tool("SihirbazBtn", QStringLiteral("Sihirbaz"), wizard);
     tbRapor_.addSeparator();
     tool("Soldan", QStringLiteral("Sola"), alignLeft);
@@ -195,6 +208,26 @@ void TGRapMForm::chooseColour() {
     refresh();
 }
 
+void TGRapMForm::chooseFont() {
+    if (activeSheet() == nullptr) return;
+    // The dialog comes up in front of the main form, however the desktop stacks it.
+    postMessage(this, {static_cast<Msg>(FormatCellsToFront)});
+    run(ReportMainCommand::font);
+}
+
+std::optional<std::int32_t> TGRapMForm::windowMessage(const WindowMessage& message) {
+    switch (static_cast<std::uint32_t>(message.id)) {
+    case FormatCellsToFront: FormatCellsOneGetir(); return 0;
+    case OpenFile: {
+        const auto file = GetAtomName(message.wParam).toStdString();
+        if (!file.empty()) guarded(*this, [&] { desk_->openFile(file); })();
+        refresh();
+        return 0;
+    }
+    default: return TBasisKavForm::windowMessage(message);
+    }
+}
+
 void TGRapMForm::refresh() {
     if (closed_) return;
     std::vector<std::shared_ptr<ReportWindowDesk>> made;
@@ -212,6 +245,9 @@ void TGRapMForm::refresh() {
     guarded(*this, [&] { state = desk_->state(sheet == nullptr ? noSheet : sheet->Handle()); })();
     setWindowTitle(qt(state.caption));
     freeze_->setChecked(state.freezeChecked);
+    // The designer's items need its library, and go with "Serbest Rapor", which is always offered here.
+    executor_->setVisible(state.designer);
+    designer_->setVisible(state.designer);
     for (const char* name : {"Basknzleme1", "SayfaDzeni1", "YAz1", "SpeedButton1"})
         for (auto* action : findChildren<QAction*>(name)) action->setEnabled(TfrmPrintPreview::printersInstalled());
     for (const char* name : {"Sihirbaz1", "SihirbazBtn"})
