@@ -1,6 +1,7 @@
 #include "core/session/environment.hpp"
 #include "platform/base/files.hpp"
 #include "printing/bands/report_designer_window.hpp"
+#include "printing/channel/draft_print.hpp"
 #include "reports/viewer/designer_library.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/wizard/main_window.hpp"
@@ -18,10 +19,12 @@
 #include <gmock/gmock.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -84,9 +87,29 @@ std::function<void(QWidget&)> readPreview(const std::filesystem::path& file, std
     };
 }
 
+/// Two print queues, which remember what was sent to which.
+struct Queues final : SpoolerPort {
+    struct Job final : RawJob {
+        Job(Queues& owner, int index) : queues{owner}, printer{index} {}
+        void start(const std::string& title) override {
+            queues.printed.push_back(std::to_string(printer) + " " + title);
+        }
+        bool write(std::string_view) override { return true; }
+        void finish() override {}
+        void cancel() override {}
+        Queues& queues;
+        int printer;
+    };
+    std::unique_ptr<RawJob> open(int printerIndex) override { return std::make_unique<Job>(*this, printerIndex); }
+    std::vector<std::string> printers() const override { return {"Muhasebe", "Depo"}; }
+    std::vector<std::string> printed;
+};
+
 /// The sample company with the report designer and its executor, the saved reports and the sheets' dialogs.
 class ReportDesigner : public testing::Test {
 protected:
+    inline static std::shared_ptr<Queues> queues = std::make_shared<Queues>();
+
     static Ports withDesigner() {
         auto ports = builtInLibraries();
         ports.plug<PromptPort>(std::make_shared<ClientPrompts>(std::make_shared<Ports>(builtInLibraries())));
@@ -94,6 +117,7 @@ protected:
         ports.plug<ReportDesignerLibraryPort>(std::make_shared<BandTemplateDesigner>());
         ports.plug<SavedReportsPort>(std::make_shared<SavedReports>());
         ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
+        ports.plug<SpoolerPort>(queues);
         return ports;
     }
 
@@ -269,6 +293,61 @@ TEST_F(ReportDesigner, TheMainFormOpensAHandedOverFileBringsItsFontDialogForward
     };
     choose(main, "Yardim1", "Content");
     EXPECT_EQ(helped, 1);
+}
+
+TEST_F(ReportDesigner, ThePrinterSetUpChoosesTheQueueOfTheFormsSheets) {
+    queues->printed.clear();
+    auto& main = mainWindow();
+    TSihirbaz wizard;
+    wizard.Tanim.KaynakTablo = "TBLCASABIT";
+    wizard.Tanim.RaporKodu = -1;
+    wizard.Tanim.Baslik = "Cariler";
+    wizard.AlanlariDoldur();
+    wizard.SahaEkle({"CARI_KOD", "CARI_ISIM"});
+    auto* sheet = RaporuCalistir(wizard, SihirbazSecenekleri(wizard), desk->Form, nullptr);
+    ASSERT_NE(sheet, nullptr);
+    main.refresh();
+
+    // The default queue first, then the spooler's by their index: Down twice is "Depo", Enter takes it.
+    QStringList offered;
+    {
+        Person person{{[&](QWidget& dialog) {
+            EXPECT_EQ(dialog.objectName(), "pdGenel");
+            auto& printer = test::child<QComboBox>(dialog, "Yazici");
+            for (int item = 0; item < printer.count(); ++item) offered << printer.itemText(item);
+            test::press(&printer, Qt::Key_Down);
+            test::press(&printer, Qt::Key_Down);
+            test::press(&printer, Qt::Key_Return);
+        }}};
+        choose(main, "Dosya1", "YazcAyarlar1");
+    }
+    EXPECT_EQ(offered, QStringList({"Varsayılan yazıcı", "Muhasebe", "Depo"}));
+    EXPECT_EQ(desk->Form.YaziciNo(), 1);
+    sheet->Yazdir();
+    EXPECT_THAT(queues->printed, ElementsAre("1 Cariler"));
+
+    // Given up, the choice stays.
+    {
+        Person person{{[](QWidget& dialog) {
+            auto& printer = test::child<QComboBox>(dialog, "Yazici");
+            EXPECT_EQ(printer.currentText(), "Depo");
+            test::press(&printer, Qt::Key_Up);
+            test::press(&printer, Qt::Key_Escape);
+        }}};
+        choose(main, "Dosya1", "YazcAyarlar1");
+    }
+    EXPECT_EQ(desk->Form.YaziciNo(), 1);
+    EXPECT_EQ(sheet->ReportPrinterIndex, 1);
+
+    // The new report is let go unsaved.
+    {
+        Person person{{[](QWidget& box) {
+            auto* question = qobject_cast<QMessageBox*>(&box);
+            ASSERT_NE(question, nullptr);
+            QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
+        }}};
+        main.close();
+    }
 }
 
 } // namespace

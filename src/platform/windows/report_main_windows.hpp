@@ -69,6 +69,10 @@ struct ReportMainState {
     bool wizardReport = false;
     /// The report designer and its executor are there to open.
     bool designer = false;
+    /// The print queues that "Yazıcı Ayarları" offers, by their index; none where no printer is installed.
+    std::vector<std::string> printers;
+    /// The one chosen there for the form's sheets; -1 the default one.
+    int printer = -1;
 };
 
 /// The server's main form while its window is open. Every member runs on the window's thread; `sheet` is the active
@@ -83,6 +87,8 @@ public:
     virtual void colour(std::int64_t chosen, std::uint32_t sheet) = 0;
     /// A file handed over by another module's main form: a relational report as its grid, any other as a definition.
     virtual void openFile(const std::string& file) = 0;
+    /// "Yazıcı Ayarları": the print queue of the form's sheets, by its index in the state's list; -1 the default one.
+    virtual void choosePrinter(int index) = 0;
     /// The desks of the sheets made since the last call, each to be shown as a child window.
     virtual std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() = 0;
     /// The window closes; its child windows have closed before.

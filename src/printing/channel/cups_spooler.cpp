@@ -28,6 +28,12 @@ public:
         return chosen->name;
     }
 
+    std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        for (int index = 0; index < count_; ++index) all.emplace_back(destinations_[index].name);
+        return all;
+    }
+
 private:
     cups_dest_t* destinations_ = nullptr;
     int count_;
@@ -70,6 +76,8 @@ public:
     std::unique_ptr<RawJob> open(int printerIndex) override {
         return std::make_unique<CupsJob>(Destinations{}.nameOf(printerIndex));
     }
+
+    std::vector<std::string> printers() const override { return Destinations{}.names(); }
 };
 
 } // namespace

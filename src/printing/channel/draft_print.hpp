@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvoren {
 
@@ -25,6 +26,8 @@ public:
     static constexpr std::string_view library = "Yazıcı kuyruğu";
 
     virtual std::unique_ptr<RawJob> open(int printerIndex) = 0;
+    /// The queues by their index, which `open` takes; none where the spooler cannot tell them.
+    virtual std::vector<std::string> printers() const { return {}; }
 };
 
 /// The queues of CUPS, which take the text as it stands.

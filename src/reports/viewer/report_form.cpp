@@ -292,7 +292,7 @@ void TBasisRaporForm::PrintSheets() {
         }
     } remove{file};
     WriteSheetsPdf(RaporBook, file);
-    const auto job = port<SpoolerPort>().open(-1);
+    const auto job = port<SpoolerPort>().open(ReportPrinterIndex);
     job->start(Caption);
     if (!job->write(readFile(file))) {
         job->cancel();

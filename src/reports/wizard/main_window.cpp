@@ -3,6 +3,7 @@
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "platform/windows/window_library.hpp"
+#include "printing/channel/draft_print.hpp"
 #include "reports/viewer/designer_calls.hpp"
 #include "reports/viewer/ports.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
@@ -25,6 +26,11 @@ std::optional<KayitSecimi> chooseFile(bool save, int filterIndex) {
                                                                         .folder = session().ProgramDizini});
     if (!answer) return std::nullopt;
     return KayitSecimi{.DosyaAdi = answer->file, .Tur = answer->filterIndex};
+}
+
+std::vector<std::string> printers() {
+    const auto* spooler = currentPorts().find<SpoolerPort>();
+    return spooler != nullptr ? spooler->printers() : std::vector<std::string>{};
 }
 
 } // namespace
@@ -52,7 +58,9 @@ ReportMainState TGRapMFormMasasi::state(std::uint32_t window) {
             .freezeChecked =
                 sheet != nullptr && (sheet->RaporBook.FrozenRows() > 0 || sheet->RaporBook.FrozenCols() > 0),
             .wizardReport = sheet != nullptr && sheet->Belge == BelgeTuru::rapor,
-            .designer = currentPorts().find<ReportDesignerLibraryPort>() != nullptr};
+            .designer = currentPorts().find<ReportDesignerLibraryPort>() != nullptr,
+            .printers = printers(),
+            .printer = Form.YaziciNo()};
 }
 
 void TGRapMFormMasasi::command(ReportMainCommand command, std::uint32_t window) {
@@ -96,6 +104,11 @@ void TGRapMFormMasasi::sheetCommand(ReportMainCommand command, TGenelRaporSheet&
 
 void TGRapMFormMasasi::colour(std::int64_t chosen, std::uint32_t window) {
     Form.Renk(Form.PenceredekiSayfa(window), chosen);
+}
+
+void TGRapMFormMasasi::choosePrinter(int index) {
+    if (index < -1 || index >= std::ssize(printers())) throw std::out_of_range{"No printer " + std::to_string(index)};
+    Form.YaziciSec(index);
 }
 
 void TGRapMFormMasasi::openFile(const std::string& file) {

@@ -30,6 +30,7 @@ public:
     void command(ReportMainCommand command, std::uint32_t sheet) override;
     void colour(std::int64_t chosen, std::uint32_t sheet) override;
     void openFile(const std::string& file) override;
+    void choosePrinter(int index) override;
     std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() override;
     void closed() override;
 

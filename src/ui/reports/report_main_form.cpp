@@ -8,7 +8,12 @@
 #include "ui/windows/guarded.hpp"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace talvoren::ui {
@@ -51,6 +56,9 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     item(file, "Basknzleme1", QStringLiteral("Baskı Ön İzleme"), preview);
     item(file, "SayfaDzeni1", QStringLiteral("Sayfa Düzeni"), pageSetup);
     item(file, "YAz1", QStringLiteral("Yaz"), print);
+    printerSetUp_ = file.addAction(QStringLiteral("Yazıcı Ayarları"));
+    printerSetUp_->setObjectName("YazcAyarlar1");
+    connect(printerSetUp_, &QAction::triggered, this, &TGRapMForm::setUpPrinter);
     file.addSeparator();
     connect(file.addAction(QStringLiteral("Çıkış")), &QAction::triggered, this, &QWidget::close);
     file.actions().back()->setObjectName("k1");
@@ -208,6 +216,33 @@ void TGRapMForm::chooseColour() {
     refresh();
 }
 
+void TGRapMForm::setUpPrinter() {
+    ReportMainState state;
+    guarded(*this, [&] { state = desk_->state(noSheet); })();
+    if (state.printers.empty()) return;
+    QDialog pdGenel{this};
+    pdGenel.setObjectName("pdGenel");
+    pdGenel.setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
+    auto* printer = new QComboBox{&pdGenel};
+    printer->setObjectName("Yazici");
+    printer->addItem(QStringLiteral("Varsayılan yazıcı"));
+    for (const auto& name : state.printers) printer->addItem(qt(name));
+    printer->setCurrentIndex(state.printer + 1);
+    auto* buttons = new QDialogButtonBox{QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &pdGenel};
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("İ&ptal"));
+    connect(buttons, &QDialogButtonBox::accepted, &pdGenel, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &pdGenel, &QDialog::reject);
+    auto* layout = new QFormLayout{&pdGenel};
+    layout->addRow(QStringLiteral("Yazıcı"), printer);
+    layout->addRow(buttons);
+    printer->setFocus();
+    if (pdGenel.exec() != QDialog::Accepted) return;
+    const int chosen = printer->currentIndex() - 1;
+    guarded(*this, [&] { desk_->choosePrinter(chosen); })();
+    refresh();
+}
+
 void TGRapMForm::chooseFont() {
     if (activeSheet() == nullptr) return;
     // The dialog comes up in front of the main form, however the desktop stacks it.
@@ -245,6 +280,7 @@ void TGRapMForm::refresh() {
     guarded(*this, [&] { state = desk_->state(sheet == nullptr ? noSheet : sheet->Handle()); })();
     setWindowTitle(qt(state.caption));
     freeze_->setChecked(state.freezeChecked);
+    printerSetUp_->setEnabled(!state.printers.empty());
     // The designer's items need its library, and go with "Serbest Rapor", which is always offered here.
     executor_->setVisible(state.designer);
     designer_->setVisible(state.designer);

@@ -44,6 +44,8 @@ private:
     void size(QMenu& menu, const char* name, const QString& caption, int mode);
     void chooseColour();
     void chooseFont();
+    /// The printer set-up dialog `pdGenel`: the print queue of the form's sheets.
+    void setUpPrinter();
     void listWindows();
 
     std::shared_ptr<ReportMainDesk> desk_;
@@ -53,6 +55,7 @@ private:
     QMenu* windows_ = nullptr;
     QAction* freeze_ = nullptr;
     QAction* executor_ = nullptr;
+    QAction* printerSetUp_ = nullptr;
     QAction* designer_ = nullptr;
     bool closed_ = false;
 };
