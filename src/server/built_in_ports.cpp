@@ -14,6 +14,7 @@
 #include "production/receipts/library.hpp"
 #include "production/run/production_library.hpp"
 #include "reports/extension/extension_library.hpp"
+#include "reports/viewer/designer_library.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "scripting/barcode/form_scripts.hpp"
 #include "services/messaging/message_windows.hpp"
@@ -41,12 +42,14 @@ std::shared_ptr<const Ports> builtInPorts() {
     ports.plug<WordFileFormPort>(std::make_shared<WordFileWindow>());
     ports.plug<ChartPort>(std::make_shared<ChartLibrary>());
     ports.plug<ReportDesignerPort>(std::make_shared<ReportDesignerWindow>());
+    ports.plug<ReportDesignerLibraryPort>(std::make_shared<BandTemplateDesigner>());
+    ports.plug<SavedReportsPort>(std::make_shared<SavedReports>());
+    ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
     ports.plug<DescriptionFormPort>(std::make_shared<DescriptionWindow>());
     ports.plug<BulkPrintingPort>(std::make_shared<BulkInvoicePrinter>());
     const auto reportExtensions = std::make_shared<ReportExtensions>();
     ports.plug<ReportExtensionPort>(reportExtensions);
     ports.plug<StoredDraftPort>(reportExtensions);
-    ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
     return std::make_shared<const Ports>(std::move(ports));
 }
 

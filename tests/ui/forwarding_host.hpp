@@ -34,6 +34,8 @@ public:
     void setProcessStep(int module, int program) override { real_.setProcessStep(module, program); }
     void setCurrentProgram(int program) override { real_.setCurrentProgram(program); }
     std::vector<ZrbProgram> zrbPrograms(int module) const override { return real_.zrbPrograms(module); }
+    std::vector<SavedReport> savedReports() const override { return real_.savedReports(); }
+    void runSavedReport(int index) override { real_.runSavedReport(index); }
     ProgramFile ownFile() const override { return real_.ownFile(); }
     WindowScripts& scripts() override { return real_.scripts(); }
     void debugOutput(const std::string& tag, const std::string& text) const override { real_.debugOutput(tag, text); }

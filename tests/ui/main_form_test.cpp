@@ -470,11 +470,11 @@ TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
     using Report = ui::MainFormHooks::UserReport;
     std::vector<int> run;
     main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
-    main->mainHooks().userReports = [] {
+    main->mainHooks().userReports = [](ui::TBasGFrm&) {
         return std::vector<Report>{
             {3, "", "Stok"}, {5, "Cari", "Bakiye"}, {-1, "", "Genel"}, {5, "Cari", "Yaşlandırma"}};
     };
-    main->mainHooks().runSavedReport = [&](int index) { run.push_back(index); };
+    main->mainHooks().runSavedReport = [&](ui::TBasGFrm&, int index) { run.push_back(index); };
     main->show();
     auto& reports = main->menu("mnUserReports");
     EXPECT_TRUE(reports.menuAction()->isVisible());
@@ -487,7 +487,7 @@ TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
 
     // Without a report of the module the menu stays hidden.
     main.emplace(sessionWindowHost(), nullptr, ui::WithModule{5, 0});
-    main->mainHooks().userReports = [] { return std::vector<Report>{{3, "", "Stok"}}; };
+    main->mainHooks().userReports = [](ui::TBasGFrm&) { return std::vector<Report>{{3, "", "Stok"}}; };
     main->show();
     EXPECT_FALSE(main->menu("mnUserReports").menuAction()->isVisible());
 

@@ -87,6 +87,12 @@ protected:
         into.selectAll();
         QTest::keyClicks(&into, typed);
     }
+    /// The control that the form gave the focus to after a lookup window, which it gets when the form is active.
+    QString focusedAfterLookup() {
+        settle();
+        auto* focus = window_->window()->focusWidget();
+        return focus != nullptr ? focus->objectName() : QString{};
+    }
     void leave() {
         press(QApplication::focusWidget(), Qt::Key_Tab);
         settle();
@@ -212,6 +218,55 @@ TEST_F(SubLedgerWindow, TheCurrencyChoiceAndABadDateMoveAsTheFormsRulesSay) {
     EXPECT_TRUE(run().empty());
     EXPECT_EQ(page(), "TabSheet1");
     EXPECT_EQ(test::focused(), "trh__1");
+}
+
+TEST_F(SubLedgerWindow, TheLookupsPutTheChosenCodeIntoTheirEditsAndAGivenUpOneLeavesItAsItWas) {
+    demo.execute("UPDATE TBLMUHAPRM SET REF = 'E'");
+    demo.execute("INSERT INTO TBLMUHAREF (SUBE_KODU, ISLETME_KODU, GRUP_KOD, GRUP_ISIM) VALUES "
+                 "(-1, -1, 'R1', 'Satış'), (-1, -1, 'R2', 'Tahsilat')");
+    open("");
+    /// What the person does in the lookup window: a search by the start of the key, or a row by the keys.
+    const auto search = [](const QString& start) {
+        return [start](QWidget& window) {
+            settle();
+            auto& edit = test::child<QLineEdit>(window, "edAra");
+            edit.setFocus();
+            QTest::keyClicks(&edit, start);
+            settle();
+            press(QApplication::focusWidget(), Qt::Key_Return);
+        };
+    };
+    {
+        const test::Person person{{search("600-01-001")}};
+        click("Reh_Muh1");
+    }
+    EXPECT_EQ(text("hesKodu__1"), "600-01-001");
+    EXPECT_EQ(focusedAfterLookup(), "hesKodu__1");
+    {
+        // Given up: the excluded range stays empty.
+        const test::Person person{{[](QWidget&) {
+            settle();
+            press(QApplication::focusWidget(), Qt::Key_Escape);
+        }}};
+        click("Reh_Muh3");
+    }
+    EXPECT_EQ(text("hsHAric__1"), "");
+    {
+        const test::Person person{{search("100-01-001")}};
+        click("Reh_Muh4");
+    }
+    EXPECT_EQ(text("hsHAric__2"), "100-01-001");
+    // The reference codes: the second row by the arrow key.
+    {
+        const test::Person person{{[](QWidget&) {
+            settle();
+            press(QApplication::focusWidget(), Qt::Key_Down);
+            press(QApplication::focusWidget(), Qt::Key_Return);
+        }}};
+        click("Reh_Ref2");
+    }
+    EXPECT_EQ(text("grup__2"), "R2");
+    EXPECT_EQ(focusedAfterLookup(), "grup__2");
 }
 
 } // namespace

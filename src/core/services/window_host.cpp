@@ -247,6 +247,16 @@ public:
         return offered;
     }
 
+    std::vector<SavedReport> savedReports() const override {
+        auto* reports = sessionOrNull() != nullptr ? currentPorts().find<SavedReportsPort>() : nullptr;
+        return reports != nullptr ? reports->entries() : std::vector<SavedReport>{};
+    }
+
+    void runSavedReport(int index) override {
+        if (auto* reports = sessionOrNull() != nullptr ? currentPorts().find<SavedReportsPort>() : nullptr)
+            reports->run(index);
+    }
+
     ProgramFile ownFile() const override {
         Dl_info info{};
         std::string path;

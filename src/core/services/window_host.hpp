@@ -42,6 +42,14 @@ public:
     virtual bool chartOfText(const std::string& text) = 0;
 };
 
+/// The session's saved-report list, which the module main forms offer; served from the reports floor.
+class SavedReportsPort : public Port {
+public:
+    static constexpr std::string_view library = "Rapor listesi";
+    virtual std::vector<SavedReport> entries() = 0;
+    virtual void run(int index) = 0;
+};
+
 /// The session of the calling thread, as the windows see it. It keeps nothing, so one serves every window.
 WindowHost& sessionWindowHost();
 

@@ -30,6 +30,9 @@ enum class ReportMainCommand : std::uint8_t {
     replace,
     relationalOpen,
     relationalWizard,
+    designer, ///< The lookup library's report designer
+    executor, ///< and its executor.
+    font,     ///< The sheet's font dialog, which is its "Format Cells".
     // The edit and format commands.
     cut,
     copy,
@@ -70,6 +73,12 @@ struct ReportMainState {
     /// The relational report controls can be had: their commands show.
     bool relationalWizard = false;
     bool relationalGrid = false;
+    /// The report designer and its executor are there to open.
+    bool designer = false;
+    /// The print queues that "Yazıcı Ayarları" offers, by their index; none where no printer is installed.
+    std::vector<std::string> printers;
+    /// The one chosen there for the form's sheets; -1 the default one.
+    int printer = -1;
 };
 
 /// The server's main form while its window is open. Every member runs on the window's thread; `sheet` is the active
@@ -82,6 +91,10 @@ public:
     virtual void command(ReportMainCommand command, std::uint32_t sheet) = 0;
     /// The colour dialog's choice (red in the low byte) for the selection's fill.
     virtual void colour(std::int64_t chosen, std::uint32_t sheet) = 0;
+    /// A file handed over by another module's main form: a relational report as its grid, any other as a definition.
+    virtual void openFile(const std::string& file) = 0;
+    /// "Yazıcı Ayarları": the print queue of the form's sheets, by its index in the state's list; -1 the default one.
+    virtual void choosePrinter(int index) = 0;
     /// The desks of the sheets made since the last call, each to be shown as a child window.
     virtual std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() = 0;
     /// The desks of the relational report grids made since the last call, each to be shown as a child window.

@@ -87,6 +87,13 @@ struct ZrbProgram {
     std::string object; ///< What the lookup library runs.
 };
 
+/// An entry of the session's saved-report list, as the module main form's user-reports menu offers it.
+struct SavedReport {
+    int module = -1; ///< -1: every module's
+    std::string group;
+    std::string caption;
+};
+
 /// The kinds of value a bound field holds, as far as a control treats them differently.
 enum class BoundFieldKind { string, smallInt, integer, floating, date, dateTime, boolean, other };
 
@@ -160,6 +167,10 @@ public:
     /// The ZRB programs of the module (or of every module) that the user may run on the working date; nothing while
     /// the session's ZRB programs are off.
     virtual std::vector<ZrbProgram> zrbPrograms(int module) const = 0;
+    /// The session's saved reports, in the list's order; nothing when the session keeps none.
+    virtual std::vector<SavedReport> savedReports() const { return {}; }
+    /// Runs the saved report at that position of the list; nothing for a position outside it.
+    virtual void runSavedReport(int /*index*/) {}
 
     /// The server's own file, which errors are reported from.
     virtual ProgramFile ownFile() const { return {}; }

@@ -40,7 +40,39 @@ std::string templateFileOf(std::int32_t layout) {
     throw Exception{fmt::format("Cannot open file \"{}\". {}", file, reason)};
 }
 
-std::string readTemplateFile(const std::string& file) {
+/// The first stored picture of the record of that code, into the picture item of that name when `report` has one.
+Variant recordPicture(bands::BandReport* report, std::string_view pictureName, const std::string& code) {
+    TXQuery record;
+    auto text = sql("SELECT  * FROM EVRAK");
+    text.addLine(sql("WHERE  KOD={}", code));
+    text.addLine(sql("AND  TABLOTIPI={}", recordPictures));
+    text.addLine(sql("AND EVRAKTIPI={}", 0));
+    if (!record.OpenSQL(text)) return std::string{};
+    const auto* item = report ? report->item(pictureName) : nullptr;
+    if (item && item->kind != bands::ItemKind::picture) throw Exception{"Invalid class typecast"};
+    TXQuery picture;
+    picture.OpenSQL(AddNoLockHint(sql("SELECT BILGI FROM EVRAK WHERE KAYITNO = {}", record["KAYITNO"].AsInteger())));
+    const auto bytes = picture.IsEmpty() ? Bytes{} : picture["BILGI"].AsBytes();
+    if (bytes.empty()) throw Exception{"JPEG bilgisi okunamadı !..."};
+    if (item) report->loadPicture(pictureName, bytes);
+    return std::string{bytes.begin(), bytes.end()};
+}
+
+/// The template's functions for a report that `report` lays out.
+Variant templateFunction(bands::BandReport* report, std::string_view name, std::vector<Variant>& arguments) {
+    const auto& formats = session().formats;
+    if (name == "RAKAM2YAZI")
+        return TFastReportBasim::Rakam2Yazi(arguments.at(0).toDouble(formats), arguments.at(1).toInt32(formats),
+                                            static_cast<int>(arguments.at(2).toInt64(formats) & 0xFF));
+    if (name == "SONUCDEGER") return TFastReportBasim::SonucDeger(arguments.at(0).toText(formats));
+    if (name == "RESIMBAS")
+        return recordPicture(report, arguments.at(0).toText(formats), arguments.at(1).toText(formats));
+    return {};
+}
+
+} // namespace
+
+std::string SablonDosyasiOku(const std::string& file) {
     if (file.empty()) cannotOpen(file, std::strerror(ENOENT));
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -52,8 +84,7 @@ std::string readTemplateFile(const std::string& file) {
     return text;
 }
 
-/// Written beside the file and moved over it, so that a failed save leaves the template as it was.
-void writeTemplateFile(const std::string& file, const std::string& text) {
+void SablonDosyasiYaz(const std::string& file, const std::string& text) {
     const auto cannotCreate = [&](const std::string& reason) {
         throw Exception{fmt::format("Cannot create file \"{}\". {}", file, reason)};
     };
@@ -73,7 +104,13 @@ void writeTemplateFile(const std::string& file, const std::string& text) {
     }
 }
 
-} // namespace
+page::Document SablonuHazirla(const bands::ReportTemplate& report, const std::filesystem::path& folder) {
+    auto functions = [](bands::BandReport& laying, std::string_view name, std::vector<Variant>& arguments) {
+        return templateFunction(&laying, name, arguments);
+    };
+    bands::BandReport laying{report, {}, functions, folder};
+    return laying.Hazirla();
+}
 
 std::string GuvenliDosyaAdi(std::string_view name) {
     std::string safe;
@@ -108,7 +145,7 @@ void TFastReportBasim::VeriKumeleriniBosalt() {
 
 void TFastReportBasim::SablonYukle() {
     templateFile_ = templateFileOf(engine_.layoutNumber());
-    templateText_ = readTemplateFile(templateFile_.string());
+    templateText_ = SablonDosyasiOku(templateFile_.string());
     template_ = bands::readTemplate(templateText_, templateFile_.string());
 }
 
@@ -153,13 +190,7 @@ void TFastReportBasim::output(bool preview, std::int32_t printerIndex) {
 // ---- The template's functions
 
 Variant TFastReportBasim::KullaniciFonksiyonu(std::string_view name, std::vector<Variant>& arguments) {
-    const auto& formats = session().formats;
-    if (name == "RAKAM2YAZI")
-        return Rakam2Yazi(arguments.at(0).toDouble(formats), arguments.at(1).toInt32(formats),
-                          static_cast<int>(arguments.at(2).toInt64(formats) & 0xFF));
-    if (name == "SONUCDEGER") return SonucDeger(arguments.at(0).toText(formats));
-    if (name == "RESIMBAS") return ResimBas(arguments.at(0).toText(formats), arguments.at(1).toText(formats));
-    return {};
+    return templateFunction(current_, name, arguments);
 }
 
 std::string TFastReportBasim::Rakam2Yazi(double amount, int digits, int language) {
@@ -189,20 +220,7 @@ Variant TFastReportBasim::SonucDeger(const std::string& text) {
 }
 
 Variant TFastReportBasim::ResimBas(std::string_view pictureName, const std::string& code) {
-    TXQuery record;
-    auto text = sql("SELECT  * FROM EVRAK");
-    text.addLine(sql("WHERE  KOD={}", code));
-    text.addLine(sql("AND  TABLOTIPI={}", recordPictures));
-    text.addLine(sql("AND EVRAKTIPI={}", 0));
-    if (!record.OpenSQL(text)) return std::string{};
-    const auto* item = current_ ? current_->item(pictureName) : nullptr;
-    if (item && item->kind != bands::ItemKind::picture) throw Exception{"Invalid class typecast"};
-    TXQuery picture;
-    picture.OpenSQL(AddNoLockHint(sql("SELECT BILGI FROM EVRAK WHERE KAYITNO = {}", record["KAYITNO"].AsInteger())));
-    const auto bytes = picture.IsEmpty() ? Bytes{} : picture["BILGI"].AsBytes();
-    if (bytes.empty()) throw Exception{"JPEG bilgisi okunamadı !..."};
-    if (item) current_->loadPicture(pictureName, bytes);
-    return std::string{bytes.begin(), bytes.end()};
+    return recordPicture(current_, pictureName, code);
 }
 
 // ---- The designer
@@ -214,7 +232,7 @@ void TFastReportBasim::TasarimKaydet(const std::string& text) {
     // Posting nothing verifies the user's right to change the module's records; the file is written only after it.
     query.Post();
     auto checked = bands::readTemplate(text, templateFile_.string());
-    writeTemplateFile(query.IsEmpty() ? std::string{} : trim(query["DOSYAADI"].AsString()), text);
+    SablonDosyasiYaz(query.IsEmpty() ? std::string{} : trim(query["DOSYAADI"].AsString()), text);
     template_ = std::move(checked);
     templateText_ = text;
 }

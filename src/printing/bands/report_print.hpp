@@ -72,6 +72,17 @@ private:
     page::Document pages_;
 };
 
+/// A template file as a graphic layout's print reads it: "Cannot open file ..." for a file that is missing, cannot be
+/// read or is over 1 MB.
+std::string SablonDosyasiOku(const std::string& file);
+/// Writes a template beside its file and moves it over it, so that a failed save leaves the file as it was; "Cannot
+/// create file ..." with the reason.
+void SablonDosyasiYaz(const std::string& file, const std::string& text);
+
+/// Lays out a template that no document feeds, with the layout's functions; pictures that ResimBas loads are kept in
+/// `folder`. Failures pass to the caller.
+page::Document SablonuHazirla(const bands::ReportTemplate& report, const std::filesystem::path& folder);
+
 /// The layout's name as a file's base name: without separators, "..", or characters below blank; "Rapor" when that
 /// leaves nothing.
 std::string GuvenliDosyaAdi(std::string_view name);

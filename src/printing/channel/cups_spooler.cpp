@@ -36,6 +36,12 @@ public:
         return chosen->name;
     }
 
+    std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        for (int index = 0; index < count_; ++index) all.emplace_back(destinations_[index].name);
+        return all;
+    }
+
 private:
     cups_dest_t* destinations_ = nullptr;
     int count_;
@@ -104,6 +110,7 @@ public:
         const auto device = PrinterDevice::read(record);
         return device ? Destinations{}.indexOf(device->queue) : -1;
     }
+    std::vector<std::string> printers() const override { return Destinations{}.names(); }
 };
 
 } // namespace

@@ -31,6 +31,8 @@ public:
     virtual std::vector<std::uint8_t> deviceRecord(int /*printerIndex*/) { return {}; }
     /// The printer that a device record names; -1, the default, where none of them is it.
     virtual int printerOf(std::span<const std::uint8_t> /*record*/) { return -1; }
+    /// The queues by their index, which `open` takes; none where the spooler cannot tell them.
+    virtual std::vector<std::string> printers() const { return {}; }
 };
 
 /// The queues of CUPS, which take the text as it stands.

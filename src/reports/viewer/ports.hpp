@@ -4,6 +4,7 @@
 #include "platform/sheets/cell_format.hpp"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace talvoren {
@@ -35,6 +36,17 @@ public:
     /// The find dialog and the replace dialog over the form's sheet, until the person closes them.
     virtual void Bul(TBasisRaporForm& form) = 0;
     virtual void Degistir(TBasisRaporForm& form) = 0;
+};
+
+/// The lookup library's report designer and executor, which the general report main form and the saved-report menu
+/// open. Each works for the calling thread's session; its failures pass to the caller.
+class ReportDesignerLibraryPort : public Port {
+public:
+    static constexpr std::string_view library = "OndraDB.DLL";
+
+    virtual void OpenZDERDesigner() = 0;
+    virtual void OpenZDERExecutor() = 0;
+    virtual void OpenZDERByFileName(const std::string& file) = 0;
 };
 
 } // namespace talvoren

@@ -293,8 +293,12 @@ void TBasisRaporForm::PrintSheets() {
         }
     } remove{file};
     WriteSheetsPdf(RaporBook, file);
+    // The printer chosen for the form, else the one whose record the sheet keeps, else the default.
     auto& spooler = port<SpoolerPort>();
-    const auto job = spooler.open(RaporBook.PrintDevMode.empty() ? -1 : spooler.printerOf(RaporBook.PrintDevMode));
+    const int printer = ReportPrinterIndex >= 0          ? ReportPrinterIndex
+                        : RaporBook.PrintDevMode.empty() ? -1
+                                                         : spooler.printerOf(RaporBook.PrintDevMode);
+    const auto job = spooler.open(printer);
     job->start(Caption);
     if (!job->write(readFile(file))) {
         job->cancel();

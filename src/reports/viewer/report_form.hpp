@@ -151,6 +151,7 @@ public:
     TYaziciIslemi PrinterOperations = TYaziciIslemi::yiYazMa;
     bool ResetBottomLine = false;
     std::string ReportUniqueID;
+    /// The print queue of the report's prints, draft or not; -1 the default one.
     std::int32_t ReportPrinterIndex = -1;
     bool StoredDraft = false;
     bool ReportSignFiles = false;

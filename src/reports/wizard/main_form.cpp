@@ -39,6 +39,7 @@ TGRapMForm::~TGRapMForm() {
 TGenelRaporSheet& TGRapMForm::YeniSayfa(BelgeTuru Belge) {
     auto& sheet = *sheets_.emplace_back(std::make_shared<TGenelRaporSheet>());
     sheet.Belge = Belge;
+    sheet.ReportPrinterIndex = printer_;
     sheet.KaydetDiyalogu = [this](int filter) { return KaydetDiyalogu ? KaydetDiyalogu(filter) : std::nullopt; };
     // A sheet closed in its window leaves the form; the window still holds it until it is gone.
     sheet.OnPencereKapandi = [this, &sheet] {
@@ -100,6 +101,11 @@ bool TGRapMForm::BaskaIsimleSakla(TGenelRaporSheet* sheet) {
     if (!sheet->FarkliKaydet()) return false;
     if (sheet->ReportUniqueID != EskiAd) RaporFormatKopyala(EskiAd, sheet->ReportUniqueID);
     return true;
+}
+
+void TGRapMForm::YaziciSec(std::int32_t index) {
+    printer_ = index;
+    for (const auto& sheet : sheets_) sheet->ReportPrinterIndex = index;
 }
 
 void TGRapMForm::Sihirbaz(TGenelRaporSheet* sheet) {

@@ -95,9 +95,14 @@ public:
     /// The zoom dialog's number becomes the view scale.
     void Yakinlastir(TGenelRaporSheet* sheet, int scale);
 
+    /// "Yazici Ayarlari": the print queue of every sheet of the form, those opened later too; -1 the default one.
+    std::int32_t YaziciNo() const { return printer_; }
+    void YaziciSec(std::int32_t index);
+
 private:
     std::vector<std::shared_ptr<TGenelRaporSheet>> sheets_;
     TGenelRaporSheet* edited_ = nullptr;
+    std::int32_t printer_ = -1;
 };
 
 /// Copies a report's stored layout to its new name in the session's system database, in one transaction: the new

@@ -3,6 +3,8 @@
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
 #include "platform/windows/window_library.hpp"
+#include "printing/channel/draft_print.hpp"
+#include "reports/viewer/designer_calls.hpp"
 #include "reports/viewer/ports.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
@@ -24,6 +26,11 @@ std::optional<KayitSecimi> chooseFile(bool save, int filterIndex) {
                                                                         .folder = session().ProgramDizini});
     if (!answer) return std::nullopt;
     return KayitSecimi{.DosyaAdi = answer->file, .Tur = answer->filterIndex};
+}
+
+std::vector<std::string> printers() {
+    const auto* spooler = currentPorts().find<SpoolerPort>();
+    return spooler != nullptr ? spooler->printers() : std::vector<std::string>{};
 }
 
 } // namespace
@@ -56,7 +63,10 @@ ReportMainState TGRapMFormMasasi::state(std::uint32_t window) {
                 sheet != nullptr && (sheet->RaporBook.FrozenRows() > 0 || sheet->RaporBook.FrozenCols() > 0),
             .wizardReport = sheet != nullptr && sheet->Belge == BelgeTuru::rapor,
             .relationalWizard = QLRSihirbaziKayitli(),
-            .relationalGrid = QLRGridKayitli()};
+            .relationalGrid = QLRGridKayitli(),
+            .designer = currentPorts().find<ReportDesignerLibraryPort>() != nullptr,
+            .printers = printers(),
+            .printer = Form.YaziciNo()};
 }
 
 void TGRapMFormMasasi::command(ReportMainCommand command, std::uint32_t window) {
@@ -71,6 +81,8 @@ void TGRapMFormMasasi::command(ReportMainCommand command, std::uint32_t window) 
     case freeze: Form.PanelleriDondur(sheet); return;
     case relationalOpen: return IliskiselRaporGridAc(shared_from_this(), {}, true, {}, {}, {}, false);
     case relationalWizard: return IliskiselRaporSihirbaziGoster(shared_from_this(), false);
+    case designer: return ZDERCaller::TasarimciAc();
+    case executor: return ZDERCaller::CalistiriciAc();
     default: break;
     }
     // Every other command needs a sheet.
@@ -86,7 +98,8 @@ void TGRapMFormMasasi::sheetCommand(ReportMainCommand command, TGenelRaporSheet&
     case print: return sheet.Yazdir();
     case preview: return RaporOnIzle(sheet);
     case pageSetup: return SayfaDuzeniGoster(sheet);
-    case cellFormat: return sheet.HucreBicimiGoster();
+    case cellFormat:
+    case font: return sheet.HucreBicimiGoster();
     case find: return port<ReportSheetWindowPort>().Bul(sheet);
     case replace: return port<ReportSheetWindowPort>().Degistir(sheet);
     default: break;
@@ -99,6 +112,15 @@ void TGRapMFormMasasi::sheetCommand(ReportMainCommand command, TGenelRaporSheet&
 
 void TGRapMFormMasasi::colour(std::int64_t chosen, std::uint32_t window) {
     Form.Renk(Form.PenceredekiSayfa(window), chosen);
+}
+
+void TGRapMFormMasasi::choosePrinter(int index) {
+    if (index < -1 || index >= std::ssize(printers())) throw std::out_of_range{"No printer " + std::to_string(index)};
+    Form.YaziciSec(index);
+}
+
+void TGRapMFormMasasi::openFile(const std::string& file) {
+    Form.DosyaMesaji(file);
 }
 
 std::vector<std::shared_ptr<ReportWindowDesk>> TGRapMFormMasasi::newSheets() {

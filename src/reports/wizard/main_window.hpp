@@ -32,6 +32,8 @@ public:
     ReportMainState state(std::uint32_t sheet) override;
     void command(ReportMainCommand command, std::uint32_t sheet) override;
     void colour(std::int64_t chosen, std::uint32_t sheet) override;
+    void openFile(const std::string& file) override;
+    void choosePrinter(int index) override;
     std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() override;
     std::vector<std::shared_ptr<RelationalGridDesk>> newGrids() override;
     void closed() override;

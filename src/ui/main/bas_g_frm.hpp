@@ -57,8 +57,8 @@ struct MainFormHooks {
         QString group;
         QString caption;
     };
-    std::function<std::vector<UserReport>()> userReports;
-    std::function<void(int index)> runSavedReport;
+    std::function<std::vector<UserReport>(TBasGFrm&)> userReports;
+    std::function<void(TBasGFrm&, int index)> runSavedReport;
     /// "ZRBNesneCagir" of the lookup library: runs a ZRB program's object.
     std::function<void(TBasGFrm&, const QString& object)> zrbObject;
 

@@ -168,8 +168,16 @@ MainFormHooks MainFormHooks::standard() {
                         const QString& content) { showInformation(main, "PrintList", title, content); },
         .library = libraryNotLoaded,
         .voucherChangeable = [](QWidget& form) { return FormMuhFisiDegistirilebilir(form); },
-        .userReports = [] { return std::vector<UserReport>{}; },
-        .runSavedReport = [](int) { throw ENotAvailable{"Running a saved report"}; },
+        .userReports =
+            [](TBasGFrm& main) {
+                std::vector<UserReport> reports;
+                for (const auto& report : main.host().savedReports())
+                    reports.push_back({.module = report.module,
+                                       .group = QString::fromStdString(report.group),
+                                       .caption = QString::fromStdString(report.caption)});
+                return reports;
+            },
+        .runSavedReport = [](TBasGFrm& main, int index) { main.host().runSavedReport(index); },
         .zrbObject =
             [](TBasGFrm& main, const QString&) {
                 throw EKavrinWarning{main.host().session().commonFolder + "OndraDB.DLL dosyası geçersiz."};
@@ -471,7 +479,7 @@ void TBasGFrm::mnKarekodBarkodOkumaClick() {
 }
 
 void TBasGFrm::KayitliRaporCalistir(int index) {
-    mainHooks_.runSavedReport(index);
+    mainHooks_.runSavedReport(*this, index);
 }
 void TBasGFrm::ZRBNesneCagir(const QString& object) {
     mainHooks_.zrbObject(*this, object);

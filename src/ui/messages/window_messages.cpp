@@ -38,6 +38,45 @@ private:
     QHash<WindowHandle, QPointer<QWidget>> windows_;
 };
 
+/// The texts that messages carry by number; like the handles, they belong to the process.
+class AtomTable {
+public:
+    static AtomTable& instance() {
+        static AtomTable table;
+        return table;
+    }
+
+    std::int32_t add(const QString& text) {
+        auto atom = atoms_.value(text);
+        if (atom == 0) {
+            atom = next_++;
+            atoms_.insert(text, atom);
+            texts_.insert(atom, {text, 0});
+        }
+        ++texts_[atom].count;
+        return atom;
+    }
+
+    QString name(std::int32_t atom) const { return texts_.value(atom).text; }
+
+    void remove(std::int32_t atom) {
+        const auto found = texts_.find(atom);
+        if (found == texts_.end() || --found->count > 0) return;
+        atoms_.remove(found->text);
+        texts_.erase(found);
+    }
+
+private:
+    struct Entry {
+        QString text;
+        int count = 0;
+    };
+    // The system's string atoms start here too.
+    std::int32_t next_ = 0xC000;
+    QHash<QString, std::int32_t> atoms_;
+    QHash<std::int32_t, Entry> texts_;
+};
+
 /// Installed on the hooked window; it dies with the window or with its hook.
 class HookFilter final : public QObject {
 public:
@@ -66,6 +105,18 @@ WindowHandle handleOf(const QWidget* window) {
 
 QWidget* windowOf(WindowHandle handle) {
     return handle == 0 ? nullptr : HandleTable::instance().windowOf(handle);
+}
+
+std::int32_t AddAtom(const QString& text) {
+    return text.isEmpty() ? 0 : AtomTable::instance().add(text);
+}
+
+QString GetAtomName(std::int32_t atom) {
+    return atom == 0 ? QString{} : AtomTable::instance().name(atom);
+}
+
+void DeleteAtom(std::int32_t atom) {
+    if (atom != 0) AtomTable::instance().remove(atom);
 }
 
 QEvent::Type WindowMessageEvent::eventType() {

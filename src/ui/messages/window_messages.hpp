@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -66,6 +67,12 @@ std::int32_t sendMessage(QWidget* to, WindowMessage message);
 /// the message never gets it.
 bool postMessage(WindowHandle to, WindowMessage message);
 bool postMessage(QWidget* to, WindowMessage message);
+
+/// A text that a message carries by number, as the desktop's global atoms do: the same text has one atom, counted by
+/// its additions, until as many deletions let it go. 0 is no atom, and names nothing.
+std::int32_t AddAtom(const QString& text);
+QString GetAtomName(std::int32_t atom);
+void DeleteAtom(std::int32_t atom);
 
 /// How a message travels: as an event of the toolkit, so that event filters see it before the receiver does.
 class WindowMessageEvent final : public QEvent {

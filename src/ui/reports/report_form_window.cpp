@@ -2,6 +2,7 @@
 
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/resources/resource_library.hpp"
+#include "ui/sheets/cell_dialogs.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QApplication>
@@ -124,11 +125,20 @@ TBasisRaporForm::TBasisRaporForm(WindowHost& host, std::shared_ptr<ReportWindowD
 
     // The worker waits while its call is queued here; the window is closed, and the worker stopped, before it goes.
     desk_->attach(
-        Handle(), [this] { QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection); },
-        [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); }, [this] { flash(); });
+        Handle(),
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { drain(); }, Qt::QueuedConnection);
+        },
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { close(); }, Qt::QueuedConnection);
+        },
+        [this] { flash(); });
     present(desk_->state());
     // Calls that were queued before the window opened.
-    QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { drain(); }, Qt::QueuedConnection);
 }
 
 TBasisRaporForm::~TBasisRaporForm() {
@@ -293,12 +303,7 @@ bool TBasisRaporForm::clipboardKey(int key) {
 
 std::optional<std::int32_t> TBasisRaporForm::windowMessage(const WindowMessage& message) {
     if (static_cast<std::uint32_t>(message.id) != formatCellsToFront) return TBasisKavForm::windowMessage(message);
-    for (auto* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window->windowTitle() != QStringLiteral("Format Cells")) continue;
-        window->showNormal();
-        window->raise();
-        window->activateWindow();
-    }
+    FormatCellsOneGetir();
     return 0;
 }
 

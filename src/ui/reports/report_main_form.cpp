@@ -1,13 +1,20 @@
 #include "ui/reports/report_main_form.hpp"
 
+#include "ui/messages/window_messages.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/relational_grid_form.hpp"
 #include "ui/reports/report_form_window.hpp"
+#include "ui/sheets/cell_dialogs.hpp"
 #include "ui/sheets/sheet_dialogs.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace talvoren::ui {
@@ -47,10 +54,14 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     item(file, "BakasimleSakla1", QStringLiteral("Başka İsimle Sakla"), saveAs);
     file.addSeparator()->setObjectName("IliskiselAyrac");
     item(file, "IliskiselRaporAc", QStringLiteral("İlişkisel Rapor Aç"), relationalOpen);
+    executor_ = &item(file, "mnExecZDER", QStringLiteral("Dahili Extend Raporu Aç"), executor);
     file.addSeparator();
     item(file, "Basknzleme1", QStringLiteral("Baskı Ön İzleme"), preview);
     item(file, "SayfaDzeni1", QStringLiteral("Sayfa Düzeni"), pageSetup);
     item(file, "YAz1", QStringLiteral("Yaz"), print);
+    printerSetUp_ = file.addAction(QStringLiteral("Yazıcı Ayarları"));
+    printerSetUp_->setObjectName("YazcAyarlar1");
+    connect(printerSetUp_, &QAction::triggered, this, &TGRapMForm::setUpPrinter);
     file.addSeparator();
     connect(file.addAction(QStringLiteral("Çıkış")), &QAction::triggered, this, &QWidget::close);
     file.actions().back()->setObjectName("k1");
@@ -77,6 +88,8 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
 
     auto& format = *RaporMainMenu_.addMenu(QStringLiteral("Biçim"));
     format.setObjectName("Bicim1");
+    connect(format.addAction(QStringLiteral("Yazı Tipi")), &QAction::triggered, this, &TGRapMForm::chooseFont);
+    format.actions().back()->setObjectName("YazTipi1");
     item(format, "Hcreler1", QStringLiteral("Hücreler"), cellFormat);
     auto& rows = *format.addMenu(QStringLiteral("Satır"));
     size(rows, "Ykseklik1", QStringLiteral("Yükseklik"), 1);
@@ -105,10 +118,16 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     item(report, "Sihirbaz1", QStringLiteral("Sihirbaz"), wizard);
     item(report, "SerbestRapor", QStringLiteral("Serbest Rapor"), freeReport);
     item(report, "IIliskiselSerbestRapor", QStringLiteral("İlişkisel Serbest Rapor"), relationalWizard);
+    designer_ = &item(report, "mnOpenZDER", QStringLiteral("Dahili Extend Rapor"), designer);
 
     windows_ = RaporMainMenu_.addMenu(QStringLiteral("Pencere"));
     windows_->setObjectName("Pencere1");
     connect(windows_, &QMenu::aboutToShow, this, &TGRapMForm::listWindows);
+    auto& help = *RaporMainMenu_.addMenu(QStringLiteral("Yardım"));
+    help.setObjectName("Yardim1");
+    connect(help.addAction(QStringLiteral("İçerik")), &QAction::triggered, this,
+            [this] { guarded(*this, [this] { YardimGoster(); })(); });
+    help.actions().back()->setObjectName("Content");
 
     tool("DosyaAcBtn", QStringLiteral("Aç"), open);
     tool("SpeedButton1", QStringLiteral("Yaz"), print);
@@ -117,6 +136,8 @@ TGRapMForm::TGRapMForm(WindowHost& host, std::shared_ptr<ReportMainDesk> desk)
     tool("CopyBtn", QStringLiteral("Kopyala"), copy);
     tool("PasteBtn", QStringLiteral("Yapıştır"), paste);
     tbRapor_.addSeparator();
+    connect(tbRapor_.addAction(QStringLiteral("Yazı Tipi")), &QAction::triggered, this, &TGRapMForm::chooseFont);
+    tbRapor_.actions().back()->setObjectName("fontbtn");
     tool("SihirbazBtn", QStringLiteral("Sihirbaz"), wizard);
     tbRapor_.addSeparator();
     tool("Soldan", QStringLiteral("Sola"), alignLeft);
@@ -214,6 +235,53 @@ void TGRapMForm::chooseColour() {
     refresh();
 }
 
+void TGRapMForm::setUpPrinter() {
+    ReportMainState state;
+    guarded(*this, [&] { state = desk_->state(noSheet); })();
+    if (state.printers.empty()) return;
+    QDialog pdGenel{this};
+    pdGenel.setObjectName("pdGenel");
+    pdGenel.setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
+    auto* printer = new QComboBox{&pdGenel};
+    printer->setObjectName("Yazici");
+    printer->addItem(QStringLiteral("Varsayılan yazıcı"));
+    for (const auto& name : state.printers) printer->addItem(qt(name));
+    printer->setCurrentIndex(state.printer + 1);
+    auto* buttons = new QDialogButtonBox{QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &pdGenel};
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("İ&ptal"));
+    connect(buttons, &QDialogButtonBox::accepted, &pdGenel, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &pdGenel, &QDialog::reject);
+    auto* layout = new QFormLayout{&pdGenel};
+    layout->addRow(QStringLiteral("Yazıcı"), printer);
+    layout->addRow(buttons);
+    printer->setFocus();
+    if (pdGenel.exec() != QDialog::Accepted) return;
+    const int chosen = printer->currentIndex() - 1;
+    guarded(*this, [&] { desk_->choosePrinter(chosen); })();
+    refresh();
+}
+
+void TGRapMForm::chooseFont() {
+    if (activeSheet() == nullptr) return;
+    // The dialog comes up in front of the main form, however the desktop stacks it.
+    postMessage(this, {static_cast<Msg>(FormatCellsToFront)});
+    run(ReportMainCommand::font);
+}
+
+std::optional<std::int32_t> TGRapMForm::windowMessage(const WindowMessage& message) {
+    switch (static_cast<std::uint32_t>(message.id)) {
+    case FormatCellsToFront: FormatCellsOneGetir(); return 0;
+    case OpenFile: {
+        const auto file = GetAtomName(message.wParam).toStdString();
+        if (!file.empty()) guarded(*this, [&] { desk_->openFile(file); })();
+        refresh();
+        return 0;
+    }
+    default: return TBasisKavForm::windowMessage(message);
+    }
+}
+
 void TGRapMForm::refresh() {
     if (closed_) return;
     std::vector<std::shared_ptr<ReportWindowDesk>> made;
@@ -242,6 +310,10 @@ void TGRapMForm::refresh() {
     for (const char* name : {"IliskiselRaporAc", "IliskiselAyrac"})
         for (auto* action : findChildren<QAction*>(name)) action->setVisible(state.relationalGrid);
     for (auto* action : findChildren<QAction*>("IIliskiselSerbestRapor")) action->setVisible(state.relationalWizard);
+    printerSetUp_->setEnabled(!state.printers.empty());
+    // The designer's items need its library, and go with "Serbest Rapor", which is always offered here.
+    executor_->setVisible(state.designer);
+    designer_->setVisible(state.designer);
     for (const char* name : {"Basknzleme1", "SayfaDzeni1", "YAz1", "SpeedButton1"})
         for (auto* action : findChildren<QAction*>(name)) action->setEnabled(TfrmPrintPreview::printersInstalled());
     for (const char* name : {"Sihirbaz1", "SihirbazBtn"})

@@ -30,8 +30,14 @@ public:
     /// Shows the sheets that the form has made since, and the menus as they are now; every command ends with it.
     void refresh();
 
+    /// Posted to the form before the sheet's font dialog opens: it brings "Format Cells" to the front.
+    static constexpr std::uint32_t FormatCellsToFront = 1174;
+    /// Sent by another module's main form: wParam is the atom of a file's name, which the form opens.
+    static constexpr std::uint32_t OpenFile = 1099;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    std::optional<std::int32_t> windowMessage(const WindowMessage& message) override;
 
 private:
     QAction& item(QMenu& menu, const char* name, const QString& caption, ReportMainCommand command);
@@ -40,6 +46,9 @@ private:
     /// The row height (mode 1) or column width (mode 0) dialog over the active sheet.
     void size(QMenu& menu, const char* name, const QString& caption, int mode);
     void chooseColour();
+    void chooseFont();
+    /// The printer set-up dialog `pdGenel`: the print queue of the form's sheets.
+    void setUpPrinter();
     void listWindows();
 
     std::shared_ptr<ReportMainDesk> desk_;
@@ -48,6 +57,9 @@ private:
     QMdiArea mdi_{this};
     QMenu* windows_ = nullptr;
     QAction* freeze_ = nullptr;
+    QAction* executor_ = nullptr;
+    QAction* printerSetUp_ = nullptr;
+    QAction* designer_ = nullptr;
     bool closed_ = false;
 };
 

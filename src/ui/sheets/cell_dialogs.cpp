@@ -5,6 +5,7 @@
 #include "ui/sheets/sheet_view.hpp"
 #include "ui/windows/guarded.hpp"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -233,6 +234,15 @@ void TSheetSearch::showInReport() {
     if (view == nullptr) return;
     view->refresh();
     view->table().scrollTo(view->table().currentIndex());
+}
+
+void FormatCellsOneGetir() {
+    for (auto* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowTitle() != QStringLiteral("Format Cells")) continue;
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 } // namespace talvoren::ui

@@ -12,6 +12,9 @@
 
 namespace talvoren::ui {
 
+/// Shows every "Format Cells" window in its normal state, in front: what message 1174 asks of a report's windows.
+void FormatCellsOneGetir();
+
 /// The cell-format dialog of a report's sheet ("Format Cells"): number format, font, alignment, wrapping and fill of
 /// the selection. Colours are picked in the colour dialog of the sheets.
 class TFormatCells final : public TKavForm {
