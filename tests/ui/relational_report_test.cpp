@@ -362,6 +362,8 @@ public:
     ReportMainState state(std::uint32_t) override { return {.caption = "Kavrin Rapor (Generic)"}; }
     void command(ReportMainCommand, std::uint32_t) override {}
     void colour(std::int64_t, std::uint32_t) override {}
+    void openFile(const std::string&) override {}
+    void choosePrinter(int) override {}
     std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() override { return {}; }
     void closed() override {}
 };
