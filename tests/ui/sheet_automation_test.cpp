@@ -372,6 +372,26 @@ Assert.IsTrue Book.FontBold
     EXPECT_EQ(shown(2, 4), "100,000.00");
 }
 
+TEST_F(SheetAutomation, APlainViewersSheetHasNoPrintingOrDialogsToRun) {
+    ASSERT_FALSE(window.isNull());
+    window->close();
+    test::settle();
+    const auto viewer = std::make_shared<TBasisRaporForm>();
+    ASSERT_EQ(RaporuCalistir(viewer, std::make_unique<AccountList>(*viewer)), nullptr);
+    for (auto* shown : QApplication::topLevelWidgets())
+        if (auto* report = qobject_cast<ui::TBasisRaporForm*>(shown); report != nullptr && report->isVisible())
+            window = report;
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->Finished; }, 10000));
+    EXPECT_TRUE(run(R"vbs(
+Set Book = BookOf(Form)
+Assert.Equal Book.TextRC(1, 1), "Kod"
+Assert.Fails "Book.FilePrint False", "sayfa komutları yok"
+Assert.Fails "Book.FormatCellsDlg", "sayfa komutları yok"
+)vbs"));
+    EXPECT_EQ(queues->finished, 0);
+}
+
 TEST_F(SheetAutomation, TheControlsInterfaceFailsOnceItsWindowIsGone) {
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(run(R"vbs(
