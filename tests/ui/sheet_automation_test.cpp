@@ -333,6 +333,17 @@ Book.FilePrint False
     EXPECT_THAT(queues->titles, testing::ElementsAre("Cari Listesi"));
     EXPECT_EQ(readFile(queues->file(2)).substr(0, 5), "%PDF-");
     EXPECT_EQ(pdfPages(queues->file(2)), 2);
+
+    // With the dialog: the form's page set-up, whose print button prints on the same printer.
+    {
+        const test::Person person{{[&](QWidget& setUp) {
+            EXPECT_EQ(setUp.objectName(), "PrinterForm");
+            test::click(setUp, "YazBtn");
+        }}};
+        EXPECT_TRUE(script.runCode("Book.FilePrint True\n"));
+    }
+    EXPECT_THAT(queues->opened, testing::ElementsAre(2, 2));
+    EXPECT_EQ(queues->finished, 2);
 }
 
 TEST_F(SheetAutomation, AScriptOpensThePreviewAndFormatCellsForAPersonWhoseChangeReachesTheSheet) {
