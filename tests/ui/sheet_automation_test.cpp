@@ -1,4 +1,7 @@
 #include "core/data/query.hpp"
+#include "platform/base/files.hpp"
+#include "printing/channel/device_record.hpp"
+#include "reports/viewer/file_queues.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "scripting/barcode/form_scripts.hpp"
@@ -7,6 +10,7 @@
 #include "suite/built_in_libraries.hpp"
 #include "support/script/script_runner.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -15,7 +19,11 @@
 #include <freexl.h>
 #include <gmock/gmock.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
+#include <regex>
 
 namespace talvoren {
 namespace {
@@ -86,6 +94,13 @@ std::vector<std::string> freeXlRows(const std::filesystem::path& file) {
     return texts;
 }
 
+/// The pages of a PDF file: its page objects, not the tree that holds them.
+int pdfPages(const std::filesystem::path& file) {
+    const auto bytes = readFile(file);
+    static const std::regex page{R"(/Type\s*/Page[^s])"};
+    return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), {}));
+}
+
 // The control found as a form's script finds it: under the panel that holds it, by its class.
 constexpr std::string_view prelude = R"vbs(
 Function BookOf(form)
@@ -104,10 +119,11 @@ End Function
 /// The accounts of the sample company run into a report sheet form, whose window a script is then given.
 class SheetAutomation : public testing::Test {
 protected:
-    static Ports withScripts() {
+    static Ports withScripts(std::shared_ptr<FileQueues> queues) {
         auto ports = builtInLibraries();
         ports.plug<ReportSheetWindowPort>(std::make_shared<ReportSheetWindows>());
         ports.plug<WindowScriptsPort>(std::make_shared<FormScripts>());
+        ports.plug<SpoolerPort>(std::move(queues));
         return ports;
     }
 
@@ -147,7 +163,9 @@ protected:
         Toolkit() { test::startToolkit(); }
     } toolkit;
     test::TestCompany demo;
-    test::TestSession session{demo, withScripts()};
+    test::TemporaryFolder printed;
+    std::shared_ptr<FileQueues> queues = std::make_shared<FileQueues>(printed.path());
+    test::TestSession session{demo, withScripts(queues)};
     test::TemporaryFolder folder;
     ScriptRunner script{serverLibrary()};
     std::shared_ptr<TRaporForm> form = std::make_shared<TRaporForm>();
@@ -282,6 +300,109 @@ Assert.Fails "Book.Write """", 4", "Dosya adı boş"
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
+TEST_F(SheetAutomation, AScriptPrintsTheReportOnThePrinterOfTheRecordItGaveAsManyPagesAsTheSheetLaysOut) {
+    ASSERT_FALSE(window.isNull());
+    queues->printers = 3;
+    const auto second = PrinterDevice{.queue = "queue2", .copies = 1, .landscape = false, .paper = "A4"}.record();
+    form->RaporBook.PrintDevMode = second;
+    script.add("Short", Variant{Bytes(100, 0)});
+    EXPECT_TRUE(run(R"vbs(
+Set Book = BookOf(Form)
+Record = Book.PrintDevMode
+Assert.Equal UBound(Record), 155
+' Six rows of four columns fill part of one A4 page; a break before row 4 makes two of it.
+Assert.Equal Book.PrintPageCount, 1
+Book.AddRowPageBreak 4
+Book.PrintTitles = "A1:IV1"
+Assert.Equal Book.PrintPageCount, 2
+Assert.Fails "Book.PrintDevMode = Short", "Yazıcı ayarı 156 baytlık bir dizi olmalı"
+Assert.Fails "Book.PrintDevMode = ""queue1""", "156 baytlık"
+Assert.Fails "Book.PrintDevMode = Empty", "156 baytlık"
+)vbs"));
+    EXPECT_EQ(form->RaporBook.PrintDevMode, second) << "a refused record changes nothing";
+
+    // The record the script kept takes the report back to its printer after another was set.
+    form->RaporBook.PrintDevMode = PrinterDevice{.queue = "queue0", .copies = 1, .paper = "A4"}.record();
+    EXPECT_TRUE(script.runCode(R"vbs(
+Book.PrintDevMode = Record
+Book.FilePrint False
+)vbs"));
+    EXPECT_EQ(form->RaporBook.PrintDevMode, second);
+    EXPECT_THAT(queues->opened, testing::ElementsAre(2));
+    EXPECT_EQ(queues->finished, 1);
+    EXPECT_THAT(queues->titles, testing::ElementsAre("Cari Listesi"));
+    EXPECT_EQ(readFile(queues->file(2)).substr(0, 5), "%PDF-");
+    EXPECT_EQ(pdfPages(queues->file(2)), 2);
+
+    // With the dialog: the form's page set-up, whose print button prints on the same printer.
+    {
+        const test::Person person{{[&](QWidget& setUp) {
+            EXPECT_EQ(setUp.objectName(), "PrinterForm");
+            test::click(setUp, "YazBtn");
+        }}};
+        EXPECT_TRUE(script.runCode("Book.FilePrint True\n"));
+    }
+    EXPECT_THAT(queues->opened, testing::ElementsAre(2, 2));
+    EXPECT_EQ(queues->finished, 2);
+}
+
+TEST_F(SheetAutomation, AScriptOpensThePreviewAndFormatCellsForAPersonWhoseChangeReachesTheSheet) {
+    ASSERT_FALSE(window.isNull());
+    {
+        const test::Person person{{
+            [&](QWidget& preview) {
+                EXPECT_NE(qobject_cast<ui::TfrmPrintPreview*>(&preview), nullptr);
+                QTest::mouseClick(preview.findChild<QPushButton*>("CloseBut"), Qt::LeftButton);
+            },
+            [&](QWidget& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), "Format Cells");
+                dialog.findChild<QComboBox*>("NumberFormat")->setCurrentText("#,##0.00");
+                QTest::mouseClick(dialog.findChild<QCheckBox*>("FontBold"), Qt::LeftButton);
+                test::click(dialog, "OKBtn");
+            },
+            [&](QWidget& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), "Format Cells") << "the font is set there";
+                QTest::mouseClick(dialog.findChild<QCheckBox*>("FontBold"), Qt::LeftButton);
+                test::click(dialog, "CancelBtn");
+            },
+        }};
+        EXPECT_TRUE(run(R"vbs(
+Set Book = BookOf(Form)
+Book.FilePrintPreview
+Book.SetSelection 2, 4, 3, 4
+Book.FormatCellsDlg
+Assert.Equal Book.FormattedTextRC(2, 4), "100,000.00"
+Assert.IsTrue Book.FontBold
+Book.FormatFontDlg
+Assert.IsTrue Book.FontBold
+)vbs"));
+    }
+    EXPECT_TRUE(form->RaporBook.CellFormatRC(3, 4).font.bold);
+    EXPECT_FALSE(form->RaporBook.CellFormatRC(4, 4).font.bold) << "the selection alone";
+    test::settle();
+    EXPECT_EQ(shown(2, 4), "100,000.00");
+}
+
+TEST_F(SheetAutomation, APlainViewersSheetHasNoPrintingOrDialogsToRun) {
+    ASSERT_FALSE(window.isNull());
+    window->close();
+    test::settle();
+    const auto viewer = std::make_shared<TBasisRaporForm>();
+    ASSERT_EQ(RaporuCalistir(viewer, std::make_unique<AccountList>(*viewer)), nullptr);
+    for (auto* shown : QApplication::topLevelWidgets())
+        if (auto* report = qobject_cast<ui::TBasisRaporForm*>(shown); report != nullptr && report->isVisible())
+            window = report;
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->Finished; }, 10000));
+    EXPECT_TRUE(run(R"vbs(
+Set Book = BookOf(Form)
+Assert.Equal Book.TextRC(1, 1), "Kod"
+Assert.Fails "Book.FilePrint False", "sayfa komutları yok"
+Assert.Fails "Book.FormatCellsDlg", "sayfa komutları yok"
+)vbs"));
+    EXPECT_EQ(queues->finished, 0);
+}
+
 TEST_F(SheetAutomation, TheControlsInterfaceFailsOnceItsWindowIsGone) {
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(run(R"vbs(
@@ -294,6 +415,8 @@ Assert.Equal Book.TextRC(1, 1), "Kod"
     EXPECT_TRUE(script.runCode(R"vbs(
 Assert.Fails "x = Book.TextRC(1, 1)", "no longer exists"
 Assert.Fails "Book.NumberFormat = ""0""", "no longer exists"
+Assert.Fails "Book.FilePrintPreview", "no longer exists"
+Assert.Fails "x = Book.PrintPageCount", "no longer exists"
 )vbs"));
 }
 

@@ -98,6 +98,8 @@ public:
     virtual void wheel(int delta) = 0;
     virtual void mouseDown() = 0;
     virtual void command(ReportCommand command) = 0;
+    /// The pages of the current sheet as printing lays it out.
+    virtual int pageCount() = 0;
     /// Saves the sheet to the file under the kind of the filter's entry, counted from 1.
     virtual void save(const std::string& file, int filterIndex) = 0;
     /// The person closes the window: whether it may close. A refused close leaves the window and its report as they

@@ -12,6 +12,7 @@
 namespace talvoren {
 
 class GridDataset;
+class ReportWindowDesk;
 class ScriptComponent;
 class ScriptObjectHandle;
 class SheetBook;
@@ -62,6 +63,9 @@ public:
     /// The book that a spreadsheet control shows, null for any other object. A script reaches it to change it: the
     /// control shows the book afresh once the script's call is done. Raises once the control is gone.
     virtual SheetBook* sheetBook() { return nullptr; }
+    /// The report form whose window holds a spreadsheet control: the form that owns its book, for the commands over
+    /// the sheet. Null for any other object and for a control on no report window; raises once the control is gone.
+    virtual ReportWindowDesk* reportDesk() { return nullptr; }
 };
 
 } // namespace talvoren

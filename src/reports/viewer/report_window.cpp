@@ -5,6 +5,7 @@
 #include "core/session/environment.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/windows/window_library.hpp"
+#include "printing/page/sheet_pages.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 
 namespace talvoren {
@@ -87,6 +88,8 @@ public:
         default: return;
         }
     }
+
+    int pageCount() override { return SheetPageCount(form_->RaporBook, form_->RaporBook.Sheet()); }
 
     void save(const std::string& file, int filterIndex) override {
         if (sheetForm_ != nullptr) sheetForm_->mnKaydetClick(file, filterIndex);

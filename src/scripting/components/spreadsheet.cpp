@@ -4,6 +4,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/text.hpp"
 #include "platform/sheets/workbook.hpp"
+#include "platform/windows/report_windows.hpp"
 
 namespace talvoren {
 namespace {
@@ -65,6 +66,32 @@ void Write(Self& self, const std::string& file, int type) {
 
 void Read(Self& self, const std::string& file, int type) {
     onFile(file, "okunamadı", [&] { self.book().Read(file, static_cast<sheets::SheetFile>(type)); });
+}
+
+/// The printer's device record that the book keeps.
+constexpr std::size_t deviceRecordSize = 156;
+
+Variant PrintDevMode(Self& self) {
+    const auto& record = self.book().PrintDevMode;
+    return record.empty() ? Variant{} : Variant{Bytes{record}};
+}
+
+void SetPrintDevMode(Self& self, const Variant& record) {
+    if (!record.isBytes() || record.bytes().size() != deviceRecordSize)
+        throw Exception{"Yazıcı ayarı " + std::to_string(deviceRecordSize) + " baytlık bir dizi olmalı."};
+    self.book().PrintDevMode = record.bytes();
+}
+
+/// The command of the report sheet form that the window's menu runs; a plain viewer has none to run.
+void onForm(Self& self, ReportCommand command) {
+    auto& form = self.form();
+    if (!form.state().sheetMenus) throw Exception{"Bu rapor penceresinin yazdırma ve sayfa komutları yok."};
+    form.command(command);
+}
+
+template <ReportCommand command>
+void run(Self& self) {
+    onForm(self, command);
 }
 
 // A property of the book, read and written through its own members.
@@ -349,6 +376,31 @@ void addSwitchesAndFiles(ClassBuilder<Self>& table) {
                 "Replaces the book with the file: 1 its own format, 3 tab-separated text, 4 an Excel 97 workbook");
 }
 
+void addCommands(ClassBuilder<Self>& table) {
+    table
+        .method(
+            "FilePrint",
+            [](Self& self, bool showDialog) {
+                onForm(self, showDialog ? ReportCommand::pageSetup : ReportCommand::print);
+            },
+            "ShowDialog",
+            "Prints the report as its form does; with the dialog, the page set-up first, whose Print button prints")
+        .method("FilePrintPreview", run<ReportCommand::preview>, "The pages of the report in the preview window")
+        .method("FilePrintSetupDlg", run<ReportCommand::pageSetup>,
+                "The page and printer set-up of the sheet, until the person closes it")
+        .property(
+            "PrintPageCount", [](Self& self) { return self.form().pageCount(); },
+            "The pages the current sheet prints on, as printing lays it out")
+        .property("PrintDevMode", PrintDevMode, SetPrintDevMode,
+                  "The 156-byte device record of the printer the report prints on; Empty for the default printer")
+        .method("FormatCellsDlg", run<ReportCommand::cellFormat>,
+                "\"Format Cells\" over the selection: what the person changes goes to every cell of it")
+        .method("FormatFontDlg", run<ReportCommand::cellFormat>,
+                "The font of the selection, in \"Format Cells\", which holds it")
+        .method("EditFindDlg", run<ReportCommand::find>, "The find dialog over the sheet")
+        .method("EditReplaceDlg", run<ReportCommand::replace>, "The replace dialog over the sheet");
+}
+
 } // namespace
 
 const Class& TF1Book::staticClass() {
@@ -359,6 +411,7 @@ const Class& TF1Book::staticClass() {
                                    .with(addSizes)
                                    .with(addPrinting)
                                    .with(addSwitchesAndFiles)
+                                   .with(addCommands)
                                    .build();
     return table;
 }

@@ -5,6 +5,7 @@
 #include "platform/base/checked.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/windows/report_windows.hpp"
 #include "root/session/kernel.hpp"
 #include "scripting/components/canvas.hpp"
 #include "scripting/components/spreadsheet.hpp"
@@ -50,14 +51,21 @@ Ref<Object> makeStrings(const ComponentRef& component) {
     });
 }
 
-/// The control's own interface over the book it shows, reached afresh at every member.
+/// The control's own interface over the book it shows and the report form that owns the book, each reached afresh at
+/// every member.
 Ref<Object> makeBook(const ComponentRef& component) {
-    return makeObject<TF1Book>([component]() -> sheets::Workbook& {
-        auto* view = inWindow([&] { return component->sheetBook(); });
-        auto* book = view != nullptr ? workbookOf(*view) : nullptr;
-        if (book == nullptr) throw EKavrinWarning{"The spreadsheet control has no workbook"};
-        return *book;
-    });
+    return makeObject<TF1Book>(
+        [component]() -> sheets::Workbook& {
+            auto* view = inWindow([&] { return component->sheetBook(); });
+            auto* book = view != nullptr ? workbookOf(*view) : nullptr;
+            if (book == nullptr) throw EKavrinWarning{"The spreadsheet control has no workbook"};
+            return *book;
+        },
+        [component]() -> ReportWindowDesk& {
+            auto* form = inWindow([&] { return component->reportDesk(); });
+            if (form == nullptr) throw EKavrinWarning{"The spreadsheet control is on no report window"};
+            return *form;
+        });
 }
 
 // The class library's registry of the wrapper classes, in the order they were registered. The query object is served

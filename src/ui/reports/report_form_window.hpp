@@ -26,6 +26,8 @@ public:
     ~TBasisRaporForm() override;
 
     TSheetView& RaporBook() { return RaporBook_; }
+    /// The server's form behind the window; a script's commands over the sheet reach it here.
+    ReportWindowDesk& desk() { return *desk_; }
     /// Shows the sheet, the menus and the status as the form has them now.
     void refresh();
     /// How often the form drew the person's attention.
@@ -45,7 +47,6 @@ protected:
     QAction& button(const char* name, const QString& caption, ReportCommand command);
     void run(ReportCommand command);
 
-    ReportWindowDesk& desk() { return *desk_; }
     QMenuBar& mnRaporMain() { return mnRaporMain_; }
     QToolBar& tbRapor() { return tbRapor_; }
 

@@ -53,6 +53,7 @@ public:
     std::shared_ptr<ScriptObjectHandle> externalQuery() const override;
     void setExternalQuery(std::shared_ptr<GridDataset> dataset, std::shared_ptr<ScriptObjectHandle> object) override;
     SheetBook* sheetBook() override;
+    ReportWindowDesk* reportDesk() override;
 
     /// Null once the object is gone.
     QObject* target() const { return object_.data(); }

@@ -3,6 +3,7 @@
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/grids/query_grid.hpp"
+#include "ui/reports/report_form_window.hpp"
 #include "ui/scripting/component_kinds.hpp"
 #include "ui/sheets/sheet_view.hpp"
 
@@ -603,6 +604,19 @@ SheetBook* ObjectComponent::sheetBook() {
     if (view == nullptr) return nullptr;
     view->refreshSoon();
     return view->book();
+}
+
+ReportWindowDesk* ObjectComponent::reportDesk() {
+    auto* view = qobject_cast<TSheetView*>(&object());
+    if (view == nullptr) return nullptr;
+    for (auto* holder = view->parent(); holder != nullptr; holder = holder->parent()) {
+        if (auto* window = qobject_cast<ui::TBasisRaporForm*>(holder)) {
+            // A command may change the book, which the view then shows once the script's call is done.
+            view->refreshSoon();
+            return &window->desk();
+        }
+    }
+    return nullptr;
 }
 
 QObject& PartComponent::holder() const {
