@@ -752,8 +752,6 @@ int main(int argc, char** argv) {
     if (name == "ReportWizardTotals") return reportWizard("ToplamTSheet", "ToplamListBox", 1);
     if (name == "GroupEntry") {
         // A stock card asks for a group that its table does not have yet.
-        TXQuery{}.ExecSQL("CREATE TABLE TBLSTGRUP (GRUP_KOD VARCHAR(8) NOT NULL PRIMARY KEY, GRUP_ISIM VARCHAR(100), "
-                          "ISLETME_KODU SMALLINT, SUBE_KODU SMALLINT)");
         TXQuery{}.ExecSQL("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('HAM', 'Hammadde'), "
                           "('MAM', 'Mamul'), ('TIC', 'Ticari Mal')");
         GroupCodeTable table{"TBLSTGRUP"};
