@@ -31,6 +31,7 @@
 #include "reports/filters/restriction_frame.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "reports/filters/serial_balance.hpp"
+#include "reports/stockcard/stock_card.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
@@ -598,6 +599,8 @@ int main(int argc, char** argv) {
         "StockPreQuery",
         "SubLedgerPreQuery",
         "SubLedgerPreQuery2",
+        "StockCard",
+        "StockCard2",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -703,6 +706,27 @@ int main(int argc, char** argv) {
         for (auto* window : QApplication::topLevelWidgets())
             if (window->objectName() == "MuhHesapForm") {
                 window->resize(640, 400);
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
+    if (name == "StockCard" || name == "StockCard2") {
+        // The sample's glasses, grouped and coded as a kitchen item of a supplier, at the head office.
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('MUT', 'Mutfak eşyası')");
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTOKKOD1 (GRUP_KOD, GRUP_ISIM) VALUES ('CAM', 'Cam ürünler')");
+        TXQuery{}.ExecSQL(
+            "UPDATE TBLSTSABIT SET GRUP_KODU = 'MUT', KOD_1 = 'CAM', SATICI_KODU = 'S001', "
+            "URETICI_KODU = 'PB-250', BARKOD2 = '8690000000036', GENISLIK = 7, BOY = 11, EN = 7, "
+            "BIRIM_AGIRLIK = 0.2, DEPO_KODU = 1, ISLETME_KODU = 1, SUBE_KODU = 0 WHERE STOK_KODU = 'K002'");
+        TXQuery{}.ExecSQL("UPDATE TBLSTSABITEK SET INGISIM = 'Water glass' WHERE STOK_KODU = 'K002'");
+        if (!openStockCard("K002")) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "StokPageForm") {
+                if (name == "StockCard2") {
+                    auto* pages = window->findChild<QTabWidget*>("StokMasPageKontrol");
+                    pages->setCurrentWidget(window->findChild<QWidget*>("StokMas2TabSheet"));
+                }
                 EscapeCloses escape{*window};
                 return application.exec();
             }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/letter_case.hpp"
 #include "platform/windows/account_card_windows.hpp"
 #include "platform/windows/group_code_windows.hpp"
 #include "platform/windows/scope_windows.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -41,14 +41,20 @@ struct StockRecord {
     std::string freeText;
     bool freeTextChanged = false;
 
+    /// Folds case by ASCII alone, as column names do; the window library has no code of the server's to call.
+    static bool sameName(std::string_view a, std::string_view b) {
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+    }
     static std::string_view bare(std::string_view name) {
         constexpr std::string_view basic = "STSABIT.";
-        return name.size() > basic.size() && sameText(name.substr(0, basic.size()), basic) ? name.substr(basic.size())
+        return name.size() > basic.size() && sameName(name.substr(0, basic.size()), basic) ? name.substr(basic.size())
                                                                                            : name;
     }
     const Value* find(std::string_view name) const {
         for (const auto& column : columns)
-            if (sameText(column.name, bare(name))) return &column.value;
+            if (sameName(column.name, bare(name))) return &column.value;
         return nullptr;
     }
     Value* find(std::string_view name) { return const_cast<Value*>(std::as_const(*this).find(name)); }

@@ -1,6 +1,5 @@
 #include "ui/reports/stock_card_form.hpp"
 
-#include "platform/base/text.hpp"
 #include "ui/dialogs/message_dialogs.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/group_entry_form.hpp"
@@ -440,9 +439,11 @@ bool TStokPageForm::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::int32_t> TStokPageForm::windowMessage(const WindowMessage& message) {
     if (message.id != Msg::recordCommand) return TFormChild::windowMessage(message);
+    // A save or a delete may say why it did not happen: after the key that asked for it has gone its way, so that the
+    // message box cannot take the focus from under the key.
     switch (static_cast<RecordCommand>(message.wParam)) {
-    case RecordCommand::post: guarded(*this, [this] { save(); })(); break;
-    case RecordCommand::remove: guarded(*this, [this] { remove(); })(); break;
+    case RecordCommand::post: QTimer::singleShot(0, this, guarded(*this, [this] { save(); })); break;
+    case RecordCommand::remove: QTimer::singleShot(0, this, guarded(*this, [this] { remove(); })); break;
     case RecordCommand::insert: startNew(); break;
     case RecordCommand::cancel: guarded(*this, [this] { cancel(); })(); break;
     default: break;
@@ -646,7 +647,8 @@ void TStokPageForm::collect() {
         if (std::holds_alternative<std::string>(*value)) {
             *value = text;
         } else {
-            const auto number = isBlank(text) ? 0.0 : host().readNumber(trim(text));
+            const auto typed = QString::fromStdString(text).trimmed().toStdString();
+            const auto number = typed.empty() ? 0.0 : host().readNumber(typed);
             if (std::holds_alternative<double>(*value)) *value = number;
             if (std::holds_alternative<std::int32_t>(*value)) *value = static_cast<std::int32_t>(number);
         }
