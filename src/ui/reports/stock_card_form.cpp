@@ -54,6 +54,7 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
     : TFormChild{host, nullptr, WithModule{4, 16}},
       desk_{std::move(desk)},
       labels_{sheet.labels},
+      gridTitles_{sheet.gridTitles},
       checkDigits_{sheet.checkDigits} {
     setObjectName("StokPageForm");
     setWindowTitle(qt(sheet.caption));
@@ -114,6 +115,8 @@ QLineEdit& TStokPageForm::edit(QWidget& page, const char* name, const std::strin
     auto* edit = new QLineEdit{&page};
     edit->setObjectName(name);
     if (maxLength > 0) edit->setMaxLength(maxLength);
+    // Codes and numbers take the width of what they hold; names take the row.
+    if (maxLength < nameLength) edit->setMaximumWidth(maxLength > 15 ? 200 : 110);
     bindings_.push_back({edit, column});
     return *edit;
 }
@@ -155,6 +158,7 @@ void TStokPageForm::buildFirstPage() {
     STOK_KODUDB_ = new TKavEdit{&sheet};
     STOK_KODUDB_->setObjectName("STOK_KODUDB");
     STOK_KODUDB_->setMaxLength(35);
+    STOK_KODUDB_->setMaximumWidth(200);
     Kopyakod_ = new QLineEdit{&sheet};
     Kopyakod_->setObjectName("Kopyakod");
     Kopyakod_->hide();
@@ -192,6 +196,9 @@ void TStokPageForm::buildFirstPage() {
     stsabit_grid_ = new QTableWidget{&sheet};
     stsabit_grid_->setObjectName("stsabit_grid");
     stsabit_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stsabit_grid_->setColumnCount(11);
+    for (int column = 0; const auto& title : gridTitles_)
+        stsabit_grid_->setHorizontalHeaderItem(column++, new QTableWidgetItem{qt(title)});
     stsabit_grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     stsabit_grid_->setFocusPolicy(Qt::NoFocus);
     stsabit_grid_->verticalHeader()->hide();
@@ -562,7 +569,6 @@ void TStokPageForm::showNames() {
 
 void TStokPageForm::refreshGrid() {
     const auto lines = desk_->items();
-    stsabit_grid_->setColumnCount(11);
     stsabit_grid_->setRowCount(static_cast<int>(lines.size()));
     for (int line = 0; const auto& item : lines) {
         const QString cells[] = {qt(item.code),

@@ -90,6 +90,7 @@ private:
 
     std::shared_ptr<StockCardDesk> desk_;
     std::vector<std::string> labels_;
+    std::vector<std::string> gridTitles_;
     StockRecord record_;
     bool inserting_ = true;
     std::string lastChecked_; ///< The code of the card shown; empty on a new one.
