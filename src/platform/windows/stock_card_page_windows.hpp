@@ -63,6 +63,8 @@ public:
     virtual SelectionUnit selectionUnit(const std::string& code, const std::string& unit) = 0;
     /// The unit that a selection number names; empty for 0, an unknown number or a failing database.
     virtual SelectionUnit selectionUnitByNumber(std::int32_t number) = 0;
+    /// The units that the cards already keep as their unit 1, 2 or 3, for the person to choose from.
+    virtual std::vector<std::string> knownUnits(int unit) = 0;
 };
 
 /// What the units page opens with: its captions.

@@ -5,6 +5,7 @@
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
@@ -140,6 +141,18 @@ SelectionUnit StockUnits::selectionUnitByNumber(std::int32_t number) {
         return {};
     }
     return {row["OLCUBIRIMI"].AsString(), row["ACIKLAMA"].AsString(), number};
+}
+
+std::vector<std::string> StockUnits::knownUnits(int unit) {
+    constexpr const char* columns[] = {"OLCU_BR1", "OLCU_BR2", "OLCU_BR3"};
+    std::vector<std::string> known;
+    if (unit < 1 || unit > 3) return known;
+    const auto column = sqlName(columns[unit - 1]);
+    TXQuery rows;
+    rows.OpenSQL(AddNoLockHint(
+        sql("SELECT DISTINCT {0} FROM STSABIT WHERE {0} IS NOT NULL AND {0} <> '' ORDER BY {0}", column)));
+    for (; !rows.Eof(); rows.MoveNext()) known.push_back(rows.Fields(0).AsString());
+    return known;
 }
 
 int copyStockUnits(const std::string& source, const std::string& target, StockUnitFields& fields) {

@@ -17,6 +17,7 @@ public:
     int updateFromFixedUnits(const std::string& code, const StockUnitFields& fields) override;
     SelectionUnit selectionUnit(const std::string& code, const std::string& unit) override;
     SelectionUnit selectionUnitByNumber(std::int32_t number) override;
+    std::vector<std::string> knownUnits(int unit) override;
 };
 
 /// A card copied from another: the source's further units become the target's, those that the target has of the same
