@@ -67,7 +67,7 @@ TEST_F(StockCardPagesTest, TheUnitsOfAStoredItemByKeys) {
     auto desk = std::make_shared<StockUnits>();
     ui::StockUnitsPage page{host, stockUnitsSheet(), desk};
     ASSERT_TRUE(test::showActive(page));
-    page.show("K002", {.units = {"AD", "KL", ""}, .PAYDA_1 = 12}, true);
+    page.showItem("K002", {.units = {"AD", "KL", ""}, .PAYDA_1 = 12}, true);
     auto& priceUnit = test::child<QComboBox>(page, "FIAT_BIRIMI");
     EXPECT_EQ(items(priceUnit), (QStringList{"1-AD", "2-KL", "3-", "4-", "5-"}));
     EXPECT_EQ(priceUnit.currentIndex(), 0);
@@ -134,7 +134,7 @@ TEST_F(StockCardPagesTest, TheUnitsOfAStoredItemByKeys) {
 TEST_F(StockCardPagesTest, ANewCardHasNoFurtherUnitsYetAndADenominatorOfZeroIsRefused) {
     ui::StockUnitsPage page{host, stockUnitsSheet(), std::make_shared<StockUnits>()};
     ASSERT_TRUE(test::showActive(page));
-    page.show("K010", {.units = {"AD", "", ""}}, false);
+    page.showItem("K010", {.units = {"AD", "", ""}}, false);
     EXPECT_FALSE(test::child<QGroupBox>(page, "gbCokluOlculer").isEnabled());
     EXPECT_FALSE(test::child<QGroupBox>(page, "PnlBirimSec").isEnabled());
     EXPECT_FALSE(test::child<QPushButton>(page, "btnOlcuGuncelle").isEnabled());
@@ -151,7 +151,7 @@ TEST_F(StockCardPagesTest, ANewCardHasNoFurtherUnitsYetAndADenominatorOfZeroIsRe
 TEST_F(StockCardPagesTest, ThePricesAndTheirCurrencies) {
     ui::StockPricesPage page{host, stockPricesSheet(), std::make_shared<StockPrices>()};
     ASSERT_TRUE(test::showActive(page));
-    page.show({.SATIS_FIAT = {25}, .ALIS_FIAT = {12}, .ALIS_DOV_TIP = 1});
+    page.showItem({.SATIS_FIAT = {25}, .ALIS_FIAT = {12}, .ALIS_DOV_TIP = 1});
     EXPECT_EQ(test::child<QLabel>(page, "AlDovTipIsim").text(), "USD");
     EXPECT_EQ(test::field(page, "SATIS_FIAT1").text(), number(2, 25));
     EXPECT_FALSE(test::field(page, "fiyatkodu").isEnabled()) << "the price-list system is off";
@@ -201,7 +201,7 @@ protected:
 TEST_F(StockInformationPagesTest, TheTotalsAndTheSummaryButtons) {
     ui::StockTotalsPage page{host, stockInformationSheet(), desk};
     ASSERT_TRUE(test::showActive(page));
-    page.show("K001", 61.5, 62);
+    page.showItem("K001", 61.5, 62);
     const std::pair<const char*, double> shown[] = {
         {"TOP_GIRIS_MIK", 15},   {"TOP_CIKIS_MIK", 4},   {"TOPBAK", 11},        {"TOP_GIRIS_TUT", 910},
         {"TOP_CIKIS_TUT", 400},  {"MUS_TOP_SIPARIS", 8}, {"MUS_TOP_TESLIM", 4}, {"neMusBakiye", 4},
@@ -217,7 +217,7 @@ TEST_F(StockInformationPagesTest, TheTotalsAndTheSummaryButtons) {
 TEST_F(StockInformationPagesTest, WarehousesPricesConfigurationsAndCurrencies) {
     const auto sheet = stockInformationSheet();
     ui::StockWarehousesPage warehouses{host, sheet, desk};
-    warehouses.show("K001");
+    warehouses.showItem("K001");
     auto& balances = test::child<QTableWidget>(warehouses, "Depo_Grid");
     ASSERT_EQ(balances.rowCount(), 3);
     EXPECT_EQ(balances.columnCount(), 5) << "no configurations";
@@ -225,18 +225,18 @@ TEST_F(StockInformationPagesTest, WarehousesPricesConfigurationsAndCurrencies) {
 
     demo.execute("INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, BASTAR, FIYAT1) VALUES ('K001', 'S', '20260101', 100)");
     ui::StockPriceListPage prices{host, sheet, desk};
-    prices.show("K001");
+    prices.showItem("K001");
     auto& list = test::child<QTableWidget>(prices, "fiatGrid");
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(row(list, 0).mid(0, 3), (QStringList{"Satış", "", number(2, 100)}));
 
     ui::StockConfigurationsPage configurations{host, sheet, desk};
-    configurations.show("K001");
+    configurations.showItem("K001");
     EXPECT_EQ(test::child<QTableWidget>(configurations, "xgStokYapKod").rowCount(), 0);
 
     ui::StockCurrenciesPage currencies{host, sheet, desk};
     ASSERT_TRUE(test::showActive(currencies));
-    currencies.show("K001");
+    currencies.showItem("K001");
     auto& grid = test::child<QTableWidget>(currencies, "DovBil_Grd");
     ASSERT_EQ(grid.rowCount(), 2);
     const int dollars = grid.item(0, 0)->text() == "1" ? 0 : 1;

@@ -104,6 +104,7 @@ StockUnitsPage::StockUnitsPage(WindowHost& host, const StockUnitsSheet& sheet, s
 
     auto* page = new QGridLayout{this};
     auto* fixed = new QFormLayout;
+    fixed->addRow(qt(label(sheet.labels, "OLCU_BR1")), units_[0]);
     for (const int unit : {1, 2}) {
         auto* row = new QHBoxLayout;
         row->addWidget(units_[static_cast<std::size_t>(unit)], 1);
@@ -139,6 +140,7 @@ void StockUnitsPage::buildFixedUnits(const StockUnitsSheet& sheet) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->lineEdit()->setMaxLength(8);
+        box->setMinimumWidth(90);
         box->lineEdit()->installEventFilter(this);
         units_[unit] = box;
     }
@@ -163,6 +165,7 @@ void StockUnitsPage::buildFurtherUnits(const StockUnitsSheet& sheet) {
     gbCokluOlculer_.setTitle(qt(label(sheet.labels, "gbCokluOlculer")));
     prepareGrid(xgStBirim_, "xgStBirim", sheet.gridTitles);
     xgStBirim_.setFocusPolicy(Qt::ClickFocus);
+    xgStBirim_.setMinimumHeight(120);
     xgStBirim_.installEventFilter(this);
     connect(&xgStBirim_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < std::ssize(rows_)) editRow(rows_[static_cast<std::size_t>(row)]);
@@ -226,7 +229,7 @@ void StockUnitsPage::buildSelection(const StockUnitsSheet& sheet) {
             guardedOn(*this, [this] { leaveSelection(neOlcuBr2_, neOlcuBrAcik2_, fields_.L_YEDEK1); }));
 }
 
-void StockUnitsPage::show(const std::string& code, const StockUnitFields& fields, bool stored) {
+void StockUnitsPage::showItem(const std::string& code, const StockUnitFields& fields, bool stored) {
     code_ = code;
     fields_ = fields;
     stored_ = stored;
@@ -525,7 +528,7 @@ double StockPricesPage::number(const QLineEdit& edit) const {
     return host_.readNumber(textOf(edit));
 }
 
-void StockPricesPage::show(const StockPriceFields& fields) {
+void StockPricesPage::showItem(const StockPriceFields& fields) {
     fields_ = fields;
     for (std::size_t number = 0; number < 4; ++number) {
         sales_[number]->setText(price(fields.SATIS_FIAT[number]));
@@ -630,7 +633,7 @@ QLineEdit& StockTotalsPage::display(const char* name) {
     return *displays_[static_cast<std::size_t>(found - std::begin(totalNames))];
 }
 
-void StockTotalsPage::show(const std::string& code, double unitCost, double currentUnitCost) {
+void StockTotalsPage::showItem(const std::string& code, double unitCost, double currentUnitCost) {
     code_ = code;
     const auto totals = desk_->totals(code);
     const auto put = [this](const char* name, double value) {
@@ -677,7 +680,7 @@ StockWarehousesPage::StockWarehousesPage(WindowHost& host, const StockInformatio
     page->addWidget(&Depo_Grid_);
 }
 
-void StockWarehousesPage::show(const std::string& code) {
+void StockWarehousesPage::showItem(const std::string& code) {
     const auto balances = desk_->warehouses(code);
     Depo_Grid_.setRowCount(static_cast<int>(balances.size()));
     const auto number = [this](double value) { return qt(host_.formatNumber(decimals_, false, value)); };
@@ -708,7 +711,7 @@ StockPriceListPage::StockPriceListPage(WindowHost& host, const StockInformationS
     page->addWidget(&fiatGrid_);
 }
 
-void StockPriceListPage::show(const std::string& code) {
+void StockPriceListPage::showItem(const std::string& code) {
     const auto prices = desk_->priceList(code);
     fiatGrid_.setRowCount(static_cast<int>(prices.size()));
     for (int row = 0; const auto& price : prices) {
@@ -736,7 +739,7 @@ StockConfigurationsPage::StockConfigurationsPage(WindowHost& host, const StockIn
     page->addWidget(&xgStokYapKod_);
 }
 
-void StockConfigurationsPage::show(const std::string& code) {
+void StockConfigurationsPage::showItem(const std::string& code) {
     const auto configurations = desk_->configurations(code);
     xgStokYapKod_.setRowCount(static_cast<int>(configurations.size()));
     for (int row = 0; const auto& configuration : configurations) {
@@ -773,7 +776,7 @@ StockCurrenciesPage::StockCurrenciesPage(WindowHost& host, const StockInformatio
     page->addLayout(summary);
 }
 
-void StockCurrenciesPage::show(const std::string& code) {
+void StockCurrenciesPage::showItem(const std::string& code) {
     for (auto* edit : {&dovtip_, &dovisim_, &alact_, &borct_, &bak_}) edit->clear();
     const auto totals = desk_->currencyTotals(code);
     if (!totals) return; // the page keeps what it had

@@ -29,7 +29,7 @@ public:
                    QWidget* parent = nullptr);
 
     /// Shows an item; `stored` is false while a new card is entered.
-    void show(const std::string& code, const StockUnitFields& fields, bool stored);
+    void showItem(const std::string& code, const StockUnitFields& fields, bool stored);
     /// What the page holds now.
     StockUnitFields fields() const;
 
@@ -90,7 +90,7 @@ public:
     StockPricesPage(WindowHost& host, const StockPricesSheet& sheet, std::shared_ptr<StockPricesDesk> desk,
                     QWidget* parent = nullptr);
 
-    void show(const StockPriceFields& fields);
+    void showItem(const StockPriceFields& fields);
     StockPriceFields fields() const;
 
 protected:
@@ -124,7 +124,7 @@ public:
                     QWidget* parent = nullptr);
 
     /// The unit costs are the card's own (STSABITEK.BIRIM_MALIYET and CURBIRIM_MALIYET).
-    void show(const std::string& code, double unitCost, double currentUnitCost);
+    void showItem(const std::string& code, double unitCost, double currentUnitCost);
 
 private:
     QLineEdit& display(const char* name);
@@ -145,7 +145,7 @@ class StockWarehousesPage final : public QWidget {
 public:
     StockWarehousesPage(WindowHost& host, const StockInformationSheet& sheet,
                         std::shared_ptr<StockInformationDesk> desk, QWidget* parent = nullptr);
-    void show(const std::string& code);
+    void showItem(const std::string& code);
 
 private:
     WindowHost& host_;
@@ -162,7 +162,7 @@ class StockPriceListPage final : public QWidget {
 public:
     StockPriceListPage(WindowHost& host, const StockInformationSheet& sheet, std::shared_ptr<StockInformationDesk> desk,
                        QWidget* parent = nullptr);
-    void show(const std::string& code);
+    void showItem(const std::string& code);
 
 private:
     WindowHost& host_;
@@ -178,7 +178,7 @@ class StockConfigurationsPage final : public QWidget {
 public:
     StockConfigurationsPage(WindowHost& host, const StockInformationSheet& sheet,
                             std::shared_ptr<StockInformationDesk> desk, QWidget* parent = nullptr);
-    void show(const std::string& code);
+    void showItem(const std::string& code);
 
 private:
     WindowHost& host_;
@@ -194,7 +194,7 @@ class StockCurrenciesPage final : public QWidget {
 public:
     StockCurrenciesPage(WindowHost& host, const StockInformationSheet& sheet,
                         std::shared_ptr<StockInformationDesk> desk, QWidget* parent = nullptr);
-    void show(const std::string& code);
+    void showItem(const std::string& code);
 
 private:
     void showRow(int row);
