@@ -124,6 +124,24 @@ TEST_F(StockCardPagesTest, TheUnitsOfAStoredItemByKeys) {
     EXPECT_EQ(fields.L_YEDEK1, 0);
     EXPECT_EQ(fields.PAYDA_1, 12);
 
+    // The record keys work on the further units while they have the focus: F8 starts one, F5 stores it, F7 removes it.
+    test::type(page, "OlcuBirimi", "KL");
+    tab();
+    EXPECT_EQ(test::field(page, "Payda").text(), "12") << "a unit that stands comes up for change";
+    test::press(QApplication::focusWidget(), Qt::Key_F8);
+    EXPECT_EQ(test::focused(), "OlcuBirimi");
+    EXPECT_EQ(test::field(page, "OlcuBirimi").text(), "");
+    QTest::keyClicks(QApplication::focusWidget(), "KT");
+    tab();
+    enter("Koli");
+    enter("1");
+    enter("24");
+    test::press(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT ACIKLAMA, PAYDA FROM TBLSTBIRIM WHERE OLCUBIRIMI = 'KT'"), "Koli|24");
+    test::type(page, "OlcuBirimi", "KT");
+    test::press(QApplication::focusWidget(), Qt::Key_F7);
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLSTBIRIM WHERE OLCUBIRIMI = 'KT'"), "0");
+
     // Delete in the grid removes the selected unit.
     grid.setFocus();
     grid.setCurrentCell(0, 0);

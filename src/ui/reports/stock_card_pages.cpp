@@ -185,7 +185,8 @@ void StockUnitsPage::buildFurtherUnits(const StockUnitsSheet& sheet) {
     }
     OlcuBirimi_.setMaxLength(8);
     Aciklama_.setMaxLength(50);
-    OlcuBirimi_.installEventFilter(this);
+    // While the further units have the focus, the card's record keys work on them.
+    for (const auto& [edit, name] : entries) edit->installEventFilter(this);
     shadow(GolgeOlcGiris_, "GolgeOlcGiris");
     GolgeOlcGiris_.installEventFilter(this);
     entry->addWidget(&GolgeOlcGiris_, 1, column);
@@ -364,6 +365,37 @@ void StockUnitsPage::removeRow() {
     OlcuBirimi_.setFocus();
 }
 
+/// F5 stores the unit being entered, F7 removes the one chosen in the grid or typed, F8 starts a new one; Delete in the
+/// grid removes too. True when the key was the units' own.
+bool StockUnitsPage::unitsKey(QObject* watched, int key) {
+    const bool inGrid = watched == &xgStBirim_;
+    const bool inEntry = !inGrid && watched->parent() == &gbCokluOlculer_ && watched != &GolgeOlcGiris_;
+    if (!inGrid && !inEntry) return false;
+    switch (key) {
+    case Qt::Key_F5: guardedOn(*this, [this] { storeRow(); })(); return true;
+    case Qt::Key_F7:
+        guardedOn(*this, [this, inGrid] {
+            if (!inGrid) {
+                const auto found =
+                    std::ranges::find(rows_, OlcuBirimi_.text().trimmed().toStdString(), &StockUnitRow::OlcuBirimi);
+                if (found == rows_.end()) return;
+                xgStBirim_.setCurrentCell(static_cast<int>(found - rows_.begin()), 0);
+            }
+            removeRow();
+        })();
+        return true;
+    case Qt::Key_F8:
+        editRow({});
+        OlcuBirimi_.setFocus();
+        return true;
+    case Qt::Key_Delete:
+        if (!inGrid) return false;
+        guardedOn(*this, [this] { removeRow(); })();
+        return true;
+    default: return false;
+    }
+}
+
 void StockUnitsPage::updateFromFixedUnits() {
     const auto current = fields();
     if (std::ranges::all_of(current.units, [](const std::string& unit) { return unit.empty(); })) return;
@@ -416,9 +448,13 @@ bool StockUnitsPage::eventFilter(QObject* watched, QEvent* event) {
                      std::ranges::find(units_, edit->parent()) != units_.end())
                 refreshPriceUnits();
         })();
-    } else if (event->type() == QEvent::KeyPress && watched == &xgStBirim_ &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        guardedOn(*this, [this] { removeRow(); })();
+    } else if (event->type() == QEvent::ShortcutOverride) {
+        // The card's shortcuts of these keys wait while the further units have the focus.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_F5 || key == Qt::Key_F7 || key == Qt::Key_F8) &&
+            (watched == &xgStBirim_ || watched->parent() == &gbCokluOlculer_))
+            event->accept();
+    } else if (event->type() == QEvent::KeyPress && unitsKey(watched, static_cast<QKeyEvent*>(event)->key())) {
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -20,7 +20,8 @@
 namespace talvoren::ui {
 
 /// "Ölçü Birimleri" (tsOlcuBirim): the card's three units with their fractions, the price unit, the item's further
-/// units and the two chosen among them. The further units and the selection units work only on a stored card.
+/// units and the two chosen among them. The further units and the selection units work only on a stored card; while
+/// the further units have the focus, F5, F7 and F8 store, remove and start one of them instead of the card.
 class StockUnitsPage final : public QWidget {
     Q_OBJECT
 
@@ -54,6 +55,7 @@ private:
     StockUnitRow typedRow() const;
     void storeRow();
     void removeRow();
+    bool unitsKey(QObject* watched, int key);
     void updateFromFixedUnits();
     void failed(const std::exception& failure);
 
