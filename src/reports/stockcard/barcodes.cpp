@@ -112,6 +112,7 @@ bool StockBarcodes::usedElsewhere(const std::string& code, const ItemCodes& code
 
 bool StockBarcodes::barcodeAllowed(const ItemCodes& codes, ItemCodeField barcode) {
     const auto& code = codeOf(codes, barcode);
+    if (isBlank(code)) return true; // an empty code finds nobody
     return differsFromOthers(code, codes, barcode) && !usedElsewhere(code, codes);
 }
 

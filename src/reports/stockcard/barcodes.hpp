@@ -45,7 +45,7 @@ public:
     bool usedElsewhere(const std::string& code, const ItemCodes& codes);
 
     /// A barcode that the save may keep: it differs from the card's stock code, its other barcodes and its manufacturer
-    /// code, and no other item uses it. Only for the three barcodes.
+    /// code, and no other item uses it. Only for the three barcodes; an empty one is always allowed.
     bool barcodeAllowed(const ItemCodes& codes, ItemCodeField barcode);
     /// The manufacturer code, when it must be unique (URETICI_K "E"): as a barcode.
     bool manufacturerAllowed(const ItemCodes& codes);

@@ -55,6 +55,7 @@ TEST_F(StockBarcodesTest, ABarcodeIsRefusedWhereAnotherItemOrTheCardsOwnOtherCod
         return rules.barcodeAllowed(codes, ItemCodeField::barcode1);
     };
     EXPECT_TRUE(allowed(fresh, "8690000000999"));
+    EXPECT_TRUE(allowed(fresh, "")) << "though the other barcodes are empty too";
     EXPECT_FALSE(allowed(fresh, "8690000000012")) << "K001's first barcode";
     EXPECT_FALSE(allowed(fresh, "U-77")) << "K002's manufacturer code";
     EXPECT_FALSE(allowed(fresh, "K003")) << "another item's stock code";
