@@ -403,6 +403,7 @@ void storeAccountPicture() {
 }
 
 std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** argv);
+std::optional<int> showStockCardPageScreen(std::string_view name, int argc, char** argv);
 
 } // namespace talvoren
 
@@ -562,6 +563,8 @@ int main(int argc, char** argv) {
     using namespace talvoren;
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
+    if (argc == 2)
+        if (const auto shown = showStockCardPageScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
     // One a line, so that a new screen adds one line.
     // clang-format off
@@ -601,6 +604,8 @@ int main(int argc, char** argv) {
         "SubLedgerPreQuery2",
         "StockCard",
         "StockCard2",
+        "StockUnitsPage",
+        "StockTotalsPage",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
