@@ -210,7 +210,8 @@ TALVOREN_API int IsKavrinAppRTL(void);
 TALVOREN_API void SetCurrentGenelDLL(uint8_t index);
 
 /* Opens a card of the host's module, whose ordinal says which (hosts call the cards by ordinal): 11 the chart of
- * accounts. It shows the account with the code, or a new account for an empty or null one, and does not wait.
+ * accounts, 12 the stock card. It shows the account or item with the code, or a new one for an empty or null code,
+ * and does not wait.
  * `opened` is whether it opened: not where the module's switches are off or the session opens no window. Needs the
  * company session of the calling thread; an unknown ordinal is TALVOREN_INVALID_ARGUMENT. */
 TALVOREN_API talvoren_result SabitKartAc(int32_t ordinal, const char* code, int32_t* opened);

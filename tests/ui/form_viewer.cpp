@@ -38,6 +38,7 @@
 #include "reports/objects/map_window.hpp"
 #include "reports/objects/province_table.hpp"
 #include "reports/objects/relational_hosts.hpp"
+#include "reports/stockcard/stock_card.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "reports/viewer/report_window.hpp"
 #include "reports/viewer/sheet_page_setup.hpp"
@@ -411,6 +412,7 @@ void storeAccountPicture() {
 }
 
 std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** argv);
+std::optional<int> showStockCardPageScreen(std::string_view name, int argc, char** argv);
 
 } // namespace talvoren
 
@@ -618,6 +620,8 @@ int main(int argc, char** argv) {
     using namespace talvoren;
     if (argc == 2)
         if (const auto shown = showBarcodeScreen(argv[1], argc, argv)) return *shown;
+    if (argc == 2)
+        if (const auto shown = showStockCardPageScreen(argv[1], argc, argv)) return *shown;
     const std::string_view name = argc == 2 ? argv[1] : "";
     // One a line, so that a new screen adds one line.
     // clang-format off
@@ -664,6 +668,10 @@ int main(int argc, char** argv) {
         "StockMonthlySummary",
         "StockMovementSummary",
         "ProvinceMap",
+        "StockCard",
+        "StockCard2",
+        "StockUnitsPage",
+        "StockTotalsPage",
     };
     // clang-format on
     if (argc == 4 && std::string_view{argv[1]} == "Pages") {
@@ -774,6 +782,27 @@ int main(int argc, char** argv) {
             }
         return 1;
     }
+    if (name == "StockCard" || name == "StockCard2") {
+        // The sample's glasses, grouped and coded as a kitchen item of a supplier, at the head office.
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('MUT', 'Mutfak eşyası')");
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTOKKOD1 (GRUP_KOD, GRUP_ISIM) VALUES ('CAM', 'Cam ürünler')");
+        TXQuery{}.ExecSQL(
+            "UPDATE TBLSTSABIT SET GRUP_KODU = 'MUT', KOD_1 = 'CAM', SATICI_KODU = 'S001', "
+            "URETICI_KODU = 'PB-250', BARKOD2 = '8690000000036', GENISLIK = 7, BOY = 11, EN = 7, "
+            "BIRIM_AGIRLIK = 0.2, DEPO_KODU = 1, ISLETME_KODU = 1, SUBE_KODU = 0 WHERE STOK_KODU = 'K002'");
+        TXQuery{}.ExecSQL("UPDATE TBLSTSABITEK SET INGISIM = 'Water glass' WHERE STOK_KODU = 'K002'");
+        if (!openStockCard("K002")) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "StokPageForm") {
+                if (name == "StockCard2") {
+                    auto* pages = window->findChild<QTabWidget*>("StokMasPageKontrol");
+                    pages->setCurrentWidget(window->findChild<QWidget*>("StokMas2TabSheet"));
+                }
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
     if (name == "ScopePanel") return scopePanel(application);
     if (name == "StockPreQuery" || name == "StockPreQueryGeneral")
         return stockPreQuery(application, name == "StockPreQueryGeneral");
@@ -835,8 +864,6 @@ int main(int argc, char** argv) {
     if (name == "ReportWizardTotals") return reportWizard("ToplamTSheet", "ToplamListBox", 1);
     if (name == "GroupEntry") {
         // A stock card asks for a group that its table does not have yet.
-        TXQuery{}.ExecSQL("CREATE TABLE TBLSTGRUP (GRUP_KOD VARCHAR(8) NOT NULL PRIMARY KEY, GRUP_ISIM VARCHAR(100), "
-                          "ISLETME_KODU SMALLINT, SUBE_KODU SMALLINT)");
         TXQuery{}.ExecSQL("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('HAM', 'Hammadde'), "
                           "('MAM', 'Mamul'), ('TIC', 'Ticari Mal')");
         GroupCodeTable table{"TBLSTGRUP"};

@@ -15,11 +15,8 @@ namespace {
 class GroupEntry : public test::WindowTest {
 protected:
     GroupEntry() {
-        demo.execute(R"(
-            CREATE TABLE TBLSTGRUP (
-                GRUP_KOD VARCHAR(8) NOT NULL PRIMARY KEY, GRUP_ISIM VARCHAR(100),
-                ISLETME_KODU SMALLINT NOT NULL DEFAULT 9, SUBE_KODU SMALLINT NOT NULL DEFAULT 9)
-            INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM, ISLETME_KODU, SUBE_KODU) VALUES ('A1', 'Hammadde', 1, 0))");
+        demo.execute(
+            "INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM, ISLETME_KODU, SUBE_KODU) VALUES ('A1', 'Hammadde', 1, 0)");
     }
 
     /// Opens the dialog for the code B2 and lets the person act in it.

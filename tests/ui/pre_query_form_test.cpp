@@ -373,8 +373,8 @@ TEST_F(StockPreQueryWindow, TheStockCodeLookupFillsItsFieldAndAnEmptyPageAddsNoR
 }
 
 TEST_F(StockPreQueryWindow, GroupCodesChosenTogetherInTheLookupSelectTheirItems) {
-    demo.execute("CREATE TABLE STGRUP (GRUP_KOD VARCHAR(8), GRUP_ISIM VARCHAR(30))\n"
-                 "INSERT INTO STGRUP VALUES ('MUT', 'Mutfak'), ('TEKS', 'Tekstil'), ('YAP', 'Yapı')");
+    demo.execute(
+        "INSERT INTO STGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('MUT', 'Mutfak'), ('TEKS', 'Tekstil'), ('YAP', 'Yapı')");
     open(form);
     const test::Person person{{[](QWidget& lookup) {
         settle();

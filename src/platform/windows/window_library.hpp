@@ -17,6 +17,7 @@
 #include "platform/windows/serial_balance_windows.hpp"
 #include "platform/windows/serial_windows.hpp"
 #include "platform/windows/sheet_setup_windows.hpp"
+#include "platform/windows/stock_card_windows.hpp"
 #include "platform/windows/window_host.hpp"
 
 #include <cstdint>
@@ -119,6 +120,8 @@ public:
     /// Shows the chart-of-accounts card without waiting; it keeps the desks until it closes.
     virtual void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                                  std::shared_ptr<ChartCopyDesk> copyDesk) = 0;
+    /// Shows the stock card without waiting; it keeps the desk until it closes.
+    virtual void openStockCard(WindowHost& host, const StockCardSheet& sheet, std::shared_ptr<StockCardDesk> desk) = 0;
     /// The report e-mail form, until it has sent its mail or the person closes it.
     virtual void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) = 0;
     /// The page set-up of a report's sheet: true when the person applied it.

@@ -30,6 +30,8 @@ public:
     /// open, so both are on: the cards may open, and the module has its parameters where the plant has a row.
     bool cardsOpen = true;
     bool parametersRead = false;
+    /// The stock module's menu item of the stock card is enabled and visible; without a host it is.
+    bool stockCardOpen = true;
 
 private:
     std::shared_ptr<const TXQuery> accounting_;

@@ -17,6 +17,7 @@
 #include "ui/reports/report_main_form.hpp"
 #include "ui/reports/report_wizard_form.hpp"
 #include "ui/reports/serial_balance_form.hpp"
+#include "ui/reports/stock_card_form.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
 #include "ui/windows/chart_portlet_form.hpp"
 #include "ui/windows/currency_rate_dialog.hpp"
@@ -112,6 +113,12 @@ void ServerWindows::openAccountCard(WindowHost& host, const AccountCardSheet& sh
     auto* card = new TMuhHesapForm{host, sheet, std::move(desk), std::move(copyDesk)}; // frees itself when closed
     card->show();
     card->KartaGit(sheet.code);
+}
+
+void ServerWindows::openStockCard(WindowHost& host, const StockCardSheet& sheet, std::shared_ptr<StockCardDesk> desk) {
+    auto* card = new TStokPageForm{host, sheet, std::move(desk)}; // frees itself when closed
+    card->show();
+    card->StokKoduGit(sheet.code);
 }
 
 void ServerWindows::mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) {

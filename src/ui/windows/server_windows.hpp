@@ -25,6 +25,7 @@ public:
                                             const std::function<std::string(const std::string&)>& check) override;
     void openAccountCard(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                          std::shared_ptr<ChartCopyDesk> copyDesk) override;
+    void openStockCard(WindowHost& host, const StockCardSheet& sheet, std::shared_ptr<StockCardDesk> desk) override;
     void mailReport(WindowHost& host, const ReportMailSheet& sheet, ReportMailDesk& desk) override;
     bool setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) override;
     std::optional<std::string> zoom(WindowHost& host, const ZoomSheet& sheet) override;

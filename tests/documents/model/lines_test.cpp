@@ -119,7 +119,7 @@ TEST_F(Lines, DescribeTheirConfiguration) {
 }
 
 TEST_F(Lines, TakeTheSideUnitsAndPriceOfTheCard) {
-    demo.change("INSERT INTO TBLSTBIRIM VALUES ('PL', 1, 240);"
+    demo.change("INSERT INTO TBLSTBIRIM (OLCUBIRIMI, PAY, PAYDA) VALUES ('PL', 1, 240);"
                 "UPDATE TBLSTSABITEK SET L_YEDEK1 = 1, KULL2S = 'A';"
                 "UPDATE TBLSTSABIT SET FIAT_BIRIMI = '2', SATIS_FIAT2 = 360, ALIS_KDV_KODU = 10, DEPO_KODU = 3");
     demo.switchOn("FATURA", "SATIRBAZITEVKIFAT", "KULL2S");
