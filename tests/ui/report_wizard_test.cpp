@@ -287,10 +287,11 @@ TEST_F(ReportWizardWindow, AFileThatTheDefinitionCannotHoldIsRefusedInTheWindowA
     QString saidOfSql;
     show({[&](QWidget& form) {
               add(form, "RaporListBox1", "IncludeBtn", {"CARI_KOD"});
+              // The box of each failure does not hold the form up; the person answers it before going on.
               click(form, "DosyaAcBtn");
-              settle();
+              EXPECT_TRUE(QTest::qWaitFor([&] { return !saidOfTooMany.isEmpty(); }));
               click(form, "DosyaAcBtn");
-              settle();
+              EXPECT_TRUE(QTest::qWaitFor([&] { return !saidOfSql.isEmpty(); }));
               EXPECT_THAT(items(form, "SahaListBox"), ElementsAre("CARI_KOD")) << "the wizard keeps its report";
               click(form, "CancelButton1");
           },

@@ -164,10 +164,14 @@ TEST_F(ScopePanel, StoreTheBranchesThatARecordCommonToAllExcludes) {
     ASSERT_TRUE(panel.SubeHaricLbl()->isEnabled());
 
     std::vector<std::string> listed;
-    const auto act = [&listed](bool check) {
-        QTimer::singleShot(50, [&listed, check] {
-            auto* dialog = qobject_cast<ui::TfrmSubeKisit*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
+    // Notes the branches the dialog lists, ticks the second where asked, and presses OK.
+    const auto exclude = [&listed](bool check) {
+        return [&listed, check](QWidget& window) {
+            auto* dialog = qobject_cast<ui::TfrmSubeKisit*>(&window);
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "another window opened: " << window.objectName().toStdString();
+                return window.close(), void();
+            }
             auto& list = dialog->cbSubeList();
             listed.clear();
             for (int at = 0; at < list.count(); ++at)
@@ -175,17 +179,21 @@ TEST_F(ScopePanel, StoreTheBranchesThatARecordCommonToAllExcludes) {
                                  (list.item(at)->checkState() == Qt::Checked ? " +" : ""));
             if (check) list.item(1)->setCheckState(Qt::Checked);
             QTest::mouseClick(&dialog->btnOK(), Qt::LeftButton);
-        });
+        };
     };
-    act(true);
-    QTest::mouseClick(panel.SubeHaricLbl(), Qt::LeftButton);
+    {
+        const test::Person person{{exclude(true)}};
+        QTest::mouseClick(panel.SubeHaricLbl(), Qt::LeftButton);
+    }
     // Neither the head office nor, from a plant that is not the default one, another plant's branch.
     EXPECT_THAT(listed, ElementsAre("Merkez İşletme Şube : 1 - Kadıköy", "Merkez İşletme Şube : 2 - Beşiktaş",
                                     "Merkez İşletme Şube : 4 - Kapalı"));
     EXPECT_THAT(demo.rows("SELECT TABLENAME, KOD, SUBE_KODU FROM TBLKODHARICHAR"), ElementsAre("TBLTBLCASABIT|K1|2"));
 
-    act(false);
-    QTest::mouseClick(panel.SubeHaricLbl(), Qt::LeftButton);
+    {
+        const test::Person person{{exclude(false)}};
+        QTest::mouseClick(panel.SubeHaricLbl(), Qt::LeftButton);
+    }
     EXPECT_EQ(listed.at(1), "Merkez İşletme Şube : 2 - Beşiktaş +");
 
     // Not for a branch of its own, nor while a new record is inserted.

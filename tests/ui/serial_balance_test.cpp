@@ -50,14 +50,14 @@ TEST_F(SerialBalances, ShowEverySerialBeyondTheFiveHundredthAndCloseOnOk) {
     demo.execute("INSERT INTO TBLSERITRA (SUBE_KODU, SERI_NO, STOK_KODU, GCKOD, MIKTAR) VALUES " + rows);
 
     bool shown = false;
-    QTimer::singleShot(50, [&shown] {
-        auto* form = qobject_cast<ui::TSeriBakForm*>(QApplication::activeModalWidget());
-        if (form == nullptr) return;
+    const test::Person person{{[&shown](QWidget& window) {
+        auto* form = qobject_cast<ui::TSeriBakForm*>(&window);
+        if (form == nullptr) return window.close(), void();
         auto& grid = form->SeriBakGrid();
         shown = grid.RowCount() == 601 && grid.Cells(0, 500) == "P0500" && grid.Cells(0, 600) == "P0600" &&
                 grid.Cells(3, 600) == "1.000";
         QTest::mouseClick(&form->tamambtn(), Qt::LeftButton);
-    });
+    }}};
     SeriBakiyeGoster("ST3");
     EXPECT_TRUE(shown);
 }

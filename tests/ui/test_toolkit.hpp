@@ -85,11 +85,14 @@ public:
     ~Person() { EXPECT_TRUE(acts_.empty()) << "a window did not open"; }
 
 private:
-    // A timer of its own for each look, so that a look goes on while an act waits in a window it opened.
+    // A timer of its own for each look, so that a look goes on while an act waits in a window it opened. A window is
+    // handed over only once it is the active one: until then it has no focused control to type into, and a late
+    // activation on a loaded machine would leave a key with nowhere to go.
     void look() {
         QTimer::singleShot(10, &guard_, [this] {
             auto* window = QApplication::activeModalWidget();
-            if (window == nullptr || !window->isVisible() || std::ranges::count(seen_, QPointer<QWidget>{window}) != 0)
+            if (window == nullptr || !window->isVisible() || !window->isActiveWindow() ||
+                std::ranges::count(seen_, QPointer<QWidget>{window}) != 0)
                 return look();
             seen_.emplace_back(window);
             auto act = acts_.front();

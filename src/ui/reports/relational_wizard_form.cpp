@@ -62,8 +62,10 @@ TQLRWizardFrm::TQLRWizardFrm(WindowHost& host, RelationalWizardDesk& desk)
     viewLayout->addWidget(new QLabel{QStringLiteral("Raporun okuyacağı görünüm:"), viewPage});
     views_ = list("lbGorunumler", viewPage);
     viewLayout->addWidget(views_);
-    connect(views_, &QListWidget::currentTextChanged, this, [this](const QString& view) {
-        if (!drawing_ && !view.isEmpty()) act([&] { desk_.chooseView(std8(view)); });
+    // The view the person picks: the row that the list makes current when it takes the focus is not picked.
+    connect(views_, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto picked = views_->selectedItems();
+        if (!drawing_ && !picked.isEmpty()) act([&] { desk_.chooseView(std8(picked.front()->text())); });
     });
 
     // The fields.
