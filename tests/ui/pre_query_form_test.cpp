@@ -2,9 +2,11 @@
 #include "core/parameters/company.hpp"
 #include "core/reporting/report_thread.hpp"
 #include "core/services/window_host.hpp"
+#include "printing/channel/draft_print.hpp"
 #include "reports/filters/pre_query_forms.hpp"
 #include "reports/viewer/pre_query.hpp"
 #include "reports/viewer/report_form.hpp"
+#include "suite/built_in_libraries.hpp"
 #include "ui/grids/comp_grid.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/pre_query_form.hpp"
@@ -293,6 +295,34 @@ TEST_F(PreQueryWindow, ADateRangeIsTypedIntoTheDateEditorsAndABadDateStoresNothi
     click("ButtonIpt");
     click("RaporBtn1");
     EXPECT_THAT(listed(*form->report), ElementsAre("M002"));
+}
+
+/// Two print queues that print nothing.
+struct TwoQueues final : SpoolerPort {
+    std::unique_ptr<RawJob> open(int) override { throw std::logic_error{"nothing prints here"}; }
+    std::vector<std::string> printers() const override { return {"Muhasebe", "Depo"}; }
+};
+
+TEST_F(PreQueryWindow, ThePrinterSetUpBeforeADraftRunChoosesItsPrintQueue) {
+    auto ports = builtInLibraries();
+    ports.plug<SpoolerPort>(std::make_shared<TwoQueues>());
+    const test::TestSession printing{demo, ports};
+    auto form = std::make_shared<AccountsPreQuery>();
+    open(form);
+    control<QTabWidget>("PageControl").setCurrentWidget(&control<QWidget>("PrintTabSheet"));
+    click("TaslakCB");
+    click("YaziciAyar");
+    const test::Person person{{[](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "pdGenel");
+        press(QApplication::focusWidget(), Qt::Key_Down);
+        press(QApplication::focusWidget(), Qt::Key_Down);
+        press(QApplication::focusWidget(), Qt::Key_Return);
+    }}};
+    click("RaporBtn1");
+    settle();
+    ASSERT_NE(form->report, nullptr);
+    EXPECT_TRUE(form->report->Draft);
+    EXPECT_EQ(form->report->ReportPrinterIndex, 1) << "Depo, the second queue";
 }
 
 TEST_F(PreQueryWindow, ADraftSavedWithItsScalesIsReadBackByTheModulesMessage) {

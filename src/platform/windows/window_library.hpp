@@ -148,6 +148,10 @@ public:
     virtual void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) = 0;
     /// The draft settings of a report: the layout as the person left it, nothing when the dialog was cancelled.
     virtual std::optional<DraftLayoutSheet> editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) = 0;
+    /// The printer set-up over the print queues by their index, `current` chosen (-1 the default): the queue the
+    /// person chose, nothing when they gave up.
+    virtual std::optional<int> choosePrinter(WindowHost& host, const std::vector<std::string>& printers,
+                                             int current) = 0;
     /// The province map's dialog, until the person closes it.
     virtual void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) = 0;
 

@@ -9,6 +9,7 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 #include "reports/viewer/report_form.hpp"
+#include "reports/viewer/report_window.hpp"
 
 #include <fmt/format.h>
 
@@ -382,6 +383,7 @@ TRaporFormAyarlari TOnSorguForm::RaporFormunaAktar(TBasisRaporForm& form) {
     form.StoredDraft = state.cbSakTasVisible && cbSakTas && TaslakCB;
     form.PrinterOperations = static_cast<TYaziciIslemi>(std::clamp(EkranYazici, 0, 2));
     if (form.RaporFormKendiKapanir() && !TaslakCB) form.YaziciAyariniAktar();
+    if (YaziciAyar) YaziciAyariGoster(form, TaslakCB);
 
     auto& book = form.RaporBook;
     book.SetPrintGridLines(false);

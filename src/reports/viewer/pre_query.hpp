@@ -189,6 +189,7 @@ public:
     std::string Perfore = "66";
     bool cbSakTas = false;
     std::string Kopya = "1";
+    bool YaziciAyar = false;
     bool SifirBasma = false;
     bool cbSignFiles = false;
     bool ButtonPanelEnabled = true;

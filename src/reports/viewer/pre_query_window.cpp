@@ -164,7 +164,7 @@ PreQueryOptions TOnSorguForm::options() const {
             .linesPerPage = Perfore,
             .storedDraft = cbSakTas,
             .copies = Kopya,
-            .printerSetup = false,
+            .printerSetup = YaziciAyar,
             .suppressZeros = SifirBasma,
             .signFiles = cbSignFiles,
             .signFilesEnabled = true};
@@ -188,6 +188,7 @@ void TOnSorguForm::setOptions(const PreQueryOptions& options) {
     Perfore = options.linesPerPage;
     cbSakTas = options.storedDraft;
     Kopya = options.copies;
+    YaziciAyar = options.printerSetup;
     SifirBasma = options.suppressZeros;
     cbSignFiles = options.signFiles;
 }

@@ -5,8 +5,10 @@
 #include "core/session/environment.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/windows/window_library.hpp"
+#include "printing/channel/draft_print.hpp"
 #include "printing/page/sheet_pages.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
+#include "reports/viewer/sheet_page_setup.hpp"
 
 namespace talvoren {
 namespace {
@@ -190,6 +192,16 @@ std::exception_ptr RaporuCalistir(const std::shared_ptr<TBasisRaporForm>& form, 
     const bool shown = RaporPenceresiAc(form);
     form->RaporuBaslat(std::move(worker));
     return shown ? nullptr : form->RaporBitene();
+}
+
+void YaziciAyariGoster(TBasisRaporForm& form, bool draft) {
+    auto* windows = sessionWindows();
+    if (windows == nullptr) return;
+    if (!draft) return SayfaDuzeniGoster(form);
+    const auto* spooler = currentPorts().find<SpoolerPort>();
+    const auto printers = spooler != nullptr ? spooler->printers() : std::vector<std::string>{};
+    if (const auto chosen = windows->choosePrinter(sessionWindowHost(), printers, form.ReportPrinterIndex))
+        form.ReportPrinterIndex = *chosen;
 }
 
 std::optional<sheets::CellFormat> ReportSheetWindows::HucreBicimi(const sheets::CellFormat& format) {

@@ -23,6 +23,10 @@ std::shared_ptr<ReportWindowDesk> RaporPenceresiMasasi(std::shared_ptr<TBasisRap
 /// The worker's failure, which has been shown, when the run ended here; else null.
 std::exception_ptr RaporuCalistir(const std::shared_ptr<TBasisRaporForm>& form, std::unique_ptr<TRaporThread> worker);
 
+/// The printer set-up before a run that prints ("Yazıcı Ayarı"): in draft mode the choice of a print queue, which
+/// becomes the form's `ReportPrinterIndex`; otherwise the sheet's own page set-up. Nothing where no window can open.
+void YaziciAyariGoster(TBasisRaporForm& form, bool draft);
+
 /// The window library's dialogs over a report's sheet.
 class ReportSheetWindows final : public ReportSheetWindowPort {
 public:

@@ -8,6 +8,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/windows/window_library.hpp"
+#include "reports/viewer/report_window.hpp"
 #include "reports/wizard/definition_file.hpp"
 #include "reports/wizard/module_thread.hpp"
 #include "reports/wizard/report_sql.hpp"
@@ -110,6 +111,7 @@ void SayfayaAktar(TSihirbaz& wizard, const WizardOptions& options, TGenelRaporSh
     auto& book = Sayfa.RaporBook;
     Sayfa.PrinterOperations = options.screen ? TYaziciIslemi::yiYazMa : TYaziciIslemi::yiYaz;
     if (Sayfa.RaporFormKendiKapanir() && !options.draft) Sayfa.YaziciAyariniAktar();
+    if (options.printerSetup) YaziciAyariGoster(Sayfa, options.draft);
     book.SetPrintLeftMargin(0.5);
     book.SetPrintTitles("A1:IV1");
     const bool free = wizard.Tanim.SerbestRapor;

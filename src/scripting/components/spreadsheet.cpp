@@ -151,8 +151,7 @@ void addBook(ClassBuilder<Self>& table) {
             "EditCut", [](Self& self) { self.book().EditCut(); }, "Copies the selection and clears it")
         .method(
             "EditPaste", [](Self& self) { self.book().EditPaste(); }, "Pastes the clipboard at the active cell")
-        .method(
-            "ClearClipboard", [](Self& self) { self.book().ClearClipboard(); }, "Empties the book's clipboard");
+        .method("ClearClipboard", [](Self& self) { self.book().ClearClipboard(); }, "Empties the book's clipboard");
 }
 
 void addCells(ClassBuilder<Self>& table) {

@@ -1,5 +1,5 @@
-#include "reports/objects/scorecard_objects.hpp"
 #include "reports/objects/map_object.hpp"
+#include "reports/objects/scorecard_objects.hpp"
 #include "reports/wizard/report_object.hpp"
 #include "server/published/areas.hpp"
 

@@ -233,7 +233,7 @@ void TBasGFrm::buildMenus() {
                                 {"MenuSonraki", -355, "Sonraki Kayıt"}, {"MenuSon", -357, "Son kayıt"},
                                 {"MenuEkle", -359, "Kayıt Ekle"},       {"MenuSil", -361, "Kayıt Sil"},
                                 {"MenuKaydet", -363, "Kaydet"},         {"MenuVazgec", -365, "Vazgeç"}};
-    void (TBasGFrm::*recordHandlers[])() = {
+    void (TBasGFrm::* recordHandlers[])() = {
         &TBasGFrm::MenuilkClick,  &TBasGFrm::MenuOncekiClick, &TBasGFrm::MenuSonrakiClick, &TBasGFrm::MenuSonClick,
         &TBasGFrm::MenuEkleClick, &TBasGFrm::MenuSilClick,    &TBasGFrm::MenuKaydetClick,  &TBasGFrm::MenuVazgecClick};
     for (int index = 0; index < 8; ++index) {
@@ -675,8 +675,7 @@ bool TBasGFrm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) activationChanged(true);
     if (event->type() == QEvent::WindowDeactivate) activationChanged(false);
     if (event->type() == QEvent::Show)
-        QMetaObject::invokeMethod(
-            this, [this] { processNotice(6, 0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { processNotice(6, 0); }, Qt::QueuedConnection);
     const bool handled = TBasisKavForm::event(event);
     if (processPanel_ != nullptr && processPanel_->isVisible()) updateProcessToolbar();
     return handled;

@@ -125,20 +125,11 @@ TBasisRaporForm::TBasisRaporForm(WindowHost& host, std::shared_ptr<ReportWindowD
 
     // The worker waits while its call is queued here; the window is closed, and the worker stopped, before it goes.
     desk_->attach(
-        Handle(),
-        [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { drain(); }, Qt::QueuedConnection);
-        },
-        [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { close(); }, Qt::QueuedConnection);
-        },
-        [this] { flash(); });
+        Handle(), [this] { QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection); },
+        [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); }, [this] { flash(); });
     present(desk_->state());
     // Calls that were queued before the window opened.
-    QMetaObject::invokeMethod(
-        this, [this] { drain(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
 }
 
 TBasisRaporForm::~TBasisRaporForm() {

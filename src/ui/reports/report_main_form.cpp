@@ -2,6 +2,7 @@
 
 #include "ui/messages/window_messages.hpp"
 #include "ui/printing/print_preview_form.hpp"
+#include "ui/printing/printer_dialog.hpp"
 #include "ui/reports/relational_grid_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
@@ -239,26 +240,9 @@ void TGRapMForm::setUpPrinter() {
     ReportMainState state;
     guarded(*this, [&] { state = desk_->state(noSheet); })();
     if (state.printers.empty()) return;
-    QDialog pdGenel{this};
-    pdGenel.setObjectName("pdGenel");
-    pdGenel.setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
-    auto* printer = new QComboBox{&pdGenel};
-    printer->setObjectName("Yazici");
-    printer->addItem(QStringLiteral("Varsayılan yazıcı"));
-    for (const auto& name : state.printers) printer->addItem(qt(name));
-    printer->setCurrentIndex(state.printer + 1);
-    auto* buttons = new QDialogButtonBox{QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &pdGenel};
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("İ&ptal"));
-    connect(buttons, &QDialogButtonBox::accepted, &pdGenel, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &pdGenel, &QDialog::reject);
-    auto* layout = new QFormLayout{&pdGenel};
-    layout->addRow(QStringLiteral("Yazıcı"), printer);
-    layout->addRow(buttons);
-    printer->setFocus();
-    if (pdGenel.exec() != QDialog::Accepted) return;
-    const int chosen = printer->currentIndex() - 1;
-    guarded(*this, [&] { desk_->choosePrinter(chosen); })();
+    const auto chosen = YaziciSec(this, state.printers, state.printer);
+    if (!chosen) return;
+    guarded(*this, [&] { desk_->choosePrinter(*chosen); })();
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/printing/description_form.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/print_progress_form.hpp"
+#include "ui/printing/printer_dialog.hpp"
 #include "ui/printing/report_mail_form.hpp"
 #include "ui/printing/sheet_setup_forms.hpp"
 #include "ui/printing/template_editor_form.hpp"
@@ -27,6 +28,8 @@
 #include "ui/windows/quick_collection_form.hpp"
 #include "ui/windows/serial_test_form.hpp"
 #include "ui/windows/sms_sending_form.hpp"
+
+#include <QApplication>
 
 namespace talvoren::ui {
 
@@ -131,6 +134,11 @@ std::optional<DraftLayoutSheet> ServerWindows::editDraftLayout(WindowHost& host,
     form.ShowModal();
     if (!form.accepted()) return std::nullopt;
     return form.layout();
+}
+
+std::optional<int> ServerWindows::choosePrinter(WindowHost& /*host*/, const std::vector<std::string>& printers,
+                                                int current) {
+    return YaziciSec(QApplication::activeWindow(), printers, current);
 }
 
 bool ServerWindows::setUpSheetPage(WindowHost& host, SheetPageSetupDesk& desk) {

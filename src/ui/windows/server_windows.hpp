@@ -38,6 +38,7 @@ public:
     bool showReportWizard(WindowHost& host, const ReportWizardSheet& sheet, ReportWizardDesk& desk) override;
     void openPreQuery(WindowHost& host, std::shared_ptr<PreQueryDesk> desk) override;
     std::optional<DraftLayoutSheet> editDraftLayout(WindowHost& host, const DraftLayoutSheet& layout) override;
+    std::optional<int> choosePrinter(WindowHost& host, const std::vector<std::string>& printers, int current) override;
     void showProvinceMap(WindowHost& host, ProvinceMapDesk& desk) override;
     bool hasRelationalControl(std::string_view className) override;
     void showRelationalWizard(WindowHost& host, RelationalWizardDesk& desk) override;
