@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -323,6 +324,19 @@ TEST_F(PreQueryWindow, ThePrinterSetUpBeforeADraftRunChoosesItsPrintQueue) {
     ASSERT_NE(form->report, nullptr);
     EXPECT_TRUE(form->report->Draft);
     EXPECT_EQ(form->report->ReportPrinterIndex, 1) << "Depo, the second queue";
+}
+
+TEST_F(PreQueryWindow, HelpWithoutTheHelpSystemSaysItCannotBeHad) {
+    open(std::make_shared<AccountsPreQuery>());
+    click("HelpBtn1");
+    settle();
+    QMessageBox* box = nullptr;
+    for (auto* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible()) box = shown;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), "Ondradll.dll dosyasından yardım sistemi fonksiyonu alınamadı");
+    box->close();
+    settle();
 }
 
 TEST_F(PreQueryWindow, ADraftSavedWithItsScalesIsReadBackByTheModulesMessage) {

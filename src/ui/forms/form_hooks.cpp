@@ -1,5 +1,6 @@
 #include "ui/forms/form_hooks.hpp"
 
+#include "platform/base/errors.hpp"
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/controls/farsi_input.hpp"
 #include "ui/desktop/speech.hpp"
@@ -14,10 +15,6 @@
 
 namespace talvoren::ui {
 namespace {
-
-FormHooks::Action notAvailable(std::string what) {
-    return [what = std::move(what)](TBasisKavForm&) { throw ENotAvailable{what}; };
-}
 
 /// The desktop's own calculator, the first that is installed.
 void startCalculator(TBasisKavForm&) {
@@ -46,7 +43,11 @@ FormHooks FormHooks::standard() {
         .generalLookup = lookUpFocusedControl,
         .speak = speakActiveControl,
         .calculator = startCalculator,
-        .help = notAvailable("The help"),
+        // The shared library's help entry is not there: the warning its callers give for that.
+        .help =
+            [](TBasisKavForm&) {
+                throw EKavrinWarning{"Ondradll.dll dosyasından yardım sistemi fonksiyonu alınamadı"};
+            },
         .codeLookup = [](TBasisKavForm&, int, const QString&) -> QString {
             throw ENotAvailable{"The master-data code lookup"};
         },
