@@ -39,20 +39,6 @@ std::optional<std::string> chooseTemplate(const std::string& caption, bool save)
     return file.string();
 }
 
-std::string xmlText(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 /// What a new template starts with: its caption at the top of each page and the page's number at its foot.
 std::string newTemplate(const std::string& caption) {
     return fmt::format(R"(<report name="{0}">
@@ -67,7 +53,7 @@ std::string newTemplate(const std::string& caption) {
   </page-footer>
 </report>
 )",
-                       xmlText(caption));
+                       htmlEscaped(caption));
 }
 
 } // namespace
