@@ -10,6 +10,7 @@
 #include "platform/windows/window_library.hpp"
 #include "reports/accounting/group_codes.hpp"
 #include "reports/filters/scope_panel.hpp"
+#include "reports/stockcard/information.hpp"
 #include "reports/stockcard/stock_card_objects.hpp"
 #include "root/session/kernel.hpp"
 #include "stock/costs/cost_source.hpp"
@@ -177,6 +178,7 @@ StockCardSheet StockCard::sheet(const std::string& code) const {
     for (const int number : {506, 507, 580, 581, 583, 584, 582, 585, 586, 655, 676})
         sheet.gridTitles.push_back(message(number));
     sheet.checkDigits = stock.isOn("CHECK_DIGIT");
+    sheet.uniqueManufacturer = stock.isOn("URETICI_K");
     sheet.foreignLanguageEntry = IsSwitchOn("SABITKART", "YABANCIDILGIRISI") && !onOracle();
     sheet.usageRatio = IsSwitchOn("FATURA", "GUMUSTEVKIFATUYGULAMASI");
     sheet.flexible = session.EsnekYapi;
@@ -201,9 +203,8 @@ StockCodeAnswer StockCard::checkCode(const std::string& typed) {
     const auto code = trim(typed);
     if (auto item = stored(code)) return {StockCodeAnswer::Outcome::existing, std::move(*item)};
     TXQuery search;
-    const auto other = CaristokKoduBul(
-        search, code, "",
-        {.barcodeTable = companyLetter("BARKODDOSYADANMI", barkodDosyadan_) == 'E', .stockCode = false});
+    const auto other =
+        CaristokKoduBul(search, code, "", {.barcodeTable = barcodes_.BarkodDosyadanMi(), .stockCode = false});
     if (auto item = stored(other)) return {StockCodeAnswer::Outcome::existing, std::move(*item)};
     auto fresh = newRecord();
     fresh.set("STOK_KODU", code);
@@ -231,9 +232,7 @@ StockRecord StockCard::newRecord() {
 }
 
 std::string StockCard::freeText(const std::string& code) {
-    TXQuery row;
-    return row.OpenSQL(sql("select bilgi\r\nfrom stokbil\r\nwhere stok_kodu = {}", code)) ? row["BILGI"].AsString()
-                                                                                          : std::string{};
+    return loadFreeText(code);
 }
 
 std::optional<StockRecord> StockCard::copyOf(const std::string& source, const StockRecord& card) {

@@ -3,6 +3,7 @@
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/stock_card_windows.hpp"
 #include "reports/accounting/module_context.hpp"
+#include "reports/stockcard/barcodes.hpp"
 
 #include <memory>
 
@@ -33,10 +34,12 @@ public:
     std::vector<StockLine> items() override;
     std::string highestWithPrefix(const std::string& prefix) override;
     std::optional<double> storedTax(std::int32_t kind, bool rate, double typed) override;
-    std::pair<bool, double> shownTax(double stored) override;
+    std::pair<bool, double> shownTax(std::int32_t kind, double stored) override;
     bool barcodeAccepted(const StockRecord& record, int barcode) override;
+    StockFieldCheck manufacturerAccepted(const StockRecord& record) override;
+    StockCodeCheck withCheckDigit(const StockRecord& record, const std::string& column) override;
     std::string automaticBarcode(bool checkDigit) override;
-    void copyUnits(const std::string& source, const std::string& target) override;
+    void copyUnits(const std::string& source, StockRecord& record) override;
 
     /// The window that a lookup button opens, and where its answer goes; nothing for a button that opens none.
     struct Lookup {
@@ -72,8 +75,8 @@ private:
     std::unique_ptr<Objects> objects_;
     std::unique_ptr<GroupCodeDesk> groups_;
     std::unique_ptr<ScopeDesk> scope_;
+    StockBarcodes barcodes_;
     char lokalMuh_ = 0;
-    char barkodDosyadan_ = 0;
 };
 
 /// Opens the stock card on an item, or on a new one for an empty code. False where the stock module does not let the

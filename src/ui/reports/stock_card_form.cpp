@@ -55,7 +55,8 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
       desk_{std::move(desk)},
       labels_{sheet.labels},
       gridTitles_{sheet.gridTitles},
-      checkDigits_{sheet.checkDigits} {
+      checkDigits_{sheet.checkDigits},
+      uniqueManufacturer_{sheet.uniqueManufacturer} {
     setObjectName("StokPageForm");
     setWindowTitle(qt(sheet.caption));
     StokMasPageKontrol_.setObjectName("StokMasPageKontrol");
@@ -190,6 +191,7 @@ void TStokPageForm::buildFirstPage() {
                       &edit(sheet, "KDV_ORANI", "KDV_ORANI")}));
     form->addRow(QString{}, golge_text_);
     exits_[STOK_KODUDB_] = [this] { STOK_KODUDBExit(); };
+    exits_[CDigit_Stok_] = [this] { CDigitExit(*CDigit_Stok_, *STOK_KODUDB_, "STOK_KODU"); };
     exits_[Kopyakod_] = [this] { KopyakodExit(); };
     exits_[&detail] = [this, field = &detail] { leaveChecked(*field); };
 
@@ -222,6 +224,7 @@ void TStokPageForm::buildSecondPage() {
         check->setObjectName(qt("CDigit_Bar" + std::to_string(barcode)));
         barcodeBoxes_[static_cast<std::size_t>(barcode - 1)] = check;
         connect(&code, &QLineEdit::textEdited, this, [this, barcode] { barcodeTyped_[barcode - 1] = true; });
+        exits_[check] = [this, check, field = &code, name] { CDigitExit(*check, *field, name); };
         form->addRow(caption(name), row({&code, check}));
     }
     auto& last = edit(sheet, "SONSTOKKODU", "SONSTOKKODU");
@@ -244,8 +247,11 @@ void TStokPageForm::buildSecondPage() {
     exits_[&supplier] = [this, field = &supplier] { leaveChecked(*field); };
     auto* maker = new QCheckBox{"C.D", &sheet};
     maker->setObjectName("CDigit_Uretici");
-    form->addRow(caption("URETICI_KODU"),
-                 row({&edit(sheet, "URETICI_KODU", "URETICI_KODU", 35), &lookupButton(sheet, "UretRehBtn"), maker}));
+    URETICI_KODU_ = &edit(sheet, "URETICI_KODU", "URETICI_KODU", 35);
+    form->addRow(caption("URETICI_KODU"), row({URETICI_KODU_, &lookupButton(sheet, "UretRehBtn"), maker}));
+    connect(URETICI_KODU_, &QLineEdit::textEdited, this, [this] { manufacturerTyped_ = true; });
+    exits_[URETICI_KODU_] = [this] { URETICI_KODUExit(); };
+    exits_[maker] = [this, maker] { CDigitExit(*maker, *URETICI_KODU_, "URETICI_KODU"); };
     form->addRow(caption("GENISLIK"),
                  row({&edit(sheet, "GENISLIK", "GENISLIK"), new QLabel{caption("BOY"), &sheet},
                       &edit(sheet, "BOY", "BOY"), new QLabel{caption("EN"), &sheet}, &edit(sheet, "EN", "EN")}));
@@ -526,6 +532,33 @@ void TStokPageForm::leaveChecked(QWidget& field) {
     if (auto* shown = findChild<QLabel*>(qt(name + "_ISIM")); shown != nullptr) shown->setText(qt(check.name));
 }
 
+void TStokPageForm::CDigitExit(QCheckBox& box, QLineEdit& code, const std::string& column) {
+    if (!checkDigits_ || !box.isChecked()) return;
+    const bool stockCode = column == "STOK_KODU";
+    if (!stockCode && code.text().isEmpty()) return;
+    collect();
+    const auto check = desk_->withCheckDigit(record_, column);
+    if (!check.accepted) {
+        say(check.message, true);
+        if (column.starts_with("BARKOD")) box.setChecked(false);
+        return focusLater(code);
+    }
+    code.setText(qt(check.code));
+    record_.set(column, check.code);
+    // The extended stock code is the new card's code: the save must not take it for another one.
+    if (stockCode) lastChecked_ = check.code;
+    if (column.starts_with("BARKOD")) barcodeTyped_[static_cast<std::size_t>(column.back() - '1')] = true;
+}
+
+void TStokPageForm::URETICI_KODUExit() {
+    if (!uniqueManufacturer_ || !manufacturerTyped_ || URETICI_KODU_->text().isEmpty()) return;
+    collect();
+    const auto check = desk_->manufacturerAccepted(record_);
+    if (check.accepted) return;
+    say(check.message, true);
+    focusLater(*URETICI_KODU_);
+}
+
 void TStokPageForm::lookUp(const std::string& button) {
     collect();
     const auto answer = desk_->lookUp(button, record_);
@@ -609,11 +642,12 @@ void TStokPageForm::showRecord() {
     }
     const auto kind = record_.integer("STSABITEK.B_YEDEK1");
     Otv_->setCurrentIndex(Otv_->findData(QString::number(kind)));
-    const auto [rate, tax] = desk_->shownTax(record_.number("STSABITEK.F_YEDEK1"));
+    const auto [rate, tax] = desk_->shownTax(kind, record_.number("STSABITEK.F_YEDEK1"));
     rgOtvOranTutar_->setCurrentIndex(rate ? 0 : 1);
     OtvTut_->setText(kind == 0 ? "0" : numberText(tax));
     Bilgi_Memo_->setPlainText(qt(record_.freeText));
     barcodeTyped_ = {};
+    manufacturerTyped_ = false;
     plant_ = record_.integer("ISLETME_KODU");
     branch_ = record_.integer("SUBE_KODU");
     SubeIsl_->IsletmeKodu()->refreshFromField();

@@ -72,6 +72,8 @@ private:
     void STOK_KODUDBExit();
     void KopyakodExit();
     void leaveChecked(QWidget& control);
+    void CDigitExit(QCheckBox& box, QLineEdit& code, const std::string& column);
+    void URETICI_KODUExit();
     void lookUp(const std::string& button);
     void pageShown();
     void showNames();
@@ -96,6 +98,8 @@ private:
     std::string lastChecked_; ///< The code of the card shown; empty on a new one.
     bool showing_ = false;
     bool checkDigits_ = false;
+    bool uniqueManufacturer_ = false;
+    bool manufacturerTyped_ = false;
     std::array<bool, 3> barcodeTyped_{};
     std::int32_t plant_ = 0;
     std::int32_t branch_ = -1;
@@ -115,6 +119,7 @@ private:
     QLabel* STOK_KODU_L_ = nullptr;
     QCheckBox* CDigit_Stok_ = nullptr;
     QLineEdit* STOK_ADI_ = nullptr;
+    QLineEdit* URETICI_KODU_ = nullptr;
     QLineEdit* golge_text_ = nullptr;
     QLineEdit* Golgetext2_ = nullptr;
     QTableWidget* stsabit_grid_ = nullptr;
