@@ -3,10 +3,12 @@
 #include "platform/windows/account_card_windows.hpp"
 #include "platform/windows/group_code_windows.hpp"
 #include "platform/windows/scope_windows.hpp"
+#include "platform/windows/stock_card_page_windows.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -163,6 +165,9 @@ struct StockCardSheet {
     bool specialPriceGroup = true;       ///< The price-list system is on.
     int priceDecimals = 2;
     std::string code; ///< The item to show first; empty for a new one.
+    StockUnitsSheet units;
+    StockPricesSheet prices;
+    StockInformationSheet information;
 };
 
 /// The server's answers to the stock card while it is open. Codes and values typed into the card reach SQL quoted.
@@ -191,6 +196,10 @@ public:
     virtual GroupEntrySheet groupEntrySheet(const std::string& code) = 0;
     virtual GroupCodeDesk& groupCodes() = 0;
     virtual ScopeDesk& scopeDesk() = 0;
+    /// The desks of the pages of units, prices and what the suite knows of the item.
+    virtual std::shared_ptr<StockUnitsDesk> unitsDesk() = 0;
+    virtual std::shared_ptr<StockPricesDesk> pricesDesk() = 0;
+    virtual std::shared_ptr<StockInformationDesk> informationDesk() = 0;
 
     /// Stores the card, new or changed, with its extension row and free text; a copy with its source's further units
     /// in the same transaction, and its documents and customer item rows afterwards. The approval comes last, so a

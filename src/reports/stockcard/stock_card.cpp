@@ -10,8 +10,14 @@
 #include "platform/windows/window_library.hpp"
 #include "reports/accounting/group_codes.hpp"
 #include "reports/filters/scope_panel.hpp"
+#include "reports/objects/stock_movement_form.hpp"
+#include "reports/objects/stock_summary_form.hpp"
 #include "reports/stockcard/information.hpp"
+#include "reports/stockcard/prices.hpp"
 #include "reports/stockcard/stock_card_objects.hpp"
+#include "reports/stockcard/units.hpp"
+#include "reports/viewer/report_sheet_form.hpp"
+#include "reports/viewer/report_window.hpp"
 #include "root/session/kernel.hpp"
 #include "stock/costs/cost_source.hpp"
 
@@ -186,6 +192,9 @@ StockCardSheet StockCard::sheet(const std::string& code) const {
     sheet.specialPriceGroup = session.FiatSistemi;
     if (stock.has("MIK_HANE")) sheet.priceDecimals = stock.integer("MIK_HANE");
     sheet.code = code;
+    sheet.units = stockUnitsSheet();
+    sheet.prices = stockPricesSheet();
+    sheet.information = stockInformationSheet();
     return sheet;
 }
 
@@ -288,8 +297,31 @@ ScopeDesk& StockCard::scopeDesk() {
     return *scope_;
 }
 
+std::shared_ptr<StockUnitsDesk> StockCard::unitsDesk() {
+    if (!units_) units_ = std::make_shared<StockUnits>();
+    return units_;
+}
+
+std::shared_ptr<StockPricesDesk> StockCard::pricesDesk() {
+    if (!prices_) prices_ = std::make_shared<StockPrices>();
+    return prices_;
+}
+
+std::shared_ptr<StockInformationDesk> StockCard::informationDesk() {
+    if (!information_) information_ = std::make_shared<StockInformation>(openStockSummary);
+    return information_;
+}
+
 GroupEntrySheet StockCard::groupEntrySheet(const std::string& code) {
     return {.caption = message(680), .codeCaption = message(521), .nameCaption = message(828), .code = code};
+}
+
+void openStockSummary(const std::string& reportId, const std::string& code) {
+    const std::shared_ptr<TBasisRaporForm> form =
+        reportId == monthlySummaryReport ? StokAylikIcmalBaslat(code) : StokHareketIcmaliBaslat(code);
+    // Without a window the report runs to its end here, as the summaries' own start button does.
+    if (RaporPenceresiAc(form)) return;
+    if (const auto failure = form->RaporBitene()) std::rethrow_exception(failure);
 }
 
 bool openStockCard(const std::string& code, std::shared_ptr<const ModuleContext> context) {

@@ -29,6 +29,9 @@ public:
     GroupEntrySheet groupEntrySheet(const std::string& code) override;
     GroupCodeDesk& groupCodes() override;
     ScopeDesk& scopeDesk() override;
+    std::shared_ptr<StockUnitsDesk> unitsDesk() override;
+    std::shared_ptr<StockPricesDesk> pricesDesk() override;
+    std::shared_ptr<StockInformationDesk> informationDesk() override;
     std::optional<CardRefusal> save(StockRecord& record, bool inserting, const StockSaveMarks& marks) override;
     std::optional<CardRefusal> remove(const std::string& code) override;
     std::vector<StockLine> items() override;
@@ -75,9 +78,15 @@ private:
     std::unique_ptr<Objects> objects_;
     std::unique_ptr<GroupCodeDesk> groups_;
     std::unique_ptr<ScopeDesk> scope_;
+    std::shared_ptr<StockUnitsDesk> units_;
+    std::shared_ptr<StockPricesDesk> prices_;
+    std::shared_ptr<StockInformationDesk> information_;
     StockBarcodes barcodes_;
     char lokalMuh_ = 0;
 };
+
+/// The stock card's summary buttons: the monthly or the movement summary (by its report id) of the item, running.
+void openStockSummary(const std::string& reportId, const std::string& code);
 
 /// Opens the stock card on an item, or on a new one for an empty code. False where the stock module does not let the
 /// card open or no window can open.

@@ -66,6 +66,7 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
     buildExtraPage(sheet);
     buildUserPage(sheet);
     buildSerialAndOtherPages();
+    placePageWidgets(sheet);
     buildMenu();
     record_ = desk_->newRecord();
     prepareScope();
@@ -393,6 +394,81 @@ void TStokPageForm::buildSerialAndOtherPages() {
     form->addRow(Golgetext2_);
 }
 
+void TStokPageForm::placePageWidgets(const StockCardSheet& sheet) {
+    const auto place = [this](const char* name, QWidget* widget) {
+        page(name).layout()->addWidget(widget);
+        return widget;
+    };
+    units_ = new StockUnitsPage{host(), sheet.units, desk_->unitsDesk(), &page("tsOlcuBirim")};
+    place("tsOlcuBirim", units_);
+    // The units page's last edit hands on to the prices, as the Tab key would.
+    connect(units_, &StockUnitsPage::nextPage, this,
+            [this] { StokMasPageKontrol_.setCurrentWidget(&page("fiyatbilgi")); });
+    prices_ = new StockPricesPage{host(), sheet.prices, desk_->pricesDesk(), &page("fiyatbilgi")};
+    place("fiyatbilgi", prices_);
+    const auto information = desk_->informationDesk();
+    totals_ = new StockTotalsPage{host(), sheet.information, information, &page("StokTutMikTabSheet")};
+    place("StokTutMikTabSheet", totals_);
+    warehouses_ = new StockWarehousesPage{host(), sheet.information, information, &page("DepoSheet")};
+    place("DepoSheet", warehouses_);
+    priceList_ = new StockPriceListPage{host(), sheet.information, information, &page("fiatsheet")};
+    place("fiatsheet", priceList_);
+    configurations_ = new StockConfigurationsPage{host(), sheet.information, information, &page("EsnekTab")};
+    place("EsnekTab", configurations_);
+    currencies_ = new StockCurrenciesPage{host(), sheet.information, information, &page("DovizBilgileri")};
+    place("DovizBilgileri", currencies_);
+}
+
+StockUnitFields TStokPageForm::unitFields() const {
+    StockUnitFields fields;
+    for (std::size_t unit = 0; unit < fields.units.size(); ++unit)
+        fields.units[unit] = record_.text("OLCU_BR" + std::to_string(unit + 1));
+    fields.PAY_1 = record_.number("PAY_1");
+    fields.PAYDA_1 = record_.number("PAYDA_1");
+    fields.PAY2 = record_.number("PAY2");
+    fields.PAYDA2 = record_.number("PAYDA2");
+    fields.FIAT_BIRIMI = record_.text("FIAT_BIRIMI");
+    fields.I_YEDEK1 = record_.integer("STSABITEK.I_YEDEK1");
+    fields.L_YEDEK1 = record_.integer("STSABITEK.L_YEDEK1");
+    return fields;
+}
+
+StockPriceFields TStokPageForm::priceFields() const {
+    StockPriceFields fields;
+    for (std::size_t price = 0; price < fields.SATIS_FIAT.size(); ++price) {
+        fields.SATIS_FIAT[price] = record_.number("SATIS_FIAT" + std::to_string(price + 1));
+        fields.ALIS_FIAT[price] = record_.number("ALIS_FIAT" + std::to_string(price + 1));
+    }
+    fields.ALIS_DOV_TIP = static_cast<std::int32_t>(record_.number("ALIS_DOV_TIP"));
+    fields.DOV_ALIS_FIAT = record_.number("DOV_ALIS_FIAT");
+    fields.DOV_MAL_FIAT = record_.number("DOV_MAL_FIAT");
+    fields.SAT_DOV_TIP = static_cast<std::int32_t>(record_.number("SAT_DOV_TIP"));
+    fields.DOV_SATIS_FIAT = record_.number("DOV_SATIS_FIAT");
+    fields.fiyatkodu = record_.text("FIYATKODU");
+    fields.fiyatsirasi = static_cast<std::int32_t>(record_.number("FIYATSIRASI"));
+    return fields;
+}
+
+void TStokPageForm::showPageWidgets() {
+    units_->showItem(record_.text("STOK_KODU"), unitFields(), !inserting_);
+    prices_->showItem(priceFields());
+    loadInformationPage();
+}
+
+// The information pages ask the database; only the one in front loads, as it comes to the front or the card changes.
+void TStokPageForm::loadInformationPage() {
+    const auto code = record_.text("STOK_KODU");
+    if (inserting_ || code.empty()) return;
+    auto* current = StokMasPageKontrol_.currentWidget();
+    if (current == &page("StokTutMikTabSheet"))
+        totals_->showItem(code, record_.number("STSABITEK.BIRIM_MALIYET"),
+                          record_.number("STSABITEK.CURBIRIM_MALIYET"));
+    if (current == &page("DepoSheet")) warehouses_->showItem(code);
+    if (current == &page("fiatsheet")) priceList_->showItem(code);
+    if (current == &page("EsnekTab")) configurations_->showItem(code);
+    if (current == &page("DovizBilgileri")) currencies_->showItem(code);
+}
+
 void TStokPageForm::buildMenu() {
     StokPop_.setObjectName("StokPop");
     auto* copy = StokPop_.addAction(caption("StokKartKopyalama1"));
@@ -593,6 +669,7 @@ void TStokPageForm::pageShown() {
         return;
     }
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
+    loadInformationPage();
 }
 
 void TStokPageForm::showNames() {
@@ -656,6 +733,7 @@ void TStokPageForm::showRecord() {
     CDigit_Stok_->setEnabled(inserting_);
     refreshSwitches();
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
+    showPageWidgets();
     showing_ = false;
     emit recordShown();
 }
@@ -694,6 +772,28 @@ void TStokPageForm::collect() {
         }
     }
     record_.set("STSABITEK.B_YEDEK1", Otv_->currentData().toString().toInt());
+    const auto units = units_->fields();
+    for (std::size_t unit = 0; unit < units.units.size(); ++unit)
+        record_.set("OLCU_BR" + std::to_string(unit + 1), units.units[unit]);
+    record_.set("PAY_1", units.PAY_1);
+    record_.set("PAYDA_1", units.PAYDA_1);
+    record_.set("PAY2", units.PAY2);
+    record_.set("PAYDA2", units.PAYDA2);
+    record_.set("FIAT_BIRIMI", units.FIAT_BIRIMI);
+    record_.set("STSABITEK.I_YEDEK1", units.I_YEDEK1);
+    record_.set("STSABITEK.L_YEDEK1", units.L_YEDEK1);
+    const auto prices = prices_->fields();
+    for (std::size_t price = 0; price < prices.SATIS_FIAT.size(); ++price) {
+        record_.set("SATIS_FIAT" + std::to_string(price + 1), prices.SATIS_FIAT[price]);
+        record_.set("ALIS_FIAT" + std::to_string(price + 1), prices.ALIS_FIAT[price]);
+    }
+    record_.set("ALIS_DOV_TIP", prices.ALIS_DOV_TIP);
+    record_.set("DOV_ALIS_FIAT", prices.DOV_ALIS_FIAT);
+    record_.set("DOV_MAL_FIAT", prices.DOV_MAL_FIAT);
+    record_.set("SAT_DOV_TIP", prices.SAT_DOV_TIP);
+    record_.set("DOV_SATIS_FIAT", prices.DOV_SATIS_FIAT);
+    record_.set("FIYATKODU", prices.fiyatkodu);
+    record_.set("FIYATSIRASI", prices.fiyatsirasi);
     record_.freeText = Bilgi_Memo_->toPlainText().toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/reports/scope_panel.hpp"
+#include "ui/reports/stock_card_pages.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,11 @@ private:
     void buildExtraPage(const StockCardSheet& sheet);
     void buildUserPage(const StockCardSheet& sheet);
     void buildSerialAndOtherPages();
+    void placePageWidgets(const StockCardSheet& sheet);
+    void showPageWidgets();
+    void loadInformationPage();
+    StockUnitFields unitFields() const;
+    StockPriceFields priceFields() const;
     void buildMenu();
     void prepareScope();
     QLineEdit& edit(QWidget& page, const char* name, const std::string& column, int maxLength = 0);
@@ -130,6 +136,13 @@ private:
     std::array<QCheckBox*, 3> barcodeBoxes_{};
     QWidget* gbEsnekYapilandirma_ = nullptr;
     TSubeIsletme* SubeIsl_ = nullptr;
+    StockUnitsPage* units_ = nullptr;
+    StockPricesPage* prices_ = nullptr;
+    StockTotalsPage* totals_ = nullptr;
+    StockWarehousesPage* warehouses_ = nullptr;
+    StockPriceListPage* priceList_ = nullptr;
+    StockConfigurationsPage* configurations_ = nullptr;
+    StockCurrenciesPage* currencies_ = nullptr;
     QMenu StokPop_{this};
 };
 
