@@ -271,8 +271,10 @@ std::optional<CardRefusal> StockCard::remove(const std::string& code) {
     const auto object = objects_->item();
     object->TemelBilgi()->text("Stok_Kodu") = code;
     object->kayitSil();
-    // The object leaves the extension row; the card takes both.
+    // The object leaves the extension row and the further units; the card takes them all, so that a later item of the
+    // same code does not inherit them.
     TXQuery{}.ExecSQL(sql("DELETE FROM TBLSTSABITEK WHERE STOK_KODU={}", code));
+    removeStockUnits(code);
     if (const auto approval = item->integer("ONAYNUM"); session().WorkPlaceVarmi && approval > 0)
         OnayKayitlariniSilindiYap({approval});
     transaction.commit();
