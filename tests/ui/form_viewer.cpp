@@ -670,6 +670,8 @@ int main(int argc, char** argv) {
         "ProvinceMap",
         "StockCard",
         "StockCard2",
+        "StockCardUnits",
+        "StockCardPrices",
         "StockUnitsPage",
         "StockTotalsPage",
     };
@@ -782,7 +784,7 @@ int main(int argc, char** argv) {
             }
         return 1;
     }
-    if (name == "StockCard" || name == "StockCard2") {
+    if (name == "StockCard" || name == "StockCard2" || name == "StockCardUnits" || name == "StockCardPrices") {
         // The sample's glasses, grouped and coded as a kitchen item of a supplier, at the head office.
         TXQuery{}.ExecSQL("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('MUT', 'Mutfak eşyası')");
         TXQuery{}.ExecSQL("INSERT INTO TBLSTOKKOD1 (GRUP_KOD, GRUP_ISIM) VALUES ('CAM', 'Cam ürünler')");
@@ -791,12 +793,27 @@ int main(int argc, char** argv) {
             "URETICI_KODU = 'PB-250', BARKOD2 = '8690000000036', GENISLIK = 7, BOY = 11, EN = 7, "
             "BIRIM_AGIRLIK = 0.2, DEPO_KODU = 1, ISLETME_KODU = 1, SUBE_KODU = 0 WHERE STOK_KODU = 'K002'");
         TXQuery{}.ExecSQL("UPDATE TBLSTSABITEK SET INGISIM = 'Water glass' WHERE STOK_KODU = 'K002'");
+        // Sold one by one, by the box of twelve and the pallet, at three prices and in dollars.
+        TXQuery{}.ExecSQL(
+            "INSERT INTO TBLSTBIRIM (TIP, KOD, OLCUBIRIMI, ACIKLAMA, PAY, PAYDA, ZODAGIRLIK, BRUTAGIRLIK) "
+            "VALUES ('S', 'K002', 'KL', 'Koli', 1, 12, 3, 3.4), "
+            "('S', 'K002', 'PL', 'Palet', 1, 480, 120, 135)");
+        TXQuery{}.ExecSQL("UPDATE TBLSTSABIT SET OLCU_BR1 = 'AD', OLCU_BR2 = 'KL', PAY_1 = 1, PAYDA_1 = 12, "
+                          "OLCU_BR3 = 'PL', PAY2 = 1, PAYDA2 = 480, SATIS_FIAT1 = 25, SATIS_FIAT2 = 24, "
+                          "SATIS_FIAT3 = 22.5, ALIS_FIAT1 = 12, SAT_DOV_TIP = 1, DOV_SATIS_FIAT = 0.8 "
+                          "WHERE STOK_KODU = 'K002'");
+        TXQuery{}.ExecSQL("UPDATE TBLSTSABITEK SET I_YEDEK1 = (SELECT INCKEYNO FROM TBLSTBIRIM WHERE KOD = 'K002' "
+                          "AND OLCUBIRIMI = 'KL') WHERE STOK_KODU = 'K002'");
         if (!openStockCard("K002")) return 1;
         for (auto* window : QApplication::topLevelWidgets())
             if (window->objectName() == "StokPageForm") {
-                if (name == "StockCard2") {
+                const char* page = name == "StockCard2"        ? "StokMas2TabSheet"
+                                   : name == "StockCardUnits"  ? "tsOlcuBirim"
+                                   : name == "StockCardPrices" ? "fiyatbilgi"
+                                                               : nullptr;
+                if (page != nullptr) {
                     auto* pages = window->findChild<QTabWidget*>("StokMasPageKontrol");
-                    pages->setCurrentWidget(window->findChild<QWidget*>("StokMas2TabSheet"));
+                    pages->setCurrentWidget(window->findChild<QWidget*>(page));
                 }
                 EscapeCloses escape{*window};
                 return application.exec();

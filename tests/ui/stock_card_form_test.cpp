@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace talvoren {
@@ -49,6 +51,124 @@ void press(int key) {
 void goTo(QWidget& form, const char* code) {
     test::type(form, "STOK_KODUDB", code);
     leaveWithTab();
+}
+
+/// Clicks the tab of the card's page.
+void showPage(QWidget& form, const char* name) {
+    auto& pages = test::child<QTabWidget>(form, "StokMasPageKontrol");
+    const int index = pages.indexOf(form.findChild<QWidget*>(name));
+    QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(index).center());
+    test::settle();
+}
+
+/// Types a unit into one of the units page's unit boxes.
+void typeUnit(QWidget& form, const char* name, const char* unit) {
+    auto* edit = test::child<QComboBox>(form, name).lineEdit();
+    edit->setFocus(Qt::MouseFocusReason);
+    test::settle();
+    edit->selectAll();
+    QTest::keyClicks(edit, unit);
+}
+
+/// Types into the field that has the focus and leaves it with Tab.
+void enter(const char* text) {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr) << test::focused().toStdString();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    leaveWithTab();
+}
+
+/// Copies the card of the source into the code shown on a new card.
+void copyFrom(QWidget& form, const char* code, const char* source) {
+    goTo(form, code);
+    form.findChild<QAction*>("StokKartKopyalama1")->trigger();
+    test::settle();
+    QTest::keyClicks(QApplication::focusWidget(), source);
+    leaveWithTab();
+}
+
+TEST_F(StockCardForm, CreateAnItemWithUnitsPricesTaxAndBarcodesThenCopyAndDeleteIt) {
+    demo.execute("UPDATE TBLSTOKPARAM SET CHECK_DIGIT = 'E'");
+    session->CustomPrm.Add("STOK", "AUTOBARKOD", "86900002=4");
+    auto& form = open();
+    QTest::keyClicks(QApplication::focusWidget(), "K030");
+    leaveWithTab();
+    QTest::mouseClick(form.findChild<QCheckBox*>("CDigit_Stok"), Qt::LeftButton);
+    test::settle();
+    leaveWithTab();
+    QTest::keyClicks(QApplication::focusWidget(), QString{"Cam karaf"});
+
+    showPage(form, "tsOlcuBirim");
+    typeUnit(form, "OLCU_BR1", "AD");
+    typeUnit(form, "OLCU_BR2", "KL");
+    test::type(form, "PAYDA_1", "6");
+    showPage(form, "fiyatbilgi");
+    test::type(form, "SATIS_FIAT1", "25");
+    test::type(form, "SATIS_FIAT2", "24");
+    test::type(form, "SATIS_FIAT3", "22");
+    showPage(form, "StokEkTabSheet");
+    test::child<QComboBox>(form, "Otv").setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_Down); // sales
+    test::child<QComboBox>(form, "rgOtvOranTutar").setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_Up); // a rate
+    test::type(form, "OtvTut", "18");
+    press(Qt::Key_F5);
+    // 8 6 9 0 0 0 0 2 0 0 0 1 weighted 1 and 3 from the left: 8+18+9+6+3 = 44, so the check digit is 6.
+    EXPECT_EQ(demo.row("SELECT STOK_ADI, OLCU_BR1, OLCU_BR2, PAYDA_1, SATIS_FIAT1, SATIS_FIAT2, SATIS_FIAT3, BARKOD1 "
+                       "FROM TBLSTSABIT WHERE STOK_KODU = 'K030'"),
+              "Cam karaf|AD|KL|6|25|24|22|8690000200016");
+    // A rate of 18 at the multiplier 100000.
+    EXPECT_EQ(demo.row("SELECT B_YEDEK1, F_YEDEK1 * 100000 FROM TBLSTSABITEK WHERE STOK_KODU = 'K030'"), "1|18");
+
+    // Two further units on the stored card, typed into the entry row; its shadow edit stores each.
+    goTo(form, "K030");
+    showPage(form, "tsOlcuBirim");
+    for (const auto& unit : {std::array{"KL", "Koli", "1", "6"}, std::array{"PL", "Palet", "1", "48"}}) {
+        test::type(form, "OlcuBirimi", unit[0]);
+        leaveWithTab();
+        for (const char* text : {unit[1], unit[2], unit[3], "0", "0", "0", "0", "0"}) enter(text);
+    }
+    EXPECT_THAT(demo.rows("SELECT OLCUBIRIMI, ACIKLAMA, PAY, PAYDA FROM TBLSTBIRIM WHERE KOD = 'K030' ORDER BY 1"),
+                ElementsAre("KL|Koli|1|6", "PL|Palet|1|48"));
+
+    // K001's barcode is refused; the card's own, typed again, is not.
+    showPage(form, "StokMas2TabSheet");
+    test::type(form, "BARKOD2", "8690000000012");
+    const auto refused = test::answerNextBox(QMessageBox::Ok);
+    press(Qt::Key_F5);
+    EXPECT_TRUE(*refused);
+    EXPECT_EQ(test::focused(), "BARKOD2");
+    test::type(form, "BARKOD2", "");
+    press(Qt::Key_Backspace);
+    test::type(form, "BARKOD1", "8690000200016");
+    press(Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT BARKOD1, BARKOD2 FROM TBLSTSABIT WHERE STOK_KODU = 'K030'"), "8690000200016|NULL");
+
+    // A copy takes the units with its save and the next automatic barcode (no check digit: the box is clear).
+    copyFrom(form, "K031", "K030");
+    press(Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT STOK_ADI, SATIS_FIAT3, BARKOD1 FROM TBLSTSABIT WHERE STOK_KODU = 'K031'"),
+              "Cam karaf|22|869000020002");
+    EXPECT_THAT(demo.rows("SELECT OLCUBIRIMI, PAYDA FROM TBLSTBIRIM WHERE KOD = 'K031' ORDER BY 1"),
+                ElementsAre("KL|6", "PL|48"));
+
+    // A copy given up leaves nothing in any of the item's tables.
+    copyFrom(form, "K032", "K030");
+    press(Qt::Key_F6);
+    for (const char* table : {"TBLSTSABIT", "TBLSTSABITEK", "TBLSTOKBIL"})
+        EXPECT_EQ(count(table, "K032"), "0") << table;
+    EXPECT_EQ(count("TBLSTBIRIM", "K032", "KOD"), "0");
+
+    // Deleted, an item leaves no row of its own.
+    for (const char* code : {"K031", "K030"}) {
+        goTo(form, code);
+        press(Qt::Key_F7);
+        for (const char* table : {"TBLSTSABIT", "TBLSTSABITEK"}) EXPECT_EQ(count(table, code), "0") << table;
+        EXPECT_EQ(count("TBLSTBIRIM", code, "KOD"), "0") << code;
+    }
+    form.close();
+    test::settle();
 }
 
 TEST_F(StockCardForm, CreateChangeCopyAndDeleteAnItemByKeys) {

@@ -3,10 +3,12 @@
 #include "platform/windows/account_card_windows.hpp"
 #include "platform/windows/group_code_windows.hpp"
 #include "platform/windows/scope_windows.hpp"
+#include "platform/windows/stock_card_page_windows.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,6 +140,13 @@ struct StockSaveMarks {
     bool costGroupEnabled = true;          ///< The cost group's edit can be typed into.
 };
 
+/// A code as a check-digit box leaves it: the code to show, or what is said instead.
+struct StockCodeCheck {
+    bool accepted = true;
+    std::string code;
+    std::string message;
+};
+
 /// What the stock card opens with.
 struct StockCardSheet {
     std::string caption;
@@ -148,6 +157,7 @@ struct StockCardSheet {
     std::vector<CardChoice> kinds, issuePlaces, taxKinds, taxInputs;
     std::vector<std::string> gridTitles; ///< The eleven of the list grid.
     bool checkDigits = false;            ///< CHECK_DIGIT: the check-digit boxes are shown.
+    bool uniqueManufacturer = false;     ///< URETICI_K: the manufacturer code is checked as it is left.
     bool foreignLanguageEntry = false;   ///< The popup offers the foreign-language entry.
     bool usageRatio = false;             ///< KUL_MIK is shown.
     bool flexible = false;               ///< The flexible configuration group is shown.
@@ -155,6 +165,9 @@ struct StockCardSheet {
     bool specialPriceGroup = true;       ///< The price-list system is on.
     int priceDecimals = 2;
     std::string code; ///< The item to show first; empty for a new one.
+    StockUnitsSheet units;
+    StockPricesSheet prices;
+    StockInformationSheet information;
 };
 
 /// The server's answers to the stock card while it is open. Codes and values typed into the card reach SQL quoted.
@@ -183,6 +196,10 @@ public:
     virtual GroupEntrySheet groupEntrySheet(const std::string& code) = 0;
     virtual GroupCodeDesk& groupCodes() = 0;
     virtual ScopeDesk& scopeDesk() = 0;
+    /// The desks of the pages of units, prices and what the suite knows of the item.
+    virtual std::shared_ptr<StockUnitsDesk> unitsDesk() = 0;
+    virtual std::shared_ptr<StockPricesDesk> pricesDesk() = 0;
+    virtual std::shared_ptr<StockInformationDesk> informationDesk() = 0;
 
     /// Stores the card, new or changed, with its extension row and free text; a copy with its source's further units
     /// in the same transaction, and its documents and customer item rows afterwards. The approval comes last, so a
@@ -196,18 +213,23 @@ public:
     // Where the card's rules meet those of its units, taxes and barcodes.
 
     /// The special-tax value as stored from the edit: kind 0 stores 0; a rate of a later company is divided by the
-    /// multiplier. Nothing where the value cannot be stored so: a rate of 100 or more with the multiplier 10000.
+    /// multiplier. Nothing where the stored value would read back as the other input kind.
     virtual std::optional<double> storedTax(std::int32_t kind, bool rate, double typed) = 0;
-    /// The tax edit for a stored value: whether it is a rate, and the value typed for it.
-    virtual std::pair<bool, double> shownTax(double stored) = 0;
+    /// The tax edit for a stored value of that kind: whether it is a rate, and the value typed for it.
+    virtual std::pair<bool, double> shownTax(std::int32_t kind, double stored) = 0;
     /// Whether barcode 1, 2 or 3 of the record may be saved: it differs from the stock code, the other barcodes and
     /// the manufacturer code, and no other item has it as any of its codes.
     virtual bool barcodeAccepted(const StockRecord& record, int barcode) = 0;
+    /// The manufacturer code as barcodes are: apart from the card's other codes and from every other item's.
+    virtual StockFieldCheck manufacturerAccepted(const StockRecord& record) = 0;
+    /// A check-digit box left checked beside the column (STOK_KODU, URETICI_KODU, BARKOD1 to 3): the code with its
+    /// digit, or the code itself where it takes none; refused where the extended code would clash.
+    virtual StockCodeCheck withCheckDigit(const StockRecord& record, const std::string& column) = 0;
     /// The next automatic BARKOD1 of a new card, with its check digit when asked; empty when the company makes none.
     virtual std::string automaticBarcode(bool checkDigit) = 0;
-    /// Writes, in the caller's transaction, the further units of the source as units of the target, but those the
-    /// target has. Raises on a failure.
-    virtual void copyUnits(const std::string& source, const std::string& target) = 0;
+    /// Writes, in the caller's transaction, the further units of the source as units of the record's item, but those
+    /// it has, and points the record's selection units at its own rows. Raises on a failure.
+    virtual void copyUnits(const std::string& source, StockRecord& record) = 0;
 };
 
 } // namespace talvoren

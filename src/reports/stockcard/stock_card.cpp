@@ -10,7 +10,14 @@
 #include "platform/windows/window_library.hpp"
 #include "reports/accounting/group_codes.hpp"
 #include "reports/filters/scope_panel.hpp"
+#include "reports/objects/stock_movement_form.hpp"
+#include "reports/objects/stock_summary_form.hpp"
+#include "reports/stockcard/information.hpp"
+#include "reports/stockcard/prices.hpp"
 #include "reports/stockcard/stock_card_objects.hpp"
+#include "reports/stockcard/units.hpp"
+#include "reports/viewer/report_sheet_form.hpp"
+#include "reports/viewer/report_window.hpp"
 #include "root/session/kernel.hpp"
 #include "stock/costs/cost_source.hpp"
 
@@ -177,6 +184,7 @@ StockCardSheet StockCard::sheet(const std::string& code) const {
     for (const int number : {506, 507, 580, 581, 583, 584, 582, 585, 586, 655, 676})
         sheet.gridTitles.push_back(message(number));
     sheet.checkDigits = stock.isOn("CHECK_DIGIT");
+    sheet.uniqueManufacturer = stock.isOn("URETICI_K");
     sheet.foreignLanguageEntry = IsSwitchOn("SABITKART", "YABANCIDILGIRISI") && !onOracle();
     sheet.usageRatio = IsSwitchOn("FATURA", "GUMUSTEVKIFATUYGULAMASI");
     sheet.flexible = session.EsnekYapi;
@@ -184,6 +192,9 @@ StockCardSheet StockCard::sheet(const std::string& code) const {
     sheet.specialPriceGroup = session.FiatSistemi;
     if (stock.has("MIK_HANE")) sheet.priceDecimals = stock.integer("MIK_HANE");
     sheet.code = code;
+    sheet.units = stockUnitsSheet();
+    sheet.prices = stockPricesSheet();
+    sheet.information = stockInformationSheet();
     return sheet;
 }
 
@@ -201,9 +212,8 @@ StockCodeAnswer StockCard::checkCode(const std::string& typed) {
     const auto code = trim(typed);
     if (auto item = stored(code)) return {StockCodeAnswer::Outcome::existing, std::move(*item)};
     TXQuery search;
-    const auto other = CaristokKoduBul(
-        search, code, "",
-        {.barcodeTable = companyLetter("BARKODDOSYADANMI", barkodDosyadan_) == 'E', .stockCode = false});
+    const auto other =
+        CaristokKoduBul(search, code, "", {.barcodeTable = barcodes_.BarkodDosyadanMi(), .stockCode = false});
     if (auto item = stored(other)) return {StockCodeAnswer::Outcome::existing, std::move(*item)};
     auto fresh = newRecord();
     fresh.set("STOK_KODU", code);
@@ -231,9 +241,7 @@ StockRecord StockCard::newRecord() {
 }
 
 std::string StockCard::freeText(const std::string& code) {
-    TXQuery row;
-    return row.OpenSQL(sql("select bilgi\r\nfrom stokbil\r\nwhere stok_kodu = {}", code)) ? row["BILGI"].AsString()
-                                                                                          : std::string{};
+    return loadFreeText(code);
 }
 
 std::optional<StockRecord> StockCard::copyOf(const std::string& source, const StockRecord& card) {
@@ -289,8 +297,31 @@ ScopeDesk& StockCard::scopeDesk() {
     return *scope_;
 }
 
+std::shared_ptr<StockUnitsDesk> StockCard::unitsDesk() {
+    if (!units_) units_ = std::make_shared<StockUnits>();
+    return units_;
+}
+
+std::shared_ptr<StockPricesDesk> StockCard::pricesDesk() {
+    if (!prices_) prices_ = std::make_shared<StockPrices>();
+    return prices_;
+}
+
+std::shared_ptr<StockInformationDesk> StockCard::informationDesk() {
+    if (!information_) information_ = std::make_shared<StockInformation>(openStockSummary);
+    return information_;
+}
+
 GroupEntrySheet StockCard::groupEntrySheet(const std::string& code) {
     return {.caption = message(680), .codeCaption = message(521), .nameCaption = message(828), .code = code};
+}
+
+void openStockSummary(const std::string& reportId, const std::string& code) {
+    const std::shared_ptr<TBasisRaporForm> form =
+        reportId == monthlySummaryReport ? StokAylikIcmalBaslat(code) : StokHareketIcmaliBaslat(code);
+    // Without a window the report runs to its end here, as the summaries' own start button does.
+    if (RaporPenceresiAc(form)) return;
+    if (const auto failure = form->RaporBitene()) std::rethrow_exception(failure);
 }
 
 bool openStockCard(const std::string& code, std::shared_ptr<const ModuleContext> context) {

@@ -3,6 +3,7 @@
 #include "platform/windows/lookup_windows.hpp"
 #include "platform/windows/stock_card_windows.hpp"
 #include "reports/accounting/module_context.hpp"
+#include "reports/stockcard/barcodes.hpp"
 
 #include <memory>
 
@@ -28,15 +29,20 @@ public:
     GroupEntrySheet groupEntrySheet(const std::string& code) override;
     GroupCodeDesk& groupCodes() override;
     ScopeDesk& scopeDesk() override;
+    std::shared_ptr<StockUnitsDesk> unitsDesk() override;
+    std::shared_ptr<StockPricesDesk> pricesDesk() override;
+    std::shared_ptr<StockInformationDesk> informationDesk() override;
     std::optional<CardRefusal> save(StockRecord& record, bool inserting, const StockSaveMarks& marks) override;
     std::optional<CardRefusal> remove(const std::string& code) override;
     std::vector<StockLine> items() override;
     std::string highestWithPrefix(const std::string& prefix) override;
     std::optional<double> storedTax(std::int32_t kind, bool rate, double typed) override;
-    std::pair<bool, double> shownTax(double stored) override;
+    std::pair<bool, double> shownTax(std::int32_t kind, double stored) override;
     bool barcodeAccepted(const StockRecord& record, int barcode) override;
+    StockFieldCheck manufacturerAccepted(const StockRecord& record) override;
+    StockCodeCheck withCheckDigit(const StockRecord& record, const std::string& column) override;
     std::string automaticBarcode(bool checkDigit) override;
-    void copyUnits(const std::string& source, const std::string& target) override;
+    void copyUnits(const std::string& source, StockRecord& record) override;
 
     /// The window that a lookup button opens, and where its answer goes; nothing for a button that opens none.
     struct Lookup {
@@ -72,9 +78,15 @@ private:
     std::unique_ptr<Objects> objects_;
     std::unique_ptr<GroupCodeDesk> groups_;
     std::unique_ptr<ScopeDesk> scope_;
+    std::shared_ptr<StockUnitsDesk> units_;
+    std::shared_ptr<StockPricesDesk> prices_;
+    std::shared_ptr<StockInformationDesk> information_;
+    StockBarcodes barcodes_;
     char lokalMuh_ = 0;
-    char barkodDosyadan_ = 0;
 };
+
+/// The stock card's summary buttons: the monthly or the movement summary (by its report id) of the item, running.
+void openStockSummary(const std::string& reportId, const std::string& code);
 
 /// Opens the stock card on an item, or on a new one for an empty code. False where the stock module does not let the
 /// card open or no window can open.

@@ -6,13 +6,14 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/numbers.hpp"
+#include "reports/stockcard/information.hpp"
 #include "reports/stockcard/stock_card_objects.hpp"
+#include "reports/stockcard/units.hpp"
 #include "root/workflow/approval.hpp"
 #include "root/workflow/paths.hpp"
 #include "stock/costs/cost_source.hpp"
 
 #include <algorithm>
-#include <set>
 
 namespace talvoren {
 namespace {
@@ -51,32 +52,6 @@ void fill(FieldObject& values, const FieldInterface& fields, const StockRecord& 
                         return held;
                 },
                 *value);
-}
-
-/// The IncKeyNo of the item's further unit that carries the unit of the other item's row; 0 for none.
-std::int32_t sameUnitOf(std::int32_t number, const std::string& target) {
-    if (number <= 0) return 0;
-    TXQuery row;
-    if (!row.OpenSQL(sql("Select OlcuBirimi From StBirim Where IncKeyNo={}", number))) return 0;
-    const auto unit = row["OlcuBirimi"].AsString();
-    if (!row.OpenSQL(sql("Select IncKeyNo From StBirim Where Tip={} And Kod={} And OlcuBirimi={}", "S", target, unit)))
-        return 0;
-    return row["IncKeyNo"].AsInteger();
-}
-
-/// The GS1 check digit of a text of digits: weights 3 and 1 from the right.
-char checkDigitOf(std::string_view digits) {
-    int sum = 0;
-    int weight = 3;
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        sum += (*digit - '0') * weight;
-        weight = 4 - weight;
-    }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
-
-bool allDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return isDigit(c); });
 }
 
 } // namespace
@@ -191,12 +166,7 @@ void StockCard::write(StockRecord& record, bool inserting) {
     if (!objects_) objects_ = std::make_unique<Objects>();
     const auto code = record.text("STOK_KODU");
     Transaction transaction;
-    if (!record.copiedFrom.empty()) {
-        copyUnits(record.copiedFrom, code);
-        // The copy's selection units are its own rows of the units just written.
-        for (const auto* column : {"STSABITEK.I_YEDEK1", "STSABITEK.L_YEDEK1"})
-            record.set(column, sameUnitOf(record.integer(column), code));
-    }
+    if (!record.copiedFrom.empty()) copyUnits(record.copiedFrom, record);
     // Every check has passed: an approval is asked last, so that no refusal can leave its transaction open.
     requestApproval(record, inserting);
 
@@ -247,11 +217,7 @@ void StockCard::requestApproval(StockRecord& record, bool inserting) {
 }
 
 void StockCard::writeFreeText(const StockRecord& record) {
-    if (!record.freeTextChanged) return;
-    const auto code = trim(record.text("STOK_KODU"));
-    TXQuery{}.ExecSQL(rowFound(sql("select bilgi from stokbil where stok_kodu = {}", code))
-                          ? sql("UPDATE STOKBIL SET BILGI = {} WHERE STOK_KODU = {}", record.freeText, code)
-                          : sql("INSERT INTO STOKBIL VALUES ({},{})", code, record.freeText));
+    if (record.freeTextChanged) saveFreeText(record.text("STOK_KODU"), record.freeText);
 }
 
 void StockCard::copyFollowUps(const StockRecord& record, const std::string& source) {
@@ -305,8 +271,10 @@ std::optional<CardRefusal> StockCard::remove(const std::string& code) {
     const auto object = objects_->item();
     object->TemelBilgi()->text("Stok_Kodu") = code;
     object->kayitSil();
-    // The object leaves the extension row; the card takes both.
+    // The object leaves the extension row and the further units; the card takes them all, so that a later item of the
+    // same code does not inherit them.
     TXQuery{}.ExecSQL(sql("DELETE FROM TBLSTSABITEK WHERE STOK_KODU={}", code));
+    removeStockUnits(code);
     if (const auto approval = item->integer("ONAYNUM"); session().WorkPlaceVarmi && approval > 0)
         OnayKayitlariniSilindiYap({approval});
     transaction.commit();
@@ -314,69 +282,68 @@ std::optional<CardRefusal> StockCard::remove(const std::string& code) {
 }
 
 std::optional<double> StockCard::storedTax(std::int32_t kind, bool rate, double typed) {
-    if (kind == 0) return 0.0;
-    if (!session().YTLSirket()) return typed;
-    if (IsSwitchOn("STOK", "OTV")) return rate ? -typed : typed;
-    if (!rate) return typed;
-    const double multiplier = IsSwitchOn("STOK", "OTVORANONDALIK") ? 10000 : 100000;
-    // A stored rate is read back as a rate only below 0.01; a larger one would turn into an amount.
-    if (typed / multiplier >= 0.01) return std::nullopt;
-    return typed / multiplier;
+    using Input = SpecialTaxEncoding::Input;
+    return SpecialTaxEncoding::ofSession().store(kind, rate ? Input::rate : Input::amount, typed);
 }
 
-std::pair<bool, double> StockCard::shownTax(double stored) {
-    if (!session().YTLSirket()) return {stored < 100, stored};
-    if (IsSwitchOn("STOK", "OTV")) return stored < 0 ? std::pair{true, -stored} : std::pair{false, stored};
-    const double multiplier = IsSwitchOn("STOK", "OTVORANONDALIK") ? 10000 : 100000;
-    if (stored != 0 && stored < 0.01) return {true, RoundDecimal(8, stored * multiplier)};
-    return {false, stored};
+std::pair<bool, double> StockCard::shownTax(std::int32_t kind, double stored) {
+    const auto shown = SpecialTaxEncoding::ofSession().show(kind, stored);
+    return {shown.input == SpecialTaxEncoding::Input::rate, shown.value};
 }
+
+namespace {
+
+// The record's own code is the stored card's: a new card's code has no row, so leaving it out changes nothing.
+ItemCodes codesOf(const StockRecord& record) {
+    return {.stockCode = record.text("STOK_KODU"),
+            .manufacturer = record.text("URETICI_KODU"),
+            .barcode1 = record.text("BARKOD1"),
+            .barcode2 = record.text("BARKOD2"),
+            .barcode3 = record.text("BARKOD3"),
+            .storedCode = record.text("STOK_KODU")};
+}
+
+std::optional<ItemCodeField> fieldOf(const std::string& column) {
+    for (const auto& [name, field] : {std::pair{"STOK_KODU", ItemCodeField::stockCode},
+                                      {"URETICI_KODU", ItemCodeField::manufacturer},
+                                      {"BARKOD1", ItemCodeField::barcode1},
+                                      {"BARKOD2", ItemCodeField::barcode2},
+                                      {"BARKOD3", ItemCodeField::barcode3}})
+        if (column == name) return field;
+    return std::nullopt;
+}
+
+} // namespace
 
 bool StockCard::barcodeAccepted(const StockRecord& record, int barcode) {
-    const auto code = record.text("BARKOD" + std::to_string(barcode));
-    std::set<std::string> others{record.text("STOK_KODU"), record.text("URETICI_KODU")};
-    for (int other = 1; other <= 3; ++other)
-        if (other != barcode) others.insert(record.text("BARKOD" + std::to_string(other)));
-    if (others.contains(code)) return false;
-    // The card's own codes are no duplicates of themselves.
-    const auto own = record.text("STOK_KODU");
-    if (rowFound(sql("SELECT STOK_KODU FROM STSABIT WHERE ((URETICI_KODU={0}) OR (BARKOD1={0}) OR (BARKOD2={0}) OR "
-                     "(BARKOD3={0}) OR (STOK_KODU={0})) AND (STOK_KODU <> {1})",
-                     code, own)))
-        return false;
-    return companyLetter("BARKODDOSYADANMI", barkodDosyadan_) != 'E' ||
-           !rowFound(sql("SELECT STOK_KODU FROM STOKBAR WHERE (BARKOD={}) AND (STOK_KODU <> {})", code, own));
+    const auto field = fieldOf("BARKOD" + std::to_string(barcode));
+    return field && barcodes_.barcodeAllowed(codesOf(record), *field);
+}
+
+StockFieldCheck StockCard::manufacturerAccepted(const StockRecord& record) {
+    if (barcodes_.manufacturerAllowed(codesOf(record))) return {};
+    return {.accepted = false, .message = message(1354)};
+}
+
+StockCodeCheck StockCard::withCheckDigit(const StockRecord& record, const std::string& column) {
+    const auto field = fieldOf(column);
+    if (!field) return {.code = record.text(column)};
+    if (auto code = barcodes_.withCheckDigit(codesOf(record), *field)) return {.code = std::move(*code)};
+    return {.accepted = false, .message = message(1185)};
 }
 
 std::string StockCard::automaticBarcode(bool checkDigit) {
     if (!IsSwitchOn("STOK", "AUTOBARKOD")) return {};
-    const auto setting = trim(session().CustomPrm.ReadString("STOK", "AUTOBARKOD"));
-    const auto equals = setting.find('=');
-    const auto prefix = trim(setting.substr(0, equals));
-    const int length = equals == std::string::npos
-                           ? 4
-                           : static_cast<int>(tryParseInteger(trim(setting.substr(equals + 1))).value_or(4));
-    // Only the running numbers of this prefix count: digits of the length, right after it.
-    std::int64_t highest = 0;
-    TXQuery rows;
-    rows.OpenSQL(sql("SELECT BARKOD1 FROM TBLSTSABIT WHERE BARKOD1 LIKE {}", likePrefix(prefix)));
-    for (; !rows.Eof(); rows.MoveNext()) {
-        const auto number = midText(trim(rows["BARKOD1"].AsString()), textLength(prefix) + 1, length);
-        if (textLength(number) == length && allDigits(number))
-            highest = std::max(highest, tryParseInteger(number).value_or(0));
-    }
-    auto barcode = prefix + PadLeft(std::to_string(highest + 1), length, '0');
-    if (checkDigit && allDigits(barcode)) barcode += checkDigitOf(barcode);
-    return barcode;
+    return barcodes_.automaticBarcode(checkDigit);
 }
 
-void StockCard::copyUnits(const std::string& source, const std::string& target) {
-    TXQuery{}.ExecSQL(sql(
-        "Insert Into StBirim (Isletme_Kodu,Tip,Kod,OlcuBirimi,Pay,Payda,KayitYapanKul,KayitTarihi, Aciklama, "
-        "ZodAgirlik, BrutAgirlik, En, Boy, Yukseklik) Select {},{},{},OLCUBIRIMI,PAY,PAYDA,{},{},"
-        "ACIKLAMA,ZODAGIRLIK,BRUTAGIRLIK,En,Boy,Yukseklik FROM STBIRIM A Where Tip={} And Kod={} And Not Exists "
-        "(Select Tip,Kod,OlcuBirimi From StBirim B  Where B.Tip = {} And B.Kod = {} And A.OlcuBirimi = B.OlcuBirimi) ",
-        std::int16_t{company().IsletmeKodu}, "S", target, session().KullaniciAdi, today(), "S", source, "S", target));
+void StockCard::copyUnits(const std::string& source, StockRecord& record) {
+    StockUnitFields fields;
+    fields.I_YEDEK1 = record.integer("STSABITEK.I_YEDEK1");
+    fields.L_YEDEK1 = record.integer("STSABITEK.L_YEDEK1");
+    copyStockUnits(source, record.text("STOK_KODU"), fields);
+    record.set("STSABITEK.I_YEDEK1", fields.I_YEDEK1);
+    record.set("STSABITEK.L_YEDEK1", fields.L_YEDEK1);
 }
 
 } // namespace talvoren

@@ -55,7 +55,8 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
       desk_{std::move(desk)},
       labels_{sheet.labels},
       gridTitles_{sheet.gridTitles},
-      checkDigits_{sheet.checkDigits} {
+      checkDigits_{sheet.checkDigits},
+      uniqueManufacturer_{sheet.uniqueManufacturer} {
     setObjectName("StokPageForm");
     setWindowTitle(qt(sheet.caption));
     StokMasPageKontrol_.setObjectName("StokMasPageKontrol");
@@ -65,6 +66,7 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
     buildExtraPage(sheet);
     buildUserPage(sheet);
     buildSerialAndOtherPages();
+    placePageWidgets(sheet);
     buildMenu();
     record_ = desk_->newRecord();
     prepareScope();
@@ -190,6 +192,7 @@ void TStokPageForm::buildFirstPage() {
                       &edit(sheet, "KDV_ORANI", "KDV_ORANI")}));
     form->addRow(QString{}, golge_text_);
     exits_[STOK_KODUDB_] = [this] { STOK_KODUDBExit(); };
+    exits_[CDigit_Stok_] = [this] { CDigitExit(*CDigit_Stok_, *STOK_KODUDB_, "STOK_KODU"); };
     exits_[Kopyakod_] = [this] { KopyakodExit(); };
     exits_[&detail] = [this, field = &detail] { leaveChecked(*field); };
 
@@ -222,6 +225,7 @@ void TStokPageForm::buildSecondPage() {
         check->setObjectName(qt("CDigit_Bar" + std::to_string(barcode)));
         barcodeBoxes_[static_cast<std::size_t>(barcode - 1)] = check;
         connect(&code, &QLineEdit::textEdited, this, [this, barcode] { barcodeTyped_[barcode - 1] = true; });
+        exits_[check] = [this, check, field = &code, name] { CDigitExit(*check, *field, name); };
         form->addRow(caption(name), row({&code, check}));
     }
     auto& last = edit(sheet, "SONSTOKKODU", "SONSTOKKODU");
@@ -244,8 +248,11 @@ void TStokPageForm::buildSecondPage() {
     exits_[&supplier] = [this, field = &supplier] { leaveChecked(*field); };
     auto* maker = new QCheckBox{"C.D", &sheet};
     maker->setObjectName("CDigit_Uretici");
-    form->addRow(caption("URETICI_KODU"),
-                 row({&edit(sheet, "URETICI_KODU", "URETICI_KODU", 35), &lookupButton(sheet, "UretRehBtn"), maker}));
+    URETICI_KODU_ = &edit(sheet, "URETICI_KODU", "URETICI_KODU", 35);
+    form->addRow(caption("URETICI_KODU"), row({URETICI_KODU_, &lookupButton(sheet, "UretRehBtn"), maker}));
+    connect(URETICI_KODU_, &QLineEdit::textEdited, this, [this] { manufacturerTyped_ = true; });
+    exits_[URETICI_KODU_] = [this] { URETICI_KODUExit(); };
+    exits_[maker] = [this, maker] { CDigitExit(*maker, *URETICI_KODU_, "URETICI_KODU"); };
     form->addRow(caption("GENISLIK"),
                  row({&edit(sheet, "GENISLIK", "GENISLIK"), new QLabel{caption("BOY"), &sheet},
                       &edit(sheet, "BOY", "BOY"), new QLabel{caption("EN"), &sheet}, &edit(sheet, "EN", "EN")}));
@@ -387,6 +394,81 @@ void TStokPageForm::buildSerialAndOtherPages() {
     form->addRow(Golgetext2_);
 }
 
+void TStokPageForm::placePageWidgets(const StockCardSheet& sheet) {
+    const auto place = [this](const char* name, QWidget* widget) {
+        page(name).layout()->addWidget(widget);
+        return widget;
+    };
+    units_ = new StockUnitsPage{host(), sheet.units, desk_->unitsDesk(), &page("tsOlcuBirim")};
+    place("tsOlcuBirim", units_);
+    // The units page's last edit hands on to the prices, as the Tab key would.
+    connect(units_, &StockUnitsPage::nextPage, this,
+            [this] { StokMasPageKontrol_.setCurrentWidget(&page("fiyatbilgi")); });
+    prices_ = new StockPricesPage{host(), sheet.prices, desk_->pricesDesk(), &page("fiyatbilgi")};
+    place("fiyatbilgi", prices_);
+    const auto information = desk_->informationDesk();
+    totals_ = new StockTotalsPage{host(), sheet.information, information, &page("StokTutMikTabSheet")};
+    place("StokTutMikTabSheet", totals_);
+    warehouses_ = new StockWarehousesPage{host(), sheet.information, information, &page("DepoSheet")};
+    place("DepoSheet", warehouses_);
+    priceList_ = new StockPriceListPage{host(), sheet.information, information, &page("fiatsheet")};
+    place("fiatsheet", priceList_);
+    configurations_ = new StockConfigurationsPage{host(), sheet.information, information, &page("EsnekTab")};
+    place("EsnekTab", configurations_);
+    currencies_ = new StockCurrenciesPage{host(), sheet.information, information, &page("DovizBilgileri")};
+    place("DovizBilgileri", currencies_);
+}
+
+StockUnitFields TStokPageForm::unitFields() const {
+    StockUnitFields fields;
+    for (std::size_t unit = 0; unit < fields.units.size(); ++unit)
+        fields.units[unit] = record_.text("OLCU_BR" + std::to_string(unit + 1));
+    fields.PAY_1 = record_.number("PAY_1");
+    fields.PAYDA_1 = record_.number("PAYDA_1");
+    fields.PAY2 = record_.number("PAY2");
+    fields.PAYDA2 = record_.number("PAYDA2");
+    fields.FIAT_BIRIMI = record_.text("FIAT_BIRIMI");
+    fields.I_YEDEK1 = record_.integer("STSABITEK.I_YEDEK1");
+    fields.L_YEDEK1 = record_.integer("STSABITEK.L_YEDEK1");
+    return fields;
+}
+
+StockPriceFields TStokPageForm::priceFields() const {
+    StockPriceFields fields;
+    for (std::size_t price = 0; price < fields.SATIS_FIAT.size(); ++price) {
+        fields.SATIS_FIAT[price] = record_.number("SATIS_FIAT" + std::to_string(price + 1));
+        fields.ALIS_FIAT[price] = record_.number("ALIS_FIAT" + std::to_string(price + 1));
+    }
+    fields.ALIS_DOV_TIP = static_cast<std::int32_t>(record_.number("ALIS_DOV_TIP"));
+    fields.DOV_ALIS_FIAT = record_.number("DOV_ALIS_FIAT");
+    fields.DOV_MAL_FIAT = record_.number("DOV_MAL_FIAT");
+    fields.SAT_DOV_TIP = static_cast<std::int32_t>(record_.number("SAT_DOV_TIP"));
+    fields.DOV_SATIS_FIAT = record_.number("DOV_SATIS_FIAT");
+    fields.fiyatkodu = record_.text("FIYATKODU");
+    fields.fiyatsirasi = static_cast<std::int32_t>(record_.number("FIYATSIRASI"));
+    return fields;
+}
+
+void TStokPageForm::showPageWidgets() {
+    units_->showItem(record_.text("STOK_KODU"), unitFields(), !inserting_);
+    prices_->showItem(priceFields());
+    loadInformationPage();
+}
+
+// The information pages ask the database; only the one in front loads, as it comes to the front or the card changes.
+void TStokPageForm::loadInformationPage() {
+    const auto code = record_.text("STOK_KODU");
+    if (inserting_ || code.empty()) return;
+    auto* current = StokMasPageKontrol_.currentWidget();
+    if (current == &page("StokTutMikTabSheet"))
+        totals_->showItem(code, record_.number("STSABITEK.BIRIM_MALIYET"),
+                          record_.number("STSABITEK.CURBIRIM_MALIYET"));
+    if (current == &page("DepoSheet")) warehouses_->showItem(code);
+    if (current == &page("fiatsheet")) priceList_->showItem(code);
+    if (current == &page("EsnekTab")) configurations_->showItem(code);
+    if (current == &page("DovizBilgileri")) currencies_->showItem(code);
+}
+
 void TStokPageForm::buildMenu() {
     StokPop_.setObjectName("StokPop");
     auto* copy = StokPop_.addAction(caption("StokKartKopyalama1"));
@@ -526,6 +608,33 @@ void TStokPageForm::leaveChecked(QWidget& field) {
     if (auto* shown = findChild<QLabel*>(qt(name + "_ISIM")); shown != nullptr) shown->setText(qt(check.name));
 }
 
+void TStokPageForm::CDigitExit(QCheckBox& box, QLineEdit& code, const std::string& column) {
+    if (!checkDigits_ || !box.isChecked()) return;
+    const bool stockCode = column == "STOK_KODU";
+    if (!stockCode && code.text().isEmpty()) return;
+    collect();
+    const auto check = desk_->withCheckDigit(record_, column);
+    if (!check.accepted) {
+        say(check.message, true);
+        if (column.starts_with("BARKOD")) box.setChecked(false);
+        return focusLater(code);
+    }
+    code.setText(qt(check.code));
+    record_.set(column, check.code);
+    // The extended stock code is the new card's code: the save must not take it for another one.
+    if (stockCode) lastChecked_ = check.code;
+    if (column.starts_with("BARKOD")) barcodeTyped_[static_cast<std::size_t>(column.back() - '1')] = true;
+}
+
+void TStokPageForm::URETICI_KODUExit() {
+    if (!uniqueManufacturer_ || !manufacturerTyped_ || URETICI_KODU_->text().isEmpty()) return;
+    collect();
+    const auto check = desk_->manufacturerAccepted(record_);
+    if (check.accepted) return;
+    say(check.message, true);
+    focusLater(*URETICI_KODU_);
+}
+
 void TStokPageForm::lookUp(const std::string& button) {
     collect();
     const auto answer = desk_->lookUp(button, record_);
@@ -560,6 +669,7 @@ void TStokPageForm::pageShown() {
         return;
     }
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
+    loadInformationPage();
 }
 
 void TStokPageForm::showNames() {
@@ -609,11 +719,12 @@ void TStokPageForm::showRecord() {
     }
     const auto kind = record_.integer("STSABITEK.B_YEDEK1");
     Otv_->setCurrentIndex(Otv_->findData(QString::number(kind)));
-    const auto [rate, tax] = desk_->shownTax(record_.number("STSABITEK.F_YEDEK1"));
+    const auto [rate, tax] = desk_->shownTax(kind, record_.number("STSABITEK.F_YEDEK1"));
     rgOtvOranTutar_->setCurrentIndex(rate ? 0 : 1);
     OtvTut_->setText(kind == 0 ? "0" : numberText(tax));
     Bilgi_Memo_->setPlainText(qt(record_.freeText));
     barcodeTyped_ = {};
+    manufacturerTyped_ = false;
     plant_ = record_.integer("ISLETME_KODU");
     branch_ = record_.integer("SUBE_KODU");
     SubeIsl_->IsletmeKodu()->refreshFromField();
@@ -622,6 +733,7 @@ void TStokPageForm::showRecord() {
     CDigit_Stok_->setEnabled(inserting_);
     refreshSwitches();
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
+    showPageWidgets();
     showing_ = false;
     emit recordShown();
 }
@@ -660,6 +772,28 @@ void TStokPageForm::collect() {
         }
     }
     record_.set("STSABITEK.B_YEDEK1", Otv_->currentData().toString().toInt());
+    const auto units = units_->fields();
+    for (std::size_t unit = 0; unit < units.units.size(); ++unit)
+        record_.set("OLCU_BR" + std::to_string(unit + 1), units.units[unit]);
+    record_.set("PAY_1", units.PAY_1);
+    record_.set("PAYDA_1", units.PAYDA_1);
+    record_.set("PAY2", units.PAY2);
+    record_.set("PAYDA2", units.PAYDA2);
+    record_.set("FIAT_BIRIMI", units.FIAT_BIRIMI);
+    record_.set("STSABITEK.I_YEDEK1", units.I_YEDEK1);
+    record_.set("STSABITEK.L_YEDEK1", units.L_YEDEK1);
+    const auto prices = prices_->fields();
+    for (std::size_t price = 0; price < prices.SATIS_FIAT.size(); ++price) {
+        record_.set("SATIS_FIAT" + std::to_string(price + 1), prices.SATIS_FIAT[price]);
+        record_.set("ALIS_FIAT" + std::to_string(price + 1), prices.ALIS_FIAT[price]);
+    }
+    record_.set("ALIS_DOV_TIP", prices.ALIS_DOV_TIP);
+    record_.set("DOV_ALIS_FIAT", prices.DOV_ALIS_FIAT);
+    record_.set("DOV_MAL_FIAT", prices.DOV_MAL_FIAT);
+    record_.set("SAT_DOV_TIP", prices.SAT_DOV_TIP);
+    record_.set("DOV_SATIS_FIAT", prices.DOV_SATIS_FIAT);
+    record_.set("FIYATKODU", prices.fiyatkodu);
+    record_.set("FIYATSIRASI", prices.fiyatsirasi);
     record_.freeText = Bilgi_Memo_->toPlainText().toStdString();
 }
 

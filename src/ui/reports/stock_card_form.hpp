@@ -4,6 +4,7 @@
 #include "ui/controls/kav_edit.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/reports/scope_panel.hpp"
+#include "ui/reports/stock_card_pages.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,11 @@ private:
     void buildExtraPage(const StockCardSheet& sheet);
     void buildUserPage(const StockCardSheet& sheet);
     void buildSerialAndOtherPages();
+    void placePageWidgets(const StockCardSheet& sheet);
+    void showPageWidgets();
+    void loadInformationPage();
+    StockUnitFields unitFields() const;
+    StockPriceFields priceFields() const;
     void buildMenu();
     void prepareScope();
     QLineEdit& edit(QWidget& page, const char* name, const std::string& column, int maxLength = 0);
@@ -72,6 +78,8 @@ private:
     void STOK_KODUDBExit();
     void KopyakodExit();
     void leaveChecked(QWidget& control);
+    void CDigitExit(QCheckBox& box, QLineEdit& code, const std::string& column);
+    void URETICI_KODUExit();
     void lookUp(const std::string& button);
     void pageShown();
     void showNames();
@@ -96,6 +104,8 @@ private:
     std::string lastChecked_; ///< The code of the card shown; empty on a new one.
     bool showing_ = false;
     bool checkDigits_ = false;
+    bool uniqueManufacturer_ = false;
+    bool manufacturerTyped_ = false;
     std::array<bool, 3> barcodeTyped_{};
     std::int32_t plant_ = 0;
     std::int32_t branch_ = -1;
@@ -115,6 +125,7 @@ private:
     QLabel* STOK_KODU_L_ = nullptr;
     QCheckBox* CDigit_Stok_ = nullptr;
     QLineEdit* STOK_ADI_ = nullptr;
+    QLineEdit* URETICI_KODU_ = nullptr;
     QLineEdit* golge_text_ = nullptr;
     QLineEdit* Golgetext2_ = nullptr;
     QTableWidget* stsabit_grid_ = nullptr;
@@ -125,6 +136,13 @@ private:
     std::array<QCheckBox*, 3> barcodeBoxes_{};
     QWidget* gbEsnekYapilandirma_ = nullptr;
     TSubeIsletme* SubeIsl_ = nullptr;
+    StockUnitsPage* units_ = nullptr;
+    StockPricesPage* prices_ = nullptr;
+    StockTotalsPage* totals_ = nullptr;
+    StockWarehousesPage* warehouses_ = nullptr;
+    StockPriceListPage* priceList_ = nullptr;
+    StockConfigurationsPage* configurations_ = nullptr;
+    StockCurrenciesPage* currencies_ = nullptr;
     QMenu StokPop_{this};
 };
 

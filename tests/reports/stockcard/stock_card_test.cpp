@@ -304,15 +304,15 @@ TEST_F(StockCardTest, EncodeTheSpecialTaxAndRefuseARateThatWouldReadAsAnAmount) 
     EXPECT_EQ(card.storedTax(0, true, 18), 0.0);
     EXPECT_DOUBLE_EQ(*card.storedTax(1, true, 18), 0.00018);
     EXPECT_EQ(card.storedTax(1, false, 5), 5.0);
-    EXPECT_EQ(card.shownTax(0.00018), std::pair(true, 18.0));
-    EXPECT_EQ(card.shownTax(5), std::pair(false, 5.0));
+    EXPECT_EQ(card.shownTax(1, 0.00018), std::pair(true, 18.0));
+    EXPECT_EQ(card.shownTax(1, 5), std::pair(false, 5.0));
     session->CustomPrm.Add("STOK", "OTVORANONDALIK", "");
     EXPECT_DOUBLE_EQ(*card.storedTax(1, true, 18), 0.0018);
     EXPECT_EQ(card.storedTax(1, true, 100), std::nullopt) << "0.01 would read back as an amount";
     session->CustomPrm.Add("STOK", "OTV", "");
     EXPECT_EQ(card.storedTax(2, true, 18), -18.0);
     EXPECT_EQ(card.storedTax(2, false, 0), 0.0);
-    EXPECT_EQ(card.shownTax(-18), std::pair(true, 18.0));
+    EXPECT_EQ(card.shownTax(2, -18), std::pair(true, 18.0));
 }
 
 TEST_F(StockCardTest, NumberTheAutomaticBarcodeAfterThePrefixOnDigitsAlone) {
