@@ -1,3 +1,4 @@
+#include "core/parameters/company.hpp"
 #include "talvoren.h"
 #include "ui/test_toolkit.hpp"
 
@@ -167,6 +168,28 @@ TEST_F(StockCardForm, CreateAnItemWithUnitsPricesTaxAndBarcodesThenCopyAndDelete
         for (const char* table : {"TBLSTSABIT", "TBLSTSABITEK"}) EXPECT_EQ(count(table, code), "0") << table;
         EXPECT_EQ(count("TBLSTBIRIM", code, "KOD"), "0") << code;
     }
+    form.close();
+    test::settle();
+}
+
+TEST_F(StockCardForm, GiveANewCardTheSerialSwitchesOfTheCompanyAsItsSerialPageComesUp) {
+    company().Yedek12 = true;
+    demo.execute("UPDATE SERIPARAM SET URUN_BAZINDA = 'E', GIRIS_OTOMATIK = 'E', CIKIS_OTOMATIK = 'H'");
+    auto& form = open();
+    QTest::keyClicks(QApplication::focusWidget(), "K040");
+    leaveWithTab();
+    QTest::keyClicks(QApplication::focusWidget(), QString{"Seri takipli"});
+    showPage(form, "SeriSheet");
+    // Serials are numbered automatically on entry, per item; on issue not, and balances are not checked.
+    EXPECT_TRUE(test::child<QCheckBox>(form, "GIRIS_SERI").isChecked());
+    EXPECT_TRUE(test::child<QCheckBox>(form, "SERI_GIR_OT").isChecked());
+    EXPECT_TRUE(test::child<QCheckBox>(form, "SERI_GIR_OT").isEnabled());
+    EXPECT_FALSE(test::child<QCheckBox>(form, "SERI_CIK_OT").isEnabled());
+    test::child<QWidget>(form, "SERI_BASLANGIC").setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT GIRIS_SERI, CIKIS_SERI, SERI_GIR_OT, SERI_CIK_OT FROM TBLSTSABIT WHERE STOK_KODU = "
+                       "'K040'"),
+              "E|H|E|H");
     form.close();
     test::settle();
 }

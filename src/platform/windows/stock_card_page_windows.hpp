@@ -159,6 +159,13 @@ struct StockInformationSheet {
     int priceDecimals = 2;
 };
 
+/// What a new card takes from SeriParam for its serial switches. A switch left empty keeps the card's value.
+struct SerialDefaults {
+    std::string GIRIS_SERI, CIKIS_SERI;
+    std::string SERI_GIR_OT, SERI_CIK_OT;
+    bool entryBoxEnabled = true, exitBoxEnabled = true; ///< Seri_Gir_Ot and Seri_Cik_Ot.
+};
+
 /// The server's answers to the information pages.
 class StockInformationDesk {
 public:

@@ -200,6 +200,8 @@ public:
     virtual std::shared_ptr<StockUnitsDesk> unitsDesk() = 0;
     virtual std::shared_ptr<StockPricesDesk> pricesDesk() = 0;
     virtual std::shared_ptr<StockInformationDesk> informationDesk() = 0;
+    /// The serial switches that a new card takes as its serial page comes to the front; nothing without SeriParam.
+    virtual std::optional<SerialDefaults> serialDefaults(const std::string& SERI_BAK) = 0;
 
     /// Stores the card, new or changed, with its extension row and free text; a copy with its source's further units
     /// in the same transaction, and its documents and customer item rows afterwards. The approval comes last, so a

@@ -50,12 +50,6 @@ std::string loadFreeText(const std::string& code);
 /// Writes the free text of the card, replacing what it had.
 void saveFreeText(const std::string& code, const std::string& text);
 
-/// What a new card takes from SeriParam for its serial switches. A switch left empty keeps the card's value.
-struct SerialDefaults {
-    std::string GIRIS_SERI, CIKIS_SERI;
-    std::string SERI_GIR_OT, SERI_CIK_OT;
-    bool entryBoxEnabled = true, exitBoxEnabled = true; ///< Seri_Gir_Ot and Seri_Cik_Ot.
-};
 /// Nothing without a row of SeriParam. SERI_BAK is the card's: the exit switch follows SeriParam only where serial
 /// balances are not checked ("H").
 std::optional<SerialDefaults> serialDefaults(const std::string& SERI_BAK);

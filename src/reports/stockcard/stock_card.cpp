@@ -312,6 +312,10 @@ std::shared_ptr<StockInformationDesk> StockCard::informationDesk() {
     return information_;
 }
 
+std::optional<SerialDefaults> StockCard::serialDefaults(const std::string& SERI_BAK) {
+    return talvoren::serialDefaults(SERI_BAK);
+}
+
 GroupEntrySheet StockCard::groupEntrySheet(const std::string& code) {
     return {.caption = message(680), .codeCaption = message(521), .nameCaption = message(828), .code = code};
 }

@@ -32,6 +32,7 @@ public:
     std::shared_ptr<StockUnitsDesk> unitsDesk() override;
     std::shared_ptr<StockPricesDesk> pricesDesk() override;
     std::shared_ptr<StockInformationDesk> informationDesk() override;
+    std::optional<SerialDefaults> serialDefaults(const std::string& SERI_BAK) override;
     std::optional<CardRefusal> save(StockRecord& record, bool inserting, const StockSaveMarks& marks) override;
     std::optional<CardRefusal> remove(const std::string& code) override;
     std::vector<StockLine> items() override;

@@ -669,7 +669,24 @@ void TStokPageForm::pageShown() {
         return;
     }
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
+    if (StokMasPageKontrol_.currentWidget() == &page("SeriSheet") && inserting_) showSerialDefaults();
     loadInformationPage();
+}
+
+void TStokPageForm::showSerialDefaults() {
+    collect();
+    const auto defaults = desk_->serialDefaults(record_.text("SERI_BAK"));
+    if (!defaults) return;
+    for (const auto& [column, value] : {std::pair{"GIRIS_SERI", &defaults->GIRIS_SERI},
+                                        {"CIKIS_SERI", &defaults->CIKIS_SERI},
+                                        {"SERI_GIR_OT", &defaults->SERI_GIR_OT},
+                                        {"SERI_CIK_OT", &defaults->SERI_CIK_OT}})
+        if (!value->empty()) {
+            record_.set(column, *value);
+            static_cast<QCheckBox*>(control(column))->setChecked(*value == "E");
+        }
+    enable(*control("SERI_GIR_OT"), defaults->entryBoxEnabled);
+    enable(*control("SERI_CIK_OT"), defaults->exitBoxEnabled);
 }
 
 void TStokPageForm::showNames() {

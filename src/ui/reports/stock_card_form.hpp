@@ -64,6 +64,7 @@ private:
     void placePageWidgets(const StockCardSheet& sheet);
     void showPageWidgets();
     void loadInformationPage();
+    void showSerialDefaults();
     StockUnitFields unitFields() const;
     StockPriceFields priceFields() const;
     void buildMenu();
