@@ -1,5 +1,6 @@
 #include "core/parameters/company.hpp"
 #include "talvoren.h"
+#include "ui/reports/serial_balance_form.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>
@@ -170,6 +171,24 @@ TEST_F(StockCardForm, CreateAnItemWithUnitsPricesTaxAndBarcodesThenCopyAndDelete
     }
     form.close();
     test::settle();
+}
+
+TEST_F(StockCardForm, ShowTheSerialBalancesOfTheItemInTheCodeField) {
+    demo.execute("INSERT INTO TBLSERITRA (SUBE_KODU, SERI_NO, STOK_KODU, GCKOD, MIKTAR) VALUES "
+                 "(0, 'S001', 'K002', 'G', 5), (0, 'S001', 'K002', 'C', 2), (0, 'S009', 'K001', 'G', 1)");
+    auto& form = open("K002");
+    std::vector<std::string> shown;
+    const test::Person person{{[&shown](QWidget& window) {
+        auto* list = qobject_cast<ui::TSeriBakForm*>(&window);
+        if (list == nullptr) return window.close(), void();
+        for (int row = 1; row < list->SeriBakGrid().RowCount(); ++row)
+            shown.push_back(list->SeriBakGrid().Cells(0, row).toStdString() + "|" +
+                            list->SeriBakGrid().Cells(3, row).toStdString());
+        QTest::mouseClick(&list->tamambtn(), Qt::LeftButton);
+    }}};
+    form.findChild<QAction*>("SeriBakiyezleme1")->trigger();
+    test::settle();
+    EXPECT_THAT(shown, testing::ElementsAre("S001|3.000"));
 }
 
 TEST_F(StockCardForm, GiveANewCardTheSerialSwitchesOfTheCompanyAsItsSerialPageComesUp) {

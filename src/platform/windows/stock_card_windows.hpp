@@ -211,6 +211,8 @@ public:
     virtual std::vector<StockLine> items() = 0;
     /// The highest code that begins with the prefix; empty for none.
     virtual std::string highestWithPrefix(const std::string& prefix) = 0;
+    /// The serial balance list of the item of the code, until the person closes it.
+    virtual void showSerialBalances(const std::string& code) = 0;
 
     // Where the card's rules meet those of its units, taxes and barcodes.
 

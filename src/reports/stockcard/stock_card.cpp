@@ -10,6 +10,7 @@
 #include "platform/windows/window_library.hpp"
 #include "reports/accounting/group_codes.hpp"
 #include "reports/filters/scope_panel.hpp"
+#include "reports/filters/serial_balance.hpp"
 #include "reports/objects/stock_movement_form.hpp"
 #include "reports/objects/stock_summary_form.hpp"
 #include "reports/stockcard/information.hpp"
@@ -279,6 +280,10 @@ std::vector<StockLine> StockCard::items() {
              .SATIS_FIAT1 = rows["SATIS_FIAT1"].AsFloat(),
              .ALIS_FIAT1 = rows["ALIS_FIAT1"].AsFloat()});
     return lines;
+}
+
+void StockCard::showSerialBalances(const std::string& code) {
+    SeriBakiyeGoster(trim(code));
 }
 
 std::string StockCard::highestWithPrefix(const std::string& prefix) {

@@ -471,6 +471,10 @@ void TStokPageForm::loadInformationPage() {
 
 void TStokPageForm::buildMenu() {
     StokPop_.setObjectName("StokPop");
+    auto* serials = StokPop_.addAction(caption("SeriBakiyezleme1"));
+    serials->setObjectName("SeriBakiyezleme1");
+    connect(serials, &QAction::triggered, this,
+            guarded(*this, [this] { desk_->showSerialBalances(STOK_KODUDB_->text().toStdString()); }));
     auto* copy = StokPop_.addAction(caption("StokKartKopyalama1"));
     copy->setObjectName("StokKartKopyalama1");
     connect(copy, &QAction::triggered, this, guarded(*this, [this] { startCopy(); }));
