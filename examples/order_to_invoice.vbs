@@ -44,6 +44,7 @@ Sub AddCustomer(code, name)
         .TemelBilgi.CARI_KOD = code
         .TemelBilgi.CARI_ISIM = name
         .TemelBilgi.CARI_TIP = "A"
+        .TemelBilgi.CARI_IL = "İzmir"
         .TemelBilgi.M_KOD = "120-01-001"
         .TemelBilgi.VADE_GUNU = 30
         .EkBilgi.CARI_KOD = code

@@ -143,6 +143,7 @@ class Library:
         self._c.talvoren_last_error.restype = c_char_p
         self._c.talvoren_last_error_code.argtypes = [POINTER(c_char_p), POINTER(c_char_p)]
         self._c.talvoren_last_error_code.restype = c_int32
+        self._c.SabitKartAc.argtypes, self._c.SabitKartAc.errcheck = [c_int32, c_char_p, POINTER(c_int32)], self._check
         for name, parameters in _FUNCTIONS.items():
             function = getattr(self._c, "talvoren_" + name)
             function.argtypes, function.errcheck = parameters, self._check
@@ -154,6 +155,14 @@ class Library:
         handle = c_uint64()
         self._c.talvoren_create(name.encode(), byref(handle))
         return Object(self, handle.value)
+
+    def open_card(self, ordinal, code=""):
+        """Opens a card of the host's module without waiting: 11 the chart of accounts, 12 the stock card, on the
+        account or item with the code, or a new one. Needs the company session of the calling thread. True when it
+        opened; not where the module's switches are off or no window can open."""
+        opened = c_int32()
+        self._c.SabitKartAc(ordinal, code.encode(), byref(opened))
+        return bool(opened.value)
 
     def subscribe(self, source, sink):
         sink = self._object(sink)
