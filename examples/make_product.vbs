@@ -1,6 +1,6 @@
 ' Makes a product in the sample company: its bill of materials, the purchase of what it takes, and a production run
 ' that consumes the materials and brings the product into stock.
-' usage: talvoren run make_product.vbs USER
+' usage: talvoren run make_product.vbs USER, in a company of `talvoren init --sample`
 ' The password is TALVOREN_PASSWORD, or is asked for.
 Const product = "M201"
 

@@ -1,5 +1,5 @@
 ' From an order to its paid invoice in the sample company, and what that leaves in the books.
-' usage: talvoren run order_to_invoice.vbs USER
+' usage: talvoren run order_to_invoice.vbs USER, in a company of `talvoren init --sample`
 ' The password is TALVOREN_PASSWORD, or is asked for.
 Const customer = "M100"
 

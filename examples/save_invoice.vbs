@@ -1,5 +1,5 @@
 ' Saves a sales invoice in the sample company.
-' usage: talvoren run save_invoice.vbs USER
+' usage: talvoren run save_invoice.vbs USER, in a company of `talvoren init --sample`
 ' The password is TALVOREN_PASSWORD, or is asked for.
 user = WScript.Arguments(0)
 password = WScript.Password

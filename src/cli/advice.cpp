@@ -7,6 +7,7 @@
 namespace talvoren {
 namespace {
 
+constexpr std::int32_t subscriptOutOfRange = 9;
 constexpr std::int32_t unknownMember = 438;
 constexpr std::int32_t cannotCreateObject = 429;
 
@@ -45,6 +46,9 @@ const std::map<std::int32_t, std::string_view>& businessAdvice() {
 } // namespace
 
 std::string adviceFor(std::int32_t number, const std::string& description) {
+    if (number == subscriptOutOfRange)
+        return "An index is outside its array. For WScript.Arguments(N), the command line gave fewer arguments than the "
+               "script takes: its first lines say which, as `talvoren run FILE.vbs USER` does for the examples.";
     if (number == unknownMember)
         return "`talvoren describe` lists the classes, and `talvoren describe NAME` the members of one.";
     if (number == cannotCreateObject)

@@ -1,0 +1,2 @@
+' usage: talvoren run needs_user.vbs USER
+user = WScript.Arguments(0)
