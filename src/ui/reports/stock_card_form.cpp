@@ -40,6 +40,13 @@ void enable(QWidget& control, bool on) {
     control.setBackgroundRole(on ? QPalette::Base : QPalette::Button);
 }
 
+/// The label beside a code that shows its name: KOD_1_ISIM for KOD_1, GRUP_ISIM for GRUP_KODU.
+QString nameDisplay(const std::string& control) {
+    if (control == "GRUP_KODU") return "GRUP_ISIM";
+    if (control == "SATICI_KODU") return "SATICI_ISIM";
+    return qt(control + "_ISIM");
+}
+
 /// A row of a page's form: the control and whatever stands beside it.
 QHBoxLayout* row(std::initializer_list<QWidget*> controls) {
     auto* line = new QHBoxLayout;
@@ -67,7 +74,7 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
     buildUserPage(sheet);
     buildSerialAndOtherPages();
     placePageWidgets(sheet);
-    buildMenu();
+    buildMenu(sheet.foreignLanguageEntry);
     record_ = desk_->newRecord();
     prepareScope();
     auto* layout = new QVBoxLayout{this};
@@ -207,8 +214,16 @@ void TStokPageForm::buildFirstPage() {
     stsabit_grid_->verticalHeader()->hide();
     connect(stsabit_grid_, &QTableWidget::cellDoubleClicked, this,
             [this](int line, int) { StokKoduGit(stsabit_grid_->item(line, 0)->text().toStdString()); });
+    // The item's pictures stand beside its fields; they are the stored card's, so a new card shows none.
+    NISTOK_ = new TKavImage{&sheet};
+    NISTOK_->setObjectName("NISTOK");
+    NISTOK_->setTableType(TTableType::ttStok);
+    NISTOK_->setFixedSize(170, 190);
+    auto* top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addWidget(NISTOK_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout{&sheet};
-    layout->addLayout(form);
+    layout->addLayout(top);
     layout->addWidget(stsabit_grid_, 1);
 }
 
@@ -469,7 +484,7 @@ void TStokPageForm::loadInformationPage() {
     if (current == &page("DovizBilgileri")) currencies_->showItem(code);
 }
 
-void TStokPageForm::buildMenu() {
+void TStokPageForm::buildMenu(bool foreignLanguages) {
     StokPop_.setObjectName("StokPop");
     auto* serials = StokPop_.addAction(caption("SeriBakiyezleme1"));
     serials->setObjectName("SeriBakiyezleme1");
@@ -490,6 +505,11 @@ void TStokPageForm::buildMenu() {
                 if (!found.empty()) STOK_KODUDB_->setText(qt(found));
                 focusLater(*STOK_KODUDB_);
             }));
+    auto* languages = StokPop_.addAction(caption("YabancDilGirii1"));
+    languages->setObjectName("YabancDilGirii1");
+    languages->setVisible(foreignLanguages);
+    connect(languages, &QAction::triggered, this,
+            guarded(*this, [this] { desk_->foreignLanguageEntry(STOK_KODUDB_->text().toStdString()); }));
     STOK_KODUDB_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(STOK_KODUDB_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { StokPop_.popup(STOK_KODUDB_->mapToGlobal(at)); });
@@ -609,7 +629,9 @@ void TStokPageForm::leaveChecked(QWidget& field) {
         return focusLater(field);
     }
     if (!check.accepted) return focusLater(field);
-    if (auto* shown = findChild<QLabel*>(qt(name + "_ISIM")); shown != nullptr) shown->setText(qt(check.name));
+    if (auto* shown = findChild<QLabel*>(nameDisplay(name)); shown != nullptr) shown->setText(qt(check.name));
+    // The names of page 2 follow every change of its codes.
+    if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
 }
 
 void TStokPageForm::CDigitExit(QCheckBox& box, QLineEdit& code, const std::string& column) {
@@ -664,6 +686,8 @@ void TStokPageForm::lookUp(const std::string& button) {
         focusLater(*edit);
     }
     if (answer->control.empty()) showRecord();
+    // A chosen supplier has its name shown as any change of the card on its page shows it.
+    if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
 }
 
 void TStokPageForm::pageShown() {
@@ -674,6 +698,7 @@ void TStokPageForm::pageShown() {
     }
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
     if (StokMasPageKontrol_.currentWidget() == &page("SeriSheet") && inserting_) showSerialDefaults();
+    showPicture();
     loadInformationPage();
 }
 
@@ -691,6 +716,19 @@ void TStokPageForm::showSerialDefaults() {
         }
     enable(*control("SERI_GIR_OT"), defaults->entryBoxEnabled);
     enable(*control("SERI_CIK_OT"), defaults->exitBoxEnabled);
+}
+
+void TStokPageForm::showPicture() {
+    if (inserting_)
+        NISTOK_->setCode({});
+    else if (StokMasPageKontrol_.currentWidget() == &page("StokMas1TabSheet"))
+        NISTOK_->setCode(qt(record_.text("STOK_KODU")));
+}
+
+// A new card's serial page may have disabled the automatic boxes for the company's switches; a stored card is the
+// person's to set.
+void TStokPageForm::enableSerialBoxes() {
+    for (const char* name : {"SERI_GIR_OT", "SERI_CIK_OT", "SERI_BAK"}) enable(*control(name), true);
 }
 
 void TStokPageForm::showNames() {
@@ -752,8 +790,10 @@ void TStokPageForm::showRecord() {
     SubeIsl_->SubeKodu()->refreshFromField();
     SubeIsl_->AciklamalariGoster();
     CDigit_Stok_->setEnabled(inserting_);
+    enableSerialBoxes();
     refreshSwitches();
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
+    showPicture();
     showPageWidgets();
     showing_ = false;
     emit recordShown();
