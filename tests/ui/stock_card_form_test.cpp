@@ -121,6 +121,22 @@ std::string lookUp(QWidget& form, const char* button, const char* search) {
     return title;
 }
 
+/// F2 in the field that has the focus, and the same choice in the lookup it opens; Escape when the text is "x".
+std::string pressF2(QWidget& form, const char* search) {
+    std::string title;
+    const test::Person person{{[&title, search](QWidget& window) {
+        test::settle();
+        title = window.windowTitle().toStdString();
+        if (std::string_view{search} == "x") return press(Qt::Key_Escape);
+        test::type(window, "edAra", search);
+        press(Qt::Key_Return);
+    }}};
+    press(Qt::Key_F2);
+    EXPECT_TRUE(test::showActive(form));
+    test::settle();
+    return title;
+}
+
 TEST_F(StockCardForm, CreateAnItemWithUnitsPricesTaxAndBarcodesThenCopyAndDeleteIt) {
     demo.execute("UPDATE TBLSTOKPARAM SET CHECK_DIGIT = 'E'");
     session->CustomPrm.Add("STOK", "AUTOBARKOD", "86900002=4");
@@ -277,12 +293,18 @@ TEST_F(StockCardForm, FillTheCardFromTheLookupsOfItsPages) {
 
     EXPECT_EQ(lookUp(form, "DepoRehberBtn", "3"), "Depo Rehberi");
     EXPECT_EQ(test::field(form, "DEPO_KODU").text(), "3");
+    // F2 in a code field opens the lookup of its button.
+    test::field(form, "DEPO_KODU").setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(pressF2(form, "x"), "Depo Rehberi");
+    EXPECT_EQ(test::field(form, "DEPO_KODU").text(), "3") << "a lookup given up changes nothing";
 
     showPage(form, "StokMas2TabSheet");
     lookUp(form, "StokGrpRehberBtn", "C");
     EXPECT_EQ(test::field(form, "GRUP_KODU").text(), "CAM");
     EXPECT_EQ(test::child<QLabel>(form, "GRUP_ISIM").text(), "Cam eşya");
-    lookUp(form, "SpeedButton3", "M");
+    test::field(form, "KOD_3").setFocus(Qt::MouseFocusReason);
+    pressF2(form, "M");
+    EXPECT_EQ(test::field(form, "KOD_3").text(), "MUT");
     EXPECT_EQ(test::child<QLabel>(form, "KOD_3_ISIM").text(), "Mutfak");
     lookUp(form, "CariRehberBtn", "S002");
     EXPECT_EQ(test::field(form, "SATICI_KODU").text(), "S002");
@@ -307,16 +329,22 @@ TEST_F(StockCardForm, FillTheCardFromTheLookupsOfItsPages) {
     lookUp(form, "NROlcuBr1", "P");
     EXPECT_EQ(test::field(form, "neOlcuBr1").text(), "PK");
     EXPECT_EQ(test::field(form, "neOlcuBrAcik1").text(), "Paket");
+    lookUp(form, "NROlcuBirimi", "K");
+    EXPECT_EQ(test::field(form, "OlcuBirimi").text(), "KL");
+    EXPECT_EQ(test::field(form, "Aciklama").text(), "Koli") << "the further unit chosen is up for a change";
+    test::field(form, "neOlcuBr2").setFocus(Qt::MouseFocusReason);
+    pressF2(form, "K");
+    EXPECT_EQ(test::field(form, "neOlcuBrAcik2").text(), "Koli");
 
     test::field(form, "neOlcuBr1").setFocus(Qt::MouseFocusReason);
     press(Qt::Key_F5);
     EXPECT_EQ(
         demo.row(
             "SELECT S.DEPO_KODU, S.GRUP_KODU, S.KOD_3, S.SATICI_KODU, S.S_YEDEK2, S.ALIS_DOV_TIP, "
-            "E.AMBARCIKISYERI, E.AMBARMASRAF, CASE WHEN E.I_YEDEK1 = B.INCKEYNO THEN 1 END FROM TBLSTSABIT S JOIN TBLSTSABITEK "
+            "E.AMBARCIKISYERI, E.AMBARMASRAF, CASE WHEN E.I_YEDEK1 = B.INCKEYNO THEN 1 END, CASE WHEN E.L_YEDEK1 > 0 THEN 1 END FROM TBLSTSABIT S JOIN TBLSTSABITEK "
             "E ON E.STOK_KODU = S.STOK_KODU JOIN TBLSTBIRIM B ON B.KOD = S.STOK_KODU AND B.OLCUBIRIMI = "
             "'PK' WHERE S.STOK_KODU = 'K002'"),
-        "3|CAM|MUT|S002|H1|2|S|K004|1");
+        "3|CAM|MUT|S002|H1|2|S|K004|1|1");
 
     // The item lookup moves the card to the item chosen.
     showPage(form, "StokMas1TabSheet");

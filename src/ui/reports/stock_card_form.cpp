@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -536,7 +537,31 @@ void TStokPageForm::StokKoduGit(const std::string& code) {
     guarded(*this, [this] { STOK_KODUDBExit(); })();
 }
 
+namespace {
+
+/// The lookup button beside a code field of the card, which F2 in the field opens as the button does.
+const char* lookupOfField(const QString& field) {
+    static const std::map<QString, const char*> buttons{
+        {"STOK_KODUDB", "StokRehberBtn"}, {"Kopyakod", "StokRehberBtn"},     {"MUH_DETAYKODU", "MuhDetayRehberBtn"},
+        {"DEPO_KODU", "DepoRehberBtn"},   {"GRUP_KODU", "StokGrpRehberBtn"}, {"KOD_1", "StokKod1RehberBtn"},
+        {"KOD_2", "StokKod2RehberBtn"},   {"KOD_3", "SpeedButton3"},         {"KOD_4", "SpeedButton2"},
+        {"KOD_5", "SpeedButton4"},        {"SATICI_KODU", "CariRehberBtn"},  {"URETICI_KODU", "UretRehBtn"},
+        {"dbHacimKodu", "SpeedButton1"},  {"MGRUP", "MaliGrupRehBtn"},       {"dbBagliStokKod", "rbBagliStokKod"},
+        {"dbYapKod", "rbYapKod"},         {"dbedtMsrfMrk", "rhbrMsrfMrk"}};
+    const auto found = buttons.find(field);
+    return found == buttons.end() ? nullptr : found->second;
+}
+
+} // namespace
+
 bool TStokPageForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+        if (const char* name = lookupOfField(watched->objectName())) {
+            if (auto* button = control(name); button != nullptr && button->isEnabled() && button->isVisible())
+                QTimer::singleShot(0, this, guarded(*this, [this, name = std::string{name}] { lookUp(name); }));
+            return true;
+        }
     // Leaving a field runs its check once the focus has moved, so that a message it shows does not hand the focus
     // back to the field and leave it again.
     if (event->type() == QEvent::FocusOut && !showing_) {
