@@ -354,6 +354,18 @@ TEST_F(StockCardForm, FillTheCardFromTheLookupsOfItsPages) {
     test::settle();
 }
 
+TEST_F(StockCardForm, ShowTheUsageRatioWithItsCaptionOnlyWhereTheCompanyUsesIt) {
+    for (const bool used : {false, true}) {
+        if (used) session->CustomPrm.Add("FATURA", "GUMUSTEVKIFATUYGULAMASI", "E");
+        auto& form = open("K001");
+        showPage(form, "StokEkTabSheet");
+        EXPECT_EQ(test::child<QWidget>(form, "KUL_MIK").isVisible(), used);
+        EXPECT_EQ(test::child<QLabel>(form, "KUL_MIK_L").isVisible(), used);
+        EXPECT_TRUE(test::child<QLabel>(form, "MGRUP_L").isVisible()) << "cost is not kept per branch";
+        closeCards();
+    }
+}
+
 TEST_F(StockCardForm, CreateChangeCopyAndDeleteAnItemByKeys) {
     QPointer<QWidget> form = &open();
     EXPECT_EQ(test::focused(), "STOK_KODUDB") << "the card opens on a new, empty item";

@@ -85,10 +85,9 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
     for (auto* check : barcodeBoxes_) check->setVisible(checkDigits_);
     CDigit_Stok_->setVisible(checkDigits_);
     control("CDigit_Uretici")->setVisible(checkDigits_);
-    control("KUL_MIK")->setVisible(sheet.usageRatio);
+    for (const char* name : {"KUL_MIK", "KUL_MIK_L"}) control(name)->setVisible(sheet.usageRatio);
     gbEsnekYapilandirma_->setVisible(sheet.flexible);
-    control("MGRUP")->setVisible(sheet.costGroup);
-    control("MaliGrupRehBtn")->setVisible(sheet.costGroup);
+    for (const char* name : {"MGRUP", "MaliGrupRehBtn", "MGRUP_L"}) control(name)->setVisible(sheet.costGroup);
 
     connect(&StokMasPageKontrol_, &QTabWidget::currentChanged, this, guarded(*this, [this] { pageShown(); }));
     refreshGrid();
@@ -154,6 +153,12 @@ QWidget& TStokPageForm::lookupButton(QWidget& page, const char* name) {
     button->setFixedWidth(28);
     connect(button, &QPushButton::clicked, this, guarded(*this, [this, name = std::string{name}] { lookUp(name); }));
     return *button;
+}
+
+QLabel& TStokPageForm::label(QWidget& page, const char* control) {
+    auto* label = new QLabel{caption(control), &page};
+    label->setObjectName(qt(std::string{control} + "_L"));
+    return *label;
 }
 
 QLabel& TStokPageForm::display(QWidget& page, const char* name) {
@@ -293,7 +298,7 @@ void TStokPageForm::buildExtraPage(const StockCardSheet& sheet) {
     form->addRow(caption("dbHacimKodu"), row({&volume, &lookupButton(extra, "SpeedButton1")}));
     exits_[&volume] = [this, field = &volume] { leaveChecked(*field); };
     form->addRow(caption("GUMRUKTARIFEKODU"), &edit(extra, "GUMRUKTARIFEKODU", "GUMRUKTARIFEKODU", 20));
-    form->addRow(caption("KUL_MIK"), &edit(extra, "KUL_MIK", "KUL_MIK"));
+    form->addRow(&label(extra, "KUL_MIK"), &edit(extra, "KUL_MIK", "KUL_MIK"));
 
     auto* tax = new QGroupBox{caption("OtvGrp"), &extra};
     tax->setObjectName("OtvGrp");
@@ -314,7 +319,7 @@ void TStokPageForm::buildExtraPage(const StockCardSheet& sheet) {
 
     form->addRow(QString{}, &box(extra, "C_YEDEK6", "C_YEDEK6"));
     auto& cost = edit(extra, "MGRUP", "STSABITEK.MGRUP", 8);
-    form->addRow(caption("MGRUP"), row({&cost, &lookupButton(extra, "MaliGrupRehBtn")}));
+    form->addRow(&label(extra, "MGRUP"), row({&cost, &lookupButton(extra, "MaliGrupRehBtn")}));
     exits_[&cost] = [this, field = &cost] { leaveChecked(*field); };
     form->addRow(caption("TUR"), &list(extra, "TUR", "STSABITEK.TUR", sheet.kinds));
     auto& points = edit(extra, "ToplamPuan", "F_YEDEK4");

@@ -77,6 +77,8 @@ private:
     QComboBox& list(QWidget& page, const char* name, const std::string& column, const std::vector<CardChoice>& items);
     QWidget& lookupButton(QWidget& page, const char* name);
     QLabel& display(QWidget& page, const char* name);
+    /// The caption of a control that is shown and hidden with it, named as the control with "_L".
+    QLabel& label(QWidget& page, const char* control);
     QString caption(const std::string& control) const;
 
     void STOK_KODUDBExit();
