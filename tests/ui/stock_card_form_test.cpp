@@ -366,6 +366,17 @@ TEST_F(StockCardForm, ShowTheUsageRatioWithItsCaptionOnlyWhereTheCompanyUsesIt) 
     }
 }
 
+TEST_F(StockCardForm, SayThatTheMultiLanguageEntryIsMissingWhereTheSuiteHasNone) {
+    session->CustomPrm.Add("SABITKART", "YABANCIDILGIRISI", "E");
+    auto& form = open("K001");
+    form.findChild<QAction*>("YabancDilGirii1")->trigger();
+    test::settle();
+    auto* said = form.findChild<QMessageBox*>();
+    ASSERT_NE(said, nullptr);
+    EXPECT_THAT(said->text().toStdString(), testing::HasSubstr("Çok dilli veri girişi"));
+    said->button(QMessageBox::Ok)->click();
+}
+
 TEST_F(StockCardForm, CreateChangeCopyAndDeleteAnItemByKeys) {
     QPointer<QWidget> form = &open();
     EXPECT_EQ(test::focused(), "STOK_KODUDB") << "the card opens on a new, empty item";
