@@ -121,6 +121,15 @@ public:
     virtual std::string GetCariMuhAciklama(int module, int program, int kind, TXKavSet& record) = 0;
 };
 
+/// The suite's multi-language data entry, which keeps a record's texts in the company's other languages.
+class MultiLanguagePort : public Port {
+public:
+    static constexpr std::string_view library = "Çok dilli veri girişi";
+
+    /// Opens its window on the record of the text and number, in the calling thread's session, until it is closed.
+    virtual void MultiLanguageDataEntry(const std::string& text, int number) = 0;
+};
+
 class MasterDataPort : public Port {
 public:
     static constexpr std::string_view library = "KavRehber.DLL";

@@ -394,8 +394,8 @@ private:
     ui::TKavImage pictures_{this};
 };
 
-/// A picture of the account, a blue-green sweep, stored as a bitmap.
-void storeAccountPicture() {
+/// A picture of a record, a blue-green sweep, stored as a bitmap of its kind (TABLOTIPI) and code.
+void storePicture(int kind, const char* code) {
     Picture picture{120, 90, {}};
     for (int row = 0; row < picture.height; ++row)
         for (int column = 0; column < picture.width; ++column)
@@ -407,9 +407,22 @@ void storeAccountPicture() {
     TXQuery query;
     query.ExecSQL(
         trustedSql(fmt::format("INSERT INTO EVRAK (TABLOTIPI, KOD, EVRAKTIPI, ACIKLAMA, DOSYAADI, BILGIBOYUT, "
-                               "BILGI) VALUES (2, 'M002', 0, 'Logo', 'logo.bmp', {}, 0x{})",
-                               bytes.size(), hex)));
+                               "BILGI) VALUES ({}, '{}', 0, 'Logo', 'logo.bmp', {}, 0x{})",
+                               kind, code, bytes.size(), hex)));
 }
+
+/// The stock card's screens: its first page, and another by its name.
+const std::map<std::string_view, const char*, std::less<>> stockCardScreens{{"StockCard", nullptr},
+                                                                            {"StockCard2", "StokMas2TabSheet"},
+                                                                            {"StockCardUnits", "tsOlcuBirim"},
+                                                                            {"StockCardPrices", "fiyatbilgi"},
+                                                                            {"StockCardExtra", "StokEkTabSheet"},
+                                                                            {"StockCardTotals", "StokTutMikTabSheet"},
+                                                                            {"StockCardText", "StokBilgiTabSheet"},
+                                                                            {"StockCardWarehouses", "DepoSheet"},
+                                                                            {"StockCardSerials", "SeriSheet"},
+                                                                            {"StockCardPriceList", "fiatsheet"},
+                                                                            {"StockCardCurrencies", "DovizBilgileri"}};
 
 std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** argv);
 std::optional<int> showStockCardPageScreen(std::string_view name, int argc, char** argv);
@@ -672,6 +685,13 @@ int main(int argc, char** argv) {
         "StockCard2",
         "StockCardUnits",
         "StockCardPrices",
+        "StockCardExtra",
+        "StockCardTotals",
+        "StockCardText",
+        "StockCardWarehouses",
+        "StockCardSerials",
+        "StockCardPriceList",
+        "StockCardCurrencies",
         "StockUnitsPage",
         "StockTotalsPage",
     };
@@ -784,7 +804,7 @@ int main(int argc, char** argv) {
             }
         return 1;
     }
-    if (name == "StockCard" || name == "StockCard2" || name == "StockCardUnits" || name == "StockCardPrices") {
+    if (const auto screen = stockCardScreens.find(name); screen != stockCardScreens.end()) {
         // The sample's glasses, grouped and coded as a kitchen item of a supplier, at the head office.
         TXQuery{}.ExecSQL("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('MUT', 'Mutfak eşyası')");
         TXQuery{}.ExecSQL("INSERT INTO TBLSTOKKOD1 (GRUP_KOD, GRUP_ISIM) VALUES ('CAM', 'Cam ürünler')");
@@ -804,14 +824,27 @@ int main(int argc, char** argv) {
                           "WHERE STOK_KODU = 'K002'");
         TXQuery{}.ExecSQL("UPDATE TBLSTSABITEK SET I_YEDEK1 = (SELECT INCKEYNO FROM TBLSTBIRIM WHERE KOD = 'K002' "
                           "AND OLCUBIRIMI = 'KL') WHERE STOK_KODU = 'K002'");
+        // Its picture, its note, its movements of the year in two warehouses, one of them in dollars, and a price list.
+        storePicture(1, "K002");
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('K002', 'Temperli cam, 250 ml. Bulaşık "
+                          "makinesinde yıkanabilir; koli içinde altışar bölmeli.')");
+        TXQuery{}.ExecSQL(trustedSql(sampleStockMovements));
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTOKDP (DEPO_KODU, SUBE_KODU, DEPO_ISMI) VALUES (1, 0, 'Merkez'), "
+                          "(2, 0, 'Yan Depo')");
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTHAR (STOK_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK, "
+                          "STHAR_NF, STHAR_BF, STHAR_DOVTIP, STHAR_DOVFIAT, DEPO_KODU, SUBE_KODU) VALUES "
+                          "('K002', '20260501', 'G', 'A', 24, 12, 12, 1, 0.3, 2, 0), "
+                          "('K002', '20260520', 'C', 'J', 12, 25, 25, 1, 0.65, 2, 0)");
+        TXQuery{}.ExecSQL("INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, FIYATGRUBU, BASTAR, FIYAT1, FIYAT2, FIYAT3) VALUES "
+                          "('K002', 'S', NULL, '20260101', 25, 24, 22.5), ('K002', 'S', 'TOPTAN', '20260301', 21, 20, "
+                          "19), ('K002', 'A', NULL, '20260101', 12, 0, 0)");
+        company().Yedek12 = true;
+        TXQuery{}.ExecSQL("UPDATE TBLSTSABIT SET GIRIS_SERI = 'E', SERI_BAK = 'E', SERI_MIK = 'E' WHERE STOK_KODU = "
+                          "'K002'");
         if (!openStockCard("K002")) return 1;
         for (auto* window : QApplication::topLevelWidgets())
             if (window->objectName() == "StokPageForm") {
-                const char* page = name == "StockCard2"        ? "StokMas2TabSheet"
-                                   : name == "StockCardUnits"  ? "tsOlcuBirim"
-                                   : name == "StockCardPrices" ? "fiyatbilgi"
-                                                               : nullptr;
-                if (page != nullptr) {
+                if (const char* page = screen->second) {
                     auto* pages = window->findChild<QTabWidget*>("StokMasPageKontrol");
                     pages->setCurrentWidget(window->findChild<QWidget*>(page));
                 }
@@ -978,7 +1011,7 @@ int main(int argc, char** argv) {
         return application.exec();
     }
     if (name == "AccountDetails") {
-        storeAccountPicture();
+        storePicture(2, "M002");
         AccountDetails details{account};
         details.show();
         return application.exec();

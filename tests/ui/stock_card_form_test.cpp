@@ -1,10 +1,16 @@
+#include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
+#include "core/ports.hpp"
+#include "suite/built_in_libraries.hpp"
 #include "talvoren.h"
+#include "ui/controls/kav_image.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/test_toolkit.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +24,13 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Closes the cards that a test left open, so that the next one works in its own.
+void closeCards() {
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "StokPageForm" && window->isVisible()) window->close();
+    test::settle();
+}
+
 /// The sample company's items, of which K002 has a box of twelve and a pack of six among its further units.
 class StockCardForm : public test::WindowTest {
 protected:
@@ -26,6 +39,7 @@ protected:
         demo.execute("INSERT INTO TBLSTBIRIM (TIP, KOD, OLCUBIRIMI, ACIKLAMA, PAY, PAYDA) VALUES "
                      "('S', 'K002', 'KL', 'Koli', 1, 12), ('S', 'K002', 'PK', 'Paket', 1, 6)");
     }
+    ~StockCardForm() override { closeCards(); }
 
     /// Opens the card through the host's export, on the code or on a new card.
     QWidget& open(const char* code = "") {
@@ -88,6 +102,39 @@ void copyFrom(QWidget& form, const char* code, const char* source) {
     test::settle();
     QTest::keyClicks(QApplication::focusWidget(), source);
     leaveWithTab();
+}
+
+/// Clicks a lookup button of the card and chooses, in its window, the first row whose key begins with the text; the
+/// window's title is kept.
+std::string lookUp(QWidget& form, const char* button, const char* search) {
+    std::string title;
+    const test::Person person{{[&title, search](QWidget& window) {
+        test::settle();
+        title = window.windowTitle().toStdString();
+        test::type(window, "edAra", search);
+        press(Qt::Key_Return);
+    }}};
+    QTest::mouseClick(form.findChild<QAbstractButton*>(button), Qt::LeftButton);
+    // As the desktop does when the lookup's window closes.
+    EXPECT_TRUE(test::showActive(form));
+    test::settle();
+    return title;
+}
+
+/// F2 in the field that has the focus, and the same choice in the lookup it opens; Escape when the text is "x".
+std::string pressF2(QWidget& form, const char* search) {
+    std::string title;
+    const test::Person person{{[&title, search](QWidget& window) {
+        test::settle();
+        title = window.windowTitle().toStdString();
+        if (std::string_view{search} == "x") return press(Qt::Key_Escape);
+        test::type(window, "edAra", search);
+        press(Qt::Key_Return);
+    }}};
+    press(Qt::Key_F2);
+    EXPECT_TRUE(test::showActive(form));
+    test::settle();
+    return title;
 }
 
 TEST_F(StockCardForm, CreateAnItemWithUnitsPricesTaxAndBarcodesThenCopyAndDeleteIt) {
@@ -213,6 +260,123 @@ TEST_F(StockCardForm, GiveANewCardTheSerialSwitchesOfTheCompanyAsItsSerialPageCo
     test::settle();
 }
 
+TEST_F(StockCardForm, EnableTheAutomaticSerialBoxesOfAStoredCardAfterANewOne) {
+    company().Yedek12 = true;
+    demo.execute("UPDATE SERIPARAM SET URUN_BAZINDA = 'H', GIRIS_OTOMATIK = 'E', CIKIS_OTOMATIK = 'E'");
+    auto& form = open();
+    QTest::keyClicks(QApplication::focusWidget(), "K041");
+    leaveWithTab();
+    showPage(form, "SeriSheet");
+    EXPECT_FALSE(test::child<QCheckBox>(form, "SERI_GIR_OT").isEnabled()) << "serials are not numbered per item";
+    EXPECT_FALSE(test::child<QCheckBox>(form, "SERI_CIK_OT").isEnabled());
+
+    showPage(form, "StokMas1TabSheet");
+    goTo(form, "K001");
+    showPage(form, "SeriSheet");
+    EXPECT_TRUE(test::child<QCheckBox>(form, "SERI_GIR_OT").isEnabled());
+    EXPECT_TRUE(test::child<QCheckBox>(form, "SERI_CIK_OT").isEnabled());
+    auto& numbered = test::child<QCheckBox>(form, "SERI_GIR_OT");
+    QTest::mouseClick(&numbered, Qt::LeftButton, {}, {8, numbered.height() / 2});
+    test::child<QWidget>(form, "SERI_BASLANGIC").setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT SERI_GIR_OT FROM TBLSTSABIT WHERE STOK_KODU = 'K001'"), "E");
+    form.close();
+    test::settle();
+}
+
+TEST_F(StockCardForm, FillTheCardFromTheLookupsOfItsPages) {
+    demo.execute("INSERT INTO TBLSTGRUP (GRUP_KOD, GRUP_ISIM) VALUES ('CAM', 'Cam eşya'), ('TEK', 'Tekstil')");
+    demo.execute("INSERT INTO TBLSTOKKOD3 (GRUP_KOD, GRUP_ISIM) VALUES ('MUT', 'Mutfak')");
+    demo.execute("INSERT INTO TBLSTHACIM (GRUP_KOD, GRUP_ISIM) VALUES ('H1', 'Küçük')");
+    demo.execute("INSERT INTO TBLSTOKDP (DEPO_KODU, SUBE_KODU, DEPO_ISMI) VALUES (3, 0, 'Ana depo')");
+    auto& form = open("K002");
+
+    EXPECT_EQ(lookUp(form, "DepoRehberBtn", "3"), "Depo Rehberi");
+    EXPECT_EQ(test::field(form, "DEPO_KODU").text(), "3");
+    // F2 in a code field opens the lookup of its button.
+    test::field(form, "DEPO_KODU").setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(pressF2(form, "x"), "Depo Rehberi");
+    EXPECT_EQ(test::field(form, "DEPO_KODU").text(), "3") << "a lookup given up changes nothing";
+
+    showPage(form, "StokMas2TabSheet");
+    lookUp(form, "StokGrpRehberBtn", "C");
+    EXPECT_EQ(test::field(form, "GRUP_KODU").text(), "CAM");
+    EXPECT_EQ(test::child<QLabel>(form, "GRUP_ISIM").text(), "Cam eşya");
+    test::field(form, "KOD_3").setFocus(Qt::MouseFocusReason);
+    pressF2(form, "M");
+    EXPECT_EQ(test::field(form, "KOD_3").text(), "MUT");
+    EXPECT_EQ(test::child<QLabel>(form, "KOD_3_ISIM").text(), "Mutfak");
+    lookUp(form, "CariRehberBtn", "S002");
+    EXPECT_EQ(test::field(form, "SATICI_KODU").text(), "S002");
+    EXPECT_EQ(test::child<QLabel>(form, "SATICI_ISIM").text(), "Işık Ambalaj");
+
+    showPage(form, "StokEkTabSheet");
+    lookUp(form, "SpeedButton1", "H");
+    EXPECT_EQ(test::field(form, "dbHacimKodu").text(), "H1");
+    auto& place = test::child<QComboBox>(form, "cmbCikisYeri");
+    place.setCurrentIndex(place.findData("S"));
+    lookUp(form, "rhbrMsrfMrk", "K004");
+    EXPECT_EQ(test::field(form, "dbedtMsrfMrk").text(), "K004") << "an item, as the issue place says";
+
+    showPage(form, "fiyatbilgi");
+    lookUp(form, "DovizRehberBtn1", "2");
+    EXPECT_EQ(test::field(form, "ALIS_DOV_TIP").text(), "2");
+    EXPECT_EQ(test::focused(), "ALIS_DOV_TIP") << "the currency's edit takes the focus";
+    leaveWithTab();
+    EXPECT_EQ(test::child<QLabel>(form, "AlDovTipIsim").text(), "EUR");
+
+    showPage(form, "tsOlcuBirim");
+    lookUp(form, "NROlcuBr1", "P");
+    EXPECT_EQ(test::field(form, "neOlcuBr1").text(), "PK");
+    EXPECT_EQ(test::field(form, "neOlcuBrAcik1").text(), "Paket");
+    lookUp(form, "NROlcuBirimi", "K");
+    EXPECT_EQ(test::field(form, "OlcuBirimi").text(), "KL");
+    EXPECT_EQ(test::field(form, "Aciklama").text(), "Koli") << "the further unit chosen is up for a change";
+    test::field(form, "neOlcuBr2").setFocus(Qt::MouseFocusReason);
+    pressF2(form, "K");
+    EXPECT_EQ(test::field(form, "neOlcuBrAcik2").text(), "Koli");
+
+    test::field(form, "neOlcuBr1").setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_F5);
+    EXPECT_EQ(
+        demo.row(
+            "SELECT S.DEPO_KODU, S.GRUP_KODU, S.KOD_3, S.SATICI_KODU, S.S_YEDEK2, S.ALIS_DOV_TIP, "
+            "E.AMBARCIKISYERI, E.AMBARMASRAF, CASE WHEN E.I_YEDEK1 = B.INCKEYNO THEN 1 END, CASE WHEN E.L_YEDEK1 > 0 THEN 1 END FROM TBLSTSABIT S JOIN TBLSTSABITEK "
+            "E ON E.STOK_KODU = S.STOK_KODU JOIN TBLSTBIRIM B ON B.KOD = S.STOK_KODU AND B.OLCUBIRIMI = "
+            "'PK' WHERE S.STOK_KODU = 'K002'"),
+        "3|CAM|MUT|S002|H1|2|S|K004|1|1");
+
+    // The item lookup moves the card to the item chosen.
+    showPage(form, "StokMas1TabSheet");
+    lookUp(form, "StokRehberBtn", "K004");
+    EXPECT_EQ(test::field(form, "STOK_ADI").text(), "Buğday unu");
+    form.close();
+    test::settle();
+}
+
+TEST_F(StockCardForm, ShowTheUsageRatioWithItsCaptionOnlyWhereTheCompanyUsesIt) {
+    for (const bool used : {false, true}) {
+        if (used) session->CustomPrm.Add("FATURA", "GUMUSTEVKIFATUYGULAMASI", "E");
+        auto& form = open("K001");
+        showPage(form, "StokEkTabSheet");
+        EXPECT_EQ(test::child<QWidget>(form, "KUL_MIK").isVisible(), used);
+        EXPECT_EQ(test::child<QLabel>(form, "KUL_MIK_L").isVisible(), used);
+        EXPECT_TRUE(test::child<QLabel>(form, "MGRUP_L").isVisible()) << "cost is not kept per branch";
+        closeCards();
+    }
+}
+
+TEST_F(StockCardForm, SayThatTheMultiLanguageEntryIsMissingWhereTheSuiteHasNone) {
+    session->CustomPrm.Add("SABITKART", "YABANCIDILGIRISI", "E");
+    auto& form = open("K001");
+    form.findChild<QAction*>("YabancDilGirii1")->trigger();
+    test::settle();
+    auto* said = form.findChild<QMessageBox*>();
+    ASSERT_NE(said, nullptr);
+    EXPECT_THAT(said->text().toStdString(), testing::HasSubstr("Çok dilli veri girişi"));
+    said->button(QMessageBox::Ok)->click();
+}
+
 TEST_F(StockCardForm, CreateChangeCopyAndDeleteAnItemByKeys) {
     QPointer<QWidget> form = &open();
     EXPECT_EQ(test::focused(), "STOK_KODUDB") << "the card opens on a new, empty item";
@@ -319,6 +483,116 @@ TEST_F(StockCardForm, GiveANewCardTheNextAutomaticBarcodeWithItsCheckDigit) {
     // 8+18+9+0+0+0+0+3+0+0+4+6 = 48 with weights 1 and 3 from the left: the check digit is 2.
     EXPECT_EQ(demo.row("SELECT BARKOD1 FROM TBLSTSABIT WHERE STOK_KODU = 'K012'"), "8690000100422");
     EXPECT_FALSE(form.findChild<QCheckBox*>("CDigit_Stok")->isChecked()) << "unchecked after every save";
+    form.close();
+    test::settle();
+}
+
+/// A bitmap of 2 x 2 pixels, the lower right one 10 20 30.
+constexpr std::string_view bitmap =
+    "0x424d46000000000000003e0000002800000002000000020000000100010000000000080000000000000000000000020000000200000030201"
+    "000000000000000000000000000";
+
+/// The suite's picture library and multi-language entry as the card reaches them: what each was asked.
+class SuiteLibraries final : public PictureLibraryPort, public MultiLanguagePort {
+public:
+    bool EvrakSakla(const std::string& tableName, const std::string& fileName, const std::string& code,
+                    const std::string&, bool insert, int tableType, std::int32_t) override {
+        asked.push_back(fmt::format("store {} {} {} {}", tableName, code, insert, tableType));
+        TXQuery query;
+        query.ExecSQL(trustedSql(fmt::format("INSERT INTO EVRAK (TABLOTIPI, KOD, EVRAKTIPI, DOSYAADI, BILGIBOYUT, "
+                                             "BILGI) VALUES ({}, '{}', 0, 'yeni.bmp', 70, {})",
+                                             tableType, code, bitmap)));
+        return fileName.empty();
+    }
+    int Listele(int, const std::string&, const std::string&) override { return -1; }
+    void MultiLanguageDataEntry(const std::string& text, int number) override {
+        asked.push_back(fmt::format("languages {} {}", text, number));
+    }
+
+    std::vector<std::string> asked;
+};
+
+class StockCardWithLibraries : public testing::Test {
+protected:
+    StockCardWithLibraries() { demo.addSample(); }
+    ~StockCardWithLibraries() override { closeCards(); }
+
+    Ports plugged() {
+        auto ports = builtInLibraries();
+        ports.plug<PictureLibraryPort>(libraries);
+        ports.plug<MultiLanguagePort>(libraries);
+        return ports;
+    }
+
+    struct Toolkit {
+        Toolkit() { test::startToolkit(); }
+    } toolkit;
+    test::TestCompany demo;
+    std::shared_ptr<SuiteLibraries> libraries = std::make_shared<SuiteLibraries>();
+    test::TestSession session{demo, plugged()};
+};
+
+QWidget& openCard(const char* code) {
+    std::int32_t opened = 0;
+    EXPECT_EQ(SabitKartAc(12, code, &opened), TALVOREN_OK) << talvoren_last_error();
+    return test::workingWindow("StokPageForm");
+}
+
+std::string shownPicture(QWidget& form) {
+    const auto* document = test::child<ui::TKavImage>(form, "NISTOK").current();
+    return document != nullptr ? document->fileName : "none";
+}
+
+TEST_F(StockCardWithLibraries, ShowTheStoredItemsPictureAddOneAndDeleteItButNoneOnANewCard) {
+    demo.execute(fmt::format("INSERT INTO EVRAK (TABLOTIPI, KOD, EVRAKTIPI, ACIKLAMA, DOSYAADI, BILGIBOYUT, BILGI) "
+                             "VALUES (1, 'K001', 0, 'Ön', 'k001.bmp', 70, {0}), (2, 'K002', 0, 'Cari', 'cari.bmp', 70, "
+                             "{0})",
+                             bitmap));
+    auto& form = openCard("K001");
+    auto& picture = test::child<ui::TKavImage>(form, "NISTOK");
+    EXPECT_EQ(shownPicture(form), "k001.bmp");
+    EXPECT_EQ(picture.Picture().pixel(1, 1), qRgb(0x10, 0x20, 0x30));
+
+    goTo(form, "K002");
+    EXPECT_EQ(shownPicture(form), "none") << "an account's picture of the same code is not the item's";
+    picture.button(ui::TKavImage::add).click();
+    test::settle();
+    EXPECT_THAT(libraries->asked, ElementsAre("store Stok K002 true 1"));
+    EXPECT_EQ(shownPicture(form), "yeni.bmp");
+
+    const auto answered = test::answerNextBox(QMessageBox::Yes);
+    picture.button(ui::TKavImage::remove).click();
+    test::settle();
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(test::showActive(form));
+    EXPECT_EQ(shownPicture(form), "none");
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM EVRAK WHERE KOD = 'K002' AND TABLOTIPI = 1"), "0");
+
+    goTo(form, "K001");
+    EXPECT_EQ(shownPicture(form), "k001.bmp");
+    press(Qt::Key_F8);
+    EXPECT_EQ(shownPicture(form), "none") << "a new card has no picture";
+    EXPECT_FALSE(picture.button(ui::TKavImage::add).isEnabled());
+    form.close();
+    test::settle();
+}
+
+TEST_F(StockCardWithLibraries, EnterTheItemsTextsInOtherLanguagesWhereTheCompanyHasTheEntry) {
+    auto& hidden = openCard("K001");
+    EXPECT_FALSE(hidden.findChild<QAction*>("YabancDilGirii1")->isVisible()) << "the switch is off";
+    hidden.close();
+    test::settle();
+
+    session->CustomPrm.Add("SABITKART", "YABANCIDILGIRISI", "E");
+    auto& form = openCard("K001");
+    auto* entry = form.findChild<QAction*>("YabancDilGirii1");
+    ASSERT_TRUE(entry->isVisible());
+    entry->trigger();
+    test::settle();
+    press(Qt::Key_F8);
+    entry->trigger();
+    test::settle();
+    EXPECT_THAT(libraries->asked, ElementsAre("languages K001 0")) << "nothing for a card without a code";
     form.close();
     test::settle();
 }

@@ -14,6 +14,11 @@ bool SabitKartAc(const std::string& code) {
     return !isBlank(code) && askLibrary(&MasterDataPort::SabitKartAc, trim(code)).value_or(false);
 }
 
+void MultiLanguageDataEntry(const std::string& text, int number) {
+    auto& library = port<MultiLanguagePort>();
+    callLibrary<MultiLanguagePort>([&] { library.MultiLanguageDataEntry(text, number); });
+}
+
 std::string GetCariMuhAciklama(int module, int program, int kind, TXKavSet& record) {
     return askLibrary(&AccountDescriptionPort::GetCariMuhAciklama, module, program, kind, record).value_or("");
 }

@@ -213,6 +213,8 @@ public:
     virtual std::string highestWithPrefix(const std::string& prefix) = 0;
     /// The serial balance list of the item of the code, until the person closes it.
     virtual void showSerialBalances(const std::string& code) = 0;
+    /// The item's texts in the company's other languages, in the suite's multi-language entry; nothing for no code.
+    virtual void foreignLanguageEntry(const std::string& code) = 0;
 
     // Where the card's rules meet those of its units, taxes and barcodes.
 

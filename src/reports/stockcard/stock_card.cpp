@@ -2,6 +2,7 @@
 
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
+#include "core/services/lookups.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
@@ -284,6 +285,10 @@ std::vector<StockLine> StockCard::items() {
 
 void StockCard::showSerialBalances(const std::string& code) {
     SeriBakiyeGoster(trim(code));
+}
+
+void StockCard::foreignLanguageEntry(const std::string& code) {
+    if (!isBlank(code)) MultiLanguageDataEntry(trim(code), 0);
 }
 
 std::string StockCard::highestWithPrefix(const std::string& prefix) {

@@ -38,6 +38,7 @@ public:
     std::vector<StockLine> items() override;
     std::string highestWithPrefix(const std::string& prefix) override;
     void showSerialBalances(const std::string& code) override;
+    void foreignLanguageEntry(const std::string& code) override;
     std::optional<double> storedTax(std::int32_t kind, bool rate, double typed) override;
     std::pair<bool, double> shownTax(std::int32_t kind, double stored) override;
     bool barcodeAccepted(const StockRecord& record, int barcode) override;

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,6 +39,13 @@ QString numberText(double number) {
 void enable(QWidget& control, bool on) {
     control.setEnabled(on);
     control.setBackgroundRole(on ? QPalette::Base : QPalette::Button);
+}
+
+/// The label beside a code that shows its name: KOD_1_ISIM for KOD_1, GRUP_ISIM for GRUP_KODU.
+QString nameDisplay(const std::string& control) {
+    if (control == "GRUP_KODU") return "GRUP_ISIM";
+    if (control == "SATICI_KODU") return "SATICI_ISIM";
+    return qt(control + "_ISIM");
 }
 
 /// A row of a page's form: the control and whatever stands beside it.
@@ -67,7 +75,7 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
     buildUserPage(sheet);
     buildSerialAndOtherPages();
     placePageWidgets(sheet);
-    buildMenu();
+    buildMenu(sheet.foreignLanguageEntry);
     record_ = desk_->newRecord();
     prepareScope();
     auto* layout = new QVBoxLayout{this};
@@ -77,10 +85,9 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
     for (auto* check : barcodeBoxes_) check->setVisible(checkDigits_);
     CDigit_Stok_->setVisible(checkDigits_);
     control("CDigit_Uretici")->setVisible(checkDigits_);
-    control("KUL_MIK")->setVisible(sheet.usageRatio);
+    for (const char* name : {"KUL_MIK", "KUL_MIK_L"}) control(name)->setVisible(sheet.usageRatio);
     gbEsnekYapilandirma_->setVisible(sheet.flexible);
-    control("MGRUP")->setVisible(sheet.costGroup);
-    control("MaliGrupRehBtn")->setVisible(sheet.costGroup);
+    for (const char* name : {"MGRUP", "MaliGrupRehBtn", "MGRUP_L"}) control(name)->setVisible(sheet.costGroup);
 
     connect(&StokMasPageKontrol_, &QTabWidget::currentChanged, this, guarded(*this, [this] { pageShown(); }));
     refreshGrid();
@@ -148,6 +155,12 @@ QWidget& TStokPageForm::lookupButton(QWidget& page, const char* name) {
     return *button;
 }
 
+QLabel& TStokPageForm::label(QWidget& page, const char* control) {
+    auto* label = new QLabel{caption(control), &page};
+    label->setObjectName(qt(std::string{control} + "_L"));
+    return *label;
+}
+
 QLabel& TStokPageForm::display(QWidget& page, const char* name) {
     auto* label = new QLabel{&page};
     label->setObjectName(name);
@@ -207,8 +220,16 @@ void TStokPageForm::buildFirstPage() {
     stsabit_grid_->verticalHeader()->hide();
     connect(stsabit_grid_, &QTableWidget::cellDoubleClicked, this,
             [this](int line, int) { StokKoduGit(stsabit_grid_->item(line, 0)->text().toStdString()); });
+    // The item's pictures stand beside its fields; they are the stored card's, so a new card shows none.
+    NISTOK_ = new TKavImage{&sheet};
+    NISTOK_->setObjectName("NISTOK");
+    NISTOK_->setTableType(TTableType::ttStok);
+    NISTOK_->setFixedSize(170, 190);
+    auto* top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addWidget(NISTOK_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout{&sheet};
-    layout->addLayout(form);
+    layout->addLayout(top);
     layout->addWidget(stsabit_grid_, 1);
 }
 
@@ -277,7 +298,7 @@ void TStokPageForm::buildExtraPage(const StockCardSheet& sheet) {
     form->addRow(caption("dbHacimKodu"), row({&volume, &lookupButton(extra, "SpeedButton1")}));
     exits_[&volume] = [this, field = &volume] { leaveChecked(*field); };
     form->addRow(caption("GUMRUKTARIFEKODU"), &edit(extra, "GUMRUKTARIFEKODU", "GUMRUKTARIFEKODU", 20));
-    form->addRow(caption("KUL_MIK"), &edit(extra, "KUL_MIK", "KUL_MIK"));
+    form->addRow(&label(extra, "KUL_MIK"), &edit(extra, "KUL_MIK", "KUL_MIK"));
 
     auto* tax = new QGroupBox{caption("OtvGrp"), &extra};
     tax->setObjectName("OtvGrp");
@@ -298,7 +319,7 @@ void TStokPageForm::buildExtraPage(const StockCardSheet& sheet) {
 
     form->addRow(QString{}, &box(extra, "C_YEDEK6", "C_YEDEK6"));
     auto& cost = edit(extra, "MGRUP", "STSABITEK.MGRUP", 8);
-    form->addRow(caption("MGRUP"), row({&cost, &lookupButton(extra, "MaliGrupRehBtn")}));
+    form->addRow(&label(extra, "MGRUP"), row({&cost, &lookupButton(extra, "MaliGrupRehBtn")}));
     exits_[&cost] = [this, field = &cost] { leaveChecked(*field); };
     form->addRow(caption("TUR"), &list(extra, "TUR", "STSABITEK.TUR", sheet.kinds));
     auto& points = edit(extra, "ToplamPuan", "F_YEDEK4");
@@ -469,7 +490,7 @@ void TStokPageForm::loadInformationPage() {
     if (current == &page("DovizBilgileri")) currencies_->showItem(code);
 }
 
-void TStokPageForm::buildMenu() {
+void TStokPageForm::buildMenu(bool foreignLanguages) {
     StokPop_.setObjectName("StokPop");
     auto* serials = StokPop_.addAction(caption("SeriBakiyezleme1"));
     serials->setObjectName("SeriBakiyezleme1");
@@ -490,6 +511,11 @@ void TStokPageForm::buildMenu() {
                 if (!found.empty()) STOK_KODUDB_->setText(qt(found));
                 focusLater(*STOK_KODUDB_);
             }));
+    auto* languages = StokPop_.addAction(caption("YabancDilGirii1"));
+    languages->setObjectName("YabancDilGirii1");
+    languages->setVisible(foreignLanguages);
+    connect(languages, &QAction::triggered, this,
+            guarded(*this, [this] { desk_->foreignLanguageEntry(STOK_KODUDB_->text().toStdString()); }));
     STOK_KODUDB_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(STOK_KODUDB_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { StokPop_.popup(STOK_KODUDB_->mapToGlobal(at)); });
@@ -516,7 +542,31 @@ void TStokPageForm::StokKoduGit(const std::string& code) {
     guarded(*this, [this] { STOK_KODUDBExit(); })();
 }
 
+namespace {
+
+/// The lookup button beside a code field of the card, which F2 in the field opens as the button does.
+const char* lookupOfField(const QString& field) {
+    static const std::map<QString, const char*> buttons{
+        {"STOK_KODUDB", "StokRehberBtn"}, {"Kopyakod", "StokRehberBtn"},     {"MUH_DETAYKODU", "MuhDetayRehberBtn"},
+        {"DEPO_KODU", "DepoRehberBtn"},   {"GRUP_KODU", "StokGrpRehberBtn"}, {"KOD_1", "StokKod1RehberBtn"},
+        {"KOD_2", "StokKod2RehberBtn"},   {"KOD_3", "SpeedButton3"},         {"KOD_4", "SpeedButton2"},
+        {"KOD_5", "SpeedButton4"},        {"SATICI_KODU", "CariRehberBtn"},  {"URETICI_KODU", "UretRehBtn"},
+        {"dbHacimKodu", "SpeedButton1"},  {"MGRUP", "MaliGrupRehBtn"},       {"dbBagliStokKod", "rbBagliStokKod"},
+        {"dbYapKod", "rbYapKod"},         {"dbedtMsrfMrk", "rhbrMsrfMrk"}};
+    const auto found = buttons.find(field);
+    return found == buttons.end() ? nullptr : found->second;
+}
+
+} // namespace
+
 bool TStokPageForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+        if (const char* name = lookupOfField(watched->objectName())) {
+            if (auto* button = control(name); button != nullptr && button->isEnabled() && button->isVisible())
+                QTimer::singleShot(0, this, guarded(*this, [this, name = std::string{name}] { lookUp(name); }));
+            return true;
+        }
     // Leaving a field runs its check once the focus has moved, so that a message it shows does not hand the focus
     // back to the field and leave it again.
     if (event->type() == QEvent::FocusOut && !showing_) {
@@ -609,7 +659,9 @@ void TStokPageForm::leaveChecked(QWidget& field) {
         return focusLater(field);
     }
     if (!check.accepted) return focusLater(field);
-    if (auto* shown = findChild<QLabel*>(qt(name + "_ISIM")); shown != nullptr) shown->setText(qt(check.name));
+    if (auto* shown = findChild<QLabel*>(nameDisplay(name)); shown != nullptr) shown->setText(qt(check.name));
+    // The names of page 2 follow every change of its codes.
+    if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
 }
 
 void TStokPageForm::CDigitExit(QCheckBox& box, QLineEdit& code, const std::string& column) {
@@ -664,6 +716,8 @@ void TStokPageForm::lookUp(const std::string& button) {
         focusLater(*edit);
     }
     if (answer->control.empty()) showRecord();
+    // A chosen supplier has its name shown as any change of the card on its page shows it.
+    if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
 }
 
 void TStokPageForm::pageShown() {
@@ -674,6 +728,7 @@ void TStokPageForm::pageShown() {
     }
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
     if (StokMasPageKontrol_.currentWidget() == &page("SeriSheet") && inserting_) showSerialDefaults();
+    showPicture();
     loadInformationPage();
 }
 
@@ -691,6 +746,19 @@ void TStokPageForm::showSerialDefaults() {
         }
     enable(*control("SERI_GIR_OT"), defaults->entryBoxEnabled);
     enable(*control("SERI_CIK_OT"), defaults->exitBoxEnabled);
+}
+
+void TStokPageForm::showPicture() {
+    if (inserting_)
+        NISTOK_->setCode({});
+    else if (StokMasPageKontrol_.currentWidget() == &page("StokMas1TabSheet"))
+        NISTOK_->setCode(qt(record_.text("STOK_KODU")));
+}
+
+// A new card's serial page may have disabled the automatic boxes for the company's switches; a stored card is the
+// person's to set.
+void TStokPageForm::enableSerialBoxes() {
+    for (const char* name : {"SERI_GIR_OT", "SERI_CIK_OT", "SERI_BAK"}) enable(*control(name), true);
 }
 
 void TStokPageForm::showNames() {
@@ -752,8 +820,10 @@ void TStokPageForm::showRecord() {
     SubeIsl_->SubeKodu()->refreshFromField();
     SubeIsl_->AciklamalariGoster();
     CDigit_Stok_->setEnabled(inserting_);
+    enableSerialBoxes();
     refreshSwitches();
     if (StokMasPageKontrol_.currentWidget() == &page("StokMas2TabSheet")) showNames();
+    showPicture();
     showPageWidgets();
     showing_ = false;
     emit recordShown();

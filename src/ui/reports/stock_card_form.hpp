@@ -2,6 +2,7 @@
 
 #include "platform/windows/stock_card_windows.hpp"
 #include "ui/controls/kav_edit.hpp"
+#include "ui/controls/kav_image.hpp"
 #include "ui/forms/kav_form.hpp"
 #include "ui/reports/scope_panel.hpp"
 #include "ui/reports/stock_card_pages.hpp"
@@ -67,13 +68,17 @@ private:
     void showSerialDefaults();
     StockUnitFields unitFields() const;
     StockPriceFields priceFields() const;
-    void buildMenu();
+    void buildMenu(bool foreignLanguages);
+    void showPicture();
+    void enableSerialBoxes();
     void prepareScope();
     QLineEdit& edit(QWidget& page, const char* name, const std::string& column, int maxLength = 0);
     QCheckBox& box(QWidget& page, const char* name, const std::string& column);
     QComboBox& list(QWidget& page, const char* name, const std::string& column, const std::vector<CardChoice>& items);
     QWidget& lookupButton(QWidget& page, const char* name);
     QLabel& display(QWidget& page, const char* name);
+    /// The caption of a control that is shown and hidden with it, named as the control with "_L".
+    QLabel& label(QWidget& page, const char* control);
     QString caption(const std::string& control) const;
 
     void STOK_KODUDBExit();
@@ -130,6 +135,7 @@ private:
     QLineEdit* golge_text_ = nullptr;
     QLineEdit* Golgetext2_ = nullptr;
     QTableWidget* stsabit_grid_ = nullptr;
+    TKavImage* NISTOK_ = nullptr;
     QComboBox* Otv_ = nullptr;
     QComboBox* rgOtvOranTutar_ = nullptr;
     QLineEdit* OtvTut_ = nullptr;

@@ -180,11 +180,31 @@ void StockUnitsPage::buildFurtherUnits(const StockUnitsSheet& sheet) {
     for (const auto& [edit, name] : entries) {
         edit->setObjectName(name);
         entry->addWidget(new QLabel{qt(label(sheet.labels, name)), &gbCokluOlculer_}, 0, column);
+        if (edit == &OlcuBirimi_) {
+            auto* unit = new QHBoxLayout;
+            unit->addWidget(edit);
+            unit->addWidget(&NROlcuBirimi_);
+            entry->addLayout(unit, 1, column++);
+            continue;
+        }
         entry->addWidget(edit, 1, column++);
         if (edit != &OlcuBirimi_ && edit != &Aciklama_) edit->setAlignment(Qt::AlignRight);
     }
     OlcuBirimi_.setMaxLength(8);
     Aciklama_.setMaxLength(50);
+    // The item's own units, to take one of them up again.
+    NROlcuBirimi_.setObjectName("NROlcuBirimi");
+    NROlcuBirimi_.setFocusPolicy(Qt::NoFocus);
+    NROlcuBirimi_.setProperty("LUTableName", "Stbirim");
+    NROlcuBirimi_.setColumn(1, qt(label(sheet.labels, "OlcuBirimi")), stringField, "OlcuBirimi");
+    NROlcuBirimi_.setColumn(2, qt(label(sheet.labels, "Aciklama")), stringField, "Aciklama");
+    NROlcuBirimi_.setLUFormCaption(qt(label(sheet.labels, "NROlcuBr")));
+    NROlcuBirimi_.setLUCustomEdit(&OlcuBirimi_);
+    connect(&NROlcuBirimi_, &TRehberBtn::OnClick, this, guardedOn(*this, [this] {
+        if (NROlcuBirimi_.lastValue().isEmpty()) return;
+        leaveUnit();
+        OlcuBirimi_.setFocus();
+    }));
     // While the further units have the focus, the card's record keys work on them.
     for (const auto& [edit, name] : entries) edit->installEventFilter(this);
     shadow(GolgeOlcGiris_, "GolgeOlcGiris");
@@ -249,7 +269,7 @@ void StockUnitsPage::showItem(const std::string& code, const StockUnitFields& fi
     // The restriction of the selection lookups follows the item: the code is quoted as the lookup's SQL literal.
     QString quoted = qt(code);
     quoted.replace("'", "''");
-    for (auto* button : {&NROlcuBr1_, &NROlcuBr2_})
+    for (auto* button : {&NROlcuBr1_, &NROlcuBr2_, &NROlcuBirimi_})
         button->setProperty("LURestriction", "Tip='S' And Kod ='" + quoted + "'");
     showSelection(fields.I_YEDEK1, neOlcuBr1_, neOlcuBrAcik1_);
     showSelection(fields.L_YEDEK1, neOlcuBr2_, neOlcuBrAcik2_);

@@ -76,6 +76,7 @@ private:
     QLineEdit OlcuBirimi_{&gbCokluOlculer_}, Aciklama_{&gbCokluOlculer_}, Pay_{&gbCokluOlculer_},
         Payda_{&gbCokluOlculer_}, ZodAgirlik_{&gbCokluOlculer_}, BrutAgirlik_{&gbCokluOlculer_}, En_{&gbCokluOlculer_},
         Boy_{&gbCokluOlculer_}, Yukseklik_{&gbCokluOlculer_}, GolgeOlcGiris_{&gbCokluOlculer_};
+    TRehberBtn NROlcuBirimi_{&gbCokluOlculer_};
     QGroupBox PnlBirimSec_{this};
     QLineEdit neOlcuBr1_{&PnlBirimSec_}, neOlcuBrAcik1_{&PnlBirimSec_}, neOlcuBr2_{&PnlBirimSec_},
         neOlcuBrAcik2_{&PnlBirimSec_};
