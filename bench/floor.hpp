@@ -69,6 +69,16 @@ public:
         expect(status);
     }
 
+    /// Calls `row` with the statement at each row of the query.
+    void each(const std::string& sql, const auto& row) const {
+        sqlite3_stmt* statement = nullptr;
+        expect(sqlite3_prepare_v2(handle_, sql.c_str(), -1, &statement, nullptr));
+        int status = SQLITE_ROW;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) row(statement);
+        sqlite3_finalize(statement);
+        expect(status);
+    }
+
     /// A row of the table under the key, its values made from `seed` and the column.
     void insert(const std::string& table, const std::string& key, std::int64_t seed) {
         const auto& [statement, columns] = inserts_.at(table);

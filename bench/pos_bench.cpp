@@ -1,7 +1,8 @@
 // A day of an IBM Genius register, 100,000 sale lines, transferred and posted through `yeniPos` and `PosIsle`, as a
-// script runs it. The floor writes the rows that the transfer left by prepared statements in one transaction. The
-// benchmark fails when the day is not posted whole, and, with its figures in the message, when the transfer misses
-// its bound.
+// script runs it. The floor sums the same lines into a staging table by prepared statements and writes the sums, in
+// one transaction.
+// The benchmark fails when the day is not posted whole, and, with its figures in the message, when the transfer
+// misses its bounds.
 
 #include "floor.hpp"
 #include "objects.hpp"
@@ -64,6 +65,8 @@ struct Day {
     int voids = 0;
     std::int64_t quantity = 0;                ///< sold, net of the voids
     std::map<std::string, std::int64_t> paid; ///< by cash box
+    /// What the floor stages of each sale and payment line: the item or the cash box, and the line's amount.
+    std::vector<std::pair<std::string, std::int64_t>> staged;
 
     Day() {
         std::vector<std::string> lines;
@@ -76,11 +79,13 @@ struct Day {
                 const int item = written * 37 % items;
                 const int quantity = 1 + written % 3;
                 lines.push_back(saleLine(line + 1, item, quantity, false));
+                staged.emplace_back(itemOf(item), priceOf(item) * quantity);
                 total += priceOf(item) * quantity;
                 this->quantity += quantity;
                 ++written;
                 if (written % 40 == 0 && written < saleLines) {
                     lines.push_back(saleLine(line + 1, item, quantity, true));
+                    staged.emplace_back(itemOf(item), -priceOf(item) * quantity);
                     total -= priceOf(item) * quantity;
                     this->quantity -= quantity;
                     ++written;
@@ -92,6 +97,7 @@ struct Day {
             const auto pay = [&](std::size_t choice, std::int64_t amount) {
                 const auto& [type, box] = paymentTypes[choice % paymentTypes.size()];
                 file += paymentLine(type, amount) + "\n";
+                staged.emplace_back("BOX" + box, amount);
                 paid[box] += amount;
             };
             const auto choice = static_cast<std::size_t>(receipts);
@@ -179,50 +185,70 @@ struct Written {
     std::int64_t movements = 0; ///< TBLSTHAR
     std::int64_t cash = 0;      ///< TBLKASA
     std::int64_t others = 0;    ///< TBLCAHAR and TBLMUHAGEC
-
-    std::int64_t staged() const { return movements + cash + others; }
 };
 
-/// The least that SQLite must do for the same rows: stage them in a table of 15 columns with one index, write the
-/// movements into one of 37 columns with six indexes and update each item's balance, the cash rows into one of 47
-/// with three and update each box's balance, the others into one of 43 with two, and empty the staging; one
-/// transaction, with the embedded provider's journal and durability.
+/// The least that SQLite must do to take the same lines by prepared statements: each sale and payment line adds
+/// itself into its item's or cash box's row of a staging table of 15 columns with one index, by one upsert; each
+/// staged sum is then written as a movement into a table of 37 columns with six indexes with an update of the item's
+/// balance, or as a cash row into one of 47 with three with an update of the box's balance, the others into one of 43
+/// with two, and the staging is emptied; one transaction, with the embedded provider's journal and durability. The
+/// lines are given as a client would give them, read and parsed beforehand.
 class Floor {
 public:
     explicit Floor(const std::filesystem::path& folder) : database_{folder / "floor.db"} {
         for (const auto& [name, columns] : {std::pair{"STAGING", 15}, {"MOVEMENT", 37}, {"CASH", 47}, {"OTHER", 43}})
             database_.create(name, columns);
         database_.run(
-            "CREATE INDEX STAGING_1 ON STAGING (C1, C2);"
+            "CREATE UNIQUE INDEX STAGING_KEY ON STAGING (C0); CREATE INDEX STAGING_1 ON STAGING (C1, C2);"
             "CREATE INDEX MOVEMENT_1 ON MOVEMENT (C1, C2); CREATE INDEX MOVEMENT_2 ON MOVEMENT (C3, C4);"
             "CREATE INDEX MOVEMENT_3 ON MOVEMENT (C5, C6); CREATE INDEX MOVEMENT_4 ON MOVEMENT (C7, C8);"
             "CREATE INDEX MOVEMENT_5 ON MOVEMENT (C9, C10); CREATE INDEX MOVEMENT_6 ON MOVEMENT (C11, C12);"
             "CREATE INDEX CASH_1 ON CASH (C1, C2); CREATE INDEX CASH_2 ON CASH (C3, C4); CREATE INDEX CASH_3 ON CASH (C5);"
             "CREATE INDEX OTHER_1 ON OTHER (C1, C2); CREATE INDEX OTHER_2 ON OTHER (C3, C4)");
         database_.balances(items);
+        stage_ = database_.prepare("INSERT INTO STAGING (C0, C1, C2, C3) VALUES (?1, ?1, 1, ?2) ON CONFLICT (C0) DO "
+                                   "UPDATE SET C2 = C2 + 1, C3 = C3 + excluded.C3");
+        sums_ = database_.prepare("SELECT C0, C3, C2 FROM STAGING");
         empty_ = database_.prepare("DELETE FROM STAGING");
     }
 
-    void write(const Written& rows) {
+    /// The rows that the sums gave: one for each item and cash box.
+    Written write(const Day& day, std::int64_t others) {
+        const auto start = Clock::now();
         database_.begin();
-        for (std::int64_t row = 0; row < rows.staged(); ++row) insert("STAGING", row);
-        for (std::int64_t row = 0; row < rows.movements; ++row) {
-            insert("MOVEMENT", row);
-            database_.addToBalance(row % items, 1, 1);
+        for (const auto& [key, amount] : day.staged) {
+            sqlite3_bind_text(stage_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(stage_, 2, amount);
+            database_.step(stage_);
         }
-        for (std::int64_t row = 0; row < rows.cash; ++row) {
-            insert("CASH", row);
-            database_.addToBalance(row % 3, 1, 1);
+        staging += secondsSince(start);
+        Written written{.others = others};
+        while (sqlite3_step(sums_) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(sums_, 0));
+            const auto lines = sqlite3_column_int64(sums_, 2);
+            if (key.starts_with("BOX")) {
+                insert("CASH", key, lines);
+                database_.addToBalance(written.cash++ % 3, sqlite3_column_double(sums_, 1), 1);
+            } else {
+                insert("MOVEMENT", key, lines);
+                database_.addToBalance(written.movements++ % items, sqlite3_column_double(sums_, 1), 1);
+            }
         }
-        for (std::int64_t row = 0; row < rows.others; ++row) insert("OTHER", row);
+        sqlite3_reset(sums_);
+        for (std::int64_t row = 0; row < others; ++row) insert("OTHER", fmt::format("{:015}", row), row);
         database_.step(empty_);
         database_.commit();
+        return written;
     }
 
+    double staging = 0; ///< of the floor's time, the lines' upserts
+
 private:
-    void insert(const char* table, std::int64_t row) { database_.insert(table, fmt::format("{:015}", row), row * 31); }
+    void insert(const char* table, const std::string& key, std::int64_t row) { database_.insert(table, key, row * 31); }
 
     FloorDatabase database_;
+    sqlite3_stmt* stage_ = nullptr;
+    sqlite3_stmt* sums_ = nullptr;
     sqlite3_stmt* empty_ = nullptr;
 };
 
@@ -231,6 +257,7 @@ void TransferAgainstFloor(benchmark::State& state) {
     const Day day;
     double transfers = 0;
     double floors = 0;
+    double staging = 0;
     Written written;
     for ([[maybe_unused]] auto round : state) {
         Shop shop;
@@ -247,8 +274,15 @@ void TransferAgainstFloor(benchmark::State& state) {
         shop.expectPosted(day);
         Floor floor{shop.folder()};
         start = Clock::now();
-        floor.write(written);
+        const auto floorWrote = floor.write(day, written.others);
         floors += secondsSince(start);
+        staging += floor.staging;
+        if (floorWrote.movements != written.movements || floorWrote.cash != written.cash) {
+            state.SkipWithError(
+                fmt::format("the floor summed {} movements and {} cash rows", floorWrote.movements, floorWrote.cash)
+                    .c_str());
+            return;
+        }
     }
     const auto rounds = static_cast<double>(state.iterations());
     const double ratio = transfers / floors;
@@ -259,10 +293,12 @@ void TransferAgainstFloor(benchmark::State& state) {
     state.counters["other_rows"] = static_cast<double>(written.others);
     state.counters["transfer_s"] = transfers / rounds;
     state.counters["floor_ms"] = floors / rounds * 1e3;
+    state.counters["floor_sums_ms"] = (floors - staging) / rounds * 1e3;
     state.counters["us_per_line"] = transfers / rounds / saleLines * 1e6;
     state.counters["ratio"] = ratio;
     Bounds bounds{state};
     bounds.check(transfers / rounds <= 2, "the transfer took more than 2 s, 20 µs a line");
+    bounds.check(ratio <= 4, "the transfer took more than 4 times the floor");
 }
 BENCHMARK(TransferAgainstFloor)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 

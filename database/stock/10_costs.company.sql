@@ -79,6 +79,8 @@ CREATE TABLE TBLSTMGRUP (
     KAYITTARIHI   DATETIME,
     CONSTRAINT TBLSTMGRUP_PK PRIMARY KEY (STOKKODU, MGRUP)
 )
+-- The cost run sums a group's movements starting from its items.
+CREATE INDEX TBLSTMGRUP_GRUP ON TBLSTMGRUP (MGRUP, STOKKODU)
 GO
 -- What the cost run has found for a group and a month.
 CREATE TABLE TBLMALIYET (
@@ -91,4 +93,6 @@ CREATE TABLE TBLMALIYET (
     CURORTMAL    FLOAT DEFAULT 0,
     CONSTRAINT TBLMALIYET_PK PRIMARY KEY (KOD, TARIH, ISLETME_KODU)
 )
+-- A run reads and rewrites its month's rows alone, however many months came before.
+CREATE INDEX TBLMALIYET_TARIH ON TBLMALIYET (TARIH)
 GO

@@ -1,6 +1,9 @@
 -- An item's latest entry, however much has gone out since.
 CREATE INDEX TBLSTHAR_YON ON TBLSTHAR (STOK_KODU, STHAR_GCKOD, STHAR_TARIH)
 
+-- A month's movements of every item, which the cost runs read and price, however long the history before it.
+CREATE INDEX TBLSTHAR_TARIH ON TBLSTHAR (STHAR_TARIH)
+
 -- What has been drawn on a contract.
 CREATE INDEX TBLSTHAR_BAGLANTI ON TBLSTHAR (BAGLANTI_NO)
 CREATE INDEX TBLSIPATRA_BAGLANTI ON TBLSIPATRA (BAGLANTI_NO)

@@ -1,11 +1,13 @@
 #include "core/session/environment.hpp"
 #include "cost_calculation_fixture.hpp"
+#include "support/company/plans.hpp"
 #include "support/faults/statement_faults.hpp"
 
 namespace talvoren::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// March: 100 of HAM1 and 50 of AMB1 bought; 40 and 10 of them consumed for 10 of MAMUL; 6 sold at 30; 1 returned.
 /// February left MG1 an average of 14 (2 in the second currency) and no stock.
@@ -75,6 +77,42 @@ TEST_F(AMonthOfProduction, RunAgainLeavesTheSameBooks) {
     const auto first = books();
     costRun().Calistir();
     EXPECT_EQ(books(), first);
+}
+
+// The months before are costed and posted once; costing March must not read them again, so its statements reach the
+// month's rows by an index, however long the history. Without statistics SQLite plans alike for a few rows and for
+// millions, so two earlier months show it.
+TEST_F(AMonthOfProduction, ReadsNoTableOfEarlierMonthsWhole) {
+    auto growing = tablesThatGrow(demo, [&] {
+        for (const int month : {1, 2}) {
+            const auto day = fmt::format("2026-{:02}-05", month);
+            expense(month, "000000000000002", "770-01-001", 30);
+            move({.item = "HAM1", .quantity = 20, .price = 2, .day = day});
+            move({.item = "HAM1",
+                  .direction = 'C',
+                  .kind = 'C',
+                  .quantity = 8,
+                  .price = 2,
+                  .day = day,
+                  .description = "MAMUL"});
+            move({.item = "MAMUL", .kind = 'C', .quantity = 2, .day = day});
+            move({.item = "MAMUL", .direction = 'C', .quantity = 1, .price = 30, .day = day});
+            TKavXMalMuh earlier{CallerMode::automation};
+            auto& parameters = earlier.run().parameters;
+            parameters.YilKodu = 2026;
+            parameters.AyKodu = month;
+            parameters.GenelSafhaSayisi = 1;
+            parameters.HazirlikYapilacak = true;
+            earlier.Calistir();
+        }
+    });
+    ASSERT_THAT(growing, testing::IsSupersetOf({"TBLSTHAR", "TBLMUHFIS", "TBLMALIYET"}));
+    // An item's cost groups are made again by each run: they grow with the cards, not with the months.
+    std::erase(growing, "TBLSTMGRUP");
+
+    const FullScans scans{growing};
+    costRun().Calistir();
+    EXPECT_THAT(scans.found(), IsEmpty());
 }
 
 TEST_F(AMonthOfProduction, AFailingStatementLeavesTheBooksAsTheyWere) {

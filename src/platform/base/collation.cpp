@@ -75,6 +75,8 @@ std::optional<char32_t> characterAbove(char32_t weight) {
 }
 
 int collate(std::string_view a, std::string_view b) {
+    // Equal bytes are the commonest case, as an index or a grouping meets a key again.
+    if (a == b) return 0;
     a = withoutTrailingBlanks(a);
     b = withoutTrailingBlanks(b);
     const auto common = std::min(a.size(), b.size());

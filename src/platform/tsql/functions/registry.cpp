@@ -159,16 +159,19 @@ struct FunctionRegistry::Callbacks {
         guarded(context, [&](Entry& entry) { setResult(context, entry.function(args)); });
     }
 
-    /// (value, type of the total): adds a row, or takes it back as it leaves a window's frame.
-    template <void (Total::*change)(const Value&, SqlType)>
-    static void step(sqlite3_context* context, int count, sqlite3_value** values) {
-        const Arguments args{{values, static_cast<std::size_t>(count)}};
-        if (args.anyNull()) return;
+    /// (value, type of the total): adds a row (`sign` 1), or takes it back as it leaves a window's frame (-1). It is
+    /// called for every row: floats and integers are read as they lie, and only decimals need the checks that throw.
+    template <int sign>
+    static void step(sqlite3_context* context, int, sqlite3_value** values) {
+        if (sqlite3_value_type(values[0]) == SQLITE_NULL) return;
+        auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
+        if (!total) return sqlite3_result_error_nomem(context);
+        const auto type = SqlType::fromCode(sqlite3_value_int64(values[1]));
+        if (type.family() == Family::floating) return total->countFloat(sqlite3_value_double(values[0]), type, sign);
+        if (type.isInteger()) return total->countInteger(sqlite3_value_int64(values[0]), type, sign);
         guarded(context, [&](Entry&) {
-            auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
-            if (!total) throw std::bad_alloc{};
-            const auto type = args.type(1);
-            (total->*change)(args.value(0, type.family()), type);
+            const auto value = fromSqlite(values[0], type.family());
+            sign > 0 ? total->add(value, type) : total->remove(value, type);
         });
     }
 
@@ -220,8 +223,8 @@ void FunctionRegistry::define(const std::string& name, Function function, bool v
 void FunctionRegistry::defineAggregates() {
     auto& entry = entries_.emplace_back(Entry{nullptr, &failure_});
     // The same step serves the value of a window's frame, which SQLite asks for as the frame moves on.
-    constexpr auto add = Callbacks::step<&Total::add>;
-    constexpr auto remove = Callbacks::step<&Total::remove>;
+    constexpr auto add = Callbacks::step<1>;
+    constexpr auto remove = Callbacks::step<-1>;
     require(sqlite3_create_window_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, add,
                                            Callbacks::finish<&Total::sum>, Callbacks::finish<&Total::sum>, remove,
                                            nullptr));

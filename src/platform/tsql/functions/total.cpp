@@ -14,20 +14,27 @@ void Total::remove(const db::Value& number, SqlType type) {
     count(number, type, -1);
 }
 
-void Total::count(const db::Value& number, SqlType type, int sign) {
+void Total::countInteger(std::int64_t number, SqlType type, int sign) {
     type_ = type;
     count_ += sign;
-    if (type.isInteger()) {
-        units_ += sign * std::get<std::int64_t>(number);
-        return;
-    }
+    units_ += sign * static_cast<Units>(number);
+}
+
+void Total::countFloat(double number, SqlType type, int sign) {
+    type_ = type;
+    count_ += sign;
+    const double value = sign * number;
+    const double next = float_ + value;
+    lost_ += std::abs(float_) >= std::abs(value) ? (float_ - next) + value : (value - next) + float_;
+    float_ = next;
+}
+
+void Total::count(const db::Value& number, SqlType type, int sign) {
+    if (type.isInteger()) return countInteger(std::get<std::int64_t>(number), type, sign);
+    if (type.family() == Family::floating) return countFloat(numberOf(number), type, sign);
+    type_ = type;
+    count_ += sign;
     const double value = sign * numberOf(number);
-    if (type.family() == Family::floating) {
-        const double next = float_ + value;
-        lost_ += std::abs(float_) >= std::abs(value) ? (float_ - next) + value : (value - next) + float_;
-        float_ = next;
-        return;
-    }
     if (!(std::abs(value) < powerOfTen(SqlType::maxPrecision - type.scale))) throw overflowError(type);
     int scale = trustedScale(value, type.scale);
     auto units = static_cast<Units>(std::rint(value * powerOfTen(scale)));

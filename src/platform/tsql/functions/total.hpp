@@ -11,6 +11,10 @@ public:
     void add(const db::Value& number, SqlType type);
     /// Takes back what add() added, as a window moves on.
     void remove(const db::Value& number, SqlType type);
+    /// What add() (`sign` 1) and remove() (-1) do with a float or an integer, which come most often and need no
+    /// value made of them first.
+    void countFloat(double number, SqlType type, int sign);
+    void countInteger(std::int64_t number, SqlType type, int sign);
     /// NULL if nothing was added.
     db::Value sum() const;
     db::Value average() const;

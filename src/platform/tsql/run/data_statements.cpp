@@ -12,6 +12,30 @@ const std::optional<ast::ObjectName>& intoOf(const ast::Query& query) {
     return nested ? intoOf(**nested) : std::get<ast::Select>(query.terms.front()).into;
 }
 
+/// WHERE 1=2 and its like: a comparison of two whole numbers that fails, the idiom that copies a table's columns alone.
+bool takesNoRow(const ast::Query& query) {
+    const auto* select = query.terms.size() == 1 ? std::get_if<ast::Select>(&query.terms.front()) : nullptr;
+    const auto* comparison = select && select->where ? std::get_if<ast::Comparison>(&select->where->node) : nullptr;
+    if (!comparison) return false;
+    const auto wholeOf = [](const ast::Expression& side) -> std::optional<std::int64_t> {
+        const auto* literal = std::get_if<ast::Literal>(&side.node);
+        const auto* whole = literal ? std::get_if<std::int64_t>(&literal->value) : nullptr;
+        return whole ? std::optional{*whole} : std::nullopt;
+    };
+    const auto left = wholeOf(*comparison->left);
+    const auto right = wholeOf(*comparison->right);
+    if (!left || !right) return false;
+    switch (comparison->op) {
+    case ast::Comparator::equal: return *left != *right;
+    case ast::Comparator::notEqual: return *left == *right;
+    case ast::Comparator::less: return *left >= *right;
+    case ast::Comparator::lessOrEqual: return *left > *right;
+    case ast::Comparator::greater: return *left <= *right;
+    case ast::Comparator::greaterOrEqual: return *left < *right;
+    }
+    return false;
+}
+
 /// The id is the last column; a join may find a row more than once.
 std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t width) {
     const auto done = select.resetOnExit();
@@ -57,7 +81,11 @@ void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& que
     WriteScope scope{link_.handle(), definer().placeOf(table).database()};
     definer().createTable(table, binder().describe(query, table.name));
     auto fill = binder().planFill(table, query);
-    write(fill);
+    // Bound and checked all the same; SQLite would find no row either, but only after preparing a read of the source.
+    if (takesNoRow(query))
+        state_.rowCount = 0;
+    else
+        write(fill);
     scope.commit();
     noteCreated(table);
 }

@@ -53,6 +53,15 @@ SELECT * FROM U ORDER BY ID
 --> 20 | 10.5 | 'abc'
 SELECT * INTO U FROM T
 --> error 2714
+-- The idiom that copies the columns alone, and a comparison of numbers that holds.
+SELECT ID + 0 ID, KOD INTO V FROM T WHERE 1=2 SELECT @@ROWCOUNT
+--> 0
+SELECT * FROM V
+--> columns ID integer, KOD text(3)
+--> no rows
+SELECT ID INTO W FROM T WHERE 2>=1 SELECT COUNT(*) - (SELECT COUNT(*) FROM T) FROM W
+--> 0
+DROP TABLE V, W
 UPDATE T SET N = U.F FROM U WHERE U.ID = T.ID
 --> affected 2
 UPDATE A SET A.C = ISNULL(U.KOD, '-') FROM T A LEFT JOIN U ON U.ID = A.ID SELECT N, C FROM T ORDER BY ID
