@@ -135,8 +135,7 @@ std::string grouped(std::string digits, char separator) {
     return digits;
 }
 
-std::string formatDigits(std::string_view section, double number, const FormatSettings& settings) {
-    const auto pattern = parsePattern(section);
+std::string formatDigits(const DigitPattern& pattern, double number, const FormatSettings& settings) {
     if (pattern.percent) number *= 100;
     const std::string fixed = fixedText(std::fabs(number), pattern.decimalPlaces);
     const auto point = fixed.find('.');
@@ -159,21 +158,47 @@ std::string general(double number, const FormatSettings& settings) {
 
 } // namespace
 
-bool IsDateFormat(std::string_view format) {
+struct NumberFormat::Parsed {
+    bool general = false;
+    std::string dateMask; ///< Empty unless the format shows a date.
+    std::vector<DigitPattern> sections;
+};
+
+NumberFormat::NumberFormat(std::string_view format) {
+    auto parsed = std::make_shared<Parsed>();
     const auto parts = sections(format);
-    return !isGeneral(parts.front()) && hasDateLetters(parts.front());
+    if (isGeneral(parts.front()))
+        parsed->general = true;
+    else if (hasDateLetters(parts.front()))
+        parsed->dateMask = dateMask(parts.front());
+    else
+        for (const auto& part : parts) parsed->sections.push_back(parsePattern(part));
+    parsed_ = std::move(parsed);
 }
 
-std::string FormatNumber(std::string_view format, double number, const FormatSettings& settings) {
-    const auto parts = sections(format);
-    if (isGeneral(parts.front())) return number == 0 ? "0" : general(number, settings);
-    if (hasDateLetters(parts.front())) return formatDateTime(dateMask(parts.front()), DateTime{number}, settings);
-    if (number < 0 && parts.size() >= 2) return formatDigits(parts[1], number, settings);
-    if (number == 0 && parts.size() >= 3) return formatDigits(parts[2], number, settings);
-    auto text = formatDigits(parts.front(), number, settings);
+bool NumberFormat::isDate() const {
+    return !parsed_->dateMask.empty();
+}
+
+std::string NumberFormat::operator()(double number, const FormatSettings& settings) const {
+    const auto& parsed = *parsed_;
+    if (parsed.general) return number == 0 ? "0" : general(number, settings);
+    if (isDate()) return formatDateTime(parsed.dateMask, DateTime{number}, settings);
+    const auto& patterns = parsed.sections;
+    if (number < 0 && patterns.size() >= 2) return formatDigits(patterns[1], number, settings);
+    if (number == 0 && patterns.size() >= 3) return formatDigits(patterns[2], number, settings);
+    auto text = formatDigits(patterns.front(), number, settings);
     // A negative number rounded to nothing shows no sign.
     const bool anyDigit = text.find_first_of("123456789") != std::string::npos;
     return number < 0 && anyDigit ? "-" + text : text;
+}
+
+bool IsDateFormat(std::string_view format) {
+    return NumberFormat{format}.isDate();
+}
+
+std::string FormatNumber(std::string_view format, double number, const FormatSettings& settings) {
+    return NumberFormat{format}(number, settings);
 }
 
 } // namespace talvoren::sheets

@@ -2,6 +2,7 @@
 
 #include "platform/base/format_settings.hpp"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,17 @@ std::string FormatNumber(std::string_view format, double number, const FormatSet
 
 /// True when the format shows a date or a time.
 bool IsDateFormat(std::string_view format);
+
+/// A number format taken apart once, for the many cells that share it: it shows a number as FormatNumber does.
+class NumberFormat {
+public:
+    explicit NumberFormat(std::string_view format);
+    std::string operator()(double number, const FormatSettings& settings) const;
+    bool isDate() const;
+
+private:
+    struct Parsed;
+    std::shared_ptr<const Parsed> parsed_;
+};
 
 } // namespace talvoren::sheets
