@@ -82,7 +82,15 @@ void Sheet::setValue(int row, int col, CellValue value) {
         if (found->second.empty()) rows_.erase(found);
         return;
     }
-    rows_[row][col] = std::move(value);
+    // Reports write row after row and cell after cell: those go at the end without a search.
+    const bool lastRow = rows_.empty() || rows_.rbegin()->first < row;
+    auto& cells =
+        (lastRow ? rows_.emplace_hint(rows_.end(), row, std::map<int, CellValue>{}) : rows_.try_emplace(row).first)
+            ->second;
+    if (cells.empty() || cells.rbegin()->first < col)
+        cells.emplace_hint(cells.end(), col, std::move(value));
+    else
+        cells[col] = std::move(value);
 }
 
 int Sheet::lastRow() const {
@@ -116,6 +124,68 @@ CellFormat Sheet::formatAt(int row, int col, const CellFormat& base) const {
             if (entry.reset) format = base;
             entry.patch.applyTo(format);
         }
+    return format;
+}
+
+FormatLookup::FormatLookup(const Sheet& sheet, CellFormat base) : sheet_{sheet}, base_{std::move(base)} {
+    const auto& formats = sheet_.formats();
+    if (formats.size() > 64) return;
+    colMasks_.assign(MaxSheetCols + 1, 0);
+    for (std::size_t index = 0; index < formats.size(); ++index)
+        for (int col = std::max(formats[index].range.col1, 1); col <= std::min(formats[index].range.col2, MaxSheetCols);
+             ++col)
+            colMasks_[col] |= std::uint64_t{1} << index;
+}
+
+FormatLookup::Found FormatLookup::at(int row, int col) {
+    return colMasks_.empty() || col < 1 || col > MaxSheetCols ? byList(row, col) : byMask(row, col);
+}
+
+FormatLookup::Found FormatLookup::byMask(int row, int col) {
+    const auto& formats = sheet_.formats();
+    if (last_ == nullptr || row != maskedRow_) {
+        rowMask_ = 0;
+        for (std::size_t index = 0; index < formats.size(); ++index)
+            if (row >= formats[index].range.row1 && row <= formats[index].range.row2)
+                rowMask_ |= std::uint64_t{1} << index;
+        maskedRow_ = row;
+    }
+    const auto mask = rowMask_ & colMasks_[col];
+    // Cells side by side are mostly under the same ranges.
+    if (last_ != nullptr && mask == lastMask_) return found(*last_);
+    auto known = byMask_.find(mask);
+    if (known == byMask_.end()) {
+        holding_.clear();
+        for (std::uint32_t index = 0; index < formats.size(); ++index)
+            if ((mask >> index) & 1) holding_.push_back(index);
+        known = byMask_.emplace(mask, Entry{formatOf(holding_), count_++}).first;
+    }
+    lastMask_ = mask;
+    last_ = &known->second;
+    return found(*last_);
+}
+
+FormatLookup::Found FormatLookup::byList(int row, int col) {
+    holding_.clear();
+    const auto& formats = sheet_.formats();
+    for (std::size_t index = 0; index < formats.size(); ++index)
+        if (formats[index].range.contains(row, col)) holding_.push_back(static_cast<std::uint32_t>(index));
+    if (last_ == nullptr || lastHolding_ != holding_) {
+        auto known = byList_.find(holding_);
+        if (known == byList_.end()) known = byList_.emplace(holding_, Entry{formatOf(holding_), count_++}).first;
+        last_ = &known->second;
+        lastHolding_ = holding_;
+    }
+    return found(*last_);
+}
+
+CellFormat FormatLookup::formatOf(const std::vector<std::uint32_t>& holding) const {
+    const auto& formats = sheet_.formats();
+    CellFormat format = base_;
+    for (const auto index : holding) {
+        if (formats[index].reset) format = base_;
+        formats[index].patch.applyTo(format);
+    }
     return format;
 }
 
