@@ -4,6 +4,7 @@
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -129,27 +130,29 @@ DigitPattern parsePattern(std::string_view section) {
     return pattern;
 }
 
-std::string grouped(std::string digits, char separator) {
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, separator);
-    return digits;
-}
-
 std::string formatDigits(const DigitPattern& pattern, double number, const FormatSettings& settings) {
     if (pattern.percent) number *= 100;
     const std::string fixed = fixedText(std::fabs(number), pattern.decimalPlaces);
-    const auto point = fixed.find('.');
-    std::string whole = fixed.substr(0, point);
-    std::string fraction = point == std::string::npos ? "" : fixed.substr(point + 1);
+    const std::string_view digits{fixed};
+    const auto point = std::min(digits.find('.'), digits.size());
+    auto whole = digits.substr(0, point);
+    auto fraction = point < digits.size() ? digits.substr(point + 1) : std::string_view{};
     while (static_cast<int>(fraction.size()) > pattern.decimalZeros && !fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    whole.erase(0, whole.find_first_not_of('0'));
-    if (static_cast<int>(whole.size()) < pattern.integerZeros)
-        whole.insert(0, static_cast<std::size_t>(pattern.integerZeros) - whole.size(), '0');
-    if (pattern.grouped) whole = grouped(whole, settings.thousandSeparator);
-    std::string text = pattern.prefix + whole;
-    if (pattern.point) text += settings.decimalSeparator + fraction;
-    return text + pattern.suffix;
+        fraction.remove_suffix(1);
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    const auto zeros = static_cast<std::size_t>(std::max(pattern.integerZeros - static_cast<int>(whole.size()), 0));
+    const auto wholeDigits = zeros + whole.size();
+
+    // Built in one text: a column of numbers formats each of its cells.
+    std::string text;
+    text.reserve(pattern.prefix.size() + wholeDigits * 4 / 3 + fraction.size() + pattern.suffix.size() + 2);
+    text += pattern.prefix;
+    for (std::size_t at = 0; at < wholeDigits; ++at) {
+        if (pattern.grouped && at > 0 && (wholeDigits - at) % 3 == 0) text += settings.thousandSeparator;
+        text += at < zeros ? '0' : whole[at - zeros];
+    }
+    if (pattern.point) text.append(1, settings.decimalSeparator).append(fraction);
+    return text += pattern.suffix;
 }
 
 std::string general(double number, const FormatSettings& settings) {
