@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -106,7 +107,9 @@ public:
     bool operator==(const Sheet&) const = default;
 
 private:
-    std::map<int, std::map<int, CellValue>> rows_;
+    /// A row's cells in the order of their columns, as reports write them.
+    using Cells = std::vector<std::pair<int, CellValue>>;
+    std::map<int, Cells> rows_;
     std::vector<FormatRange> formats_;
 };
 
