@@ -196,6 +196,30 @@ std::string NumberFormat::operator()(double number, const FormatSettings& settin
     return number < 0 && anyDigit ? "-" + text : text;
 }
 
+std::optional<std::size_t> NumberFormat::widest(double number) const {
+    const auto& parsed = *parsed_;
+    if (parsed.general || isDate()) return std::nullopt;
+    const auto& patterns = parsed.sections;
+    const auto* pattern = &patterns.front();
+    bool sign = number < 0;
+    if (number < 0 && patterns.size() >= 2)
+        pattern = &patterns[1], sign = false;
+    else if (number == 0 && patterns.size() >= 3)
+        pattern = &patterns[2];
+    // Rounding may carry into one more digit: a little more than the number still bounds its digits.
+    const double size =
+        std::fabs(number) * (pattern->percent ? 100 : 1) * (1 + 1e-9) + 0.5 * std::pow(10.0, -pattern->decimalPlaces);
+    if (!(size < 1e15)) return std::nullopt;
+    std::size_t digits = 1;
+    for (double power = 10; power <= size; power *= 10) ++digits;
+    digits = std::max(digits, static_cast<std::size_t>(pattern->integerZeros));
+    // A byte of the literal texts is at most a character.
+    auto length = pattern->prefix.size() + digits + pattern->suffix.size() + (sign ? 1 : 0);
+    if (pattern->grouped) length += (digits - 1) / 3;
+    if (pattern->point) length += 1 + static_cast<std::size_t>(pattern->decimalPlaces);
+    return length;
+}
+
 bool IsDateFormat(std::string_view format) {
     return NumberFormat{format}.isDate();
 }

@@ -2,7 +2,9 @@
 
 #include "platform/base/format_settings.hpp"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,8 @@ public:
     explicit NumberFormat(std::string_view format);
     std::string operator()(double number, const FormatSettings& settings) const;
     bool isDate() const;
+    /// Characters that the number's text cannot pass, found without making it; nothing for "General" and dates.
+    std::optional<std::size_t> widest(double number) const;
 
 private:
     struct Parsed;

@@ -359,8 +359,11 @@ void Workbook::SetColWidthAuto(int row1, int col1, int row2, int col2, bool setD
         const auto [format, id] = formats.at(row, col);
         if (id == numberFormats.size()) numberFormats.emplace_back(format.numberFormat);
         const double scale = format.font.size / defaultFont_.size * (format.font.bold ? 1.1 : 1.0);
-        const double characters = shownLength(value, numberFormats[id]) * scale;
-        widest[col] = std::max(widest[col], characters);
+        auto& widestHere = widest[col];
+        // A number that cannot be wider than the widest so far need not be formatted to know it.
+        if (const auto* number = std::get_if<double>(&value))
+            if (const auto most = numberFormats[id].widest(*number); most && *most * scale <= widestHere) return;
+        widestHere = std::max(widestHere, shownLength(value, numberFormats[id]) * scale);
     });
     for (int col = range.col1; col <= range.col2; ++col) {
         const auto found = widest.find(col);
