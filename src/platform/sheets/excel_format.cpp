@@ -429,7 +429,7 @@ std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles
             return;
         }
         const auto& text = std::get<std::string>(value);
-        const auto [found, added] = strings.emplace(text, static_cast<std::uint32_t>(stringList.size()));
+        const auto [found, added] = strings.try_emplace(text, static_cast<std::uint32_t>(stringList.size()));
         if (added) stringList.push_back(text);
         ++uses;
         out.cell(LabelSst, row, col, xf, found->second, 4);
