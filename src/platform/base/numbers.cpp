@@ -24,6 +24,12 @@ constexpr std::int64_t powerOfTen(int exponent) {
     return power;
 }
 
+/// Digits are ASCII, so a byte is a character.
+std::string zerosBefore(std::string digits, std::size_t width) {
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
 /// A double as people read it: digits × 10^exponent, without the binary noise beyond 15 digits.
 class Decimal {
 public:
@@ -42,7 +48,7 @@ public:
     bool isNegative() const { return negative_ && digits_ != 0; }
     std::string digits() const { return std::to_string(digits_); }
     /// The power of ten of the first digit.
-    int magnitude() const { return static_cast<int>(digits().size()) - 1 + exponent_; }
+    int magnitude() const { return digitCount() - 1 + exponent_; }
 
     /// Empty below 1.
     std::string wholeDigits() const {
@@ -52,7 +58,10 @@ public:
 
     /// Without trailing zeros.
     std::string fractionDigits() const {
-        return exponent_ >= 0 ? std::string{} : rightText(PadLeft(digits(), -exponent_, '0'), -exponent_);
+        if (exponent_ >= 0) return {};
+        const auto count = static_cast<std::size_t>(-exponent_);
+        const auto text = zerosBefore(digits(), count);
+        return text.substr(text.size() - count);
     }
 
     double toDouble() const {
@@ -65,6 +74,12 @@ public:
     }
 
 private:
+    int digitCount() const {
+        int count = 1;
+        for (auto rest = digits_; rest >= 10; rest /= 10) ++count;
+        return count;
+    }
+
     static std::string fitDigits(std::string digits, int count) {
         digits.resize(count, '0');
         return digits;
@@ -118,10 +133,13 @@ struct Layout {
 
 std::string laidOut(Decimal number, const Layout& layout, const FormatSettings& settings) {
     number.round(layout.decimals);
-    auto whole = PadLeft(number.wholeDigits(), layout.leastWholeDigits, '0');
+    auto whole = zerosBefore(number.wholeDigits(), static_cast<std::size_t>(std::max(layout.leastWholeDigits, 0)));
     if (layout.grouped && settings.thousandSeparator)
         for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(at, 1, settings.thousandSeparator);
-    const auto fraction = PadRight(number.fractionDigits(), std::min(layout.leastDecimals, mostDecimals), '0');
+    auto fraction = number.fractionDigits();
+    if (const auto least = static_cast<std::size_t>(std::clamp(layout.leastDecimals, 0, mostDecimals));
+        fraction.size() < least)
+        fraction.append(least - fraction.size(), '0');
 
     std::string text = number.isNegative() ? "-" : "";
     text.append(layout.prefix).append(whole);

@@ -14,11 +14,13 @@
 #include <gsf/gsf-utils.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace talvoren::sheets::files {
@@ -105,6 +107,21 @@ public:
         data_ += head.data();
         data_ += body.data();
     }
+    /// A cell's record, put down without building its body first: cells are most of a workbook.
+    void cell(std::uint16_t type, int row, int col, std::uint16_t xf, std::uint64_t value, int valueBytes) {
+        std::array<char, 18> bytes{};
+        std::size_t at = 0;
+        const auto put = [&](std::uint64_t bits, int count) {
+            for (int byte = 0; byte < count; ++byte) bytes[at++] = static_cast<char>((bits >> (8 * byte)) & 0xFF);
+        };
+        put(type, 2);
+        put(static_cast<std::uint64_t>(6 + valueBytes), 2);
+        put(static_cast<std::uint64_t>(row - 1), 2);
+        put(static_cast<std::uint64_t>(col - 1), 2);
+        put(xf, 2);
+        put(value, valueBytes);
+        data_.append(bytes.data(), at);
+    }
     std::size_t size() const { return data_.size(); }
     std::string& data() { return data_; }
 
@@ -113,6 +130,8 @@ private:
 };
 
 std::u16string utf16Cut(std::string_view text, int characters) {
+    // No text has more characters than bytes.
+    if (text.size() <= static_cast<std::size_t>(characters)) return utf8::toUtf16(text);
     return utf8::toUtf16(leftText(text, characters));
 }
 
@@ -357,7 +376,7 @@ std::uint16_t window2Options(bool frozen, bool showZeros) {
 }
 
 std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles,
-                        std::map<std::string, std::uint32_t>& strings, std::vector<std::string>& stringList,
+                        std::unordered_map<std::string, std::uint32_t>& strings, std::vector<std::string>& stringList,
                         std::uint32_t& uses) {
     Stream out;
     out.record(Bof, Bytes{}.u16(0x0600).u16(0x0010).u16(0x0DBB).u16(0x07CC).u32(0).u32(6));
@@ -399,20 +418,21 @@ std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles
                                                                 (sheet.hiddenRows.contains(row) ? 0x0020 : 0)))
                                 .u16(firstCellXf));
     }
-    const auto base = book.defaultFormat();
+    FormatLookup formats{sheet, book.defaultFormat()};
+    std::vector<std::uint16_t> xfOfFormat;
     sheet.forEachCell([&](int row, int col, const CellValue& value) {
-        const auto xf = styles.xfIndex(sheet.formatAt(row, col, base));
-        Bytes cell;
-        cell.u16(static_cast<std::uint16_t>(row - 1)).u16(static_cast<std::uint16_t>(col - 1)).u16(xf);
+        const auto [format, id] = formats.at(row, col);
+        if (id == xfOfFormat.size()) xfOfFormat.push_back(styles.xfIndex(format));
+        const auto xf = xfOfFormat[id];
         if (const auto* number = std::get_if<double>(&value)) {
-            out.record(Number, cell.f64(*number));
+            out.cell(Number, row, col, xf, std::bit_cast<std::uint64_t>(*number), 8);
             return;
         }
         const auto& text = std::get<std::string>(value);
-        const auto [found, added] = strings.emplace(text, static_cast<std::uint32_t>(stringList.size()));
+        const auto [found, added] = strings.try_emplace(text, static_cast<std::uint32_t>(stringList.size()));
         if (added) stringList.push_back(text);
         ++uses;
-        out.record(LabelSst, cell.u32(found->second));
+        out.cell(LabelSst, row, col, xf, found->second, 4);
     });
     const bool frozen = sheet.frozenRows > 0 || sheet.frozenCols > 0;
     out.record(Window2, Bytes{}
@@ -444,7 +464,7 @@ void startLibrary() {
 
 std::string excelWorkbookStream(const Workbook& book) {
     Styles styles{book};
-    std::map<std::string, std::uint32_t> strings;
+    std::unordered_map<std::string, std::uint32_t> strings;
     std::vector<std::string> stringList;
     std::uint32_t uses = 0;
     std::vector<std::string> sheetStreams;

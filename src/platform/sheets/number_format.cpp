@@ -4,6 +4,7 @@
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -129,28 +130,29 @@ DigitPattern parsePattern(std::string_view section) {
     return pattern;
 }
 
-std::string grouped(std::string digits, char separator) {
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, separator);
-    return digits;
-}
-
-std::string formatDigits(std::string_view section, double number, const FormatSettings& settings) {
-    const auto pattern = parsePattern(section);
+std::string formatDigits(const DigitPattern& pattern, double number, const FormatSettings& settings) {
     if (pattern.percent) number *= 100;
     const std::string fixed = fixedText(std::fabs(number), pattern.decimalPlaces);
-    const auto point = fixed.find('.');
-    std::string whole = fixed.substr(0, point);
-    std::string fraction = point == std::string::npos ? "" : fixed.substr(point + 1);
+    const std::string_view digits{fixed};
+    const auto point = std::min(digits.find('.'), digits.size());
+    auto whole = digits.substr(0, point);
+    auto fraction = point < digits.size() ? digits.substr(point + 1) : std::string_view{};
     while (static_cast<int>(fraction.size()) > pattern.decimalZeros && !fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    whole.erase(0, whole.find_first_not_of('0'));
-    if (static_cast<int>(whole.size()) < pattern.integerZeros)
-        whole.insert(0, static_cast<std::size_t>(pattern.integerZeros) - whole.size(), '0');
-    if (pattern.grouped) whole = grouped(whole, settings.thousandSeparator);
-    std::string text = pattern.prefix + whole;
-    if (pattern.point) text += settings.decimalSeparator + fraction;
-    return text + pattern.suffix;
+        fraction.remove_suffix(1);
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    const auto zeros = static_cast<std::size_t>(std::max(pattern.integerZeros - static_cast<int>(whole.size()), 0));
+    const auto wholeDigits = zeros + whole.size();
+
+    // Built in one text: a column of numbers formats each of its cells.
+    std::string text;
+    text.reserve(pattern.prefix.size() + wholeDigits * 4 / 3 + fraction.size() + pattern.suffix.size() + 2);
+    text += pattern.prefix;
+    for (std::size_t at = 0; at < wholeDigits; ++at) {
+        if (pattern.grouped && at > 0 && (wholeDigits - at) % 3 == 0) text += settings.thousandSeparator;
+        text += at < zeros ? '0' : whole[at - zeros];
+    }
+    if (pattern.point) text.append(1, settings.decimalSeparator).append(fraction);
+    return text += pattern.suffix;
 }
 
 std::string general(double number, const FormatSettings& settings) {
@@ -159,21 +161,71 @@ std::string general(double number, const FormatSettings& settings) {
 
 } // namespace
 
-bool IsDateFormat(std::string_view format) {
+struct NumberFormat::Parsed {
+    bool general = false;
+    std::string dateMask; ///< Empty unless the format shows a date.
+    std::vector<DigitPattern> sections;
+};
+
+NumberFormat::NumberFormat(std::string_view format) {
+    auto parsed = std::make_shared<Parsed>();
     const auto parts = sections(format);
-    return !isGeneral(parts.front()) && hasDateLetters(parts.front());
+    if (isGeneral(parts.front()))
+        parsed->general = true;
+    else if (hasDateLetters(parts.front()))
+        parsed->dateMask = dateMask(parts.front());
+    else
+        for (const auto& part : parts) parsed->sections.push_back(parsePattern(part));
+    parsed_ = std::move(parsed);
 }
 
-std::string FormatNumber(std::string_view format, double number, const FormatSettings& settings) {
-    const auto parts = sections(format);
-    if (isGeneral(parts.front())) return number == 0 ? "0" : general(number, settings);
-    if (hasDateLetters(parts.front())) return formatDateTime(dateMask(parts.front()), DateTime{number}, settings);
-    if (number < 0 && parts.size() >= 2) return formatDigits(parts[1], number, settings);
-    if (number == 0 && parts.size() >= 3) return formatDigits(parts[2], number, settings);
-    auto text = formatDigits(parts.front(), number, settings);
+bool NumberFormat::isDate() const {
+    return !parsed_->dateMask.empty();
+}
+
+std::string NumberFormat::operator()(double number, const FormatSettings& settings) const {
+    const auto& parsed = *parsed_;
+    if (parsed.general) return number == 0 ? "0" : general(number, settings);
+    if (isDate()) return formatDateTime(parsed.dateMask, DateTime{number}, settings);
+    const auto& patterns = parsed.sections;
+    if (number < 0 && patterns.size() >= 2) return formatDigits(patterns[1], number, settings);
+    if (number == 0 && patterns.size() >= 3) return formatDigits(patterns[2], number, settings);
+    auto text = formatDigits(patterns.front(), number, settings);
     // A negative number rounded to nothing shows no sign.
     const bool anyDigit = text.find_first_of("123456789") != std::string::npos;
     return number < 0 && anyDigit ? "-" + text : text;
+}
+
+std::optional<std::size_t> NumberFormat::widest(double number) const {
+    const auto& parsed = *parsed_;
+    if (parsed.general || isDate()) return std::nullopt;
+    const auto& patterns = parsed.sections;
+    const auto* pattern = &patterns.front();
+    bool sign = number < 0;
+    if (number < 0 && patterns.size() >= 2)
+        pattern = &patterns[1], sign = false;
+    else if (number == 0 && patterns.size() >= 3)
+        pattern = &patterns[2];
+    // Rounding may carry into one more digit: a little more than the number still bounds its digits.
+    const double size =
+        std::fabs(number) * (pattern->percent ? 100 : 1) * (1 + 1e-9) + 0.5 * std::pow(10.0, -pattern->decimalPlaces);
+    if (!(size < 1e15)) return std::nullopt;
+    std::size_t digits = 1;
+    for (double power = 10; power <= size; power *= 10) ++digits;
+    digits = std::max(digits, static_cast<std::size_t>(pattern->integerZeros));
+    // A byte of the literal texts is at most a character.
+    auto length = pattern->prefix.size() + digits + pattern->suffix.size() + (sign ? 1 : 0);
+    if (pattern->grouped) length += (digits - 1) / 3;
+    if (pattern->point) length += 1 + static_cast<std::size_t>(pattern->decimalPlaces);
+    return length;
+}
+
+bool IsDateFormat(std::string_view format) {
+    return NumberFormat{format}.isDate();
+}
+
+std::string FormatNumber(std::string_view format, double number, const FormatSettings& settings) {
+    return NumberFormat{format}(number, settings);
 }
 
 } // namespace talvoren::sheets

@@ -2,6 +2,9 @@
 
 #include "platform/base/format_settings.hpp"
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +18,19 @@ std::string FormatNumber(std::string_view format, double number, const FormatSet
 
 /// True when the format shows a date or a time.
 bool IsDateFormat(std::string_view format);
+
+/// A number format taken apart once, for the many cells that share it: it shows a number as FormatNumber does.
+class NumberFormat {
+public:
+    explicit NumberFormat(std::string_view format);
+    std::string operator()(double number, const FormatSettings& settings) const;
+    bool isDate() const;
+    /// Characters that the number's text cannot pass, found without making it; nothing for "General" and dates.
+    std::optional<std::size_t> widest(double number) const;
+
+private:
+    struct Parsed;
+    std::shared_ptr<const Parsed> parsed_;
+};
 
 } // namespace talvoren::sheets

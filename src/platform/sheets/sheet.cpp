@@ -46,6 +46,21 @@ std::map<int, Value> shifted(std::map<int, Value>&& from, const Shift& shift) {
     return to;
 }
 
+template <typename Value>
+std::vector<std::pair<int, Value>> shifted(std::vector<std::pair<int, Value>>&& from, const Shift& shift) {
+    // A shift keeps the order of what it keeps.
+    std::vector<std::pair<int, Value>> to;
+    for (auto& [index, value] : from)
+        if (const auto moved = shift.index(index)) to.emplace_back(*moved, std::move(value));
+    return to;
+}
+
+/// The first cell of a row at or after the column.
+template <typename Cells>
+auto atOrAfter(Cells& cells, int col) {
+    return std::ranges::lower_bound(cells, col, {}, [](const auto& cell) { return cell.first; });
+}
+
 std::set<int> shifted(const std::set<int>& from, const Shift& shift) {
     std::set<int> to;
     for (const int index : from)
@@ -70,19 +85,39 @@ const CellValue& Sheet::value(int row, int col) const {
     static const CellValue empty;
     const auto found = rows_.find(row);
     if (found == rows_.end()) return empty;
-    const auto cell = found->second.find(col);
-    return cell == found->second.end() ? empty : cell->second;
+    const auto cell = atOrAfter(found->second, col);
+    return cell == found->second.end() || cell->first != col ? empty : cell->second;
 }
 
 void Sheet::setValue(int row, int col, CellValue value) {
     if (std::holds_alternative<std::monostate>(value)) {
         const auto found = rows_.find(row);
         if (found == rows_.end()) return;
-        found->second.erase(col);
-        if (found->second.empty()) rows_.erase(found);
+        auto& cells = found->second;
+        if (const auto cell = atOrAfter(cells, col); cell != cells.end() && cell->first == col) cells.erase(cell);
+        if (cells.empty()) rows_.erase(found);
         return;
     }
-    rows_[row][col] = std::move(value);
+    // Reports write row after row and cell after cell: those go at the end without a search, and a new last row
+    // makes room for as many cells as the row before it.
+    auto found = rows_.end();
+    if (rows_.empty() || rows_.rbegin()->first < row) {
+        const auto width = rows_.empty() ? std::size_t{1} : std::min(rows_.rbegin()->second.size(), std::size_t{32});
+        found = rows_.emplace_hint(rows_.end(), row, Cells{});
+        found->second.reserve(width);
+    } else {
+        found = rows_.try_emplace(row).first;
+    }
+    auto& cells = found->second;
+    if (cells.empty() || cells.back().first < col) {
+        cells.emplace_back(col, std::move(value));
+        return;
+    }
+    const auto cell = atOrAfter(cells, col);
+    if (cell != cells.end() && cell->first == col)
+        cell->second = std::move(value);
+    else
+        cells.emplace(cell, col, std::move(value));
 }
 
 int Sheet::lastRow() const {
@@ -104,7 +139,7 @@ std::size_t Sheet::cellCount() const {
 void Sheet::clearValues(const CellRange& range) {
     for (auto row = rows_.lower_bound(range.row1); row != rows_.end() && row->first <= range.row2;) {
         auto& cells = row->second;
-        cells.erase(cells.lower_bound(range.col1), cells.upper_bound(range.col2));
+        cells.erase(atOrAfter(cells, range.col1), atOrAfter(cells, range.col2 + 1));
         row = cells.empty() ? rows_.erase(row) : std::next(row);
     }
 }
@@ -116,6 +151,68 @@ CellFormat Sheet::formatAt(int row, int col, const CellFormat& base) const {
             if (entry.reset) format = base;
             entry.patch.applyTo(format);
         }
+    return format;
+}
+
+FormatLookup::FormatLookup(const Sheet& sheet, CellFormat base) : sheet_{sheet}, base_{std::move(base)} {
+    const auto& formats = sheet_.formats();
+    if (formats.size() > 64) return;
+    colMasks_.assign(MaxSheetCols + 1, 0);
+    for (std::size_t index = 0; index < formats.size(); ++index)
+        for (int col = std::max(formats[index].range.col1, 1); col <= std::min(formats[index].range.col2, MaxSheetCols);
+             ++col)
+            colMasks_[col] |= std::uint64_t{1} << index;
+}
+
+FormatLookup::Found FormatLookup::at(int row, int col) {
+    return colMasks_.empty() || col < 1 || col > MaxSheetCols ? byList(row, col) : byMask(row, col);
+}
+
+FormatLookup::Found FormatLookup::byMask(int row, int col) {
+    const auto& formats = sheet_.formats();
+    if (last_ == nullptr || row != maskedRow_) {
+        rowMask_ = 0;
+        for (std::size_t index = 0; index < formats.size(); ++index)
+            if (row >= formats[index].range.row1 && row <= formats[index].range.row2)
+                rowMask_ |= std::uint64_t{1} << index;
+        maskedRow_ = row;
+    }
+    const auto mask = rowMask_ & colMasks_[col];
+    // Cells side by side are mostly under the same ranges.
+    if (last_ != nullptr && mask == lastMask_) return found(*last_);
+    auto known = byMask_.find(mask);
+    if (known == byMask_.end()) {
+        holding_.clear();
+        for (std::uint32_t index = 0; index < formats.size(); ++index)
+            if ((mask >> index) & 1) holding_.push_back(index);
+        known = byMask_.emplace(mask, Entry{formatOf(holding_), count_++}).first;
+    }
+    lastMask_ = mask;
+    last_ = &known->second;
+    return found(*last_);
+}
+
+FormatLookup::Found FormatLookup::byList(int row, int col) {
+    holding_.clear();
+    const auto& formats = sheet_.formats();
+    for (std::size_t index = 0; index < formats.size(); ++index)
+        if (formats[index].range.contains(row, col)) holding_.push_back(static_cast<std::uint32_t>(index));
+    if (last_ == nullptr || lastHolding_ != holding_) {
+        auto known = byList_.find(holding_);
+        if (known == byList_.end()) known = byList_.emplace(holding_, Entry{formatOf(holding_), count_++}).first;
+        last_ = &known->second;
+        lastHolding_ = holding_;
+    }
+    return found(*last_);
+}
+
+CellFormat FormatLookup::formatOf(const std::vector<std::uint32_t>& holding) const {
+    const auto& formats = sheet_.formats();
+    CellFormat format = base_;
+    for (const auto index : holding) {
+        if (formats[index].reset) format = base_;
+        formats[index].patch.applyTo(format);
+    }
     return format;
 }
 
@@ -176,7 +273,7 @@ void Sheet::deleteCols(int from, int count) {
 void Sheet::moveRange(const CellRange& range, int rowOffset, int colOffset) {
     std::vector<std::tuple<int, int, CellValue>> moving;
     for (auto row = rows_.lower_bound(range.row1); row != rows_.end() && row->first <= range.row2; ++row)
-        for (auto cell = row->second.lower_bound(range.col1); cell != row->second.end() && cell->first <= range.col2;
+        for (auto cell = atOrAfter(row->second, range.col1); cell != row->second.end() && cell->first <= range.col2;
              ++cell)
             moving.emplace_back(row->first, cell->first, std::move(cell->second));
     clearValues(range);

@@ -2,10 +2,12 @@
 
 #include "platform/sheets/cell_format.hpp"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -105,8 +107,47 @@ public:
     bool operator==(const Sheet&) const = default;
 
 private:
-    std::map<int, std::map<int, CellValue>> rows_;
+    /// A row's cells in the order of their columns, as reports write them.
+    using Cells = std::vector<std::pair<int, CellValue>>;
+    std::map<int, Cells> rows_;
     std::vector<FormatRange> formats_;
+};
+
+/// The formats of cell after cell of one sheet, each built once for the ranges that hold it: a hundred thousand rows
+/// under a dozen ranges take a dozen formats. The sheet's formats must not change while it is used.
+class FormatLookup {
+public:
+    FormatLookup(const Sheet& sheet, CellFormat base);
+
+    struct Found {
+        const CellFormat& format;
+        /// The formats found so far are numbered from 0, in the order they were first met.
+        std::size_t id;
+    };
+    /// What `Sheet::formatAt` gives.
+    Found at(int row, int col);
+
+private:
+    using Entry = std::pair<CellFormat, std::size_t>;
+
+    Found found(const Entry& entry) const { return {entry.first, entry.second}; }
+    /// Up to 64 ranges, the ranges over a cell are the bits of its row's mask and its column's.
+    Found byMask(int row, int col);
+    Found byList(int row, int col);
+    CellFormat formatOf(const std::vector<std::uint32_t>& holding) const;
+
+    const Sheet& sheet_;
+    CellFormat base_;
+    std::size_t count_ = 0;
+    std::vector<std::uint64_t> colMasks_; // empty with more than 64 ranges
+    int maskedRow_ = 0;
+    std::uint64_t rowMask_ = 0;
+    std::uint64_t lastMask_ = 0;
+    const Entry* last_ = nullptr;
+    std::map<std::uint64_t, Entry> byMask_;
+    std::vector<std::uint32_t> holding_;
+    std::vector<std::uint32_t> lastHolding_;
+    std::map<std::vector<std::uint32_t>, Entry> byList_;
 };
 
 } // namespace talvoren::sheets

@@ -346,12 +346,24 @@ void Workbook::SetColWidthAuto(int row1, int col1, int row2, int col2, bool setD
     if (row1 < 0) row1 = 1, row2 = MaxSheetRows;
     const auto range = clamped(row1, col1, std::max(row1, row2), col2);
     std::map<int, double> widest; // characters of the default font
-    sheet().forEachCell([&](int row, int col, const CellValue&) {
+    FormatLookup formats{sheet(), defaultFormat()};
+    std::vector<sheets::NumberFormat> numberFormats; // by the format's id
+    // What displayText shows, without copying a text or taking a format apart for each cell.
+    const auto shownLength = [&](const CellValue& value, const sheets::NumberFormat& numberFormat) {
+        if (const auto* text = std::get_if<std::string>(&value)) return textLength(*text);
+        const double number = std::get<double>(value);
+        return number == 0 && !showZeroValues_ ? 0 : textLength(numberFormat(number, settings_));
+    };
+    sheet().forEachCell([&](int row, int col, const CellValue& value) {
         if (!range.contains(row, col) || RowHidden(row)) return;
-        const auto format = sheet().formatAt(row, col, defaultFormat());
+        const auto [format, id] = formats.at(row, col);
+        if (id == numberFormats.size()) numberFormats.emplace_back(format.numberFormat);
         const double scale = format.font.size / defaultFont_.size * (format.font.bold ? 1.1 : 1.0);
-        const double characters = textLength(displayText(sheet(), row, col)) * scale;
-        widest[col] = std::max(widest[col], characters);
+        auto& widestHere = widest[col];
+        // A number that cannot be wider than the widest so far need not be formatted to know it.
+        if (const auto* number = std::get_if<double>(&value))
+            if (const auto most = numberFormats[id].widest(*number); most && *most * scale <= widestHere) return;
+        widestHere = std::max(widestHere, shownLength(value, numberFormats[id]) * scale);
     });
     for (int col = range.col1; col <= range.col2; ++col) {
         const auto found = widest.find(col);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace talvoren {
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int sheetRows = sheets::MaxSheetRows;
 constexpr int piecesOf = 101;
+/// Records are written in batches: waking the sheet's thread for each would cost more than writing it.
+constexpr std::size_t recordsASheetCallTakes = 256;
 
 enum WorkerMessage {
     preparing = -834,
@@ -125,8 +128,14 @@ void TRaporModulThread::Hazirlik() {
 void TRaporModulThread::Calistir() {
     // The statement runs on the worker's own connection, so the sheet's thread never waits on it.
     query_->OpenSQL(sql_);
-    for (int field = 0; field < query_->InternalFieldCount(); ++field)
-        types_.push_back(query_->Fields(field).DataType());
+    for (int field = 0; field < query_->InternalFieldCount(); ++field) {
+        const auto type = query_->Fields(field).DataType();
+        types_.push_back(type);
+        // A number or a date is written as such; its text only heads and breaks its groups.
+        const bool breaks = std::ranges::find(breakColumns_.begin(), breakColumns_.begin() + kirilimSayisi_, field) !=
+                            breakColumns_.begin() + kirilimSayisi_;
+        asText_.push_back(breaks || !(isNumeric(type) || isDate(type)));
+    }
     try {
         if (kirilimSayisi_ == 0)
             plainList();
@@ -160,13 +169,28 @@ TRaporModulThread::Kayit TRaporModulThread::read() const {
             deger.number = field.AsFloat();
         else if (isDate(type))
             deger.date = field.AsDateTime();
-        deger.text = field.AsString();
+        if (asText_[column]) deger.text = field.AsString();
     }
     return kayit;
 }
 
 void TRaporModulThread::onSheet(const std::function<void()>& call) {
+    flush();
     if (!SyncCall(call)) throw Stopped{};
+}
+
+void TRaporModulThread::later(std::function<void()> call) {
+    waiting_.push_back(std::move(call));
+    if (waiting_.size() >= recordsASheetCallTakes) flush();
+}
+
+void TRaporModulThread::flush() {
+    if (waiting_.empty()) return;
+    const auto calls = std::exchange(waiting_, {});
+    if (!SyncCall([&] {
+            for (const auto& call : calls) call();
+        }))
+        throw Stopped{};
 }
 
 void TRaporModulThread::plainList() {
@@ -177,14 +201,13 @@ void TRaporModulThread::plainList() {
         clearLevel(0);
     });
     while (!query_->Eof()) {
-        const auto kayit = read();
-        onSheet([&] {
+        later([this, kayit = read()] {
             recordCells(kayit);
             rowAdvance();
         });
         ++kayitSayisi_;
         query_->MoveNext();
-        if (IsCancelled()) return;
+        if (IsCancelled()) return flush();
     }
     onSheet([this] { subTotals(0); });
 }
@@ -209,14 +232,14 @@ void TRaporModulThread::breakList() {
     Kayit last;
     while (!query_->Eof()) {
         while (!query_->Eof() && changedLevel(kayit) == 0) {
-            onSheet([&] {
+            later([this, kayit] {
                 recordCells(kayit);
                 if (!tanim_.KumuleDokum) rowAdvance();
             });
             if (!tanim_.KumuleDokum) ++kayitSayisi_;
             last = std::move(kayit);
             query_->MoveNext();
-            if (IsCancelled()) return;
+            if (IsCancelled()) return flush();
             if (!query_->Eof()) kayit = read();
         }
         const int changed = query_->Eof() ? 1 : changedLevel(kayit);
@@ -298,7 +321,7 @@ void TRaporModulThread::recordCells(const Kayit& kayit) {
         const auto& deger = kayit[column];
         if (!tanim_.KumuleDokum) {
             if (isText(type)) writeText(column + 1, deger.text);
-            if (isDate(type) && !deger.null) writeText(column + 1, LocalizationConvert::DateToStr(deger.date));
+            if (isDate(type) && !deger.null) writeText(column + 1, dateText(deger.date));
             if (isMultiLine(type)) multiLineText(column + 1, deger.text);
         }
         if (!isNumeric(type)) continue;
@@ -328,7 +351,7 @@ void TRaporModulThread::cumulativeCells(const Kayit& kayit) {
         if (type == TFieldType::ftString || type == TFieldType::ftTime)
             writeText(column + 1, deger.text);
         else if (isDate(type))
-            writeText(column + 1, deger.null ? std::string{} : LocalizationConvert::DateToStr(deger.date));
+            writeText(column + 1, deger.null ? std::string{} : dateText(deger.date));
         else if (isMultiLine(type))
             multiLineText(column + 1, deger.text);
         else if (totalOfColumn_[column] >= 0)
@@ -338,6 +361,14 @@ void TRaporModulThread::cumulativeCells(const Kayit& kayit) {
         if (!written) continue;
         for (int level = 1; level <= kirilimSayisi_; ++level) ++sayac_[level][column];
     }
+}
+
+const std::string& TRaporModulThread::dateText(DateTime date) {
+    // A report's dates repeat from row to row; the texts of a few thousand are kept.
+    constexpr std::size_t kept = 4096;
+    if (const auto found = dateTexts_.find(date.days()); found != dateTexts_.end()) return found->second;
+    if (dateTexts_.size() >= kept) dateTexts_.clear();
+    return dateTexts_.emplace(date.days(), LocalizationConvert::DateToStr(date)).first->second;
 }
 
 void TRaporModulThread::multiLineText(int column, const std::string& text) {

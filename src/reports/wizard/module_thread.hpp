@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The worker of a wizard report: it reads the report's SELECT on its own thread and writes the heading, the records,
@@ -50,7 +52,12 @@ private:
 
     // On the worker.
     Kayit read() const;
+    /// Writes what waits, then the call, on the sheet's thread.
     void onSheet(const std::function<void()>& call);
+    /// The call waits until a batch is full or another call goes to the sheet.
+    void later(std::function<void()> call);
+    /// Writes what waits; a stopped run writes it as far as the sheet still takes it.
+    void flush();
     void plainList();
     void breakList();
     /// The highest level whose break value the current record changes, or 0.
@@ -65,6 +72,8 @@ private:
     void cumulativeCells(const Kayit& kayit);
     void writeText(int column, const std::string& text);
     void writeNumber(int column, double value);
+    /// As the session shows a date.
+    const std::string& dateText(DateTime date);
     void multiLineText(int column, const std::string& text);
     void rowAdvance();
     void newPage();
@@ -80,6 +89,8 @@ private:
     SqlText sql_;
     std::unique_ptr<TXQuery> query_;
     std::vector<TFieldType> types_;
+    /// Whether a column's text is read.
+    std::vector<bool> asText_;
 
     /// The query column of each field's first total entry, and each total entry's query column; -1 for none.
     std::vector<int> totalOfColumn_;
@@ -94,6 +105,8 @@ private:
     std::int32_t kayitSayisi_ = 0;
     int ekSatir_ = 0;
     bool sayfaDegisti_ = false;
+    std::vector<std::function<void()>> waiting_;
+    std::unordered_map<double, std::string> dateTexts_;
 };
 
 } // namespace talvoren

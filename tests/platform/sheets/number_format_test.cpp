@@ -1,6 +1,9 @@
+#include "platform/base/text.hpp"
 #include "platform/sheets/number_format.hpp"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace talvoren::sheets {
 namespace {
@@ -39,6 +42,40 @@ TEST(NumberFormat, ShowsNumbersAsReportSheetsFormatThem) {
     };
     for (const auto& [format, number, shown] : cases)
         EXPECT_EQ(FormatNumber(format, number, FormatSettings::turkish()), shown) << format << " " << number;
+}
+
+/// Column widths take the bound in place of the text: it must never be narrower, and close where digits are fixed.
+TEST(NumberFormat, BoundsTheWidthOfANumbersTextWithoutMakingIt) {
+    const char* formats[] = {"#,##0.00",
+                             "#,##0.##",
+                             "#,##0",
+                             "0",
+                             "0.000",
+                             "0%",
+                             "#,##0.00;(#,##0.00)",
+                             "#,##0;-#,##0;\"yok\"",
+                             "\"TL \"#,##0.00",
+                             "000000",
+                             "#",
+                             "\"Tutar\""};
+    const double numbers[] = {0,       0.004,    -0.004, 0.005,    0.125,        0.999,     9.995, 99.5,
+                              999.995, -999.995, 1234.5, 999999.5, -1234567.891, 123456789, 0.256, 99999999999999.0};
+    for (const auto* text : formats) {
+        const NumberFormat format{text};
+        for (const double number : numbers) {
+            const auto shown = textLength(format(number, FormatSettings::turkish()));
+            const auto most = format.widest(number);
+            // Past 15 digits there is no bound, and the text is made.
+            if (!most) {
+                EXPECT_GE(std::abs(number) * 100, 1e15) << text << " " << number;
+                continue;
+            }
+            EXPECT_GE(*most, static_cast<std::size_t>(shown)) << text << " " << number;
+        }
+    }
+    EXPECT_EQ(NumberFormat{"#,##0.00"}.widest(1234.5), std::size_t{8}); // "1.234,50"
+    EXPECT_FALSE(NumberFormat{"General"}.widest(1));
+    EXPECT_FALSE(NumberFormat{"dd.mm.yyyy"}.widest(46022));
 }
 
 TEST(NumberFormat, UsesTheSeparatorsItIsGiven) {

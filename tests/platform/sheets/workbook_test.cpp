@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace talvoren::sheets {
 namespace {
 
@@ -105,6 +107,34 @@ TEST(Workbook, ClearsEverythingFormatsOrContents) {
         book.EditClear(kind);
         EXPECT_EQ(book.TypeRC(1, 1), type) << static_cast<int>(kind);
         EXPECT_EQ(book.NumberFormat(), format) << static_cast<int>(kind);
+    }
+}
+
+/// Overlapping ranges, later ones winning, a reset among them, and whole columns: each cell's format as the sheet
+/// builds it. Past 64 ranges the lookup takes another way, which must give the same.
+TEST(Workbook, AFormatLookupGivesEachCellTheFormatThatItsRangesMake) {
+    for (const int extraRanges : {0, 70}) {
+        Sheet sheet;
+        sheet.applyFormat({1, 1, 16384, 3}, {.numberFormat = "#,##0"});
+        sheet.applyFormat({2, 2, 5, 4}, {.fontSize = 12, .bold = true});
+        sheet.applyFormat({4, 1, 4, 256}, {.numberFormat = "0.00", .fill = std::optional<std::uint32_t>{0xFF0000}});
+        sheet.clearFormats({3, 3, 3, 3});
+        sheet.applyFormat({5, 3, 6, 3}, {.italic = true});
+        for (int range = 0; range < extraRanges; ++range)
+            sheet.applyFormat({7 + range, 1 + range % 5, 7 + range, 2 + range % 5}, {.fontSize = 8.0 + range});
+        CellFormat base;
+        base.font.name = "Tahoma";
+        FormatLookup lookup{sheet, base};
+        std::set<std::size_t> ids;
+        for (int row = 1; row <= 80; ++row)
+            for (const int col : {1, 2, 3, 4, 5, 6, 256}) {
+                const auto [format, id] = lookup.at(row, col);
+                ASSERT_EQ(format, sheet.formatAt(row, col, base)) << row << "," << col << " of " << extraRanges;
+                ids.insert(id);
+            }
+        // Ids count the distinct formats from 0; a format met again keeps its id.
+        EXPECT_EQ(*ids.rbegin(), ids.size() - 1);
+        EXPECT_EQ(lookup.at(1, 1).id, lookup.at(80, 1).id);
     }
 }
 
