@@ -4,10 +4,10 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/system_library.hpp"
 #include "platform/base/text.hpp"
+#include "platform/base/zip_library.hpp"
 #include "platform/sheets/sheet_files.hpp"
 
 #include <xlsxwriter.h>
-#include <zip.h>
 
 #include <map>
 
@@ -236,9 +236,9 @@ void writeSheet(lxw_worksheet* worksheet, const Workbook& book, const Sheet& she
 /// package. Raises when the package cannot be rewritten.
 void markBlackAndWhite(const std::filesystem::path& file, const std::vector<int>& sheets) {
     int error = 0;
-    zip_t* archive = zip_open(file.c_str(), 0, &error);
+    zip_t* archive = libzip().zip_open(file.c_str(), 0, &error);
     const auto fail = [&](std::string_view why) {
-        if (archive) zip_discard(archive);
+        if (archive) libzip().zip_discard(archive);
         throw Exception{file.string() + " dosyası yazılamadı: " + std::string{why}};
     };
     if (!archive) fail("paket açılamadı");
@@ -248,23 +248,24 @@ void markBlackAndWhite(const std::filesystem::path& file, const std::vector<int>
     for (const int sheet : sheets) {
         const auto name = "xl/worksheets/sheet" + std::to_string(sheet) + ".xml";
         zip_stat_t stat;
-        zip_file_t* entry =
-            zip_stat(archive, name.c_str(), 0, &stat) == 0 ? zip_fopen_index(archive, stat.index, 0) : nullptr;
+        zip_file_t* entry = libzip().zip_stat(archive, name.c_str(), 0, &stat) == 0
+                                ? libzip().zip_fopen_index(archive, stat.index, 0)
+                                : nullptr;
         if (!entry) fail(name + " yok");
         std::string& part = parts.emplace_back(stat.size, '\0');
-        const auto read = zip_fread(entry, part.data(), part.size());
-        zip_fclose(entry);
+        const auto read = libzip().zip_fread(entry, part.data(), part.size());
+        libzip().zip_fclose(entry);
         constexpr std::string_view setup = "<pageSetup ";
         const auto at = part.find(setup);
         if (read != static_cast<zip_int64_t>(part.size()) || at == std::string::npos) fail(name + " okunamadı");
         part.insert(at + setup.size(), "blackAndWhite=\"1\" ");
-        zip_source_t* source = zip_source_buffer(archive, part.data(), part.size(), 0);
-        if (!source || zip_file_replace(archive, stat.index, source, 0) != 0) {
-            if (source) zip_source_free(source);
-            fail(zip_strerror(archive));
+        zip_source_t* source = libzip().zip_source_buffer(archive, part.data(), part.size(), 0);
+        if (!source || libzip().zip_file_replace(archive, stat.index, source, 0) != 0) {
+            if (source) libzip().zip_source_free(source);
+            fail(libzip().zip_strerror(archive));
         }
     }
-    if (zip_close(archive) != 0) fail(zip_strerror(archive));
+    if (libzip().zip_close(archive) != 0) fail(libzip().zip_strerror(archive));
 }
 
 } // namespace
