@@ -6,6 +6,8 @@
 #include <cups/cups.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace talvoren {
 namespace {
 
@@ -72,6 +74,7 @@ public:
 
     std::vector<std::string> names() const {
         std::vector<std::string> all;
+        all.reserve(static_cast<std::size_t>(std::max(count_, 0)));
         for (int index = 0; index < count_; ++index) all.emplace_back(destinations_[index].name);
         return all;
     }
@@ -131,7 +134,7 @@ public:
         try {
             copies = std::stoi(option("copies", "1"));
         } catch (const std::exception&) {
-            // A queue that holds no number prints once.
+            // Swallowed: a queue that holds no number prints once.
         }
         return PrinterDevice{.queue = chosen->name,
                              .copies = copies,
