@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -203,6 +204,11 @@ void FirstWindow(benchmark::State& state, const std::string& body) {
     replacePrivateFile(script, body);
     setenv("DISPLAY", display.name().c_str(), true);
     unsetenv("QT_QPA_PLATFORM");
+    // The toolkit wants a private folder of its own for the session, as a desktop gives it.
+    const auto runtime = demo.home() / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), true);
 
     Milliseconds painted{};
     Milliseconds whole{};
