@@ -85,8 +85,13 @@ public:
     std::optional<xcb_window_t> firstPaint(Clock::time_point deadline) {
         std::set<xcb_window_t> mapped;
         while (Clock::now() < deadline) {
-            auto event = nextEvent(deadline);
-            if (!event) continue;
+            // A paint whose damage came before its report was asked for is still seen, a little later.
+            auto event = nextEvent(std::min(deadline, Clock::now() + std::chrono::milliseconds{20}));
+            if (!event) {
+                for (const auto window : mapped)
+                    if (showsDrawing(window)) return window;
+                continue;
+            }
             const auto type = event->response_type & 0x7F;
             if (type == XCB_CREATE_NOTIFY) {
                 // At once, before the window can be drawn into.
