@@ -123,3 +123,16 @@ function(talvoren_python_command variable library)
     set(${variable} env "TALVOREN_LIBRARY=$<TARGET_FILE:${library}>" "PYTHONPATH=${PROJECT_SOURCE_DIR}/examples/python"
         ${runtime} PARENT_SCOPE)
 endfunction()
+
+# talvoren_soname(VARIABLE LIBRARY): the name by which the dynamic loader finds the shared library LIBRARY (a file or an
+# imported target), for a library that the code opens only when a call needs it (platform/base/system_library.hpp).
+function(talvoren_soname variable library)
+    if(TARGET ${library})
+        get_target_property(library ${library} LOCATION)
+    endif()
+    execute_process(COMMAND "${CMAKE_READELF}" -d "${library}" OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT dynamic MATCHES "Library soname: \\[([^]]+)\\]")
+        message(FATAL_ERROR "${library} has no soname")
+    endif()
+    set(${variable} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()

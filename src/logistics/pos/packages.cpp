@@ -4,10 +4,10 @@
 #include "platform/base/files.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
+#include "platform/base/zip_library.hpp"
 
 #include <fmt/core.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <fstream>
@@ -26,17 +26,17 @@ constexpr std::string_view unpackingPrefix = ".unpacking-";
 }
 
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { libzip().zip_discard(archive); }
 };
 struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+    void operator()(zip_file_t* entry) const { libzip().zip_fclose(entry); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
 std::string errorText(zip_error_t& error) {
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    std::string text = libzip().zip_error_strerror(&error);
+    libzip().zip_error_fini(&error);
     return text;
 }
 
@@ -56,21 +56,21 @@ fs::path safeRelative(std::string_view name) {
 bool isLink(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    if (libzip().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
 void copyEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, const fs::path& file) {
-    const Entry entry{zip_fopen_index(archive, index, 0)};
-    if (!entry) refuse(fmt::format("\"{}\": {}", stat.name, zip_strerror(archive)));
+    const Entry entry{libzip().zip_fopen_index(archive, index, 0)};
+    if (!entry) refuse(fmt::format("\"{}\": {}", stat.name, libzip().zip_strerror(archive)));
     fs::create_directories(file.parent_path());
     if (fs::exists(fs::symlink_status(file))) refuse(fmt::format("\"{}\": given twice", stat.name));
     std::ofstream out{file, std::ios::binary};
     char buffer[1 << 16];
     zip_uint64_t written = 0;
     for (;;) {
-        const auto count = zip_fread(entry.get(), buffer, sizeof buffer);
-        if (count < 0) refuse(fmt::format("\"{}\": {}", stat.name, zip_file_strerror(entry.get())));
+        const auto count = libzip().zip_fread(entry.get(), buffer, sizeof buffer);
+        if (count < 0) refuse(fmt::format("\"{}\": {}", stat.name, libzip().zip_file_strerror(entry.get())));
         if (count == 0) break;
         out.write(buffer, count);
         written += static_cast<zip_uint64_t>(count);
@@ -81,12 +81,12 @@ void copyEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, const
 }
 
 void unpackOpened(zip_t* archive, const fs::path& target) {
-    const auto count = zip_get_num_entries(archive, 0);
+    const auto count = libzip().zip_get_num_entries(archive, 0);
     for (zip_int64_t at = 0; at < count; ++at) {
         const auto index = static_cast<zip_uint64_t>(at);
         zip_stat_t stat;
-        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            refuse(fmt::format("entry {}: {}", at + 1, zip_strerror(archive)));
+        if (libzip().zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            refuse(fmt::format("entry {}: {}", at + 1, libzip().zip_strerror(archive)));
         const std::string_view name = stat.name;
         if (isLink(archive, index)) refuse(fmt::format("\"{}\": a link", stat.name));
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
@@ -210,24 +210,24 @@ bool isPackage(const fs::path& file) {
 
 void unpackArchive(std::span<const std::byte> bytes, const fs::path& target) {
     zip_error_t error;
-    zip_error_init(&error);
-    auto* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    libzip().zip_error_init(&error);
+    auto* source = libzip().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) refuse(errorText(error));
-    const Archive archive{zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)};
+    const Archive archive{libzip().zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)};
     if (!archive) {
-        zip_source_free(source);
+        libzip().zip_source_free(source);
         refuse(errorText(error));
     }
-    zip_error_fini(&error);
+    libzip().zip_error_fini(&error);
     unpackOpened(archive.get(), target);
 }
 
 void unpackArchive(const fs::path& package, const fs::path& target) {
     int code = 0;
-    const Archive archive{zip_open(package.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code)};
+    const Archive archive{libzip().zip_open(package.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code)};
     if (!archive) {
         zip_error_t error;
-        zip_error_init_with_code(&error, code);
+        libzip().zip_error_init_with_code(&error, code);
         refuse(errorText(error));
     }
     unpackOpened(archive.get(), target);

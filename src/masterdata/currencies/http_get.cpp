@@ -1,8 +1,8 @@
 #include "masterdata/currencies/http_get.hpp"
 
+#include "platform/base/curl_library.hpp"
 #include "platform/base/errors.hpp"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -28,11 +28,11 @@ std::size_t append(char* bytes, std::size_t, std::size_t count, void* target) no
 
 std::optional<std::string> httpGet(const std::string& address, std::chrono::seconds timeout, std::size_t mostBytes) {
     constexpr long mostRedirections = 5;
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl_easy_init(), curl_easy_cleanup};
-    if (!request) throw Exception{curl_easy_strerror(CURLE_FAILED_INIT)};
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl().easy_init(), curl().easy_cleanup};
+    if (!request) throw Exception{curl().easy_strerror(CURLE_FAILED_INIT)};
 
     Body body{mostBytes};
-    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(request.get(), option, value); };
+    const auto set = [&](CURLoption option, auto value) { curl().easy_setopt(request.get(), option, value); };
     set(CURLOPT_URL, address.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -43,11 +43,11 @@ std::optional<std::string> httpGet(const std::string& address, std::chrono::seco
     set(CURLOPT_WRITEFUNCTION, append);
     set(CURLOPT_WRITEDATA, &body);
 
-    switch (const auto result = curl_easy_perform(request.get())) {
+    switch (const auto result = curl().easy_perform(request.get())) {
     case CURLE_OK: return std::move(body.text);
     case CURLE_HTTP_RETURNED_ERROR: return std::nullopt;
     case CURLE_WRITE_ERROR: throw Exception{fmt::format("The reply is longer than {} bytes.", mostBytes)};
-    default: throw Exception{curl_easy_strerror(result)};
+    default: throw Exception{curl().easy_strerror(result)};
     }
 }
 

@@ -19,7 +19,12 @@ Ref<Object> Coclass::create() const {
 }
 
 Library& Library::add(Coclass coclass) {
-    if (findClass(progId(coclass)) || findClass(coclass.classId)) failTwice(*this, coclass.name);
+    const auto at = classes_.size();
+    if (!classAt_.try_emplace(progId(coclass), at).second) failTwice(*this, coclass.name);
+    if (!coclass.classId.empty() && !classAt_.try_emplace(coclass.classId, at).second) {
+        classAt_.erase(progId(coclass));
+        failTwice(*this, coclass.classId);
+    }
     classes_.push_back(std::move(coclass));
     return *this;
 }
@@ -29,17 +34,15 @@ Library& Library::enumeration(std::string name, std::string help, std::vector<Co
         if (sameText(other.name, name)) failTwice(*this, name);
     auto& added = enumerations_.emplace_back(Enumeration{std::move(name), std::move(help), {}});
     for (auto& constant : constants) {
-        if (findConstant(constant.name)) failTwice(*this, constant.name);
+        if (!constants_.try_emplace(constant.name, constant.value).second) failTwice(*this, constant.name);
         added.constants.push_back(std::move(constant));
     }
     return *this;
 }
 
 const Coclass* Library::findClass(std::string_view progIdOrClassId) const {
-    if (progIdOrClassId.empty()) return nullptr;
-    for (const auto& coclass : classes_)
-        if (sameText(coclass.classId, progIdOrClassId) || sameText(progId(coclass), progIdOrClassId)) return &coclass;
-    return nullptr;
+    const auto found = classAt_.find(progIdOrClassId);
+    return found == classAt_.end() ? nullptr : &classes_[found->second];
 }
 
 Ref<Object> Library::create(std::string_view progIdOrClassId) const {
@@ -48,10 +51,8 @@ Ref<Object> Library::create(std::string_view progIdOrClassId) const {
 }
 
 std::optional<std::int32_t> Library::findConstant(std::string_view name) const {
-    for (const auto& enumeration : enumerations_)
-        for (const auto& constant : enumeration.constants)
-            if (sameText(constant.name, name)) return constant.value;
-    return std::nullopt;
+    const auto found = constants_.find(name);
+    return found == constants_.end() ? std::nullopt : std::optional{found->second};
 }
 
 } // namespace talvoren

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/automation/object.hpp"
+#include "platform/base/letter_case.hpp"
+
+#include <unordered_map>
 
 namespace talvoren {
 
@@ -71,6 +74,9 @@ private:
     std::string name_;
     std::vector<Coclass> classes_;
     std::vector<Enumeration> enumerations_;
+    // By name, since every process publishes some thousand of them before its first call.
+    std::unordered_map<std::string, std::size_t, CaseBlindHash, CaseBlindEqual> classAt_;
+    std::unordered_map<std::string, std::int32_t, CaseBlindHash, CaseBlindEqual> constants_;
 };
 
 } // namespace talvoren

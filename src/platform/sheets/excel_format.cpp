@@ -4,6 +4,7 @@
 
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/system_library.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/sheets/sheet_files.hpp"
@@ -455,9 +456,36 @@ std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles
     return std::move(out.data());
 }
 
-void startLibrary() {
-    static std::once_flag started;
-    std::call_once(started, [] { gsf_init(); });
+/// The writer of the compound file that holds the workbook stream, and GLib's functions for its objects, opened with
+/// the first workbook saved.
+struct GsfLibrary {
+    decltype(&gsf_init) init;
+    decltype(&gsf_output_stdio_new) output_stdio_new;
+    decltype(&gsf_outfile_msole_new) outfile_msole_new;
+    decltype(&gsf_outfile_new_child) outfile_new_child;
+    decltype(&gsf_output_write) output_write;
+    decltype(&gsf_output_close) output_close;
+    decltype(&g_object_unref) object_unref;
+    decltype(&g_error_free) error_free;
+};
+
+const GsfLibrary& gsf() {
+    static const GsfLibrary functions = [] {
+        const SystemLibrary library{TALVOREN_GSF_LIBRARY, "The library for Excel files (libgsf)"};
+        GsfLibrary loaded{
+            .init = library.function<decltype(&gsf_init)>("gsf_init"),
+            .output_stdio_new = library.function<decltype(&gsf_output_stdio_new)>("gsf_output_stdio_new"),
+            .outfile_msole_new = library.function<decltype(&gsf_outfile_msole_new)>("gsf_outfile_msole_new"),
+            .outfile_new_child = library.function<decltype(&gsf_outfile_new_child)>("gsf_outfile_new_child"),
+            .output_write = library.function<decltype(&gsf_output_write)>("gsf_output_write"),
+            .output_close = library.function<decltype(&gsf_output_close)>("gsf_output_close"),
+            .object_unref = library.function<decltype(&g_object_unref)>("g_object_unref"),
+            .error_free = library.function<decltype(&g_error_free)>("g_error_free"),
+        };
+        loaded.init();
+        return loaded;
+    }();
+    return functions;
 }
 
 } // namespace
@@ -498,24 +526,23 @@ std::string excelWorkbookStream(const Workbook& book) {
 
 void writeExcel(const Workbook& book, const std::filesystem::path& file) {
     const auto stream = excelWorkbookStream(book);
-    startLibrary();
     auto partial = file;
     partial += ".partial";
     GError* error = nullptr;
-    GsfOutput* sink = gsf_output_stdio_new(partial.c_str(), &error);
+    GsfOutput* sink = gsf().output_stdio_new(partial.c_str(), &error);
     if (!sink) {
         const std::string why = error ? error->message : "";
-        if (error) g_error_free(error);
+        if (error) gsf().error_free(error);
         throw Exception{file.string() + " dosyası yazılamadı: " + why};
     }
-    GsfOutfile* container = gsf_outfile_msole_new(sink);
-    g_object_unref(sink);
-    GsfOutput* workbook = gsf_outfile_new_child(container, "Workbook", FALSE);
-    const bool written = gsf_output_write(workbook, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
-    const bool closed = gsf_output_close(workbook) && written;
-    g_object_unref(workbook);
-    const bool done = gsf_output_close(GSF_OUTPUT(container)) && closed;
-    g_object_unref(container);
+    GsfOutfile* container = gsf().outfile_msole_new(sink);
+    gsf().object_unref(sink);
+    GsfOutput* workbook = gsf().outfile_new_child(container, "Workbook", FALSE);
+    const bool written = gsf().output_write(workbook, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
+    const bool closed = gsf().output_close(workbook) && written;
+    gsf().object_unref(workbook);
+    const bool done = gsf().output_close(reinterpret_cast<GsfOutput*>(container)) && closed;
+    gsf().object_unref(container);
     std::error_code ignored;
     if (!done) {
         std::filesystem::remove(partial, ignored);

@@ -1,8 +1,8 @@
+#include "platform/base/zip_library.hpp"
 #include "platform/sheets/workbook.hpp"
 #include "printing/exports/page_exports.hpp"
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <memory>
 #include <sstream>
@@ -45,21 +45,21 @@ std::string odsContent(const page::Document& document) {
 }
 
 struct ArchiveDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { libzip().zip_discard(archive); }
 };
 
 void addPart(zip_t* archive, const char* name, const std::string& bytes, bool stored,
              const std::filesystem::path& file) {
-    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    zip_source_t* source = libzip().zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     if (!source) cannotWrite(file);
-    const auto at = zip_file_add(archive, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    const auto at = libzip().zip_file_add(archive, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (at < 0) {
-        zip_source_free(source);
-        cannotWrite(file, zip_strerror(archive));
+        libzip().zip_source_free(source);
+        cannotWrite(file, libzip().zip_strerror(archive));
     }
     // Readers find the kind of the file in its first part, which must stand uncompressed.
-    if (stored && zip_set_file_compression(archive, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0) != 0)
-        cannotWrite(file, zip_strerror(archive));
+    if (stored && libzip().zip_set_file_compression(archive, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0) != 0)
+        cannotWrite(file, libzip().zip_strerror(archive));
 }
 
 } // namespace
@@ -86,12 +86,13 @@ void writeOpenDocument(const page::Document& document, const std::filesystem::pa
     auto written = file;
     written += ".yeni";
     int error = 0;
-    std::unique_ptr<zip_t, ArchiveDiscard> archive{zip_open(written.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error)};
+    std::unique_ptr<zip_t, ArchiveDiscard> archive{
+        libzip().zip_open(written.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error)};
     if (!archive) cannotWrite(file);
     addPart(archive.get(), "mimetype", type, true, file);
     addPart(archive.get(), "META-INF/manifest.xml", parts[0], false, file);
     addPart(archive.get(), "content.xml", parts[1], false, file);
-    if (zip_close(archive.get()) != 0) cannotWrite(file, zip_strerror(archive.get()));
+    if (libzip().zip_close(archive.get()) != 0) cannotWrite(file, libzip().zip_strerror(archive.get()));
     archive.release();
     std::error_code renamed;
     std::filesystem::rename(written, file, renamed);

@@ -3,43 +3,39 @@
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/installation.hpp"
+#include "platform/base/crypto_library.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/settings.hpp"
 
 #include <fmt/core.h>
-#include <openssl/bio.h>
-#include <openssl/bn.h>
-#include <openssl/cms.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
 
 #include <filesystem>
 
 namespace talvoren {
 namespace {
 
-template <typename T, void (*Free)(T*)>
+/// Frees through the library's function of that member.
+template <typename T, auto Free>
 struct Freed {
-    void operator()(T* pointer) const { Free(pointer); }
+    void operator()(T* pointer) const { (crypto().*Free)(pointer); }
 };
-using Bio = std::unique_ptr<BIO, Freed<BIO, BIO_free_all>>;
-using Certificate = std::unique_ptr<X509, Freed<X509, X509_free>>;
-using Key = std::unique_ptr<EVP_PKEY, Freed<EVP_PKEY, EVP_PKEY_free>>;
-using Cms = std::unique_ptr<CMS_ContentInfo, Freed<CMS_ContentInfo, CMS_ContentInfo_free>>;
-using Number = std::unique_ptr<BIGNUM, Freed<BIGNUM, BN_free>>;
+using Bio = std::unique_ptr<BIO, Freed<BIO, &CryptoLibrary::BIO_free_all>>;
+using Certificate = std::unique_ptr<X509, Freed<X509, &CryptoLibrary::X509_free>>;
+using Key = std::unique_ptr<EVP_PKEY, Freed<EVP_PKEY, &CryptoLibrary::EVP_PKEY_free>>;
+using Cms = std::unique_ptr<CMS_ContentInfo, Freed<CMS_ContentInfo, &CryptoLibrary::CMS_ContentInfo_free>>;
+using Number = std::unique_ptr<BIGNUM, Freed<BIGNUM, &CryptoLibrary::BN_free>>;
 
-void freeText(char* text) {
-    OPENSSL_free(text);
-}
-using Text = std::unique_ptr<char, Freed<char, freeText>>;
+struct FreedText {
+    void operator()(char* text) const { crypto().CRYPTO_free(text, OPENSSL_FILE, OPENSSL_LINE); }
+};
+using Text = std::unique_ptr<char, FreedText>;
 
 /// The library's reason for the last failure, its queue emptied.
 std::string reason() {
     std::string text;
-    for (auto code = ERR_get_error(); code != 0; code = ERR_get_error()) {
+    for (auto code = crypto().ERR_get_error(); code != 0; code = crypto().ERR_get_error()) {
         char line[256];
-        ERR_error_string_n(code, line, sizeof line);
+        crypto().ERR_error_string_n(code, line, sizeof line);
         text += (text.empty() ? "" : "; ") + std::string{line};
     }
     return text.empty() ? "bilinmeyen hata" : text;
@@ -50,7 +46,7 @@ std::string reason() {
 }
 
 Bio openFile(const std::string& name, const char* mode) {
-    Bio file{BIO_new_file(name.c_str(), mode)};
+    Bio file{crypto().BIO_new_file(name.c_str(), mode)};
     if (!file) fail(name + " açılamadı");
     return file;
 }
@@ -80,16 +76,18 @@ std::unique_ptr<TKavImza> TKavImza::Create(std::string_view programId, const Set
     if (certificateFile.empty() || (!readOnly && keyFile.empty()))
         throw Exception{
             fmt::format("E-imza sertifikası ve anahtarı ayarlanmamış ({} Sertifika, Anahtar).", settingsKey)};
-    ERR_clear_error();
+    crypto().ERR_clear_error();
     auto keys = std::make_unique<Keys>();
-    keys->certificate.reset(PEM_read_bio_X509(openFile(certificateFile, "r").get(), nullptr, nullptr, nullptr));
+    keys->certificate.reset(
+        crypto().PEM_read_bio_X509(openFile(certificateFile, "r").get(), nullptr, nullptr, nullptr));
     if (!keys->certificate) fail(certificateFile + " sertifikası okunamadı");
     if (!readOnly) {
         auto phrase = setting(settings, "Parola");
-        keys->key.reset(PEM_read_bio_PrivateKey(openFile(keyFile, "r").get(), nullptr, nullptr, phrase.data()));
-        OPENSSL_cleanse(phrase.data(), phrase.size());
+        keys->key.reset(
+            crypto().PEM_read_bio_PrivateKey(openFile(keyFile, "r").get(), nullptr, nullptr, phrase.data()));
+        crypto().OPENSSL_cleanse(phrase.data(), phrase.size());
         if (!keys->key) fail(keyFile + " anahtarı okunamadı");
-        if (X509_check_private_key(keys->certificate.get(), keys->key.get()) != 1)
+        if (crypto().X509_check_private_key(keys->certificate.get(), keys->key.get()) != 1)
             fail(keyFile + " anahtarı sertifikaya ait değil");
     }
     return std::unique_ptr<TKavImza>{new TKavImza{std::move(keys)}};
@@ -100,19 +98,22 @@ TKavImza::~TKavImza() = default;
 
 void TKavImza::SignFile(const std::string& file, const std::string& signedFile, const std::string&) {
     if (!keys_->key) throw Exception{"Salt okunur e-imza nesnesi dosya imzalayamaz."};
-    ERR_clear_error();
+    crypto().ERR_clear_error();
     const auto content = openFile(file, "rb");
-    const Cms signature{
-        CMS_sign(keys_->certificate.get(), keys_->key.get(), nullptr, content.get(), CMS_DETACHED | CMS_BINARY)};
+    const Cms signature{crypto().CMS_sign(keys_->certificate.get(), keys_->key.get(), nullptr, content.get(),
+                                          CMS_DETACHED | CMS_BINARY)};
     if (!signature) fail(file + " imzalanamadı");
     const auto target = signedFile.empty() ? file + ".NED" : signedFile;
     const auto output = openFile(target, "wb");
-    if (i2d_CMS_bio(output.get(), signature.get()) != 1 || BIO_flush(output.get()) != 1) fail(target + " yazılamadı");
+    if (crypto().i2d_CMS_bio(output.get(), signature.get()) != 1 ||
+        static_cast<int>(crypto().BIO_ctrl(output.get(), BIO_CTRL_FLUSH, 0, nullptr)) != 1)
+        fail(target + " yazılamadı");
 }
 
 std::string TKavImza::GetCardId(const std::string&) const {
-    const Number serial{ASN1_INTEGER_to_BN(X509_get0_serialNumber(keys_->certificate.get()), nullptr)};
-    const Text digits{serial ? BN_bn2hex(serial.get()) : nullptr};
+    const Number serial{
+        crypto().ASN1_INTEGER_to_BN(crypto().X509_get0_serialNumber(keys_->certificate.get()), nullptr)};
+    const Text digits{serial ? crypto().BN_bn2hex(serial.get()) : nullptr};
     if (!digits) fail("Sertifika numarası okunamadı");
     return digits.get();
 }

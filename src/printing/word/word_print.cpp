@@ -9,11 +9,11 @@
 #include "platform/base/letter_case.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
+#include "platform/base/zip_library.hpp"
 #include "printing/engine/design_engine.hpp"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <array>
 #include <fstream>
@@ -34,7 +34,7 @@ constexpr int kernelModule = 255;
 constexpr int maxLineRows = 50;
 
 struct ArchiveDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { libzip().zip_discard(archive); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveDiscard>;
 
@@ -45,24 +45,25 @@ using Archive = std::unique_ptr<zip_t, ArchiveDiscard>;
 /// Every part of a .docx, by name.
 std::map<std::string, std::string> readPackage(const fs::path& file) {
     int error = 0;
-    const Archive archive{zip_open(file.c_str(), ZIP_RDONLY, &error)};
+    const Archive archive{libzip().zip_open(file.c_str(), ZIP_RDONLY, &error)};
     if (!archive) {
         zip_error_t details;
-        zip_error_init_with_code(&details, error);
-        std::string reason = zip_error_strerror(&details);
-        zip_error_fini(&details);
+        libzip().zip_error_init_with_code(&details, error);
+        std::string reason = libzip().zip_error_strerror(&details);
+        libzip().zip_error_fini(&details);
         notAWordDocument(file, reason);
     }
     std::map<std::string, std::string> parts;
-    const auto count = zip_get_num_entries(archive.get(), 0);
+    const auto count = libzip().zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0) notAWordDocument(file, zip_strerror(archive.get()));
+        if (libzip().zip_stat_index(archive.get(), index, 0, &stat) != 0)
+            notAWordDocument(file, libzip().zip_strerror(archive.get()));
         std::string bytes(stat.size, '\0');
-        zip_file_t* entry = zip_fopen_index(archive.get(), index, 0);
-        if (!entry) notAWordDocument(file, zip_strerror(archive.get()));
-        const auto read = zip_fread(entry, bytes.data(), stat.size);
-        zip_fclose(entry);
+        zip_file_t* entry = libzip().zip_fopen_index(archive.get(), index, 0);
+        if (!entry) notAWordDocument(file, libzip().zip_strerror(archive.get()));
+        const auto read = libzip().zip_fread(entry, bytes.data(), stat.size);
+        libzip().zip_fclose(entry);
         if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) notAWordDocument(file, stat.name);
         parts.emplace(stat.name, std::move(bytes));
     }
@@ -628,7 +629,7 @@ void TWordBasim::Kaydet(const fs::path& file) const {
     parts[std::string{documentPart}] = serialized(*document_);
     const auto temporary = fs::path{file}.concat(".yeni");
     int error = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = libzip().zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) RaiseWarning(fmt::format("\"{}\" yazılamadı.", file.string()));
     bool failed = false;
     // The content types come first, as readers of the format expect.
@@ -637,16 +638,17 @@ void TWordBasim::Kaydet(const fs::path& file) const {
     for (const auto& part : parts)
         if (part.first != typesPart) ordered.push_back(&part);
     for (const auto* part : ordered) {
-        zip_source_t* source = zip_source_buffer(archive, part->second.data(), part->second.size(), 0);
-        if (!source || zip_file_add(archive, part->first.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            if (source) zip_source_free(source);
+        zip_source_t* source = libzip().zip_source_buffer(archive, part->second.data(), part->second.size(), 0);
+        if (!source ||
+            libzip().zip_file_add(archive, part->first.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (source) libzip().zip_source_free(source);
             failed = true;
             break;
         }
     }
     // A failed close leaves the archive open.
-    if (failed || zip_close(archive) != 0) {
-        zip_discard(archive);
+    if (failed || libzip().zip_close(archive) != 0) {
+        libzip().zip_discard(archive);
         std::error_code ignored;
         fs::remove(temporary, ignored);
         RaiseWarning(fmt::format("\"{}\" yazılamadı.", file.string()));

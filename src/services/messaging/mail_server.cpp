@@ -1,10 +1,10 @@
 #include "services/messaging/mail_server.hpp"
 
+#include "platform/base/curl_library.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/settings.hpp"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -48,10 +48,10 @@ std::size_t readMore(char* buffer, std::size_t size, std::size_t count, void* so
 using Recipients = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 Recipients recipientsOf(const OutgoingMail& mail) {
-    Recipients list{nullptr, curl_slist_free_all};
+    Recipients list{nullptr, curl().slist_free_all};
     for (const auto* addresses : {&mail.to, &mail.copyTo})
         for (const auto& address : *addresses)
-            list.reset(curl_slist_append(list.release(), ("<" + address + ">").c_str()));
+            list.reset(curl().slist_append(list.release(), ("<" + address + ">").c_str()));
     return list;
 }
 
@@ -82,9 +82,9 @@ void MailServer::send(const OutgoingMail& given) const {
 }
 
 void MailServer::sendOverSmtp(const OutgoingMail& mail, const std::string& text) const {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl_easy_init(), curl_easy_cleanup};
-    if (!request) throw Exception{curl_easy_strerror(CURLE_FAILED_INIT)};
-    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(request.get(), option, value); };
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl().easy_init(), curl().easy_cleanup};
+    if (!request) throw Exception{curl().easy_strerror(CURLE_FAILED_INIT)};
+    const auto set = [&](CURLoption option, auto value) { curl().easy_setopt(request.get(), option, value); };
 
     const auto address = fmt::format("{}://{}:{}", security == Security::tls ? "smtps" : "smtp", host, port);
     set(CURLOPT_URL, address.c_str());
@@ -108,9 +108,9 @@ void MailServer::sendOverSmtp(const OutgoingMail& mail, const std::string& text)
     // curl's own texts name the server's reply, never the credentials.
     std::array<char, CURL_ERROR_SIZE> reason{};
     set(CURLOPT_ERRORBUFFER, reason.data());
-    if (const auto result = curl_easy_perform(request.get()); result != CURLE_OK)
+    if (const auto result = curl().easy_perform(request.get()); result != CURLE_OK)
         throw Exception{fmt::format("E-posta {} sunucusuna gönderilemedi: {}", host,
-                                    reason[0] ? reason.data() : curl_easy_strerror(result))};
+                                    reason[0] ? reason.data() : curl().easy_strerror(result))};
 }
 
 void MailServer::writeToOutbox(const std::string& text) const {

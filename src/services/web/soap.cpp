@@ -1,10 +1,10 @@
 #include "services/web/soap.hpp"
 
+#include "platform/base/curl_library.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <array>
@@ -78,17 +78,17 @@ std::string SoapClient::envelope(std::string_view operation, const std::vector<S
 }
 
 std::string SoapClient::post(std::string_view operation, const std::string& body, long& status) const {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl_easy_init(), curl_easy_cleanup};
-    if (!request) throw Exception{curl_easy_strerror(CURLE_FAILED_INIT)};
-    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(request.get(), option, value); };
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl().easy_init(), curl().easy_cleanup};
+    if (!request) throw Exception{curl().easy_strerror(CURLE_FAILED_INIT)};
+    const auto set = [&](CURLoption option, auto value) { curl().easy_setopt(request.get(), option, value); };
 
     std::string action = endpoint_.nameSpace;
     if (endpoint_.action == SoapEndpoint::Action::slashed) action += "/";
     action = endpoint_.action == SoapEndpoint::Action::none ? "" : action + std::string{operation};
     const std::string actionHeader = fmt::format("SOAPAction: \"{}\"", action);
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl().slist_free_all};
     for (const auto* header : {"Content-Type: text/xml; charset=utf-8", actionHeader.c_str()})
-        headers.reset(curl_slist_append(headers.release(), header));
+        headers.reset(curl().slist_append(headers.release(), header));
 
     set(CURLOPT_URL, endpoint_.address.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -108,9 +108,9 @@ std::string SoapClient::post(std::string_view operation, const std::string& body
     std::array<char, CURL_ERROR_SIZE> reason{};
     set(CURLOPT_ERRORBUFFER, reason.data());
 
-    if (const auto result = curl_easy_perform(request.get()); result != CURLE_OK)
-        fail(operation, reason[0] ? reason.data() : curl_easy_strerror(result));
-    curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (const auto result = curl().easy_perform(request.get()); result != CURLE_OK)
+        fail(operation, reason[0] ? reason.data() : curl().easy_strerror(result));
+    curl().easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
     return reply;
 }
 

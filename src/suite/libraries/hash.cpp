@@ -1,7 +1,8 @@
 #include "suite/libraries/hash.hpp"
 
+#include "platform/base/crypto_library.hpp"
+
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 namespace talvoren {
 
@@ -9,7 +10,7 @@ std::optional<std::string> LoginHash::DoKavrinHash(int mode, std::string_view te
     if (mode != loginMode) return std::nullopt;
 
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    if (!EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_sha256(), nullptr))
+    if (!crypto().EVP_Digest(text.data(), text.size(), digest.data(), nullptr, crypto().EVP_sha256(), nullptr))
         throw Exception{"SHA-256 is not available."};
     constexpr std::size_t keptBytes = 15;
     return fmt::format("{:02x}", fmt::join(std::span{digest}.first(keptBytes), ""));
