@@ -5,6 +5,7 @@
 #include "mrp/tree/tree_path.hpp"
 
 #include <map>
+#include <unordered_set>
 
 namespace talvoren {
 
@@ -136,6 +137,7 @@ private:
         bool Uretim = false;
     };
     void MRPSipYaz(const PlanliSiparis& order);
+    std::unordered_set<std::string> YazilanSiparisler; ///< The planned orders written, by siparisAnahtari.
 
     TBakiyeEngine& bakiye_;
     std::unique_ptr<TSipEngine> SipMotoru;
