@@ -79,6 +79,17 @@ TEST_F(StandardRun, ASecondPassCarriesEachDaysBalanceIntoTheNext) {
     }
 }
 
+// A line with alternatives weighs its components' balances as the days stand when it is read, so such a run keeps the
+// plan's order, and its later day, met first, takes a second pass.
+TEST_F(StandardRun, RecipesWithAlternativesAreMetInThePlansOrder) {
+    demo.execute("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, ALTERNATIF_POLITIKASI_MRP) VALUES "
+                 "('P', 'K', 1, 'B')");
+    plan("P", "2026-03-20", 10, 0);
+    plan("P", "2026-03-10", 4, 1);
+    EXPECT_EQ(run()->GerekenGecis, 2);
+    EXPECT_THAT(rows(), ElementsAre("2026-03-20|K|5|4|0", "2026-03-10|P|5|0|1", "2026-03-20|P|1|9|0"));
+}
+
 // The pass that works the rows again in date order takes a product's stock by the products' switch, not the parts'.
 TEST_F(StandardRun, AProductsStockCountsOnItsFirstDayWhenOnlyTheProductsStockIsUsed) {
     plan("K", "2026-03-20", 10, 0);

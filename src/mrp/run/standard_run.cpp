@@ -117,7 +117,7 @@ void TMRP1Process::SinirUyarisi() const {
 }
 
 bool TMRP1Process::PlanSirasiyla() const {
-    return SaticiSecici->Yontem == "K" || TakvimKontrol() || DetaylarYazilir();
+    return SiraSecenekleri || SaticiSecici->Yontem == "K" || TakvimKontrol() || DetaylarYazilir();
 }
 
 void TMRP1Process::PlanSatiriniPatlat() {
@@ -154,7 +154,9 @@ void TMRP1Process::PlanSatiriniPatlat() {
         need.TedarikMiktari = GenelStokMotoru->Guncel->TedarikMiktari;
         need.TedarikSuresi = GenelStokMotoru->Guncel->TedarikSuresi;
     }
-    if (!PlanSirasiyla()) {
+    if (PlanSirasiyla())
+        UstuPatlat(need, parentDate, planDate, index);
+    else
         Beklet({.ihtiyac = std::move(need),
                 .UstTarih = parentDate,
                 .Tarih = planDate,
@@ -162,21 +164,26 @@ void TMRP1Process::PlanSatiriniPatlat() {
                 .Ust = true,
                 .Sira = {index}},
                0);
-        return;
-    }
-    PlanBaglaminaGec(index);
+}
+
+// A plan row's product, exploded at once down to its last part.
+void TMRP1Process::UstuPatlat(const Ihtiyac& need, DateTime parentDate, DateTime planDate, std::int32_t plan) {
+    PlanBaglaminaGec(plan);
     SetUstSeviye(true);
     Sonuc result;
     Kumule(need, result, parentDate, planDate);
 
-    if (item->Mamul != 'E') return;
-    const auto treeVariant = GenelYapKodKullan() ? GenelYapKod : variant;
+    const auto& item = *need.Kalem;
+    if (item.Mamul != 'E') return;
+    const auto& product = need.StokKodu;
+    const auto& revision = Planlar[static_cast<std::size_t>(plan)].Revizyon;
+    const auto treeVariant = GenelYapKodKullan() ? GenelYapKod : need.YapKod;
     if (result.UretimArtisi > 0)
-        AgacPatlat(product, treeVariant, revision, parentDate, result.UretimArtisi / item->FormulToplami, planDate, 0);
+        AgacPatlat(product, treeVariant, revision, parentDate, result.UretimArtisi / item.FormulToplami, planDate, 0);
     for (auto* entry : result.Fasonlar) {
         if (entry->Artis <= 0) continue;
         auto day = entry->Tarih;
-        AgacPatlat(product, treeVariant, revision, parentDate, entry->Artis / item->FormulToplami, day, 0);
+        AgacPatlat(product, treeVariant, revision, parentDate, entry->Artis / item.FormulToplami, day, 0);
     }
 }
 
@@ -205,6 +212,10 @@ void TMRP1Process::DerinlikSirasiylaPatlat() {
                             Planlar[static_cast<std::size_t>(top.Plan)].Revizyon, 0, 0, walked);
             }
         derinliklerBulundu_ = true;
+        if (PlanSirasiyla()) {
+            PlanSirasiylaPatlat();
+            return;
+        }
     }
     for (std::size_t depth = 0; depth < Kuyruk.size(); ++depth) {
         auto waiting = std::move(Kuyruk[depth]);
@@ -226,6 +237,16 @@ void TMRP1Process::DerinlikSirasiylaPatlat() {
     Kuyruk.clear();
 }
 
+// The walk found lines whose components depend on the order of meeting: this pass, and the run, take the plan's order.
+void TMRP1Process::PlanSirasiylaPatlat() {
+    std::vector<Bekleyen> tops;
+    for (auto& level : Kuyruk)
+        for (auto& need : level) tops.push_back(std::move(need));
+    Kuyruk.clear();
+    std::ranges::sort(tops, {}, &Bekleyen::Plan);
+    for (const auto& top : tops) UstuPatlat(top.ihtiyac, top.UstTarih, top.Tarih, top.Plan);
+}
+
 void TMRP1Process::DerinlikBul(const std::string& StokKodu, const std::string& YapKod, const std::string& Revizyon,
                                std::int32_t BaglantiNo, std::int32_t derinlik,
                                std::map<std::string, std::int32_t>& walked) {
@@ -243,14 +264,21 @@ void TMRP1Process::DerinlikBul(const std::string& StokKodu, const std::string& Y
     if (Yol.Icinde(StokKodu, variant)) return;
     const auto step = Yol.Gir(StokKodu, variant);
     if (!UrunAgaci->BilesenListesiAc(StokKodu, variant, PlanEkAlani, Revizyon, BaglantiNo)) return;
-    for (const auto& line : *UrunAgaci->GuncelListe)
+    for (const auto& line : *UrunAgaci->GuncelListe) {
+        // Alternatives and set-number revisions weigh the balances of the components' days as they stand when the
+        // line is read, which differ with the order of meeting.
+        if (line->AlternatifPolitikasi != 'H' || !trim(line->GecSonSetNo.str()).empty()) SiraSecenekleri = true;
         DerinlikBul(line->HamKodu.str(), line->HamYapKod.str(), Revizyon, line->ReceteId, derinlik + 1, walked);
+    }
 }
 
 void TMRP1Process::Beklet(Bekleyen bekleyen, std::int32_t enAz) {
     auto& depth = Derinlikler[derinlikAnahtari(bekleyen.ihtiyac.StokKodu)];
     depth = std::max(depth, enAz);
-    bekleyen.Kalem = derinlikAnahtari(bekleyen.ihtiyac.StokKodu) + '\x01' + upperAscii(bekleyen.ihtiyac.YapKod);
+    // The configuration of the row that it meets, as Kumule finds it.
+    auto variant = leftText(bekleyen.ihtiyac.YapKod, 15);
+    if (bekleyen.ihtiyac.Kalem->Mamul == 'E' && GenelYapKodKullan()) variant = GenelYapKod;
+    bekleyen.Kalem = derinlikAnahtari(bekleyen.ihtiyac.StokKodu) + '\x01' + upperAscii(variant);
     bekleyen.Gun = std::max(BasTar(), bekleyen.Tarih).dateOnly().days();
     if (Kuyruk.size() <= static_cast<std::size_t>(depth)) Kuyruk.resize(static_cast<std::size_t>(depth) + 1);
     Kuyruk[static_cast<std::size_t>(depth)].push_back(std::move(bekleyen));

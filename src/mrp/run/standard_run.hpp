@@ -91,6 +91,8 @@ private:
     void BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik, const std::string& YapKod, double Miktar,
                            DateTime Tarih, std::int32_t yuva);
     void PlanBaglaminaGec(std::int32_t plan);
+    void UstuPatlat(const Ihtiyac& need, DateTime parentDate, DateTime planDate, std::int32_t plan);
+    void PlanSirasiylaPatlat();
     Ihtiyac BilesenIhtiyaci(const TBilesenRec& part, TStokMas& item, const std::string& StokKodu,
                             const std::string& YapKod, double Miktar) const;
     void GecisiBitir();
@@ -152,6 +154,7 @@ private:
     std::map<std::string, std::int32_t> Derinlikler; ///< An item's deepest place below a plan row's product.
     std::int32_t GuncelPlan = -1;
     bool derinliklerBulundu_ = false;
+    bool SiraSecenekleri = false; ///< A line of the recipes has alternatives or set-number revisions.
     bool IsemMamulBazinda = false, SipSatirBazinda = false, SaticiMusSipBazinda = false,
          SaticiMusSipSatirBazinda = false;
 };
