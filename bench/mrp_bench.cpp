@@ -1,8 +1,9 @@
 // The requirements run over 5,000 items in five levels, whose parts the products and the levels share, and a master
 // plan of 500 products by 26 weekly demands, started through `yeniMrp` and `MGPCalistir` as a script starts it. The
 // floor writes the rows that the run left by prepared statements in one transaction. The benchmark fails when the
-// run's result is not what the plan asks for, so that a broken run is never timed as a fast one. A second case runs
-// the same plan in a company that follows each customer-order line.
+// run's result is not what the plan asks for, so that a broken run is never timed as a fast one, and when it takes 20 s
+// or more. The same data set made twice as large must take at most 2.2 times the processor time. A further case runs
+// the plan in a company that follows each customer-order line.
 
 #include "core/data/connection/session_connections.hpp"
 #include "core/data/query.hpp"
@@ -31,25 +32,29 @@ namespace {
 
 using namespace bench;
 
-constexpr int products = 500;
 constexpr int weeks = 26;
+constexpr double boundSeconds = 20;
+constexpr double linearBound = 2.2;
 constexpr auto notImplemented = static_cast<std::int32_t>(ErrorCode::notImplemented);
 
-/// From the top: the products, three levels of assemblies that are made, and the parts that are bought.
+/// From the top: the products, three levels of assemblies that are made, and the parts that are bought; in tenths of
+/// the data set of 5,000 items.
 struct Level {
     char prefix;
     int count;
 };
-constexpr std::array<Level, 5> levels{{{'P', products}, {'A', 1000}, {'B', 1000}, {'C', 1000}, {'D', 1500}}};
+constexpr std::array<Level, 5> levels{{{'P', 50}, {'A', 100}, {'B', 100}, {'C', 100}, {'D', 150}}};
 constexpr int bought = 4;
-constexpr int itemCount = [] {
-    int count = 0;
-    for (const auto& level : levels) count += level.count;
-    return count;
-}();
+constexpr int tenths = 10; ///< The data set of 5,000 items.
 
-std::string itemOf(int level, int index) {
-    return fmt::format("{}{:04}", levels.at(level).prefix, index % levels.at(level).count);
+int countOf(int level, int scale) {
+    return levels.at(static_cast<std::size_t>(level)).count * scale;
+}
+
+int itemCountOf(int scale) {
+    int count = 0;
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) count += countOf(level, scale);
+    return count;
 }
 
 /// The run from Monday 1 June 2026 to the end of the year; the demands fall on the Mondays from 6 July on.
@@ -76,9 +81,27 @@ int stockOf(int level, int index) {
     }
 }
 
+/// The items of one data set, named by their level's letter and their number within it.
+class Shape {
+public:
+    explicit Shape(int scale) : scale_{scale} {}
+    int scale() const { return scale_; }
+    int products() const { return countOf(0, scale_); }
+    int items() const { return itemCountOf(scale_); }
+    std::string itemOf(int level, int index) const {
+        return fmt::format("{}{:04}", levels.at(static_cast<std::size_t>(level)).prefix,
+                           index % countOf(level, scale_));
+    }
+    std::string card(int level, int index) const;
+    std::vector<std::pair<std::string, int>> componentsOf(int level, int index) const;
+
+private:
+    int scale_;
+};
+
 /// The card of an item: lead time in days, lot size, minimum order, policy ('S' whole lots, else as asked) and, for a
 /// bought part, its supplier. Products are made lot for lot; assemblies in whole lots, or at a minimum, or both.
-std::string card(int level, int index) {
+std::string Shape::card(int level, int index) const {
     int lead = 0, lot = 0, minimum = 0;
     char policy = 'K';
     switch (level) {
@@ -103,7 +126,7 @@ std::string card(int level, int index) {
 
 /// The components of an item, with their quantities. Each level's items are shared by two parents on average, and a
 /// product and some assemblies of the first level also take a bought part directly, which the deepest level uses too.
-std::vector<std::pair<std::string, int>> componentsOf(int level, int index) {
+std::vector<std::pair<std::string, int>> Shape::componentsOf(int level, int index) const {
     std::vector<std::pair<std::string, int>> parts;
     switch (level) {
     case 0:
@@ -154,7 +177,7 @@ struct Plan {
 /// customer-order line.
 class Plant {
 public:
-    explicit Plant(bool orderDetail = false) {
+    explicit Plant(Shape shape, bool orderDetail = false) : shape_{shape} {
         demo_.addSample();
         Inserts cards{"INSERT INTO STSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, FORMUL_TOPLAMI, MAMULMU, TEMIN_SURESI, "
                       "SATICI_KODU, LOT_SIZE, MIN_SIP_MIKTAR, SIP_POLITIKASI, PLANLANACAK)"};
@@ -162,17 +185,17 @@ public:
         Inserts stocks{"INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, "
                        "STHAR_GCMIK, STHAR_NF)"};
         for (int level = 0; level < static_cast<int>(levels.size()); ++level)
-            for (int index = 0; index < levels.at(level).count; ++index) {
-                const auto item = itemOf(level, index);
-                cards.add(card(level, index));
-                for (const auto& [part, quantity] : componentsOf(level, index))
+            for (int index = 0; index < countOf(level, shape.scale()); ++index) {
+                const auto item = shape.itemOf(level, index);
+                cards.add(shape.card(level, index));
+                for (const auto& [part, quantity] : shape.componentsOf(level, index))
                     recipes.add(fmt::format("('{}', '{}', {})", item, part, quantity));
                 if (const int stock = stockOf(level, index); stock > 0)
                     stocks.add(fmt::format("('{}', 0, 1, '2026-05-01', 'G', 'L', {}, 2)", item, stock));
             }
         Inserts demands{"INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR)"};
-        for (int product = 0; product < products; ++product) {
-            const auto item = itemOf(0, product);
+        for (int product = 0; product < shape.products(); ++product) {
+            const auto item = shape.itemOf(0, product);
             std::int64_t total = 0;
             for (int week = 0; week < weeks; ++week) {
                 const int quantity = demandOf(product, week);
@@ -194,6 +217,7 @@ public:
     }
 
     std::filesystem::path folder() const { return demo_.home() / "data"; }
+    const Shape& shape() const { return shape_; }
     const Plan& plan() const { return plan_; }
     int recipeLines() const { return recipeLines_; }
 
@@ -239,6 +263,7 @@ private:
     }
 
     test::TestCompany demo_;
+    Shape shape_;
     Plan plan_;
     int recipeLines_ = 0;
     Late kernel_;
@@ -267,8 +292,8 @@ std::string complaintsOf(Plant& plant, const Written& written) {
     std::string complaints;
     if (written.orders == 0) complaints += " no planned order;";
     if (const auto items = plant.count("SELECT COUNT(DISTINCT STOK_KODU) FROM MRP WHERE STOK_KODU NOT LIKE 'K%'");
-        items != itemCount)
-        complaints += fmt::format(" {} items planned of {};", items, itemCount);
+        items != plant.shape().items())
+        complaints += fmt::format(" {} items planned of {};", items, plant.shape().items());
     if (const auto days = plant.count("SELECT COUNT(*) FROM MRP WHERE STOK_KODU LIKE 'P%'");
         days != plant.plan().demands)
         complaints += fmt::format(" {} days of products for {} demands;", days, plant.plan().demands);
@@ -285,7 +310,7 @@ std::string complaintsOf(Plant& plant, const Written& written) {
                                                             const auto found = made.find(entry.first);
                                                             return found != made.end() && found->second == entry.second;
                                                         }),
-                                  products);
+                                  plant.shape().products());
     return complaints;
 }
 
@@ -365,10 +390,18 @@ void countRows(benchmark::State& state, const Run& run, const Written& written) 
     state.counters["run_cpu_s"] = run.processorSeconds;
 }
 
-/// A run takes minutes, so there is one; the floor then writes the rows that it left three times, in the same folder.
-/// The passes come from a second run, untimed, that must leave the same rows.
+/// The processor time of the standard run by the size of its data set, for the larger one to be measured against.
+std::map<int, double>& processorSecondsByScale() {
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
+/// One run, timed; the floor then writes the rows that it left three times, in the same folder. The passes come from
+/// a second run, untimed, that must leave the same rows. The argument is the data set's size in tenths of 5,000 items;
+/// the larger data set's run is measured against the smaller's processor time, which must have run before it.
 void StandardRunAgainstFloor(benchmark::State& state) {
-    Plant plant;
+    const auto scale = static_cast<int>(state.range(0));
+    Plant plant{Shape{scale}};
     const auto planner = plant.planner();
     for ([[maybe_unused]] auto round : state) {
         const auto run = timeRun(plant, planner);
@@ -386,21 +419,41 @@ void StandardRunAgainstFloor(benchmark::State& state) {
         const auto passes = plant.passes();
         if (Written::of(plant) != *written) state.SkipWithError("the run made again for its passes wrote other rows");
 
-        state.counters["items"] = itemCount;
+        state.counters["items"] = plant.shape().items();
         state.counters["recipe_lines"] = plant.recipeLines();
         state.counters["demands"] = static_cast<double>(plant.plan().demands);
         state.counters["passes"] = passes;
         countRows(state, run, *written);
         state.counters["floor_s"] = floor;
         state.counters["ratio"] = run.seconds / floor;
+
+        Bounds bounds{state};
+        bounds.check(scale != tenths || run.seconds < boundSeconds, "the run took 20 s or more");
+        auto& measured = processorSecondsByScale();
+        measured[scale] = run.processorSeconds;
+        if (scale > tenths) {
+            const auto base = measured.find(tenths);
+            bounds.check(base != measured.end(), "the run of 5,000 items did not run before it");
+            if (base != measured.end()) {
+                const double growth = run.processorSeconds / base->second;
+                state.counters["cpu_growth"] = growth;
+                bounds.check(growth <= linearBound,
+                             "the processor time grew by more than 2.2 times for twice the items");
+            }
+        }
     }
 }
-BENCHMARK(StandardRunAgainstFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(StandardRunAgainstFloor)
+    ->Arg(tenths)
+    ->Arg(2 * tenths)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// The same plan in a company that follows each customer-order line. A library without that run answers "not
 /// implemented", and the case says that it was skipped.
 void OrderDetailRun(benchmark::State& state) {
-    Plant plant{true};
+    Plant plant{Shape{tenths}, true};
     const auto planner = plant.planner();
     for ([[maybe_unused]] auto round : state) {
         const auto run = timeRun(plant, planner);
@@ -409,7 +462,11 @@ void OrderDetailRun(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(run.seconds);
-        if (const auto written = checkedRows(state, plant)) countRows(state, run, *written);
+        const auto written = checkedRows(state, plant);
+        if (!written) break;
+        countRows(state, run, *written);
+        Bounds bounds{state};
+        bounds.check(run.seconds < boundSeconds, "the run took 20 s or more");
     }
 }
 BENCHMARK(OrderDetailRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

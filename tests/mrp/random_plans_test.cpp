@@ -175,6 +175,83 @@ protected:
     TestSession current{demo};
 };
 
+/// The run meeting the requirements in the plan's order, each exploded at once, pass after pass until the days agree.
+class PlanOrderRun : public TMRP1Process {
+protected:
+    bool PlanSirasiyla() const override { return true; }
+};
+
+/// Every column of every day row and planned order that a run wrote, the passes it took, and the days whose figures
+/// do not add up: a balance at the end that is not what was carried in and received less what was required, or a day
+/// that does not carry the balance of the day before.
+struct Written {
+    std::vector<std::string> rows;
+    std::int32_t passes = 0;
+    std::vector<std::string> unbalanced;
+};
+
+Written runAndRead(TestCompany& demo, TMRP1Process& process, bool minimumStock) {
+    process.SetBasTar(DateTime::of(2026, 3, 2));
+    process.BitTar = DateTime::of(2026, 12, 31);
+    process.SetMamKont(true);
+    process.SetBakKont(true);
+    process.SetMinStokBak(minimumStock);
+    process.Calistir();
+    Written written{.passes = process.GerekenGecis};
+    for (const auto* query : {"SELECT * FROM MRP ORDER BY STOK_KODU, YAPKOD, TARIH",
+                              "SELECT * FROM MRPSIP ORDER BY STOK_KODU, SIP_ISEMRI, TARIH, SIPTAR"})
+        for (const auto& row : demo.rows(query)) written.rows.push_back(row.substr(row.find('|') + 1)); // no INCKEYNO
+    std::string item;
+    double before = 0;
+    for (const auto& row : demo.rows("SELECT STOK_KODU, TARIH, DEVSTOK, BUGUN_BAKIYE, BUGUN_GIRIS + DEVSTOK + DEVSIP"
+                                     " + DEVTALEP - URET_MIK FROM MRP ORDER BY STOK_KODU, YAPKOD, TARIH")) {
+        std::vector<std::string> cells;
+        for (std::size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1)
+            cells.push_back(row.substr(from, (bar = row.find('|', from)) - from));
+        const double carried = std::stod(cells[2]), closing = std::stod(cells[3]), sum = std::stod(cells[4]);
+        if (std::abs(closing - sum) > 1e-6 || (cells[0] == item && std::abs(carried - before) > 1e-6))
+            written.unbalanced.push_back(row);
+        item = cells[0];
+        before = closing;
+    }
+    return written;
+}
+
+// Planning each item after all its parents, and its days in order, is one pass that meets the same rows as the passes
+// in the plan's order reach: parts shared on several levels, products that are parts of others, lots, minimum orders,
+// minimum stock and stock. Where those passes stop on a day whose balance was kept from an earlier pass, so that its
+// figures do not add up and the days after it are planned short, the days planned by depth add up.
+TEST_F(RandomPlans, EachItemAfterItsParentsPlansWhatThePassesInThePlansOrderReach) {
+    std::mt19937 random{20261230};
+    int same = 0;
+    for (int recipe = 0; recipe < 30; ++recipe) {
+        auto made = randomRecipe(random);
+        for (auto& item : made.items) item.lead = std::uniform_int_distribution{0, 9}(random);
+        store(made);
+        // Busier plans whose priorities run against their days, so that the plan's order meets later days first.
+        std::string later;
+        for (int row = 0; row < 8; ++row)
+            later += fmt::format(
+                "INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR, PLANLAMA_ONCELIK) VALUES "
+                "('{}', '000000000000000', '{}', {}, {})\n",
+                day(std::uniform_int_distribution{30, 90}(random)), code(std::uniform_int_distribution{0, 2}(random)),
+                std::uniform_int_distribution{1, 30}(random), std::uniform_int_distribution{0, 3}(random));
+        demo.execute(later);
+        const bool minimumStock = recipe % 2 == 1;
+        if (minimumStock) demo.execute("UPDATE TBLSTSABIT SET ASGARI_STOK = 6 WHERE STOK_KODU IN ('R1', 'R4', 'R7')");
+        PlanOrderRun planOrder;
+        const auto passes = runAndRead(demo, planOrder, minimumStock);
+        TMRP1Process byDepth;
+        const auto depths = runAndRead(demo, byDepth, minimumStock);
+        ASSERT_THAT(depths.unbalanced, testing::IsEmpty()) << "recipe " << recipe << "\n" << describe(made);
+        EXPECT_EQ(depths.passes, 1) << "recipe " << recipe;
+        if (!passes.unbalanced.empty()) continue; // a day kept from an earlier pass, as above
+        ASSERT_EQ(depths.rows, passes.rows) << "recipe " << recipe << "\n" << describe(made);
+        if (passes.passes > 1) ++same;
+    }
+    EXPECT_GE(same, 20) << "plans that took the plan's order more than one pass, and met the same rows";
+}
+
 TEST_F(RandomPlans, TheStandardRunPlansAsALowLevelCodePlannerDoes) {
     std::mt19937 random{20260316};
     for (int recipe = 0; recipe < 200; ++recipe) {

@@ -14,6 +14,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// The run meeting the requirements in the plan's order, as a run does whose capacity shares or working calendar
+/// depend on it: each requirement is exploded at once, and the passes repeat until the days agree.
+class PlanOrderRun : public TMRP1Process {
+protected:
+    bool PlanSirasiyla() const override { return true; }
+};
+
 /// K is bought and P made here; 5 of each are in stock. The run starts on 2 March 2026 and nets the planned products'
 /// stock.
 class StandardRun : public testing::Test {
@@ -34,8 +41,8 @@ protected:
                                  day, item, quantity, priority));
     }
 
-    std::unique_ptr<TMRP1Process> run(bool components = true) {
-        auto process = std::make_unique<TMRP1Process>();
+    std::unique_ptr<TMRP1Process> run(bool components = true, bool planOrder = false) {
+        auto process = planOrder ? std::make_unique<PlanOrderRun>() : std::make_unique<TMRP1Process>();
         process->SetBasTar(DateTime::of(2026, 3, 2));
         process->BitTar = DateTime::of(2026, 12, 31);
         process->SetMamKont(true);
@@ -54,25 +61,40 @@ protected:
     TestSession current{demo};
 };
 
-// Planned later day first, the day before then carries the stock that the later one took: the second pass sees it.
+// Planned later day first, the day before then carries the stock that the later one took: in the plan's order the
+// second pass sees it; planned by day, the first pass does.
 TEST_F(StandardRun, ASecondPassCarriesEachDaysBalanceIntoTheNext) {
     plan("K", "2026-03-20", 10, 0);
     plan("K", "2026-03-10", 4, 1);
     plan("P", "2026-03-20", 10, 0);
     plan("P", "2026-03-10", 4, 1);
+    for (const bool planOrder : {true, false}) {
+        EXPECT_EQ(run(true, planOrder)->GerekenGecis, planOrder ? 2 : 1);
+        EXPECT_THAT(rows(), ElementsAre("2026-03-10|K|5|0|1", "2026-03-20|K|1|9|0", "2026-03-10|P|5|0|1",
+                                        "2026-03-20|P|1|9|0"));
+        EXPECT_THAT(
+            demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SATICI_KODU, SIPMIK, TARIH FROM MRPSIP ORDER BY STOK_KODU"),
+            ElementsAre("K|S|S1|9|2026-03-20", "P|I|NULL|9|2026-03-20"));
+        EXPECT_FALSE(std::filesystem::exists(demo.home() / "messages.log")) << "the days agree";
+    }
+}
+
+// A line with alternatives weighs its components' balances as the days stand when it is read, so such a run keeps the
+// plan's order, and its later day, met first, takes a second pass.
+TEST_F(StandardRun, RecipesWithAlternativesAreMetInThePlansOrder) {
+    demo.execute("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, ALTERNATIF_POLITIKASI_MRP) VALUES "
+                 "('P', 'K', 1, 'B')");
+    plan("P", "2026-03-20", 10, 0);
+    plan("P", "2026-03-10", 4, 1);
     EXPECT_EQ(run()->GerekenGecis, 2);
-    EXPECT_THAT(rows(),
-                ElementsAre("2026-03-10|K|5|0|1", "2026-03-20|K|1|9|0", "2026-03-10|P|5|0|1", "2026-03-20|P|1|9|0"));
-    EXPECT_THAT(demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SATICI_KODU, SIPMIK, TARIH FROM MRPSIP ORDER BY STOK_KODU"),
-                ElementsAre("K|S|S1|9|2026-03-20", "P|I|NULL|9|2026-03-20"));
-    EXPECT_FALSE(std::filesystem::exists(demo.home() / "messages.log")) << "the days agree";
+    EXPECT_THAT(rows(), ElementsAre("2026-03-20|K|5|4|0", "2026-03-10|P|5|0|1", "2026-03-20|P|1|9|0"));
 }
 
 // The pass that works the rows again in date order takes a product's stock by the products' switch, not the parts'.
 TEST_F(StandardRun, AProductsStockCountsOnItsFirstDayWhenOnlyTheProductsStockIsUsed) {
     plan("K", "2026-03-20", 10, 0);
     plan("K", "2026-03-10", 4, 1);
-    EXPECT_EQ(run(false)->GerekenGecis, 2);
+    EXPECT_EQ(run(false, true)->GerekenGecis, 2);
     EXPECT_THAT(rows(), ElementsAre("2026-03-10|K|5|0|1", "2026-03-20|K|1|9|0"));
 }
 
@@ -105,7 +127,7 @@ TEST_F(StandardRun, ARunStoppedAtItsPassLimitSaysSoAndLogsIt) {
     session().LogTutulsun = true;
     plan("P", "2026-03-20", 10, 0);
     plan("P", "2026-03-10", 4, 1);
-    EXPECT_EQ(run()->GerekenGecis, 2);
+    EXPECT_EQ(run(true, true)->GerekenGecis, 2);
     EXPECT_THAT(rows(), ElementsAre("2026-03-10|P|5|0|1", "2026-03-20|P|5|5|0")) << "as the first pass left them";
     EXPECT_THAT(readFile(demo.home() / "messages.log"),
                 HasSubstr("notice: Gün bakiyeleri geçiş sınırında dengelenmedi"));
@@ -119,7 +141,7 @@ TEST_F(StandardRun, AnItemRequiredOnMoreThan255DaysKeepsItsPlaceAmongItsRows) {
         const auto date = first + day;
         plan("K", fmt::format("{:04}-{:02}-{:02}", date.year(), date.month(), date.day()), 1, 300 - day);
     }
-    EXPECT_EQ(run()->GerekenGecis, 2);
+    EXPECT_EQ(run(true, true)->GerekenGecis, 2);
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM MRP"), "300");
     EXPECT_EQ(demo.row("SELECT DEVSTOK, BUGUN_BAKIYE FROM MRP WHERE TARIH = '2026-12-26'"), "701|700");
 }

@@ -47,6 +47,14 @@ SqlText groupCount(const TXKavSet& row, bool byLine) {
            ") T";
 }
 
+/// The values by which a planned order meets one written before, as loosely as the search compares them.
+std::string siparisAnahtari(const auto& order, char kind) {
+    const auto text = [](const std::string& value) { return upperAscii(trimRight(value)) + '\x01'; };
+    return text(sqlDate(order.Yukleme).str()) + text(order.StokKodu) + text(order.YapKod) + text(order.CariKodu) +
+           kind + text(sqlDate(order.Ihtiyac).str()) + text(order.TepeMam) + text(sqlDate(order.TepeTar).str()) +
+           text(order.TepeYapKod) + text(order.TepeSipNo) + std::to_string(order.SiparisKont);
+}
+
 /// To the nearest whole number, halves to even.
 double roundedShare(double share) {
     return std::nearbyint(share);
@@ -62,6 +70,7 @@ void TMRP1Process::SiparisAyrimlariniOku() {
 }
 
 void TMRP1Process::PlanliSiparisleriOlustur() {
+    YazilanSiparisler.clear();
     MRPYaz();
     DetayYaz(IsemMamulBazinda || SaticiMusSipBazinda);
 
@@ -232,12 +241,18 @@ void TMRP1Process::MRPSipYaz(const PlanliSiparis& order) {
     if (!order.TepeSipNo.empty()) conditions += sql(" And TepeSipNo = {}", order.TepeSipNo);
     conditions += sql(" And TepeSipKont = {}", order.SiparisKont);
 
+    // An order that names its top order in full can only meet one written before with the same values, compared
+    // without regard to case or trailing blanks; when none was, the search would find nothing.
+    const bool fullKey = hasTop && !order.TepeSipNo.empty();
+    auto key = fullKey ? siparisAnahtari(order, kind) : std::string{};
     TXQuery query;
-    if (query.OpenSQL(AddNoLockHint(SqlText{"Select * from MRPSIP Where "} + conditions))) {
+    if ((!fullKey || YazilanSiparisler.contains(key)) &&
+        query.OpenSQL(AddNoLockHint(SqlText{"Select * from MRPSIP Where "} + conditions))) {
         query.CloseIfActive();
         query.ExecSQL(sql("Update MrpSip set SipMik = SipMik + {} Where ", order.Miktar) + conditions);
         return;
     }
+    if (fullKey) YazilanSiparisler.insert(std::move(key));
     const auto flag = order.YapKod == generalVariant ? "H" : "E";
     const auto delivery = order.Yukleme + order.Nakliye;
     const auto startDate = BasTar();

@@ -4,6 +4,9 @@
 #include "mrp/run/process_base.hpp"
 #include "mrp/tree/tree_path.hpp"
 
+#include <map>
+#include <unordered_set>
+
 namespace talvoren {
 
 /// The standard requirements run: it explodes each product of the master plan through its bills of materials, adds
@@ -24,6 +27,10 @@ public:
 protected:
     std::unique_ptr<TStokUrmBaseEngine> UrunAgaciMotoruOlustur() override;
     std::unique_ptr<TSipSaticiBase> SaticiSeciciOlustur() override;
+    /// Whether each requirement is exploded at once, in the plan's order, rather than each item after all its
+    /// parents. Capacity shares and the working calendar's moved days depend on the order in which requirements are
+    /// met, and so do the parent days of the ways, so those runs keep the plan's order.
+    virtual bool PlanSirasiyla() const;
 
 private:
     using FasonListesi = std::vector<TFasonKaydi*>;
@@ -45,7 +52,49 @@ private:
         double UretimArtisi = 0;
     };
 
+    /// The plan row that a requirement comes from, as its explosion hands it to the engines and writes it in its ways.
+    struct PlanBaglami {
+        std::string Mamul, YapKod, SipNo, EkAlan, Revizyon;
+        DateTime Tarih;
+        std::int32_t SipKont = 0;
+        bool BakiyeKontrol = false;
+    };
+    /// An item on the way down from the top product, shared by the requirements below it.
+    struct YolAdimi {
+        std::string Ad;
+        std::shared_ptr<const YolAdimi> Ust;
+    };
+    /// A requirement waiting for its item's turn: it keeps its dates, its plan row, its way down, and its place in the
+    /// plan's order (the plan row, then the line and component at each level), by which it meets its day's row.
+    struct Bekleyen {
+        Ihtiyac ihtiyac;
+        std::unique_ptr<TBilesenRec> Bilesen;
+        DateTime UstTarih, Tarih;
+        std::int32_t Plan = 0;
+        std::int32_t BaglantiNo = 0;
+        bool Ust = false;
+        std::vector<std::int32_t> Sira;
+        std::shared_ptr<const YolAdimi> Yol;
+        std::string Kalem; ///< Item and configuration, upper-cased: the rows it meets are these.
+        double Gun = 0;    ///< The day of its row.
+    };
+
     void PlanSatiriniPatlat();
+    /// Each item after all its parents, and its requirements by day and then in the plan's order: every row then
+    /// takes the balance of the day before as it stands at the end, so a pass meets what the passes in the plan's
+    /// order converge to.
+    void DerinlikSirasiylaPatlat();
+    void DerinlikBul(const std::string& StokKodu, const std::string& YapKod, const std::string& Revizyon,
+                     std::int32_t BaglantiNo, std::int32_t derinlik, std::map<std::string, std::int32_t>& walked);
+    void Beklet(Bekleyen bekleyen, std::int32_t enAz);
+    void BekleyeniIsle(Bekleyen& bekleyen, std::int32_t derinlik);
+    void BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik, const std::string& YapKod, double Miktar,
+                           DateTime Tarih, std::int32_t yuva);
+    void PlanBaglaminaGec(std::int32_t plan);
+    void UstuPatlat(const Ihtiyac& need, DateTime parentDate, DateTime planDate, std::int32_t plan);
+    void PlanSirasiylaPatlat();
+    Ihtiyac BilesenIhtiyaci(const TBilesenRec& part, TStokMas& item, const std::string& StokKodu,
+                            const std::string& YapKod, double Miktar) const;
     void GecisiBitir();
     void Kumule(const Ihtiyac& ihtiyac, Sonuc& sonuc, DateTime& UstTarih, DateTime& Tarih);
     TMRPRec& SatiriHazirla(const Ihtiyac& ihtiyac, const std::string& YapKod, DateTime D, DateTime Tarih,
@@ -90,6 +139,7 @@ private:
         bool Uretim = false;
     };
     void MRPSipYaz(const PlanliSiparis& order);
+    std::unordered_set<std::string> YazilanSiparisler; ///< The planned orders written, by siparisAnahtari.
 
     TBakiyeEngine& bakiye_;
     std::unique_ptr<TSipEngine> SipMotoru;
@@ -99,6 +149,12 @@ private:
     std::int32_t SiraNo = 0;
     bool YeniSatir = false;
     TMRPRec staged_; ///< A new row until it is added.
+    std::vector<PlanBaglami> Planlar;
+    std::vector<std::vector<Bekleyen>> Kuyruk;       ///< By the depth of their item.
+    std::map<std::string, std::int32_t> Derinlikler; ///< An item's deepest place below a plan row's product.
+    std::int32_t GuncelPlan = -1;
+    bool derinliklerBulundu_ = false;
+    bool SiraSecenekleri = false; ///< A line of the recipes has alternatives or set-number revisions.
     bool IsemMamulBazinda = false, SipSatirBazinda = false, SaticiMusSipBazinda = false,
          SaticiMusSipSatirBazinda = false;
 };

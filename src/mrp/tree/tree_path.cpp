@@ -8,24 +8,26 @@
 
 namespace talvoren {
 
-namespace {
-
-std::string stepName(const std::string& StokKodu, const std::string& YapKod) {
+std::string TAgacYolu::Ad(const std::string& StokKodu, const std::string& YapKod) {
     const auto variant = trim(YapKod);
     return upperAscii(trim(StokKodu)) + (variant.empty() ? "" : "/" + upperAscii(variant));
 }
 
-} // namespace
+void TAgacYolu::Reddet(const std::vector<std::string>& yol, const std::string& ad) {
+    std::string way = "Reçete kendini içeriyor: ";
+    for (auto at = std::ranges::find(yol, ad); at != yol.end(); ++at) way += *at + " > ";
+    RaiseWarning(way + ad);
+}
 
 TAgacYolu::Adim TAgacYolu::Gir(const std::string& StokKodu, const std::string& YapKod) {
-    auto step = stepName(StokKodu, YapKod);
-    if (const auto from = std::ranges::find(adimlar_, step); from != adimlar_.end()) {
-        std::string way = "Reçete kendini içeriyor: ";
-        for (auto at = from; at != adimlar_.end(); ++at) way += *at + " > ";
-        RaiseWarning(way + step);
-    }
+    auto step = Ad(StokKodu, YapKod);
+    if (std::ranges::find(adimlar_, step) != adimlar_.end()) Reddet(adimlar_, step);
     adimlar_.push_back(std::move(step));
     return Adim{*this};
+}
+
+bool TAgacYolu::Icinde(const std::string& StokKodu, const std::string& YapKod) const {
+    return std::ranges::find(adimlar_, Ad(StokKodu, YapKod)) != adimlar_.end();
 }
 
 } // namespace talvoren

@@ -24,6 +24,11 @@ public:
 
     /// Steps down into the item; EKavrinWarning when it is on the way already.
     Adim Gir(const std::string& StokKodu, const std::string& YapKod);
+    bool Icinde(const std::string& StokKodu, const std::string& YapKod) const;
+    /// An item as the way names it.
+    static std::string Ad(const std::string& StokKodu, const std::string& YapKod);
+    /// Refuses a way, from the top down, on which the item named appears again.
+    [[noreturn]] static void Reddet(const std::vector<std::string>& yol, const std::string& ad);
     int Derinlik() const { return static_cast<int>(adimlar_.size()); }
 
 private:
