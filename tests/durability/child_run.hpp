@@ -44,10 +44,7 @@ public:
         if (id_ == 0) std::_Exit(run(work, watch));
         if (id_ < 0) throw std::system_error{errno, std::generic_category(), "fork"};
     }
-    ~ChildRun() {
-        if (id_ > 0) ::kill(id_, SIGKILL);
-        wait();
-    }
+    ~ChildRun() { kill(); }
     ChildRun(const ChildRun&) = delete;
     ChildRun& operator=(const ChildRun&) = delete;
 
@@ -66,6 +63,11 @@ public:
             id_ = 0;
         }
         return ending_;
+    }
+    /// As kill -9 does, unless it has ended.
+    void kill() {
+        if (id_ > 0) ::kill(id_, SIGKILL);
+        wait();
     }
     /// Of a child that was not killed.
     int statements() const { return statements_; }

@@ -265,5 +265,18 @@ TEST_P(RunsAtOnce, TheSecondIsRefusedAndNothingIsDoubled) {
     expectWhole(company);
 }
 
+// A run that is killed half way leaves its lock to no one: the next client's run goes ahead.
+TEST_P(RunsAtOnce, TheLockOfAKilledRunGoesWithIt) {
+    TestCompany company;
+    GetParam().setUp(company);
+    Pause halfWay;
+    ChildRun killed{company, GetParam().work, halfWay.at(statements / 2)};
+    ASSERT_TRUE(halfWay.reached());
+    killed.kill();
+    ChildRun next{company, GetParam().work};
+    ASSERT_EQ(next.wait(), ChildRun::Ending::done) << next.failure();
+    expectWhole(company);
+}
+
 } // namespace
 } // namespace talvoren::test
