@@ -34,8 +34,14 @@ void put(Object& object, std::initializer_list<std::pair<const char*, Variant>> 
     for (const auto& [name, value] : values) object.putProperty(name, value);
 }
 
+/// The runs write their steps into the data-change log: a second run must hear of the first before it writes.
+void logged(TestCompany& company) {
+    company.execute("UPDATE TBLLOGPARAM SET LOGTUTULSUN = '1'");
+}
+
 /// S1 and S2 bought twice at two prices and sold; a customer gives back some of S2.
 void boughtAndSold(TestCompany& shop) {
+    logged(shop);
     shop.execute("INSERT INTO TBLSTSABIT (STOK_KODU) VALUES ('S1'), ('S2')");
     shop.execute("INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) VALUES ('S1', 'T'), ('S2', 'T')");
     shop.execute("INSERT INTO TBLSTHAR (STOK_KODU, STHAR_TARIH, STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, STHAR_NF) VALUES "
@@ -60,6 +66,7 @@ Results movementCosts(TestCompany& shop) {
 /// account 770 and the accounts that the postings take.
 void aMonthOfProduction(TestCompany& plant) {
     plant.addSample();
+    logged(plant);
     plant.execute(R"(
         INSERT INTO MALIANAG (ANAKOD, ANAISMI, ISCI1KOD, ISCIDAGITANAH) VALUES ('ANA1', 'Üretim', '770', 'U')
         INSERT INTO MALISIRA (ANAKOD, SUBENO, SIRANO, SAFHAADEDI) VALUES ('ANA1', 0, 1, 1)
