@@ -75,8 +75,13 @@ protected:
         statements = run.statements();
     }
 
-    /// A transfer started again after one that was stopped must leave the books as one that never was.
+    /// A transfer that was stopped has posted part of what the whole one posts, each sale once at most. Started
+    /// again, it must leave the books as one that never was.
     void startedAgain(TestCompany& shop) {
+        const auto part = posted(shop);
+        EXPECT_TRUE(within(part.stock, expected.stock) && within(part.accounts, expected.accounts) &&
+                    within(part.cash, expected.cash) && within(part.ledger, expected.ledger))
+            << testing::PrintToString(part);
         EXPECT_THAT(faultsInBooks(shop), IsEmpty());
         ChildRun again{shop, transfer};
         ASSERT_EQ(again.wait(), ChildRun::Ending::done) << again.failure();
@@ -110,8 +115,8 @@ protected:
         }
     }
 
-    /// Fails each statement of a transfer in turn, every one or every so many. A failed transfer has posted only
-    /// what the whole one posts, each sale once at most, and the rest waits for the next run.
+    /// Fails each statement of a transfer in turn, every one or every so many; what it has not posted waits for the
+    /// next run.
     void failedStatementByStatement(int stride) {
         for (int doomed = statements; doomed >= 1 && !HasFailure(); doomed -= stride) {
             SCOPED_TRACE(fmt::format("statement {} of {} failed", doomed, statements));
@@ -124,10 +129,6 @@ protected:
             }
             ASSERT_EQ(failed.wait(), ChildRun::Ending::refused);
             EXPECT_THAT(failed.failure(), HasSubstr(diskFailure));
-            const auto part = posted(shop);
-            EXPECT_TRUE(within(part.stock, expected.stock) && within(part.accounts, expected.accounts) &&
-                        within(part.cash, expected.cash) && within(part.ledger, expected.ledger))
-                << testing::PrintToString(part);
             startedAgain(shop);
         }
     }
