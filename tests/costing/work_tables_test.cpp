@@ -210,7 +210,7 @@ TEST_F(WorkTables, OneCostRunAtATimeInACompany) {
 
 TEST(OracleCostRunLock, IsAUserLockOfTheSessionNumberedByTheCompany) {
     RecordedSession oracle{dtOracle};
-    const auto id = OracleCostLockId(fmt::format("MALIYET_{}", TestCompany::name));
+    const auto id = OracleLockId(fmt::format("MALIYET_{}", TestCompany::name));
     const auto request = fmt::format("DBMS_LOCK.REQUEST(ID => {}, LOCKMODE => DBMS_LOCK.X_MODE, TIMEOUT => 0, "
                                      "RELEASE_ON_COMMIT => FALSE)",
                                      id);
@@ -229,12 +229,13 @@ TEST(OracleCostRunLock, IsAUserLockOfTheSessionNumberedByTheCompany) {
                                                    .number = 20000,
                                                    .text = fmt::format("ORA-20000: {}\nORA-06512: at line 1", text)});
     };
-    refusing("Bu şirkette başka bir maliyet çalışması sürüyor.");
+    refusing("Bu şirkette başka bir maliyet çalışması sürüyor. Bitmesini bekleyip yeniden deneyin.");
     try {
         const CostRunLock lock{query};
         ADD_FAILURE() << "not refused";
     } catch (const EKavrinWarning& refusal) {
-        EXPECT_STREQ(refusal.what(), "Bu şirkette başka bir maliyet çalışması sürüyor.");
+        EXPECT_STREQ(refusal.what(),
+                     "Bu şirkette başka bir maliyet çalışması sürüyor. Bitmesini bekleyip yeniden deneyin.");
     }
     refusing("MALIYET LOCK HELD");
     {
@@ -243,10 +244,10 @@ TEST(OracleCostRunLock, IsAUserLockOfTheSessionNumberedByTheCompany) {
     EXPECT_THAT(oracle.database.take(), ElementsAre(HasSubstr(request), HasSubstr(request)));
 
     // Oracle's names know no case; DBMS_LOCK keeps the numbers from 1073741824 on for its own.
-    EXPECT_EQ(OracleCostLockId("maliyet_demo"), OracleCostLockId("MALIYET_DEMO"));
-    EXPECT_NE(OracleCostLockId("MALIYET_DEMO"), OracleCostLockId("MALIYET_DEMO2"));
+    EXPECT_EQ(OracleLockId("maliyet_demo"), OracleLockId("MALIYET_DEMO"));
+    EXPECT_NE(OracleLockId("MALIYET_DEMO"), OracleLockId("MALIYET_DEMO2"));
     for (const auto* name : {"", "MALIYET_DEMO", "MALIYET_ŞİRKET"})
-        EXPECT_TRUE(OracleCostLockId(name) >= 0 && OracleCostLockId(name) < 1073741824) << name;
+        EXPECT_TRUE(OracleLockId(name) >= 0 && OracleLockId(name) < 1073741824) << name;
 }
 
 } // namespace

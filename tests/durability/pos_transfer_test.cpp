@@ -1,29 +1,16 @@
-#include "core/data/connection/session_connections.hpp"
-#include "core/parameters/company.hpp"
-#include "platform/base/files.hpp"
-#include "root/session/sirket.hpp"
-#include "server/library.hpp"
+#include "child_run.hpp"
 #include "support/books/books.hpp"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 namespace talvoren::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 using testing::IsEmpty;
-
-Ref<Object> made(Object& maker, std::string_view member, std::initializer_list<Variant> arguments = {}) {
-    return maker.callMethod(member, arguments).object();
-}
 
 /// What a transfer leaves in the books.
 struct Posted {
@@ -36,9 +23,10 @@ struct Posted {
 };
 
 /// The IBM Genius sample day (sales, a void, a discount line, a return, an invoice, a cancelled receipt) sent by
-/// register 1 of branch 0, with the ledger integrated. A transfer runs in a child process that is killed at a chosen
-/// statement; started again, the transfer must leave the books as one that was never killed.
-class PosTransferKilled : public testing::Test {
+/// register 1 of branch 0, with the ledger integrated. A transfer runs in a child process that is killed, or whose
+/// statement fails, at a chosen moment; started again, the transfer must leave the books as one that was never
+/// stopped.
+class PosTransfer : public testing::Test {
 protected:
     /// A company with the day's file waiting in its transfer folder.
     static void setUp(TestCompany& shop) {
@@ -71,81 +59,106 @@ protected:
                                     "ORDER BY HES_KOD, ACIKLAMA, BA, TUTAR")};
     }
 
-    /// PosIsle in a child process, which is killed before its `doomed`th statement (0: never). Answers whether it
-    /// was; a child that finishes writes how many statements it ran beside the company.
-    static bool transferInChild(TestCompany& shop, int doomed) {
-        const pid_t child = ::fork();
-        if (child == 0) std::_Exit(transfer(shop, doomed));
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (WIFSIGNALED(status)) {
-            EXPECT_EQ(WTERMSIG(status), SIGKILL);
-            return true;
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the transfer failed: " << readText(shop);
-        return false;
+    static void transfer(Object& kernel, const Ref<Object>& company) {
+        made(kernel, "yeniPos", {company, 0})->callMethod("PosIsle", {1});
     }
 
-    /// The child's work; no assertion may run here.
-    static int transfer(TestCompany& shop, int doomed) {
-        try {
-            const auto kernel = serverLibrary().create("TalvorenX.Kernel");
-            const auto company = made(*kernel, "yeniSirket", {0, "DEMO", "sa", "", "ADMIN", "open-sesame", 0});
-            int seen = 0;
-            dynamic_cast<TSirket&>(*company).environment().connections().setTrace([&](std::string_view) {
-                if (++seen == doomed) ::raise(SIGKILL);
-            });
-            const auto pos = made(*kernel, "yeniPos", {company, 0});
-            pos->callMethod("PosIsle", {1});
-            std::ofstream{shop.home() / "statements"} << seen;
-            return 0;
-        } catch (const std::exception& failure) {
-            std::ofstream{shop.home() / "failure"} << failure.what();
-        } catch (...) {
-            std::ofstream{shop.home() / "failure"} << "a failure of no known kind";
-        }
-        return 1;
-    }
-
-    static std::string readText(TestCompany& shop) {
-        const auto file = shop.home() / "failure";
-        return fs::exists(file) ? readFile(file) : std::string{};
-    }
-
-    /// Kills a transfer at each of `rounds` statements spread over it (every one with TALVOREN_SOAK), starts it
-    /// again, and holds the books against those of a transfer that ran whole.
-    void killedAndStartedAgain(int rounds) {
+    /// What a transfer that was never stopped leaves.
+    void SetUp() override {
         TestCompany whole;
         setUp(whole);
-        ASSERT_FALSE(transferInChild(whole, 0));
-        const auto expected = posted(whole);
+        ChildRun run{whole, transfer};
+        ASSERT_EQ(run.wait(), ChildRun::Ending::done) << run.failure();
+        expected = posted(whole);
         ASSERT_EQ(expected.stock.size(), 6U);
         ASSERT_EQ(expected.cash.size(), 2U);
-        const int statements = std::stoi(readFile(whole.home() / "statements"));
-        const int step = std::getenv("TALVOREN_SOAK") ? 1 : std::max(1, statements / rounds);
-        for (int doomed = statements; doomed >= 1 && !HasFailure(); doomed -= step) {
-            SCOPED_TRACE(fmt::format("killed before statement {} of {}", doomed, statements));
+        statements = run.statements();
+    }
+
+    /// A transfer that was stopped has posted part of what the whole one posts, each sale once at most. Started
+    /// again, it must leave the books as one that never was.
+    void startedAgain(TestCompany& shop) {
+        const auto part = posted(shop);
+        EXPECT_TRUE(within(part.stock, expected.stock) && within(part.accounts, expected.accounts) &&
+                    within(part.cash, expected.cash) && within(part.ledger, expected.ledger))
+            << testing::PrintToString(part);
+        EXPECT_THAT(faultsInBooks(shop), IsEmpty());
+        ChildRun again{shop, transfer};
+        ASSERT_EQ(again.wait(), ChildRun::Ending::done) << again.failure();
+        EXPECT_EQ(posted(shop), expected);
+        EXPECT_EQ(shop.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
+        EXPECT_EQ(readFile(shop.home() / "Statu.Dat").substr(0, 1), "0");
+        EXPECT_FALSE(fs::exists(shop.home() / "pos" / "000001" / "SATIS.DAT"));
+        EXPECT_THAT(faultsInBooks(shop), IsEmpty());
+    }
+
+    /// Kills transfers at moments drawn at random: before a statement, or a little after one began, within its work
+    /// or a few statements on.
+    void killedAtRandomMoments(int moments) {
+        const auto seed = momentsSeed();
+        SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
+        std::mt19937 random{seed};
+        for (int moment = 0; moment < moments && !HasFailure(); ++moment) {
+            const int doomed = std::uniform_int_distribution{1, statements}(random);
+            const auto after = std::chrono::microseconds{
+                std::uniform_int_distribution{0, 3}(random) == 0 ? 0 : std::uniform_int_distribution{1, 5000}(random)};
+            SCOPED_TRACE(fmt::format("killed {} us into statement {} of {}", after.count(), doomed, statements));
             TestCompany shop;
             setUp(shop);
-            ASSERT_TRUE(transferInChild(shop, doomed));
-            EXPECT_THAT(faultsInBooks(shop), IsEmpty());
-            ASSERT_FALSE(transferInChild(shop, 0));
-            EXPECT_EQ(posted(shop), expected);
-            EXPECT_EQ(shop.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
-            EXPECT_EQ(readFile(shop.home() / "Statu.Dat").substr(0, 1), "0");
-            EXPECT_FALSE(fs::exists(shop.home() / "pos" / "000001" / "SATIS.DAT"));
-            EXPECT_THAT(faultsInBooks(shop), IsEmpty());
+            ChildRun killed{shop, transfer, killedAt(doomed, after)};
+            if (killed.wait() != ChildRun::Ending::killed) {
+                ASSERT_EQ(killed.wait(), ChildRun::Ending::done) << killed.failure();
+                EXPECT_EQ(posted(shop), expected);
+                continue;
+            }
+            startedAgain(shop);
         }
     }
-};
-using PosTransferKilledSoak = PosTransferKilled;
 
-TEST_F(PosTransferKilled, StartedAgainPostsEachSaleOnce) {
-    killedAndStartedAgain(12);
+    /// Fails each statement of a transfer in turn, every one or every so many; what it has not posted waits for the
+    /// next run.
+    void failedStatementByStatement(int stride) {
+        for (int doomed = statements; doomed >= 1 && !HasFailure(); doomed -= stride) {
+            SCOPED_TRACE(fmt::format("statement {} of {} failed", doomed, statements));
+            TestCompany shop;
+            setUp(shop);
+            ChildRun failed{shop, transfer, failedAt(doomed)};
+            if (failed.wait() == ChildRun::Ending::done) {
+                EXPECT_EQ(posted(shop), expected);
+                continue;
+            }
+            ASSERT_EQ(failed.wait(), ChildRun::Ending::refused);
+            EXPECT_THAT(failed.failure(), HasSubstr(diskFailure));
+            startedAgain(shop);
+        }
+    }
+
+    /// Each row of the one is a row of the other, as often at most.
+    static bool within(std::vector<std::string> part, std::vector<std::string> whole) {
+        std::ranges::sort(part);
+        std::ranges::sort(whole);
+        return std::ranges::includes(whole, part);
+    }
+
+    Posted expected;
+    int statements = 0;
+};
+using PosTransferSoak = PosTransfer;
+
+TEST_F(PosTransfer, KilledAndStartedAgainPostsEachSaleOnce) {
+    killedAtRandomMoments(4);
 }
 
-TEST_F(PosTransferKilledSoak, StartedAgainPostsEachSaleOnce) {
-    killedAndStartedAgain(12);
+TEST_F(PosTransferSoak, KilledAndStartedAgainPostsEachSaleOnce) {
+    killedAtRandomMoments(100);
+}
+
+TEST_F(PosTransfer, FailedAtAStatementPostsPartOfTheDayAndTheNextRunTheRest) {
+    failedStatementByStatement(std::max(1, statements / 10));
+}
+
+TEST_F(PosTransferSoak, FailedAtAStatementPostsPartOfTheDayAndTheNextRunTheRest) {
+    failedStatementByStatement(1);
 }
 
 } // namespace

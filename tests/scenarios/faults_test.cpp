@@ -20,6 +20,9 @@ struct Operation {
     const char* prepare;
     /// Done unless it raises an error or answers False.
     const char* attempt;
+    /// Assertions on what a done attempt left besides whole books, and on what a refused one did not.
+    const char* whenDone = "";
+    const char* whenRefused = "";
 };
 
 void PrintTo(const Operation& operation, std::ostream* stream) {
@@ -266,6 +269,9 @@ const Operation operations[]{
      R"(Set picking = Cells(ditToplama, dbtSatisIrsaliyesi, "A" & Right("0000000000000" & n, 14), "M001") : )"
      R"(picking.Hareket(0).YeniHucreHareketKalem("C" & n).ZodMiktar = 2)",
      "picking.HareketleriIsle"},
+    {"loggedPrint", "printing", "s", "SellGlasses 3 : Dim printedBefore", "printedBefore = PrintedInLog()",
+     R"(b.FaturaBasim(ftSFat, "A00000000000001", "M001"))", "Assert.Equal PrintedInLog(), printedBefore + 1",
+     "Assert.Equal PrintedInLog(), printedBefore"},
     {"complaintSave", "crm", "s", "Set s = Login()",
      R"(Set c = Complaint(s, False, "M001", "") : c.EkSahaData("ADET") = n)", "c.kayitYeni"},
     {"surveyAnswerSave", "crm", "s", aSurvey,
@@ -323,6 +329,8 @@ TEST_P(EveryStatement, FailsAndLeavesTheBooksOrIsDoneWhole) {
     tables.insert(tables.end(), std::begin(receiptBooks), std::end(receiptBooks));
     tables.insert(tables.end(), std::begin(crmBooks), std::end(crmBooks));
     test::StatementFaults faults{story.company(), story.connections(operation.session), std::move(tables)};
+    if (*operation.whenDone) faults.whenDone = [&] { EXPECT_TRUE(story.run(operation.whenDone)); };
+    if (*operation.whenRefused) faults.whenRefused = [&] { EXPECT_TRUE(story.run(operation.whenRefused)); };
     faults.eachRound([&] {
         if (!story.run(std::string{"n = n + 1 : "} + operation.prepare))
             throw std::runtime_error{"The round cannot be set up"};

@@ -61,6 +61,8 @@ void TKavXMalMuh::Calistir() {
     lists_.Temizle();
     checkParameters();
     DonemAyarla(run_, true, run_.parameters.AyKodu);
+    // A second run is refused before it writes anything, its log included: a write would wait for the first's.
+    const CostRunLock lock{run_.work()};
     writeStartLog();
     try {
         runPhases();
@@ -78,7 +80,6 @@ void TKavXMalMuh::runPhases() {
     const auto changeLog = values.LogTutulsun;
     values.LogTutulsun = false;
     const ScopeExit restoreLog{[&] { values.LogTutulsun = changeLog; }};
-    const CostRunLock lock{run_.work()};
     if (run_.parameters.HazirlikYapilacak) preparationPhase();
     if (run_.parameters.MahsupOlusturulacak) accountingPhase();
 }

@@ -1,10 +1,8 @@
 #include "costing/run/work_tables.hpp"
 
-#include "core/data/errors.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/errors.hpp"
-#include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
 
 #include <fmt/core.h>
@@ -44,8 +42,8 @@ void marking(TXQuery& query, bool on) {
     }
 }
 
-constexpr const char* anotherRun = "Bu şirkette başka bir maliyet çalışması sürüyor.";
-constexpr const char* alreadyHeld = "MALIYET LOCK HELD";
+constexpr const char* anotherRun =
+    "Bu şirkette başka bir maliyet çalışması sürüyor. Bitmesini bekleyip yeniden deneyin.";
 
 } // namespace
 
@@ -95,55 +93,6 @@ CostSessionMarks::~CostSessionMarks() {
     }
 }
 
-CostRunLock::CostRunLock(TXQuery& query)
-    : query_{query}, resource_{fmt::format("MALIYET_{}", session().VeriTabaniAdi)} {
-    if (onOracle()) {
-        takeOnOracle();
-        return;
-    }
-    if (!onSqlServer()) return;
-    query_.OpenSQL(sql("Declare @Result Int\r\n"
-                       "exec @Result = sp_getapplock @Resource = {}, @LockOwner='Session', @LockMode = 'Exclusive', "
-                       "@LockTimeout = 0\r\n"
-                       "Select @Result",
-                       resource_));
-    if (query_.Fields(0).AsInteger() < 0) RaiseWarning(anotherRun);
-    held_ = true;
-}
-
-// A user lock of the session, numbered by the company: allocating one by its name would commit the caller's work.
-// It is kept across commits, and a session that holds it already (4) is let through without taking it again.
-void CostRunLock::takeOnOracle() {
-    try {
-        query_.ExecSQL(sql("DECLARE R INTEGER; BEGIN R := DBMS_LOCK.REQUEST(ID => {}, LOCKMODE => DBMS_LOCK.X_MODE, "
-                           "TIMEOUT => 0, RELEASE_ON_COMMIT => FALSE); IF R = 4 THEN RAISE_APPLICATION_ERROR(-20000, "
-                           "{}); END IF; IF R <> 0 THEN RAISE_APPLICATION_ERROR(-20000, {}); END IF; END;",
-                           OracleCostLockId(resource_), SqlQuote(alreadyHeld), SqlQuote(anotherRun)));
-    } catch (const EAKVDBError& refusal) {
-        if (refusal.cause().starts_with(alreadyHeld)) return;
-        RaiseWarning(anotherRun);
-    }
-    held_ = true;
-}
-
-CostRunLock::~CostRunLock() {
-    if (!held_) return;
-    try {
-        if (onOracle())
-            query_.ExecSQL(
-                sql("DECLARE R INTEGER; BEGIN R := DBMS_LOCK.RELEASE(ID => {}); END;", OracleCostLockId(resource_)));
-        else
-            query_.ExecSQL(sql("exec sp_releaseapplock @Resource = {}, @LockOwner='Session'", resource_));
-    } catch (const Exception&) {
-        // The session's end releases it too.
-    }
-}
-
-std::int32_t OracleCostLockId(std::string_view resource) {
-    // FNV-1a over the name, which Oracle does not tell apart by case, within DBMS_LOCK's range for users' locks.
-    std::uint32_t hash = 2166136261U;
-    for (const unsigned char each : upperAscii(resource)) hash = (hash ^ each) * 16777619U;
-    return static_cast<std::int32_t>(hash % 1073741824U);
-}
+CostRunLock::CostRunLock(TXQuery& query) : RunLock{query, "MALIYET", anotherRun} {}
 
 } // namespace talvoren

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/query.hpp"
+#include "core/data/run_lock.hpp"
 
 namespace talvoren {
 
@@ -30,24 +31,10 @@ private:
 };
 
 /// One cost run at a time in a company: the runs of one company would share the work tables, the generated
-/// procedures and the month's cost rows. A second run is refused at once; the lock goes with the run. It is an
-/// application lock of the session on SQL Server and a user lock of DBMS_LOCK on Oracle.
-class [[nodiscard]] CostRunLock {
+/// procedures and the month's cost rows. The stock cost run and the cost-accounting run take the same lock.
+class [[nodiscard]] CostRunLock : public RunLock {
 public:
     explicit CostRunLock(TXQuery& query);
-    ~CostRunLock();
-    CostRunLock(const CostRunLock&) = delete;
-    CostRunLock& operator=(const CostRunLock&) = delete;
-
-private:
-    void takeOnOracle();
-
-    TXQuery& query_;
-    std::string resource_;
-    bool held_ = false;
 };
-
-/// The number of the company's lock on Oracle, from 0 to 1073741823.
-std::int32_t OracleCostLockId(std::string_view resource);
 
 } // namespace talvoren

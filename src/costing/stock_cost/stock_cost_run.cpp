@@ -189,9 +189,10 @@ TKavXStokMaliyet::TKavXStokMaliyet(CallerMode mode)
 void TKavXStokMaliyet::Calistir() {
     checkDates();
     const auto extraCondition = extraConditionOf(SQLWhereCaluse);
+    // A second run is refused before it writes anything, its log included: a write would wait for the first's.
+    const CostRunLock lock{first_};
     WriteInternalLog(logName, "STOK MALİYET OLUŞTURMA İŞLEMİNE BAŞLANACAK");
     try {
-        const CostRunLock lock{first_};
         const HelperFunctions functions{first_};
         const CostSessionMarks marks{first_};
         auto transaction = Transaction::unlessOpen();

@@ -1,6 +1,7 @@
 #include "mrp/object/mrp_object.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/run_lock.hpp"
 #include "core/data/transaction.hpp"
 #include "core/rights/rights.hpp"
 #include "mrp/detail/order_detail_run.hpp"
@@ -19,6 +20,9 @@ namespace {
 using Self = TMrp;
 
 constexpr ModuleProgram planningProgram{30, 4};
+
+/// Two runs would each clear the other's plan and planned orders.
+constexpr const char* anotherRun = "Bu şirkette başka bir MGP çalışması sürüyor. Bitmesini bekleyip yeniden deneyin.";
 
 /// The planning code takes day 2 for no date, as the rights check does.
 bool isGiven(DateTime date) {
@@ -126,6 +130,8 @@ std::vector<std::string> TMrp::sirketler() const {
 /// that the server does not know fails the run.
 void TMrp::PlanlamaSureciniCalistir() {
     sirket_->reportingAs(ErrorCode::runFailed, "MGP işlemi başarısız.", [&] {
+        TXQuery lockQuery;
+        const RunLock lock{lockQuery, "MGP", anotherRun};
         std::optional<TMRPProcessOptions> options;
         std::unique_ptr<TMRPProcessBase> process;
         if (MusSipDetayTakip()) {

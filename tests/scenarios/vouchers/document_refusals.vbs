@@ -24,6 +24,11 @@ last.C_M = "C"
 Db.Run "UPDATE TBLCASABIT SET M_KOD = NULL WHERE CARI_KOD = 'S001'"
 Refused "d.Tamamla", 700, "Dekont tamamlanırken hata oluştu "
 AssertNothingStored
+' Nor when the client keeps the transactions and has none open: no half a document is left.
+d.TransactSupport = False
+Refused "d.Tamamla", 700, "Dekont tamamlanırken hata oluştu "
+AssertNothingStored
+d.TransactSupport = True
 
 ' 0.1 and 0.2 balance 0.3.
 last.Kod = "S002"

@@ -15,7 +15,8 @@ bool TDekomas::Tamamla() {
     const auto bracket = enterSession();
     const auto givenNumber = header_.Dekont_No;
     try {
-        Transaction transaction{connection(), TransactSupport()};
+        // A client that keeps the transactions but has none open would be left half a document by a failure.
+        auto transaction = TransactSupport() ? Transaction{connection()} : Transaction::unlessOpen(connection());
         complete();
         transaction.commit();
     } catch (const Exception& failure) {

@@ -117,6 +117,11 @@ Function PdfPages(name)
     PdfPages = CLng(Db.Command("pdfinfo " & name & " | sed -n 's/^Pages: *//p'"))
 End Function
 
+' How many prints the log holds as done.
+Function PrintedInLog()
+    PrintedInLog = CLng(Db.Row("SELECT COUNT(*) FROM DZNBASIMLOG WHERE HATA IS NULL OR HATA = ''"))
+End Function
+
 ' The last row of the print log.
 Function LastPrint(columns)
     LastPrint = Db.Row("SELECT " & columns & " FROM DZNBASIMLOG WHERE KAYITNO = (SELECT MAX(KAYITNO) FROM DZNBASIMLOG)")
