@@ -1,5 +1,6 @@
 #include "root/login/user_control.hpp"
 
+#include "core/data/failure_reason.hpp"
 #include "core/localisation/dates.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
@@ -112,7 +113,8 @@ TQVLoginResult TUserControl::write(TQVLoginResult result) {
     try {
         user_.Post();
         return result;
-    } catch (const Exception&) {
+    } catch (const Exception& failed) {
+        failure_ = firstCause(failed);
         return lrDBFailed;
     }
 }

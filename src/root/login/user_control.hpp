@@ -11,6 +11,8 @@ public:
 
     /// A password in stored form skips the rules about the password's age and emptiness.
     TQVLoginResult Kontrol(std::string_view name, const GivenPassword& password);
+    /// Why the user's row could not be written, after lrDBFailed: a lock held by another program, say.
+    const std::string& failure() const { return failure_; }
 
 private:
     bool rule(std::string_view column) const { return rules_[column].AsChar() == 'E'; }
@@ -35,6 +37,7 @@ private:
 
     TXQuery rules_;
     UserRow user_;
+    std::string failure_;
 };
 
 } // namespace talvoren

@@ -148,8 +148,11 @@ void TSirket::GirisKontrol(const Login& login) {
     if (result == lrOK || (result == lrChangePassword && login.toChangePassword)) return;
     if (result == lrInvalidUser) HataVer(ErrorCode::unknownUser, unknownUserText, unknownUserText);
     if (result == lrInvalidPassword) HataVer(ErrorCode::wrongPassword, wrongPasswordText, wrongPasswordText);
+    // The database's words follow the result, so that a row locked by another program's long run says so.
+    const auto cause = result == lrDBFailed && !loginFailure_.empty() ? "\r\n" + loginFailure_ : std::string{};
     HataVer(result == lrDBFailed ? ErrorCode::operationFailed : ErrorCode::ruleBroken,
-            "Kullanıcı kontrol işlemi sırasında hata oluştu.", fmt::format("Login result : {}", nameOf(result)));
+            "Kullanıcı kontrol işlemi sırasında hata oluştu.",
+            fmt::format("Login result : {}{}", nameOf(result), cause));
 }
 
 void TSirket::KullaniciBilgisiOku(const std::string& user) {

@@ -79,8 +79,12 @@ bool TSirket::HakKontrol(std::int16_t ModulNo, std::int16_t ProgramNo, TQVHakTip
 
 TQVLoginResult TSirket::KullaniciDogrula(const std::string& user, const GivenPassword& password) {
     const auto bracket = enter();
-    return reportingAs(ErrorCode::ruleBroken, "Kullanıcı Kontrol",
-                       [&] { return TUserControl{}.Kontrol(user, password); });
+    return reportingAs(ErrorCode::ruleBroken, "Kullanıcı Kontrol", [&] {
+        TUserControl control;
+        const auto result = control.Kontrol(user, password);
+        loginFailure_ = control.failure();
+        return result;
+    });
 }
 
 PasswordChange TSirket::SifreDegistir(const GivenPassword& old, const NewPassword& wanted) {

@@ -118,6 +118,8 @@ private:
     std::string_view caption_;
     std::vector<ProgramBracket::Working> outerPrograms_;
     std::array<std::string, documentKindCount> lastNumbers_;
+    /// Why the last login could not write the user's row.
+    std::string loginFailure_;
     bool userIsAdministrator_ = false;
     bool registered_ = false;
 };

@@ -26,3 +26,11 @@ Refused "Login", 700, "Login result : PINCodeRequired"
 
 Db.Run "UPDATE TBLISLETMELER SET AKTIF = 'H'"
 Refused "Login", 401, "İşletme Kodu : 1 Şube Kodu : 0 Şube Bulunamadı !.."
+
+' A user's row that cannot be written, as while another program's long run holds the database, gives the database's
+' words after the result.
+Db.Run "UPDATE TBLISLETMELER SET AKTIF = 'E' UPDATE TBLKULLANP SET FORCECARD = 0"
+Db.Run "CREATE TRIGGER TBLKULLANP_KILITLI ON TBLKULLANP FOR UPDATE AS RAISERROR('Başka bir program yazıyor', 16, 1)"
+Refused "Login", 405, "Kullanıcı kontrol işlemi sırasında hata oluştu."
+Assert.Contains k.SonKavrinHata.Detay, "Login result : DBFailed" & vbCrLf
+Assert.Contains k.SonKavrinHata.Detay, "Başka bir program yazıyor"
