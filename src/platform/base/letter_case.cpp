@@ -55,8 +55,9 @@ std::size_t firstInMemory(std::uint64_t different) {
     return static_cast<std::size_t>(std::countl_zero(different)) / 8;
 }
 
-/// Where `a` and `b` first differ in more than case, within their first `length` bytes; `length` if nowhere.
-std::size_t mismatchOffset(const char* a, const char* b, std::size_t length) {
+/// Where `a` and `b` first differ in more than case, within the shorter; its length if nowhere.
+std::size_t mismatchOffset(std::string_view a, std::string_view b) {
+    const auto length = std::min(a.size(), b.size());
     if (length < sizeof(std::uint64_t)) {
         std::size_t at = 0;
         while (at < length && sameLetter(a[at], b[at])) ++at;
@@ -66,7 +67,7 @@ std::size_t mismatchOffset(const char* a, const char* b, std::size_t length) {
         // The last word overlaps the one before it, whose bytes are known to agree.
         if (at + sizeof(std::uint64_t) > length) at = length - sizeof(std::uint64_t);
         // Most names that are compared are written alike.
-        if (const auto wordA = load(a + at), wordB = load(b + at); wordA != wordB)
+        if (const auto wordA = load(&a[at]), wordB = load(&b[at]); wordA != wordB)
             if (const auto different = asciiWords::upperAscii(wordA) ^ asciiWords::upperAscii(wordB); different != 0)
                 return at + firstInMemory(different);
         if (at + sizeof(std::uint64_t) == length) return length;
@@ -88,11 +89,11 @@ std::string lowerAscii(std::string_view text) {
 }
 
 bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && mismatchOffset(a.data(), b.data(), a.size()) == a.size();
+    return a.size() == b.size() && mismatchOffset(a, b) == a.size();
 }
 
 int compareText(std::string_view a, std::string_view b) {
-    const auto at = mismatchOffset(a.data(), b.data(), std::min(a.size(), b.size()));
+    const auto at = mismatchOffset(a, b);
     const int fromA = at == a.size() ? -1 : static_cast<unsigned char>(upperAscii(a[at]));
     const int fromB = at == b.size() ? -1 : static_cast<unsigned char>(upperAscii(b[at]));
     return fromA - fromB;
@@ -117,8 +118,8 @@ std::size_t CaseBlindHash::operator()(std::string_view text) const {
         hash = mix(hash, word);
     } else {
         for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
-            hash = mix(hash, load(text.data() + at));
-        hash = mix(hash, load(text.data() + size - sizeof(std::uint64_t)));
+            hash = mix(hash, load(&text[at]));
+        hash = mix(hash, load(&text[size - sizeof(std::uint64_t)]));
     }
     return hash ^ (hash >> 32);
 }
