@@ -4,14 +4,19 @@
 
 #include "floor.hpp"
 #include "objects.hpp"
+#include "platform/base/files.hpp"
 #include "support/company/plans.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <valgrind/callgrind.h>
 
+#include <array>
 #include <chrono>
+#include <ctime>
 #include <map>
 
 namespace talvoren {
@@ -188,6 +193,12 @@ void StoredInvoices(benchmark::State& state) {
 }
 BENCHMARK(StoredInvoices)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
 
+double threadProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// Invoices and the floor take turns, so that both meet the same disk and the same neighbours.
 void InvoiceAgainstFloor(benchmark::State& state) {
     Company company;
@@ -195,25 +206,124 @@ void InvoiceAgainstFloor(benchmark::State& state) {
     for (int invoice = 0; invoice < 100; ++invoice) company.save(), floor.save(invoice);
     double invoices = 0;
     double floors = 0;
+    double invoiceProcessor = 0;
+    double floorProcessor = 0;
     for ([[maybe_unused]] auto round : state) {
         auto start = Clock::now();
+        auto processorStart = threadProcessorSeconds();
         // Under `valgrind --tool=callgrind --collect-atstart=no`, only these invoices are counted.
         CALLGRIND_TOGGLE_COLLECT;
         company.save();
         CALLGRIND_TOGGLE_COLLECT;
         const double invoice = secondsSince(start);
+        invoiceProcessor += threadProcessorSeconds() - processorStart;
         state.SetIterationTime(invoice);
         invoices += invoice;
         start = Clock::now();
+        processorStart = threadProcessorSeconds();
         floor.save(company.saved());
         floors += secondsSince(start);
+        floorProcessor += threadProcessorSeconds() - processorStart;
     }
     const double ratio = invoices / floors;
     state.counters["floor_ms"] = floors / static_cast<double>(state.iterations()) * 1e3;
     state.counters["ratio"] = ratio;
-    Bounds{state}.check(ratio <= 4, "an invoice took more than 4 times the floor");
+    state.counters["processor_ratio"] = invoiceProcessor / floorProcessor;
+    Bounds{state}.check(ratio <= 3, "an invoice took more than 3 times the floor");
 }
 BENCHMARK(InvoiceAgainstFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// The same invoices as `Company::save` makes, by a script: the invoices from the first argument on, as many as the
+/// second says.
+constexpr std::string_view invoiceScript = R"(
+first = CLng(WScript.Arguments(0))
+Set kernel = CreateObject("TalvorenX.Kernel")
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
+For number = first To first + CLng(WScript.Arguments(1)) - 1
+    Set invoice = kernel.yeniFatura(company, ftSFat)
+    invoice.Ust.CariKod = "B" & Right("00" & (number Mod 50), 3)
+    invoice.Ust.KDV_DAHILMI = False
+    For line = 0 To 4
+        Set added = invoice.kalemYeni("U" & Right("00" & ((number * 7 + line * 41) Mod 200), 3))
+        added.STra_GCMIK = line Mod 3 + 1
+        added.STra_BF = 10 + line
+    Next
+    invoice.kayitYeni
+Next
+)";
+
+double processorSeconds(const timeval& user, const timeval& system) {
+    constexpr double microseconds = 1e6;
+    return static_cast<double>(user.tv_sec + system.tv_sec) +
+           static_cast<double>(user.tv_usec + system.tv_usec) / microseconds;
+}
+
+/// The wall and processor seconds of `talvoren run` on the script, which must end cleanly.
+struct ScriptRun {
+    double seconds = 0;
+    double processor = 0;
+};
+
+ScriptRun runScript(const std::filesystem::path& script, std::int64_t first, int count) {
+    std::string command = TALVOREN_COMMAND;
+    std::string verb = "run";
+    auto file = script.string();
+    auto from = std::to_string(first);
+    auto many = std::to_string(count);
+    const std::array<char*, 6> arguments{command.data(), verb.data(), file.data(), from.data(), many.data(), nullptr};
+    const auto start = Clock::now();
+    pid_t child = 0;
+    int status = 0;
+    rusage usage{};
+    if (posix_spawn(&child, command.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
+        wait4(child, &status, 0, &usage) != child || status != 0)
+        throw Exception{"the script that saves invoices failed"};
+    return {secondsSince(start), processorSeconds(usage.ru_utime, usage.ru_stime)};
+}
+
+/// Invoices saved by a script that `talvoren run` runs, against the floor. A turn runs the script for a few invoices
+/// and for a hundred more, and saves a hundred floors: the difference of the two runs is the time of a hundred
+/// invoices once the process has started, logged in and saved its first.
+void ScriptInvoiceAgainstFloor(benchmark::State& state) {
+    constexpr int warming = 5;
+    constexpr int counted = 100;
+    Company company;
+    Floor floor{company.folder()};
+    const auto script = company.demo().home() / "invoices.vbs";
+    replacePrivateFile(script, invoiceScript);
+    std::int64_t next = 1;
+    std::int64_t floors = 0;
+    for (int invoice = 0; invoice < 100; ++invoice) floor.save(++floors);
+    const auto invoicesBefore = std::stoll(company.demo().row("SELECT COUNT(*) FROM TBLFATUIRS"));
+    ScriptRun invoices;
+    ScriptRun floorTime;
+    for ([[maybe_unused]] auto round : state) {
+        const auto shorter = runScript(script, next, warming);
+        next += warming;
+        const auto longer = runScript(script, next, warming + counted);
+        next += warming + counted;
+        const auto time = longer.seconds - shorter.seconds;
+        state.SetIterationTime(time / counted);
+        invoices.seconds += time;
+        invoices.processor += longer.processor - shorter.processor;
+        const auto start = Clock::now();
+        const auto processorStart = threadProcessorSeconds();
+        for (int invoice = 0; invoice < counted; ++invoice) floor.save(++floors);
+        floorTime.seconds += secondsSince(start);
+        floorTime.processor += threadProcessorSeconds() - processorStart;
+    }
+    const double ratio = invoices.seconds / floorTime.seconds;
+    const auto count = static_cast<double>(state.iterations() * counted);
+    state.counters["floor_ms"] = floorTime.seconds / count * 1e3;
+    state.counters["invoice_ms"] = invoices.seconds / count * 1e3;
+    state.counters["ratio"] = ratio;
+    state.counters["processor_ratio"] = invoices.processor / floorTime.processor;
+    Bounds bounds{state};
+    bounds.check(ratio <= 4, "an invoice by script took more than 4 times the floor");
+    const auto saved = std::stoll(company.demo().row("SELECT COUNT(*) FROM TBLFATUIRS")) - invoicesBefore;
+    bounds.check(saved == next - 1, "the script did not save every invoice");
+}
+BENCHMARK(ScriptInvoiceAgainstFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// An invoice of 1,000 lines against one of 100, in turns.
 void LongInvoice(benchmark::State& state) {

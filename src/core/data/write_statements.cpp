@@ -11,6 +11,15 @@ SqlText placeholder(const std::string& name) {
     return sql(" :{} ", sqlName(name));
 }
 
+/// Appends a column's name as sqlName gives it.
+void appendName(std::string& text, std::string_view name) {
+    const auto isWhite = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!name.empty() && isWhite(name.front())) name.remove_prefix(1);
+    while (!name.empty() && isWhite(name.back())) name.remove_suffix(1);
+    if (!isSqlName(name)) sqlName(name); // Which throws, saying why.
+    text += name;
+}
+
 WriteStatement updateWithoutCondition(const SqlText& table, std::vector<db::Parameter> values) {
     SqlText assignments;
     for (const auto& value : values)
@@ -20,14 +29,21 @@ WriteStatement updateWithoutCondition(const SqlText& table, std::vector<db::Para
 
 } // namespace
 
+// Written straight into one text, since a movement's insert names its eighty columns twice.
 WriteStatement insertStatement(const SqlText& table, std::vector<db::Parameter> values) {
-    SqlText columns;
-    SqlText placeholders;
-    for (const auto& value : values) {
-        columns.add(", ", sqlName(value.name));
-        placeholders.add(", ", placeholder(value.name));
+    std::string text = "Insert Into " + table.str() + " (";
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (index > 0) text += ", ";
+        appendName(text, values[index].name);
     }
-    return {sql("Insert Into {} ({})\r\n Values ({})\r\n", table, columns, placeholders), std::move(values)};
+    text += ")\r\n Values (";
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        text += index == 0 ? " :" : ",  :";
+        appendName(text, values[index].name);
+        text += ' ';
+    }
+    text += ")\r\n";
+    return {trustedSql(std::move(text), table.author()), std::move(values)};
 }
 
 WriteStatement updateStatement(const SqlText& table, std::vector<db::Parameter> values,

@@ -2,11 +2,13 @@
 
 #include "core/session/environment.hpp"
 #include "core/sql/spans.hpp"
+#include "platform/base/ascii_words.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace talvoren {
 namespace {
@@ -38,6 +40,14 @@ void appendExpanded(SqlText& expanded, std::string_view code, std::span<const st
     expanded += trustedSql(std::string{code.substr(copied)});
 }
 
+/// Every statement is upper-cased before it is sent, so eight bytes at a time.
+void upperCaseAscii(std::span<char> text) {
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t))
+        asciiWords::store(&text[at], asciiWords::upperAscii(asciiWords::load(&text[at])));
+    for (; at < text.size(); ++at) text[at] = upperAscii(text[at]);
+}
+
 } // namespace
 
 SqlText ExpandMacros(const SqlText& text, std::span<const std::string> parameters) {
@@ -58,9 +68,7 @@ std::string UpperCaseOutsideQuotes(std::string_view text) {
     std::size_t end = 0;
     for (std::size_t from = 0; from < text.size(); from = end) {
         const auto at = nextOpaque(text, from, kind, end);
-        const auto changed = kind == SpanKind::literal ? at : end;
-        std::transform(upper.begin() + narrow<std::ptrdiff_t>(from), upper.begin() + narrow<std::ptrdiff_t>(changed),
-                       upper.begin() + narrow<std::ptrdiff_t>(from), [](char c) { return upperAscii(c); });
+        upperCaseAscii(std::span{upper}.subspan(from, (kind == SpanKind::literal ? at : end) - from));
     }
     return upper;
 }
@@ -87,6 +95,8 @@ std::string WrapSqlBatch(bool force, bool oracle, std::string_view text) {
 std::string Cp1254ToLatin1Wide(std::string_view text) {
     auto converted = trim(text);
     if (sessionOrNull() && session().VeriTabaniKarakterCevir) return converted;
+    // The letters are all of two bytes, and most statements have none.
+    if (std::ranges::all_of(converted, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return converted;
     for (const auto& [turkish, latin] : latin1Twins) converted = replaceAll(converted, turkish, latin);
     return converted;
 }

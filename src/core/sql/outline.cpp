@@ -2,6 +2,7 @@
 
 #include "core/sql/spans.hpp"
 #include "core/sql/value_text.hpp"
+#include "platform/base/ascii_words.hpp"
 #include "platform/db/lexemes.hpp"
 
 #include <algorithm>
@@ -26,6 +27,24 @@ constexpr char maskOf(char c) {
     return static_cast<unsigned char>(c) < ' ' ? ' ' : upperAscii(c);
 }
 
+/// Eight bytes at a time where none is a control character, since every query that a dataset opens is outlined.
+void maskCode(std::string_view code, char* out) {
+    using namespace asciiWords;
+    const auto maskBytes = [&](std::size_t from, std::size_t to) {
+        std::transform(code.begin() + static_cast<std::ptrdiff_t>(from), code.begin() + static_cast<std::ptrdiff_t>(to),
+                       out + from, maskOf);
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= code.size(); at += sizeof(std::uint64_t)) {
+        const auto word = load(code.data() + at);
+        if (((word - eachByte(' ')) & ~word & eachByte(0x80)) != 0)
+            maskBytes(at, at + sizeof(std::uint64_t));
+        else
+            store(out + at, upperAscii(word));
+    }
+    maskBytes(at, code.size());
+}
+
 std::string_view withoutColumnList(std::string_view table) {
     if (!table.ends_with(')') || table.find(')') + 1 != table.size()) return table;
     table = table.substr(0, table.find('('));
@@ -44,13 +63,15 @@ std::string_view optionLine(QueryOption option) {
 }
 
 SqlOutline::SqlOutline(std::string_view text) : text_{text}, mask_(text.size(), ' ') {
-    auto out = mask_.begin();
-    for (const auto& [kind, piece] : splitSql(text)) {
-        if (kind == SpanKind::code) {
-            out = std::ranges::transform(piece, out, maskOf).out;
-            continue;
-        }
-        out = std::fill_n(out, piece.size(), kind == SpanKind::comment ? ' ' : '\'');
+    auto kind = SpanKind::code;
+    std::size_t end = 0;
+    for (std::size_t code = 0; code < text.size(); code = end) {
+        const auto at = nextOpaque(text, code, kind, end);
+        maskCode(text.substr(code, at - code), mask_.data() + code);
+        if (at == text.size()) break;
+        const auto piece = text.substr(at, end - at);
+        std::fill_n(mask_.begin() + static_cast<std::ptrdiff_t>(at), piece.size(),
+                    kind == SpanKind::comment ? ' ' : '\'');
         if (StartsWithText("--Select", piece, true) || StartsWithText("-- Select", piece, true)) markedAsQuery_ = true;
     }
 }

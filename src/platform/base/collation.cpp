@@ -1,10 +1,12 @@
 #include "platform/base/collation.hpp"
 
+#include "platform/base/ascii_words.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/utf8.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace talvoren {
 namespace {
@@ -74,13 +76,29 @@ std::optional<char32_t> characterAbove(char32_t weight) {
     return std::nullopt;
 }
 
+namespace {
+
+/// The length of the common start of `a` and `b` in whole words of eight ASCII bytes. Keys of an index compare here
+/// for every row that a search passes, and most of them share a long start.
+std::size_t sameAsciiWords(std::string_view a, std::string_view b, std::size_t common) {
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t index = 0;
+    for (; index + 8 <= common; index += 8) {
+        const auto wordA = asciiWords::load(a.data() + index);
+        if (wordA != asciiWords::load(b.data() + index) || (wordA & highBits) != 0) break;
+    }
+    return index;
+}
+
+} // namespace
+
 int collate(std::string_view a, std::string_view b) {
     // Equal bytes are the commonest case, as an index or a grouping meets a key again.
     if (a == b) return 0;
     a = withoutTrailingBlanks(a);
     b = withoutTrailingBlanks(b);
     const auto common = std::min(a.size(), b.size());
-    for (std::size_t index = 0; index < common; ++index) {
+    for (std::size_t index = sameAsciiWords(a, b, common); index < common; ++index) {
         if (!isAscii(static_cast<char>(a[index] | b[index])))
             return collateCharacters(a.substr(index), b.substr(index));
         if (a[index] == b[index]) continue;

@@ -1,8 +1,10 @@
 #include "platform/base/letter_case.hpp"
 
+#include "platform/base/ascii_words.hpp"
 #include "platform/base/utf8.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace talvoren {
@@ -43,6 +45,35 @@ bool sameLetter(char a, char b) {
     return upperAscii(a) == upperAscii(b);
 }
 
+// Names are hashed and compared eight bytes at a time: every lookup of a field, column or setting does it.
+using asciiWords::load;
+
+/// Of the bytes in which two words differ once upper-cased, the first in memory.
+std::size_t firstInMemory(std::uint64_t different) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(different)) / 8;
+    return static_cast<std::size_t>(std::countl_zero(different)) / 8;
+}
+
+/// Where `a` and `b` first differ in more than case, within the shorter; its length if nowhere.
+std::size_t mismatchOffset(std::string_view a, std::string_view b) {
+    const auto length = std::min(a.size(), b.size());
+    if (length < sizeof(std::uint64_t)) {
+        std::size_t at = 0;
+        while (at < length && sameLetter(a[at], b[at])) ++at;
+        return at;
+    }
+    for (std::size_t at = 0;; at += sizeof(std::uint64_t)) {
+        // The last word overlaps the one before it, whose bytes are known to agree.
+        if (at + sizeof(std::uint64_t) > length) at = length - sizeof(std::uint64_t);
+        // Most names that are compared are written alike.
+        if (const auto wordA = load(&a[at]), wordB = load(&b[at]); wordA != wordB)
+            if (const auto different = asciiWords::upperAscii(wordA) ^ asciiWords::upperAscii(wordB); different != 0)
+                return at + firstInMemory(different);
+        if (at + sizeof(std::uint64_t) == length) return length;
+    }
+}
+
 } // namespace
 
 std::string upperAscii(std::string_view text) {
@@ -58,13 +89,13 @@ std::string lowerAscii(std::string_view text) {
 }
 
 bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a == b || std::equal(a.begin(), a.end(), b.begin(), sameLetter));
+    return a.size() == b.size() && mismatchOffset(a, b) == a.size();
 }
 
 int compareText(std::string_view a, std::string_view b) {
-    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), sameLetter);
-    const int fromA = inA == a.end() ? -1 : static_cast<unsigned char>(upperAscii(*inA));
-    const int fromB = inB == b.end() ? -1 : static_cast<unsigned char>(upperAscii(*inB));
+    const auto at = mismatchOffset(a, b);
+    const int fromA = at == a.size() ? -1 : static_cast<unsigned char>(upperAscii(a[at]));
+    const int fromB = at == b.size() ? -1 : static_cast<unsigned char>(upperAscii(b[at]));
     return fromA - fromB;
 }
 
@@ -75,9 +106,22 @@ std::size_t findText(std::string_view text, std::string_view pattern, std::size_
 }
 
 std::size_t CaseBlindHash::operator()(std::string_view text) const {
-    std::uint64_t hash = 0xCBF29CE484222325; // FNV-1a
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(upperAscii(c))) * 0x100000001B3;
-    return hash;
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        return std::rotl((hash ^ asciiWords::upperAscii(word)) * multiplier, 29);
+    };
+    auto hash = text.size() * multiplier;
+    const auto size = text.size();
+    if (size < sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        for (std::size_t at = 0; at < size; ++at) word = word << 8 | static_cast<unsigned char>(text[at]);
+        hash = mix(hash, word);
+    } else {
+        for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+            hash = mix(hash, load(&text[at]));
+        hash = mix(hash, load(&text[size - sizeof(std::uint64_t)]));
+    }
+    return hash ^ (hash >> 32);
 }
 
 char32_t upperLetter(char32_t letter) {

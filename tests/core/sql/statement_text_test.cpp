@@ -46,6 +46,21 @@ TEST(Outline, HintsAQueryOnce) {
     EXPECT_FALSE(SqlOutline{"SELECT '\r\n--XQueryOptionSelectedFields\r\n'"}.hasOption(QueryOption::selectedFields));
 }
 
+// Long texts go eight bytes at a time: literals, names, comments and control characters may begin in any of them.
+TEST(Outline, ReadsLongStatementsWhole) {
+    const std::string_view text =
+        "select\tstok_kodu, stok_adi from\ttblstsabit with (nolock)\r\nwhere stok_kodu = 'abcd where'  and "
+        "[grup kodu]=\"x\" -- son from\r\nor a/b = c";
+    EXPECT_EQ(UpperCaseOutsideQuotes(text),
+              "SELECT\tSTOK_KODU, STOK_ADI FROM\tTBLSTSABIT WITH (NOLOCK)\r\nWHERE STOK_KODU = 'abcd where'  AND "
+              "[GRUP KODU]=\"X\" -- SON FROM\r\nOR A/B = C");
+    const SqlOutline outline{text};
+    EXPECT_EQ(outline.tableText(false), "tblstsabit");
+    EXPECT_EQ(outline.GetClauseText(StatementKind::query, Clause::where)->text,
+              "stok_kodu = 'abcd where'  and [grup kodu]=\"x\" -- son from\r\nor a/b = c");
+    EXPECT_FALSE(outline.IsExecStatement());
+}
+
 TEST(Batch, ExpandsMacrosOnceAndNeverInLiterals) {
     const std::string parameters[]{"O'NEIL $1", "25+$0"};
     EXPECT_EQ(ExpandMacros("/* it's */ AD=$0 AND B='$0 #1' AND C=#1 AND #T.$A=$7 $", parameters).str(),

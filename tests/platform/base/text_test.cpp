@@ -85,6 +85,42 @@ TEST(LetterCase, KeepsTurkishAndAsciiApart) {
     EXPECT_EQ(CaseBlindHash{}("Tutar"), CaseBlindHash{}("TUTAR"));
 }
 
+// Compared eight bytes at a time: a difference in any byte of a word, or of the part behind the last whole word,
+// and a byte that only looks like a letter once its high bit is dropped, must count.
+TEST(LetterCase, ComparesNamesOfEveryLengthByAsciiAlone) {
+    struct Case {
+        std::string_view a;
+        std::string_view b;
+        int order; ///< The sign of compareText.
+    };
+    const Case cases[] = {
+        {"", "", 0},
+        {"STHAR_GCMIK", "sthar_gcmik", 0},
+        {"TBLSTHAR_KOD", "TBLSTHAR_KOE", -1},
+        {"ABCDEFGH", "abcdefgh", 0},
+        {"ABCDEFGHI", "abcdefgh", 1},
+        {"ABCDEFGZ_X", "abcdefga_x", 1},
+        {"A@", "A`", -1},
+        {"A[", "A{", -1},
+        {"\xC1x", "\xE1X", -1},
+        {"TBLCASABIT.CARI_KOD_ISIM", "tblcasabit.cari_kod_isiM", 0},
+        {"TBLCASABIT.CARI_KOD_ISIM", "tblcasabit.cari_kod_isiN", -1},
+        {"İ", "i", 1},
+    };
+    for (const auto& [a, b, order] : cases) {
+        SCOPED_TRACE(std::string{a} + " | " + std::string{b});
+        const int compared = compareText(a, b);
+        EXPECT_EQ((compared > 0) - (compared < 0), order);
+        EXPECT_EQ(-compareText(b, a) > 0, order > 0);
+        EXPECT_EQ(sameText(a, b), order == 0);
+        if (order == 0) {
+            EXPECT_EQ(CaseBlindHash{}(a), CaseBlindHash{}(b));
+        }
+    }
+    EXPECT_NE(CaseBlindHash{}("CARI_KOD"), CaseBlindHash{}("CARI_KOD "));
+    EXPECT_NE(CaseBlindHash{}("STOK_KODU"), CaseBlindHash{}("STOK_KODV"));
+}
+
 TEST(CodePage, WritesTurkishLettersAsSingleBytes) {
     EXPECT_EQ(toCodePage("ĞİŞğış€я", CodePage::windows1254), "\xD0\xDD\xDE\xF0\xFD\xFE\x80?");
     EXPECT_EQ(toCodePage("ĞİŞğış", CodePage::dos857), "\xA6\x98\x9E\xA7\x8D\x9F");

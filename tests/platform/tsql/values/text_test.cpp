@@ -27,6 +27,30 @@ TEST(Collation, IgnoresCaseAndTrailingBlanks) {
     EXPECT_NE(collate(std::string_view{"a\0b", 3}, std::string_view{"a\0c", 3}), 0);
 }
 
+// Long keys share their first words, which are passed over whole.
+TEST(Collation, ComparesLongKeysByEveryCharacter) {
+    const struct {
+        std::string_view a;
+        std::string_view b;
+        int sign;
+    } cases[] = {
+        {"000000000000001-0", "000000000000001-0   ", 0},
+        {"000000000000001-0", "000000000000001-1", -1},
+        {"U0000000a", "U0000000B", -1},
+        {"ABCDEFGHİJ", "abcdefghij", 0},
+        {"ABCDEFGHIJ", "abcdefghıj", 0},
+        {"ABCDEFGçK", "ABCDEFGCK", 1},
+        {"ABCDEFGHIJKLMNOPş", "ABCDEFGHIJKLMNOPt", -1},
+        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ", -1},
+    };
+    for (const auto& [a, b, sign] : cases) {
+        const int forth = collate(a, b);
+        const int back = collate(b, a);
+        EXPECT_EQ((forth > 0) - (forth < 0), sign) << a << " " << b;
+        EXPECT_EQ((back > 0) - (back < 0), -sign) << a << " " << b;
+    }
+}
+
 // Indexes on disk are sorted by these weights: a change to the case rules would corrupt every existing database.
 TEST(Collation, NeverChanges) {
     std::uint32_t checksum = 0;
