@@ -143,7 +143,6 @@ class Library:
         self._c.talvoren_last_error.restype = c_char_p
         self._c.talvoren_last_error_code.argtypes = [POINTER(c_char_p), POINTER(c_char_p)]
         self._c.talvoren_last_error_code.restype = c_int32
-        self._c.SabitKartAc.argtypes, self._c.SabitKartAc.errcheck = [c_int32, c_char_p, POINTER(c_int32)], self._check
         for name, parameters in _FUNCTIONS.items():
             function = getattr(self._c, "talvoren_" + name)
             function.argtypes, function.errcheck = parameters, self._check
@@ -160,8 +159,9 @@ class Library:
         """Opens a card of the host's module without waiting: 11 the chart of accounts, 12 the stock card, on the
         account or item with the code, or a new one. Needs the company session of the calling thread. True when it
         opened; not where the module's switches are off or no window can open."""
-        opened = c_int32()
-        self._c.SabitKartAc(ordinal, code.encode(), byref(opened))
+        function, opened = self._c.SabitKartAc, c_int32()
+        function.argtypes, function.errcheck = [c_int32, c_char_p, POINTER(c_int32)], self._check
+        function(ordinal, code.encode(), byref(opened))
         return bool(opened.value)
 
     def subscribe(self, source, sink):
