@@ -51,6 +51,10 @@ const std::set<std::string, std::less<>> freeSqlMembers = {
 /// Parameters and properties that take a piece of SQL, in any class.
 const std::set<std::string, std::less<>> freeSqlParameters = {"SQL", "Kisit", "KisitSQL", "SqlKisit", "SiralamaKisit"};
 
+/// Switches that hand the object's transaction to the client: with one off and no transaction of the client's open,
+/// a call that fails leaves what it wrote before the failure, as it is meant to.
+const std::set<std::string, std::less<>> transactionSwitches = {"TransactSupport"};
+
 /// Members that do what they are asked, however long it takes.
 const std::set<std::string, std::less<>> waits = {"IKavrinCoreWin32.Sleep"};
 /// Each of their calls opens a session: the short run gives them a share of the values.
@@ -472,7 +476,7 @@ public:
         const auto& table = object.objectClass();
         for (const auto& member : table.members())
             if (member.kind == MemberKind::Property && member.put && member.parameters().empty() &&
-                !freeSqlParameters.contains(member.name))
+                !freeSqlParameters.contains(member.name) && !transactionSwitches.contains(member.name))
                 quietly(object, member, hostile.value.isObject() ? InvokeKind::PutObject : InvokeKind::Put,
                         {hostile.value}, hostile.label);
         for (const auto& member : table.members()) {
