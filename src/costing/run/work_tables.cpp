@@ -26,7 +26,7 @@ void ignoringFailure(TXQuery& query, const SqlText& statement) {
     try {
         query.ExecSQL(statement);
     } catch (const Exception&) {
-        // The table or procedure may not be there.
+        // Swallowed: the table or procedure may not be there.
     }
 }
 
@@ -135,7 +135,7 @@ CostRunLock::~CostRunLock() {
         else
             query_.ExecSQL(sql("exec sp_releaseapplock @Resource = {}, @LockOwner='Session'", resource_));
     } catch (const Exception&) {
-        // The session's end releases it too.
+        // Swallowed: the session's end releases it too.
     }
 }
 
