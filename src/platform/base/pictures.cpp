@@ -102,7 +102,7 @@ Picture decodeBitmap(const Bytes& bytes) {
                 const std::size_t bit = std::size_t(column) * std::size_t(bits);
                 const auto packed = little(bytes, source + bit / 8, 1);
                 const auto index = (packed >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
-                const std::size_t entry = palette + index * 4;
+                const std::size_t entry = palette + std::size_t{index} * 4;
                 blue = little(bytes, entry, 1), green = little(bytes, entry + 1, 1), red = little(bytes, entry + 2, 1);
             }
             auto* pixel = picture.rgb.data() + (std::size_t(row) * std::size_t(width) + std::size_t(column)) * 3;
