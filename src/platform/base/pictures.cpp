@@ -81,7 +81,8 @@ Picture decodeBitmap(const Bytes& bytes) {
     const auto height = static_cast<std::int32_t>(little(bytes, 22, 4));
     const auto bits = static_cast<int>(little(bytes, 28, 2));
     const auto compression = little(bytes, 30, 4);
-    if (width <= 0 || height == 0 || width > maxSide || std::abs(height) > maxSide)
+    // The least height has no absolute value: it is refused as the height it stands for, beyond any side.
+    if (width <= 0 || height == 0 || width > maxSide || height < -maxSide || height > maxSide)
         throw Exception{"The bitmap has no size"};
     if (compression != 0 && !(compression == 3 && bits == 32)) throw Exception{"The bitmap is compressed"};
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)

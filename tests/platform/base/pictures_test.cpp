@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace talvoren {
 namespace {
 
@@ -47,6 +49,7 @@ TEST(Pictures, RefuseBytesThatAreNoPictureOfTheirKind) {
     auto cut = bitmapOf(2, 2, 24, {}, {1, 2, 3});
     EXPECT_THROW(decodeBitmap(cut), Exception);
     EXPECT_THROW(decodeBitmap(bitmapOf(1, 1, 16, {}, {0, 0, 0, 0})), Exception);
+    EXPECT_THROW(decodeBitmap(bitmapOf(1, std::numeric_limits<std::int32_t>::min(), 24, {}, {0, 0, 0, 0})), Exception);
     EXPECT_THROW(decodeJpeg({}), Exception);
     EXPECT_THROW(decodeJpeg({0xFF, 0xD8, 0xFF, 0xD9}), Exception);
 }
