@@ -211,7 +211,7 @@ CellFormat Workbook::CellFormatRC(int row, int col) const {
     return sheet().formatAt(row, col, defaultFormat());
 }
 
-void Workbook::applyToSelection(FormatPatch patch) {
+void Workbook::applyToSelection(const FormatPatch& patch) {
     sheet().applyFormat(selection_, patch);
 }
 void Workbook::ApplyFormat(const FormatPatch& patch) {
