@@ -18,7 +18,7 @@ void Total::count(const db::Value& number, SqlType type, int sign) {
     type_ = type;
     count_ += sign;
     if (type.isInteger()) {
-        units_ += sign * std::get<std::int64_t>(number);
+        units_ += Units{sign} * std::get<std::int64_t>(number);
         return;
     }
     const double value = sign * numberOf(number);
