@@ -30,15 +30,18 @@ function(talvoren_library name)
     target_link_libraries(talvoren_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# talvoren_tests(NAME targets...)
-# The program NAME_tests from every *_test.cpp below the calling folder, and a fuzzer for each *_fuzz.cpp.
+# talvoren_tests(NAME targets... [FUZZ targets...])
+# The program NAME_tests from every *_test.cpp below the calling folder, and a fuzzer for each *_fuzz.cpp, which links
+# the targets after FUZZ where they are given: a reader low in the house then builds without the floors above it.
 # The tests run in that folder, so they find their data files by relative paths. Those of a suite whose name ends in
 # Soak are long: they have the label soak, which `make soak` runs and `make test` leaves out.
 function(talvoren_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FUZZ")
+    set(linked ${arg_UNPARSED_ARGUMENTS})
     talvoren_own_files(tests *_test.cpp)
     if(TALVOREN_TESTS AND tests)
         add_executable(${name}_tests ${tests})
-        target_link_libraries(${name}_tests PRIVATE ${ARGN} talvoren::test_support GTest::gmock_main)
+        target_link_libraries(${name}_tests PRIVATE ${linked} talvoren::test_support GTest::gmock_main)
         set(discovery TEST_PREFIX "${name}." WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
             DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
         # A developer's display must not open windows that wait for a person: a test that wants windows opens them
@@ -51,9 +54,13 @@ function(talvoren_tests name)
     talvoren_own_files(fuzzers *_fuzz.cpp)
     if(TALVOREN_FUZZERS AND fuzzers)
         # Helpers that only the tests build (fault injection, test servers) are no fuzzer's business.
+        if(arg_FUZZ)
+            set(linked ${arg_FUZZ})
+        endif()
         set(built)
-        foreach(target IN LISTS ARGN)
-            if(TARGET ${target})
+        foreach(target IN LISTS linked)
+            # A generator expression names a target that may be made after this folder.
+            if(TARGET ${target} OR target MATCHES "^\\$<")
                 list(APPEND built ${target})
             endif()
         endforeach()

@@ -5,6 +5,7 @@
 #include "mrp/rules/periods.hpp"
 #include "platform/base/errors.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace talvoren::test {
@@ -133,6 +134,15 @@ TEST(ShippingDays, AreTheLatestFromWhichGoodsArriveInTime) {
         EXPECT_EQ(shown(SevkTarihiBul(c.transport, c.type, c.calendar, c.day, c.date)), shown(c.shipping))
             << c.type << " " << c.day << " " << shown(c.date);
     EXPECT_THROW(SevkTarihiBul(0, 'C', "<EKBILGILER>", 0, march(12)), EConvertError);
+    // A weekday from 0 to 6, a day of the month from 1 to 31.
+    for (const auto& [type, value] : {std::pair{'C', "7"}, {'C', "-1"}, {'C', "2147483647"}, {'X', "0"}, {'X', "32"}})
+        EXPECT_THROW(SevkTarihiBul(0, type,
+                                   fmt::format(R"(<EKBILGILER><YUKLEMEGUNLERI><GUNLUK><GUN DEGER="{}"/></GUNLUK>
+                                       </YUKLEMEGUNLERI></EKBILGILER>)",
+                                               value),
+                                   0, march(12)),
+                     EConvertError)
+            << type << " " << value;
     EXPECT_THROW(SevkTarihiBul(0, 'X', R"(<EKBILGILER><YUKLEMEGUNLERI><GUNLUK><GUN DEGER="x"/></GUNLUK>
         </YUKLEMEGUNLERI></EKBILGILER>)",
                                0, march(12)),

@@ -36,6 +36,8 @@ TEST(DataMatrixCode, SplitsOnlyTheCodesOfTheFourPartsInTheirOrder) {
         // Blanks around the code are trimmed, but count towards its length as received.
         {"  " + code("AB", "L1") + " ", DataMatrixParts{gtin, "AB", "261231", "L1"}},
         {code(twenty, twenty.substr(1)) + "  ", std::nullopt},
+        // Long enough as received only through its blanks: too short for a GTIN.
+        {std::string(20, ' ') + "011726123110L", std::nullopt},
         {code("A", "1712345610"), std::nullopt},
         {"01" + gtin + "22ABC1726123110LOT", std::nullopt},
         {"02" + gtin + "21ABC1726123110LOT", std::nullopt},

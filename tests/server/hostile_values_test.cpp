@@ -1,4 +1,5 @@
 #include "core/ports.hpp"
+#include "core/services/sheet_book.hpp"
 #include "core/session/installation.hpp"
 #include "platform/automation/class.hpp"
 #include "platform/automation/library.hpp"
@@ -6,14 +7,18 @@
 #include "platform/base/utf8.hpp"
 #include "platform/db/lexemes.hpp"
 #include "platform/tsql/syntax/shape.hpp"
+#include "platform/windows/script_components.hpp"
+#include "scripting/components/wrappers.hpp"
 #include "server/built_in_ports.hpp"
 #include "server/kernel.hpp"
 #include "server/library.hpp"
 #include "support/books/books.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <set>
@@ -45,6 +50,10 @@ const std::set<std::string, std::less<>> freeSqlMembers = {
 };
 /// Parameters and properties that take a piece of SQL, in any class.
 const std::set<std::string, std::less<>> freeSqlParameters = {"SQL", "Kisit", "KisitSQL", "SqlKisit", "SiralamaKisit"};
+
+/// Switches that hand the object's transaction to the client: with one off and no transaction of the client's open,
+/// a call that fails leaves what it wrote before the failure, as it is meant to.
+const std::set<std::string, std::less<>> transactionSwitches = {"TransactSupport"};
 
 /// Members that do what they are asked, however long it takes.
 const std::set<std::string, std::less<>> waits = {"IKavrinCoreWin32.Sleep"};
@@ -183,6 +192,53 @@ private:
     std::vector<std::string> statements_;
 };
 
+/// A report window's spreadsheet control as the window library hands it to a script, over a book of its own. The
+/// server wraps it as it wraps any component; being on no report window, the form's commands fail cleanly.
+class SpreadsheetControl final : public ScriptComponent {
+public:
+    std::vector<std::string> classChain() const override {
+        return {"TF1Book_5", "TWinControl", "TControl", "TComponent", "TObject"};
+    }
+    std::string name() const override { return "F1Book1"; }
+    std::int32_t tag() const override { return tag_; }
+    void setTag(std::int32_t tag) override { tag_ = tag; }
+    bool hasProperty(const std::string& /*name*/) const override { return false; }
+    ComponentValue property(const std::string& name) const override { throw Exception{"No property " + name}; }
+    void setProperty(const std::string& name, const ComponentValue& /*value*/) override {
+        throw Exception{"No property " + name};
+    }
+    bool hasEvent(const std::string& /*name*/) const override { return false; }
+    void callEvent(const std::string& /*name*/) override {}
+    std::vector<ComponentRef> components() const override { return {}; }
+    ComponentRef owner() const override { return nullptr; }
+    bool sameAs(const ScriptComponent& other) const override { return &other == this; }
+    ComponentValue call(const std::string& member, const ComponentValues& /*arguments*/) override {
+        throw Exception{"No member " + member};
+    }
+    std::shared_ptr<ScriptObjectHandle> externalQuery() const override { return nullptr; }
+    void setExternalQuery(std::shared_ptr<GridDataset> /*dataset*/,
+                          std::shared_ptr<ScriptObjectHandle> /*object*/) override {}
+    SheetBook* sheetBook() override { return view_.get(); }
+
+private:
+    sheets::Workbook book_;
+    std::unique_ptr<SheetBook> view_ = talvoren::sheetBook(book_);
+    std::int32_t tag_ = 0;
+};
+
+/// The members that write and read files take the names they are given: they do so in a folder of their own.
+class WorkingFolder {
+public:
+    WorkingFolder() { std::filesystem::current_path(folder_.path()); }
+    ~WorkingFolder() { std::filesystem::current_path(before_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path before_ = std::filesystem::current_path();
+    test::TemporaryFolder folder_;
+};
+
 std::shared_ptr<const Installation> tracedInstallation(const std::shared_ptr<Tracing>& tracing) {
     auto ports = *builtInPorts();
     ports.plug<ConnectionPort>(tracing);
@@ -229,6 +285,9 @@ public:
                                                test::TestCompany::password, 0});
         sirket_ = company.object();
         gather();
+        // A script reaches the spreadsheet's interface only through its window's component.
+        auto book = WrapObject(std::make_shared<SpreadsheetControl>());
+        inSession_.try_emplace(name(*book), book);
         // The other batch runs of costing, which the plain kind does not make.
         for (int kind = 0; kind < 5; ++kind) {
             auto run = make("yeniMaliyet", {kind});
@@ -417,7 +476,7 @@ public:
         const auto& table = object.objectClass();
         for (const auto& member : table.members())
             if (member.kind == MemberKind::Property && member.put && member.parameters().empty() &&
-                !freeSqlParameters.contains(member.name))
+                !freeSqlParameters.contains(member.name) && !transactionSwitches.contains(member.name))
                 quietly(object, member, hostile.value.isObject() ? InvokeKind::PutObject : InvokeKind::Put,
                         {hostile.value}, hostile.label);
         for (const auto& member : table.members()) {
@@ -432,6 +491,7 @@ public:
 
     const Library& library_ = serverLibrary();
     test::TestCompany company_;
+    WorkingFolder workingFolder_;
     std::shared_ptr<Tracing> tracing_ = std::make_shared<Tracing>(builtInPorts());
     Ref<Object> kernel_ = makeObject<Kernel>(tracedInstallation(tracing_));
     Ref<Object> sirket_;
@@ -570,7 +630,7 @@ TEST_F(HostileValues, NeitherBreakNorChangeAStatement) {
     // the lines of a dynamic warehouse and their cell movements, only over a document that was read; the views of a
     // complaint's field and of a survey's control, only where fields are defined or a form was built; a scanned 2-D
     // code, only by the script of a barcode reader's window; the design objects, only by a layout's script; a report's
-    // data, only from a definition file that runs; a report sheet's interface, only through its window's component.
+    // data, only from a definition file that runs.
     std::vector<std::string> unreached;
     for (const auto& coclass : library_.classes())
         if (!inSession_.contains(coclass.table().name()) && !coclass.factory) unreached.push_back(coclass.name);
@@ -578,7 +638,7 @@ TEST_F(HostileValues, NeitherBreakNorChangeAStatement) {
                 testing::UnorderedElementsAre("Merkez", "Data", "Data2", "HLVLGlobal", "KavIntXQuery", "KavIntField",
                                               "KavIntStrings", "DepoHareket", "HucreHareketKalem", "CRMCustomFields",
                                               "CRMAnketCevaplar", "DataMatrix", "KavrinDizaynCore", "DizaynSabit",
-                                              "DizaynGenel", "DizaynKalemler", "DizaynSaha", "QLPData", "F1Book"));
+                                              "DizaynGenel", "DizaynKalemler", "DizaynSaha", "QLPData"));
     for (const auto& fault : faults_) ADD_FAILURE() << fault;
 }
 

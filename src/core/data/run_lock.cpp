@@ -51,7 +51,7 @@ RunLock::~RunLock() {
         else
             query_.ExecSQL(sql("exec sp_releaseapplock @Resource = {}, @LockOwner='Session'", resource_));
     } catch (const Exception&) {
-        // The session's end releases it too.
+        // Swallowed: the session's end releases it too.
     }
 }
 

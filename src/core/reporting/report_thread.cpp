@@ -9,10 +9,11 @@ namespace talvoren {
 
 namespace {
 
-void showFailure(std::exception_ptr failure) {
+void showFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const EAbort&) {
+        // Swallowed: an abort is the user's own wish, never a failure to show.
     } catch (const std::exception& error) {
         ShowMessageBox(error.what(), MessageKind::error);
     }
@@ -69,7 +70,7 @@ void ReportFormThread::RunOne(Pending& pending) {
         try {
             if (handler) handler(std::current_exception());
         } catch (...) {
-            // A handler that fails to show a failure must not take the form's thread down with it.
+            // Swallowed: a handler that fails to show a failure must not take the form's thread down with it.
         }
     }
     {

@@ -91,6 +91,7 @@ public:
 
     std::vector<std::string> keyFields() const override {
         std::vector<std::string> names;
+        names.reserve(query_.MasterFields.size());
         for (const auto& key : query_.MasterFields) names.push_back(keyName(key));
         return names;
     }

@@ -61,7 +61,7 @@ Accounts productAccounts(CostRun& run, const ConsumptionRow& consumption) {
 std::string detailedDebitAccount(const DetailAccounts& detail) {
     const auto choice = session().CustomPrm.ReadString("MALIYET", "HAMMADDE_SARF_DETAYLI_BORCLANDIRILSIN");
     const int digit = firstLetter(choice, '1') - '1';
-    return detail.other[static_cast<std::size_t>(3 + (digit >= 0 && digit <= 4 ? digit : 0))];
+    return detail.other[3 + static_cast<std::size_t>(digit >= 0 && digit <= 4 ? digit : 0)];
 }
 
 /// Any other item is credited to an account of its detail code and debited to the consumer's consumption account.

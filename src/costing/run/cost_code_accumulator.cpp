@@ -95,7 +95,7 @@ void ProsedurSil(TXQuery& query, const SqlText& name) {
     try {
         query.ExecSQL("DROP PROCEDURE " + name);
     } catch (const Exception&) {
-        // It may not be there.
+        // Swallowed: it may not be there.
     }
 }
 

@@ -24,7 +24,7 @@ void ignoringFailure(TXQuery& query, const SqlText& statement) {
     try {
         query.ExecSQL(statement);
     } catch (const Exception&) {
-        // The table or procedure may not be there.
+        // Swallowed: the table or procedure may not be there.
     }
 }
 

@@ -56,7 +56,7 @@ void HelperFunctions::drop() noexcept {
         try {
             query_.ExecSQL("DROP FUNCTION " + name);
         } catch (const std::exception&) {
-            // It may not be there.
+            // Swallowed: it may not be there.
         }
     }
 }

@@ -103,7 +103,7 @@ std::string SiradakiKasaFisNo() {
     if (!query.OpenSQL(
             sql("SELECT  FISNO FROM   KASA\r\n WHERE (KAYNAK = 1 AND GECERLI = {} )\r\nORDER BY FISNO DESC", "E")))
         return "000000000000001";
-    const auto last = query["FISNO"].AsString();
+    auto last = query["FISNO"].AsString();
     const auto digits = last.find_last_not_of("0123456789") + 1; // 0 when it is all digits
     if (digits == last.size()) return last;
     return last.substr(0, digits) + incrementedDigits(last.substr(digits));

@@ -210,7 +210,7 @@ void SalesFileCheck::checkSiemensMarket() {
     if (letter(1) == 'D') StokKontrol(TPosObj::OemdenAnsi(field(31, 20)));
     if (letter(1) != 'H') return;
     if (engine_.ParametreAcik("cari_aktarim") && !field(31, 16).empty()) CariKontrol(field(31, 16));
-    auto formats = currentFormats();
+    const auto& formats = currentFormats();
     for (int slot = 0; slot < 10; ++slot) {
         const auto amount = tryParseFloat(
             replaceAll(field(123 + 14 * slot, 12), ".", std::string(1, formats.decimalSeparator)), formats);

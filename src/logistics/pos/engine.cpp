@@ -63,7 +63,8 @@ TPosObj::TPosObj(DurumCubugu status)
 TPosObj::~TPosObj() {
     try {
         Temizle();
-    } catch (...) { // nothing is deleted that a later run needs, so a failure here loses nothing
+    } catch (...) {
+        // Swallowed: nothing is deleted that a later run needs, so a failure here loses nothing.
     }
 }
 

@@ -212,7 +212,8 @@ void TPosObj::DosyaYolunuCoz(const fs::path& yol) {
     const auto folder = folderOf(yol);
     const auto branch = branchOfFolder(folder);
     SubeKodu = branch ? narrow<std::int16_t>(*branch) : company().MerkezSubeKodu;
-    DepoKodu = textLength(folder) < 6 ? 0 : narrow<std::int16_t>(tryParseInteger(textFrom(folder, 6)).value_or(0));
+    DepoKodu = textLength(folder) < 6 ? std::int16_t{0}
+                                      : narrow<std::int16_t>(tryParseInteger(textFrom(folder, 6)).value_or(0));
 }
 
 bool TPosObj::KarmaKoliVar() const {

@@ -51,7 +51,8 @@ TPosAna::~TPosAna() {
         // The engine clears its staging as it goes, which needs the session.
         const auto bracket = enterSession();
         PosNesnesi.reset();
-    } catch (...) { // Temizle deletes nothing that a later run needs
+    } catch (...) {
+        // Swallowed: Temizle deletes nothing that a later run needs.
     }
 }
 

@@ -122,7 +122,8 @@ void undoStaging(TPosObj& engine) noexcept {
     try {
         engine.IsSorgu->ExecSQL(sql("DELETE FROM TBLPOSTEMP WHERE SUBE_KODU = {}", company().GetSubeKodu()));
         engine.StatuYaz(std::nullopt);
-    } catch (...) { // Temizle finds the file outside YEDEK, and drops what is left
+    } catch (...) {
+        // Swallowed: Temizle finds the file outside YEDEK, and drops what is left.
     }
 }
 

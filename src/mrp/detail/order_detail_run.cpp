@@ -162,7 +162,8 @@ bool TOrderDetailMGPEngine::IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<
         return false;
     }
     AcikBelgeleriKullan(talep, kalem);
-    if (talep.Listede == 0) {
+    // A demand met for the first time is handed over to the tree here; one met again is listed there already.
+    if (yeni) {
         SipInfoTree.IhtiyacEkle(std::move(yeni));
         DetayBakiye.IhtiyacAta(talep);
         if (SipInfoTree.IlkIhtiyacMi(talep) && BakiyeMotoru->MinStokBak && kalem.AsgariStok > 0)

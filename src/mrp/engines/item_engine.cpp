@@ -78,8 +78,10 @@ bool TStokCariEngine::PlanSatirlariVarMi(const std::string& stokKodu, const std:
 /// Whether a row gives a share; the rows are then read from the first again.
 bool TStokCariEngine::hasDistributedRow() {
     bool found = false;
-    for (auto& row : *Sorgu)
-        if ((found = row.Fields(int{ADAGITIM_ORANI}).AsFloat() > 0)) break;
+    for (auto& row : *Sorgu) {
+        found = row.Fields(int{ADAGITIM_ORANI}).AsFloat() > 0;
+        if (found) break;
+    }
     Sorgu->MoveFirst();
     return found;
 }

@@ -1,6 +1,9 @@
 #include "mrp/rules/lead_times.hpp"
 
 #include "mrp/calendar/shipping_days.hpp"
+#include "platform/base/errors.hpp"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <vector>
@@ -25,10 +28,18 @@ DateTime previousMonth(DateTime date) {
     return DateTime::of(date.year(), date.month(), 1) - 1;
 }
 
-std::vector<int> calendarDays(std::string_view text) {
+/// The listed days, each from `lowest` to `highest`. A value outside is no day of the calendar's kind: counting from it
+/// would give a date after the one asked for, or none at all, so the calendar is refused.
+std::vector<int> calendarDays(std::string_view text, int lowest, int highest) {
     const auto days = GetEKBILGILER(text).YUKLEMEGUNLERI().GUNLUK();
     std::vector<int> values;
-    for (int index = 0; index < days.Count(); ++index) values.push_back(days.GUN(index).DEGER());
+    for (int index = 0; index < days.Count(); ++index) {
+        const int value = days.GUN(index).DEGER();
+        if (value < lowest || value > highest)
+            throw EConvertError{
+                fmt::format("The shipping calendar lists {}, which is no day from {} to {}", value, lowest, highest)};
+        values.push_back(value);
+    }
     return values;
 }
 
@@ -46,14 +57,14 @@ DateTime weekdayOnOrBefore(int weekday, DateTime x) {
 }
 
 DateTime listedWeekday(std::string_view text, DateTime x) {
-    const auto days = calendarDays(text);
+    const auto days = calendarDays(text, 0, 6);
     for (const int value : days)
         if (value + 1 <= x.dayOfWeek()) return weekdayOnOrBefore(value + 1, x);
     return days.empty() ? x : weekdayOnOrBefore(days.front() + 1, x);
 }
 
 DateTime listedDayOfMonth(std::string_view text, DateTime x) {
-    const auto days = calendarDays(text);
+    const auto days = calendarDays(text, 1, 31);
     for (const int value : days)
         if (value <= daysInMonth(x.year(), x.month()) && value <= x.day())
             return dayOfMonth(x.year(), x.month(), value);

@@ -10,6 +10,11 @@
 namespace talvoren {
 namespace {
 
+constexpr int maxSide = 32768;
+/// A JPEG's bytes say little of its size: a few hundred may claim gigapixels. 64 megapixels is far beyond any picture
+/// a document or a form shows.
+constexpr std::size_t maxJpegPixels = std::size_t{1} << 26;
+
 struct JpegFailure {
     jpeg_error_mgr manager;
     std::jmp_buf back;
@@ -34,6 +39,13 @@ bool readJpeg(const Bytes& bytes, Picture& picture, JpegFailure& failure) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > maxSide || info.image_height > maxSide ||
+        std::size_t{info.image_width} * info.image_height > maxJpegPixels) {
+        std::snprintf(failure.message, sizeof failure.message, "it claims %u by %u pixels", info.image_width,
+                      info.image_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     picture.width = static_cast<int>(info.output_width);
@@ -60,7 +72,6 @@ void putLittle(Bytes& bytes, std::uint32_t value, int size) {
 }
 
 constexpr std::size_t fileHeaderSize = 14, infoHeaderSize = 40;
-constexpr int maxSide = 32768;
 
 } // namespace
 
@@ -81,15 +92,20 @@ Picture decodeBitmap(const Bytes& bytes) {
     const auto height = static_cast<std::int32_t>(little(bytes, 22, 4));
     const auto bits = static_cast<int>(little(bytes, 28, 2));
     const auto compression = little(bytes, 30, 4);
-    if (width <= 0 || height == 0 || width > maxSide || std::abs(height) > maxSide)
+    // The least height has no absolute value: it is refused as the height it stands for, beyond any side.
+    if (width <= 0 || height == 0 || width > maxSide || height < -maxSide || height > maxSide)
         throw Exception{"The bitmap has no size"};
     if (compression != 0 && !(compression == 3 && bits == 32)) throw Exception{"The bitmap is compressed"};
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         throw Exception{"The bitmap has " + std::to_string(bits) + " bits a pixel"};
 
     Picture picture{width, std::abs(height), {}};
-    picture.rgb.resize(std::size_t(width) * std::size_t(picture.height) * 3);
     const std::size_t stride = (std::size_t(width) * std::size_t(bits) + 31) / 32 * 4;
+    // The rows must be in the file before room is made for them; the last may lack its padding.
+    const std::size_t lastRow = (std::size_t(width) * std::size_t(bits) + 7) / 8;
+    if (offset + stride * std::size_t(picture.height - 1) + lastRow > bytes.size())
+        throw Exception{"The bitmap is cut short"};
+    picture.rgb.resize(std::size_t(width) * std::size_t(picture.height) * 3);
     const std::size_t palette = fileHeaderSize + headerSize;
     for (int row = 0; row < picture.height; ++row) {
         const std::size_t source = offset + stride * std::size_t(height > 0 ? picture.height - 1 - row : row);
@@ -102,7 +118,7 @@ Picture decodeBitmap(const Bytes& bytes) {
                 const std::size_t bit = std::size_t(column) * std::size_t(bits);
                 const auto packed = little(bytes, source + bit / 8, 1);
                 const auto index = (packed >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
-                const std::size_t entry = palette + index * 4;
+                const std::size_t entry = palette + std::size_t{index} * 4;
                 blue = little(bytes, entry, 1), green = little(bytes, entry + 1, 1), red = little(bytes, entry + 2, 1);
             }
             auto* pixel = picture.rgb.data() + (std::size_t(row) * std::size_t(width) + std::size_t(column)) * 3;

@@ -4,6 +4,7 @@
 
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/system_library.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/utf8.hpp"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -552,7 +554,56 @@ void writeExcel(const Workbook& book, const std::filesystem::path& file) {
     if (ignored) throw Exception{file.string() + " dosyası yazılamadı: " + ignored.message()};
 }
 
+namespace {
+
+/// Whether every entry of the compound file's directory claims a stream that fits in the file. The reader library
+/// allocates what an entry claims before it reads a byte of it: a file of a few kilobytes could ask for gigabytes.
+/// A file too broken to walk is left to the library, which refuses it.
+bool streamsFitIn(std::string_view bytes) {
+    constexpr std::size_t headerSize = 512, entrySize = 128, headerFatSlots = 109;
+    constexpr std::uint32_t lastRegular = 0xFFFFFFF9;
+    if (bytes.size() < headerSize) return true;
+    const auto u32 = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 4; byte-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+        return value;
+    };
+    const unsigned shift = static_cast<unsigned char>(bytes[0x1E]) | static_cast<unsigned char>(bytes[0x1F]) << 8;
+    if (shift != 9 && shift != 12) return true;
+    const std::size_t sector = std::size_t{1} << shift;
+    const auto offsetOf = [&](std::uint32_t number) -> std::optional<std::size_t> {
+        const auto offset = (std::size_t{number} + 1) * sector;
+        if (number > lastRegular || offset + sector > bytes.size()) return std::nullopt;
+        return offset;
+    };
+    const std::size_t perFatSector = sector / 4;
+    const auto next = [&](std::uint32_t number) -> std::uint32_t {
+        const auto slot = number / perFatSector;
+        if (slot >= headerFatSlots) return ~std::uint32_t{0};
+        const auto fatSector = offsetOf(u32(0x4C + 4 * slot));
+        return fatSector ? u32(*fatSector + 4 * (number % perFatSector)) : ~std::uint32_t{0};
+    };
+    // Each sector of the directory once: a chain that runs in a circle ends when the file's sectors are used up.
+    auto number = u32(0x30);
+    for (std::size_t steps = bytes.size() / sector; steps-- > 0;) {
+        const auto offset = offsetOf(number);
+        if (!offset) return true;
+        for (auto entry = *offset; entry < *offset + sector; entry += entrySize) {
+            const bool used = bytes[entry + 66] != 0;
+            const std::uint64_t size =
+                shift == 9 ? u32(entry + 120) : u32(entry + 120) | std::uint64_t{u32(entry + 124)} << 32;
+            if (used && size > bytes.size()) return false;
+        }
+        number = next(number);
+    }
+    return true;
+}
+
+} // namespace
+
 void readExcel(Workbook& book, const std::filesystem::path& file) {
+    if (!streamsFitIn(readFile(file)))
+        throw Exception{file.string() + " dosyası okunamadı: içindeki bir bölüm dosyadan büyük görünüyor"};
     const void* handle = nullptr;
     const auto close = [&] {
         if (handle) freexl_close(handle);

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace talvoren::sheets::files {
 namespace {
 
@@ -44,8 +46,8 @@ void table(std::vector<std::string>& lines, const Workbook& book, const Sheet& s
         if (sheet.hiddenCols.contains(col)) continue;
         const auto found = sheet.colWidths.find(col);
         const int units = found == sheet.colWidths.end() ? book.DefaultColWidth() : found->second;
-        lines.push_back(
-            fmt::format("<col width=\"{}\">", static_cast<int>(units * pixelsPerCharacter / UnitsPerCharacter + 0.5)));
+        lines.push_back(fmt::format("<col width=\"{}\">",
+                                    static_cast<int>(std::lround(units * pixelsPerCharacter / UnitsPerCharacter))));
     }
     for (int row = 1; row <= lastRow; ++row) {
         if (sheet.hiddenRows.contains(row)) continue;

@@ -184,12 +184,14 @@ void setUpPrinting(lxw_worksheet* worksheet, const Sheet& sheet) {
     // The lists end in a zero; the library copies them.
     if (!sheet.rowBreaks.empty()) {
         std::vector<lxw_row_t> list;
+        list.reserve(sheet.rowBreaks.size() + 1);
         for (const int row : sheet.rowBreaks) list.push_back(static_cast<lxw_row_t>(row - 1));
         list.push_back(0);
         xlsx().worksheet_set_h_pagebreaks(worksheet, list.data());
     }
     if (!sheet.colBreaks.empty()) {
         std::vector<lxw_col_t> list;
+        list.reserve(sheet.colBreaks.size() + 1);
         for (const int col : sheet.colBreaks) list.push_back(static_cast<lxw_col_t>(col - 1));
         list.push_back(0);
         xlsx().worksheet_set_v_pagebreaks(worksheet, list.data());

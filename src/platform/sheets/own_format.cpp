@@ -351,7 +351,7 @@ void readOwnFormat(Workbook& book, std::string_view content, const std::string& 
     if (isBlank(font.name)) in.fail("varsayılan yazı tipinin adı yok");
     const bool showZeros = in.flag(4);
     const auto devModeText = in.field(5);
-    if (devModeText.size() % 2 != 0 || devModeText.size() > 2 * 65536) in.fail("yazıcı kaydı bozuk");
+    if (devModeText.size() % 2 != 0 || devModeText.size() > std::size_t{2} * 65536) in.fail("yazıcı kaydı bozuk");
     std::vector<std::uint8_t> devMode;
     for (std::size_t i = 0; i < devModeText.size(); i += 2) {
         unsigned value = 0;

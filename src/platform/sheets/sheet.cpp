@@ -271,6 +271,9 @@ void Sheet::deleteCols(int from, int count) {
 }
 
 void Sheet::moveRange(const CellRange& range, int rowOffset, int colOffset) {
+    // Beyond the sheet's size every offset moves the range off it alike; held there, no place overflows.
+    rowOffset = std::clamp(rowOffset, -MaxSheetRows, MaxSheetRows);
+    colOffset = std::clamp(colOffset, -MaxSheetCols, MaxSheetCols);
     std::vector<std::tuple<int, int, CellValue>> moving;
     for (auto row = rows_.lower_bound(range.row1); row != rows_.end() && row->first <= range.row2; ++row)
         for (auto cell = atOrAfter(row->second, range.col1); cell != row->second.end() && cell->first <= range.col2;

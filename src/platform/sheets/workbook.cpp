@@ -211,7 +211,7 @@ CellFormat Workbook::CellFormatRC(int row, int col) const {
     return sheet().formatAt(row, col, defaultFormat());
 }
 
-void Workbook::applyToSelection(FormatPatch patch) {
+void Workbook::applyToSelection(const FormatPatch& patch) {
     sheet().applyFormat(selection_, patch);
 }
 void Workbook::ApplyFormat(const FormatPatch& patch) {
@@ -324,7 +324,8 @@ void Workbook::SetColWidth(int col1, int col2, int width) {
 }
 
 void Workbook::SetColWidthTwips(int col1, int col2, int twips) {
-    const auto units = std::lround(std::max(twips, 0) * UnitsPerCharacter / characterTwips(defaultFont_));
+    const auto units =
+        std::lround(static_cast<double>(std::max(twips, 0)) * UnitsPerCharacter / characterTwips(defaultFont_));
     const auto range = clamped(1, col1, 1, col2);
     for (int col = range.col1; col <= range.col2; ++col)
         sheet().colWidths[col] = static_cast<int>(std::min<long>(units, MaxColWidth));

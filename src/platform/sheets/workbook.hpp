@@ -265,7 +265,7 @@ private:
         std::vector<std::tuple<int, int, CellValue, CellFormat>> cells;
     };
 
-    void applyToSelection(FormatPatch patch);
+    void applyToSelection(const FormatPatch& patch);
     std::string formattedText(const sheets::Sheet& sheet, int row, int col) const;
     CellRange clamped(int row1, int col1, int row2, int col2) const;
     bool matches(const std::string& text, std::string_view what, const FindOptions& options) const;

@@ -41,7 +41,9 @@ std::optional<DataMatrixParts> Coz(std::string_view text) {
     const auto received = utf8::decode(text).size();
     const auto code = utf8::decode(trim(text));
     const auto marks = expiryMarks(code);
-    if (marks.size() != 1 || received < shortest || received > longest) return std::nullopt;
+    // What is trimmed off counts in what was received, so the code itself may still be too short for its GTIN.
+    if (marks.size() != 1 || received < shortest || received > longest || code.size() < serialStart)
+        return std::nullopt;
     if (!code.starts_with(U"01") || code.substr(2 + gtinLength, 2) != U"21") return std::nullopt;
     // A mark inside the GTIN would read the expiry and the lot from the product number.
     const auto mark = marks.front();

@@ -125,7 +125,10 @@ pugi::xml_node SoapClient::call(std::string_view operation, const std::vector<So
     if (endpoint_.address.empty())
         throw Exception{fmt::format("{} servisinin adresi tanımlı değil; {} işlemi çağrılamaz.", service_, operation)};
     long status = 0;
-    const auto reply = post(operation, envelope(operation, arguments), status);
+    return answer(operation, post(operation, envelope(operation, arguments), status), status);
+}
+
+pugi::xml_node SoapClient::answer(std::string_view operation, std::string_view reply, long status) {
     if (!reply_.load_buffer(reply.data(), reply.size()))
         fail(operation, status >= 300 ? fmt::format("HTTP {}", status) : std::string{"yanıt XML değil"});
     const auto body = childNamed(childNamed(reply_, "Envelope"), "Body");

@@ -45,6 +45,9 @@ public:
     /// The operation's response element. A fault, an HTTP failure or a reply that is no SOAP raises, with the fault's
     /// text; a client without an address raises before anything is sent.
     pugi::xml_node call(std::string_view operation, const std::vector<SoapArgument>& arguments);
+    /// The response element of the reply that a call of the operation got with that HTTP status; raises as `call`.
+    /// It lives until the next call.
+    pugi::xml_node answer(std::string_view operation, std::string_view reply, long status);
     /// The text of the operation's result element, operation + "Result".
     std::string callForText(std::string_view operation, const std::vector<SoapArgument>& arguments);
 

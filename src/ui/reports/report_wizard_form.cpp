@@ -17,7 +17,6 @@
 namespace talvoren::ui {
 namespace {
 
-constexpr int generalModule = 255;
 constexpr int mostEntries = 50;
 
 enum Message {

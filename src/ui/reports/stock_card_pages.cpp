@@ -541,7 +541,7 @@ StockPricesPage::StockPricesPage(WindowHost& host, const StockPricesSheet& sheet
     fytkodbut_.setFocusPolicy(Qt::NoFocus);
 
     auto* currencies = new QFormLayout;
-    const auto currency = [this](QLineEdit& edit, TRehberBtn& button, QLabel& name) {
+    const auto currency = [](QLineEdit& edit, TRehberBtn& button, QLabel& name) {
         edit.setMaximumWidth(60);
         auto* row = new QHBoxLayout;
         row->addWidget(&edit);

@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <cstring>
+#include <fstream>
+
 namespace talvoren::sheets {
 namespace {
 
@@ -155,6 +158,23 @@ TEST(SheetFiles, AnExcelFileGivesLibFreeXlTheSameCells) {
     for (int row = 1; row <= reportRows + 1; ++row)
         for (int col = 1; col <= 3; ++col) ASSERT_EQ(read.ValueRC(row, col), book.ValueRC(row, col)) << row << col;
     EXPECT_EQ(read.SheetName(2), "Sayfa2");
+}
+
+TEST(SheetFiles, AnExcelFileWhoseDirectoryClaimsMoreThanTheFileHoldsIsRefusedBeforeItIsRead) {
+    const TemporaryFolder folder;
+    Workbook book;
+    book.SetTextRC(1, 1, "A");
+    const auto file = folder.path() / "rapor.xls";
+    book.Write(file, SheetFile::Excel);
+    auto bytes = readFile(file);
+    std::uint32_t directory = 0;
+    std::memcpy(&directory, bytes.data() + 0x30, sizeof directory); // the files are little-endian, as is the machine
+    // The root entry, first of the directory, claims a stream of 3 GB.
+    bytes.replace((directory + 1) * 512 + 120, 4, "\xB4\xB4\xB4\xB4");
+    std::ofstream{file, std::ios::binary | std::ios::trunc} << bytes;
+    Workbook read;
+    EXPECT_THAT([&] { read.Read(file, SheetFile::Excel); },
+                ThrowsMessage<Exception>(HasSubstr("bir bölüm dosyadan büyük görünüyor")));
 }
 
 TEST(SheetFiles, AnExcelFileHoldsTheWidthsFormatsAndFontsOfTheSheet) {

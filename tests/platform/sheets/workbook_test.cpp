@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 namespace talvoren::sheets {
@@ -201,6 +202,15 @@ TEST(Workbook, MovesAColumnRangeOverWhatWasThere) {
     EXPECT_EQ(book.sheet().cellCount(), 3u);
 }
 
+TEST(Workbook, MovesARangeAsFarAsAScriptAsksOffTheSheet) {
+    Workbook book;
+    book.SetNumberRC(1, 1, 1);
+    book.SetNumberRC(2, 2, 2);
+    book.MoveRange(1, 1, 1, 1, std::numeric_limits<int>::max(), 0);
+    book.MoveRange(2, 2, 2, 2, 0, std::numeric_limits<int>::min());
+    EXPECT_EQ(book.sheet().cellCount(), 0u);
+}
+
 TEST(Workbook, MeasuresColumnsInCharactersOrTwipsAndFitsThemToTheirText) {
     Workbook book;
     EXPECT_EQ(book.ColWidth(1), 9 * 256);
@@ -210,8 +220,10 @@ TEST(Workbook, MeasuresColumnsInCharactersOrTwipsAndFitsThemToTheirText) {
     book.SetColWidthUnits(1);
     EXPECT_EQ(book.ColWidth(1), 8203);
     book.SetColWidth(3, 3, 1200);
+    book.SetColWidth(4, 4, std::numeric_limits<int>::max());
     book.SetColWidthUnits(0);
     EXPECT_EQ(book.ColWidth(3), 2560);
+    EXPECT_EQ(book.ColWidth(4), MaxColWidth);
 
     book.SetTextRC(1, 4, "Toplam");
     book.SetNumberRC(2, 4, 1234.5);

@@ -16,7 +16,7 @@ SlipNumbers lockNumbers(const SlipSave& save, ErrorCode code, std::string_view f
     return {row["SIRA_NO"].AsString(), row[save.side.receiving() ? "ALB_NO" : "VERB_NO"].AsString()};
 }
 
-std::string SonrakiNumara(std::string number) {
+std::string SonrakiNumara(std::string_view number) {
     return nextNumber(number);
 }
 

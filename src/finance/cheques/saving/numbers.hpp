@@ -14,6 +14,6 @@ struct SlipNumbers {
 SlipNumbers lockNumbers(const SlipSave& save, ErrorCode code, std::string_view failure);
 
 /// With the digits at its end raised by one: A099 gives A100 and A999 gives A1000. Without any, it stays as it is.
-std::string SonrakiNumara(std::string number);
+std::string SonrakiNumara(std::string_view number);
 
 } // namespace talvoren

@@ -84,6 +84,7 @@ private:
                    .code = read.oem(header::customer),
                    .gross = receipt().FisToplami});
         } catch (const std::exception&) {
+            // Swallowed: the receipt's lines stand without it; only the customer's share of it is not staged.
         }
     }
 

@@ -53,6 +53,7 @@ Plan Binder::plan(const ast::Merge& merge) {
         .columns = {{.value = {rowId, bigIntType}}, {.value = {chosenClause(merge, rowId, present), intType}}},
         .rest = from};
     std::vector<MergeValues> values;
+    values.reserve(merge.clauses.size());
     for (const auto& clause : merge.clauses) values.push_back(mergeValues(clause, into.target, found));
 
     auto actions = std::make_unique<MergeActions>();
@@ -149,6 +150,7 @@ Plan Binder::planMergeAction(const ast::Merge& merge, std::size_t clause, const 
     case MergeAction::update: {
         kind = WriteKind::update;
         std::vector<std::string> settings;
+        settings.reserve(values.columns.size());
         for (std::size_t i = 0; i < values.columns.size(); ++i)
             settings.push_back(quotedName(table.columns[values.columns[i]].name) + " = " + valueAt(i));
         sql = fmt::format("UPDATE {} AS changed SET {} FROM {} WHERE changed._rowid_ = {} AND {}", table.sql(),

@@ -125,7 +125,7 @@ Binder::Top Binder::topCount(const ast::Expression& count, RowCount kind) {
 }
 
 std::string Binder::checkedCount(const ast::Expression& count, RowCount kind) {
-    const auto sql = valueAs(count, bigIntType, Conversion::implicit).sql;
+    auto sql = valueAs(count, bigIntType, Conversion::implicit).sql;
     if (!std::ranges::all_of(sql, isDigit)) return fmt::format("{}({}, {})", topFunction, sql, static_cast<int>(kind));
     if (std::stoll(sql) == 0 && kind == RowCount::fetch) fail(failure::emptyFetch);
     if (std::stoll(sql) == 0 && kind == RowCount::tiles) fail(failure::invalidTiles);

@@ -218,6 +218,7 @@ Source Binder::valuesTable(const ast::ValuesTable& table) {
     std::vector<std::string> rowsSql;
     for (auto& cells : rows) {
         std::vector<std::string> converted;
+        converted.reserve(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i)
             converted.push_back(convertSql(std::move(cells[i]), types[i]).sql);
         rowsSql.push_back('(' + join(converted, ", ") + ')');

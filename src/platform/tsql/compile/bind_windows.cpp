@@ -103,8 +103,10 @@ std::string Binder::windowSql(const ast::Window& window) {
         return comparableSql(bound, bound.type);
     };
     std::vector<std::string> partition;
+    partition.reserve(window.partitionBy.size());
     for (const auto& expression : window.partitionBy) partition.push_back(key(expression));
     std::vector<std::string> order;
+    order.reserve(window.orderBy.size());
     for (const auto& item : window.orderBy) order.push_back(key(*item.value) + (item.descending ? " DESC" : ""));
     return fmt::format("{}{}{}{}{}", partition.empty() ? "" : "PARTITION BY ", join(partition, ", "),
                        order.empty() ? "" : " ORDER BY ", join(order, ", "),

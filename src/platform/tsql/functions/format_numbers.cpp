@@ -41,7 +41,8 @@ std::string joined(const Digits& digits, bool withGroups, const Culture& culture
 }
 
 std::string withSign(const Digits& digits, std::string text) {
-    return digits.negative ? '-' + text : text;
+    if (digits.negative) text.insert(text.begin(), '-');
+    return text;
 }
 
 std::string scientific(double number, int decimals, char letter, const Culture& culture) {

@@ -18,7 +18,8 @@ std::optional<std::string> routineName(const Program& program) {
 } // namespace
 
 Interpreter::Flow Interpreter::step(const ast::TryCatch& block) {
-    const int begunInTriggers = begunInTriggers_;
+    // Read after the catch below: the analyzer follows no path through an exception.
+    const int begunInTriggers = begunInTriggers_; // NOLINT(clang-analyzer-deadcode.DeadStores)
     try {
         return run(block.tried);
     } catch (const db::Error& error) {
