@@ -15,7 +15,7 @@
 
 namespace talvoren::bands {
 
-DataSet DataSet::of(std::string name, TXKavSet& rows) {
+DataSet DataSet::of(const std::string& name, TXKavSet& rows) {
     DataSet made{.name = upperAscii(name)};
     for (int index = 0; index < rows.FieldCount(); ++index)
         made.columns.push_back(upperAscii(rows.Fields(index).FieldName()));

@@ -21,7 +21,7 @@ struct DataSet {
     std::vector<std::vector<Variant>> rows;
 
     /// Every row of the dataset, from its first; it is left after its last.
-    static DataSet of(std::string name, TXKavSet& rows);
+    static DataSet of(const std::string& name, TXKavSet& rows);
 };
 
 class BandReport;

@@ -220,6 +220,7 @@ Variant run(const Node& node, ExpressionScope& scope) {
         return combine(node.operation, run(*node.operands[0], scope), run(*node.operands[1], scope));
     case Node::Kind::call: {
         std::vector<Variant> arguments;
+        arguments.reserve(node.operands.size());
         for (const auto& operand : node.operands) arguments.push_back(run(*operand, scope));
         return scope.call(node.name, std::move(arguments));
     }

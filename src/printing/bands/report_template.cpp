@@ -112,7 +112,7 @@ private:
         made.metrics.top = number(root, "top", 10, 0, made.metrics.height / 2);
         made.right = number(root, "right", 10, 0, made.metrics.width / 2);
         made.bottom = number(root, "bottom", 10, 0, made.metrics.height / 2);
-        template_ = &made;
+        metrics_ = made.metrics;
         forEachElement(root, [&](std::string_view name, const pugi::xml_node& child) {
             if (name == "page-header")
                 made.pageHeader = band(child);
@@ -196,7 +196,7 @@ private:
                                         : (fail(node, "bilinmeyen öğe"), ItemKind::text);
         allow(node, {"x", "y", "width", "height", "name", "font", "size", "bold", "italic", "underline", "align",
                      "format", "type", "of", "function", "dataset", "scope", "weight"});
-        const auto& metrics = template_->metrics;
+        const auto& metrics = metrics_;
         made.x = number(node, "x", 0, 0, metrics.width);
         made.y = number(node, "y", 0, 0, bandHeight);
         made.width = number(node, "width", 0, 0, metrics.width - made.x);
@@ -254,7 +254,8 @@ private:
 
     std::string_view text_;
     std::string_view source_;
-    const ReportTemplate* template_ = nullptr;
+    /// The page's, for the items of its bands.
+    decltype(ReportTemplate::metrics) metrics_{};
     std::string dataset_; ///< Of the data band being read.
     int items_ = 0;
 };

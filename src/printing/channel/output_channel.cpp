@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 namespace talvoren {
@@ -42,7 +43,7 @@ constexpr std::array<PortDevice, 6> defaultDevices{{
 /// A condensed character is 1.7 times narrower.
 int condensedAdvance(int width) {
     constexpr double narrowing = 1.7;
-    return static_cast<int>((width / narrowing) + 0.5);
+    return static_cast<int>(std::lround(width / narrowing));
 }
 
 PrintChannel checkedChannel(int channel) {
@@ -67,7 +68,7 @@ std::string fontFor(std::int32_t layoutNumber) {
     constexpr std::string_view standard = "Courier New";
     if (session().DilNumarasi == 4) return "Kavrin Courier New";
     if (!IsSwitchOn("DIZAYN", "FONTNAME")) return std::string{standard};
-    const auto value = session().CustomPrm.ReadString("DIZAYN", "FONTNAME");
+    auto value = session().CustomPrm.ReadString("DIZAYN", "FONTNAME");
     const auto slash = value.find('/');
     if (slash == std::string::npos) return value;
     for (const auto& number : split(value.substr(slash + 1), ";"))

@@ -101,6 +101,7 @@ void categoryLabels(page::Page& page, const Scale& scale, const Chart& chart) {
 
 std::vector<std::string> seriesNames(const Chart& chart) {
     std::vector<std::string> names;
+    names.reserve(chart.series.size());
     for (const auto& series : chart.series) names.push_back(series.name);
     return names;
 }
@@ -143,6 +144,7 @@ void pie(page::Page& page, const Area& area, const Chart& chart, const FormatSet
     double whole = 0;
     for (const double value : values) whole += std::max(value, 0.0);
     std::vector<std::string> names;
+    names.reserve(chart.categories.size());
     for (std::size_t index = 0; index < chart.categories.size(); ++index)
         names.push_back(chart.categories[index] + " " + "%" +
                         formatFloat("0.#", whole > 0 ? 100 * std::max(values[index], 0.0) / whole : 0, formats));

@@ -74,7 +74,7 @@ bool within(const TDizaynSaha& field, int first, int last) {
 } // namespace
 
 TCekSenBas::TCekSenBas(std::int32_t layoutNumber, std::int32_t documentCount, std::string firstDocument,
-                       std::string type)
+                       const std::string& type)
     : TBasim{layoutNumber},
       type_{checkedTable(type)},
       firstDocument_{std::move(firstDocument)},

@@ -15,7 +15,8 @@ namespace talvoren {
 /// the document row, the account on the other side of it, the session and the session's branch.
 class TCekSenBas final : public TBasim {
 public:
-    TCekSenBas(std::int32_t layoutNumber, std::int32_t documentCount, std::string firstDocument, std::string type);
+    TCekSenBas(std::int32_t layoutNumber, std::int32_t documentCount, std::string firstDocument,
+               const std::string& type);
     ~TCekSenBas() override;
 
     bool Yazdir() override;

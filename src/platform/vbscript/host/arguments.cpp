@@ -58,6 +58,7 @@ private:
     std::int32_t count() const { return static_cast<std::int32_t>(arguments_.size()); }
     std::vector<Variant> names() const {
         std::vector<Variant> names;
+        names.reserve(arguments_.size());
         for (const auto& argument : arguments_) names.emplace_back(argument.name);
         return names;
     }

@@ -22,9 +22,10 @@ DialogIcon iconOf(int style) {
 
 } // namespace
 
-MessageDialog messageDialog(const std::string& text, int style, std::string title, const std::string& hostTitle) {
+MessageDialog messageDialog(const std::string& text, int style, const std::string& title,
+                            const std::string& hostTitle) {
     return {.text = text,
-            .title = title.empty() ? hostTitle : std::move(title),
+            .title = title.empty() ? hostTitle : title,
             .buttons = buttonsOf(style),
             .icon = iconOf(style),
             .defaultButton = (style & defaultBits) >> defaultShift};
