@@ -36,7 +36,8 @@ test-threads:
 
 bench:
 	$(call build,bench,bench)
-	@for benchmark in build/bench/bin/*_bench; do $$benchmark || exit; done
+	@# Every benchmark runs, so that one that misses its bound hides no other's figures.
+	@failed=0; for benchmark in build/bench/bin/*_bench; do $$benchmark || failed=1; done; exit $$failed
 
 fuzz:
 	$(call build,fuzz,clang)

@@ -7,6 +7,7 @@
 #include "objects.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/documents/invoice_print.hpp"
+#include "support/documents/invoice_template.hpp"
 #include "support/documents/test_document.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -26,46 +27,6 @@ namespace {
 using namespace bench;
 
 constexpr int prints = 20;
-
-// Two A4 pages: a page header with a carried total, 36 lines on the first page, a footer with totals, the amount in
-// words and a barcode, and a page footer with the page count.
-constexpr std::string_view invoiceTemplate = R"(<report name="Satış Faturası" left="15" top="15" right="15" bottom="15">
-  <page-header height="30">
-    <text width="180" size="16" bold="true">SATIŞ FATURASI</text>
-    <text y="10" width="90">Belge No: [FATURA.FATIRS_NO]</text>
-    <text y="10" x="90" width="90" align="right" format="dd.mm.yyyy">Tarih: [FATURA.TARIH]</text>
-    <text y="17" width="120">[CARI.CARI_ISIM]</text>
-    <text y="23" x="100" width="40">Devreden:</text>
-    <total y="23" x="140" width="40" align="right" format="#,##0.00" dataset="KALEMLER" scope="running"
-           of="KALEMLER.STHAR_GCMIK * KALEMLER.STHAR_NF"/>
-  </page-header>
-  <data dataset="KALEMLER" height="6">
-    <header height="8">
-      <text width="30" bold="true">Stok Kodu</text>
-      <text x="30" width="80" bold="true">Stok Adı</text>
-      <text x="110" width="30" align="right" bold="true">Miktar</text>
-      <text x="140" width="40" align="right" bold="true">Tutar</text>
-      <line y="7" width="180"/>
-    </header>
-    <text width="30">[KALEMLER.STOK_KODU]</text>
-    <text x="30" width="80">[KALEMLER.STOK_ADI]</text>
-    <text x="110" width="30" align="right" format="#,##0.00">[KALEMLER.STHAR_GCMIK]</text>
-    <text x="140" width="40" align="right" format="#,##0.00">[KALEMLER.STHAR_GCMIK * KALEMLER.STHAR_NF]</text>
-    <footer height="45">
-      <text x="100" width="40">Brüt Tutar:</text>
-      <total x="140" width="40" align="right" format="#,##0.00" of="KALEMLER.STHAR_GCMIK * KALEMLER.STHAR_NF"/>
-      <text y="6" x="100" width="40">Satır Sayısı:</text>
-      <total y="6" x="140" width="40" align="right" function="count"/>
-      <text y="12" x="100" width="40">Genel Toplam:</text>
-      <text y="12" x="140" width="40" align="right" format="#,##0.00">[FATURA.GENELTOPLAM]</text>
-      <text y="18" width="180">Yalnız: [Rakam2Yazi(FATURA.GENELTOPLAM, 2, 0)]</text>
-      <barcode y="25" width="70" height="18" type="20">FATURA.FATIRS_NO</barcode>
-    </footer>
-  </data>
-  <page-footer height="10">
-    <text width="180" align="center">Sayfa [Page] / [Pages]</text>
-  </page-footer>
-</report>)";
 
 Ports withDocumentPrinter() {
     auto ports = builtInLibraries();
@@ -92,7 +53,7 @@ double processorSeconds() {
 struct PrintingCompany {
     PrintingCompany() {
         session().formats = FormatSettings::turkish();
-        std::ofstream{layout} << invoiceTemplate;
+        std::ofstream{layout} << twoPageInvoiceTemplate;
         demo.change(fmt::format("INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, GRSDZN) "
                                 "VALUES (100, 1, 'Fatura', 'E')\n"
                                 "INSERT INTO DIZAYNGENEL (SABITID, PRINTERPORT) VALUES (100, 1)\n"

@@ -125,7 +125,9 @@ pugi::xml_node SoapClient::call(std::string_view operation, const std::vector<So
     if (endpoint_.address.empty())
         throw Exception{fmt::format("{} servisinin adresi tanımlı değil; {} işlemi çağrılamaz.", service_, operation)};
     long status = 0;
-    return answer(operation, post(operation, envelope(operation, arguments), status), status);
+    // The status is known only once the post is done, and arguments are evaluated in no set order.
+    const auto reply = post(operation, envelope(operation, arguments), status);
+    return answer(operation, reply, status);
 }
 
 pugi::xml_node SoapClient::answer(std::string_view operation, std::string_view reply, long status) {
