@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace talvoren::test {
@@ -180,5 +181,23 @@ inline unsigned momentsSeed() {
     const auto* given = std::getenv("TALVOREN_SEED");
     return given ? static_cast<unsigned>(std::stoul(given)) : std::random_device{}();
 }
+
+/// Where a kill falls: before one of the statements, or a quarter of the time exactly at its start, else up to 5 ms
+/// into it.
+struct KillMoment {
+    int statement;
+    std::chrono::microseconds after;
+
+    static KillMoment drawn(std::mt19937& random, int statements) {
+        const int doomed = std::uniform_int_distribution{1, statements}(random);
+        const auto after = std::chrono::microseconds{
+            std::uniform_int_distribution{0, 3}(random) == 0 ? 0 : std::uniform_int_distribution{1, 5000}(random)};
+        return {doomed, after};
+    }
+    std::string told(int statements) const {
+        return fmt::format("killed {} us into statement {} of {}", after.count(), statement, statements);
+    }
+    StatementWatch watch() const { return killedAt(statement, after); }
+};
 
 } // namespace talvoren::test

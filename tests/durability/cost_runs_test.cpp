@@ -199,13 +199,11 @@ protected:
         SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
         std::mt19937 random{seed};
         for (int moment = 0; moment < moments && !HasFailure(); ++moment) {
-            const int doomed = std::uniform_int_distribution{1, statements}(random);
-            const auto after = std::chrono::microseconds{
-                std::uniform_int_distribution{0, 3}(random) == 0 ? 0 : std::uniform_int_distribution{1, 5000}(random)};
-            SCOPED_TRACE(fmt::format("killed {} us into statement {} of {}", after.count(), doomed, statements));
+            const auto chosen = KillMoment::drawn(random, statements);
+            SCOPED_TRACE(chosen.told(statements));
             TestCompany company;
             GetParam().setUp(company);
-            ChildRun killed{company, GetParam().work, killedAt(doomed, after)};
+            ChildRun killed{company, GetParam().work, chosen.watch()};
             const auto ending = killed.wait();
             ASSERT_NE(ending, ChildRun::Ending::refused) << killed.failure();
             expectWholeOrAsBefore(company);

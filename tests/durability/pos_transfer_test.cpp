@@ -99,13 +99,11 @@ protected:
         SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
         std::mt19937 random{seed};
         for (int moment = 0; moment < moments && !HasFailure(); ++moment) {
-            const int doomed = std::uniform_int_distribution{1, statements}(random);
-            const auto after = std::chrono::microseconds{
-                std::uniform_int_distribution{0, 3}(random) == 0 ? 0 : std::uniform_int_distribution{1, 5000}(random)};
-            SCOPED_TRACE(fmt::format("killed {} us into statement {} of {}", after.count(), doomed, statements));
+            const auto chosen = KillMoment::drawn(random, statements);
+            SCOPED_TRACE(chosen.told(statements));
             TestCompany shop;
             setUp(shop);
-            ChildRun killed{shop, transfer, killedAt(doomed, after)};
+            ChildRun killed{shop, transfer, chosen.watch()};
             if (killed.wait() != ChildRun::Ending::killed) {
                 ASSERT_EQ(killed.wait(), ChildRun::Ending::done) << killed.failure();
                 EXPECT_EQ(posted(shop), expected);
