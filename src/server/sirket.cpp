@@ -39,7 +39,7 @@ std::string GenelRehber(TSirket& self, std::string TabloAdi, std::string SahaAdi
                         std::string SahaAdi2, std::string SahaAcik2, int SahaTipi2, std::string SahaAdi3,
                         std::string SahaAcik3, int SahaTipi3, std::string SahaAdi4, std::string SahaAcik4,
                         int SahaTipi4, std::string SahaAdi5, std::string SahaAcik5, int SahaTipi5,
-                        std::string RehberBaslik, std::string WhereSQL, int GeriDonus, std::string /*KeySaha*/) {
+                        std::string RehberBaslik, std::string WhereSQL, int GeriDonus, const std::string& /*KeySaha*/) {
     const auto bracket = self.enter();
     TableLookupSheet sheet{
         .table = std::move(TabloAdi), .restriction = std::move(WhereSQL), .caption = std::move(RehberBaslik)};
@@ -53,12 +53,12 @@ std::string GenelRehber(TSirket& self, std::string TabloAdi, std::string SahaAdi
     return ShowRehber(sheet);
 }
 
-Bytes PortletCiz(TSirket& self, std::string GrafikText, double ProgresVal) {
+Bytes PortletCiz(TSirket& self, const std::string& GrafikText, double ProgresVal) {
     const auto bracket = self.enter();
     return GrafikPortletCiz(self, GrafikText, ProgresVal);
 }
 
-std::string KantardanSayiOku(TSirket& self, bool GUIDestek, std::string KantarKodu, bool TestAmacli,
+std::string KantardanSayiOku(TSirket& self, bool GUIDestek, const std::string& KantarKodu, bool TestAmacli,
                              int BeklemeSuresi) {
     constexpr int weighbridgeModule = 31;
     const auto bracket = self.enter();
@@ -66,13 +66,13 @@ std::string KantardanSayiOku(TSirket& self, bool GUIDestek, std::string KantarKo
     return KantarOku(GUIDestek, KantarKodu, TestAmacli, BeklemeSuresi);
 }
 
-bool mailAsUser(TSirket& self, std::string EMailTO, std::string EMailCC, std::string EMailKonu,
-                std::string DosyaListesi, std::string EMailBody) {
+bool mailAsUser(TSirket& self, const std::string& EMailTO, const std::string& EMailCC, const std::string& EMailKonu,
+                const std::string& DosyaListesi, std::string EMailBody) {
     const auto bracket = self.enter();
     return EPostaGonder(EMailTO, EMailCC, EMailKonu, DosyaListesi, std::move(EMailBody), false, true);
 }
 
-std::optional<Bytes> ResimGetir(TSirket& self, int TabloTipi, std::string Kod) {
+std::optional<Bytes> ResimGetir(TSirket& self, int TabloTipi, const std::string& Kod) {
     const auto bracket = self.enter();
     try {
         return recordPicture(TabloTipi, Kod);

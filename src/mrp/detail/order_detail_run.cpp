@@ -143,7 +143,7 @@ void TOrderDetailMGPEngine::IhtiyacPatlat(TMRPSipBaseData& talep, std::unique_pt
         AltIhtiyaclariOlustur(talep, Revizyon(GecerliPlan.Yedek), kalem);
 }
 
-bool TOrderDetailMGPEngine::IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<TMRPSipBaseData> yeni,
+bool TOrderDetailMGPEngine::IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<TMRPSipBaseData>&& yeni,
                                         TStokMas& kalem) {
     if (talep.IhtiyacTarihi < BasTar()) talep.IhtiyacTarihi = BasTar();
     // Only a demand met for the first time can be put in its place: one listed already has it.

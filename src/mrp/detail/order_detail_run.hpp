@@ -43,8 +43,9 @@ private:
     std::unique_ptr<TMRPSipBaseData> IhtiyacOlustur(TalepTanimi tanim, std::uint8_t tur, bool uretilen) const;
     /// Covers the demand, and explodes what production must still make of it. A fresh demand is given with its owner.
     void IhtiyacPatlat(TMRPSipBaseData& talep, std::unique_ptr<TMRPSipBaseData> yeni, TStokMas& kalem);
-    /// True when the demand was covered in place; false when its item's demands had to be covered again.
-    bool IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<TMRPSipBaseData> yeni, TStokMas& kalem);
+    /// True when the demand was covered in place, a fresh one then owned by the tree; false when its item's demands had
+    /// to be covered again.
+    bool IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<TMRPSipBaseData>&& yeni, TStokMas& kalem);
     void AsgariStokIhtiyaci(const TMRPSipBaseData& talep, TStokMas& kalem);
     void AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const std::string& revizyon, TStokMas& kalem);
     void YenidenIsle(TMRPSipInfoList& liste, std::int32_t bas);

@@ -118,7 +118,7 @@ public:
             for (int byte = 0; byte < count; ++byte) bytes[at++] = static_cast<char>((bits >> (8 * byte)) & 0xFF);
         };
         put(type, 2);
-        put(static_cast<std::uint64_t>(6 + valueBytes), 2);
+        put(6 + static_cast<std::uint64_t>(valueBytes), 2);
         put(static_cast<std::uint64_t>(row - 1), 2);
         put(static_cast<std::uint64_t>(col - 1), 2);
         put(xf, 2);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace talvoren::sheets {
@@ -211,7 +212,7 @@ std::optional<std::size_t> NumberFormat::widest(double number) const {
         std::fabs(number) * (pattern->percent ? 100 : 1) * (1 + 1e-9) + 0.5 * std::pow(10.0, -pattern->decimalPlaces);
     if (!(size < 1e15)) return std::nullopt;
     std::size_t digits = 1;
-    for (double power = 10; power <= size; power *= 10) ++digits;
+    for (auto whole = static_cast<std::uint64_t>(size); whole >= 10; whole /= 10) ++digits;
     digits = std::max(digits, static_cast<std::size_t>(pattern->integerZeros));
     // A byte of the literal texts is at most a character.
     auto length = pattern->prefix.size() + digits + pattern->suffix.size() + (sign ? 1 : 0);

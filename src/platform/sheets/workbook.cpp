@@ -363,7 +363,9 @@ void Workbook::SetColWidthAuto(int row1, int col1, int row2, int col2, bool setD
         auto& widestHere = widest[col];
         // A number that cannot be wider than the widest so far need not be formatted to know it.
         if (const auto* number = std::get_if<double>(&value))
-            if (const auto most = numberFormats[id].widest(*number); most && *most * scale <= widestHere) return;
+            if (const auto most = numberFormats[id].widest(*number);
+                most && static_cast<double>(*most) * scale <= widestHere)
+                return;
         widestHere = std::max(widestHere, shownLength(value, numberFormats[id]) * scale);
     });
     for (int col = range.col1; col <= range.col2; ++col) {

@@ -154,7 +154,7 @@ std::string FaturaHTMLOlustur(const TGnlFat& document, const std::string& subjec
     page.AddTag(HtmlTag::TABLE, true);
     page.AddTag(HtmlTag::HR, false);
 
-    if (lines.size() > 0 && !line) {
+    if (!lines.empty() && !line) {
         page.AddTag(HtmlTag::TABLE, false, R"(Width="100%")");
         if (header.DovizTut != 0) headerRow(page, message(1133), amount(header.DovizTut));
         headerRow(page, message(1128), amount(header.BRUTTUTAR));

@@ -110,7 +110,7 @@ bool isNumericColumn(TFieldType type) {
     throw EDesign_SQL_Script{"Dizayn SQL Cümlesi\r\n" + text};
 }
 
-bool compare(char operation, auto left, auto right) {
+bool compare(char operation, const auto& left, const auto& right) {
     switch (operation) {
     case '=': return left == right;
     case '#': return left != right;
@@ -163,8 +163,9 @@ bool TBasim::Bas(std::int32_t designType, bool logAndCheck, bool graphic, Tekrar
     bool printed = false;
     bool cancelled = false;
     try {
-        if (!UzakIstemciBasimi() && logAndCheck && repeat != TekrarModu::none &&
-            (lastPrint = SonBasimBilgisi(BasimAnahtari()))) {
+        const bool checkRepeat = !UzakIstemciBasimi() && logAndCheck && repeat != TekrarModu::none;
+        if (checkRepeat) lastPrint = SonBasimBilgisi(BasimAnahtari());
+        if (checkRepeat && lastPrint) {
             const auto info = fmt::format("{}: {}\r\n{}: {}", printingMessage(message::lastPrint),
                                           dateToText(lastPrint->time, session().formats),
                                           ModuleMessageText(message::printedBy, generalModule), lastPrint->user);

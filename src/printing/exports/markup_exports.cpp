@@ -102,7 +102,7 @@ void writeXml(const page::Document& document, const std::filesystem::path& file)
     attribute(pages, "top", document.metrics.top);
     for (std::size_t index = 0; index < document.pages.size(); ++index) {
         auto page = pages.append_child("page");
-        page.append_attribute("number") = static_cast<unsigned long long>(index + 1);
+        page.append_attribute("number") = static_cast<unsigned long long>(index) + 1;
         for (const auto& operation : document.pages[index].operations) {
             if (const auto* text = std::get_if<page::Text>(&operation)) {
                 auto node = page.append_child("text");

@@ -45,11 +45,12 @@ std::filesystem::path HtmlDocUzantisi(const std::filesystem::path& file) {
     return renamed.replace_extension(".DOC");
 }
 
-PreviewExports::PreviewExports(const page::Document& pages, std::string name)
+PreviewExports::PreviewExports(const page::Document& pages, std::string_view name)
     : pages_{pages}, name_{GuvenliDosyaAdi(name)} {}
 
 std::vector<PreviewExportFormat> PreviewExports::exportFormats() const {
     std::vector<PreviewExportFormat> formats;
+    formats.reserve(std::size(writers));
     for (const auto& writer : writers) formats.push_back({writer.item, writer.filter, writer.extension});
     return formats;
 }

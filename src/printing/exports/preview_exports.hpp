@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace talvoren {
 
@@ -22,7 +23,7 @@ public:
     enum class Format : int { rtf, dotMatrix, html, excel, xml, text, csv, openDocument };
 
     /// `name` names the mailed PDF, without separators or "..".
-    PreviewExports(const page::Document& pages, std::string name);
+    PreviewExports(const page::Document& pages, std::string_view name);
 
     std::vector<PreviewExportFormat> exportFormats() const override;
     std::string exportPages(int index, const std::string& file) override;

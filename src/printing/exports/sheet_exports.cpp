@@ -93,7 +93,7 @@ void writeOpenDocument(const page::Document& document, const std::filesystem::pa
     addPart(archive.get(), "META-INF/manifest.xml", parts[0], false, file);
     addPart(archive.get(), "content.xml", parts[1], false, file);
     if (libzip().zip_close(archive.get()) != 0) cannotWrite(file, libzip().zip_strerror(archive.get()));
-    archive.release();
+    static_cast<void>(archive.release()); // a closed archive is freed
     std::error_code renamed;
     std::filesystem::rename(written, file, renamed);
     if (renamed) {

@@ -72,6 +72,7 @@ void writeCsv(const page::Document& document, const std::filesystem::path& file)
     for (const auto& page : document.pages)
         for (const auto& line : linesOf(page)) {
             std::vector<std::string> items;
+            items.reserve(line.size());
             for (const auto& item : line) items.push_back(csvItem(item));
             text += join(items, ",");
             text += lineEnd;

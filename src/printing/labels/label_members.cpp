@@ -53,7 +53,7 @@ void printing(LabelSheet& sheet, Loop&& loop) {
         try {
             sheet.Bitir();
         } catch (const std::exception&) {
-            // The first failure is the one that the client hears of.
+            // Swallowed: the first failure is the one that the client hears of.
         }
         throw;
     }

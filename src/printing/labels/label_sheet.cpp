@@ -144,8 +144,10 @@ void LabelSheet::place(const Values& values, const std::string& barcode) {
     const int down = std::max(1, static_cast<int>(document_.metrics.height / design_.ETIKET_BOY));
     const int cell = placed_ % (across * down);
     auto& page = cell == 0 ? document_.newPage() : document_.current();
-    const double left = (cell % across) * design_.ETIKET_EN + margin;
-    double top = (cell / across) * design_.ETIKET_BOY + margin;
+    const int column = cell % across;
+    const int row = cell / across;
+    const double left = column * design_.ETIKET_EN + margin;
+    double top = row * design_.ETIKET_BOY + margin;
     const double width = design_.ETIKET_EN - 2 * margin;
     const double bottom = top + design_.ETIKET_BOY - 2 * margin;
 

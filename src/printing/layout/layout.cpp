@@ -146,7 +146,7 @@ TDizaynSaha readField(const TXKavSet& row) {
     field.rightAligned = alignment == 'E';
     field.wordWrapped = alignment == 'B';
     const auto yedek7 = row["YEDEK7"].AsLargeInt();
-    field.YEDEK7 = yedek7 >= 0 && yedek7 <= 255 ? static_cast<std::int16_t>(yedek7) : 0;
+    field.YEDEK7 = yedek7 >= 0 && yedek7 <= 255 ? static_cast<std::int16_t>(yedek7) : std::int16_t{0};
     field.YEDEK11 = row["YEDEK11"].AsFloat();
     return field;
 }

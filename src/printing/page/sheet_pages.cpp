@@ -113,7 +113,8 @@ Layout layOut(const Workbook& book, const Sheet& sheet) {
         (title ? titleHeight : totalHeight) += height;
     }
     // Row numbers are as wide as the last one and a character more; column letters take a row of the default height.
-    const double headingWidth = print.rowHeadings ? (std::to_string(lastRow).size() + 1) * character : 0;
+    const double headingWidth =
+        print.rowHeadings ? static_cast<double>(std::to_string(lastRow).size() + 1) * character : 0;
     const double headingHeight = print.colHeadings ? Workbook::DefaultRowHeight * millimetresPerTwip : 0;
     if (print.fitToPage) {
         // Titles and headings repeat on every page, so each page has the room without them.
@@ -173,8 +174,7 @@ std::array<std::string, 3> sections(std::string_view text, const Workbook& book,
         case 'A': parts[part] += sheet.name; break;
         case '&': parts[part] += '&'; break;
         case '"': // a font name, which the page's own font stands for
-            while (i + 1 < text.size() && text[++i] != '"') {
-            }
+            i = std::min(text.find('"', i + 1), text.size() - 1);
             break;
         default:
             // &B, &I, &U and font sizes change the look only.

@@ -44,7 +44,7 @@ public:
         const auto across = item.align == page::Align::right    ? Qt::AlignRight
                             : item.align == page::Align::centre ? Qt::AlignHCenter
                                                                 : Qt::AlignLeft;
-        painter_.drawText(line, across | Qt::AlignTop | Qt::TextDontClip, text(item.text));
+        painter_.drawText(line, static_cast<int>(across | Qt::AlignTop | Qt::TextDontClip), text(item.text));
     }
 
     void operator()(const page::Line& item) const {

@@ -170,7 +170,8 @@ std::uint8_t MalCinsiKodu(std::string_view Harf) {
     return static_cast<std::uint8_t>(letter - 64);
 }
 
-TMaliyetEngine::TMaliyetEngine(std::uint8_t AnaTur, std::string AlisFiyatiKullan, std::uint8_t YedekTur, DateTime Tarih)
+TMaliyetEngine::TMaliyetEngine(std::uint8_t AnaTur, std::string_view AlisFiyatiKullan, std::uint8_t YedekTur,
+                               DateTime Tarih)
     : Tarih{Tarih}, AnaTur{AnaTur}, YedekTur{YedekTur}, AlisFiyatiKullan{AlisFiyatiKullan == "E"} {}
 
 void TMaliyetEngine::GrupKaydet(const std::string& Urun, const std::string& YapKod, std::int32_t SiraNo) {

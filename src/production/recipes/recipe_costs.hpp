@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace talvoren {
 
@@ -20,7 +21,7 @@ inline namespace recipes {
 class TMaliyetEngine {
 public:
     /// `AlisFiyatiKullan` 'E' falls back on the purchase price when neither kind gives a cost.
-    TMaliyetEngine(std::uint8_t AnaTur, std::string AlisFiyatiKullan, std::uint8_t YedekTur, DateTime Tarih);
+    TMaliyetEngine(std::uint8_t AnaTur, std::string_view AlisFiyatiKullan, std::uint8_t YedekTur, DateTime Tarih);
 
     /// An item produced in the run, with nothing collected yet. One that stands keeps what it has.
     void GrupKaydet(const std::string& Urun, const std::string& YapKod, std::int32_t SiraNo);

@@ -399,7 +399,8 @@ void ReceteStokBaglantisiKur() {
                           "H", "H", "H"));
         if (onSqlServer() || onOracle()) {
             // SQL Server compares the pair as one text, Oracle as a pair.
-            const auto mark = [&](SqlText column, SqlText code, SqlText variant, SqlText condition) {
+            const auto mark = [&](const SqlText& column, const SqlText& code, const SqlText& variant,
+                                  const SqlText& condition) {
                 query.ExecSQL(
                     onOracle()
                         ? sql(" UPDATE ESNSTMAS SET {} = {} WHERE (STOKKODU,{}) IN (SELECT DISTINCT {},{} FROM STOKURM "

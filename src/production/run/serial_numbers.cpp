@@ -6,6 +6,9 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/text.hpp"
 
+#include <cmath>
+#include <cstdint>
+
 namespace talvoren {
 namespace {
 
@@ -35,8 +38,10 @@ std::vector<SerialItem> TSerialManager::SeriListesiOlustur(double Miktar) {
     const double Adim = byPiece ? 1 : Miktar;
     const auto Baslangic = StokSorgu.Found() ? StokSorgu["SERI_BASLANGIC"].AsString() : std::string{};
     std::vector<SerialItem> serials;
-    for (double Toplam = 0; Toplam < Miktar; Toplam += Adim)
-        serials.push_back({.SeriNo = SeriNumarasiUret(Baslangic), .Miktar = Adim});
+    // A serial a piece, or one for the whole quantity; none for none.
+    const std::int64_t count = !(Miktar > 0) ? 0 : byPiece ? static_cast<std::int64_t>(std::ceil(Miktar)) : 1;
+    serials.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t n = 0; n < count; ++n) serials.push_back({.SeriNo = SeriNumarasiUret(Baslangic), .Miktar = Adim});
     return serials;
 }
 

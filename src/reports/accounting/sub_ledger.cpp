@@ -217,7 +217,7 @@ void TMuhRaporThread::Calistir() {
             if (IsCancelled()) return;
         }
     } catch (const Stopped&) {
-        // The form is closing or the run was stopped: the rows written so far stay.
+        // Swallowed: the form is closing or the run was stopped: the rows written so far stay.
     }
 }
 

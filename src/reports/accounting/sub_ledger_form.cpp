@@ -197,7 +197,8 @@ TMuavinAyarlari TRMuavin::MuavinAyarlari() const {
     if (const auto start = shortDate(trh__1)) a.BaslangicTarihi = *start;
     if (const auto end = shortDate(Trh__2)) a.BitisTarihi = *end;
     const auto number = tryParseInteger(trim(dovizTipi));
-    a.DovizTipi = number && *number >= INT16_MIN && *number <= INT16_MAX ? static_cast<std::int16_t>(*number) : 0;
+    a.DovizTipi =
+        number && *number >= INT16_MIN && *number <= INT16_MAX ? static_cast<std::int16_t>(*number) : std::int16_t{0};
     a.DovizModu =
         DovizYazilsin >= 0 && DovizYazilsin <= 2 ? static_cast<MuavinDovizModu>(DovizYazilsin) : MuavinDovizModu::yok;
     if (SadeceTL) a.DovizModu = MuavinDovizModu::sadeceTL, a.DovizTipi = 0;

@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, 3> stateNames{"OZKISIT", "OZKISITDISP", "
 /// Captions take part only when the table has all fourteen columns.
 void bindToTable(TViewKisit& frame) {
     std::vector<std::string> captions;
+    captions.reserve(std::size(captionMessages));
     for (const auto number : captionMessages) captions.push_back(ModuleMessageText(number, generalModule));
     TXQuery query;
     query.SetSQL("SELECT * FROM ESNYAPMASOTR WHERE 1 = 2 ");

@@ -99,6 +99,7 @@ void TViewKisit::SetShowSql(bool shown) {
 void TViewKisit::InitFields(TXQuery& query, const std::vector<std::string>& captions, std::string_view alias) {
     if (!query.Active()) query.Execute();
     std::vector<FrameField> fields;
+    fields.reserve(static_cast<std::size_t>(query.FieldCount()));
     for (int index = 0; index < query.FieldCount(); ++index)
         fields.push_back({query.Fields(index).FieldName(), query.Fields(index).DataType()});
     InitFields(std::move(fields), captions, alias);

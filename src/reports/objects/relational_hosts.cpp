@@ -256,7 +256,7 @@ void IliskiselRaporGridGoster(const std::string& RaporDosyasi, bool Cevir, const
                                 .Cevir = Cevir}));
 }
 
-void IliskiselRaporGridAc(QLRSahipRef Sahip, const std::string& RaporDosyasi, bool Cevir,
+void IliskiselRaporGridAc(const QLRSahipRef& Sahip, const std::string& RaporDosyasi, bool Cevir,
                           const std::string& OnSorguBasligi, const std::string& SahaDilleri,
                           const std::string& SabitFiltreler, bool StandartRapor) {
     auto grid = newGrid(Sahip, {.RaporDosyasi = RaporDosyasi,
@@ -268,9 +268,10 @@ void IliskiselRaporGridAc(QLRSahipRef Sahip, const std::string& RaporDosyasi, bo
     openChild(Sahip, std::move(grid));
 }
 
-void IliskiselRaporIcerikGoster(QLRSahipRef Sahip, const std::string& RaporIcerigi, const std::string& BaslikDegisimi,
-                                bool Cevir, bool Bagimsiz, const std::string& OnSorguBasligi,
-                                const std::string& SahaDilleri, const std::string& SabitFiltreler, bool StandartRapor) {
+void IliskiselRaporIcerikGoster(const QLRSahipRef& Sahip, const std::string& RaporIcerigi,
+                                const std::string& BaslikDegisimi, bool Cevir, bool Bagimsiz,
+                                const std::string& OnSorguBasligi, const std::string& SahaDilleri,
+                                const std::string& SabitFiltreler, bool StandartRapor) {
     auto grid = newGrid(Sahip, {.RaporIcerigi = RaporIcerigi,
                                 .BaslikDegisimi = BaslikDegisimi,
                                 .Bagimsiz = Bagimsiz,

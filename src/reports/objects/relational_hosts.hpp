@@ -144,12 +144,13 @@ private:
 
 void IliskiselRaporGridGoster(const std::string& RaporDosyasi, bool Cevir, const std::string& OnSorguBasligi,
                               const std::string& SahaDilleri, const std::string& SabitFiltreler, bool StandartRapor);
-void IliskiselRaporGridAc(QLRSahipRef Sahip, const std::string& RaporDosyasi, bool Cevir,
+void IliskiselRaporGridAc(const QLRSahipRef& Sahip, const std::string& RaporDosyasi, bool Cevir,
                           const std::string& OnSorguBasligi, const std::string& SahaDilleri,
                           const std::string& SabitFiltreler, bool StandartRapor);
-void IliskiselRaporIcerikGoster(QLRSahipRef Sahip, const std::string& RaporIcerigi, const std::string& BaslikDegisimi,
-                                bool Cevir, bool Bagimsiz, const std::string& OnSorguBasligi,
-                                const std::string& SahaDilleri, const std::string& SabitFiltreler, bool StandartRapor);
+void IliskiselRaporIcerikGoster(const QLRSahipRef& Sahip, const std::string& RaporIcerigi,
+                                const std::string& BaslikDegisimi, bool Cevir, bool Bagimsiz,
+                                const std::string& OnSorguBasligi, const std::string& SahaDilleri,
+                                const std::string& SabitFiltreler, bool StandartRapor);
 void IliskiselRaporSihirbaziGoster(QLRSahipRef Sahip, bool Bagimsiz);
 void IliskiselRaporSihirbazinaDon(QLRSahipRef Sahip, const std::string& RaporIcerigi, bool Bagimsiz);
 void IliskiselRaporCalistir(QLRSahipRef Sahip, int ModulNo, bool Bagimsiz, bool Cevir, const std::string& FormBasligi,

@@ -145,6 +145,7 @@ void QLRDosyasiYaz(const std::string& DosyaAdi, const IliskiselRaporTanimi& tani
 SqlText QLRSorgusu(const IliskiselRaporTanimi& tanim) {
     const auto columns = KaynakKolonlari(tanim.Gorunum);
     std::vector<FrameField> fields;
+    fields.reserve(columns.size());
     for (const auto& column : columns) fields.push_back({column.name, column.type});
 
     std::vector<SqlText> names;

@@ -35,7 +35,7 @@ public:
     /// The columns from `left` to `right` of the rows from `top` to `bottom`, all inclusive.
     void fill(int left, int top, int right, int bottom, Colour colour) {
         for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x) pixels_[std::size_t(y * width_ + x)] = colour;
+            for (int x = left; x <= right; ++x) pixels_[std::size_t(y) * width_ + x] = colour;
     }
 
     std::string png() const {

@@ -173,8 +173,7 @@ void TRaporObj::addHead() {
         "}",
         ".head2",
         "{",
-        " filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr='#5670AC', endColorStr='#445E9A', "
-        "gradientType='0');",
+        " filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr='#5670AC', endColorStr='#445E9A', gradientType='0');",
         " height:26px;",
         " border-bottom:1px solid #8181B5;",
         " border-top:1px solid #8181B5;",
@@ -184,8 +183,7 @@ void TRaporObj::addHead() {
         "}",
         ".head3",
         "{",
-        "filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr='#E8E8E8', endColorStr='#E3E3E3', "
-        "gradientType='0');",
+        "filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr='#E8E8E8', endColorStr='#E3E3E3', gradientType='0');",
         "height:30px;",
         "border-bottom:1px solid #797979;",
         "font-family:Arial;",

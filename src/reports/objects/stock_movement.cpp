@@ -134,7 +134,7 @@ void TStokRaporThread::Calistir() {
     try {
         calistir();
     } catch (const Stopped&) {
-        // The form is closing or the run was stopped: the rows written so far stay.
+        // Swallowed: the form is closing or the run was stopped: the rows written so far stay.
     }
 }
 

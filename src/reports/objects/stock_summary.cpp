@@ -201,7 +201,7 @@ void TStokRaporThread::Calistir() {
         }
         if (ayarlar_.Icmal && ayarlar_.ProjeKirilimi) onForm([this] { GenelToplamYaz(); });
     } catch (const Stopped&) {
-        // The form is closing or the run was stopped: the rows written so far stay.
+        // Swallowed: the form is closing or the run was stopped: the rows written so far stay.
     }
 }
 

@@ -123,7 +123,7 @@ bool StockBarcodes::manufacturerAllowed(const ItemCodes& codes) {
 std::optional<std::string> StockBarcodes::withCheckDigit(const ItemCodes& codes, ItemCodeField field) {
     const auto& code = codeOf(codes, field);
     if (!CheckDigitUygun(code)) return code;
-    const auto extended = CheckDigitEkle(code);
+    auto extended = CheckDigitEkle(code);
     if (!differsFromOthers(extended, codes, field)) return std::nullopt;
     const bool barcode = field != ItemCodeField::stockCode && field != ItemCodeField::manufacturer;
     if (barcode && usedElsewhere(extended, codes)) return std::nullopt;

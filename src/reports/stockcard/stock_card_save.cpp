@@ -98,7 +98,7 @@ std::optional<CardRefusal> StockCard::checkPriceCode(const StockRecord& record) 
     const auto code = record.text("FIYATKODU");
     if (!company().FiatSistemi || code.empty()) return std::nullopt;
     TXQuery row;
-    const auto refusal = CardRefusal{"fiyatkodu", ModuleMessageText(-304, stockModule)};
+    auto refusal = CardRefusal{"fiyatkodu", ModuleMessageText(-304, stockModule)};
     if (!row.OpenSQL(sql("SELECT SORUMLUGRUP FROM STOKFIATKOD\r\nWHERE (STOKFIATKOD.FIYATKODU={})", code)))
         return refusal;
     const auto group = trim(row["SORUMLUGRUP"].AsString());

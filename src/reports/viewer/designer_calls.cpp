@@ -20,7 +20,7 @@ bool isTemplate(const std::filesystem::directory_entry& entry) {
 }
 
 /// Every template of the folder and of its sub-folders down to `depth` more levels, each with the folders above it.
-void collect(const std::filesystem::path& folder, std::vector<std::string> above, int depth,
+void collect(const std::filesystem::path& folder, const std::vector<std::string>& above, int depth,
              const std::function<void(const std::vector<std::string>&, const std::filesystem::path&)>& take) {
     std::error_code error;
     std::filesystem::directory_iterator entries{folder, error};
@@ -31,7 +31,7 @@ void collect(const std::filesystem::path& folder, std::vector<std::string> above
         } else if (depth > 0 && entry.is_directory(error)) {
             auto deeper = above;
             deeper.push_back(entry.path().filename().string());
-            collect(entry.path(), std::move(deeper), depth - 1, take);
+            collect(entry.path(), deeper, depth - 1, take);
         }
     }
 }

@@ -91,6 +91,7 @@ PreQuerySheet TOnSorguForm::sheet() const {
 
 std::vector<PreQueryRow> TOnSorguForm::rows() const {
     std::vector<PreQueryRow> shown;
+    shown.reserve(KisitLB.size());
     for (const auto& row : KisitLB) shown.push_back({row.Caption, codeOf(row.Code)});
     return shown;
 }

@@ -345,7 +345,7 @@ void TBasisRaporForm::Yazdir() {
                     try {
                         pages += SheetPageCount(RaporBook, sheet);
                     } catch (const std::exception&) {
-                        // A sheet that cannot be laid out counts no pages.
+                        // Swallowed: a sheet that cannot be laid out counts no pages.
                     }
                 }
             } else {

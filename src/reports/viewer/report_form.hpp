@@ -41,7 +41,7 @@ public:
 
     /// The viewer's report settings unless a descendant brings its own.
     explicit TBasisRaporForm(ReportData data = ReportData::forViewer());
-    virtual ~TBasisRaporForm();
+    ~TBasisRaporForm() override;
     TBasisRaporForm(const TBasisRaporForm&) = delete;
     TBasisRaporForm& operator=(const TBasisRaporForm&) = delete;
 

@@ -253,7 +253,7 @@ void TRaporForm::FormClose() {
         Kapat();
         if (auto* worker = FindReportThread()) worker->Stop();
     } catch (...) {
-        // The form closes all the same.
+        // Swallowed: the form closes all the same.
     }
 }
 

@@ -313,7 +313,7 @@ void RaporTanimiOku(std::string_view bytes, RaporTanimi& tanim, const std::strin
     try {
         tailFields(file, tanim, rightToLeft);
     } catch (const FileEnded&) {
-        // Older files end here; the rest keeps its defaults.
+        // Swallowed: older files end here; the rest keeps its defaults.
     }
 }
 

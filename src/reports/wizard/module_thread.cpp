@@ -142,7 +142,7 @@ void TRaporModulThread::Calistir() {
         else
             breakList();
     } catch (const Stopped&) {
-        // The sheet is closing or the run was stopped: no totals.
+        // Swallowed: the sheet is closing or the run was stopped: no totals.
     }
 }
 
@@ -237,7 +237,7 @@ void TRaporModulThread::breakList() {
                 if (!tanim_.KumuleDokum) rowAdvance();
             });
             if (!tanim_.KumuleDokum) ++kayitSayisi_;
-            last = std::move(kayit);
+            std::swap(last, kayit); // the next record replaces what is left in kayit, unless the rows ended
             query_->MoveNext();
             if (IsCancelled()) return flush();
             if (!query_->Eof()) kayit = read();

@@ -158,6 +158,7 @@ std::vector<TFieldType> columnTypes(const StatementParts& parts) {
     TXQuery query;
     query.OpenSQL(trustedSql(fmt::format("{} {} Where 1=2", parts.selectList, parts.source)));
     std::vector<TFieldType> types;
+    types.reserve(static_cast<std::size_t>(query.FieldCount()));
     for (int column = 0; column < query.FieldCount(); ++column) types.push_back(query.Fields(column).DataType());
     return types;
 }

@@ -43,7 +43,7 @@ bool TGenelRaporSheet::FormCloseQuery() {
     try {
         if (auto* worker = runningReportThreads().Find(*this)) worker->Stop();
     } catch (const std::exception&) {
-        // The sheet closes whether or not its worker could be asked to stop.
+        // Swallowed: the sheet closes whether or not its worker could be asked to stop.
     }
     const bool allowed = RaporFormKendiKapanir() || KaydetSor();
     if (allowed)

@@ -262,6 +262,7 @@ std::vector<SourceColumn> KaynakKolonlari(std::string_view KaynakTablo) {
     query.OpenSQL(sql("SELECT * FROM {} WHERE 1 = 2", KaynakTabloAdi(KaynakTablo)));
     if (query.FieldCount() > reportColumns) throw ERangeError{};
     std::vector<SourceColumn> columns;
+    columns.reserve(static_cast<std::size_t>(query.FieldCount()));
     for (int index = 0; index < query.FieldCount(); ++index)
         columns.push_back({query.Fields(index).FieldName(), query.Fields(index).DataType()});
     return columns;

@@ -25,7 +25,7 @@ struct On {
     static std::int32_t whole(KavRootObject& self, const char* name) { return self.get(Class, name).toInt32(); }
     static bool flag(KavRootObject& self, const char* name) { return self.get(Class, name).toBool(); }
     static std::string text(KavRootObject& self, const char* name) { return self.get(Class, name).toText(); }
-    static Variant run(KavRootObject& self, const char* member, ComponentValues arguments = {}) {
+    static Variant run(KavRootObject& self, const char* member, const ComponentValues& arguments = {}) {
         return self.run(Class, member, arguments);
     }
 };

@@ -21,7 +21,7 @@ void TKavCQEvent::QueryEvent(std::int32_t code, bool flag) {
     if (handler_) handler_(arrivedByKey ? static_cast<int>(FetchKind::first) : code, flag);
 }
 
-std::shared_ptr<GridDataset> gridDatasetOf(Ref<TKavComQuery> object) {
+std::shared_ptr<GridDataset> gridDatasetOf(const Ref<TKavComQuery>& object) {
     auto& query = object->query();
     return gridDataset(query, [object](GridDataset::Events events) {
         object->putProperty("NotificationSink",

@@ -22,6 +22,6 @@ private:
 };
 
 /// A script's query object as a grid follows it, through a TKavCQEvent set as the object's sink. It keeps the object.
-std::shared_ptr<GridDataset> gridDatasetOf(Ref<TKavComQuery> object);
+std::shared_ptr<GridDataset> gridDatasetOf(const Ref<TKavComQuery>& object);
 
 } // namespace talvoren

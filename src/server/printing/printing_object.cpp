@@ -80,6 +80,8 @@ Ref<TBasimNesnesi> yeniBasim(TKernel& kernel, TSirket& sirket) {
     return makeObject<TBasimNesnesi>(kernel, sirket);
 }
 
+// Its callers hold the company's scope while it throws. On a path that only throws the analyzer follows no destructor
+// and takes the scope for a dead store, hence their NOLINTs.
 void TBasimNesnesi::missingLibrary(std::string_view context, std::string_view file, bool fullStop) {
     const auto path = std::filesystem::path{session().ProgramDizini} / file;
     HataVer(ErrorCode::libraryNotLoaded, context, path.string() + " dosyası okunamadı" + (fullStop ? "." : ""));
@@ -135,12 +137,12 @@ bool TBasimNesnesi::KantarBasim(std::int32_t TartimNumarasi) {
 }
 
 void TBasimNesnesi::MustahsilBasim(const std::string&) {
-    const auto bracket = sirket_->enter(producerReceipts);
+    const auto bracket = sirket_->enter(producerReceipts); // NOLINT(clang-analyzer-deadcode.DeadStores)
     missingLibrary("Mustahsil basımı", producerReceiptLibrary);
 }
 
 void TBasimNesnesi::CekSenetBasim(TCekSenType BelgeTipi, const std::string&) {
-    const auto scope = sirket_->enter();
+    const auto scope = sirket_->enter(); // NOLINT(clang-analyzer-deadcode.DeadStores)
     constexpr std::string_view context = "CekSenet basımı";
     if (BelgeTipi == TCekSenType::csMCEK)
         HataVer(ErrorCode::ruleBroken, context, " Bu belge tipi ( MCEK ) basımı desteklenmemektedir");
@@ -148,7 +150,7 @@ void TBasimNesnesi::CekSenetBasim(TCekSenType BelgeTipi, const std::string&) {
 }
 
 void TBasimNesnesi::BordroBasim(TCekSenType, const std::string&) {
-    const auto scope = sirket_->enter();
+    const auto scope = sirket_->enter(); // NOLINT(clang-analyzer-deadcode.DeadStores)
     missingLibrary("Bordro basımı", chequeLibrary);
 }
 
@@ -163,7 +165,7 @@ void TBasimNesnesi::KasaBasim(TKasa* Kasa, std::int32_t DizaynNo, TKasaBasimTipi
 }
 
 void TBasimNesnesi::YevmiyeFisBasim(const std::string&, std::int32_t) {
-    const auto scope = sirket_->enter();
+    const auto scope = sirket_->enter(); // NOLINT(clang-analyzer-deadcode.DeadStores)
     missingLibrary("Yevmiye Fiş Basımı", journalLibrary, true);
 }
 

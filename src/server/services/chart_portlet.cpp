@@ -114,7 +114,11 @@ public:
         const auto inner = std::string_view{value_}.substr(1, value_.size() - 2);
         std::string text;
         for (std::size_t at = 0; at < inner.size(); ++at) {
-            if (inner[at] == '\'' && (at + 1 == inner.size() || inner[++at] != '\'')) fail("Invalid string");
+            if (inner[at] == '\'') {
+                // A quote inside is written twice.
+                if (at + 1 == inner.size() || inner[at + 1] != '\'') fail("Invalid string");
+                ++at;
+            }
             text += inner[at];
         }
         return text;

@@ -40,7 +40,7 @@ struct Upload {
 std::size_t readMore(char* buffer, std::size_t size, std::size_t count, void* source) noexcept {
     auto& upload = *static_cast<Upload*>(source);
     const auto taken = std::min(size * count, upload.rest.size());
-    std::copy_n(upload.rest.data(), taken, buffer);
+    upload.rest.copy(buffer, taken);
     upload.rest.remove_prefix(taken);
     return taken;
 }

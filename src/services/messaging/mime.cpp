@@ -44,9 +44,12 @@ std::string base64(std::string_view bytes, std::size_t lineLength = 76) {
         if (at + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[at + 2]);
         for (std::size_t digit = 0; digit < 4; ++digit)
             text += at + digit <= bytes.size() ? digits[(group >> (18 - 6 * digit)) & 63U] : '=';
-        if (lineLength && (column += 4) >= lineLength && at + 3 < bytes.size()) {
-            text += "\r\n";
-            column = 0;
+        if (lineLength) {
+            column += 4;
+            if (column >= lineLength && at + 3 < bytes.size()) {
+                text += "\r\n";
+                column = 0;
+            }
         }
     }
     return text;

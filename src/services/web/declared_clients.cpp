@@ -258,6 +258,7 @@ std::string callDeclaredService(std::string_view service, std::string_view opera
     SoapClient client{std::string{service},
                       SoapEndpoint::of(session().installation()->settings, key, {}, declared.action)};
     std::vector<SoapArgument> values;
+    values.reserve(arguments.size());
     for (std::size_t at = 0; at < arguments.size(); ++at)
         values.push_back({std::string{found->parameters[at].name}, arguments[at]});
     const auto response = client.call(operation, values);

@@ -15,7 +15,7 @@ namespace talvoren {
 namespace {
 
 constexpr std::string_view envelopeNamespace = "http://schemas.xmlsoap.org/soap/envelope/";
-constexpr std::size_t mostReplyBytes = 16 * 1024 * 1024;
+constexpr std::size_t mostReplyBytes = std::size_t{16} * 1024 * 1024;
 
 std::string_view localName(std::string_view name) {
     const auto colon = name.find(':');

@@ -98,7 +98,9 @@ void TDBDateTime::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_Right && event->modifiers() == Qt::ControlModifier) {
         if (!lastValue_.isValid()) return;
         if (const auto moment = readText(lastValue_.toString())) setDateTime(*moment);
-        // The picker's own Tab moves between its sections; the person goes on to the next control.
+        // The picker's own Tab moves between its sections; the person goes on to the next control, so the step is
+        // the widget's, not the picker's.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         QTimer::singleShot(0, this, [this] { QWidget::focusNextPrevChild(true); });
         return;
     }

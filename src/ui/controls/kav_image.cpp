@@ -223,7 +223,9 @@ void TKavImage::showCurrent() {
 void TKavImage::showPicture(const StoredDocument& document) {
     icon_.setFixedHeight(closedHeight);
     const auto pixels = documents_->picture(document);
-    picture_ = QImage{pixels.rgb.data(), pixels.width, pixels.height, pixels.width * 3, QImage::Format_RGB888}.copy();
+    picture_ = QImage{pixels.rgb.data(), pixels.width, pixels.height, static_cast<qsizetype>(pixels.width) * 3,
+                      QImage::Format_RGB888}
+                   .copy();
     image_.setPixmap(QPixmap::fromImage(picture_));
     if (shown_ != document.number)
         emit OnPictureShown(this, document.number, QString::fromStdString(document.description),

@@ -53,6 +53,7 @@ QStringList causesOf(const std::exception& failure) {
             nested = dynamic_cast<const std::nested_exception*>(&cause);
             continue;
         } catch (...) {
+            // Swallowed: a cause that is no std::exception has no text to show, and the chain ends there.
         }
         break;
     }

@@ -89,7 +89,7 @@ TBasisKavForm::~TBasisKavForm() {
         emit OnKavScrSys_FormKapanis(this);
         ScriptMotoruKaldir();
     } catch (...) {
-        // The form goes in every case; a script that fails on its closing cannot keep it.
+        // Swallowed: the form goes in every case; a script that fails on its closing cannot keep it.
     }
     noticeClosing();
 }
@@ -190,7 +190,7 @@ void TBasisKavForm::DilUygula() {
         try {
             applyTagTexts(*component, [this](int tag) { return tagText(tag); });
         } catch (const std::exception&) {
-            // One component that cannot take its text leaves the others theirs.
+            // Swallowed: one component that cannot take its text leaves the others theirs.
         }
     }
 }

@@ -354,7 +354,7 @@ void TXGrid::WriteRow(int row) {
                 const auto field = query.fieldByName(definition->dataField().toStdString());
                 if (field) write(column, cellText(definition, *field));
             } catch (const std::exception&) {
-                // A cell that cannot be written is skipped.
+                // Swallowed: a cell that cannot be written is skipped.
             }
         }
     } else {
@@ -600,6 +600,7 @@ void TXGrid::HeaderSearch() {
         probe->open(lines.join("\r\n").toStdString());
         if (probe->found()) {
             std::vector<std::string> values;
+            values.reserve(static_cast<std::size_t>(probe->fieldCount()));
             for (int index = 0; index < probe->fieldCount(); ++index) values.push_back(probe->field(index).text);
             if (!source.findKey(values)) showNotFound();
         }

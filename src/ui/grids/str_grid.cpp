@@ -145,12 +145,12 @@ int StrGridCells::columnCount(const QModelIndex& parent) const {
 
 QString StrGridCells::cell(int column, int row) const {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return {};
-    return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    return cells_[std::size_t(row) * columns_ + column];
 }
 
 void StrGridCells::setCell(int column, int row, const QString& text) {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) throw std::out_of_range{"Grid index out of range"};
-    cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
+    cells_[std::size_t(row) * columns_ + column] = text;
     const int viewRow = row - grid_.FixedRows(), viewColumn = column - grid_.FixedCols();
     if (viewRow < 0) emit headerDataChanged(Qt::Horizontal, viewColumn, viewColumn);
     if (viewColumn < 0) emit headerDataChanged(Qt::Vertical, viewRow, viewRow);
@@ -159,10 +159,10 @@ void StrGridCells::setCell(int column, int row, const QString& text) {
 
 void StrGridCells::resize(int columns, int rows) {
     beginResetModel();
-    std::vector<QString> resized(static_cast<std::size_t>(columns * rows));
+    std::vector<QString> resized(std::size_t(columns) * rows);
     for (int row = 0; row < std::min(rows, rows_); ++row)
         for (int column = 0; column < std::min(columns, columns_); ++column)
-            resized[static_cast<std::size_t>(row * columns + column)] = cell(column, row);
+            resized[std::size_t(row) * columns + column] = cell(column, row);
     cells_ = std::move(resized);
     columns_ = columns;
     rows_ = rows;

@@ -191,7 +191,7 @@ int moduleIndexOf(const WindowHost& host, int module) {
         for (int index = 0; index < tableSize; ++index)
             if (host.moduleAt(index) == module) return index;
     } catch (const std::exception&) {
-        // The table ended before the number turned up.
+        // Swallowed: the table ended before the number turned up.
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace talvoren::ui {
 namespace {
@@ -92,7 +93,9 @@ void TBasGFrm::buildProcessPanel() {
     }
     const auto clicked = [this](const char* name, ProcessNotice forwarded, std::function<void(TZPMX&)> here) {
         connect(processToolbar_->findChild<QToolButton*>(name), &QToolButton::clicked, this,
-                guarded([this, forwarded, here] { processButton(static_cast<ModuleFormNotice>(forwarded), here); }));
+                guarded([this, forwarded, here = std::move(here)] {
+                    processButton(static_cast<ModuleFormNotice>(forwarded), here);
+                }));
     };
     clicked("TB_Start", ProcessNotice::start, [this](TZPMX& control) { control.SureciBaslat(MesajModulNo()); });
     clicked("TB_Pause", ProcessNotice::pause, [](TZPMX& control) { control.SureciDurdur(); });

@@ -14,23 +14,24 @@ namespace talvoren::ui {
 
 /// The private messages by which forms, controls, the main form and the host program talk.
 enum class Msg : std::uint32_t {
-    hostClose = 1025,         ///< main form → host window, posted
-    focusQuietly = 1028,      ///< give the focus to the control in wParam without the focus-change event
-    recordCommand = 1030,     ///< wParam a RecordCommand
-    macro = 1031,             ///< → macro window, posted: 0 record, 1 stop, 2 play the digit in lParam
-    specialLookup = 1032,     ///< Ctrl+digit → main form, posted: wParam the key, lParam the form
-    buildSystemMenu = 1036,   ///< posted by a form to itself when it is first shown
-    formCodes = 1042,         ///< wParam 0 has codes, 1 program, 2 module, 3 own numeric display, 4 fill it
-    reformatNumber = 1074,    ///< the own number edits reformat
-    layoutRightToLeft = 1075, ///< 1 when a form turns right-to-left by its window layout
-    modalClosed = 1076,       ///< → main form, posted
-    macroWindow = 1078,       ///< main form → macro window
-    moduleForm = 1080,        ///< → main form: wParam a ModuleFormNotice
-    processControl = 1084,    ///< main form → process control
-    handOver = 1099,          ///< main form → another module's main form
-    columnSecurity = 1101,    ///< → grid: a column's security state
-    reformatEdit = 1124,      ///< the own edit reformats: 0 now, 1 or 2 after a key
-    runLater = 1480,          ///< posted by a form to itself: run what SonraCalistir kept
+    hostClose = 1025,          ///< main form → host window, posted
+    focusQuietly = 1028,       ///< give the focus to the control in wParam without the focus-change event
+    recordCommand = 1030,      ///< wParam a RecordCommand
+    macro = 1031,              ///< → macro window, posted: 0 record, 1 stop, 2 play the digit in lParam
+    specialLookup = 1032,      ///< Ctrl+digit → main form, posted: wParam the key, lParam the form
+    buildSystemMenu = 1036,    ///< posted by a form to itself when it is first shown
+    formCodes = 1042,          ///< wParam 0 has codes, 1 program, 2 module, 3 own numeric display, 4 fill it
+    reformatNumber = 1074,     ///< the own number edits reformat
+    layoutRightToLeft = 1075,  ///< 1 when a form turns right-to-left by its window layout
+    modalClosed = 1076,        ///< → main form, posted
+    macroWindow = 1078,        ///< main form → macro window
+    moduleForm = 1080,         ///< → main form: wParam a ModuleFormNotice
+    processControl = 1084,     ///< main form → process control
+    handOver = 1099,           ///< main form → another module's main form
+    columnSecurity = 1101,     ///< → grid: a column's security state
+    reformatEdit = 1124,       ///< the own edit reformats: 0 now, 1 or 2 after a key
+    formatCellsToFront = 1174, ///< posted by the report's main form to itself: bring the cell format dialog in front
+    runLater = 1480,           ///< posted by a form to itself: run what SonraCalistir kept
 };
 
 enum class RecordCommand : std::int32_t { first, last, next, prior, insert, cancel, post, remove };

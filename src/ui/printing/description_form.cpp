@@ -78,6 +78,7 @@ TKavBasimForm::TKavBasimForm(WindowHost& host, const std::vector<DescriptionEntr
 
 std::vector<std::string> TKavBasimForm::values() const {
     std::vector<std::string> texts;
+    texts.reserve(edits_.size());
     for (const auto& edit : edits_) texts.push_back(edit->text().toStdString());
     return texts;
 }

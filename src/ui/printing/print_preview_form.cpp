@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -379,8 +380,8 @@ void TfrmPrintPreview::savePictures(const QString& format, QString chosen) {
     if (chosen.isEmpty()) return;
     const auto& paper = pages_.metrics;
     const double dotsPerMillimetre = pictureResolution / millimetresPerInch;
-    const QSize size{static_cast<int>(paper.width * dotsPerMillimetre + 0.5),
-                     static_cast<int>(paper.height * dotsPerMillimetre + 0.5)};
+    const QSize size{static_cast<int>(std::lround(paper.width * dotsPerMillimetre)),
+                     static_cast<int>(std::lround(paper.height * dotsPerMillimetre))};
     const std::filesystem::path named{chosen.toStdString()};
     const auto extension = named.extension().string();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -390,8 +391,8 @@ void TfrmPrintPreview::savePictures(const QString& format, QString chosen) {
         file.replace_extension();
         const auto target = QString::fromStdString(file.string() + std::to_string(index + 1) + extension);
         QImage picture{size, QImage::Format_RGB32};
-        picture.setDotsPerMeterX(static_cast<int>(dotsPerMillimetre * 1000 + 0.5));
-        picture.setDotsPerMeterY(static_cast<int>(dotsPerMillimetre * 1000 + 0.5));
+        picture.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMillimetre * 1000)));
+        picture.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMillimetre * 1000)));
         picture.fill(Qt::white);
         {
             QPainter painter{&picture};

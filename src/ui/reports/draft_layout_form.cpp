@@ -31,6 +31,7 @@ QVariant DraftColumnsModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DisplayRole || role == Qt::EditRole) return column.width;
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         break;
+    default: break;
     }
     return {};
 }

@@ -17,7 +17,9 @@ namespace talvoren::ui {
 namespace {
 
 QImage imageOf(const Picture& picture) {
-    return QImage{picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888}.copy();
+    return QImage{picture.rgb.data(), picture.width, picture.height, static_cast<qsizetype>(picture.width) * 3,
+                  QImage::Format_RGB888}
+        .copy();
 }
 
 /// One printer for the dialog's life, so that its setup holds for the next print.

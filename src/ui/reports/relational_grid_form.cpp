@@ -100,7 +100,7 @@ TQLRGridFRM::~TQLRGridFRM() {
     try {
         desk_->closed();
     } catch (...) {
-        // The window goes all the same.
+        // Swallowed: the window goes all the same.
     }
 }
 
@@ -179,7 +179,7 @@ void TQLRGridFRM::closeEvent(QCloseEvent* event) {
         try {
             desk_->closed();
         } catch (...) {
-            // The window goes all the same.
+            // Swallowed: the window goes all the same.
         }
     }
     TBasisKavForm::closeEvent(event);

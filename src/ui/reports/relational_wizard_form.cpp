@@ -252,7 +252,7 @@ void TQLRWizardFrm::closeEvent(QCloseEvent* event) {
         try {
             desk_.closed();
         } catch (...) {
-            // The window goes all the same.
+            // Swallowed: the window goes all the same.
         }
     }
     TBasisKavForm::closeEvent(event);

@@ -127,7 +127,8 @@ TBasisRaporForm::TBasisRaporForm(WindowHost& host, std::shared_ptr<ReportWindowD
     desk_->attach(
         Handle(), [this] { QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection); },
         [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); }, [this] { flash(); });
-    present(desk_->state());
+    // A descendant shows its own part once it is built.
+    TBasisRaporForm::present(desk_->state());
     // Calls that were queued before the window opened.
     QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
 }
@@ -245,7 +246,7 @@ void TBasisRaporForm::finish() {
     try {
         desk_->closed();
     } catch (...) {
-        // The window goes all the same.
+        // Swallowed: the window goes all the same.
     }
 }
 

@@ -167,7 +167,7 @@ TGRapMForm::~TGRapMForm() {
     try {
         desk_->closed();
     } catch (...) {
-        // The window goes all the same.
+        // Swallowed: the window goes all the same.
     }
 }
 
@@ -249,7 +249,7 @@ void TGRapMForm::setUpPrinter() {
 void TGRapMForm::chooseFont() {
     if (activeSheet() == nullptr) return;
     // The dialog comes up in front of the main form, however the desktop stacks it.
-    postMessage(this, {static_cast<Msg>(FormatCellsToFront)});
+    postMessage(this, {Msg::formatCellsToFront});
     run(ReportMainCommand::font);
 }
 
@@ -342,7 +342,7 @@ void TGRapMForm::closeEvent(QCloseEvent* event) {
         try {
             desk_->closed();
         } catch (...) {
-            // The window goes all the same.
+            // Swallowed: the window goes all the same.
         }
     }
     TBasisKavForm::closeEvent(event);

@@ -31,7 +31,7 @@ public:
     void refresh();
 
     /// Posted to the form before the sheet's font dialog opens: it brings "Format Cells" to the front.
-    static constexpr std::uint32_t FormatCellsToFront = 1174;
+    static constexpr auto FormatCellsToFront = static_cast<std::uint32_t>(Msg::formatCellsToFront);
     /// Sent by another module's main form: wParam is the atom of a file's name, which the form opens.
     static constexpr std::uint32_t OpenFile = 1099;
 

@@ -214,7 +214,7 @@ QPushButton* TSihirbaz_Form::reportButtons(QGridLayout& layout, int row, const c
     return run;
 }
 
-void TSihirbaz_Form::connectListPage(ListPage& page, std::function<void()> add, std::function<void()> remove,
+void TSihirbaz_Form::connectListPage(ListPage& page, const std::function<void()>& add, std::function<void()> remove,
                                      std::function<void()> edit) {
     const auto refreshed = [this](std::function<void()> action) {
         return [this, action = std::move(action)] {

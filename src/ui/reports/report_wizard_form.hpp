@@ -53,7 +53,7 @@ private:
     void buildSortPage();
     void buildRestrictionPanel();
     void buildOptionsPage();
-    void connectListPage(ListPage& page, std::function<void()> add, std::function<void()> remove,
+    void connectListPage(ListPage& page, const std::function<void()>& add, std::function<void()> remove,
                          std::function<void()> edit);
     QPushButton* reportButtons(QGridLayout& layout, int row, const char* report, const char* cancel);
 

@@ -73,13 +73,14 @@ void resizeRows(TKavCompGrid& grid, int rows) {
 /// Rows are dragged by their number cell; the desk moves them and the grid is drawn again from it.
 void onRowDragged(TKavCompGrid& grid, QObject* context, std::function<void(int, int)> moved) {
     auto* header = grid.verticalHeader();
-    QObject::connect(header, &QHeaderView::sectionMoved, context, [header, moved](int, int from, int to) {
-        {
-            const QSignalBlocker blocked{header};
-            header->moveSection(to, from);
-        }
-        moved(from + 1, to + 1);
-    });
+    QObject::connect(header, &QHeaderView::sectionMoved, context,
+                     [header, moved = std::move(moved)](int, int from, int to) {
+                         {
+                             const QSignalBlocker blocked{header};
+                             header->moveSection(to, from);
+                         }
+                         moved(from + 1, to + 1);
+                     });
 }
 
 QToolButton* lookupButton(const char* name) {
@@ -266,7 +267,7 @@ void TViewKisit::buildSqlPanel() {
 void TViewKisit::buildPopup() {
     Popup_ = new QMenu{this};
     Popup_->setObjectName("Popup");
-    const auto item = [this](const char* name, const char* caption, QKeySequence keys, FrameKey frameKey) {
+    const auto item = [this](const char* name, const char* caption, const QKeySequence& keys, FrameKey frameKey) {
         auto* action = Popup_->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         action->setShortcut(keys);

@@ -381,23 +381,21 @@ void TSubeIsletme::branchExit() {
 
 void TSubeIsletme::AciklamalariGoster() {
     if (!shown()) return;
-    if (const auto plant = editValue(plant_); !plant) {
-        plantName_.clear();
-    } else if (const auto name = desk().plantName(*plant)) {
+    const auto plant = editValue(plant_);
+    if (const auto name = plant ? desk().plantName(*plant) : std::nullopt) {
         plantName_.setText(QString::fromStdString(*name));
         DenetimleriAyarla(true, true);
-    } else if (*plant == common) {
+    } else if (plant == common) {
         plantName_.setText(commonWord());
         branchTitle_.setText(commonWord());
         DenetimleriAyarla(true, false);
     } else {
         plantName_.clear();
     }
-    if (const auto branch = editValue(branch_); !branch) {
-        branchTitle_.clear();
-    } else if (const auto title = desk().branchTitle(*branch, editValue(plant_).value_or(0))) {
+    const auto branch = editValue(branch_);
+    if (const auto title = branch ? desk().branchTitle(*branch, editValue(plant_).value_or(0)) : std::nullopt) {
         branchTitle_.setText(QString::fromStdString(*title));
-    } else if (*branch == common) {
+    } else if (branch == common) {
         branchTitle_.setText(commonWord());
     } else {
         branchTitle_.clear();

@@ -343,7 +343,7 @@ std::optional<ComponentValue> CanvasComponent::callPart(const std::string& membe
     const auto is = [&](const char* name) {
         return QString::fromStdString(member).compare(name, Qt::CaseInsensitive) == 0;
     };
-    const auto done = ComponentValue{std::monostate{}};
+    constexpr std::monostate done{};
     if (is("Pixels")) {
         const QPoint point{whole(a, 0), whole(a, 1)};
         const auto shown = picture.shown();

@@ -596,7 +596,7 @@ void ObjectComponent::setExternalQuery(std::shared_ptr<GridDataset> dataset,
                                        std::shared_ptr<ScriptObjectHandle> object) {
     auto& grid = queryGrid(this->object());
     grid.SetExternalQuery(std::move(dataset));
-    grid.setProperty(externalQueryKey, QVariant::fromValue(std::move(object)));
+    grid.setProperty(externalQueryKey, QVariant::fromValue(object));
 }
 
 SheetBook* ObjectComponent::sheetBook() {
@@ -699,12 +699,14 @@ ComponentRef linesComponent(QObject& holder, std::function<QStringList(QObject&)
     using P = PartComponent::Property;
     return std::make_shared<PartComponent>(
         holder, std::vector<std::string>{"TStrings", "TPersistent", "TObject"},
-        std::vector<P>{{"Text", [read](QObject& o) -> ComponentValue { return read(o).join("\r\n").toStdString(); },
-                        [write](QObject& o, const ComponentValue& v) {
-                            auto text = textOf(v).replace("\r\n", "\n").replace('\r', '\n');
-                            if (text.endsWith('\n')) text.chop(1);
-                            write(o, text.isEmpty() ? QStringList{} : text.split('\n'));
-                        }}});
+        std::vector<P>{
+            {"Text",
+             [read = std::move(read)](QObject& o) -> ComponentValue { return read(o).join("\r\n").toStdString(); },
+             [write = std::move(write)](QObject& o, const ComponentValue& v) {
+                 auto text = textOf(v).replace("\r\n", "\n").replace('\r', '\n');
+                 if (text.endsWith('\n')) text.chop(1);
+                 write(o, text.isEmpty() ? QStringList{} : text.split('\n'));
+             }}});
 }
 
 } // namespace talvoren::ui::scripting

@@ -307,7 +307,7 @@ void TfrmHizliTahsilat::showEvent(QShowEvent* event) {
     (BelgeNo_.isEnabled() ? BelgeNo_ : CariKodu_).setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmHizliTahsilat::lookUp(TKavEdit& edit, LookupRequest request) {
+void TfrmHizliTahsilat::lookUp(TKavEdit& edit, const LookupRequest& request) {
     edit.setFocus();
     const auto chosen = hooks().singleLookup(*this, request);
     if (!chosen.isEmpty()) edit.setText(chosen);

@@ -39,7 +39,7 @@ private:
     void setUpGrid();
     void topPanelExit(const TKavEdit& left);
     /// The lookup window over a table, its answer written into `edit`.
-    void lookUp(TKavEdit& edit, LookupRequest request);
+    void lookUp(TKavEdit& edit, const LookupRequest& request);
     void lookUpDocument();
     bool CariKontrol();
     void pnlUstExit();

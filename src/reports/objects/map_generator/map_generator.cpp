@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -124,8 +125,8 @@ std::vector<bool> landMask(const std::vector<Ring>& rings, const Projection& pro
             }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t at = 0; at + 1 < crossings.size(); at += 2)
-            for (int column = std::max(0, int(crossings[at] + 0.5)); column < width && column + 0.5 < crossings[at + 1];
-                 ++column)
+            for (int column = std::max(0, static_cast<int>(std::floor(crossings[at] + 0.5)));
+                 column < width && column + 0.5 < crossings[at + 1]; ++column)
                 inside[std::size_t(row) * width + column] = true;
     }
     return inside;
