@@ -421,32 +421,36 @@ public:
     std::uint32_t place(std::string_view text) {
         if ((texts_.size() + 1) * 2 > slots_.size()) grow();
         const auto hash = std::hash<std::string_view>{}(text);
+        // A slot holds the place and the hash's high half: a text is compared only where those agree.
+        const auto tag = hash >> 32 << 32;
         for (auto slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
-            auto& place = slots_[slot];
-            if (place == none) {
-                place = static_cast<std::uint32_t>(texts_.size());
+            auto& held = slots_[slot];
+            if (held == none) {
+                const auto place = static_cast<std::uint32_t>(texts_.size());
+                held = tag | place;
                 texts_.push_back(text);
                 hashes_.push_back(hash);
                 return place;
             }
-            if (hashes_[place] == hash && texts_[place] == text) return place;
+            const auto place = static_cast<std::uint32_t>(held);
+            if ((held ^ tag) >> 32 == 0 && texts_[place] == text) return place;
         }
     }
     const std::vector<std::string_view>& texts() const { return texts_; }
 
 private:
-    static constexpr std::uint32_t none = ~std::uint32_t{0};
+    static constexpr std::uint64_t none = ~std::uint64_t{0};
 
     void grow() {
         slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), none);
         for (std::uint32_t place = 0; place < texts_.size(); ++place) {
             auto slot = hashes_[place] & (slots_.size() - 1);
             while (slots_[slot] != none) slot = (slot + 1) & (slots_.size() - 1);
-            slots_[slot] = place;
+            slots_[slot] = hashes_[place] >> 32 << 32 | place;
         }
     }
 
-    std::vector<std::uint32_t> slots_; // a power of two, at most half full
+    std::vector<std::uint64_t> slots_; // a power of two, at most half full
     std::vector<std::string_view> texts_;
     std::vector<std::size_t> hashes_;
 };
@@ -454,6 +458,8 @@ private:
 std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles, SharedStrings& strings,
                         std::uint32_t& uses) {
     Stream out;
+    // A cell's record takes 14 or 18 bytes.
+    out.data().reserve(18 * sheet.cellCount() + 4096);
     out.record(Bof, Bytes{}.u16(0x0600).u16(0x0010).u16(0x0DBB).u16(0x07CC).u32(0).u32(6));
     const int lastRow = sheet.lastRow();
     const int lastCol = sheet.lastCol();
@@ -591,6 +597,7 @@ std::string excelWorkbookStream(const Workbook& book) {
             stream[offsetAt[i] + byte] = static_cast<char>((offset >> (8 * byte)) & 0xFF);
         position += sheetStreams[i].size();
     }
+    stream.reserve(position);
     for (const auto& sheet : sheetStreams) stream += sheet;
     return stream;
 }
