@@ -193,13 +193,17 @@ void TRaporModulThread::later(Kayit kayit) {
 
 void TRaporModulThread::flush() {
     if (waiting_.empty()) return;
-    std::unique_lock lock{handMutex_};
-    // One batch being written and one waiting keep both threads busy; more would only take memory.
-    handChanged_.wait(lock, [this] { return handed_.empty() || refused_; });
-    if (refused_) throw Stopped{};
-    handed_.push_back(std::exchange(waiting_, {}));
-    waiting_.reserve(recordsASheetCallTakes);
+    std::vector<std::vector<Kayit>> written;
+    {
+        std::unique_lock lock{handMutex_};
+        // One batch being written and one waiting keep both threads busy; more would only take memory.
+        handChanged_.wait(lock, [this] { return handed_.empty() || refused_; });
+        if (refused_) throw Stopped{};
+        handed_.push_back(std::exchange(waiting_, {}));
+        written.swap(written_);
+    }
     handChanged_.notify_all();
+    waiting_.reserve(recordsASheetCallTakes);
 }
 
 void TRaporModulThread::drain() {
@@ -226,6 +230,7 @@ void TRaporModulThread::send() {
             }
         });
         lock.lock();
+        written_.push_back(std::move(records));
         writing_ = false;
         // A stopped or closed sheet takes no further batch.
         if (!written) refused_ = true;

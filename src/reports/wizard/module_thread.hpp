@@ -122,6 +122,9 @@ private:
     std::mutex handMutex_;
     std::condition_variable handChanged_;
     std::deque<std::vector<Kayit>> handed_;
+    /// Written batches go back to the worker, whose memory they are: freed by another thread, they would contend
+    /// with its reading.
+    std::vector<std::vector<Kayit>> written_;
     bool writing_ = false;
     bool refused_ = false;
     bool ending_ = false;
