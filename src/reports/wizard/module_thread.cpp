@@ -167,15 +167,19 @@ TRaporModulThread::Kayit TRaporModulThread::read() const {
     Kayit kayit(static_cast<std::size_t>(columns));
     for (int column = 0; column < columns; ++column) {
         const auto field = query_->Fields(column);
+        const auto& value = field.value();
         auto& deger = kayit[column];
-        deger.null = field.IsNull();
+        deger.null = db::isNull(value);
         if (deger.null) continue;
         const auto type = types_[column];
         if (isNumeric(type))
-            deger.number = field.AsFloat();
+            deger.number = cellFloat(value);
         else if (isDate(type))
-            deger.date = field.AsDateTime();
-        if (asText_[column]) deger.text = field.AsString();
+            deger.date = cellDate(value);
+        if (!asText_[column]) continue;
+        // A text field's text is its value as it stands.
+        const auto* text = type == TFieldType::ftString ? std::get_if<std::string>(&value) : nullptr;
+        deger.text = text ? *text : field.AsString();
     }
     return kayit;
 }
@@ -363,14 +367,18 @@ void TRaporModulThread::writeNumber(int column, double value) {
 
 void TRaporModulThread::recordCells(Kayit& kayit) {
     const int fields = std::min(static_cast<int>(tanim_.Sahalar.size()), static_cast<int>(kayit.size()));
+    // Only a multi-line text leaves another page selected.
+    selectRecordPage();
     for (int column = 0; column < fields; ++column) {
-        selectRecordPage();
         const auto type = types_[column];
         auto& deger = kayit[column];
         if (!tanim_.KumuleDokum) {
             if (isText(type)) writeText(column + 1, std::move(deger.text));
             if (isDate(type) && !deger.null) writeText(column + 1, dateText(deger.date));
-            if (isMultiLine(type)) multiLineText(column + 1, deger.text);
+            if (isMultiLine(type)) {
+                multiLineText(column + 1, deger.text);
+                selectRecordPage();
+            }
         }
         if (!isNumeric(type)) continue;
         double value = deger.number;
