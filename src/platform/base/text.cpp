@@ -4,6 +4,8 @@
 #include "platform/base/utf8.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace talvoren {
 namespace {
@@ -43,9 +45,30 @@ std::string padding(std::string_view text, int width, char fill) {
 } // namespace
 
 int textLength(std::string_view text) {
-    int length = 0;
-    for (std::size_t offset = 0; offset < text.size(); ++length) skipCharacter(text, offset);
-    return length;
+    // Texts are mostly ASCII: a run of it is as many characters as bytes, eight at a time where it can.
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t offset = 0;
+    int others = 0; // what the characters beyond the first byte of each took
+    const auto asciiWord = [&] {
+        std::uint64_t word = 0;
+        if (text.size() - offset < sizeof word) return false;
+        std::memcpy(&word, text.data() + offset, sizeof word);
+        return (word & highBits) == 0;
+    };
+    while (offset < text.size()) {
+        if (asciiWord()) {
+            offset += sizeof(std::uint64_t);
+            continue;
+        }
+        if (static_cast<unsigned char>(text[offset]) < 0x80) {
+            ++offset;
+            continue;
+        }
+        const auto start = offset;
+        utf8::next(text, offset);
+        others += static_cast<int>(offset - start) - 1;
+    }
+    return static_cast<int>(text.size()) - others;
 }
 
 std::size_t byteCount(std::string_view text, int count) {

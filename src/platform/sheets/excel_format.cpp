@@ -110,20 +110,23 @@ public:
         data_ += head.data();
         data_ += body.data();
     }
-    /// A cell's record, put down without building its body first: cells are most of a workbook.
-    void cell(std::uint16_t type, int row, int col, std::uint16_t xf, std::uint64_t value, int valueBytes) {
-        std::array<char, 18> bytes{};
-        std::size_t at = 0;
+    /// A cell's record, put down without building its body first: cells are most of a workbook. Its value takes
+    /// `ValueBytes`, low byte first.
+    template <int ValueBytes>
+    void cell(std::uint16_t type, int row, int col, std::uint16_t xf, std::uint64_t value) {
+        constexpr int size = 10 + ValueBytes;
+        const auto at = data_.size();
+        data_.resize(at + size);
+        auto* bytes = data_.data() + at;
         const auto put = [&](std::uint64_t bits, int count) {
-            for (int byte = 0; byte < count; ++byte) bytes[at++] = static_cast<char>((bits >> (8 * byte)) & 0xFF);
+            for (int byte = 0; byte < count; ++byte) *bytes++ = static_cast<char>((bits >> (8 * byte)) & 0xFF);
         };
         put(type, 2);
-        put(6 + static_cast<std::uint64_t>(valueBytes), 2);
+        put(6 + ValueBytes, 2);
         put(static_cast<std::uint64_t>(row - 1), 2);
         put(static_cast<std::uint64_t>(col - 1), 2);
         put(xf, 2);
-        put(value, valueBytes);
-        data_.append(bytes.data(), at);
+        put(value, ValueBytes);
     }
     std::size_t size() const { return data_.size(); }
     std::string& data() { return data_; }
@@ -138,8 +141,32 @@ std::u16string utf16Cut(std::string_view text, int characters) {
     return utf8::toUtf16(leftText(text, characters));
 }
 
+/// The UTF-16 units of a text, in place of what `units` held: each text of a workbook would otherwise take two copies.
+void utf16Into(std::u16string& units, std::string_view text) {
+    // No character takes more units than bytes.
+    units.resize(text.size());
+    std::size_t count = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[offset]);
+        if (lead < 0x80) {
+            units[count++] = static_cast<char16_t>(lead);
+            ++offset;
+            continue;
+        }
+        const char32_t character = utf8::next(text, offset);
+        if (character < 0x10000) {
+            units[count++] = static_cast<char16_t>(character);
+        } else {
+            units[count++] = static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+            units[count++] = static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+        }
+    }
+    units.resize(count);
+}
+
 /// The shared strings, split into CONTINUE records where a record fills; a string split in two repeats its flag byte.
-void writeSharedStrings(Stream& out, const std::vector<std::string>& strings, std::uint32_t uses) {
+void writeSharedStrings(Stream& out, const std::vector<std::string_view>& strings, std::uint32_t uses) {
+    constexpr int mostCharacters = 32767;
     std::string body;
     const auto put16 = [&](std::uint16_t value) {
         body += static_cast<char>(value & 0xFF);
@@ -151,18 +178,26 @@ void writeSharedStrings(Stream& out, const std::vector<std::string>& strings, st
     put16(static_cast<std::uint16_t>(uses >> 16));
     put16(static_cast<std::uint16_t>(strings.size() & 0xFFFF));
     put16(static_cast<std::uint16_t>(strings.size() >> 16));
-    for (const auto& text : strings) {
-        const auto units = utf16Cut(text, 32767);
+    std::u16string units;
+    for (const auto text : strings) {
+        // No text has more characters than bytes.
+        utf16Into(units, text.size() <= mostCharacters ? text : text.substr(0, byteCount(text, mostCharacters)));
         // The length and flags of a string never part.
         if (body.size() + 3 + 2 > maxRecordBody) flush(std::exchange(type, Continue));
         put16(static_cast<std::uint16_t>(units.size()));
         body += '\x01';
-        for (const char16_t unit : units) {
+        for (std::size_t unit = 0; unit < units.size();) {
             if (body.size() + 2 > maxRecordBody) {
                 flush(std::exchange(type, Continue));
                 body += '\x01';
             }
-            put16(static_cast<std::uint16_t>(unit));
+            auto count = std::min(units.size() - unit, (maxRecordBody - body.size()) / 2);
+            const auto at = body.size();
+            body.resize(at + 2 * count);
+            for (auto* bytes = body.data() + at; count-- > 0; ++unit) {
+                *bytes++ = static_cast<char>(units[unit] & 0xFF);
+                *bytes++ = static_cast<char>(units[unit] >> 8);
+            }
         }
     }
     flush(type);
@@ -378,10 +413,53 @@ std::uint16_t window2Options(bool frozen, bool showZeros) {
     return options;
 }
 
-std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles,
-                        std::unordered_map<std::string, std::uint32_t>& strings, std::vector<std::string>& stringList,
+/// The book's texts, each once, in the order first met. They are the cells' own: the book outlives the table. A
+/// report's hundred thousand codes are as many texts, so they are found by an open table of places rather than nodes.
+class SharedStrings {
+public:
+    /// The text's place, a new one when it is new.
+    std::uint32_t place(std::string_view text) {
+        if ((texts_.size() + 1) * 2 > slots_.size()) grow();
+        const auto hash = std::hash<std::string_view>{}(text);
+        // A slot holds the place and the hash's high half: a text is compared only where those agree.
+        const auto tag = hash >> 32 << 32;
+        for (auto slot = hash & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+            auto& held = slots_[slot];
+            if (held == none) {
+                const auto place = static_cast<std::uint32_t>(texts_.size());
+                held = tag | place;
+                texts_.push_back(text);
+                hashes_.push_back(hash);
+                return place;
+            }
+            const auto place = static_cast<std::uint32_t>(held);
+            if ((held ^ tag) >> 32 == 0 && texts_[place] == text) return place;
+        }
+    }
+    const std::vector<std::string_view>& texts() const { return texts_; }
+
+private:
+    static constexpr std::uint64_t none = ~std::uint64_t{0};
+
+    void grow() {
+        slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), none);
+        for (std::uint32_t place = 0; place < texts_.size(); ++place) {
+            auto slot = hashes_[place] & (slots_.size() - 1);
+            while (slots_[slot] != none) slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = hashes_[place] >> 32 << 32 | place;
+        }
+    }
+
+    std::vector<std::uint64_t> slots_; // a power of two, at most half full
+    std::vector<std::string_view> texts_;
+    std::vector<std::size_t> hashes_;
+};
+
+std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles, SharedStrings& strings,
                         std::uint32_t& uses) {
     Stream out;
+    // A cell's record takes 14 or 18 bytes.
+    out.data().reserve(18 * sheet.cellCount() + 4096);
     out.record(Bof, Bytes{}.u16(0x0600).u16(0x0010).u16(0x0DBB).u16(0x07CC).u32(0).u32(6));
     const int lastRow = sheet.lastRow();
     const int lastCol = sheet.lastCol();
@@ -428,14 +506,12 @@ std::string sheetStream(const Workbook& book, const Sheet& sheet, Styles& styles
         if (id == xfOfFormat.size()) xfOfFormat.push_back(styles.xfIndex(format));
         const auto xf = xfOfFormat[id];
         if (const auto* number = std::get_if<double>(&value)) {
-            out.cell(Number, row, col, xf, std::bit_cast<std::uint64_t>(*number), 8);
+            out.cell<8>(Number, row, col, xf, std::bit_cast<std::uint64_t>(*number));
             return;
         }
         const auto& text = std::get<std::string>(value);
-        const auto [found, added] = strings.try_emplace(text, static_cast<std::uint32_t>(stringList.size()));
-        if (added) stringList.push_back(text);
         ++uses;
-        out.cell(LabelSst, row, col, xf, found->second, 4);
+        out.cell<4>(LabelSst, row, col, xf, strings.place(text));
     });
     const bool frozen = sheet.frozenRows > 0 || sheet.frozenCols > 0;
     out.record(Window2, Bytes{}
@@ -494,12 +570,11 @@ const GsfLibrary& gsf() {
 
 std::string excelWorkbookStream(const Workbook& book) {
     Styles styles{book};
-    std::unordered_map<std::string, std::uint32_t> strings;
-    std::vector<std::string> stringList;
+    SharedStrings strings;
     std::uint32_t uses = 0;
     std::vector<std::string> sheetStreams;
     for (int sheet = 1; sheet <= book.NumSheets(); ++sheet)
-        sheetStreams.push_back(sheetStream(book, book.sheetAt(sheet), styles, strings, stringList, uses));
+        sheetStreams.push_back(sheetStream(book, book.sheetAt(sheet), styles, strings, uses));
 
     Stream globals;
     globals.record(Bof, Bytes{}.u16(0x0600).u16(0x0005).u16(0x0DBB).u16(0x07CC).u32(0).u32(6));
@@ -511,7 +586,7 @@ std::string excelWorkbookStream(const Workbook& book) {
         offsetAt.push_back(globals.size() + 4);
         globals.record(BoundSheet, Bytes{}.u32(0).u16(0).text8(utf16Cut(book.SheetName(sheet), 31)));
     }
-    writeSharedStrings(globals, stringList, uses);
+    writeSharedStrings(globals, strings.texts(), uses);
     globals.record(Eof);
 
     auto stream = std::move(globals.data());
@@ -522,6 +597,7 @@ std::string excelWorkbookStream(const Workbook& book) {
             stream[offsetAt[i] + byte] = static_cast<char>((offset >> (8 * byte)) & 0xFF);
         position += sheetStreams[i].size();
     }
+    stream.reserve(position);
     for (const auto& sheet : sheetStreams) stream += sheet;
     return stream;
 }

@@ -5,6 +5,7 @@
 #include "platform/base/numbers.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -208,8 +209,11 @@ std::optional<std::size_t> NumberFormat::widest(double number) const {
     else if (number == 0 && patterns.size() >= 3)
         pattern = &patterns[2];
     // Rounding may carry into one more digit: a little more than the number still bounds its digits.
-    const double size =
-        std::fabs(number) * (pattern->percent ? 100 : 1) * (1 + 1e-9) + 0.5 * std::pow(10.0, -pattern->decimalPlaces);
+    constexpr std::array<double, 16> tenths{1,    1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                            1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+    const auto places = static_cast<std::size_t>(pattern->decimalPlaces);
+    const double size = std::fabs(number) * (pattern->percent ? 100 : 1) * (1 + 1e-9) +
+                        0.5 * (places < tenths.size() ? tenths[places] : std::pow(10.0, -pattern->decimalPlaces));
     if (!(size < 1e15)) return std::nullopt;
     std::size_t digits = 1;
     for (auto whole = static_cast<std::uint64_t>(size); whole >= 10; whole /= 10) ++digits;

@@ -105,6 +105,8 @@ void Sheet::setValue(int row, int col, CellValue value) {
         const auto width = rows_.empty() ? std::size_t{1} : std::min(rows_.rbegin()->second.size(), std::size_t{32});
         found = rows_.emplace_hint(rows_.end(), row, Cells{});
         found->second.reserve(width);
+    } else if (rows_.rbegin()->first == row) {
+        found = std::prev(rows_.end());
     } else {
         found = rows_.try_emplace(row).first;
     }
@@ -158,37 +160,44 @@ FormatLookup::FormatLookup(const Sheet& sheet, CellFormat base) : sheet_{sheet},
     const auto& formats = sheet_.formats();
     if (formats.size() > 64) return;
     colMasks_.assign(MaxSheetCols + 1, 0);
+    byCol_.assign(MaxSheetCols + 1, nullptr);
     for (std::size_t index = 0; index < formats.size(); ++index)
         for (int col = std::max(formats[index].range.col1, 1); col <= std::min(formats[index].range.col2, MaxSheetCols);
              ++col)
             colMasks_[col] |= std::uint64_t{1} << index;
 }
 
-FormatLookup::Found FormatLookup::at(int row, int col) {
-    return colMasks_.empty() || col < 1 || col > MaxSheetCols ? byList(row, col) : byMask(row, col);
-}
-
 FormatLookup::Found FormatLookup::byMask(int row, int col) {
     const auto& formats = sheet_.formats();
     if (last_ == nullptr || row != maskedRow_) {
-        rowMask_ = 0;
+        std::uint64_t rowMask = 0;
         for (std::size_t index = 0; index < formats.size(); ++index)
             if (row >= formats[index].range.row1 && row <= formats[index].range.row2)
-                rowMask_ |= std::uint64_t{1} << index;
+                rowMask |= std::uint64_t{1} << index;
+        // Rows under the same ranges have the same formats column by column.
+        if (last_ == nullptr || rowMask != rowMask_) {
+            for (const int column : colsFound_) byCol_[column] = nullptr;
+            colsFound_.clear();
+        }
+        rowMask_ = rowMask;
         maskedRow_ = row;
     }
+    if (const auto* known = byCol_[col]) return found(*known);
     const auto mask = rowMask_ & colMasks_[col];
     // Cells side by side are mostly under the same ranges.
-    if (last_ != nullptr && mask == lastMask_) return found(*last_);
-    auto known = byMask_.find(mask);
-    if (known == byMask_.end()) {
-        holding_.clear();
-        for (std::uint32_t index = 0; index < formats.size(); ++index)
-            if ((mask >> index) & 1) holding_.push_back(index);
-        known = byMask_.emplace(mask, Entry{formatOf(holding_), count_++}).first;
+    if (last_ == nullptr || mask != lastMask_) {
+        auto known = byMask_.find(mask);
+        if (known == byMask_.end()) {
+            holding_.clear();
+            for (std::uint32_t index = 0; index < formats.size(); ++index)
+                if ((mask >> index) & 1) holding_.push_back(index);
+            known = byMask_.emplace(mask, Entry{formatOf(holding_), count_++}).first;
+        }
+        lastMask_ = mask;
+        last_ = &known->second;
     }
-    lastMask_ = mask;
-    last_ = &known->second;
+    byCol_[col] = last_;
+    colsFound_.push_back(col);
     return found(*last_);
 }
 

@@ -125,7 +125,12 @@ public:
         std::size_t id;
     };
     /// What `Sheet::formatAt` gives.
-    Found at(int row, int col);
+    Found at(int row, int col) {
+        // The next cell of the same row, whose column was found before: most cells of a report.
+        if (row == maskedRow_ && last_ != nullptr && col >= 1 && col < static_cast<int>(byCol_.size()))
+            if (const auto* known = byCol_[col]) return found(*known);
+        return colMasks_.empty() || col < 1 || col > MaxSheetCols ? byList(row, col) : byMask(row, col);
+    }
 
 private:
     using Entry = std::pair<CellFormat, std::size_t>;
@@ -144,6 +149,9 @@ private:
     std::uint64_t rowMask_ = 0;
     std::uint64_t lastMask_ = 0;
     const Entry* last_ = nullptr;
+    /// Under the current row's mask, what each column found; the columns found so far, to forget them.
+    std::vector<const Entry*> byCol_;
+    std::vector<int> colsFound_;
     std::map<std::uint64_t, Entry> byMask_;
     std::vector<std::uint32_t> holding_;
     std::vector<std::uint32_t> lastHolding_;

@@ -346,7 +346,7 @@ void Workbook::SetRowHeight(int row1, int row2, int twips) {
 void Workbook::SetColWidthAuto(int row1, int col1, int row2, int col2, bool setDefaults) {
     if (row1 < 0) row1 = 1, row2 = MaxSheetRows;
     const auto range = clamped(row1, col1, std::max(row1, row2), col2);
-    std::map<int, double> widest; // characters of the default font
+    std::vector<double> widest(MaxSheetCols + 1, 0.0); // characters of the default font, by column
     FormatLookup formats{sheet(), defaultFormat()};
     std::vector<sheets::NumberFormat> numberFormats; // by the format's id
     // What displayText shows, without copying a text or taking a format apart for each cell.
@@ -362,20 +362,22 @@ void Workbook::SetColWidthAuto(int row1, int col1, int row2, int col2, bool setD
         const double scale = format.font.size / defaultFont_.size * (format.font.bold ? 1.1 : 1.0);
         auto& widestHere = widest[col];
         // A number that cannot be wider than the widest so far need not be formatted to know it.
-        if (const auto* number = std::get_if<double>(&value))
+        if (const auto* number = std::get_if<double>(&value)) {
             if (const auto most = numberFormats[id].widest(*number);
                 most && static_cast<double>(*most) * scale <= widestHere)
                 return;
+        } else if (static_cast<double>(std::get<std::string>(value).size()) * scale <= widestHere) {
+            return; // no text has more characters than bytes
+        }
         widestHere = std::max(widestHere, shownLength(value, numberFormats[id]) * scale);
     });
     for (int col = range.col1; col <= range.col2; ++col) {
-        const auto found = widest.find(col);
-        if (found == widest.end() || found->second == 0) {
+        if (widest[col] == 0) {
             if (setDefaults) sheet().colWidths.erase(col);
             continue;
         }
         // Half a character of room on each side.
-        const auto units = std::lround((found->second + 1) * UnitsPerCharacter);
+        const auto units = std::lround((widest[col] + 1) * UnitsPerCharacter);
         sheet().colWidths[col] = static_cast<int>(std::min<long>(units, MaxColWidth));
     }
 }

@@ -136,14 +136,20 @@ void TRaporModulThread::Calistir() {
                             breakColumns_.begin() + kirilimSayisi_;
         asText_.push_back(breaks || !(isNumeric(type) || isDate(type)));
     }
+    sender_ = std::thread{[this] { send(); }};
     try {
         if (kirilimSayisi_ == 0)
             plainList();
         else
             breakList();
+        drain();
     } catch (const Stopped&) {
         // Swallowed: the sheet is closing or the run was stopped: no totals.
+    } catch (...) {
+        stopSending();
+        throw;
     }
+    stopSending();
 }
 
 void TRaporModulThread::Bitir() {
@@ -161,36 +167,88 @@ TRaporModulThread::Kayit TRaporModulThread::read() const {
     Kayit kayit(static_cast<std::size_t>(columns));
     for (int column = 0; column < columns; ++column) {
         const auto field = query_->Fields(column);
+        const auto& value = field.value();
         auto& deger = kayit[column];
-        deger.null = field.IsNull();
+        deger.null = db::isNull(value);
         if (deger.null) continue;
         const auto type = types_[column];
         if (isNumeric(type))
-            deger.number = field.AsFloat();
+            deger.number = cellFloat(value);
         else if (isDate(type))
-            deger.date = field.AsDateTime();
-        if (asText_[column]) deger.text = field.AsString();
+            deger.date = cellDate(value);
+        if (!asText_[column]) continue;
+        // A text field's text is its value as it stands.
+        const auto* text = type == TFieldType::ftString ? std::get_if<std::string>(&value) : nullptr;
+        deger.text = text ? *text : field.AsString();
     }
     return kayit;
 }
 
 void TRaporModulThread::onSheet(const std::function<void()>& call) {
     flush();
+    drain();
     if (!SyncCall(call)) throw Stopped{};
 }
 
-void TRaporModulThread::later(std::function<void()> call) {
-    waiting_.push_back(std::move(call));
+void TRaporModulThread::later(Kayit kayit) {
+    waiting_.push_back(std::move(kayit));
     if (waiting_.size() >= recordsASheetCallTakes) flush();
 }
 
 void TRaporModulThread::flush() {
     if (waiting_.empty()) return;
-    const auto calls = std::exchange(waiting_, {});
-    if (!SyncCall([&] {
-            for (const auto& call : calls) call();
-        }))
-        throw Stopped{};
+    std::vector<std::vector<Kayit>> written;
+    {
+        std::unique_lock lock{handMutex_};
+        // One batch being written and one waiting keep both threads busy; more would only take memory.
+        handChanged_.wait(lock, [this] { return handed_.empty() || refused_; });
+        if (refused_) throw Stopped{};
+        handed_.push_back(std::exchange(waiting_, {}));
+        written.swap(written_);
+    }
+    handChanged_.notify_all();
+    waiting_.reserve(recordsASheetCallTakes);
+}
+
+void TRaporModulThread::drain() {
+    std::unique_lock lock{handMutex_};
+    handChanged_.wait(lock, [this] { return (handed_.empty() && !writing_) || refused_; });
+    if (refused_) throw Stopped{};
+}
+
+void TRaporModulThread::send() {
+    // A cumulative report writes a row for each group, not for each record.
+    const bool advance = kirilimSayisi_ == 0 || !tanim_.KumuleDokum;
+    std::unique_lock lock{handMutex_};
+    for (;;) {
+        handChanged_.wait(lock, [this] { return !handed_.empty() || ending_; });
+        if (handed_.empty()) return;
+        auto records = std::move(handed_.front());
+        handed_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        const bool written = !refused_ && SyncCall([&] {
+            for (auto& kayit : records) {
+                recordCells(kayit);
+                if (advance) rowAdvance();
+            }
+        });
+        lock.lock();
+        written_.push_back(std::move(records));
+        writing_ = false;
+        // A stopped or closed sheet takes no further batch.
+        if (!written) refused_ = true;
+        handChanged_.notify_all();
+    }
+}
+
+void TRaporModulThread::stopSending() {
+    {
+        const std::lock_guard lock{handMutex_};
+        ending_ = true;
+    }
+    handChanged_.notify_all();
+    if (sender_.joinable()) sender_.join();
 }
 
 void TRaporModulThread::plainList() {
@@ -201,10 +259,7 @@ void TRaporModulThread::plainList() {
         clearLevel(0);
     });
     while (!query_->Eof()) {
-        later([this, kayit = read()] {
-            recordCells(kayit);
-            rowAdvance();
-        });
+        later(read());
         ++kayitSayisi_;
         query_->MoveNext();
         if (IsCancelled()) return flush();
@@ -232,10 +287,7 @@ void TRaporModulThread::breakList() {
     Kayit last;
     while (!query_->Eof()) {
         while (!query_->Eof() && changedLevel(kayit) == 0) {
-            later([this, kayit] {
-                recordCells(kayit);
-                if (!tanim_.KumuleDokum) rowAdvance();
-            });
+            later(kayit);
             if (!tanim_.KumuleDokum) ++kayitSayisi_;
             std::swap(last, kayit); // the next record replaces what is left in kayit, unless the rows ended
             query_->MoveNext();
@@ -305,24 +357,28 @@ void TRaporModulThread::selectRecordPage() {
     if (sayfaDegisti_ && book.NumSheets() >= 2) book.SetSheet(book.NumSheets() - 1);
 }
 
-void TRaporModulThread::writeText(int column, const std::string& text) {
-    sheet_.RaporBook.SetTextRC(satirNo_, column, text);
+void TRaporModulThread::writeText(int column, std::string text) {
+    sheet_.RaporBook.SetTextRC(satirNo_, column, std::move(text));
 }
 
 void TRaporModulThread::writeNumber(int column, double value) {
     sheet_.RaporBook.SetNumberRC(satirNo_, column, value);
 }
 
-void TRaporModulThread::recordCells(const Kayit& kayit) {
+void TRaporModulThread::recordCells(Kayit& kayit) {
     const int fields = std::min(static_cast<int>(tanim_.Sahalar.size()), static_cast<int>(kayit.size()));
+    // Only a multi-line text leaves another page selected.
+    selectRecordPage();
     for (int column = 0; column < fields; ++column) {
-        selectRecordPage();
         const auto type = types_[column];
-        const auto& deger = kayit[column];
+        auto& deger = kayit[column];
         if (!tanim_.KumuleDokum) {
-            if (isText(type)) writeText(column + 1, deger.text);
+            if (isText(type)) writeText(column + 1, std::move(deger.text));
             if (isDate(type) && !deger.null) writeText(column + 1, dateText(deger.date));
-            if (isMultiLine(type)) multiLineText(column + 1, deger.text);
+            if (isMultiLine(type)) {
+                multiLineText(column + 1, deger.text);
+                selectRecordPage();
+            }
         }
         if (!isNumeric(type)) continue;
         double value = deger.number;

@@ -7,10 +7,14 @@
 #include "reports/wizard/report_definition.hpp"
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -54,10 +58,16 @@ private:
     Kayit read() const;
     /// Writes what waits, then the call, on the sheet's thread.
     void onSheet(const std::function<void()>& call);
-    /// The call waits until a batch is full or another call goes to the sheet.
-    void later(std::function<void()> call);
-    /// Writes what waits; a stopped run writes it as far as the sheet still takes it.
+    /// The record waits until a batch is full or another call goes to the sheet, which then writes its cells.
+    void later(Kayit kayit);
+    /// Hands what waits to the sender; a stopped run hands it over as far as the sheet still takes it.
     void flush();
+    /// Waits until the sheet has written every batch handed over.
+    void drain();
+    /// On the sender's thread: writes the batches on the sheet's thread, in their order, until the run ends.
+    void send();
+    /// Ends the sender once it has sent what it holds.
+    void stopSending();
     void plainList();
     void breakList();
     /// The highest level whose break value the current record changes, or 0.
@@ -68,9 +78,10 @@ private:
     void headingRow();
     void groupHeading(int level, const Kayit& kayit);
     void openHeadings(int from, const Kayit& kayit, bool pageBreak);
-    void recordCells(const Kayit& kayit);
+    /// Takes the record's texts into their cells.
+    void recordCells(Kayit& kayit);
     void cumulativeCells(const Kayit& kayit);
-    void writeText(int column, const std::string& text);
+    void writeText(int column, std::string text);
     void writeNumber(int column, double value);
     /// As the session shows a date.
     const std::string& dateText(DateTime date);
@@ -105,7 +116,18 @@ private:
     std::int32_t kayitSayisi_ = 0;
     int ekSatir_ = 0;
     bool sayfaDegisti_ = false;
-    std::vector<std::function<void()>> waiting_;
+    std::vector<Kayit> waiting_;
+    // The sender writes a batch while the worker reads the next: the reading and the writing take about as long.
+    std::thread sender_;
+    std::mutex handMutex_;
+    std::condition_variable handChanged_;
+    std::deque<std::vector<Kayit>> handed_;
+    /// Written batches go back to the worker, whose memory they are: freed by another thread, they would contend
+    /// with its reading.
+    std::vector<std::vector<Kayit>> written_;
+    bool writing_ = false;
+    bool refused_ = false;
+    bool ending_ = false;
     std::unordered_map<double, std::string> dateTexts_;
 };
 

@@ -25,6 +25,19 @@ TEST(Text, CountsCharactersNotBytes) {
     EXPECT_EQ(fitText("İş", 3) + fitText("İşçi", 3), "İş İşç");
 }
 
+/// Runs of ASCII of every length around the eight bytes taken at once, then a letter of two, three or four bytes or a
+/// broken byte: each counts as the characters that reading them one by one finds.
+TEST(Text, CountsCharactersOfLongTextsAsItReadsThemOneByOne) {
+    for (const std::string_view after : {"ş", "€", "𝄞", "\xC3", "\xE2\x82", ""})
+        for (std::size_t run = 0; run <= 17; ++run) {
+            const auto text = std::string(run, 'a') + std::string{after} + std::string(run % 9, 'b') +
+                              std::string{after} + std::string(17 - run, 'c');
+            int characters = 0;
+            for (std::size_t offset = 0; offset < text.size(); ++characters) utf8::next(text, offset);
+            EXPECT_EQ(textLength(text), characters) << run << " then " << after;
+        }
+}
+
 TEST(Text, LeavesOutWhatLiesOutside) {
     EXPECT_EQ(midText("abc", INT_MIN, 2), "ab");
     EXPECT_EQ(midText("abc", 3, INT_MAX), "c");

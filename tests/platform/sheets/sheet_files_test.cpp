@@ -137,6 +137,7 @@ TEST(SheetFiles, AnExcelFileGivesLibFreeXlTheSameCells) {
     book.SetSheet(2);
     book.SetTextRC(1, 1, std::string(5000, 'u')); // a string that parts over two records
     book.SetTextRC(2, 2, "İkinci sayfa");
+    book.SetTextRC(3, 1, "Nota 𝄞 ş"); // a character of two UTF-16 units
     book.SetSheet(1);
     const auto file = folder.path() / "rapor.xls";
     book.Write(file, SheetFile::Excel);
@@ -151,6 +152,7 @@ TEST(SheetFiles, AnExcelFileGivesLibFreeXlTheSameCells) {
     const auto second = readWithFreeXl(file, 1);
     EXPECT_EQ(second[0][0], std::string(5000, 'u'));
     EXPECT_EQ(second[1][1], "İkinci sayfa");
+    EXPECT_EQ(second[2][0], "Nota 𝄞 ş");
 
     Workbook read;
     read.Read(file, SheetFile::Excel);
@@ -158,6 +160,8 @@ TEST(SheetFiles, AnExcelFileGivesLibFreeXlTheSameCells) {
     for (int row = 1; row <= reportRows + 1; ++row)
         for (int col = 1; col <= 3; ++col) ASSERT_EQ(read.ValueRC(row, col), book.ValueRC(row, col)) << row << col;
     EXPECT_EQ(read.SheetName(2), "Sayfa2");
+    read.SetSheet(2);
+    EXPECT_EQ(read.TextRC(3, 1), "Nota 𝄞 ş");
 }
 
 TEST(SheetFiles, AnExcelFileWhoseDirectoryClaimsMoreThanTheFileHoldsIsRefusedBeforeItIsRead) {

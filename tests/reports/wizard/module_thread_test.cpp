@@ -275,6 +275,24 @@ TEST_F(LongReportThreads, TwentyThousandRecordsGoOnFromRowOneOfASecondPage) {
     EXPECT_EQ(book.LastRow(), 3618);
 }
 
+TEST_F(LongReportThreads, AMultiLineTextAtAPagesEndGoesOnOverTheNextAndItsRecordKeepsItsRow) {
+    demo.execute(fmt::format(R"(
+        CREATE TABLE RAPNOTLU (NO INTEGER, NOTU TEXT, KAT INTEGER)
+        INSERT INTO RAPNOTLU
+        SELECT NO, CASE WHEN NO = 16383 THEN '{}' ELSE '' END, NO * 2 FROM RAPSAYI WHERE NO <= 16385 ORDER BY NO
+    )",
+                             std::string(250, 'x')));
+    auto notlu = wizardOf("RAPNOTLU");
+    notlu.SahaEkle({"NO", "NOTU", "KAT"});
+    auto& book = run(notlu).RaporBook;
+    ASSERT_EQ(book.NumSheets(), 2);
+    book.SetSheet(1);
+    EXPECT_EQ(rowText(book, 16384), "16383|" + std::string(101, 'x') + "|32766");
+    book.SetSheet(2);
+    EXPECT_THAT(rowTexts(book, 1, 4),
+                ElementsAre("|" + std::string(101, 'x'), "|" + std::string(48, 'x'), "16384||32768", "16385||32770"));
+}
+
 TEST_F(LongReportThreads, ClosingTheSheetMidRunStopsTheWorkerBeforeItsTotalsAndFiles) {
     sheet = std::make_unique<TGenelRaporSheet>();
     const auto file = (folder.path() / "sayilar").string();
