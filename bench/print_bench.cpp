@@ -7,6 +7,7 @@
 #include "objects.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/documents/invoice_print.hpp"
+#include "support/command_output.hpp"
 #include "support/documents/invoice_template.hpp"
 #include "support/documents/test_document.hpp"
 #include "support/temporary_folder.hpp"
@@ -32,14 +33,6 @@ Ports withDocumentPrinter() {
     auto ports = builtInLibraries();
     ports.plug<DocumentPrintingPort>(std::make_shared<DocumentPrinter>());
     return ports;
-}
-
-std::string commandOutput(const std::string& command) {
-    std::string text;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    std::array<char, 4096> buffer{};
-    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
-    return text;
 }
 
 double processorSeconds() {

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -199,5 +200,18 @@ struct KillMoment {
     }
     StatementWatch watch() const { return killedAt(statement, after); }
 };
+
+/// Calls `kill` with moments drawn at random, each told on a failure, until the test fails or `moments` are done.
+template <typename Kill>
+void atRandomKillMoments(int moments, int statements, Kill&& kill) {
+    const auto seed = momentsSeed();
+    SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
+    std::mt19937 random{seed};
+    for (int moment = 0; moment < moments && !testing::Test::HasFailure(); ++moment) {
+        const auto chosen = KillMoment::drawn(random, statements);
+        SCOPED_TRACE(chosen.told(statements));
+        kill(chosen);
+    }
+}
 
 } // namespace talvoren::test

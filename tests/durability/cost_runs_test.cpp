@@ -195,23 +195,18 @@ protected:
     /// Kills runs at moments drawn at random, each of them before a statement or a little into one; the run started
     /// again, on the lock and the work that the killed one left, must be whole.
     void killedAtRandomMoments(int moments) {
-        const auto seed = momentsSeed();
-        SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
-        std::mt19937 random{seed};
-        for (int moment = 0; moment < moments && !HasFailure(); ++moment) {
-            const auto chosen = KillMoment::drawn(random, statements);
-            SCOPED_TRACE(chosen.told(statements));
+        atRandomKillMoments(moments, statements, [this](const KillMoment& chosen) {
             TestCompany company;
             GetParam().setUp(company);
             ChildRun killed{company, GetParam().work, chosen.watch()};
             const auto ending = killed.wait();
             ASSERT_NE(ending, ChildRun::Ending::refused) << killed.failure();
             expectWholeOrAsBefore(company);
-            if (ending == ChildRun::Ending::done) continue;
+            if (ending == ChildRun::Ending::done) return;
             ChildRun again{company, GetParam().work};
             ASSERT_EQ(again.wait(), ChildRun::Ending::done) << again.failure();
             expectWhole(company);
-        }
+        });
     }
 
     Results before;

@@ -95,22 +95,17 @@ protected:
     /// Kills transfers at moments drawn at random: before a statement, or a little after one began, within its work
     /// or a few statements on.
     void killedAtRandomMoments(int moments) {
-        const auto seed = momentsSeed();
-        SCOPED_TRACE(fmt::format("TALVOREN_SEED={}", seed));
-        std::mt19937 random{seed};
-        for (int moment = 0; moment < moments && !HasFailure(); ++moment) {
-            const auto chosen = KillMoment::drawn(random, statements);
-            SCOPED_TRACE(chosen.told(statements));
+        atRandomKillMoments(moments, statements, [this](const KillMoment& chosen) {
             TestCompany shop;
             setUp(shop);
             ChildRun killed{shop, transfer, chosen.watch()};
             if (killed.wait() != ChildRun::Ending::killed) {
                 ASSERT_EQ(killed.wait(), ChildRun::Ending::done) << killed.failure();
                 EXPECT_EQ(posted(shop), expected);
-                continue;
+                return;
             }
             startedAgain(shop);
-        }
+        });
     }
 
     /// Fails each statement of a transfer in turn, every one or every so many; what it has not posted waits for the

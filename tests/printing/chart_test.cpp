@@ -1,9 +1,9 @@
-#include "command_output.hpp"
 #include "platform/base/format_settings.hpp"
 #include "printing.hpp"
 #include "printing/charts/chart.hpp"
 #include "printing/charts/chart_caller.hpp"
 #include "printing/page/painter.hpp"
+#include "support/command_output.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,3 @@
-#include "command_output.hpp"
 #include "core/data/query.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
@@ -12,6 +11,7 @@
 #include "printing/documents/invoice_print.hpp"
 #include "printing/page/painter.hpp"
 #include "scripting/amount_words.hpp"
+#include "support/command_output.hpp"
 #include "support/documents/test_document.hpp"
 #include "support/temporary_folder.hpp"
 

@@ -1,9 +1,9 @@
-#include "command_output.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "documents/notices/printing.hpp"
 #include "printing/channel/output_channel.hpp"
 #include "printing/documents/document_printer.hpp"
+#include "support/command_output.hpp"
 #include "support/documents/test_document.hpp"
 #include "support/temporary_folder.hpp"
 

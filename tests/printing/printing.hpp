@@ -1,10 +1,10 @@
 #pragma once
 
-#include "command_output.hpp"
 #include "platform/automation/binding.hpp"
 #include "printing/channel/draft_print.hpp"
 #include "printing/documents/invoice_print.hpp"
 #include "printing/engine/design_engine.hpp"
+#include "support/command_output.hpp"
 #include "support/company/test_session.hpp"
 
 #include <fmt/core.h>

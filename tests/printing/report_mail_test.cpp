@@ -1,4 +1,3 @@
-#include "command_output.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/errors.hpp"
@@ -6,6 +5,7 @@
 #include "printing/mail/e_signature.hpp"
 #include "printing/mail/report_mail.hpp"
 #include "services/messaging/mail_server.hpp"
+#include "support/command_output.hpp"
 #include "support/documents/test_document.hpp"
 #include "support/servers/received_mail.hpp"
 #include "support/servers/test_server.hpp"

@@ -7,6 +7,7 @@
 #include "printing/engine/design_engine.hpp"
 #include "printing/word/word_file_window.hpp"
 #include "server/library.hpp"
+#include "support/command_output.hpp"
 #include "support/script/script_runner.hpp"
 #include "support/temporary_folder.hpp"
 #include "ui/sample_invoice.hpp"
@@ -37,13 +38,7 @@ using test::Person;
 using test::settle;
 using testing::HasSubstr;
 
-std::string commandOutput(const std::string& command) {
-    std::string text;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
-    std::array<char, 4096> buffer{};
-    while (const auto read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
-    return text;
-}
+using test::commandOutput;
 
 /// The sample company, its graphic channel mapped to a file, and the sales invoice of 40 lines, saved from a script.
 class PrintWindows : public testing::Test {

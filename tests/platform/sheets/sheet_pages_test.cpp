@@ -1,7 +1,7 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/errors.hpp"
-#include "printing/command_output.hpp"
 #include "printing/page/sheet_pages.hpp"
+#include "support/command_output.hpp"
 #include "support/font_cache.hpp"
 #include "support/temporary_folder.hpp"
 
