@@ -46,12 +46,7 @@ double processorSeconds() {
 struct PrintingCompany {
     PrintingCompany() {
         session().formats = FormatSettings::turkish();
-        std::ofstream{layout} << twoPageInvoiceTemplate;
-        demo.change(fmt::format("INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, GRSDZN) "
-                                "VALUES (100, 1, 'Fatura', 'E')\n"
-                                "INSERT INTO DIZAYNGENEL (SABITID, PRINTERPORT) VALUES (100, 1)\n"
-                                "INSERT INTO FASTREPORTDIZAYN VALUES (100, '{}')",
-                                layout.string()));
+        useTwoPageInvoiceLayout(demo, layout);
     }
 
     TemporaryFolder folder;

@@ -27,13 +27,8 @@ Ports withDocumentPrinter() {
 struct GraphicInvoice : testing::Test {
     GraphicInvoice() {
         session().formats = FormatSettings::turkish();
-        std::ofstream{templateFile} << twoPageInvoiceTemplate;
         // Layout 100 comes before the standard invoice layout 9001 of the same type.
-        demo.change(fmt::format("INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, GRSDZN) "
-                                "VALUES (100, 1, 'Fatura', 'E')\n"
-                                "INSERT INTO DIZAYNGENEL (SABITID, PRINTERPORT) VALUES (100, 1)\n"
-                                "INSERT INTO FASTREPORTDIZAYN VALUES (100, '{}')",
-                                templateFile.string()));
+        useTwoPageInvoiceLayout(demo, templateFile);
     }
 
     std::string pageText(int page) const {

@@ -323,12 +323,7 @@ void TMRP1Process::BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik,
     const auto& lines = *UrunAgaci->GuncelListe;
     std::int32_t lineNumber = 0;
     for (const auto& line : lines) {
-        const TSatirIstegi request{.RevNo = revision,
-                                   .BakiyeKontrol = BakiyeKontrol,
-                                   .UstYapKod = TepeYapKod,
-                                   .UstMamul = TepeMamul,
-                                   .Tarih = Tarih,
-                                   .Carpan = Miktar};
+        const auto request = satirIstegi(revision, Tarih, Miktar);
         std::int32_t partNumber = 0;
         for (auto& part : UrunAgaci->SatirBilesenleri(*line, request)) {
             ++partNumber;
@@ -536,12 +531,7 @@ void TMRP1Process::AgacPatlat(const std::string& StokKodu, const std::string& Ya
     if (!UrunAgaci->BilesenListesiAc(StokKodu, variant, PlanEkAlani, Revizyon, BaglantiNo)) return;
     const auto& lines = *UrunAgaci->GuncelListe;
     for (const auto& line : lines) {
-        const TSatirIstegi request{.RevNo = Revizyon,
-                                   .BakiyeKontrol = BakiyeKontrol,
-                                   .UstYapKod = TepeYapKod,
-                                   .UstMamul = TepeMamul,
-                                   .Tarih = Tarih,
-                                   .Carpan = Miktar};
+        const auto request = satirIstegi(Revizyon, Tarih, Miktar);
         for (const auto& part : UrunAgaci->SatirBilesenleri(*line, request)) {
             const auto code = part->HamKodu.str();
             const auto partVariant = part->HamYapKod.str();

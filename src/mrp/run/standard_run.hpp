@@ -105,6 +105,15 @@ private:
                    double artis);
     void AgacPatlat(const std::string& StokKodu, const std::string& YapKod, const std::string& Revizyon,
                     DateTime& UstTarih, double Miktar, DateTime& Tarih, std::int32_t BaglantiNo);
+    /// What the tree is asked for a line's components under the plan row's product, on the day and for the quantity.
+    TSatirIstegi satirIstegi(const std::string& revision, DateTime date, double quantity) const {
+        return {.RevNo = revision,
+                .BakiyeKontrol = BakiyeKontrol,
+                .UstYapKod = TepeYapKod,
+                .UstMamul = TepeMamul,
+                .Tarih = date,
+                .Carpan = quantity};
+    }
     double KaynaklaraDagit(const TStokMas& kalem, double& SiparisToplami, DateTime Tarih,
                            std::vector<std::unique_ptr<TFasonKaydi>>* Fasonlar, double& IsemriToplami, double ZodGerek);
     /// What the item brings into the day, by the plan row's balance flag.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 namespace talvoren::test {
@@ -45,5 +49,17 @@ inline constexpr std::string_view twoPageInvoiceTemplate =
     <text width="180" align="center">Sayfa [Page] / [Pages]</text>
   </page-footer>
 </report>)";
+
+/// Writes the two-page layout into `file` and makes it the company's graphic invoice layout 100, ahead of the
+/// standard one of the same type, printing on port 1.
+template <typename Company>
+void useTwoPageInvoiceLayout(Company& company, const std::filesystem::path& file) {
+    std::ofstream{file} << twoPageInvoiceTemplate;
+    company.change(fmt::format("INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, GRSDZN) "
+                               "VALUES (100, 1, 'Fatura', 'E')\n"
+                               "INSERT INTO DIZAYNGENEL (SABITID, PRINTERPORT) VALUES (100, 1)\n"
+                               "INSERT INTO FASTREPORTDIZAYN VALUES (100, '{}')",
+                               file.string()));
+}
 
 } // namespace talvoren::test
