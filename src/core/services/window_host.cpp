@@ -24,10 +24,9 @@
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/settings.hpp"
+#include "platform/base/sibling_library.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/version.hpp"
-
-#include <dlfcn.h>
 
 namespace talvoren {
 namespace {
@@ -258,11 +257,8 @@ public:
     }
 
     ProgramFile ownFile() const override {
-        Dl_info info{};
-        std::string path;
-        if (dladdr(reinterpret_cast<void*>(&sessionWindowHost), &info) != 0 && info.dli_fname != nullptr)
-            path = info.dli_fname;
-        return {upperAscii(path.substr(path.find_last_of('/') + 1)), fileVersion()};
+        const auto path = fileHolding(reinterpret_cast<const void*>(&sessionWindowHost));
+        return {upperAscii(path.filename().string()), fileVersion()};
     }
 
     // The sibling libraries are built into the server's own file, and share its version.

@@ -1,6 +1,6 @@
 #include "core/session/environment.hpp"
+#include "platform/base/sibling_library.hpp"
 
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 namespace talvoren {
@@ -8,11 +8,7 @@ namespace {
 
 /// The file that this code was loaded from.
 const std::string& moduleFileName() {
-    static const std::string name = [] {
-        Dl_info info{};
-        const std::string path = dladdr(&name, &info) != 0 && info.dli_fname ? info.dli_fname : "";
-        return path.substr(path.rfind('/') + 1);
-    }();
+    static const std::string name = fileHolding(reinterpret_cast<const void*>(&moduleFileName)).filename().string();
     return name;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/sibling_library.hpp"
 
 #include <dlfcn.h>
+#include <sys/auxv.h>
 
 #include <filesystem>
 #include <vector>
@@ -8,12 +9,17 @@
 namespace talvoren {
 namespace {
 
+/// Whether the object that starts at `base` is the program, whose loader name is the one it was started by.
+bool isProgram(const void* base) {
+    Dl_info program{};
+    const auto* headers = reinterpret_cast<const void*>(getauxval(AT_PHDR));
+    return headers != nullptr && dladdr(headers, &program) != 0 && program.dli_fbase == base;
+}
+
 /// The folder of the program or shared library that holds this code.
 std::filesystem::path ownFolder() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&openSibling), &info) == 0 || info.dli_fname == nullptr) return {};
     std::error_code ignored;
-    return std::filesystem::canonical(info.dli_fname, ignored).parent_path();
+    return std::filesystem::canonical(fileHolding(reinterpret_cast<const void*>(&openSibling)), ignored).parent_path();
 }
 
 std::vector<std::filesystem::path> candidates(const std::string& library) {
@@ -23,6 +29,15 @@ std::vector<std::filesystem::path> candidates(const std::string& library) {
 }
 
 } // namespace
+
+std::filesystem::path fileHolding(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
+    std::error_code failed;
+    auto path = isProgram(info.dli_fbase) ? std::filesystem::read_symlink("/proc/self/exe", failed)
+                                          : std::filesystem::absolute(info.dli_fname, failed);
+    return failed ? std::filesystem::path{} : path;
+}
 
 SiblingEntry openSibling(const std::string& library, const char* entry, const std::string& role) {
     std::string failures;

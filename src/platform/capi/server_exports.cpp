@@ -1,10 +1,9 @@
 #include "platform/automation/binding.hpp"
 #include "platform/base/settings.hpp"
+#include "platform/base/sibling_library.hpp"
 #include "platform/capi/boundary.hpp"
 #include "platform/capi/ports.hpp"
 #include "platform/capi/values.hpp"
-
-#include <dlfcn.h>
 
 using namespace talvoren;
 
@@ -40,9 +39,9 @@ const Class& ClassFactory::staticClass() {
 }
 
 std::string ownPath() {
-    Dl_info info{};
-    if (dladdr(&serverLocks, &info) == 0) throw Exception{"The library cannot find its own file"};
-    return std::filesystem::canonical(info.dli_fname).string();
+    const auto path = fileHolding(reinterpret_cast<const void*>(&serverLocks));
+    if (path.empty()) throw Exception{"The library cannot find its own file"};
+    return std::filesystem::canonical(path).string();
 }
 
 std::string nameKey(const Coclass& coclass) {
