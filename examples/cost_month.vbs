@@ -2,6 +2,8 @@
 ' into each item's card, all or none.
 ' usage: talvoren run cost_month.vbs USER (after order_to_invoice.vbs and make_product.vbs)
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim kernel, company, run
 Set kernel = CreateObject("TalvorenX.Kernel")
 Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
 

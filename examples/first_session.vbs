@@ -1,6 +1,8 @@
 ' Logs in to the company DEMO and lists its branches.
 ' usage: talvoren run first_session.vbs USER
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim kernel, company, branches
 Set kernel = CreateObject("TalvorenX.Kernel")
 Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
 WScript.Echo company.Name, company.SirketYili

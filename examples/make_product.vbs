@@ -2,6 +2,8 @@
 ' that consumes the materials and brings the product into stock.
 ' usage: talvoren run make_product.vbs USER, in a company of `talvoren init --sample`
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim kernel, company, recipe, purchase, run
 Const product = "M201"
 
 Set kernel = CreateObject("TalvorenX.Kernel")

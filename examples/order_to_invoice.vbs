@@ -1,6 +1,8 @@
 ' From an order to its paid invoice in the sample company, and what that leaves in the books.
 ' usage: talvoren run order_to_invoice.vbs USER, in a company of `talvoren init --sample`
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim kernel, company, purchase, order, note, invoice
 Const customer = "M100"
 
 Set kernel = CreateObject("TalvorenX.Kernel")

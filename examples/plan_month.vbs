@@ -2,6 +2,8 @@
 ' what to buy, and when, from the recipe, the lead times, the lots and the stock.
 ' usage: talvoren run plan_month.vbs USER (after make_product.vbs)
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim kernel, company, mrp
 Const product = "M201"
 
 Set kernel = CreateObject("TalvorenX.Kernel")

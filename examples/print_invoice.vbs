@@ -2,6 +2,8 @@
 ' graphic printer (['Software\Kavrin\5.0\Yazici'] GraphWin in settings.toml), else KAVPRN.PDF in the data folder.
 ' usage: talvoren run print_invoice.vbs USER INVOICE CUSTOMER
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim kernel, company
 Set kernel = CreateObject("TalvorenX.Kernel")
 Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
 

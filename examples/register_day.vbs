@@ -2,6 +2,8 @@
 ' every code in it, sums the day and posts the stock that left and the cash that came in, once.
 ' usage: talvoren run register_day.vbs USER FOLDER (after order_to_invoice.vbs, which makes the items)
 ' The password is TALVOREN_PASSWORD, or is asked for. The register's files go below FOLDER.
+Option Explicit
+Dim kernel, company, folder, files, sales
 Set kernel = CreateObject("TalvorenX.Kernel")
 Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
 folder = WScript.Arguments(1)

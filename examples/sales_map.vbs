@@ -2,6 +2,8 @@
 ' window that stays until it is closed.
 ' usage: talvoren run sales_map.vbs USER, under a display (after order_to_invoice.vbs)
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim kernel, company, provinces, sales, map, province
 Set kernel = CreateObject("TalvorenX.Kernel")
 Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
 

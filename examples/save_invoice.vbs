@@ -1,6 +1,8 @@
 ' Saves a sales invoice in the sample company.
 ' usage: talvoren run save_invoice.vbs USER, in a company of `talvoren init --sample`
 ' The password is TALVOREN_PASSWORD, or is asked for.
+Option Explicit
+Dim user, password, kernel, company, invoice, line
 user = WScript.Arguments(0)
 password = WScript.Password
 

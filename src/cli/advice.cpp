@@ -21,6 +21,30 @@ std::int32_t businessCode(std::string_view description) {
     return code;
 }
 
+/// The detail of a business error: what stands between "Detay : " and the blank line before the message.
+std::string_view detailOf(std::string_view description) {
+    constexpr std::string_view head = "Detay : ";
+    const auto start = description.find(head);
+    if (start == std::string_view::npos) return {};
+    description.remove_prefix(start + head.size());
+    return description.substr(0, description.find("\r\n\r\n"));
+}
+
+/// Advice that the code alone cannot give: it depends on what the error is about.
+std::string_view particularAdvice(std::int32_t code, std::string_view description) {
+    const auto detail = detailOf(description);
+    if (code == 401 && description.find("The database KAVRIN is not set up") != std::string_view::npos)
+        return "The data folder has no system database KAVRIN.db, which holds the users and the company list. A new "
+               "folder needs `talvoren init`; a restored backup must hold KAVRIN.db beside the companies' databases, "
+               "and `talvoren check FOLDER` says what a copy lacks.";
+    if (code == 500 && detail.empty())
+        return "Nothing was found: the message names what is missing, such as an account code that has no card. Check "
+               "the code, or make the card first.";
+    if (code == 203 && detail.starts_with("Kalem  :") && detail.find("\r\n") == std::string_view::npos)
+        return "No stock card has that item code: check its spelling, or make the item first (kernel.yeniStok).";
+    return {};
+}
+
 const std::map<std::int32_t, std::string_view>& businessAdvice() {
     static const std::map<std::int32_t, std::string_view> advice{
         {202, "A code that the call needs is empty: give the account's, item's or document's code before it."},
@@ -52,9 +76,14 @@ std::string adviceFor(std::int32_t number, const std::string& description) {
     if (number == unknownMember)
         return "`talvoren describe` lists the classes, and `talvoren describe NAME` the members of one.";
     if (number == cannotCreateObject)
-        return "CreateObject takes \"TalvorenX.\" and a class that `talvoren describe` lists.";
+        return "CreateObject takes \"TalvorenX.\" and a class that `talvoren describe` lists among the classes that "
+               "CreateObject makes, such as \"TalvorenX.Kernel\"; the kernel's yeni... members and the objects hand "
+               "out the others.";
+    const auto code = businessCode(description);
+    if (const auto particular = particularAdvice(code, description); !particular.empty())
+        return std::string{particular};
     const auto& advice = businessAdvice();
-    const auto found = advice.find(businessCode(description));
+    const auto found = advice.find(code);
     return found == advice.end() ? std::string{} : std::string{found->second};
 }
 

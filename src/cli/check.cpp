@@ -1,7 +1,9 @@
 #include "cli/commands.hpp"
+#include "core/data/connection/descriptor.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
+#include "platform/tsql/embedded.hpp"
 #include "platform/tsql/storage/database_files.hpp"
 
 #include <CLI/App.hpp>
@@ -36,9 +38,40 @@ int countBrokenDatabases(const fs::path& data) {
     return broken;
 }
 
+/// The companies that the company list of a sound system database names.
+std::vector<std::string> listedCompanies(const fs::path& data) {
+    const auto connection = tsql::connect({.folder = data, .database = systemDatabase, .readOnly = true});
+    const auto result = connection->execute("SELECT SIRKET FROM SIRKETLER30 ORDER BY SIRKET");
+    std::vector<std::string> names;
+    const auto& set = result.sets.at(0);
+    for (std::size_t index = 0; index < set.rowCount(); ++index)
+        if (const auto* name = std::get_if<std::string>(&set.row(index)[0])) names.push_back(*name);
+    return names;
+}
+
+/// A copy without the system database, or without a company that it lists, lets nobody log in to that company.
+int countMissingDatabases(const fs::path& data) {
+    if (!tsql::databaseExists(data, systemDatabase)) {
+        fmt::print("{}: missing: the system database, with the users and the company list, without which nobody can "
+                   "log in; copy {}.db with the companies' databases\n",
+                   systemDatabase, systemDatabase);
+        return 1;
+    }
+    if (!tsql::checkDatabase(data, systemDatabase).empty()) return 0;
+    int missing = 0;
+    for (const auto& company : listedCompanies(data)) {
+        if (tsql::databaseExists(data, company)) continue;
+        fmt::print("{}: missing: the company list names it, but {} has no {}.db\n", company, data.string(),
+                   tsql::databaseName(company));
+        ++missing;
+    }
+    return missing;
+}
+
 void check(const fs::path& folder) {
     if (!fs::is_directory(folder / "data")) throw Exception{fmt::format("{} has no folder data", folder.string())};
-    const int faults = countBrokenDatabases(folder / "data") + countOpenFiles(folder);
+    const int faults =
+        countBrokenDatabases(folder / "data") + countMissingDatabases(folder / "data") + countOpenFiles(folder);
     if (faults > 0) throw CLI::RuntimeError{exitFailure};
 }
 

@@ -15,7 +15,7 @@ const std::string footer = fmt::format(R"(TALVOREN_HOME is the folder of the set
 
 Examples:
   talvoren init --company DEMO --user ADMIN
-  talvoren run invoice.vbs 2026
+  talvoren run invoice.vbs ADMIN
   talvoren sql --database DEMO report.sql
   talvoren describe
   talvoren describe Kernel)",

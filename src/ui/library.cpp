@@ -1,8 +1,8 @@
+#include "printing/painter/toolkit.hpp"
 #include "ui/windows/server_windows.hpp"
 
 #include <xcb/xcb.h>
 
-#include <QApplication>
 #include <cstdlib>
 #include <string_view>
 
@@ -22,23 +22,13 @@ std::string whyTheDisplayFails() {
     return std::string{"the display "} + display + " cannot be opened";
 }
 
-/// The toolkit can be started only once in a process; a program that started it keeps its own.
-void startToolkit() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "talvoren";
-    static char* argv[] = {name, nullptr};
-    static auto* const application = new QApplication(argc, argv);
-    (void)application;
-}
-
 } // namespace
 } // namespace talvoren::ui
 
 extern "C" __attribute__((visibility("default"))) talvoren::WindowLibrary* talvorenWindowLibrary(std::string& whyNot) {
     whyNot = talvoren::ui::whyTheDisplayFails();
     if (!whyNot.empty()) return nullptr;
-    talvoren::ui::startToolkit();
+    talvoren::painting::startToolkit(false);
     static talvoren::ui::ServerWindows windows;
     return &windows;
 }

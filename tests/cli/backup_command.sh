@@ -26,7 +26,7 @@ cp -a "$TALVOREN_HOME" stopped
 (
     cd "$TALVOREN_HOME"
     umask 077 && mkdir -p ../running/data && cp settings.toml ../running/
-    for database in DEMO KAVRIN; do sqlite3 "data/$database.db" ".backup ../running/data/$database.db"; done
+    for database in data/*.db; do sqlite3 "$database" ".backup ../running/$database"; done
 )
 for backup in stopped running; do
     test -z "$(find "$backup" -perm /077)"
@@ -50,3 +50,19 @@ has 'damaged'
 has '^KAVRIN: ok$'
 has '^running/settings.toml: others than its owner may use it (chmod -R go= running)$'
 expect 1 "talvoren: nowhere has no folder data" "$talvoren" check nowhere
+
+# A copy of the companies alone lets nobody log in, and the check says so; so it does of a company that it lacks.
+(umask 077 && mkdir -p partial/data)
+cp stopped/settings.toml partial/
+cp stopped/data/DEMO.db partial/data/
+expect 1 "DEMO: ok
+KAVRIN: missing: the system database, with the users and the company list, without which nobody can log in; copy KAVRIN.db with the companies' databases" "$talvoren" check partial
+status=0
+TALVOREN_HOME="$PWD/partial" "$talvoren" run "$(dirname "$0")/scripts/log_in.vbs" ADMIN >printed 2>&1 || status=$?
+test "$status" = 1
+has '^The database KAVRIN is not set up'
+has '^The data folder has no system database KAVRIN.db'
+rm partial/data/DEMO.db
+cp stopped/data/KAVRIN.db partial/data/
+expect 1 "KAVRIN: ok
+DEMO: missing: the company list names it, but partial/data has no DEMO.db" "$talvoren" check partial

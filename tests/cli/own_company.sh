@@ -26,3 +26,11 @@ test "$("$talvoren" run "$script" ADMIN DEMO M001 K001 2>&1)" = "$books"
 if "$talvoren" run "$script" ADMIN SHOP C100 K100 new > output 2>&1; then exit 1; fi
 grep -q '"C100" cari kod önceden tanımlı' output
 grep -q "^The code is taken: read that record with kayitOku" output
+
+# A customer or an item that has no card is named, and the advice says that nothing is there.
+if "$talvoren" run "$script" ADMIN SHOP C999 K100 > output 2>&1; then exit 1; fi
+grep -q '^C999 için cari kod bulunamadı...$' output
+grep -q "^Nothing was found: the message names what is missing" output
+if "$talvoren" run "$script" ADMIN SHOP C100 K999 > output 2>&1; then exit 1; fi
+grep -q '^Detay : Kalem  :K999' output
+grep -q "^No stock card has that item code" output

@@ -64,9 +64,11 @@ std::vector<Row> rowsOf(const Class& table, MemberKind kind) {
     return rows;
 }
 
-std::string describe(const Coclass& coclass) {
+std::string describe(const Library& library, const Coclass& coclass) {
     const auto& table = coclass.table();
-    return fmt::format("{} ({}): {}\n", coclass.name, table.name(), coclass.help) +
+    const auto made = coclass.factory ? fmt::format("CreateObject(\"{}\") makes one.\n", library.progId(coclass))
+                                      : std::string{"CreateObject makes none: other objects hand it out.\n"};
+    return fmt::format("{} ({}): {}\n", coclass.name, table.name(), coclass.help) + made +
            section("Properties", rowsOf(table, MemberKind::Property)) +
            section("Methods", rowsOf(table, MemberKind::Method)) + section("Events", rowsOf(table, MemberKind::Event));
 }
@@ -111,17 +113,20 @@ std::string describeMember(const Library& library, std::string_view name) {
 } // namespace
 
 std::string describeLibrary(const Library& library) {
-    std::vector<Row> classes;
-    for (const auto& coclass : library.classes()) classes.push_back({coclass.name, coclass.help});
+    std::vector<Row> creatable;
+    std::vector<Row> handedOut;
+    for (const auto& coclass : library.classes())
+        (coclass.factory ? creatable : handedOut).push_back({coclass.name, coclass.help});
     std::vector<Row> enumerations;
     for (const auto& enumeration : library.enumerations()) enumerations.push_back({enumeration.name, enumeration.help});
-    return library.name() + "\n" + section("Classes", classes) + section("Enumerations", enumerations);
+    return library.name() + "\n" + section("Classes that CreateObject makes", creatable) +
+           section("Classes that other objects hand out", handedOut) + section("Enumerations", enumerations);
 }
 
 std::string describeType(const Library& library, std::string_view name) {
     for (const auto& coclass : library.classes())
-        if (sameText(coclass.name, name) || sameText(coclass.table().name(), name)) return describe(coclass);
-    if (const auto* coclass = library.findClass(name)) return describe(*coclass);
+        if (sameText(coclass.name, name) || sameText(coclass.table().name(), name)) return describe(library, coclass);
+    if (const auto* coclass = library.findClass(name)) return describe(library, *coclass);
     for (const auto& enumeration : library.enumerations())
         if (sameText(enumeration.name, name)) return describe(enumeration);
     if (auto text = describeMember(library, name); !text.empty()) return text;

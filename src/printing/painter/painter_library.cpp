@@ -1,7 +1,7 @@
 #include "printing/page/painter.hpp"
 #include "printing/painter/page_player.hpp"
+#include "printing/painter/toolkit.hpp"
 
-#include <QApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,24 +20,11 @@ namespace {
 constexpr int resolution = 300;
 constexpr double millimetresPerInch = 25.4;
 
+/// Without a display the pages are painted offscreen: the environment tells the windows whether a person can see them.
 bool hasDisplay() {
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return true;
     return false;
-}
-
-/// The toolkit can be started only once in a process, and the windows need it whole; a program that started it keeps
-/// its own. Without a display it paints offscreen, which it says on its command line: the environment tells the
-/// windows whether a person can see them.
-void startToolkit() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static char name[] = "talvoren";
-    static char platformSwitch[] = "-platform";
-    static char offscreen[] = "offscreen";
-    static char* argv[] = {name, platformSwitch, offscreen, nullptr};
-    static int argc = hasDisplay() ? 1 : 3;
-    static auto* const application = new QApplication(argc, argv);
-    (void)application;
 }
 
 QString text(const std::string& utf8) {
@@ -115,7 +102,7 @@ private:
 
 extern "C" __attribute__((visibility("default"))) talvoren::PagePainter* talvorenPagePainter(std::string& whyNot) {
     whyNot.clear();
-    talvoren::painting::startToolkit();
+    talvoren::painting::startToolkit(!talvoren::painting::hasDisplay());
     static talvoren::painting::QtPagePainter painter;
     return &painter;
 }

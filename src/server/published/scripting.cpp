@@ -51,7 +51,7 @@ void publishScripting(Library& library) {
     publish<TDizaynGenelCOM>(library, "A copy of the layout's page");
     publish<TDizaynKalemlerCOM>(library, "The fields of the layout");
     publish<TDizaynSahaCOM>(library, "A copy of one of its fields");
-    publish<TF1Book>(library, "The spreadsheet control of report forms");
+    publish<TF1Book>(library, "The spreadsheet of a report window, its RaporBook, as the window's script reaches it");
 }
 
 } // namespace talvoren

@@ -159,12 +159,17 @@ TEST(MemberList, AppendsVisibleMembersInUpperCase) {
 }
 
 TEST(Reference, ShowsWhatTheTablesHold) {
-    EXPECT_THAT(describeLibrary(sample::library()), HasSubstr("  Basket  A shopping basket\n"));
-    EXPECT_THAT(describeLibrary(sample::library()), HasSubstr("  Delivery  How a basket reaches its customer\n"));
+    const auto library = describeLibrary(sample::library());
+    EXPECT_THAT(library, HasSubstr("Classes that CreateObject makes:\n  Basket  A shopping basket\n"));
+    EXPECT_THAT(library, HasSubstr("Classes that other objects hand out:\n  Item  One line of a basket\n"));
+    EXPECT_THAT(library, HasSubstr("  Delivery  How a basket reaches its customer\n"));
+    EXPECT_THAT(describeType(sample::library(), "Item"),
+                HasSubstr("CreateObject makes none: other objects hand it out."));
     EXPECT_THAT(
         describeType(sample::library(), "delivery"),
         AllOf(StartsWith("Delivery: How a basket reaches its customer\n"), HasSubstr("dlFreight = 2  By freight\n")));
     const auto text = describeType(sample::library(), "ibasket");
+    EXPECT_THAT(text, HasSubstr("\nCreateObject(\"Sample.Basket\") makes one.\n"));
     for (const auto* line : {"Add(Name As String, Price As Double, [Quantity As Long = 1], [out Item]) As Item",
                              "PriceRange(out Lowest As Double, out Highest As Double) As Double",
                              "Counted from 0 (read only) (default)", "Events:\n  Adding(Name, Cancel)"})

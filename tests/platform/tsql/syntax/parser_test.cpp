@@ -116,6 +116,9 @@ TEST(Parser, ErrorsGiveLineAndColumnInCharacters) {
     const auto failure = failureOf("SELECT 'a\r\nb'\r\n/* ğü */ , FROM");
     EXPECT_EQ(failure.text, "Incorrect syntax near the keyword 'FROM' (line 3, column 12).");
     EXPECT_EQ(failure.line, 3);
+    // A batch that ends too soon is wrong at its last token, not on the empty line behind its last line end.
+    EXPECT_EQ(failureOf("SELECT *\nFROM\n").text, "Incorrect syntax near the keyword 'FROM' (line 2, column 1).");
+    EXPECT_EQ(failureOf("SELECT (1\n").text, "Incorrect syntax near '1' (line 1, column 9).");
 }
 
 TEST(Parser, BoundsNesting) {

@@ -67,13 +67,18 @@ const Token& Reader::expect(TokenKind kind) {
 }
 
 void Reader::fail() const {
+    if (!atEnd()) failNear(peek());
+    // The end's own place lies behind a last line end, on a line of its own.
+    if (tokens_.size() > 1) failNear(tokens_[tokens_.size() - 2]);
+    failAt(position(), errors::badSyntax, "Incorrect syntax at the end of the batch");
+}
+
+void Reader::failNear(const Token& token) {
     constexpr int longestExcerpt = 128;
-    if (atEnd()) failAt(position(), errors::badSyntax, "Incorrect syntax at the end of the batch");
-    const auto& token = peek();
     const auto near = leftText(token.isText() ? token.literal.text : token.text, longestExcerpt);
     if (token.kind == TokenKind::keyword)
-        failAt(position(), errors::badKeyword, fmt::format("Incorrect syntax near the keyword '{}'", near));
-    failAt(position(), errors::badSyntax, fmt::format("Incorrect syntax near '{}'", near));
+        failAt(token.position, errors::badKeyword, fmt::format("Incorrect syntax near the keyword '{}'", near));
+    failAt(token.position, errors::badSyntax, fmt::format("Incorrect syntax near '{}'", near));
 }
 
 void Reader::refuse(Spellings spellings, std::string_view prefix) const {

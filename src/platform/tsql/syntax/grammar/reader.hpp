@@ -72,7 +72,8 @@ public:
         return parenthesized([&](Reader&) { return list(read); });
     }
 
-    /// A syntax error at the next token.
+    /// A syntax error at the next token; behind the last one, at the last, as the server reports a batch that ends
+    /// too soon.
     [[noreturn]] void fail() const;
     /// If the next token is one of these, refuses it as not supported, with `prefix` before its name.
     void refuse(Spellings spellings, std::string_view prefix = {}) const;
@@ -98,6 +99,7 @@ public:
     std::vector<std::size_t> fixedLiterals() const;
 
 private:
+    [[noreturn]] static void failNear(const Token& token);
     bool isFreeLiteral(const Token& token) const { return token.kind == TokenKind::literal && !fixed_[token.ordinal]; }
 
     std::string_view batch_;

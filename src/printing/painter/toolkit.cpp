@@ -1,0 +1,44 @@
+#include "printing/painter/toolkit.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace talvoren::painting {
+namespace {
+
+/// The toolkit keeps its sockets in XDG_RUNTIME_DIR and complains at each start without one, as a session started
+/// from a service or a container often is. Such a process gets a folder of its user's alone in the temporary folder.
+void provideRuntimeFolder() {
+    if (const char* given = std::getenv("XDG_RUNTIME_DIR"); given != nullptr && *given != '\0') return;
+    std::error_code failed;
+    const auto folder = std::filesystem::temp_directory_path(failed) / ("talvoren-runtime-" + std::to_string(getuid()));
+    if (failed) return;
+    ::mkdir(folder.c_str(), S_IRWXU);
+    struct stat found{};
+    // One that somebody else made, or a link, is not ours to use: the toolkit then picks its own as before.
+    if (::lstat(folder.c_str(), &found) != 0 || !S_ISDIR(found.st_mode) || found.st_uid != getuid() ||
+        (found.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return;
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
+}
+
+} // namespace
+
+void startToolkit(bool offscreen) {
+    if (QCoreApplication::instance() != nullptr) return;
+    provideRuntimeFolder();
+    static char name[] = "talvoren";
+    static char platformSwitch[] = "-platform";
+    static char offscreenPlatform[] = "offscreen";
+    static char* argv[] = {name, platformSwitch, offscreenPlatform, nullptr};
+    static int argc = offscreen ? 3 : 1;
+    static auto* const application = new QApplication(argc, argv);
+    (void)application;
+}
+
+} // namespace talvoren::painting
