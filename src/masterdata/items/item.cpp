@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <utility>
 
 namespace talvoren {
 namespace {
@@ -68,6 +69,12 @@ void TStok::fillDefaults(Change change) {
     card.limitTo("Bilesenmi", "EH", 'H');
     card.limitTo("Mamulmu", "EH", 'H');
     if (auto& total = card.real("Formul_Toplami"); total == 0) total = 1;
+    // A factor left unset, 0 over 0, would divide by zero wherever unit 2 or 3 is converted: it is one to one.
+    for (const auto& [numerator, denominator] : {std::pair{"Pay_1", "Payda_1"}, std::pair{"Pay2", "Payda2"}}) {
+        auto& over = card.real(numerator);
+        auto& under = card.real(denominator);
+        if (over == 0 && under == 0) over = under = 1;
+    }
     card.text("Onceki_Kod").clear();
     card.text("Sonraki_Kod").clear();
     if (change == Change::update) card.text("Update_Kodu") = "X";

@@ -14,6 +14,12 @@ i.EkBilgi.Stok_Kodu = "Ş'1" : i.EkBilgi.AmbarCikisyeri = "M"
 i.kayitYeni
 Assert.Equal Db.Row("SELECT FIAT_BIRIMI, BILESENMI, MAMULMU, FORMUL_TOPLAMI, ONCEKI_KOD, UPDATE_KODU FROM STSABIT " & _
                     "WHERE STOK_KODU = 'Ş''1'"), "1|H|E|1|NULL|NULL"
+' Units left without factors are one to one; a factor that was given stays, though its other half is 0.
+Assert.Equal Db.Row("SELECT PAY_1, PAYDA_1, PAY2, PAYDA2 FROM STSABIT WHERE STOK_KODU = 'Ş''1'"), "1|1|1|1"
+Set u = Item("U1")
+u.TemelBilgi.Olcu_Br2 = "KL" : u.TemelBilgi.Payda_1 = 12 : u.TemelBilgi.Pay2 = 5
+u.kayitYeni
+Assert.Equal Db.Row("SELECT PAY_1, PAYDA_1, PAY2, PAYDA2 FROM STSABIT WHERE STOK_KODU = 'U1'"), "0|12|5|0"
 
 Set r = k.yeniStok(s)
 Load r, "Stsabit.BARKOD1 = 'B1'"
