@@ -1,5 +1,6 @@
 #include "core/session/environment.hpp"
 #include "cost_calculation_fixture.hpp"
+#include "platform/base/files.hpp"
 #include "support/company/plans.hpp"
 #include "support/faults/statement_faults.hpp"
 
@@ -7,7 +8,9 @@ namespace talvoren::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// March: 100 of HAM1 and 50 of AMB1 bought; 40 and 10 of them consumed for 10 of MAMUL; 6 sold at 30; 1 returned.
 /// February left MG1 an average of 14 (2 in the second currency) and no stock.
@@ -47,7 +50,14 @@ protected:
 };
 
 TEST_F(AMonthOfProduction, GivesEachCostCodeItsCostsAndCarriesThemOntoTheMovements) {
+    // Lines of accounts that the chart lacks are left out of the labour, and the run names those of its month.
+    expense(3, "000000000000002", "770-09-009", 30);
+    expense(2, "000000000000002", "770-09-008", 30);
     costRun().Calistir();
+    const auto log = readFile(demo.home() / "messages.log");
+    EXPECT_THAT(log, HasSubstr("notice: ANA1 ana grubunun giderlerine hesap planında olmayan hesaplar katılmadı: "
+                               "770-09-009"));
+    EXPECT_THAT(log, Not(HasSubstr("770-09-008")));
 
     // Production 10, sales 6 for 180 (60 in the second currency), a return of 1, a stock of 5 at the end.
     EXPECT_EQ(costRow("URETMIK, SATIS_MIK, SATIS_TUT, CURSATIS_TUT, IADEMIK, STOK_MIK"), "10|6|180|60|1|5");
