@@ -82,6 +82,26 @@ TEST_F(AMonthOfProduction, GivesEachCostCodeItsCostsAndCarriesThemOntoTheMovemen
     EXPECT_EQ(demo.row("SELECT BIRIM_MALIYET FROM TBLSTSABITEK WHERE STOK_KODU = 'MAMUL'"), "14");
 }
 
+// February left 5 at 20 (3): the return comes back at 20, and the month's average takes the opening stock in.
+// When returns, production and opening stock come to nothing, in decimals too, the code keeps its average.
+TEST_F(AMonthOfProduction, AveragesTheOpeningStockWithTheMonth) {
+    demo.execute("UPDATE TBLMALIYET SET STOK_MIK = 5, ORTMAL = 20, CURORTMAL = 3 WHERE TARIH = '2026-02-28'");
+    costRun().Calistir();
+    EXPECT_EQ(costRow("IADETUT, CURIADETUT, MALFIAT, CURMALFIAT"), "20|3|14|2");
+    // (20 + 10 × 14 + 5 × 20) / 16 and (3 + 10 × 2 + 5 × 3) / 16.
+    EXPECT_EQ(costRow("ORTMAL, CURORTMAL"), "16.25|2.375");
+    EXPECT_EQ(demo.row("SELECT STHAR_IAF, FIRMA_DOVMAL FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J'"),
+              "16.25|2.375");
+
+    demo.execute("UPDATE TBLMALIYET SET STOK_MIK = -0.3 WHERE TARIH = '2026-02-28'\n"
+                 "UPDATE TBLSTHAR SET STHAR_GCMIK = 0.1 WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'L'\n"
+                 "UPDATE TBLSTHAR SET STHAR_GCMIK = 0.2 WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'C'\n"
+                 "UPDATE TBLSTHAR SET STHAR_IAF = 0, FIRMA_DOVMAL = 0 WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J'");
+    costRun().Calistir();
+    EXPECT_EQ(costRow("IADEMIK, URETMIK, ORTMAL"), "0.1|0.2|0");
+    EXPECT_EQ(demo.row("SELECT STHAR_IAF FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J'"), "0");
+}
+
 TEST_F(AMonthOfProduction, RunAgainLeavesTheSameBooks) {
     costRun().Calistir();
     const auto first = books();
