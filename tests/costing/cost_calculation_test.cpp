@@ -92,6 +92,14 @@ TEST_F(AMonthOfProduction, AveragesTheOpeningStockWithTheMonth) {
     EXPECT_EQ(costRow("ORTMAL, CURORTMAL"), "16.25|2.375");
     EXPECT_EQ(demo.row("SELECT STHAR_IAF, FIRMA_DOVMAL FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J'"),
               "16.25|2.375");
+    // Where the second currency follows inflation, only February's average in it is carried to March's index.
+    demo.execute("INSERT INTO KAVRIN..YTLDOVIZ (SIRA, TARIH, DOV_ALIS) VALUES (3, '2026-02-28', 100), "
+                 "(3, '2026-03-31', 110)");
+    current->DovizliMuhasebe = 'I';
+    current->FirmaDovizTipi = 3;
+    costRun().Calistir();
+    // (3 + 10 × 2 + 5 × 3 × 1.1) / 16.
+    EXPECT_EQ(costRow("ORTMAL, CURORTMAL"), "16.25|2.46875");
 
     demo.execute("UPDATE TBLMALIYET SET STOK_MIK = -0.3 WHERE TARIH = '2026-02-28'\n"
                  "UPDATE TBLSTHAR SET STHAR_GCMIK = 0.1 WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'L'\n"
