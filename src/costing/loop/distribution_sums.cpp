@@ -60,9 +60,8 @@ void readGroupConsumption(Distribution& work) {
 void reportAccountsMissingFromChart(const Distribution& work, const std::vector<ExpenseAccount>& accounts) {
     const auto missing = accountsMissingFromChart(work.run, accounts);
     if (missing.empty()) return;
-    ShowMessageBox(fmt::format("{} ana grubunun giderlerine hesap planında olmayan hesaplar katılmadı: {}",
-                               work.mainGroup, join(missing, ", ")),
-                   MessageKind::information);
+    tellUser(fmt::format("{} ana grubunun giderlerine hesap planında olmayan hesaplar katılmadı: {}", work.mainGroup,
+                         join(missing, ", ")));
 }
 
 void readExpenses(Distribution& work, const TXKavSet& group) {
