@@ -5,7 +5,7 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @n INT, @date DATETIME, @direction CHAR(1), @type CHAR(1), @quantity FLOAT, @price FLOAT, @currencyPrice FLOAT
     DECLARE @stock FLOAT, @last FLOAT, @lastCurrency FLOAT
-    DECLARE @layer INT, @held FLOAT, @taken FLOAT, @left FLOAT, @cost FLOAT, @currencyCost FLOAT
+    DECLARE @layer INT, @held FLOAT, @taken FLOAT, @left FLOAT, @cost FLOAT, @currencyCost FLOAT, @returned INT
     SELECT @n = 0, @stock = 0, @last = 0, @lastCurrency = 0
 
     WHILE 1 = 1
@@ -32,11 +32,15 @@ BEGIN
         END
         ELSE
         BEGIN
-            SELECT @left = @quantity, @cost = 0, @currencyCost = 0, @stock = ROUND(@stock - @quantity, 8)
+            SELECT @left = @quantity, @cost = 0, @currencyCost = 0, @stock = ROUND(@stock - @quantity, 8),
+                   @returned = CASE WHEN @type IN ('L', 'M') THEN 1 ELSE 0 END
             WHILE @left > 0
             BEGIN
+                -- A return to the supplier comes off its purchase: the newest layer at its price, else the newest.
                 SELECT TOP 1 @layer = SIRA, @held = MIKTAR, @last = FIYAT, @lastCurrency = CURFIYAT
-                FROM #KATMANLAR ORDER BY SIRA
+                FROM #KATMANLAR
+                ORDER BY CASE WHEN @returned = 1 AND ABS(FIYAT - @price) < 0.000001 THEN 0 ELSE 1 END,
+                         CASE WHEN @returned = 1 THEN -ABS(SIRA) ELSE SIRA END
                 IF @@ROWCOUNT = 0 SELECT @layer = NULL, @held = @left
 
                 SET @taken = CASE WHEN @held < @left THEN @held ELSE @left END
@@ -44,6 +48,14 @@ BEGIN
                        @left = ROUND(@left - @taken, 8), @held = ROUND(@held - @taken, 8)
                 IF @held > 0 UPDATE #KATMANLAR SET MIKTAR = @held WHERE SIRA = @layer
                 ELSE DELETE FROM #KATMANLAR WHERE SIRA = @layer
+            END
+            -- It leaves at its own price, as under the average; what its layers held beyond that stays in stock.
+            IF @returned = 1
+            BEGIN
+                IF @stock > 0
+                    UPDATE #KATMANLAR SET FIYAT = FIYAT + (@cost - @quantity * @price) / @stock,
+                                          CURFIYAT = CURFIYAT + (@currencyCost - @quantity * @currencyPrice) / @stock
+                SELECT @cost = @quantity * @price, @currencyCost = @quantity * @currencyPrice
             END
             UPDATE #HAREKETLER SET FIYAT = @cost / @quantity, CURFIYAT = @currencyCost / @quantity WHERE N = @n
         END

@@ -1,5 +1,6 @@
 #include "core/session/environment.hpp"
 #include "cost_calculation_fixture.hpp"
+#include "platform/base/files.hpp"
 #include "support/company/plans.hpp"
 #include "support/faults/statement_faults.hpp"
 
@@ -7,7 +8,9 @@ namespace talvoren::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// March: 100 of HAM1 and 50 of AMB1 bought; 40 and 10 of them consumed for 10 of MAMUL; 6 sold at 30; 1 returned.
 /// February left MG1 an average of 14 (2 in the second currency) and no stock.
@@ -47,7 +50,14 @@ protected:
 };
 
 TEST_F(AMonthOfProduction, GivesEachCostCodeItsCostsAndCarriesThemOntoTheMovements) {
+    // Lines of accounts that the chart lacks are left out of the labour, and the run names those of its month.
+    expense(3, "000000000000002", "770-09-009", 30);
+    expense(2, "000000000000002", "770-09-008", 30);
     costRun().Calistir();
+    const auto log = readFile(demo.home() / "messages.log");
+    EXPECT_THAT(log, HasSubstr("notice: ANA1 ana grubunun giderlerine hesap planında olmayan hesaplar katılmadı: "
+                               "770-09-009"));
+    EXPECT_THAT(log, Not(HasSubstr("770-09-008")));
 
     // Production 10, sales 6 for 180 (60 in the second currency), a return of 1, a stock of 5 at the end.
     EXPECT_EQ(costRow("URETMIK, SATIS_MIK, SATIS_TUT, CURSATIS_TUT, IADEMIK, STOK_MIK"), "10|6|180|60|1|5");
@@ -70,6 +80,34 @@ TEST_F(AMonthOfProduction, GivesEachCostCodeItsCostsAndCarriesThemOntoTheMovemen
         ElementsAre("HAM1|C|2|0|0|0.5|ANA1", "AMB1|C|1|0|0|0|ANA1", "MAMUL|C|14|0|2|0|NULL", "MAMUL|J|30|14|10|2|NULL",
                     "MAMUL|L|30|14|0|2|NULL"));
     EXPECT_EQ(demo.row("SELECT BIRIM_MALIYET FROM TBLSTSABITEK WHERE STOK_KODU = 'MAMUL'"), "14");
+}
+
+// February left 5 at 20 (3): the return comes back at 20, and the month's average takes the opening stock in.
+// When returns, production and opening stock come to nothing, in decimals too, the code keeps its average.
+TEST_F(AMonthOfProduction, AveragesTheOpeningStockWithTheMonth) {
+    demo.execute("UPDATE TBLMALIYET SET STOK_MIK = 5, ORTMAL = 20, CURORTMAL = 3 WHERE TARIH = '2026-02-28'");
+    costRun().Calistir();
+    EXPECT_EQ(costRow("IADETUT, CURIADETUT, MALFIAT, CURMALFIAT"), "20|3|14|2");
+    // (20 + 10 × 14 + 5 × 20) / 16 and (3 + 10 × 2 + 5 × 3) / 16.
+    EXPECT_EQ(costRow("ORTMAL, CURORTMAL"), "16.25|2.375");
+    EXPECT_EQ(demo.row("SELECT STHAR_IAF, FIRMA_DOVMAL FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J'"),
+              "16.25|2.375");
+    // Where the second currency follows inflation, only February's average in it is carried to March's index.
+    demo.execute("INSERT INTO KAVRIN..YTLDOVIZ (SIRA, TARIH, DOV_ALIS) VALUES (3, '2026-02-28', 100), "
+                 "(3, '2026-03-31', 110)");
+    current->DovizliMuhasebe = 'I';
+    current->FirmaDovizTipi = 3;
+    costRun().Calistir();
+    // (3 + 10 × 2 + 5 × 3 × 1.1) / 16.
+    EXPECT_EQ(costRow("ORTMAL, CURORTMAL"), "16.25|2.46875");
+
+    demo.execute("UPDATE TBLMALIYET SET STOK_MIK = -0.3 WHERE TARIH = '2026-02-28'\n"
+                 "UPDATE TBLSTHAR SET STHAR_GCMIK = 0.1 WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'L'\n"
+                 "UPDATE TBLSTHAR SET STHAR_GCMIK = 0.2 WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'C'\n"
+                 "UPDATE TBLSTHAR SET STHAR_IAF = 0, FIRMA_DOVMAL = 0 WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J'");
+    costRun().Calistir();
+    EXPECT_EQ(costRow("IADEMIK, URETMIK, ORTMAL"), "0.1|0.2|0");
+    EXPECT_EQ(demo.row("SELECT STHAR_IAF FROM TBLSTHAR WHERE STOK_KODU = 'MAMUL' AND STHAR_HTUR = 'J'"), "0");
 }
 
 TEST_F(AMonthOfProduction, RunAgainLeavesTheSameBooks) {

@@ -199,3 +199,29 @@ TEST_F(CostCalculationTest, ATransferReceiptOfAnotherBranchTakesThePriceOfItsSen
 
 } // namespace
 } // namespace talvoren::test
+
+namespace talvoren::test {
+namespace {
+
+// The production line took 0.3 of HAM1 and gave it back as 0.1 and 0.2: that comes to nothing and leaves no line.
+TEST_F(CostCalculationTest, TheProductionLineKeepsNoLineOfWhatItGaveBackWhole) {
+    setCostParameters("X151Yaz = 'E', SNo = 0");
+    const struct {
+        std::string item;
+        char direction;
+        double quantity;
+    } moves[]{{"HAM1", 'C', 0.3}, {"HAM1", 'G', 0.1}, {"HAM1", 'G', 0.2}, {"AMB1", 'C', 0.4}};
+    for (const auto& [item, direction, quantity] : moves)
+        move({.item = item,
+              .direction = direction,
+              .kind = 'B',
+              .quantity = quantity,
+              .price = 2,
+              .description = "SUBE0"});
+    costRun().Calistir();
+    EXPECT_THAT(demo.rows("SELECT HAMKOD, MAMKOD, CIKIS, SARFMIK FROM TBLMALISARF ORDER BY HAMKOD"),
+                ElementsAre("AMB1|SUBE0|U|0.4"));
+}
+
+} // namespace
+} // namespace talvoren::test

@@ -46,6 +46,28 @@ TEST_F(StockCosts, Averages) {
     EXPECT_EQ(StokDonemOrtalamaMaliyet(scope).unitCost, 0);
 }
 
+// A stock that fell below nothing, is filled and then emptied exactly starts afresh: the next entry is its average.
+// Quantities are decimals, and 0.8 less 0.3 twice is no trace above nothing.
+TEST_F(StockCosts, TheRunningAverageOfAStockEmptiedExactly) {
+    struct Case {
+        int month;
+        double first, over, refill, taken;
+        int times;
+    };
+    for (const auto& [month, first, over, refill, taken, times] :
+         {Case{4, 10, 15, 10, 5, 1}, Case{5, 0.5, 0.7, 0.8, 0.3, 2}}) {
+        const auto on = [&](int dayOfMonth) { return fmt::format("{:02}-{:02}", month, dayOfMonth); };
+        move(on(1), "GJ", first, 10);
+        move(on(2), "CJ", over, 99);
+        move(on(3), "GJ", refill, 12);
+        for (int time = 0; time < times; ++time) move(on(4 + time), "CJ", taken, 99);
+        move(on(9), "GJ", 4, 20);
+        const auto cost = StokHareketMaliyetListesi({"K1", day(month, 1), day(month, 28)});
+        EXPECT_DOUBLE_EQ(cost.unitCost, 20) << month;
+        EXPECT_EQ(cost.quantity, 4) << month;
+    }
+}
+
 TEST_F(StockCosts, ReturnsAndPriceDifferences) {
     move("03-01", "GL", 3, 99);
     move("03-01", "GL", 2, 99, "STHAR_IAF = 13");
@@ -59,6 +81,14 @@ TEST_F(StockCosts, ReturnsAndPriceDifferences) {
         EXPECT_DOUBLE_EQ(StokAgirlikliOrtalamaMaliyet(scope).unitCost, (285 + 26 - 88 + 30) / 13.0);
     }
     EXPECT_EQ(StokHareketFiyatlari(EntryPrice::net, scope), 13);
+
+    // June's purchases all go back to the supplier: nothing is left to cost, in decimals too.
+    move("06-01", "GJ", 0.1, 10);
+    move("06-02", "GJ", 0.2, 10);
+    move("06-03", "CL", 0.3, 10);
+    const auto returned = StokDonemOrtalamaMaliyet({"K1", day(6, 1), day(6, 30)});
+    EXPECT_EQ(returned.unitCost, 0);
+    EXPECT_EQ(returned.quantity, 0);
 }
 
 TEST_F(StockCosts, TheCostRunAnswersAtAMonthsEnd) {
@@ -91,6 +121,19 @@ TEST_F(StockCosts, Layers) {
     layers.scope.end = day(12, 31);
     layers.totalOut = 31;
     EXPECT_EQ(FifoMaliyetHesapla(layers).unitCost, 0);
+
+    // A year in which all that came in went out is still costed: no stock, the last exit's price, and what is
+    // issued beyond it at the last price that a layer had.
+    move("03-05", "CJ", 15, 99);
+    layers.totalOut = 30;
+    const auto fifoEmptied = FifoMaliyetHesapla(layers); // 5 at 16 and 10 at 22 went last
+    EXPECT_EQ(fifoEmptied.quantity, 0);
+    EXPECT_EQ(fifoEmptied.closingPrice, 20);
+    EXPECT_EQ(StokMaliyetiGirisBazli(layers, 10), 22);
+    const auto lifoEmptied = LifoMaliyetHesapla(layers); // 10 at 22 and 5 at 10
+    EXPECT_EQ(lifoEmptied.quantity, 0);
+    EXPECT_EQ(lifoEmptied.closingPrice, 18);
+    EXPECT_EQ(StokMaliyetiCikisBazli(layers, 10), 10);
 }
 
 TEST_F(StockCosts, AFifoRunPricesThePeriodsExitsAndTheCard) {

@@ -10,6 +10,7 @@
 #include "costing/run/filters.hpp"
 #include "costing/run/progress.hpp"
 #include "masterdata/currencies/rates.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
 namespace talvoren {
@@ -47,7 +48,8 @@ SqlText groupRows(const CostRun& run, std::string_view mainGroup, AnnualPass ann
 /// (returns + production at unit cost + opening stock at its average + the warehouse cost) / their quantity; false
 /// when there is no quantity.
 bool averageOf(CostRun& run, const TXKavSet& row, CostCodePrices& prices) {
-    const double quantity = row["IADEMIK"].AsFloat() + prices.UretMik + row["OSTOK_MIK"].AsFloat();
+    // Decimal quantities that come to nothing must not leave a trace to divide by.
+    const double quantity = RoundDecimal(10, row["IADEMIK"].AsFloat() + prices.UretMik + row["OSTOK_MIK"].AsFloat());
     if (quantity == 0) return false;
     const bool warehouseCost = run.costSwitch("StokMaliyet") == 'E';
     const double opening = row["OSTOK_MIK"].AsFloat();

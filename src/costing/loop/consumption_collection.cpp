@@ -9,6 +9,7 @@
 #include "costing/run/filters.hpp"
 #include "costing/run/progress.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
 #include <fmt/core.h>
@@ -105,7 +106,8 @@ void collect(Collection& work, const TXKavSet& row) {
     if (!AnaGrupSarfiDagitilsinMi(work.run, work.scope.mainGroupLevel) && !work.scope.lastPhase && target.kind != 'A')
         return;
     auto& record = work.detail.KayitAl(row["stok_kodu"].AsString(), target.code);
-    record.SARFMIK += target.quantity;
+    // What went out and came back in decimals must come to nothing, or the record is written.
+    record.SARFMIK = RoundDecimal(10, record.SARFMIK + target.quantity);
     record.SARFTUT += price * target.quantity;
     record.CURSARFTUT += currencyPrice * target.quantity;
     record.HAMADI = leftText(row["stok_adi"].AsString(), 30);

@@ -1,3 +1,4 @@
+#include "core/services/message_box.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/distribution_work.hpp"
 #include "costing/run/work_tables.hpp"
@@ -55,22 +56,31 @@ void readGroupConsumption(Distribution& work) {
     work.groupPackaging = {query.Fields(2).AsFloat(), query.Fields(3).AsFloat()};
 }
 
+/// The sums take only the lines whose account the chart holds; someone must hear of the others.
+void reportAccountsMissingFromChart(const Distribution& work, const std::vector<ExpenseAccount>& accounts) {
+    const auto missing = accountsMissingFromChart(work.run, accounts);
+    if (missing.empty()) return;
+    tellUser(fmt::format("{} ana grubunun giderlerine hesap planında olmayan hesaplar katılmadı: {}", work.mainGroup,
+                         join(missing, ", ")));
+}
+
 void readExpenses(Distribution& work, const TXKavSet& group) {
-    SqlText query;
     const auto referenceCode = trim(group["refkod"].AsString());
-    const auto& kinds = expenseKinds();
-    for (const auto& kind : kinds) {
-        GiderHesabiSorgusunaEkle(
-            work.run, query,
+    std::vector<ExpenseAccount> accounts;
+    for (const auto& kind : expenseKinds()) {
+        accounts.push_back(
             {trim(group[kind.firstAccount].AsString()), kind.alias, "cur" + kind.alias, work.branch, referenceCode});
         if (!kind.secondAccount.empty())
-            GiderHesabiSorgusunaEkle(work.run, query,
-                                     {trim(group[kind.secondAccount].AsString()), "x" + kind.alias, "xcur" + kind.alias,
-                                      work.branch, referenceCode});
+            accounts.push_back({trim(group[kind.secondAccount].AsString()), "x" + kind.alias, "xcur" + kind.alias,
+                                work.branch, referenceCode});
     }
+    SqlText query;
+    for (const auto& account : accounts) GiderHesabiSorgusunaEkle(work.run, query, account);
     auto& expenses = work.totals.expenses;
     expenses = {};
     if (query.empty()) return;
+    reportAccountsMissingFromChart(work, accounts);
+    const auto& kinds = expenseKinds();
     TXQuery sums;
     sums.OpenSQL(query);
     for (std::size_t at = 0; at < kinds.size(); ++at) {

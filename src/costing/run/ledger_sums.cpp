@@ -71,6 +71,15 @@ SqlText branchTotalsBalance(const CostRun& run, std::string_view prefix) {
                AlacakAyKolonu(run), NoLockHint(), accountsLike(prefix));
 }
 
+/// The period's ledger lines of the account, as the expense sums take them.
+SqlText expenseLines(const CostRun& run, const ExpenseAccount& account) {
+    auto lines = ledgerMonths(run);
+    if (account.branch > 0) lines += sql("AND (FIS.SUBE_KODU = {}) ", account.branch);
+    lines += sql("AND (FIS.hes_kod like {})", accountsLike(account.prefix));
+    if (!account.referenceCode.empty()) lines += referenceCondition(account.referenceCode);
+    return lines;
+}
+
 } // namespace
 
 void HesapBakiyesiEkle(const CostRun& run, std::string_view prefix, std::string_view referenceCode,
@@ -92,13 +101,25 @@ void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseA
     if (account.prefix.empty() || account.localAlias.empty() || account.currencyAlias.empty()) return;
     query += query.empty() ? SqlText{"SELECT * FROM"} : SqlText{","};
     query += sql("( SELECT {} As {}, {} As {} FROM MUHFIS FIS  INNER JOIN TBLMUPLAN MAS ON "
-                 "(MAS.HESAP_KODU = FIS.HES_KOD)  WHERE {}",
+                 "(MAS.HESAP_KODU = FIS.HES_KOD)  WHERE {}) T{}",
                  GiderTutarIfadesi(LedgerCurrency::local), sqlName(account.localAlias),
-                 GiderTutarIfadesi(LedgerCurrency::second), sqlName(account.currencyAlias), ledgerMonths(run));
-    if (account.branch > 0) query += sql("AND (FIS.SUBE_KODU = {}) ", account.branch);
-    query += sql("AND (FIS.hes_kod like {})", replaceAll(account.prefix, "?", "_") + "%");
-    if (!account.referenceCode.empty()) query += referenceCondition(account.referenceCode);
-    query += ") T" + sqlName(account.localAlias);
+                 GiderTutarIfadesi(LedgerCurrency::second), sqlName(account.currencyAlias), expenseLines(run, account),
+                 sqlName(account.localAlias));
+}
+
+std::vector<std::string> accountsMissingFromChart(const CostRun& run, const std::vector<ExpenseAccount>& accounts) {
+    SqlText lines;
+    for (const auto& account : accounts)
+        if (!account.prefix.empty()) lines.add(" OR ", sql("({})", expenseLines(run, account)));
+    if (lines.empty()) return {};
+    std::vector<std::string> missing;
+    TXQuery query;
+    for (const auto& row : query.rows(sql("SELECT DISTINCT FIS.HES_KOD FROM MUHFIS FIS WHERE ({}) AND NOT EXISTS "
+                                          "(SELECT 1 FROM TBLMUPLAN MAS WHERE MAS.HESAP_KODU = FIS.HES_KOD) "
+                                          "ORDER BY FIS.HES_KOD",
+                                          lines)))
+        missing.push_back(trim(row.Fields(0).AsString()));
+    return missing;
 }
 
 SqlText GiderTutarIfadesi(LedgerCurrency currency) {

@@ -2,6 +2,9 @@
 
 #include "costing/run/cost_run.hpp"
 
+#include <string>
+#include <vector>
+
 namespace talvoren {
 
 enum class LedgerCurrency { local = 0, second = 1 };
@@ -25,6 +28,8 @@ struct ExpenseAccount {
 /// Appends the account's two sums, as a derived table, to a query that reads several at once. An account without a
 /// prefix or an alias adds nothing.
 void GiderHesabiSorgusunaEkle(const CostRun& run, SqlText& query, const ExpenseAccount& account);
+/// The accounts of the period's lines under these accounts that the sums leave out, having no row in the chart.
+std::vector<std::string> accountsMissingFromChart(const CostRun& run, const std::vector<ExpenseAccount>& accounts);
 
 /// The period's balance of the accounts that begin so, debit less credit, added to the two totals. The second
 /// currency counts only in the accounting modes that keep it ('F', 'I'); elsewhere its total becomes 0. With a

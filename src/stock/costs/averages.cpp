@@ -13,15 +13,15 @@ void takeIn(CostTotals& stock, const TXKavSet& movement) {
     const bool returned = isReturnMovement(movement["STHAR_HTUR"].AsChar());
     const double price = movement[returned ? "STHAR_IAF" : "STHAR_NF"].AsFloat();
     stock.value += quantity * price;
-    stock.netQuantity += quantity;
-    if (!returned || price != 0) stock.costingQuantity += quantity;
+    stock.netQuantity = settledQuantity(stock.netQuantity + quantity);
+    if (!returned || price != 0) stock.costingQuantity = settledQuantity(stock.costingQuantity + quantity);
 }
 
 /// An exit leaves the average as it is, unless it empties the stock.
 void giveOut(CostTotals& stock, double quantity) {
     const double average = stock.average().unitCost;
-    stock.netQuantity -= quantity;
-    stock.costingQuantity -= quantity;
+    stock.netQuantity = settledQuantity(stock.netQuantity - quantity);
+    stock.costingQuantity = settledQuantity(stock.costingQuantity - quantity);
     if (stock.netQuantity <= 0)
         stock.costingQuantity = stock.value = 0;
     else if (average > 0)

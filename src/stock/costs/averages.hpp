@@ -1,8 +1,14 @@
 #pragma once
 
+#include "platform/base/numbers.hpp"
 #include "stock/costs/cost.hpp"
 
 namespace talvoren {
+
+/// A quantity as its decimals stand: what subtractions leave of a whole multiple compares as exactly that.
+inline double settledQuantity(double quantity) {
+    return RoundDecimal(10, quantity);
+}
 
 struct CostTotals {
     double costingQuantity = 0; ///< The entries that carry a value.

@@ -32,6 +32,8 @@ public:
             addRevaluation("DEGERLEME", "FIRMA_DOVTUT", "FIRMA_DOVMAL");
             addRevaluation("IADE DEGERLEME", "FIRMA_DOVMAL", "FIRMA_DOVTUT");
         }
+        totals_.netQuantity = settledQuantity(totals_.netQuantity);
+        totals_.costingQuantity = settledQuantity(totals_.costingQuantity);
     }
 
 private:

@@ -62,3 +62,32 @@ Assert.Equal fifo.MaliyetTipi, 1
 fifo.BasTarih = #2026-03-01# : fifo.BitTarih = #2026-03-31# : fifo.DonguSayisi = 1 : fifo.GrupKodu = "G1"
 fifo.Calistir
 Assert.Equal Costs(), "11; 13 / 16.3333; 0"
+
+' A return to the supplier leaves at its own price, out of the layer of its purchase, in either order; one at a price
+' that no layer holds leaves the difference with the stock that stays, as the average does. February is costed.
+Sub Layered(item, moves)
+    Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU, GRUP_KODU) VALUES ('" & item & "', '" & item & "')"
+    Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) VALUES ('" & item & "', 'T')"
+    For Each line In Split(moves, ", ")
+        m = Split(line)
+        Db.Run "INSERT INTO TBLSTHAR (SUBE_KODU, STOK_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK, " & _
+               "STHAR_BF, STHAR_NF) VALUES (0, '" & item & "', '2026-" & m(0) & "', '" & m(1) & "', '" & m(2) & _
+               "', " & m(3) & ", " & m(4) & ", " & m(4) & ")"
+    Next
+End Sub
+For Each layering In Array( _
+        Array("F", "R1", "01-05 G J 100 10, 02-02 G J 50 16, 02-03 C L 10 16, 02-06 C J 70 20", "16; 10 / 13.4286"), _
+        Array("L", "R2", "01-05 G J 100 10, 02-02 G J 50 16, 02-03 G J 20 12, 02-04 C L 10 16, 02-06 C J 70 20", _
+              "16; 14 / 10"), _
+        Array("F", "R3", "01-05 G J 100 10, 02-03 C L 10 12, 02-06 C J 30 20", "12; 9.7778 / 9.7778"))
+    Layered layering(1), layering(2)
+    Db.Run "UPDATE TBLSTOKPARAM SET C_YEDEK3 = '" & layering(0) & "'"
+    Set run = k.yeniMaliyet(s, mtStokMaliyet)
+    run.BasTarih = #2026-02-01# : run.BitTarih = #2026-02-28# : run.DonguSayisi = 1 : run.GrupKodu = layering(1)
+    run.ShowMessageAfterExecute = False
+    run.Calistir
+    Assert.Equal Db.Rows("SELECT ROUND(STHAR_IAF, 4) FROM TBLSTHAR WHERE STOK_KODU = '" & layering(1) & _
+                         "' AND STHAR_GCKOD = 'C' ORDER BY INCKEYNO") & " / " & _
+                 Db.Row("SELECT ROUND(BIRIM_MALIYET, 4) FROM TBLSTSABITEK WHERE STOK_KODU = '" & layering(1) & "'"), _
+                 layering(3)
+Next
