@@ -1,6 +1,8 @@
 #include "integration/ledger/voucher_rounding.hpp"
+#include "integration/ledger/vouchers.hpp"
 #include "integration/posting_company.hpp"
 #include "support/books/books.hpp"
+#include "support/company/recording_database.hpp"
 
 #include <thread>
 
@@ -54,6 +56,20 @@ TEST_F(Vouchers, AreNumberedAsTheParametersSay) {
         post("A", sale(1), "3");
         EXPECT_EQ(rows("SELECT MAS_FISNO FROM TBLMUHMAS WHERE AY_KODU = 3 ORDER BY 1"), numbers);
     }
+}
+
+TEST(OracleVouchers, CountOnFromTheNumbersOfDigitsAlone) {
+    RecordedSession oracle{dtOracle};
+    oracle.database.answer("FROM MUHMAS WHERE AY_KODU", {{.name = "M"}}, {std::int64_t{20}});
+    TXQuery query;
+    TKVPCall call;
+    const TARProviderBasligi header;
+    const LedgerParameters parameters;
+    EXPECT_EQ(FisBasligiOlustur({query, call, header, parameters, 3}, operation::journal, march7).id.number,
+              "000000000000021");
+    EXPECT_THAT(oracle.database.take(),
+                testing::Contains(HasSubstr("SELECT MAX(CASE WHEN REGEXP_LIKE(MAS_FISNO, '^[0-9]+$') THEN "
+                                            "TO_NUMBER(MAS_FISNO) END) FROM MUHMAS WHERE AY_KODU = 3")));
 }
 
 TEST_F(Vouchers, KeepTheirNumberWhileTheirDayAndTypeStay) {

@@ -2,6 +2,7 @@
 
 #include "core/localisation/localization_convert.hpp"
 #include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
 
@@ -32,6 +33,14 @@ ShortText<50> voucherDescription(const Ledger& ledger, std::string_view operatio
     return {};
 }
 
+/// A voucher number as a whole number when it holds digits alone, else NULL.
+SqlText digitsAsNumber(std::string_view column) {
+    const auto name = sqlName(column);
+    if (onSqlServer())
+        return sql("CASE WHEN {0} LIKE '[0-9]%' AND {0} NOT LIKE '%[^0-9]%' THEN CAST({0} AS BIGINT) END", name);
+    return sql("CASE WHEN REGEXP_LIKE({0}, '^[0-9]+$') THEN TO_NUMBER({0}) END", name);
+}
+
 /// Five digits for the branch, two each for the month and the day or else zeros, and a counter of six. A number with
 /// anything but digits in it was given by hand: the count goes on from the highest of the others.
 std::string nextVoucherNumber(const Ledger& ledger, DateTime date) {
@@ -44,10 +53,8 @@ std::string nextVoucherNumber(const Ledger& ledger, DateTime date) {
     auto beginning = branchDigits(namesBranch ? ledger.branch : 0);
     if (byDay) beginning += fmt::format("{:02}{:02}", month, date.day());
 
-    // Text's maximum would still pick a number with letters, and casting it would fail.
-    auto highest = sql("SELECT Max(CASE WHEN MAS_FISNO LIKE '[0-9]%' AND MAS_FISNO NOT LIKE '%[^0-9]%' "
-                       "THEN CAST(MAS_FISNO AS BIGINT) END) FROM MUHMAS WHERE AY_KODU = {}",
-                       month);
+    // The maximum of the texts would pick a number with letters, and that of shorter numbers one too low.
+    auto highest = sql("SELECT Max({}) FROM MUHMAS WHERE AY_KODU = {}", digitsAsNumber("MAS_FISNO"), month);
     if (byBranch || (!byDay && session().GetKavrinProgram() == npPersonel))
         highest += sql(" And Sube_Kodu={}", ledger.branch);
     if (byDay || parameters.numbersBeginWithBranch) highest += sql(" AND MAS_FISNO LIKE {}", likePrefix(beginning));
