@@ -75,8 +75,8 @@ void TKavXMalMuh::Calistir() {
 }
 
 // The run's own writes stay out of the data-change log, which is on again for the run's own log entries.
-// One transaction: postings that fail take the period's new costs back with them, and the books keep the costs that
-// their postings were made of.
+// One transaction: a run that fails anywhere, in its postings too, leaves the period's costs and the books as they
+// were.
 void TKavXMalMuh::runPhases() {
     auto& values = session();
     const auto changeLog = values.LogTutulsun;
