@@ -102,14 +102,15 @@ void costAccounting(Object& kernel, const Ref<Object>& company) {
     run->callMethod("Calistir");
 }
 
-/// The month's costs, and its postings.
+/// The month's costs and its postings, which stand or fall together.
 Results costsAndPostings(TestCompany& plant) {
-    auto costs = movementCosts(plant).front();
+    auto month = movementCosts(plant).front();
     for (const auto* table :
-         {"SELECT * FROM TBLMALIYET ORDER BY KOD, TARIH", "SELECT * FROM TBLMALISARF ORDER BY HAMKOD, MAMKOD, TARIH"})
-        std::ranges::move(plant.rows(table), std::back_inserter(costs));
-    return {costs, plant.rows("SELECT HES_KOD, BA, ROUND(TUTAR, 6), ACIKLAMA, ENTEGREFKEY FROM TBLMUHFIS "
-                              "ORDER BY HES_KOD, BA, TUTAR, ACIKLAMA")};
+         {"SELECT * FROM TBLMALIYET ORDER BY KOD, TARIH", "SELECT * FROM TBLMALISARF ORDER BY HAMKOD, MAMKOD, TARIH",
+          "SELECT HES_KOD, BA, ROUND(TUTAR, 6), ACIKLAMA, ENTEGREFKEY FROM TBLMUHFIS ORDER BY HES_KOD, BA, TUTAR, "
+          "ACIKLAMA"})
+        std::ranges::move(plant.rows(table), std::back_inserter(month));
+    return {month};
 }
 
 /// M100 of three levels, 20 of it asked for on 3 July.

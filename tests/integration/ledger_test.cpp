@@ -1,6 +1,8 @@
 #include "integration/ledger/voucher_rounding.hpp"
+#include "integration/ledger/vouchers.hpp"
 #include "integration/posting_company.hpp"
 #include "support/books/books.hpp"
+#include "support/company/recording_database.hpp"
 
 #include <thread>
 
@@ -37,6 +39,37 @@ TEST_F(Vouchers, AreNumberedAsTheParametersSay) {
         for (const auto* branch : {"3", "3", "4"}) post("A", sale(1), branch);
         EXPECT_EQ(rows("SELECT MAS_FISNO FROM TBLMUHMAS WHERE AY_KODU = 3 ORDER BY 1"), numbers);
     }
+
+    // A number given by hand with a letter in it is passed over; the others count as numbers, not as text.
+    const struct {
+        char byDay;
+        const char* numbers;
+    } handNumbered[]{
+        {'H', "000000000000020; 000000000000021; 000030307A00009; 9; G00000000000001"},
+        {'E', "000000000000020; 000030307000001; 000030307A00009; 9; G00000000000001"},
+    };
+    for (const auto& [byDay, numbers] : handNumbered) {
+        clear();
+        change(sql("UPDATE TBLMUHAPRM SET GUNBAZFISNO = {}, YEDEK3 = {}, YEDEK4 = 'H'", byDay, byDay).str());
+        change("INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) VALUES (3, 'G00000000000001', 0), "
+               "(3, '000000000000020', 0), (3, '9', 0), (3, '000030307A00009', 3)");
+        post("A", sale(1), "3");
+        EXPECT_EQ(rows("SELECT MAS_FISNO FROM TBLMUHMAS WHERE AY_KODU = 3 ORDER BY 1"), numbers);
+    }
+}
+
+TEST(OracleVouchers, CountOnFromTheNumbersOfDigitsAlone) {
+    RecordedSession oracle{dtOracle};
+    oracle.database.answer("FROM MUHMAS WHERE AY_KODU", {{.name = "M"}}, {std::int64_t{20}});
+    TXQuery query;
+    TKVPCall call;
+    const TARProviderBasligi header;
+    const LedgerParameters parameters;
+    EXPECT_EQ(FisBasligiOlustur({query, call, header, parameters, 3}, operation::journal, march7).id.number,
+              "000000000000021");
+    EXPECT_THAT(oracle.database.take(),
+                testing::Contains(HasSubstr("SELECT MAX(CASE WHEN REGEXP_LIKE(MAS_FISNO, '^[0-9]+$') THEN "
+                                            "TO_NUMBER(MAS_FISNO) END) FROM MUHMAS WHERE AY_KODU = 3")));
 }
 
 TEST_F(Vouchers, KeepTheirNumberWhileTheirDayAndTypeStay) {
@@ -149,6 +182,10 @@ TEST_F(Vouchers, SmallDifferencesAreSettled) {
         const char* expected;
     } cases[]{
         {"MAXYUVTUT = 0.001", "120|1|1000; 391|2|99.99; 600|2|900"},
+        // A difference at the limit is within it, and the limit is rounded as the amounts are.
+        {"MAXYUVTUT = 0.01", "120|1|1000; 391|2|99.99; 600|2|900; 679-01-001|2|0.01"},
+        {"MAXYUVTUT = 0.009", "120|1|1000; 391|2|99.99; 600|2|900; 679-01-001|2|0.01"},
+        {"MAXYUVTUT = 0.0049", "120|1|1000; 391|2|99.99; 600|2|900"},
         {"MAXYUVTUT = 0.05", "120|1|1000; 391|2|99.99; 600|2|900; 679-01-001|2|0.01"},
         {"YUVYONTEM = 1", "120|1|1000; 391|2|100; 600|2|900"},
         {"YUVHESMASKE1 = '60', YUVHESMASKE4 = '6%'", "120|1|1000; 391|2|99.99; 600|2|900.01"},

@@ -98,6 +98,17 @@ TEST_F(ChequePrinting, TheFieldsOfTheDocumentItsAccountAndTheCompany) {
     EXPECT_EQ(field(5999), ""); // Unknown: the user is told.
     EXPECT_THAT(file(demo.home() / "messages.log"), HasSubstr("5999"));
     printer.BasimBitir();
+
+    // 12.29 is a little less in binary: its kuruş are still 29.
+    demo.execute("UPDATE BCEK SET TUTAR = 12.29 WHERE SC_NO = 'C2'");
+    TCekSenBas small{1, 1, "C2", "BCEK"};
+    ASSERT_TRUE(small.DizaynOku());
+    small.BasimHazirla();
+    const auto smallField = [&](auto... arguments) { return programField(small, arguments...); };
+    EXPECT_EQ(smallField(6038), "ONİKİ TL YİRMİDOKUZ Kr");
+    EXPECT_EQ(smallField(6214), "YİRMİDOKUZ");
+    EXPECT_EQ(smallField(6216, 3), " 29");
+    small.BasimBitir();
 }
 
 TEST_F(ChequePrinting, DescriptionsAreAskedOnceAndValuesGivenBeforeThePrintStand) {

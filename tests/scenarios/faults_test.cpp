@@ -380,5 +380,41 @@ TEST(SilentAborts, OfAProductionSlipAreReportedAndUndone) {
     EXPECT_EQ(movements(), before);
 }
 
+// A voucher numbered by hand with a letter is no count to go on from; and a cost run whose postings fail takes the
+// month's new costs back with them.
+TEST(CostRuns, PostAfterAHandNumberedVoucherOrLeaveTheMonthAsItWas) {
+    Story story{"stock"};
+    ASSERT_TRUE(story.run(aMonthOfProduction));
+    ASSERT_TRUE(story.run(
+        R"~(Db.Run "INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) VALUES (3, 'G00000000000001', 0)")~"));
+    auto& company = story.company();
+    const auto month = [&] {
+        std::vector<std::string> rows;
+        for (const auto* table : {"TBLMALIYET", "TBLMALISARF", "TBLSTHAR", "TBLMUHMAS", "TBLMUHFIS"})
+            std::ranges::move(company.rows(std::string{"SELECT * FROM "} + table), std::back_inserter(rows));
+        return rows;
+    };
+    const auto before = month();
+    const auto aRun = R"(Set c = k.yeniMaliyet(s, mtMaliyetMuhasebesi) : c.YilKodu = 2026 : c.AyKodu = 3 : )"
+                      "c.GenelSafhaSayisi = 1 : c.HazirlikYapilacak = True : c.MahsupOlusturulacak = True";
+
+    bool failed = false;
+    story.connections("s").setTrace([&](std::string_view statement) {
+        if (failed || !statement.starts_with("INSERT INTO MUHMAS")) return;
+        failed = true;
+        throw db::Error{db::Diagnostic{.text = test::StatementFaults::failure}};
+    });
+    ASSERT_TRUE(story.run(aRun));
+    EXPECT_THROW(story.done("PostsTheMonth(c)"), Exception);
+    story.connections("s").setTrace({});
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(month(), before);
+
+    ASSERT_TRUE(story.run(aRun));
+    EXPECT_TRUE(story.done("PostsTheMonth(c)"));
+    EXPECT_THAT(company.rows("SELECT DISTINCT FISNO FROM TBLMUHFIS WHERE ENTEGREFKEY LIKE '%202603$%'"),
+                testing::ElementsAre("000000000000002"));
+}
+
 } // namespace
 } // namespace talvoren

@@ -18,6 +18,8 @@ TEST_F(AmountWords, Turkish) {
     const std::tuple<int, double, const char*> cases[]{
         {0, 0, ""},
         {0, 100, "YÜZ"},
+        {0, 10, "ON"},
+        {0, 11, "ONBİR"},
         {0, 115, "YÜZONBEŞ"},
         {0, 1000, "BİN"},
         {0, 2010, "İKİBİNON"},
@@ -30,12 +32,34 @@ TEST_F(AmountWords, Turkish) {
         {0, -0.2, ""},
         {2, 1234.5, "BİNİKİYÜZOTUZDÖRT,ELLİ"},
         {2, 1.05, "BİR,BEŞ"},
+        {2, 12.29, "ONİKİ,YİRMİDOKUZ"},
         {2, 1.005, "BİR,BİR"},
         {2, 1.999, "İKİ"},
         {2, 999.996, "BİN"},
     };
     for (const auto& [digits, amount, words] : cases) EXPECT_EQ(YaziIleTutar(digits, amount), words) << amount;
     EXPECT_EQ(SayiyiYaziyaCevir(true, 0, 3.125), "ÜÇ,YÜZYİRMİBEŞ");
+}
+
+TEST_F(AmountWords, EnglishTeens) {
+    const std::pair<double, const char*> cases[]{
+        {10, "Ten"},
+        {11, "Eleven"},
+        {12, "Twelve"},
+        {13, "Thirteen"},
+        {14, "Fourteen"},
+        {15, "Fifteen"},
+        {16, "Sixteen"},
+        {17, "Seventeen"},
+        {18, "Eighteen"},
+        {19, "Nineteen"},
+        {20, "Twenty"},
+        {9, "Nine"},
+        {111, "HundredEleven"},
+        {11'011, "ElevenThousandEleven"},
+    };
+    for (const auto& [value, words] : cases) EXPECT_EQ(YaziIleTutarIngilizce(false, 0, value), words) << value;
+    EXPECT_EQ(YaziIleTutarIngilizce(true, 2, 3.11), "Three,Eleven");
 }
 
 TEST_F(AmountWords, EnglishAndAzerbaijani) {

@@ -75,13 +75,17 @@ void TKavXMalMuh::Calistir() {
 }
 
 // The run's own writes stay out of the data-change log, which is on again for the run's own log entries.
+// One transaction: a run that fails anywhere, in its postings too, leaves the period's costs and the books as they
+// were.
 void TKavXMalMuh::runPhases() {
     auto& values = session();
     const auto changeLog = values.LogTutulsun;
     values.LogTutulsun = false;
     const ScopeExit restoreLog{[&] { values.LogTutulsun = changeLog; }};
+    Transaction transaction;
     if (run_.parameters.HazirlikYapilacak) preparationPhase();
     if (run_.parameters.MahsupOlusturulacak) accountingPhase();
+    transaction.commit();
 }
 
 void TKavXMalMuh::checkParameters() const {
@@ -119,9 +123,7 @@ void TKavXMalMuh::preparationPhase() {
     CalismaTablolariniKaldir(query);
 }
 
-// One transaction: a run that fails leaves the period's costs and the movements as they were.
 void TKavXMalMuh::calculateCosts() {
-    Transaction transaction;
     DonemSifirla(run_);
     TKatSayiEngine cards;
     if (run_.costSwitch("YEDEK13") == 'E') IadeleriFiyatla(run_, cards);
@@ -133,18 +135,15 @@ void TKavXMalMuh::calculateCosts() {
     SiraliMaliyetDongusu(run_, cards);
     HammaddeSarfMiktarlari(run_);
     SarfSatirlariniAktar(run_);
-    transaction.commit();
 }
 
-// Retiring the earlier postings and saving the new ones are one transaction: a failure in between leaves the books
-// as they were.
+// Within the run's transaction, so that a failure between retiring the earlier postings and saving the new ones
+// leaves the books as they were.
 void TKavXMalMuh::accountingPhase() {
-    Transaction transaction;
     EntrySaving saving{run_, *provider_};
     saving.retire(AnahtarBasi(run_, ""));
     postingPasses();
     saveEntries(saving);
-    transaction.commit();
 }
 
 // The provider's last search was for the run's own head, just before the passes.

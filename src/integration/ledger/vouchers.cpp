@@ -2,6 +2,7 @@
 
 #include "core/localisation/localization_convert.hpp"
 #include "core/session/environment.hpp"
+#include "core/sql/dialect.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
 
@@ -32,7 +33,16 @@ ShortText<50> voucherDescription(const Ledger& ledger, std::string_view operatio
     return {};
 }
 
-/// Five digits for the branch, two each for the month and the day or else zeros, and a counter of six.
+/// A voucher number as a whole number when it holds digits alone, else NULL.
+SqlText digitsAsNumber(std::string_view column) {
+    const auto name = sqlName(column);
+    if (onSqlServer())
+        return sql("CASE WHEN {0} LIKE '[0-9]%' AND {0} NOT LIKE '%[^0-9]%' THEN CAST({0} AS BIGINT) END", name);
+    return sql("CASE WHEN REGEXP_LIKE({0}, '^[0-9]+$') THEN TO_NUMBER({0}) END", name);
+}
+
+/// Five digits for the branch, two each for the month and the day or else zeros, and a counter of six. A number with
+/// anything but digits in it was given by hand: the count goes on from the highest of the others.
 std::string nextVoucherNumber(const Ledger& ledger, DateTime date) {
     const auto& parameters = ledger.parameters;
     const bool byBranch = ledger.header.vouchersByBranch;
@@ -43,17 +53,18 @@ std::string nextVoucherNumber(const Ledger& ledger, DateTime date) {
     auto beginning = branchDigits(namesBranch ? ledger.branch : 0);
     if (byDay) beginning += fmt::format("{:02}{:02}", month, date.day());
 
-    auto highest = sql("SELECT Max(MAS_FISNO) FROM MUHMAS WHERE AY_KODU = {}", month);
+    // The maximum of the texts would pick a number with letters, and that of shorter numbers one too low.
+    auto highest = sql("SELECT Max({}) FROM MUHMAS WHERE AY_KODU = {}", digitsAsNumber("MAS_FISNO"), month);
     if (byBranch || (!byDay && session().GetKavrinProgram() == npPersonel))
         highest += sql(" And Sube_Kodu={}", ledger.branch);
     if (byDay || parameters.numbersBeginWithBranch) highest += sql(" AND MAS_FISNO LIKE {}", likePrefix(beginning));
 
     ledger.query.OpenSQL(std::move(highest));
-    auto last = ledger.query.Fields(0).AsString();
-    if (last.empty()) last = PadRight(beginning, numberWidth, '0');
-    const auto value = tryParseInteger(last);
-    if (!value) throw EConvertError{"'" + last + "' is not a valid integer value"};
-    return PadLeft(std::to_string(*value + 1), numberWidth, '0');
+    const auto& found = ledger.query.Fields(0);
+    const auto start = PadRight(beginning, numberWidth, '0');
+    const auto last = found.IsNull() ? tryParseInteger(start) : std::optional{found.AsLargeInt()};
+    if (!last) throw EConvertError{"'" + start + "' is not a valid integer value"};
+    return PadLeft(std::to_string(*last + 1), numberWidth, '0');
 }
 
 /// Whether vouchers (dekont) of the day were posted for other branches than those that entered them.

@@ -54,3 +54,22 @@ NewSlip csMSEN
 Part "S3", 4, "00"
 Save ektParcaliTahsilat
 Assert.Equal Db.Rows("SELECT ALACAK, ACIKLAMA FROM CAHAR WHERE ENT_REF_KEY = '07V" & No("S3") & "M001'"), "4|SENETİNİZ"
+
+' A note's exchange difference leaves its account once, with the part that ends the note.
+Function CreditsOfNote(number)
+    CreditsOfNote = Db.Rows("SELECT CAST(TUTAR AS FLOAT) FROM MUHFIS WHERE HES_KOD = '121-01-001' AND BA = '2' " & _
+                            "AND ACIKLAMA LIKE '%NO:" & No(number) & "' ORDER BY FISNO, SIRA")
+End Function
+NewSlip csMSEN
+Take "M001", 50, 30
+paper.KURFARKI = 5
+Save ektCekSenAlma
+NewSlip csMSEN
+Part "S4", 20, "00"
+Save ektParcaliTahsilat
+Assert.Equal CreditsOfNote("S4"), "20"
+NewSlip csMSEN
+Part "S4", 30, "00"
+Save ektParcaliTahsilat
+Assert.Equal CreditsOfNote("S4"), "20; 35"
+Assert.Equal Db.Row("SELECT SC_SONDUR FROM MSEN WHERE SC_NO = '" & No("S4") & "'"), "O"

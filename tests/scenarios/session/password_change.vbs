@@ -16,7 +16,8 @@ Assert.Equal Array(result, least), Array(sdMinUzunluk, 4)
 For Each rule In Array( _
         Array("BOSLUKYOK", "ab cd", 6), Array("RAKAMHARF", "abcdefgh", 14), Array("ALFANUMERIK", "abc12345", 15), _
         Array("BUYUKKUCUKHARF", "abc12345", 13), Array("KULISMIYOK", "1admin2", 9), Array("ISIMSOYADYOK", "x(buzx", 7), _
-        Array("ISIMSOYADYOK", "1ışık", 8), Array("TEKRARLIYOK", "a€€€b", 10), Array("KULISMIPARCASIYOK", "xdmix", 12), _
+        Array("ISIMSOYADYOK", "1ışık", 8), Array("TEKRARLIYOK", "a€€€b", 10), _
+        Array("TEKRARLIYOK", "aaa1b", 10), Array("TEKRARLIYOK", "1b000", 10), Array("KULISMIPARCASIYOK", "xdmix", 12), _
         Array("ISARETLEBASLAMASIN", "?abcd", 11))
     Db.Run "UPDATE TBLKULPARAM SET " & rule(0) & " = 'E'"
     Assert.Equal Array(rule(1), Change("open-sesame", rule(1))), Array(rule(1), rule(2))
@@ -28,7 +29,8 @@ Assert.Equal Change("open-sesame", " pass1 "), sdOK
 Assert.Equal s.KullaniciKontrol("ADMIN", "pass1"), lrOK
 Assert.Equal s.KullaniciKontrol("ADMIN", "open-sesame"), lrInvalidPassword
 
-' Eight earlier passwords are remembered.
+' Eight earlier passwords are remembered. Two alike in a row are no repetition: the rule stays on meanwhile.
+Db.Run "UPDATE TBLKULPARAM SET TEKRARLIYOK = 'E'"
 For i = 2 To 8
     Assert.Equal Change("pass" & (i - 1), "pass" & i), sdOK
 Next

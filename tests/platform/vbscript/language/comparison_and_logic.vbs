@@ -39,6 +39,16 @@ Assert.Same False Imp Null, True
 Assert.Same True Imp Null, Null
 Assert.Same Null Imp True, True
 Assert.Same Null Xor True, Null
+
+' Imp over its whole truth table: rows True, False, Null on the left, columns the same on the right.
+Dim operands, implied, row, column
+operands = Array(True, False, Null)
+implied = Array(Array(True, False, Null), Array(True, True, True), Array(True, Null, Null))
+For row = 0 To 2
+    For column = 0 To 2
+        Assert.Same operands(row) Imp operands(column), implied(row)(column)
+    Next
+Next
 Assert.Same Not Null, Null
 
 ' True and False are no numbers written out: written text takes them as it takes a variable.

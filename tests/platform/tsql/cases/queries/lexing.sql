@@ -24,6 +24,14 @@ SELECT 1 WHERE 1=1 OR 1=2 AND 1=3
 --> 1
 SELECT 1 WHERE NOT 1=1 AND 1=2 OR 2 != 2 OR 1 !< 2
 --> no rows
+-- !> is <= and !< is >=; against NULL neither holds, nor does its NOT.
+SELECT A, B, CASE WHEN A !> B THEN 1 WHEN NOT (A !> B) THEN 0 END, CASE WHEN A !< B THEN 1 WHEN NOT (A !< B) THEN 0 END
+FROM (VALUES (1, 1, 2), (2, 2, 2), (3, 3, 2), (4, NULL, 2), (5, 2, NULL)) V (N, A, B) ORDER BY N
+--> 1 | 2 | 1 | 0
+--> 2 | 2 | 1 | 1
+--> 3 | 2 | 0 | 1
+--> NULL | 2 | NULL | NULL
+--> 2 | NULL | NULL | NULL
 -- Nothing of a batch runs if any of it is refused.
 DELETE [Order Lines]
 GOTO DONE
