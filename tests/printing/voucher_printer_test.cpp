@@ -150,6 +150,10 @@ TEST_F(VoucherPrinting, AGraphicLayoutGetsTheVouchersRowsOfEachViewItNames) {
     EXPECT_EQ((*sets[0].query)["KOD"].AsString(), "K4");
     demo.execute("UPDATE FASTREPORTDATA SET DATAVIEW = 'YOKTABLO'");
     EXPECT_THROW(printer.VeriKumeleri(), EKavrinWarning);
+    // Anyone who may write the layout's rows wrote the names in it: they read no password, whoever prints.
+    demo.execute("UPDATE FASTREPORTDATA SET DATAVIEW = 'DEKOTRA', ORDERBY = '(SELECT MAX(SIFRE) FROM TBLKULLANP)'");
+    EXPECT_THAT([&] { printer.VeriKumeleri(); },
+                ThrowsMessage<EKavrinWarning>(HasSubstr("denied on the column 'SIFRE' of the object 'TBLKULLANP'")));
 }
 
 TEST_F(VoucherPrinting, AVoucherOverTwoPagesBecomesAPdfOfTwoPages) {

@@ -12,8 +12,8 @@ namespace talvoren {
 std::vector<std::string> distinctColumnValues(const TXQuery& query, const std::string& column, const std::string& table,
                                               const std::string& filter, int most) {
     if (trim(query.TableName).empty()) return {};
-    const auto field = sqlName(column);
-    const auto source = sqlName(trim(table).empty() ? query.TableName : table);
+    const auto field = clientName(column);
+    const auto source = clientName(trim(table).empty() ? query.TableName : table);
     SqlText text{"Select "};
     if (session().VeriTabaniTipi == TDataBaseType::dtMsSQL && most > 0) text += sql("Top {} ", most);
     text += field + "\n From " + source + "\nWhere (" + field + " IS NOT NULL)\n";

@@ -20,7 +20,8 @@ constexpr std::string_view distinctWord = "DISTINCT ";
 
 class TableDesk final : public TableLookupDesk {
 public:
-    explicit TableDesk(const TableLookupSheet& sheet) : table_{sqlName(sheet.table)} {
+    // The caller names the table and its fields, so the lookup reads them with the user's rights.
+    explicit TableDesk(const TableLookupSheet& sheet) : table_{clientName(sheet.table)} {
         if (sheet.columns.empty()) throw EConvertError{"A lookup needs a key field"};
         if (textLength(sheet.restriction) > restrictionLimit) throw Exception{"LookUpError.RestrictionSizeExceeded"};
         for (const auto& column : sheet.columns) {
@@ -29,7 +30,7 @@ public:
                 distinct_ = true;
                 field = trim(field.substr(distinctWord.size()));
             }
-            columns_.push_back({sqlName(field), static_cast<TFieldType>(column.fieldType)});
+            columns_.push_back({clientName(field), static_cast<TFieldType>(column.fieldType)});
         }
         if (!isBlank(sheet.restriction)) restriction_ = clientSql("(" + sheet.restriction + ")");
     }

@@ -62,6 +62,10 @@ SqlText sqlName(std::string_view name) {
     return trustedSql(std::move(trimmed));
 }
 
+SqlText clientName(std::string_view name) {
+    return trustedSql(sqlName(name).str(), SqlAuthor::user);
+}
+
 SqlText toSql(std::string_view text) {
     std::string literal;
     literal.reserve(text.size() + 2);

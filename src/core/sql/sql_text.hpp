@@ -72,6 +72,9 @@ inline SqlText storedSql(std::string text) {
 bool isSqlName(std::string_view name);
 /// The trimmed name of a table, column or procedure; EConvertError for anything else.
 SqlText sqlName(std::string_view name);
+/// The same for a name that the session's user chose, such as a report's source or a lookup's table: what it reads or
+/// writes, it does with the user's rights.
+SqlText clientName(std::string_view name);
 
 /// What follows LIKE to match the text itself. An ESCAPE clause comes with it when the text holds a wildcard.
 SqlText likePrefix(std::string_view text);

@@ -37,8 +37,9 @@ struct StatementParts {
     std::string selectList;
     std::string source;
     std::string restrictions;
+    SqlAuthor author;
 
-    StatementParts(const SqlText& statement, bool sorted) {
+    StatementParts(const SqlText& statement, bool sorted) : author{statement.author()} {
         const auto& text = statement.str();
         const auto firstBreak = text.find(lineBreak);
         const auto select = text.substr(0, firstBreak);
@@ -156,7 +157,7 @@ void addSettings(ClassBuilder<TQLPData>& table) {
 /// The columns of the statement's select list, from a read that finds no row.
 std::vector<TFieldType> columnTypes(const StatementParts& parts) {
     TXQuery query;
-    query.OpenSQL(trustedSql(fmt::format("{} {} Where 1=2", parts.selectList, parts.source)));
+    query.OpenSQL(trustedSql(fmt::format("{} {} Where 1=2", parts.selectList, parts.source), parts.author));
     std::vector<TFieldType> types;
     types.reserve(static_cast<std::size_t>(query.FieldCount()));
     for (int column = 0; column < query.FieldCount(); ++column) types.push_back(query.Fields(column).DataType());
@@ -165,7 +166,8 @@ std::vector<TFieldType> columnTypes(const StatementParts& parts) {
 
 std::int32_t rowCount(const StatementParts& parts) {
     TXQuery query;
-    query.OpenSQL(trustedSql(fmt::format("Select Count(*){}{}{}", lineBreak, parts.source, parts.restrictions)));
+    query.OpenSQL(
+        trustedSql(fmt::format("Select Count(*){}{}{}", lineBreak, parts.source, parts.restrictions), parts.author));
     return query.Fields(0).AsInteger();
 }
 

@@ -172,7 +172,7 @@ private:
         static constexpr std::array<std::string_view, 4> centralWarehouse{"STOKBAKIYEOTR", "STOKFIYLISTOTR",
                                                                           "SIPMALMUSOTR", "SIPMAS"};
         const auto& source = tanim_.KaynakTablo;
-        const auto table = trustedSql(source);
+        const auto table = trustedSql(source, SqlAuthor::user);
         if (std::ranges::find(centralWarehouse, source) != centralWarehouse.end())
             andCondition(sql("(({}.DEPO_KODU = 0) OR ({}.DEPO_KODU IS NULL))", table, table));
         else if (source == "STOKMARKETOTR")
@@ -198,6 +198,23 @@ private:
     bool branchRestricted_ = false;
     bool warehouseRestricted_ = false;
 };
+
+/// The name of a table or view of the company's database; refused otherwise.
+std::string sourceName(std::string_view name) {
+    const auto refused = [&] {
+        return Exception{fmt::format("'{}' is no table or view of the company's database", name)};
+    };
+    if (name.empty() || !KaynakAdiMi(name)) throw refused();
+    TXQuery query;
+    if (onSqlServer() &&
+        !query.OpenSQL(sql("SELECT NAME FROM SYSOBJECTS WHERE NAME = {} AND XTYPE IN ('U', 'V')", name)))
+        throw refused();
+    if (onOracle() && !query.OpenSQL(sql("SELECT OBJECT_NAME FROM USER_OBJECTS WHERE OBJECT_NAME = {} AND "
+                                         "OBJECT_TYPE IN ('TABLE', 'VIEW')",
+                                         upperAscii(name))))
+        throw refused();
+    return std::string{name};
+}
 
 } // namespace
 
@@ -242,24 +259,14 @@ SqlText SQLOlustur(RaporTanimi& tanim, ReportData& catalogue, bool SubeKisiti) {
 }
 
 SqlText KaynakTabloAdi(std::string_view name) {
-    const auto refused = [&] {
-        return Exception{fmt::format("'{}' is no table or view of the company's database", name)};
-    };
-    if (name.empty() || !KaynakAdiMi(name)) throw refused();
-    TXQuery query;
-    if (onSqlServer() &&
-        !query.OpenSQL(sql("SELECT NAME FROM SYSOBJECTS WHERE NAME = {} AND XTYPE IN ('U', 'V')", name)))
-        throw refused();
-    if (onOracle() && !query.OpenSQL(sql("SELECT OBJECT_NAME FROM USER_OBJECTS WHERE OBJECT_NAME = {} AND "
-                                         "OBJECT_TYPE IN ('TABLE', 'VIEW')",
-                                         upperAscii(name))))
-        throw refused();
-    return trustedSql(std::string{name});
+    // Whoever wrote the definition chose the source: what the report reads, it reads with the user's rights.
+    return trustedSql(sourceName(name), SqlAuthor::user);
 }
 
 std::vector<SourceColumn> KaynakKolonlari(std::string_view KaynakTablo) {
+    // The names and types of the columns are no secret, and a report may leave out those that the user may not read.
     TXQuery query;
-    query.OpenSQL(sql("SELECT * FROM {} WHERE 1 = 2", KaynakTabloAdi(KaynakTablo)));
+    query.OpenSQL(sql("SELECT * FROM {} WHERE 1 = 2", trustedSql(sourceName(KaynakTablo))));
     if (query.FieldCount() > reportColumns) throw ERangeError{};
     std::vector<SourceColumn> columns;
     columns.reserve(static_cast<std::size_t>(query.FieldCount()));

@@ -2,6 +2,8 @@
 #include "core/data/connection/slots.hpp"
 #include "core/data/query.hpp"
 #include "core/data/transaction.hpp"
+#include "core/services/distinct_values.hpp"
+#include "core/services/table_lookup.hpp"
 #include "support/company/recording_database.hpp"
 
 #include <gmock/gmock.h>
@@ -164,6 +166,16 @@ TEST_F(CompanyConnections, WhatAClientWroteRunsWithAClientsRights) {
     query["KULLANICI_NO"] = 2;
     EXPECT_THAT([&] { query.Post(); }, refused);
     query.Cancel();
+
+    // So does a lookup's table and the fields that it shows, and the values that a grid lists of a field.
+    const auto lookUp = [](std::string field) {
+        TableLookupSheet sheet{.table = "TBLKULLANP",
+                               .columns = {{.field = "KULLANICI_NO"}, {.field = std::move(field)}}};
+        return tableLookupDesk(sheet)->rows(0, "").rows;
+    };
+    EXPECT_THAT([&] { lookUp("SIFRE"); }, refused);
+    EXPECT_THAT(lookUp("ADMINMI"), ElementsAre(ElementsAre("1", "E")));
+    EXPECT_THAT([&] { distinctColumnValues(query, "SIFRE8", "", "", 0); }, refused);
 
     // An administrator's own text may do it, but not one that anyone could have stored.
     current->AdminMi = true;

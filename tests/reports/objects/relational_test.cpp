@@ -138,6 +138,30 @@ TEST(RelationalFile, AReportWhoseNamesOrValuesTheViewCannotTakeDoesNotRun) {
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLCASABIT"), "5");
 }
 
+TEST(RelationalFile, RunsWithTheRightsOfItsUser) {
+    test::TestCompany demo;
+    test::TestSession user{demo};
+    user->AdminMi = false;
+    const auto refusal = [](const IliskiselRaporTanimi& tanim) {
+        try {
+            QLRRaporunuOku(tanim);
+        } catch (const Exception& refused) {
+            return std::string{refused.what()};
+        }
+        return std::string{"ran"};
+    };
+    const auto denied = HasSubstr("The SELECT permission was denied on the column 'SIFRE' of the object 'TBLKULLANP'");
+    IliskiselRaporTanimi tanim{.Gorunum = "TBLKULLANP", .Alanlar = {"KULLANICI_NO", "SIFRE"}};
+    EXPECT_THAT(refusal(tanim), denied);
+    tanim.Alanlar = {"KULLANICI_NO", "ADMINMI"};
+    tanim.Kisitlar =
+        QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="SIFRE" OP="5" VAL1="$argon2id$%"/></WHERE></METADATA>)");
+    EXPECT_THAT(refusal(tanim), denied);
+
+    tanim.Kisitlar.clear();
+    EXPECT_THAT(QLRRaporunuOku(tanim).Satirlar, ElementsAre(ElementsAre("1", "E")));
+}
+
 /// A wizard over the sample company's views, whose host runs what it is given.
 struct RelationalWizard : testing::Test {
     RelationalWizard() {

@@ -22,12 +22,16 @@ Function Restriction(caption, joinedByAnd, operator, value)
     Restriction = Txt(caption, 30) & Flag(joinedByAnd) & Num(operator) & Txt(value, 255) & Txt("", 255) & Flag(False)
 End Function
 
-' Source, report code, title; three fields, a total, one descending sort level, and two restrictions joined by OR.
+' Source, report code, title; three fields, a total of the third, one descending sort level by the first, and the
+' restrictions.
+Function Listing(source, fields, count, restrictions)
+    Listing = Txt(source, 30) & Num(0) & Txt("Cariler", 100) & _
+              Num(3) & Txt(fields(0), 30) & Txt(fields(1), 30) & Txt(fields(2), 30) & _
+              Num(1) & Txt(fields(2), 30) & _
+              Num(1) & Txt(fields(0), 30) & Flag(False) & Flag(False) & Flag(False) & Num(count) & restrictions
+End Function
 Function Head(source, count, restrictions)
-    Head = Txt(source, 30) & Num(0) & Txt("Cariler", 100) & _
-           Num(3) & Txt("CARI_KOD", 30) & Txt("CARI_ISIM", 30) & Txt("RISK_SINIRI", 30) & _
-           Num(1) & Txt("RISK_SINIRI", 30) & _
-           Num(1) & Txt("CARI_KOD", 30) & Flag(False) & Flag(False) & Flag(False) & Num(count) & restrictions
+    Head = Listing(source, Array("CARI_KOD", "CARI_ISIM", "RISK_SINIRI"), count, restrictions)
 End Function
 
 ' Headings, the number format, the total's switches, the output switches, a free report (captions are the column
@@ -117,3 +121,19 @@ WriteReport Txt("TBLCASABIT", 30) & Num(0) & Txt("Cariler", 100) & Num(1) & Chr(
 Refused "s.QLPRaporGetir report, """"", 700, "fields is 40 characters long, in a field of 30"
 Refused "s.QLPRaporGetir Db.Home & ""/none.qlp"", """"", 700, "/none.qlp dosyası bulunamadı"
 Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLCASABIT"), "5"
+
+' A user who is no administrator runs a file with his own rights: it reads the users, but no password, neither as a
+' field nor in a restriction, and not the password of a login to another package.
+Db.Run "INSERT INTO ZRBBAGLANTI (ZRBSIRKETADI, ZRBKULADI, ZRBKULSIFRE) VALUES ('DIGER', 'zrb', 'gizli')"
+DemoteAdmin
+Set s = Login()
+Const PasswordDenied = "The SELECT permission was denied on the column 'SIFRE' of the object 'TBLKULLANP'"
+WriteReport Listing("TBLKULLANP", Array("KULLANICI_NO", "SIFRE", "GRUPKODU"), 0, "") & Tail()
+Refused "s.QLPRaporGetir report, """"", 700, PasswordDenied
+WriteReport Listing("TBLKULLANP", Array("KULLANICI_NO", "ADMINMI", "GRUPKODU"), 1, _
+                    Restriction("SIFRE", True, 6, "$argon2id$%")) & Tail()
+Refused "s.QLPRaporGetir report, """"", 700, PasswordDenied
+WriteReport Listing("ZRBBAGLANTI", Array("ZRBSIRKETADI", "ZRBKULSIFRE", "SUBE_KODU"), 0, "") & Tail()
+Refused "s.QLPRaporGetir report, """"", 700, "the column 'ZRBKULSIFRE' of the object 'ZRBBAGLANTI'"
+WriteReport Listing("TBLKULLANP", Array("KULLANICI_NO", "ADMINMI", "GRUPKODU"), 0, "") & Tail()
+Assert.Equal Cells(s.QLPRaporGetir(report, "")), "1|H|-1"

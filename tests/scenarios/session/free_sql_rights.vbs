@@ -35,6 +35,27 @@ rs.Calistir "INSERT INTO NOTLAR VALUES (1)"
 Assert.Equal Db.Row("SELECT ADMINMI FROM TBLKULLANP") & Db.Row("SELECT COUNT(*) FROM NOTLAR"), "H1"
 Refused "s.AdminKavrinKullanici = True", 301, "haklarınız yetersiz"
 
+' Nor the system database's scripts, registry, company list and program parameters; the company's parameters are
+' the users' to write, and the library's own members write the registry for anyone.
+Refused "rs.Calistir ""INSERT INTO KAVRIN..KAVRINSCRIPT (KAVRINURUNNO, FORMADI, SCRIPTKOD) VALUES (1, 'F', 'x')""", _
+        500, "The INSERT permission was denied on the object 'KAVRINSCRIPT', database 'KAVRIN', schema 'dbo'."
+Refused "rs.Calistir ""UPDATE KAVRIN..KAVRINREGISTRY SET REGNUMBERVAL = 1""", 500, "on the object 'KAVRINREGISTRY'"
+Refused "rs.Calistir ""DELETE FROM KAVRIN..SIRKETLER30""", 500, "The DELETE permission was denied on the object 'SIRKETLER30'"
+Refused "rs.Calistir ""INSERT INTO KAVRIN..PRGOZELPRM (GRUPKOD, ANAHTAR) VALUES ('G', 'A')""", 500, "object 'PRGOZELPRM'"
+Refused "rs.Calistir ""DROP TABLE KAVRIN..KAVRINSCRIPT""", 500, "The ALTER permission was denied on the object 'KAVRINSCRIPT'"
+rs.Calistir "UPDATE TBLPARAM SET MH_HES_ENT = 'H'"
+Set registry = core.Registry
+registry.OpenKey "notlar", False
+registry.WriteString "son", "bir"
+Assert.Equal Db.Row("SELECT MH_HES_ENT FROM TBLPARAM") & Db.Row("SELECT REGBLOBVAL FROM KAVRIN..KAVRINREGISTRY"), "Hbir"
+
+' A record set without a login reads the system database, and writes nothing there.
+Assert.Equal k.yeniNavigationKavRS("KAVRIN", "SELECT SIRKET FROM SIRKETLER30").Fields(0).AsString, "DEMO"
+Refused "Set reader = k.yeniNavigationKavRS(""KAVRIN"", ""INSERT INTO KAVRINSCRIPT (KAVRINURUNNO, FORMADI) " & _
+        "VALUES (1, 'F') SELECT 1"")", 500, "on the object 'KAVRINSCRIPT'"
+Refused "Set reader = k.yeniNavigationKavRS(""KAVRIN"", ""UPDATE KUR SET BIRIM = 0 SELECT 1"")", 500, "because the connection is read-only"
+Assert.Equal Db.Row("SELECT COUNT(*) FROM KAVRIN..KAVRINSCRIPT") & Db.Row("SELECT COUNT(*) FROM KAVRIN..SIRKETLER30"), "01"
+
 ' The library's own members still write what they check, and its login reads the passwords.
 Dim least
 Assert.Equal s.SifreDegistir(AdminPassword, "yeni sifre", "yeni sifre", least), sdOK
