@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace talvoren {
 namespace {
 
@@ -126,6 +128,20 @@ TEST_F(FormScriptsTest, KeepAScriptForAFormAndOneForEachOfItsControls) {
     scripts.deleteBarcodeScript(formScript.recId);
     EXPECT_EQ(scripts.loadBarcodeScript(form).recId, -1);
     EXPECT_EQ(scripts.loadBarcodeScript(control).code, "DataMatrix.Enter");
+}
+
+// A stored script runs in the session of whoever opens the reader, so nobody else may plant one.
+TEST_F(FormScriptsTest, AreAnAdministratorsToChange) {
+    const BarcodeScriptKey form{"TfrmFatura_DataMatrix", ""};
+    const auto kept = scripts.saveBarcodeScript(form, {-1, "DataMatrix.Tab"});
+    current->AdminMi = false;
+    for (const auto& change :
+         std::vector<std::function<void()>>{[&] { scripts.saveBarcodeScript(form, {-1, "DataMatrix.Esc"}); },
+                                            [&] { scripts.saveBarcodeScript(form, {kept.recId, "DataMatrix.Esc"}); },
+                                            [&] { scripts.deleteBarcodeScript(kept.recId); }})
+        EXPECT_THROW(change(), Exception);
+    EXPECT_THAT(storedRows(), ElementsAre("0 TfrmFatura_DataMatrix null [] DataMatrix.Tab -"));
+    EXPECT_EQ(scripts.loadBarcodeScript(form).code, "DataMatrix.Tab");
 }
 
 TEST_F(FormScriptsTest, GiveTheScriptTheReadValuesAndTheScreenToFill) {

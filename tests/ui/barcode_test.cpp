@@ -278,6 +278,18 @@ TEST_F(BarcodeReading, KeepTheScriptThatThePersonWritesForTheControl) {
     EXPECT_THAT(storedScripts(), testing::IsEmpty());
 }
 
+// Its scripts run in every user's session: a user who is no administrator reads codes but writes no script.
+TEST_F(BarcodeReading, ShowsTheDesignerToAnAdministratorAlone) {
+    session->AdminMi = false;
+    show();
+    person.then<TFrmKarekodBarkod>([](TFrmKarekodBarkod& reader) {
+        EXPECT_FALSE(reader.findChild<QPushButton*>("btnDesigner")->isVisible());
+        EXPECT_TRUE(reader.findChild<QLineEdit*>("nedtBarkod")->hasFocus());
+        reader.close();
+    });
+    readIn(card->term);
+}
+
 TEST_F(BarcodeReading, OnItsOwnShowsThePartsAndWaitsForTheNextScan) {
     QMdiArea area;
     area.resize(600, 400);

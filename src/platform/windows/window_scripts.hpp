@@ -82,7 +82,7 @@ public:
     virtual std::optional<DataMatrixParts> splitDataMatrix(const std::string& text) const = 0;
 
     virtual BarcodeScript loadBarcodeScript(const BarcodeScriptKey& key) const = 0;
-    /// Updates the stored script, or stores a new one; gives the record as it is now kept.
+    /// Updates the stored script, or stores a new one; gives the record as it is now kept. An administrator's alone.
     virtual BarcodeScript saveBarcodeScript(const BarcodeScriptKey& key, const BarcodeScript& script) = 0;
     virtual void deleteBarcodeScript(std::int32_t recId) = 0;
 

@@ -4,6 +4,7 @@
 #include "core/data/query.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/errors.hpp"
 #include "platform/base/text.hpp"
 #include "scripting/barcode/data_matrix.hpp"
 #include "scripting/barcode/data_matrix_code.hpp"
@@ -35,6 +36,11 @@ int package() {
 
 SqlText controlCondition(const std::string& control) {
     return control.empty() ? SqlText{"AND NESNEADI IS NULL"} : sql("AND NESNEADI = {}", control);
+}
+
+/// A stored script runs in the session of whoever opens the reader: only an administrator may change one.
+void requireAdministrator() {
+    if (!session().AdminMi) throw Exception{"Karekod scriptlerini yalnız yönetici değiştirebilir."};
 }
 
 void insertScript(const BarcodeScriptKey& key, const std::string& code) {
@@ -69,6 +75,7 @@ BarcodeScript FormScripts::loadBarcodeScript(const BarcodeScriptKey& key) const 
 }
 
 BarcodeScript FormScripts::saveBarcodeScript(const BarcodeScriptKey& key, const BarcodeScript& script) {
+    requireAdministrator();
     const auto code = trim(script.code);
     if (script.recId < 0) {
         insertScript(key, code);
@@ -81,6 +88,7 @@ BarcodeScript FormScripts::saveBarcodeScript(const BarcodeScriptKey& key, const 
 }
 
 void FormScripts::deleteBarcodeScript(std::int32_t recId) {
+    requireAdministrator();
     TXQuery query;
     query.ExecSQL(sql("DELETE FROM {} WHERE RECID = {}", scriptsTable(), recId));
 }

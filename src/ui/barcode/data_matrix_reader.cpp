@@ -94,7 +94,8 @@ TFrmKarekodBarkod::TFrmKarekodBarkod(WindowHost& host, QWidget* owner, WithModul
     layout->setColumnStretch(2, 1);
     resize(460, sizeHint().height());
 
-    btnDesigner.setVisible(targetForm_ != nullptr);
+    // Its scripts run in every user's session, so only an administrator writes them.
+    btnDesigner.setVisible(targetForm_ != nullptr && host.session().administrator);
     if (targetForm_ != nullptr) loadScript();
 }
 
