@@ -19,9 +19,9 @@ Sub Expect(slip, steel, product)
                  "Z|G|10|0|15|1|V; Z|C|10|0|15|1|V; Y|G|10|0|24|1|V; Y|C|10|0|24|1|V; P|G|10|0|" & product & "|2|U"
 End Sub
 
-' Slips of the series U are numbered from U00000000000000.
+' Slips of the series U are numbered from U00000000000001, as invoices are.
 u1 = k.yeniUretim(s).SonFisNumarasi("U")
-Assert.Equal u1, "U00000000000000"
+Assert.Equal u1, "U00000000000001"
 
 ' The running average: 20 left at 2 and 60 came at 5, 340 for 80.
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'B'"
@@ -33,7 +33,7 @@ Assert.Equal Db.Row("SELECT C_YEDEK1, KAYIT_EDILSIN, BAKIYE_DEPO FROM TBLSTOKURS
 ' The period's average of the entries: 380 for 100.
 Db.Run "UPDATE TBLURMPAR SET MAL_CINS1 = 'A'"
 u2 = first.SonFisNumarasi("U")
-Assert.Equal u2, "U00000000000001"
+Assert.Equal u2, "U00000000000002"
 Produced(s, u2, #2026-03-02#, 10).kayitUretimSonu usdAktif, False, False
 Expect u2, "3.8", "31.98"
 
@@ -68,11 +68,11 @@ Db.Run "INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO) VALUES ('C1'
 ' A series of digits, such as a movement with an empty slip number gets, takes a number that no slip has, each time.
 Set cycle = k.yeniUretim(s)
 cycle.UretSon_FisNo = cycle.SonFisNumarasi("0")
-Assert.Equal cycle.UretSon_FisNo, "000000000000000"
+Assert.Equal cycle.UretSon_FisNo, "000000000000001"
 cycle.UretSon_Mamul = "C1"
 cycle.UretSon_Miktar = 1
 cycle.SonKayitNoAl = True
 cycle.kayitYeni
-Assert.Equal cycle.SonFisNumarasi("0"), "000000000000001"
+Assert.Equal cycle.SonFisNumarasi("0"), "000000000000002"
 Refused "cycle.kayitUretimSonu usdAktif, False, False", 700, "C1 > C2 > C1"
-Assert.Equal Movements("000000000000000"), ""
+Assert.Equal Movements("000000000000001"), ""
