@@ -23,7 +23,7 @@ CREATE TABLE TBLURMPAR (
     MAL_CINS1          CHAR(1) DEFAULT 'G', -- The cost kinds of production lines, first and second.
     MAL_CINS2          CHAR(1) DEFAULT 'G',
     MALIYET_ALISFIAT1  CHAR(1) DEFAULT 'H', -- Failing both, the purchase price.
-    C_YEDEK3           CHAR(1) DEFAULT 'H', -- Unused: the first production slip of a prefix ends in 1 either way.
+    C_YEDEK3           CHAR(1) DEFAULT 'H', -- The first production slip of a prefix ends in 1, not 0.
     REC_SAKLA          CHAR(1) DEFAULT 'H', -- Work orders keep their own copy of their recipe.
     REC_TEKSEVIYE_SAKLA CHAR(1) DEFAULT 'H', -- That copy is one level: what is made on the way is flattened into it.
     CONSTRAINT TBLURMPAR_PK PRIMARY KEY (ISLETME_KODU)
