@@ -59,7 +59,7 @@ void TProductionManager::AsimKontrol() {
     const double allowed = Param.Parametreler ? (*Param.Parametreler)["FAZLAURORAN"].AsFloat() : 0;
     const double surplus = FazlaUretimOrani(Param.MamulKodu, nullptr, allowed);
     const double made = UretilenMiktar(Param.MamulKodu, Param.IsEmriNo, nullptr, Param.FisNo);
-    if (made + Param.Miktar > (surplus + 100) / 100 * ordered && AsimOlayi) AsimOlayi();
+    if (!withinSurplus(made + Param.Miktar, ordered, surplus) && AsimOlayi) AsimOlayi();
 }
 
 void TProductionManager::OlcuBirimiCevir() {
