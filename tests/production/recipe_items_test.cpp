@@ -186,7 +186,7 @@ TEST(RecipeItems, ACopyIsOfTheClassOfItsLine) {
         {false, false, false, "H", typeid(THammaddeRecete), typeid(TAlternativeHammadde)},
         {false, true, false, "H", typeid(THammaddeRecete), typeid(TAlternativeHammadde)},
         {false, true, true, "H", typeid(TYariMamulRecete), typeid(TAlternativeYariMamul)},
-        {true, true, true, "H", typeid(TYariMamulRecete), typeid(TAlternativeYariMamul)},
+        {true, true, true, "H", typeid(TFiktifYariMamul), typeid(TAlternativeYariMamul)},
         {true, false, false, "H", typeid(TFiktifHammadde), typeid(TAlternativeHammadde)},
         {true, false, false, "URETIM", typeid(TFiktifUretim), typeid(TAlternativeHammadde)},
     };

@@ -117,7 +117,8 @@ void TProductionManager::TuketimYaz(const TUretimRecete& K) {
 /// empties would keep a value.
 void TProductionManager::YariMamulGirisi(const TUretimRecete& K) {
     const auto* semiFinished = dynamic_cast<const TYariMamulRecete*>(&K);
-    if (K.Fiktif || !semiFinished) return;
+    // A kit's production line enters its product on its own; a semi-finished component of a kit enters like any other.
+    if (K.isProductionLine() || !semiFinished) return;
     HareketYaz({.StokKodu = K.HamKodu,
                 .GirisCikis = 'G',
                 .SeriTakibi = K.GirisSeri && K.SeriGirOtomatik,

@@ -104,3 +104,26 @@ Assert.Equal Movements(kit.UretSon_FisNo), "R1|C|6|0|2|1|V; R2|C|2|0|5|1|V; P1|G
 Assert.Equal Db.Rows("SELECT STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK, TOP_CIKIS_MIK, TOP_GIRIS_TUT, TOP_CIKIS_TUT" & _
                      " FROM TBLSTOKPH WHERE DEPO_KODU <> 0 AND STOK_KODU IN ('KIT', 'P1', 'P2', 'R1', 'R2') ORDER BY 1, 2"), _
              "P1|2|2|0|12|0; P2|2|4|0|10|0; R1|1|10|6|20|12; R2|1|10|2|50|10"
+
+' A product of a kit may be made of a semi-finished product that is made on the way: 1 P3 of 1 S, S of 2 R1. S enters
+' at the 4 of its R1 and is consumed at that; P3 enters at 4 too, and S's stock is as it was.
+Db.Run "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, ALIS_FIAT1, FIKTIF_MAM, FORMUL_TOPLAMI) VALUES" & _
+       " ('KIT2', 'Kit', 'AD', 0, 'E', 1), ('P3', 'Frame', 'AD', 0, 'H', 1), ('S', 'Side', 'AD', 0, 'H', 1)"
+Db.Run "INSERT INTO TBLSTSABITEK (STOK_KODU) VALUES ('KIT2'), ('P3'), ('S')"
+Db.Run "INSERT INTO TBLESNSTMAS (STOKKODU, OTOREC, MAMULMU, DEPO_KODU) VALUES ('KIT2', 'H', 'E', 0), ('S', 'E', 'E', 0)"
+Db.Run "INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO, SARFEDILEN_MAMUL) VALUES" & _
+       " ('KIT2', 'URETIM', 1, '10', 'P3'), ('KIT2', 'S', 1, '10', 'P3'), ('S', 'R1', 2, '10', NULL)"
+Set kit = k.yeniUretim(s)
+kit.UretSon_FisNo = kit.SonFisNumarasi("K")
+kit.UretSon_Tarih = #2026-03-04#
+kit.UretSon_Mamul = "KIT2"
+kit.UretSon_Miktar = 1
+kit.UretSon_Depo = 2
+kit.I_Yedek1 = 1
+kit.SonKayitNoAl = True
+kit.kayitYeni
+kit.kayitUretimSonu usdAktif, False, False
+Assert.Equal Movements(kit.UretSon_FisNo), "R1|C|2|0|2|1|V; S|G|1|0|4|1|V; S|C|1|0|4|1|V; P3|G|1|0|4|2|U"
+Assert.Equal Db.Rows("SELECT STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK, TOP_CIKIS_MIK, TOP_GIRIS_TUT, TOP_CIKIS_TUT" & _
+                     " FROM TBLSTOKPH WHERE DEPO_KODU <> 0 AND STOK_KODU IN ('P3', 'S') ORDER BY 1, 2"), _
+             "P3|2|1|0|4|0; S|1|1|1|4|4"
