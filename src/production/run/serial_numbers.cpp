@@ -39,8 +39,8 @@ std::vector<SerialItem> TSerialManager::SeriListesiOlustur(double Miktar) {
     const double Adim = byPiece ? 1 : Miktar;
     const auto Baslangic = StokSorgu.Found() ? StokSorgu["SERI_BASLANGIC"].AsString() : std::string{};
     std::vector<SerialItem> serials;
-    // A serial a piece, or one for the whole quantity; none for none. The pieces are counted in decimals, so that 10
-    // made of 11 less 1 of scrap are 10 pieces, though their binary difference is a shade above.
+    // A serial a piece, or one for the whole quantity; none for none. The pieces are counted in decimals: 25 kits of
+    // 0.28 each make 7 pieces, though the binary product is a shade above.
     const std::int64_t count = !(Miktar > 0) ? 0
                                : byPiece     ? static_cast<std::int64_t>(std::ceil(RoundDecimal(10, Miktar)))
                                              : 1;
