@@ -37,6 +37,12 @@ TEST(LotSizes, AreRaisedToTheMinimumCutToTheMaximumAndRoundedToWholeLots) {
              Case{'K', 0, 6, 10, 4, 10},   //
              Case{'K', 12, 0, 0, 20, 12},  //
              Case{'S', 0, 6, 10, 0, 0},    // no requirement, no order
+             // Decimal lots count in decimals: three lots of 0.1 are a whole multiple, though 0.1 x 3 is binary 0.3
+             // and a shade, and a maximum of 0.7 holds seven of them.
+             Case{'S', 0, 0.1, 0, 0.1 * 3, 0.1 * 3},
+             Case{'S', 0, 0.1, 0, 0.25, 0.3},
+             Case{'S', 0.7, 0.1, 0, 0.75, 0.7},
+             Case{'S', 0, 0.1, 0.3, 0.1, 0.3},
          })
         EXPECT_EQ(PartiMiktari(c.policy, c.maximum, c.lot, c.minimum, c.quantity), c.sized)
             << c.policy << " max " << c.maximum << " lot " << c.lot << " min " << c.minimum << " of " << c.quantity;
@@ -47,6 +53,7 @@ TEST(LeadTimes, CountOnceForEachBatchBegun) {
     EXPECT_EQ(PartiSuresi(8, 4, 2), 4);
     EXPECT_EQ(PartiSuresi(2, 4, 2), 2);
     EXPECT_EQ(PartiSuresi(5, 0, 3), 3);
+    EXPECT_EQ(PartiSuresi(0.1 * 3, 0.1, 2), 6) << "three batches of 0.1, none begun beyond them";
 }
 
 /// The weekends of 7 and 14 March 2026 are off; 9 to 13 March is a week of work.

@@ -176,6 +176,22 @@ TEST_F(StandardRun, MinimumStockIsARequirementOnlyWhenTheRunSaysSo) {
     EXPECT_THAT(demo.rows("SELECT URET_MIK, BRUT_GEREK, ZOD_GEREK, BUGUN_BAKIYE FROM MRP"), ElementsAre("0|8|3|8"));
 }
 
+// L is bought in lots of 0.1 and each Q takes 0.1 of it: 3 Q need three whole lots, which is what is ordered, and
+// nothing is left over.
+TEST_F(StandardRun, ARequirementOfWholeDecimalLotsOrdersJustThoseLots) {
+    demo.execute(R"(
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, SATICI_KODU, LOT_SIZE, SIP_POLITIKASI) VALUES
+            ('L', 'H', 1, 'S1', 0.1, 'S'), ('Q', 'E', 1, NULL, 0, 'K')
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('Q', 'L', 0.1))");
+    plan("Q", "2026-03-20", 3);
+    run();
+    EXPECT_THAT(
+        demo.rows("SELECT TARIH, STOK_KODU, ZOD_GEREK, BUGUN_GIRIS, BUGUN_BAKIYE FROM MRP WHERE STOK_KODU = 'L'"),
+        ElementsAre("2026-03-20|L|0.3|0.3|0"));
+    EXPECT_THAT(demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SATICI_KODU, SIPMIK FROM MRPSIP ORDER BY STOK_KODU"),
+                ElementsAre("L|S|S1|0.3", "Q|I|NULL|3"));
+}
+
 // Work orders split by the customer orders that caused them; the supplier orders of the same run do not split.
 TEST_F(StandardRun, PlannedWorkOrdersSplitByTheCustomerOrdersThatCausedThem) {
     demo.execute(R"(

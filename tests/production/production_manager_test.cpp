@@ -115,6 +115,16 @@ TEST_F(ProductionManager, ItTellsOfALockedProductAndOfAWorkOrderProducedBeyondIt
     EXPECT_THAT(told, ElementsAre("locked P"));
     produce(11);
     EXPECT_THAT(told, ElementsAre("locked P", "beyond", "locked P"));
+
+    // 15 percent over 6 allow 6.9 to the last decimal.
+    demo.execute("UPDATE TBLURMPAR SET FAZLAURORAN = 15\n"
+                 "INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR) VALUES ('000000000000002', 'P', 6)");
+    parameters.Reopen();
+    run.IsEmriNo = "000000000000002";
+    told.clear();
+    produce(6.9);
+    produce(6.91);
+    EXPECT_THAT(told, ElementsAre("locked P", "beyond", "locked P"));
 }
 
 TEST_F(ProductionManager, AProductWithoutARecipeIsRefused) {

@@ -62,6 +62,12 @@ TEST(RecipeItems, ASemiFinishedProductIsMadeAsFarAsItsStockFallsShort) {
     EXPECT_DOUBLE_EQ(item.UretilecekMiktar, 11);
     item.UretilecekMiktarHesapla(true, false, 40);
     EXPECT_DOUBLE_EQ(item.UretilecekMiktar, 0);
+    // A stock of 0.7 less 0.4 covers a need of 0.3: nothing is left to make, not a binary trace.
+    auto covered = line<TYariMamulRecete>(2);
+    covered.OtomatikUretim = true;
+    covered.GerekenMiktar = 0.3;
+    covered.UretilecekMiktarHesapla(true, false, 0.7 - 0.4);
+    EXPECT_EQ(covered.UretilecekMiktar, 0);
     EXPECT_TRUE(item.OtomatikUretilir());
     item.IsEmriRecetesi = true;
     EXPECT_FALSE(item.OtomatikUretilir());
@@ -131,6 +137,10 @@ TEST(RecipeItems, AFictitiousProductionLineMakesItsProductAndGathersTheCostsOfIt
     EXPECT_DOUBLE_EQ(production.UretilecekMiktar, 15);
     production.UretilecekMiktarHesapla(false, false, 0);
     EXPECT_DOUBLE_EQ(production.UretilecekMiktar, 20);
+    auto hundredths = line<TFiktifUretim>(0.28);
+    hundredths.UretimMiktari = 25;
+    hundredths.UretilecekMiktarHesapla(false, false, 0);
+    EXPECT_EQ(hundredths.UretilecekMiktar, 7) << "0.28 for each of 25, in decimals";
     EXPECT_DOUBLE_EQ(production.UretimZodMiktari(), 15);
     EXPECT_DOUBLE_EQ(production.UretimFireMiktari(), 5);
     EXPECT_DOUBLE_EQ(production.StokEtkisi(), 20);
@@ -142,9 +152,10 @@ TEST(RecipeItems, AFictitiousProductionLineMakesItsProductAndGathersTheCostsOfIt
     component.BirimMaliyet = 2.5;
     component.FiktifMaliyetAktar(list);
     component.FiktifMaliyetAktar(list);
-    EXPECT_DOUBLE_EQ(production.FiktifBirimMaliyet, 5);
+    // Twice 5 at 2.5 for the 20 that the line makes: what the components consume, not the sum of their prices.
+    EXPECT_DOUBLE_EQ(production.FiktifBirimMaliyet, 1.25);
     EXPECT_DOUBLE_EQ(list[1]->FiktifBirimMaliyet, 0);
-    EXPECT_DOUBLE_EQ(production.Tutar(), (5 + 20) * 5);
+    EXPECT_DOUBLE_EQ(production.Tutar(), (5 + 20) * 1.25);
 }
 
 TEST(RecipeItems, TheProductOfARun) {
@@ -175,7 +186,7 @@ TEST(RecipeItems, ACopyIsOfTheClassOfItsLine) {
         {false, false, false, "H", typeid(THammaddeRecete), typeid(TAlternativeHammadde)},
         {false, true, false, "H", typeid(THammaddeRecete), typeid(TAlternativeHammadde)},
         {false, true, true, "H", typeid(TYariMamulRecete), typeid(TAlternativeYariMamul)},
-        {true, true, true, "H", typeid(TYariMamulRecete), typeid(TAlternativeYariMamul)},
+        {true, true, true, "H", typeid(TFiktifYariMamul), typeid(TAlternativeYariMamul)},
         {true, false, false, "H", typeid(TFiktifHammadde), typeid(TAlternativeHammadde)},
         {true, false, false, "URETIM", typeid(TFiktifUretim), typeid(TAlternativeHammadde)},
     };

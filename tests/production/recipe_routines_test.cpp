@@ -162,8 +162,10 @@ TEST_F(RecipeRoutines, TheNextSlipOfAPrefixFollowsItsHighest) {
     EXPECT_EQ(next.FisNo, "AB0000000000042");
     EXPECT_EQ(next.KullanilanOnek, "AB");
     EXPECT_EQ(nextSlip("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKLMNOP");
-    EXPECT_EQ(drawSlip("XY"), "XY0000000000000");
+    // A series counts from 1, whatever the old switch of the first number says.
     EXPECT_EQ(drawSlip("XY"), "XY0000000000001");
+    EXPECT_EQ(drawSlip("XY"), "XY0000000000002");
+    EXPECT_EQ(nextSlip("Q"), "Q00000000000001");
     demo.execute("UPDATE TBLURMPAR SET C_YEDEK3 = 'E'");
     EXPECT_EQ(nextSlip("Q"), "Q00000000000001");
 }
@@ -174,10 +176,10 @@ TEST_F(RecipeRoutines, AnEmptyOrDigitPrefixDrawsANumberThatNoSlipHas) {
         for (int call = 0; call < 3; ++call) drawn.insert(drawSlip(prefix));
         EXPECT_EQ(drawn.size(), 3U) << prefix;
     }
-    EXPECT_EQ(drawSlip("5"), "500000000000003");
+    EXPECT_EQ(drawSlip("5"), "500000000000004");
     // Neither a number that is not all digits nor a shorter one leads to a slip that exists.
     demo.execute("INSERT INTO TBLSTOKURS (URETSON_FISNO) VALUES ('50000000000009X'), ('5000000000001')");
-    EXPECT_EQ(drawSlip("5"), "500000000000004");
+    EXPECT_EQ(drawSlip("5"), "500000000000005");
     demo.execute("INSERT INTO TBLSTOKURS (URETSON_FISNO) VALUES ('520')");
     EXPECT_EQ(drawSlip("5"), "500000000000021");
 }

@@ -37,6 +37,8 @@ TEST_F(SerialNumbers, AnItemThatCountsItsPiecesGetsOneForEachUnitAndAPartUnitToo
     EXPECT_THAT(numbers("P", 2.5), ElementsAre("000001 x 1.000000", "000002 x 1.000000", "000003 x 1.000000"));
     EXPECT_EQ(demo.row("SELECT SUBE_KODU, BASLANGIC, ARTAN FROM SERINUM"), "0|0|3");
     EXPECT_THAT(numbers("P", 0), ElementsAre());
+    EXPECT_THAT(numbers("P", 25 * 0.28), testing::SizeIs(7))
+        << "seven pieces, though binary 25 x 0.28 is a shade above";
 }
 
 TEST_F(SerialNumbers, OtherItemsGetOneForTheWholeQuantityBuiltOfTheParametersParts) {

@@ -1,6 +1,7 @@
 #include "mrp/rules/lead_times.hpp"
 
 #include "mrp/calendar/shipping_days.hpp"
+#include "mrp/rules/lot_size.hpp"
 #include "platform/base/errors.hpp"
 
 #include <fmt/format.h>
@@ -75,7 +76,7 @@ DateTime listedDayOfMonth(std::string_view text, DateTime x) {
 
 double PartiSuresi(double Miktar, double PartiMiktari, double Sure) {
     if (PartiMiktari <= 0) return Sure;
-    const double batches = Miktar / PartiMiktari;
+    const double batches = lotCount(Miktar, PartiMiktari);
     return batches != std::trunc(batches) ? (std::trunc(batches) + 1) * Sure : Sure * batches;
 }
 

@@ -1,20 +1,34 @@
 #include "mrp/rules/lot_size.hpp"
 
+#include "platform/base/numbers.hpp"
+
 #include <cmath>
 
 namespace talvoren {
 namespace {
 
+constexpr int lotDecimals = 10;
+
 bool isWholeMultiple(double quantity, double lot) {
-    return std::fmod(quantity, lot) == 0;
+    const double lots = lotCount(quantity, lot);
+    return lots == std::trunc(lots);
+}
+
+/// So many lots, as the decimal quantity they make: 3 lots of 0.1 are 0.3.
+double wholeLots(double count, double lot) {
+    return RoundDecimal(lotDecimals, count * lot);
 }
 
 /// As many whole lots as the maximum holds.
 double lotsWithin(double maximum, double lot) {
-    return std::trunc(maximum / lot) * lot;
+    return wholeLots(std::trunc(lotCount(maximum, lot)), lot);
 }
 
 } // namespace
+
+double lotCount(double quantity, double lot) {
+    return RoundDecimal(lotDecimals, quantity / lot);
+}
 
 double PartiMiktari(char Politika, double Azami, double Lot, double Asgari, double Miktar) {
     if (Miktar == 0) return 0;
@@ -27,7 +41,7 @@ double PartiMiktari(char Politika, double Azami, double Lot, double Asgari, doub
     if (hasMaximum && Azami <= Miktar) {
         Miktar = lotsWithin(Azami, Lot);
     } else {
-        Miktar = (std::trunc(Miktar / Lot) + 1) * Lot;
+        Miktar = wholeLots(std::trunc(lotCount(Miktar, Lot)) + 1, Lot);
         if (hasMaximum && Azami <= Miktar) Miktar = lotsWithin(Azami, Lot);
     }
     return Miktar < Asgari ? 0 : Miktar;

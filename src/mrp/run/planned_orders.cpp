@@ -104,8 +104,9 @@ void TMRP1Process::PlanliSiparisleriYaz(const TXKavSet& row, TStokMas& kalem) {
         if (!byCapacity) {
             quantity = 0;
             if (left > 0) {
-                quantity = RoundDecimal(10, PartiMiktari(line->SiparisPolitikasi, 0, line->LotMiktari,
-                                                         line->MinSiparisMiktari, left * line->DagitimOrani / share));
+                const double asked = RoundDecimal(10, left * line->DagitimOrani / share);
+                quantity = RoundDecimal(
+                    10, PartiMiktari(line->SiparisPolitikasi, 0, line->LotMiktari, line->MinSiparisMiktari, asked));
                 left = RoundDecimal(10, left - quantity);
             }
             share -= line->DagitimOrani;

@@ -5,6 +5,7 @@
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
 #include <algorithm>
@@ -185,6 +186,11 @@ double FazlaUretimOrani(const std::string& StokKodu, TXQuery* Sorgu, double Vars
                                      StokKodu)))
         return Varsayilan;
     return query["FAZLAURORAN"].AsFloat();
+}
+
+bool withinSurplus(double quantity, double ordered, double surplusPercent) {
+    constexpr int decimals = 10;
+    return RoundDecimal(decimals, quantity) <= RoundDecimal(decimals, (surplusPercent + 100) / 100 * ordered);
 }
 
 double UretilenMiktar(const std::string& StokKodu, const std::string& IsEmriNo, TXQuery* Sorgu,

@@ -42,6 +42,10 @@ bool RezervStokKullan();
 /// The over-production allowed for an item, in percent; `Varsayilan` when its row gives none.
 double FazlaUretimOrani(const std::string& StokKodu, TXQuery* Sorgu, double Varsayilan);
 
+/// Whether a quantity stays within a work order's quantity and the surplus percent allowed over it, in decimals: 15
+/// percent over 6 allow 6.9, though binary 1.15 x 6 falls a shade short of it.
+bool withinSurplus(double quantity, double ordered, double surplusPercent);
+
 /// What has been produced of an item for a work order, but for one slip or one movement.
 double UretilenMiktar(const std::string& StokKodu, const std::string& IsEmriNo, TXQuery* Sorgu,
                       const std::string& HaricFisNo = {}, int HaricIncKeyNo = 0);

@@ -32,7 +32,8 @@ RecipeItem UretimKalemiKopyasi(const TReceteKalem& Kalem, bool HepsiOtomatik) {
     const bool semiFinished = Kalem.HamMamulMu && (HepsiOtomatik || Kalem.OtomatikUretim);
     if (!Kalem.Fiktif) return oneOf<TYariMamulRecete, THammaddeRecete>(semiFinished);
     if (Kalem.isProductionLine()) return std::make_unique<TFiktifUretim>();
-    return oneOf<TYariMamulRecete, TFiktifHammadde>(semiFinished);
+    // A copy keeps its class: a kit's semi-finished component must carry its cost onto its product, as its line does.
+    return oneOf<TFiktifYariMamul, TFiktifHammadde>(semiFinished);
 }
 
 RecipeItem AlternatifKalemi(const TReceteKalem& Kalem, bool HepsiOtomatik) {

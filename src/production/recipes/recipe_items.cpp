@@ -1,6 +1,7 @@
 #include "production/recipes/recipe_items.hpp"
 
 #include "platform/base/checked.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
 #include <algorithm>
@@ -27,17 +28,25 @@ void TUretimRecete::FireOraniHesapla(bool FireMikKullan, bool FireKontrol) {
 
 namespace {
 
+/// A quantity worked out of decimal figures, in decimals again: a stock of 0.7 less 0.4 covers a need of 0.3, though
+/// its binary difference falls a shade short and would have a trace of it made.
+double decimalQuantity(double quantity) {
+    return RoundDecimal(10, quantity);
+}
+
 /// What the line consumes for one unit of the run's product. The fixed scrap belongs to the run, not to the formula
 /// total, so it is divided by the produced quantity alone: the product then costs what its slip consumes.
 double costPerUnit(const TUretimRecete& item) {
     return divide(item.ToplamTuketim(), item.UretimMiktari) * item.BirimMaliyet;
 }
 
-/// What a fictitious product's component costs is carried onto the production line of the product it is consumed for.
+/// What a fictitious product's component consumes is spread over what the production line of its product makes
+/// before scrap: each product then enters at what the slip consumes for it, as any other run's product does.
 void carryOntoProductionLines(const TUretimRecete& component, const RecipeItems& list) {
     for (const auto& item : list)
         if (item->isProductionLine() && item->SarfedilenMamul == component.SarfedilenMamul)
-            item->FiktifBirimMaliyet += component.BirimMaliyet;
+            item->FiktifBirimMaliyet +=
+                divide(component.ToplamTuketim() * component.BirimMaliyet, item->UretimMiktari * item->Miktar);
 }
 
 } // namespace
@@ -66,7 +75,7 @@ void TYariMamulRecete::UretilecekMiktarHesapla(bool StokKullan, bool, double Bak
         return;
     }
     const double need = ToplamTuketim();
-    UretilecekMiktar = std::max(0.0, StokKullan && Bakiye > 0 ? need - Bakiye : need);
+    UretilecekMiktar = std::max(0.0, decimalQuantity(StokKullan && Bakiye > 0 ? need - Bakiye : need));
 }
 
 double TYariMamulRecete::averageOfStockAndProduction(double UretimMaliyeti) const {
@@ -95,7 +104,8 @@ void TYariMamulRecete::MamulBirimMaliyetHesapla() {
 }
 
 void TFiktifUretim::UretilecekMiktarHesapla(bool, bool FireDus, double) {
-    UretilecekMiktar = FireDus ? UretimMiktari * Miktar - UretimMiktari * FireMik : UretimMiktari * Miktar;
+    UretilecekMiktar =
+        decimalQuantity(FireDus ? UretimMiktari * Miktar - UretimMiktari * FireMik : UretimMiktari * Miktar);
 }
 
 void TFiktifUretim::BakiyeAta(double B) {

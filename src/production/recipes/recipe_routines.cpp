@@ -283,11 +283,10 @@ std::string followingNumber(TXQuery& query, const std::string& prefix) {
     return SayiArtir(padAfterPrefix(prefix, textFrom(highest, textLength(prefix) + 1)));
 }
 
-std::string firstNumber(TXQuery& query, const std::string& prefix) {
-    const bool startAtOne =
-        query.OpenSQL(sql("SELECT C_YEDEK3 FROM URMPAR {}", NoLockHint())) && query["C_YEDEK3"].AsChar('H') == 'E';
-    // The prefix leads, so that the next call finds this number among those of its prefix.
-    return padAfterPrefix(prefix, startAtOne ? "1" : "0");
+// A series counts from 1, as invoices and work orders do. The prefix leads, so that the next call finds this number
+// among those of its prefix.
+std::string firstNumber(const std::string& prefix) {
+    return padAfterPrefix(prefix, "1");
 }
 
 /// One more than the largest number that follows the prefix, read from every slip of the prefix: slips whose number
@@ -364,7 +363,7 @@ ProductionSlipNumber SonrakiUretimFisNo(const std::string& Onek, TXQuery& Sorgu)
     if (textLength(Onek) >= slipNumberWidth) return {.KullanilanOnek = {}, .FisNo = Onek};
     // A prefix of digits is a series like any other: read as a whole number it gave every caller the same slip.
     auto number = followingNumber(Sorgu, Onek);
-    if (number.empty()) number = firstNumber(Sorgu, Onek);
+    if (number.empty()) number = firstNumber(Onek);
     if (!wellFormed(number, Onek) || slipExists(Sorgu, number)) number = nextFreeNumber(Sorgu, Onek);
     return {.KullanilanOnek = Onek, .FisNo = number};
 }

@@ -59,7 +59,7 @@ void TProductionManager::AsimKontrol() {
     const double allowed = Param.Parametreler ? (*Param.Parametreler)["FAZLAURORAN"].AsFloat() : 0;
     const double surplus = FazlaUretimOrani(Param.MamulKodu, nullptr, allowed);
     const double made = UretilenMiktar(Param.MamulKodu, Param.IsEmriNo, nullptr, Param.FisNo);
-    if (made + Param.Miktar > (surplus + 100) / 100 * ordered && AsimOlayi) AsimOlayi();
+    if (!withinSurplus(made + Param.Miktar, ordered, surplus) && AsimOlayi) AsimOlayi();
 }
 
 void TProductionManager::OlcuBirimiCevir() {
@@ -117,7 +117,8 @@ void TProductionManager::TuketimYaz(const TUretimRecete& K) {
 /// empties would keep a value.
 void TProductionManager::YariMamulGirisi(const TUretimRecete& K) {
     const auto* semiFinished = dynamic_cast<const TYariMamulRecete*>(&K);
-    if (K.Fiktif || !semiFinished) return;
+    // A kit's production line enters its product on its own; a semi-finished component of a kit enters like any other.
+    if (K.isProductionLine() || !semiFinished) return;
     HareketYaz({.StokKodu = K.HamKodu,
                 .GirisCikis = 'G',
                 .SeriTakibi = K.GirisSeri && K.SeriGirOtomatik,

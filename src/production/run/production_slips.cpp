@@ -88,7 +88,7 @@ bool IsEmriMiktariYeterli(const std::string& IsEmriNo, double Miktar, const TXQu
                                ? FazlaUretimOrani(product, nullptr, parametreler["FAZLAURORAN"].AsFloat())
                                : 0;
     const double made = UretilenMiktar(product, IsEmriNumarasi(IsEmriNo), nullptr, HaricFisNo);
-    return made + Miktar <= (surplus + 100) / 100 * order["MIKTAR"].AsFloat();
+    return withinSurplus(made + Miktar, order["MIKTAR"].AsFloat(), surplus);
 }
 
 std::optional<std::string> TanimsizDepo(int GirisDepo, int CikisDepo) {

@@ -4,6 +4,7 @@
 #include "core/data/transaction.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
 #include <cmath>
@@ -38,8 +39,11 @@ std::vector<SerialItem> TSerialManager::SeriListesiOlustur(double Miktar) {
     const double Adim = byPiece ? 1 : Miktar;
     const auto Baslangic = StokSorgu.Found() ? StokSorgu["SERI_BASLANGIC"].AsString() : std::string{};
     std::vector<SerialItem> serials;
-    // A serial a piece, or one for the whole quantity; none for none.
-    const std::int64_t count = !(Miktar > 0) ? 0 : byPiece ? static_cast<std::int64_t>(std::ceil(Miktar)) : 1;
+    // A serial a piece, or one for the whole quantity; none for none. The pieces are counted in decimals: 25 kits of
+    // 0.28 each make 7 pieces, though the binary product is a shade above.
+    const std::int64_t count = !(Miktar > 0) ? 0
+                               : byPiece     ? static_cast<std::int64_t>(std::ceil(RoundDecimal(10, Miktar)))
+                                             : 1;
     serials.reserve(static_cast<std::size_t>(count));
     for (std::int64_t n = 0; n < count; ++n) serials.push_back({.SeriNo = SeriNumarasiUret(Baslangic), .Miktar = Adim});
     return serials;

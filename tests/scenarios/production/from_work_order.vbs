@@ -56,6 +56,22 @@ more.UretSon_Miktar = 15
 more.kayitYeni
 more.kayitUretimSonu usdAktif, False, False
 
+' 15 percent over an order of 6 allow 6.9 to the last decimal, and no more.
+Db.Run "INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR, ONCELIK, KAPALI) VALUES ('000000000000006', 'P', 6, 0, 'H')"
+Db.Run "UPDATE TBLURMPAR SET FAZLAURORAN = 15"
+Set six = k.yeniUretim(s)
+six.IsEmrindenGetir "6"
+six.UretSon_FisNo = "W6"
+six.UretSon_Tarih = #2026-03-01#
+six.UretSon_Depo = 2
+six.I_Yedek1 = 1
+six.UretSon_Miktar = 6.91
+Refused "six.kayitYeni", 700, "İşemri miktarından fazla üretim yapamazsınız!"
+six.UretSon_Miktar = 6.9
+six.kayitYeni
+Assert.Equal Db.Row("SELECT URETSON_MIKTAR FROM TBLSTOKURS WHERE URETSON_FISNO = 'W6'"), "6.9"
+Db.Run "UPDATE TBLURMPAR SET FAZLAURORAN = 10"
+
 ' Nothing is left of the order: 0 is offered and refused, and without over-production none at all.
 Set done = ForOrder("W3", -1)
 Assert.Equal done.UretSon_Miktar, 0

@@ -35,14 +35,14 @@ End Function
 Production("", 4).ReceteliKayit usdAktif, False, False
 Assert.Equal Db.Row("SELECT URETSON_FISNO, URETSON_MAMUL, URETSON_MIKTAR, URETSON_DEPO, I_YEDEK1, URETSON_TARIH," & _
                     " RECETE_TARIHI, ACIKLAMA, C_YEDEK1 FROM STOKURS"), _
-             "000000000000000|P|4|2|1|2026-03-02|2026-03-05|Run|X"
-Assert.Equal Slip("000000000000000"), "H1|C|8|3|1; P|G|4|6|2"
+             "000000000000001|P|4|2|1|2026-03-02|2026-03-05|Run|X"
+Assert.Equal Slip("000000000000001"), "H1|C|8|3|1; P|G|4|6|2"
 
 ' Another without a slip number, or with one that begins with a digit, gets a slip of its own, and the earlier
 ' production keeps its movements.
 Production("", 1).ReceteliKayit usdAktif, False, False
-Assert.Equal Slip("000000000000000"), "H1|C|8|3|1; P|G|4|6|2"
-Assert.Equal Slip("000000000000001"), "H1|C|2|3|1; P|G|1|6|2"
+Assert.Equal Slip("000000000000001"), "H1|C|8|3|1; P|G|4|6|2"
+Assert.Equal Slip("000000000000002"), "H1|C|2|3|1; P|G|1|6|2"
 seven = k.yeniUretim(s).SonFisNumarasi("7")
 Production("7X", 2).ReceteliKayit usdAktif, False, False
 Assert.Equal Slip(seven), "H1|C|4|3|1; P|G|2|6|2"
