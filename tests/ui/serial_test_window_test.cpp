@@ -44,6 +44,8 @@ protected:
         company.execute(R"(
             INSERT INTO KANTPRM (KANTARKOD, SCRIPTSAYIOKU, COMPORT, BPS, databit, C_YEDEK2, S_YEDEK1, b_yedek1, l_yedek1)
                 VALUES ('K1', 'H', 3, 19200, 7, 'E', 'E', 7, 11))");
+        company.execute("INSERT INTO KAVRIN..PRGOZELPRM (PAKETNO, GRUPKOD, ANAHTAR, DEGER) VALUES (0, 'KANTAR', "
+                        "'GONDER', 'P')");
     }
     ~SerialTestWindow() override { unsetenv("TALVOREN_ANSWER"); }
 
@@ -68,8 +70,8 @@ TEST_F(SerialTestWindow, ShowWhatThePortChosenSendsAndTakeTheWeightFromTheDataBo
     const Person person{
         {[this](QWidget& window) {
              settle();
-             // The row's port opens in its frame and is sent a byte, which the scale answers; the bytes below 32 are
-             // shown as "?".
+             // The row's port opens in its frame and is sent the request character, which the scale answers; the
+             // bytes below 32 are shown as "?".
              EXPECT_TRUE(window.findChild<QWidget*>("pnInfo")->isVisible());
              EXPECT_EQ(talvoren::session().GetProgramNo(), 9) << "the session works in the test window's program";
              for (const auto* item :
@@ -81,6 +83,7 @@ TEST_F(SerialTestWindow, ShowWhatThePortChosenSendsAndTakeTheWeightFromTheDataBo
              EXPECT_EQ(::cfgetospeed(&mode), B19200);
              waitForData(window);
              EXPECT_EQ(data(window).toStdString(), "ST,GS,+  1234.5kg??");
+             EXPECT_EQ(scale.request(), 'P');
              // Each click opens the port anew, as the groups now say.
              QTest::mouseClick(window.findChild<QRadioButton*>("rgCom_4"), Qt::LeftButton);
              EXPECT_THAT(data(window).toStdString(), testing::StartsWith("Bağlantı kurulamadı. "));

@@ -2,8 +2,12 @@
 
 #include "core/data/connection/slots.hpp"
 #include "core/data/errors.hpp"
+#include "core/data/failure_reason.hpp"
+#include "core/services/message_box.hpp"
 #include "core/session/context.hpp"
 #include "platform/db/connection.hpp"
+
+#include <utility>
 
 namespace talvoren {
 namespace {
@@ -49,6 +53,31 @@ void Transaction::commit() {
 void Transaction::rollback() noexcept {
     if (connection_ && connection_->inTransaction()) rollBackQuietly(*connection_);
     connection_.reset();
+}
+
+namespace {
+thread_local const SendingsAfterCommit* heldSendings = nullptr;
+} // namespace
+
+SendingsAfterCommit::SendingsAfterCommit(ConnectionRef connection, std::string failureText)
+    : connection_{connection ? std::move(connection) : sessionConnection()},
+      failureText_{std::move(failureText)},
+      outer_{std::exchange(heldSendings, this)} {}
+
+SendingsAfterCommit::~SendingsAfterCommit() {
+    heldSendings = outer_;
+}
+
+void sendWhenCommitted(std::function<void()> send) {
+    const auto* held = heldSendings;
+    if (!held || !held->connection_->inTransaction()) return send();
+    held->connection_->whenCommitted([send = std::move(send), failureText = held->failureText_] {
+        try {
+            send();
+        } catch (const std::exception& failure) {
+            ShowMessageBox(failureText + reasonOf(failure), MessageKind::warning);
+        }
+    });
 }
 
 bool BeginTransaction(const ConnectionRef& connection) {

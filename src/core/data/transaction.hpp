@@ -2,6 +2,9 @@
 
 #include "core/data/connection/descriptor.hpp"
 
+#include <functional>
+#include <string>
+
 namespace talvoren {
 
 /// The shared connection to the current session's own database, opened if need be.
@@ -32,6 +35,26 @@ public:
 private:
     ConnectionRef connection_;
 };
+
+/// While it lives, what this thread hands to sendWhenCommitted waits for the commit of the connection's open
+/// transaction, so that nobody is told of work that a rollback would undo. Such a sending that fails afterwards is
+/// told to the user behind `failureText`, for its transaction stands.
+class [[nodiscard]] SendingsAfterCommit {
+public:
+    SendingsAfterCommit(ConnectionRef connection, std::string failureText);
+    ~SendingsAfterCommit();
+    SendingsAfterCommit(const SendingsAfterCommit&) = delete;
+    SendingsAfterCommit& operator=(const SendingsAfterCommit&) = delete;
+
+private:
+    ConnectionRef connection_;
+    std::string failureText_;
+    const SendingsAfterCommit* outer_;
+    friend void sendWhenCommitted(std::function<void()> send);
+};
+
+/// Runs `send` now, or under SendingsAfterCommit, while its transaction is open, once that commits.
+void sendWhenCommitted(std::function<void()> send);
 
 // For clients, whose begin and end are separate calls. No connection stands for the session's shared one; the answer is
 // false, and nothing is done, when no dataset of the thread is attached to that.

@@ -1,6 +1,7 @@
 #include "documents/save/save.hpp"
 
 #include "core/data/failure_reason.hpp"
+#include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "documents/checks/operation_checks.hpp"
 #include "documents/checks/validation.hpp"
@@ -205,8 +206,10 @@ bool BelgeKaydet(TGnlFat& document, TFaturaDocNumber* controller, std::vector<TT
         return false;
     }
     if (!DinamikRiskKontrol(document)) return false;
-    // The document is committed: a notice that cannot go out is told, never a failed save that a caller would repeat.
+    // The document is saved: a notice that cannot go out is told, never a failed save that a caller would repeat. It
+    // goes once the caller commits, for a rollback would leave its reader looking for a document that is not there.
     try {
+        const SendingsAfterCommit held{document.Query.attachedConnection(), std::string{noticeFailedText}};
         save.announce();
     } catch (const Exception& error) {
         document.HataForm.warn(std::string{noticeFailedText} + reasonOf(error));

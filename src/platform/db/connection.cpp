@@ -2,7 +2,20 @@
 
 #include "platform/base/scope.hpp"
 
+#include <utility>
+
 namespace talvoren::db {
+namespace {
+
+void runQuietly(const std::function<void()>& action) noexcept {
+    try {
+        action();
+    } catch (...) { // NOLINT(bugprone-empty-catch)
+        // Its failure cannot undo the commit before it.
+    }
+}
+
+} // namespace
 
 Result Connection::execute(std::string_view batch, std::span<const Parameter> parameters) {
     trace(batch);
@@ -22,9 +35,18 @@ void Connection::begin() {
 void Connection::commit() {
     trace("COMMIT TRANSACTION");
     commitTransaction();
+    for (const auto& action : std::exchange(committed_, {})) runQuietly(action);
+}
+
+void Connection::whenCommitted(std::function<void()> action) {
+    if (inTransaction())
+        committed_.push_back(std::move(action));
+    else
+        runQuietly(action);
 }
 
 void Connection::rollback() {
+    committed_.clear();
     try {
         trace("ROLLBACK TRANSACTION");
     } catch (...) {

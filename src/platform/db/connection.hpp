@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace talvoren::db {
 
@@ -51,6 +52,9 @@ public:
     void commit();
     void rollback();
     virtual bool inTransaction() const = 0;
+    /// Runs `action` once the open transaction commits, or at once without one; a rollback drops it. What the action
+    /// throws is lost, for the commit stands: it reports its own failures.
+    void whenCommitted(std::function<void()> action);
 
     void setTrace(Trace trace) { trace_ = std::move(trace); }
 
@@ -69,6 +73,7 @@ private:
     Trace trace_;
     std::shared_ptr<const Denials> clientDenials_;
     std::shared_ptr<const Denials> running_;
+    std::vector<std::function<void()>> committed_;
 };
 
 } // namespace talvoren::db

@@ -23,7 +23,8 @@ struct SerialTestPort {
 struct SerialTestSheet {
     bool scaleGiven = false; ///< A weighbridge's settings, not a free test: the window says how to go on.
     SerialTestPort port;
-    bool sendRequest = false; ///< A byte 0 goes to the scale when the port opens.
+    bool sendRequest = false; ///< `request` goes to the scale when the port opens.
+    std::uint8_t request = 0; ///< What asks the scale for its weight.
 };
 
 /// The server's port while the window is open.

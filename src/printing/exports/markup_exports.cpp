@@ -1,3 +1,4 @@
+#include "platform/base/text.hpp"
 #include "printing/exports/page_exports.hpp"
 
 #include <fmt/core.h>
@@ -12,20 +13,6 @@ std::string colour(std::uint32_t rgb) {
     return fmt::format("#{:06X}", rgb & 0xFFFFFF);
 }
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 const char* alignName(page::Align align) {
     switch (align) {
     case page::Align::centre: return "center";
@@ -36,13 +23,13 @@ const char* alignName(page::Align align) {
 
 std::string htmlText(const page::Text& text) {
     auto style = fmt::format("left:{:.2f}mm;top:{:.2f}mm;font-family:'{}';font-size:{:.1f}pt", text.x, text.y,
-                             escaped(text.font.family), text.font.points);
+                             htmlEscaped(text.font.family), text.font.points);
     if (text.font.bold) style += ";font-weight:bold";
     if (text.font.italic) style += ";font-style:italic";
     if (text.font.underline) style += ";text-decoration:underline";
     if (text.color != 0) style += ";color:" + colour(text.color);
     if (text.width > 0) style += fmt::format(";width:{:.2f}mm;text-align:{}", text.width, alignName(text.align));
-    return fmt::format("<span style=\"{}\">{}</span>\n", style, escaped(text.text));
+    return fmt::format("<span style=\"{}\">{}</span>\n", style, htmlEscaped(text.text));
 }
 
 /// The page's lines and shapes, in millimetres.
@@ -81,7 +68,7 @@ void writeHtml(const page::Document& document, const std::filesystem::path& file
                     ".page span {{ position: absolute; white-space: pre; line-height: 1.2; }}\n"
                     ".page svg {{ position: absolute; left: 0; top: 0; }}\n"
                     "</style>\n</head>\n<body>\n",
-                    escaped(document.title), paper.width, paper.height);
+                    htmlEscaped(document.title), paper.width, paper.height);
     for (const auto& page : document.pages) {
         html += "<div class=\"page\">\n" + htmlDrawing(page, paper);
         for (const auto& operation : page.operations)

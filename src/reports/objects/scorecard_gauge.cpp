@@ -5,6 +5,7 @@
 #include "core/sql/value_text.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
 #include "reports/objects/scorecard_page.hpp"
 #include "reports/objects/scorecard_pictures.hpp"
 
@@ -87,7 +88,7 @@ void TGrafikObj::ModelCiz() {
     std::vector<std::string> page{
         R"(<html><body oncontextmenu="return false;" bgcolor =#F3F3F3>)",
         R"(<table align ="center" width=")" + std::to_string(count * 300) + R"(">)",
-        "<caption><b>" + modelKodu_ + " / " + measures.Fields(3).AsString() + "</b></caption>",
+        "<caption><b>" + htmlEscaped(modelKodu_ + " / " + measures.Fields(3).AsString()) + "</b></caption>",
         "<tr>",
         R"(<td valign="top">)",
         std::string{borderedTable},
@@ -155,15 +156,15 @@ std::string TGrafikObj::gauge(const std::string& perspective, const std::string&
     scale.start = number(gauge_, scale.descending ? upper : lower);
     scale.previous = number(gauge_, previousValue);
     scale.current = number(gauge_, currentValue);
-    scale.previousText = gauge_.Fields(previousValue).AsString();
-    scale.currentText = gauge_.Fields(currentValue).AsString();
+    scale.previousText = shown(previousValue);
+    scale.currentText = shown(currentValue);
     addHeaderPanel(panel, measure, header);
 
     for (; !gauge_.Eof(); gauge_.MoveNext()) {
-        scale.bands.emplace_back(gauge_.Fields(difference).AsString(), gauge_.Fields(colour).AsString());
-        scale.titles.push_back(gauge_.Fields(lower).AsString() + "--" + gauge_.Fields(upper).AsString());
+        scale.bands.emplace_back(gauge_.Fields(difference).AsString(), shown(colour));
+        scale.titles.push_back(shown(lower) + "--" + shown(upper));
         scale.end = number(gauge_, scale.descending ? lower : upper);
-        if (scale.picture.empty() && scale.end > scale.current) scale.picture = gauge_.Fields(picture).AsString();
+        if (scale.picture.empty() && scale.end > scale.current) scale.picture = shown(picture);
     }
 
     if (!scale.holds(scale.previous) || !scale.holds(scale.current)) {
@@ -177,23 +178,28 @@ std::string TGrafikObj::gauge(const std::string& perspective, const std::string&
     return scorecard::joined(panel);
 }
 
+/// A column of the gauge query as the page shows it: the company's text, never markup.
+std::string TGrafikObj::shown(int column) {
+    return htmlEscaped(gauge_.Fields(column).AsString());
+}
+
 /// Read from the gauge query's first row.
 void TGrafikObj::addHeaderPanel(std::vector<std::string>& panel, const std::string& measure, bool header) {
     panel.emplace_back(R"(<table BGCOLOR=#FFFFFF width="100%">)");
     panel.emplace_back(R"(<tr height="33%">)");
     if (header) {
         panel.emplace_back(R"(<td style="Font-Family: ARIAL;COLOR : #800040" align="center"; bgcolor=#DEDCDC>)");
-        panel.push_back(scorecard::shortened(gauge_.Fields(perspectiveName).AsString()) + "</td>");
+        panel.push_back(htmlEscaped(scorecard::shortened(gauge_.Fields(perspectiveName).AsString())) + "</td>");
     }
     panel.emplace_back("</tr>");
     panel.emplace_back(R"(<tr height="33%">)");
     panel.emplace_back(R"(<td align="center">)");
     panel.push_back(R"(<font face="Times New Roman"; COLOR="blue"/>)" +
-                    scorecard::shortened(gauge_.Fields(goalName).AsString()) + "</td>");
+                    htmlEscaped(scorecard::shortened(gauge_.Fields(goalName).AsString())) + "</td>");
     panel.emplace_back("</tr>");
     panel.emplace_back(R"(<tr height="34%">)");
     panel.push_back(R"(<td align="center">)" +
-                    scorecard::shortened(measure + "/" + gauge_.Fields(measureName).AsString()) + "</td>");
+                    htmlEscaped(scorecard::shortened(measure + "/" + gauge_.Fields(measureName).AsString())) + "</td>");
     panel.emplace_back("</tr>");
     panel.emplace_back("</table>");
 }

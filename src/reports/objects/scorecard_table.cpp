@@ -4,6 +4,7 @@
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/date_text.hpp"
+#include "platform/base/text.hpp"
 #include "reports/objects/scorecard_page.hpp"
 #include "reports/objects/scorecard_pictures.hpp"
 
@@ -75,7 +76,7 @@ void TRaporObj::RaporHazirla() {
             "( AMAC.PERSPEKTIFMASINCKEYNO = PERS.INCKEYNO ) INNER JOIN BSCMODELMAS MODEL ON ( PERS.MODELINCKEYNO = "
             "MODEL.INCKEYNO ) WHERE MODEL.MODELKOD = {} ORDER BY PERS.PERSPEKTIFKOD",
             modelKodu_))) {
-        addModelHeader(modelKodu_ + ": " + olcumlar_.Fields(modelName).AsString());
+        addModelHeader(htmlEscaped(modelKodu_ + ": " + olcumlar_.Fields(modelName).AsString()));
         Build build;
         for (; !olcumlar_.Eof(); olcumlar_.MoveNext()) {
             const auto matched = matchRanges();
@@ -131,13 +132,13 @@ std::optional<TRaporObj::Ranges> TRaporObj::matchRanges() {
         const auto range = FloatToSqlStr(low).str() + "--" + FloatToSqlStr(high).str();
         if (inside(previous, low, high)) {
             ranges.previousRange = range;
-            oncekiRenk_ = araliklar_.Fields(colour).AsString();
+            oncekiRenk_ = htmlEscaped(araliklar_.Fields(colour).AsString());
             previousMatched = true;
         }
         if (inside(current, low, high)) {
             ranges.currentRange = range;
-            simdikiRenk_ = araliklar_.Fields(colour).AsString();
-            resimYolu_ = araliklar_.Fields(picture).AsString();
+            simdikiRenk_ = htmlEscaped(araliklar_.Fields(colour).AsString());
+            resimYolu_ = htmlEscaped(araliklar_.Fields(picture).AsString());
             currentMatched = true;
         }
         ranges.perspective = araliklar_.Fields(rangePerspective).AsString();
@@ -146,6 +147,11 @@ std::optional<TRaporObj::Ranges> TRaporObj::matchRanges() {
     }
     ranges.bothMatched = previousMatched && currentMatched;
     return ranges;
+}
+
+/// A column of the measure query as the page shows it: the company's text, never markup.
+std::string TRaporObj::shown(int column) {
+    return htmlEscaped(olcumlar_.Fields(column).AsString());
 }
 
 void TRaporObj::addHead() {
@@ -244,8 +250,8 @@ void TRaporObj::addPerspective(int number) {
     add(R"(<td width ="3%">)");
     add(R"(<td width ="2%"><img onclick="javascript:ackapat(DivAmac)" + n +
         R"(,this);" border=0 height="12" width="12" src=")" + scorecardPictureUrl("minus") + R"(" /></td>)");
-    add(R"(<td width ="5%"><b><Center>)" + olcumlar_.Fields(perspectiveCode).AsString() + "</b></td>");
-    add(R"(<td width ="80%"><b>)" + olcumlar_.Fields(perspectiveName).AsString() + "</b></td>");
+    add(R"(<td width ="5%"><b><Center>)" + shown(perspectiveCode) + "</b></td>");
+    add(R"(<td width ="80%"><b>)" + shown(perspectiveName) + "</b></td>");
     add(R"(<td width ="10%"/>)");
     add("</tr>");
     add("</table>");
@@ -260,8 +266,8 @@ void TRaporObj::addGoal(int number) {
     add(R"(<td style="width: 2%">)");
     add(R"(<img onclick="javascript:ackapat(DivOlcum)" + n + R"(,this);" border=0 src=")" +
         scorecardPictureUrl("minus") + R"("></td>)");
-    add(R"(<td style="width: 5%"><Center>)" + olcumlar_.Fields(goalCode).AsString() + "</td>");
-    add(R"(<td style="width: 78%">)" + olcumlar_.Fields(goalName).AsString() + "</td>");
+    add(R"(<td style="width: 5%"><Center>)" + shown(goalCode) + "</td>");
+    add(R"(<td style="width: 78%">)" + shown(goalName) + "</td>");
     add(R"(<td style="width: 10%"/>)");
     add("</tr>");
     add("</table>");
@@ -274,13 +280,14 @@ void TRaporObj::addMeasure(const Build& build, const Ranges& ranges) {
     }
     add("<tr>");
     add(R"(<td style="width : 10%"/>)");
-    add(R"(<td style="width : 5%">)" + olcumlar_.Fields(measureCode).AsString() + "</td>");
-    add(R"(<td style="width : 35%">)" + scorecard::shortened(olcumlar_.Fields(measureName).AsString()) + "</td>");
+    add(R"(<td style="width : 5%">)" + shown(measureCode) + "</td>");
+    add(R"(<td style="width : 35%">)" + htmlEscaped(scorecard::shortened(olcumlar_.Fields(measureName).AsString())) +
+        "</td>");
     if (ranges.bothMatched) {
         add(R"(<td title=")" + ranges.previousRange + R"(" style= " background-color : )" + oncekiRenk_ +
-            R"(;width : 10%"><Center>)" + olcumlar_.Fields(previousValue).AsString() + "</td>");
+            R"(;width : 10%"><Center>)" + shown(previousValue) + "</td>");
         add(R"(<td title=")" + ranges.currentRange + R"(" style= " background-color : )" + simdikiRenk_ +
-            R"(;width : 10%"><Center>)" + olcumlar_.Fields(currentValue).AsString() + "</td>");
+            R"(;width : 10%"><Center>)" + shown(currentValue) + "</td>");
         add(resimYolu_.empty()
                 ? std::string{R"(<td style="width : 10%"/>)"}
                 : R"(<td style="width : 10%"><center><img src=")" + resimYolu_ + R"(" width="16" height="16"/></td>)");

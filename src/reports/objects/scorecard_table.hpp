@@ -26,6 +26,7 @@ private:
     struct Ranges;
 
     void add(std::string line) { lines_.push_back(std::move(line)); }
+    std::string shown(int column);
     void addHead();
     void addModelHeader(const std::string& caption);
     void addPerspective(int number);

@@ -175,6 +175,10 @@ void TAnketObj::CevaplariBirlestir(std::vector<TAnketSonuc*>& answers) const {
                             "ANKCEVMASINCKEYNO={}",
                             answer.Cevap, FloatToSqlStr(answer.Agirlik), answer.IcerikKodu, IncKeyNo));
     }
+    // Empty free text takes an answer back, so it is no new answer either: saved again, it must not become a line.
+    std::erase_if(answers, [](const TAnketSonuc* answer) {
+        return answer->CtrlType == TQVCRMAnketControlType::actMemo && answer->Cevap.empty();
+    });
 }
 
 } // namespace talvoren

@@ -82,9 +82,10 @@ void THTML::readHeader() {
         TXQuery query;
         if (query.OpenSQL(AddNoLockHint(sql("Select * from EMAILBASLIK where SIRKET={}", companyKey()))) &&
             !isBlank(query["FIRMAUNVANI"].AsString())) {
-            header_.push_back(query["FIRMAUNVANI"].AsString());
-            if (!isBlank(query["LINKADRESI"].AsString())) header_.push_back(query["LINKADRESI"].AsString());
-            header_.push_back(query["LINKBASLIGI"].AsString());
+            header_.push_back(htmlEscaped(query["FIRMAUNVANI"].AsString()));
+            if (!isBlank(query["LINKADRESI"].AsString()))
+                header_.push_back(htmlEscaped(query["LINKADRESI"].AsString()));
+            header_.push_back(htmlEscaped(query["LINKBASLIGI"].AsString()));
         }
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // A mail goes out without the company's header rather than not at all.
@@ -93,6 +94,7 @@ void THTML::readHeader() {
     std::error_code missing;
     if (header_.size() < 3 && std::filesystem::exists(logo, missing)) try {
             header_ = linesOfFile(logo);
+            for (auto& line : header_) line = htmlEscaped(line);
         } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         }
 }

@@ -10,7 +10,8 @@ namespace talvoren {
 /// The tags that the builder writes, by their index.
 enum class HtmlTag : std::uint8_t { B, CENTER, TABLE, TR, TD, TH, A, FONT, HR, BR, FontColor };
 
-/// The HTML notice mail: a head under the company's title, lines, and a foot with the company's link.
+/// The HTML notice mail: a head under the company's title, lines, and a foot with the company's link. What a caller
+/// hands it is HTML, so data in it goes through htmlEscaped; the company's title and link it escapes itself.
 class THTML {
 public:
     /// The picture server and the maker's link are settings of the e-mail key.

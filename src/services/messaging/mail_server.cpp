@@ -73,10 +73,17 @@ MailServer MailServer::of(const Settings& settings, const std::filesystem::path&
 
 void MailServer::send(const OutgoingMail& given) const {
     auto mail = given;
+    deliver(mail, composed(mail));
+}
+
+std::string MailServer::composed(OutgoingMail& mail) const {
     const auto name = uniqueName();
     if (mail.date.empty()) mail.date = mailDate(std::chrono::system_clock::now());
     if (mail.messageId.empty()) mail.messageId = name + "@talvoren";
-    const auto text = mimeText(mail, "=_" + name);
+    return mimeText(mail, "=_" + name);
+}
+
+void MailServer::deliver(const OutgoingMail& mail, const std::string& text) const {
     if (host.empty()) return writeToOutbox(text);
     sendOverSmtp(mail, text);
 }

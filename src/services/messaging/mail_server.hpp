@@ -30,6 +30,10 @@ struct MailServer {
 
     /// Delivers the mail; a failure raises with the server's or the file's reason.
     void send(const OutgoingMail& mail) const;
+    /// The message's text, with its date and id set in `mail`; its files are read now.
+    std::string composed(OutgoingMail& mail) const;
+    /// Delivers a message that `composed` made.
+    void deliver(const OutgoingMail& mail, const std::string& text) const;
 
 private:
     void sendOverSmtp(const OutgoingMail& mail, const std::string& text) const;

@@ -1,5 +1,6 @@
 #include "services/messaging/messenger.hpp"
 
+#include "platform/base/text.hpp"
 #include "services/messaging/document_mail.hpp"
 #include "services/messaging/html_mail.hpp"
 #include "services/messaging/recipients.hpp"
@@ -48,8 +49,8 @@ bool Messenger::EPostaGonder(const Mail& mail) {
 void Messenger::Send(const MailList& to, const std::string& subject, const std::string& title,
                      const std::string& body) {
     THTML page;
-    page.AddHeader(subject);
-    page.AddText(title, false);
+    page.AddHeader(htmlEscaped(subject));
+    page.AddText(htmlEscaped(title), false);
     page.AddText(body, false);
     page.AddFooter();
     page.Send(to.recipients, to.copyRecipients, subject, {});

@@ -1,5 +1,6 @@
 #include "services/messaging/senders.hpp"
 
+#include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
@@ -68,21 +69,28 @@ bool EPostaGonder(const std::string& To, const std::string& CC, const std::strin
     const auto& installation = *session().installation();
     const auto server = MailServer::of(installation.settings, installation.home);
     auto [address, name] = senderOf(KullaniciNo, server);
-    try {
-        callLibrary<MailPort>([&] {
-            server.send({.senderAddress = std::move(address),
-                         .senderName = std::move(name),
-                         .to = addressesOf(To),
-                         .copyTo = addressesOf(CC),
-                         .subject = Subject,
-                         .body = withoutControls(std::move(Body)),
-                         .attachments = filesOf(DosyaListesi)});
-        });
-    } catch (...) {
-        count(false);
-        throw;
-    }
-    count(true);
+    OutgoingMail mail{.senderAddress = std::move(address),
+                      .senderName = std::move(name),
+                      .to = addressesOf(To),
+                      .copyTo = addressesOf(CC),
+                      .subject = Subject,
+                      .body = withoutControls(std::move(Body)),
+                      .attachments = filesOf(DosyaListesi)};
+    const auto counted = [](auto&& step) {
+        try {
+            callLibrary<MailPort>(step);
+        } catch (...) {
+            count(false);
+            throw;
+        }
+    };
+    // Composed now, while the files that a printing left for it are there; delivered when the work is committed.
+    std::string text;
+    counted([&] { text = server.composed(mail); });
+    sendWhenCommitted([server, mail = std::move(mail), text = std::move(text), counted] {
+        counted([&] { server.deliver(mail, text); });
+        count(true);
+    });
     return true;
 }
 
@@ -106,14 +114,16 @@ void EPostaSonucGoster() {
 bool SMSGonder(const std::string& Telefonlar, std::string Mesaj, const std::string& Referans1,
                const std::string& Referans2, const std::string& Isim, bool) {
     if (!session().SMSAcik || Telefonlar.empty()) return false;
-    callLibrary<SmsPort>([&] {
-        SMSKopru bridge{{session().GetModulNo(), session().GetProgramNo()}, Referans1};
-        bridge.Hazirla({}, {});
-        const auto text = withoutControls(std::move(Mesaj));
-        int sequence = 0;
-        for (const auto& phone : split(Telefonlar, ";"))
-            if (!isBlank(phone)) bridge.MesajEkle(text, trim(phone), ++sequence, Referans2, Isim);
-        bridge.Gonder(false, false, false);
+    const ModuleProgram program{session().GetModulNo(), session().GetProgramNo()};
+    sendWhenCommitted([program, Telefonlar, text = withoutControls(std::move(Mesaj)), Referans1, Referans2, Isim] {
+        callLibrary<SmsPort>([&] {
+            SMSKopru bridge{program, Referans1};
+            bridge.Hazirla({}, {});
+            int sequence = 0;
+            for (const auto& phone : split(Telefonlar, ";"))
+                if (!isBlank(phone)) bridge.MesajEkle(text, trim(phone), ++sequence, Referans2, Isim);
+            bridge.Gonder(false, false, false);
+        });
     });
     return true;
 }

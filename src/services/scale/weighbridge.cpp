@@ -84,9 +84,7 @@ SerialPort openPort(const KantarAyari& scale) try {
 }
 
 void sendRequest(SerialPort& port, const KantarAyari& scale) {
-    if (!isOn(scale.C_YEDEK2)) return;
-    const auto request = session().CustomPrm.ReadString("KANTAR", "GONDER");
-    port.send(request.empty() ? 0 : static_cast<std::uint8_t>(request[0]));
+    if (isOn(scale.C_YEDEK2)) port.send(requestCharacter());
 }
 
 /// Bytes until a pause; a scale that never pauses, or never sends, is an error of its own.
@@ -152,6 +150,11 @@ std::string rawReading(const KantarAyari& scale, bool withUserInterface, int wai
 }
 
 } // namespace
+
+std::uint8_t requestCharacter() {
+    const auto request = session().CustomPrm.ReadString("KANTAR", "GONDER");
+    return request.empty() ? 0 : static_cast<std::uint8_t>(request[0]);
+}
 
 std::string devicePathOf(int port) {
     const auto& settings = session().installation()->settings;

@@ -45,6 +45,10 @@ struct KantarAyari {
 inline constexpr std::array serialRates{110,   300,   600,   1200,  2400,   4800,   9600,  14400,
                                         19200, 38400, 56000, 57600, 115200, 128000, 256000};
 
+/// What asks a scale for its weight, when its row says to ask: the first character of the custom parameter GONDER of
+/// KANTAR, else 0. The test window sends the same, so that it shows what a reading would get.
+std::uint8_t requestCharacter();
+
 /// The rate that a BPS value opens at: a rate of the list, else 9600.
 int baudRateOf(int bps);
 /// The device of port COMn: the installation's setting, else /dev/ttyS(n-1).

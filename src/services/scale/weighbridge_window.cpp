@@ -78,7 +78,8 @@ SerialTestSheet testSheetOf(const KantarAyari& scale) {
                                    : settings.parity == Parity::odd ? 1
                                                                     : 0,
                      .pollingMs = scale.f_yedek1 > 0 ? static_cast<int>(std::lround(scale.f_yedek1)) : 0},
-            .sendRequest = !scale.C_YEDEK2.empty() && (scale.C_YEDEK2[0] == 'E' || scale.C_YEDEK2[0] == 'e')};
+            .sendRequest = !scale.C_YEDEK2.empty() && (scale.C_YEDEK2[0] == 'E' || scale.C_YEDEK2[0] == 'e'),
+            .request = requestCharacter()};
 }
 
 std::string WeighbridgeWindow::TestPenceresiniGoster(const KantarAyari& scale) {

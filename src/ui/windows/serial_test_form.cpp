@@ -90,6 +90,7 @@ TfrmCOMTest::TfrmCOMTest(WindowHost& host, const SerialTestSheet& sheet, SerialT
     rgParity_.setItemIndex(sheet.port.parityItem);
     rgDegerGonder_.setItemIndex(sheet.sendRequest ? 1 : 0);
     if (sheet.port.pollingMs > 0) pollingMs_ = std::max(sheet.port.pollingMs, 5);
+    request_ = sheet.request;
 
     auto* settings = new QGridLayout;
     settings->addWidget(&rgCom_, 0, 0);
@@ -160,7 +161,7 @@ void TfrmCOMTest::connectPort() {
     aniBaglanti_.show();
     polling_.start(pollingMs_);
     if (rgDegerGonder_.ItemIndex() != 1) return;
-    if (const auto refused = desk_.send(0); !refused.empty())
+    if (const auto refused = desk_.send(request_); !refused.empty())
         showTrouble("İletişim kanalına veri gönderilemedi. " + QString::fromStdString(refused));
 }
 

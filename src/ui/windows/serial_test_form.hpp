@@ -67,6 +67,7 @@ private:
     QPushButton btnIptal_{"İ&ptal", this};
     QTimer polling_{this};
     int pollingMs_ = 200;
+    std::uint8_t request_ = 0;
 };
 
 } // namespace talvoren::ui

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
@@ -147,6 +148,32 @@ TEST_F(GaugeEdges, ValuesOnTheScale) {
     // 1 lies 0.1 % into the scale, and the band of 0.001 is less than half a per cent of it too.
     EXPECT_THAT(widths(panel("D1")), ElementsAre("", "100", "50", "50", "", "100"));
     EXPECT_THAT(panel("X1"), testing::IsEmpty());
+}
+
+// A company's text that holds markup is shown as it reads, and runs nothing.
+TEST(ScorecardGauge, ShowsTheCompanysTextsAsText) {
+    test::TestCompany demo;
+    const test::TestSession session{demo};
+    test::ScorecardWriter card{demo};
+    constexpr std::string_view hostile = R"(<script>alert("x")</script>)";
+    const auto perspective = card.perspective(card.model("H", hostile), "<P>", hostile);
+    const auto level = card.level(perspective, R"(#FF0000" onclick="x)");
+    card.range(card.measure(card.goal(perspective, "<G>", hostile), "<M>", hostile, 1, 2), level, 0, 5);
+    TGrafikObj gauge{"H", false};
+    gauge.ModelCiz();
+    gauge.OlcumCiz("<P>", "<M>");
+
+    for (const auto& page : gauge.lines()) {
+        EXPECT_THAT(page, Not(HasSubstr("<script>")));
+        EXPECT_THAT(page, Not(HasSubstr(R"(" onclick=")")));
+    }
+    EXPECT_THAT(gauge.lines().at(0), HasSubstr("<caption><b>H / &lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"));
+    const auto panel = gauge.HTML();
+    EXPECT_THAT(panel, HasSubstr(R"(bgcolor=#DEDCDC>)"
+                                 "\r\n&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;</td>"));
+    EXPECT_THAT(panel, HasSubstr("<td align=\"center\">&lt;M&gt;/&lt;script&gt;alert(&quot;x&quot;)&lt;/script</td>"));
+    EXPECT_THAT(panel, HasSubstr(R"(background-color : #FF0000&quot; onclick=&quot;x" >)"));
+    EXPECT_THAT(panel, HasSubstr(R"(src="web/FF0000&quot; onclick=&quot;x.png" align="left")"));
 }
 
 TEST_F(GaugeEdges, ModelPageKeepsEmptyPanels) {

@@ -85,6 +85,29 @@ TEST(ScorecardTable, ShowsTheSampleModel) {
     EXPECT_TRUE(table.HTML().ends_with("</div>\r\n</body></Html>\r\n"));
 }
 
+// A company's text that holds markup is shown as it reads, and runs nothing.
+TEST(ScorecardTable, ShowsTheCompanysTextsAsText) {
+    test::TestCompany demo;
+    const test::TestSession session{demo};
+    test::ScorecardWriter card{demo};
+    constexpr std::string_view hostile = R"(<script>alert("x")</script>)";
+    const auto perspective = card.perspective(card.model("H", hostile), "<P>", hostile);
+    const auto level = card.level(perspective, R"(#FF0000" onclick="x)");
+    card.range(card.measure(card.goal(perspective, "<G>", hostile), "<M>", hostile, 1, 2), level, 0, 5);
+    TRaporObj table{"H", false};
+    table.RaporHazirla();
+
+    const auto html = table.HTML();
+    EXPECT_THAT(html, Not(testing::HasSubstr("<script>")));
+    EXPECT_THAT(html, Not(testing::HasSubstr(R"(" onclick=")")));
+    EXPECT_THAT(html, testing::HasSubstr(R"(">H: &lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;</td>)"));
+    EXPECT_THAT(html, testing::HasSubstr(R"(<td width ="5%"><b><Center>&lt;P&gt;</b></td>)"));
+    EXPECT_THAT(html, testing::HasSubstr(R"(<td style="width: 5%"><Center>&lt;G&gt;</td>)"));
+    EXPECT_THAT(html, testing::HasSubstr(measureCell("&lt;M&gt;")));
+    EXPECT_THAT(html, testing::HasSubstr(R"(background-color : #FF0000&quot; onclick=&quot;x;width : 10%")"));
+    EXPECT_THAT(html, testing::HasSubstr(R"(<img src="web/FF0000&quot; onclick=&quot;x.png" )"));
+}
+
 class ScorecardEdges : public testing::Test {
 protected:
     ScorecardEdges() {

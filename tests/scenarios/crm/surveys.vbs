@@ -126,6 +126,14 @@ win.AnketCevapEkle 4, "Yeni"
 win.kayitYeni
 Assert.Equal Lines(2), "Q3|NULL|Yeni|0"
 
+' Free text emptied is taken back, and saving the same answers again writes no empty line.
+win.AnketHazirla False, False
+win.AnketCevapEkle 4, ""
+win.kayitYeni
+Assert.Equal Lines(2), ""
+win.kayitYeni
+Assert.Equal Lines(2), ""
+
 ' A view of a control outlives no new form.
 Set answer = win.AnketCevap(0)
 win.AnketHazirla True, False

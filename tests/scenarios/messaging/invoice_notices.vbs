@@ -48,3 +48,33 @@ delivered = Lines("sms", "delivered.jsonl")
 Assert.Equal UBound(delivered), 0
 Assert.Contains delivered(0), """CountryCode"": ""0090"", ""PhoneNumber"": ""5321112233"""
 Assert.Contains delivered(0), "000000000000001 numaralı, 15.06.2026 tarihli Satış Faturası"
+
+' Saved inside a client's transaction, an invoice is told of only once that commits: a rollback leaves nobody told.
+Function Bracketed(number)
+    Set Bracketed = k.yeniFatura(Login(), ftSFat)
+    Bracketed.TransactSupport = False
+    Bracketed.Ust.CariKod = "M001"
+    Bracketed.Ust.FATIRS_NO = number
+    With Bracketed.kalemYeni("K005")
+        .STra_GCMIK = 1
+        .STra_BF = 100
+    End With
+    Bracketed.KavrinTransaction ttBaslat
+    Bracketed.kayitYeni
+End Function
+
+Set undone = Bracketed("000000000000002")
+undone.KavrinTransaction ttGeriAl
+Assert.Equal Db.Row("SELECT COUNT(*) FROM TBLFATUIRS WHERE FATIRS_NO = '000000000000002'"), "0"
+Assert.Equal Db.Mail(3), ""
+Assert.Equal UBound(Lines("sms", "delivered.jsonl")), 0
+
+Set kept = Bracketed("000000000000003")
+Assert.Equal Db.Mail(3), ""
+kept.KavrinTransaction ttBitir
+Assert.Contains Db.Mail(3), "To: alis@m001.test" & vbCrLf
+Assert.Contains Db.Mail(4), "<TD Align=""LEFT"">000000000000003</TD>"
+Assert.Equal Db.Mail(5), ""
+delivered = Lines("sms", "delivered.jsonl")
+Assert.Equal UBound(delivered), 1
+Assert.Contains delivered(1), "000000000000003 numaralı"

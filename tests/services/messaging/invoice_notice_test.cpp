@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 namespace talvoren::test {
 namespace {
 
@@ -11,8 +13,9 @@ using namespace testing;
 
 /// The sample company with notices on, its mail and SMS going to the test servers.
 struct InvoiceNotice : testing::Test {
-    InvoiceNotice()
-        : demo{messagingPorts(),
+    explicit InvoiceNotice(std::vector<std::string> smtpOptions = {})
+        : smtp{"smtp_server.py", std::move(smtpOptions)},
+          demo{messagingPorts(),
                {{std::string{MailServer::settingsKey}, "Sunucu", "127.0.0.1"},
                 {std::string{MailServer::settingsKey}, "Port", std::int64_t{smtp.port()}},
                 {std::string{MailServer::settingsKey}, "Guvenlik", "yok"},
@@ -31,7 +34,7 @@ struct InvoiceNotice : testing::Test {
                                 static_cast<int>(DocumentKind::salesInvoice)));
     }
 
-    TestServer smtp{"smtp_server.py", {}};
+    TestServer smtp;
     TestServer sms{"soap_server.py", {}};
     SampleCompany demo;
 };
@@ -54,6 +57,22 @@ TEST_F(InvoiceNotice, ASavedInvoiceIsMailedWithItsPageAttachedAndToldBySms) {
                              HasSubstr("000000000000001 numaralı, 15.06.2026 tarihli Satış Faturası")));
     EXPECT_THAT(sms.lines("delivered.jsonl"),
                 ElementsAre(AllOf(HasSubstr(R"("PhoneNumber": "5321112233")"), HasSubstr("Satış Faturası"))));
+}
+
+/// A mail server that refuses every message.
+struct RefusedNotice : InvoiceNotice {
+    RefusedNotice() : InvoiceNotice{{"--fail-after", "0"}} {}
+};
+
+// The mail goes once the invoice is committed: a server that refuses it then leaves the invoice saved, and says so.
+TEST_F(RefusedNotice, IsToldAndLeavesTheInvoiceSaved) {
+    TestDocument invoice{DocumentKind::salesInvoice, "M001"};
+    invoice.add("K005", 2, 100);
+    ASSERT_TRUE(invoice.save()) << invoice.complaints();
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLFATUIRS"), "1");
+    std::ifstream told{demo.home() / "messages.log", std::ios::binary};
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>{told}, {}),
+                HasSubstr("Belge kaydedildi, bildirimi gönderilemedi: "));
 }
 
 TEST_F(InvoiceNotice, TheAttachedPageHoldsTheLines) {

@@ -2,6 +2,7 @@
 #include "services/messaging/html_mail.hpp"
 #include "services/messaging/mail_server.hpp"
 #include "services/messaging/messaging.hpp"
+#include "services/messaging/messenger.hpp"
 #include "services/messaging/mime.hpp"
 #include "services/messaging/recipients.hpp"
 #include "services/messaging/senders.hpp"
@@ -137,6 +138,22 @@ TEST_F(Mail, WithoutAServerEachMailIsAFileInTheOutbox) {
     }
     EXPECT_THAT(mails,
                 UnorderedElementsAre(HasSubstr("Subject: Birinci"), HasSubstr("Subject: =?UTF-8?B?xLBraW5jaQ==?=")));
+}
+
+// The company's title and link, and a notice's title, are text: markup in them is shown, not run.
+TEST_F(Mail, TheCompanysHeaderAndANoticesTitleAreText) {
+    open();
+    demo.execute("INSERT INTO KAVRIN..EMAILBASLIK (SIRKET, FIRMAUNVANI, LINKADRESI, LINKBASLIGI) VALUES ('" +
+                 (*session)->VeriTabaniAdi +
+                 R"(', 'Demo <b>A&B</b>', 'https://demo.test/?a=1" onclick="x', '<i>Demo</i>'))");
+    Messenger{}.Send({.recipients = "alici@musteri.test"}, "Bordro <1>", "Bordro <1>", "<TABLE></TABLE>");
+    const auto outbox = std::filesystem::directory_iterator{demo.home() / "EPosta" / "Giden"};
+    const auto mail = readFile(outbox->path());
+    EXPECT_THAT(
+        unquoted(mail.substr(mail.find("\r\n\r\n"))),
+        AllOf(HasSubstr("<TITLE>Bordro &lt;1&gt;</TITLE>\r\n"), HasSubstr("<H2>Demo &lt;b&gt;A&amp;B&lt;/b&gt;</H2>"),
+              HasSubstr("Bordro &lt;1&gt;\r\n<TABLE></TABLE>\r\n"),
+              HasSubstr(R"(<A HRef="https://demo.test/?a=1&quot; onclick=&quot;x">&lt;i&gt;Demo&lt;/i&gt;</A>)")));
 }
 
 TEST_F(Mail, NothingGoesWithMailOffOrWithoutARecipient) {

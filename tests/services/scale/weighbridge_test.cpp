@@ -128,6 +128,7 @@ TEST_F(Weighbridge, TheCollectingReadListensForItsTimeAndStartsAtTheMarker) {
     change("S_YEDEK1 = 'E', S_YEDEK2 = 'NET', b_yedek1 = 4, l_yedek1 = 9, f_yedek1 = 20");
     scale.play(SimulatedScale::Mode::onRequest, "\x02GROSS 1500.0 NET 1234.5 kg\x03");
     EXPECT_EQ(KantarOku(false, "K1", false, 400), "1234.5");
+    EXPECT_EQ(scale.request(), 'P');
 }
 
 TEST_F(Weighbridge, AScriptCanReadTheWeight) {

@@ -1,5 +1,6 @@
 #include "documents/flows/deletion/deletion.hpp"
 
+#include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
@@ -222,7 +223,11 @@ bool BelgeSil(TGnlFat& document, TFaturaDocNumber* controller, const DeletionReq
         deletion.deleteRows();
         return true;
     });
-    if (deleted && !document.has(DocumentOption::noNotice)) BildirimGonder(document, nullptr, NoticeOperation::deleted);
+    if (deleted && !document.has(DocumentOption::noNotice)) {
+        // Told once the caller commits: a rollback brings the document back.
+        const SendingsAfterCommit held{document.Query.attachedConnection(), "Belge silindi, bildirimi gönderilemedi: "};
+        BildirimGonder(document, nullptr, NoticeOperation::deleted);
+    }
     return deleted;
 }
 

@@ -218,6 +218,8 @@ void deleteSlip(const SlipIdentity& slip, bool ownTransaction) {
     } catch (const EDatabaseError& failure) {
         RaiseWarning(deletionFailed.text() + crlf + failure.what());
     }
+    // Told once a caller's transaction commits: its rollback brings the slip back.
+    const SendingsAfterCommit held{sessionConnection(), "Bordro silindi, bildirimi gönderilemedi: "};
     announceDeletion(slip, deletion.papers());
 }
 

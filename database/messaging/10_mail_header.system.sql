@@ -1,0 +1,9 @@
+-- The head and foot of each company's HTML mails, by the company's database.
+CREATE TABLE EMAILBASLIK (
+    SIRKET      VARCHAR(50) NOT NULL,
+    FIRMAUNVANI VARCHAR(255),
+    LINKADRESI  VARCHAR(255),
+    LINKBASLIGI VARCHAR(255),
+    CONSTRAINT EMAILBASLIK_PK PRIMARY KEY (SIRKET)
+)
+GO
