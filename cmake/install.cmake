@@ -35,4 +35,7 @@ if(Python3_Interpreter_FOUND)
 endif()
 
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" TYPE DOC)
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs" "${PROJECT_SOURCE_DIR}/examples" TYPE DOC PATTERN __pycache__ EXCLUDE)
+# The examples' copy of the module stays out: beside an installed example it would be found before the installed one,
+# and it looks for the library in the checkout.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs" "${PROJECT_SOURCE_DIR}/examples" TYPE DOC PATTERN __pycache__ EXCLUDE
+    PATTERN talvoren.py EXCLUDE)
