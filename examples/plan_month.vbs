@@ -40,7 +40,8 @@ mrp.GereksinimPlanlamaOlustur fromOrders
 With kernel.yeniKavRS(company)
     .Ac "SELECT TARIH, MIKTAR FROM MRPPLAN WHERE MAMUL_KODU = '" & product & "'"
     Do Until .EOF
-        WScript.Echo "Master plan: " & .Fields(1).AsFloat & " trays on " & FormatDateTime(.Fields(0).AsDateTime, vbShortDate)
+        WScript.Echo "Master plan: " & .Fields(1).AsFloat & " trays on " & _
+                     FormatDateTime(.Fields(0).AsDateTime, vbShortDate)
         .SonrakiK
     Loop
 End With

@@ -22,7 +22,8 @@ line.STra_GCMIK = 1
 line.STra_BF = 100
 line.STra_IAF = cost
 goodsBack.kayitYeni
-WScript.Echo "Return " & goodsBack.Ust.FATIRS_NO & ", " & FormatNumber(goodsBack.Ust.GENELTOPLAM, 2) & " credited to M001"
+WScript.Echo "Return " & goodsBack.Ust.FATIRS_NO & ", " & FormatNumber(goodsBack.Ust.GENELTOPLAM, 2) & _
+             " credited to M001"
 
 With kernel.yeniKavRS(company)
     .Ac "SELECT STHAR_GCKOD, STHAR_GCMIK, STHAR_IAF FROM TBLSTHAR WHERE STHAR_FTIRSIP = '2' AND FISNO = '" & _

@@ -17,7 +17,8 @@ said() {
 step "make install into a new prefix names the Python module's folder last"
 prefix="$folder/prefix"
 said=$("$cmake" --install "$build" --prefix "$prefix" 2>&1) || fail "the install: $said"
-module_folder=$(printf '%s\n' "$said" | tail -n 1 | sed -n 's/^The Python module talvoren is in \(.*\): add that folder .*/\1/p')
+module_folder=$(printf '%s\n' "$said" | tail -n 1 |
+    sed -n 's/^The Python module talvoren is in \(.*\): add that folder .*/\1/p')
 [ -f "$module_folder/talvoren.py" ] || fail "the install ends with: $(printf '%s\n' "$said" | tail -n 1)"
 examples="$prefix/share/doc/TalvorenX/examples"
 

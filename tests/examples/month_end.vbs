@@ -6,7 +6,8 @@ Option Explicit
 Dim kernel, company, run
 Set kernel = CreateObject("TalvorenX.Kernel")
 Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
-kernel.yeniKavRS(company).Calistir "UPDATE STHAR SET STHAR_NF = 3, STHAR_BF = 3 WHERE STOK_KODU = 'HAM1' AND STHAR_GCKOD = 'G'"
+kernel.yeniKavRS(company).Calistir "UPDATE STHAR SET STHAR_NF = 3, STHAR_BF = 3 " & _
+                                   "WHERE STOK_KODU = 'HAM1' AND STHAR_GCKOD = 'G'"
 
 Set run = kernel.yeniMaliyet(company, mtStokMaliyet)
 run.BasTarih = #2026-03-01#
