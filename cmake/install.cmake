@@ -12,7 +12,8 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/TalvorenXConfigVersion.cmake" DESTINA
 file(RELATIVE_PATH header_folder "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
 set(pc_libdir "\${pcfiledir}/..")
 set(pc_includedir "\${pcfiledir}/${header_folder}")
-set(pc_runpath "")
+# A client finds the library where it was built against it, with no LD_LIBRARY_PATH; the prefix is then fixed for it.
+set(pc_runpath "-Wl,-rpath,\${libdir} ")
 configure_file("${PROJECT_SOURCE_DIR}/cmake/talvoren.pc.in" talvoren.pc @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/talvoren.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
@@ -34,4 +35,7 @@ if(Python3_Interpreter_FOUND)
 endif()
 
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" TYPE DOC)
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs" "${PROJECT_SOURCE_DIR}/examples" TYPE DOC PATTERN __pycache__ EXCLUDE)
+# The examples' copy of the module stays out: beside an installed example it would be found before the installed one,
+# and it looks for the library in the checkout.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs" "${PROJECT_SOURCE_DIR}/examples" TYPE DOC PATTERN __pycache__ EXCLUDE
+    PATTERN talvoren.py EXCLUDE)

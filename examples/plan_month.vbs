@@ -3,7 +3,7 @@
 ' usage: talvoren run plan_month.vbs USER (after make_product.vbs)
 ' The password is TALVOREN_PASSWORD, or is asked for.
 Option Explicit
-Dim kernel, company, mrp
+Dim kernel, company, mrp, fromOrders
 Const product = "M201"
 
 Set kernel = CreateObject("TalvorenX.Kernel")
@@ -15,15 +15,37 @@ Plan product, "E", 2, "", 0, 0
 Plan "H201", "H", 5, "S001", 25, 0
 Plan "H202", "H", 3, "S001", 0, 5
 
-' The master plan: 60 trays in three weeks. It can also be built from the open sales orders of the items that are
-' marked for planning (GereksinimPlanlamaOlustur).
+' The master plan: 60 trays in three weeks, which a sales order asks for. GereksinimPlanlamaOlustur builds the plan
+' from the open lines of sales orders (or from every product to be planned) of the products that have their planning
+' data: a row of ESNSTMAS that says it is made here and is no component, and one of CARISTOK in force, with its
+' minimum stock and its lead time. The stock card keeps them; here they are written once, as the card would.
 Set mrp = kernel.yeniMrp(company)
 With kernel.yeniKavRS(company)
-    .Calistir "DELETE FROM MRPPLAN WHERE MAMUL_KODU = '" & product & "'"
-    .Calistir "INSERT INTO MRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR) VALUES ('" & IsoDate(Date + 21) & _
-              "', '000000000000000', '" & product & "', 60)"
+    .Ac "SELECT COUNT(*) FROM CARISTOK WHERE STOK_KODU = '" & product & "'"
+    If .Fields(0).AsInteger = 0 Then
+        .Calistir "INSERT INTO ESNSTMAS (STOKKODU, MAMULMU, BILESENMI) VALUES ('" & product & "', 'E', 'H')"
+        .Calistir "INSERT INTO CARISTOK (STOK_KODU, BASTAR, ASGARI_STOK, TEDARIK_SURESI) VALUES ('" & product & _
+                  "', '" & IsoDate(Date) & "', 0, 2)"
+        Order product, 60, Date + 21
+    End If
 End With
-WScript.Echo "Master plan: 60 trays on " & FormatDateTime(Date + 21, vbShortDate) & vbLf
+Set fromOrders = CreateObject("TalvorenX.MrpGereksinimPlanOlusturPrm")
+fromOrders.UrunTipi = mutSiparisBakiye
+fromOrders.PlanlamaTipi = mptGunluk
+fromOrders.BaslangicTarihi = Date
+fromOrders.BitisTarihi = Date + 60
+fromOrders.BazTarihi = Date
+fromOrders.Siparis = msHepsi
+mrp.GereksinimPlanlamaOlustur fromOrders
+With kernel.yeniKavRS(company)
+    .Ac "SELECT TARIH, MIKTAR FROM MRPPLAN WHERE MAMUL_KODU = '" & product & "'"
+    Do Until .EOF
+        WScript.Echo "Master plan: " & .Fields(1).AsFloat & " trays on " & _
+                     FormatDateTime(.Fields(0).AsDateTime, vbShortDate)
+        .SonrakiK
+    Loop
+End With
+WScript.Echo
 
 mrp.BASTAR = Date
 mrp.BITTAR = Date + 60
@@ -48,6 +70,7 @@ Sub Plan(item, made, leadDays, supplier, lot, least)
         .kayitOku otAc, "STOK_KODU = '" & item & "'"
         .kayitOku otIlk
         .TemelBilgi.Mamulmu = made
+        If made = "E" Then .TemelBilgi.PLANLANACAK = "E"
         .TemelBilgi.Temin_Suresi = leadDays
         .TemelBilgi.Satici_Kodu = supplier
         .TemelBilgi.Lot_Size = lot
@@ -55,6 +78,17 @@ Sub Plan(item, made, leadDays, supplier, lot, least)
         .TemelBilgi.Min_Sip_Miktar = least
         .kayitDuzelt
     End With
+End Sub
+
+' A sales order of M001 for the quantity, to be delivered on the day.
+Sub Order(item, quantity, day)
+    Dim order
+    Set order = kernel.yeniFatura(company, ftSSip)
+    order.Ust.CariKod = "M001"
+    order.Ust.KDV_DAHILMI = False
+    order.Ust.SIPARIS_TEST = day
+    order.kalemYeni(item).STra_GCMIK = quantity
+    order.kayitYeni
 End Sub
 
 Function IsoDate(value)

@@ -1,6 +1,7 @@
 -- The standard layout of each kind of commercial document, numbered 9000 + its layout type: a page of 66 rows with
 -- 30 lines from row 12, their amounts carried at each page break, and the totals after the last line. It prints
--- to the file channel; a company changes it or adds its own.
+-- on pages (channel 8), which a server writes to the PDF file of the printer settings, as a user who asks for paper
+-- expects; channel 5 makes it a text file for a dot-matrix printer. A company changes it or adds its own.
 INSERT INTO DizaynSabitEkr (DIZAYNNO, DIZAYNTIPI, DZNADI, DZNACIK) VALUES
     (9001, 1, 'STANDART1', 'Standart satış faturası'),
     (9002, 2, 'STANDART2', 'Standart alış faturası'),
@@ -18,7 +19,7 @@ GO
 -- 80 columns of 11-point type fit across an A4 page on the graphic channel; at the default 12 points they run past it.
 INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, MAXKALADEDI, KALBASSAT, NAKLIYEKSAT, TOPKALSONUNDA, BASIMADEDI,
                          PRINTERPORT, KDVDAHILMI, BASMAMODU, NormalFontBuyukluk)
-SELECT DIZAYNNO, 66, 80, 30, 12, 43, 'E', 1, 5, 'H', 'N', 11 FROM DizaynSabitEkr WHERE DIZAYNNO > 9000
+SELECT DIZAYNNO, 66, 80, 30, 12, 43, 'E', 1, 8, 'H', 'N', 11 FROM DizaynSabitEkr WHERE DIZAYNNO > 9000
 GO
 -- Its fields: the header (area 1), a row for each line (2) and the totals that follow the lines (3). Amounts are
 -- numeric fields (SAYISAL 1), so that the amount of the lines can be totalled.

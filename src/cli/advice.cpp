@@ -40,6 +40,10 @@ std::string_view particularAdvice(std::int32_t code, std::string_view descriptio
     if (code == 500 && detail.empty())
         return "Nothing was found: the message names what is missing, such as an account code that has no card. Check "
                "the code, or make the card first.";
+    if (code == 700 && detail.find("İade kaleminin maliyeti sıfır olamaz.") != std::string_view::npos)
+        return "A line of a return (TIPI ft_Iade or ft_ZIade of a purchase invoice or dispatch note) needs the unit "
+               "cost at which its goods come back into stock: set the line's STra_IAF, such as the cost of the sale "
+               "that it takes back.";
     if (code == 203 && detail.starts_with("Kalem  :") && detail.find("\r\n") == std::string_view::npos)
         return "No stock card has that item code: check its spelling, or make the item first (kernel.yeniStok).";
     return {};

@@ -34,3 +34,9 @@ grep -q "^Nothing was found: the message names what is missing" output
 if "$talvoren" run "$script" ADMIN SHOP C100 K999 > output 2>&1; then exit 1; fi
 grep -q '^Detay : Kalem  :K999' output
 grep -q "^No stock card has that item code" output
+
+# A return without the cost of its goods is refused with the system's words, and the advice names the member.
+examples=$(cd "$(dirname "$0")/../../examples" && pwd)
+if "$talvoren" run "$examples/return_sale.vbs" ADMIN 0 > output 2>&1; then exit 1; fi
+grep -q '(Acik)İade kaleminin maliyeti sıfır olamaz.' output
+grep -q "needs the unit cost at which its goods come back into stock: set the line's STra_IAF" output

@@ -9,7 +9,13 @@ set -eu
 cmake=$1 build=$2 client=$3 python_example=$4
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-"$cmake" --install "$build" --prefix "$folder/installed" >/dev/null
+installing=$("$cmake" --install "$build" --prefix "$folder/installed" 2>&1)
+# The last thing it says is where the Python module went.
+last=$(printf '%s\n' "$installing" | tail -n 1)
+case $last in
+"The Python module talvoren is in $folder/installed/lib/"*"-packages: add that folder to PYTHONPATH"*) ;;
+*) echo "the install ends with: $last"; exit 1 ;;
+esac
 mv "$folder/installed" "$folder/prefix"
 prefix="$folder/prefix"
 test -f "$prefix/share/doc/TalvorenX/README.md"
@@ -37,7 +43,7 @@ greets() {
     said=$("$@" ADMIN | head -n 1)
     [ "$said" = "DEMO 2026" ] || { echo "$*: $said"; exit 1; }
 }
-greets env LD_LIBRARY_PATH="$(pkg-config --variable=libdir talvoren)" "$folder/by_pkg_config"
+greets env -u LD_LIBRARY_PATH "$folder/by_pkg_config"
 greets "$folder/project/build/by_package"
 
 # Away from the checkout's module, which would be found first beside the example.

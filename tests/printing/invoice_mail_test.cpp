@@ -143,6 +143,8 @@ std::string attachment(const std::string& mail) {
 
 TEST_F(InvoiceMail, ASavedInvoiceGoesPrintedAsAPdfToWhoAsksForTheDesignAndAsItsPageToTheOthers) {
     askForTheDesign();
+    // On the file channel, so that the log shows that the mail did not take the layout's channel away.
+    demo.execute("UPDATE DIZAYNGENEL SET PRINTERPORT = 5 WHERE SABITID = 9001");
     demo.execute("INSERT INTO CARIEMAIL (CARI_KOD, ISLEMTIPI, EMAIL, CCMAIL) "
                  "VALUES ('M001', 'C', 'muhasebe@m001.test', 'arsiv@m001.test')");
     session().CustomPrm.Add("EPOSTA", "KONUDACARIBASILSIN", "E");
