@@ -185,6 +185,10 @@ void NewPrivateFile::close() {
 }
 
 void writeInPlaceOf(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& write) {
+    // Without its folder the file cannot be written at all, and the writer says so in its own words.
+    std::error_code unknown;
+    if (!std::filesystem::is_directory(std::filesystem::absolute(file, unknown).parent_path(), unknown))
+        return write(file);
     std::string draft = file.string() + ".XXXXXX";
     ::close(checked(::mkostemp(draft.data(), O_CLOEXEC), "write", file));
     ScopeExit removeDraft{[&] { ::unlink(draft.c_str()); }};
