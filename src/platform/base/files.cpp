@@ -185,9 +185,13 @@ void NewPrivateFile::close() {
 }
 
 void writeInPlaceOf(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& write) {
-    // Without its folder the file cannot be written at all, and the writer says so in its own words.
+    // Without its folder the file cannot be written at all, and the writer says so in its own words. A device or a
+    // pipe is written as it stands: nothing can take its place.
     std::error_code unknown;
-    if (!std::filesystem::is_directory(std::filesystem::absolute(file, unknown).parent_path(), unknown))
+    const auto kind = std::filesystem::symlink_status(file, unknown).type();
+    if (!std::filesystem::is_directory(std::filesystem::absolute(file, unknown).parent_path(), unknown) ||
+        kind == std::filesystem::file_type::character || kind == std::filesystem::file_type::block ||
+        kind == std::filesystem::file_type::fifo)
         return write(file);
     std::string draft = file.string() + ".XXXXXX";
     ::close(checked(::mkostemp(draft.data(), O_CLOEXEC), "write", file));

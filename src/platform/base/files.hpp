@@ -46,7 +46,7 @@ private:
 
 /// The file written by `write` into a new private file beside it, then put in its place in one step: a link that stood
 /// there is replaced, never followed, and a failure leaves what was there. Without the folder, `write` is given the
-/// file itself, to fail in its own words.
+/// file itself, to fail in its own words; so is a device or a pipe.
 void writeInPlaceOf(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& write);
 
 } // namespace talvoren

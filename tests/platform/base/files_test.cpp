@@ -81,6 +81,10 @@ TEST_F(OpenUmask, NothingIsWrittenWhereALinkPoints) {
     writeInPlaceOf(root / "file", [](const fs::path& draft) { std::ofstream{draft} << "own"; });
     EXPECT_FALSE(fs::is_symlink(root / "file"));
     EXPECT_TRUE(fs::is_empty(outside.path()));
+    // A device is written as it stands.
+    bool written = false;
+    writeInPlaceOf("/dev/null", [&](const fs::path& file) { written = file == "/dev/null"; });
+    EXPECT_TRUE(written);
     // The root is whatever its owner made it, a link too; missing parts below it pass a check.
     fs::create_directory_symlink(root / "real", root / "rooted");
     EXPECT_NO_THROW(refuseLinksBelow(root / "rooted", root / "rooted" / "missing" / "x"));
