@@ -3,14 +3,23 @@
 // one transaction.
 // The benchmark fails when the day is not posted whole, and, with its figures in the message, when the transfer
 // misses its bounds.
+// A second one runs the transfer as its own process over what a register may leave, a package that unpacks to 1 GiB,
+// a stray file of 40 MiB of lines and one line of 400 MB, and measures its peak memory against that of an empty day.
 
 #include "floor.hpp"
 #include "objects.hpp"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -301,6 +310,84 @@ void TransferAgainstFloor(benchmark::State& state) {
     bounds.check(ratio <= 4, "the transfer took more than 4 times the floor");
 }
 BENCHMARK(TransferAgainstFloor)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+/// A file of zeros that takes no room on the disk.
+void sparseFile(const std::filesystem::path& file, off_t size) {
+    std::filesystem::create_directories(file.parent_path());
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0 || ::ftruncate(descriptor, size) != 0) throw Exception{"cannot make " + file.string()};
+    ::close(descriptor);
+}
+
+/// A package of a few MiB that unpacks to the file's zeros.
+void packageOf(const std::filesystem::path& package, const std::filesystem::path& zeros) {
+    int code = 0;
+    auto* archive = zip_open(package.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) throw Exception{"cannot make " + package.string()};
+    auto* source = zip_source_file(archive, zeros.c_str(), 0, -1);
+    if (!source || zip_file_add(archive, "SATIS.DAT", source, 0) < 0 || zip_close(archive) != 0)
+        throw Exception{"cannot make " + package.string()};
+}
+
+/// The peak memory of `talvoren run` over the script, in MiB.
+double peakOfRun(const std::filesystem::path& script) {
+    std::string command = TALVOREN_COMMAND;
+    std::string verb = "run";
+    std::string path = script.string();
+    const std::array<char*, 4> arguments{command.data(), verb.data(), path.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, command.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        throw Exception{"cannot run " + command};
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Exception{"the transfer's script failed"};
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// A run refuses what passes its bounds; it must not hold it meanwhile.
+void TransferOverLeavings(benchmark::State& state) {
+    const Shop shop;
+    const auto script = shop.folder() / "transfer.vbs";
+    std::ofstream{script} << R"(
+        Set kernel = CreateObject("TalvorenX.Kernel")
+        Set company = kernel.yeniSirket(0, "DEMO", "sa", "", "ADMIN", "open-sesame", 0)
+        Set pos = kernel.yeniPos(company, ptIBMGenius)
+        On Error Resume Next
+        pos.PosIsle True
+    )";
+    const auto register_ = shop.incoming() / "000001";
+    std::filesystem::create_directories(register_);
+    std::map<std::string, double> peaks;
+    for ([[maybe_unused]] auto round : state) {
+        peaks["empty"] = peakOfRun(script);
+
+        sparseFile(shop.folder() / "zeros", off_t{1} << 30);
+        packageOf(register_ / "DAY.ZIP", shop.folder() / "zeros");
+        std::filesystem::remove(shop.folder() / "zeros");
+        peaks["package"] = peakOfRun(script);
+        std::filesystem::remove(register_ / "DAY.ZIP");
+
+        {
+            std::ofstream stray{register_ / "STRAY.DAT", std::ios::binary};
+            const std::string line(99, 'x');
+            for (int written = 0; written < 40 * 1024 * 1024 / 100; ++written) stray << line << '\n';
+        }
+        peaks["stray"] = peakOfRun(script);
+        std::filesystem::remove(register_ / "STRAY.DAT");
+
+        sparseFile(register_ / "LINE.DAT", off_t{400} * 1000 * 1000);
+        peaks["line"] = peakOfRun(script);
+        std::filesystem::remove(register_ / "LINE.DAT");
+    }
+    Bounds bounds{state};
+    for (const auto& [leaving, peak] : peaks) {
+        state.counters["peak_MiB_" + leaving] = peak;
+        bounds.check(peak - peaks.at("empty") <= 64,
+                     fmt::format("{} took more than 64 MiB over an empty day", leaving));
+    }
+}
+BENCHMARK(TransferOverLeavings)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvoren

@@ -304,9 +304,15 @@ TEST_F(GraphicLayouts, TheExportedPdfTakesTheLayoutsNameInsideItsFolder) {
     TFastReportBasim report{*printer};
     report.RaporuBas(false, -1);
     std::filesystem::create_directories(folder.path() / "cikti");
+    // A link where the file goes is replaced, never written through; the file is its owner's alone.
+    const auto elsewhere = folder.path() / "elsewhere.pdf";
+    std::filesystem::create_symlink(elsewhere, folder.path() / "cikti" / "raporx.pdf");
     const auto exported = report.PdfAktar(folder.path() / "cikti");
     EXPECT_EQ(exported, folder.path() / "cikti" / "raporx.pdf");
     EXPECT_THAT(commandOutput("pdftotext " + exported.string() + " -"), HasSubstr("Boş"));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    EXPECT_EQ(std::filesystem::symlink_status(exported).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "rapor"));
 
     // The print queue takes the installed printer at the layout's position.

@@ -2,6 +2,7 @@
 #include "printing.hpp"
 #include "printing/channel/device_record.hpp"
 #include "printing/channel/draft_print.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace talvoren::test {
 namespace {
@@ -102,6 +103,28 @@ TEST_F(Channels, APortThatCannotBeOpenedNamesItself) {
     open();
     EXPECT_THAT([] { TKavPrinter(std::string_view{}, false, 1, "", -1, 3); },
                 ThrowsMessage<Exception>(StartsWith("COM1\r\n")));
+}
+
+TEST_F(Channels, TheFileChannelAndTheGraphicPrintNeverWriteThroughALink) {
+    const TemporaryFolder folder;
+    const TemporaryFolder outside;
+    const auto& program = folder.path();
+    (*session)->ProgramDizini = program.string() + "/";
+    for (const auto* name : {"KAVPRN.DAT", "KAVPRN.PDF"})
+        std::filesystem::create_symlink(outside.path() / name, program / name);
+    EXPECT_THAT([] { TKavPrinter(std::string_view{}, false, 1, "", -1, 5); },
+                ThrowsMessage<Exception>(HasSubstr("KAVPRN.DAT is a link")));
+    {
+        TKavPrinter channel{"", false, 1, "Fatura", -1, 8};
+        int column = 0;
+        ASSERT_TRUE(channel.SayfaBasla(1));
+        const std::array items{TKavPrinter::KolonDoldur(1, 3, false, BasimStili::normal, "abc")};
+        ASSERT_TRUE(channel.SatirYaz({}, column, items));
+        channel.BelgeBitir();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    EXPECT_EQ(std::filesystem::symlink_status(program / "KAVPRN.PDF").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(Channels, GraphicPrintingRecordsThePageModel) {

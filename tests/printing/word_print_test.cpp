@@ -175,6 +175,16 @@ TEST_F(WordOutput, FillsTheTemplateAndRepeatsItForEachPageOfLines) {
     EXPECT_EQ(document.select_nodes("//w:tblBorders/w:top[@w:val='nil']").size(), 2U);
 }
 
+TEST_F(WordOutput, TheSavedDocumentIsItsOwnersAloneAndReplacesALink) {
+    const auto elsewhere = demo.home() / "elsewhere.docx";
+    fs::create_symlink(elsewhere, output);
+    ASSERT_TRUE(printer.DizaynOku());
+    ASSERT_TRUE(printer.Bas(14, true, false, TekrarModu::none));
+    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_EQ(fs::symlink_status(output).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(saved().child("w:document").empty());
+}
+
 TEST_F(WordOutput, EachCopyIsADocumentOfItsOwnFromPageOne) {
     demo.execute("UPDATE DIZAYNGENEL SET BASIMADEDI = 3 WHERE SABITID = 1");
     ASSERT_TRUE(printer.DizaynOku());

@@ -82,7 +82,7 @@ private:
 bool SalesFileCheck::run(const std::filesystem::path& path) {
     engine_.BaslangicZamani = static_cast<std::uint32_t>(tickCount());
     engine_.durum(path.string() + " Dosyası Yükleniyor...");
-    engine_.Satirlar = readLines(path);
+    engine_.Satirlar = readLines(path, engine_.bounds);
 
     const auto customerFolder = upperAscii(replaceAll(trim(engine_.Parametre("cr_path_gelen")), "\\", "/"));
     engine_.CariDosyasiMi = engine_.ParametreAcik("cari_aktarim") && !customerFolder.empty() &&

@@ -2,17 +2,20 @@
 
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
+#include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "integration/providers/factory.hpp"
 #include "integration/providers/legacy.hpp"
 #include "logistics/pos/formats/register_line.hpp"
 #include "logistics/pos/packages.hpp"
+#include "platform/base/checked.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/code_page.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 
 #include <fmt/core.h>
@@ -42,6 +45,22 @@ std::unique_ptr<TBaseARProvider> providerOfTransfer() {
     return TDurvekProviderFactory::CreateProvider(switches);
 }
 
+constexpr std::string_view transferKey = R"(Software\Kavrin\5.0\Pos)";
+
+TransferBounds configuredBounds() {
+    const auto& settings = session().settings();
+    const TransferBounds usual;
+    const auto read = [&](std::string_view name, std::uint64_t fallback, std::uint64_t unit) {
+        const auto value = settings.integer(transferKey, name, narrow<std::int64_t>(fallback / unit));
+        if (value <= 0) throw Exception{fmt::format("The setting {} must be above 0, not {}", name, value)};
+        return narrow<std::uint64_t>(value) * unit;
+    };
+    return {.packageBytes = read("PaketSiniri", usual.packageBytes, TransferBounds::mebibyte),
+            .packageRatio = read("PaketOrani", usual.packageRatio, 1),
+            .fileBytes = read("DosyaSiniri", usual.fileBytes, TransferBounds::mebibyte),
+            .lineBytes = narrow<std::size_t>(read("SatirSiniri", usual.lineBytes, 1))};
+}
+
 bool listHolds(const std::vector<std::string>& items, const std::string& code) {
     return std::ranges::find(items, code) != items.end();
 }
@@ -58,7 +77,9 @@ TPosObj::TPosObj(DurumCubugu status)
       HesapSorgu{std::make_unique<TXQuery>()},
       OdemeSorgu{std::make_unique<TXQuery>()},
       MuhSaglayici{providerOfTransfer()},
-      status_{std::move(status)} {}
+      status_{std::move(status)} {
+    bounds = configuredBounds();
+}
 
 TPosObj::~TPosObj() {
     try {

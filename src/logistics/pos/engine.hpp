@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/keyed_tree.hpp"
+#include "logistics/pos/packages.hpp"
 #include "platform/base/date_time.hpp"
 #include "platform/base/short_text.hpp"
 
@@ -254,6 +255,7 @@ public:
     double TutarCarpani = 1.0;
     DateTime SonAktarimTarihi;
     bool SonAktarim = false;
+    TransferBounds bounds; ///< of the packages and files of a register, from the settings
 
     // The file being processed
 

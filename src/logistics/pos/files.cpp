@@ -1,3 +1,5 @@
+#include "platform/base/files.hpp"
+
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
@@ -35,12 +37,15 @@ bool isBackupFolder(const fs::path& folder) {
     return sameText(folder.filename().string(), "YEDEK");
 }
 
-std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders) {
+/// A register's folder or file that is a link could lead the transfer anywhere: it is refused, never followed.
+std::vector<fs::path> sortedEntries(const fs::path& root, const fs::path& folder, bool folders) {
     std::vector<fs::path> entries;
-    for (const auto& entry : fs::directory_iterator{folder})
+    for (const auto& entry : fs::directory_iterator{folder}) {
+        if (entry.is_symlink()) refuseLinksBelow(root, entry.path());
         if (folders ? entry.is_directory() && !isBackupFolder(entry.path())
                     : entry.is_regular_file() && !isPackage(entry.path()))
             entries.push_back(entry.path());
+    }
     std::ranges::sort(entries);
     return entries;
 }
@@ -67,8 +72,12 @@ void SubeDosyalariniSec(std::vector<fs::path>& files, const std::string& branchT
 /// The day of an IBM Genius file: that of the first "01" line among its first five. None is known for a file without
 /// one, nor for one whose date cannot be read: the file stays, and its reading names the line.
 std::optional<DateTime> dayOfFile(const TPosObj& engine, const fs::path& file) {
-    auto lines = readLines(file);
-    lines.resize(std::min<std::size_t>(lines.size(), 5));
+    std::vector<std::string> lines;
+    try {
+        lines = readLines(file, engine.bounds, 5);
+    } catch (const FileOverBounds&) {
+        return std::nullopt;
+    }
     for (const std::string_view line : lines)
         if (trim(line.substr(0, 2)) == "01") {
             const auto text = RegisterLine{line}.text({10, 14});
@@ -191,13 +200,13 @@ bool TPosObj::DosyalariHazirla(std::vector<fs::path>& liste) {
         liste.clear();
         const auto folder = pathWithoutCase(trim(Parametre("POS_PATH_GEL")));
         if (folder.empty()) throw Exception{"POS_PATH_GEL boş"};
-        unpackPackages(folder);
-        const auto subfolders = sortedEntries(folder, true);
-        for (const auto& subfolder : subfolders) unpackPackages(subfolder);
+        unpackPackages(folder, folder, bounds);
+        const auto subfolders = sortedEntries(folder, folder, true);
+        for (const auto& subfolder : subfolders) unpackPackages(folder, subfolder, bounds);
 
-        liste = sortedEntries(folder, false);
+        liste = sortedEntries(folder, folder, false);
         for (const auto& subfolder : subfolders)
-            std::ranges::copy(sortedEntries(subfolder, false), std::back_inserter(liste));
+            std::ranges::copy(sortedEntries(folder, subfolder, false), std::back_inserter(liste));
         if (!liste.empty()) SubeDosyalariniSec(liste, PadLeft(std::to_string(company().GetSubeKodu()), 5, '0'));
         if (SonAktarim && IsSwitchOn("POS", "DARVESKOMBUL")) TariheGoreSec(*this, liste);
         excludeListed(liste);

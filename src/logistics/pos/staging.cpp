@@ -7,6 +7,7 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
@@ -94,7 +95,7 @@ struct Backup {
 Backup backupOf(const TPosObj& engine, const fs::path& file) {
     if (!file.has_parent_path()) throw Exception{"Dosya yedeklenemez: " + file.string()};
     const auto folder = entryWithoutCase(file.parent_path(), "YEDEK");
-    fs::create_directories(folder);
+    privateFolderBelow(file.parent_path(), folder.filename());
     const auto backup = folder / file.filename();
     if (!engine.OnlineAktarimMi()) return {backup, {}};
     const auto& formats = currentFormats();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/automation/marshal.hpp"
+#include "platform/base/secrets.hpp"
 
 // The templates behind binding.hpp. Member pointers are kept as data, so all members of one signature share their code.
 
@@ -27,6 +28,10 @@ struct Slot {
     static constexpr ParameterType declared{Marshal<Value>::type, inPassing<Value>};
 
     Slot(Arguments arguments, std::size_t index) : value{Marshal<Value>::from(arguments[index].value)} {}
+    // A text given may be a password: the copy made for the call leaves nothing of it behind.
+    ~Slot() {
+        if constexpr (std::is_same_v<Value, std::string>) wipe(value);
+    }
     Value&& pass() { return static_cast<Value&&>(value); }
     void finish() {}
 

@@ -3,9 +3,13 @@
 #include "platform/base/letter_case.hpp"
 #include "platform/base/utf8.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace talvoren {
 namespace {
@@ -198,6 +202,43 @@ std::string htmlEscaped(std::string_view text) {
         }
     }
     return escaped;
+}
+
+namespace {
+
+/// The escape of a control character that begins at `at`, and the bytes it takes; none for any other.
+std::optional<std::pair<std::string, std::size_t>> controlAt(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0U;
+    switch (byte) {
+    case '\r': return std::pair{std::string{"\\r"}, 1};
+    case '\n': return std::pair{std::string{"\\n"}, 1};
+    case '\t': return std::pair{std::string{"\\t"}, 1};
+    default: break;
+    }
+    if (byte < 0x20 || byte == 0x7F) return std::pair{fmt::format("\\x{:02X}", byte), 1};
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) return std::pair{fmt::format("\\u{:04X}", next), 2};
+    if (byte == 0xE2 && next == 0x80 && at + 2 < text.size()) {
+        const auto last = static_cast<unsigned char>(text[at + 2]);
+        if (last == 0xA8 || last == 0xA9) return std::pair{fmt::format("\\u20{:02X}", last - 0x80), 3};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string peerText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (const auto control = controlAt(text, at)) {
+            shown += control->first;
+            at += control->second;
+        } else {
+            shown += text[at++];
+        }
+    }
+    return shown;
 }
 
 } // namespace talvoren

@@ -48,6 +48,9 @@ std::string nextNumber(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// The text made safe to stand in an HTML page, as text or as an attribute's value.
 std::string htmlEscaped(std::string_view text);
+/// A peer's text fit to stand in an error: its control characters (C0, DEL, C1 and the Unicode line and paragraph
+/// separators) are shown as escapes, so that it can never begin a line of its own.
+std::string peerText(std::string_view text);
 std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces; an empty text has none.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

@@ -607,6 +607,7 @@ void writeExcel(const Workbook& book, const std::filesystem::path& file) {
     auto partial = file;
     partial += ".partial";
     GError* error = nullptr;
+    createPrivateFile(partial); // the file keeps the rights of the one it replaces
     GsfOutput* sink = gsf().output_stdio_new(partial.c_str(), &error);
     if (!sink) {
         const std::string why = error ? error->message : "";

@@ -14,6 +14,7 @@ void writeWhole(const std::filesystem::path& file, std::string_view content) {
     auto partial = file;
     partial += ".partial";
     {
+        createPrivateFile(partial);
         std::ofstream out{partial, std::ios::binary | std::ios::trunc};
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         out.close();

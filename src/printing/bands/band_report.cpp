@@ -5,6 +5,7 @@
 #include "core/session/environment.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/numbers.hpp"
 
@@ -279,6 +280,7 @@ const Item* BandReport::item(std::string_view name) const {
 
 void BandReport::loadPicture(std::string_view name, const std::vector<std::uint8_t>& bytes) {
     const auto file = folder_ / fmt::format("Resim{}.dat", ++picturesLoaded_);
+    createPrivateFile(file);
     std::ofstream output{file, std::ios::binary};
     output.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     if (!output.flush()) throw Exception{file.string() + " yazılamadı."};

@@ -7,6 +7,7 @@
 #include "core/sql/dialect.hpp"
 #include "core/sql/sql_text.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 #include "platform/windows/window_library.hpp"
@@ -93,6 +94,7 @@ void SablonDosyasiYaz(const std::string& file, const std::string& text) {
     auto written = target;
     written += ".yeni";
     {
+        createPrivateFile(written);
         std::ofstream output{written, std::ios::binary | std::ios::trunc};
         if (!output.write(text.data(), std::ssize(text)) || !output.flush()) cannotCreate(std::strerror(errno));
     }
@@ -248,7 +250,7 @@ bool TFastReportBasim::TasarimAc() {
 std::filesystem::path TFastReportBasim::PdfAktar(const std::filesystem::path& folder) {
     try {
         auto target = folder / (GuvenliDosyaAdi(engine_.sabit().DZNADI.str()) + ".pdf");
-        WritePdf(pages_, target);
+        writeInPlaceOf(target, [&](const std::filesystem::path& draft) { WritePdf(pages_, draft); });
         return target;
     } catch (const std::exception& failure) {
         throw EKavrinWarning{failure.what()};

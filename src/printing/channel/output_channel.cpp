@@ -4,6 +4,7 @@
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/code_page.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
@@ -108,6 +109,8 @@ void TKavPrinter::open(std::string_view, bool preview, const std::string& title,
     if (DosyaKanaliMi()) {
         const auto name = portNames[channelNumber(channel_)];
         const auto path = channel_ == file ? programFile(name) : PortYolu(name);
+        // A port is a device; the file channel's file is the library's own, and never a link's target.
+        if (channel_ == file) createPrivateFile(path);
         file_.reset(std::fopen(path.c_str(), "wb"));
         if (!file_) throw Exception{fmt::format("{}\r\n{}", name, std::strerror(errno))};
     } else if (channel_ == spooler) {
@@ -173,7 +176,7 @@ void TKavPrinter::BelgeBitir() {
         PreviewExports exports{pages_, pages_.title};
         windows->previewPages(sessionWindowHost(), {.pages = pages_, .desk = &exports});
     } else
-        WritePdf(pages_, GrafikDosyasi());
+        writeInPlaceOf(GrafikDosyasi(), [&](const std::filesystem::path& draft) { WritePdf(pages_, draft); });
 }
 
 std::string TKavPrinter::MetniSigdir(std::string_view text, int width, bool rightAligned) {

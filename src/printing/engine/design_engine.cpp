@@ -12,6 +12,7 @@
 #include "core/sql/value_text.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/date_text.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
@@ -632,6 +633,7 @@ std::string TBasim::ResimDosyasi(const TDizaynSaha& field) {
     const auto bytes = picture["BILGI"].AsBytes();
     if (bytes.empty()) return {};
     const auto path = isKlasoru() / "DsgImage.Dat";
+    createPrivateFile(path);
     std::ofstream{path, std::ios::binary}.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     return path.string();
 }

@@ -1,3 +1,4 @@
+#include "platform/base/files.hpp"
 #include "printing/exports/page_exports.hpp"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     auto written = file;
     written += ".yeni";
     {
+        createPrivateFile(written);
         std::ofstream output{written, std::ios::binary | std::ios::trunc};
         if (!output.write(bytes.data(), std::ssize(bytes)) || !output.flush()) cannotWrite(file, std::strerror(errno));
     }

@@ -1,3 +1,4 @@
+#include "platform/base/files.hpp"
 #include "platform/base/zip_library.hpp"
 #include "platform/sheets/workbook.hpp"
 #include "printing/exports/page_exports.hpp"
@@ -86,6 +87,7 @@ void writeOpenDocument(const page::Document& document, const std::filesystem::pa
     auto written = file;
     written += ".yeni";
     int error = 0;
+    createPrivateFile(written); // the archive keeps the rights of the file it replaces
     std::unique_ptr<zip_t, ArchiveDiscard> archive{
         libzip().zip_open(written.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error)};
     if (!archive) cannotWrite(file);

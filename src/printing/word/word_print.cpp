@@ -6,6 +6,7 @@
 #include "core/sql/value_text.hpp"
 #include "documents/model/keys.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
@@ -628,6 +629,11 @@ void TWordBasim::Kaydet(const fs::path& file) const {
     auto parts = parts_;
     parts[std::string{documentPart}] = serialized(*document_);
     const auto temporary = fs::path{file}.concat(".yeni");
+    try {
+        createPrivateFile(temporary); // the archive keeps the rights of the file it replaces
+    } catch (const Exception& failure) {
+        RaiseWarning(fmt::format("\"{}\" yazılamadı. {}", file.string(), failure.what()));
+    }
     int error = 0;
     zip_t* archive = libzip().zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) RaiseWarning(fmt::format("\"{}\" yazılamadı.", file.string()));
@@ -690,6 +696,7 @@ void TWordBasim::PostaMetniUret() {
     appendHtml(body(*document_), html);
     html += "</body></html>\r\n";
     const auto file = engine_.isKlasoru() / "temp.html";
+    createPrivateFile(file);
     std::ofstream output{file, std::ios::binary};
     output << html;
     output.close();

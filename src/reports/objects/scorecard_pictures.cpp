@@ -98,9 +98,7 @@ void installScorecardPictures(const std::filesystem::path& commonFolder) {
     for (const auto name : scorecardPictureNames) {
         const auto file = folder / name;
         if (std::filesystem::exists(file)) continue;
-        std::error_code failure;
-        std::filesystem::create_directories(folder, failure);
-        if (failure) throw Exception(folder.string() + ": " + failure.message());
+        makePrivateFolders(folder);
         replacePrivateFile(file, scorecardPicture(name));
     }
 }

@@ -1,6 +1,7 @@
 #include "reports/viewer/designer_library.hpp"
 
 #include "core/session/environment.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/text.hpp"
 #include "platform/windows/window_library.hpp"
 #include "printing/bands/report_print.hpp"
@@ -26,8 +27,10 @@ WindowLibrary& windows() {
 
 std::optional<std::string> chooseTemplate(const std::string& caption, bool save) {
     const auto folder = RaporlarDizini();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    try {
+        makePrivateFolders(folder);
+    } catch (const Exception&) { // NOLINT(bugprone-empty-catch): the chooser shows what it finds, if anything
+    }
     const auto chosen = windows().chooseReportFile(sessionWindowHost(), {.caption = caption,
                                                                          .filter = std::string{templateFilter},
                                                                          .filterIndex = 1,

@@ -4,6 +4,7 @@
 #include "core/session/environment.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/code_page.hpp"
+#include "platform/base/secrets.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
 
@@ -49,7 +50,9 @@ bool fitsCodePage1254(std::string_view text) {
 /// The CRC-32 of the scrambled password, which new-method rows held before. Earlier builds scrambled the UTF-8 bytes,
 /// so a password beyond ASCII may stand in either form until its first login upgrades it.
 bool isLegacyDigestOf(std::string_view stored, std::string_view password) {
-    const auto text = trim(password);
+    const WipedText trimmed{trim(password)};
+    const auto& text = trimmed.text();
+    if (text.empty()) return false; // its digest is "0", which rows without a password held too
     const auto seed = ScramblerKeys::current().password;
     if (crcOf(ScrambleAndEncodeUtf8(text, seed)) == stored) return true;
     return fitsCodePage1254(text) && crcOf(ScrambleAndEncode(text, seed)) == stored;
@@ -64,7 +67,8 @@ std::string storedUserName(std::string_view name) {
 std::string SifreOzeti(std::string_view password) {
     initialiseSodium();
     const auto cost = HashCost::configured();
-    const auto text = trim(password);
+    const WipedText trimmed{trim(password)};
+    const auto& text = trimmed.text();
     std::array<char, crypto_pwhash_STRBYTES> stored{};
     if (cost.memoryKiB > crypto_pwhash_MEMLIMIT_MAX / 1024 ||
         crypto_pwhash_str(stored.data(), text.data(), text.size(), cost.passes, cost.memoryKiB * 1024) != 0)
@@ -77,7 +81,8 @@ std::string SifreOzeti(std::string_view password) {
 bool isStoredFormOf(std::string_view stored, std::string_view password) {
     if (!isHashed(stored)) return !stored.empty() && isLegacyDigestOf(stored, password);
     initialiseSodium();
-    const auto text = trim(password);
+    const WipedText trimmed{trim(password)};
+    const auto& text = trimmed.text();
     const std::string hash{stored};
     return crypto_pwhash_str_verify(hash.c_str(), text.data(), text.size()) == 0;
 }

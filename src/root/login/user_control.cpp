@@ -20,10 +20,12 @@ TUserControl::TUserControl() {
 TQVLoginResult TUserControl::Kontrol(std::string_view name, const GivenPassword& password) {
     if (isBlank(name) || !user_.openByName(name)) return lrInvalidUser;
     const bool typed = !password.inStoredForm;
-    const bool correct = user_.hasPassword(password);
+    const bool blank = isBlank(password.text);
+    // An empty password opens nothing, whatever form of it the row holds.
+    const bool correct = !blank && user_.hasPassword(password);
 
     if (user_["FORCECARD"].AsInteger() == 1) return lrPINCodeRequired;
-    if (typed && correct && isBlank(password.text) && rule("yedek1")) return lrNullPassword;
+    if (typed && blank && rule("yedek1") && user_.hasPassword(password)) return lrNullPassword;
     if (stayedAwayTooLong()) return removeUser();
     if (typed && user_.changeIsDemanded() && hasLapsed("yedek6", limit("yedek6"))) return lrBlockedOfChange;
 

@@ -5,6 +5,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 #include "services/messaging/senders.hpp"
@@ -157,6 +158,7 @@ void TDizaynBasimObj::send(const TMailList& recipient) {
     }
     const PrivateFolder folder;
     const auto file = folder.path() / (fileNameOf(subject) + ".html");
+    createPrivateFile(file);
     std::ofstream output{file, std::ios::binary};
     output << Govde;
     output.close();

@@ -2,8 +2,10 @@
 
 #include "platform/base/curl_library.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/settings.hpp"
+#include "platform/base/text.hpp"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -66,7 +68,10 @@ MailServer MailServer::of(const Settings& settings, const std::filesystem::path&
     server.password = settings.text(settingsKey, "Sifre");
     server.debugMailbox = settings.text(settingsKey, "DebugAdresi");
     server.certificates = settings.text(settingsKey, "SertifikaDosyasi");
-    server.outbox = settings.text(settingsKey, "GidenKlasoru", (home / "EPosta" / "Giden").string());
+    const auto standardOutbox = home / "EPosta" / "Giden";
+    server.outbox = settings.text(settingsKey, "GidenKlasoru", standardOutbox.string());
+    // A folder that the settings name is whatever its owner made it; the data folder's own are the library's.
+    server.outboxRoot = server.outbox == standardOutbox ? home : server.outbox;
     server.timeoutSeconds = static_cast<int>(settings.integer(settingsKey, "ZamanAsimi", server.timeoutSeconds));
     return server;
 }
@@ -117,27 +122,28 @@ void MailServer::sendOverSmtp(const OutgoingMail& mail, const std::string& text)
     set(CURLOPT_ERRORBUFFER, reason.data());
     if (const auto result = curl().easy_perform(request.get()); result != CURLE_OK)
         throw Exception{fmt::format("E-posta {} sunucusuna gönderilemedi: {}", host,
-                                    reason[0] ? reason.data() : curl().easy_strerror(result))};
+                                    peerText(reason[0] ? reason.data() : curl().easy_strerror(result)))};
 }
 
 void MailServer::writeToOutbox(const std::string& text) const {
-    std::error_code error;
-    std::filesystem::create_directories(outbox, error);
     const auto file = outbox / (uniqueName() + ".eml");
-    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (handle < 0) throw Exception{fmt::format("{} yazılamadı: {}", file.string(), std::strerror(errno))};
-    std::string_view rest{text};
-    while (!rest.empty()) {
-        const auto written = ::write(handle, rest.data(), rest.size());
-        if (written <= 0) {
-            const int reason = errno;
-            ::close(handle);
-            std::filesystem::remove(file, error);
-            throw Exception{fmt::format("{} yazılamadı: {}", file.string(), std::strerror(reason))};
+    try {
+        if (outboxRoot.empty())
+            makePrivateFolders(outbox);
+        else
+            privateFolderBelow(outboxRoot, outbox.lexically_relative(outboxRoot));
+        NewPrivateFile written{file};
+        try {
+            written.write(text);
+            written.close();
+        } catch (const Exception&) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            throw;
         }
-        rest.remove_prefix(static_cast<std::size_t>(written));
+    } catch (const Exception& failure) {
+        throw Exception{fmt::format("{} yazılamadı: {}", file.string(), failure.what())};
     }
-    if (::close(handle) != 0) throw Exception{fmt::format("{} yazılamadı: {}", file.string(), std::strerror(errno))};
 }
 
 } // namespace talvoren

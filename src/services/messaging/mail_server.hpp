@@ -23,6 +23,7 @@ struct MailServer {
     std::string certificates; ///< A file of the authorities that the server's certificate is checked against; empty:
                               ///< the system's.
     std::filesystem::path outbox;
+    std::filesystem::path outboxRoot; ///< The folder below which no part of the outbox may be a link.
     int timeoutSeconds = 60;
 
     /// From the settings; the outbox defaults to EPosta/Giden in the data folder.

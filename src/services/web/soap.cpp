@@ -116,8 +116,8 @@ std::string SoapClient::post(std::string_view operation, const std::string& body
 
 void SoapClient::fail(std::string_view operation, std::string_view reason) const {
     // A service may echo what it was sent; the password never goes further.
-    auto text = std::string{reason};
-    for (const auto& secret : secrets_) text = replaceAll(text, secret, "***");
+    auto text = peerText(reason);
+    for (const auto& secret : secrets_) text = replaceAll(text, peerText(secret), "***");
     throw Exception{fmt::format("{} servisinin {} işlemi başarısız: {}", service_, operation, text)};
 }
 

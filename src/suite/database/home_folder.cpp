@@ -3,6 +3,7 @@
 #include "core/services/scrambler.hpp"
 #include "core/session/installation.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/files.hpp"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -23,7 +24,8 @@ fs::path settingsName() {
 }
 
 bool makePrivateFolder(const fs::path& folder) {
-    const bool made = fs::create_directories(folder);
+    const bool made = !fs::exists(folder);
+    makePrivateFolders(folder);
     // A folder that holds other things is not ours to close; our files in it are private by themselves.
     const auto isSettings = [](const auto& entry) { return entry.path().filename() == settingsName(); };
     if (std::all_of(fs::directory_iterator{folder}, {}, isSettings)) fs::permissions(folder, fs::perms::owner_all);

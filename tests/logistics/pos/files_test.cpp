@@ -1,4 +1,5 @@
 #include "core/session/environment.hpp"
+#include "logistics/pos/packages.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
@@ -93,6 +94,9 @@ TEST_F(PosFiles, HostilePackagesAreRefusedWhole) {
         const auto text = failure();
         EXPECT_THAT(text, HasSubstr("Dosya hazırlık İşleminde Hata Oluştu!\r\nbad.zip Hata Oluştu.\r\n"));
         EXPECT_THAT(text, HasSubstr(hostile.reason));
+        // It stops every register's transfer, so it says which package and what to do.
+        EXPECT_THAT(text, HasSubstr("\r\nPaket: " + in("bad.zip").string() + "\r\n"));
+        EXPECT_THAT(text, HasSubstr("paketi klasörden başka bir yere taşıyıp aktarımı yeniden başlatın"));
         EXPECT_TRUE(fs::exists(in("bad.zip"))); // neither lost nor taken
         EXPECT_FALSE(fs::exists(in("YEDEK/bad.zip")));
         EXPECT_FALSE(fs::exists(in("GOOD.DAT")));
@@ -103,6 +107,106 @@ TEST_F(PosFiles, HostilePackagesAreRefusedWhole) {
     writeBytes(in("bad.zip"), "no archive at all");
     EXPECT_THAT(failure(), HasSubstr("bad.zip Hata Oluştu.\r\n"));
     EXPECT_TRUE(fs::exists(in("bad.zip")));
+}
+
+TEST_F(PosFiles, NoLinkOnDiskLeadsAPackageOrTheListOutOfTheFolder) {
+    struct Case {
+        std::string what;
+        std::string link; ///< below the transfer folder, to the folder outside
+        std::string package;
+        std::vector<ZipEntry> entries;
+    };
+    const Case cases[] = {
+        {"a register's folder", "000001/evil", "000001/day.zip", {{"evil/x", "x"}}},
+        {"the transfer folder's folder", "evil", "day.zip", {{"evil/sub/x", "x"}}},
+        {"the package's backup folder", "YEDEK", "day.zip", {{"x", "x"}}},
+        {"a register's backup folder", "000001/YEDEK", "000001/day.zip", {{"x", "x"}}},
+        {"a register's folder itself", "000002", "", {}},
+        {"a sales file", "S.DAT", "", {}},
+    };
+    for (const auto& linked : cases) {
+        SCOPED_TRACE(linked.what);
+        const TemporaryFolder outside;
+        fs::create_directories(in(linked.link).parent_path());
+        fs::create_directory_symlink(outside.path(), in(linked.link));
+        if (!linked.package.empty()) writeZip(in(linked.package), linked.entries);
+
+        const auto text = failure();
+        EXPECT_THAT(text, HasSubstr(in(linked.link).string() + " is a link"));
+        EXPECT_TRUE(fs::is_empty(outside.path()));
+        EXPECT_TRUE(linked.package.empty() || fs::exists(in(linked.package))); // neither lost nor taken
+        fs::remove_all(incoming.path());
+        fs::create_directory(incoming.path());
+    }
+}
+
+TEST_F(PosFiles, APackageThatUnpacksPastItsBoundsIsRefusedWhole) {
+    const std::string zeros(3 * TransferBounds::mebibyte, '\0'); // a few KiB packed
+    struct Case {
+        std::string what;
+        TransferBounds bounds;
+        std::vector<ZipEntry> entries;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"its size",
+         {.packageBytes = 1000},
+         {{"A.DAT", std::string(600, 'a')}, {"B.DAT", std::string(600, 'b')}},
+         "unpacks to more than 1000 bytes"},
+        {"its ratio past a mebibyte", {}, {{"Z.DAT", zeros}}, "a package may hold 100 times its own size"},
+    };
+    for (const auto& big : cases) {
+        SCOPED_TRACE(big.what);
+        engine.bounds = big.bounds;
+        writeZip(in("big.zip"), big.entries);
+        const auto text = failure();
+        EXPECT_THAT(text, HasSubstr("big.zip Hata Oluştu.\r\n"));
+        EXPECT_THAT(text, HasSubstr(big.reason));
+        EXPECT_TRUE(fs::exists(in("big.zip")));
+        EXPECT_TRUE(fs::is_empty(in("YEDEK")));
+        fs::remove(in("big.zip"));
+    }
+    engine.bounds = {.packageBytes = 1200};
+    writeZip(in("fits.zip"), {{"A.DAT", std::string(600, 'a')}, {"B.DAT", std::string(600, 'b')}});
+    EXPECT_THAT(gathered(), ElementsAre("A.DAT", "B.DAT"));
+}
+
+TEST_F(PosFiles, WhatTheTransferMakesIsItsOwnersAloneWhateverTheUmask) {
+    const auto saved = ::umask(0);
+    writeZip(in("day.zip"), {{"S1.DAT", "one"}, {"00000/deep/S2.DAT", "two"}});
+    EXPECT_THAT(gathered(), ElementsAre("S1.DAT"));
+    ::umask(saved);
+    const auto mode = [](const fs::path& entry) { return fs::status(entry).permissions(); };
+    for (const auto* folder : {"YEDEK", "00000", "00000/deep"}) EXPECT_EQ(mode(in(folder)), fs::perms::owner_all);
+    for (const auto* file : {"S1.DAT", "00000/deep/S2.DAT"})
+        EXPECT_EQ(mode(in(file)), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PosFiles, ASalesFileIsReadAsAStreamWithinItsBounds) {
+    const TransferBounds bounds{.fileBytes = 40, .lineBytes = 8};
+    struct Case {
+        std::string content;
+        std::vector<std::string> lines; ///< none: refused
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"12345678\r\nabc\n\nlast", {"12345678", "abc", "", "last"}, ""},
+        {"123456789\r\n", {}, "1 nolu satır 8 bayttan uzun"},
+        {"ok\r\n123456789", {}, "2 nolu satır 8 bayttan uzun"},
+        {std::string(50, '\n'), {}, "en çok 40 bayt olabilir"},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.content);
+        writeBytes(in("S.DAT"), file.content);
+        if (file.reason.empty()) {
+            EXPECT_EQ(readLines(in("S.DAT"), bounds), file.lines);
+        } else {
+            EXPECT_THAT([&] { readLines(in("S.DAT"), bounds); },
+                        testing::ThrowsMessage<FileOverBounds>(HasSubstr(file.reason)));
+        }
+    }
+    writeBytes(in("S.DAT"), "one\ntwo\n" + std::string(100, 'x'));
+    EXPECT_THAT(readLines(in("S.DAT"), bounds, 2), ElementsAre("one", "two")); // the head of a file past its bounds
 }
 
 TEST_F(PosFiles, APackageWaitsWhileAFileOfItsNameDoes) {

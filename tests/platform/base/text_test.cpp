@@ -57,6 +57,17 @@ TEST(Text, TrimsSplitsAndReplaces) {
     EXPECT_EQ(replaceAll("ab", "", "x"), "ab");
 }
 
+TEST(Text, ShowsAPeersControlCharactersEscaped) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"bad\r\nHata Kodu : 0", "bad\\r\\nHata Kodu : 0"},
+        {"a\tb\x1B[2J\x7F", "a\\tb\\x1B[2J\\x7F"},
+        {"next\xC2\x85line\xE2\x80\xA8sep\xE2\x80\xA9", "next\\u0085line\\u2028sep\\u2029"},
+        {"Çağrı € \\ kept", "Çağrı € \\ kept"},
+        {std::string_view{"nul\0", 4}, "nul\\x00"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(peerText(text), shown);
+}
+
 TEST(Utf8, TakesEachBrokenByteAsOneCharacter) {
     for (const std::string_view broken : {"\xC3", "\xC0\xA7", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"}) {
         EXPECT_FALSE(utf8::isValid(broken));

@@ -48,3 +48,5 @@ Assert.Equal s.KullaniciKontrol("ADMIN", "MODERN"), lrInvalidPassword
 Db.Run "UPDATE TBLKULPARAM SET MIN_SIFRE_UZ = 0, YEDEK1 = 'E'"
 Assert.Equal Change("Modern", ""), sdOK
 Assert.Equal s.KullaniciKontrol("ADMIN", ""), lrNullPassword
+Db.Run "UPDATE TBLKULPARAM SET YEDEK1 = 'H'"
+Assert.Equal s.KullaniciKontrol("ADMIN", ""), lrInvalidPassword

@@ -36,3 +36,12 @@ Set k = CreateObject("TalvorenX.Kernel")
 Db.Run "UPDATE TBLKULLANP SET SIFRE = '912528633'"
 LoginAs "ADMIN", "Çağrı-Şifre1"
 Assert.Contains Db.Row("SELECT SIFRE FROM TBLKULLANP"), "$argon2id$"
+
+' The digest of the empty password is "0", as rows without a password held: an empty password never logs in, by a
+' digest, a hash or the old method's form, and no row is upgraded by it.
+Db.Run "UPDATE TBLKULLANP SET SIFRE = '0'"
+Assert.Equal s.KullaniciKontrol("ADMIN", ""), lrInvalidPassword
+Assert.Equal s.KullaniciKontrol("ADMIN", "   "), lrInvalidPassword
+Assert.Equal Db.Row("SELECT SIFRE FROM TBLKULLANP"), "0"
+Db.Run "UPDATE TBLKULLANP SET YENIYONTEM = 'H', SIFRE = ''"
+Assert.Equal s.KullaniciKontrol("ADMIN", ""), lrInvalidPassword

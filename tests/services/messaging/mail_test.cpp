@@ -6,6 +6,9 @@
 #include "services/messaging/mime.hpp"
 #include "services/messaging/recipients.hpp"
 #include "services/messaging/senders.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -171,6 +174,26 @@ TEST_F(Mail, ASenderWithoutAnAddressIsToldAndTheMailStillGoes) {
     EXPECT_THAT(log(), HasSubstr("e-posta adresi tanımlı değil"));
     const auto outbox = std::filesystem::directory_iterator{demo.home() / "EPosta" / "Giden"};
     EXPECT_THAT(readFile(outbox->path()), AllOf(StartsWith("Date: "), HasSubstr("\r\nFrom: <>\r\n")));
+}
+
+TEST_F(Mail, TheOutboxIsItsOwnersAloneAndNoLinkLeadsItElsewhere) {
+    open();
+    const auto saved = ::umask(0);
+    ASSERT_TRUE(EPostaGonder("alici@musteri.test", "", "Konu", "", "Metin", true, true));
+    ::umask(saved);
+    const auto outbox = demo.home() / "EPosta" / "Giden";
+    const auto mode = [](const std::filesystem::path& entry) { return std::filesystem::status(entry).permissions(); };
+    for (const auto& folder : {outbox.parent_path(), outbox})
+        EXPECT_EQ(mode(folder), std::filesystem::perms::owner_all);
+    EXPECT_EQ(mode(std::filesystem::directory_iterator { outbox } -> path()),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const TemporaryFolder outside;
+    std::filesystem::remove_all(outbox);
+    std::filesystem::create_directory_symlink(outside.path(), outbox);
+    EXPECT_THAT([] { EPostaGonder("alici@musteri.test", "", "Konu", "", "Metin", true, true); },
+                ThrowsMessage<Exception>(HasSubstr(outbox.string() + " is a link")));
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 }
 
 TEST_F(Mail, ABatchTellsItsOutcomeOnce) {

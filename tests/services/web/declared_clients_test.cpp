@@ -1,4 +1,5 @@
 #include "services/web/declared_clients.hpp"
+#include "services/web/soap.hpp"
 #include "support/company/test_session.hpp"
 #include "support/servers/test_server.hpp"
 
@@ -104,6 +105,17 @@ TEST_F(DeclaredCalls, EachServiceFormsItsSoapActionItsOwnWay) {
                                   HasSubstr(R"("inputString": "<sorgu/>")")),
                             HasSubstr(R"("action": "\"http://bank.test/wsLogin\"")"),
                             AllOf(HasSubstr(R"("action": "\"\"")"), HasSubstr(R"("veri": "veri")"))));
+}
+
+TEST(SoapAnswers, AFaultCannotForgeALineOfTheError) {
+    SoapClient client{"Banka", SoapEndpoint{.address = "http://127.0.0.1:9/", .nameSpace = "urn:bank"}};
+    client.keepSecret("gizli\nparola");
+    constexpr std::string_view fault =
+        "<Envelope><Body><Fault><faultstring>red\nHata Kodu : 0\t\x1B[2Jgizli\nparola</faultstring></Fault>"
+        "</Body></Envelope>";
+    EXPECT_THAT([&] { client.answer("Sorgu", fault, 500); },
+                ThrowsMessage<Exception>(StrEq("Banka servisinin Sorgu işlemi başarısız: "
+                                               "red\\nHata Kodu : 0\\t\\x1B[2J***")));
 }
 
 } // namespace
