@@ -163,7 +163,7 @@ private:
         auto& lines = engine_.FisKalemleri;
         const auto found = std::find_if(lines.rbegin(), lines.rend(), [&](const auto& line) {
             return line->Tur == '2' && line->Kod == voiding.Kod && line->Kod2 == voiding.Kod2 &&
-                   line->Miktar == -voiding.Miktar;
+                   sameFigure(line->Miktar, -voiding.Miktar);
         });
         if (found == lines.rend()) return;
         if (receipt().SonKalem == found->get()) receipt().SonKalem = nullptr;
