@@ -70,6 +70,43 @@ TEST_F(RegisterFormats, IBMGeniusPickAndMixFoldsSalesAndSharesThemWithTheirPromo
                             "9I 18 r3 q0 g2 i2 v0"));     // P1's line discounts, by rate, for register 3
 }
 
+// Three sales of 0.1 fold into 0.30000000000000004: the promotion of 0.3 still takes them whole, as it takes whole
+// units.
+TEST_F(RegisterFormats, IBMGeniusPickAndMixTakesFoldedDecimalSalesWhole) {
+    current->CustomPrm.Add("POS", "PICK&MIX", "");
+    const auto number = [](const char* text) { return fmt::format("{:>15}", text); };
+    const auto sale = test::columns({{1, "02"},
+                                     {4, "     1"},
+                                     {10, "P1"},
+                                     {34, "0"},
+                                     {43, " 18"},
+                                     {46, number("1")},
+                                     {61, "0"},
+                                     {62, number("0.1")},
+                                     {77, number("0.1")},
+                                     {92, number("0")},
+                                     {107, number("0")}});
+    engine.PosTipi = TPosTipi::ptIBMGenius;
+    engine.Satirlar = {
+        "00 GNDSALES.GDF",
+        test::columns({{1, "01"},
+                       {4, "     3"},
+                       {10, "14/03/2026"},
+                       {62, "0"},
+                       {63, "0"},
+                       {92, number("0")},
+                       {167, number("0")},
+                       {182, number("0")}}),
+        sale,
+        sale,
+        sale,
+        test::columns({{1, "05"}, {4, "16"}, {5, "6000"}, {11, number("0.3")}, {50, "P1"}, {74, "   1"}, {78, "0"}}),
+        test::columns({{1, "05"}, {4, "0"}, {5, "4005"}, {11, number("0")}, {78, "0"}})};
+    parameters({});
+    ASSERT_TRUE(engine.PosTempHazirla(17, 1));
+    EXPECT_THAT(staged(), ElementsAre("00 P1 r1 q3 g0.3 i0.3 v0"));
+}
+
 TEST_F(RegisterFormats, IBMSPSSpreadsTheReceiptDiscountAtTheNextHeaderAndTakesReturnsBack) {
     engine.StokKoduUzunlugu = 6;
     EXPECT_THAT(transfer("ibm_sps.dat", TPosTipi::ptIBMSPS),
