@@ -41,7 +41,6 @@ void RegisterParser::setReceiptDate(std::int32_t day) {
 
 void RegisterParser::beginReceipt() {
     engine_.FisKapat();
-    returnPaid_ = false;
 }
 
 std::unique_ptr<RegisterParser> parserFor(TPosObj& engine) {

@@ -66,13 +66,8 @@ protected:
     void payment(const std::string& type, bool isReturn, double amount) { engine_.OdemeKumule(type, isReturn, amount); }
     /// A receipt begins: its header closes the one before.
     void beginReceipt();
-    /// A return pays out its total once, at the first of its payment lines; the later ones add nothing.
-    bool firstReturnPayment() { return !std::exchange(returnPaid_, true); }
 
     TPosObj& engine_;
-
-private:
-    bool returnPaid_ = false;
 };
 
 std::unique_ptr<RegisterParser> ibmGeniusParser(TPosObj& engine);

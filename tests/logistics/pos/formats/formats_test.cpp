@@ -23,7 +23,7 @@ protected:
     std::map<std::string, std::string> columns;
 };
 
-TEST_F(RegisterFormats, IBMGeniusStagesSalesVoidsDiscountsReturnsInvoicesAndPaysEachReturnOnce) {
+TEST_F(RegisterFormats, IBMGeniusStagesSalesVoidsDiscountsReturnsInvoicesAndPaysEachReturnAsItsLinesSay) {
     EXPECT_THAT(transfer("ibm_genius.dat", TPosTipi::ptIBMGenius),
                 ElementsAre("00 A1 r1 q1 g10 i2 v18 p10",    // 2 sold, 1 voided
                             "02 A1 r1 q-1 g-20 i0 v18 p20",  // the return
@@ -33,8 +33,9 @@ TEST_F(RegisterFormats, IBMGeniusStagesSalesVoidsDiscountsReturnsInvoicesAndPays
                             "00 A3 r1 q1.5 g15 i0 v8 p10",   // by barcode, in hundredths
                             "3K 00/01 r1 q0 g50 i0 v0",      // 30 + 12 + 8: the cancelled receipt's 70 is left out
                             "3C C2/02 r2 q0 g15 i0 v0",      //
-                            "7X 0000000000 r0 q0 g20 i0 v0", // the return's total, once for its two payment lines
-                            "8K 00/01 r1 q0 g20 i0 v0"));
+                            "7X 0000000000 r0 q0 g20 i0 v0", // the return's 12 + 8
+                            "8K 00/01 r1 q0 g12 i0 v0",      // each of its payment lines pays out its own part
+                            "8C C2/02 r2 q0 g8 i0 v0"));
 }
 
 TEST_F(RegisterFormats, IBMGeniusLeavesOutVoidsAndReturnLinesWhenCancellationsAreLeftOut) {
@@ -43,7 +44,7 @@ TEST_F(RegisterFormats, IBMGeniusLeavesOutVoidsAndReturnLinesWhenCancellationsAr
                 ElementsAre("00 A1 r1 q2 g20 i2 v18 p10", //
                             "00 A2 r1 q5 g5 i5 v0", "00 A2 r1 q1 g8 i0 v0 p8", "01 A2 r1 q1 g12 i0 v18 p12",
                             "00 A3 r1 q1.5 g15 i0 v8 p10", "3K 00/01 r1 q0 g50 i0 v0", "3C C2/02 r2 q0 g15 i0 v0",
-                            "7X 0000000000 r0 q0 g20 i0 v0", "8K 00/01 r1 q0 g20 i0 v0"));
+                            "7X 0000000000 r0 q0 g20 i0 v0", "8K 00/01 r1 q0 g12 i0 v0", "8C C2/02 r2 q0 g8 i0 v0"));
 }
 
 TEST_F(RegisterFormats, IBMGeniusZReportStagesEachRatesSalesAndDiscountsOfReceiptsAndInvoices) {
@@ -180,8 +181,9 @@ TEST_F(RegisterFormats, NCR7400SkipsCancelledReceiptsAndPutsCreditOnTheCardsCust
                             "3K 00/01 r1 q0 g20 i0 v0",      //
                             "3C C2/02 r2 q0 g5.2 i0 v0",     //
                             "4X C1 r0 q0 g10 i0 v0",         // a credit payment type, with a customer
-                            "7X 0000000000 r0 q0 g10 i0 v0", //
-                            "8K 00/01 r1 q0 g10 i0 v0"));    // once for its two payment lines
+                            "7X 0000000000 r0 q0 g10 i0 v0", // 6 + 4
+                            "8K 00/01 r1 q0 g6 i0 v0",       // each of its two payment lines pays out its own part
+                            "8C C2/02 r2 q0 g4 i0 v0"));
 }
 
 TEST_F(RegisterFormats, SiemensTeraReadsBarcodesAndSpreadsTheLastReceiptsDiscount) {

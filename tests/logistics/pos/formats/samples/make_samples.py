@@ -246,7 +246,7 @@ write("ncr7400.dat", [
     # A return, paid out in two lines.
     ncr_header("05"),
     ncr_item(), ncr_amount(10, 1, "N1"),
-    ncr_payment("01", 10),
+    ncr_payment("01", 6),
     ncr_payment("02", 4),
     # A receipt of transaction code 12, and a cancelled one.
     ncr_header("12"),
