@@ -137,9 +137,9 @@ void TDWMainEngine::HucreHareketiYaz(THareketItem& item, TDepHarItem& movement, 
     // Whatever stopped the movement is told under its cell, so that a run's list says which cell each reason is about.
     try {
         if (!writeRow(item, movement, collector) && collector.entries().size() == entries)
-            collector.addError(HucreNotu(movement.HucreKodu, takeLastPrompt()));
+            collector.addError(cellNotice(movement.HucreKodu, takeLastPrompt()));
     } catch (const std::exception& failure) {
-        collector.addError(HucreNotu(movement.HucreKodu, failure.what()));
+        collector.addError(cellNotice(movement.HucreKodu, failure.what()));
     }
     if (!movement.Yazildi) item.YerlestirilenOku(query());
 }

@@ -113,7 +113,7 @@ bool collectingFailure(TXQuery& query, THataForm* collector, const std::string& 
         if (!collector) throw;
         THataForm failure;
         failure.SorguHatasiEkle(false, query);
-        for (const auto& entry : failure.entries()) collector->addError(HucreNotu(cell, entry.Mesaj.str()));
+        for (const auto& entry : failure.entries()) collector->addError(cellNotice(cell, entry.Mesaj.str()));
         return false;
     }
 }
@@ -219,13 +219,13 @@ bool HucreMalGrubuKontrol(const CellSwitches& switches, TXQuery& query, const st
     return fitsCapacity(query, stock, cell, zod, capacity, message);
 }
 
-std::string HucreNotu(const std::string& cell, const std::string& message) {
+std::string cellNotice(const std::string& cell, const std::string& message) {
     return text(Message::cellLabel) + " : " + cell + "\r\n" + message;
 }
 
 void HucreUyarisi(THataForm* collector, const std::string& message, const std::string& cell) {
     if (collectsNotices(collector))
-        collector->HataEkle(Severity::error, HucreNotu(cell, message));
+        collector->HataEkle(Severity::error, cellNotice(cell, message));
     else
         ShowMessageBox(message);
 }

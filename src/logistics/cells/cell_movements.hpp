@@ -70,7 +70,7 @@ bool HucreMalGrubuKontrol(const CellSwitches& switches, TXQuery& query, const st
                           const std::string& cell, double zod, std::string& message);
 
 /// A notice about a cell: its label and code on the first line, the reason below.
-std::string HucreNotu(const std::string& cell, const std::string& message);
+std::string cellNotice(const std::string& cell, const std::string& message);
 
 /// Collects the notice when the session runs unattended and a collector is given; else shows it.
 void HucreUyarisi(THataForm* collector, const std::string& message, const std::string& cell);
