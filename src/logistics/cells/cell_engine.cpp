@@ -134,11 +134,12 @@ void TDWMainEngine::MiktarKontrol(const THareketItem& item, const TDepHarItem& m
 void TDWMainEngine::HucreHareketiYaz(THareketItem& item, TDepHarItem& movement, THataForm& collector) {
     MiktarKontrol(item, movement);
     const auto entries = collector.entries().size();
+    // Whatever stopped the movement is told under its cell, so that a run's list says which cell each reason is about.
     try {
         if (!writeRow(item, movement, collector) && collector.entries().size() == entries)
-            collector.addError(takeLastPrompt());
+            collector.addError(cellNotice(movement.HucreKodu, takeLastPrompt()));
     } catch (const std::exception& failure) {
-        collector.addError(failure.what());
+        collector.addError(cellNotice(movement.HucreKodu, failure.what()));
     }
     if (!movement.Yazildi) item.YerlestirilenOku(query());
 }

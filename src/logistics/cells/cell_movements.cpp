@@ -103,14 +103,17 @@ bool refuse(THataForm* collector, const std::string& message, const std::string&
     return false;
 }
 
-/// Runs a write. A database error refuses it into the collector, or is raised when there is none.
+/// Runs a write. A database error refuses it into the collector, under the cell's name, or is raised when there is
+/// none.
 template <typename Write>
-bool collectingFailure(TXQuery& query, THataForm* collector, Write&& write) {
+bool collectingFailure(TXQuery& query, THataForm* collector, const std::string& cell, Write&& write) {
     try {
         return write();
     } catch (const EDatabaseError&) {
         if (!collector) throw;
-        collector->SorguHatasiEkle(false, query);
+        THataForm failure;
+        failure.SorguHatasiEkle(false, query);
+        for (const auto& entry : failure.entries()) collector->addError(cellNotice(cell, entry.Mesaj.str()));
         return false;
     }
 }
@@ -179,7 +182,7 @@ double HucreBakiyesi(TXQuery& query, const CellBalanceFilter& filter, CellDirect
 
 bool YerlestirmeHareketiYaz(const CellSwitches& switches, TXQuery& query, const CellMovement& movement,
                             THataForm* collector) {
-    return collectingFailure(query, collector, [&] {
+    return collectingFailure(query, collector, movement.HucreKodu, [&] {
         if (!placingAllowed(switches, query, movement, collector)) return false;
         insertRow(query, movement, CellDirection::placing);
         return true;
@@ -188,7 +191,7 @@ bool YerlestirmeHareketiYaz(const CellSwitches& switches, TXQuery& query, const 
 
 bool ToplamaHareketiYaz(const CellSwitches& switches, TXQuery& query, const CellMovement& movement,
                         THataForm* collector) {
-    return collectingFailure(query, collector, [&] {
+    return collectingFailure(query, collector, movement.HucreKodu, [&] {
         if (!pickingAllowed(switches, query, movement, collector)) return false;
         insertRow(query, movement, CellDirection::picking);
         return true;
@@ -216,9 +219,13 @@ bool HucreMalGrubuKontrol(const CellSwitches& switches, TXQuery& query, const st
     return fitsCapacity(query, stock, cell, zod, capacity, message);
 }
 
+std::string cellNotice(const std::string& cell, const std::string& message) {
+    return text(Message::cellLabel) + " : " + cell + "\r\n" + message;
+}
+
 void HucreUyarisi(THataForm* collector, const std::string& message, const std::string& cell) {
     if (collectsNotices(collector))
-        collector->HataEkle(Severity::error, text(Message::cellLabel) + " : " + cell + "\r\n" + message);
+        collector->HataEkle(Severity::error, cellNotice(cell, message));
     else
         ShowMessageBox(message);
 }

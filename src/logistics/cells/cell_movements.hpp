@@ -69,6 +69,9 @@ bool UrunHacimKontrol(const CellSwitches& switches, TXQuery& query, const std::s
 bool HucreMalGrubuKontrol(const CellSwitches& switches, TXQuery& query, const std::string& stock,
                           const std::string& cell, double zod, std::string& message);
 
+/// A notice about a cell: its label and code on the first line, the reason below.
+std::string cellNotice(const std::string& cell, const std::string& message);
+
 /// Collects the notice when the session runs unattended and a collector is given; else shows it.
 void HucreUyarisi(THataForm* collector, const std::string& message, const std::string& cell);
 

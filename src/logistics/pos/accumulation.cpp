@@ -42,9 +42,10 @@ int amountDecimals(const TPosObj& engine, char kind) {
     return kind == '1' || kind == '2' ? 10 : 2;
 }
 
-/// The first of the register's VAT slots 1 to 5 that holds the rate, or 0.
+/// The first of the register's VAT slots that holds the rate, or 0. Slot 6 counts too: IBM POS sells from it, and its
+/// VAT would otherwise be left to the rounding record.
 int kasaKdvSlotu(const TPosObj& engine, double rate) {
-    for (int slot = 1; slot <= 5; ++slot)
+    for (int slot = 1; slot <= 6; ++slot)
         if (RoundDecimal(2, engine.ParametreSayisi("KDV" + std::to_string(slot))) == RoundDecimal(2, rate)) return slot;
     return 0;
 }
@@ -282,7 +283,8 @@ void applyPromotion(TPosObj& engine, std::size_t index) {
         sale.PickMixIskonto -= promotion.Iskonto;
         promotion.Iskonto = 0;
     };
-    if (promotion.Tutar == sale.Tutar) {
+    // The sale's quantity and amount are sums of its folded lines, so they are compared as figures.
+    if (sameFigure(promotion.Tutar, sale.Tutar)) {
         promotion.Miktar = sale.Miktar;
         sale.Miktar = 0;
     } else if (const auto units = wholeUnits(promotion.Tutar, sale.Fiyat)) {
@@ -295,10 +297,10 @@ void applyPromotion(TPosObj& engine, std::size_t index) {
         takeDiscount();
         promotion.Fiyat = 0;
     } else {
-        promotion.Tutar = sale.Miktar >= promotion.Miktar ? sale.Fiyat : sale.Tutar;
+        promotion.Tutar = atMost(promotion.Miktar, sale.Miktar) ? sale.Fiyat : sale.Tutar;
         promotion.Kdv = sale.Kdv;
         const double unitAmount = sale.Tutar / sale.Miktar;
-        if (promotion.Miktar <= sale.Miktar) {
+        if (atMost(promotion.Miktar, sale.Miktar)) {
             sale.Miktar -= promotion.Miktar;
         } else {
             promotion.Miktar = sale.Miktar;
@@ -307,7 +309,7 @@ void applyPromotion(TPosObj& engine, std::size_t index) {
         sale.Tutar = sale.Miktar * unitAmount;
         takeDiscount();
     }
-    if (sale.Miktar == 0) sale.Fiyat = sale.Tutar = 0;
+    if (sameFigure(sale.Miktar, 0)) sale.Miktar = sale.Fiyat = sale.Tutar = 0;
 }
 
 bool pickMixSale(const FisKalemi& line) {

@@ -64,7 +64,7 @@ struct KoliBileseni {
 
 /// The integration accounts of the file's branch; Temizle zeroes it.
 struct TEntegrasyonBilgisi {
-    ShortText<20> KdvHesaplari[5];
+    ShortText<20> KdvHesaplari[6]; ///< by the register's VAT slot, 1 to 6
     bool SatisHesDet = false;
     bool MuhMustd = false;
     ShortText<20> SatisHesabi;

@@ -83,20 +83,26 @@ TEST_F(CellEngine, RefusedMovementsFailTheRunTogether) {
     placing->Hareket(0)->YeniHucreHareketi("R1", "")->ZodMiktar = 5;
     placing->HareketleriIsle();
 
-    current->KavrinAppEnv = 1;
-    auto picking = engine(CellDirection::picking, "U2");
     demo.execute("UPDATE TBLSTHAR SET STHAR_GCKOD = 'C' WHERE FISNO = 'U2'");
-    picking->KalemleriHazirla();
-    const auto line = picking->Hareket(0);
-    line->YeniHucreHareketi("R1", "")->ZodMiktar = 1; // R1 holds no K2
-    line->YeniHucreHareketi("", "")->ZodMiktar = 1;
-    try {
-        picking->HareketleriIsle();
-        ADD_FAILURE() << "no failure";
-    } catch (const Exception& failure) {
-        EXPECT_THAT(failure.what(), testing::StartsWith("Kayıt yapılamayan hücre hareket listesi: \r\n(Ikaz)"));
-        EXPECT_THAT(failure.what(), HasSubstr(" : R1\r\n"));
-        EXPECT_THAT(failure.what(), HasSubstr(ModuleMessageText(175, 33))); // the blank cell
+    // Collected by the writer when the session runs unattended, taken from the message box otherwise: each reason is
+    // told under its cell either way.
+    for (const int environment : {1, 0}) {
+        SCOPED_TRACE(environment);
+        current->KavrinAppEnv = environment;
+        auto picking = engine(CellDirection::picking, "U2");
+        picking->KalemleriHazirla();
+        const auto line = picking->Hareket(0);
+        line->YeniHucreHareketi("R1", "")->ZodMiktar = 1; // R1 holds no K2
+        line->YeniHucreHareketi("", "")->ZodMiktar = 1;
+        try {
+            picking->HareketleriIsle();
+            ADD_FAILURE() << "no failure";
+        } catch (const Exception& failure) {
+            const auto cell = ModuleMessageText(2, 33);
+            EXPECT_EQ(failure.what(), "Kayıt yapılamayan hücre hareket listesi: \r\n(Ikaz)" + cell + " : R1\r\n" +
+                                          ModuleMessageText(221, 33) + "\r\n" + ModuleMessageText(222, 33) +
+                                          "0\r\n(Ikaz)" + cell + " : \r\n" + ModuleMessageText(175, 33) + "\r\n");
+        }
     }
     EXPECT_THAT(written(), ElementsAre("K1|R1|G|5|1"));
 }

@@ -217,7 +217,7 @@ TEST_F(CellMovements, EveryRefusalIsReported) {
     switches.BakiyeZorlansin = true;
     demo.execute("DROP VIEW DEPHAR");
     EXPECT_FALSE(pick({.StokKodu = "K1", .HucreKodu = "R1", .ZodMiktar = 1}, &collector));
-    EXPECT_TRUE(collector.hasComplaints());
+    EXPECT_THAT(notices(collector), ElementsAre(testing::StartsWith(message(2) + " : R1\r\n")));
     EXPECT_THROW(place({.StokKodu = "K1", .HucreKodu = "R1", .ZodMiktar = 1}), EDatabaseError);
 }
 

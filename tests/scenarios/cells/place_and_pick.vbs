@@ -5,12 +5,14 @@ Assert.Equal placing.HareketAdedi, 1
 Set line = placing.Hareket(0)
 Assert.Equal line.StokKodu & "|" & line.Miktar & "|" & line.GirisDepoKodu & "|" & line.Yerlestirilen, "K001|12|1|0"
 
-' Ten fill R1; R3 takes no V1; a second R1 row would pass its capacity. Both refusals fail the run together, and what
-' passed stays written.
+' Ten fill R1; R3 takes no V1; a second R1 row would pass its capacity. Both refusals fail the run together, each
+' under its cell, and what passed stays written.
 line.YeniHucreHareketKalem(" R1 ").ZodMiktar = 10
 line.YeniHucreHareketKalem("R3").ZodMiktar = 1
 line.YeniHucreHareketKalem("R1").ZodMiktar = 1
-Refused "placing.HareketleriIsle", 703, "Kayıt yapılamayan hücre hareket listesi"
+Refused "placing.HareketleriIsle", 703, "Kayıt yapılamayan hücre hareket listesi: " & vbCrLf & _
+        "(Ikaz)Hücre : R3" & vbCrLf & "Stoğun hacim grubu hücrenin hacim grubundan farklı." & vbCrLf & _
+        "(Ikaz)Hücre : R1" & vbCrLf & "Hücrenin kapasitesi aşılıyor."
 Assert.Equal CellRows(), "R1|G|B|10|G|1"
 Assert.Equal line.Yerlestirilen, 10
 

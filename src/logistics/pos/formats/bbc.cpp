@@ -1,5 +1,4 @@
 #include "logistics/pos/formats/register_parser.hpp"
-#include "logistics/pos/formats/register_settings.hpp"
 
 #include <algorithm>
 
@@ -56,7 +55,9 @@ public:
 
 private:
     bool skipped() { return receipt().FisAtla; }
-    bool returnsNegated() const { return posAnahtari("BBSPOSIADE") && documentType() == '2'; }
+    /// A return comes back and is paid out, with the BBSPOSIADE switch or without it: posted as a sale it would send
+    /// the goods out again and take its payment in.
+    bool returnsNegated() const { return documentType() == '2'; }
 
     void receiptHeader(const RegisterLine& read) {
         setReceiptDate(read.day(header::day, header::month, header::year));

@@ -4,7 +4,6 @@
 #include "platform/base/numbers.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 // IBM Genius: the record kind is column 2 ("01" to "05"); sales files begin with a line naming GNDSALES.GDF.
 
@@ -163,7 +162,7 @@ private:
         auto& lines = engine_.FisKalemleri;
         const auto found = std::find_if(lines.rbegin(), lines.rend(), [&](const auto& line) {
             return line->Tur == '2' && line->Kod == voiding.Kod && line->Kod2 == voiding.Kod2 &&
-                   line->Miktar == -voiding.Miktar;
+                   sameFigure(line->Miktar, -voiding.Miktar);
         });
         if (found == lines.rend()) return;
         if (receipt().SonKalem == found->get()) receipt().SonKalem = nullptr;
@@ -181,14 +180,15 @@ private:
             if (amount > 0) stage({.kind = '4', .code = fis.Cari, .gross = amount});
         }
         const auto type = read.text(payment::type);
+        const double amount = read.number(payment::amount);
+        const double value = read.is(payment::sign1, '1') || read.is(payment::sign2, '0') ? -amount : amount;
+        // A return pays out what each of its payment lines says, as a sale takes it: a refund split over two payment
+        // types takes out of each its own part.
         if (documentType() == '2') {
-            if (!firstReturnPayment()) return;
-            stage({.kind = '7', .code = engine_.SubeCariKodu, .gross = std::abs(fis.FisToplami)});
-            payment(type, true, std::abs(fis.FisToplami));
+            stage({.kind = '7', .code = engine_.SubeCariKodu, .gross = value});
+            payment(type, true, value);
         } else if (fis.Cari.empty()) {
-            const double amount = read.number(payment::amount);
-            const bool negative = read.is(payment::sign1, '1') || read.is(payment::sign2, '0');
-            payment(type, false, negative ? -amount : amount);
+            payment(type, false, value);
         }
     }
 

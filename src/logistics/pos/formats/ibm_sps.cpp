@@ -1,7 +1,5 @@
 #include "logistics/pos/formats/register_parser.hpp"
 
-#include <cmath>
-
 // IBM SPS: the record kind is column 10.
 
 namespace talvoren {
@@ -86,17 +84,15 @@ private:
         }
     }
 
+    /// Each payment line pays its own amount, a return's as a sale's: a refund split over two payment types takes
+    /// out of each what it paid back.
     void paymentLine(const RegisterLine& read) {
         const auto type = read.text(payment::type);
-        if (documentType() == '2') {
-            if (!firstReturnPayment()) return;
-            const double total = std::abs(receipt().FisToplami);
-            stage({.kind = '7', .code = engine_.SubeCariKodu, .gross = total});
-            payment(type, true, total);
-            return;
-        }
-        const double amount = read.number(payment::amount);
-        payment(type, false, read.is(payment::sign, '1') ? -amount : amount);
+        double amount = read.number(payment::amount);
+        if (read.is(payment::sign, '1')) amount = -amount;
+        const bool isReturn = documentType() == '2';
+        if (isReturn) stage({.kind = '7', .code = engine_.SubeCariKodu, .gross = amount});
+        payment(type, isReturn, amount);
     }
 };
 

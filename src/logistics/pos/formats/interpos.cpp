@@ -88,7 +88,8 @@ private:
         if (found == lines.end()) return;
         auto& record = **found;
         const double quantity = read.dotted(sale::quantity);
-        if (record.Miktar != quantity) {
+        // A sale that earlier voids reduced is taken whole by the void of the rest.
+        if (!sameFigure(record.Miktar, quantity)) {
             const double amount = read.dotted(sale::amount);
             record.Miktar -= quantity;
             record.Tutar -= amount;
@@ -132,9 +133,9 @@ private:
         const bool openAccount = read.is(customer::openAccount, 'A');
         if (!openAccount && !engine_.KapaliFaturaCari) return;
         const auto code = trim(read.raw(customer::code) + read.raw(customer::code2));
-        if (code.empty() || fis.FisToplami <= 0) return;
+        if (code.empty() || atMost(fis.FisToplami, 0)) return;
         fis.FisToplami -= discounts;
-        if (fis.FisToplami <= 0) {
+        if (atMost(fis.FisToplami, 0)) {
             fis.IskontoToplami = discounts;
             return;
         }

@@ -179,21 +179,21 @@ private:
         const auto type = read.text(payment::type);
         if (posAnahtari("PUANHESAPLAMA") && type == posAnahtarDegeri("PUANHESAPLAMA")) fis.PuanGecerli = false;
         const bool onAccount = VeresiyeOdemesiMi(type) && !fis.Cari.empty();
-        if (documentType() == '2') {
-            if (!firstReturnPayment()) return;
-            const double total = std::abs(fis.FisToplami);
-            stage({.kind = '7', .code = engine_.SubeCariKodu, .gross = total});
-            if (onAccount)
-                stage({.kind = '4', .sub = 'Y', .code = fis.Cari, .gross = total});
-            else
-                payment(type, true, total);
-            if (engine_.PuanUygulamasiMi()) fis.PuanMatrahi = -total;
-            return;
-        }
         double value = read.number(payment::amount);
         if (read.is(payment::negative1, '1') || read.is(payment::negative3, '1') || read.is(payment::negative2, '1'))
             value = -value;
         value *= scale();
+        // A return pays out what each of its payment lines says, as a sale takes it: a refund split over two payment
+        // types takes out of each its own part.
+        if (documentType() == '2') {
+            stage({.kind = '7', .code = engine_.SubeCariKodu, .gross = value});
+            if (onAccount)
+                stage({.kind = '4', .sub = 'Y', .code = fis.Cari, .gross = value});
+            else
+                payment(type, true, value);
+            if (engine_.PuanUygulamasiMi()) fis.PuanMatrahi -= value;
+            return;
+        }
         if (onAccount)
             stage({.kind = '4', .code = fis.Cari, .gross = value});
         else

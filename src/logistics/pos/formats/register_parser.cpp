@@ -1,5 +1,7 @@
 #include "logistics/pos/formats/register_parser.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace talvoren {
@@ -8,6 +10,12 @@ void stage(TPosObj& engine, const Entry& entry) {
     engine.Kumule(entry.kind, entry.sub, entry.code, entry.parcel, entry.price, entry.configuration, entry.salesman,
                   entry.discount, entry.gross, entry.quantity, entry.vat, entry.localDepo,
                   entry.date.value_or(engine.Fis.FisTarihi));
+}
+
+bool sameFigure(double a, double b) {
+    // Register figures carry at most a few decimals, far above this.
+    constexpr double error = 1e-9;
+    return std::abs(a - b) <= error * std::max({1.0, std::abs(a), std::abs(b)});
 }
 
 void spreadReceiptDiscount(TPosObj& engine) {
@@ -33,7 +41,6 @@ void RegisterParser::setReceiptDate(std::int32_t day) {
 
 void RegisterParser::beginReceipt() {
     engine_.FisKapat();
-    returnPaid_ = false;
 }
 
 std::unique_ptr<RegisterParser> parserFor(TPosObj& engine) {

@@ -27,6 +27,13 @@ struct Entry {
 };
 void stage(TPosObj& engine, const Entry& entry);
 
+/// Quantities and amounts that differ only by the error of the sums that made them, as 0.1 × 3 and 0.3 do.
+bool sameFigure(double a, double b);
+/// a ≤ b, or the same figure.
+inline bool atMost(double a, double b) {
+    return a <= b || sameFigure(a, b);
+}
+
 /// Loyalty points of the receipt, for its customer; the next receipt starts from none.
 void stagePoints(TPosObj& engine);
 
@@ -59,13 +66,8 @@ protected:
     void payment(const std::string& type, bool isReturn, double amount) { engine_.OdemeKumule(type, isReturn, amount); }
     /// A receipt begins: its header closes the one before.
     void beginReceipt();
-    /// A return pays out its total once, at the first of its payment lines; the later ones add nothing.
-    bool firstReturnPayment() { return !std::exchange(returnPaid_, true); }
 
     TPosObj& engine_;
-
-private:
-    bool returnPaid_ = false;
 };
 
 std::unique_ptr<RegisterParser> ibmGeniusParser(TPosObj& engine);

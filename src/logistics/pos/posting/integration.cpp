@@ -212,9 +212,9 @@ void IntegrationPhase::payment(const StagedRow& row, bool refund) {
 }
 
 void IntegrationPhase::creditSale(const StagedRow& row) {
-    const auto type = engine_.PosTipi;
-    const bool records = engine_.Entegrasyon && (type == TPosTipi::ptIBMGenius || type == TPosTipi::ptNCR7400 ||
-                                                 (type == TPosTipi::ptSiemensMarket && row.type == 'X'));
+    // What goes on the customer's account goes on its ledger account, whatever the register: else the day's rounding
+    // record would take it. A cash-credit sale is paid at the register, and its payments post it.
+    const bool records = engine_.Entegrasyon && row.type != 'K';
     if (row.type == 'Y') {
         PosCariHareketYaz(row, false, "POS KREDİLİ SATIŞ İADE");
         if (records) MuhKayitEkle(creditAccount(row), "Pos Taksit Kayıdı İade", "00", row.date, -row.gross, true);

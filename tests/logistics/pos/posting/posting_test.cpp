@@ -263,6 +263,41 @@ TEST_F(PosPosting, WhatTheRoundedRecordsLeaveGoesToTheRoundingAccount) {
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUHAGEC WHERE KOD LIKE '689%'"), "0");
 }
 
+// What a sale leaves on a customer's account goes on its ledger account too, whatever the register, or the rounding
+// record would take it; a cash-credit sale is paid at the register, and its payments post it. Each day below adds up.
+TEST_F(PosPosting, ACreditSaleGoesOnTheLedgerUnlessTheRegisterTookItsCash) {
+    const std::string sale = "600-01|POS SATIŞ KAYIDI|00|-30", returned = "600-01|POS SATIŞ KAYIDI|00|30";
+    const std::string credit = "120-99|Pos Taksit Kayıdı|00|30", cash = "100-01|POS ÖDEME KAYIDI -01|KS01|30";
+    const struct {
+        TPosTipi type;
+        char sub;
+        std::vector<std::string> ledger;
+    } cases[] = {
+        {TPosTipi::ptIBMGenius, 'X', {sale, credit}},
+        {TPosTipi::ptInterpos, 'X', {sale, credit}},
+        {TPosTipi::ptEscortPos, 'X', {sale, credit}},
+        {TPosTipi::ptSiemensMarket, 'X', {sale, credit}},
+        {TPosTipi::ptSiemensTera, 'Y', {returned, "120-99|Pos Taksit Kayıdı İade|00|-30"}},
+        {TPosTipi::ptInterpos, 'K', {sale, cash}},
+        {TPosTipi::ptSiemensMarket, 'K', {sale, cash}},
+    };
+    for (const auto type :
+         {TPosTipi::ptInterpos, TPosTipi::ptEscortPos, TPosTipi::ptSiemensMarket, TPosTipi::ptSiemensTera})
+        registerRow(type, 0, "ENTEGRASYON = 'E'");
+    for (const auto& [type, sub, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(type), sub));
+        demo.execute("DELETE FROM TBLMUHAGEC");
+        prepare(type);
+        engine.EntegrasyonBilgisi.CariHesabi = "120-99";
+        stage('4', "C2", sub, 0, 30);
+        stage('1', "600-01", 'X', 0, sub == 'Y' ? -30 : 30, 0, 0, 0);
+        if (sub == 'K') stage('3', payment("KS01", "01"), 'K', 0, 30);
+        EXPECT_TRUE(engine.PosSatislariniIsle(true, 17, 1));
+        EXPECT_THAT(demo.rows("SELECT KOD, ACIKLAMA, KS_KOD, TUTAR FROM TBLMUHAGEC"),
+                    testing::UnorderedElementsAreArray(expected));
+    }
+}
+
 // An installment that a customer pays at the register leaves the customer; its cash comes in as the receipt's payment.
 // A file of customers pays it into the register's cash box. Either way the ledger balances without a rounding record.
 TEST_F(PosPosting, AnInstallmentIsPaidOffTheCustomerAndIntoCash) {

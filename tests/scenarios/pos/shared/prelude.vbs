@@ -1,6 +1,6 @@
 ' The shop of the registers' sample days: branch 0, whose register 1 sends its file into folder 000001. Amounts of
 ' the files are whole units (YEDEK6), VAT slots 1 to 6 of a register are 1, 8, 18, 20, 0 and 20 % (slot 6, which
-' IBM POS fills, has no VAT account of its own), and the company's rates are those of the samples. Sales go to
+' IBM POS fills, shares the account of slot 4), and the company's rates are those of the samples. Sales go to
 ' 600-01-001 and VAT to 391-01-00n; payment type 01 is cash box 00 (100-01-001), type 02 the card customer C2
 ' (120-02), type 03 a credit sale (VR) to the customer of the receipt.
 

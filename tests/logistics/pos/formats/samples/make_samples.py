@@ -128,15 +128,15 @@ write("ibm_sps.dat", [
     sps("0").put(12, "0").put(22, "20260314"),
     sps_sale("00000000000000SPS001", 10, 3, 18),
     sps_sale("00000018690000000024", 25, 0, 8, weighed="1", weight=500),
-    sps("2").put(14, 1, 9).put(32, "100").put(35, "00"),
+    sps("2").put(14, 5, 9).put(32, "100").put(35, "00"),
     sps_sale("00000000000000SPS001", 10, 1, 18, voided="1"),
     sps("2").put(14, 9, 9).put(32, "000").put(35, "01"),
-    sps("3").put(11, "01").put(13, 30, 9).put(44, "0"),
+    sps("3").put(11, "01").put(13, 26, 9).put(44, "0"),
     sps("3").put(11, "02").put(13, 6, 9).put(44, "0"),
     # A return, paid out in two lines.
     sps("0").put(12, "1").put(22, "20260314"),
     sps_sale("00000000000000SPS001", 10, 2, 18),
-    sps("3").put(11, "01").put(13, 20, 9).put(44, "0"),
+    sps("3").put(11, "01").put(13, 15, 9).put(44, "0"),
     sps("3").put(11, "02").put(13, 5, 9).put(44, "0"),
 ])
 
@@ -160,7 +160,7 @@ write("ibm_pos.dat", [
     Line("4").put(2, 5.5, 10),
     Line("5").put(2, 2, 10),
     Line("6").put(2, "01").put(4, 20, 10).put(32, "0"),
-    Line("6").put(2, "02").put(4, 11.5, 10).put(32, "0"),
+    Line("6").put(2, "02").put(4, 9.7, 10).put(32, "0"),
     # A return: its payment line pays nothing, its payment-out line pays it back.
     ibm_pos_header("4"),
     ibm_pos_sale("000000POS001", 10, 1, "03"),
@@ -195,7 +195,7 @@ write("interpos.dat", [
     interpos(6).put(16, "SAT").put(32, "3.00".rjust(10)),
     interpos(6).put(16, "TOP").put(32, "5.00".rjust(10)),
     interpos(10).put(27, "1").put(32, "30.00".rjust(9)),
-    interpos(9).put(32, "12.00".rjust(9)),
+    interpos(9).put(32, "12.30".rjust(9)),
     # A return.
     interpos(24),
     interpos_sale(25, 1, "100002", "02", 20),
@@ -246,7 +246,7 @@ write("ncr7400.dat", [
     # A return, paid out in two lines.
     ncr_header("05"),
     ncr_item(), ncr_amount(10, 1, "N1"),
-    ncr_payment("01", 10),
+    ncr_payment("01", 6),
     ncr_payment("02", 4),
     # A receipt of transaction code 12, and a cancelled one.
     ncr_header("12"),
@@ -323,7 +323,7 @@ write("bbc.dat", [
     bbc_sale("B2", 2, 1500, 1500, weighed="1"),
     bbc_sale("B1", 3, 1, 1500, kind="!#"),
     Line("+").put(3, "01").put(12, 2000, 8),
-    Line("+").put(3, "02").put(12, 1000, 8),
+    Line("+").put(3, "02").put(12, 1500, 8),
     Line("-").put(12, 500, 8),
     Line("@ kasiyer 7"),
     bbc_end(),
