@@ -37,6 +37,7 @@ Plan Binder::plan(const ast::Merge& merge) {
     const auto tables = commonTables(merge.with);
     const auto object = find(merge.target);
     if (object && object->type == ObjectType::view) failUnsupported(merge.target.position, "MERGE into a view");
+    if (findCommonTable(merge.target)) failUnsupported(merge.target.position, "MERGE into a common table expression");
     const Rows into{.name = &merge.target, .target = target(merge.target)};
 
     auto targetRows = into.target.source;

@@ -66,6 +66,8 @@ private:
         std::string filter;
         /// The part of it that WITH CHECK OPTION covers.
         std::string checkedFilter;
+        /// Its columns may be windowed, which SQLite computes only in a query of their own.
+        bool derived = false;
 
         /// The index in `table` of a column of `source`.
         std::size_t storedColumn(std::string_view name) const;
@@ -255,6 +257,7 @@ private:
     // bind_writes.cpp
     Target target(const ast::ObjectName& name);
     Target viewTarget(const Object& view);
+    Target commonTableTarget(const ast::CommonTable& table);
     Rows rows(const ast::ObjectName& name, std::span<const ast::TableSource> tables);
     Source joinedTarget(Rows& rows);
     std::string rowFilter(const Rows& rows, const ast::Expression* where);
@@ -272,7 +275,8 @@ private:
     std::string omittedSql(const Object& table, std::size_t index, std::string_view row);
     std::string valuesSql(const Object& table, const std::vector<std::size_t>& columns,
                           const std::vector<std::vector<ast::Expression>>& rows);
-    std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection);
+    std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection,
+                            const ast::Expression* top = nullptr);
     /// INSERT of the rows of a Selection that reads rows in memory, as OUTPUT INTO and INSERT EXEC write them.
     Plan planInsertOf(const ast::ObjectName& table, std::span<const std::string> columns, const Selection& rows);
     std::string insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows);
