@@ -66,7 +66,7 @@ Plan Binder::plan(const ast::Merge& merge) {
     for (const auto& clause : merge.clauses) actions->changesTarget.push_back(clause.action != MergeAction::insert);
     if (merge.output) {
         actions->output =
-            std::make_unique<Plan>(Binder{context_}.planOutput(*merge.output, *into.target.table, {}, false));
+            std::make_unique<Plan>(Binder{context_}.planOutput(*merge.output, *into.target.table, {}, {}));
         std::ranges::copy(actions->output->guards, std::back_inserter(plan_.guards));
     }
     plan_.merge = std::move(actions);

@@ -214,7 +214,7 @@ Plan Binder::plan(const ast::Update& update) {
                             : fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
                                           table.sql(), settings([](auto i) { return columnSql("changes", i); }),
                                           changes.sql(), columnSql("changes", assigned.size()));
-    auto result = finishWrite(affected, WriteKind::update, assigned, sql, update.output);
+    auto result = finishWrite(affected, WriteKind::update, assigned, sql, update.output, filter);
     result.write->rowByRow = {
         changes.sql(), changes.columns.size(),
         fmt::format("UPDATE {} SET {} WHERE _rowid_ = ?", table.sql(), settings([](auto) { return "?"; }))};
@@ -229,11 +229,12 @@ Plan Binder::plan(const ast::Delete& removal) {
     const auto filter = rowFilter(affected, removal.where.get());
     const auto limit = rowLimit(removal.top.get());
     if (removal.from.empty() && limit.empty() && !affected.target.derived && !readsAgain(table))
-        return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter, removal.output);
+        return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter, removal.output,
+                           filter);
     return finishWrite(affected, WriteKind::remove, {},
                        fmt::format("DELETE FROM {} WHERE _rowid_ IN (SELECT {} FROM {}{}{})", table.sql(),
                                    affected.rowId, affected.from, filter, limit),
-                       removal.output);
+                       removal.output, filter);
 }
 
 std::string Binder::assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column) {
@@ -251,7 +252,7 @@ std::string Binder::defaultSql(const TableColumn& column) {
 }
 
 Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
-                         const std::string& sql, const std::optional<ast::Output>& output) {
+                         const std::string& sql, const std::optional<ast::Output>& output, const std::string& filter) {
     requireChange(rows, kind);
     const auto& table = rows.target.table;
     const auto identity = table->identityColumn();
@@ -264,12 +265,31 @@ Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std
         fail(failure::outputWithTriggers, table->name);
     if (output) {
         write.keepsOutput = true;
-        write.output = std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, rows.item));
+        const auto joined = rows.item ? joinedSources(rows) : std::vector<Source>{};
+        if (!joined.empty()) write.joinedRows = joinedRows(rows, joined, filter);
+        write.output = std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, joined));
         // The plan serves only where its OUTPUT's would.
         std::ranges::copy(write.output->guards, std::back_inserter(plan_.guards));
     }
     plan_.write = std::move(write);
     return finish(sql);
+}
+
+std::vector<Source> Binder::joinedSources(const Rows& rows) const {
+    const auto& target = rows.item->alias.empty() ? rows.item->name.name : rows.item->alias;
+    std::vector<Source> joined;
+    for (const auto& source : scope_->sources)
+        if (!sameText(source.name, target)) joined.push_back(source);
+    return joined;
+}
+
+/// One row for each row written, with the rows of the other tables that it was joined to, should it be joined to many.
+JoinedRows Binder::joinedRows(const Rows& rows, std::span<const Source> joined, const std::string& filter) {
+    Selection read{.rest = " FROM " + rows.from + filter};
+    for (const auto& source : joined)
+        for (const auto& column : source.columns) read.columns.push_back({.value = column.value});
+    read.columns.push_back({.value = {rows.rowId, bigIntType}});
+    return {read.sql(), read.columns.size()};
 }
 
 Plan Binder::planCheck(const ast::ObjectName& view) {

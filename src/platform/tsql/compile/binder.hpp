@@ -265,8 +265,11 @@ private:
     bool readsAgain(const Object& table) const;
     std::string assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column);
     std::string defaultSql(const TableColumn& column);
+    /// `filter` is the WHERE of a write with FROM, whose other tables its OUTPUT may name.
     Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned, const std::string& sql,
-                     const std::optional<ast::Output>& output = {});
+                     const std::optional<ast::Output>& output = {}, const std::string& filter = {});
+    std::vector<Source> joinedSources(const Rows& rows) const;
+    static JoinedRows joinedRows(const Rows& rows, std::span<const Source> joined, const std::string& filter);
     Plan planCheck(const ast::ObjectName& view);
 
     // bind_inserts.cpp
@@ -282,7 +285,9 @@ private:
     std::string insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows);
 
     // bind_outputs.cpp
-    Plan planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind, bool joined);
+    Plan planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind,
+                    std::span<const Source> joined);
+    std::string joinedOutput(std::span<const Source> joined, const std::string& rowId);
     TypedSql bind(const ast::MergeActionName& action);
 
     // bind_merges.cpp

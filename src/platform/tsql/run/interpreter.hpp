@@ -195,6 +195,7 @@ private:
     void writeInstead(Plan& plan);
     std::int64_t runWrite(Plan& plan, Changes& changes);
     std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
+    std::shared_ptr<MemoryRows> joinedRows(const Plan& plan);
     void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
     void giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows);
     void fireTriggers(const Changes& changes, std::int64_t count);
