@@ -91,6 +91,12 @@ inline constexpr Failure unnamedColumn{{"42000", 8155}, "No column name was spec
 inline constexpr Failure repeatedColumn{{"42000", 8156}, "The column '{}' was specified multiple times for '{}'."};
 inline constexpr Failure unevenColumnList{{"42000", 8158},
                                           "'{}' does not have as many columns as were specified in the column list."};
+inline constexpr Failure misplacedIdentity{
+    {"42000", 177}, "The IDENTITY function can only be used when the SELECT statement has an INTO clause."};
+inline constexpr Failure inheritedIdentity{
+    {"42000", 8108},
+    "Cannot add identity column, using the SELECT INTO statement, to table '{}', "
+    "which already has column '{}' that inherits the identity property."};
 inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause contains an invalid value."};
 inline constexpr Failure negativeOffset{{"42000", 10742},
                                         "The offset specified in a OFFSET clause may not be negative."};

@@ -74,6 +74,7 @@ Plan Binder::plan(const ast::Insert& insert) {
 
 Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
     const Rows into{.name = &name, .target = target(name)};
+    fillsTable_ = true;
     const auto& table = *into.target.table;
     std::vector<std::size_t> columns(table.columns.size());
     std::iota(columns.begin(), columns.end(), std::size_t{0});

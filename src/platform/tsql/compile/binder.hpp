@@ -48,6 +48,8 @@ public:
     /// The columns of a table that would hold the result. `names`, unless empty, replace the query's own.
     std::vector<TableColumn> describe(const ast::Query& query, std::string_view owner,
                                       std::span<const std::string> names = {});
+    /// Of SELECT INTO, whose query may number its rows with the function IDENTITY.
+    std::vector<TableColumn> describeFill(const ast::Query& query, std::string_view owner);
     /// A condition on one row of a table, for CHECK or a filtered index.
     std::string rowCondition(const Object& table, const ast::Expression& test);
     /// The value of a computed column, on one row of a table.
@@ -187,6 +189,7 @@ private:
     TypedSql rankingSql(const ast::Call& call);
     std::string windowSql(const ast::Window& window);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
+    TypedSql rowNumbering(const ast::Call& call, ast::Position position);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);
     std::string callSql(ObjectPtr function, std::span<const ast::Expression> arguments);
     Input argumentInput(const ast::Expression& argument);
@@ -326,6 +329,10 @@ private:
     bool scalarOnly_ = false;
     /// Within the arguments or the window of a windowed function.
     bool inWindow_ = false;
+    /// Binding the query of SELECT INTO, and what its function IDENTITY gives, once bound.
+    bool fillsTable_ = false;
+    std::optional<ast::Identity> numbering_;
+    std::string numberingSql_;
 };
 
 bool firesOn(const ast::CreateTrigger& trigger, WriteKind kind);

@@ -79,7 +79,7 @@ void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {
     WriteScope scope{link_.handle(), definer().placeOf(table).database()};
-    definer().createTable(table, binder().describe(query, table.name));
+    definer().createTable(table, binder().describeFill(query, table.name));
     auto fill = binder().planFill(table, query);
     // Bound and checked all the same; SQLite would find no row either, but only after preparing a read of the source.
     if (takesNoRow(query))
