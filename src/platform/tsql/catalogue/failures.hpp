@@ -238,6 +238,9 @@ inline constexpr Failure fetchWidth{
     {"42000", 16924},
     "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns."};
 
+inline constexpr Failure forwardOnly{{"42000", 16911},
+                                     "fetch: The fetch type {} cannot be used with forward only cursors."};
+
 // Definitions
 inline constexpr Failure objectExists{{"42S01", 2714}, "There is already an object named '{}' in the database."};
 inline constexpr Failure indexExists{

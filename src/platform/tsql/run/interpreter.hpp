@@ -144,6 +144,7 @@ private:
     /// The cursors that hold the one of that name.
     Cursors& cursorsWith(const ast::CursorName& name);
     void open(Cursor& cursor);
+    std::optional<std::int64_t> fetchedRow(const ast::Fetch& fetch, const Cursor& cursor, std::int64_t count);
 
     // session_statements.cpp
     void perform(const ast::SetSwitches& switches, const ast::Statement& statement);
