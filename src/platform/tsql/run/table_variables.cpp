@@ -54,7 +54,12 @@ void Interpreter::restoreTableVariables(const std::vector<KeptTable>& kept) {
 }
 
 void Interpreter::rollBack(std::string_view name) {
-    auto kept = keepTableVariables();
+    std::vector<KeptTable> kept;
+    try {
+        kept = keepTableVariables();
+    } catch (const Exception&) {
+        // A handle that can no longer read must still be able to roll back; the table variables go with it.
+    }
     link_.rollbackStatement(name);
     engine_.catalogues.temporary().forget();
     restoreTableVariables(kept);
