@@ -265,9 +265,21 @@ Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std
         fail(failure::outputWithTriggers, table->name);
     if (output) {
         write.keepsOutput = true;
+        const auto planOutput = [&](std::span<const Source> joined) {
+            return std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, joined));
+        };
         const auto joined = rows.item ? joinedSources(rows) : std::vector<Source>{};
-        if (!joined.empty()) write.joinedRows = joinedRows(rows, joined, filter);
-        write.output = std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, joined));
+        try {
+            write.output = planOutput({});
+        } catch (const db::Error& error) {
+            // Only an OUTPUT that names the other tables costs a read of their rows before the write.
+            const auto number = error.first().number;
+            if (joined.empty() ||
+                (number != failure::unboundIdentifier.code.number && number != failure::invalidColumn.code.number))
+                throw;
+            write.joinedRows = joinedRows(rows, joined, filter);
+            write.output = planOutput(joined);
+        }
         // The plan serves only where its OUTPUT's would.
         std::ranges::copy(write.output->guards, std::back_inserter(plan_.guards));
     }
