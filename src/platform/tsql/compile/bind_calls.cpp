@@ -211,8 +211,8 @@ TypedSql Binder::rowNumbering(const ast::Call& call, ast::Position position) {
         };
         identity = {whole(call.arguments[0]), whole(call.arguments[1])};
     }
-    if (identity.step == 0 || std::abs(identity.seed) > mostExact || std::abs(identity.step) > mostExact)
-        failUnsupported(position, "An identity beyond 2^53 or that does not count");
+    if (identity.step < 1 || identity.step > mostExact || std::abs(identity.seed) > mostExact)
+        failUnsupported(position, "An identity that counts down, or in numbers beyond 2^53,");
     numbering_ = identity;
     numberingSql_ = fmt::format("(row_number() OVER () * {} + {})", identity.step, identity.seed - identity.step);
     return {numberingSql_, bigIntType};

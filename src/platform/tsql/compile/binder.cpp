@@ -135,6 +135,9 @@ std::vector<TableColumn> Binder::describe(const ast::Query& statement, std::stri
             column.identity = bound.table->columns[bound.index].identity;
         }
         if (numbering_ && bound.value.sql.find(numberingSql_) != std::string::npos) {
+            const auto& type = column.type;
+            const bool whole = type.kind == TypeKind::decimal ? type.scale == 0 : type.isInteger();
+            if (!whole || type.kind == TypeKind::bit) fail(failure::invalidIdentity, column.name);
             column.identity = numbering_;
             column.nullable = false;
         }
