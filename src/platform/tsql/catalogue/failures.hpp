@@ -91,6 +91,12 @@ inline constexpr Failure unnamedColumn{{"42000", 8155}, "No column name was spec
 inline constexpr Failure repeatedColumn{{"42000", 8156}, "The column '{}' was specified multiple times for '{}'."};
 inline constexpr Failure unevenColumnList{{"42000", 8158},
                                           "'{}' does not have as many columns as were specified in the column list."};
+inline constexpr Failure misplacedIdentity{
+    {"42000", 177}, "The IDENTITY function can only be used when the SELECT statement has an INTO clause."};
+inline constexpr Failure inheritedIdentity{
+    {"42000", 8108},
+    "Cannot add identity column, using the SELECT INTO statement, to table '{}', "
+    "which already has column '{}' that inherits the identity property."};
 inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause contains an invalid value."};
 inline constexpr Failure negativeOffset{{"42000", 10742},
                                         "The offset specified in a OFFSET clause may not be negative."};
@@ -231,6 +237,9 @@ inline constexpr Failure cursorClosed{{"24000", 16917}, "Cursor is not open."};
 inline constexpr Failure fetchWidth{
     {"42000", 16924},
     "Cursorfetch: The number of variables declared in the INTO list must match that of selected columns."};
+
+inline constexpr Failure forwardOnly{{"42000", 16911},
+                                     "fetch: The fetch type {} cannot be used with forward only cursors."};
 
 // Definitions
 inline constexpr Failure objectExists{{"42S01", 2714}, "There is already an object named '{}' in the database."};

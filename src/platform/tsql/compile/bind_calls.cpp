@@ -40,6 +40,8 @@ void requireArguments(const ast::Call& call, std::size_t least, std::size_t most
 
 TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
     const auto& name = call.function.name;
+    if (call.function.schema.empty() && call.function.database.empty() && sameText(name, "IDENTITY"))
+        return rowNumbering(call, position);
     if (call.window) return windowed(call, position);
     if (!call.function.schema.empty() || !call.function.database.empty()) {
         const auto function = find(call.function);
@@ -192,6 +194,28 @@ Input Binder::argumentInput(const ast::Expression& argument) {
     if (!input) failUnsupported(argument.position, "An expression as the argument of a procedure");
     input->negated = sign != nullptr;
     return std::move(*input);
+}
+
+/// IDENTITY(type, seed, step) of SELECT INTO numbers the rows as they are written, in no order that one can choose.
+TypedSql Binder::rowNumbering(const ast::Call& call, ast::Position position) {
+    constexpr std::int64_t mostExact = std::int64_t{1} << 53;
+    if (!fillsTable_ || call.window || call.star || (!call.arguments.empty() && call.arguments.size() != 2))
+        fail(failure::misplacedIdentity);
+    ast::Identity identity;
+    if (!call.arguments.empty()) {
+        const auto whole = [](const ast::Expression& argument) {
+            const auto* literal = std::get_if<ast::Literal>(&argument.node);
+            const auto* value = literal ? std::get_if<std::int64_t>(&literal->value) : nullptr;
+            if (!value) fail(failure::misplacedIdentity);
+            return *value;
+        };
+        identity = {whole(call.arguments[0]), whole(call.arguments[1])};
+    }
+    if (identity.step < 1 || identity.step > mostExact || std::abs(identity.seed) > mostExact)
+        failUnsupported(position, "An identity that counts down, or in numbers beyond 2^53,");
+    numbering_ = identity;
+    numberingSql_ = fmt::format("(row_number() OVER () * {} + {})", identity.step, identity.seed - identity.step);
+    return {numberingSql_, bigIntType};
 }
 
 } // namespace talvoren::tsql

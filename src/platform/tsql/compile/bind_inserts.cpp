@@ -63,16 +63,18 @@ Plan Binder::plan(const ast::Insert& insert) {
     if (insert.query) {
         const auto selection = query(*insert.query);
         requireWidth(selection.columns.size(), columns.size(), listed);
-        sql = selectedSql(table, columns, selection);
+        sql = selectedSql(table, columns, selection, insert.top.get());
     } else {
         requireWidth(insert.rows.front().size(), columns.size(), listed);
         sql = valuesSql(table, columns, insert.rows);
+        if (insert.top) sql = "SELECT * FROM (" + sql + ")" + rowLimit(insert.top.get());
     }
     return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql, insert.output);
 }
 
 Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
     const Rows into{.name = &name, .target = target(name)};
+    fillsTable_ = true;
     const auto& table = *into.target.table;
     std::vector<std::size_t> columns(table.columns.size());
     std::iota(columns.begin(), columns.end(), std::size_t{0});
@@ -153,7 +155,7 @@ std::string Binder::valuesSql(const Object& table, const std::vector<std::size_t
 }
 
 std::string Binder::selectedSql(const Object& table, const std::vector<std::size_t>& columns,
-                                const Selection& selection) {
+                                const Selection& selection, const ast::Expression* top) {
     auto rows = wrap(selection);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto& column = table.columns[columns[i]];
@@ -164,7 +166,7 @@ std::string Binder::selectedSql(const Object& table, const std::vector<std::size
         rows.columns.push_back(
             {.value = {omittedSql(table, index, "row_number() OVER ()"), table.columns[index].type}});
     if (!plan_.routines.empty()) rows.rest += gatheringFilter(table);
-    return rows.sql() + rowLimit(nullptr);
+    return rows.sql() + rowLimit(top);
 }
 
 } // namespace talvoren::tsql

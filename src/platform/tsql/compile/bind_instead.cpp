@@ -24,7 +24,7 @@ void refuseAround(const ast::ObjectName& view, bool refused, std::string_view co
 } // namespace
 
 std::optional<Binder::Instead> Binder::insteadOf(const ast::ObjectName& name, WriteKind kind) {
-    if (name.name.starts_with('@')) return {};
+    if (name.name.starts_with('@') || findCommonTable(name)) return {};
     const auto view = find(name);
     if (!view || view->type != ObjectType::view) return {};
     auto triggers = view->catalogue->triggersOn(*view);
@@ -56,6 +56,7 @@ std::size_t Binder::viewColumn(const Instead& instead, const std::string& name) 
 /// The columns that it does not list are NULL.
 Plan Binder::planInstead(const ast::Insert& insert, Instead instead) {
     refuseAround(insert.table, insert.output.has_value(), "OUTPUT");
+    refuseAround(insert.table, insert.top != nullptr, "TOP");
     const auto& columns = instead.firing.table->columns;
     const bool onlyDefaults = !insert.query && insert.rows.front().empty();
     std::vector<std::size_t> listed;

@@ -37,6 +37,7 @@ Plan Binder::plan(const ast::Merge& merge) {
     const auto tables = commonTables(merge.with);
     const auto object = find(merge.target);
     if (object && object->type == ObjectType::view) failUnsupported(merge.target.position, "MERGE into a view");
+    if (findCommonTable(merge.target)) failUnsupported(merge.target.position, "MERGE into a common table expression");
     const Rows into{.name = &merge.target, .target = target(merge.target)};
 
     auto targetRows = into.target.source;
@@ -65,7 +66,7 @@ Plan Binder::plan(const ast::Merge& merge) {
     for (const auto& clause : merge.clauses) actions->changesTarget.push_back(clause.action != MergeAction::insert);
     if (merge.output) {
         actions->output =
-            std::make_unique<Plan>(Binder{context_}.planOutput(*merge.output, *into.target.table, {}, false));
+            std::make_unique<Plan>(Binder{context_}.planOutput(*merge.output, *into.target.table, {}, {}));
         std::ranges::copy(actions->output->guards, std::back_inserter(plan_.guards));
     }
     plan_.merge = std::move(actions);

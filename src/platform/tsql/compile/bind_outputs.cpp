@@ -17,9 +17,10 @@ Source changedRows(const Object& table, std::string name, const std::string& ali
 
 } // namespace
 
-/// `kind` is none for a MERGE, which writes rows of each kind. `joined` says that the statement has other tables in
-/// its FROM, which its OUTPUT cannot name here.
-Plan Binder::planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind, bool joined) {
+/// `kind` is none for a MERGE, which writes rows of each kind. `joined` are the other tables of the statement's FROM,
+/// whose rows RowSource::joined has, each with the id of the row written last.
+Plan Binder::planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind,
+                        std::span<const Source> joined) {
     typing_ = Typing::exact;
     const auto alias = newAlias();
     const auto width = table.columns.size();
@@ -29,16 +30,27 @@ Plan Binder::planOutput(const ast::Output& output, const Object& table, std::opt
 
     Selection rows{.rest =
                        fmt::format(" FROM main.{}({}) AS {}", rowTable, static_cast<int>(RowSource::output), alias)};
-    try {
-        rows.columns = selectList(output.items);
-    } catch (const db::Error& error) {
-        if (!joined || error.first().number != failure::unboundIdentifier.code.number) throw;
-        failUnsupported(output.items.front().position, "OUTPUT of the columns of other tables");
-    }
+    if (!joined.empty()) rows.rest += joinedOutput(joined, columnSql(alias, 2 * width + 1));
+    rows.columns = selectList(output.items);
     if (!output.into) return finishQuery(rows);
     auto into = planInsertOf(*output.into, output.columns, rows);
     if (!into.write->firings.empty()) fail(failure::outputIntoTriggers, into.write->table->name);
     return into;
+}
+
+/// A written row may have been joined to none of the other tables' rows, where an outer join kept it.
+std::string Binder::joinedOutput(std::span<const Source> joined, const std::string& rowId) {
+    const auto alias = newAlias();
+    std::size_t column = 0;
+    for (auto source : joined) {
+        for (auto& bound : source.columns) {
+            bound.value.sql = columnSql(alias, column++);
+            bound.nullable = true;
+        }
+        scope_->add(std::move(source));
+    }
+    return fmt::format(" LEFT JOIN main.{}({}) AS {} ON {} = {}", rowTable, static_cast<int>(RowSource::joined), alias,
+                       columnSql(alias, column), rowId);
 }
 
 TypedSql Binder::bind(const ast::MergeActionName&) {

@@ -52,7 +52,7 @@ std::string whereSql(const std::string& condition) {
 Binder::Target Binder::target(const ast::ObjectName& name) {
     if (context_.program && context_.program->isFunction() && !name.name.starts_with('@')) fail(failure::sideEffect);
     // Its rows are not those of the table that may share its name.
-    if (findCommonTable(name)) failUnsupported(name.position, "A write through a common table expression");
+    if (const auto* common = findCommonTable(name)) return commonTableTarget(*common);
     auto object = find(name);
     if (object && object->type == ObjectType::view) return viewTarget(*object);
     if (!object || object->type != ObjectType::table) fail(failure::invalidObject, displayName(name));
@@ -90,6 +90,35 @@ Binder::Target Binder::viewTarget(const Object& view) {
     return result;
 }
 
+/// A common table of one table's rows, such as one that numbers them to find duplicates, writes to that table.
+Binder::Target Binder::commonTableTarget(const ast::CommonTable& table) {
+    const auto* base = onlyTable(*table.query);
+    if (!base) fail(failure::notWritable, table.name);
+    // One that names itself is recursive, and fails as a query of it does.
+    if (base->name.schema.empty() && base->name.database.empty() && sameText(base->name.name, table.name))
+        commonTable(base->name);
+    const auto& select = std::get<ast::Select>(table.query->terms.front());
+    if (select.distinct || select.top || !select.groupBy.empty() || select.having)
+        fail(failure::groupedView, table.name);
+
+    // It sees the common tables before it, and no column of the statement.
+    const ScopedValue visible{commonTables_.count,
+                              static_cast<std::size_t>(&table - commonTables_.with->tables.data())};
+    Scope inside;
+    const ScopedValue scope{scope_, &inside};
+    auto result = target(base->name);
+    if (!base->alias.empty()) result.source.name = base->alias;
+    scope_->add(result.source);
+    if (select.where) result.filter = both(result.filter, condition(*select.where));
+    scope_->clause = Clause::output;
+    result.source.columns = selectList(select.items);
+    if (scope_->aggregates) fail(failure::groupedView, table.name);
+    nameColumns(result.source.columns, table.columns, table.name);
+    result.source.name = table.name;
+    result.derived = true;
+    return result;
+}
+
 std::size_t Binder::Target::storedColumn(std::string_view name) const {
     const auto* column = source.find(name);
     if (!column) fail(failure::invalidColumn, name);
@@ -102,7 +131,12 @@ Binder::Rows Binder::rows(const ast::ObjectName& name, std::span<const ast::Tabl
     const auto* item = findTarget(name, tables);
     Rows rows{.name = item ? &item->name : &name, .item = item};
     rows.target = target(*rows.name);
-    if (!item) {
+    if (!item && rows.target.derived) {
+        auto source = joinedTarget(rows);
+        source.name = rows.target.source.name;
+        rows.from = source.sql;
+        scope_->add(std::move(source));
+    } else if (!item) {
         scope_->add(rows.target.source);
         rows.from = rows.target.source.sql;
         rows.rowId = rows.target.alias + "._rowid_";
@@ -162,7 +196,7 @@ Plan Binder::plan(const ast::Update& update) {
     }
     const auto filter = rowFilter(affected, update.where.get());
     const auto limit = rowLimit(update.top.get());
-    const bool direct = update.from.empty() && limit.empty() && !readsAgain(table);
+    const bool direct = update.from.empty() && limit.empty() && !affected.target.derived && !readsAgain(table);
 
     const auto settings = [&](auto valueOf) {
         std::vector<std::string> list;
@@ -180,7 +214,7 @@ Plan Binder::plan(const ast::Update& update) {
                             : fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
                                           table.sql(), settings([](auto i) { return columnSql("changes", i); }),
                                           changes.sql(), columnSql("changes", assigned.size()));
-    auto result = finishWrite(affected, WriteKind::update, assigned, sql, update.output);
+    auto result = finishWrite(affected, WriteKind::update, assigned, sql, update.output, filter);
     result.write->rowByRow = {
         changes.sql(), changes.columns.size(),
         fmt::format("UPDATE {} SET {} WHERE _rowid_ = ?", table.sql(), settings([](auto) { return "?"; }))};
@@ -194,12 +228,13 @@ Plan Binder::plan(const ast::Delete& removal) {
     const auto& table = *affected.target.table;
     const auto filter = rowFilter(affected, removal.where.get());
     const auto limit = rowLimit(removal.top.get());
-    if (removal.from.empty() && limit.empty() && !readsAgain(table))
-        return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter, removal.output);
+    if (removal.from.empty() && limit.empty() && !affected.target.derived && !readsAgain(table))
+        return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter, removal.output,
+                           filter);
     return finishWrite(affected, WriteKind::remove, {},
                        fmt::format("DELETE FROM {} WHERE _rowid_ IN (SELECT {} FROM {}{}{})", table.sql(),
                                    affected.rowId, affected.from, filter, limit),
-                       removal.output);
+                       removal.output, filter);
 }
 
 std::string Binder::assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column) {
@@ -217,7 +252,7 @@ std::string Binder::defaultSql(const TableColumn& column) {
 }
 
 Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned,
-                         const std::string& sql, const std::optional<ast::Output>& output) {
+                         const std::string& sql, const std::optional<ast::Output>& output, const std::string& filter) {
     requireChange(rows, kind);
     const auto& table = rows.target.table;
     const auto identity = table->identityColumn();
@@ -230,12 +265,43 @@ Plan Binder::finishWrite(const Rows& rows, WriteKind kind, const std::vector<std
         fail(failure::outputWithTriggers, table->name);
     if (output) {
         write.keepsOutput = true;
-        write.output = std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, rows.item));
+        const auto planOutput = [&](std::span<const Source> joined) {
+            return std::make_unique<Plan>(Binder{context_}.planOutput(*output, *table, kind, joined));
+        };
+        const auto joined = rows.item ? joinedSources(rows) : std::vector<Source>{};
+        try {
+            write.output = planOutput({});
+        } catch (const db::Error& error) {
+            // Only an OUTPUT that names the other tables costs a read of their rows before the write.
+            const auto number = error.first().number;
+            if (joined.empty() ||
+                (number != failure::unboundIdentifier.code.number && number != failure::invalidColumn.code.number))
+                throw;
+            write.joinedRows = joinedRows(rows, joined, filter);
+            write.output = planOutput(joined);
+        }
         // The plan serves only where its OUTPUT's would.
         std::ranges::copy(write.output->guards, std::back_inserter(plan_.guards));
     }
     plan_.write = std::move(write);
     return finish(sql);
+}
+
+std::vector<Source> Binder::joinedSources(const Rows& rows) const {
+    const auto& target = rows.item->alias.empty() ? rows.item->name.name : rows.item->alias;
+    std::vector<Source> joined;
+    for (const auto& source : scope_->sources)
+        if (!sameText(source.name, target)) joined.push_back(source);
+    return joined;
+}
+
+/// One row for each row written, with the rows of the other tables that it was joined to, should it be joined to many.
+JoinedRows Binder::joinedRows(const Rows& rows, std::span<const Source> joined, const std::string& filter) {
+    Selection read{.rest = " FROM " + rows.from + filter};
+    for (const auto& source : joined)
+        for (const auto& column : source.columns) read.columns.push_back({.value = column.value});
+    read.columns.push_back({.value = {rows.rowId, bigIntType}});
+    return {read.sql(), read.columns.size()};
 }
 
 Plan Binder::planCheck(const ast::ObjectName& view) {

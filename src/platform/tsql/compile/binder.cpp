@@ -130,11 +130,25 @@ std::vector<TableColumn> Binder::describe(const ast::Query& statement, std::stri
     for (const auto& bound : selection.columns) {
         TableColumn column{bound.name, bound.value.type.kind == TypeKind::null ? intType : bound.value.type,
                            bound.nullable};
-        if (bound.isIdentity() && std::exchange(keepsIdentity, false))
+        if (bound.isIdentity() && std::exchange(keepsIdentity, false)) {
+            if (numbering_) fail(failure::inheritedIdentity, owner, column.name);
             column.identity = bound.table->columns[bound.index].identity;
+        }
+        if (numbering_ && bound.value.sql.find(numberingSql_) != std::string::npos) {
+            const auto& type = column.type;
+            const bool whole = type.kind == TypeKind::decimal ? type.scale == 0 : type.isInteger();
+            if (!whole || type.kind == TypeKind::bit) fail(failure::invalidIdentity, column.name);
+            column.identity = numbering_;
+            column.nullable = false;
+        }
         columns.push_back(std::move(column));
     }
     return columns;
+}
+
+std::vector<TableColumn> Binder::describeFill(const ast::Query& query, std::string_view owner) {
+    fillsTable_ = true;
+    return describe(query, owner);
 }
 
 std::string Binder::rowCondition(const Object& table, const ast::Expression& test) {

@@ -48,6 +48,8 @@ public:
     /// The columns of a table that would hold the result. `names`, unless empty, replace the query's own.
     std::vector<TableColumn> describe(const ast::Query& query, std::string_view owner,
                                       std::span<const std::string> names = {});
+    /// Of SELECT INTO, whose query may number its rows with the function IDENTITY.
+    std::vector<TableColumn> describeFill(const ast::Query& query, std::string_view owner);
     /// A condition on one row of a table, for CHECK or a filtered index.
     std::string rowCondition(const Object& table, const ast::Expression& test);
     /// The value of a computed column, on one row of a table.
@@ -66,6 +68,8 @@ private:
         std::string filter;
         /// The part of it that WITH CHECK OPTION covers.
         std::string checkedFilter;
+        /// Its columns may be windowed, which SQLite computes only in a query of their own.
+        bool derived = false;
 
         /// The index in `table` of a column of `source`.
         std::size_t storedColumn(std::string_view name) const;
@@ -185,6 +189,7 @@ private:
     TypedSql rankingSql(const ast::Call& call);
     std::string windowSql(const ast::Window& window);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
+    TypedSql rowNumbering(const ast::Call& call, ast::Position position);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);
     std::string callSql(ObjectPtr function, std::span<const ast::Expression> arguments);
     Input argumentInput(const ast::Expression& argument);
@@ -255,6 +260,7 @@ private:
     // bind_writes.cpp
     Target target(const ast::ObjectName& name);
     Target viewTarget(const Object& view);
+    Target commonTableTarget(const ast::CommonTable& table);
     Rows rows(const ast::ObjectName& name, std::span<const ast::TableSource> tables);
     Source joinedTarget(Rows& rows);
     std::string rowFilter(const Rows& rows, const ast::Expression* where);
@@ -262,8 +268,11 @@ private:
     bool readsAgain(const Object& table) const;
     std::string assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column);
     std::string defaultSql(const TableColumn& column);
+    /// `filter` is the WHERE of a write with FROM, whose other tables its OUTPUT may name.
     Plan finishWrite(const Rows& rows, WriteKind kind, const std::vector<std::size_t>& assigned, const std::string& sql,
-                     const std::optional<ast::Output>& output = {});
+                     const std::optional<ast::Output>& output = {}, const std::string& filter = {});
+    std::vector<Source> joinedSources(const Rows& rows) const;
+    static JoinedRows joinedRows(const Rows& rows, std::span<const Source> joined, const std::string& filter);
     Plan planCheck(const ast::ObjectName& view);
 
     // bind_inserts.cpp
@@ -272,13 +281,16 @@ private:
     std::string omittedSql(const Object& table, std::size_t index, std::string_view row);
     std::string valuesSql(const Object& table, const std::vector<std::size_t>& columns,
                           const std::vector<std::vector<ast::Expression>>& rows);
-    std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection);
+    std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection,
+                            const ast::Expression* top = nullptr);
     /// INSERT of the rows of a Selection that reads rows in memory, as OUTPUT INTO and INSERT EXEC write them.
     Plan planInsertOf(const ast::ObjectName& table, std::span<const std::string> columns, const Selection& rows);
     std::string insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows);
 
     // bind_outputs.cpp
-    Plan planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind, bool joined);
+    Plan planOutput(const ast::Output& output, const Object& table, std::optional<WriteKind> kind,
+                    std::span<const Source> joined);
+    std::string joinedOutput(std::span<const Source> joined, const std::string& rowId);
     TypedSql bind(const ast::MergeActionName& action);
 
     // bind_merges.cpp
@@ -317,6 +329,10 @@ private:
     bool scalarOnly_ = false;
     /// Within the arguments or the window of a windowed function.
     bool inWindow_ = false;
+    /// Binding the query of SELECT INTO, and what its function IDENTITY gives, once bound.
+    bool fillsTable_ = false;
+    std::optional<ast::Identity> numbering_;
+    std::string numberingSql_;
 };
 
 bool firesOn(const ast::CreateTrigger& trigger, WriteKind kind);

@@ -50,7 +50,7 @@ inline constexpr const char* rowTable = "tsql_rows";
 /// `output` holds the rows that a statement with OUTPUT wrote: the old values of the table's columns, the new ones, and
 /// what was done to the row, as $action says it.
 /// `merged` holds what a MERGE found for each row: the id of the target's row, the clause that acts on it, the values.
-enum class RowSource { inserted, deleted, returned, output, merged };
+enum class RowSource { inserted, deleted, returned, output, merged, joined };
 inline constexpr std::size_t maxColumns = 1024;
 
 /// Of @@IDENTITY.
@@ -138,6 +138,13 @@ struct RowByRow {
     std::string update;
 };
 
+/// The rows of the other tables of a write's FROM, for an OUTPUT that names them. Selected from the plan's inputs
+/// before the write; the id of the written row is last.
+struct JoinedRows {
+    std::string select;
+    std::size_t width = 0;
+};
+
 struct Write {
     ObjectPtr table;
     WriteKind kind;
@@ -147,6 +154,7 @@ struct Write {
     /// For a view WITH CHECK OPTION: returns a row if the row with the id ?1 fails its filter.
     std::unique_ptr<struct Plan> check;
     std::optional<RowByRow> rowByRow;
+    std::optional<JoinedRows> joinedRows;
     /// Of the OUTPUT clause: a query over `RowSource::output`, or an INSERT of its rows.
     std::unique_ptr<struct Plan> output;
     /// Whether the rows for `RowSource::output` are kept, here or for a MERGE.

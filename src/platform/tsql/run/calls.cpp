@@ -13,6 +13,7 @@ std::string textOrEmpty(const db::Value& value) {
 void Interpreter::runNested(Frame& frame, Options options) {
     if (depth_ == maxCallDepth) fail(failure::nestedTooDeep);
     const ScopedValue deeper{depth_, depth_ + 1};
+    frame.caller = frame_;
     const ScopedValue current{frame_, &frame};
     const ScopedValue own{state_.options, options};
     const ScopedValue scopeIdentity{state_.scopeIdentity, {}};
@@ -35,7 +36,7 @@ void Interpreter::endFailedRoutine(Frame& frame, int transactions) {
     abortTransaction_ = abortTransaction_ || state_.options.abortOnError;
     // The rollback of a trigger's statement takes all of this with it.
     if (triggerDepth_ > 0) return;
-    if (transactions == 0 && link_.transactionCount() > 0) link_.rollbackStatement();
+    if (transactions == 0 && link_.transactionCount() > 0) rollBack();
     while (link_.transactionCount() > transactions) link_.commitStatement();
     try {
         dropTemporaryTables(frame.temporaryTables);

@@ -31,10 +31,10 @@ void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* da
     ++appended.count;
 }
 
-void appendOutput(Changes& changes, sqlite3* database, WriteKind kind) {
+void appendOutput(Changes& changes, sqlite3* database, WriteKind kind, std::int64_t rowId) {
     const auto& table = *changes.write.table;
     const auto width = table.columns.size();
-    auto& output = rowsOf(changes.output, 2 * width + 1);
+    auto& output = rowsOf(changes.output, 2 * width + 2);
     for (std::size_t i = 0; i < width; ++i)
         output.cells.push_back(kind == WriteKind::insert ? db::Value{}
                                                          : cell(table, i, database, sqlite3_preupdate_old));
@@ -42,6 +42,7 @@ void appendOutput(Changes& changes, sqlite3* database, WriteKind kind) {
         output.cells.push_back(kind == WriteKind::remove ? db::Value{}
                                                          : cell(table, i, database, sqlite3_preupdate_new));
     output.cells.emplace_back(std::string{statementName(kind)});
+    output.cells.emplace_back(rowId);
     ++output.count;
 }
 
@@ -49,7 +50,7 @@ void record(Changes& changes, sqlite3* database, WriteKind kind, std::string_vie
     const auto& write = changes.write;
     const bool own = kind == write.kind && table == write.table->storageName();
     if (write.check && own) changes.rowIds.push_back(rowId);
-    if (write.keepsOutput && own) appendOutput(changes, database, kind);
+    if (write.keepsOutput && own) appendOutput(changes, database, kind, rowId);
     for (std::size_t i = 0; i < write.firings.size(); ++i) {
         const auto& firing = write.firings[i];
         if (firing.kind != kind || firing.table->storageName() != table) continue;

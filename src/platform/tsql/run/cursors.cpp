@@ -1,6 +1,9 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/run/interpreter.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace talvoren::tsql {
 
 void Interpreter::perform(const ast::DeclareCursor& declare) {
@@ -11,7 +14,7 @@ void Interpreter::perform(const ast::DeclareCursor& declare) {
         const auto type = input.target.value_or(typeOf(input));
         input = {.kind = Input::Kind::constant, .value = valueOf(input), .type = type};
     }
-    cursors.emplace(declare.name, Cursor{std::move(plan)});
+    cursors.emplace(declare.name, Cursor{.plan = std::move(plan), .scroll = declare.scroll});
 }
 
 Cursors& Interpreter::cursorsWith(const ast::CursorName& name) {
@@ -38,7 +41,38 @@ void Interpreter::perform(const ast::CursorStatement& statement) {
 
 void Interpreter::open(Cursor& cursor) {
     cursor.rows = fetchAll(*cursor.plan);
-    cursor.next = 0;
+    cursor.current = -1;
+}
+
+namespace {
+
+constexpr std::array moveNames{"NEXT", "PRIOR", "FIRST", "LAST", "ABSOLUTE", "RELATIVE"};
+
+} // namespace
+
+/// The row that FETCH moves to, which may lie before the first or after the last; none for a count that is NULL.
+std::optional<std::int64_t> Interpreter::fetchedRow(const ast::Fetch& fetch, const Cursor& cursor, std::int64_t count) {
+    if (fetch.move != ast::FetchMove::next && !cursor.scroll)
+        fail(failure::forwardOnly, moveNames.at(static_cast<std::size_t>(fetch.move)));
+    std::int64_t steps = 0;
+    if (fetch.count) {
+        const auto given = evaluate(*fetch.count).value;
+        if (const auto* whole = std::get_if<std::int64_t>(&given))
+            steps = std::clamp(*whole, -count - 1, count + 1);
+        else if (const auto* real = std::get_if<double>(&given))
+            steps = std::clamp(static_cast<std::int64_t>(std::clamp(*real, -1e15, 1e15)), -count - 1, count + 1);
+        else
+            return {};
+    }
+    switch (fetch.move) {
+    case ast::FetchMove::next: return cursor.current + 1;
+    case ast::FetchMove::prior: return cursor.current - 1;
+    case ast::FetchMove::first: return 0;
+    case ast::FetchMove::last: return count - 1;
+    case ast::FetchMove::absolute: return steps >= 0 ? steps - 1 : count + steps;
+    case ast::FetchMove::relative: return cursor.current + steps;
+    }
+    return {};
 }
 
 void Interpreter::perform(const ast::Fetch& fetch) {
@@ -48,10 +82,14 @@ void Interpreter::perform(const ast::Fetch& fetch) {
     const auto width = plan.types.size();
     if (!fetch.into.empty() && fetch.into.size() != width) fail(failure::fetchWidth);
 
-    const bool found = (cursor.next + 1) * width <= cursor.rows->size();
+    const auto count = static_cast<std::int64_t>(width == 0 ? 0 : cursor.rows->size() / width);
+    const auto target = fetchedRow(fetch, cursor, count);
+    if (target) cursor.current = std::clamp(*target, std::int64_t{-1}, count);
+    const bool found = target && cursor.current >= 0 && cursor.current < count;
     state_.fetchStatus = found ? 0 : -1;
     state_.rowCount = found ? 1 : 0;
-    const auto row = found ? std::span{*cursor.rows}.subspan(cursor.next++ * width, width) : std::span<db::Value>{};
+    const auto row = found ? std::span{*cursor.rows}.subspan(static_cast<std::size_t>(cursor.current) * width, width)
+                           : std::span<db::Value>{};
     if (fetch.into.empty()) {
         giveResult(plan, {row.begin(), row.end()});
         return;

@@ -10,8 +10,9 @@ namespace talvoren::tsql {
 struct Cursor {
     std::unique_ptr<Plan> plan;
     std::optional<std::vector<db::Value>> rows;
-    /// The row that FETCH NEXT gives.
-    std::size_t next = 0;
+    bool scroll = false;
+    /// The row fetched last: -1 before the first, the count of rows after the last.
+    std::int64_t current = -1;
 };
 
 using Cursors = ByName<Cursor>;

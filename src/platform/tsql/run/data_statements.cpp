@@ -79,7 +79,7 @@ void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {
     WriteScope scope{link_.handle(), definer().placeOf(table).database()};
-    definer().createTable(table, binder().describe(query, table.name));
+    definer().createTable(table, binder().describeFill(query, table.name));
     auto fill = binder().planFill(table, query);
     // Bound and checked all the same; SQLite would find no row either, but only after preparing a read of the source.
     if (takesNoRow(query))
@@ -153,6 +153,8 @@ std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
         return nullptr;
     }
     Changes changes{write};
+    // Read before the write changes or removes the rows that they were joined to.
+    const ScopedValue joined{engine_.rows.joined, write.joinedRows ? joinedRows(plan) : engine_.rows.joined};
     std::int64_t count = 0;
     try {
         count = runWrite(plan, changes);
@@ -180,6 +182,20 @@ std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
     }
     changes.clear();
     return updateRowByRow(plan, changes);
+}
+
+std::shared_ptr<MemoryRows> Interpreter::joinedRows(const Plan& plan) {
+    const auto& parts = *plan.write->joinedRows;
+    Statement select{link_.handle(), parts.select};
+    for (int i = 0; i < select.parameterCount(); ++i)
+        select.bind(i + 1, valueOf(plan.inputs[static_cast<std::size_t>(i)]));
+    auto rows = std::make_shared<MemoryRows>();
+    rows->width = parts.width;
+    for (auto& row : rowsById(select, parts.width)) {
+        std::ranges::move(row, std::back_inserter(rows->cells));
+        ++rows->count;
+    }
+    return rows;
 }
 
 /// SQLite checks a key at each row. So the rows whose new key is still taken wait until the others have moved.

@@ -50,7 +50,7 @@ void Interpreter::endFailedBatch(const Options& before) {
     // A table variable that a function made may have been undone with the statement that called it.
     engine_.catalogues.temporary().forget();
     if ((rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError) && link_.transactionCount() > 0)
-        link_.rollbackStatement();
+        rollBack();
 }
 
 Interpreter::Flow Interpreter::run(std::span<const ast::Statement> statements) {

@@ -82,6 +82,8 @@ private:
         /// The temporary tables that it created, which end with it.
         TemporaryTables temporaryTables;
         std::vector<const ast::TableVariable*> declaredTables;
+        /// The frame that called it; null for a batch.
+        Frame* caller = nullptr;
         /// The LOCAL ones, which end with it.
         Cursors cursors;
         /// Of the statement that is running.
@@ -142,6 +144,7 @@ private:
     /// The cursors that hold the one of that name.
     Cursors& cursorsWith(const ast::CursorName& name);
     void open(Cursor& cursor);
+    std::optional<std::int64_t> fetchedRow(const ast::Fetch& fetch, const Cursor& cursor, std::int64_t count);
 
     // session_statements.cpp
     void perform(const ast::SetSwitches& switches, const ast::Statement& statement);
@@ -195,6 +198,21 @@ private:
     void writeInstead(Plan& plan);
     std::int64_t runWrite(Plan& plan, Changes& changes);
     std::int64_t updateRowByRow(const Plan& plan, Changes& changes);
+    std::shared_ptr<MemoryRows> joinedRows(const Plan& plan);
+
+    // table_variables.cpp
+    /// The rows of a table variable of a running frame, and how to make the table again.
+    struct KeptTable {
+        const ast::TableVariable* declared;
+        std::string storage;
+        std::string columns;
+        std::size_t width = 0;
+        std::vector<db::Value> cells;
+    };
+    std::vector<KeptTable> keepTableVariables();
+    void restoreTableVariables(const std::vector<KeptTable>& kept);
+    /// Rolls the transaction back, or to the savepoint of that name, all but the table variables.
+    void rollBack(std::string_view name = {});
     void checkRows(Plan& check, std::span<const std::int64_t> rowIds);
     void giveOutput(Plan& output, std::shared_ptr<MemoryRows> rows);
     void fireTriggers(const Changes& changes, std::int64_t count);

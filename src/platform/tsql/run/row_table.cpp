@@ -130,6 +130,7 @@ int filter(sqlite3_vtab_cursor* base, int searched, const char*, int, sqlite3_va
     case RowSource::returned: cursor.rows = sources.returned; break;
     case RowSource::output: cursor.rows = sources.output; break;
     case RowSource::merged: cursor.rows = sources.merged; break;
+    case RowSource::joined: cursor.rows = sources.joined; break;
     }
     cursor.order = nullptr;
     cursor.position = 0;

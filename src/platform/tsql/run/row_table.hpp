@@ -26,6 +26,7 @@ struct RowSources {
     std::shared_ptr<MemoryRows> returned;
     std::shared_ptr<MemoryRows> output;
     std::shared_ptr<MemoryRows> merged;
+    std::shared_ptr<MemoryRows> joined;
 };
 
 /// Gives the handle `rowTable`. The sources must outlive the statements that use it.

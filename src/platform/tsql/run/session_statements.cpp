@@ -125,7 +125,7 @@ void Interpreter::perform(const ast::Transaction& transaction) {
     switch (transaction.action) {
     case ast::TransactionAction::begin: return link_.beginStatement(transaction.name);
     case ast::TransactionAction::commit: return link_.commitStatement();
-    case ast::TransactionAction::rollback: return link_.rollbackStatement(transaction.name);
+    case ast::TransactionAction::rollback: return rollBack(transaction.name);
     case ast::TransactionAction::save: return link_.saveStatement(transaction.name);
     }
 }

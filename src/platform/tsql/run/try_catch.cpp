@@ -59,7 +59,7 @@ void Interpreter::recover(int begunInTriggers) {
     state_.rowCount = 0;
     // Under XACT_ABORT the transaction cannot be committed any more, so it goes now.
     const bool doomed = abortTransaction_ || state_.options.abortOnError;
-    if (doomed && triggerDepth_ == 0 && link_.transactionCount() > 0) link_.rollbackStatement();
+    if (doomed && triggerDepth_ == 0 && link_.transactionCount() > 0) rollBack();
     abortTransaction_ = false;
 }
 

@@ -134,6 +134,7 @@ struct Output {
 
 struct Insert {
     CommonTables with;
+    ExpressionPtr top;
     ObjectName table;
     std::vector<std::string> columns;
     /// Rows of VALUES, all of one length, unless `query` is set. DEFAULT VALUES is one empty row.

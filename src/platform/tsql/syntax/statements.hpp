@@ -120,6 +120,8 @@ struct Use {
 struct DeclareCursor {
     std::string name;
     bool local = false;
+    /// FETCH may move it any way, not only to the next row.
+    bool scroll = false;
     QueryPtr query;
 };
 
@@ -135,8 +137,12 @@ struct CursorStatement {
     CursorName cursor;
 };
 
-/// FETCH [NEXT FROM] cursor [INTO @a, @b]
+enum class FetchMove { next, prior, first, last, absolute, relative };
+
+/// FETCH [NEXT | PRIOR | FIRST | LAST | ABSOLUTE n | RELATIVE n FROM] cursor [INTO @a, @b]
 struct Fetch {
+    FetchMove move = FetchMove::next;
+    ExpressionPtr count; ///< Of ABSOLUTE and RELATIVE.
     CursorName cursor;
     std::vector<std::string> into;
 };

@@ -4,15 +4,25 @@ namespace talvoren::tsql::grammar {
 namespace {
 
 /// They tune how a server keeps a cursor's rows; here a cursor reads them all when it is opened.
+/// STATIC, KEYSET and DYNAMIC cursors scroll unless they are FORWARD_ONLY.
 void skipCursorOptions(Reader& reader, ast::DeclareCursor& cursor) {
+    bool forwardOnly = false;
+    bool kept = false;
     for (;;) {
         if (reader.accept("LOCAL"))
             cursor.local = true;
         else if (reader.accept("GLOBAL"))
             cursor.local = false;
-        else if (!reader.acceptAny({"FORWARD_ONLY", "SCROLL", "STATIC", "KEYSET", "DYNAMIC", "FAST_FORWARD",
-                                    "READ_ONLY", "SCROLL_LOCKS", "OPTIMISTIC", "TYPE_WARNING"}))
+        else if (reader.accept("SCROLL"))
+            cursor.scroll = true;
+        else if (reader.acceptAny({"FORWARD_ONLY", "FAST_FORWARD"}))
+            forwardOnly = true;
+        else if (reader.acceptAny({"STATIC", "KEYSET", "DYNAMIC"}))
+            kept = true;
+        else if (!reader.acceptAny({"READ_ONLY", "SCROLL_LOCKS", "OPTIMISTIC", "TYPE_WARNING"})) {
+            cursor.scroll = cursor.scroll || (kept && !forwardOnly);
             return;
+        }
     }
 }
 
@@ -42,7 +52,11 @@ bool startsCursor(const Reader& reader) {
 
 StatementNode readDeclareCursor(Reader& reader) {
     ast::DeclareCursor cursor{readName(reader)};
-    while (reader.acceptAny({"INSENSITIVE", "SCROLL"})) {
+    for (;;) {
+        if (reader.accept("SCROLL"))
+            cursor.scroll = true;
+        else if (!reader.accept("INSENSITIVE"))
+            break;
     }
     reader.expect("CURSOR");
     skipCursorOptions(reader, cursor);
@@ -69,13 +83,21 @@ StatementNode readDeallocate(Reader& reader) {
     return readCursorStatement<ast::CursorAction::deallocate>(reader);
 }
 
+constexpr Spelled<ast::FetchMove> fetchMoves[] = {
+    {"NEXT", ast::FetchMove::next}, {"PRIOR", ast::FetchMove::prior},       {"FIRST", ast::FetchMove::first},
+    {"LAST", ast::FetchMove::last}, {"ABSOLUTE", ast::FetchMove::absolute}, {"RELATIVE", ast::FetchMove::relative}};
+
 StatementNode readFetch(Reader& reader) {
-    reader.refuse({"PRIOR", "FIRST", "LAST", "ABSOLUTE", "RELATIVE"}, "FETCH ");
-    if (reader.accept("NEXT"))
+    ast::Fetch fetch;
+    if (const auto move = reader.accept(fetchMoves)) {
+        fetch.move = *move;
+        if (fetch.move == ast::FetchMove::absolute || fetch.move == ast::FetchMove::relative)
+            fetch.count = boxed(readValue(reader));
         reader.expect("FROM");
-    else
+    } else {
         reader.accept("FROM");
-    ast::Fetch fetch{readCursorName(reader)};
+    }
+    fetch.cursor = readCursorName(reader);
     if (reader.accept("INTO")) fetch.into = reader.list(readVariableName);
     return fetch;
 }

@@ -171,6 +171,28 @@ ast::Call readCall(Reader& reader) {
     return call;
 }
 
+ast::Expression readWholeLiteral(Reader& reader) {
+    const auto position = reader.position();
+    if (!reader.peek().isInteger()) reader.fail();
+    return {ast::Literal{.value = db::Value{reader.takeFixedLiteral().integer()}}, position};
+}
+
+/// IDENTITY(type [, seed, step]) of SELECT INTO: the type's cast of a call that numbers the rows.
+ExpressionNode readIdentityFunction(Reader& reader) {
+    const auto position = reader.take().position;
+    reader.expect("(");
+    ast::Cast cast{.type = readTypeName(reader)};
+    ast::Call call{.function = {.name = "IDENTITY"}};
+    if (reader.accept(",")) {
+        call.arguments.push_back(readWholeLiteral(reader));
+        reader.expect(",");
+        call.arguments.push_back(readWholeLiteral(reader));
+    }
+    reader.expect(")");
+    cast.operand = boxed(ast::Expression{std::move(call), position});
+    return cast;
+}
+
 ExpressionNode readWordOperand(Reader& reader) {
     if (reader.accept("NULL")) return ast::Null{};
     if (reader.accept("CASE")) return readCase(reader);
@@ -178,6 +200,7 @@ ExpressionNode readWordOperand(Reader& reader) {
         if (const auto form = reader.accept(specialForms)) return reader.parenthesized(*form);
     if (atFunctionWithoutParentheses(reader)) return ast::Call{takeBuiltInName(reader)};
     if (atReservedFunction(reader) || reader.peek(dottedNameLength(reader)).is("(")) return readCall(reader);
+    if (reader.at("IDENTITY") && reader.peek(1).is("(")) return readIdentityFunction(reader);
     reader.refuse({"IDENTITY", "IDENTITYCOL", "CONTAINS", "FREETEXT"});
     if (reader.at("{")) failUnsupported(reader.position(), "An ODBC escape sequence");
     return readColumnRef(reader);

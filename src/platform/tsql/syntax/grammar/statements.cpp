@@ -226,6 +226,8 @@ StatementNode readStatementNode(Reader& reader) {
     reader.refuse({"GOTO", "WAITFOR", "GRANT", "DENY", "REVOKE", "BACKUP", "RESTORE", "DBCC", "BULK", "KILL",
                    "SHUTDOWN", "DISABLE", "CHECKPOINT", "ENABLE", "READTEXT", "UPDATETEXT", "WRITETEXT"});
     if (reader.peek().isName() && reader.peek(1).is(":")) failUnsupported(reader.position(), "A label");
+    // A batch may begin with a procedure's name alone, as a call of it.
+    if (reader.mark() == 0 && reader.peek().isName()) return readExecute(reader);
     return readQueryStatement(reader);
 }
 

@@ -51,13 +51,14 @@ ast::ColumnAssignment readColumnAssignment(Reader& reader) {
 }
 
 StatementNode readInsert(Reader& reader) {
-    reader.refuse({"TOP"}, "INSERT ");
+    auto top = readTop(reader);
     reader.accept("INTO");
-    ast::Insert insert{.table = readTarget(reader)};
+    ast::Insert insert{.top = std::move(top), .table = readTarget(reader)};
     if (reader.at("(") && !startsQuery(reader)) insert.columns = reader.parenthesizedList(readInsertedColumn);
     insert.output = readOutput(reader);
     if (reader.atAny({"EXEC", "EXECUTE"})) {
         if (insert.output) failUnsupported(reader.position(), "OUTPUT with INSERT ... EXEC");
+        if (insert.top) failUnsupported(reader.position(), "TOP with INSERT ... EXEC");
         const auto position = reader.take().position;
         insert.execute = std::make_unique<ast::Statement>(ast::Statement{readExecute(reader), position});
     } else if (insert.columns.empty() && reader.acceptAll({"DEFAULT", "VALUES"}))

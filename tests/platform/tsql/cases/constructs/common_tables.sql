@@ -111,8 +111,9 @@ SELECT * FROM DEPTH WHERE DEEPEST > 1 ORDER BY CODE
 --> 'BOLT' | 2
 --> 'RIM' | 2
 --> 'SPOKE' | 2
+-- It names itself, so it is recursive, and has no anchor.
 WITH COPY AS (SELECT * FROM COPY WHERE CODE = 'Bolt') DELETE COPY
---> error 40517 A write through a common table expression
+--> error 246
 SELECT COUNT(*) FROM COPY
 --> 2
 SELECT 1 AS N OPTION (RECOMPILE, MAXDOP 1)

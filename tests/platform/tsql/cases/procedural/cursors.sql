@@ -92,5 +92,44 @@ DECLARE assigning CURSOR LOCAL FOR SELECT @x = CODE FROM ITEMS
 --> error 154
 DECLARE @c CURSOR
 --> error 40517 A cursor variable
-FETCH PRIOR FROM shut
---> error 40517 FETCH PRIOR
+-- A SCROLL cursor moves any way. Past either end @@FETCH_STATUS is -1, the variables keep their values, and the
+-- cursor waits there.
+DECLARE @code VARCHAR(5), @seen VARCHAR(40) = '', @n INT = -2
+DECLARE s CURSOR LOCAL SCROLL FOR SELECT CODE FROM ITEMS ORDER BY CODE
+OPEN s
+FETCH LAST FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH PRIOR FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH ABSOLUTE 1 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH PRIOR FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH PRIOR FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH NEXT FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH RELATIVE 2 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH ABSOLUTE -1 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH NEXT FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH FIRST FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH RELATIVE 0 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH ABSOLUTE 5 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH ABSOLUTE 0 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH ABSOLUTE @n FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+SELECT @seen, @code
+--> 'cba--acc-aa--b' | 'b'
+DECLARE e CURSOR LOCAL STATIC FOR SELECT CODE FROM ITEMS WHERE 1 = 0
+OPEN e
+FETCH FIRST FROM e SELECT @@FETCH_STATUS
+FETCH LAST FROM e SELECT @@FETCH_STATUS
+--> no rows
+--> next
+--> -1
+--> next
+--> no rows
+--> next
+--> -1
+DECLARE k INSENSITIVE SCROLL CURSOR FOR SELECT CODE FROM ITEMS ORDER BY CODE
+OPEN k FETCH LAST FROM k CLOSE k DEALLOCATE k
+--> 'c'
+DECLARE f CURSOR LOCAL FOR SELECT CODE FROM ITEMS OPEN f FETCH PRIOR FROM f
+--> error 16911 The fetch type PRIOR cannot be used with forward only cursors
+DECLARE f CURSOR LOCAL FORWARD_ONLY STATIC FOR SELECT CODE FROM ITEMS OPEN f FETCH FIRST FROM f
+--> error 16911
+DECLARE f INSENSITIVE CURSOR FOR SELECT CODE FROM ITEMS OPEN f FETCH LAST FROM f
+--> error 16911

@@ -55,3 +55,52 @@ COMMIT
 --> error 3902
 ROLLBACK
 --> error 3903
+
+-- A table variable is not part of the transaction: a rollback leaves its rows as they were, and the table too when it
+-- was declared within the transaction. A temporary table's rows go back.
+CREATE TABLE #kept (A INT)
+DECLARE @kept TABLE (N INT IDENTITY, A INT)
+INSERT @kept (A) VALUES (1) INSERT #kept VALUES (1)
+BEGIN TRAN
+INSERT @kept (A) VALUES (2) INSERT #kept VALUES (2) DELETE @kept WHERE A = 1
+DECLARE @inner TABLE (A INT) INSERT @inner VALUES (NULL)
+ROLLBACK
+SELECT N, A FROM @kept
+SELECT COUNT(*), COUNT(A) FROM @inner
+SELECT A FROM #kept
+--> 2 | 2
+--> next
+--> 1 | 0
+--> next
+--> 1
+DECLARE @s TABLE (A INT)
+BEGIN TRAN SAVE TRAN P INSERT @s VALUES (1) INSERT T VALUES (9) ROLLBACK TRAN P COMMIT
+SELECT (SELECT COUNT(*) FROM @s), (SELECT COUNT(*) FROM T WHERE A = 9)
+--> 1 | 0
+DECLARE @log TABLE (M VARCHAR(20))
+BEGIN TRY
+    BEGIN TRAN
+    INSERT @log VALUES ('begun')
+    INSERT T VALUES (1 / 0)
+    COMMIT
+END TRY
+BEGIN CATCH
+    ROLLBACK
+    INSERT @log VALUES (ERROR_NUMBER())
+END CATCH
+SELECT M FROM @log ORDER BY M
+--> '8134'
+--> 'begun'
+CREATE PROC UNDO AS ROLLBACK
+GO
+DECLARE @c TABLE (A INT)
+BEGIN TRAN INSERT @c VALUES (1)
+BEGIN TRY EXEC UNDO END TRY BEGIN CATCH SELECT ERROR_NUMBER(), @@TRANCOUNT END CATCH
+SELECT COUNT(*) FROM @c
+--> 266 | 0
+--> next
+--> 1
+-- A failed statement is undone whole, in a table variable too.
+DECLARE @f TABLE (A INT) INSERT @f VALUES (1) BEGIN TRY INSERT @f VALUES (2), (1 / 0) END TRY BEGIN CATCH END CATCH
+SELECT COUNT(*) FROM @f
+--> 1

@@ -28,6 +28,21 @@ EXEC ADD_ROW 'a', @other = 1
 --> error 8145
 EXEC NOPE
 --> error 2812
+-- A batch that begins with a procedure's name calls it; no later statement may.
+LIST 5
+--> 'z' | 1
+/* first */ dbo.[LIST] @from = 5 SELECT 1
+--> 'z' | 1
+--> next
+--> 1
+ADD_ROW
+--> error 201 @kod
+NOPE 1
+--> error 2812
+SET NOCOUNT ON LIST 5
+--> error 102
+BEGIN LIST 5 END
+--> error 102
 ALTER PROC LIST @from INT AS SELECT 'changed'
 GO
 EXEC LIST 1

@@ -38,9 +38,36 @@ INSERT T (NAME) OUTPUT inserted.NAME VALUES ('f')
 --> error 334
 INSERT LOG OUTPUT inserted.N INTO T (NAME) VALUES ('g')
 --> error 331
-UPDATE T SET QTY = 1 OUTPUT X.NAME FROM T JOIN T X ON X.ID = T.ID
---> error 40517 OUTPUT of the columns of other tables
+-- The other tables of FROM show the row that the written row was joined to, as it was before the write.
+UPDATE T SET QTY = 1 OUTPUT X.NAME, X.QTY, inserted.QTY FROM T JOIN T X ON X.ID = T.ID WHERE T.ID = 5
+--> 'd' | 4 | 1
 DELETE T OUTPUT inserted.ID
 --> error 4104
 DECLARE @x INT INSERT LOG OUTPUT @x = inserted.N VALUES ('h')
 --> error 102
+DELETE T OUTPUT T.ID FROM T JOIN LOG ON LOG.N = T.NAME
+--> error 4104
+CREATE TABLE CUSTS (ID INT PRIMARY KEY, NAME VARCHAR(10), CLOSED BIT)
+CREATE TABLE ORDERS (ID INT PRIMARY KEY, CUST INT, AMOUNT DECIMAL(9, 2))
+GO
+INSERT CUSTS VALUES (1, 'Ada', 1), (2, 'Bo', 0), (3, NULL, 1)
+INSERT ORDERS VALUES (10, 1, 5.5), (11, 1, NULL), (12, 2, 7), (13, 3, 1), (14, NULL, 2)
+DECLARE @gone TABLE (ID INT, AMOUNT DECIMAL(9, 2), NAME VARCHAR(10))
+DELETE O OUTPUT deleted.ID, deleted.AMOUNT, C.NAME INTO @gone FROM ORDERS O JOIN CUSTS C ON C.ID = O.CUST
+WHERE C.CLOSED = 1
+SELECT * FROM @gone ORDER BY ID
+--> 10 | 5.5 | 'Ada'
+--> 11 | NULL | 'Ada'
+--> 13 | 1.0 | NULL
+UPDATE O SET AMOUNT = O.AMOUNT + 1 OUTPUT deleted.AMOUNT, inserted.AMOUNT, C.NAME, C.ID
+FROM ORDERS O JOIN CUSTS C ON C.ID = O.CUST WHERE C.NAME = 'Bo'
+--> 7.0 | 8.0 | 'Bo' | 2
+-- A row that an outer join kept has NULL for the other table; one joined to many rows is written and shown once.
+UPDATE O SET AMOUNT = 0 OUTPUT inserted.ID, deleted.AMOUNT, C.ID FROM ORDERS O LEFT JOIN CUSTS C ON C.ID = O.CUST
+WHERE O.ID = 14
+--> 14 | 2.0 | NULL
+UPDATE C SET CLOSED = 1 OUTPUT inserted.ID, CASE WHEN O.ID IN (12, 14) THEN 'one' END
+FROM CUSTS C JOIN ORDERS O ON O.CUST = C.ID OR O.CUST IS NULL WHERE C.ID = 2
+--> 2 | 'one'
+DELETE C OUTPUT deleted.ID, O.ID FROM CUSTS C JOIN ORDERS O ON O.CUST = C.ID WHERE 1 = 0
+--> no rows

@@ -83,3 +83,30 @@ GO
 INSERT T (N) VALUES (2) SELECT X, Y FROM T ORDER BY ID
 --> NULL | 'y'
 --> 1 | 'y'
+-- The function IDENTITY numbers the rows of SELECT INTO, in no set order, and the table goes on counting from there.
+CREATE TABLE SRC (K VARCHAR(3), N INT)
+INSERT SRC VALUES ('a', 1), ('b', NULL), ('c', 3)
+GO
+SELECT IDENTITY(INT, 1, 1) AS NO, K INTO #numbered FROM SRC
+--> affected 3
+SELECT COUNT(*), MIN(NO), MAX(NO), COUNT(DISTINCT NO) FROM #numbered
+--> 3 | 1 | 3 | 3
+SELECT TOP (0) * FROM #numbered
+--> columns NO integer, K text(3)
+--> no rows
+INSERT #numbered (K) VALUES ('d') SELECT NO FROM #numbered WHERE K = 'd'
+--> 4
+INSERT #numbered (NO, K) VALUES (9, 'e')
+--> error 544
+SELECT IDENTITY(BIGINT, 10, 5) NO, N INTO #stepped FROM SRC WHERE N IS NOT NULL
+INSERT #stepped (N) VALUES (4) SELECT SUM(NO), MAX(NO), COUNT(*) FROM #stepped
+--> 45 | 20 | 3
+SELECT IDENTITY(INT) AS NO INTO #empty FROM SRC WHERE N > 100
+INSERT #empty DEFAULT VALUES SELECT NO FROM #empty
+--> 1
+SELECT IDENTITY(INT, 1, 1) AS NO FROM SRC
+--> error 177
+SELECT IDENTITY(INT, 1, 1) AS NO, ID INTO #twice FROM T
+--> error 8108
+SELECT IDENTITY(VARCHAR(5), 1, 1) AS NO INTO #text FROM SRC
+--> error 2749
