@@ -204,6 +204,9 @@ private:
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);
+    // bind_pivots.cpp
+    Source pivoted(const ast::Pivot& pivot);
+    Source unpivoted(const ast::Unpivot& unpivot);
 
     // bind_applies.cpp
     std::string applied(const ast::TableSource& table);

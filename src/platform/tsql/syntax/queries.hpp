@@ -35,6 +35,26 @@ struct ValuesTable {
     std::vector<std::string> columns;
 };
 
+/// table PIVOT (aggregate(value) FOR column IN ([a], [b])) AS alias: a row for each set of the table's other columns,
+/// with the aggregate of the rows whose column is a, b, ... as a column of that name.
+struct Pivot {
+    std::unique_ptr<TableSource> table;
+    ExpressionPtr aggregate;
+    std::string column;
+    std::vector<std::string> values;
+    std::string alias;
+};
+
+/// table UNPIVOT (value FOR name IN (a, b)) AS alias: a row for each of the columns a, b, ... of each row whose value
+/// there is not NULL.
+struct Unpivot {
+    std::unique_ptr<TableSource> table;
+    std::string value;
+    std::string name;
+    std::vector<std::string> columns;
+    std::string alias;
+};
+
 enum class JoinKind { inner, left, right, full, cross, crossApply, outerApply };
 
 struct Join {
@@ -51,7 +71,7 @@ struct JoinedTables {
 };
 
 struct TableSource {
-    std::variant<NamedTable, DerivedTable, FunctionTable, ValuesTable, JoinedTables> node;
+    std::variant<NamedTable, DerivedTable, FunctionTable, ValuesTable, JoinedTables, Pivot, Unpivot> node;
     Position position;
 };
 

@@ -40,6 +40,7 @@ TEST(Parser, FindsWhereStatementsEnd) {
         {"SELECT T.*, K.dbo.T.A, K..T.B FROM K..T (UPDLOCK), [K].[dbo].[U] u WITH (INDEX(I), NOLOCK), dbo.F(1) f", 1},
         {"SELECT * FROM (A JOIN B ON 1=1) LEFT OUTER JOIN C JOIN D ON 1=1 ON 2=2 CROSS JOIN (SELECT 1) E (X)", 1},
         {"SELECT * FROM ((SELECT 1 A) X JOIN T ON 1=1), ((SELECT 1 A) UNION (SELECT 2)) Y", 1},
+        {"SELECT * FROM T PIVOT (SUM(A) FOR B IN (X, [1])) P JOIN U ON 1=1 UNPIVOT (V FOR N IN (X)) AS Q", 1},
         {"SELECT ((SELECT 1) + 1) WHERE 1 IN ((SELECT 1), 2) AND 1 NOT IN ((SELECT 1) UNION ALL (SELECT 2))", 1},
         {"DECLARE @t TABLE (A INT PRIMARY KEY) DECLARE @a AS INT = 1, @b VARCHAR(MAX) INSERT @t VALUES (1), (2)", 3},
         {"CREATE TABLE T (A INT IDENTITY(1,1) NOT NULL CONSTRAINT K PRIMARY KEY CLUSTERED, B CHAR CONSTRAINT D DEFAULT "
@@ -63,7 +64,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"WITH XMLNAMESPACES ('u' AS x) SELECT 1", "WITH XMLNAMESPACES"},
         {"DECLARE @c CURSOR", "A cursor variable"},
         {"BEGIN DISTRIBUTED TRANSACTION", "BEGIN DISTRIBUTED"},
-        {"SELECT * FROM T PIVOT (SUM(A) FOR B IN (X)) P", "PIVOT"},
+        {"SELECT * FROM T TABLESAMPLE (10 PERCENT)", "TABLESAMPLE"},
         {"SELECT * FROM T, U WHERE A *= B", "The outer join operator *="},
         {"SELECT A COLLATE Turkish_CS_AS FROM T", "COLLATE"},
         {"SELECT TOP 5 PERCENT A FROM T", "TOP with PERCENT"},

@@ -69,6 +69,8 @@ std::vector<ast::TableSource> readFrom(Reader& reader);
 std::vector<std::string> readTableHints(Reader& reader);
 /// A table, or tables joined.
 ast::TableSource readTableSource(Reader& reader);
+/// The table, turned by each PIVOT or UNPIVOT that follows it.
+ast::TableSource readPivots(Reader& reader, ast::TableSource table);
 
 // Writes
 
