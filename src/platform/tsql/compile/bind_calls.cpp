@@ -48,6 +48,7 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
         const auto& returns = std::get<ast::TypeName>(function->as<ast::CreateFunction>().returns);
         return {callSql(function, call.arguments), resolveType(returns, function->catalogue).type};
     }
+    if (name == "GROUPING" || name == "GROUPING_ID") return groupingOf(call);
     if (isAggregate(name)) return aggregate(call, position);
     if (call.distinct || call.star) failUnsupported(position, "DISTINCT or * in a call of " + name);
     if (auto answer = sessionFunction(call)) return std::move(*answer);

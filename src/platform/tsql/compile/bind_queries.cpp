@@ -83,6 +83,7 @@ Selection Binder::query(const ast::Query& query) {
 }
 
 Selection Binder::select(const ast::Select& select, const Ordering& order) {
+    if (!select.groupingSets.empty()) return groupedBySets(select, order);
     const auto top = select.top ? topCount(*select.top) : pageOf(order);
     Scope scope{.outer = scope_};
     const ScopedValue inside{scope_, &scope};

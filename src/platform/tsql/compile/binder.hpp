@@ -156,7 +156,7 @@ private:
     TypedSql bind(const ast::Case& choice);
     TypedSql bind(const ast::Subquery& subquery);
     std::vector<std::string> caseTests(const ast::Case& choice);
-    void noteGroupKey(const TypedSql& value, std::size_t ungroupedBefore);
+    void noteGroupKey(TypedSql& value, std::size_t ungroupedBefore);
     Selection subquery(const ast::Query& query);
 
     // bind_conditions.cpp
@@ -204,6 +204,13 @@ private:
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);
+    // bind_grouping_sets.cpp
+    Selection groupedBySets(const ast::Select& select, const Ordering& order);
+    Selection groupingSetTerm(const ast::Select& select, std::span<const std::size_t> set,
+                              std::span<const ast::OrderItem> order, std::vector<std::size_t>& keyColumns,
+                              std::size_t& width);
+    std::string setGrouping(std::span<const ast::Expression> keys, std::span<const std::size_t> set);
+    TypedSql groupingOf(const ast::Call& call);
     // bind_pivots.cpp
     Source pivoted(const ast::Pivot& pivot);
     Source unpivoted(const ast::Unpivot& unpivot);

@@ -107,6 +107,8 @@ struct Select {
     std::vector<TableSource> from; ///< Separated by commas.
     ExpressionPtr where;
     std::vector<Expression> groupBy;
+    /// Of ROLLUP, CUBE and GROUPING SETS: each set as the indexes of its keys in `groupBy`. Empty for a plain GROUP BY.
+    std::vector<std::vector<std::size_t>> groupingSets;
     ExpressionPtr having;
     Position position;
 };

@@ -65,15 +65,6 @@ void checkAssignments(const Reader& reader, const ast::Select& select, Place pla
         failMixedAssignment(select.position);
 }
 
-std::vector<ast::Expression> readGroupBy(Reader& reader) {
-    if (!reader.acceptAll({"GROUP", "BY"})) return {};
-    reader.refuse({"ALL", "ROLLUP", "CUBE", "GROUPING"}, "GROUP BY ");
-    auto values = reader.list(readValue);
-    if (reader.at("WITH") && (reader.peek(1).is("ROLLUP") || reader.peek(1).is("CUBE")))
-        failUnsupported(reader.position(), "WITH " + upperAscii(reader.peek(1).text));
-    return values;
-}
-
 ast::Select readSelect(Reader& reader, Place place) {
     const auto start = reader.mark();
     ast::Select select{.position = reader.position()};
@@ -86,7 +77,7 @@ ast::Select readSelect(Reader& reader, Place place) {
     select.from = readFrom(reader);
     select.where = readWhere(reader);
     const auto grouping = reader.mark();
-    select.groupBy = readGroupBy(reader);
+    readGroupBy(reader, select);
     const bool groupsByLiteral = reader.hasFreeLiteralSince(grouping);
     if (reader.accept("HAVING")) select.having = boxed(readCondition(reader));
     // Whether an item is the expression grouped by depends on the values of their literals.
@@ -135,7 +126,7 @@ ast::Query readCombination(Reader& reader, Place place) {
 /// Whether ORDER BY may only repeat what is selected or grouped by.
 bool ordersByItsItems(const ast::Query& query) {
     const auto* select = std::get_if<ast::Select>(&query.terms.front());
-    return query.terms.size() > 1 || select->distinct || !select->groupBy.empty();
+    return query.terms.size() > 1 || select->distinct || !select->groupBy.empty() || !select->groupingSets.empty();
 }
 
 ast::ExpressionPtr readRowCount(Reader& reader) {

@@ -65,6 +65,8 @@ bool readDescending(Reader& reader);
 // These give nothing when their first word does not follow.
 ast::ExpressionPtr readTop(Reader& reader);
 ast::ExpressionPtr readWhere(Reader& reader);
+/// GROUP BY with its keys and grouping sets, into the Select.
+void readGroupBy(Reader& reader, ast::Select& select);
 std::vector<ast::TableSource> readFrom(Reader& reader);
 std::vector<std::string> readTableHints(Reader& reader);
 /// A table, or tables joined.
