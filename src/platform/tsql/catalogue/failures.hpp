@@ -91,6 +91,9 @@ inline constexpr Failure unnamedColumn{{"42000", 8155}, "No column name was spec
 inline constexpr Failure repeatedColumn{{"42000", 8156}, "The column '{}' was specified multiple times for '{}'."};
 inline constexpr Failure unevenColumnList{{"42000", 8158},
                                           "'{}' does not have as many columns as were specified in the column list."};
+inline constexpr Failure percentOutOfRange{{"42000", 1031}, "Percent values must be between 0 and 100."};
+inline constexpr Failure tiesWithoutOrder{
+    {"42000", 1062}, "The TOP N WITH TIES clause is not allowed without a corresponding ORDER BY clause."};
 inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause contains an invalid value."};
 inline constexpr Failure negativeOffset{{"42000", 10742},
                                         "The offset specified in a OFFSET clause may not be negative."};

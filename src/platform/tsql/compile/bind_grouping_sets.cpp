@@ -22,7 +22,8 @@ bool contains(const Range& range, const Value& value) {
 /// SQLite has no grouping sets: each becomes a query of its own, and the results are put together by UNION ALL.
 Selection Binder::groupedBySets(const ast::Select& select, const Ordering& order) {
     const auto top = select.top ? topCount(*select.top) : pageOf(order);
-    if (top.correlated) failUnsupported(select.position, "A TOP of an outer query's columns with grouping sets");
+    if (top.correlated || select.topPercent || select.withTies)
+        failUnsupported(select.position, "A TOP of an outer query's columns, PERCENT or WITH TIES with grouping sets");
     if (std::holds_alternative<ast::VariableAssignment>(select.items.front().node))
         failUnsupported(select.position, "Assigning variables with grouping sets");
 

@@ -81,7 +81,11 @@ private:
         std::string sql;
         std::string offset;
         bool correlated = false;
+        /// These count rows only once they are sorted and numbered.
+        bool withTies = false;
+        bool percent = false;
 
+        bool numbers() const { return correlated || withTies || percent; }
         bool limits() const { return !sql.empty() || !offset.empty(); }
         std::string limitSql() const {
             return " LIMIT " + (sql.empty() ? "-1" : sql) + (offset.empty() ? "" : " OFFSET " + offset);

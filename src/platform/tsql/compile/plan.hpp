@@ -38,7 +38,7 @@ inline constexpr const char* databaseIdFunction = "tsql_database_id";
 inline constexpr const char* recursionFunction = "tsql_recursion";
 /// (count, RowCount): the count, unless TOP, OFFSET, FETCH, NTILE or the offset of LAG and LEAD cannot have it.
 inline constexpr const char* topFunction = "tsql_top";
-enum class RowCount { top, offset, fetch, tiles, lag };
+enum class RowCount { top, offset, fetch, tiles, lag, percent };
 
 /// (index into Plan::laterals, values of outer columns...): the rows of the table on the right of an APPLY, for
 /// `rowTable`. Within them, (index) is one of those values.

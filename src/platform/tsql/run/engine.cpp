@@ -77,6 +77,12 @@ db::Value context(Engine& engine, const Arguments& arguments) {
 
 db::Value top(Engine&, const Arguments& arguments) {
     const auto kind = static_cast<RowCount>(arguments.integer(1));
+    if (kind == RowCount::percent) {
+        constexpr double all = 100;
+        const auto percent = arguments.anyNull() ? -1 : arguments.number(0);
+        if (percent < 0 || percent > all) fail(failure::percentOutOfRange);
+        return percent;
+    }
     const auto count = arguments.anyNull() ? -1 : arguments.integer(0);
     if (kind == RowCount::fetch && count < 1) fail(failure::emptyFetch);
     if (kind == RowCount::offset && count < 0) fail(failure::negativeOffset);

@@ -100,6 +100,8 @@ struct SelectItem {
 struct Select {
     bool distinct = false;
     ExpressionPtr top; ///< May be null, as may `where` and `having`. TOP 100 PERCENT is none.
+    bool topPercent = false;
+    bool withTies = false;
     /// Either all of them assign, or none; only a statement's own single Select can assign.
     std::vector<SelectItem> items;
     /// Only in the first Select of a statement.

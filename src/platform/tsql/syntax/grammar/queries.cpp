@@ -71,7 +71,7 @@ ast::Select readSelect(Reader& reader, Place place) {
     reader.expect("SELECT");
     select.distinct = reader.accept("DISTINCT");
     if (!select.distinct) reader.accept("ALL");
-    select.top = readTop(reader);
+    select.top = readTop(reader, &select);
     select.items = reader.list(readSelectItem);
     if (place == Place::statement && reader.accept("INTO")) select.into = readObjectName(reader);
     select.from = readFrom(reader);
@@ -218,7 +218,7 @@ bool readDescending(Reader& reader) {
     return !reader.accept("ASC") && reader.accept("DESC");
 }
 
-ast::ExpressionPtr readTop(Reader& reader) {
+ast::ExpressionPtr readTop(Reader& reader, ast::Select* select) {
     constexpr std::int64_t allPercent = 100;
     if (!reader.accept("TOP")) return nullptr;
     const auto start = reader.mark();
@@ -229,8 +229,15 @@ ast::ExpressionPtr readTop(Reader& reader) {
         reader.fixLiteralsSince(start);
         count.reset();
     }
+    if (select && count) select->topPercent = reader.accept("PERCENT");
     reader.refuse({"PERCENT"}, "TOP with ");
-    if (reader.at("WITH")) failUnsupported(reader.position(), "WITH TIES");
+    if (select && reader.at("WITH") && reader.peek(1).is("TIES")) {
+        reader.take();
+        reader.take();
+        // TOP 100 PERCENT has all the ties already.
+        select->withTies = count != nullptr;
+    }
+    if (reader.at("WITH") && reader.peek(1).is("TIES")) failUnsupported(reader.position(), "WITH TIES");
     return count;
 }
 

@@ -63,7 +63,8 @@ ast::SelectItem readSelectItem(Reader& reader);
 /// ASC, DESC or nothing.
 bool readDescending(Reader& reader);
 // These give nothing when their first word does not follow.
-ast::ExpressionPtr readTop(Reader& reader);
+/// Only a SELECT's TOP may be PERCENT or WITH TIES.
+ast::ExpressionPtr readTop(Reader& reader, ast::Select* select = nullptr);
 ast::ExpressionPtr readWhere(Reader& reader);
 /// GROUP BY with its keys and grouping sets, into the Select.
 void readGroupBy(Reader& reader, ast::Select& select);
