@@ -187,6 +187,7 @@ private:
     TypedSql windowAggregate(const ast::Call& call);
     TypedSql offsetSql(const ast::Call& call);
     TypedSql rankingSql(const ast::Call& call);
+    TypedSql frameValueSql(const ast::Call& call);
     std::string windowSql(const ast::Window& window);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);
