@@ -1,3 +1,4 @@
+#include "platform/base/version.hpp"
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/catalogue/system_procedures.hpp"
 #include "platform/tsql/compile/binder.hpp"
@@ -98,6 +99,30 @@ TypedSql Binder::joined(const ast::Call& call) {
     return {sql + ')', type};
 }
 
+namespace {
+
+/// What this engine is, by the names of SERVERPROPERTY; NULL for any other name, as there.
+TypedSql serverProperty(const std::string& name) {
+    const std::pair<std::string_view, std::string> properties[] = {
+        {"PRODUCTVERSION", std::string{libraryVersion()}},
+        {"PRODUCTLEVEL", "RTM"},
+        {"EDITION", "TalvorenX embedded"},
+        {"ENGINEEDITION", "0"},
+        {"COLLATION", "Turkish_CI_AS"},
+        {"SERVERNAME", "TalvorenX"},
+        {"MACHINENAME", "TalvorenX"},
+        {"ISFULLTEXTINSTALLED", "0"},
+        {"ISINTEGRATEDSECURITYONLY", "0"},
+    };
+    auto sql = fmt::format("CASE upper({})", name);
+    for (const auto& [property, value] : properties)
+        sql += fmt::format(" WHEN '{}' THEN {}", property, literalSql(value));
+    constexpr SqlType propertyType{TypeKind::nVarChar, 128};
+    return {sql + " END", propertyType};
+}
+
+} // namespace
+
 std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
     const auto& name = call.function.name;
     const auto text = [&](std::size_t index) {
@@ -124,6 +149,10 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
     if (name == "SESSION_CONTEXT") {
         requireArguments(call, 1, 1);
         return TypedSql{fmt::format("{}({})", contextFunction, text(0)), contextValueType};
+    }
+    if (name == "SERVERPROPERTY") {
+        requireArguments(call, 1, 1);
+        return serverProperty(text(0));
     }
     if (name == "DB_NAME") {
         requireArguments(call, 0, 0);

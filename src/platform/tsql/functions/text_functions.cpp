@@ -239,6 +239,32 @@ Value newId(Args) {
                        0x8000 | bits(0x3FFF), bits(0xFFFF), device());
 }
 
+/// STRING_ESCAPE(text, 'json'): what a JSON string cannot hold as it is.
+Value jsonEscaped(Args a) {
+    constexpr ErrorCode unknownKind{"42000", 13606};
+    if (!sameText(a.text(1), "json")) throw serverError(unknownKind, "STRING_ESCAPE knows the type 'json' alone.");
+    std::string escaped;
+    for (const char c : a.text(0)) {
+        switch (c) {
+        case '"': escaped += "\\\""; break;
+        case '\\': escaped += "\\\\"; break;
+        case '/': escaped += "\\/"; break;
+        case '\b': escaped += "\\b"; break;
+        case '\f': escaped += "\\f"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        case '\t': escaped += "\\t"; break;
+        default:
+            constexpr unsigned char firstPrintable = 0x20;
+            if (static_cast<unsigned char>(c) < firstPrintable)
+                escaped += fmt::format("\\u{:04x}", static_cast<int>(c));
+            else
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
 constexpr Builtin functions[] = {
     {"LEN", "t", gives<intType>, [](Args a) { return whole(textLength(withoutTrailingBlanks(a.text(0)))); }},
     {"LEFT", "ti", likeFirst, [](Args a) -> Value { return leftText(a.text(0), length(a, 1)); }},
@@ -264,6 +290,7 @@ constexpr Builtin functions[] = {
     {"NCHAR", "i", gives<SqlType{TypeKind::nVarChar, 1}>, nationalCharacter},
     {"FORMAT", "vt|t", gives<SqlType{TypeKind::nVarChar, 4000}>, format},
     {"QUOTENAME", "t|t", gives<SqlType{TypeKind::nVarChar, 258}>, quoteName},
+    {"STRING_ESCAPE", "tt", gives<SqlType{TypeKind::nVarChar, SqlType::unlimited}>, jsonEscaped},
     {"NEWID", "", gives<SqlType{TypeKind::uniqueIdentifier, 36}>, newId, true},
 };
 
