@@ -78,8 +78,9 @@ Selection Binder::query(const ast::Query& query) {
     const ScopedValue deeper{depth_, depth_ + 1};
     const auto tables = commonTables(query.with);
     const Ordering order{query.orderBy, query.offset.get(), query.fetch.get()};
-    if (query.terms.size() == 1) return select(std::get<ast::Select>(query.terms.front()), order);
-    return combine(query.terms, query.operators, order);
+    auto rows = query.terms.size() == 1 ? select(std::get<ast::Select>(query.terms.front()), order)
+                                        : combine(query.terms, query.operators, order);
+    return query.forXml ? xmlPath(*query.forXml, rows) : rows;
 }
 
 Selection Binder::select(const ast::Select& select, const Ordering& order) {

@@ -216,6 +216,8 @@ private:
                               std::size_t& width);
     std::string setGrouping(std::span<const ast::Expression> keys, std::span<const std::size_t> set);
     TypedSql groupingOf(const ast::Call& call);
+    // bind_xml_paths.cpp
+    Selection xmlPath(const ast::XmlPath& path, const Selection& rows);
     // bind_pivots.cpp
     Source pivoted(const ast::Pivot& pivot);
     Source unpivoted(const ast::Unpivot& unpivot);

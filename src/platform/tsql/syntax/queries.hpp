@@ -136,6 +136,13 @@ struct CommonTables {
 /// A nested Query stood in parentheses, or is an INTERSECT, which binds more tightly than its neighbours.
 using QueryTerm = std::variant<Select, QueryPtr>;
 
+/// FOR XML PATH('row'), ROOT('root'), TYPE: the rows as one text of elements, or of their values alone for PATH('').
+struct XmlPath {
+    std::string row = "row";
+    std::optional<std::string> root;
+    bool typed = false;
+};
+
 /// terms[0] operators[0] terms[1] ..., combined from the left. A single term is always a Select.
 struct Query {
     /// Only a statement's, a view's or an inline function's own query has them.
@@ -146,6 +153,7 @@ struct Query {
     /// OFFSET n ROWS and FETCH NEXT n ROWS ONLY, behind ORDER BY. Either may be null; `fetch` only with `offset`.
     ExpressionPtr offset;
     ExpressionPtr fetch;
+    std::optional<XmlPath> forXml;
     Position position;
 };
 

@@ -44,6 +44,8 @@ TEST(Parser, FindsWhereStatementsEnd) {
         {"SELECT A FROM T GROUP BY A WITH ROLLUP SELECT A FROM T GROUP BY A, CUBE (B, (C, D)), GROUPING SETS ((), A)",
          2},
         {"SELECT TOP 5 PERCENT A FROM T SELECT TOP (5) PERCENT WITH TIES A FROM T ORDER BY A", 2},
+        {"SELECT (SELECT A FROM T ORDER BY A FOR XML PATH(''), TYPE).value('.', 'NVARCHAR(MAX)') FOR XML PATH, ROOT",
+         1},
         {"SELECT ((SELECT 1) + 1) WHERE 1 IN ((SELECT 1), 2) AND 1 NOT IN ((SELECT 1) UNION ALL (SELECT 2))", 1},
         {"DECLARE @t TABLE (A INT PRIMARY KEY) DECLARE @a AS INT = 1, @b VARCHAR(MAX) INSERT @t VALUES (1), (2)", 3},
         {"CREATE TABLE T (A INT IDENTITY(1,1) NOT NULL CONSTRAINT K PRIMARY KEY CLUSTERED, B CHAR CONSTRAINT D DEFAULT "
@@ -74,7 +76,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"DELETE TOP (5) WITH TIES FROM T", "WITH TIES"},
         {"SELECT A FROM T ORDER BY A COMPUTE SUM(A)", "COMPUTE"},
         {"SELECT A FROM T GROUP BY ALL A", "GROUP BY ALL"},
-        {"SELECT A FROM T FOR XML PATH", "FOR XML"},
+        {"SELECT A FROM T FOR XML RAW", "FOR XML"},
         {"SELECT 1 WHERE 1 > ALL (SELECT 1)", "A comparison with ALL"},
         {"SELECT * FROM S.D.dbo.T", "A name on a linked server"},
         {"DELETE T OUTPUT deleted.A INTO @t OUTPUT deleted.A", "A second OUTPUT clause"},

@@ -160,6 +160,7 @@ ast::Query readQuery(Reader& reader, Place place) {
     }
     if (!query.orderBy.empty() && !query.offset) readPaging(reader, query);
     reader.refuse({"COMPUTE"});
+    if (reader.at("FOR") && reader.peek(1).is("XML") && reader.peek(2).is("PATH")) query.forXml = readXmlPath(reader);
     // FOR UPDATE and FOR READ ONLY belong to a cursor.
     if (reader.at("FOR") && !reader.peek(1).is("UPDATE") && !reader.peek(1).is("READ"))
         failUnsupported(reader.position(), "FOR " + upperAscii(reader.peek(1).text));
@@ -202,7 +203,7 @@ ast::QueryPtr readSourceQuery(Reader& reader) {
 ast::QueryPtr readInnerQuery(Reader& reader) {
     const bool limited = startsWithTop(reader);
     auto query = readSourceQuery(reader);
-    if (!limited && !query->offset && !query->orderBy.empty())
+    if (!limited && !query->offset && !query->forXml && !query->orderBy.empty())
         failAt(query->orderBy.front().value->position, errors::orderInSubquery,
                "The ORDER BY clause is invalid in views, inline functions, derived tables, subqueries, and common "
                "table expressions, unless TOP or OFFSET is also specified");

@@ -66,6 +66,10 @@ bool readDescending(Reader& reader);
 /// Only a SELECT's TOP may be PERCENT or WITH TIES.
 ast::ExpressionPtr readTop(Reader& reader, ast::Select* select = nullptr);
 ast::ExpressionPtr readWhere(Reader& reader);
+/// FOR XML PATH and its options.
+ast::XmlPath readXmlPath(Reader& reader);
+/// (query).value('.', 'type') behind a subquery of FOR XML TYPE, or the subquery.
+ast::Expression readXmlValue(Reader& reader, ast::Expression subquery);
 /// GROUP BY with its keys and grouping sets, into the Select.
 void readGroupBy(Reader& reader, ast::Select& select);
 std::vector<ast::TableSource> readFrom(Reader& reader);

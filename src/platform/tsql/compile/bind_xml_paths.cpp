@@ -1,0 +1,57 @@
+#include "platform/tsql/catalogue/failures.hpp"
+#include "platform/tsql/compile/binder.hpp"
+
+namespace talvoren::tsql {
+namespace {
+
+inline constexpr Failure attributeWithoutRow{
+    {"42000", 6864},
+    "Row tag omission (empty row tag name) cannot be used with attribute-centric FOR XML serialization."};
+
+constexpr SqlType xmlTextType{TypeKind::nVarChar, SqlType::unlimited};
+
+/// The value as text that XML can hold; quotes too in an attribute.
+std::string escapedSql(TypedSql value, bool attribute) {
+    auto sql = convertSql(std::move(value), xmlTextType).sql;
+    constexpr std::pair<std::string_view, std::string_view> entities[] = {
+        {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\r", "&#x0D;"}};
+    for (const auto& [plain, entity] : entities)
+        sql = fmt::format("replace({},{},{})", sql, literalSql(std::string{plain}), literalSql(std::string{entity}));
+    if (attribute) sql = fmt::format("replace({},'\"','&quot;')", sql);
+    return sql;
+}
+
+bool isText(std::string_view name) {
+    return name.empty() || name == "*" || sameText(name, "text()");
+}
+
+} // namespace
+
+/// Each row becomes its element, and its columns elements within, or attributes for names that begin with @, or text
+/// for those without a name. The rows are joined in their order; none give NULL.
+Selection Binder::xmlPath(const ast::XmlPath& path, const Selection& rows) {
+    auto source = derived(rows);
+    std::string attributes = "''";
+    std::string content = "''";
+    for (const auto& column : source.columns) {
+        const auto& name = column.name;
+        if (!name.empty() && name.front() == '@') {
+            if (path.row.empty()) fail(attributeWithoutRow);
+            attributes +=
+                fmt::format("||ifnull(' {}=\"'||{}||'\"','')", name.substr(1), escapedSql(column.value, true));
+        } else if (isText(name)) {
+            content += fmt::format("||ifnull({},'')", escapedSql(column.value, false));
+        } else {
+            content += fmt::format("||ifnull('<{0}>'||{1}||'</{0}>','')", name, escapedSql(column.value, false));
+        }
+    }
+    auto row = content;
+    if (!path.row.empty()) row = fmt::format("'<{0}'||{1}||'>'||{2}||'</{0}>'", path.row, attributes, content);
+    auto sql = fmt::format("group_concat({},'')", row);
+    if (path.root) sql = fmt::format("'<{0}>'||{1}||'</{0}>'", *path.root, sql);
+    Selection xml{.rest = " FROM " + source.sql, .atMostOneRow = true};
+    xml.columns.push_back({.value = {sql, xmlTextType}});
+    return xml;
+}
+
+} // namespace talvoren::tsql
