@@ -133,6 +133,11 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
         requireArguments(call, 1, 2);
         return TypedSql{fmt::format("{}({}, {})", objectIdFunction, text(0), text(1)), intType};
     }
+    if (name == "OBJECT_NAME") {
+        requireArguments(call, 1, 1);
+        const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;
+        return TypedSql{fmt::format("{}({})", objectNameFunction, id), nameType};
+    }
     if (name == "OBJECTPROPERTY") {
         requireArguments(call, 2, 2);
         const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;

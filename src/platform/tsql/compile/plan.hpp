@@ -23,6 +23,7 @@ inline constexpr const char* variableFunction = "tsql_variable";
 inline constexpr const char* objectIdFunction = "tsql_object_id";
 /// (id, property)
 inline constexpr const char* objectPropertyFunction = "tsql_object_property";
+inline constexpr const char* objectNameFunction = "tsql_object_name";
 /// (name of a table)
 inline constexpr const char* identCurrentFunction = "tsql_ident_current";
 /// (key)

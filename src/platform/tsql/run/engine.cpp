@@ -28,6 +28,14 @@ db::Value objectId(Engine& engine, const Arguments& arguments) {
     return object->id;
 }
 
+/// Of the database in use; NULL for an id that names nothing there.
+db::Value objectName(Engine& engine, const Arguments& arguments) {
+    auto* home = engine.interpreter->home();
+    if (!home || arguments.anyNull()) return {};
+    const auto object = home->findById(arguments.integer(0));
+    return object ? db::Value{object->name} : db::Value{};
+}
+
 db::Value objectProperty(Engine& engine, const Arguments& arguments) {
     auto* home = engine.interpreter->home();
     const auto property = textArgument(arguments, 1);
@@ -127,6 +135,7 @@ struct Callback {
 
 constexpr std::array callbacks{Callback{objectIdFunction, objectId},
                                Callback{objectPropertyFunction, objectProperty},
+                               Callback{objectNameFunction, objectName},
                                Callback{identCurrentFunction, identCurrent},
                                Callback{databaseIdFunction, databaseId},
                                Callback{databasesFunction, databases},
