@@ -21,6 +21,11 @@ std::string escapedSql(TypedSql value, bool attribute) {
     return sql;
 }
 
+/// A piece of markup, as an SQL literal: names come from the query's text.
+std::string markup(std::string_view before, std::string_view name, std::string_view after) {
+    return literalSql(fmt::format("{}{}{}", before, name, after));
+}
+
 bool isText(std::string_view name) {
     return name.empty() || name == "*" || sameText(name, "text()");
 }
@@ -37,18 +42,21 @@ Selection Binder::xmlPath(const ast::XmlPath& path, const Selection& rows) {
         const auto& name = column.name;
         if (!name.empty() && name.front() == '@') {
             if (path.row.empty()) fail(attributeWithoutRow);
-            attributes +=
-                fmt::format("||ifnull(' {}=\"'||{}||'\"','')", name.substr(1), escapedSql(column.value, true));
+            attributes += fmt::format("||ifnull({}||{}||'\"','')", markup(" ", name.substr(1), "=\""),
+                                      escapedSql(column.value, true));
         } else if (isText(name)) {
             content += fmt::format("||ifnull({},'')", escapedSql(column.value, false));
         } else {
-            content += fmt::format("||ifnull('<{0}>'||{1}||'</{0}>','')", name, escapedSql(column.value, false));
+            content += fmt::format("||ifnull({}||{}||{},'')", markup("<", name, ">"), escapedSql(column.value, false),
+                                   markup("</", name, ">"));
         }
     }
     auto row = content;
-    if (!path.row.empty()) row = fmt::format("'<{0}'||{1}||'>'||{2}||'</{0}>'", path.row, attributes, content);
+    if (!path.row.empty())
+        row = fmt::format("{}||{}||'>'||{}||{}", markup("<", path.row, ""), attributes, content,
+                          markup("</", path.row, ">"));
     auto sql = fmt::format("group_concat({},'')", row);
-    if (path.root) sql = fmt::format("'<{0}>'||{1}||'</{0}>'", *path.root, sql);
+    if (path.root) sql = fmt::format("{}||{}||{}", markup("<", *path.root, ">"), sql, markup("</", *path.root, ">"));
     Selection xml{.rest = " FROM " + source.sql, .atMostOneRow = true};
     xml.columns.push_back({.value = {sql, xmlTextType}});
     return xml;

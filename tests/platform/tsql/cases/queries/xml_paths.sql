@@ -21,6 +21,8 @@ SELECT ID AS [@id], NAME AS [text()] FROM C WHERE ID IN (1, 4) ORDER BY ID FOR X
 --> '<item id="1">Ada</item><item id="4">Cem</item>'
 SELECT ID FROM C WHERE ID = 1 FOR XML PATH
 --> '<row><ID>1</ID></row>'
+SELECT ID AS [@it's], ID AS [it's] FROM C WHERE ID = 1 FOR XML PATH('o''k'), ROOT('a''')
+--> '<a''><o''k it''s="1"><it''s>1</it''s></o''k></a''>'
 SELECT ID AS [@id] FROM C FOR XML PATH('')
 --> error 6864
 SELECT ID FROM C FOR XML RAW
