@@ -97,6 +97,9 @@ inline constexpr Failure inheritedIdentity{
     {"42000", 8108},
     "Cannot add identity column, using the SELECT INTO statement, to table '{}', "
     "which already has column '{}' that inherits the identity property."};
+inline constexpr Failure percentOutOfRange{{"42000", 1031}, "Percent values must be between 0 and 100."};
+inline constexpr Failure tiesWithoutOrder{
+    {"42000", 1062}, "The TOP N WITH TIES clause is not allowed without a corresponding ORDER BY clause."};
 inline constexpr Failure negativeTop{{"42000", 1014}, "A TOP or FETCH clause contains an invalid value."};
 inline constexpr Failure negativeOffset{{"42000", 10742},
                                         "The offset specified in a OFFSET clause may not be negative."};

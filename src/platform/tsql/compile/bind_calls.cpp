@@ -1,3 +1,4 @@
+#include "platform/base/version.hpp"
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/catalogue/system_procedures.hpp"
 #include "platform/tsql/compile/binder.hpp"
@@ -50,6 +51,7 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
         const auto& returns = std::get<ast::TypeName>(function->as<ast::CreateFunction>().returns);
         return {callSql(function, call.arguments), resolveType(returns, function->catalogue).type};
     }
+    if (name == "GROUPING" || name == "GROUPING_ID") return groupingOf(call);
     if (isAggregate(name)) return aggregate(call, position);
     if (call.distinct || call.star) failUnsupported(position, "DISTINCT or * in a call of " + name);
     if (auto answer = sessionFunction(call)) return std::move(*answer);
@@ -99,6 +101,30 @@ TypedSql Binder::joined(const ast::Call& call) {
     return {sql + ')', type};
 }
 
+namespace {
+
+/// What this engine is, by the names of SERVERPROPERTY; NULL for any other name, as there.
+TypedSql serverProperty(const std::string& name) {
+    const std::pair<std::string_view, std::string> properties[] = {
+        {"PRODUCTVERSION", std::string{libraryVersion()}},
+        {"PRODUCTLEVEL", "RTM"},
+        {"EDITION", "TalvorenX embedded"},
+        {"ENGINEEDITION", "0"},
+        {"COLLATION", "Turkish_CI_AS"},
+        {"SERVERNAME", "TalvorenX"},
+        {"MACHINENAME", "TalvorenX"},
+        {"ISFULLTEXTINSTALLED", "0"},
+        {"ISINTEGRATEDSECURITYONLY", "0"},
+    };
+    auto sql = fmt::format("CASE upper({})", name);
+    for (const auto& [property, value] : properties)
+        sql += fmt::format(" WHEN '{}' THEN {}", property, literalSql(value));
+    constexpr SqlType propertyType{TypeKind::nVarChar, 128};
+    return {sql + " END", propertyType};
+}
+
+} // namespace
+
 std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
     const auto& name = call.function.name;
     const auto text = [&](std::size_t index) {
@@ -108,6 +134,11 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
     if (name == "OBJECT_ID") {
         requireArguments(call, 1, 2);
         return TypedSql{fmt::format("{}({}, {})", objectIdFunction, text(0), text(1)), intType};
+    }
+    if (name == "OBJECT_NAME") {
+        requireArguments(call, 1, 1);
+        const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;
+        return TypedSql{fmt::format("{}({})", objectNameFunction, id), nameType};
     }
     if (name == "OBJECTPROPERTY") {
         requireArguments(call, 2, 2);
@@ -125,6 +156,10 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
     if (name == "SESSION_CONTEXT") {
         requireArguments(call, 1, 1);
         return TypedSql{fmt::format("{}({})", contextFunction, text(0)), contextValueType};
+    }
+    if (name == "SERVERPROPERTY") {
+        requireArguments(call, 1, 1);
+        return serverProperty(text(0));
     }
     if (name == "DB_NAME") {
         requireArguments(call, 0, 0);

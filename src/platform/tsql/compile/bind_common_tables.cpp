@@ -31,7 +31,7 @@ bool joinsOuter(const ast::TableSource& source) {
 void requireSimpleStep(const ast::Select& step, const std::string& table) {
     if (step.distinct) fail(failure::distinctInRecursion, table);
     if (step.top) fail(failure::topInRecursion, table);
-    if (!step.groupBy.empty() || step.having) fail(failure::groupInRecursion, table);
+    if (!step.groupBy.empty() || !step.groupingSets.empty() || step.having) fail(failure::groupInRecursion, table);
     if (std::ranges::any_of(step.from, joinsOuter)) fail(failure::outerJoinInRecursion, table);
 }
 

@@ -78,12 +78,18 @@ Selection Binder::query(const ast::Query& query) {
     const ScopedValue deeper{depth_, depth_ + 1};
     const auto tables = commonTables(query.with);
     const Ordering order{query.orderBy, query.offset.get(), query.fetch.get()};
-    if (query.terms.size() == 1) return select(std::get<ast::Select>(query.terms.front()), order);
-    return combine(query.terms, query.operators, order);
+    auto rows = query.terms.size() == 1 ? select(std::get<ast::Select>(query.terms.front()), order)
+                                        : combine(query.terms, query.operators, order);
+    return query.forXml ? xmlPath(*query.forXml, rows) : rows;
 }
 
 Selection Binder::select(const ast::Select& select, const Ordering& order) {
-    const auto top = select.top ? topCount(*select.top) : pageOf(order);
+    if (!select.groupingSets.empty()) return groupedBySets(select, order);
+    auto top =
+        select.top ? topCount(*select.top, select.topPercent ? RowCount::percent : RowCount::top) : pageOf(order);
+    if (select.withTies && order.keys.empty()) fail(failure::tiesWithoutOrder);
+    top.withTies = select.withTies;
+    top.percent = select.topPercent;
     Scope scope{.outer = scope_};
     const ScopedValue inside{scope_, &scope};
 
@@ -107,8 +113,9 @@ Selection Binder::select(const ast::Select& select, const Ordering& order) {
 
     const bool grouped = scope.aggregates || !select.groupBy.empty() || select.having;
     if (grouped && !scope.ungrouped.empty()) fail(failure::notGrouped, scope.ungrouped.front());
-    selection.atMostOneRow = select.from.empty() || (grouped && select.groupBy.empty()) || top.sql == "1";
-    if (top.correlated || scope.outerColumnUses != outerUses) return sortedOutside(std::move(selection), keys, top);
+    selection.atMostOneRow =
+        select.from.empty() || (grouped && select.groupBy.empty()) || (top.sql == "1" && !top.numbers());
+    if (top.numbers() || scope.outerColumnUses != outerUses) return sortedOutside(std::move(selection), keys, top);
 
     selection.rest += orderBySql(keys);
     if (top.limits() || assignsInOrder) selection.rest += top.limitSql();
@@ -125,8 +132,10 @@ Binder::Top Binder::topCount(const ast::Expression& count, RowCount kind) {
 }
 
 std::string Binder::checkedCount(const ast::Expression& count, RowCount kind) {
-    auto sql = valueAs(count, bigIntType, Conversion::implicit).sql;
-    if (!std::ranges::all_of(sql, isDigit)) return fmt::format("{}({}, {})", topFunction, sql, static_cast<int>(kind));
+    const bool percent = kind == RowCount::percent;
+    auto sql = valueAs(count, percent ? floatType : bigIntType, Conversion::implicit).sql;
+    if (percent || !std::ranges::all_of(sql, isDigit))
+        return fmt::format("{}({}, {})", topFunction, sql, static_cast<int>(kind));
     if (std::stoll(sql) == 0 && kind == RowCount::fetch) fail(failure::emptyFetch);
     if (std::stoll(sql) == 0 && kind == RowCount::tiles) fail(failure::invalidTiles);
     return sql;
@@ -157,13 +166,19 @@ Selection Binder::sortedOutside(Selection selection, std::span<const SortKey> ke
     };
 
     std::string cut = top.limits() ? top.limitSql() : "";
-    if (top.correlated) {
+    if (top.numbers()) {
+        // Ties share their rank, and a percentage counts up to the next whole row.
         Selection numbered{.columns = rows.columns, .rest = " FROM " + rows.sql};
-        numbered.columns.push_back({.value = {fmt::format("row_number() OVER ({})", orderBy()), bigIntType}});
+        const auto* numbering = top.withTies ? "rank" : "row_number";
+        numbered.columns.push_back({.value = {fmt::format("{}() OVER ({})", numbering, orderBy()), bigIntType}});
+        if (top.percent) numbered.columns.push_back({.value = {"count(*) OVER ()", bigIntType}});
         rows = derived(numbered);
-        cut = fmt::format(" WHERE {} <= {}", rows.columns.back().value.sql, top.sql);
+        const auto& number = rows.columns[numbered.columns.size() - (top.percent ? 2 : 1)].value.sql;
+        cut = top.percent
+                  ? fmt::format(" WHERE ({} - 1) * 100.0 < {} * {}", number, top.sql, rows.columns.back().value.sql)
+                  : fmt::format(" WHERE {} <= {}", number, top.sql);
     }
-    Selection sorted{.rest = " FROM " + rows.sql + (top.correlated ? cut + orderBy() : orderBy() + cut),
+    Selection sorted{.rest = " FROM " + rows.sql + (top.numbers() ? cut + orderBy() : orderBy() + cut),
                      .closed = true,
                      .atMostOneRow = selection.atMostOneRow};
     sorted.columns.assign(rows.columns.begin(), rows.columns.begin() + static_cast<std::ptrdiff_t>(width));

@@ -55,6 +55,12 @@ std::string Binder::source(const ast::TableSource& table) {
     } else if (const auto* values = std::get_if<ast::ValuesTable>(&table.node)) {
         bound = valuesTable(*values);
         bound.name = values->alias;
+    } else if (const auto* pivot = std::get_if<ast::Pivot>(&table.node)) {
+        bound = pivoted(*pivot);
+        bound.name = pivot->alias;
+    } else if (const auto* unpivot = std::get_if<ast::Unpivot>(&table.node)) {
+        bound = unpivoted(*unpivot);
+        bound.name = unpivot->alias;
     } else {
         const auto& call = std::get<ast::FunctionTable>(table.node);
         bound = function(call);

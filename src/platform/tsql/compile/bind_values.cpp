@@ -42,9 +42,11 @@ TypedSql Binder::value(const ast::Expression& expression, Typing typing) {
     return bound;
 }
 
-void Binder::noteGroupKey(const TypedSql& value, std::size_t ungroupedBefore) {
-    if (std::ranges::find(scope_->groupKeys, value.sql) != scope_->groupKeys.end())
-        scope_->ungrouped.resize(ungroupedBefore);
+void Binder::noteGroupKey(TypedSql& value, std::size_t ungroupedBefore) {
+    if (std::ranges::find(scope_->groupKeys, value.sql) == scope_->groupKeys.end()) return;
+    scope_->ungrouped.resize(ungroupedBefore);
+    if (scope_->clause == Clause::output && std::ranges::find(scope_->rolledUp, value.sql) != scope_->rolledUp.end())
+        value.sql = "NULL";
 }
 
 TypedSql Binder::valueAs(const ast::Expression& expression, SqlType type, Conversion how, const ColumnName* into) {

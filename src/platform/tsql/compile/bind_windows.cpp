@@ -7,7 +7,8 @@
 namespace talvoren::tsql {
 namespace {
 
-enum class WindowKind { ranking, offset };
+/// A value of the frame, unlike the others, may have a frame of its own.
+enum class WindowKind { ranking, offset, value };
 
 struct WindowFunction {
     std::string_view name;
@@ -19,7 +20,8 @@ struct WindowFunction {
 constexpr WindowFunction windowFunctions[] = {
     {"ROW_NUMBER", WindowKind::ranking, 0, 0}, {"RANK", WindowKind::ranking, 0, 0},
     {"DENSE_RANK", WindowKind::ranking, 0, 0}, {"NTILE", WindowKind::ranking, 1, 1},
-    {"LAG", WindowKind::offset, 1, 3},         {"LEAD", WindowKind::offset, 1, 3}};
+    {"LAG", WindowKind::offset, 1, 3},         {"LEAD", WindowKind::offset, 1, 3},
+    {"FIRST_VALUE", WindowKind::value, 1, 1},  {"LAST_VALUE", WindowKind::value, 1, 1}};
 
 std::string boundSql(const ast::FrameBound& bound) {
     using enum ast::FrameBoundKind;
@@ -62,11 +64,12 @@ TypedSql Binder::windowed(const ast::Call& call, ast::Position position) {
     const ScopedValue inside{inWindow_, true};
     if (call.distinct) fail(failure::distinctOverWindow);
     if (function && window.orderBy.empty()) fail(failure::windowWithoutOrder, name);
-    if (function && window.frame) fail(failure::frameNotAllowed, name);
+    if (function && function->kind != WindowKind::value && window.frame) fail(failure::frameNotAllowed, name);
     if (window.frame && window.orderBy.empty()) fail(failure::frameWithoutOrder);
 
     const auto result = aggregates                             ? windowAggregate(call)
                         : function->kind == WindowKind::offset ? offsetSql(call)
+                        : function->kind == WindowKind::value  ? frameValueSql(call)
                                                                : rankingSql(call);
     return {fmt::format("({} OVER ({}))", result.sql, windowSql(window)), result.type};
 }
@@ -88,6 +91,14 @@ TypedSql Binder::offsetSql(const ast::Call& call) {
     if (arguments.size() > 1) sql += ", " + checkedCount(arguments[1], RowCount::lag);
     if (arguments.size() > 2) sql += ", " + convertSql(value(arguments[2]), result.type).sql;
     return {fmt::format("{}({})", lowerAscii(call.function.name), sql), result.type};
+}
+
+/// FIRST_VALUE and LAST_VALUE. SQLite's frame without a frame clause is SQL Server's: up to the current row's last
+/// peer.
+TypedSql Binder::frameValueSql(const ast::Call& call) {
+    requireArguments(call, 1, 1);
+    auto result = value(call.arguments.front());
+    return {fmt::format("{}({})", lowerAscii(call.function.name), result.sql), result.type};
 }
 
 TypedSql Binder::rankingSql(const ast::Call& call) {

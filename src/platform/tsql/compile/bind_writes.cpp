@@ -71,7 +71,7 @@ Binder::Target Binder::viewTarget(const Object& view) {
     if (!base) fail(failure::notWritable, view.name);
     const auto& select = std::get<ast::Select>(definition.query->terms.front());
 
-    if (select.distinct || select.top || !select.groupBy.empty() || select.having)
+    if (select.distinct || select.top || !select.groupBy.empty() || !select.groupingSets.empty() || select.having)
         fail(failure::groupedView, view.name);
 
     Target result;

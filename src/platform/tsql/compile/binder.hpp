@@ -85,7 +85,11 @@ private:
         std::string sql;
         std::string offset;
         bool correlated = false;
+        /// These count rows only once they are sorted and numbered.
+        bool withTies = false;
+        bool percent = false;
 
+        bool numbers() const { return correlated || withTies || percent; }
         bool limits() const { return !sql.empty() || !offset.empty(); }
         std::string limitSql() const {
             return " LIMIT " + (sql.empty() ? "-1" : sql) + (offset.empty() ? "" : " OFFSET " + offset);
@@ -160,7 +164,7 @@ private:
     TypedSql bind(const ast::Case& choice);
     TypedSql bind(const ast::Subquery& subquery);
     std::vector<std::string> caseTests(const ast::Case& choice);
-    void noteGroupKey(const TypedSql& value, std::size_t ungroupedBefore);
+    void noteGroupKey(TypedSql& value, std::size_t ungroupedBefore);
     Selection subquery(const ast::Query& query);
 
     // bind_conditions.cpp
@@ -187,6 +191,7 @@ private:
     TypedSql windowAggregate(const ast::Call& call);
     TypedSql offsetSql(const ast::Call& call);
     TypedSql rankingSql(const ast::Call& call);
+    TypedSql frameValueSql(const ast::Call& call);
     std::string windowSql(const ast::Window& window);
     std::optional<TypedSql> sessionFunction(const ast::Call& call);
     TypedSql rowNumbering(const ast::Call& call, ast::Position position);
@@ -209,6 +214,18 @@ private:
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);
+    // bind_grouping_sets.cpp
+    Selection groupedBySets(const ast::Select& select, const Ordering& order);
+    Selection groupingSetTerm(const ast::Select& select, std::span<const std::size_t> set,
+                              std::span<const ast::OrderItem> order, std::vector<std::size_t>& keyColumns,
+                              std::size_t& width);
+    std::string setGrouping(std::span<const ast::Expression> keys, std::span<const std::size_t> set);
+    TypedSql groupingOf(const ast::Call& call);
+    // bind_xml_paths.cpp
+    Selection xmlPath(const ast::XmlPath& path, const Selection& rows);
+    // bind_pivots.cpp
+    Source pivoted(const ast::Pivot& pivot);
+    Source unpivoted(const ast::Unpivot& unpivot);
 
     // bind_applies.cpp
     std::string applied(const ast::TableSource& table);

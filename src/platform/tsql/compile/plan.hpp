@@ -23,6 +23,7 @@ inline constexpr const char* variableFunction = "tsql_variable";
 inline constexpr const char* objectIdFunction = "tsql_object_id";
 /// (id, property)
 inline constexpr const char* objectPropertyFunction = "tsql_object_property";
+inline constexpr const char* objectNameFunction = "tsql_object_name";
 /// (name of a table)
 inline constexpr const char* identCurrentFunction = "tsql_ident_current";
 /// (key)
@@ -38,7 +39,7 @@ inline constexpr const char* databaseIdFunction = "tsql_database_id";
 inline constexpr const char* recursionFunction = "tsql_recursion";
 /// (count, RowCount): the count, unless TOP, OFFSET, FETCH, NTILE or the offset of LAG and LEAD cannot have it.
 inline constexpr const char* topFunction = "tsql_top";
-enum class RowCount { top, offset, fetch, tiles, lag };
+enum class RowCount { top, offset, fetch, tiles, lag, percent };
 
 /// (index into Plan::laterals, values of outer columns...): the rows of the table on the right of an APPLY, for
 /// `rowTable`. Within them, (index) is one of those values.

@@ -52,6 +52,11 @@ BoundColumn Scope::use(const BoundColumn& column) {
     auto used = column;
     if (clause != Clause::output) return used;
     if (std::ranges::find(groupKeys, column.value.sql) == groupKeys.end()) ungrouped.push_back(column.name);
+    if (std::ranges::find(rolledUp, column.value.sql) != rolledUp.end()) {
+        used.value.sql = "NULL";
+        used.nullable = true;
+        return used;
+    }
     used.value.sql = hoist(std::move(used.value.sql));
     return used;
 }

@@ -48,6 +48,8 @@ struct Scope {
 
     bool aggregates = false;
     std::vector<std::string> groupKeys;
+    /// The keys that the grouping set of this query rolls up, which its output sees as NULL.
+    std::vector<std::string> rolledUp;
     /// The columns that the output uses outside aggregates and group keys.
     std::vector<std::string> ungrouped;
     int columnUses = 0;

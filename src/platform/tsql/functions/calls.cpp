@@ -148,6 +148,26 @@ TypedSql concatSql(Operands arguments) {
     return result;
 }
 
+/// CONCAT_WS(separator, values...): the values that are not NULL, with the separator between them.
+TypedSql concatWithSql(Operands arguments) {
+    const auto type = [](const TypedSql& value) { return varCharType(parameterType('t', value.type).size); };
+    const auto separatorType = type(arguments.front());
+    const auto separator = fmt::format("ifnull({},'')", convertSql(std::move(arguments.front()), separatorType).sql);
+    bool unlimited = separatorType.size == SqlType::unlimited;
+    long size = 0;
+    std::vector<std::string> pieces;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const auto each = type(arguments[i]);
+        unlimited = unlimited || each.size == SqlType::unlimited;
+        size += each.size + separatorType.size;
+        pieces.push_back(fmt::format("ifnull({}||{},'')", separator, convertSql(std::move(arguments[i]), each).sql));
+    }
+    // The separator before the first value that is not NULL is cut off.
+    constexpr long mostCharacters = 8000;
+    const auto resultType = unlimited || size > mostCharacters ? varCharType() : varCharType(static_cast<int>(size));
+    return {fmt::format("substr({},length({})+1)", join(pieces, "||"), separator), resultType};
+}
+
 TypedSql dataLengthSql(Operands arguments) {
     const auto& [sql, type] = arguments[0];
     const bool national =
@@ -176,9 +196,14 @@ struct Inlined {
 };
 
 constexpr Inlined inlined[] = {
-    {"ISNULL", 2, 2, isNullSql},         {"COALESCE", 2, mostArguments, coalesceSql},
-    {"NULLIF", 2, 2, nullIfSql},         {"CONCAT", 2, mostArguments, concatSql},
-    {"DATALENGTH", 1, 1, dataLengthSql}, {"CHOOSE", 2, mostArguments, chooseSql},
+    {"ISNULL", 2, 2, isNullSql},
+    {"COALESCE", 2, mostArguments, coalesceSql},
+    {"NULLIF", 2, 2, nullIfSql},
+    {"CONCAT", 2, mostArguments, concatSql},
+    {"DATALENGTH", 1, 1, dataLengthSql},
+    {"CHOOSE", 2, mostArguments, chooseSql},
+    {"CONCAT_WS", 3, mostArguments, concatWithSql},
+
 };
 
 SqlType totalType(SqlType type, bool average) {

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <random>
 
 namespace talvoren::tsql {
@@ -239,6 +240,75 @@ Value newId(Args) {
                        0x8000 | bits(0x3FFF), bits(0xFFFF), device());
 }
 
+/// STRING_ESCAPE(text, 'json'): what a JSON string cannot hold as it is.
+Value jsonEscaped(Args a) {
+    constexpr ErrorCode unknownKind{"42000", 13606};
+    if (!sameText(a.text(1), "json")) throw serverError(unknownKind, "STRING_ESCAPE knows the type 'json' alone.");
+    std::string escaped;
+    for (const char c : a.text(0)) {
+        switch (c) {
+        case '"': escaped += "\\\""; break;
+        case '\\': escaped += "\\\\"; break;
+        case '/': escaped += "\\/"; break;
+        case '\b': escaped += "\\b"; break;
+        case '\f': escaped += "\\f"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        case '\t': escaped += "\\t"; break;
+        default:
+            constexpr unsigned char firstPrintable = 0x20;
+            if (static_cast<unsigned char>(c) < firstPrintable)
+                escaped += fmt::format("\\u{:04x}", static_cast<int>(c));
+            else
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+/// &amp; and its kin, and &#x0D; and &#13;, as characters.
+void appendEntity(std::string_view entity, std::string& text) {
+    constexpr std::pair<std::string_view, std::string_view> named[] = {
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+    for (const auto& [name, character] : named)
+        if (entity == name) {
+            text += character;
+            return;
+        }
+    const bool hex = entity.starts_with("#x") || entity.starts_with("#X");
+    const auto digits = entity.substr(hex ? 2 : 1);
+    constexpr int hexBase = 16;
+    constexpr int decimalBase = 10;
+    std::int64_t code = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? hexBase : decimalBase);
+    constexpr std::int64_t lastCode = 0x10FFFF;
+    if (entity.starts_with('#') && !digits.empty() && error == std::errc{} && end == digits.data() + digits.size() &&
+        code > 0 && code <= lastCode && (code < 0xD800 || code > 0xDFFF))
+        utf8::append(text, static_cast<char32_t>(code));
+    else
+        text += fmt::format("&{};", entity);
+}
+
+/// The text of an XML fragment: its tags dropped, its entities resolved.
+Value xmlText(Args a) {
+    const auto xml = a.text(0);
+    std::string text;
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        if (xml[i] == '<') {
+            const auto end = xml.find('>', i);
+            if (end == std::string_view::npos) break;
+            i = end;
+        } else if (const auto end = xml.find(';', i); xml[i] == '&' && end != std::string_view::npos) {
+            appendEntity(xml.substr(i + 1, end - i - 1), text);
+            i = end;
+        } else {
+            text += xml[i];
+        }
+    }
+    return text;
+}
+
 constexpr Builtin functions[] = {
     {"LEN", "t", gives<intType>, [](Args a) { return whole(textLength(withoutTrailingBlanks(a.text(0)))); }},
     {"LEFT", "ti", likeFirst, [](Args a) -> Value { return leftText(a.text(0), length(a, 1)); }},
@@ -264,6 +334,9 @@ constexpr Builtin functions[] = {
     {"NCHAR", "i", gives<SqlType{TypeKind::nVarChar, 1}>, nationalCharacter},
     {"FORMAT", "vt|t", gives<SqlType{TypeKind::nVarChar, 4000}>, format},
     {"QUOTENAME", "t|t", gives<SqlType{TypeKind::nVarChar, 258}>, quoteName},
+    // What the parser makes of (query).value('.', type).
+    {"XML_VALUE", "t", gives<SqlType{TypeKind::nVarChar, SqlType::unlimited}>, xmlText},
+    {"STRING_ESCAPE", "tt", gives<SqlType{TypeKind::nVarChar, SqlType::unlimited}>, jsonEscaped},
     {"NEWID", "", gives<SqlType{TypeKind::uniqueIdentifier, 36}>, newId, true},
 };
 

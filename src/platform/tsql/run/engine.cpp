@@ -28,6 +28,14 @@ db::Value objectId(Engine& engine, const Arguments& arguments) {
     return object->id;
 }
 
+/// Of the database in use; NULL for an id that names nothing there.
+db::Value objectName(Engine& engine, const Arguments& arguments) {
+    auto* home = engine.interpreter->home();
+    if (!home || arguments.anyNull()) return {};
+    const auto object = home->findById(arguments.integer(0));
+    return object ? db::Value{object->name} : db::Value{};
+}
+
 db::Value objectProperty(Engine& engine, const Arguments& arguments) {
     auto* home = engine.interpreter->home();
     const auto property = textArgument(arguments, 1);
@@ -77,6 +85,12 @@ db::Value context(Engine& engine, const Arguments& arguments) {
 
 db::Value top(Engine&, const Arguments& arguments) {
     const auto kind = static_cast<RowCount>(arguments.integer(1));
+    if (kind == RowCount::percent) {
+        constexpr double all = 100;
+        const auto percent = arguments.anyNull() ? -1 : arguments.number(0);
+        if (percent < 0 || percent > all) fail(failure::percentOutOfRange);
+        return percent;
+    }
     const auto count = arguments.anyNull() ? -1 : arguments.integer(0);
     if (kind == RowCount::fetch && count < 1) fail(failure::emptyFetch);
     if (kind == RowCount::offset && count < 0) fail(failure::negativeOffset);
@@ -121,6 +135,7 @@ struct Callback {
 
 constexpr std::array callbacks{Callback{objectIdFunction, objectId},
                                Callback{objectPropertyFunction, objectProperty},
+                               Callback{objectNameFunction, objectName},
                                Callback{identCurrentFunction, identCurrent},
                                Callback{databaseIdFunction, databaseId},
                                Callback{databasesFunction, databases},

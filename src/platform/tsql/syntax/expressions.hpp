@@ -111,6 +111,10 @@ struct Call {
     std::vector<OrderItem> withinGroup;
 };
 
+/// The built-in that (query FOR XML ..., TYPE).value('.', type) calls: the text of the XML, without its tags and
+/// entities.
+inline constexpr std::string_view xmlTextFunction = "XML_VALUE";
+
 /// CAST and CONVERT, and PARSE, which reads a text by a culture's rules.
 struct Cast {
     ExpressionPtr operand;

@@ -35,6 +35,26 @@ struct ValuesTable {
     std::vector<std::string> columns;
 };
 
+/// table PIVOT (aggregate(value) FOR column IN ([a], [b])) AS alias: a row for each set of the table's other columns,
+/// with the aggregate of the rows whose column is a, b, ... as a column of that name.
+struct Pivot {
+    std::unique_ptr<TableSource> table;
+    ExpressionPtr aggregate;
+    std::string column;
+    std::vector<std::string> values;
+    std::string alias;
+};
+
+/// table UNPIVOT (value FOR name IN (a, b)) AS alias: a row for each of the columns a, b, ... of each row whose value
+/// there is not NULL.
+struct Unpivot {
+    std::unique_ptr<TableSource> table;
+    std::string value;
+    std::string name;
+    std::vector<std::string> columns;
+    std::string alias;
+};
+
 enum class JoinKind { inner, left, right, full, cross, crossApply, outerApply };
 
 struct Join {
@@ -51,7 +71,7 @@ struct JoinedTables {
 };
 
 struct TableSource {
-    std::variant<NamedTable, DerivedTable, FunctionTable, ValuesTable, JoinedTables> node;
+    std::variant<NamedTable, DerivedTable, FunctionTable, ValuesTable, JoinedTables, Pivot, Unpivot> node;
     Position position;
 };
 
@@ -80,6 +100,8 @@ struct SelectItem {
 struct Select {
     bool distinct = false;
     ExpressionPtr top; ///< May be null, as may `where` and `having`. TOP 100 PERCENT is none.
+    bool topPercent = false;
+    bool withTies = false;
     /// Either all of them assign, or none; only a statement's own single Select can assign.
     std::vector<SelectItem> items;
     /// Only in the first Select of a statement.
@@ -87,6 +109,8 @@ struct Select {
     std::vector<TableSource> from; ///< Separated by commas.
     ExpressionPtr where;
     std::vector<Expression> groupBy;
+    /// Of ROLLUP, CUBE and GROUPING SETS: each set as the indexes of its keys in `groupBy`. Empty for a plain GROUP BY.
+    std::vector<std::vector<std::size_t>> groupingSets;
     ExpressionPtr having;
     Position position;
 };
@@ -112,6 +136,13 @@ struct CommonTables {
 /// A nested Query stood in parentheses, or is an INTERSECT, which binds more tightly than its neighbours.
 using QueryTerm = std::variant<Select, QueryPtr>;
 
+/// FOR XML PATH('row'), ROOT('root'), TYPE: the rows as one text of elements, or of their values alone for PATH('').
+struct XmlPath {
+    std::string row = "row";
+    std::optional<std::string> root;
+    bool typed = false;
+};
+
 /// terms[0] operators[0] terms[1] ..., combined from the left. A single term is always a Select.
 struct Query {
     /// Only a statement's, a view's or an inline function's own query has them.
@@ -122,6 +153,7 @@ struct Query {
     /// OFFSET n ROWS and FETCH NEXT n ROWS ONLY, behind ORDER BY. Either may be null; `fetch` only with `offset`.
     ExpressionPtr offset;
     ExpressionPtr fetch;
+    std::optional<XmlPath> forXml;
     Position position;
 };
 

@@ -222,7 +222,8 @@ ExpressionNode readOperand(Reader& reader) {
 ast::Expression readPrimary(Reader& reader) {
     const auto position = reader.position();
     if (!reader.at("(")) return {readOperand(reader), position};
-    if (startsQuery(reader)) return {ast::Subquery{reader.parenthesized(readInnerQuery)}, position};
+    if (startsQuery(reader))
+        return readXmlValue(reader, {ast::Subquery{reader.parenthesized(readInnerQuery)}, position});
     return reader.parenthesized(readValueOrCondition);
 }
 

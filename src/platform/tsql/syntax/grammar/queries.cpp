@@ -65,28 +65,19 @@ void checkAssignments(const Reader& reader, const ast::Select& select, Place pla
         failMixedAssignment(select.position);
 }
 
-std::vector<ast::Expression> readGroupBy(Reader& reader) {
-    if (!reader.acceptAll({"GROUP", "BY"})) return {};
-    reader.refuse({"ALL", "ROLLUP", "CUBE", "GROUPING"}, "GROUP BY ");
-    auto values = reader.list(readValue);
-    if (reader.at("WITH") && (reader.peek(1).is("ROLLUP") || reader.peek(1).is("CUBE")))
-        failUnsupported(reader.position(), "WITH " + upperAscii(reader.peek(1).text));
-    return values;
-}
-
 ast::Select readSelect(Reader& reader, Place place) {
     const auto start = reader.mark();
     ast::Select select{.position = reader.position()};
     reader.expect("SELECT");
     select.distinct = reader.accept("DISTINCT");
     if (!select.distinct) reader.accept("ALL");
-    select.top = readTop(reader);
+    select.top = readTop(reader, &select);
     select.items = reader.list(readSelectItem);
     if (place == Place::statement && reader.accept("INTO")) select.into = readObjectName(reader);
     select.from = readFrom(reader);
     select.where = readWhere(reader);
     const auto grouping = reader.mark();
-    select.groupBy = readGroupBy(reader);
+    readGroupBy(reader, select);
     const bool groupsByLiteral = reader.hasFreeLiteralSince(grouping);
     if (reader.accept("HAVING")) select.having = boxed(readCondition(reader));
     // Whether an item is the expression grouped by depends on the values of their literals.
@@ -135,7 +126,7 @@ ast::Query readCombination(Reader& reader, Place place) {
 /// Whether ORDER BY may only repeat what is selected or grouped by.
 bool ordersByItsItems(const ast::Query& query) {
     const auto* select = std::get_if<ast::Select>(&query.terms.front());
-    return query.terms.size() > 1 || select->distinct || !select->groupBy.empty();
+    return query.terms.size() > 1 || select->distinct || !select->groupBy.empty() || !select->groupingSets.empty();
 }
 
 ast::ExpressionPtr readRowCount(Reader& reader) {
@@ -169,6 +160,7 @@ ast::Query readQuery(Reader& reader, Place place) {
     }
     if (!query.orderBy.empty() && !query.offset) readPaging(reader, query);
     reader.refuse({"COMPUTE"});
+    if (reader.at("FOR") && reader.peek(1).is("XML") && reader.peek(2).is("PATH")) query.forXml = readXmlPath(reader);
     // FOR UPDATE and FOR READ ONLY belong to a cursor.
     if (reader.at("FOR") && !reader.peek(1).is("UPDATE") && !reader.peek(1).is("READ"))
         failUnsupported(reader.position(), "FOR " + upperAscii(reader.peek(1).text));
@@ -211,7 +203,7 @@ ast::QueryPtr readSourceQuery(Reader& reader) {
 ast::QueryPtr readInnerQuery(Reader& reader) {
     const bool limited = startsWithTop(reader);
     auto query = readSourceQuery(reader);
-    if (!limited && !query->offset && !query->orderBy.empty())
+    if (!limited && !query->offset && !query->forXml && !query->orderBy.empty())
         failAt(query->orderBy.front().value->position, errors::orderInSubquery,
                "The ORDER BY clause is invalid in views, inline functions, derived tables, subqueries, and common "
                "table expressions, unless TOP or OFFSET is also specified");
@@ -227,7 +219,7 @@ bool readDescending(Reader& reader) {
     return !reader.accept("ASC") && reader.accept("DESC");
 }
 
-ast::ExpressionPtr readTop(Reader& reader) {
+ast::ExpressionPtr readTop(Reader& reader, ast::Select* select) {
     constexpr std::int64_t allPercent = 100;
     if (!reader.accept("TOP")) return nullptr;
     const auto start = reader.mark();
@@ -238,8 +230,15 @@ ast::ExpressionPtr readTop(Reader& reader) {
         reader.fixLiteralsSince(start);
         count.reset();
     }
+    if (select && count) select->topPercent = reader.accept("PERCENT");
     reader.refuse({"PERCENT"}, "TOP with ");
-    if (reader.at("WITH")) failUnsupported(reader.position(), "WITH TIES");
+    if (select && reader.at("WITH") && reader.peek(1).is("TIES")) {
+        reader.take();
+        reader.take();
+        // TOP 100 PERCENT has all the ties already.
+        select->withTies = count != nullptr;
+    }
+    if (reader.at("WITH") && reader.peek(1).is("TIES")) failUnsupported(reader.position(), "WITH TIES");
     return count;
 }
 

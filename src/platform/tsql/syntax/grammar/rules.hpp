@@ -63,12 +63,21 @@ ast::SelectItem readSelectItem(Reader& reader);
 /// ASC, DESC or nothing.
 bool readDescending(Reader& reader);
 // These give nothing when their first word does not follow.
-ast::ExpressionPtr readTop(Reader& reader);
+/// Only a SELECT's TOP may be PERCENT or WITH TIES.
+ast::ExpressionPtr readTop(Reader& reader, ast::Select* select = nullptr);
 ast::ExpressionPtr readWhere(Reader& reader);
+/// FOR XML PATH and its options.
+ast::XmlPath readXmlPath(Reader& reader);
+/// (query).value('.', 'type') behind a subquery of FOR XML TYPE, or the subquery.
+ast::Expression readXmlValue(Reader& reader, ast::Expression subquery);
+/// GROUP BY with its keys and grouping sets, into the Select.
+void readGroupBy(Reader& reader, ast::Select& select);
 std::vector<ast::TableSource> readFrom(Reader& reader);
 std::vector<std::string> readTableHints(Reader& reader);
 /// A table, or tables joined.
 ast::TableSource readTableSource(Reader& reader);
+/// The table, turned by each PIVOT or UNPIVOT that follows it.
+ast::TableSource readPivots(Reader& reader, ast::TableSource table);
 
 // Writes
 

@@ -99,7 +99,7 @@ ast::TableSource readTable(Reader& reader) {
 }
 
 bool atJoin(const Reader& reader) {
-    reader.refuse({"PIVOT", "UNPIVOT", "TABLESAMPLE"});
+    reader.refuse({"TABLESAMPLE"});
     if (reader.at("OUTER") && reader.peek(1).is("APPLY")) return true;
     return reader.atAny({"JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS"});
 }
@@ -131,12 +131,17 @@ ast::Join readJoin(Reader& reader) {
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the box of `first` in the variant's move.
 ast::TableSource readJoinedTables(Reader& reader) {
     const auto deeper = reader.nest();
-    auto first = readTable(reader);
+    auto first = readPivots(reader, readTable(reader));
     if (!atJoin(reader)) return first;
     const auto position = first.position;
-    ast::JoinedTables joined{boxed(std::move(first))};
-    while (atJoin(reader)) joined.joins.push_back(readJoin(reader));
-    return {std::move(joined), position};
+    ast::TableSource joined{ast::JoinedTables{boxed(std::move(first))}, position};
+    while (atJoin(reader)) {
+        std::get<ast::JoinedTables>(joined.node).joins.push_back(readJoin(reader));
+        // A PIVOT behind a join turns all the tables before it.
+        if (reader.atAny({"PIVOT", "UNPIVOT"}))
+            joined = {ast::JoinedTables{boxed(readPivots(reader, std::move(joined)))}, position};
+    }
+    return joined;
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 

@@ -11,3 +11,8 @@ SELECT XACT_STATE()
 --> 0
 BEGIN TRAN SELECT XACT_STATE() ROLLBACK
 --> 1
+GO
+-- SERVERPROPERTY says what this engine is, and gives NULL for what it does not know.
+SELECT SERVERPROPERTY('Collation'), SERVERPROPERTY('edition'), SERVERPROPERTY('Nothing'),
+    CASE WHEN SERVERPROPERTY('ProductVersion') LIKE '%.%' THEN 1 END, SERVERPROPERTY('ServerName')
+--> 'Turkish_CI_AS' | 'TalvorenX embedded' | NULL | 1 | 'TalvorenX'

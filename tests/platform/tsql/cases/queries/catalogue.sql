@@ -55,3 +55,13 @@ INSERT [$objects] VALUES (2, 0)
 DROP TABLE [$objects] TRUNCATE TABLE sqlite_x INSERT sqlite_x (B) VALUES (5)
 SELECT A FROM sqlite_x
 --> 1
+GO
+-- OBJECT_NAME gives the name as it was made, for the id of the database in use.
+CREATE TABLE Named_Once (A INT)
+GO
+CREATE VIEW NAMED_VIEW AS SELECT A FROM Named_Once
+GO
+SELECT OBJECT_NAME(OBJECT_ID('named_once')), OBJECT_NAME(OBJECT_ID('dbo.Named_View')), OBJECT_NAME(-5), OBJECT_NAME(NULL)
+--> 'Named_Once' | 'NAMED_VIEW' | NULL | NULL
+SELECT COUNT(*) FROM SYS.OBJECTS WHERE ISNULL(OBJECT_NAME(OBJECT_ID), '') <> NAME
+--> 0

@@ -46,3 +46,15 @@ SELECT STRING_AGG(CAST(REPLICATE('x', 5000) AS VARCHAR(5000)), ',') FROM A
 --> error 9829
 SELECT LEN(STRING_AGG(CAST(REPLICATE('x', 5000) AS VARCHAR(MAX)), ',')) FROM A
 --> 25004
+-- CONCAT_WS leaves the NULLs out, with their separators, but not an empty text.
+SELECT CONCAT_WS(', ', 'a', NULL, 'b', '', 3), CONCAT_WS('-', NULL, NULL), CONCAT_WS(NULL, 'a', 'b'), CONCAT_WS('/', NULL, 'x')
+--> 'a, b, , 3' | '' | 'ab' | 'x'
+SELECT CONCAT_WS(' ', N, G) FROM A ORDER BY K, G
+--> '1'
+--> 'c 2'
+--> '3'
+--> 'b 1'
+--> 'a 1'
+SELECT STRING_ESCAPE('a"b\c/d', 'json'), STRING_ESCAPE(CHAR(9) + 'x' + CHAR(13) + CHAR(10) + CHAR(31), 'json'),
+    STRING_ESCAPE(NULL, 'json')
+--> 'a\"b\\c\/d' | '\tx\r\n\u001f' | NULL
