@@ -4,9 +4,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+// The icon lives in this static library, whose resources are linked only when named.
+static void loadToolkitResources() {
+    Q_INIT_RESOURCE(toolkit);
+}
 
 namespace talvoren::painting {
 namespace {
@@ -27,7 +35,20 @@ void provideRuntimeFolder() {
     ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
 }
 
+/// The toolkit's translation of its own words for the home's language. Without one installed its words stay English.
+void speakTheHomesLanguage(QApplication& application) {
+    const auto locale = homeLocale();
+    QLocale::setDefault(locale);
+    static QTranslator words;
+    if (words.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&words);
+}
+
 } // namespace
+
+QLocale homeLocale() {
+    return QLocale{QLocale::Turkish, QLocale::Turkey};
+}
 
 void startToolkit(bool offscreen) {
     if (QCoreApplication::instance() != nullptr) return;
@@ -38,7 +59,9 @@ void startToolkit(bool offscreen) {
     static char* argv[] = {name, platformSwitch, offscreenPlatform, nullptr};
     static int argc = offscreen ? 3 : 1;
     static auto* const application = new QApplication(argc, argv);
-    (void)application;
+    speakTheHomesLanguage(*application);
+    loadToolkitResources();
+    QApplication::setWindowIcon(QIcon{":/talvoren/talvoren.png"});
 }
 
 } // namespace talvoren::painting
