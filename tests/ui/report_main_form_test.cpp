@@ -13,7 +13,10 @@
 #include <gmock/gmock.h>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -59,6 +62,7 @@ void giveUp(QWidget& dialog) {
         {"lookInLabel", "Arama konumu:"}, {"fileNameLabel", "Dosya adı:"}, {"fileTypeLabel", "Dosyaların türü:"}};
     for (const auto& [label, word] : words)
         EXPECT_EQ(dialog.findChild<QLabel*>(label)->text().remove('&').toStdString(), word) << label;
+    EXPECT_EQ(QFileIconProvider{}.type(QFileInfo{QDir::tempPath()}).toStdString(), "Klasör"); // a folder's kind
     QStringList buttons;
     for (auto* button : dialog.findChild<QDialogButtonBox*>()->buttons()) buttons << button->text().remove('&');
     EXPECT_THAT(buttons.join(' ').toStdString(),
