@@ -666,6 +666,7 @@ int main(int argc, char** argv) {
         "SerialBalance",
         "GroupEntry",
         "ReportForm",
+        "ReportSave",
         "ReportWizard",
         "ReportWizardTotals",
         "ReportMain",
@@ -713,7 +714,12 @@ int main(int argc, char** argv) {
         std::fputs(usage.c_str(), stderr);
         return 2;
     }
-    QApplication application{argc, argv};
+    // The toolkit as the window library starts it for the server: in the home's language, with the program's icon.
+    if (windowLibrary().library == nullptr) {
+        std::fputs((windowLibrary().whyNot + '\n').c_str(), stderr);
+        return 1;
+    }
+    auto& application = *qApp;
     test::TestCompany demo;
     demo.addSample();
     const test::TestSession session{demo};
@@ -1022,6 +1028,13 @@ int main(int argc, char** argv) {
         ReportSheet sheet{listed};
         sheet.show();
         return application.exec();
+    }
+    if (name == "ReportSave") {
+        // The dialog in which a report's sheet is saved, in the toolkit's words of the home's language.
+        windowLibrary().library->chooseReportFile(
+            sessionWindowHost(),
+            {.caption = "Raporu Kaydet", .filter = "Kavrin Rapor Dosyası|*.qlp|Excel Dosyası|*.xls|", .save = true});
+        return 0;
     }
     if (name == "ReportForm") {
         auto form = std::make_shared<TRaporForm>();

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace talvoren {
 namespace {
@@ -61,10 +64,22 @@ void type(QWidget* field, const QString& text) {
     }
 }
 
-QPushButton& button(QWidget& dialog, const QString& text) {
+/// The buttons' words, without their accelerator marks, in the order they stand.
+std::vector<std::string> buttonTexts(QWidget& dialog) {
+    std::vector<std::string> texts;
     for (auto* candidate : dialog.findChildren<QPushButton*>())
-        if (candidate->text().remove('&') == text) return *candidate;
-    throw std::runtime_error{"no button " + text.toStdString()};
+        if (candidate->isVisible()) texts.push_back(candidate->text().remove('&').toStdString());
+    return texts;
+}
+
+/// The program's own icon, which every window shows, rather than the toolkit's.
+void expectTheProgramsIcon(const QWidget& window) {
+    const auto icon = window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.cacheKey(), QApplication::windowIcon().cacheKey());
+    const auto ours = QImage{":/talvoren/talvoren.png"}.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(ours.isNull());
+    EXPECT_EQ(icon.pixmap(ours.size()).toImage().convertToFormat(ours.format()), ours);
 }
 
 TEST(MessageDialogs, ShowTheScriptsQuestionAndAnswerWithTheButtonClicked) {
@@ -73,8 +88,9 @@ TEST(MessageDialogs, ShowTheScriptsQuestionAndAnswerWithTheButtonClicked) {
         EXPECT_EQ(box.windowTitle(), "Faturalar");
         EXPECT_EQ(box.text(), "Fatura kaydedilsin mi?");
         EXPECT_EQ(box.icon(), QMessageBox::Question);
-        EXPECT_THAT(box.buttons(), testing::SizeIs(2));
-        QTest::mouseClick(&button(dialog, "No"), Qt::LeftButton);
+        EXPECT_THAT(buttonTexts(dialog), testing::UnorderedElementsAre("Evet", "Hayır"));
+        expectTheProgramsIcon(dialog);
+        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
     });
     EXPECT_EQ(run(R"(WScript.Echo MsgBox("Fatura kaydedilsin mi?", vbYesNo + vbQuestion, "Faturalar") = vbNo)"),
               "True\n");
@@ -85,16 +101,30 @@ TEST(MessageDialogs, TakeEnterAndEscapeAsAPersonPressesThem) {
         const char* call;
         Qt::Key key;
         const char* answer;
+        std::vector<std::string> buttons; // in the person's language
     };
     const Case cases[] = {
-        {R"(MsgBox("Kaydedildi"))", Qt::Key_Return, "1"},
-        {R"(MsgBox("Silinsin mi?", vbYesNoCancel + vbDefaultButton2))", Qt::Key_Return, "7"},
-        {R"(MsgBox("Silinsin mi?", vbYesNoCancel + vbDefaultButton3))", Qt::Key_Return, "2"},
-        {R"(MsgBox("Devam?", vbOKCancel + vbCritical))", Qt::Key_Escape, "2"},
-        {R"(MsgBox("Yeniden?", vbRetryCancel + vbExclamation))", Qt::Key_Return, "4"},
+        {R"(MsgBox("Kaydedildi"))", Qt::Key_Return, "1", {"Tamam"}},
+        {R"(MsgBox("Silinsin mi?", vbYesNoCancel + vbDefaultButton2))",
+         Qt::Key_Return,
+         "7",
+         {"Evet", "Hayır", "İptal"}},
+        {R"(MsgBox("Silinsin mi?", vbYesNoCancel + vbDefaultButton3))",
+         Qt::Key_Return,
+         "2",
+         {"Evet", "Hayır", "İptal"}},
+        {R"(MsgBox("Devam?", vbOKCancel + vbCritical))", Qt::Key_Escape, "2", {"Tamam", "İptal"}},
+        {R"(MsgBox("Yeniden?", vbRetryCancel + vbExclamation))", Qt::Key_Return, "4", {"Yeniden Dene", "İptal"}},
+        {R"(MsgBox("Sürdürülsün mü?", vbAbortRetryIgnore + vbDefaultButton3))",
+         Qt::Key_Return,
+         "5",
+         {"İptal Et", "Yeniden Dene", "Yoksay"}},
     };
-    for (const auto& [call, key, answer] : cases) {
-        whenTheDialogOpens([key](QWidget& dialog) { QTest::keyClick(&dialog, key); });
+    for (const auto& [call, key, answer, buttons] : cases) {
+        whenTheDialogOpens([key, &buttons, call](QWidget& dialog) {
+            EXPECT_THAT(buttonTexts(dialog), testing::UnorderedElementsAreArray(buttons)) << call;
+            QTest::keyClick(&dialog, key);
+        });
         EXPECT_EQ(run(std::string{"WScript.Echo "} + call), std::string{answer} + '\n') << call;
     }
 }
@@ -113,6 +143,8 @@ TEST(InputDialogs, GiveWhatThePersonTypedOrNothingForCancel) {
         auto* field = dialog.findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), "Ankara");
+        EXPECT_THAT(buttonTexts(dialog), testing::UnorderedElementsAre("Tamam", "İptal"));
+        expectTheProgramsIcon(dialog);
         field->selectAll();
         type(field, "İzmir");
         QTest::keyClick(field, Qt::Key_Return);

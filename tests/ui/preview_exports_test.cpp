@@ -122,7 +122,7 @@ TEST_F(PreviewSaveMenu, AFormatOfTheDeskIsSavedUnderTheNameChosen) {
     QStringList filters;
     const test::Person person{{savesAs(folder.path() / "fatura.html", &filters)}};
     clickMenuItem("exportItem2");
-    EXPECT_THAT(filters, ElementsAre("HTML Files (*.html *.htm)", "All Files (*.*)"));
+    EXPECT_THAT(filters, ElementsAre("HTML Dosyaları (*.html *.htm)", "Tüm Dosyalar (*.*)"));
     const auto html = contentOf(folder.path() / "fatura.html");
     EXPECT_THAT(html, AllOf(HasSubstr(">Satış Faturası</span>"), HasSubstr(">Sayfa 2/2</span>")));
 }

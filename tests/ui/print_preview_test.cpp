@@ -164,7 +164,7 @@ TEST_F(PrintPreview, SavesEveryPageAsAPictureNamedByTheChosenFile) {
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
         EXPECT_THAT(qobject_cast<QFileDialog*>(&dialog)->nameFilters(),
-                    testing::ElementsAre("JPEG Files (*.jpg *.jpeg)", "All Files (*.*)"));
+                    testing::ElementsAre("JPEG Dosyaları (*.jpg *.jpeg)", "Tüm Dosyalar (*.*)"));
         // Pasted, so that no completion list takes the Enter key.
         name->setText(QString::fromStdString((dotted / "fatura.jpg").string()));
         QTest::keyClick(name, Qt::Key_Return);

@@ -202,7 +202,7 @@ TEST_F(WordFileForm, TakesTheNameTypedOrChosenAndNoneWhenThePersonGivesUp) {
              [&](QWidget& dialog) {
                  EXPECT_EQ(dialog.objectName(), "sdDosyaAdi");
                  EXPECT_THAT(qobject_cast<QFileDialog*>(&dialog)->nameFilters(),
-                             testing::ElementsAre("Word files (*.docx)"));
+                             testing::ElementsAre("Word Dosyaları (*.docx)"));
                  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
                  name->setText(QString::fromStdString(chosen));
                  QTest::keyClick(name, Qt::Key_Return);

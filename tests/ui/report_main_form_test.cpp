@@ -12,7 +12,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -52,6 +57,16 @@ std::function<void(QWidget&)> answer(QMessageBox::StandardButton button) {
 void giveUp(QWidget& dialog) {
     ASSERT_NE(qobject_cast<QFileDialog*>(&dialog), nullptr);
     EXPECT_EQ(dialog.objectName(), "SaveDialog");
+    // The toolkit's own words in the person's language.
+    const std::pair<const char*, const char*> words[] = {
+        {"lookInLabel", "Arama konumu:"}, {"fileNameLabel", "Dosya adı:"}, {"fileTypeLabel", "Dosyaların türü:"}};
+    for (const auto& [label, word] : words)
+        EXPECT_EQ(dialog.findChild<QLabel*>(label)->text().remove('&').toStdString(), word) << label;
+    EXPECT_EQ(QFileIconProvider{}.type(QFileInfo{QDir::tempPath()}).toStdString(), "Klasör"); // a folder's kind
+    QStringList buttons;
+    for (auto* button : dialog.findChild<QDialogButtonBox*>()->buttons()) buttons << button->text().remove('&');
+    EXPECT_THAT(buttons.join(' ').toStdString(),
+                testing::AllOf(testing::HasSubstr("Kaydet"), testing::HasSubstr("İptal")));
     test::press(dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Escape);
 }
 

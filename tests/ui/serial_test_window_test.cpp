@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -79,6 +80,19 @@ TEST_F(SerialTestWindow, ShowWhatThePortChosenSendsAndTakeTheWeightFromTheDataBo
                  EXPECT_TRUE(checked(window, item)) << item;
              EXPECT_EQ(window.findChild<QRadioButton*>("rgDegerGonder_1")->text(), "Evet");
              EXPECT_EQ(window.findChild<QRadioButton*>("rgCom_0")->text(), "Hiçbiri");
+             // The settings in the words a Turkish user of a serial port reads.
+             const std::pair<const char*, const char*> words[] = {
+                 {"rgDataBits_0", "5 bit"},   {"rgDataBits_3", "8 bit"}, {"rbStopBits_0", "1 bit"},
+                 {"rbStopBits_1", "1,5 bit"}, {"rbStopBits_2", "2 bit"}, {"rgParity_0", "Yok"},
+                 {"rgParity_1", "Tek"},       {"rgParity_2", "Çift"},    {"rgParity_3", "İşaret"},
+                 {"rgParity_4", "Boşluk"}};
+             for (const auto& [item, word] : words)
+                 EXPECT_EQ(window.findChild<QRadioButton*>(item)->text().toStdString(), word) << item;
+             EXPECT_FALSE(window.windowIcon().isNull());
+             EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+             EXPECT_EQ(
+                 QApplication::windowIcon().pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage{":/talvoren/talvoren.png"}.convertToFormat(QImage::Format_ARGB32_Premultiplied));
              const auto mode = scale.settings();
              EXPECT_EQ(::cfgetospeed(&mode), B19200);
              waitForData(window);

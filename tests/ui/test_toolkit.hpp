@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/window_library.hpp"
 #include "server/library.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
@@ -25,13 +26,12 @@
 
 namespace talvoren::test {
 
-/// The toolkit on the offscreen platform, started once and kept for the process.
+/// The toolkit on the offscreen platform, started once and kept for the process, as the window library starts it for
+/// the server: in the home's language and with the program's icon.
 inline void startToolkit() {
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    if (QApplication::instance() != nullptr) return;
+    if (windowLibrary().library == nullptr) throw std::runtime_error{"no window library: " + windowLibrary().whyNot};
 }
 
 /// Shows the window and waits until it is the active one, as the window a person works in.

@@ -22,17 +22,19 @@ struct Writer {
 };
 
 constexpr std::array<Writer, 8> writers{{
-    {Format::rtf, "Sayfaları RTF formatında kaydet", "RTF Files|*.rtf|All Files|*.*", "rtf", exports::writeRtf},
-    {Format::dotMatrix, "Sayfaları nokta vuruşlu yazıcı metni olarak kaydet", "Text Files|*.prn|All Files|*.*", "prn",
-     exports::writeDotMatrix},
-    {Format::html, "Sayfaları HTML formatında kaydet", "HTML Files|*.html;*.htm|All Files|*.*", "html",
+    {Format::rtf, "Sayfaları RTF formatında kaydet", "RTF Dosyaları|*.rtf|Tüm Dosyalar|*.*", "rtf", exports::writeRtf},
+    {Format::dotMatrix, "Sayfaları nokta vuruşlu yazıcı metni olarak kaydet", "Metin Dosyaları|*.prn|Tüm Dosyalar|*.*",
+     "prn", exports::writeDotMatrix},
+    {Format::html, "Sayfaları HTML formatında kaydet", "HTML Dosyaları|*.html;*.htm|Tüm Dosyalar|*.*", "html",
      exports::writeHtml},
-    {Format::excel, "Sayfaları Excel formatında kaydet", "Excel Files|*.xls|All Files|*.*", "xls", exports::writeExcel},
-    {Format::xml, "Sayfaları XML formatında kaydet", "XML Files|*.xml|All Files|*.*", "xml", exports::writeXml},
-    {Format::text, "Sayfaları metin olarak kaydet", "Text Files|*.txt|All Files|*.*", "txt", exports::writeText},
-    {Format::csv, "Sayfaları CSV formatında kaydet", "CSV Files|*.csv|All Files|*.*", "csv", exports::writeCsv},
-    {Format::openDocument, "Sayfaları OpenDocument formatında kaydet", "OpenDocument Spreadsheets|*.ods|All Files|*.*",
-     "ods", exports::writeOpenDocument},
+    {Format::excel, "Sayfaları Excel formatında kaydet", "Excel Dosyaları|*.xls|Tüm Dosyalar|*.*", "xls",
+     exports::writeExcel},
+    {Format::xml, "Sayfaları XML formatında kaydet", "XML Dosyaları|*.xml|Tüm Dosyalar|*.*", "xml", exports::writeXml},
+    {Format::text, "Sayfaları metin olarak kaydet", "Metin Dosyaları|*.txt|Tüm Dosyalar|*.*", "txt",
+     exports::writeText},
+    {Format::csv, "Sayfaları CSV formatında kaydet", "CSV Dosyaları|*.csv|Tüm Dosyalar|*.*", "csv", exports::writeCsv},
+    {Format::openDocument, "Sayfaları OpenDocument formatında kaydet",
+     "OpenDocument Hesap Tabloları|*.ods|Tüm Dosyalar|*.*", "ods", exports::writeOpenDocument},
 }};
 
 constexpr std::string_view mailTitle = "E-Posta Gönderimi";

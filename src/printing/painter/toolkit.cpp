@@ -4,9 +4,19 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+
+// The icon lives in this static library, whose resources are linked only when named.
+static void loadToolkitResources() {
+    Q_INIT_RESOURCE(toolkit);
+}
 
 namespace talvoren::painting {
 namespace {
@@ -27,7 +37,37 @@ void provideRuntimeFolder() {
     ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
 }
 
+/// The kinds of entry in the file dialog's list, which the toolkit's Turkish translation leaves out.
+class TurkishFileKinds final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static constexpr std::pair<std::string_view, std::string_view> words[] = {
+            {"Folder", "Klasör"}, {"Drive", "Sürücü"}, {"Shortcut", "Kısayol"}};
+        if (context == nullptr || source == nullptr || std::string_view{context} != "QAbstractFileIconProvider")
+            return {};
+        for (const auto& [english, turkish] : words)
+            if (english == source) return QString::fromUtf8(turkish.data(), qsizetype(turkish.size()));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+/// The toolkit's translation of its own words for the home's language. Without one installed its words stay English.
+void speakTheHomesLanguage(QApplication& application) {
+    const auto locale = homeLocale();
+    QLocale::setDefault(locale);
+    static QTranslator words;
+    if (words.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&words);
+    static TurkishFileKinds fileKinds;
+    if (locale.language() == QLocale::Turkish) application.installTranslator(&fileKinds);
+}
+
 } // namespace
+
+QLocale homeLocale() {
+    return QLocale{QLocale::Turkish, QLocale::Turkey};
+}
 
 void startToolkit(bool offscreen) {
     if (QCoreApplication::instance() != nullptr) return;
@@ -38,7 +78,9 @@ void startToolkit(bool offscreen) {
     static char* argv[] = {name, platformSwitch, offscreenPlatform, nullptr};
     static int argc = offscreen ? 3 : 1;
     static auto* const application = new QApplication(argc, argv);
-    (void)application;
+    speakTheHomesLanguage(*application);
+    loadToolkitResources();
+    QApplication::setWindowIcon(QIcon{":/talvoren/talvoren.png"});
 }
 
 } // namespace talvoren::painting

@@ -2,10 +2,16 @@
 
 // The toolkit that the windows and the page painter share in a process.
 
+#include <QLocale>
+
 namespace talvoren::painting {
 
-/// Starts the toolkit, once in a process; a program that started it keeps its own. `offscreen` paints without a
-/// display, which the toolkit is told on its command line.
+/// The language of the toolkit's own words (its dialogs' labels, the standard buttons) and of its number and date
+/// forms. One place, so that a setting of the home can choose it later.
+QLocale homeLocale();
+
+/// Starts the toolkit, once in a process, in the home's language and with the program's icon; a program that started
+/// it keeps its own. `offscreen` paints without a display, which the toolkit is told on its command line.
 void startToolkit(bool offscreen);
 
 } // namespace talvoren::painting

@@ -28,9 +28,9 @@ namespace {
 
 constexpr int printModule = -1;
 constexpr int previewProgram = 132;
-const QString jpegFilter = "JPEG Files|*.jpg;*.jpeg|All Files|*.*";
-const QString metafileFilter = "Windows MetaFiles|*.WMF|All Files|*.*";
-const QString pdfFilter = "PDF Files|*.pdf|All Files|*.*";
+const QString jpegFilter = "JPEG Dosyaları|*.jpg;*.jpeg|Tüm Dosyalar|*.*";
+const QString metafileFilter = "Windows Meta Dosyaları|*.WMF|Tüm Dosyalar|*.*";
+const QString pdfFilter = "PDF Dosyaları|*.pdf|Tüm Dosyalar|*.*";
 constexpr int jpegQuality = 100;
 constexpr int pictureResolution = 150;
 constexpr double millimetresPerInch = 25.4;
@@ -376,7 +376,7 @@ QStringList TfrmPrintPreview::pictureFormats() {
 
 void TfrmPrintPreview::savePictures(const QString& format, QString chosen) {
     const auto suffix = format.toLower();
-    if (chosen.isEmpty()) chosen = chooseFile(format + " Files|*." + suffix + "|All Files|*.*", suffix);
+    if (chosen.isEmpty()) chosen = chooseFile(format + " Dosyaları|*." + suffix + "|Tüm Dosyalar|*.*", suffix);
     if (chosen.isEmpty()) return;
     const auto& paper = pages_.metrics;
     const double dotsPerMillimetre = pictureResolution / millimetresPerInch;

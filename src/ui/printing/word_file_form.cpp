@@ -24,7 +24,7 @@ constexpr int cancel = 162;
 } // namespace message
 
 // The output is a .docx package, so the dialog offers that kind of file.
-const QString wordFilter = "Word files (*.docx)";
+const QString wordFilter = "Word Dosyaları (*.docx)";
 const QString wordExtension = "DOCX";
 
 } // namespace

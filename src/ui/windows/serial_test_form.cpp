@@ -61,9 +61,10 @@ TfrmCOMTest::TfrmCOMTest(WindowHost& host, const SerialTestSheet& sheet, SerialT
                "57600", "115200", "128000", "256000"},
               4,
               this},
-      rgDataBits_{"rgDataBits", "Veri bitleri", {"5BITS", "6BITS", "7BITS", "8BITS "}, 2, this},
-      rbStopBits_{"rbStopBits", "Dur bitleri", {"1BITS", "1HALFBITS", "2BITS "}, 1, this},
-      rgParity_{"rgParity", "Eşlik", {"NONE", "ODD", "EVEN", "MARK", "SPACE "}, 2, this},
+      // The port is set from the item indexes, so only the words differ from the component's names of its values.
+      rgDataBits_{"rgDataBits", "Veri bitleri", {"5 bit", "6 bit", "7 bit", "8 bit"}, 2, this},
+      rbStopBits_{"rbStopBits", "Dur bitleri", {"1 bit", "1,5 bit", "2 bit"}, 1, this},
+      rgParity_{"rgParity", "Eşlik", {"Yok", "Tek", "Çift", "İşaret", "Boşluk"}, 2, this},
       rgDegerGonder_{"rgDegerGonder", "Değer gönder", {"Hayır", "Evet"}, 1, this} {
     setObjectName("frmCOMTest");
     setWindowTitle("İletişim Portu Testi");
