@@ -45,6 +45,15 @@ public:
                                           measure, level, lower, upper));
     }
 
+    /// Markup that a page must show as text.
+    static constexpr std::string_view hostile = R"(<script>alert("x")</script>)";
+    /// Model "H" whose names are `hostile`, with perspective "<P>", goal "<G>" and measure "<M>" under a colour that
+    /// would break out of its attribute.
+    void hostileModel() {
+        const auto under = perspective(model("H", hostile), "<P>", hostile);
+        range(measure(goal(under, "<G>", hostile), "<M>", hostile, 1, 2), level(under, R"(#FF0000" onclick="x)"), 0, 5);
+    }
+
 private:
     std::string insert(std::string_view table, const std::string& values) {
         company_.execute(fmt::format("INSERT INTO {} {}", table, values));

@@ -154,11 +154,7 @@ TEST_F(GaugeEdges, ValuesOnTheScale) {
 TEST(ScorecardGauge, ShowsTheCompanysTextsAsText) {
     test::TestCompany demo;
     const test::TestSession session{demo};
-    test::ScorecardWriter card{demo};
-    constexpr std::string_view hostile = R"(<script>alert("x")</script>)";
-    const auto perspective = card.perspective(card.model("H", hostile), "<P>", hostile);
-    const auto level = card.level(perspective, R"(#FF0000" onclick="x)");
-    card.range(card.measure(card.goal(perspective, "<G>", hostile), "<M>", hostile, 1, 2), level, 0, 5);
+    test::ScorecardWriter{demo}.hostileModel();
     TGrafikObj gauge{"H", false};
     gauge.ModelCiz();
     gauge.OlcumCiz("<P>", "<M>");
