@@ -29,7 +29,7 @@ On Error GoTo 0
 
 ' A Null that the function cannot take is 94; any other wrong argument 5 or 13.
 failures = Array( _
-    "x = Nothing", 91, "Call CInt(1)", 458, "CStr 1", 458, _
+    "x = Nothing", 91, "Call CInt(1)", 458, "CStr 1", 458, "Call CInt(""x"")", 13, "CLng Null", 94, _
     "x = Left(""abc"", Null)", 94, "x = Mid(""abc"", 2, Null)", 94, "x = InStr(Null, ""abc"", ""b"")", 94, _
     "x = DateAdd(""d"", Null, Date)", 94, "x = Round(1.5, Null)", 94, "x = Chr(Null)", 94, "x = CDate(Null)", 94, _
     "x = Left(""abc"", -1)", 5, "x = Asc("""")", 5, "x = Left(""abc"", ""x"")", 13, "x = UBound(1)", 13)
