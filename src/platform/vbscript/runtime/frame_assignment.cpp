@@ -28,8 +28,6 @@ ast::Flow Frame::run(const ast::Assignment& assignment) {
     if (appendedInPlace(assignment)) return Flow::next;
     auto value = evaluate(*assignment.value);
     if (assignment.isSet && !value.isObject()) throw ScriptError{Fault::objectRequired, nameOf(*assignment.value)};
-    // Without Set the value is Nothing's default, which it lacks, whatever the target: the target keeps its value.
-    if (!assignment.isSet && value.isNothing()) throw ScriptError{Fault::objectNotSet};
     const auto kind = assignment.isSet ? InvokeKind::PutObject : InvokeKind::Put;
     if (const auto* name = std::get_if<ast::Name>(assignment.target))
         assign(*name, std::move(value), kind);

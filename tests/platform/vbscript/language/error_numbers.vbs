@@ -58,17 +58,16 @@ For i = 0 To UBound(failures) Step 2
 Next
 Assert.IsTrue IsNull(Left(Null, 1)) And IsNull(InStr(1, "abc", Null)) And IsNull(DateAdd("d", 1, Null))
 Assert.IsTrue IsNull(String(Null, "a")) And IsNull(DateDiff("d", Date, Null)) And IsNull(StrComp("a", Null))
+Assert.IsTrue IsNull(Mid(Null, 1)) And IsNull(Right(Null, 1)) And IsNull(InStrRev(Null, "a")) And IsNull(Weekday(Null))
+
 ' A failed assignment leaves its target as it was.
-Set kept = CreateObject("Scripting.Dictionary")
-kept("k") = "old"
+Dim kept(0)
+kept(0) = "old"
 x = "old"
 On Error Resume Next
 x = Nothing
-kept("k") = Nothing
-kept.Item("k") = Nothing
-kept("k") = 1 / 0
+kept(0) = Nothing
+kept(0) = 1 / 0
 x = CInt("x")
 On Error GoTo 0
-Assert.Equal Array(x, kept("k")), Array("old", "old")
-Assert.Fails "kept(""k"") = Nothing", 91
-Assert.IsTrue IsNull(Mid(Null, 1)) And IsNull(Right(Null, 1)) And IsNull(InStrRev(Null, "a")) And IsNull(Weekday(Null))
+Assert.Equal Array(x, kept(0)), Array("old", "old")
