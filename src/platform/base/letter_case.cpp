@@ -152,8 +152,20 @@ std::string upperTurkish(std::string_view text) {
     return changeLetters(text, [](char32_t letter) { return letter == U'i' ? U'İ' : upperLetter(letter); });
 }
 
+char32_t lowerTurkishLetter(char32_t letter) {
+    return letter == U'I' ? U'ı' : lowerLetter(letter);
+}
+
 std::string lowerTurkish(std::string_view text) {
-    return changeLetters(text, [](char32_t letter) { return letter == U'I' ? U'ı' : lowerLetter(letter); });
+    return changeLetters(text, lowerTurkishLetter);
+}
+
+char32_t lowerLetterInLocale(char32_t letter) {
+    return lowerTurkishLetter(letter);
+}
+
+std::string lowerInLocale(std::string_view text) {
+    return changeLetters(text, lowerLetterInLocale);
 }
 
 } // namespace talvoren

@@ -47,7 +47,12 @@ std::string upperLetters(std::string_view text);
 std::string lowerLetters(std::string_view text);
 
 // The same with the Turkish pairs i İ and ı I.
+char32_t lowerTurkishLetter(char32_t letter);
 std::string upperTurkish(std::string_view text);
 std::string lowerTurkish(std::string_view text);
+
+// The casing of the home's locale, for text compared without regard to case. Turkish until the home may choose.
+char32_t lowerLetterInLocale(char32_t letter);
+std::string lowerInLocale(std::string_view text);
 
 } // namespace talvoren

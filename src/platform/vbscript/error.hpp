@@ -122,6 +122,9 @@ public:
     /// What Err.Description shows: without the name.
     std::string description;
     std::string source;
+    /// Of Err.Raise alone; the runtime's own errors have none.
+    std::string helpFile;
+    std::int32_t helpContext = 0;
     Location location;
     /// The procedures from the one it happened in outwards, each at its running statement.
     std::vector<StackEntry> stack;

@@ -101,6 +101,8 @@ TEST(LetterCase, KeepsTurkishAndAsciiApart) {
     EXPECT_EQ(upperAscii("işçi"), "IşçI");
     EXPECT_EQ(upperTurkish("işığ öçü"), "İŞIĞ ÖÇÜ");
     EXPECT_EQ(lowerTurkish("İŞIĞ ÖÇÜ"), "işığ öçü");
+    EXPECT_EQ(lowerInLocale("İSTANBUL IRMAK"), lowerInLocale("istanbul ırmak"));
+    EXPECT_NE(lowerInLocale("I"), lowerInLocale("i"));
     EXPECT_EQ(upperLetters("iı÷ÿžəσя"), "II÷ŸŽƏΣЯ");
     EXPECT_EQ(lowerLetters("Iİ×ŸŽƏΣЯ"), "ii×ÿžəσя");
     EXPECT_LT(compareText("cari", "CARI_KOD"), 0);

@@ -1,3 +1,4 @@
+#include "platform/base/letter_case.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/vbscript/library/builtins.hpp"
 
@@ -21,7 +22,7 @@ public:
 
     std::u32string keyOf(std::string_view text) const {
         auto characters = utf8::decode(text);
-        if (ignoresCase_) std::ranges::transform(characters, characters.begin(), lowerLetter);
+        if (ignoresCase_) std::ranges::transform(characters, characters.begin(), lowerLetterInLocale);
         return characters;
     }
 

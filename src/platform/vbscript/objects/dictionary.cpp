@@ -92,7 +92,7 @@ std::vector<Variant> Dictionary::items() const {
 std::string Dictionary::lookupText(const Variant& key) const {
     if (key.isObject()) return fmt::format("o{}", static_cast<const void*>(key.object()));
     if (key.isArray() || key.isBytes()) throw ScriptError{Fault::typeMismatch, "Key"};
-    if (key.isText()) return "t" + (mode_ == CompareMode::binary ? key.text() : lowerLetters(key.text()));
+    if (key.isText()) return "t" + (mode_ == CompareMode::binary ? key.text() : lowerInLocale(key.text()));
     if (key.type() == VarType::Date) return fmt::format("d{}", key.toDouble());
     if (key.isNumber() || key.type() == VarType::Boolean) return fmt::format("n{}", key.toDouble());
     return key.isNull() ? "z" : "e";

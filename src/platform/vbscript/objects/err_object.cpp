@@ -25,6 +25,8 @@ void ErrObject::take(const ScriptError& error) {
     state.number = error.number;
     state.description = error.description;
     state.source = error.source;
+    state.helpFile = error.helpFile;
+    state.helpContext = error.helpContext;
     state.position = error.location.position;
 }
 
@@ -39,10 +41,11 @@ void ErrObject::raise(std::int32_t number, const OptionalText& source, const Opt
     const auto kept = [](const std::string& held, const std::string& fallback) {
         return held.empty() ? fallback : held;
     };
-    state.helpFile = helpFile.value_or("");
-    state.helpContext = helpContext.value_or(0);
-    throw ScriptError{raised, description.value_or(kept(state.description, usual.description)),
+    ScriptError error{raised, description.value_or(kept(state.description, usual.description)),
                       source.value_or(kept(state.source, usual.source))};
+    error.helpFile = helpFile.value_or(state.helpFile);
+    error.helpContext = helpContext.value_or(state.helpContext);
+    throw error;
 }
 
 } // namespace talvoren::vbscript

@@ -13,13 +13,19 @@ Variant Builtin::call(Runtime& runtime, Arguments arguments) const {
         throw ScriptError{Fault::wrongArguments, name};
     for (const auto& argument : arguments.first(fewestArguments))
         if (argument.value.isMissing()) throw ScriptError{Fault::argumentNotOptional, name};
+    // The function still runs on Empty in place of the Null, so that a bad other argument fails: Mid(Null, 0) too.
+    bool givesNull = false;
     for (std::size_t index = 0; index < arguments.size() && (nulls >> index) != 0; ++index) {
         if (((nulls >> index) & 1) == 0) continue;
         auto& value = arguments[index].value;
         if (value.isObject()) value = value.plainValue();
-        if (value.isNull()) return Variant::null();
+        if (value.isNull()) {
+            givesNull = true;
+            value = {};
+        }
     }
-    return function(Call{runtime, name, arguments});
+    auto result = function(Call{runtime, name, arguments});
+    return givesNull ? Variant::null() : result;
 }
 
 void Call::require(bool condition) const {

@@ -26,6 +26,16 @@ std::vector<Variant> elementsOf(const Variant& collection) {
     return collection.object()->enumerate();
 }
 
+/// A number meets a case of text that reads as a number as that number, whether the text is written or held.
+bool caseMatches(const Variant& subject, const Variant& option, bool isWritten, const FormatSettings& formats) {
+    if (subject.isNumber() && option.isText()) {
+        const auto number = parseNumber(option.text(), formats);
+        if (!number.isEmpty()) return isTrue(apply(Operator::equal, subject, number, formats), formats);
+    }
+    // The subject was evaluated once, so it counts as no literal.
+    return isTrue(apply(Operator::equal, subject, option, formats, {false, isWritten}), formats);
+}
+
 Flow afterLoop(Flow flow, Flow ownExit) {
     return flow == ownExit ? Flow::next : flow;
 }
@@ -66,7 +76,11 @@ Flow Frame::run(const ast::Block& block) {
 
 Flow Frame::run(const ast::Call& call) {
     const auto* name = std::get_if<ast::Name>(call.callee);
-    if (name && isConversion(*name)) throw ScriptError{Fault::unsupportedType, nameAt(name->slot)};
+    // A conversion runs first, so that the statement fails as the conversion does, and only then as a statement.
+    if (name && isConversion(*name)) {
+        evaluate(*call.callee);
+        throw ScriptError{Fault::unsupportedType, nameAt(name->slot)};
+    }
     if (name && !name->parenthesized)
         valueOf(ast::Name{name->slot, true});
     else
@@ -95,28 +109,23 @@ Flow Frame::run(const ast::If& statement) {
     return run(statement.otherwise);
 }
 
-/// Resuming after a subject or a value that failed leads into the body of the case.
+/// Resuming after a subject that failed leads behind End Select; after a value that failed, into its case.
 Flow Frame::run(const ast::Select& statement) {
     Variant subject;
-    if (!attempt([&] { subject = evaluate(*statement.subject).plainValue(); }))
-        return run(statement.cases.empty() ? statement.otherwise : statement.cases.front().body);
+    if (!attempt([&] { subject = evaluate(*statement.subject).plainValue(); })) return Flow::next;
     for (const auto& option : statement.cases) {
         position_ = option.position;
         for (const auto* value : option.values) {
-            // The subject was evaluated once, so it counts as no literal.
             bool matches = true;
-            attempt([&] {
-                const auto result =
-                    apply(Operator::equal, subject, evaluate(*value), formats(), {false, isLiteral(*value)});
-                matches = isTrue(result, formats());
-            });
+            attempt(
+                [&] { matches = caseMatches(subject, evaluate(*value).plainValue(), isLiteral(*value), formats()); });
             if (matches) return run(option.body);
         }
     }
     return run(statement.otherwise);
 }
 
-/// Resuming after a head that failed leads into the body, which then runs once.
+/// Resuming after a head that failed leads behind Next, as after any other statement that failed.
 Flow Frame::run(const ast::For& loop) {
     const auto head = position_;
     Variable* counter = nullptr;
@@ -129,7 +138,7 @@ Flow Frame::run(const ast::For& loop) {
         counter = &variableToWrite(loop.counter);
         counter->assign(first, nameAt(loop.counter));
     });
-    if (!started) return afterLoop(run(loop.body), Flow::exitFor);
+    if (!started) return Flow::next;
 
     const auto beyond = step.toDouble() < 0 ? Operator::less : Operator::greater;
     while (!apply(beyond, counter->value, last, formats()).toBool()) {
@@ -147,7 +156,7 @@ Flow Frame::run(const ast::ForEach& loop) {
             elements = elementsOf(evaluate(*loop.collection));
             variable = &variableToWrite(loop.element);
         }))
-        return afterLoop(run(loop.body), Flow::exitFor);
+        return Flow::next;
     for (auto& element : elements) {
         variable->assign(std::move(element), nameAt(loop.element));
         if (const auto flow = run(loop.body); flow != Flow::next) return afterLoop(flow, Flow::exitFor);

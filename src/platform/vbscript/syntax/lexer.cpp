@@ -213,8 +213,8 @@ private:
         return digitsBefore + std::clamp(power, -beyondAnyDouble, beyondAnyDouble) <= 0;
     }
 
-    /// The bits make a Long, which is an Integer where the value fits: &HFFFF is 65535, &HFFFFFFFF is -1, and an
-    /// ampersand behind the digits changes nothing. Without digits the ampersand is the operator.
+    /// Up to 16 bits make a signed Integer and more a signed Long: &HFFFF is -1, &HFFFFFFFF too. An ampersand behind
+    /// the digits makes a Long of any: &HFFFF& is 65535. Without digits the ampersand is the operator.
     std::optional<ast::Literal> bitPattern(int base) {
         const auto digits = source_.substr(offset_ + 2);
         std::uint32_t bits = 0;
@@ -222,10 +222,10 @@ private:
         if (error == std::errc::invalid_argument) return std::nullopt;
         if (error != std::errc{}) fail(Fault::invalidNumber);
         advance(2 + static_cast<std::size_t>(end - digits.data()));
-        if (peek() == '&') advance();
-        const auto value = static_cast<std::int32_t>(bits);
-        if (std::in_range<std::int16_t>(value)) return static_cast<std::int16_t>(value);
-        return value;
+        const bool isLong = peek() == '&';
+        if (isLong) advance();
+        if (!isLong && bits <= 0xFFFF) return static_cast<std::int16_t>(bits);
+        return static_cast<std::int32_t>(bits);
     }
 
     std::string_view source_;

@@ -1,5 +1,5 @@
 Option Explicit
-Dim trace, a, b, i
+Dim trace, a, b, i, p
 
 Class Account
     Public Name, Rows, Limits(1)
@@ -86,3 +86,12 @@ For i = 1 To 20000
     Set b = New Other: Set b.Filler = a: Set a = b
 Next
 Set a = Nothing: Set b = Nothing
+
+' A member may be named Global, as the RegExp's is.
+Class Pattern
+    Public Global
+    Sub Widen: Global = True: End Sub
+End Class
+Set p = New Pattern
+p.Widen
+Assert.Equal p.Global, True

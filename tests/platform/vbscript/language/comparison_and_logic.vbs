@@ -68,3 +68,17 @@ Select Case 3
     Case "3": trace = "three as text"
 End Select
 Assert.Equal Array(trace, Matched(3), Matched("3"), Matched("test")), Array("three as text", "number", "number", "text")
+
+' A number meets a case of text that reads as a number as that number, whether the text is written or held.
+Function CaseOf(subject, given)
+    CaseOf = "else"
+    Select Case subject
+        Case given: CaseOf = "matched"
+    End Select
+End Function
+Assert.Equal Array(CaseOf(3, "3.0"), CaseOf(3, " 3 "), CaseOf(2.5, "2.5"), CaseOf(3, "3x"), CaseOf(3, "three"), _
+    CaseOf("3.0", 3)), Array("matched", "matched", "matched", "else", "else", "else")
+Select Case 3
+    Case "3.0": trace = "3.0 as written"
+End Select
+Assert.Equal trace, "3.0 as written"

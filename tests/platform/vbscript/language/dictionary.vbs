@@ -32,4 +32,6 @@ Assert.Equal Array(d.Count, UBound(d.Keys)), Array(0, -1)
 d.CompareMode = vbTextCompare
 d.Add "Ölçü", 1
 Assert.Equal Array(d.CompareMode, d.Exists("ölçü"), d.Exists("OLCU")), Array(1, True, False)
+d.Add "İzmir", 2
+Assert.Equal Array(d.Exists("izmir"), d.Exists("İZMİR"), d.Exists("IZMIR")), Array(True, True, False)
 Assert.Fails "d.Add ""ÖLÇÜ"", 2", 457

@@ -1,4 +1,4 @@
-' An error in the head of a block resumes with the block's first statement.
+' An error in the head of a loop or a Select Case resumes behind the whole block; one in a case's value, in its case.
 Option Explicit
 Dim trace, i, item, missing
 On Error Resume Next
@@ -6,21 +6,24 @@ On Error Resume Next
 For i = 1 To 1 / 0
     trace = trace & "for once"
 Next
-Assert.Equal Array(trace, Err.Number), Array("for once", 11)
+trace = trace & "behind"
+Assert.Equal Array(trace, Err.Number), Array("behind", 11)
 
 Err.Clear: trace = ""
 For Each item In missing.Items
     trace = trace & "each once"
     Exit For
 Next
-Assert.Equal Array(trace, Err.Number), Array("each once", 424)
+trace = trace & "behind"
+Assert.Equal Array(trace, Err.Number), Array("behind", 424)
 
 Err.Clear: trace = ""
 Select Case 1 / 0
     Case 1: trace = "first"
     Case Else: trace = "else"
 End Select
-Assert.Equal Array(trace, Err.Number), Array("first", 11)
+trace = trace & "behind"
+Assert.Equal Array(trace, Err.Number), Array("behind", 11)
 
 Err.Clear: trace = ""
 Select Case 2

@@ -1,9 +1,9 @@
 Rem Literals
 Assert.Equal TypeName(32767) & TypeName(32768) & TypeName(2147483648), "IntegerLongDouble"
 Assert.Equal Array(1.5E3, .5, 1., 2e-1), Array(1500, 0.5, 1, 0.2)
-Assert.Equal Array(&HFF, &hFFFF, &HFFFF&, &HFFFFFFFF, &O17), Array(255, 65535, 65535, -1, 15)
-' The bits make a Long, which is an Integer where it fits; an ampersand behind them changes nothing.
-Assert.Equal TypeName(&h10&) & TypeName(&hFFFF) & TypeName(&hFFFFFFFF&) & TypeName(&O177777), "IntegerLongIntegerLong"
+Assert.Equal Array(&HFF, &hFFFF, &H8000, &HFFFF&, &H10000, &HFFFFFFFF, &O17, &O177777), Array(255, -1, -32768, 65535, 65536, -1, 15, -1)
+' Up to 16 bits make an Integer and more a Long, both signed; an ampersand behind them makes a Long.
+Assert.Equal TypeName(&h10&) & TypeName(&hFFFF) & TypeName(&hFFFFFFFF&) & TypeName(&O177777), "LongIntegerLongInteger"
 Assert.Same 1E-400, 0.0
 Assert.Same -1E-330, 0.0
 Assert.Equal Len("a""'b"), 4 ' a comment with "quotes"

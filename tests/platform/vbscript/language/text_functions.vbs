@@ -11,6 +11,13 @@ Assert.Equal Array(InStr(Word, "d"), InStr(Word, "ç"), InStr(1, Word, "ç", vbT
 Assert.Equal Array(InStr(3, "abab", "a"), InStr(2, "ab", ""), InStr("", ""), InStr(Null, "a")), Array(3, 2, 0, Null)
 Assert.Equal Array(InStrRev("abab", "ab"), InStrRev("abab", "ab", 3), InStrRev("ab", "a", 5)), Array(3, 1, 0)
 Assert.Equal Array(StrComp("a", "B"), StrComp("a", "B", 1), StrComp("Ş", "ş", 1)), Array(1, -1, 0)
+' Text compare pairs the letters as Turkish does: i with İ, and ı with I.
+Assert.Equal Array(StrComp("istanbul", "İSTANBUL", vbTextCompare), StrComp("ırmak", "IRMAK", 1), _
+    StrComp("i", "I", 1) <> 0), Array(0, 0, True)
+Assert.Equal Array(InStr(1, "KIRIK", "ı", 1), InStr(1, "Kiraz", "İ", 1), InStrRev("İzmir", "i", -1, 1), _
+    InStr(1, "Isparta", "i", 1)), Array(2, 2, 4, 0)
+Assert.Equal Replace("Iğdır", "ı", "i", 1, -1, vbTextCompare) & Join(Split("aIbıc", "ı", -1, 1), "-"), "iğdira-b-c"
+Assert.Equal Filter(Array("İZMİR", "IĞDIR"), "i", True, vbTextCompare), Array("İZMİR")
 
 Assert.Equal Replace("XXpXXPXXp", "p", "Y"), "XXYXXPXXY"
 Assert.Equal Replace("XXpXXPXXp", "p", "Y", 3, -1, vbTextCompare), "YXXYXXY"
