@@ -29,6 +29,7 @@ extern "C" __attribute__((visibility("default"))) talvoren::WindowLibrary* talvo
     whyNot = talvoren::ui::whyTheDisplayFails();
     if (!whyNot.empty()) return nullptr;
     talvoren::painting::startToolkit(false);
+    talvoren::painting::showOwnIcon();
     static talvoren::ui::ServerWindows windows;
     return &windows;
 }

@@ -604,10 +604,8 @@ std::string excelWorkbookStream(const Workbook& book) {
 
 void writeExcel(const Workbook& book, const std::filesystem::path& file) {
     const auto stream = excelWorkbookStream(book);
-    auto partial = file;
-    partial += ".partial";
+    const auto partial = startPartial(file);
     GError* error = nullptr;
-    createPrivateFile(partial); // the file keeps the rights of the one it replaces
     GsfOutput* sink = gsf().output_stdio_new(partial.c_str(), &error);
     if (!sink) {
         const std::string why = error ? error->message : "";

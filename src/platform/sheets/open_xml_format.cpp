@@ -2,7 +2,6 @@
 // the print set-up with its title rows; libzip adds black and white, which the library does not write.
 
 #include "platform/base/errors.hpp"
-#include "platform/base/files.hpp"
 #include "platform/base/system_library.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/zip_library.hpp"
@@ -274,9 +273,7 @@ void markBlackAndWhite(const std::filesystem::path& file, const std::vector<int>
 } // namespace
 
 void writeOpenXml(const Workbook& book, const std::filesystem::path& file) {
-    auto partial = file;
-    partial += ".partial";
-    createPrivateFile(partial); // the file keeps the rights of the one it replaces
+    const auto partial = startPartial(file);
     lxw_workbook* workbook = xlsx().workbook_new(partial.c_str());
     if (!workbook) throw Exception{file.string() + " dosyası yazılamadı."};
     Formats formats{workbook};

@@ -3,6 +3,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -10,11 +11,22 @@ namespace talvoren::sheets {
 
 namespace files {
 
-void writeWhole(const std::filesystem::path& file, std::string_view content) {
+std::filesystem::path startPartial(const std::filesystem::path& file) {
     auto partial = file;
     partial += ".partial";
-    {
+    try {
         createPrivateFile(partial);
+    } catch (const Exception& failure) {
+        const std::string_view why = failure.what();
+        const auto reason = why.substr(std::min(why.rfind(": "), why.size() - 2) + 2);
+        throw Exception{file.string() + " dosyası yazılamadı: " + std::string{reason}};
+    }
+    return partial;
+}
+
+void writeWhole(const std::filesystem::path& file, std::string_view content) {
+    const auto partial = startPartial(file);
+    {
         std::ofstream out{partial, std::ios::binary | std::ios::trunc};
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         out.close();

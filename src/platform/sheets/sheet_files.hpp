@@ -27,6 +27,9 @@ std::string html(const Workbook& book);
 /// The workbook stream of an Excel 97 file; `writeExcel` puts it into its container.
 std::string excelWorkbookStream(const Workbook& book);
 void writeExcel(const Workbook& book, const std::filesystem::path& file);
+/// The file beside `file` that a writer fills before it takes the file's place, made for its owner alone; a failure
+/// names `file` as the writers' own failures do.
+std::filesystem::path startPartial(const std::filesystem::path& file);
 void readExcel(Workbook& book, const std::filesystem::path& file);
 
 void writeOpenXml(const Workbook& book, const std::filesystem::path& file);

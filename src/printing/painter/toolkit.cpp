@@ -79,8 +79,15 @@ void startToolkit(bool offscreen) {
     static int argc = offscreen ? 3 : 1;
     static auto* const application = new QApplication(argc, argv);
     speakTheHomesLanguage(*application);
-    loadToolkitResources();
-    QApplication::setWindowIcon(QIcon{":/talvoren/talvoren.png"});
+}
+
+void showOwnIcon() {
+    static const bool shown = [] {
+        loadToolkitResources();
+        QApplication::setWindowIcon(QIcon{":/talvoren/talvoren.png"});
+        return true;
+    }();
+    (void)shown;
 }
 
 } // namespace talvoren::painting

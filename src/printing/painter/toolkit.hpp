@@ -10,8 +10,11 @@ namespace talvoren::painting {
 /// forms. One place, so that a setting of the home can choose it later.
 QLocale homeLocale();
 
-/// Starts the toolkit, once in a process, in the home's language and with the program's icon; a program that started
-/// it keeps its own. `offscreen` paints without a display, which the toolkit is told on its command line.
+/// Starts the toolkit, once in a process, in the home's language; a program that started it keeps its own. `offscreen`
+/// paints without a display, which the toolkit is told on its command line.
 void startToolkit(bool offscreen);
+/// Gives the windows of the process the program's own icon. Only where windows open: a process that only paints
+/// pages loads no icon machinery.
+void showOwnIcon();
 
 } // namespace talvoren::painting
