@@ -32,6 +32,11 @@ const ast::NamedTable* findTarget(const ast::ObjectName& target, std::span<const
     return aliased.empty() ? nullptr : aliased.front();
 }
 
+/// A selection whose rows are not those of its table, one to one.
+bool isGrouped(const ast::Select& select) {
+    return select.distinct || select.top || !select.groupBy.empty() || !select.groupingSets.empty() || select.having;
+}
+
 const ast::NamedTable* onlyTable(const ast::Query& query) {
     if (query.terms.size() != 1) return nullptr;
     const auto& select = std::get<ast::Select>(query.terms.front());
@@ -65,25 +70,29 @@ Binder::Target Binder::target(const ast::ObjectName& name) {
     return target;
 }
 
+/// The rows of one table that a view or a common table selects, in the scope it is bound in: the table, its condition,
+/// and its columns as the select list gives them.
+Binder::Target Binder::selectedRows(const ast::NamedTable& base, const ast::Select& select, std::string_view name) {
+    auto result = target(base.name);
+    if (!base.alias.empty()) result.source.name = base.alias;
+    scope_->add(result.source);
+    if (select.where) result.filter = both(result.filter, condition(*select.where));
+    scope_->clause = Clause::output;
+    result.source.columns = selectList(select.items);
+    if (scope_->aggregates) fail(failure::groupedView, name);
+    return result;
+}
+
 Binder::Target Binder::viewTarget(const Object& view) {
     const auto& definition = view.as<ast::CreateView>();
     const auto* base = onlyTable(*definition.query);
     if (!base) fail(failure::notWritable, view.name);
     const auto& select = std::get<ast::Select>(definition.query->terms.front());
 
-    if (select.distinct || select.top || !select.groupBy.empty() || !select.groupingSets.empty() || select.having)
-        fail(failure::groupedView, view.name);
+    if (isGrouped(select)) fail(failure::groupedView, view.name);
 
     Target result;
-    within(view, {}, [&] {
-        result = target(base->name);
-        if (!base->alias.empty()) result.source.name = base->alias;
-        scope_->add(result.source);
-        if (select.where) result.filter = both(result.filter, condition(*select.where));
-        scope_->clause = Clause::output;
-        result.source.columns = selectList(select.items);
-        if (scope_->aggregates) fail(failure::groupedView, view.name);
-    });
+    within(view, {}, [&] { result = selectedRows(*base, select, view.name); });
     nameColumns(result.source.columns, definition.columns, view.name);
     result.source.name = view.name;
     if (definition.checkOption) result.checkedFilter = result.filter;
@@ -98,21 +107,14 @@ Binder::Target Binder::commonTableTarget(const ast::CommonTable& table) {
     if (base->name.schema.empty() && base->name.database.empty() && sameText(base->name.name, table.name))
         commonTable(base->name);
     const auto& select = std::get<ast::Select>(table.query->terms.front());
-    if (select.distinct || select.top || !select.groupBy.empty() || select.having)
-        fail(failure::groupedView, table.name);
+    if (isGrouped(select)) fail(failure::groupedView, table.name);
 
     // It sees the common tables before it, and no column of the statement.
     const ScopedValue visible{commonTables_.count,
                               static_cast<std::size_t>(&table - commonTables_.with->tables.data())};
     Scope inside;
     const ScopedValue scope{scope_, &inside};
-    auto result = target(base->name);
-    if (!base->alias.empty()) result.source.name = base->alias;
-    scope_->add(result.source);
-    if (select.where) result.filter = both(result.filter, condition(*select.where));
-    scope_->clause = Clause::output;
-    result.source.columns = selectList(select.items);
-    if (scope_->aggregates) fail(failure::groupedView, table.name);
+    auto result = selectedRows(*base, select, table.name);
     nameColumns(result.source.columns, table.columns, table.name);
     result.source.name = table.name;
     result.derived = true;

@@ -276,6 +276,7 @@ private:
 
     // bind_writes.cpp
     Target target(const ast::ObjectName& name);
+    Target selectedRows(const ast::NamedTable& base, const ast::Select& select, std::string_view name);
     Target viewTarget(const Object& view);
     Target commonTableTarget(const ast::CommonTable& table);
     Rows rows(const ast::ObjectName& name, std::span<const ast::TableSource> tables);

@@ -70,6 +70,8 @@ WITH g AS (SELECT K, COUNT(*) C FROM T GROUP BY K) DELETE g
 --> error 4403
 WITH g AS (SELECT DISTINCT K FROM T) UPDATE g SET K = 'q'
 --> error 4403
+WITH g AS (SELECT K FROM T GROUP BY GROUPING SETS ((K), ())) DELETE g
+--> error 4403
 
 -- TOP writes that many of the rows, whichever they are.
 INSERT TOP (2) INTO U (ID, K) SELECT ID, K FROM T
