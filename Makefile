@@ -36,8 +36,12 @@ test-threads:
 
 bench:
 	$(call build,bench,bench)
-	@# Every benchmark runs, so that one that misses its bound hides no other's figures.
-	@failed=0; for benchmark in build/bench/bin/*_bench; do $$benchmark || failed=1; done; exit $$failed
+	@# Every benchmark runs, so that one that misses its bound hides no other's figures; the summary lists them all.
+	@summary=build/bench/summary.txt; rm -f $$summary; failed=0; \
+	for benchmark in build/bench/bin/*_bench; do \
+	    TALVOREN_BENCH_SUMMARY=$$summary $$benchmark || { failed=1; echo "MISSED $$(basename $$benchmark)" >>$$summary; }; \
+	done; \
+	echo; echo "Every figure against its bound:"; cat $$summary; exit $$failed
 
 fuzz:
 	$(call build,fuzz,clang)

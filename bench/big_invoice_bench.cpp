@@ -1,6 +1,7 @@
 // A sales invoice of 10,000 lines made and saved by a script through `talvoren run`, each a process of its own: its
 // peak memory against a bound, and what a line adds to it over an invoice of one line.
 
+#include "bounds.hpp"
 #include "platform/base/files.hpp"
 #include "support/company/test_company.hpp"
 
@@ -105,13 +106,10 @@ void TenThousandLineInvoiceThroughScript(benchmark::State& state) {
     state.counters["KiB_a_line"] = perLine;
     state.counters["run_s"] = big.seconds;
     state.counters["run_cpu_s"] = big.processorSeconds;
-    std::string missed;
-    if (!small.clean || !big.clean) missed += "a script failed;";
-    if (!whole) missed += "the invoices were not saved whole;";
-    if (big.peakMebibytes > 30) missed += "the peak passed 30 MiB;";
-    if (missed.empty()) return;
-    for (const auto& [name, counter] : state.counters) missed += fmt::format(" {}={:.4g}", name, counter.value);
-    state.SkipWithError(missed.c_str());
+    bench::Bounds bounds{state};
+    bounds.holds(small.clean && big.clean, "both scripts ran clean");
+    bounds.holds(whole, "the invoices were saved whole");
+    bounds.atMost("peak MiB of 10,000 lines", big.peakMebibytes, 30);
 }
 BENCHMARK(TenThousandLineInvoiceThroughScript)->Iterations(1)->Unit(benchmark::kSecond);
 

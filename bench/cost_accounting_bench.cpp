@@ -116,7 +116,7 @@ void CostAccountingMonth(benchmark::State& state) {
     state.counters["run_cpu_s"] = processor;
     state.counters["costed_groups"] = static_cast<double>(rows);
     Bounds bounds{state};
-    bounds.check(rows == produced, "not every group has its cost");
+    bounds.holds(rows == produced, "every group has its cost");
 }
 BENCHMARK(CostAccountingMonth)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -185,10 +185,10 @@ void StoredInvoices(benchmark::State& state) {
         state.counters["full_scans"] = static_cast<double>(scans.found().size());
         for (const auto& found : scans.found()) fmt::print(stderr, "full scan: {}\n", found);
         Bounds bounds{state};
-        bounds.check(rateRatio >= 0.8, "the rate fell below 80 % of its first");
-        bounds.check(peak <= 50, "the peak passed 50 MiB");
-        bounds.check(secondHalf <= 0.05 * peak, "the peak grew by more than 5 % over the second half");
-        bounds.check(scans.found().empty(), "loading or deleting scans a growing table");
+        bounds.atLeast("the rate at the last against the first", rateRatio, 0.8);
+        bounds.atMost("peak MiB", peak, 50);
+        bounds.atMost("growth of the peak over the second half", secondHalf / peak, 0.05);
+        bounds.holds(scans.found().empty(), "loading and deleting scan no growing table");
     }
 }
 BENCHMARK(StoredInvoices)->Arg(100'000)->Iterations(1)->Unit(benchmark::kSecond);
@@ -229,7 +229,7 @@ void InvoiceAgainstFloor(benchmark::State& state) {
     state.counters["floor_ms"] = floors / static_cast<double>(state.iterations()) * 1e3;
     state.counters["ratio"] = ratio;
     state.counters["processor_ratio"] = invoiceProcessor / floorProcessor;
-    Bounds{state}.check(ratio <= 3, "an invoice took more than 3 times the floor");
+    Bounds{state}.atMost("an invoice against the floor", ratio, 3);
 }
 BENCHMARK(InvoiceAgainstFloor)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
 
@@ -319,9 +319,9 @@ void ScriptInvoiceAgainstFloor(benchmark::State& state) {
     state.counters["ratio"] = ratio;
     state.counters["processor_ratio"] = invoices.processor / floorTime.processor;
     Bounds bounds{state};
-    bounds.check(ratio <= 4, "an invoice by script took more than 4 times the floor");
+    bounds.atMost("an invoice by script against the floor", ratio, 4);
     const auto saved = std::stoll(company.demo().row("SELECT COUNT(*) FROM TBLFATUIRS")) - invoicesBefore;
-    bounds.check(saved == next - 1, "the script did not save every invoice");
+    bounds.holds(saved == next - 1, "the script saved every invoice");
 }
 BENCHMARK(ScriptInvoiceAgainstFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -343,7 +343,7 @@ void LongInvoice(benchmark::State& state) {
     const double ratio = longer / shorter;
     state.counters["ms_of_100"] = shorter / static_cast<double>(state.iterations()) * 1e3;
     state.counters["ratio"] = ratio;
-    Bounds{state}.check(ratio <= 12, "1,000 lines took more than 12 times 100");
+    Bounds{state}.atMost("1,000 lines against 100", ratio, 12);
 }
 BENCHMARK(LongInvoice)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

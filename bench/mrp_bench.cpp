@@ -428,17 +428,16 @@ void StandardRunAgainstFloor(benchmark::State& state) {
         state.counters["ratio"] = run.seconds / floor;
 
         Bounds bounds{state};
-        bounds.check(scale != tenths || run.seconds < boundSeconds, "the run took 20 s or more");
+        if (scale == tenths) bounds.atMost("seconds of the run", run.seconds, boundSeconds);
         auto& measured = processorSecondsByScale();
         measured[scale] = run.processorSeconds;
         if (scale > tenths) {
             const auto base = measured.find(tenths);
-            bounds.check(base != measured.end(), "the run of 5,000 items did not run before it");
+            bounds.holds(base != measured.end(), "the run of 5,000 items ran before it");
             if (base != measured.end()) {
                 const double growth = run.processorSeconds / base->second;
                 state.counters["cpu_growth"] = growth;
-                bounds.check(growth <= linearBound,
-                             "the processor time grew by more than 2.2 times for twice the items");
+                bounds.atMost("growth of the processor time for twice the items", growth, linearBound);
             }
         }
     }
@@ -466,7 +465,7 @@ void OrderDetailRun(benchmark::State& state) {
         if (!written) break;
         countRows(state, run, *written);
         Bounds bounds{state};
-        bounds.check(run.seconds < boundSeconds, "the run took 20 s or more");
+        bounds.atMost("seconds of the run", run.seconds, boundSeconds);
     }
 }
 BENCHMARK(OrderDetailRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -2,6 +2,7 @@
 
 // What the benchmarks share: objects of the library through the C interface, and bounds that fail a benchmark.
 
+#include "bounds.hpp"
 #include "platform/base/errors.hpp"
 #include "support/company/test_company.hpp"
 #include "talvoren.h"
@@ -92,26 +93,5 @@ inline Late openSession(const Late& kernel) {
                          {integer(constant("vtMSSQL")), text(test::TestCompany::name), text("sa"), text(""),
                           text(test::TestCompany::user), text(test::TestCompany::password), integer(0)});
 }
-
-/// The figures that missed their bounds. A failed benchmark shows no counters, so its message gives them all.
-class Bounds {
-public:
-    explicit Bounds(benchmark::State& state) : state_{state} {}
-    ~Bounds() {
-        if (missed_.empty()) return;
-        for (const auto& [name, counter] : state_.counters) missed_ += fmt::format(" {}={:.4g}", name, counter.value);
-        state_.SkipWithError(missed_.c_str());
-    }
-    Bounds(const Bounds&) = delete;
-    Bounds& operator=(const Bounds&) = delete;
-
-    void check(bool within, std::string_view figure) {
-        if (!within) missed_ += fmt::format("{};", figure);
-    }
-
-private:
-    benchmark::State& state_;
-    std::string missed_;
-};
 
 } // namespace talvoren::bench

@@ -306,8 +306,8 @@ void TransferAgainstFloor(benchmark::State& state) {
     state.counters["us_per_line"] = transfers / rounds / saleLines * 1e6;
     state.counters["ratio"] = ratio;
     Bounds bounds{state};
-    bounds.check(transfers / rounds <= 2, "the transfer took more than 2 s, 20 µs a line");
-    bounds.check(ratio <= 4, "the transfer took more than 4 times the floor");
+    bounds.atMost("seconds of the transfer (20 µs a line)", transfers / rounds, 2);
+    bounds.atMost("the transfer against the floor", ratio, 4);
 }
 BENCHMARK(TransferAgainstFloor)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
@@ -383,8 +383,7 @@ void TransferOverLeavings(benchmark::State& state) {
     Bounds bounds{state};
     for (const auto& [leaving, peak] : peaks) {
         state.counters["peak_MiB_" + leaving] = peak;
-        bounds.check(peak - peaks.at("empty") <= 64,
-                     fmt::format("{} took more than 64 MiB over an empty day", leaving));
+        bounds.atMost(fmt::format("MiB of {} over an empty day", leaving), peak - peaks.at("empty"), 64);
     }
 }
 BENCHMARK(TransferOverLeavings)->Iterations(1)->Unit(benchmark::kSecond);

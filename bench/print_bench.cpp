@@ -94,13 +94,13 @@ void FortyLineInvoiceToPdf(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest * 1e3;
     state.counters["pdf_KiB"] = static_cast<double>(std::filesystem::file_size(company.pdf)) / 1024;
     Bounds bounds{state};
-    bounds.check(printed == runs + 1, "a print failed");
-    bounds.check(logged == std::vector{std::to_string(printed)}, "not every print was logged");
-    bounds.check(commandOutput("pdfinfo " + company.pdf.string()).find("Pages:           2") != std::string::npos,
-                 "the PDF has not two pages");
-    bounds.check(text.find("Sayfa 2 / 2") != std::string::npos && text.find("2.460,00") != std::string::npos,
-                 "the PDF lacks its totals");
-    bounds.check(mean < 0.1, "a print took 100 ms or more");
+    bounds.holds(printed == runs + 1, "every print succeeded");
+    bounds.holds(logged == std::vector{std::to_string(printed)}, "every print was logged");
+    bounds.holds(commandOutput("pdfinfo " + company.pdf.string()).find("Pages:           2") != std::string::npos,
+                 "the PDF has two pages");
+    bounds.holds(text.find("Sayfa 2 / 2") != std::string::npos && text.find("2.460,00") != std::string::npos,
+                 "the PDF has its totals");
+    bounds.atMost("milliseconds of a print", mean * 1e3, 100);
 }
 BENCHMARK(FortyLineInvoiceToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 

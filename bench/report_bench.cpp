@@ -168,13 +168,13 @@ void ReportIntoSheetAndXls(benchmark::State& state) {
     state.counters["records_in_file"] = inFile.records;
     state.counters["xls_MiB"] = static_cast<double>(std::filesystem::file_size(xls)) / (1 << 20);
     Bounds bounds{state};
-    bounds.check(near(floorTotal, company.expectedTotal()), "the floor read other rows");
+    bounds.holds(near(floorTotal, company.expectedTotal()), "the floor read the report's rows");
     for (const auto& [written, where] : {std::pair{inSheet, "sheet"}, {inFile, "file"}}) {
-        bounds.check(written.records == rows, fmt::format("the {} holds other records", where));
-        bounds.check(near(written.total, company.expectedTotal()), fmt::format("the {} holds other amounts", where));
-        bounds.check(near(written.reportTotal, company.expectedTotal()), fmt::format("the {}'s total", where));
+        bounds.holds(written.records == rows, fmt::format("the {} holds the records", where));
+        bounds.holds(near(written.total, company.expectedTotal()), fmt::format("the {} holds the amounts", where));
+        bounds.holds(near(written.reportTotal, company.expectedTotal()), fmt::format("the {}'s total is right", where));
     }
-    bounds.check(ratio <= 5, "the report took more than 5 times the floor");
+    bounds.atMost("the report against the floor", ratio, 5);
 }
 BENCHMARK(ReportIntoSheetAndXls)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,3 +1,4 @@
+#include "bounds.hpp"
 #include "platform/automation/sample/basket.hpp"
 #include "platform/vbscript/engine.hpp"
 
@@ -45,7 +46,7 @@ void AppendText(benchmark::State& state) {
         spent += std::chrono::steady_clock::now() - start;
     }
     const double mean = spent.count() / static_cast<double>(state.iterations());
-    if (mean > 200) state.SkipWithError(fmt::format("200,000 appends took {:.0f} ms", mean).c_str());
+    bench::Bounds{state}.atMost("milliseconds of 200,000 appends", mean, 200);
 }
 BENCHMARK(AppendText)->Unit(benchmark::kMillisecond);
 

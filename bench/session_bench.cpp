@@ -1,3 +1,4 @@
+#include "bounds.hpp"
 #include "platform/base/files.hpp"
 #include "root/login/stored_forms.hpp"
 #include "support/company/test_company.hpp"
@@ -71,11 +72,7 @@ void NewProcessToOpenSession(benchmark::State& state) {
     state.counters["help_processor_ms"] = median(floors, &Run::processor);
     state.counters["ratio"] = session / floor;
     if (!clean) return state.SkipWithError("the login failed");
-    if (session > bound)
-        state.SkipWithError(
-            fmt::format("a session took {:.1f} ms to open (median; {:.1f} ms of processor time), --help {:.1f} ms",
-                        session, median(sessions, &Run::processor), floor)
-                .c_str());
+    bench::Bounds{state}.atMost("milliseconds to an open session (median)", session, bound);
 }
 BENCHMARK(NewProcessToOpenSession)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -91,7 +88,9 @@ void PasswordHash(benchmark::State& state) {
         spent += std::chrono::steady_clock::now() - start;
     }
     const double mean = spent.count() / static_cast<double>(state.iterations());
-    if (mean < 20 || mean > 150) state.SkipWithError(fmt::format("a password took {:.1f} ms to hash", mean).c_str());
+    bench::Bounds bounds{state};
+    bounds.atLeast("milliseconds of a password's hash", mean, 20);
+    bounds.atMost("milliseconds of a password's hash", mean, 150);
 }
 BENCHMARK(PasswordHash)->UseRealTime()->Unit(benchmark::kMillisecond);
 

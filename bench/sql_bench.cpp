@@ -1,6 +1,7 @@
 // What a statement costs as text through the embedded provider, against the same statement prepared once on bare
 // SQLite. Both run inside a transaction, so that waiting for the disk hides nothing. The figure to read is "ratio".
 
+#include "bounds.hpp"
 #include "platform/tsql/embedded.hpp"
 #include "platform/tsql/storage/sqlite.hpp"
 #include "support/temporary_folder.hpp"
@@ -183,8 +184,7 @@ void compare(benchmark::State& state, const auto& timeEmbedded, const auto& time
     state.counters["floor_us"] = floor / (round * statementsPerRound) * 1e6;
     state.counters["ratio"] = ratio;
     constexpr double mostRatio = 3;
-    if (ratio > mostRatio)
-        state.SkipWithError(fmt::format("{:.2f} times bare SQLite, above {}", ratio, mostRatio).c_str());
+    bench::Bounds{state}.atMost("against bare SQLite", ratio, mostRatio);
 }
 
 template <typename Side>

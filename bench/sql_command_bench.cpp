@@ -3,6 +3,7 @@
 // a whole process from its start to its end, printing to a file; the two take turns. The benchmark fails when the two
 // print different sums, or when the command takes more than 1.1 times the shell.
 
+#include "bounds.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
 #include "platform/tsql/embedded.hpp"
@@ -167,11 +168,7 @@ void SumByItemAgainstShell(benchmark::State& state) {
     state.counters["shell_cpu_ms"] = median(shellProcessor) * 1e3;
     state.counters["ratio"] = ratio;
     state.counters["cpu_ratio"] = median(commandProcessor) / median(shellProcessor);
-    if (ratio > 1.1) {
-        std::string figures;
-        for (const auto& [name, counter] : state.counters) figures += fmt::format(" {}={:.4g}", name, counter.value);
-        state.SkipWithError(fmt::format("the command took more than 1.1 times the shell:{}", figures).c_str());
-    }
+    bench::Bounds{state}.atMost("the command against the shell", ratio, 1.1);
 }
 BENCHMARK(SumByItemAgainstShell)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

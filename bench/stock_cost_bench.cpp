@@ -207,8 +207,8 @@ void StockCostRunAgainstFloor(benchmark::State& state) {
     state.counters["ratio"] = runs / floors;
     state.counters["costs_differing"] = differ;
     Bounds bounds{state};
-    bounds.check(differ == 0, "the run's costs are not the floor's");
-    bounds.check(runs / floors <= 3, "the run took more than 3 times the floor");
+    bounds.holds(differ == 0, "the run's costs are the floor's");
+    bounds.atMost("the run against the floor", runs / floors, 3);
 }
 BENCHMARK(StockCostRunAgainstFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,6 +2,7 @@
 // opens, on a virtual display of its own (Xvfb). The display's damage extension tells when the window is first drawn
 // into; the benchmark then closes it as a window manager would, and the script ends.
 
+#include "bounds.hpp"
 #include "platform/base/files.hpp"
 #include "support/company/test_company.hpp"
 
@@ -232,8 +233,7 @@ void FirstWindow(benchmark::State& state, const std::string& body) {
     const auto rounds = static_cast<double>(state.iterations());
     state.counters["first_paint_ms"] = painted.count() / rounds;
     state.counters["to_the_end_ms"] = whole.count() / rounds;
-    if (painted.count() / rounds > bound)
-        state.SkipWithError(fmt::format("the window was painted after {:.0f} ms", painted.count() / rounds).c_str());
+    bench::Bounds{state}.atMost("milliseconds to the first paint", painted.count() / rounds, bound);
 }
 
 /// The question a script asks: the toolkit, its fonts and a dialog, without a session.

@@ -90,10 +90,10 @@ function(talvoren_soak name filter shards)
     endforeach()
 endfunction()
 
-# talvoren_benchmark(NAME targets...): the program NAME_bench from NAME_bench.cpp.
+# talvoren_benchmark(NAME targets...): the program NAME_bench from NAME_bench.cpp, whose main fails on a missed bound.
 function(talvoren_benchmark name)
     add_executable(${name}_bench ${name}_bench.cpp)
-    target_link_libraries(${name}_bench PRIVATE ${ARGN} talvoren::test_support benchmark::benchmark_main)
+    target_link_libraries(${name}_bench PRIVATE ${ARGN} talvoren::test_support talvoren_bench_main)
 endfunction()
 
 # talvoren_shared_library(NAME targets...)
