@@ -40,15 +40,13 @@ function(talvoren_tests name)
     set(linked ${arg_UNPARSED_ARGUMENTS})
     talvoren_own_files(tests *_test.cpp)
     if(TALVOREN_TESTS AND tests)
-        add_executable(${name}_tests ${tests})
+        # The process's environment comes with every program (tests/support/process).
+        add_executable(${name}_tests ${tests} $<TARGET_OBJECTS:talvoren_test_process>)
         target_link_libraries(${name}_tests PRIVATE ${linked} talvoren::test_support GTest::gmock_main)
         set(discovery TEST_PREFIX "${name}." WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
             DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
-        # A developer's display must not open windows that wait for a person: a test that wants windows opens them
-        # on the toolkit's offscreen platform.
-        set(headless ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:")
-        gtest_discover_tests(${name}_tests ${discovery} TEST_FILTER "-*Soak.*" PROPERTIES ${headless})
-        gtest_discover_tests(${name}_tests ${discovery} TEST_FILTER "*Soak.*" PROPERTIES LABELS soak ${headless})
+        gtest_discover_tests(${name}_tests ${discovery} TEST_FILTER "-*Soak.*")
+        gtest_discover_tests(${name}_tests ${discovery} TEST_FILTER "*Soak.*" PROPERTIES LABELS soak)
     endif()
 
     talvoren_own_files(fuzzers *_fuzz.cpp)

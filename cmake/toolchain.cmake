@@ -20,6 +20,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 else()
     # Clang raises this inside GCC 12's std::stable_sort.
     add_compile_options(-Wno-deprecated-declarations)
+    # What a mutex guards (platform/base/mutex.hpp) is checked wherever it is touched.
+    add_compile_options(-Wthread-safety)
 endif()
 
 if(TALVOREN_SANITIZE)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/automation/object.hpp"
-
-#include <mutex>
+#include "platform/base/mutex.hpp"
 
 namespace talvoren {
 
@@ -10,19 +9,19 @@ namespace talvoren {
 class ClientHandler {
 public:
     Ref<Object> get() const {
-        const std::scoped_lock lock{mutex_};
+        const MutexLock lock{mutex_};
         return handler_;
     }
 
     void set(Ref<Object> handler) {
         // The old one is released outside the lock, since that may run the client's code.
-        const std::scoped_lock lock{mutex_};
+        const MutexLock lock{mutex_};
         std::swap(handler_, handler);
     }
 
 private:
-    mutable std::mutex mutex_;
-    Ref<Object> handler_;
+    mutable Mutex mutex_;
+    Ref<Object> handler_ GUARDED_BY(mutex_);
 };
 
 } // namespace talvoren

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/base/mutex.hpp"
+
 #include <map>
-#include <mutex>
 #include <string>
 
 namespace talvoren {
@@ -9,14 +10,14 @@ namespace talvoren {
 /// The key of something that the current session's company has for each branch, or for each plant.
 std::string companyKey(int branchOrPlant);
 
-/// What all sessions share, and read from the database once.
+/// What all sessions share, on any thread, and read from the database once.
 template <typename Value>
 class ProcessCache {
 public:
     /// No statement runs under the lock: that could wait for a writer that waits for the cache. Of two threads that
     /// load at once, both get the first one's answer.
     Value findOrLoad(const std::string& key, auto load) {
-        std::unique_lock lock{mutex_};
+        MutexLock lock{mutex_};
         if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
         lock.unlock();
         Value loaded = load();
@@ -25,13 +26,13 @@ public:
     }
 
     void clear() {
-        const std::scoped_lock lock{mutex_};
+        const MutexLock lock{mutex_};
         entries_.clear();
     }
 
 private:
-    std::mutex mutex_;
-    std::map<std::string, Value> entries_;
+    Mutex mutex_;
+    std::map<std::string, Value> entries_ GUARDED_BY(mutex_);
 };
 
 } // namespace talvoren

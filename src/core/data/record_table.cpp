@@ -26,7 +26,7 @@ std::shared_ptr<const ColumnMap::Positions> ColumnMap::positionsIn(const TXKavSe
 std::shared_ptr<const ColumnMap::Positions> ColumnMap::resolve(const FieldList& fields) const {
     auto shape = fields.shape();
     {
-        const std::scoped_lock lock{mutex_};
+        const MutexLock lock{mutex_};
         const auto known = std::ranges::find(resolved_, shape, &Resolved::shape);
         if (known != resolved_.end()) return known->positions;
     }
@@ -35,7 +35,7 @@ std::shared_ptr<const ColumnMap::Positions> ColumnMap::resolve(const FieldList& 
     for (const auto column : columns_) positions->push_back(fields.find(column));
     if (!shape) return positions;
 
-    const std::scoped_lock lock{mutex_};
+    const MutexLock lock{mutex_};
     if (resolved_.size() == mostShapes) resolved_.erase(resolved_.begin());
     resolved_.push_back({std::move(shape), positions});
     return positions;

@@ -2,8 +2,7 @@
 
 #include "core/data/dataset.hpp"
 #include "platform/automation/marshal.hpp"
-
-#include <mutex>
+#include "platform/base/mutex.hpp"
 
 // One table of fields maps a record to a database table and to its automation members:
 //
@@ -61,7 +60,8 @@ db::Value memberCell(const T& member) {
         return toCell(member);
 }
 
-/// The part of RecordTable that does not depend on the record.
+/// The part of RecordTable that does not depend on the record. Threads share it: the positions of a dataset's shape
+/// are found once for all.
 class ColumnMap {
 public:
     /// For each column its field in a dataset, if there is one.
@@ -81,8 +81,8 @@ private:
     std::shared_ptr<const Positions> resolve(const FieldList& fields) const;
 
     std::vector<std::string_view> columns_;
-    mutable std::mutex mutex_;
-    mutable std::vector<Resolved> resolved_; ///< The oldest first.
+    mutable Mutex mutex_;
+    mutable std::vector<Resolved> resolved_ GUARDED_BY(mutex_); ///< The oldest first.
 };
 
 } // namespace detail

@@ -24,12 +24,12 @@ void showFailure(const std::exception_ptr& failure) {
 ReportFormThread::ReportFormThread() : failed_{showFailure} {}
 
 void ReportFormThread::SetWake(std::function<void()> wake) {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     wake_ = std::move(wake);
 }
 
 void ReportFormThread::SetFailureHandler(FailureHandler handler) {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     failed_ = std::move(handler);
 }
 
@@ -37,7 +37,7 @@ bool ReportFormThread::Send(std::function<void()> call, const std::atomic<bool>&
     Pending pending{std::move(call)};
     std::function<void()> wake;
     {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         if (closed_ || abandoned) return false;
         queue_.push_back(&pending);
         wake = wake_;
@@ -45,14 +45,14 @@ bool ReportFormThread::Send(std::function<void()> call, const std::atomic<bool>&
     changed_.notify_all();
     if (wake) wake();
 
-    std::unique_lock lock{mutex_};
-    changed_.wait(lock, [&] { return pending.state == Pending::State::done || closed_ || abandoned; });
+    MutexLock lock{mutex_};
+    lock.wait(changed_, [&] { return pending.state == Pending::State::done || closed_ || abandoned; });
     // A call that the form's thread has begun is waited for: it lives on this stack.
     if (pending.state == Pending::State::queued) {
         queue_.erase(std::ranges::find(queue_, &pending));
         return false;
     }
-    changed_.wait(lock, [&] { return pending.state == Pending::State::done; });
+    lock.wait(changed_, [&] { return pending.state == Pending::State::done; });
     return pending.ran;
 }
 
@@ -64,7 +64,7 @@ void ReportFormThread::RunOne(Pending& pending) {
         ran = false;
         FailureHandler handler;
         {
-            const std::lock_guard lock{mutex_};
+            const MutexLock lock{mutex_};
             handler = failed_;
         }
         try {
@@ -74,7 +74,7 @@ void ReportFormThread::RunOne(Pending& pending) {
         }
     }
     {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         pending.ran = ran;
         pending.state = Pending::State::done;
     }
@@ -86,7 +86,7 @@ std::size_t ReportFormThread::Drain() {
     for (;;) {
         Pending* next = nullptr;
         {
-            const std::lock_guard lock{mutex_};
+            const MutexLock lock{mutex_};
             if (queue_.empty() || closed_) return count;
             next = queue_.front();
             queue_.pop_front();
@@ -100,15 +100,15 @@ std::size_t ReportFormThread::Drain() {
 void ReportFormThread::RunUntil(const std::function<bool()>& done) {
     for (;;) {
         Drain();
-        std::unique_lock lock{mutex_};
+        MutexLock lock{mutex_};
         if (done()) return;
-        changed_.wait(lock, [&] { return !queue_.empty() || done(); });
+        lock.wait(changed_, [&]() REQUIRES(mutex_) { return !queue_.empty() || done(); });
     }
 }
 
 void ReportFormThread::Close() {
     {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         closed_ = true;
     }
     changed_.notify_all();
@@ -116,7 +116,7 @@ void ReportFormThread::Close() {
 
 void ReportFormThread::Notify() {
     {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
     }
     changed_.notify_all();
 }
@@ -170,12 +170,12 @@ bool TRaporThread::IsCancelled() const {
 }
 
 std::exception_ptr TRaporThread::Failure() const {
-    const std::lock_guard lock{failureMutex_};
+    const MutexLock lock{failureMutex_};
     return failure_;
 }
 
 void TRaporThread::Remember(std::exception_ptr failure) {
-    const std::lock_guard lock{failureMutex_};
+    const MutexLock lock{failureMutex_};
     if (!failure_) failure_ = std::move(failure);
 }
 
@@ -206,41 +206,41 @@ void TRaporThread::Execute() noexcept {
 }
 
 void ReportThreadList::Add(TRaporThread& thread) {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     threads_.push_back(&thread);
 }
 
 void ReportThreadList::Remove(TRaporThread& thread) {
     {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         std::erase(threads_, &thread);
     }
     ended_.notify_all();
 }
 
 TRaporThread* ReportThreadList::Find(const ReportFormLink& form) const {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     const auto found =
         std::ranges::find_if(threads_, [&](const TRaporThread* thread) { return &thread->Form() == &form; });
     return found == threads_.end() ? nullptr : *found;
 }
 
 std::size_t ReportThreadList::Count() const {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     return threads_.size();
 }
 
 void ReportThreadList::StopAll() {
-    std::unique_lock lock{mutex_};
+    MutexLock lock{mutex_};
     closingAll_ = true;
     for (auto* thread : threads_) thread->Cancel();
-    ended_.wait(lock, [&] { return std::ranges::none_of(threads_, &TRaporThread::Running); });
+    lock.wait(ended_, [&]() REQUIRES(mutex_) { return std::ranges::none_of(threads_, &TRaporThread::Running); });
     closingAll_ = false;
 }
 
 void ReportThreadList::Ended() {
     {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
     }
     ended_.notify_all();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/context.hpp"
+#include "platform/base/mutex.hpp"
 
 #include <atomic>
 #include <condition_variable>
@@ -8,7 +9,6 @@
 #include <deque>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -60,9 +60,9 @@ private:
     bool Send(std::function<void()> call, const std::atomic<bool>& abandoned);
     void RunOne(Pending& pending);
 
-    mutable std::mutex mutex_;
+    mutable Mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Pending*> queue_;
+    std::deque<Pending*> queue_ GUARDED_BY(mutex_);
     std::atomic<bool> closed_ = false;
     std::function<void()> wake_;
     FailureHandler failed_;
@@ -129,12 +129,12 @@ private:
     std::atomic<bool> cancelled_ = false;
     std::atomic<bool> ended_ = false;
     std::atomic<bool> started_ = false;
-    mutable std::mutex failureMutex_;
-    std::exception_ptr failure_;
+    mutable Mutex failureMutex_;
+    std::exception_ptr failure_ GUARDED_BY(failureMutex_);
     std::thread thread_;
 };
 
-/// The report workers of the process.
+/// The report workers of the process, which any thread may start and wait for.
 class ReportThreadList {
 public:
     void Add(TRaporThread& thread);
@@ -148,9 +148,9 @@ public:
     bool ClosingAll() const { return closingAll_; }
 
 private:
-    mutable std::mutex mutex_;
+    mutable Mutex mutex_;
     std::condition_variable ended_;
-    std::vector<TRaporThread*> threads_;
+    std::vector<TRaporThread*> threads_ GUARDED_BY(mutex_);
     std::atomic<bool> closingAll_ = false;
 
     friend class TRaporThread;

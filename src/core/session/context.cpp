@@ -49,13 +49,13 @@ void ApplyDataGlobal(const TBasisDataGlobal& snapshot) {
 }
 
 void TBasisStackGlobal::Push() {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     stack_.push_back({CurrentDataGlobal(), appliedSession});
     ApplyDataGlobal(own_);
 }
 
 void TBasisStackGlobal::Pop() {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     if (stack_.empty()) throw EListError{-1};
     detail::currentSession = stack_.back().current.Session();
     appliedSession = std::move(stack_.back().applied);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/base/mutex.hpp"
+
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,7 +73,8 @@ TBasisDataGlobal CurrentDataGlobal();
 /// Makes the snapshot's session current with no way back, as a worker thread does when it starts.
 void ApplyDataGlobal(const TBasisDataGlobal& snapshot);
 
-/// The bracket for clients, whose opening and closing are separate calls. Our own code uses SessionScope.
+/// The bracket for clients, whose opening and closing are separate calls, from any thread. Our own code uses
+/// SessionScope.
 class TBasisStackGlobal {
 public:
     explicit TBasisStackGlobal(TBasisDataGlobal own) : own_{std::move(own)} {}
@@ -88,8 +90,8 @@ private:
     };
 
     TBasisDataGlobal own_;
-    std::mutex mutex_;
-    std::vector<Saved> stack_;
+    Mutex mutex_;
+    std::vector<Saved> stack_ GUARDED_BY(mutex_);
 };
 
 struct ModuleProgram {

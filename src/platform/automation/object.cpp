@@ -2,9 +2,9 @@
 
 #include "platform/automation/class.hpp"
 #include "platform/base/lasting.hpp"
+#include "platform/base/mutex.hpp"
 
 #include <limits>
-#include <mutex>
 #include <unordered_map>
 
 namespace talvoren {
@@ -12,13 +12,13 @@ namespace {
 
 std::atomic<std::size_t> liveObjects{0};
 
-/// The objects that have been asked for their handle. It owns none of them.
+/// The objects that have been asked for their handle, on any thread. It owns none of them.
 struct Handles {
-    std::mutex mutex;
-    std::unordered_map<std::int32_t, Object*> objects;
-    std::int32_t last = 0;
+    Mutex mutex;
+    std::unordered_map<std::int32_t, Object*> objects GUARDED_BY(mutex);
+    std::int32_t last GUARDED_BY(mutex) = 0;
 
-    std::int32_t add(Object& object) {
+    std::int32_t add(Object& object) REQUIRES(mutex) {
         do last = last == std::numeric_limits<std::int32_t>::max() ? 1 : last + 1;
         while (!objects.try_emplace(last, &object).second);
         return last;
@@ -56,7 +56,7 @@ Object::Object() {
 
 Object::~Object() {
     if (handle_ != 0) {
-        const std::lock_guard lock{handles().mutex};
+        const MutexLock lock{handles().mutex};
         handles().objects.erase(handle_);
     }
     --liveObjects;
@@ -118,13 +118,13 @@ Variant Object::callMethod(std::string_view name, std::initializer_list<Variant>
 }
 
 std::int32_t Object::objectHandle() {
-    const std::lock_guard lock{handles().mutex};
+    const MutexLock lock{handles().mutex};
     if (handle_ == 0) handle_ = handles().add(*this);
     return handle_;
 }
 
 Ref<Object> Object::fromHandle(std::int32_t handle) {
-    const std::lock_guard lock{handles().mutex};
+    const MutexLock lock{handles().mutex};
     const auto found = handles().objects.find(handle);
     if (found == handles().objects.end() || !found->second->tryAddRef()) return nullptr;
     return Ref<Object>::adopt(found->second);

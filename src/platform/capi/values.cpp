@@ -2,11 +2,11 @@
 
 #include "platform/base/checked.hpp"
 #include "platform/base/lasting.hpp"
+#include "platform/base/mutex.hpp"
 #include "platform/base/scope.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/capi/boundary.hpp"
 
-#include <mutex>
 #include <unordered_map>
 
 namespace talvoren {
@@ -21,32 +21,33 @@ struct Storage final : RefCounted {
     std::vector<talvoren_bounds> bounds;
 };
 
-/// Entries are destroyed outside the lock, because a dying object may call back in.
+/// The values that clients hold, on any of their threads. Entries are destroyed outside the lock, because a dying
+/// object may call back in.
 class StorageTable {
 public:
     std::uint64_t add(Ref<Storage> storage) {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         entries_.emplace(++last_, std::move(storage));
         return last_;
     }
 
     Ref<Storage> find(std::uint64_t key) {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         const auto found = entries_.find(key);
         return found == entries_.end() ? nullptr : found->second;
     }
 
     Ref<Storage> take(std::uint64_t key) {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         auto node = entries_.extract(key);
         return node ? std::move(node.mapped()) : nullptr;
     }
 
 private:
-    std::mutex mutex_;
-    std::unordered_map<std::uint64_t, Ref<Storage>> entries_;
+    Mutex mutex_;
+    std::unordered_map<std::uint64_t, Ref<Storage>> entries_ GUARDED_BY(mutex_);
     // Beyond any small number that a client might pass by mistake.
-    std::uint64_t last_ = std::uint64_t{1} << 32;
+    std::uint64_t last_ GUARDED_BY(mutex_) = std::uint64_t{1} << 32;
 };
 
 /// What a client leaves unreleased must not be destroyed at exit, when its handlers may be gone.

@@ -1,3 +1,4 @@
+#include "platform/base/mutex.hpp"
 #include "printing/page/painter.hpp"
 #include "printing/painter/page_player.hpp"
 #include "printing/painter/toolkit.hpp"
@@ -10,7 +11,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstdlib>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -31,10 +31,11 @@ QString text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+/// Pages of sessions on several threads are painted one at a time: the toolkit paints on one thread at once.
 class QtPagePainter : public PagePainter {
 public:
     void writePdf(const page::Document& document, const std::filesystem::path& file) override {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         QPdfWriter writer{text(file.string())};
         writer.setResolution(resolution);
         writer.setTitle(text(document.title));
@@ -51,7 +52,7 @@ public:
     }
 
     void printPages(const page::Document& document, int printerIndex) override {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         const auto printers = QPrinterInfo::availablePrinterNames();
         if (printerIndex < 0 || printerIndex >= printers.size())
             throw std::runtime_error{"List index out of bounds (" + std::to_string(printerIndex) + ")"};
@@ -72,7 +73,7 @@ public:
     }
 
     Picture paintPicture(const page::Page& page, int width, int height) override {
-        const std::lock_guard lock{mutex_};
+        const MutexLock lock{mutex_};
         // The painter's own format: converting a large picture to another would start the toolkit's worker threads.
         QImage image{width, height, QImage::Format_RGB32};
         image.fill(Qt::white);
@@ -94,7 +95,7 @@ public:
     }
 
 private:
-    std::mutex mutex_;
+    Mutex mutex_;
 };
 
 } // namespace

@@ -199,9 +199,9 @@ void TRaporModulThread::flush() {
     if (waiting_.empty()) return;
     std::vector<std::vector<Kayit>> written;
     {
-        std::unique_lock lock{handMutex_};
+        MutexLock lock{handMutex_};
         // One batch being written and one waiting keep both threads busy; more would only take memory.
-        handChanged_.wait(lock, [this] { return handed_.empty() || refused_; });
+        lock.wait(handChanged_, [this]() REQUIRES(handMutex_) { return handed_.empty() || refused_; });
         if (refused_) throw Stopped{};
         handed_.push_back(std::exchange(waiting_, {}));
         written.swap(written_);
@@ -211,23 +211,24 @@ void TRaporModulThread::flush() {
 }
 
 void TRaporModulThread::drain() {
-    std::unique_lock lock{handMutex_};
-    handChanged_.wait(lock, [this] { return (handed_.empty() && !writing_) || refused_; });
+    MutexLock lock{handMutex_};
+    lock.wait(handChanged_, [this]() REQUIRES(handMutex_) { return (handed_.empty() && !writing_) || refused_; });
     if (refused_) throw Stopped{};
 }
 
 void TRaporModulThread::send() {
     // A cumulative report writes a row for each group, not for each record.
     const bool advance = kirilimSayisi_ == 0 || !tanim_.KumuleDokum;
-    std::unique_lock lock{handMutex_};
+    MutexLock lock{handMutex_};
     for (;;) {
-        handChanged_.wait(lock, [this] { return !handed_.empty() || ending_; });
+        lock.wait(handChanged_, [this]() REQUIRES(handMutex_) { return !handed_.empty() || ending_; });
         if (handed_.empty()) return;
         auto records = std::move(handed_.front());
         handed_.pop_front();
         writing_ = true;
+        const bool refused = refused_;
         lock.unlock();
-        const bool written = !refused_ && SyncCall([&] {
+        const bool written = !refused && SyncCall([&] {
             for (auto& kayit : records) {
                 recordCells(kayit);
                 if (advance) rowAdvance();
@@ -244,7 +245,7 @@ void TRaporModulThread::send() {
 
 void TRaporModulThread::stopSending() {
     {
-        const std::lock_guard lock{handMutex_};
+        const MutexLock lock{handMutex_};
         ending_ = true;
     }
     handChanged_.notify_all();

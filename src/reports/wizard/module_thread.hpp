@@ -4,6 +4,7 @@
 #include "core/reporting/report_thread.hpp"
 #include "core/sql/field_type.hpp"
 #include "core/sql/sql_text.hpp"
+#include "platform/base/mutex.hpp"
 #include "reports/wizard/report_definition.hpp"
 
 #include <array>
@@ -12,7 +13,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -26,6 +26,7 @@ namespace talvoren {
 
 class TGenelRaporSheet;
 
+/// Its worker reads the records while a sender thread writes the batches that it hands over (`handMutex_`).
 class TRaporModulThread final : public TRaporThread {
 public:
     /// Levels: 0 the whole report, 1 to 3 the groups of the sort levels.
@@ -119,15 +120,15 @@ private:
     std::vector<Kayit> waiting_;
     // The sender writes a batch while the worker reads the next: the reading and the writing take about as long.
     std::thread sender_;
-    std::mutex handMutex_;
+    Mutex handMutex_;
     std::condition_variable handChanged_;
-    std::deque<std::vector<Kayit>> handed_;
+    std::deque<std::vector<Kayit>> handed_ GUARDED_BY(handMutex_);
     /// Written batches go back to the worker, whose memory they are: freed by another thread, they would contend
     /// with its reading.
-    std::vector<std::vector<Kayit>> written_;
-    bool writing_ = false;
-    bool refused_ = false;
-    bool ending_ = false;
+    std::vector<std::vector<Kayit>> written_ GUARDED_BY(handMutex_);
+    bool writing_ GUARDED_BY(handMutex_) = false;
+    bool refused_ GUARDED_BY(handMutex_) = false;
+    bool ending_ GUARDED_BY(handMutex_) = false;
     std::unordered_map<double, std::string> dateTexts_;
 };
 

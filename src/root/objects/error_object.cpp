@@ -29,7 +29,7 @@ void TKavrinHata::HataVer(ErrorCode Kod, std::string_view Hata, std::string_view
 }
 
 void TKavrinHata::record(ErrorCode Kod, std::string_view Hata, std::string_view Detay) {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     last_ = {Kod, std::string{Hata}, std::string{Detay}};
 }
 
@@ -38,7 +38,7 @@ std::string errorDescription(ErrorCode Kod, std::string_view Hata, std::string_v
 }
 
 TKavrinHata::Report TKavrinHata::last() const {
-    const std::lock_guard lock{mutex_};
+    const MutexLock lock{mutex_};
     return last_;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/automation/object.hpp"
-
-#include <mutex>
+#include "platform/base/mutex.hpp"
 
 namespace talvoren {
 
@@ -71,7 +70,7 @@ public:
 /// statement failed, or else that a rule refused.
 ErrorCode codeOf(const std::exception& failure);
 
-/// The last error of any object of a kernel.
+/// The last error of any object of a kernel, which sessions on several threads report to.
 class TKavrinHata : public Object {
 public:
     static const Class& staticClass();
@@ -94,8 +93,8 @@ private:
 
     Report last() const;
 
-    mutable std::mutex mutex_; ///< Sessions on several threads report to one kernel.
-    Report last_;
+    mutable Mutex mutex_;
+    Report last_ GUARDED_BY(mutex_);
 };
 
 /// Raises unless Alt <= Index <= Ust.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/base/mutex.hpp"
+
 #include <condition_variable>
 #include <map>
-#include <mutex>
 #include <thread>
 
 namespace talvoren {
@@ -20,9 +21,9 @@ private:
         int depth = 0;
     };
 
-    std::mutex mutex_;
+    Mutex mutex_;
     std::condition_variable freed_;
-    std::map<int, Holder> held_;
+    std::map<int, Holder> held_ GUARDED_BY(mutex_);
 };
 
 } // namespace talvoren

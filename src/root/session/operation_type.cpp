@@ -1,25 +1,26 @@
 #include "root/session/operation_type.hpp"
 
-#include <mutex>
+#include "platform/base/mutex.hpp"
+
 #include <utility>
 
 namespace talvoren {
 namespace {
 
-std::mutex processTypeMutex;
-OperationType processType;
+Mutex processTypeMutex;
+OperationType processType GUARDED_BY(processTypeMutex);
 thread_local const OperationType* scopedType = nullptr;
 
 } // namespace
 
 OperationType ModulIslemTipi() {
     if (scopedType) return *scopedType;
-    const std::lock_guard lock{processTypeMutex};
+    const MutexLock lock{processTypeMutex};
     return processType;
 }
 
 void SetModulIslemTipi(const OperationType& type) {
-    const std::lock_guard lock{processTypeMutex};
+    const MutexLock lock{processTypeMutex};
     processType = type;
 }
 

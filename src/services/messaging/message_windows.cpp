@@ -32,18 +32,18 @@ int EmailDesignWindow::TfrmEPostaForm(int DizaynTipi, const std::string& name) {
 }
 
 void SmsProgressWindow::open(int) {
-    const std::scoped_lock lock{guard_};
+    const MutexLock lock{guard_};
     window_.reset();
     if (auto* windows = sessionWindows()) window_ = windows->showSmsProgress(sessionWindowHost());
 }
 
 void SmsProgressWindow::SMSGonderimDurumu(int sent, int total) {
-    const std::scoped_lock lock{guard_};
+    const MutexLock lock{guard_};
     if (window_) window_->show(SmsProgressText(sent, total));
 }
 
 void SmsProgressWindow::close() noexcept {
-    const std::scoped_lock lock{guard_};
+    const MutexLock lock{guard_};
     window_.reset();
 }
 

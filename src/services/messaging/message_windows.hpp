@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/base/mutex.hpp"
 #include "platform/windows/mail_windows.hpp"
 #include "services/messaging/design_printing.hpp"
 #include "services/messaging/sms_queue.hpp"
 
 #include <memory>
-#include <mutex>
 
 namespace talvoren {
 
@@ -16,7 +16,7 @@ public:
 };
 
 /// The window of a bulk send, where the session can open one; elsewhere the send goes on without it. One send at a
-/// time shows its window.
+/// time shows its window: sends on several threads share it.
 class SmsProgressWindow final : public SmsProgressPort {
 public:
     void open(int total) override;
@@ -24,8 +24,8 @@ public:
     void close() noexcept override;
 
 private:
-    std::mutex guard_;
-    std::unique_ptr<ProgressWindow> window_;
+    Mutex guard_;
+    std::unique_ptr<ProgressWindow> window_ GUARDED_BY(guard_);
 };
 
 } // namespace talvoren

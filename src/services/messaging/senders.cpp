@@ -5,6 +5,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/installation.hpp"
+#include "platform/base/mutex.hpp"
 #include "platform/base/text.hpp"
 #include "scripting/ports.hpp"
 #include "services/messaging/mail_server.hpp"
@@ -12,8 +13,6 @@
 #include "services/messaging/sms_queue.hpp"
 
 #include <fmt/core.h>
-
-#include <mutex>
 
 namespace talvoren {
 namespace {
@@ -24,10 +23,10 @@ constexpr int mostSenderNameLength = 200;
 
 /// The outcome of the sends of an open batch; like the library's handle, one for the process.
 struct Batch {
-    std::mutex lock;
-    bool open = false;
-    int sent = 0;
-    int failed = 0;
+    Mutex lock;
+    bool open GUARDED_BY(lock) = false;
+    int sent GUARDED_BY(lock) = 0;
+    int failed GUARDED_BY(lock) = 0;
 };
 
 Batch& batch() {
@@ -37,7 +36,7 @@ Batch& batch() {
 
 void count(bool sent) {
     auto& current = batch();
-    const std::scoped_lock hold{current.lock};
+    const MutexLock hold{current.lock};
     if (current.open) ++(sent ? current.sent : current.failed);
 }
 
@@ -96,7 +95,7 @@ bool EPostaGonder(const std::string& To, const std::string& CC, const std::strin
 
 void EPostaKutuphanesiYukle() {
     auto& current = batch();
-    const std::scoped_lock hold{current.lock};
+    const MutexLock hold{current.lock};
     current.open = true;
     current.sent = 0;
     current.failed = 0;
@@ -104,7 +103,7 @@ void EPostaKutuphanesiYukle() {
 
 void EPostaSonucGoster() {
     auto& current = batch();
-    std::unique_lock hold{current.lock};
+    MutexLock hold{current.lock};
     if (!std::exchange(current.open, false)) return;
     const auto outcome = fmt::format("{} e-posta gönderildi, {} e-posta gönderilemedi.", current.sent, current.failed);
     hold.unlock();

@@ -27,13 +27,13 @@ std::unique_ptr<db::Connection> Connections::GetKavrinDBX(const ConnectionReques
 void Connections::checkSchemaOnce(const DatabaseServer& server, const ConnectionRequest& request,
                                   db::Connection& connection) {
     auto place = fmt::format("{}/{}", server.place(), upperAscii(request.database));
-    if (const std::scoped_lock lock{mutex_}; checked_.contains(place)) return;
+    if (const MutexLock lock{mutex_}; checked_.contains(place)) return;
 
     checkSchemaVersion(connection, request.database);
     // A company's statements reach into the system database without ever connecting to it.
     if (!isSystemDatabase(request.database)) checkSchemaVersion(connection, systemDatabase);
 
-    const std::scoped_lock lock{mutex_};
+    const MutexLock lock{mutex_};
     checked_.insert(std::move(place));
 }
 

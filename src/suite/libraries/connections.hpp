@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/ports.hpp"
+#include "platform/base/mutex.hpp"
 
-#include <mutex>
 #include <set>
 
 namespace talvoren {
 
 class DatabaseServer;
 
-/// Connects to the embedded engine, or through ODBC when the session names a server.
+/// Connects to the embedded engine, or through ODBC when the session names a server. One serves every thread.
 class Connections final : public ConnectionPort {
 public:
     std::unique_ptr<db::Connection> GetKavrinDBX(const ConnectionRequest& request) override;
@@ -18,8 +18,8 @@ public:
 private:
     void checkSchemaOnce(const DatabaseServer& server, const ConnectionRequest& request, db::Connection& connection);
 
-    std::mutex mutex_;
-    std::set<std::string> checked_;
+    Mutex mutex_;
+    std::set<std::string> checked_ GUARDED_BY(mutex_);
 };
 
 } // namespace talvoren

@@ -23,13 +23,13 @@ void SessionConnections::trace(std::string_view statement) const {
 }
 
 void SessionConnections::keepIdle(Held held) {
-    const std::scoped_lock lock{mutex_};
+    const MutexLock lock{mutex_};
     if (idle_.size() == mostIdleConnections) idle_.erase(idle_.begin());
     idle_.push_back(std::move(held));
 }
 
 std::unique_ptr<db::Connection> SessionConnections::takeIdle(const TConnectionDescriptor& descriptor) {
-    const std::scoped_lock lock{mutex_};
+    const MutexLock lock{mutex_};
     const auto found = std::ranges::find_if(idle_, [&](const Held& held) {
         return held.owner == std::this_thread::get_id() && held.readOnly == readOnly_ &&
                held.descriptor.matches(descriptor);

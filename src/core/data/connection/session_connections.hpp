@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/data/connection/descriptor.hpp"
+#include "platform/base/mutex.hpp"
 #include "platform/db/connection.hpp"
 
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace talvoren {
 
-/// What the connections of one session have in common. It also keeps those that no dataset uses at the moment, so
-/// that the next one need not open the database again.
+/// What the connections of one session have in common, on whichever threads they work. It also keeps those that no
+/// dataset uses at the moment, so that the next one need not open the database again.
 class SessionConnections {
 public:
     SessionConnections();
@@ -41,8 +41,8 @@ private:
     std::string key_;
     bool readOnly_ = false;
     db::Trace trace_;
-    std::mutex mutex_;
-    std::vector<Held> idle_; ///< The oldest first.
+    Mutex mutex_;
+    std::vector<Held> idle_ GUARDED_BY(mutex_); ///< The oldest first.
 };
 
 } // namespace talvoren

@@ -6,6 +6,7 @@
 #include "core/ports.hpp"
 #include "core/rights/client_denials.hpp"
 #include "core/session/environment.hpp"
+#include "platform/base/mutex.hpp"
 
 #include <algorithm>
 #include <array>
@@ -38,10 +39,11 @@ struct TConnectionSlot {
     std::weak_ptr<db::Connection> connection; ///< Expired in a free slot.
 };
 
+/// The connection slots of the process, which every thread takes from.
 struct SlotTable {
-    std::mutex mutex;
-    std::array<TConnectionSlot, connectionSlotCount> slots;
-    std::size_t everUsed = 0;
+    Mutex mutex;
+    std::array<TConnectionSlot, connectionSlotCount> slots GUARDED_BY(mutex);
+    std::size_t everUsed GUARDED_BY(mutex) = 0;
 };
 
 SlotTable& slotTable() {
@@ -51,7 +53,7 @@ SlotTable& slotTable() {
 
 bool occupySlot(const ConnectionRef& connection) {
     auto& table = slotTable();
-    const std::scoped_lock lock{table.mutex};
+    const MutexLock lock{table.mutex};
     const auto free = std::ranges::find_if(table.slots, [](const auto& slot) { return slot.connection.expired(); });
     if (free == table.slots.end()) return false;
     *free = {std::this_thread::get_id(), connection};
@@ -97,7 +99,7 @@ TConnectionDescriptor SessionConnectionDescriptor() {
 ConnectionRef FindConnectionSlot(const TConnectionDescriptor& descriptor) {
     auto& table = slotTable();
     const auto thread = std::this_thread::get_id();
-    const std::scoped_lock lock{table.mutex};
+    const MutexLock lock{table.mutex};
     for (const auto& slot : std::span{table.slots}.first(table.everUsed)) {
         auto connection = slot.owner == thread ? slot.connection.lock() : nullptr;
         if (!connection) continue;
