@@ -51,6 +51,10 @@ void fillProvince(Picture& picture, const Province& province, std::uint32_t colo
 
 } // namespace
 
+std::string valueText(double value) {
+    return FormatNumber(-1, true, value);
+}
+
 std::uint32_t PixelAt(const Picture& picture, int x, int y) {
     const auto* rgb = &picture.rgb[(std::size_t(y) * std::size_t(picture.width) + std::size_t(x)) * 3];
     return std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
@@ -147,7 +151,7 @@ void TTRHaritaFrame::showScale() {
         panel.Visible = limits_[std::size_t(n)] != 0;
         if (!panel.Visible) continue;
         panel.Color = SinifRengi(n);
-        panel.Caption = floatToText(limits_[std::size_t(n - 1)]) + " - " + floatToText(limits_[std::size_t(n)]);
+        panel.Caption = valueText(limits_[std::size_t(n - 1)]) + " - " + valueText(limits_[std::size_t(n)]);
     }
 }
 

@@ -264,7 +264,8 @@ TEST(ProvinceMap, LimitsAsTheirTextReadsBack) {
          0xFF3300},
         {"a largest value beyond an integer hides the last panel",
          [](int plate) { return plate == 6 ? 1e10 : 0.0; },
-         {"0 - 2000000000", "2000000000 - 4000000000", "4000000000 - 6000000000", "6000000000 - 8000000000"},
+         {"0 - 2,000,000,000", "2,000,000,000 - 4,000,000,000", "4,000,000,000 - 6,000,000,000",
+          "6,000,000,000 - 8,000,000,000"},
          0xFF0000},
     };
     const test::TestHome home;
@@ -277,6 +278,22 @@ TEST(ProvinceMap, LimitsAsTheirTextReadsBack) {
         EXPECT_EQ(seedColour(frame, 6), each.ankara) << each.story;
         EXPECT_EQ(seedColour(frame, 35), white) << each.story;
     }
+}
+
+// The scale's top is İstanbul's value and Marmara's total: both read "100,000".
+TEST(ProvinceMap, TheScaleAndTheBarsWriteTheirNumbersAlike) {
+    const test::TestHome home;
+    const test::TestSession session{home};
+    TTRHaritaFrame frame;
+    fillByPlate(frame, [](int plate) { return plate == 34 ? 100000.0 : plate == 6 ? 50000.0 : 0.0; });
+    frame.HaritaHazirla();
+    std::set<std::string> texts;
+    for (const auto& operation : HaritaFormSayfasi(frame).operations)
+        if (const auto* text = std::get_if<page::Text>(&operation)) texts.insert(text->text);
+    EXPECT_THAT(captions(frame),
+                ElementsAre("0 - 20,000", "20,000 - 40,000", "40,000 - 60,000", "60,000 - 80,000", "80,000 - 100,000"));
+    for (const auto* shown : {"0 - 20,000", "80,000 - 100,000", "100,000", "50,000", "0"})
+        EXPECT_TRUE(texts.contains(shown)) << shown;
 }
 
 TEST(ProvinceMap, TooFewValuesFailWithTheListsIndex) {
