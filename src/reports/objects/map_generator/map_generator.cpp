@@ -177,7 +177,7 @@ std::vector<double> solve(std::vector<std::vector<double>> matrix, std::vector<d
     return values;
 }
 
-/// Degrees to the picture: x = a·lon + b·lat + c, y = d·lon + e·lat + f.
+/// Degrees to the picture: x = x[0]·lon + x[1]·lat + x[2], and y likewise.
 struct Affine {
     std::array<double, 3> x{};
     std::array<double, 3> y{};
@@ -394,7 +394,7 @@ Projection fitProjection(const std::vector<Shape>& shapes) {
     }
 }
 
-/// Islands too small to show a pixel of their own once outlined.
+/// Smaller islands would show as specks of black round a pixel or two.
 constexpr std::size_t smallestIsland = 4;
 
 /// Parts of a province that its seed does not reach and that touch no other province become sea when tiny.
