@@ -397,7 +397,8 @@ Projection fitProjection(const std::vector<Shape>& shapes) {
 /// Smaller islands would show as specks of black round a pixel or two.
 constexpr std::size_t smallestIsland = 4;
 
-/// Parts of a province that its seed does not reach and that touch no other province become sea when tiny.
+/// Parts of a province that its seed does not reach and that touch no other province become sea when tiny, or when
+/// the picture's edge cuts them: a sliver of an island beyond it would read as a stain.
 void dropSpecks(Labels& labels) {
     std::vector<int> seen(std::size_t(width) * height, none);
     for (const auto& province : provinces())
@@ -409,11 +410,16 @@ void dropSpecks(Labels& labels) {
         if (plate == none || seen[pixel] != none) continue;
         const auto piece = spread(seen, pixel, [&](std::size_t next) { return labels.plate(next) == plate; }, plate);
         bool touchesAnother = false;
-        for (const auto part : piece)
+        bool touchesEdge = false;
+        for (const auto part : piece) {
+            const int column = int(part % width);
+            const int row = int(part / width);
+            touchesEdge = touchesEdge || column == 0 || row == 0 || column + 1 == width || row + 1 == height;
             forNeighbours(part, [&](std::size_t next) {
                 touchesAnother = touchesAnother || (labels.plate(next) != none && labels.plate(next) != plate);
             });
-        if (!touchesAnother && piece.size() < smallestIsland)
+        }
+        if (!touchesAnother && (piece.size() < smallestIsland || touchesEdge))
             for (const auto part : piece) labels.setPlate(part, none);
     }
 }
