@@ -1,6 +1,5 @@
 #include "reports/objects/map_form.hpp"
 
-#include "core/sql/value_text.hpp"
 #include "platform/base/text.hpp"
 #include "printing/page/painter.hpp"
 
@@ -43,10 +42,12 @@ void scale(page::Page& page, const TTRHaritaFrame& frame, const Area& area) {
     for (const auto& panel : frame.Paneller()) {
         if (!panel.Visible) continue;
         page.operations.emplace_back(box(area.left + 10, top, area.width - 20, 34, panel.Color, true));
+        // Smaller for long ranges, whose digits would cross the panel's edges; a digit is about 0.56 of the size.
+        const double pixels = std::clamp((area.width - 30) / (0.56 * double(textLength(panel.Caption))), 7.0, 12.0);
         page.operations.emplace_back(page::Text{.x = area.left + 10,
-                                                .y = top + 10,
+                                                .y = top + 17 - pixels * 0.6,
                                                 .text = panel.Caption,
-                                                .font = font(12),
+                                                .font = font(pixels),
                                                 .width = area.width - 20,
                                                 .align = page::Align::centre});
         top += 44;
@@ -76,7 +77,7 @@ void chart(page::Page& page, const TTRHaritaFrame& frame, const Area& area) {
         const double top = std::min(yOf(bar.Deger), zero);
         const double height = std::max(std::abs(yOf(bar.Deger) - zero), 1.0);
         page.operations.emplace_back(box(centre - place / 4, top, place / 2, height, bar.Color, true));
-        const auto mark = FormatNumber(-1, true, bar.Deger);
+        const auto mark = valueText(bar.Deger);
         const double markWidth = std::min(place - 2, 7.0 * labelPixels / 12 * textLength(mark) + 6);
         page.operations.emplace_back(box(centre - markWidth / 2, top - 20, markWidth, 16, markFill, true));
         page.operations.emplace_back(page::Text{.x = centre - place / 2,

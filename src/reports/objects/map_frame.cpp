@@ -42,7 +42,18 @@ bool inRegion(const Province& province, int region) {
     return region == allRegions || province.region == region;
 }
 
+/// At its seed and at each piece of it that the seed's fill cannot reach, an island or land across a strait.
+void fillProvince(Picture& picture, const Province& province, std::uint32_t colour) {
+    FloodFill(picture, province.x, province.y, colour);
+    for (const auto& piece : provinceMapPieces())
+        if (piece.plate == province.plate) FloodFill(picture, piece.x, piece.y, colour);
+}
+
 } // namespace
+
+std::string valueText(double value) {
+    return FormatNumber(-1, true, value);
+}
 
 std::uint32_t PixelAt(const Picture& picture, int x, int y) {
     const auto* rgb = &picture.rgb[(std::size_t(y) * std::size_t(picture.width) + std::size_t(x)) * 3];
@@ -107,7 +118,7 @@ void TTRHaritaFrame::HaritaHazirla() {
             statistics->largest = std::max(statistics->largest, number);
             statistics->smallest = std::min(statistics->smallest, number);
         }
-        FloodFill(imBack_, province.x, province.y, KimlikRengi(province.plate));
+        fillProvince(imBack_, province, KimlikRengi(province.plate));
     }
     Yenile();
 }
@@ -140,7 +151,7 @@ void TTRHaritaFrame::showScale() {
         panel.Visible = limits_[std::size_t(n)] != 0;
         if (!panel.Visible) continue;
         panel.Color = SinifRengi(n);
-        panel.Caption = floatToText(limits_[std::size_t(n - 1)]) + " - " + floatToText(limits_[std::size_t(n)]);
+        panel.Caption = valueText(limits_[std::size_t(n - 1)]) + " - " + valueText(limits_[std::size_t(n)]);
     }
 }
 
@@ -151,12 +162,12 @@ void TTRHaritaFrame::paintRegion(int region, bool erase) {
     for (const auto& province : provinces()) {
         if (!inRegion(province, region)) continue;
         if (erase) {
-            FloodFill(imageTR_, province.x, province.y, white);
+            fillProvince(imageTR_, province, white);
             continue;
         }
         const auto& record = value(province.plate);
         if (region != allRegions && record.TRSehirAdi != province.name) continue;
-        FloodFill(imageTR_, province.x, province.y, SinifRengi(Sinif(record.Deger)));
+        fillProvince(imageTR_, province, SinifRengi(Sinif(record.Deger)));
         if (region != allRegions) bars_.push_back({record.Deger, ShortLabel(province), 0});
     }
     if (!erase && region == allRegions)

@@ -96,6 +96,9 @@ private:
     std::string grpResimCaption_;
 };
 
+/// A number as the scale's captions and the chart's marks write it, so that the two read alike.
+std::string valueText(double value);
+
 /// Fills the area round a point with a colour, up to black or the picture's edge.
 void FloodFill(Picture& picture, int x, int y, std::uint32_t colour);
 /// 0xRRGGBB of a pixel.

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace talvoren {
 namespace {
 
@@ -59,10 +63,15 @@ TEST(ProvinceMap, EverySeedLiesInsideAClosedProvinceOfItsOwn) {
     ASSERT_EQ(map.height, 284);
     for (const auto& province : provinces()) EXPECT_EQ(PixelAt(map, province.x, province.y), white) << province.name;
 
-    // Filling from every seed colours all land; where two provinces or a province and the sea meet, black parts them.
+    // Filling from every seed and every piece colours all land; where two provinces or a province and the sea meet,
+    // black parts them.
     auto filled = map;
     for (const auto& province : provinces())
         FloodFill(filled, province.x, province.y, TTRHaritaFrame::KimlikRengi(province.plate));
+    for (const auto& piece : provinceMapPieces()) {
+        ASSERT_EQ(PixelAt(filled, piece.x, piece.y), white) << "a seed's fill reaches the piece of " << piece.plate;
+        FloodFill(filled, piece.x, piece.y, TTRHaritaFrame::KimlikRengi(piece.plate));
+    }
     std::set<std::uint32_t> identities;
     for (int y = 0; y < map.height; ++y)
         for (int x = 0; x < map.width; ++x) {
@@ -82,6 +91,79 @@ TEST(ProvinceMap, EverySeedLiesInsideAClosedProvinceOfItsOwn) {
     EXPECT_EQ(identities.size(), 82u); // 81 provinces and the sea
 }
 
+/// What the hidden picture shows of a province: its pixels, their centre and extent, and the provinces across its
+/// borders.
+struct Outline {
+    int pixels = 0;
+    double x = 0;
+    double y = 0;
+    int left = 1 << 20;
+    int right = -1;
+    int top = 1 << 20;
+    int bottom = -1;
+    std::set<std::string> neighbours;
+};
+
+std::map<std::string, Outline> outlines(const TTRHaritaFrame& frame) {
+    std::map<std::string, Outline> found;
+    const auto name = [](int plate) { return std::string{provinces()[std::size_t(plate - 1)].name}; };
+    const auto& map = frame.imBack();
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            if (const int plate = frame.IlBul(x, y); plate != 0) {
+                auto& outline = found[name(plate)];
+                outline.pixels += 1, outline.x += x, outline.y += y;
+                outline.left = std::min(outline.left, x), outline.right = std::max(outline.right, x);
+                outline.top = std::min(outline.top, y), outline.bottom = std::max(outline.bottom, y);
+            }
+            if (PixelAt(map, x, y) != black) continue;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
+                const int one = frame.IlBul(x - dx, y - dy);
+                const int other = frame.IlBul(x + dx, y + dy);
+                if (one == 0 || other == 0 || one == other) continue;
+                found[name(one)].neighbours.insert(name(other));
+                found[name(other)].neighbours.insert(name(one));
+            }
+        }
+    for (auto& [_, outline] : found) outline.x /= outline.pixels, outline.y /= outline.pixels;
+    return found;
+}
+
+// The facts of the country, not of the table's seeds: the provinces' real outlines give them.
+TEST(ProvinceMap, EveryProvinceIsDrawnWhereItLies) {
+    const test::TestHome home;
+    const test::TestSession session{home};
+    TTRHaritaFrame frame;
+    fillByPlate(frame);
+    frame.HaritaHazirla();
+    const auto drawn = outlines(frame);
+    ASSERT_EQ(drawn.size(), 81u);
+
+    const auto most = [&](auto better) {
+        return std::max_element(drawn.begin(), drawn.end(),
+                                [&](const auto& a, const auto& b) { return better(b.second, a.second); })
+            ->first;
+    };
+    EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.right > b.right; }), "Iğdır");
+    EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.top < b.top; }), "Sinop");
+    EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.bottom > b.bottom; }), "Hatay");
+    EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.pixels > b.pixels; }), "Konya");
+    EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.pixels < b.pixels; }), "Yalova");
+    EXPECT_GT(drawn.at("Van").x, drawn.at("Ankara").x + 300);
+    EXPECT_LT(drawn.at("İstanbul").x, drawn.at("Ankara").x);
+    EXPECT_LT(drawn.at("İstanbul").y, drawn.at("Ankara").y);
+
+    const std::pair<const char*, std::set<std::string>> borders[] = {
+        {"Ankara", {"Aksaray", "Bolu", "Eskişehir", "Konya", "Kırıkkale", "Kırşehir", "Çankırı"}},
+        {"Konya", {"Afyon", "Aksaray", "Ankara", "Antalya", "Eskişehir", "Isparta", "Karaman", "İçel", "Niğde"}},
+        {"Sinop", {"Kastamonu", "Samsun", "Çorum"}},
+        {"Yalova", {"Bursa", "Kocaeli"}},
+        {"Hakkari", {"Van", "Şırnak"}},
+        {"Kilis", {"Gaziantep"}},
+    };
+    for (const auto& [province, neighbours] : borders) EXPECT_EQ(drawn.at(province).neighbours, neighbours) << province;
+}
+
 TEST(ProvinceMap, ClassesOfAllRegionsAndTheHitTest) {
     const test::TestHome home;
     const test::TestSession session{home};
@@ -98,6 +180,12 @@ TEST(ProvinceMap, ClassesOfAllRegionsAndTheHitTest) {
         EXPECT_EQ(seedColour(frame, province.plate), 0xFF0000u | std::uint32_t(255 - 51 * expected) << 8)
             << province.name;
         EXPECT_EQ(frame.IlBul(province.x, province.y), province.plate);
+    }
+    // Islands and land across a strait take their province's colour, and the hit test knows them.
+    ASSERT_FALSE(provinceMapPieces().empty());
+    for (const auto& piece : provinceMapPieces()) {
+        EXPECT_EQ(PixelAt(frame.imageTR(), piece.x, piece.y), seedColour(frame, piece.plate)) << piece.plate;
+        EXPECT_EQ(frame.IlBul(piece.x, piece.y), piece.plate);
     }
     EXPECT_EQ(frame.IlBul(0, 283), 0); // the sea
     EXPECT_EQ(frame.grpResimCaption(), "Satışlar - Tüm Bölgeler");
@@ -175,7 +263,8 @@ TEST(ProvinceMap, LimitsAsTheirTextReadsBack) {
          0xFF3300},
         {"a largest value beyond an integer hides the last panel",
          [](int plate) { return plate == 6 ? 1e10 : 0.0; },
-         {"0 - 2000000000", "2000000000 - 4000000000", "4000000000 - 6000000000", "6000000000 - 8000000000"},
+         {"0 - 2,000,000,000", "2,000,000,000 - 4,000,000,000", "4,000,000,000 - 6,000,000,000",
+          "6,000,000,000 - 8,000,000,000"},
          0xFF0000},
     };
     const test::TestHome home;
@@ -188,6 +277,22 @@ TEST(ProvinceMap, LimitsAsTheirTextReadsBack) {
         EXPECT_EQ(seedColour(frame, 6), each.ankara) << each.story;
         EXPECT_EQ(seedColour(frame, 35), white) << each.story;
     }
+}
+
+// The scale's top is İstanbul's value and Marmara's total: both read "100,000".
+TEST(ProvinceMap, TheScaleAndTheBarsWriteTheirNumbersAlike) {
+    const test::TestHome home;
+    const test::TestSession session{home};
+    TTRHaritaFrame frame;
+    fillByPlate(frame, [](int plate) { return plate == 34 ? 100000.0 : plate == 6 ? 50000.0 : 0.0; });
+    frame.HaritaHazirla();
+    std::set<std::string> texts;
+    for (const auto& operation : HaritaFormSayfasi(frame).operations)
+        if (const auto* text = std::get_if<page::Text>(&operation)) texts.insert(text->text);
+    EXPECT_THAT(captions(frame),
+                ElementsAre("0 - 20,000", "20,000 - 40,000", "40,000 - 60,000", "60,000 - 80,000", "80,000 - 100,000"));
+    for (const auto* shown : {"0 - 20,000", "80,000 - 100,000", "100,000", "50,000", "0"})
+        EXPECT_TRUE(texts.contains(shown)) << shown;
 }
 
 TEST(ProvinceMap, TooFewValuesFailWithTheListsIndex) {
