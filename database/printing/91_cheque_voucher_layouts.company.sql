@@ -22,7 +22,7 @@ FROM DIZAYNGENEL G CROSS JOIN (
     UNION ALL SELECT 'P', 1, 51, 25, 0, 6000, 'Belge No: ', 'E'
     UNION ALL SELECT 'P', 2, 51, 20, 0, 6002, 'Vade: ', 'E'
     UNION ALL SELECT 'P', 4, 1, 15, 0, 5000, '', 'H'
-    UNION ALL SELECT 'P', 4, 17, 50, 0, 5003, '', 'H'
+    UNION ALL SELECT 'P', 4, 17, 60, 0, 5003, '', 'H'
     UNION ALL SELECT 'P', 5, 1, 70, 0, 5008, '', 'H'
     UNION ALL SELECT 'P', 6, 1, 31, 0, 5040, '', 'H'
     UNION ALL SELECT 'P', 8, 1, 30, 2, 6014, 'Tutar: ', 'E'
@@ -68,4 +68,15 @@ FROM DIZAYNGENEL G CROSS JOIN (
     UNION ALL SELECT '3', 'P', 5, 55, 26, 0, 8054, 'Kontrol Eden: ', 'E'
 ) F
 WHERE G.SABITID = 9014
+GO
+-- Each page names its kind under the company.
+INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA, BASLIKYAZ, SAYISAL, KOORKORU,
+                         BASMAMODU)
+SELECT G.GenelId, '1', 'B', 2, 1, 30, T.BASLIK, 'H', 0, 'H', 'B'
+FROM DIZAYNGENEL G JOIN (
+    SELECT 9011 AS SABITID, 'Çek' AS BASLIK
+    UNION ALL SELECT 9012, 'Müşteri Senedi'
+    UNION ALL SELECT 9015, 'Borç Senedi'
+    UNION ALL SELECT 9014, 'Dekont'
+) T ON T.SABITID = G.SABITID
 GO

@@ -1,16 +1,18 @@
 ' A customer's note, an own cheque and a voucher print with the standard layouts of their kinds to a text printer.
 Dim slip, paper, number, expected
 
-' A paper on the standard layout of its kind, in a company of the new currency, whose amount in words has no title.
-Sub PaperPage(number, due, account, name, city, amount, words, dueWords, receiver, copy)
+' A paper on the standard layout of its kind, under the kind's name, in a company of the new currency, whose amount
+' in words has no title.
+Sub PaperPage(kind, number, due, account, name, city, amount, words, dueWords, receiver, copy)
     Row 1
     Put 1, 50, "DEMO"
     Put 51, 25, "Belge No: " & number
     Row 2
+    PutBold 1, 30, kind
     Put 51, 20, "Vade: " & due
     Row 4
     Put 1, 15, account
-    Put 17, 50, name
+    Put 17, 60, name
     Row 5
     Put 1, 70, "" ' no address
     Row 6
@@ -41,7 +43,7 @@ number = paper.SC_NO
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 1 WHERE SABITID IN (9012, 9014)"
 Assert.IsTrue b.CekSenetBasimDizaynNo(csMSEN, number, 9012)
 BeginText
-PaperPage number, "15.07.2026", "M002", "Öztürk Yapı A.Ş.", "Ankara", "1,250.75", "BİNİKİYÜZELLİ TL YETMİŞBEŞ Kr", _
+PaperPage "Müşteri Senedi", number, "15.07.2026", "M002", "Öztürk Yapı A.Ş.", "Ankara", "1,250.75", "BİNİKİYÜZELLİ TL YETMİŞBEŞ Kr", _
       "ONBEŞ TEMMUZ İKİBİNYİRMİALTI", "", 1 ' a customer's note is given to nobody yet
 Assert.Equal PrinterFile("lpt1.prn"), StartOfJob(24) & printed & PageEnd()
 
@@ -60,11 +62,11 @@ number = paper.SC_NO
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 1, BASIMADEDI = 2 WHERE SABITID = 9011"
 Assert.IsTrue b.CekSenetBasimDizaynNo(csBCEK, number, 9011)
 BeginText
-PaperPage number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
+PaperPage "Çek", number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
       "ONSEKİZ HAZİRAN İKİBİNYİRMİALTI", "Güneş Toptan Ticaret", 1
 expected = StartOfJob(24) & printed & PageEnd()
 BeginText
-PaperPage number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
+PaperPage "Çek", number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
       "ONSEKİZ HAZİRAN İKİBİNYİRMİALTI", "Güneş Toptan Ticaret", 2
 Assert.Equal PrinterFile("lpt1.prn"), expected & StartOfJob(24) & printed & PageEnd()
 
