@@ -36,7 +36,7 @@ FROM DIZAYNGENEL G CROSS JOIN (
 WHERE G.SABITID IN (9011, 9012, 9015)
 GO
 -- A voucher: 30 lines a page from row 8, the sums of both sides after the last line, and who prepared, approved and
--- checked it below them.
+-- checked it below them. The amounts, their caption and their sums end on one column, two blanks before the note.
 INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, MAXKALADEDI, KALBASSAT, NAKLIYEKSAT, TOPKALSONUNDA, BASIMADEDI,
                          PRINTERPORT, BASMAMODU, NormalFontBuyukluk)
 VALUES (9014, 66, 80, 30, 8, 40, 'E', 1, 5, 'N', 11)
@@ -54,15 +54,15 @@ FROM DIZAYNGENEL G CROSS JOIN (
     UNION ALL SELECT '1', 'B', 6, 1, 15, 0, 0, 'Kod', 'H'
     UNION ALL SELECT '1', 'B', 6, 17, 30, 0, 0, 'Hesap Adı', 'H'
     UNION ALL SELECT '1', 'B', 6, 48, 3, 0, 0, 'B/A', 'H'
-    UNION ALL SELECT '1', 'B', 6, 52, 14, 0, 0, 'Tutar', 'H'
+    UNION ALL SELECT '1', 'B', 6, 60, 5, 0, 0, 'Tutar', 'H'
     UNION ALL SELECT '1', 'B', 6, 67, 14, 0, 0, 'Açıklama', 'H'
     UNION ALL SELECT '2', 'P', 0, 1, 15, 0, 8008, '', 'H'
     UNION ALL SELECT '2', 'P', 0, 17, 30, 0, 8036, '', 'H'
     UNION ALL SELECT '2', 'P', 0, 48, 1, 0, 8016, '', 'H'
-    UNION ALL SELECT '2', 'P', 0, 52, 14, 2, 8017, '', 'H'
+    UNION ALL SELECT '2', 'P', 0, 51, 14, 2, 8017, '', 'H'
     UNION ALL SELECT '2', 'P', 0, 67, 14, 0, 8012, '', 'H'
-    UNION ALL SELECT '3', 'P', 2, 37, 30, 2, 8037, 'Borç Toplamı: ', 'E'
-    UNION ALL SELECT '3', 'P', 3, 37, 30, 2, 8038, 'Alacak Toplamı: ', 'E'
+    UNION ALL SELECT '3', 'P', 2, 35, 30, 2, 8037, 'Borç Toplamı: ', 'E'
+    UNION ALL SELECT '3', 'P', 3, 35, 30, 2, 8038, 'Alacak Toplamı: ', 'E'
     UNION ALL SELECT '3', 'P', 5, 1, 26, 0, 8052, 'Hazırlayan: ', 'E'
     UNION ALL SELECT '3', 'P', 5, 28, 26, 0, 8053, 'Onaylayan: ', 'E'
     UNION ALL SELECT '3', 'P', 5, 55, 26, 0, 8054, 'Kontrol Eden: ', 'E'

@@ -78,3 +78,17 @@ PayRent 1000
 ' the names below, all moved down to follow the lines.
 Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
 Assert.Equal PrinterFile("lpt1.prn"), RentVoucherText("")
+
+' On pages: the note under its kind's name with a giver's title of 60 letters whole, and the voucher under its own,
+' each amount two blanks before its note.
+Const Giver = "Öztürk Yapı Malzemeleri İnşaat Taahhüt Sanayi ve Ticaret AŞ"
+Db.Run "UPDATE TBLCASABIT SET CARI_ISIM = '" & Giver & "' WHERE CARI_KOD = 'M002'"
+Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 8 WHERE SABITID IN (9012, 9014)"
+Assert.IsTrue b.CekSenetBasimDizaynNo(csMSEN, Db.Row("SELECT MIN(SC_NO) FROM MSEN"), 9012)
+Assert.Contains PdfText("pages.pdf"), "Müşteri Senedi"
+Assert.Contains PdfText("pages.pdf"), Giver
+Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
+Assert.Contains PdfText("pages.pdf"), "Dekont"
+' The blanks between the amount's end and its note, in characters of 11 points (6.6 points wide).
+Assert.Equal Db.Command("pdftotext -bbox pages.pdf - | awk -F'""' '/>1,000.00</ { amount = $6 } />Kira</ { note = $2 } " & _
+                        "END { printf ""%.0f"", (note - amount) / 6.6 }'"), "2"

@@ -248,24 +248,24 @@ Function RentVoucherText(note)
     Put 1, 15, "Kod"
     Put 17, 30, "Hesap Adı"
     Put 48, 3, "B/A"
-    Put 52, 14, "Tutar"
+    Put 60, 5, "Tutar"
     Put 67, 14, "Açıklama"
     Row 8
     Put 1, 15, "M002"
     Put 17, 30, "Öztürk Yapı A.Ş."
     Put 48, 1, "A"
-    Put 52, 14, RightAligned("1,000.00", 14)
+    Put 51, 14, RightAligned("1,000.00", 14)
     Put 67, 14, ""
     Row 9
     Put 1, 15, "770-01-001"
     Put 17, 30, "Genel Giderler"
     Put 48, 1, "B"
-    Put 52, 14, RightAligned("1,000.00", 14)
+    Put 51, 14, RightAligned("1,000.00", 14)
     Put 67, 14, "Kira"
     Row 11
-    Put 37, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
+    Put 35, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
     Row 12
-    Put 37, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Put 35, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
     Row 14
     Put 1, 26, "Hazırlayan: Ali"
     Put 28, 26, "Onaylayan: Veli"
