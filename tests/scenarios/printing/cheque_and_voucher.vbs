@@ -89,6 +89,7 @@ Assert.Contains PdfText("pages.pdf"), "Müşteri Senedi"
 Assert.Contains PdfText("pages.pdf"), Giver
 Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
 Assert.Contains PdfText("pages.pdf"), "Dekont"
-' The blanks between the amount's end and its note, in characters of 11 points (6.6 points wide).
-Assert.Equal Db.Command("pdftotext -bbox pages.pdf - | awk -F'""' '/>1,000.00</ { amount = $6 } />Kira</ { note = $2 } " & _
-                        "END { printf ""%.0f"", (note - amount) / 6.6 }'"), "2"
+' The blanks between the end of the amount on the note's row and the note, in characters of 11 points (6.6 points
+' wide).
+Assert.Equal Db.Command("pdftotext -bbox pages.pdf - | awk -F'""' '/>1,000.00</ { amount[$4] = $6 } " & _
+                        "/>Kira</ { note = $2; row = $4 } END { printf ""%.0f"", (note - amount[row]) / 6.6 }'"), "2"
