@@ -149,6 +149,13 @@ TEST_F(Labels, ThreeAcrossTheLabelsOfTheStandardDesignKeepThePagesMargins) {
         if (const auto* bars = std::get_if<page::Polygon>(&operation))
             for (const auto& point : bars->points) inside(point.x, point.y);
     }
+
+    // Labels wider than the sheet start at its edge, as they did, rather than lose their first column.
+    design->ETIKET_SAYISI = 4;
+    design->ETIKET_EN = 70;
+    labels::LabelSheet wide{*design, sheet};
+    wide.BarkodYaz({.StokKodu = "K001"});
+    EXPECT_EQ(std::get<page::Text>(wide.document().pages.front().operations.front()).x, 3);
 }
 
 TEST_F(Labels, ThreeLabelsAtATimeOrOneByOneAreTheSameLabels) {

@@ -149,9 +149,10 @@ void LabelSheet::place(const Values& values, const std::string& barcode) {
     auto& page = cell == 0 ? document_.newPage() : document_.current();
     const int column = cell % across;
     const int row = cell / across;
-    // Label sheets leave equal margins round their labels, which the page keeps.
-    const double sheetLeft = (document_.metrics.width - across * design_.ETIKET_EN) / 2;
-    const double sheetTop = (document_.metrics.height - down * design_.ETIKET_BOY) / 2;
+    // Label sheets leave equal margins round their labels, which the page keeps; labels wider than the page start at
+    // its edge.
+    const double sheetLeft = std::max(0.0, (document_.metrics.width - across * design_.ETIKET_EN) / 2);
+    const double sheetTop = std::max(0.0, (document_.metrics.height - down * design_.ETIKET_BOY) / 2);
     const double left = sheetLeft + column * design_.ETIKET_EN + margin;
     double top = sheetTop + row * design_.ETIKET_BOY + margin;
     const double width = design_.ETIKET_EN - 2 * margin;
