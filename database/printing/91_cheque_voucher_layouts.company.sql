@@ -10,8 +10,8 @@ GO
 INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, BASIMADEDI, PRINTERPORT, BASMAMODU, NormalFontBuyukluk)
 SELECT DIZAYNNO, 24, 80, 1, 5, 'N', 11 FROM DizaynSabitEkr WHERE DIZAYNNO IN (9011, 9012, 9015)
 GO
--- The account is the giver of a customer's paper and the receiver of an own one. A company of the new currency
--- has its amount in words without the field's title.
+-- The account is the giver of a customer's paper and the receiver of an own one; its title and the receiver's take
+-- 60 characters. A company of the new currency has its amount in words without the field's title.
 INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ONDALIK, ALANNO, ACIKLAMA, BASLIKYAZ,
                          SAYISAL, KOORKORU, BASMAMODU)
 SELECT G.GenelId, '1', F.SAHATIPI, F.SATIR, F.SUTUN, F.UZUNLUK, F.ONDALIK, F.ALANNO, F.ACIKLAMA, F.BASLIKYAZ,
@@ -30,8 +30,8 @@ FROM DIZAYNGENEL G CROSS JOIN (
     UNION ALL SELECT 'B', 9, 1, 8, 0, 0, 'Yalnız:', 'H'
     UNION ALL SELECT 'P', 9, 9, 72, 0, 6038, '', 'H'
     UNION ALL SELECT 'P', 10, 1, 80, 0, 6041, 'Vade: ', 'E'
-    UNION ALL SELECT 'P', 12, 1, 60, 0, 6042, 'Lehtar: ', 'E'
-    UNION ALL SELECT 'P', 12, 61, 10, 0, 7045, 'Nüsha: ', 'E'
+    UNION ALL SELECT 'P', 12, 1, 68, 0, 6042, 'Lehtar: ', 'E'
+    UNION ALL SELECT 'P', 12, 71, 10, 0, 7045, 'Nüsha: ', 'E'
 ) F
 WHERE G.SABITID IN (9011, 9012, 9015)
 GO

@@ -26,8 +26,8 @@ Sub PaperPage(kind, number, due, account, name, city, amount, words, dueWords, r
     Row 10
     Put 1, 80, "Vade: " & dueWords
     Row 12
-    Put 1, 60, "Lehtar: " & receiver
-    Put 61, 10, "Nüsha: " & copy
+    Put 1, 68, "Lehtar: " & receiver
+    Put 71, 10, "Nüsha: " & copy
 End Sub
 
 Set slip = k.yeniCekSenAna(s, csMSEN)
@@ -79,14 +79,17 @@ PayRent 1000
 Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
 Assert.Equal PrinterFile("lpt1.prn"), RentVoucherText("")
 
-' On pages: the note under its kind's name with a giver's title of 60 letters whole, and the voucher under its own,
-' each amount two blanks before its note.
-Const Giver = "Öztürk Yapı Malzemeleri İnşaat Taahhüt Sanayi ve Ticaret AŞ"
-Db.Run "UPDATE TBLCASABIT SET CARI_ISIM = '" & Giver & "' WHERE CARI_KOD = 'M002'"
-Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 8 WHERE SABITID IN (9012, 9014)"
+' On pages: the note and the cheque under their kinds' names with titles of 60 letters whole, the giver's and the
+' receiver's, and the voucher under its own, each amount two blanks before its note.
+Const Title = "Öztürk Yapı Malzemeleri İnşaat Taahhüt Sanayi ve Ticaret AŞ"
+Db.Run "UPDATE TBLCASABIT SET CARI_ISIM = '" & Title & "' WHERE CARI_KOD IN ('M002', 'S001')"
+Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASIMADEDI = 1 WHERE SABITID IN (9011, 9012, 9014)"
 Assert.IsTrue b.CekSenetBasimDizaynNo(csMSEN, Db.Row("SELECT MIN(SC_NO) FROM MSEN"), 9012)
 Assert.Contains PdfText("pages.pdf"), "Müşteri Senedi"
-Assert.Contains PdfText("pages.pdf"), Giver
+Assert.Contains PdfText("pages.pdf"), Title
+Assert.IsTrue b.CekSenetBasimDizaynNo(csBCEK, number, 9011)
+Assert.Contains PdfText("pages.pdf"), "Çek"
+Assert.Contains PdfText("pages.pdf"), "Lehtar: " & Title
 Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
 Assert.Contains PdfText("pages.pdf"), "Dekont"
 ' The blanks between the end of the amount on the note's row and the note, in characters of 11 points (6.6 points
