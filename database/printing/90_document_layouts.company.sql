@@ -24,7 +24,8 @@ SELECT DIZAYNNO, 66, 92, 30, 12, 43, 'E', 1, 8, 'H', 'N', 10 FROM DizaynSabitEkr
 GO
 -- Its fields: the header (area 1), a row for each line (2) and the totals that follow the lines (3). Amounts are
 -- numeric fields (SAYISAL 1), so that the amount of the lines can be totalled. The seller heads the page, from the
--- company's card of the document's branch (program field 7005); the customer follows.
+-- company's card of the document's branch (program field 7005), a company without a title by its database's name as
+-- everywhere; the customer follows.
 INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ONDALIK, ALANNO, ACIKLAMA, BASLIKYAZ,
                          SAYISAL, TOPLAMAL, SONSAYFATOP, KOORKORU, BASMAMODU, SQLKISIT)
 SELECT G.GenelId, F.SAHAYERI, F.SAHATIPI, F.SATIR, F.SUTUN, F.UZUNLUK, F.ONDALIK, F.ALANNO, F.ACIKLAMA, F.BASLIKYAZ,
@@ -32,7 +33,7 @@ SELECT G.GenelId, F.SAHAYERI, F.SAHATIPI, F.SATIR, F.SUTUN, F.UZUNLUK, F.ONDALIK
 FROM DIZAYNGENEL G CROSS JOIN (
     SELECT '1' AS SAHAYERI, 'S' AS SAHATIPI, 1 AS SATIR, 1 AS SUTUN, 60 AS UZUNLUK, 0 AS ONDALIK, 0 AS ALANNO,
            '' AS ACIKLAMA, 'H' AS BASLIKYAZ, 'H' AS TOPLAMAL, 'B' AS BASMAMODU,
-           'ISNULL(NULLIF(RTRIM(FIRMA_ADI), ''''), DB_NAME()) FROM TBLPARAM WHERE SUBE_KODU = VT_Sayisal({7005})'
+           'ISNULL(NULLIF(RTRIM(FIRMA_ADI), ''''), UPPER(DB_NAME())) FROM TBLPARAM WHERE SUBE_KODU = VT_Sayisal({7005})'
                AS SQLKISIT
     UNION ALL SELECT '1', 'P', 1, 63, 30, 0, 6002, '', 'H', 'H', 'B', NULL
     UNION ALL SELECT '1', 'S', 2, 1, 60, 0, 0, '', 'H', 'H', 'N',
