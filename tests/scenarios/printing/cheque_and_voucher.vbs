@@ -74,13 +74,14 @@ Assert.Equal PrinterFile("lpt1.prn"), expected & StartOfJob(24) & printed & Page
 Assert.Equal Db.Row("SELECT COUNT(*) FROM DZNBASIMLOG"), "0"
 
 PayRent 1000
-' The voucher: its header, a row for each line from row 8 in the order entered, the sums of both sides after them and
-' the names below, all moved down to follow the lines.
+' The voucher: its header, two rows for each line from row 8 in the order entered, the sums of both sides after them
+' and the names below, all moved down to follow the lines.
 Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
 Assert.Equal PrinterFile("lpt1.prn"), RentVoucherText("")
 
 ' On pages: the note and the cheque under their kinds' names with titles of 60 letters whole, the giver's and the
-' receiver's, and the voucher under its own, each amount two blanks before its note.
+' receiver's, and the voucher under its own with the account's title whole, its note on a row of its own under it,
+' clear of the amount.
 Const Title = "Öztürk Yapı Malzemeleri İnşaat Taahhüt Sanayi ve Ticaret AŞ"
 Db.Run "UPDATE TBLCASABIT SET CARI_ISIM = '" & Title & "' WHERE CARI_KOD IN ('M002', 'S001')"
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 8, BASIMADEDI = 1 WHERE SABITID IN (9011, 9012, 9014)"
@@ -92,7 +93,7 @@ Assert.Contains PdfText("pages.pdf"), "Çek"
 Assert.Contains PdfText("pages.pdf"), "Lehtar: " & Title
 Assert.IsTrue b.DekontBasimDizaynNo(9014, "A", 1, "Ali", "Veli", "Can")
 Assert.Contains PdfText("pages.pdf"), "Dekont"
-' The blanks between the end of the amount on the note's row and the note, in characters of 11 points (6.6 points
-' wide).
-Assert.Equal Db.Command("pdftotext -bbox pages.pdf - | awk -F'""' '/>1,000.00</ { amount[$4] = $6 } " & _
-                        "/>Kira</ { note = $2; row = $4 } END { printf ""%.0f"", (note - amount[row]) / 6.6 }'"), "2"
+Assert.Contains PdfText("pages.pdf"), Title
+' The note starts where the account's name does, a row below it.
+Assert.Equal Db.Command("pdftotext -bbox pages.pdf - | awk -F'""' '/>Genel</ { x = $2; y = $4 } " & _
+                        "/>Kira</ { printf ""%d %d"", (($2 - x) ^ 2 < 0.01), ($4 > y) }'"), "1 1"

@@ -229,46 +229,47 @@ Function GlassesInvoiceText()
 End Function
 
 ' What a text printer receives for the voucher of PayRent 1000 with the standard layout of its kind, its lines in
-' the order entered, the sums of both sides after them and the names below; with the note on row 3 of a layout that
-' asks one.
+' the order entered, each over two rows with its note under the account's name, the sums of both sides after them and
+' the names below; with the note on row 3 of a layout that asks one.
 Function RentVoucherText(note)
     BeginText
     Row 1
-    Put 1, 50, "DEMO"
-    Put 51, 12, "Seri: A"
-    Put 64, 12, "No: " & RightAligned("1", 8)
+    Put 1, 60, "DEMO"
+    Put 63, 12, "Seri: A"
+    Put 81, 12, "No: " & RightAligned("1", 8)
     Row 2
     PutBold 1, 30, "Dekont"
-    Put 51, 20, "Tarih: 15.06.2026"
+    Put 63, 20, "Tarih: 15.06.2026"
     If note <> "" Then
         Row 3
         Put 1, 20, note
     End If
     Row 6
     Put 1, 15, "Kod"
-    Put 17, 30, "Hesap Adı"
-    Put 48, 3, "B/A"
-    Put 60, 5, "Tutar"
-    Put 67, 14, "Açıklama"
+    Put 17, 60, "Hesap Adı / Açıklama"
+    Put 78, 3, "B/A"
+    Put 88, 5, "Tutar"
     Row 8
     Put 1, 15, "M002"
-    Put 17, 30, "Öztürk Yapı A.Ş."
-    Put 48, 1, "A"
-    Put 51, 14, RightAligned("1,000.00", 14)
-    Put 67, 14, ""
+    Put 17, 60, "Öztürk Yapı A.Ş."
+    Put 78, 1, "A"
+    Put 80, 13, RightAligned("1,000.00", 13)
     Row 9
+    Put 17, 60, ""
+    Row 10
     Put 1, 15, "770-01-001"
-    Put 17, 30, "Genel Giderler"
-    Put 48, 1, "B"
-    Put 51, 14, RightAligned("1,000.00", 14)
-    Put 67, 14, "Kira"
+    Put 17, 60, "Genel Giderler"
+    Put 78, 1, "B"
+    Put 80, 13, RightAligned("1,000.00", 13)
     Row 11
-    Put 35, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
-    Row 12
-    Put 35, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Put 17, 60, "Kira"
+    Row 13
+    Put 63, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
     Row 14
-    Put 1, 26, "Hazırlayan: Ali"
-    Put 28, 26, "Onaylayan: Veli"
-    Put 55, 26, "Kontrol Eden: Can"
+    Put 63, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Row 16
+    Put 1, 30, "Hazırlayan: Ali"
+    Put 32, 30, "Onaylayan: Veli"
+    Put 63, 30, "Kontrol Eden: Can"
     RentVoucherText = StartOfJob(66) & printed & PageEnd()
 End Function
