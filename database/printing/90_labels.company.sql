@@ -1,3 +1,3 @@
--- Three labels across an A4 sheet, eight down.
+-- Three labels across an A4 sheet, seven down, inside the sheet's margins.
 INSERT INTO BARKODMAS (DIZAYN_KODU, ACIKLAMA) VALUES ('STANDART', 'Raf etiketi')
 GO

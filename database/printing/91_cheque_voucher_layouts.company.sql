@@ -10,8 +10,8 @@ GO
 INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, BASIMADEDI, PRINTERPORT, BASMAMODU, NormalFontBuyukluk)
 SELECT DIZAYNNO, 24, 80, 1, 5, 'N', 11 FROM DizaynSabitEkr WHERE DIZAYNNO IN (9011, 9012, 9015)
 GO
--- The account is the giver of a customer's paper and the receiver of an own one. A company of the new currency
--- has its amount in words without the field's title.
+-- The account is the giver of a customer's paper and the receiver of an own one; its title and the receiver's take
+-- 60 characters. A company of the new currency has its amount in words without the field's title.
 INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ONDALIK, ALANNO, ACIKLAMA, BASLIKYAZ,
                          SAYISAL, KOORKORU, BASMAMODU)
 SELECT G.GenelId, '1', F.SAHATIPI, F.SATIR, F.SUTUN, F.UZUNLUK, F.ONDALIK, F.ALANNO, F.ACIKLAMA, F.BASLIKYAZ,
@@ -22,7 +22,7 @@ FROM DIZAYNGENEL G CROSS JOIN (
     UNION ALL SELECT 'P', 1, 51, 25, 0, 6000, 'Belge No: ', 'E'
     UNION ALL SELECT 'P', 2, 51, 20, 0, 6002, 'Vade: ', 'E'
     UNION ALL SELECT 'P', 4, 1, 15, 0, 5000, '', 'H'
-    UNION ALL SELECT 'P', 4, 17, 50, 0, 5003, '', 'H'
+    UNION ALL SELECT 'P', 4, 17, 60, 0, 5003, '', 'H'
     UNION ALL SELECT 'P', 5, 1, 70, 0, 5008, '', 'H'
     UNION ALL SELECT 'P', 6, 1, 31, 0, 5040, '', 'H'
     UNION ALL SELECT 'P', 8, 1, 30, 2, 6014, 'Tutar: ', 'E'
@@ -30,42 +30,54 @@ FROM DIZAYNGENEL G CROSS JOIN (
     UNION ALL SELECT 'B', 9, 1, 8, 0, 0, 'Yalnız:', 'H'
     UNION ALL SELECT 'P', 9, 9, 72, 0, 6038, '', 'H'
     UNION ALL SELECT 'P', 10, 1, 80, 0, 6041, 'Vade: ', 'E'
-    UNION ALL SELECT 'P', 12, 1, 60, 0, 6042, 'Lehtar: ', 'E'
-    UNION ALL SELECT 'P', 12, 61, 10, 0, 7045, 'Nüsha: ', 'E'
+    UNION ALL SELECT 'P', 12, 1, 68, 0, 6042, 'Lehtar: ', 'E'
+    UNION ALL SELECT 'P', 12, 71, 10, 0, 7045, 'Nüsha: ', 'E'
 ) F
 WHERE G.SABITID IN (9011, 9012, 9015)
 GO
--- A voucher: 30 lines a page from row 8, the sums of both sides after the last line, and who prepared, approved and
--- checked it below them.
+-- A voucher on 92 columns of 10-point type, as the documents: 20 lines a page from row 8, each on two rows, the
+-- account's title (60 characters) and the amount on the first and the note under the title, so that a long title and
+-- a long note print whole; the sums of both sides after the last line, and who prepared, approved and checked it
+-- below them.
 INSERT INTO DIZAYNGENEL (SABITID, SATSAY, SUTSAY, MAXKALADEDI, KALBASSAT, NAKLIYEKSAT, TOPKALSONUNDA, BASIMADEDI,
                          PRINTERPORT, BASMAMODU, NormalFontBuyukluk)
-VALUES (9014, 66, 80, 30, 8, 40, 'E', 1, 5, 'N', 11)
+VALUES (9014, 66, 92, 40, 8, 49, 'E', 1, 5, 'N', 10)
 GO
 INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ONDALIK, ALANNO, ACIKLAMA, BASLIKYAZ,
                          SAYISAL, KOORKORU, BASMAMODU)
 SELECT G.GenelId, F.SAHAYERI, F.SAHATIPI, F.SATIR, F.SUTUN, F.UZUNLUK, F.ONDALIK, F.ALANNO, F.ACIKLAMA, F.BASLIKYAZ,
        CASE WHEN F.ONDALIK > 0 THEN 1 ELSE 0 END, 'E', 'N'
 FROM DIZAYNGENEL G CROSS JOIN (
-    SELECT '1' AS SAHAYERI, 'P' AS SAHATIPI, 1 AS SATIR, 1 AS SUTUN, 50 AS UZUNLUK, 0 AS ONDALIK, 7000 AS ALANNO,
+    SELECT '1' AS SAHAYERI, 'P' AS SAHATIPI, 1 AS SATIR, 1 AS SUTUN, 60 AS UZUNLUK, 0 AS ONDALIK, 7000 AS ALANNO,
            '' AS ACIKLAMA, 'H' AS BASLIKYAZ
-    UNION ALL SELECT '1', 'P', 1, 51, 12, 0, 8000, 'Seri: ', 'E'
-    UNION ALL SELECT '1', 'P', 1, 64, 12, 0, 8001, 'No: ', 'E'
-    UNION ALL SELECT '1', 'P', 2, 51, 20, 0, 8004, 'Tarih: ', 'E'
+    UNION ALL SELECT '1', 'P', 1, 63, 12, 0, 8000, 'Seri: ', 'E'
+    UNION ALL SELECT '1', 'P', 1, 81, 12, 0, 8001, 'No: ', 'E'
+    UNION ALL SELECT '1', 'P', 2, 63, 20, 0, 8004, 'Tarih: ', 'E'
     UNION ALL SELECT '1', 'B', 6, 1, 15, 0, 0, 'Kod', 'H'
-    UNION ALL SELECT '1', 'B', 6, 17, 30, 0, 0, 'Hesap Adı', 'H'
-    UNION ALL SELECT '1', 'B', 6, 48, 3, 0, 0, 'B/A', 'H'
-    UNION ALL SELECT '1', 'B', 6, 52, 14, 0, 0, 'Tutar', 'H'
-    UNION ALL SELECT '1', 'B', 6, 67, 14, 0, 0, 'Açıklama', 'H'
+    UNION ALL SELECT '1', 'B', 6, 17, 60, 0, 0, 'Hesap Adı / Açıklama', 'H'
+    UNION ALL SELECT '1', 'B', 6, 78, 3, 0, 0, 'B/A', 'H'
+    UNION ALL SELECT '1', 'B', 6, 88, 5, 0, 0, 'Tutar', 'H'
     UNION ALL SELECT '2', 'P', 0, 1, 15, 0, 8008, '', 'H'
-    UNION ALL SELECT '2', 'P', 0, 17, 30, 0, 8036, '', 'H'
-    UNION ALL SELECT '2', 'P', 0, 48, 1, 0, 8016, '', 'H'
-    UNION ALL SELECT '2', 'P', 0, 52, 14, 2, 8017, '', 'H'
-    UNION ALL SELECT '2', 'P', 0, 67, 14, 0, 8012, '', 'H'
-    UNION ALL SELECT '3', 'P', 2, 37, 30, 2, 8037, 'Borç Toplamı: ', 'E'
-    UNION ALL SELECT '3', 'P', 3, 37, 30, 2, 8038, 'Alacak Toplamı: ', 'E'
-    UNION ALL SELECT '3', 'P', 5, 1, 26, 0, 8052, 'Hazırlayan: ', 'E'
-    UNION ALL SELECT '3', 'P', 5, 28, 26, 0, 8053, 'Onaylayan: ', 'E'
-    UNION ALL SELECT '3', 'P', 5, 55, 26, 0, 8054, 'Kontrol Eden: ', 'E'
+    UNION ALL SELECT '2', 'P', 0, 17, 60, 0, 8036, '', 'H'
+    UNION ALL SELECT '2', 'P', 0, 78, 1, 0, 8016, '', 'H'
+    UNION ALL SELECT '2', 'P', 0, 80, 13, 2, 8017, '', 'H'
+    UNION ALL SELECT '2', 'P', 1, 17, 60, 0, 8012, '', 'H'
+    UNION ALL SELECT '3', 'P', 2, 63, 30, 2, 8037, 'Borç Toplamı: ', 'E'
+    UNION ALL SELECT '3', 'P', 3, 63, 30, 2, 8038, 'Alacak Toplamı: ', 'E'
+    UNION ALL SELECT '3', 'P', 5, 1, 30, 0, 8052, 'Hazırlayan: ', 'E'
+    UNION ALL SELECT '3', 'P', 5, 32, 30, 0, 8053, 'Onaylayan: ', 'E'
+    UNION ALL SELECT '3', 'P', 5, 63, 30, 0, 8054, 'Kontrol Eden: ', 'E'
 ) F
 WHERE G.SABITID = 9014
+GO
+-- Each page names its kind under the company.
+INSERT INTO DIZAYNKALEM (GENELID, SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ACIKLAMA, BASLIKYAZ, SAYISAL, KOORKORU,
+                         BASMAMODU)
+SELECT G.GenelId, '1', 'B', 2, 1, 30, T.BASLIK, 'H', 0, 'H', 'B'
+FROM DIZAYNGENEL G JOIN (
+    SELECT 9011 AS SABITID, 'Çek' AS BASLIK
+    UNION ALL SELECT 9012, 'Müşteri Senedi'
+    UNION ALL SELECT 9015, 'Borç Senedi'
+    UNION ALL SELECT 9014, 'Dekont'
+) T ON T.SABITID = G.SABITID
 GO

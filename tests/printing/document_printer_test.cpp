@@ -63,21 +63,39 @@ struct DocumentPrinting : testing::Test {
                        {{std::string{portsKey}, "LPT1", port.string()}, {std::string{portsKey}, "LPT2", "/dev/full"}}};
 };
 
+std::string bold(std::string_view text) {
+    return "\x1b\x45" + std::string{text} + "\x1b\x46";
+}
+
+/// The company's card, which heads its documents.
+struct Seller {
+    std::string title = "DEMO"; ///< A company without a title goes by its database's name.
+    std::string address;
+    std::string district;
+    std::string taxOffice;
+    std::string taxNumber;
+};
+
 /// The header of the standard layout, page `page` of the sample invoice.
-std::string header(std::string_view title, int page) {
-    return item(fmt::format("{:<30}", title)) + gap(20) + item(fmt::format("{:<25}", "Belge No: 000000000000001")) +
-           std::string{end} +                                                              // row 1
-           gap(50) + item(fmt::format("{:<20}", "Tarih: 15.06.2026")) + std::string{end} + // 2
-           item(fmt::format("{:<15}", "M001")) + gap(1) + item(fmt::format("{:<50}", "Çınar Gıda Ltd. Şti.")) +
-           std::string{end} +                                                                        // 3
-           item(std::string(70, ' ')) + std::string{end} +                                           // 4: no address
-           item(fmt::format("{:<31}", "İstanbul")) + std::string{end} +                              // 5
-           item(std::string(66, ' ')) + std::string{end} +                                           // 6: no tax office
-           gap(50) + item(fmt::format("Sayfa: {:>3}", page)) + std::string{end} + std::string{end} + // 7, 8
-           std::string{end} +                                                                        // 9
-           item(fmt::format("{:<15}", "Stok Kodu")) + gap(1) + item(fmt::format("{:<25}", "Stok Adı")) + gap(1) +
-           item(fmt::format("{:<10}", "Miktar")) + gap(1) + item(fmt::format("{:<12}", "Fiyat")) + gap(1) +
-           item(fmt::format("{:<14}", "Tutar")) + std::string{end} + std::string{end}; // 10, 11
+std::string header(std::string_view title, int page, const Seller& seller = {}) {
+    return bold(fmt::format("{:<60}", seller.title)) + gap(2) + bold(fmt::format("{:<30}", title)) +
+           std::string{end} + // row 1
+           item(fmt::format("{:<60}", seller.address)) + gap(2) +
+           item(fmt::format("{:<30}", "Belge No: 000000000000001")) + std::string{end} + // 2
+           item(fmt::format("{:<60}", seller.district)) + gap(2) + item(fmt::format("{:<20}", "Tarih: 15.06.2026")) +
+           std::string{end} + // 3
+           item(fmt::format("{:<36}", "Vergi Dairesi: " + seller.taxOffice)) + gap(1) +
+           item(fmt::format("{:<24}", "Vergi No: " + seller.taxNumber)) + gap(1) +
+           item(fmt::format("Sayfa: {:>3}", page)) + std::string{end} + std::string{end} + // 4, 5
+           item(fmt::format("{:<15}", "M001")) + gap(1) + bold(fmt::format("{:<60}", "Çınar Gıda Ltd. Şti.")) +
+           std::string{end} +                                           // 6
+           item(std::string(92, ' ')) + std::string{end} +              // 7: no address
+           item(fmt::format("{:<60}", "İstanbul")) + std::string{end} + // 8
+           item(fmt::format("{:<36}", "Vergi Dairesi: ")) + gap(1) + item(fmt::format("{:<24}", "Vergi No: ")) +
+           std::string{end} + std::string{end} + // 9, 10: no tax office, nor number
+           item(fmt::format("{:<15}", "Stok Kodu")) + gap(1) + item(fmt::format("{:<40}", "Stok Adı")) + gap(1) +
+           item(fmt::format("{:<10}", "Miktar")) + gap(1) + item(fmt::format("{:<10}", "Fiyat")) + gap(1) +
+           item(fmt::format("{:<13}", "Tutar")) + std::string{end}; // 11
 }
 
 /// Below a thousand, as the session writes it.
@@ -88,9 +106,9 @@ std::string decimal(double value) {
 }
 
 std::string line(int number) {
-    return item(fmt::format("{:<15}", "K002")) + gap(1) + item(fmt::format("{:<25}", "Su bardağı")) + gap(1) +
-           item(fmt::format("{:>10}", decimal(number))) + gap(1) + item(fmt::format("{:>12}", "2,50")) + gap(1) +
-           item(fmt::format("{:>14}", decimal(number * 2.5))) + std::string{end};
+    return item(fmt::format("{:<15}", "K002")) + gap(1) + item(fmt::format("{:<40}", "Su bardağı")) + gap(1) +
+           item(fmt::format("{:>10}", decimal(number))) + gap(1) + item(fmt::format("{:>10}", "2,50")) + gap(1) +
+           item(fmt::format("{:>13}", decimal(number * 2.5))) + std::string{end};
 }
 
 /// An amount as the session writes it.
@@ -99,7 +117,7 @@ std::string amount(std::string_view text, int width) {
 }
 
 std::string carried(std::string_view total) {
-    return gap(1) + item(fmt::format("{:<30}", "- Nakli Yekun -")) + std::string{end} + gap(66) + amount(total, 14) +
+    return gap(1) + item(fmt::format("{:<30}", "- Nakli Yekun -")) + std::string{end} + gap(79) + amount(total, 13) +
            std::string{end};
 }
 
@@ -107,23 +125,29 @@ TEST_F(DocumentPrinting, ASalesInvoiceOfFortyLinesPrintsOverTwoPagesWithItsStand
     TestDocument invoice{DocumentKind::salesInvoice, "M001"};
     fill(invoice, 40);
     ASSERT_EQ(invoice->Ust.GENELTOPLAM, 2460); // 820 glasses of 2,50 and 20% VAT.
+    // The seller's card, read as each page prints.
+    const Seller seller{"Demir Ev Gereçleri San. ve Tic. A.Ş.", "Atatürk Cad. No: 12", "Konak / İzmir", "Konak",
+                        "1234567890"};
+    demo.execute(fmt::format("UPDATE TBLPARAM SET FIRMA_ADI = '{}'\n"
+                             "UPDATE TBLSUBELER SET ADRES = '{}', ILCE = '{}', VDAIRE = '{}', VNO = '{}'",
+                             seller.title, seller.address, seller.district, seller.taxOffice, seller.taxNumber));
 
     ASSERT_TRUE(DizaynlaBas(*invoice, {}, -1, PrintJob::noPrinter));
 
     std::string expected = std::string{initialisation} + "\x1b\x43\x42"; // ESC C 66: the layout's page length.
-    expected += header("Satış Faturası", 1);
+    expected += header("Satış Faturası", 1, seller);
     for (int number = 1; number <= 30; ++number) expected += line(number);
     expected += std::string{end};    // Row 42 is left free before the carried total on row 43.
     expected += carried("1.162,50"); // 465 glasses
     expected += formFeed;
-    expected += header("Satış Faturası", 2) + carried("1.162,50");
+    expected += header("Satış Faturası", 2, seller) + carried("1.162,50");
     for (int number = 31; number <= 40; ++number) expected += line(number);
-    expected += gap(66) + amount("2.050,00", 14) + std::string{end} + std::string{end};
-    expected += gap(46) + item(fmt::format("Brüt Tutar: {:>22}", "2.050,00")) + std::string{end};
-    expected += gap(46) + item(fmt::format("İskonto: {:>25}", "0,00")) + std::string{end};
-    expected += gap(46) + item(fmt::format("KDV: {:>29}", "410,00")) + std::string{end};
-    expected += gap(46) + item(fmt::format("Genel Toplam: {:>20}", "2.460,00")) + std::string{end};
-    expected += item(fmt::format("{:<80}", "Yalnız: " + YaziIleTutarDovizli(2460)));
+    expected += gap(79) + amount("2.050,00", 13) + std::string{end} + std::string{end};
+    expected += gap(58) + item(fmt::format("Brüt Tutar: {:>22}", "2.050,00")) + std::string{end};
+    expected += gap(58) + item(fmt::format("İskonto: {:>25}", "0,00")) + std::string{end};
+    expected += gap(58) + item(fmt::format("KDV: {:>29}", "410,00")) + std::string{end};
+    expected += gap(58) + item(fmt::format("Genel Toplam: {:>20}", "2.460,00")) + std::string{end};
+    expected += item(fmt::format("{:<92}", "Yalnız: " + YaziIleTutarDovizli(2460)));
     expected += std::string{formFeed} + std::string{initialisation};
     EXPECT_EQ(printed(), toCodePage(expected, CodePage::dos857));
     EXPECT_THAT(log(), ElementsAre("LPT1|1|9001|<TIP>1</TIP><NO>000000000000001</NO><CARI>M001</CARI>|"));
@@ -141,7 +165,7 @@ TEST_F(DocumentPrinting, OnPagesTheInvoiceIsAPdfOfTwoPages) {
     WritePdf(printer.pages(), file);
     EXPECT_THAT(commandOutput("pdfinfo " + file.string()), HasSubstr("Pages:           2"));
     const auto text = commandOutput("pdftotext -layout " + file.string() + " -");
-    EXPECT_THAT(text, AllOf(HasSubstr("Satış Faturası"), HasSubstr("Çınar Gıda Ltd. Şti."), HasSubstr("Sayfa:     2"),
+    EXPECT_THAT(text, AllOf(HasSubstr("Satış Faturası"), HasSubstr("Çınar Gıda Ltd. Şti."), HasSubstr("Sayfa:   2"),
                             HasSubstr("- Nakli Yekun -"), HasSubstr("1.162,50"), HasSubstr("2.460,00")));
     EXPECT_THAT(log(), ElementsAre(StartsWith("|1|9001|<TIP>1</TIP>"))); // The log names text printers only.
 }
@@ -152,10 +176,11 @@ TEST_F(DocumentPrinting, ADispatchNoteTakesItsOwnLayoutAndAStreamPrintGivesItsTe
     std::string output;
     ASSERT_TRUE(DizaynlaAkisaBas(*note, output, -1));
     // A stream keeps no blanks between the items.
-    EXPECT_THAT(output, AllOf(StartsWith("\x12\x1b\x43\x42\x1b\x43\x42\x12Satış İrsaliyesi"),
-                              HasSubstr("\x12M002           \x12Öztürk Yapı A.Ş."),
-                              HasSubstr("\x12K002           \x12Su bardağı               \x12      2,00\x12        2,50"
-                                        "\x12          5,00\r\n"),
+    EXPECT_THAT(output, AllOf(StartsWith("\x12\x1b\x43\x42\x1b\x43\x42\x1b\x45\x12" + fmt::format("{:<60}", "DEMO") +
+                                         "\x1b\x46\x1b\x45\x12Satış İrsaliyesi"),
+                              HasSubstr("\x12M002           \x1b\x45\x12Öztürk Yapı A.Ş."),
+                              HasSubstr("\x12K002           \x12" + fmt::format("{:<40}", "Su bardağı") +
+                                        "\x12      2,00\x12      2,50\x12         5,00\r\n"),
                               HasSubstr("\x12Genel Toplam:                 9,00\r\n")));
     EXPECT_EQ(printed(), ""); // Nothing went to the port.
     EXPECT_THAT(log(), ElementsAre("LPT1|3|9003|<TIP>3</TIP><NO>000000000000001</NO><CARI>M002</CARI>|"));

@@ -42,7 +42,7 @@ TEST(GraphicChannel, WithNoWindowThePagesGoToTheFileOfItsPort) {
     ASSERT_TRUE(job.print());
     EXPECT_THAT(commandOutput("pdfinfo " + pdf.string()), HasSubstr("Pages:           2"));
     EXPECT_THAT(commandOutput("pdftotext -layout -f 2 -l 2 " + pdf.string() + " -"),
-                AllOf(HasSubstr("Sayfa:     2"), HasSubstr("- Nakli Yekun -"), HasSubstr("2.460,00")));
+                AllOf(HasSubstr("Sayfa:   2"), HasSubstr("- Nakli Yekun -"), HasSubstr("2.460,00")));
     EXPECT_THAT(job.log(), ElementsAre("9001|"));
 }
 

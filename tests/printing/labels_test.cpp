@@ -2,6 +2,7 @@
 #include "platform/base/text.hpp"
 #include "printing.hpp"
 #include "printing/labels/label_members.hpp"
+#include "printing/labels/label_sheet.hpp"
 #include "printing/page/painter.hpp"
 #include "root/arguments/label_filter.hpp"
 #include "root/objects/merkez.hpp"
@@ -14,26 +15,39 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <variant>
 
 namespace talvoren::test {
 namespace {
 
 using namespace testing;
 
-/// The values of the barcodes on the sheet's labels of 70 by 37 mm, as a decoder reads them from the picture of
-/// each label (it takes equal barcodes in one picture for one), sorted, one a line.
+/// Where the labels of the default size stand: 63.5 by 38.1 mm, three across and seven down, the sheet's margins round
+/// them alike.
+struct Cell {
+    static constexpr double width = 63.5;
+    static constexpr double height = 38.1;
+    static constexpr int across = 3;
+    static constexpr int down = 7;
+    static constexpr double left = (210 - across * width) / 2;
+    static constexpr double top = (297 - down * height) / 2;
+};
+
+/// The values of the barcodes on the sheet's labels, as a decoder reads them from the picture of each label (it takes
+/// equal barcodes in one picture for one), sorted, one a line.
 std::string barcodesOn(const std::filesystem::path& sheet) {
     const auto picture = std::filesystem::path{sheet}.replace_extension(".png").string();
     std::string found;
     const int pages = std::stoi(commandOutput("pdfinfo " + sheet.string() + " | sed -n 's/^Pages: *//p'"));
+    constexpr double dotsPerMillimetre = 150 / 25.4;
+    const auto dots = [&](double millimetres) { return static_cast<int>(millimetres * dotsPerMillimetre); };
     for (int page = 1; page <= pages; ++page)
-        for (int cell = 0; cell < 24; ++cell) {
-            constexpr double dotsPerMillimetre = 150 / 25.4;
+        for (int cell = 0; cell < Cell::across * Cell::down; ++cell) {
             commandOutput(
-                fmt::format("pdftoppm -r 150 -f {0} -l {0} -x {1} -y {2} -W 413 -H 218 -png -singlefile {3} {4}", page,
-                            static_cast<int>(cell % 3 * 70 * dotsPerMillimetre),
-                            static_cast<int>(cell / 3 * 37 * dotsPerMillimetre), sheet.string(),
-                            picture.substr(0, picture.size() - 4)));
+                fmt::format("pdftoppm -r 150 -f {0} -l {0} -x {1} -y {2} -W {3} -H {4} -png -singlefile {5} {6}", page,
+                            dots(Cell::left + cell % Cell::across * Cell::width),
+                            dots(Cell::top + cell / Cell::across * Cell::height), dots(Cell::width), dots(Cell::height),
+                            sheet.string(), picture.substr(0, picture.size() - 4)));
             const auto read = commandOutput("zbarimg -q --raw " + picture);
             if (read.empty()) break; // The labels fill the cells in order.
             found += read;
@@ -115,6 +129,33 @@ TEST_F(Labels, PriceLabelsShowThePriceInForceOnTheDate) {
     EXPECT_THAT(text, AllOf(HasSubstr("K001 100.00"), HasSubstr("K002 25.00")));
     EXPECT_THAT(text, AllOf(Not(HasSubstr("120.00")), Not(HasSubstr("K003"))));
     EXPECT_EQ(barcodes(), "8690000000012\n8690000000029\n");
+}
+
+TEST_F(Labels, ThreeAcrossTheLabelsOfTheStandardDesignKeepThePagesMargins) {
+    auto design = labels::EtiketDizayniOku("STANDART");
+    ASSERT_TRUE(design);
+    labels::LabelSheet labels{*design, sheet};
+    labels.BarkodYaz({.StokKodu = "K001", .Adet = 21}); // A page full.
+
+    // What a printer cannot reach: 5 mm round the sheet.
+    const page::Metrics paper;
+    const auto inside = [&](double x, double y) {
+        EXPECT_TRUE(x >= paper.left && x <= paper.width - paper.left) << x;
+        EXPECT_TRUE(y >= paper.top && y <= paper.height - paper.top) << y;
+    };
+    ASSERT_EQ(labels.document().pages.size(), 1U);
+    for (const auto& operation : labels.document().pages.front().operations) {
+        if (const auto* text = std::get_if<page::Text>(&operation)) inside(text->x, text->y);
+        if (const auto* bars = std::get_if<page::Polygon>(&operation))
+            for (const auto& point : bars->points) inside(point.x, point.y);
+    }
+
+    // Labels wider than the sheet start at its edge, as they did, rather than lose their first column.
+    design->ETIKET_SAYISI = 4;
+    design->ETIKET_EN = 70;
+    labels::LabelSheet wide{*design, sheet};
+    wide.BarkodYaz({.StokKodu = "K001"});
+    EXPECT_EQ(std::get<page::Text>(wide.document().pages.front().operations.front()).x, 3);
 }
 
 TEST_F(Labels, ThreeLabelsAtATimeOrOneByOneAreTheSameLabels) {
@@ -259,8 +300,15 @@ struct DocumentLabels : testing::Test {
 };
 
 TEST_F(DocumentLabels, EachLineGetsALabelForEachWholeUnitAndTheDesignIsRemembered) {
+    // The sales price in force on the invoice's date, 15 June: not the later one, nor the purchase price.
+    demo.execute("INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, BASTAR, BITTAR, FIYAT1) VALUES "
+                 "('K001', 'S', '2026-01-01', NULL, 110), ('K001', 'S', '2026-07-01', NULL, 130), "
+                 "('K001', 'A', '2026-01-01', NULL, 60)");
     labels::IrsFatBarkodBas(*reporter, &*invoice, "STANDART", 0); // No count is one copy.
     EXPECT_EQ(barcodesOn(sheet), "8690000000012\n8690000000012\nK003\n");
+    const auto text = commandOutput("pdftotext -layout " + sheet.string() + " -");
+    EXPECT_THAT(text, AllOf(ContainsRegex("K001 +110[.,]00 +K001 +110[.,]00"), Not(HasSubstr("130")),
+                            Not(ContainsRegex("60[.,]00"))));
     EXPECT_EQ(Settings::load().text(R"(Software\Kavrin\5.0\Ticari)", "LastBarcodeDesign"), "STANDART");
 
     labels::IrsFatBarkodKalemBas(*reporter, &*invoice, 2, "STANDART", 2);

@@ -118,7 +118,10 @@ void LabelSheet::StokSatirBarkodYaz(const TGnlFat& document, int lineIndex) {
     for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
         if (lineIndex != -1 && index != lineIndex) continue;
         const auto& line = lines[index];
+        // The goods are labelled for the shelf: with their sales price on the document's date.
         BarkodYaz({.StokKodu = line.Stok_Kodu.str(),
+                   .FiyatListesi = 'S',
+                   .Tarih = document.Ust.TARIH,
                    .Adet = std::max(1, static_cast<int>(std::floor(KalemToplamMiktar(line) + 1e-9))),
                    .YapKod = line.YAPKOD.str()});
     }
@@ -146,8 +149,12 @@ void LabelSheet::place(const Values& values, const std::string& barcode) {
     auto& page = cell == 0 ? document_.newPage() : document_.current();
     const int column = cell % across;
     const int row = cell / across;
-    const double left = column * design_.ETIKET_EN + margin;
-    double top = row * design_.ETIKET_BOY + margin;
+    // Label sheets leave equal margins round their labels, which the page keeps; labels wider than the page start at
+    // its edge.
+    const double sheetLeft = std::max(0.0, (document_.metrics.width - across * design_.ETIKET_EN) / 2);
+    const double sheetTop = std::max(0.0, (document_.metrics.height - down * design_.ETIKET_BOY) / 2);
+    const double left = sheetLeft + column * design_.ETIKET_EN + margin;
+    double top = sheetTop + row * design_.ETIKET_BOY + margin;
     const double width = design_.ETIKET_EN - 2 * margin;
     const double bottom = top + design_.ETIKET_BOY - 2 * margin;
 

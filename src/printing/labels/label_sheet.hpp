@@ -33,8 +33,8 @@ struct EtiketDizayni {
     std::string DIZAYN_KODU;
     std::string PRINTER_TIPI;
     int ETIKET_SAYISI = 3;
-    double ETIKET_EN = 70;
-    double ETIKET_BOY = 37;
+    double ETIKET_EN = 63.5;
+    double ETIKET_BOY = 38.1;
     Symbology BARKOD_TIPI = Symbology::byValue;
     std::string METIN;
 

@@ -9,10 +9,11 @@ choice.Adet = 2
 b.StokBarkodBas choice
 Assert.Equal PdfPages("labels.pdf"), 1
 
-' Three labels of 70 by 37 mm across the sheet, taken one by one at 150 dots an inch.
+' Three labels of 63.5 by 38.1 mm across the sheet and seven down, with equal margins round them, taken one by one
+' at 150 dots an inch.
 For cell = 0 To 9
-    Db.Command "pdftoppm -r 150 -singlefile -png -W 413 -H 218 -x " & Int((cell Mod 3) * 70 * 150 / 25.4) & _
-               " -y " & Int((cell \ 3) * 37 * 150 / 25.4) & " labels.pdf label"
+    Db.Command "pdftoppm -r 150 -singlefile -png -W 375 -H 225 -x " & Int((9.75 + (cell Mod 3) * 63.5) * 150 / 25.4) & _
+               " -y " & Int((15.15 + (cell \ 3) * 38.1) * 150 / 25.4) & " labels.pdf label"
     found = found & Db.Command("zbarimg -q label.png 2>/dev/null")
 Next
 Assert.Equal found, "EAN-13:8690000000012" & vbLf & "EAN-13:8690000000012" & vbLf & _

@@ -89,6 +89,13 @@ Sub Put(column, width, text)
     printedColumn = column + width
 End Sub
 
+' A field in bold, the built-in set's codes round it.
+Sub PutBold(column, width, text)
+    If printedColumn < column Then printed = printed & Chr(18) & Space(column - printedColumn)
+    printed = printed & Chr(27) & "E" & Left(text & Space(width), width) & Chr(27) & "F"
+    printedColumn = column + width
+End Sub
+
 Function RightAligned(text, width)
     RightAligned = Right(Space(width) & text, width)
 End Function
@@ -127,46 +134,54 @@ Function LastPrint(columns)
     LastPrint = Db.Row("SELECT " & columns & " FROM DZNBASIMLOG WHERE KAYITNO = (SELECT MAX(KAYITNO) FROM DZNBASIMLOG)")
 End Function
 
-' The header of each page: rows 1 to 10 of the layout.
+' The header of each page: rows 1 to 11 of the layout. The seller is the sample company, which has no card but its
+' name; the customer has no address, district or tax office.
 Sub InvoiceHeader(page)
     Row 1
-    Put 1, 30, "Satış Faturası"
-    Put 51, 25, "Belge No: A00000000000001"
+    PutBold 1, 60, "DEMO"
+    PutBold 63, 30, "Satış Faturası"
     Row 2
-    Put 51, 20, "Tarih: 15.06.2026"
+    Put 1, 60, ""
+    Put 63, 30, "Belge No: A00000000000001"
     Row 3
-    Put 1, 15, "M001"
-    Put 17, 50, "Çınar Gıda Ltd. Şti."
+    Put 1, 60, ""
+    Put 63, 20, "Tarih: 15.06.2026"
     Row 4
-    Put 1, 70, "" ' no address
-    Row 5
-    Put 1, 31, "İstanbul" ' no district
+    Put 1, 36, "Vergi Dairesi: "
+    Put 38, 24, "Vergi No: "
+    Put 63, 10, "Sayfa:   " & page
     Row 6
-    Put 1, 66, " " ' no tax office, nor number
+    Put 1, 15, "M001"
+    PutBold 17, 60, "Çınar Gıda Ltd. Şti."
     Row 7
-    Put 51, 10, "Sayfa:   " & page
-    Row 10
+    Put 1, 92, ""
+    Row 8
+    Put 1, 60, "İstanbul"
+    Row 9
+    Put 1, 36, "Vergi Dairesi: "
+    Put 38, 24, "Vergi No: "
+    Row 11
     Put 1, 15, "Stok Kodu"
-    Put 17, 25, "Stok Adı"
-    Put 43, 10, "Miktar"
-    Put 54, 12, "Fiyat"
-    Put 67, 14, "Tutar"
+    Put 17, 40, "Stok Adı"
+    Put 58, 10, "Miktar"
+    Put 69, 10, "Fiyat"
+    Put 80, 13, "Tutar"
 End Sub
 
 ' The line of n glasses at 2.50 on row r.
 Sub InvoiceLine(r, n)
     Row r
     Put 1, 15, "K002"
-    Put 17, 25, "Su bardağı"
-    Put 43, 10, RightAligned(n & ".00", 10)
-    Put 54, 12, RightAligned("2.50", 12)
-    Put 67, 14, RightAligned(FormatNumber(n * 2.5, 2), 14)
+    Put 17, 40, "Su bardağı"
+    Put 58, 10, RightAligned(n & ".00", 10)
+    Put 69, 10, RightAligned("2.50", 10)
+    Put 80, 13, RightAligned(FormatNumber(n * 2.5, 2), 13)
 End Sub
 
 ' The amount of the lines so far, under their column.
 Sub InvoiceTotal(r, text)
     Row r
-    Put 67, 14, RightAligned(text, 14)
+    Put 80, 13, RightAligned(text, 13)
 End Sub
 
 ' The caption stands one place right of the lines' first column.
@@ -201,58 +216,60 @@ Function GlassesInvoiceText()
     Next
     InvoiceTotal 24, "2,050.00"
     Row 26
-    Put 47, 34, "Brüt Tutar: " & RightAligned("2,050.00", 22)
+    Put 59, 34, "Brüt Tutar: " & RightAligned("2,050.00", 22)
     Row 27
-    Put 47, 34, "İskonto: " & RightAligned("0.00", 25)
+    Put 59, 34, "İskonto: " & RightAligned("0.00", 25)
     Row 28
-    Put 47, 34, "KDV: " & RightAligned("410.00", 29)
+    Put 59, 34, "KDV: " & RightAligned("410.00", 29)
     Row 29
-    Put 47, 34, "Genel Toplam: " & RightAligned("2,460.00", 20)
+    Put 59, 34, "Genel Toplam: " & RightAligned("2,460.00", 20)
     Row 30
-    Put 1, 80, "Yalnız: " & "İKİBİNDÖRTYÜZALTMIŞ TL"
+    Put 1, 92, "Yalnız: " & "İKİBİNDÖRTYÜZALTMIŞ TL"
     GlassesInvoiceText = GlassesInvoiceText & printed & PageEnd()
 End Function
 
 ' What a text printer receives for the voucher of PayRent 1000 with the standard layout of its kind, its lines in
-' the order entered, the sums of both sides after them and the names below; with the note on row 3 of a layout that
-' asks one.
+' the order entered, each over two rows with its note under the account's name, the sums of both sides after them and
+' the names below; with the note on row 3 of a layout that asks one.
 Function RentVoucherText(note)
     BeginText
     Row 1
-    Put 1, 50, "DEMO"
-    Put 51, 12, "Seri: A"
-    Put 64, 12, "No: " & RightAligned("1", 8)
+    Put 1, 60, "DEMO"
+    Put 63, 12, "Seri: A"
+    Put 81, 12, "No: " & RightAligned("1", 8)
     Row 2
-    Put 51, 20, "Tarih: 15.06.2026"
+    PutBold 1, 30, "Dekont"
+    Put 63, 20, "Tarih: 15.06.2026"
     If note <> "" Then
         Row 3
         Put 1, 20, note
     End If
     Row 6
     Put 1, 15, "Kod"
-    Put 17, 30, "Hesap Adı"
-    Put 48, 3, "B/A"
-    Put 52, 14, "Tutar"
-    Put 67, 14, "Açıklama"
+    Put 17, 60, "Hesap Adı / Açıklama"
+    Put 78, 3, "B/A"
+    Put 88, 5, "Tutar"
     Row 8
     Put 1, 15, "M002"
-    Put 17, 30, "Öztürk Yapı A.Ş."
-    Put 48, 1, "A"
-    Put 52, 14, RightAligned("1,000.00", 14)
-    Put 67, 14, ""
+    Put 17, 60, "Öztürk Yapı A.Ş."
+    Put 78, 1, "A"
+    Put 80, 13, RightAligned("1,000.00", 13)
     Row 9
+    Put 17, 60, ""
+    Row 10
     Put 1, 15, "770-01-001"
-    Put 17, 30, "Genel Giderler"
-    Put 48, 1, "B"
-    Put 52, 14, RightAligned("1,000.00", 14)
-    Put 67, 14, "Kira"
+    Put 17, 60, "Genel Giderler"
+    Put 78, 1, "B"
+    Put 80, 13, RightAligned("1,000.00", 13)
     Row 11
-    Put 37, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
-    Row 12
-    Put 37, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Put 17, 60, "Kira"
+    Row 13
+    Put 63, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
     Row 14
-    Put 1, 26, "Hazırlayan: Ali"
-    Put 28, 26, "Onaylayan: Veli"
-    Put 55, 26, "Kontrol Eden: Can"
+    Put 63, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Row 16
+    Put 1, 30, "Hazırlayan: Ali"
+    Put 32, 30, "Onaylayan: Veli"
+    Put 63, 30, "Kontrol Eden: Can"
     RentVoucherText = StartOfJob(66) & printed & PageEnd()
 End Function
