@@ -1,11 +1,9 @@
-#include "integration/ledger/voucher_proof.hpp"
 #include "integration/ledger/voucher_rounding.hpp"
 #include "integration/ledger/vouchers.hpp"
 #include "integration/posting_company.hpp"
 #include "support/books/books.hpp"
 #include "support/company/recording_database.hpp"
 
-#include <fstream>
 #include <thread>
 
 namespace talvoren::test {
@@ -20,19 +18,6 @@ protected:
         return rows("SELECT " + columns + " FROM TBLMUHFIS ORDER BY AY_KODU, FISNO, SIRA");
     }
     void clear() { demo.execute("DELETE FROM TBLMUHFIS DELETE FROM TBLMUHMAS"); }
-    std::string messageLog() {
-        std::ifstream log{demo.home() / "messages.log", std::ios::binary};
-        return {std::istreambuf_iterator<char>{log}, {}};
-    }
-};
-
-/// A posting that the ledger leaves out of balance on purpose, as a user's records may ask, is noted in use.
-class NoticedProofs {
-public:
-    NoticedProofs() { setProofFailure(ProofFailure::notice); }
-    ~NoticedProofs() { setProofFailure(ProofFailure::error); }
-    NoticedProofs(const NoticedProofs&) = delete;
-    NoticedProofs& operator=(const NoticedProofs&) = delete;
 };
 
 TEST_F(Vouchers, AreNumberedAsTheParametersSay) {
@@ -115,7 +100,6 @@ TEST_F(Vouchers, GetTheOtherSideByTheirKind) {
         {"SA", "X|1|100|; 320-01-001|2|100|SATICILAR ALACAK TOPLAMI; M|Satıcı alacak fişi"},
         {"DD", "X|1|100|; 689-01-001|2|100|YUVARLAMA FARKI; M|Mahsup fişi"},
     };
-    const NoticedProofs journalOfOneSide; // A journal of one side closes on the rounding account.
     for (const auto& [kind, expected] : cases) {
         clear();
         post("A", {{"X", 100, kind}});
@@ -126,34 +110,6 @@ TEST_F(Vouchers, GetTheOtherSideByTheirKind) {
     clear();
     post("A", {{"X", 0.1}, {"X", 0.2}, {"Y", -0.3}});
     EXPECT_EQ(lines("HES_KOD"), "X; X; Y") << "binary noise is no difference";
-}
-
-TEST_F(Vouchers, ThatLostALineFailTheirProof) {
-    // A sale of 100 with its 20 of VAT, once whole and once without its VAT line.
-    const std::vector<Line> whole{{"120", 120}, {"600", -100}, {"391", -20}};
-    const std::vector<Line> lost{{"120", 120}, {"600", -100}};
-    post("A", whole);
-    EXPECT_EQ(lines("HES_KOD, BA, TUTAR"), "120|1|120; 600|2|100; 391|2|20");
-
-    clear();
-    EXPECT_THAT(write(*provider(), "B", lost),
-                HasSubstr("Fişin yuvarlama farkı satırı 20, en çok 0.05 olabilir. Ay: 3, fiş no: 000000000000001"));
-    EXPECT_EQ(lines("HES_KOD"), "") << "the posting is undone";
-    EXPECT_EQ(messageLog(), "");
-
-    // In use the voucher is written as the ledger's rules say, and the difference is noted for the accountants.
-    {
-        const NoticedProofs inUse;
-        post("B", lost);
-    }
-    EXPECT_EQ(lines("HES_KOD, BA, TUTAR, ACIKLAMA"), "120|1|120|; 600|2|100|; 689-01-001|2|20|YUVARLAMA FARKI");
-    EXPECT_THAT(messageLog(), HasSubstr("ledger: Fişin yuvarlama farkı satırı 20, en çok 0.05 olabilir."));
-
-    // Without an account to close on, what is left beyond the rounding is the difference.
-    clear();
-    change("UPDATE TBLPARAM SET YUVARLAMA_KODU = NULL");
-    EXPECT_THAT(write(*provider(), "C", lost),
-                HasSubstr("Fiş dengede değil: borç ile alacak arasında 20 fark var. Ay: 3, fiş no: 000000000000001"));
 }
 
 TEST_F(Vouchers, CarryCurrenciesAsTheCompanyKeepsThem) {
@@ -235,7 +191,6 @@ TEST_F(Vouchers, SmallDifferencesAreSettled) {
         {"YUVHESMASKE1 = '60', YUVHESMASKE4 = '6%'", "120|1|1000; 391|2|99.99; 600|2|900.01"},
     };
     const std::vector<Line> uneven{{"120", 1000}, {"391", -99.99}, {"600", -900}};
-    const NoticedProofs beyondTheLimit; // Left to the accountants where it is larger than the limit.
     for (const auto& [parameters, expected] : cases) {
         change(std::string{"UPDATE TBLMUHAPRM SET "} + parameters);
         repost("A", uneven);

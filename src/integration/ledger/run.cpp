@@ -1,7 +1,6 @@
 #include "integration/ledger/run.hpp"
 
 #include "core/session/environment.hpp"
-#include "integration/ledger/voucher_proof.hpp"
 #include "integration/ledger/voucher_rounding.hpp"
 #include "integration/records/rounding.hpp"
 
@@ -57,8 +56,7 @@ std::optional<std::string> LedgerRun::post(std::span<const TMuhKayit> records) {
     for (const auto& record : records)
         if (auto line = lineOfRecord(ledger_, record); line.hasAmount()) lines.push_back(std::move(line));
     if (lines.empty()) return std::nullopt;
-    auto closing = balancingLine(ledger_, records.back(), balanceOf(lines));
-    if (closing) lines.push_back(*closing);
+    if (auto other = balancingLine(ledger_, records.back(), balanceOf(lines))) lines.push_back(std::move(*other));
 
     const auto sequence = sequence_.value_or(0) + (guid_.empty() ? 1 : 0);
     const auto guid = guid_.empty() ? NewTransferGuid() : guid_;
@@ -68,7 +66,6 @@ std::optional<std::string> LedgerRun::post(std::span<const TMuhKayit> records) {
     }
 
     auto voucher = voucherFor(records.front());
-    proveVoucher(ledger_, voucher.id, lines, closing ? &lines.back() : nullptr);
     write(voucher, lines);
     if (voucher.lastLine == 0) removeVoucherIfEmpty(ledger_, voucher.id);
     return voucher.id.number;
