@@ -343,6 +343,9 @@ void TSheetView::refresh() {
     tabs_->setCurrentIndex(book_->currentSheet() - 1);
     viewSelection();
     applying_ = false;
+    // The book's top left corner, not wherever making the active cell current scrolled a view still small.
+    const int across = table_->horizontalHeader()->visualIndex(book_->leftCol() - 1) - book_->frozenCols();
+    table_->horizontalScrollBar()->setValue(std::max(across, 0));
     SetTopRow(book_->topRow());
     placePanes();
 }
