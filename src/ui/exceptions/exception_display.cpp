@@ -179,7 +179,7 @@ TKavExceptionForm::TKavExceptionForm(WindowHost& host, const QString& message, c
 
     auto* layout = new QGridLayout{this};
     layout->addWidget(&icon, 0, 0, Qt::AlignTop);
-    layout->addWidget(&lblMesaj, 0, 1, 1, 3);
+    layout->addWidget(&lblMesaj, 0, 1, 1, 3, Qt::AlignTop);
     layout->addWidget(&memDetay, 1, 0, 1, 4);
     layout->addWidget(&btnDetay, 2, 2);
     layout->addWidget(&btnTamam, 2, 3);
