@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <filesystem>
 
 namespace talvoren {
@@ -80,6 +82,9 @@ TEST_F(AccountCardTest, CreateChangeAndDeleteAnAccountByKeys) {
     test::settle();
     EXPECT_EQ(focused(), "HESAP_KODU") << "the card opens on a new, empty account";
     EXPECT_EQ(test::field(*form, "HESAP_KODU").text(), "");
+    const auto& headings = *form->findChild<QTableWidget*>("Muplan_grid")->horizontalHeader();
+    for (int column = 0; column < headings.count(); ++column)
+        EXPECT_GE(headings.sectionSize(column), headings.sectionSizeHint(column)) << "a heading is cut: " << column;
     EXPECT_EQ(form->findChild<QLabel*>("seviyepanel")->text(), "XXX-XX-XXX");
     EXPECT_TRUE(form->findChild<QLineEdit*>("HS_YD_ADI")->isEnabled()) << "DIGER is on";
     EXPECT_TRUE(form->findChild<QLineEdit*>("KULL1N")->isEnabled()) << "BASLIK1 names it";

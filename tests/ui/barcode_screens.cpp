@@ -71,8 +71,7 @@ std::optional<int> showBarcodeScreen(std::string_view name, int argc, char** arg
         ui::TKavExpEngine{host}.messageOf(std::runtime_error{"Cari hesap bulunamadı: M099\r\nFatura kaydedilemedi."});
     ui::TKavExceptionForm window{host, message->left(message->indexOf("\r\n\r\n")),
                                  "File Name=LIBTALVOREN.SO\nFile Ver=1.0.0.0\nForm=TfrmFatura Satış Faturası\n"
-                                 "Source=btnKaydet(TButton)\nClass=talvoren::EKavrinWarning"};
-    window.findChild<QPushButton*>("btnDetay")->click();
+                                 "Source=btnKaydet(TButton)\nClass=EKavrinWarning"};
     window.show();
     window.activateWindow();
     return application.exec();

@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +119,11 @@ TEST_F(CollectionWindows, TakeTheCollectionsOfACashSaleTypedIntoTheFormAndPostTh
         EXPECT_EQ(focused(), "TahsilatTipi");
         EXPECT_FALSE(form.findChild<QWidget*>("pnlUst")->isEnabled()) << "the invoice gives its amount";
         EXPECT_EQ(field(form, "CariKodu").text(), "M001");
+        // Every column of the grid shows, or the form is as wide as the screen.
+        const auto& rows = *form.findChild<ui::TStrGrid*>("xgTahsilat");
+        EXPECT_TRUE(rows.horizontalScrollBar()->maximum() == 0 ||
+                    form.width() == form.screen()->availableGeometry().width())
+            << form.width();
         // Cash: the kind is left empty, and the form skips the instalments.
         tab(form);
         EXPECT_EQ(field(form, "TahsilatTipi").text(), "NAKİT");

@@ -157,6 +157,7 @@ TEST_F(Exceptions, AreShownInTheExceptionWindowWhileAMainFormHasSetTheDisplay) {
     EXPECT_THAT(details.mid(0, 2), ElementsAre("File Name=KVMAIL.DLL", "File Ver=5.0.1.2"));
     EXPECT_TRUE(details.contains("Source=(TKavForm)"));
     EXPECT_TRUE(details.contains("Cause=SMTP 550"));
+    EXPECT_TRUE(details.contains("Class=runtime_error")) << details.join('|').toStdString();
     EXPECT_TRUE(ui::applicationExceptionEvent());
 
     QPointer<QWidget> alive = window;

@@ -447,9 +447,27 @@ void quickCollection() {
     collectInWindow(invoice);
 }
 
+/// Runs the act once a window of that name is the active one: a modal window opens after the call that opens it.
+void whenActive(const char* name, std::function<void(QWidget&)> act) {
+    auto* timer = new QTimer{qApp};
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act = std::move(act)] {
+        auto* window = QApplication::activeWindow();
+        if (window == nullptr || window->objectName() != name || QApplication::focusWidget() == nullptr) return;
+        timer->deleteLater();
+        timer->stop();
+        act(*window);
+    });
+    timer->start(50);
+}
+
+/// The dollar's rate of the day, once the person has left the currency that the dialog opened with.
 void currencyRate() {
     std::int16_t currency = 1;
     double rate = 0;
+    whenActive("Doviz_oku_b", [](QWidget&) {
+        QKeyEvent tab{QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier};
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    });
     DovizKurDiyaloguAc(currency, rate, true, -99, 6, today());
 }
 
@@ -804,7 +822,7 @@ int main(int argc, char** argv) {
         if (!openAccountCard("100-01-001")) return 1;
         for (auto* window : QApplication::topLevelWidgets())
             if (window->objectName() == "MuhHesapForm") {
-                window->resize(640, 400);
+                window->resize(800, 540);
                 EscapeCloses escape{*window};
                 return application.exec();
             }
@@ -1083,6 +1101,9 @@ int main(int argc, char** argv) {
         wizard.Tanim.RaporKodu = -1;
         wizard.AlanlariDoldur();
         wizard.SahaEkle({"CARI_KOD", "CARI_ISIM", "CARI_IL", "VADE_GUNU", "RISK_SINIRI"});
+        // A report of code -1 knows its fields by their column names: the definition gives them their headings.
+        for (std::size_t field = 0; const char* heading : {"Cari Kodu", "Ünvan", "İl", "Vade Günü", "Risk Sınırı"})
+            wizard.SahaBaslikSakla(field++, {.Baslik = heading});
         wizard.ToplamEkle({"RISK_SINIRI"});
         wizard.Tanim.Baslik = "Cari Risk Listesi";
         RaporuCalistir(wizard, SihirbazSecenekleri(wizard), desk->Form, nullptr);
@@ -1118,7 +1139,11 @@ int main(int argc, char** argv) {
                              .Kisitlar = QLRKisitlari(R"(<METADATA><ORDER><ROW ALLOW="1" FLD="RISK_SINIRI" ORD="2" )"
                                                       R"(RID="1"/></ORDER></METADATA>)")});
         const auto desk = GenelRaporAc();
-        IliskiselRaporGridAc(desk, file, true, {}, {}, {}, false);
+        // The fields' captions as the calling program gives them, in words rather than message numbers.
+        IliskiselRaporGridAc(desk, file, false, {},
+                             "CASABIT=CARI_KOD,Cari Kodu\r\nCASABIT=CARI_ISIM,Ünvan\r\nCASABIT=CARI_TIP,Tip\r\n"
+                             "CASABIT=VADE_GUNU,Vade Günü\r\nCASABIT=RISK_SINIRI,Risk Sınırı",
+                             {}, false);
         for (auto* window : QApplication::topLevelWidgets())
             if (auto* main = qobject_cast<ui::TGRapMForm*>(window)) {
                 main->refresh();

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
 
 namespace talvoren {
 namespace {
@@ -64,6 +65,18 @@ TEST_F(LookupWindow, ChooseACustomerByTheStartOfTheColumnThePersonSearches) {
         EXPECT_EQ(window.windowTitle(), "Müşteriler");
         EXPECT_EQ(column(window, 1), QStringList({"M001", "M002", "M003"})) << "the suppliers are restricted away";
         EXPECT_EQ(column(window, 3), QStringList({"İstanbul", "Ankara", "Dublin"}));
+        // Every text shows whole between the margins that the style keeps in a cell, and the last column reaches
+        // the grid's right edge.
+        auto& grid = *window.findChild<ui::TStrGrid*>("grdRehber");
+        const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+        int widths = 0;
+        for (int number = grid.FixedCols(); number < grid.ColCount(); ++number) {
+            widths += grid.ColWidths(number);
+            for (const auto& text : column(window, number))
+                EXPECT_GE(grid.ColWidths(number) - margins, grid.fontMetrics().horizontalAdvance(text))
+                    << text.toStdString();
+        }
+        EXPECT_EQ(widths, grid.viewport()->width());
         // Up and Down walk the rows and stop at either end.
         for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) press(key);
         EXPECT_EQ(currentRow(window), 3);

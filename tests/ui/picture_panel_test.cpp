@@ -96,6 +96,13 @@ TEST_F(PicturePanel, ShowsTheRecordsPicturesAndFilesOneAtATime) {
     QObject::connect(&panel, &ui::TKavImage::OnPictureShown,
                      [&](ui::TKavImage*, int number, const QString&, const QString&) { shown.push_back(number); });
     EXPECT_FALSE(panel.button(ui::TKavImage::next).isEnabled());
+    // Each button shows its glyph from the graphics library, and says what it does in its hint.
+    for (int index = 0; index < ui::TKavImage::buttonCount; ++index) {
+        const auto& button = panel.button(static_cast<ui::TKavImage::Button>(index));
+        EXPECT_FALSE(button.icon().isNull()) << index;
+        EXPECT_EQ(button.text(), "") << index;
+        EXPECT_NE(button.toolTip(), "") << index;
+    }
     panel.setTableType(ui::TTableType::ttStok);
     panel.setCode(" S1 ");
     ASSERT_TRUE(panel.listOpen());

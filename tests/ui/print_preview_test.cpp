@@ -90,6 +90,16 @@ TEST_F(PrintPreview, TurnsThePagesWithItsButtonsAndThePageNumber) {
     settle();
     EXPECT_EQ(form.shownPage(), 0);
     EXPECT_EQ(status(0), "Sayfa 1 - 3");
+
+    // On a small screen the tools give way and "Kapat" still shows whole.
+    constexpr int smallScreen = 640;
+    EXPECT_LE(form.minimumSizeHint().width(), smallScreen);
+    form.showNormal();
+    form.resize(smallScreen, 400);
+    settle();
+    auto& close = control<QPushButton>("CloseBut");
+    EXPECT_TRUE(close.isVisible());
+    EXPECT_LE(close.mapTo(&form, QPoint{close.width(), 0}).x(), smallScreen);
 }
 
 TEST_F(PrintPreview, ZoomsByTheListAndTheZoomToolWithinItsBounds) {

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace talvoren {
 namespace {
@@ -63,6 +65,12 @@ void giveUp(QWidget& dialog) {
     for (const auto& [label, word] : words)
         EXPECT_EQ(dialog.findChild<QLabel*>(label)->text().remove('&').toStdString(), word) << label;
     EXPECT_EQ(QFileIconProvider{}.type(QFileInfo{QDir::tempPath()}).toStdString(), "Klasör"); // a folder's kind
+    // The dates as the home writes them, under a heading shown whole.
+    auto& details = *dialog.findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details.model()->rowCount(details.rootIndex()) > 0; }, 5000));
+    const auto date = details.model()->index(0, 3, details.rootIndex()).data().toString().toStdString();
+    EXPECT_THAT(date, testing::MatchesRegex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}"));
+    EXPECT_GE(details.header()->sectionSize(3), details.header()->sectionSizeHint(3));
     QStringList buttons;
     for (auto* button : dialog.findChild<QDialogButtonBox*>()->buttons()) buttons << button->text().remove('&');
     EXPECT_THAT(buttons.join(' ').toStdString(),

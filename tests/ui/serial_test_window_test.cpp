@@ -100,7 +100,10 @@ TEST_F(SerialTestWindow, ShowWhatThePortChosenSendsAndTakeTheWeightFromTheDataBo
              EXPECT_EQ(scale.request(), 'P');
              // Each click opens the port anew, as the groups now say.
              QTest::mouseClick(window.findChild<QRadioButton*>("rgCom_4"), Qt::LeftButton);
-             EXPECT_THAT(data(window).toStdString(), testing::StartsWith("Bağlantı kurulamadı. "));
+             // In the desktop's words, not the system's English ones, and naming the device.
+             EXPECT_THAT(data(window).toStdString(),
+                         testing::MatchesRegex("Bağlantı kurulamadı\\. Sistem belirtilen dosyayı bulamıyor\\. "
+                                               "\\(/dev/.+\\)"));
              QTest::mouseClick(window.findChild<QRadioButton*>("rgCom_5"), Qt::LeftButton);
              waitForData(window);
              EXPECT_THAT(data(window).toStdString(), testing::StartsWith("ST,GS,+    42.0kg??"));

@@ -137,6 +137,21 @@ TEST_F(SheetViewTest, MovesWithKeysAndTheWheelAndTellsTheBook) {
     EXPECT_EQ(view.TopRow(), 2);
 }
 
+TEST_F(SheetViewTest, ShowsTheBooksTopLeftCornerAfterARefreshWhereverItsActiveCellIs) {
+    // A report leaves its last cell active while its window is still small, then the window grows.
+    view.resize(120, 200);
+    book.SetSelection(300, 4, 300, 4);
+    book.SetActiveCell(300, 4);
+    view.refresh();
+    QApplication::processEvents();
+    view.resize(600, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(table().columnViewportPosition(0), 0) << "column A shows";
+    EXPECT_EQ(view.TopRow(), 2) << "the first row below the frozen heading";
+    EXPECT_EQ(book.LeftCol(), 1);
+    EXPECT_EQ(book.TopRow(), 2);
+}
+
 TEST_F(SheetViewTest, TypesIntoACellWhereEditingIsAllowedAndNowhereOnALockedSheet) {
     goTo(3, 3);
     type("99,5");

@@ -109,12 +109,12 @@ protected:
                 shown != nullptr && std::ranges::find(before, window) == before.end())
                 report = shown;
         if (report == nullptr) return {};
-        // The status bar tells when the book is ready.
+        // The status bar tells when the run is over.
         auto* status = report->findChild<QStatusBar*>("RaporStatus");
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 report->refresh();
-                return status != nullptr && status->currentMessage() == "Muavin defter hazır.";
+                return status != nullptr && status->currentMessage().startsWith("Rapor tamamlandı  -  Geçen süre ");
             },
             10000));
         settle();

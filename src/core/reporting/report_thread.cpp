@@ -1,6 +1,8 @@
 #include "core/reporting/report_thread.hpp"
 
 #include "core/services/message_box.hpp"
+#include "core/services/messages.hpp"
+#include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 
 #include <algorithm>
@@ -183,6 +185,14 @@ void TRaporThread::Bitir() {
     form_.RaporBitti();
 }
 
+void TRaporThread::ShowElapsed() {
+    constexpr int finished = -833, elapsed = -786;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+    const auto& formats = currentFormats();
+    form_.ShowStatus(MessageText(finished) + "  -  " + MessageText(elapsed) + " " +
+                     formatDateTime(formats.longTimeFormat, DateTime::fromMilliseconds(took.count()), formats));
+}
+
 bool TRaporThread::OnFormThread(void (TRaporThread::*step)()) {
     return SyncCall([this, step] { (this->*step)(); });
 }
@@ -200,6 +210,7 @@ void TRaporThread::Execute() noexcept {
     }
     OnFormThread(&TRaporThread::Bitir);
     OnFormThread(&TRaporThread::Temizle);
+    OnFormThread(&TRaporThread::ShowElapsed);
     ended_ = true;
     form_.FormThread().Notify();
     runningReportThreads().Ended();

@@ -4,11 +4,13 @@
 #include "platform/base/mutex.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,6 +76,8 @@ public:
     virtual ReportFormThread& FormThread() = 0;
     /// The form's completion step, on its thread.
     virtual void RaporBitti() = 0;
+    /// Writes the form's status line, on its thread.
+    virtual void ShowStatus(std::string text) = 0;
 
 protected:
     ~ReportFormLink() = default;
@@ -120,11 +124,14 @@ protected:
     virtual void Temizle() {}
 
 private:
+    /// After every step: the report is done, and how long it took.
+    void ShowElapsed();
     void Execute() noexcept;
     void Remember(std::exception_ptr failure);
     bool OnFormThread(void (TRaporThread::*step)());
 
     ReportFormLink& form_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     TBasisDataGlobal context_ = CurrentDataGlobal();
     std::atomic<bool> cancelled_ = false;
     std::atomic<bool> ended_ = false;

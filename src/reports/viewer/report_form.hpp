@@ -117,6 +117,7 @@ public:
     /// Advances the row unless the form is closing; past the last row a new sheet begins at row 1.
     virtual void SonrakiSatir(int& row);
     void RaporBitti() override;
+    void ShowStatus(std::string text) override { RaporStatus = std::move(text); }
 
     /// The running totals of `HucreYaz`, slots 1..20.
     double TasinanToplam(int slot) const { return carried_.at(slot); }

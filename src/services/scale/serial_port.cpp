@@ -30,8 +30,9 @@ constexpr std::array<std::pair<int, speed_t>, 11> standardRates{{{110, B110},
                                                                  {57600, B57600},
                                                                  {115200, B115200}}};
 
-[[noreturn]] void failWith(std::string_view what, const std::string& device) {
-    throw Exception{fmt::format("{}: {} ({})", device, std::strerror(errno), what)};
+[[noreturn]] void failWith(const std::string& device) {
+    auto reason = systemReason(errno);
+    throw SerialFailure{fmt::format("{} ({})", reason, device), std::move(reason)};
 }
 
 tcflag_t dataBitsFlag(int bits) {
@@ -44,6 +45,26 @@ tcflag_t dataBitsFlag(int bits) {
 }
 
 } // namespace
+
+std::string systemReason(int error) {
+    // The texts that the desktop the suite runs on gives for the same failures.
+    static constexpr std::pair<int, const char*> reasons[] = {
+        {ENOENT, "Sistem belirtilen dosyayı bulamıyor."},
+        {ENODEV, "Sistem belirtilen aygıtı bulamıyor."},
+        {ENXIO, "Sistem belirtilen aygıtı bulamıyor."},
+        {EACCES, "Erişim engellendi."},
+        {EPERM, "Erişim engellendi."},
+        {EBUSY, "Dosya başka bir işlem tarafından kullanıldığından bu işlem dosyaya erişemiyor."},
+        {EIO, "G/Ç aygıtı hatası nedeniyle istek gerçekleştirilemedi."},
+        {EINVAL, "Parametre yanlış."},
+        {ENOTTY, "İşlev yanlış."},
+        {ETIMEDOUT, "Semafor zaman aşımı süresi doldu."},
+        {EAGAIN, "Semafor zaman aşımı süresi doldu."},
+    };
+    for (const auto& [number, text] : reasons)
+        if (number == error) return text;
+    return std::strerror(error);
+}
 
 bool applyFrame(termios& mode, const SerialSettings& settings) {
     ::cfmakeraw(&mode);
@@ -66,11 +87,10 @@ namespace {
 
 void configure(int handle, const SerialSettings& settings, const std::string& device) {
     termios mode{};
-    if (::tcgetattr(handle, &mode) != 0) failWith("tcgetattr", device);
+    if (::tcgetattr(handle, &mode) != 0) failWith(device);
     const bool standardRate = applyFrame(mode, settings);
-    if (::tcsetattr(handle, TCSANOW, &mode) != 0) failWith("tcsetattr", device);
-    if (!standardRate && !setCustomRate(handle, settings.baudRate))
-        failWith(fmt::format("{} baud", settings.baudRate), device);
+    if (::tcsetattr(handle, TCSANOW, &mode) != 0) failWith(device);
+    if (!standardRate && !setCustomRate(handle, settings.baudRate)) failWith(device);
 }
 
 bool waitFor(int handle, short events, std::chrono::milliseconds timeout) {
@@ -86,7 +106,7 @@ bool waitFor(int handle, short events, std::chrono::milliseconds timeout) {
 
 SerialPort::SerialPort(const std::string& device, const SerialSettings& settings)
     : handle_{::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)} {
-    if (handle_ < 0) failWith("open", device);
+    if (handle_ < 0) failWith(device);
     try {
         configure(handle_, settings, device);
         int lines = TIOCM_DTR | TIOCM_RTS;
@@ -104,8 +124,11 @@ SerialPort::~SerialPort() {
 }
 
 void SerialPort::send(std::uint8_t byte, std::chrono::milliseconds timeout) {
-    if (!waitFor(handle_, POLLOUT, timeout) || ::write(handle_, &byte, 1) != 1)
-        throw Exception{fmt::format("İletişim kanalına veri gönderilemedi. {}", std::strerror(errno))};
+    errno = 0;
+    if (waitFor(handle_, POLLOUT, timeout) && ::write(handle_, &byte, 1) == 1) return;
+    // A port that stays full past the wait sets no error of its own.
+    auto reason = systemReason(errno != 0 ? errno : ETIMEDOUT);
+    throw SerialFailure{fmt::format("İletişim kanalına veri gönderilemedi. {}", reason), std::move(reason)};
 }
 
 std::optional<std::uint8_t> SerialPort::read(std::chrono::milliseconds timeout) {

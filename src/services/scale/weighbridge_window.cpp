@@ -30,10 +30,13 @@ public:
     bool isOpen() const override { return port_.has_value(); }
 
     std::string send(std::uint8_t byte) override {
-        if (!port_) return "the port is not open";
+        if (!port_) return "İletişim portu açık değil.";
         try {
             port_->send(byte);
             return {};
+        } catch (const SerialFailure& failure) {
+            // The window says that the byte did not go out; the reason follows it.
+            return failure.reason();
         } catch (const std::exception& failure) {
             return failure.what();
         }
@@ -48,11 +51,12 @@ public:
 private:
     /// Raises for an item that names no setting a port here can take.
     static SerialSettings settingsOf(const SerialTestPort& port) {
-        if (port.port < 1) throw Exception{"no port is chosen"};
+        if (port.port < 1) throw Exception{"Port seçilmedi."};
         if (port.baudItem < 1 || port.baudItem > static_cast<int>(serialRates.size()))
-            throw Exception{"no rate is chosen"};
+            throw Exception{"Hız seçilmedi."};
         if (port.dataBitsItem < 0 || port.dataBitsItem > 3 || port.stopBitsItem == 1 || port.parityItem > 2)
-            throw Exception{"the port cannot take this frame"}; // 1.5 stop bits, mark and space parity
+            // 1.5 stop bits, mark and space parity
+            throw Exception{"Bu port seçilen veri bitleri, dur bitleri ve eşlik ile açılamaz."};
         constexpr Parity parities[] = {Parity::none, Parity::odd, Parity::even};
         return {.baudRate = serialRates.at(static_cast<std::size_t>(port.baudItem - 1)),
                 .dataBits = 5 + port.dataBitsItem,

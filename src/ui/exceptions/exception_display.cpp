@@ -34,11 +34,17 @@ QString fileNameOf(const QString& path) {
     return name.toUpper();
 }
 
+/// The failure's class as the suite names it: "EKavrinWarning", without the namespace it lives in here.
 QString typeNameOf(const std::exception& failure) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name{
         abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status), &std::free};
-    return QString::fromLatin1(status == 0 && name ? name.get() : typeid(failure).name());
+    auto full = QString::fromLatin1(status == 0 && name ? name.get() : typeid(failure).name());
+    // A failure raised with its cause is of the standard library's wrapper around the class that was raised.
+    static const QRegularExpression nested{"^std::_Nested_exception<(.*)>$"};
+    if (const auto match = nested.match(full); match.hasMatch()) full = match.captured(1);
+    const auto at = full.lastIndexOf("::");
+    return at < 0 || full.contains('<') ? full : full.mid(at + 2);
 }
 
 /// The failures that this one was raised for, innermost last.
@@ -173,7 +179,7 @@ TKavExceptionForm::TKavExceptionForm(WindowHost& host, const QString& message, c
 
     auto* layout = new QGridLayout{this};
     layout->addWidget(&icon, 0, 0, Qt::AlignTop);
-    layout->addWidget(&lblMesaj, 0, 1, 1, 3);
+    layout->addWidget(&lblMesaj, 0, 1, 1, 3, Qt::AlignTop);
     layout->addWidget(&memDetay, 1, 0, 1, 4);
     layout->addWidget(&btnDetay, 2, 2);
     layout->addWidget(&btnTamam, 2, 3);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace talvoren::ui {
@@ -424,7 +425,9 @@ void TStrGrid::fitColumn(int column, const QString& text) {
     const auto* definition = columnOf(column);
     if (definition == nullptr || !definition->colMaxWidth()) return;
     const int widest = static_cast<int>(width() * widestShare);
-    const int wanted = fontMetrics().horizontalAdvance(text) + 2 * gridStyle() + fitPadding;
+    // The style keeps a margin on either side of a cell's text, and elides what does not fit between them.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int wanted = fontMetrics().horizontalAdvance(text) + 2 * gridStyle() + margins + fitPadding;
     if (wanted > ColWidths(column)) setColWidths(column, std::min(wanted, widest));
 }
 

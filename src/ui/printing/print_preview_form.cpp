@@ -3,6 +3,7 @@
 #include "platform/base/scope.hpp"
 #include "printing/painter/page_player.hpp"
 #include "printing/preview/preview_layout.hpp"
+#include "ui/dialogs/file_dialog.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <filesystem>
@@ -142,13 +144,16 @@ TfrmPrintPreview::TfrmPrintPreview(WindowHost& host, const PrintPreviewSheet& sh
     for (auto* panel : {&pagePanel_, &zoomPanel_, &hintPanel_}) statusBar_.addWidget(panel, 1);
     statusBar_.setSizeGripEnabled(false);
 
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(4, 2, 4, 2);
+    // The tools give way to an overflow button in a narrow window; "Kapat" always shows.
+    auto* tools = new QToolBar{this};
+    tools->setObjectName("ToolBar1");
     for (QWidget* control : std::initializer_list<QWidget*>{&tbSakla_, &btnPrint_, &tbFirst_, &tbPrev_, &PageNum_,
                                                             &tbNext_, &tbLast_, &cmbZoomBox_, &tbGridView_,
                                                             &ZoomCursorBut_, &btnPan_, &btnSigdir_, &btnEnineSigdir_})
-        bar->addWidget(control);
-    bar->addStretch(1);
+        tools->addWidget(control);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->addWidget(tools, 1);
     bar->addWidget(&CloseBut_);
     auto* whole = new QVBoxLayout{this};
     whole->setContentsMargins({});
@@ -329,6 +334,7 @@ QString TfrmPrintPreview::chooseFile(const QString& filter, const QString& suffi
     QFileDialog dialog{this, {}, {}, dialogFilter(filter)};
     dialog.setObjectName("SavePicture");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useHomeDates(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     const bool taken = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();

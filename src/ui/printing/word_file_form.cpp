@@ -1,5 +1,6 @@
 #include "ui/printing/word_file_form.hpp"
 
+#include "ui/dialogs/file_dialog.hpp"
 #include "ui/printing/form_texts.hpp"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ void TfrmMsWordForm::sbDialogClick() {
     QFileDialog sdDosyaAdi{this, {}, DosyaAdi_.text(), wordFilter};
     sdDosyaAdi.setObjectName("sdDosyaAdi");
     sdDosyaAdi.setOption(QFileDialog::DontUseNativeDialog);
+    useHomeDates(sdDosyaAdi);
     sdDosyaAdi.setAcceptMode(QFileDialog::AcceptSave);
     sdDosyaAdi.setDefaultSuffix(wordExtension);
     if (sdDosyaAdi.exec() == QDialog::Accepted && !sdDosyaAdi.selectedFiles().isEmpty())

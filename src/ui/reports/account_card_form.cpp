@@ -477,6 +477,8 @@ void TMuhHesapForm::refreshGrid() {
         }
         ++row;
     }
+    // Each column as wide as its heading and its longest text, so that neither is cut.
+    Muplan_grid_.resizeColumnsToContents();
 }
 
 void TMuhHesapForm::startNew() {

@@ -1,5 +1,6 @@
 #include "ui/reports/report_form_window.hpp"
 
+#include "ui/dialogs/file_dialog.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/resources/resource_library.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
@@ -378,6 +379,7 @@ void TRaporForm::mnKaydetClick() {
     QFileDialog dialog{this, windowTitle()};
     dialog.setObjectName("StSaveDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useHomeDates(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -391,6 +393,7 @@ std::optional<ReportFileAnswer> chooseReportFileIn(WindowHost&, const ReportFile
     QFileDialog dialog{QApplication::activeWindow(), qt(sheet.caption), qt(sheet.folder)};
     dialog.setObjectName(sheet.save ? "SaveDialog" : "OpenDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useHomeDates(dialog);
     // The report asks before it replaces a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(sheet.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

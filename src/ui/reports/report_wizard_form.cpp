@@ -1,5 +1,6 @@
 #include "ui/reports/report_wizard_form.hpp"
 
+#include "ui/dialogs/file_dialog.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QDate>
@@ -809,6 +810,7 @@ void TSihirbaz_Form::openFile() {
     QFileDialog dialog{this, {}, ExcelDosya_->text(), definitionFilter};
     dialog.setObjectName("OpenDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useHomeDates(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -825,6 +827,7 @@ void TSihirbaz_Form::saveFile() {
     QFileDialog dialog{this, {}, ExcelDosya_->text(), definitionFilter};
     dialog.setObjectName("SaveDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useHomeDates(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("qlp");
     // The wizard asks itself before it replaces a file.

@@ -342,6 +342,10 @@ void TSheetView::refresh() {
     }
     tabs_->setCurrentIndex(book_->currentSheet() - 1);
     viewSelection();
+    // The book's top left corner, not wherever making the active cell current scrolled a view still small; set while
+    // the scrolling does not write back into the book.
+    const int across = table_->horizontalHeader()->visualIndex(book_->leftCol() - 1) - book_->frozenCols();
+    table_->horizontalScrollBar()->setValue(std::max(across, 0));
     applying_ = false;
     SetTopRow(book_->topRow());
     placePanes();

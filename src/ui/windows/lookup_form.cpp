@@ -6,6 +6,7 @@
 #include "ui/windows/guarded.hpp"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,6 +47,8 @@ TfrmRehber::TfrmRehber(WindowHost& host, TableLookupSheet sheet, TableLookupDesk
         cmbSaha_.addItem(column.Title());
     }
     grdRehber_.setRowCount(2);
+    // The last column takes the room that the others leave, rather than empty space beside the grid.
+    grdRehber_.horizontalHeader()->setStretchLastSection(true);
     grdRehber_.setFocusPolicy(Qt::NoFocus);
     grdRehber_.setSelectionBehavior(QAbstractItemView::SelectRows);
     cmbSaha_.setFocusPolicy(Qt::ClickFocus);

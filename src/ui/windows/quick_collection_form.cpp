@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -288,6 +289,7 @@ void TfrmHizliTahsilat::FormCreate() {
 void TfrmHizliTahsilat::showEvent(QShowEvent* event) {
     TKavForm::showEvent(event);
     if (std::exchange(shown_, true)) return;
+    widenToGrid();
     BaslikAyarla();
     AlanlariAyarla();
     CariKodu_.setText(plain(sheet_.customerCode));
@@ -418,6 +420,17 @@ void TfrmHizliTahsilat::setUpGrid() {
         column.setWidth(std::max(column.Width(), xgTahsilat_.fontMetrics().horizontalAdvance(title) + titleMargins));
     }
     xgTahsilat_.setRowCount(2);
+}
+
+void TfrmHizliTahsilat::widenToGrid() {
+    // Laid out by now: what the grid's columns need beyond its view widens the form, as far as the screen lets it.
+    int columns = 0;
+    for (int column = xgTahsilat_.FixedCols(); column < xgTahsilat_.ColCount(); ++column)
+        columns += xgTahsilat_.ColWidths(column);
+    const int beyond = columns - xgTahsilat_.viewport()->width();
+    const auto* screen = this->screen();
+    if (beyond <= 0 || screen == nullptr) return;
+    resize(std::min(width() + beyond, screen->availableGeometry().width()), height());
 }
 
 void TfrmHizliTahsilat::showRows() {

@@ -37,6 +37,7 @@ private:
     void AlanlariAyarla();
     void BaslikAyarla();
     void setUpGrid();
+    void widenToGrid();
     void topPanelExit(const TKavEdit& left);
     /// The lookup window over a table, its answer written into `edit`.
     void lookUp(TKavEdit& edit, const LookupRequest& request);

@@ -27,6 +27,7 @@ struct TestForm : ReportFormLink {
 
     ReportFormThread& FormThread() override { return calls; }
     void RaporBitti() override { note("RaporBitti"); }
+    void ShowStatus(std::string text) override { status = std::move(text); }
 
     void note(std::string step) {
         if (std::this_thread::get_id() != owner) offThread = true;
@@ -38,6 +39,7 @@ struct TestForm : ReportFormLink {
     std::vector<int> rows;
     std::vector<std::string> steps;
     std::vector<std::string> failures;
+    std::string status;
     ReportFormThread calls;
 };
 
@@ -90,6 +92,9 @@ TEST(ReportThreads, TenThousandRowsReachTheFormInOrderOnItsOwnThread) {
     for (int row = 0; row < 10'000; ++row) ASSERT_EQ(form.rows[row], row);
     EXPECT_FALSE(form.offThread);
     EXPECT_THAT(form.steps, ElementsAre("Hazirlik", "Bitir", "RaporBitti", "Temizle"));
+    // Last of all the status line says that the report is done and how long it took (the messages' numbers, as
+    // no session gives their texts).
+    EXPECT_THAT(form.status, testing::MatchesRegex("-833  -  -786 [0-9]{2}:[0-9]{2}:[0-9]{2}"));
 }
 
 TEST(ReportThreads, AWindowDrainsWhenTheQueueWakesIt) {

@@ -147,7 +147,9 @@ TEST_F(SubLedgerReports, AMonthRunsOnItsWorkerIntoTheSheetAndItsFiles) {
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->RaporBitene(), nullptr);
     EXPECT_TRUE(report->Finished);
-    EXPECT_EQ(report->RaporStatus, "Muavin defter hazır.");
+    // The report's own last text gives way to the worker's: done, and how long it took.
+    EXPECT_THAT(report->RaporStatus,
+                testing::MatchesRegex("Rapor tamamlandı  -  Geçen süre [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     EXPECT_EQ(report->Caption, preQuery.Caption);
     EXPECT_EQ(preQuery.Baslik, "Muavin Defter");
 
@@ -326,7 +328,8 @@ TEST_F(SubLedgerReports, EdgeCasesOfTheAccountsAndTheirLines) {
     // No account: the status texts alone, and no grand total.
     const auto none = run(range("999", "999"));
     EXPECT_EQ(none->RaporBook.LastRow(), 0);
-    EXPECT_EQ(none->RaporStatus, "Muavin defter hazır.");
+    // The report's own last text gives way to the worker's: done, and how long it took.
+    EXPECT_THAT(none->RaporStatus, testing::MatchesRegex("Rapor tamamlandı  -  Geçen süre [0-9]{2}:[0-9]{2}:[0-9]{2}"));
 
     // Lines only before the period: the account is printed only when asked, with its balance brought forward.
     EXPECT_THAT(rowsOf(range("500", "500")), testing::IsEmpty());

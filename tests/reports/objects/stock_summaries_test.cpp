@@ -242,7 +242,9 @@ TEST_F(StockSummaries, TheMovementSummaryGivesEachItemsTypesBalanceAndLastPrices
     form.ExcelDosya = file;
     const auto report = run(form);
     EXPECT_EQ(failure, nullptr);
-    EXPECT_EQ(report->RaporStatus, "Rapor hazır.");
+    // The report's own last text gives way to the worker's: done, and how long it took.
+    EXPECT_THAT(report->RaporStatus,
+                testing::MatchesRegex("Rapor tamamlandı  -  Geçen süre [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     // Over all dates. K001: the transfer (A) 10 x 50; the cost movement (E) its plain 40; the purchases (H) 2 x 55 and
     // 20 x 60; the sales (J) 5 x 100 + 3 x 100 + 4 x 110; the return (L) 1 x 100. Its balance is 33 in less 12 out,
     // its last entry the purchase at 60 net, 65 gross. K002: 120 x 12 bought, 48 x 25 invoiced (I), 2 x 12 (D).
@@ -395,7 +397,9 @@ TEST_F(StockSummaries, AStockQueryWithoutRowsStillWritesTheGrandTotal) {
     const auto report = run(form);
     EXPECT_EQ(failure, nullptr);
     EXPECT_THAT(rows(report->RaporBook), ElementsAreArray({"23: Toplam|0|0|0|0"}));
-    EXPECT_EQ(report->RaporStatus, "Rapor hazır.");
+    // The report's own last text gives way to the worker's: done, and how long it took.
+    EXPECT_THAT(report->RaporStatus,
+                testing::MatchesRegex("Rapor tamamlandı  -  Geçen süre [0-9]{2}:[0-9]{2}:[0-9]{2}"));
 }
 
 TEST(Threads, AStockSummaryStopsWhenItsFormCloses) {

@@ -135,7 +135,7 @@ TEST_F(ModuleReportThreads, AccountsByTypeGetGroupsSubTotalsCountsAndTheirRestri
     // Without a stored width each column fits its widest text.
     EXPECT_GT(book.ColWidth(2), book.ColWidth(3));
     EXPECT_TRUE(ran.Finished);
-    EXPECT_EQ(ran.RaporStatus, "Rapor hazırlanıyor...");
+    EXPECT_THAT(ran.RaporStatus, testing::MatchesRegex("Rapor tamamlandı  -  Geçen süre [0-9]{2}:[0-9]{2}:[0-9]{2}"));
 }
 
 TEST_F(ModuleReportThreads, TheSheetIsSavedAsExcelTextAndHtml) {
