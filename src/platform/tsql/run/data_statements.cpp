@@ -270,7 +270,12 @@ void Interpreter::fireTriggers(const Changes& changes, std::int64_t count) {
             Frame frame{engine_.scripts.routine(trigger)};
             frame.firing = &firing;
             state_.rowCount = firing.cascaded ? static_cast<std::int64_t>(changed->count) : count;
-            runNested(frame, {.home = trigger->catalogue});
+            try {
+                runNested(frame, {.home = trigger->catalogue});
+            } catch (const db::Error&) {
+                failedInTrigger_ = true;
+                throw;
+            }
             if (rolledBackInTrigger_) fail(failure::endedInTrigger);
         }
     }

@@ -7,6 +7,14 @@ namespace {
 constexpr ErrorCode thrown{"42000", 0};
 constexpr std::int64_t lowestThrown = 50000;
 constexpr int thrownSeverity = 16;
+/// From here on RAISERROR ends the connection on SQL Server; here it ends the batch.
+constexpr int fatalSeverity = 20;
+
+/// Conversions of a text into a number or date, and a deadlock, end the batch and its transaction on SQL Server.
+bool endsBatchAndTransaction(int number) {
+    constexpr std::array numbers{241, 245, 8114, 1205};
+    return std::ranges::find(numbers, number) != numbers.end();
+}
 
 std::optional<std::string> routineName(const Program& program) {
     const auto& routine = program.routine();
@@ -21,12 +29,14 @@ Interpreter::Flow Interpreter::step(const ast::TryCatch& block) {
     // Read after the catch below: the analyzer follows no path through an exception.
     const int begunInTriggers = begunInTriggers_; // NOLINT(clang-analyzer-deadcode.DeadStores)
     try {
+        const ScopedValue trying{tries_, tries_ + 1};
         return run(block.tried);
     } catch (const db::Error& error) {
         if (!catches(error)) throw;
         caught_.push_back(caught(error));
     }
     const ScopeExit done{[this] { caught_.pop_back(); }};
+    failedInTrigger_ = false;
     recover(begunInTriggers);
     lastError_ = caught_.back().diagnostic.number;
     return run(block.caught);
@@ -36,6 +46,37 @@ Interpreter::Flow Interpreter::step(const ast::TryCatch& block) {
 /// So does a ROLLBACK in a trigger.
 bool Interpreter::catches(const db::Error&) const {
     return uncompiled_ != frame_ && !rolledBackInTrigger_;
+}
+
+/// In a script's batch, outside TRY and XACT_ABORT, most errors end their statement alone, as on SQL Server. RAISERROR
+/// ends nothing. An error ends a function's statement, and one of a trigger or of a kind that dooms the transaction
+/// ends the batch. A statement that cannot be compiled ends its batch or routine, and the caller goes on.
+bool Interpreter::goesOnPast(const db::Error& error) const {
+    if (!goesOn_ || tries_ > 0) return false;
+    if (const auto* raised = dynamic_cast<const RaisedError*>(&error))
+        return !raised->thrown() && raised->severity() < fatalSeverity;
+    if (frame_->program.isFunction() || frame_->program.isTrigger() || uncompiled_ == frame_) return false;
+    if (failedInTrigger_ || rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError) return false;
+    return !endsBatchAndTransaction(error.first().number);
+}
+
+/// Of an error that ended a script's batch.
+bool Interpreter::endsTransaction(const db::Error& error) const {
+    return failedInTrigger_ || endsBatchAndTransaction(error.first().number);
+}
+
+/// The failed statement has been undone; the client is told of its error at the end of the batch.
+void Interpreter::passOver(const db::Error& error) {
+    const auto* batch = frame_;
+    while (batch->caller) batch = batch->caller;
+    for (auto diagnostic : error.diagnostics()) {
+        diagnostic.line = batch->line;
+        passed_.push_back(std::move(diagnostic));
+    }
+    lastError_ = error.first().number;
+    failureOrigin_.reset();
+    engine_.catalogues.temporary().forget();
+    state_.rowCount = 0;
 }
 
 CaughtError Interpreter::caught(const db::Error& error) {
@@ -79,11 +120,11 @@ void Interpreter::perform(const ast::Throw& raise) {
     const auto* text = std::get_if<std::string>(&message);
     const auto* stateGiven = std::get_if<std::int64_t>(&state);
     this->raise({thrown.state, static_cast<int>(*given)}, text ? *text : "", thrownSeverity,
-                stateGiven ? static_cast<int>(*stateGiven) : 0);
+                stateGiven ? static_cast<int>(*stateGiven) : 0, true);
 }
 
-void Interpreter::raise(ErrorCode code, std::string message, int severity, int state) {
-    throw RaisedError{serverError(code, std::move(message)), severity, state};
+void Interpreter::raise(ErrorCode code, std::string message, int severity, int state, bool thrown) {
+    throw RaisedError{serverError(code, std::move(message)), severity, state, thrown};
 }
 
 } // namespace talvoren::tsql
