@@ -78,6 +78,7 @@ void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
 }
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {
+    if (doomed_ && link_.transactionCount() > 0) fail(failure::uncommittable);
     WriteScope scope{link_.handle(), definer().placeOf(table).database()};
     definer().createTable(table, binder().describeFill(query, table.name));
     auto fill = binder().planFill(table, query);

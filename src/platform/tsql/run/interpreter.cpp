@@ -37,6 +37,7 @@ db::Result Interpreter::run(std::string_view batch, std::span<const db::Paramete
     const auto before = state_.options;
     try {
         run(frame.program.body());
+        if (doomed_) endDoomedTransaction();
     } catch (const Exception& error) {
         const auto failure = atLine(error, frame.line);
         endFailedBatch(before, failure);
@@ -53,8 +54,8 @@ void Interpreter::endFailedBatch(const Options& before, const db::Error& error) 
     state_.options.lockTimeout = before.lockTimeout;
     // A table variable that a function made may have been undone with the statement that called it.
     engine_.catalogues.temporary().forget();
-    const bool ended =
-        rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError || (goesOn_ && endsTransaction(error));
+    const bool ended = rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError || doomed_ ||
+                       (goesOn_ && endsTransaction(error));
     if (ended && link_.transactionCount() > 0) rollBack();
 }
 
@@ -74,6 +75,7 @@ Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
     frame_->line = statement.position.line;
     link_.waitAtMost(lockTimeout());
     try {
+        if (doomed_) requireCommittable(statement);
         return step(statement);
     } catch (const db::Error& error) {
         if (!goesOnPast(error)) throw;

@@ -138,7 +138,10 @@ private:
     bool endsTransaction(const db::Error& error) const;
     void passOver(const db::Error& error);
     CaughtError caught(const db::Error& error);
-    void recover(int begunInTriggers);
+    bool doomsTransaction(const db::Error& error) const;
+    void recover(int begunInTriggers, bool dooms);
+    void requireCommittable(const ast::Statement& statement) const;
+    void endDoomedTransaction();
     void perform(const ast::Throw& raise);
     void noteFailure(const Frame& frame);
     [[noreturn]] void raise(ErrorCode code, std::string message, int severity, int state, bool thrown);
@@ -268,6 +271,8 @@ private:
     int tries_ = 0;
     /// The error on its way out began in a trigger, which ends the batch as on SQL Server.
     bool failedInTrigger_ = false;
+    /// The transaction cannot be committed, only rolled back: a CATCH block caught what would have ended it.
+    bool doomed_ = false;
 };
 
 template <typename Definition>

@@ -7,6 +7,9 @@ namespace {
 constexpr ErrorCode thrown{"42000", 0};
 constexpr std::int64_t lowestThrown = 50000;
 constexpr int thrownSeverity = 16;
+
+template <typename Node, typename... Kinds>
+constexpr bool isAnyOf = (std::is_same_v<Node, Kinds> || ...);
 /// From here on RAISERROR ends the connection on SQL Server; here it ends the batch.
 constexpr int fatalSeverity = 20;
 
@@ -28,16 +31,18 @@ std::optional<std::string> routineName(const Program& program) {
 Interpreter::Flow Interpreter::step(const ast::TryCatch& block) {
     // Read after the catch below: the analyzer follows no path through an exception.
     const int begunInTriggers = begunInTriggers_; // NOLINT(clang-analyzer-deadcode.DeadStores)
+    bool dooms = false;                           // NOLINT(clang-analyzer-deadcode.DeadStores)
     try {
         const ScopedValue trying{tries_, tries_ + 1};
         return run(block.tried);
     } catch (const db::Error& error) {
         if (!catches(error)) throw;
         caught_.push_back(caught(error));
+        dooms = doomsTransaction(error);
     }
     const ScopeExit done{[this] { caught_.pop_back(); }};
     failedInTrigger_ = false;
-    recover(begunInTriggers);
+    recover(begunInTriggers, dooms);
     lastError_ = caught_.back().diagnostic.number;
     return run(block.caught);
 }
@@ -93,15 +98,45 @@ void Interpreter::noteFailure(const Frame& frame) {
     if (!failureOrigin_) failureOrigin_ = {frame.line, routineName(frame.program)};
 }
 
+/// What would have ended the transaction outside TRY leaves it for the CATCH block to roll back: every error under
+/// XACT_ABORT but RAISERROR's, and those that end a transaction anyway.
+bool Interpreter::doomsTransaction(const db::Error& error) const {
+    if (const auto* raised = dynamic_cast<const RaisedError*>(&error); raised && !raised->thrown()) return false;
+    return abortTransaction_ || state_.options.abortOnError || endsBatchAndTransaction(error.first().number);
+}
+
 /// The failed statement has been undone. What else its error would have ended at the end of the batch ends here.
-void Interpreter::recover(int begunInTriggers) {
+void Interpreter::recover(int begunInTriggers, bool dooms) {
     begunInTriggers_ = begunInTriggers;
     engine_.catalogues.temporary().forget();
     state_.rowCount = 0;
-    // Under XACT_ABORT the transaction cannot be committed any more, so it goes now.
-    const bool doomed = abortTransaction_ || state_.options.abortOnError;
-    if (doomed && triggerDepth_ == 0 && link_.transactionCount() > 0) rollBack();
+    if (dooms && triggerDepth_ == 0 && link_.transactionCount() > 0) doomed_ = true;
     abortTransaction_ = false;
+}
+
+/// An uncommittable transaction may still be read, and rolled back.
+void Interpreter::requireCommittable(const ast::Statement& statement) const {
+    const bool writes = std::visit(
+        [](const auto& node) {
+            using Node = std::decay_t<decltype(node)>;
+            if constexpr (std::is_same_v<Node, ast::Transaction>)
+                return node.action == ast::TransactionAction::commit || node.action == ast::TransactionAction::save;
+            else
+                return isAnyOf<Node, ast::Insert, ast::Update, ast::Delete, ast::Merge, ast::Truncate,
+                               ast::SetIdentityInsert, ast::CreateTable, ast::AlterTableAdd, ast::AlterTable,
+                               ast::CreateIndex, ast::CreateType, ast::CreateView, ast::CreateProcedure,
+                               ast::CreateFunction, ast::CreateTrigger, ast::Drop, ast::DropIndex>;
+        },
+        statement.node);
+    if (writes && link_.transactionCount() > 0) fail(failure::uncommittable);
+}
+
+/// At the end of the batch, as on SQL Server.
+void Interpreter::endDoomedTransaction() {
+    doomed_ = false;
+    if (link_.transactionCount() == 0) return;
+    rollBack();
+    fail(failure::uncommittableAtEnd);
 }
 
 void Interpreter::perform(const ast::Throw& raise) {
