@@ -116,6 +116,8 @@ void Interpreter::planAndWrite(const Node& node, const ast::Statement& statement
     auto plan = currentPlan();
     const auto& written = plan->merge ? *plan->merge->actions.front()->write : *plan->write;
     const auto& catalogue = *written.table->catalogue;
+    if constexpr (requires { node.currentOf; })
+        if (node.currentOf) requireCursorOver(*node.currentOf, *written.table);
 
     // SQLite undoes a lone statement by itself, and a failure in a trigger undoes the statement that fired it.
     const bool alone = !plan->merge && written.firings.empty() && !written.check;

@@ -61,6 +61,7 @@ db::Value Interpreter::plainValue(const Input& input) {
     case nestLevel: return std::int64_t{depth_};
     case fetchStatus: return state_.fetchStatus;
     case lastError: return std::int64_t{lastError_};
+    case cursorRow: return currentRowId(input);
     case caughtError:
         return caught_.empty() ? db::Value{} : caught_.back().part(static_cast<CaughtError::Part>(input.index));
     }

@@ -153,6 +153,10 @@ private:
     /// The cursors that hold the one of that name.
     Cursors& cursorsWith(const ast::CursorName& name);
     void open(Cursor& cursor);
+    /// The cursor of WHERE CURRENT OF, which can write and is on a row.
+    const Cursor& currentOf(const ast::CursorName& name);
+    void requireCursorOver(const ast::CursorName& name, const Object& table);
+    db::Value currentRowId(const Input& input);
     std::optional<std::int64_t> fetchedRow(const ast::Fetch& fetch, const Cursor& cursor, std::int64_t count);
 
     // session_statements.cpp
