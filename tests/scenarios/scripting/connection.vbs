@@ -25,7 +25,7 @@ Assert.Equal Db.Rows("SELECT NO, AD FROM NOTLAR"), "3|son"
 Set connection = s.GetQueryConnection(q)
 Assert.Fails "connection.Execute ""INSERT NOTLAR (NO, AD) VALUES (4, 'dört') INSERT NOTLAR (NO) VALUES (3) " & _
     "INSERT NOTLAR (NO) VALUES (4) UPDATE NOTLAR SET AD = 'üç' WHERE NO = 3""", _
-    "(3).(KavrinMS-23000,2627)" & vbCrLf & "Violation of PRIMARY KEY"
+    "'dbo.NOTLAR'.(KavrinMS-23000,2627)" & vbCrLf & "Violation of PRIMARY KEY"
 Assert.Equal Db.Rows("SELECT NO, AD FROM NOTLAR ORDER BY NO"), "3|üç; 4|dört"
 
 q.ConnectToServer 0, 0, q.ServerName, "KAVRIN", q.UserName, q.PassWord
