@@ -82,7 +82,7 @@ SELECT 'not reached'
 SELECT COUNT(*), @@TRANCOUNT FROM T WHERE A IN (11, 12)
 ROLLBACK
 --> 2 | 1
--- RAISERROR ends nothing, under XACT_ABORT too.
+-- RAISERROR below severity 20 ends nothing, under XACT_ABORT too.
 RAISERROR ('First note', 16, 1)
 SELECT @@ERROR
 SET XACT_ABORT ON
@@ -94,6 +94,9 @@ SELECT 'went on'
 --> 'went on'
 --> error 50000 First note
 --> error 50000 Second note
+RAISERROR ('Fatal', 20, 1) WITH LOG
+SELECT 'not reached'
+--> error 50000 Fatal
 -- Under XACT_ABORT every other error ends the batch and rolls its transaction back.
 SET XACT_ABORT ON
 BEGIN TRAN
