@@ -114,18 +114,23 @@ void Interpreter::recover(int begunInTriggers, bool dooms) {
     abortTransaction_ = false;
 }
 
-/// An uncommittable transaction may still be read, and rolled back.
+/// An uncommittable transaction may still be read, and rolled back. A table variable, which no rollback undoes, may be
+/// written, so that a CATCH block can keep what it needs past the rollback.
 void Interpreter::requireCommittable(const ast::Statement& statement) const {
     const bool writes = std::visit(
         [](const auto& node) {
             using Node = std::decay_t<decltype(node)>;
             if constexpr (std::is_same_v<Node, ast::Transaction>)
                 return node.action == ast::TransactionAction::commit || node.action == ast::TransactionAction::save;
+            else if constexpr (isAnyOf<Node, ast::Insert, ast::Update, ast::Delete>)
+                return !node.table.name.starts_with('@');
+            else if constexpr (std::is_same_v<Node, ast::Merge>)
+                return !node.target.name.starts_with('@');
             else
-                return isAnyOf<Node, ast::Insert, ast::Update, ast::Delete, ast::Merge, ast::Truncate,
-                               ast::SetIdentityInsert, ast::CreateTable, ast::AlterTableAdd, ast::AlterTable,
-                               ast::CreateIndex, ast::CreateType, ast::CreateView, ast::CreateProcedure,
-                               ast::CreateFunction, ast::CreateTrigger, ast::Drop, ast::DropIndex>;
+                return isAnyOf<Node, ast::Truncate, ast::SetIdentityInsert, ast::CreateTable, ast::AlterTableAdd,
+                               ast::AlterTable, ast::CreateIndex, ast::CreateType, ast::CreateView,
+                               ast::CreateProcedure, ast::CreateFunction, ast::CreateTrigger, ast::Drop,
+                               ast::DropIndex>;
         },
         statement.node);
     if (writes && link_.transactionCount() > 0) fail(failure::uncommittable);

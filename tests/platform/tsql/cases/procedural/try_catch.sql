@@ -109,7 +109,9 @@ END CATCH
 SET XACT_ABORT OFF
 SELECT COUNT(*), @@TRANCOUNT FROM T WHERE A = 4
 --> 0 | 0
--- What would end the transaction outside TRY leaves it for CATCH to roll back: it may read, but not write or commit.
+-- What would end the transaction outside TRY leaves it for CATCH to roll back: it may read, and write table variables,
+-- but not tables, nor commit.
+DECLARE @kept TABLE (N INT)
 SET XACT_ABORT ON
 BEGIN TRY
     BEGIN TRAN
@@ -119,15 +121,16 @@ END TRY
 BEGIN CATCH
     SELECT XACT_STATE(), @@TRANCOUNT, (SELECT COUNT(*) FROM T WHERE A = 6)
     BEGIN TRY INSERT T VALUES (7, 'g') END TRY BEGIN CATCH SELECT ERROR_NUMBER(), XACT_STATE() END CATCH
+    INSERT @kept VALUES (ERROR_NUMBER())
     IF XACT_STATE() = -1 ROLLBACK
 END CATCH
 SET XACT_ABORT OFF
-SELECT XACT_STATE(), @@TRANCOUNT, COUNT(*) FROM T WHERE A IN (6, 7)
+SELECT XACT_STATE(), @@TRANCOUNT, COUNT(*), (SELECT N FROM @kept) FROM T WHERE A IN (6, 7)
 --> -1 | 1 | 1
 --> next
 --> 3930 | -1
 --> next
---> 0 | 0 | 0
+--> 0 | 0 | 0 | 2627
 SET XACT_ABORT ON
 BEGIN TRY
     BEGIN TRAN
