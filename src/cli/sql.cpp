@@ -31,16 +31,19 @@ public:
         : options_{options},
           connection_{tsql::connect({.folder = homeFolder() / "data", .database = options.database})} {}
 
-    /// False if it failed; the error is on standard error.
+    /// False if any of its statements failed; their errors are on standard error, behind what the others gave.
     bool run(const tsql::ScriptBatch& batch) {
         try {
-            for (const auto& set : connection_->execute(batch.text).sets) print(set);
+            print(connection_->execute(batch.text, {}, db::BatchKind::script));
             return true;
+        } catch (const db::BatchError& error) {
+            print(error.result());
+            report(batch, error);
         } catch (const db::Error& error) {
             report(batch, error);
-            ++failures_;
-            return false;
         }
+        ++failures_;
+        return false;
     }
 
     /// Each batch of a whole script, up to the first that fails unless told to go on.
@@ -87,6 +90,10 @@ private:
         std::fflush(stdout);
     }
 
+    void print(const db::Result& result) {
+        for (const auto& set : result.sets) print(set);
+    }
+
     void print(const db::ResultSet& set) {
         const auto shown = withDecimalDigits(set);
         fmt::print("{}{}", std::exchange(gap_, "\n"), options_.csv ? commaSeparated(shown) : alignedTable(shown));
@@ -113,9 +120,11 @@ private:
     }
 
     void report(const tsql::ScriptBatch& batch, const db::Error& error) const {
-        const int line = batch.firstLine + std::max(error.first().line, 1) - 1;
         std::fflush(stdout);
-        fmt::print(stderr, "{}:{}: error {}: {}\n", sourceName(), line, error.first().number, error.first().text);
+        for (const auto& diagnostic : error.diagnostics()) {
+            const int line = batch.firstLine + std::max(diagnostic.line, 1) - 1;
+            fmt::print(stderr, "{}:{}: error {}: {}\n", sourceName(), line, diagnostic.number, diagnostic.text);
+        }
     }
 
     const SqlOptions& options_;

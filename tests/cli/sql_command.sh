@@ -17,7 +17,7 @@ GO
 INSERT T VALUES ('Çağrı', 1234.5, '01/31/2024'), ('a,"b"', 2, NULL), ('', NULL, '20240201 10:30')
 SELECT * FROM T ORDER BY TUTAR DESC
 go
--- The failing statement is on line 8.
+-- The failing statement is on line 8; what came before it is shown.
 SELECT 1
 DELETE MISSING
 GO
@@ -31,12 +31,13 @@ END
     echo 'BEGIN TRAN DELETE T' | sql --database SHOP
     echo 'SELECT * FROM T ORDER BY TUTAR DESC SELECT COUNT(*) N FROM T' | sql --database SHOP --csv
     sql --database SHOP -c "SELECT CAST(1.5 AS DECIMAL(9,2)) D, CAST(120000000000000000 AS NUMERIC(18,0)) N, \$2 M"
+    sql --database SHOP -c "$(printf 'CREATE TABLE K (N INT PRIMARY KEY)\nINSERT K VALUES (1)\nINSERT K VALUES (1)\nSELECT COUNT(*) N FROM K')"
     printf 'SELECT 1 A\nGO\nSELECT * FROM NOPE\nGO\nDELETE GONE\nGO\nSELECT 2 B\n' > three.sql
     sql --database SHOP --continue three.sql
     ls data/*.db
 } > printed
 
-diff -u - printed <<'END'
+diff -u - printed <<'END' || exit 1
 exit 1
 exit 0
 AD      TUTAR  TARIH
@@ -44,6 +45,10 @@ AD      TUTAR  TARIH
 Çağrı  1234.5  2024-01-31
 a,"b"       2  NULL
          NULL  2024-02-01 10:30:00
+
+
+-
+1
 script.sql:8: error 208: Invalid object name 'MISSING'.
 exit 1
 talvoren: The script left a transaction open; it is rolled back.
@@ -60,6 +65,11 @@ exit 0
 ----  ------------------  ------
 1.50  120000000000000000  2.0000
 exit 0
+N
+-
+1
+command:3: error 2627: Violation of PRIMARY KEY constraint 'PK__K__2_1'. Cannot insert duplicate key in object 'dbo.K'.
+exit 1
 A
 -
 1

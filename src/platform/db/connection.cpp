@@ -17,14 +17,15 @@ void runQuietly(const std::function<void()>& action) noexcept {
 
 } // namespace
 
-Result Connection::execute(std::string_view batch, std::span<const Parameter> parameters) {
+Result Connection::execute(std::string_view batch, std::span<const Parameter> parameters, BatchKind kind) {
     trace(batch);
+    const ScopedValue running{kind_, kind};
     return run(batch, parameters);
 }
 
-Result Connection::executeForClient(std::string_view batch, std::span<const Parameter> parameters) {
+Result Connection::executeForClient(std::string_view batch, std::span<const Parameter> parameters, BatchKind kind) {
     const ScopedValue forClient{running_, clientDenials_};
-    return execute(batch, parameters);
+    return execute(batch, parameters, kind);
 }
 
 void Connection::begin() {

@@ -25,6 +25,30 @@ struct Result {
     std::int64_t affectedRows = 0;
 };
 
+/// A script's batch that failed somewhere: the errors of every statement that failed, in their order, and what the
+/// statements that ran gave. Their writes stand, unless an error rolled the transaction back.
+class BatchError : public Error {
+public:
+    BatchError(std::vector<Diagnostic> diagnostics, Result result)
+        : Error{std::move(diagnostics)}, result_{std::move(result)} {}
+
+    const Result& result() const { return result_; }
+
+private:
+    Result result_;
+};
+
+/// What a batch is, which decides where an error ends it.
+enum class BatchKind {
+    /// The library's own, also around a client's text: it ends at its first error.
+    statements,
+    /// Written whole by a person: it runs as SQL Server runs it. Most errors end their statement alone, which is
+    /// undone,
+    /// and the batch goes on; some kinds, and every error under XACT_ABORT, end the batch. If any statement failed, the
+    /// call throws BatchError at the end.
+    script
+};
+
 /// Sees each statement, and each begin, commit and rollback, before it runs. What it throws fails that statement.
 using Trace = std::function<void(std::string_view statement)>;
 
@@ -37,13 +61,15 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    /// Runs a batch up to its first error. The failed statement is undone whole; an open transaction stays usable.
-    /// Should the server have ended the transaction, every call fails until rollback(), so that nothing is half
-    /// written.
-    Result execute(std::string_view batch, std::span<const Parameter> parameters = {});
+    /// Runs a batch, of statements up to its first error. The failed statement is undone whole; an open transaction
+    /// stays usable. Should the server have ended the transaction, every call fails until rollback(), so that nothing
+    /// is half written.
+    Result execute(std::string_view batch, std::span<const Parameter> parameters = {},
+                   BatchKind kind = BatchKind::statements);
     /// Runs a client's own batch, with the rights that the connection gives clients: what its denials deny fails as
     /// SQL Server's DENY does, with error 229. A provider of a server leaves that to the server's own logins.
-    Result executeForClient(std::string_view batch, std::span<const Parameter> parameters = {});
+    Result executeForClient(std::string_view batch, std::span<const Parameter> parameters = {},
+                            BatchKind kind = BatchKind::statements);
     /// For the batches run by executeForClient; none at first. Set it while no statement runs.
     void setClientDenials(std::shared_ptr<const Denials> denials) { clientDenials_ = std::move(denials); }
 
@@ -61,6 +87,8 @@ public:
 protected:
     /// Those of the batch that runs: a client's, or null for the library's own.
     const std::shared_ptr<const Denials>& denials() const { return running_; }
+    /// Of the batch that runs.
+    BatchKind batchKind() const { return kind_; }
 
 private:
     virtual Result run(std::string_view batch, std::span<const Parameter> parameters) = 0;
@@ -73,6 +101,7 @@ private:
     Trace trace_;
     std::shared_ptr<const Denials> clientDenials_;
     std::shared_ptr<const Denials> running_;
+    BatchKind kind_ = BatchKind::statements;
     std::vector<std::function<void()>> committed_;
 };
 

@@ -27,7 +27,8 @@ public:
 private:
     db::Result run(std::string_view batch, std::span<const db::Parameter> parameters) override {
         const auto entered = link_.enter();
-        return Interpreter{link_, state_, options_}.run(batch, parameters, denials());
+        return Interpreter{link_, state_, options_}.run(batch, parameters, denials(),
+                                                        batchKind() == db::BatchKind::script);
     }
 
     void beginTransaction() override { link_.begin(); }

@@ -77,6 +77,24 @@ TEST_F(Sessions, RolledBackSaveGivesItsNumberBack) {
     EXPECT_EQ(takeNumber(*open("ACME", "session")), 1);
 }
 
+TEST_F(Sessions, EndAPersonsBatchAtADeadlockAndRollItsTransactionBack) {
+    const auto company = open("ACME", "session");
+    company->begin();
+    company->execute("INSERT T VALUES (1)");
+    const auto script = open("OTHER", "another");
+    try {
+        script->execute("BEGIN TRAN INSERT T VALUES (7) DELETE ACME..T SELECT 'not reached'", {},
+                        db::BatchKind::script);
+        ADD_FAILURE() << "no deadlock";
+    } catch (const db::BatchError& error) {
+        EXPECT_EQ(error.first().number, 1205);
+        EXPECT_TRUE(error.result().sets.empty());
+    }
+    EXPECT_FALSE(script->inTransaction());
+    EXPECT_EQ(logged("OTHER"), 0);
+    company->rollback();
+}
+
 TEST_F(Sessions, CountTheTransactionThatTheirConnectionsShare) {
     const auto company = open("ACME", "session");
     const auto numbering = open("ACME", "session");

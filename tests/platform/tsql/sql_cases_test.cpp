@@ -15,6 +15,8 @@ using test::SqlCase;
 using Lines = std::vector<std::string>;
 
 const std::filesystem::path caseFolder = "cases";
+/// Its files run each batch as a script's.
+const std::filesystem::path scriptFolder = "scripts";
 
 Lines describe(const db::Result& result, const SqlCase& sqlCase) {
     Lines lines;
@@ -28,9 +30,8 @@ Lines describe(const db::Result& result, const SqlCase& sqlCase) {
     return lines;
 }
 
-bool isExpected(const db::Diagnostic& failure, const Lines& expected) {
-    if (expected.size() != 1) return false;
-    const auto line = expected.front() + ' ';
+bool matches(const db::Diagnostic& failure, const std::string& expected) {
+    const auto line = expected + ' ';
     for (const auto& start :
          {fmt::format("error {} ", failure.number), fmt::format("error {},{} ", failure.state, failure.number)}) {
         if (!line.starts_with(start)) continue;
@@ -39,7 +40,28 @@ bool isExpected(const db::Diagnostic& failure, const Lines& expected) {
     return false;
 }
 
-Lines outcomeOf(const SqlCase& sqlCase, db::Connection& connection) {
+bool isExpected(const db::Diagnostic& failure, const Lines& expected) {
+    return expected.size() == 1 && matches(failure, expected.front());
+}
+
+/// What the batch gave, then a line for each error; an expected error's line may hold only a piece of the message.
+Lines scriptOutcomeOf(const SqlCase& sqlCase, db::Connection& connection) {
+    try {
+        return describe(connection.execute(sqlCase.batch, {}, db::BatchKind::script), sqlCase);
+    } catch (const db::BatchError& error) {
+        auto lines = describe(error.result(), sqlCase);
+        for (const auto& failure : error.diagnostics()) {
+            const auto index = lines.size();
+            const bool expected = index < sqlCase.expected.size() && matches(failure, sqlCase.expected[index]);
+            lines.push_back(expected ? sqlCase.expected[index]
+                                     : fmt::format("error {},{} {}", failure.state, failure.number, failure.text));
+        }
+        return lines;
+    }
+}
+
+Lines outcomeOf(const SqlCase& sqlCase, db::Connection& connection, bool script) {
+    if (script) return scriptOutcomeOf(sqlCase, connection);
     try {
         return describe(connection.execute(sqlCase.batch), sqlCase);
     } catch (const db::Error& error) {
@@ -57,8 +79,9 @@ TEST_P(SqlCases, Hold) {
     const auto connection = connect({.folder = folder.path(), .database = "TEST"});
 
     const auto file = caseFolder / (GetParam() + ".sql");
+    const bool script = *std::filesystem::path{GetParam()}.begin() == scriptFolder;
     for (const auto& sqlCase : test::readSqlCases(file)) {
-        const auto outcome = outcomeOf(sqlCase, *connection);
+        const auto outcome = outcomeOf(sqlCase, *connection, script);
         if (outcome == sqlCase.expected) continue;
         ADD_FAILURE_AT(file.c_str(), sqlCase.line)
             << trim(sqlCase.batch) << "\n  expected:\n    " << join(sqlCase.expected, "\n    ") << "\n  got:\n    "

@@ -38,12 +38,13 @@ bool runsForClient(SqlAuthor author) {
 }
 
 db::Result runTimed(db::Connection& connection, std::string_view tag, std::string_view text,
-                    std::span<const db::Parameter> parameters, SqlAuthor author) {
+                    std::span<const db::Parameter> parameters, SqlAuthor author,
+                    db::BatchKind kind = db::BatchKind::statements) {
     std::optional<Stopwatch> stopwatch;
     if (IsDebugMode()) stopwatch.emplace();
     try {
-        auto result = runsForClient(author) ? connection.executeForClient(text, parameters)
-                                            : connection.execute(text, parameters);
+        auto result = runsForClient(author) ? connection.executeForClient(text, parameters, kind)
+                                            : connection.execute(text, parameters, kind);
         if (stopwatch) stopwatch->report(tag, text);
         return result;
     } catch (const db::Error& error) {
@@ -65,7 +66,9 @@ db::Result runPrepared(const StatementTarget& target, std::string_view tag, cons
 
 db::Result ExecCommandTimed(db::Connection& connection, std::string_view text,
                             std::span<const db::Parameter> parameters, SqlAuthor author) {
-    return runTimed(connection, queryTag, text, parameters, author);
+    // A user's text here is a whole batch, which runs as the user's script; the library's stops at its first error.
+    return runTimed(connection, queryTag, text, parameters, author,
+                    author == SqlAuthor::library ? db::BatchKind::statements : db::BatchKind::script);
 }
 
 std::shared_ptr<const db::ResultSet> StatementTarget::OpenADOQuery(const SqlText& text,

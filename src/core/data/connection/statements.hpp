@@ -10,7 +10,8 @@
 namespace talvoren {
 
 /// Sends the text as it is. A text that a user or anyone wrote runs with a client's rights (see SqlAuthor); unless an
-/// administrator is logged in, the connection's client denials then hold.
+/// administrator is logged in, the connection's client denials then hold. It runs as a script, going on past a failed
+/// statement; the error then names every statement that failed.
 db::Result ExecCommandTimed(db::Connection& connection, std::string_view text,
                             std::span<const db::Parameter> parameters = {}, SqlAuthor author = SqlAuthor::library);
 

@@ -216,6 +216,16 @@ inline constexpr Failure unbalancedTransactions{
     "Transaction count after EXECUTE indicates a mismatching number of BEGIN and COMMIT statements. Previous count = {}, current count = {}."};
 inline constexpr Failure endedInTrigger{{"42000", 3609},
                                         "The transaction ended in the trigger. The batch has been aborted."};
+inline constexpr Failure readOnlyCursor{{"42000", 16929}, "The cursor is READ ONLY."};
+inline constexpr Failure notInFetchBuffer{{"42000", 16930}, "The requested row is not in the fetch buffer."};
+inline constexpr Failure notInCursor{
+    {"42000", 16933},
+    "The cursor does not include the table being modified or the table is not updatable through the cursor."};
+inline constexpr Failure uncommittable{
+    {"25000", 3930},
+    "The current transaction cannot be committed and cannot support operations that write to the log file. Roll back the transaction."};
+inline constexpr Failure uncommittableAtEnd{
+    {"25000", 3998}, "Uncommittable transaction is detected at the end of the batch. The transaction is rolled back."};
 inline constexpr Failure unknownMessage{
     {"42000", 18054}, "Error {} was raised, but no message with that error number was found in sys.messages."};
 inline constexpr Failure commitInTrigger{{"25000", 3902},

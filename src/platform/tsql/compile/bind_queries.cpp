@@ -107,6 +107,7 @@ Selection Binder::select(const ast::Select& select, const Ordering& order) {
     const auto hoisted = std::exchange(scope.hoisted, std::nullopt);
 
     if (select.having && select.groupBy.empty() && !scope.aggregates) makeAggregate(selection.columns.front().value);
+    if (&select == rowIdsOf_) addRowId(selection, select, scope);
     if (select.having) selection.rest += " HAVING " + condition(*select.having);
     const int outerUses = scope.outerColumnUses;
     const auto keys = sortKeys(order.keys, assignsInOrder ? Selection{} : selection, false);
@@ -121,6 +122,19 @@ Selection Binder::select(const ast::Select& select, const Ordering& order) {
     if (top.limits() || assignsInOrder) selection.rest += top.limitSql();
     if (hoisted) return {.columns = selection.columns, .rest = hoistedFrom(*hoisted, selection)};
     return selection;
+}
+
+void Binder::addRowId(Selection& selection, const ast::Select& select, const Scope& scope) {
+    rowIdsOf_ = nullptr;
+    if (selection.distinct || scope.aggregates || !select.groupBy.empty() || select.having) return;
+    if (scope.sources.size() != 1 || scope.sources.front().columns.empty()) return;
+    const auto& source = scope.sources.front();
+    const auto& table = source.columns.front().table;
+    const auto alias = source.sql.substr(source.sql.rfind(" AS ") + 4);
+    // A stored table, not a view or a derived table, whose rows have ids.
+    if (!table || table->type != ObjectType::table || source.sql != table->sql() + " AS " + alias) return;
+    selection.columns.push_back({.value = {alias + "._rowid_", bigIntType}});
+    rowIdTable_ = table;
 }
 
 Binder::Top Binder::topCount(const ast::Expression& count, RowCount kind) {

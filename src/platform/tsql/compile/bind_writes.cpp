@@ -164,6 +164,18 @@ std::string Binder::rowFilter(const Rows& rows, const ast::Expression* where) {
     return whereSql(both(rows.filter, where ? condition(*where) : ""));
 }
 
+/// WHERE CURRENT OF finds the row by the id that the cursor holds for it.
+std::string Binder::rowFilter(const Rows& rows, const ast::Expression* where,
+                              const std::optional<ast::CursorName>& currentOf) {
+    if (!currentOf) return rowFilter(rows, where);
+    if (rows.rowId.empty()) fail(failure::notInCursor);
+    const auto row = addInput({.kind = Input::Kind::cursorRow,
+                               .index = currentOf->global ? 1U : 0U,
+                               .value = currentOf->name,
+                               .type = bigIntType});
+    return whereSql(both(rows.filter, rows.rowId + " = " + row));
+}
+
 std::string Binder::rowLimit(const ast::Expression* top) {
     const Input setting{.kind = Input::Kind::rowLimit};
     const bool limited = guard(setting, Typing::exact).kind != TypeKind::null;
@@ -196,7 +208,7 @@ Plan Binder::plan(const ast::Update& update) {
         assigned.push_back(index);
         changes.columns.push_back({column.name, {assignedSql(assignment.value, table, column), column.type}});
     }
-    const auto filter = rowFilter(affected, update.where.get());
+    const auto filter = rowFilter(affected, update.where.get(), update.currentOf);
     const auto limit = rowLimit(update.top.get());
     const bool direct = update.from.empty() && limit.empty() && !affected.target.derived && !readsAgain(table);
 
@@ -228,7 +240,7 @@ Plan Binder::plan(const ast::Delete& removal) {
     if (auto instead = insteadOf(removal.table, WriteKind::remove)) return planInstead(removal, std::move(*instead));
     const auto affected = rows(removal.table, removal.from);
     const auto& table = *affected.target.table;
-    const auto filter = rowFilter(affected, removal.where.get());
+    const auto filter = rowFilter(affected, removal.where.get(), removal.currentOf);
     const auto limit = rowLimit(removal.top.get());
     if (removal.from.empty() && limit.empty() && !affected.target.derived && !readsAgain(table))
         return finishWrite(affected, WriteKind::remove, {}, "DELETE FROM " + affected.from + filter, removal.output,

@@ -87,6 +87,17 @@ Plan Binder::plan(const ast::Query& statement) {
     return finishQuery(query(statement));
 }
 
+Plan Binder::planCursor(const ast::Query& query, bool readOnly, ObjectPtr& table) {
+    if (!readOnly && query.terms.size() == 1) rowIdsOf_ = std::get_if<ast::Select>(&query.terms.front());
+    auto result = plan(query);
+    table = std::move(rowIdTable_);
+    if (!table) return result;
+    result.types.pop_back();
+    std::vector<db::Column> columns{result.columns->begin(), result.columns->end() - 1};
+    result.columns = std::make_shared<const db::Columns>(std::move(columns));
+    return result;
+}
+
 Plan Binder::finishQuery(const Selection& selection) {
     std::vector<db::Column> columns;
     columns.reserve(selection.columns.size());

@@ -31,6 +31,10 @@ public:
     }
 
     Plan plan(const ast::Query& query);
+    /// A cursor's. One of a table's rows alone, neither grouped nor DISTINCT, can write through WHERE CURRENT OF,
+    /// unless it is read-only: its `families` have the id of each row last, which its `types` and `columns` lack, and
+    /// `table` is set to that table.
+    Plan planCursor(const ast::Query& query, bool readOnly, ObjectPtr& table);
     Plan plan(const ast::Insert& insert);
     Plan plan(const ast::Update& update);
     Plan plan(const ast::Delete& removal);
@@ -282,6 +286,10 @@ private:
     Rows rows(const ast::ObjectName& name, std::span<const ast::TableSource> tables);
     Source joinedTarget(Rows& rows);
     std::string rowFilter(const Rows& rows, const ast::Expression* where);
+    std::string rowFilter(const Rows& rows, const ast::Expression* where,
+                          const std::optional<ast::CursorName>& currentOf);
+    /// For the select of a cursor that can write: the row id of its one table.
+    void addRowId(Selection& selection, const ast::Select& select, const Scope& scope);
     std::string rowLimit(const ast::Expression* top);
     bool readsAgain(const Object& table) const;
     std::string assignedSql(const ast::Expression& expression, const Object& table, const TableColumn& column);
@@ -335,6 +343,9 @@ private:
     /// Variables are read as the statement runs.
     bool liveVariables_ = false;
     Rows* rows_ = nullptr;
+    /// The select of a cursor that can write, and the table whose row ids it gives.
+    const ast::Select* rowIdsOf_ = nullptr;
+    ObjectPtr rowIdTable_;
     /// The tables named so far, once for each time.
     std::vector<const Object*> tablesRead_;
     CommonTables commonTables_;

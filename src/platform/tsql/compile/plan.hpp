@@ -76,6 +76,7 @@ struct Input {
         nestLevel,
         fetchStatus,
         lastError,  ///< @@ERROR
+        cursorRow,  ///< The row id of the current row of the cursor named by `value`; `index` is 1 for a GLOBAL one
         caughtError ///< `index` is the CaughtError::Part that ERROR_NUMBER() and its like give
     };
 

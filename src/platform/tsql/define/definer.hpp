@@ -50,6 +50,7 @@ private:
     void createTable(Catalogue& catalogue, const std::string& name, const std::vector<TableColumn>& columns,
                      std::span<const ast::Constraint> constraints);
     void addColumn(const Object& table, const TableColumn& column, bool withValues);
+    void addIdentity(const Object& table, const TableColumn& column);
     void addDefaults(Catalogue& catalogue, const std::string& table, const ast::TableDefinition& definition);
     void addDefault(const Object& table, const std::string& name, const std::string& column, const std::string& value);
     void empty(const Object& table);

@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/define/definer.hpp"
+#include "platform/tsql/define/stored_table.hpp"
 #include "platform/tsql/syntax/errors.hpp"
 #include "platform/tsql/syntax/parser.hpp"
 
@@ -178,8 +179,10 @@ void Definer::run(const ast::AlterTableAdd& alter) {
     const auto columns = columnsOf(alter.additions);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto& declared = alter.additions.columns[i];
-        if (declared.identity) failUnsupported(declared.position, "Adding an identity column to a table");
-        addColumn(*requireTable(catalogue, alter.name), columns[i], declared.withValues);
+        if (declared.identity)
+            addIdentity(*requireTable(catalogue, alter.name), columns[i]);
+        else
+            addColumn(*requireTable(catalogue, alter.name), columns[i], declared.withValues);
     }
     const auto name = requireTable(catalogue, alter.name)->name;
     const auto sql = addConstraints(catalogue, name, alter.additions.constraints);
@@ -205,6 +208,41 @@ void Definer::addColumn(const Object& table, const TableColumn& column, bool wit
         handle().execute(fmt::format("UPDATE {} SET {} = {}", table.sql(), quotedName(column.name), value));
     }
     table.catalogue->addColumn(table.id, column);
+}
+
+/// The identity is the row id, so the rows are numbered by renumbering their ids, in the order of the primary key as
+/// SQL Server numbers them in that of its clustered index, else in the order that they were written. The column is
+/// then declared the id's alias, which no stored row needs to hold.
+void Definer::addIdentity(const Object& table, const TableColumn& column) {
+    if (table.findColumn(column.name)) fail(failure::columnExists, column.name, table.name);
+    if (table.identityColumn()) fail(failure::secondIdentity, table.name);
+    if (table.columns.size() == maxColumns) fail(failure::tooManyColumns, table.name);
+    const auto& [seed, step] = *column.identity;
+    const auto* key = table.primaryKey();
+    std::vector<std::string> order;
+    if (key)
+        for (const auto& name : key->columns) order.push_back(quotedName(name));
+    order.emplace_back("_rowid_");
+    // Out of the way first, below every new id, so that no two rows ever share one.
+    const auto below = std::min<std::int64_t>(seed, 0) - 1;
+    handle().execute(fmt::format("UPDATE {} SET _rowid_ = {} - _rowid_", table.sql(), below));
+    handle().execute(fmt::format("UPDATE {0} SET _rowid_ = {1} + {2} * (numbered.n - 1) FROM (SELECT _rowid_ AS id, "
+                                 "ROW_NUMBER() OVER (ORDER BY {3}) AS n FROM {0}) AS numbered "
+                                 "WHERE {0}._rowid_ = numbered.id",
+                                 table.sql(), seed, step, replaceAll(join(order, ", "), "_rowid_", "-_rowid_")));
+    handle().execute(fmt::format("ALTER TABLE {} ADD COLUMN {} INTEGER", table.sql(), quotedName(column.name)));
+    StoredTable stored{table};
+    stored.replaceColumn(column.name, declarationSql(column));
+    stored.save();
+    table.catalogue->addColumn(table.id, column);
+
+    Statement count{handle(), "SELECT COUNT(*) FROM " + table.sql()};
+    count.step();
+    const auto rows = count.integer(0);
+    count.reset();
+    const auto name = literalSql(table.storageName());
+    handle().execute(fmt::format("DELETE FROM {} WHERE name = {}", sequenceOf(table), name));
+    handle().execute(fmt::format("INSERT INTO {} VALUES({}, {})", sequenceOf(table), name, seed + ((rows - 1) * step)));
 }
 
 /// Each default is a constraint of its own, which has a name: that which was given, or one made up.

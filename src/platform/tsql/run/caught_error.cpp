@@ -39,7 +39,7 @@ db::Value CaughtError::part(Part part) const {
 }
 
 void CaughtError::raiseAgain() const {
-    throw RaisedError{db::Error{diagnostic}, severity, state};
+    throw RaisedError{db::Error{diagnostic}, severity, state, true};
 }
 
 } // namespace talvoren::tsql

@@ -10,15 +10,18 @@ namespace talvoren::tsql {
 /// What RAISERROR and THROW raise: an error with the severity and state that they were given.
 class RaisedError : public db::Error {
 public:
-    RaisedError(const db::Error& error, int severity, int state)
-        : db::Error{error.diagnostics()}, severity_{severity}, state_{state} {}
+    RaisedError(const db::Error& error, int severity, int state, bool thrown)
+        : db::Error{error.diagnostics()}, severity_{severity}, state_{state}, thrown_{thrown} {}
 
     int severity() const { return severity_; }
     int state() const { return state_; }
+    /// By THROW, which ends the batch, where RAISERROR ends nothing.
+    bool thrown() const { return thrown_; }
 
 private:
     int severity_;
     int state_;
+    bool thrown_;
 };
 
 /// An error as a CATCH block sees it.

@@ -9,12 +9,34 @@ namespace talvoren::tsql {
 void Interpreter::perform(const ast::DeclareCursor& declare) {
     auto& cursors = declare.local ? frame_->cursors : state_.cursors;
     if (cursors.contains(declare.name)) fail(failure::cursorExists, declare.name);
-    auto plan = std::make_unique<Plan>(binder().plan(*declare.query));
+    ObjectPtr table;
+    auto plan = std::make_unique<Plan>(binder().planCursor(*declare.query, declare.readOnly, table));
     for (auto& input : plan->inputs) {
         const auto type = input.target.value_or(typeOf(input));
         input = {.kind = Input::Kind::constant, .value = valueOf(input), .type = type};
     }
-    cursors.emplace(declare.name, Cursor{.plan = std::move(plan), .scroll = declare.scroll});
+    cursors.emplace(declare.name, Cursor{.plan = std::move(plan), .scroll = declare.scroll, .table = std::move(table)});
+}
+
+const Cursor& Interpreter::currentOf(const ast::CursorName& name) {
+    const auto& cursor = cursorsWith(name).find(name.name)->second;
+    if (!cursor.table) fail(failure::readOnlyCursor);
+    if (!cursor.rows) fail(failure::cursorClosed);
+    const auto count = static_cast<std::int64_t>(cursor.rows->size() / cursor.width());
+    if (cursor.current < 0 || cursor.current >= count) fail(failure::notInFetchBuffer);
+    return cursor;
+}
+
+/// A write through a cursor must be of the cursor's own table, whose row ids it holds.
+void Interpreter::requireCursorOver(const ast::CursorName& name, const Object& table) {
+    const auto& cursor = currentOf(name);
+    if (cursor.table->catalogue != table.catalogue || cursor.table->id != table.id) fail(failure::notInCursor);
+}
+
+db::Value Interpreter::currentRowId(const Input& input) {
+    const auto& cursor = currentOf({std::get<std::string>(input.value), input.index != 0});
+    const auto width = cursor.width();
+    return (*cursor.rows)[(static_cast<std::size_t>(cursor.current) * width) + width - 1];
 }
 
 Cursors& Interpreter::cursorsWith(const ast::CursorName& name) {
@@ -79,8 +101,9 @@ void Interpreter::perform(const ast::Fetch& fetch) {
     auto& cursor = cursorsWith(fetch.cursor).find(fetch.cursor.name)->second;
     if (!cursor.rows) fail(failure::cursorClosed);
     const auto& plan = *cursor.plan;
-    const auto width = plan.types.size();
-    if (!fetch.into.empty() && fetch.into.size() != width) fail(failure::fetchWidth);
+    const auto width = cursor.width();
+    const auto shown = plan.types.size();
+    if (!fetch.into.empty() && fetch.into.size() != shown) fail(failure::fetchWidth);
 
     const auto count = static_cast<std::int64_t>(width == 0 ? 0 : cursor.rows->size() / width);
     const auto target = fetchedRow(fetch, cursor, count);
@@ -88,7 +111,7 @@ void Interpreter::perform(const ast::Fetch& fetch) {
     const bool found = target && cursor.current >= 0 && cursor.current < count;
     state_.fetchStatus = found ? 0 : -1;
     state_.rowCount = found ? 1 : 0;
-    const auto row = found ? std::span{*cursor.rows}.subspan(static_cast<std::size_t>(cursor.current) * width, width)
+    const auto row = found ? std::span{*cursor.rows}.subspan(static_cast<std::size_t>(cursor.current) * width, shown)
                            : std::span<db::Value>{};
     if (fetch.into.empty()) {
         giveResult(plan, {row.begin(), row.end()});

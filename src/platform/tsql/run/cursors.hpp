@@ -13,6 +13,11 @@ struct Cursor {
     bool scroll = false;
     /// The row fetched last: -1 before the first, the count of rows after the last.
     std::int64_t current = -1;
+    /// The table that WHERE CURRENT OF writes, whose row ids end each row; null for a cursor that cannot write.
+    ObjectPtr table;
+
+    /// Of each row in `rows`.
+    std::size_t width() const { return plan->families.size(); }
 };
 
 using Cursors = ByName<Cursor>;

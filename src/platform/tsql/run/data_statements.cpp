@@ -78,6 +78,7 @@ void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
 }
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {
+    if (doomed_ && link_.transactionCount() > 0) fail(failure::uncommittable);
     WriteScope scope{link_.handle(), definer().placeOf(table).database()};
     definer().createTable(table, binder().describeFill(query, table.name));
     auto fill = binder().planFill(table, query);
@@ -115,6 +116,8 @@ void Interpreter::planAndWrite(const Node& node, const ast::Statement& statement
     auto plan = currentPlan();
     const auto& written = plan->merge ? *plan->merge->actions.front()->write : *plan->write;
     const auto& catalogue = *written.table->catalogue;
+    if constexpr (requires { node.currentOf; })
+        if (node.currentOf) requireCursorOver(*node.currentOf, *written.table);
 
     // SQLite undoes a lone statement by itself, and a failure in a trigger undoes the statement that fired it.
     const bool alone = !plan->merge && written.firings.empty() && !written.check;
@@ -270,7 +273,12 @@ void Interpreter::fireTriggers(const Changes& changes, std::int64_t count) {
             Frame frame{engine_.scripts.routine(trigger)};
             frame.firing = &firing;
             state_.rowCount = firing.cascaded ? static_cast<std::int64_t>(changed->count) : count;
-            runNested(frame, {.home = trigger->catalogue});
+            try {
+                runNested(frame, {.home = trigger->catalogue});
+            } catch (const db::Error&) {
+                failedInTrigger_ = true;
+                throw;
+            }
             if (rolledBackInTrigger_) fail(failure::endedInTrigger);
         }
     }

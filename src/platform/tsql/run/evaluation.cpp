@@ -54,12 +54,14 @@ db::Value Interpreter::plainValue(const Input& input) {
     case scopeIdentity: return state_.scopeIdentity;
     // Connections of one session share its transaction, as bound sessions of a server do, and count it alike.
     case transactionCount: return std::int64_t{std::max(this->transactionCount(), link_.joinsTransaction() ? 1 : 0)};
-    // Every error ends its batch, so no transaction lives on that could not be committed.
-    case transactionState: return std::int64_t{this->transactionCount() > 0 || link_.joinsTransaction()};
+    case transactionState:
+        if (doomed_) return std::int64_t{-1};
+        return std::int64_t{this->transactionCount() > 0 || link_.joinsTransaction()};
     case lockTimeout: return state_.options.lockTimeout;
     case nestLevel: return std::int64_t{depth_};
     case fetchStatus: return state_.fetchStatus;
     case lastError: return std::int64_t{lastError_};
+    case cursorRow: return currentRowId(input);
     case caughtError:
         return caught_.empty() ? db::Value{} : caught_.back().part(static_cast<CaughtError::Part>(input.index));
     }

@@ -23,9 +23,10 @@ Interpreter::Interpreter(Link& link, ConnectionState& state, const EmbeddedOptio
     : link_{link}, engine_{Engine::of(link.handle())}, state_{state}, settings_{settings} {}
 
 db::Result Interpreter::run(std::string_view batch, std::span<const db::Parameter> parameters,
-                            std::shared_ptr<const db::Denials> denials) {
+                            std::shared_ptr<const db::Denials> denials, bool goesOn) {
     const ScopedValue running{engine_.interpreter, this};
     denials_ = std::move(denials);
+    goesOn_ = goesOn;
     auto& shape = engine_.shapes.front();
     scanShape(batch, shape);
     Frame frame{engine_.scripts.batch(batch, shape, home())};
@@ -36,21 +37,32 @@ db::Result Interpreter::run(std::string_view batch, std::span<const db::Paramete
     const auto before = state_.options;
     try {
         run(frame.program.body());
+        if (doomed_) endDoomedTransaction();
     } catch (const Exception& error) {
-        endFailedBatch(before);
-        throw atLine(error, frame.line);
+        const auto failure = atLine(error, frame.line);
+        endFailedBatch(before, failure);
+        if (goesOn_) throwBatchError(failure);
+        throw failure;
     }
+    if (!passed_.empty()) throw db::BatchError{std::move(passed_), std::move(result_)};
     return std::move(result_);
 }
 
-void Interpreter::endFailedBatch(const Options& before) {
+void Interpreter::endFailedBatch(const Options& before, const db::Error& error) {
     // The statements that would have lifted these limits again were never reached.
     state_.options.rowLimit = before.rowLimit;
     state_.options.lockTimeout = before.lockTimeout;
     // A table variable that a function made may have been undone with the statement that called it.
     engine_.catalogues.temporary().forget();
-    if ((rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError) && link_.transactionCount() > 0)
-        rollBack();
+    const bool ended = rolledBackInTrigger_ || abortTransaction_ || state_.options.abortOnError || doomed_ ||
+                       (goesOn_ && endsTransaction(error));
+    if (ended && link_.transactionCount() > 0) rollBack();
+}
+
+/// A script's client sees what the batch gave before it ended, and every error.
+void Interpreter::throwBatchError(const db::Error& error) {
+    std::ranges::copy(error.diagnostics(), std::back_inserter(passed_));
+    throw db::BatchError{std::move(passed_), std::move(result_)};
 }
 
 Interpreter::Flow Interpreter::run(std::span<const ast::Statement> statements) {
@@ -62,6 +74,17 @@ Interpreter::Flow Interpreter::run(std::span<const ast::Statement> statements) {
 Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
     frame_->line = statement.position.line;
     link_.waitAtMost(lockTimeout());
+    try {
+        if (doomed_) requireCommittable(statement);
+        return step(statement);
+    } catch (const db::Error& error) {
+        if (!goesOnPast(error)) throw;
+        passOver(error);
+        return Flow::next;
+    }
+}
+
+Interpreter::Flow Interpreter::step(const ast::Statement& statement) {
     const auto flow = std::visit(
         [&](const auto& node) {
             if constexpr (requires { this->step(node); }) {
@@ -77,7 +100,10 @@ Interpreter::Flow Interpreter::run(const ast::Statement& statement) {
             }
         },
         statement.node);
-    lastError_ = 0;
+    // @@ERROR is that of the last statement run, which is none of these.
+    if (!std::holds_alternative<ast::Block>(statement.node) && !std::holds_alternative<ast::If>(statement.node) &&
+        !std::holds_alternative<ast::While>(statement.node) && !std::holds_alternative<ast::TryCatch>(statement.node))
+        lastError_ = 0;
     return flow;
 }
 
@@ -85,12 +111,16 @@ Interpreter::Flow Interpreter::step(const ast::If& choice) {
     const auto taken =
         std::ranges::find_if(choice.branches, [&](const auto& branch) { return holds(branch.condition); });
     state_.rowCount = 0;
+    lastError_ = 0;
     if (taken != choice.branches.end()) return run(*taken->then);
     return choice.otherwise ? run(*choice.otherwise) : Flow::next;
 }
 
 Interpreter::Flow Interpreter::step(const ast::While& loop) {
-    while (holds(loop.condition)) {
+    for (;;) {
+        const bool again = holds(loop.condition);
+        lastError_ = 0;
+        if (!again) break;
         const auto flow = run(*loop.body);
         if (flow == Flow::leaveLoop) break;
         if (flow == Flow::leaveRoutine) return flow;

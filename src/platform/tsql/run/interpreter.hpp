@@ -49,9 +49,10 @@ class Interpreter {
 public:
     Interpreter(Link& link, ConnectionState& state, const EmbeddedOptions& settings);
 
-    /// A client's batch has its denials.
+    /// A client's batch has its denials. A script's goes on past a failed statement, as on SQL Server, and then throws
+    /// db::BatchError at its end.
     db::Result run(std::string_view batch, std::span<const db::Parameter> parameters,
-                   std::shared_ptr<const db::Denials> denials = nullptr);
+                   std::shared_ptr<const db::Denials> denials = nullptr, bool goesOn = false);
 
     void dropTemporaryTables(const TemporaryTables& tables);
 
@@ -108,6 +109,7 @@ private:
     // interpreter.cpp
     Flow run(std::span<const ast::Statement> statements);
     Flow run(const ast::Statement& statement);
+    Flow step(const ast::Statement& statement);
     Flow step(const ast::Block& block) { return run(block.statements); }
     Flow step(const ast::If& choice);
     Flow step(const ast::While& loop);
@@ -123,7 +125,8 @@ private:
     void perform(const ast::CreateDatabase& create);
     void setVariable(std::size_t variable, TypedValue value);
     void noteCreated(const ast::ObjectName& table);
-    void endFailedBatch(const Options& before);
+    void endFailedBatch(const Options& before, const db::Error& error);
+    [[noreturn]] void throwBatchError(const db::Error& error);
     Definer definer() const { return {engine_.catalogues, home()}; }
     template <typename Definition>
     void define(const Definition& definition);
@@ -131,11 +134,17 @@ private:
 
     // try_catch.cpp
     bool catches(const db::Error& error) const;
+    bool goesOnPast(const db::Error& error) const;
+    bool endsTransaction(const db::Error& error) const;
+    void passOver(const db::Error& error);
     CaughtError caught(const db::Error& error);
-    void recover(int begunInTriggers);
+    bool doomsTransaction(const db::Error& error) const;
+    void recover(int begunInTriggers, bool dooms);
+    void requireCommittable(const ast::Statement& statement) const;
+    void endDoomedTransaction();
     void perform(const ast::Throw& raise);
     void noteFailure(const Frame& frame);
-    [[noreturn]] void raise(ErrorCode code, std::string message, int severity, int state);
+    [[noreturn]] void raise(ErrorCode code, std::string message, int severity, int state, bool thrown);
 
     // cursors.cpp
     void perform(const ast::DeclareCursor& declare);
@@ -144,6 +153,10 @@ private:
     /// The cursors that hold the one of that name.
     Cursors& cursorsWith(const ast::CursorName& name);
     void open(Cursor& cursor);
+    /// The cursor of WHERE CURRENT OF, which can write and is on a row.
+    const Cursor& currentOf(const ast::CursorName& name);
+    void requireCursorOver(const ast::CursorName& name, const Object& table);
+    db::Value currentRowId(const Input& input);
     std::optional<std::int64_t> fetchedRow(const ast::Fetch& fetch, const Cursor& cursor, std::int64_t count);
 
     // session_statements.cpp
@@ -254,6 +267,16 @@ private:
     /// The frame in which a statement could not be compiled, which its own TRY does not catch.
     const Frame* uncompiled_ = nullptr;
     std::shared_ptr<const db::Denials> denials_;
+    /// A script's batch, which goes on past a statement's error.
+    bool goesOn_ = false;
+    /// The errors that it went on past, with the lines of the batch where they happened.
+    std::vector<db::Diagnostic> passed_;
+    /// The TRY blocks whose statements are running: an error goes to the CATCH of the innermost.
+    int tries_ = 0;
+    /// The error on its way out began in a trigger, which ends the batch as on SQL Server.
+    bool failedInTrigger_ = false;
+    /// The transaction cannot be committed, only rolled back: a CATCH block caught what would have ended it.
+    bool doomed_ = false;
 };
 
 template <typename Definition>

@@ -164,7 +164,7 @@ void Interpreter::perform(const ast::RaiseError& raise) {
     const auto state = evaluateAs(raise.state, intType);
     this->raise(failure::raised.code, formatMessage(textOf(raise.message), arguments),
                 static_cast<int>(std::get<std::int64_t>(severity)),
-                db::isNull(state) ? 0 : static_cast<int>(std::get<std::int64_t>(state)));
+                db::isNull(state) ? 0 : static_cast<int>(std::get<std::int64_t>(state)), false);
 }
 
 } // namespace talvoren::tsql

@@ -61,6 +61,7 @@ void Interpreter::rollBack(std::string_view name) {
         // A handle that can no longer read must still be able to roll back; the table variables go with it.
     }
     link_.rollbackStatement(name);
+    if (link_.transactionCount() == 0) doomed_ = false;
     engine_.catalogues.temporary().forget();
     restoreTableVariables(kept);
 }

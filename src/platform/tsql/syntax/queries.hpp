@@ -183,6 +183,11 @@ struct ColumnAssignment {
     Position position;
 };
 
+struct CursorName {
+    std::string name;
+    bool global = false; ///< GLOBAL name, which passes over a local cursor of that name
+};
+
 struct Update {
     CommonTables with;
     ExpressionPtr top;
@@ -192,6 +197,8 @@ struct Update {
     std::optional<Output> output;
     std::vector<TableSource> from;
     ExpressionPtr where;
+    /// WHERE CURRENT OF: the row that the cursor fetched last.
+    std::optional<CursorName> currentOf;
 };
 
 struct Delete {
@@ -202,6 +209,8 @@ struct Delete {
     std::optional<Output> output;
     std::vector<TableSource> from;
     ExpressionPtr where;
+    /// WHERE CURRENT OF: the row that the cursor fetched last.
+    std::optional<CursorName> currentOf;
 };
 
 enum class MergeWhen { matched, notMatchedByTarget, notMatchedBySource };

@@ -122,12 +122,9 @@ struct DeclareCursor {
     bool local = false;
     /// FETCH may move it any way, not only to the next row.
     bool scroll = false;
+    /// STATIC, INSENSITIVE, FAST_FORWARD, READ_ONLY or FOR READ ONLY: no WHERE CURRENT OF writes through it.
+    bool readOnly = false;
     QueryPtr query;
-};
-
-struct CursorName {
-    std::string name;
-    bool global = false; ///< GLOBAL name, which passes over a local cursor of that name
 };
 
 enum class CursorAction { open, close, deallocate };

@@ -15,28 +15,42 @@ void skipCursorOptions(Reader& reader, ast::DeclareCursor& cursor) {
             cursor.local = false;
         else if (reader.accept("SCROLL"))
             cursor.scroll = true;
-        else if (reader.acceptAny({"FORWARD_ONLY", "FAST_FORWARD"}))
+        else if (reader.accept("FORWARD_ONLY"))
             forwardOnly = true;
-        else if (reader.acceptAny({"STATIC", "KEYSET", "DYNAMIC"}))
+        else if (reader.accept("FAST_FORWARD"))
+            forwardOnly = cursor.readOnly = true;
+        else if (reader.accept("STATIC"))
+            kept = cursor.readOnly = true;
+        else if (reader.acceptAny({"KEYSET", "DYNAMIC"}))
             kept = true;
-        else if (!reader.acceptAny({"READ_ONLY", "SCROLL_LOCKS", "OPTIMISTIC", "TYPE_WARNING"})) {
+        else if (reader.accept("READ_ONLY"))
+            cursor.readOnly = true;
+        else if (!reader.acceptAny({"SCROLL_LOCKS", "OPTIMISTIC", "TYPE_WARNING"})) {
             cursor.scroll = cursor.scroll || (kept && !forwardOnly);
             return;
         }
     }
 }
 
-void skipUpdatability(Reader& reader) {
-    if (!reader.accept("FOR") || reader.acceptAll({"READ", "ONLY"})) return;
+void readUpdatability(Reader& reader, ast::DeclareCursor& cursor) {
+    if (!reader.accept("FOR")) return;
+    if (reader.acceptAll({"READ", "ONLY"})) {
+        cursor.readOnly = true;
+        return;
+    }
     reader.expect("UPDATE");
     if (reader.accept("OF")) reader.list(readName);
 }
+
+} // namespace
 
 ast::CursorName readCursorName(Reader& reader) {
     if (reader.peek().kind == TokenKind::variable) failUnsupported(reader.position(), "A cursor variable");
     const bool global = reader.accept("GLOBAL");
     return {readName(reader), global};
 }
+
+namespace {
 
 template <ast::CursorAction action>
 StatementNode readCursorStatement(Reader& reader) {
@@ -55,7 +69,9 @@ StatementNode readDeclareCursor(Reader& reader) {
     for (;;) {
         if (reader.accept("SCROLL"))
             cursor.scroll = true;
-        else if (!reader.accept("INSENSITIVE"))
+        else if (reader.accept("INSENSITIVE"))
+            cursor.readOnly = true;
+        else
             break;
     }
     reader.expect("CURSOR");
@@ -67,7 +83,7 @@ StatementNode readDeclareCursor(Reader& reader) {
     if (select && select->into) failAt(position, errors::badSyntax, "Incorrect syntax near the keyword 'INTO'");
     if (select && std::holds_alternative<ast::VariableAssignment>(select->items.front().node))
         failAt(position, errors::assignmentInCursor, "A variable assignment is not allowed in a cursor declaration");
-    skipUpdatability(reader);
+    readUpdatability(reader, cursor);
     return cursor;
 }
 

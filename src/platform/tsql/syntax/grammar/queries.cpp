@@ -248,4 +248,12 @@ ast::ExpressionPtr readWhere(Reader& reader) {
     return boxed(readCondition(reader));
 }
 
+std::optional<ast::CursorName> readCurrentOf(Reader& reader) {
+    if (!reader.at("WHERE") || !reader.peek(1).is("CURRENT")) return {};
+    reader.take();
+    reader.take();
+    reader.expect("OF");
+    return readCursorName(reader);
+}
+
 } // namespace talvoren::tsql::grammar

@@ -66,6 +66,9 @@ bool readDescending(Reader& reader);
 /// Only a SELECT's TOP may be PERCENT or WITH TIES.
 ast::ExpressionPtr readTop(Reader& reader, ast::Select* select = nullptr);
 ast::ExpressionPtr readWhere(Reader& reader);
+/// WHERE CURRENT OF cursor, or nothing.
+std::optional<ast::CursorName> readCurrentOf(Reader& reader);
+ast::CursorName readCursorName(Reader& reader);
 /// FOR XML PATH and its options.
 ast::XmlPath readXmlPath(Reader& reader);
 /// (query).value('.', 'type') behind a subquery of FOR XML TYPE, or the subquery.

@@ -78,7 +78,8 @@ StatementNode readUpdate(Reader& reader) {
     update.assignments = reader.list(readColumnAssignment);
     update.output = readOutput(reader);
     update.from = readFrom(reader);
-    update.where = readWhere(reader);
+    update.currentOf = readCurrentOf(reader);
+    if (!update.currentOf) update.where = readWhere(reader);
     return update;
 }
 
@@ -89,7 +90,8 @@ StatementNode readDelete(Reader& reader) {
     readTableHints(reader);
     deletion.output = readOutput(reader);
     deletion.from = readFrom(reader);
-    deletion.where = readWhere(reader);
+    deletion.currentOf = readCurrentOf(reader);
+    if (!deletion.currentOf) deletion.where = readWhere(reader);
     return deletion;
 }
 

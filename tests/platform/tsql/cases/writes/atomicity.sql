@@ -80,3 +80,10 @@ INSERT L VALUES (99)
 --> error 547 LK
 ALTER TABLE L ADD M INT INSERT L VALUES (3, 1) DELETE K WHERE N = 3
 --> error 547 LK
+-- The library's own batch ends at its first error, RAISERROR's too; what ran before it stands.
+INSERT P VALUES ('x', 1) INSERT P VALUES ('x', 2) INSERT P VALUES ('y', 3)
+--> error 2627
+RAISERROR ('Stop', 16, 1) INSERT P VALUES ('z', 4)
+--> error 50000 Stop
+SELECT KOD, N FROM P WHERE KOD IN ('x', 'y', 'z')
+--> 'x' | 1
