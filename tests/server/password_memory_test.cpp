@@ -46,6 +46,7 @@ constexpr std::string_view mailPassword = "\x19\x33\x34\x34\x3B\x38\x3B\x28\x77\
 
 std::string unmasked(std::string_view masked) {
     std::string text;
+    text.reserve(masked.size()); // so that it never grows, which would leave a copy
     for (const char c : masked) text += static_cast<char>(c ^ mask);
     return text;
 }

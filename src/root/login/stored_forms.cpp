@@ -34,6 +34,11 @@ struct HashCost {
     }
 };
 
+/// The library takes no null pointer, which an empty view may hold.
+const char* bytesOf(std::string_view text) {
+    return text.empty() ? "" : text.data();
+}
+
 void initialiseSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready) throw Exception{"The password library cannot start."};
@@ -70,7 +75,7 @@ std::string SifreOzeti(std::string_view password) {
     const auto text = trimmedView(password);
     std::array<char, crypto_pwhash_STRBYTES> stored{};
     if (cost.memoryKiB > crypto_pwhash_MEMLIMIT_MAX / 1024 ||
-        crypto_pwhash_str(stored.data(), text.data(), text.size(), cost.passes, cost.memoryKiB * 1024) != 0)
+        crypto_pwhash_str(stored.data(), bytesOf(text), text.size(), cost.passes, cost.memoryKiB * 1024) != 0)
         throw Exception{fmt::format("A password cannot be hashed with {} passes over {} KiB: see the settings "
                                     "SifreOzetiGecis and SifreOzetiBellek.",
                                     cost.passes, cost.memoryKiB)};
@@ -82,7 +87,7 @@ bool isStoredFormOf(std::string_view stored, std::string_view password) {
     initialiseSodium();
     const auto text = trimmedView(password);
     const std::string hash{stored};
-    return crypto_pwhash_str_verify(hash.c_str(), text.data(), text.size()) == 0;
+    return crypto_pwhash_str_verify(hash.c_str(), bytesOf(text), text.size()) == 0;
 }
 
 bool isHashed(std::string_view stored) {
