@@ -29,8 +29,10 @@ std::shared_ptr<const char> undumpedCopy(std::string_view text) {
     void* pages = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED) throw std::bad_alloc{};
     auto* bytes = static_cast<char*>(pages);
-    // Before the first byte is written: a crash in between dumps no part of it.
+    // Before the first byte is written: a crash in between dumps no part of it. Kept out of the swap too, unless the
+    // limit on locked memory is reached: then they may be swapped, but are still left out of dumps.
     ::madvise(pages, length, MADV_DONTDUMP);
+    ::mlock(pages, length);
     text.copy(bytes, text.size());
     bytes[text.size()] = '\0';
     return {bytes, UndumpedPages{length}};
