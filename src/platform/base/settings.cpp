@@ -32,7 +32,7 @@ toml::table parse(const std::filesystem::path& file) {
     const std::string padding(text.size(), 'x');
     std::string padded;
     const ScopeExit wipedPadded{[&] { wipe(padded); }};
-    padded.reserve(4 * padding.size() + text.size() + 64); // so that it never grows, leaving a copy behind
+    padded.reserve(2 * padding.size() + text.size() + 128); // so that it never grows, leaving a copy behind
     padded.append(paddingName).append(" = '").append(padding).append("'\n").append(text);
     padded.append("\n['").append(paddingKey).append("']\n").append(paddingName).append(" = '").append(padding);
     padded.append("'\n");
