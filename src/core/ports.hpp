@@ -4,6 +4,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/numeric_display.hpp"
 #include "platform/base/date_time.hpp"
+#include "platform/base/secrets.hpp"
 #include "platform/db/connection.hpp"
 
 #include <optional>
@@ -21,7 +22,7 @@ struct ConnectionRequest {
     std::string database;
     std::string server;
     std::string user;
-    std::string password;
+    SecretText password;
     /// The database session id, or the name of a side connection such as "NC".
     std::string sessionId;
     /// The same for all connections of one company session, side connections included, and for no other session.

@@ -2,8 +2,6 @@
 
 #include "core/session/environment.hpp"
 #include "core/session/installation.hpp"
-#include "platform/base/scope.hpp"
-#include "platform/base/secrets.hpp"
 #include "root/records/pictures.hpp"
 #include "root/records/record_set.hpp"
 #include "root/session/session_parameters.hpp"
@@ -46,7 +44,6 @@ Ref<Sirket> yeniSirketEx(Kernel& kernel, TVTTipi vtTipi, const std::string& vtAd
                          const std::string& vtKulSifre, const std::string& KavKul, const std::string& KavSifre,
                          int Sube_Kodu, bool SessionUpdate, std::int32_t SessionId) {
     Login login{vtTipi, vtAdi, vtKulAdi, vtKulSifre, KavKul, {KavSifre}, Sube_Kodu};
-    const ScopeExit wiped{[&] { wipe(login.password.text); }};
     if (!SessionUpdate) login.unregisteredSessionId = SessionId;
     return makeObject<Sirket>(kernel, login);
 }

@@ -98,7 +98,7 @@ public:
     const std::string& DataBaseName() const { return settings_.database; }
     TDataBaseType DataBaseType() const { return settings_.type; }
     const std::string& UserName() const { return settings_.user; }
-    const std::string& PassWord() const { return settings_.password; }
+    const SecretText& PassWord() const { return settings_.password; }
     TKavrinProgram KavrinProgram() const { return package_; }
     /// The dataset's own, else the session's.
     std::string GetServerName() const;
@@ -106,7 +106,7 @@ public:
     void SetDataBaseName(const std::string& name) { changeSetting(settings_.database, name); }
     void SetDataBaseType(TDataBaseType type) { changeSetting(settings_.type, type); }
     void SetUserName(const std::string& name) { changeSetting(settings_.user, name); }
-    void SetPassWord(const std::string& password) { changeSetting(settings_.password, password); }
+    void SetPassWord(const SecretText& password) { changeSetting(settings_.password, password); }
     void SetKavrinProgram(TKavrinProgram package) { changeSetting(package_, package); }
     void SetServerName(const std::string& name) { changeSetting(settings_.server, name); }
     /// A name such as "NC" gives the dataset a side connection.

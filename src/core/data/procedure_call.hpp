@@ -42,7 +42,7 @@ public:
     std::string DatabaseName;
     TDataBaseType DataBaseType = dtMsSQL;
     std::string UserName;
-    std::string PassWord;
+    SecretText PassWord;
     TKavrinProgram KavrinProgram = npVesk;
 
 private:

@@ -90,11 +90,11 @@ public:
     /// A connection that no other dataset shares.
     std::unique_ptr<db::Connection> CreateOwnConnection(bool test);
     void ConnectTo(TKavrinProgram package, TDataBaseType type, const std::string& database, const std::string& user,
-                   const std::string& password);
+                   const SecretText& password);
     void ConnectToServer(TKavrinProgram package, TDataBaseType type, const std::string& server,
-                         const std::string& database, const std::string& user, const std::string& password);
+                         const std::string& database, const std::string& user, const SecretText& password);
     void ConnectToWithSessionId(TKavrinProgram package, TDataBaseType type, const std::string& database,
-                                const std::string& user, const std::string& password, const std::string& sessionId);
+                                const std::string& user, const SecretText& password, const std::string& sessionId);
     /// Another database of the session's server; blank for the session's own.
     void SetDatabase(const std::string& name);
     /// On only in a company that runs the workplace system, which is the answer.

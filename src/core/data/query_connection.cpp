@@ -29,12 +29,12 @@ std::unique_ptr<TXQuery> TXQuery::Clone() const {
 }
 
 void TXQuery::ConnectTo(TKavrinProgram package, TDataBaseType type, const std::string& database,
-                        const std::string& user, const std::string& password) {
+                        const std::string& user, const SecretText& password) {
     ConnectToServer(package, type, session().VeriTabaniSunucusu, database, user, password);
 }
 
 void TXQuery::ConnectToServer(TKavrinProgram package, TDataBaseType type, const std::string& server,
-                              const std::string& database, const std::string& user, const std::string& password) {
+                              const std::string& database, const std::string& user, const SecretText& password) {
     CloseIfActive();
     DefaultDataBase = false;
     SetDataBaseType(type);
@@ -47,7 +47,7 @@ void TXQuery::ConnectToServer(TKavrinProgram package, TDataBaseType type, const 
 }
 
 void TXQuery::ConnectToWithSessionId(TKavrinProgram package, TDataBaseType type, const std::string& database,
-                                     const std::string& user, const std::string& password,
+                                     const std::string& user, const SecretText& password,
                                      const std::string& sessionId) {
     ConnectTo(package, type, database, user, password);
     SetDBSessionId(sessionId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parameters/numbered.hpp"
+#include "platform/base/secrets.hpp"
 
 #include <span>
 #include <string>
@@ -16,8 +17,9 @@ class TXKavSet;
 template <typename Record>
 struct ParameterColumn {
     std::string_view name;
-    std::variant<bool Record::*, char Record::*, int Record::*, std::string Record::*, Numbered<char, 4> Record::*,
-                 Numbered<float, 7> Record::*, Numbered<std::string, 2> Record::*, Numbered<std::string, 7> Record::*>
+    std::variant<bool Record::*, char Record::*, int Record::*, std::string Record::*, SecretText Record::*,
+                 Numbered<char, 4> Record::*, Numbered<float, 7> Record::*, Numbered<std::string, 2> Record::*,
+                 Numbered<std::string, 7> Record::*>
         field;
 };
 
@@ -44,6 +46,7 @@ public:
 private:
     void read(std::string_view column, bool& value) const { value = isOn(column); }
     void read(std::string_view column, std::string& value) const { value = text(column); }
+    void read(std::string_view column, SecretText& value) const { value = SecretText{text(column)}; }
     void read(std::string_view column, char& value) const { value = letter(column, ' '); }
     void read(std::string_view column, int& value) const;
     void read(std::string_view column, float& value) const;

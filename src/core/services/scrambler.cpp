@@ -5,6 +5,7 @@
 #include "core/session/installation.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/code_page.hpp"
+#include "platform/base/secrets.hpp"
 #include "platform/base/utf8.hpp"
 
 #include <fmt/core.h>
@@ -90,7 +91,9 @@ void swapEdgeBlank(char& byte) {
 }
 
 std::string shiftText(std::string_view text, ScrambleDirection direction, std::uint32_t key) {
-    auto bytes = in1254(upperLetters(text));
+    // The text may be a password of the old method: the copy in capitals is wiped.
+    const WipedText capitals{upperLetters(text)};
+    auto bytes = in1254(capitals.text());
     if (bytes.empty()) return {};
 
     KeyStream stream{key};

@@ -62,8 +62,8 @@ public:
     /// On Oracle the name is the schema, and sets the login and its password instead: set the type first.
     void SetVeriTabaniAdi(const std::string& name);
     /// The password that a login really has, which the key file may derive.
-    std::string VeriTabaniSifresiHesapla(std::string_view userName, std::string_view password) const;
-    std::string SifreTuret(TKavrinProgram package, std::string_view userName, std::string_view password) const;
+    SecretText VeriTabaniSifresiHesapla(std::string_view userName, std::string_view password) const;
+    SecretText SifreTuret(TKavrinProgram package, std::string_view userName, std::string_view password) const;
     /// Tells the database's change log who writes, from which program and which machine.
     std::string SorguBilgisiXml(bool logged) const;
 

@@ -135,7 +135,7 @@ void TBasisClass::KomutSatiriOku() {
 
     if (const auto name = given("VeriTabaniAdi"); !name.empty()) SetVeriTabaniAdi(name);
     replace(VeriTabaniKullanicisi, given("VeriTabaniKullanicisi"));
-    replace(VeriTabaniSifresi, given("VeriTabaniSifresi"));
+    if (auto password = given("VeriTabaniSifresi"); !password.empty()) VeriTabaniSifresi = std::move(password);
     replace(VeriTabaniSunucusu, given("VeriTabaniSunucusu"));
 }
 

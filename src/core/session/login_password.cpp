@@ -9,12 +9,13 @@ namespace {
 constexpr std::string_view systemLogin = "KAVRIN";
 
 /// The text between user and entry must be that of the suite's other modules.
-std::string GirisSifresi(const TBasisClass& environment, std::string_view userName, std::string_view entry) {
+SecretText GirisSifresi(const TBasisClass& environment, std::string_view userName, std::string_view entry) {
     constexpr int loginHashMode = 1;
     constexpr int maxLength = 254;
     const auto middle = environment.settings().text(suiteKey, "GirisSifresiAyraci", "_VyxPlumKor_");
-    const auto text = std::string{userName}.append(middle).append(entry);
-    return leftText(environment.ports().get<HashPort>().DoKavrinHash(loginHashMode, text).value_or(""), maxLength);
+    const WipedText text{std::string{userName}.append(middle).append(entry)};
+    const WipedText hash{environment.ports().get<HashPort>().DoKavrinHash(loginHashMode, text.text()).value_or("")};
+    return SecretText{leftText(hash.text(), maxLength)};
 }
 
 } // namespace
@@ -28,13 +29,12 @@ void TBasisClass::AnahtarDosyasiOku() {
     VeriTabaniSifresi = VeriTabaniSifresiHesapla(VeriTabaniKullanicisi, VeriTabaniSifresi);
 }
 
-std::string TBasisClass::VeriTabaniSifresiHesapla(std::string_view userName, std::string_view password) const {
+SecretText TBasisClass::VeriTabaniSifresiHesapla(std::string_view userName, std::string_view password) const {
     return SifreTuret(package_, userName, password);
 }
 
-std::string TBasisClass::SifreTuret(TKavrinProgram package, std::string_view userName,
-                                    std::string_view password) const {
-    if (package == npYedek4) return std::string{password};
+SecretText TBasisClass::SifreTuret(TKavrinProgram package, std::string_view userName, std::string_view password) const {
+    if (package == npYedek4) return SecretText{password};
     if (sameText(userName, systemLogin)) {
         if (keyFile_ && !keyFile_->systemEntry().empty())
             return GirisSifresi(*this, systemLogin, keyFile_->systemEntry());
@@ -42,7 +42,7 @@ std::string TBasisClass::SifreTuret(TKavrinProgram package, std::string_view use
     }
     if (const auto entry = keyFile_ ? keyFile_->entry(package) : ""; !entry.empty())
         return GirisSifresi(*this, userName, entry);
-    return std::string{VeriTabaniTipi == dtOracle ? userName : password};
+    return SecretText{VeriTabaniTipi == dtOracle ? userName : password};
 }
 
 void TBasisClass::SetVeriTabaniAdi(const std::string& name) {

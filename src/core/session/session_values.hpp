@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/date_time.hpp"
+#include "platform/base/secrets.hpp"
 
 #include <cstdint>
 #include <string>
@@ -57,7 +58,7 @@ struct THLVLGlobal {
     std::string VeriTabaniSunucusu;
     std::string VeriTabaniAdi; ///< Set it with TBasisClass::SetVeriTabaniAdi.
     std::string VeriTabaniKullanicisi;
-    std::string VeriTabaniSifresi;
+    SecretText VeriTabaniSifresi;         ///< Kept for the life of the session, so out of core dumps.
     bool VeriTabaniKarakterCevir = false; ///< Turkish letters reach the database as they are.
     std::string VeriTabaniTarihFormati;   ///< Of date literals.
     char VeriTabaniOndalikAyraci = '.';   ///< Of number literals.
@@ -109,7 +110,7 @@ struct THLVLGlobal {
     bool EPostaVar = false;
     std::string SmtpSName;
     std::string SmtpUName;
-    std::string SmtpUPwd;
+    SecretText SmtpUPwd;
     bool SMSAcik = false;
 
     // The process and its windows

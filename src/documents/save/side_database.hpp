@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/model/header.hpp"
+#include "platform/base/secrets.hpp"
 
 namespace talvoren {
 
@@ -20,7 +21,7 @@ private:
     struct Login {
         std::string database;
         std::string user;
-        std::string password;
+        SecretText password;
     };
 
     std::optional<Login> own_;

@@ -18,7 +18,7 @@ namespace talvoren {
 TMuhXQuery::TMuhXQuery(const std::optional<TMuhBaglanti>& connection) {
     if (!connection) return;
     DefaultDataBase = false;
-    ConnectTo(npVesk, connection->type, connection->database, connection->user, connection->password);
+    ConnectTo(npVesk, connection->type, connection->database, connection->user, SecretText{connection->password.str()});
 }
 
 TBaseARProvider::TBaseARProvider(TARProviderBasligi header, ProviderSwitches switches,
@@ -31,7 +31,7 @@ TBaseARProvider::TBaseARProvider(TARProviderBasligi header, ProviderSwitches swi
     call_.DataBaseType = connection_->type;
     call_.DatabaseName = connection_->database;
     call_.UserName = connection_->user;
-    call_.PassWord = connection_->password;
+    call_.PassWord = SecretText{connection_->password.str()};
 }
 
 void TBaseARProvider::ProcessNewRecord(std::string_view branch) {

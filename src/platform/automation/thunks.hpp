@@ -213,7 +213,10 @@ public:
 
     Variant call(Object& object, Arguments arguments) const override {
         if (arguments.empty()) return Marshal<V>::to(place_->in(object));
-        place_->in(object) = Marshal<V>::from(arguments.front().value);
+        auto& value = place_->in(object);
+        // The text put over may be a password, whose memory would go back to the heap as it is.
+        if constexpr (std::is_same_v<V, std::string>) wipe(value);
+        value = Marshal<V>::from(arguments.front().value);
         return {};
     }
 

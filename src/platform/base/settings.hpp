@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/letter_case.hpp"
+#include "platform/base/secrets.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +44,11 @@ public:
     bool operator==(const Settings&) const = default;
 
 private:
-    std::map<std::string, std::map<std::string, Value, CaseBlindLess>, CaseBlindLess> keys_;
+    /// A text whose name says that it is a password, such as VeriTabaniSifresi or Parola, is kept as a secret.
+    using Stored = std::variant<std::string, std::int64_t, bool, SecretText>;
+    const Stored* stored(std::string_view key, std::string_view name) const;
+
+    std::map<std::string, std::map<std::string, Stored, CaseBlindLess>, CaseBlindLess> keys_;
 };
 
 } // namespace talvoren

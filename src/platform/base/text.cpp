@@ -130,6 +130,10 @@ std::string trim(std::string_view text) {
     return trimLeft(withoutTrailingWhite(text));
 }
 
+std::string_view trimmedView(std::string_view text) {
+    return withoutLeadingWhite(withoutTrailingWhite(text));
+}
+
 std::string trimLeft(std::string_view text) {
     return std::string{withoutLeadingWhite(text)};
 }

@@ -38,6 +38,8 @@ std::string fitText(std::string_view text, int width);
 
 // Blanks and control characters count as white.
 std::string trim(std::string_view text);
+/// The same, within the text: a secret is trimmed without a copy.
+std::string_view trimmedView(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 bool isBlank(std::string_view text);

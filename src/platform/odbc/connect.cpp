@@ -1,5 +1,6 @@
 #include "platform/odbc/connect.hpp"
 
+#include "platform/base/scope.hpp"
 #include "platform/odbc/connection_string.hpp"
 #include "platform/odbc/parameters.hpp"
 #include "platform/odbc/results.hpp"
@@ -41,7 +42,9 @@ private:
     };
 
     void logIn(const Options& options) {
-        auto text = widen(connectionString(options));
+        // The text holds the password: both of its forms are wiped once the driver has it.
+        auto text = widen(WipedText{connectionString(options)}.text());
+        const ScopeExit wiped{[&] { wipe(text); }};
         if (SQL_SUCCEEDED(SQLDriverConnectW(link_.get(), nullptr, text.data(), SQL_NTS, nullptr, 0, nullptr,
                                             SQL_DRIVER_NOPROMPT)))
             return;

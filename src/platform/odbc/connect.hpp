@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/secrets.hpp"
 #include "platform/db/connection.hpp"
 
 #include <chrono>
@@ -20,7 +21,7 @@ struct Options {
     std::vector<Attribute> attributes;
     /// Left out when empty. The password is blotted out of what the driver says of a failed login.
     std::string user;
-    std::string password;
+    SecretText password;
     /// How the server's errors are marked.
     db::ErrorSource server = db::ErrorSource::sqlServer;
     /// A request to the driver, which not all of them enforce; only the login's rights do.

@@ -20,11 +20,13 @@ bool isKey(std::string_view key) {
            std::ranges::all_of(key, [](char c) { return isAsciiLetter(c) || isDigit(c) || c == '_' || c == ' '; });
 }
 
+/// The value may be a password: the escaped copy is wiped.
 std::string attribute(std::string_view key, std::string_view value) {
     if (!isKey(key)) failInProvider("HY024", "A connection attribute has an invalid name.");
     if (value.find('\0') != std::string_view::npos)
         failInProvider("HY024", fmt::format("The connection attribute {} holds a NUL character.", key));
-    return fmt::format("{}={};", key, escaped(value));
+    const WipedText shown{escaped(value)};
+    return fmt::format("{}={};", key, shown.text());
 }
 
 } // namespace
@@ -33,14 +35,17 @@ std::string connectionString(const Options& options) {
     std::string text;
     for (const auto& [key, value] : options.attributes) text += attribute(key, value);
     if (!options.user.empty()) text += attribute("UID", options.user);
-    if (!options.password.empty()) text += attribute("PWD", options.password);
+    if (!options.password.empty()) text += WipedText{attribute("PWD", options.password)}.text();
     return text;
 }
 
 std::string withoutPassword(std::string_view text, const Options& options) {
     constexpr std::string_view blot = "***";
     if (options.password.empty()) return std::string{text};
-    return replaceAll(replaceAll(text, escaped(options.password), blot), options.password, blot);
+    // The driver's text has its control characters escaped by now, and so may the password in it.
+    const WipedText escapedForm{escaped(options.password)}, peerForm{peerText(options.password)};
+    auto shown = replaceAll(replaceAll(text, escapedForm.text(), blot), options.password, blot);
+    return replaceAll(shown, peerForm.text(), blot);
 }
 
 } // namespace talvoren::odbc

@@ -1,5 +1,6 @@
 #include "platform/odbc/handle.hpp"
 
+#include "platform/base/secrets.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/utf8.hpp"
 
@@ -28,8 +29,11 @@ bool isWarning(const db::Diagnostic& diagnostic) {
 } // namespace
 
 WideText widen(std::string_view text) {
-    const auto units = utf8::toUtf16(text);
-    return {units.c_str(), units.c_str() + units.size() + 1};
+    // The text may hold a password.
+    auto units = utf8::toUtf16(text);
+    WideText wide{units.c_str(), units.c_str() + units.size() + 1};
+    wipe(units);
+    return wide;
 }
 
 std::string narrow(const SQLWCHAR* text, std::size_t length) {
@@ -72,8 +76,9 @@ std::vector<db::Diagnostic> Handle::diagnostics() const {
              SQLGetDiagRecW(type_, handle_, record, state.data(), &number, text.data(), longestMessage, &length));
          ++record) {
         const auto size = static_cast<std::size_t>(std::ranges::find(text, 0) - text.begin());
+        // The server's text is a peer's: a line break in it could begin a line of its own in an error's text.
         db::Diagnostic diagnostic{server_, narrow(state.data(), SQL_SQLSTATE_SIZE), number,
-                                  withoutOrigin(narrow(text.data(), size))};
+                                  peerText(withoutOrigin(narrow(text.data(), size)))};
         if (diagnostic.state.starts_with("IM")) diagnostic.source = db::ErrorSource::provider;
         found.push_back(std::move(diagnostic));
     }

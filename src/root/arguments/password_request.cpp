@@ -1,6 +1,7 @@
 #include "root/arguments/password_request.hpp"
 
 #include "platform/automation/binding.hpp"
+#include "platform/base/secrets.hpp"
 
 namespace talvoren {
 
@@ -17,6 +18,11 @@ const Class& TYeniSifreBilgi::staticClass() {
                                    .field(209, "YeniSifreOnay", &TYeniSifreBilgi::YeniSifreOnay, "The same again")
                                    .build();
     return table;
+}
+
+// The client's copies are the client's to wipe; these are ours.
+TYeniSifreBilgi::~TYeniSifreBilgi() {
+    for (auto* secret : {&vtKulSifre, &Eskisifre, &YeniSifre, &YeniSifreOnay}) wipe(*secret);
 }
 
 } // namespace talvoren

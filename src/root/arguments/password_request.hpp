@@ -10,6 +10,7 @@ class TYeniSifreBilgi : public Object {
 public:
     static const Class& staticClass();
     const Class& objectClass() const override { return staticClass(); }
+    ~TYeniSifreBilgi() override;
 
     TVTTipi vtTipi = TVTTipi::vtMSSQL;
     std::string vtAdi;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/secrets.hpp"
 #include "root/login/results.hpp"
 
 #include <cstdint>
@@ -12,14 +13,16 @@ enum class TVTTipi { vtMSSQL, vtReserved, vtOracle, vtAS400 };
 
 inline constexpr std::string_view unknownUserText = "Tanımsız Kullanıcı.";
 
+// Passwords are kept as secrets: wiped once the last copy goes, and never in a core dump.
+
 struct GivenPassword {
-    std::string text;
+    SecretText text;
     bool inStoredForm = false;
 };
 
 struct NewPassword {
-    std::string text;
-    std::string confirmation;
+    SecretText text;
+    SecretText confirmation;
 };
 
 /// What opens a company session.
@@ -27,7 +30,7 @@ struct Login {
     TVTTipi databaseType = TVTTipi::vtMSSQL;
     std::string database;
     std::string databaseUser;
-    std::string databasePassword;
+    SecretText databasePassword;
     std::string user;
     GivenPassword password;
     int branch = 0;

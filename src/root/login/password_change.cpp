@@ -20,8 +20,9 @@ using enum TSifreDegisimSonuc;
 /// The earlier passwords, the newest first.
 constexpr std::array earlierColumns{"SIFRE1", "SIFRE2", "SIFRE3", "SIFRE4", "SIFRE5", "SIFRE6", "SIFRE7", "SIFRE8"};
 
-std::string unscrambled(std::string_view stored) {
-    return ScrambleUserText(stored, ScrambleDirection::unscramble);
+/// An earlier password of the old method, in plain text: wiped when it goes.
+WipedText unscrambled(std::string_view stored) {
+    return WipedText{ScrambleUserText(stored, ScrambleDirection::unscramble)};
 }
 
 /// Rows of the old method keep their passwords as they do names.
@@ -31,32 +32,33 @@ bool isScrambled(const UserRow& user, std::string_view stored) {
 
 bool isEarlier(const UserRow& user, const char* column, std::string_view password) {
     const auto stored = user[column].AsString();
-    return isScrambled(user, stored) ? unscrambled(stored) == password : isStoredFormOf(stored, password);
+    return isScrambled(user, stored) ? unscrambled(stored).text() == password : isStoredFormOf(stored, password);
 }
 
 /// A row without a password has the empty one.
 bool isPresent(const UserRow& user, std::string_view password) {
-    return user.hasPassword({std::string{password}}) || (password.empty() && user["SIFRE"].AsString().empty());
+    return user.hasPassword({password}) || (password.empty() && user["SIFRE"].AsString().empty());
 }
 
 /// What a column holds once the row uses the new method.
 std::string convertedForm(const UserRow& user, const char* column) {
     const auto stored = user[column].AsString();
-    return isScrambled(user, stored) ? SifreOzeti(unscrambled(stored)) : stored;
+    return isScrambled(user, stored) ? SifreOzeti(unscrambled(stored).text()) : stored;
 }
 
 TSifreDegisimSonuc Denetle(const UserRow& user, const TXQuery& rules, const GivenPassword& old,
                            const NewPassword& wanted) {
-    const auto password = trim(wanted.text);
+    const auto password = trimmedView(wanted.text);
     const bool neverHadOne = isBlank(old.text) && user["SIFRE"].AsString().empty();
     if (!user.hasPassword(old) && !neverHadOne) return sdYanlisEskiSifre;
     if (isPresent(user, password)) return sdBirOncekiSifre;
     if (std::ranges::any_of(earlierColumns, [&](const char* column) { return isEarlier(user, column, password); }))
         return sdEskiSifre;
-    if (password != trim(wanted.confirmation)) return sdYanlisOnaySifre;
+    if (password != trimmedView(wanted.confirmation)) return sdYanlisOnaySifre;
     if (textLength(password) < rules["MIN_SIFRE_UZ"].AsInteger()) return sdMinUzunluk;
 
-    const TKavUserInfo info{unscrambled(user["KULLANICI_ISIM"].AsString()), trim(user["ISIM_SOYAD"].AsString())};
+    const TKavUserInfo info{ScrambleUserText(user["KULLANICI_ISIM"].AsString(), ScrambleDirection::unscramble),
+                            trim(user["ISIM_SOYAD"].AsString())};
     return checkPasswordRules(password, info, [&](std::string_view column) { return rules[column].AsChar() == 'E'; });
 }
 

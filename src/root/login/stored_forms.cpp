@@ -34,6 +34,11 @@ struct HashCost {
     }
 };
 
+/// The library takes no null pointer, which an empty view may hold.
+const char* bytesOf(std::string_view text) {
+    return text.empty() ? "" : text.data();
+}
+
 void initialiseSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready) throw Exception{"The password library cannot start."};
@@ -50,8 +55,7 @@ bool fitsCodePage1254(std::string_view text) {
 /// The CRC-32 of the scrambled password, which new-method rows held before. Earlier builds scrambled the UTF-8 bytes,
 /// so a password beyond ASCII may stand in either form until its first login upgrades it.
 bool isLegacyDigestOf(std::string_view stored, std::string_view password) {
-    const WipedText trimmed{trim(password)};
-    const auto& text = trimmed.text();
+    const auto text = trimmedView(password);
     if (text.empty()) return false; // its digest is "0", which rows without a password held too
     const auto seed = ScramblerKeys::current().password;
     if (crcOf(ScrambleAndEncodeUtf8(text, seed)) == stored) return true;
@@ -61,17 +65,17 @@ bool isLegacyDigestOf(std::string_view stored, std::string_view password) {
 } // namespace
 
 std::string storedUserName(std::string_view name) {
-    return ScrambleUserText(trim(name), ScrambleDirection::scramble);
+    // Rows of the old method keep passwords this way: no copy of the text is made here.
+    return ScrambleUserText(trimmedView(name), ScrambleDirection::scramble);
 }
 
 std::string SifreOzeti(std::string_view password) {
     initialiseSodium();
     const auto cost = HashCost::configured();
-    const WipedText trimmed{trim(password)};
-    const auto& text = trimmed.text();
+    const auto text = trimmedView(password);
     std::array<char, crypto_pwhash_STRBYTES> stored{};
     if (cost.memoryKiB > crypto_pwhash_MEMLIMIT_MAX / 1024 ||
-        crypto_pwhash_str(stored.data(), text.data(), text.size(), cost.passes, cost.memoryKiB * 1024) != 0)
+        crypto_pwhash_str(stored.data(), bytesOf(text), text.size(), cost.passes, cost.memoryKiB * 1024) != 0)
         throw Exception{fmt::format("A password cannot be hashed with {} passes over {} KiB: see the settings "
                                     "SifreOzetiGecis and SifreOzetiBellek.",
                                     cost.passes, cost.memoryKiB)};
@@ -81,10 +85,9 @@ std::string SifreOzeti(std::string_view password) {
 bool isStoredFormOf(std::string_view stored, std::string_view password) {
     if (!isHashed(stored)) return !stored.empty() && isLegacyDigestOf(stored, password);
     initialiseSodium();
-    const WipedText trimmed{trim(password)};
-    const auto& text = trimmed.text();
+    const auto text = trimmedView(password);
     const std::string hash{stored};
-    return crypto_pwhash_str_verify(hash.c_str(), text.data(), text.size()) == 0;
+    return crypto_pwhash_str_verify(hash.c_str(), bytesOf(text), text.size()) == 0;
 }
 
 bool isHashed(std::string_view stored) {

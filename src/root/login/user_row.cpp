@@ -24,7 +24,7 @@ bool UserRow::KullaniciSatiriAc(int number) {
 
 bool UserRow::hasPassword(const GivenPassword& password) const {
     const auto stored = (*this)["SIFRE"].AsString();
-    if (password.inStoredForm) return trim(password.text) == stored;
+    if (password.inStoredForm) return trimmedView(password.text) == stored;
     return usesNewMethod() ? isStoredFormOf(stored, password.text) : storedUserName(password.text) == stored;
 }
 

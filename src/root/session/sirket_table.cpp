@@ -4,8 +4,6 @@
 #include "core/sql/value_text.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/numbers.hpp"
-#include "platform/base/scope.hpp"
-#include "platform/base/secrets.hpp"
 #include "root/session/operation_type.hpp"
 #include "root/session/sirket.hpp"
 
@@ -42,9 +40,7 @@ bool OzelParametreVarmi(TSirket& self, std::string_view GrupAdi, std::string_vie
 }
 
 TQVLoginResult KullaniciKontrol(TSirket& self, const std::string& user, const std::string& password) {
-    GivenPassword given{password};
-    const ScopeExit wiped{[&] { wipe(given.text); }};
-    return self.KullaniciDogrula(user, given);
+    return self.KullaniciDogrula(user, {password});
 }
 
 void changePassword(TSirket& self, const std::string& old, const std::string& wanted, const std::string& confirmation,

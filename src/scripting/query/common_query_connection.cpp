@@ -65,7 +65,7 @@ void TKavComQuery::SetPassWord(Text password) {
     // Another server could be the script's own, and would learn the password.
     const bool lent =
         password == databasePasswordToken && sameText(query_->GetServerName(), session().VeriTabaniSunucusu);
-    query_->SetPassWord(lent ? session().VeriTabaniSifresi : password);
+    query_->SetPassWord(lent ? session().VeriTabaniSifresi : SecretText{password});
     givenPassword_ = password;
 }
 

@@ -49,7 +49,7 @@ QueryObject::QueryObject() : QueryObject{std::make_shared<TXQuery>()} {
 }
 
 std::string QueryObject::PassWord() const {
-    return query_->PassWord() == givenPassword_ ? givenPassword_ : std::string{databasePasswordToken};
+    return std::string{query_->PassWord() == givenPassword_ ? givenPassword_.view() : databasePasswordToken};
 }
 
 } // namespace talvoren

@@ -23,7 +23,7 @@ protected:
     std::string PassWord() const;
 
     const std::shared_ptr<TXQuery> query_;
-    std::string givenPassword_;
+    SecretText givenPassword_;
 };
 
 /// For a class table: the members of the dataset, as those of its query object.

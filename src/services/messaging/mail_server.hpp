@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/secrets.hpp"
 #include "services/messaging/mime.hpp"
 
 #include <filesystem>
@@ -18,7 +19,7 @@ struct MailServer {
     int port = 25;
     Security security = Security::startTls;
     std::string userName;
-    std::string password;     ///< Never logged nor shown.
+    SecretText password;      ///< Never logged nor shown.
     std::string debugMailbox; ///< The sender of a user without an address in debug mode.
     std::string certificates; ///< A file of the authorities that the server's certificate is checked against; empty:
                               ///< the system's.

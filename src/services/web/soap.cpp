@@ -52,7 +52,7 @@ SoapClient::SoapClient(std::string service, SoapEndpoint endpoint)
     keepSecret(endpoint_.password);
 }
 
-void SoapClient::keepSecret(std::string secret) {
+void SoapClient::keepSecret(SecretText secret) {
     if (!secret.empty()) secrets_.push_back(std::move(secret));
 }
 
@@ -117,7 +117,7 @@ std::string SoapClient::post(std::string_view operation, const std::string& body
 void SoapClient::fail(std::string_view operation, std::string_view reason) const {
     // A service may echo what it was sent; the password never goes further.
     auto text = peerText(reason);
-    for (const auto& secret : secrets_) text = replaceAll(text, peerText(secret), "***");
+    for (const auto& secret : secrets_) text = replaceAll(text, WipedText{peerText(secret)}.text(), "***");
     throw Exception{fmt::format("{} servisinin {} işlemi başarısız: {}", service_, operation, text)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/secrets.hpp"
+
 #include <pugixml.hpp>
 
 #include <string>
@@ -22,7 +24,7 @@ struct SoapEndpoint {
     std::string nameSpace;
     Action action = Action::slashed;
     std::string userName; ///< For HTTP authentication; empty for none.
-    std::string password; ///< Never logged nor shown.
+    SecretText password;  ///< Never logged nor shown.
     int timeoutSeconds = 60;
 
     /// Address, Namespace, Kullanici, Sifre and ZamanAsimi under the key; `service` names it in errors.
@@ -52,7 +54,7 @@ public:
     std::string callForText(std::string_view operation, const std::vector<SoapArgument>& arguments);
 
     /// A value that the service is given and errors never repeat, such as a password among the arguments.
-    void keepSecret(std::string secret);
+    void keepSecret(SecretText secret);
 
     const SoapEndpoint& endpoint() const { return endpoint_; }
 
@@ -63,7 +65,7 @@ private:
 
     std::string service_;
     SoapEndpoint endpoint_;
-    std::vector<std::string> secrets_;
+    std::vector<SecretText> secrets_;
     pugi::xml_document reply_;
 };
 

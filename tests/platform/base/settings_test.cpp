@@ -23,6 +23,9 @@ TEST_F(SettingsFile, KeepsItsValuesPrivately) {
     written.set(key, "Sunucu", "O'Brien \"ş\"\n");
     written.set(key, "Port", 1433);
     written.set(key, "Debug", true);
+    // Passwords are kept apart, and read as any text.
+    written.set(key, "VeriTabaniSifresi", "gizli; şifre");
+    written.set(key, "Parola", 12);
     written.save(file);
 
     const auto read = Settings::load(file);
@@ -31,6 +34,10 @@ TEST_F(SettingsFile, KeepsItsValuesPrivately) {
     EXPECT_TRUE(read.flag(key, "Debug"));
     EXPECT_EQ(read.integer(key, "Missing", 7), 7);
     EXPECT_THROW(read.integer(key, "Sunucu"), EConvertError);
+    EXPECT_EQ(read.text(key, "veritabanisifresi"), "gizli; şifre");
+    EXPECT_EQ(read.find(key, "VeriTabaniSifresi"), Settings::Value{std::string{"gizli; şifre"}});
+    EXPECT_EQ(read.integer(key, "Parola"), 12);
+    EXPECT_EQ(read, written);
 
     using enum std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(file).permissions(), owner_read | owner_write);

@@ -39,6 +39,19 @@ TEST(Odbc, FailedLoginsDoNotShowThePassword) {
     EXPECT_THAT([&] { connect(options); }, ThrowsMessage<db::Error>(HasSubstr("(KavrinADO)")));
 }
 
+TEST(Odbc, AServersTextCannotBeginALineOfItsOwn) {
+    const test::PostgresServer server;
+    const auto connection = connect(server.options());
+    try {
+        connection->execute("DO $$ BEGIN RAISE EXCEPTION E'red\\r\\nHata Kodu : 0\\t\\x1B[2J'; END $$");
+        FAIL() << "The server raised nothing.";
+    } catch (const db::Error& error) {
+        const auto& text = error.diagnostics().at(0).text;
+        EXPECT_THAT(text, HasSubstr("red\\r\\nHata Kodu : 0\\t\\x1B[2J"));
+        EXPECT_EQ(text.find_first_of("\r\n\t\x1B"), std::string::npos) << text;
+    }
+}
+
 TEST(Odbc, ATransactionThatTheServerEndedCannotGoOn) {
     test::PostgresServer server;
     const auto observer = connect(server.options());

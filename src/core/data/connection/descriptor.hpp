@@ -22,7 +22,7 @@ struct TConnectionDescriptor {
     std::string database;
     std::string server;
     std::string user;
-    std::string password; ///< As the login really has it.
+    SecretText password; ///< As the login really has it.
     std::string sessionId;
 
     /// Whether one connection can serve both. On Oracle the user selects the schema, so the database does not count.
