@@ -1,5 +1,6 @@
 #include "reports/objects/map_frame.hpp"
 
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/numbers.hpp"
@@ -140,7 +141,8 @@ void TTRHaritaFrame::showScale() {
         panel.Visible = limits_[std::size_t(n)] != 0;
         if (!panel.Visible) continue;
         panel.Color = SinifRengi(n);
-        panel.Caption = floatToText(limits_[std::size_t(n - 1)]) + " - " + floatToText(limits_[std::size_t(n)]);
+        panel.Caption =
+            shownNumber(-1, true, limits_[std::size_t(n - 1)]) + " - " + shownNumber(-1, true, limits_[std::size_t(n)]);
     }
 }
 

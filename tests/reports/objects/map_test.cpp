@@ -175,7 +175,8 @@ TEST(ProvinceMap, LimitsAsTheirTextReadsBack) {
          0xFF3300},
         {"a largest value beyond an integer hides the last panel",
          [](int plate) { return plate == 6 ? 1e10 : 0.0; },
-         {"0 - 2000000000", "2000000000 - 4000000000", "4000000000 - 6000000000", "6000000000 - 8000000000"},
+         {"0 - 2.000.000.000", "2.000.000.000 - 4.000.000.000", "4.000.000.000 - 6.000.000.000",
+          "6.000.000.000 - 8.000.000.000"},
          0xFF0000},
     };
     const test::TestHome home;

@@ -158,8 +158,8 @@ Sub InvoiceLine(r, n)
     Row r
     Put 1, 15, "K002"
     Put 17, 25, "Su bardağı"
-    Put 43, 10, RightAligned(n & ".00", 10)
-    Put 54, 12, RightAligned("2.50", 12)
+    Put 43, 10, RightAligned(n & ",00", 10)
+    Put 54, 12, RightAligned("2,50", 12)
     Put 67, 14, RightAligned(FormatNumber(n * 2.5, 2), 14)
 End Sub
 
@@ -186,7 +186,7 @@ Function GlassesInvoiceText()
         InvoiceLine 11 + n, n
     Next
     InvoiceCaption 43
-    InvoiceTotal 44, "1,162.50"
+    InvoiceTotal 44, "1.162,50"
     Row 45
     GlassesInvoiceText = StartOfJob(66) & printed & vbFormFeed
 
@@ -195,19 +195,19 @@ Function GlassesInvoiceText()
     BeginText
     InvoiceHeader 2
     InvoiceCaption 12
-    InvoiceTotal 13, "1,162.50"
+    InvoiceTotal 13, "1.162,50"
     For n = 31 To 40
         InvoiceLine n - 17, n
     Next
-    InvoiceTotal 24, "2,050.00"
+    InvoiceTotal 24, "2.050,00"
     Row 26
-    Put 47, 34, "Brüt Tutar: " & RightAligned("2,050.00", 22)
+    Put 47, 34, "Brüt Tutar: " & RightAligned("2.050,00", 22)
     Row 27
-    Put 47, 34, "İskonto: " & RightAligned("0.00", 25)
+    Put 47, 34, "İskonto: " & RightAligned("0,00", 25)
     Row 28
-    Put 47, 34, "KDV: " & RightAligned("410.00", 29)
+    Put 47, 34, "KDV: " & RightAligned("410,00", 29)
     Row 29
-    Put 47, 34, "Genel Toplam: " & RightAligned("2,460.00", 20)
+    Put 47, 34, "Genel Toplam: " & RightAligned("2.460,00", 20)
     Row 30
     Put 1, 80, "Yalnız: " & "İKİBİNDÖRTYÜZALTMIŞ TL"
     GlassesInvoiceText = GlassesInvoiceText & printed & PageEnd()
@@ -238,18 +238,18 @@ Function RentVoucherText(note)
     Put 1, 15, "M002"
     Put 17, 30, "Öztürk Yapı A.Ş."
     Put 48, 1, "A"
-    Put 52, 14, RightAligned("1,000.00", 14)
+    Put 52, 14, RightAligned("1.000,00", 14)
     Put 67, 14, ""
     Row 9
     Put 1, 15, "770-01-001"
     Put 17, 30, "Genel Giderler"
     Put 48, 1, "B"
-    Put 52, 14, RightAligned("1,000.00", 14)
+    Put 52, 14, RightAligned("1.000,00", 14)
     Put 67, 14, "Kira"
     Row 11
-    Put 37, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
+    Put 37, 30, "Borç Toplamı: " & RightAligned("1.000,00", 16)
     Row 12
-    Put 37, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Put 37, 30, "Alacak Toplamı: " & RightAligned("1.000,00", 14)
     Row 14
     Put 1, 26, "Hazırlayan: Ali"
     Put 28, 26, "Onaylayan: Veli"
