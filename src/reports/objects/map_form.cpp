@@ -1,5 +1,6 @@
 #include "reports/objects/map_form.hpp"
 
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/text.hpp"
 #include "printing/page/painter.hpp"
@@ -76,7 +77,7 @@ void chart(page::Page& page, const TTRHaritaFrame& frame, const Area& area) {
         const double top = std::min(yOf(bar.Deger), zero);
         const double height = std::max(std::abs(yOf(bar.Deger) - zero), 1.0);
         page.operations.emplace_back(box(centre - place / 4, top, place / 2, height, bar.Color, true));
-        const auto mark = FormatNumber(-1, true, bar.Deger);
+        const auto mark = shownNumber(-1, true, bar.Deger);
         const double markWidth = std::min(place - 2, 7.0 * labelPixels / 12 * textLength(mark) + 6);
         page.operations.emplace_back(box(centre - markWidth / 2, top - 20, markWidth, 16, markFill, true));
         page.operations.emplace_back(page::Text{.x = centre - place / 2,

@@ -180,7 +180,7 @@ void TTRHaritaFrame::MouseDown(bool leftButton, int x, int y) {
     if (!leftButton || plate == 0) return;
     const auto& province = provinces()[std::size_t(plate - 1)];
     Hint = "İl: " + std::string{province.name} + "\n" + "Bölge: " + std::string{regionName(province.region)} + "\n" +
-           "Değer: " + FormatNumber(0, false, value(plate).Deger);
+           "Değer: " + shownNumber(0, false, value(plate).Deger);
 }
 
 void TTRHaritaFrame::DblClick(int x, int y) {
