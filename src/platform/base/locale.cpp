@@ -7,8 +7,8 @@
 #include <fmt/core.h>
 
 #include <atomic>
-#include <deque>
 #include <mutex>
+#include <optional>
 
 namespace talvoren {
 namespace {
@@ -16,10 +16,9 @@ namespace {
 constexpr std::string_view suiteKey = R"(Software\Kavrin\5.0)";
 constexpr std::string_view localeName = "BolgeselAyarlar";
 
-/// Every locale the home has had, so that a reference once given stays good.
 struct HomeLocales {
     std::mutex guard;
-    std::deque<Locale> kept;
+    std::optional<Locale> kept;
 };
 
 HomeLocales& homeLocales() {
@@ -83,15 +82,9 @@ const Locale& Locale::home() {
     auto& home = homeLocales();
     const std::scoped_lock lock{home.guard};
     if (const auto* known = homeLocale.load(std::memory_order_relaxed)) return *known;
-    const auto& loaded = home.kept.emplace_back(of(Settings::load()));
+    const auto& loaded = home.kept.emplace(of(Settings::load()));
     homeLocale.store(&loaded, std::memory_order_release);
     return loaded;
-}
-
-void Locale::setHome(const Locale& locale) {
-    auto& home = homeLocales();
-    const std::scoped_lock lock{home.guard};
-    homeLocale.store(&home.kept.emplace_back(locale), std::memory_order_release);
 }
 
 std::string Locale::upper(std::string_view text) const {

@@ -38,10 +38,9 @@ struct Locale {
 
     /// The settings' `BolgeselAyarlar` under the suite's key; an unknown name raises EConvertError.
     static Locale of(const Settings& settings);
-    /// The home's: of the data folder's settings, read when first asked.
+    /// The home's: of the data folder's settings, read when first asked. A session has its own, of its kernel's
+    /// settings (shownLocale()).
     static const Locale& home();
-    /// For a kernel over other settings, and for tests.
-    static void setHome(const Locale& locale);
 
     std::string upper(std::string_view text) const;
     std::string lower(std::string_view text) const;
