@@ -25,10 +25,11 @@ std::string whyTheDisplayFails() {
 } // namespace
 } // namespace talvoren::ui
 
-extern "C" __attribute__((visibility("default"))) talvoren::WindowLibrary* talvorenWindowLibrary(std::string& whyNot) {
+extern "C" __attribute__((visibility("default"))) talvoren::WindowLibrary*
+talvorenWindowLibrary(std::string& whyNot, const std::string& localeName) {
     whyNot = talvoren::ui::whyTheDisplayFails();
     if (!whyNot.empty()) return nullptr;
-    talvoren::painting::startToolkit(false);
+    talvoren::painting::startToolkit(false, localeName);
     talvoren::painting::showOwnIcon();
     static talvoren::ui::ServerWindows windows;
     return &windows;

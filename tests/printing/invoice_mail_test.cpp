@@ -165,7 +165,7 @@ TEST_F(InvoiceMail, ASavedInvoiceGoesPrintedAsAPdfToWhoAsksForTheDesignAndAsItsP
     EXPECT_THAT(commandOutput("pdfinfo " + pdf.string()), HasSubstr("Pages:           1"));
     EXPECT_THAT(commandOutput("pdftotext -layout " + pdf.string() + " -"),
                 AllOf(HasSubstr("Satış Faturası"), HasSubstr("Çınar Gıda Ltd. Şti."), HasSubstr("Su bardağı"),
-                      HasSubstr("Yemek kitabı"), HasSubstr("212.00"))); // 10 + 200, and 20% VAT on the glasses.
+                      HasSubstr("Yemek kitabı"), HasSubstr("212,00"))); // 10 + 200, and 20% VAT on the glasses.
 
     const auto page = readableMail(smtp.text("2.eml"));
     EXPECT_THAT(page, AllOf(HasSubstr("To: muhasebe@m001.test\r\n"), HasSubstr("Cc: arsiv@m001.test\r\n"),

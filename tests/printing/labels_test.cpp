@@ -126,8 +126,8 @@ TEST_F(Labels, PriceLabelsShowThePriceInForceOnTheDate) {
 
     // K001's later price has not begun on 1 March, so its earlier one stands; K003's ended in January.
     const auto text = texts();
-    EXPECT_THAT(text, AllOf(HasSubstr("K001 100.00"), HasSubstr("K002 25.00")));
-    EXPECT_THAT(text, AllOf(Not(HasSubstr("120.00")), Not(HasSubstr("K003"))));
+    EXPECT_THAT(text, AllOf(HasSubstr("K001 100,00"), HasSubstr("K002 25,00")));
+    EXPECT_THAT(text, AllOf(Not(HasSubstr("120,00")), Not(HasSubstr("K003"))));
     EXPECT_EQ(barcodes(), "8690000000012\n8690000000029\n");
 }
 

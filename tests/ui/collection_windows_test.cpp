@@ -205,7 +205,7 @@ TEST_F(CollectionWindows, KeepTheCollectionsEnteredWithoutAnAmountUnderTheDocume
         type(form, "BelgeNo", "123");
         tab(form);
         EXPECT_EQ(focused(), "TahsilatTipi");
-        EXPECT_EQ(gridCell(form, 5, 1), "40.00");
+        EXPECT_EQ(gridCell(form, 5, 1), "40,00");
         type(form, "Tutar", "50");
         tabUntilStored(form, 2);
         click(form, "btnTamam");
@@ -339,7 +339,7 @@ TEST_F(CurrencyRateDialog, LookTheRateUpWhenThePersonLeavesTheCurrencyOrTheDay) 
         field(dialog, "doviz_tipi").setFocus();
         settle();
         tab(dialog);
-        EXPECT_EQ(field(dialog, "kur").text(), "2.5");
+        EXPECT_EQ(field(dialog, "kur").text(), "2,5");
         click(dialog, "tamam");
     });
     EXPECT_EQ(chosen.currency, 3);
@@ -507,7 +507,7 @@ TEST(QuickCollectionForm, WithoutAnAmountTakeTheRowsOfTheCustomerAndDocumentThat
         EXPECT_THAT(desk.opened, ElementsAre("M001|123|05.03.2024"));
         EXPECT_FALSE(form.findChild<QWidget*>("pnlUst")->isEnabled());
         EXPECT_EQ(focused(), "TahsilatTipi");
-        EXPECT_EQ(gridCell(form, 5, 1), "40.00") << "the rows kept under that key";
+        EXPECT_EQ(gridCell(form, 5, 1), "40,00") << "the rows kept under that key";
         EXPECT_EQ(field(form, "PlasiyerKodu").text(), "P1") << "the customer's salesman for new rows";
         type(form, "Tutar", "25");
         tabUntilStored(form, 2);

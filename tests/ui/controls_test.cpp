@@ -64,10 +64,11 @@ TEST_F(Controls, TakeOnlyTheKeysThatSuitTheirKindOfValue) {
     first.setTypeOfField(TTypeOfField::taDouble);
     first.setDecimal(2);
     show();
-    typeInto(first, "12.5.a");
-    EXPECT_EQ(first.text(), "12.5");
+    // The home's locale is Turkish: the comma is the decimal separator.
+    typeInto(first, "12,5,a");
+    EXPECT_EQ(first.text(), "12,5");
     typeInto(first, "57");
-    EXPECT_EQ(first.text(), "12.55");
+    EXPECT_EQ(first.text(), "12,55");
 
     first.clear();
     typeInto(first, "1-2+");
@@ -84,15 +85,15 @@ TEST_F(Controls, ShowNumbersGroupedAndGiveTheLastValueBackOnCtrlRight) {
     first.setDecimal(2);
     show();
     typeInto(first, "1234567");
-    EXPECT_EQ(first.text(), "1,234,567");
+    EXPECT_EQ(first.text(), "1.234.567");
     leave();
-    EXPECT_EQ(first.text(), "1,234,567.00");
+    EXPECT_EQ(first.text(), "1.234.567,00");
 
     // The last value is what the person left, before the edit reformatted it; while focused it shows no idle zeros.
     first.setFocus();
     first.clear();
     QTest::keyClick(&first, Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(first.text(), "1,234,567");
+    EXPECT_EQ(first.text(), "1.234.567");
     QApplication::processEvents();
     EXPECT_TRUE(second.hasFocus());
 }
@@ -116,10 +117,10 @@ TEST_F(Controls, DropTheGroupingOfAPastedNumber) {
     first.setTypeOfField(TTypeOfField::taDouble);
     first.setDecimal(2);
     show();
-    QApplication::clipboard()->setText("1,234.5");
+    QApplication::clipboard()->setText("1.234,5");
     first.setFocus();
     QTest::keyClick(&first, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(first.text(), "1234.5");
+    EXPECT_EQ(first.text(), "1234,5");
 }
 
 TEST_F(Controls, KeepThePersonInAByteEditUntilItHoldsAByte) {

@@ -137,7 +137,7 @@ TEST_F(EditControls, ShowTheirFieldsNumbersInTheFormsPatternAndWriteWhatWasTyped
     retype(risk, "12-5+");
     EXPECT_EQ(risk.text().toStdString(), "125000");
     leave();
-    EXPECT_EQ(risk.text().toStdString(), "125,000.00");
+    EXPECT_EQ(risk.text().toStdString(), "125.000,00");
     EXPECT_EQ(stored("RISK_SINIRI"), "125000");
 
     risk.setFocus();
@@ -209,20 +209,20 @@ TEST_F(EditControls, EditANumberFieldOnlyWhileEditingIt) {
     risk.bind(bindField(account, "RISK_SINIRI"));
     show();
     EXPECT_TRUE(risk.isReadOnly());
-    EXPECT_EQ(risk.text().toStdString(), "0.00");
+    EXPECT_EQ(risk.text().toStdString(), "0,00");
 
     retype(risk, "+");
-    EXPECT_EQ(risk.text().toStdString(), "0.00") << "0 and + give no thousands";
+    EXPECT_EQ(risk.text().toStdString(), "0,00") << "0 and + give no thousands";
     QTest::keyClicks(&risk, "5");
     EXPECT_FALSE(risk.isReadOnly());
     QTest::keyClick(&risk, Qt::Key_Plus);
     QApplication::processEvents();
-    EXPECT_EQ(risk.text().toStdString(), "5,000");
-    retype(risk, "1234.567");
+    EXPECT_EQ(risk.text().toStdString(), "5.000");
+    retype(risk, "1234,567");
     QApplication::processEvents();
-    EXPECT_EQ(risk.text().toStdString(), "1,234.56");
+    EXPECT_EQ(risk.text().toStdString(), "1.234,56");
     leave();
-    EXPECT_EQ(risk.text().toStdString(), "1,234.56");
+    EXPECT_EQ(risk.text().toStdString(), "1.234,56");
     EXPECT_EQ(stored("RISK_SINIRI"), "1234.56");
 }
 

@@ -116,9 +116,13 @@ protected:
                                                 R"(RID="1"/></ORDER></METADATA>)")});
         return file;
     }
+    /// The customers' risk limits as the grid shows them, grouped as the home's locale writes them.
     std::vector<std::string> customersInSql() {
-        return demo.rows(
-            "SELECT CARI_ISIM, CARI_KOD, RISK_SINIRI FROM CASABIT WHERE CARI_TIP = 'A' ORDER BY CARI_KOD DESC");
+        EXPECT_THAT(demo.rows("SELECT CARI_ISIM, CARI_KOD, RISK_SINIRI FROM CASABIT WHERE CARI_TIP = 'A' ORDER BY "
+                              "CARI_KOD DESC"),
+                    testing::ElementsAre("O'Neill Trading|M003|0", "Öztürk Yapı A.Ş.|M002|50000",
+                                         "Çınar Gıda Ltd. Şti.|M001|100000"));
+        return {"O'Neill Trading|M003|0", "Öztürk Yapı A.Ş.|M002|50.000", "Çınar Gıda Ltd. Şti.|M001|100.000"};
     }
 
     test::TemporaryFolder folder;

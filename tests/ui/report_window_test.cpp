@@ -261,7 +261,7 @@ TEST_F(ReportWindow, KeysAndMenusWorkOnTheSheetAsAPersonUsesThem) {
     EXPECT_TRUE(form->RaporBook.CellFormatRC(2, 4).font.bold);
     EXPECT_TRUE(form->RaporBook.CellFormatRC(3, 4).font.bold);
     EXPECT_FALSE(form->RaporBook.CellFormatRC(4, 4).font.bold);
-    EXPECT_EQ(shown(*window, 2, 4), "100,000.00") << "the company's separators";
+    EXPECT_EQ(shown(*window, 2, 4), "100.000,00") << "the separators of the home's locale";
     EXPECT_EQ(shown(*window, 4, 4), "0");
 
     // Saved through the menu as Excel, and read back.

@@ -38,8 +38,8 @@ TEST_F(SerialBalances, NetEachSerialWithinTheBranchAndLeaveOutThoseWithNothingSh
     const auto sheet = serialBalances("ST1");
     ui::TSeriBakForm form{sessionWindowHost(), nullptr, sheet};
     EXPECT_THAT(shownLines(form.SeriBakGrid()),
-                ElementsAre("Seri No|Giren Miktar|Çıkan Miktar|Bakiye", "S001|5.000|0|5.000", "S003|0|2.000|-2.000",
-                            "S004|1.500|0.250|1.250", "S006|4.000|0|4.000"));
+                ElementsAre("Seri No|Giren Miktar|Çıkan Miktar|Bakiye", "S001|5,000|0|5,000", "S003|0|2,000|-2,000",
+                            "S004|1,500|0,250|1,250", "S006|4,000|0|4,000"));
     EXPECT_EQ(form.tamambtn().text().toStdString(), "&Tamam");
 }
 
@@ -55,7 +55,7 @@ TEST_F(SerialBalances, ShowEverySerialBeyondTheFiveHundredthAndCloseOnOk) {
         if (form == nullptr) return window.close(), void();
         auto& grid = form->SeriBakGrid();
         shown = grid.RowCount() == 601 && grid.Cells(0, 500) == "P0500" && grid.Cells(0, 600) == "P0600" &&
-                grid.Cells(3, 600) == "1.000";
+                grid.Cells(3, 600) == "1,000";
         QTest::mouseClick(&form->tamambtn(), Qt::LeftButton);
     }}};
     SeriBakiyeGoster("ST3");

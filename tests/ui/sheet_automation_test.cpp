@@ -205,7 +205,7 @@ Book.SetActiveCell 7, 4
 Assert.Equal Book.NumberFormat, "#,##0.00"
 Assert.IsTrue Book.FontBold
 ' By the session's separators.
-Assert.Equal Book.FormattedTextRC(7, 4), "1,234.50"
+Assert.Equal Book.FormattedTextRC(7, 4), "1.234,50"
 Assert.Equal Book.FormattedTextRC(1, 4), "Risk"
 Book.ColWidth(2) = 40 * 256
 Assert.Equal Book.ColWidth(2), 10240
@@ -241,8 +241,8 @@ Book.Write Folder & "/cari.vts", 1
     EXPECT_FALSE(book.AllowInCellEditing);
     test::settle();
     EXPECT_EQ(shown(7, 1), "Toplam");
-    EXPECT_EQ(shown(7, 4), "1,234.50");
-    EXPECT_EQ(shown(2, 4), "100,000.00");
+    EXPECT_EQ(shown(7, 4), "1.234,50");
+    EXPECT_EQ(shown(2, 4), "100.000,00");
     EXPECT_EQ(window->RaporBook().table().columnWidth(1), 4800 / 15) << "40 characters, at 15 twips a pixel";
 
     // The Excel file gives the same cells: the heading, the five accounts as SQL gives them, the total.
@@ -257,7 +257,7 @@ Book.ClearRange 1, 1, 7, 4, 1
 Assert.Equal Book.LastRow, 0
 Book.Read Folder & "/cari.vts", 1
 Assert.Equal Book.TextRC(7, 1), "Toplam"
-Assert.Equal Book.FormattedTextRC(7, 4), "1,234.50"
+Assert.Equal Book.FormattedTextRC(7, 4), "1.234,50"
 Assert.Equal Book.ColWidth(2), 10240
 )vbs"));
 }
@@ -371,7 +371,7 @@ Set Book = BookOf(Form)
 Book.FilePrintPreview
 Book.SetSelection 2, 4, 3, 4
 Book.FormatCellsDlg
-Assert.Equal Book.FormattedTextRC(2, 4), "100,000.00"
+Assert.Equal Book.FormattedTextRC(2, 4), "100.000,00"
 Assert.IsTrue Book.FontBold
 Book.FormatFontDlg
 Assert.IsTrue Book.FontBold
@@ -380,7 +380,7 @@ Assert.IsTrue Book.FontBold
     EXPECT_TRUE(form->RaporBook.CellFormatRC(3, 4).font.bold);
     EXPECT_FALSE(form->RaporBook.CellFormatRC(4, 4).font.bold) << "the selection alone";
     test::settle();
-    EXPECT_EQ(shown(2, 4), "100,000.00");
+    EXPECT_EQ(shown(2, 4), "100.000,00");
 }
 
 TEST_F(SheetAutomation, APlainViewersSheetHasNoPrintingOrDialogsToRun) {

@@ -235,7 +235,7 @@ TEST_F(StockCardForm, ShowTheSerialBalancesOfTheItemInTheCodeField) {
     }}};
     form.findChild<QAction*>("SeriBakiyezleme1")->trigger();
     test::settle();
-    EXPECT_THAT(shown, testing::ElementsAre("S001|3.000"));
+    EXPECT_THAT(shown, testing::ElementsAre("S001|3,000"));
 }
 
 TEST_F(StockCardForm, GiveANewCardTheSerialSwitchesOfTheCompanyAsItsSerialPageComesUp) {
@@ -401,6 +401,14 @@ TEST_F(StockCardForm, CreateChangeCopyAndDeleteAnItemByKeys) {
     test::type(*form, "STOK_ADI", "Çelik demlik 2 lt");
     press(Qt::Key_F5);
     EXPECT_EQ(demo.row("SELECT STOK_ADI FROM TBLSTSABIT WHERE STOK_KODU = 'K010'"), "Çelik demlik 2 lt");
+
+    // A rate with decimals shows as the locale writes it, and a save of the card as shown keeps it.
+    test::type(*form, "KDV_ORANI", "8,5");
+    press(Qt::Key_F5);
+    goTo(*form, "K010");
+    EXPECT_EQ(test::field(*form, "KDV_ORANI").text(), "8,5");
+    press(Qt::Key_F5);
+    EXPECT_EQ(demo.row("SELECT KDV_ORANI FROM TBLSTSABIT WHERE STOK_KODU = 'K010'"), "8.5");
 
     // A new code filled from K002, then given up: nothing of the copy stays.
     goTo(*form, "K011");

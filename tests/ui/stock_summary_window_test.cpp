@@ -129,9 +129,9 @@ TEST_F(StockSummaryWindow, TheMonthlySummarysPageChoosesTypesAndProjectsAndRunsI
     // invoice (I) and other sale (D).
     const auto rows = run();
     EXPECT_THAT(
-        rows, testing::IsSupersetOf({"2: Stok kodu|K001|Stok Adı|Çelik çaydanlık", "5: Ocak|10.000|500.00|0.000|0.00",
-                                     "6: Şubat|0.000|0.00|0.000|0.00", "7: Mart|21.000|1,340.00|0.000|0.00",
-                                     "17: Toplam|31.000|1,840.00|0.000|0.00", "32: Nisan|0.000|0.00|50.000|1,224.00"}));
+        rows, testing::IsSupersetOf({"2: Stok kodu|K001|Stok Adı|Çelik çaydanlık", "5: Ocak|10,000|500,00|0,000|0,00",
+                                     "6: Şubat|0,000|0,00|0,000|0,00", "7: Mart|21,000|1.340,00|0,000|0,00",
+                                     "17: Toplam|31,000|1.840,00|0,000|0,00", "32: Nisan|0,000|0,00|50,000|1.224,00"}));
     EXPECT_EQ(control<QComboBox>("htip__2").currentText().toStdString(), "J- Açık Fatura") << "kept for the next run";
 }
 
@@ -143,14 +143,14 @@ TEST_F(StockSummaryWindow, TheMovementSummaryStartsInOneBlockOfAllItems) {
     EXPECT_TRUE(control<QCheckBox>("icmal").isChecked());
     const auto rows = run();
     EXPECT_THAT(rows, testing::IsSupersetOf({"4: Hareket Türü|Giriş Miktarı|Giriş Tutarı|Çıkış Miktarı|Çıkış Tutarı",
-                                             "12: H- İrsaliye|140.000|2,640.00|0.000|0.00",
-                                             "18: Toplam|151.000|3,280.00|62.000|2,464.00",
-                                             "19: Toplam|151.000|3,280.00|62.000|2,464.00"}));
+                                             "12: H- İrsaliye|140,000|2.640,00|0,000|0,00",
+                                             "18: Toplam|151,000|3.280,00|62,000|2.464,00",
+                                             "19: Toplam|151,000|3.280,00|62,000|2.464,00"}));
 
     click("icmal");
     const auto items = run();
-    EXPECT_THAT(items, testing::IsSupersetOf({"2: Stok kodu|K001|Stok Adı|Çelik çaydanlık", "20: Bakiye|19.000|AD",
-                                              "44: Bakiye|70.000|AD"}));
+    EXPECT_THAT(items, testing::IsSupersetOf({"2: Stok kodu|K001|Stok Adı|Çelik çaydanlık", "20: Bakiye|19,000|AD",
+                                              "44: Bakiye|70,000|AD"}));
 }
 
 } // namespace

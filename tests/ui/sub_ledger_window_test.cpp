@@ -175,18 +175,18 @@ TEST_F(SubLedgerWindow, AMonthOfOneAccountTypedIntoThePagesRunsIntoTheReportWind
     // 999 and April's invoice are not there.
     const auto title = "Hesap Kodu|||Hesap Adı|Devir Borç|Devir Alacak|Bakiye";
     const auto headings = "Tarih|Fiş No|Sıra No|Açıklama|Borç Tutarı|Alacak Tutarı|Tutar Bakiye";
-    EXPECT_THAT(run(), ElementsAre(title, "120-01-001|||Yurt İçi Alıcılar|1,200.00|0.00|1,200.00", headings,
-                                   "05.03.2026|0000003|1|Fatura F-2|2,400.00|0.00|3,600.00",
-                                   "10.03.2026|0000004|2|Tahsilat M001|0.00|1,500.00|2,100.00",
-                                   "|||Ara Toplam|2,400.00|1,500.00", "|||Toplam|3,600.00|1,500.00",
-                                   "|||Bakiye|2,100.00|0.00", "||||3,600.00|1,500.00"));
+    EXPECT_THAT(run(), ElementsAre(title, "120-01-001|||Yurt İçi Alıcılar|1.200,00|0,00|1.200,00", headings,
+                                   "05.03.2026|0000003|1|Fatura F-2|2.400,00|0,00|3.600,00",
+                                   "10.03.2026|0000004|2|Tahsilat M001|0,00|1.500,00|2.100,00",
+                                   "|||Ara Toplam|2.400,00|1.500,00", "|||Toplam|3.600,00|1.500,00",
+                                   "|||Bakiye|2.100,00|0,00", "||||3.600,00|1.500,00"));
 
     // With the branches the other branch's line comes in: 3,600 + 999 = 4,599 before the collection, 3,099 after.
     click("CBSubeDahil");
     const auto branches = run();
     ASSERT_GE(branches.size(), 7U);
-    EXPECT_EQ(branches[5], "20.03.2026|0000005|1|Başka şube|999.00|0.00|3,099.00");
-    EXPECT_EQ(branches.back(), "||||4,599.00|1,500.00");
+    EXPECT_EQ(branches[5], "20.03.2026|0000005|1|Başka şube|999,00|0,00|3.099,00");
+    EXPECT_EQ(branches.back(), "||||4.599,00|1.500,00");
     EXPECT_EQ(text("trh__1"), "01.03.2026") << "the form stays for the next run";
 }
 

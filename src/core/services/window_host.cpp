@@ -16,6 +16,7 @@
 #include "core/services/table_lookup.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/clock.hpp"
@@ -33,7 +34,7 @@ namespace {
 
 /// A number as a person types it: the session's thousand separators are allowed.
 std::string withoutGrouping(std::string_view text) {
-    return replaceAll(trim(text), std::string(1, session().formats.thousandSeparator), "");
+    return replaceAll(trim(text), std::string(1, shownFormats().thousandSeparator), "");
 }
 
 std::int64_t typedInteger(std::string_view text) {
@@ -43,14 +44,14 @@ std::int64_t typedInteger(std::string_view text) {
 }
 
 double typedFloat(std::string_view text) {
-    const auto number = tryParseFloat(withoutGrouping(text), session().formats);
+    const auto number = tryParseFloat(withoutGrouping(text), shownFormats());
     if (!number) throw EConvertError{"'" + std::string{text} + "' is not a valid floating point value"};
     return *number;
 }
 
 DateTime typedDate(std::string_view text) {
     if (trim(text).empty()) return NullDateValue;
-    const auto date = tryParseDateTime(trim(text), session().formats);
+    const auto date = tryParseDateTime(trim(text), shownFormats());
     if (!date) throw EConvertError{"'" + std::string{text} + "' is not a valid date"};
     return *date;
 }
@@ -69,7 +70,14 @@ public:
     std::string name() const override { return field_.FieldName(); }
     BoundFieldKind kind() const override { return boundFieldKind(field_.DataType()); }
     int size() const override { return field_.column().size; }
-    std::string text() const override { return field_.IsNull() ? std::string{} : field_.DisplayText(); }
+    std::string text() const override {
+        if (field_.IsNull()) return {};
+        // Read back by the typed* readers, so in the same formats.
+        if (kind() == BoundFieldKind::floating) return floatToText(field_.AsFloat(), shownFormats());
+        if (kind() == BoundFieldKind::date || kind() == BoundFieldKind::dateTime)
+            return dateTimeToText(field_.AsDateTime(), shownFormats());
+        return field_.DisplayText();
+    }
 
     void setText(const std::string& text) override {
         switch (kind()) {
@@ -133,10 +141,10 @@ public:
             .language = current->DilNumarasi,
             .culture = current->CalismaKulturu,
             .macroWindow = static_cast<std::uint32_t>(current->DBSessionId),
-            .decimalSeparator = current->formats.decimalSeparator,
-            .thousandSeparator = current->formats.thousandSeparator,
-            .dateSeparator = current->formats.dateSeparator,
-            .shortDateFormat = current->formats.shortDateFormat,
+            .decimalSeparator = shownFormats().decimalSeparator,
+            .thousandSeparator = shownFormats().thousandSeparator,
+            .dateSeparator = shownFormats().dateSeparator,
+            .shortDateFormat = shownFormats().shortDateFormat,
             .companyName = current->FirmaAdi,
             .formColour = current->FormRengi,
             .oracle = current->VeriTabaniTipi == TDataBaseType::dtOracle,
@@ -188,10 +196,10 @@ public:
     }
 
     std::string formatNumber(int decimals, bool trim, double number) const override {
-        return FormatNumber(decimals, trim, number);
+        return shownNumber(decimals, trim, number);
     }
 
-    double readNumber(const std::string& text) const override { return SafeStrToFloat(text); }
+    double readNumber(const std::string& text) const override { return readShownNumber(text); }
 
     void setApplicationName(const std::string& name) override {
         if (auto* current = sessionOrNull()) current->FormBasligi = name;

@@ -1,7 +1,10 @@
 #include "core/session/context.hpp"
 
 #include "core/session/environment.hpp"
+#include "core/session/installation.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/locale.hpp"
 
 namespace talvoren {
 namespace {
@@ -19,6 +22,14 @@ void detail::raiseNoSession() {
 
 const FormatSettings& currentFormats() {
     return sessionOrNull() ? session().formats : FormatSettings::standard();
+}
+
+const Locale& shownLocale() {
+    return sessionOrNull() ? session().installation()->locale : Locale::home();
+}
+
+const FormatSettings& shownFormats() {
+    return shownLocale().formats;
 }
 
 TG_VClass& company() {

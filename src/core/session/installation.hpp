@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/locale.hpp"
 #include "platform/base/settings.hpp"
 
 #include <memory>
@@ -20,6 +21,8 @@ struct Installation {
     std::vector<std::string> arguments; ///< The command line.
     /// The root folder, unless the settings or the command line name another.
     std::filesystem::path home;
+    /// What a person reads and types in every session: shownFormats().
+    Locale locale = Locale::of(settings);
 
     /// Over the data folder, its settings and the process's arguments.
     static std::shared_ptr<const Installation> ofProcess(std::shared_ptr<const Ports> ports);

@@ -1,6 +1,7 @@
 #include "core/sql/value_text.hpp"
 
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/code_page.hpp"
 #include "platform/base/letter_case.hpp"
@@ -16,9 +17,9 @@ namespace {
 constexpr int defaultDecimals = 8;
 constexpr int mostDisplayDecimals = 15;
 
-std::string withoutGrouping(std::string_view text) {
+std::string withoutGrouping(std::string_view text, const FormatSettings& formats) {
     std::string plain{text};
-    std::erase(plain, currentFormats().thousandSeparator);
+    std::erase(plain, formats.thousandSeparator);
     return plain;
 }
 
@@ -29,19 +30,11 @@ std::string amountMask(int decimals, bool showZero, bool fixedDecimals) {
     return "#,##0." + std::string(count, fixedDecimals ? '0' : '#');
 }
 
-} // namespace
-
-double SafeStrToFloat(std::string_view text) {
-    return tryParseFloat(withoutGrouping(text), currentFormats()).value_or(0);
+double readNumber(std::string_view text, const FormatSettings& formats) {
+    return tryParseFloat(withoutGrouping(text, formats), formats).value_or(0);
 }
 
-std::int32_t SafeStrToInt(std::string_view text) {
-    const auto number = tryParseInteger(withoutGrouping(text)).value_or(0);
-    return std::in_range<std::int32_t>(number) ? static_cast<std::int32_t>(number) : 0;
-}
-
-std::string FormatNumber(int decimals, bool trim, double number) {
-    const auto& formats = currentFormats();
+std::string numberText(int decimals, bool trim, double number, const FormatSettings& formats) {
     auto text = groupedText(number, decimals < 0 ? defaultDecimals : decimals, formats);
     if ((decimals == -1 || trim) && text.find(formats.decimalSeparator) != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
@@ -50,9 +43,40 @@ std::string FormatNumber(int decimals, bool trim, double number) {
     return text;
 }
 
-std::string FormatAmount(int decimals, bool showZero, bool fixedDecimals, double number) {
+std::string amountText(int decimals, bool showZero, bool fixedDecimals, double number, const FormatSettings& formats) {
     if (!std::isfinite(number)) return "0";
-    return formatFloat(amountMask(decimals, showZero, fixedDecimals), number, currentFormats());
+    return formatFloat(amountMask(decimals, showZero, fixedDecimals), number, formats);
+}
+
+} // namespace
+
+double SafeStrToFloat(std::string_view text) {
+    return readNumber(text, currentFormats());
+}
+
+std::int32_t SafeStrToInt(std::string_view text) {
+    const auto number = tryParseInteger(withoutGrouping(text, currentFormats())).value_or(0);
+    return std::in_range<std::int32_t>(number) ? static_cast<std::int32_t>(number) : 0;
+}
+
+std::string FormatNumber(int decimals, bool trim, double number) {
+    return numberText(decimals, trim, number, currentFormats());
+}
+
+std::string FormatAmount(int decimals, bool showZero, bool fixedDecimals, double number) {
+    return amountText(decimals, showZero, fixedDecimals, number, currentFormats());
+}
+
+std::string shownNumber(int decimals, bool trim, double number) {
+    return numberText(decimals, trim, number, shownFormats());
+}
+
+std::string shownAmount(int decimals, bool showZero, bool fixedDecimals, double number) {
+    return amountText(decimals, showZero, fixedDecimals, number, shownFormats());
+}
+
+double readShownNumber(std::string_view text) {
+    return readNumber(text, shownFormats());
 }
 
 std::int64_t SafeIntPart(double number) {

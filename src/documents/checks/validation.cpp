@@ -1,6 +1,7 @@
 #include "documents/checks/validation.hpp"
 
 #include "core/parameters/company.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "documents/checks/stock_checks.hpp"
 #include "documents/postings/risk.hpp"
@@ -92,7 +93,7 @@ void BaglantiBakiyesiDenetle(TGnlFat& document) {
     if (left >= 0) return;
     document.HataForm.clear();
     document.HataForm.warn(documentMessage(contractOverdrawnMessage) + crlf +
-                           FormatAmount(document.Nds[TNDSTip::ndsTutar], true, true, left));
+                           shownAmount(document.Nds[TNDSTip::ndsTutar], true, true, left));
     throw EAbort{};
 }
 

@@ -1,3 +1,4 @@
+#include "core/session/shown_formats.hpp"
 #include "documents/ledger/sections.hpp"
 #include "documents/storage/lookups.hpp"
 #include "platform/base/numbers.hpp"
@@ -77,7 +78,7 @@ KeyedSums<double> vatByRate(const TransferRun& run, double total) {
     run.batch.record.Code = impossibleAccount;
     run.batch.record.Amount = amount;
     run.batch.MuhasebeSatiriYaz();
-    run.stop(floatToText(rate, currentFormats()) + crlf + documentMessage(failureOf(LedgerStep::vat)));
+    run.stop(floatToText(rate, shownFormats()) + crlf + documentMessage(failureOf(LedgerStep::vat)));
 }
 
 std::string accountOfRate(TransferRun& run, int rateNumber) {

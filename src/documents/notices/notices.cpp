@@ -2,6 +2,7 @@
 
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "documents/storage/loading.hpp"
 #include "platform/base/date_text.hpp"
@@ -118,7 +119,7 @@ std::string BildirimMetni(const TGnlFat& document, NoticeOperation operation) {
     return fmt::format("{}{} {} {} {} {} {}{} {} {}{}{}.", documentMessage(openingMessage), header.FATIRS_NO.str(),
                        documentMessage(afterNumberMessage), date(header.TARIH), documentMessage(afterDateMessage),
                        RemoveText("&", nameOf(header.Tip) + markOf(operation)), documentMessage(afterKindMessage),
-                       documentMessage(totalMessage), FormatAmount(2, false, false, header.GENELTOPLAM),
+                       documentMessage(totalMessage), shownAmount(2, false, false, header.GENELTOPLAM),
                        session().ParaBirimi, documentMessage(dueDateMessage), date(header.TARIH + header.ODEMEGUNU));
 }
 

@@ -1,6 +1,7 @@
 #include "documents/postings/risk.hpp"
 
 #include "core/services/due_dates.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "documents/model/keys.hpp"
 #include "documents/totals/payment_days.hpp"
@@ -65,7 +66,7 @@ double callFunction(const SqlText& call) {
 std::string refusal(std::string_view gap, std::initializer_list<std::pair<Message, double>> figures) {
     auto text = documentMessage(limitExceeded) + crlf;
     for (const auto& [name, figure] : figures)
-        text += fmt::format("\r\n{}{}{}", documentMessage(name), gap, FormatAmount(-1, true, false, figure));
+        text += fmt::format("\r\n{}{}{}", documentMessage(name), gap, shownAmount(-1, true, false, figure));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "documents/save/approval.hpp"
 
 #include "core/parameters/company.hpp"
+#include "core/session/shown_formats.hpp"
 #include "documents/checks/operation_checks.hpp"
 #include "documents/numbering/document_number.hpp"
 #include "documents/save/ledger_step.hpp"
@@ -61,7 +62,7 @@ std::string describe(const TGnlUst& header, ModuleProgram program) {
     return fmt::format("[{}] {}:{} / {}:{} / {}:{} / {}:{}", ProgramAdiGetir(program.ModulNo, program.ProgramNo),
                        documentMessage(accountCodeLabel), header.CARI_KODU.str(), documentMessage(accountNameLabel),
                        header.Cari.CARI_ISIM.str(), documentMessage(numberLabel), header.FATIRS_NO.str(),
-                       documentMessage(totalLabel), floatToText(header.GENELTOPLAM, currentFormats()));
+                       documentMessage(totalLabel), floatToText(header.GENELTOPLAM, shownFormats()));
 }
 
 } // namespace

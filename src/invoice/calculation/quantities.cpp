@@ -1,6 +1,7 @@
 #include "invoice/calculation/quantities.hpp"
 
 #include "core/parameters/company.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "documents/checks/stock_checks.hpp"
 #include "documents/storage/lookups.hpp"
@@ -73,7 +74,7 @@ public:
         if (left >= 0) return;
         invoice_.HataVerOnizlemeDisi(ErrorCode::ruleBroken, "Eksi Bakiye",
                                      documentMessage(itemLabel) + line.Stok_Kodu.str() + "\r\nKalacak bakiye: " +
-                                         FormatAmount(document_.Nds[TNDSTip::ndsTutar], true, true, left));
+                                         shownAmount(document_.Nds[TNDSTip::ndsTutar], true, true, left));
     }
 
 private:

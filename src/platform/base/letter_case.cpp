@@ -1,6 +1,7 @@
 #include "platform/base/letter_case.hpp"
 
 #include "platform/base/ascii_words.hpp"
+#include "platform/base/locale.hpp"
 #include "platform/base/utf8.hpp"
 
 #include <algorithm>
@@ -161,11 +162,11 @@ std::string lowerTurkish(std::string_view text) {
 }
 
 char32_t lowerLetterInLocale(char32_t letter) {
-    return lowerTurkishLetter(letter);
+    return Locale::home().lowerLetter(letter);
 }
 
 std::string lowerInLocale(std::string_view text) {
-    return changeLetters(text, lowerLetterInLocale);
+    return Locale::home().lower(text);
 }
 
 } // namespace talvoren

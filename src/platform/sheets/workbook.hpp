@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/format_settings.hpp"
+#include "platform/base/locale.hpp"
 #include "platform/sheets/sheet.hpp"
 
 #include <cstdint>
@@ -41,8 +42,8 @@ struct FindOptions {
 
 class Workbook {
 public:
-    /// Numbers are shown with these separators and dates in their order.
-    explicit Workbook(FormatSettings settings = FormatSettings::turkish());
+    /// Numbers are shown with these separators and dates in their order: by default the home's regional settings.
+    explicit Workbook(FormatSettings settings = Locale::home().formats);
 
     const FormatSettings& formatSettings() const { return settings_; }
 

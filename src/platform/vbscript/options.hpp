@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/automation/object.hpp"
+#include "platform/base/locale.hpp"
 
 #include <chrono>
 #include <functional>
@@ -9,10 +10,11 @@ namespace talvoren::vbscript {
 
 /// What a host decides for its scripts.
 struct Options {
-    /// For every conversion between text and numbers or dates.
+    /// For every conversion between text and numbers or dates: CStr, CDbl and the implicit ones. Scripts build SQL
+    /// from them, so they keep the point unless the host chooses otherwise.
     FormatSettings formats;
-    /// What FormatCurrency puts before the amount.
-    std::string currencySymbol = "₺";
+    /// For what is shown to a person: the Format functions, MonthName, WeekdayName, UCase, LCase and text compare.
+    Locale locale = Locale::home();
     /// For each outermost call into the engine.
     std::optional<std::chrono::milliseconds> timeout;
     /// Behind CreateObject. Without it scripts can create only the language's own objects.

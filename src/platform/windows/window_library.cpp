@@ -1,5 +1,6 @@
 #include "platform/windows/window_library.hpp"
 
+#include "platform/base/locale.hpp"
 #include "platform/base/sibling_library.hpp"
 
 #include <cstdlib>
@@ -21,7 +22,8 @@ WindowLibraryLoad load() {
     auto opened = openSibling(libraryName, entryName, "the window library");
     if (opened.entry == nullptr) return {.whyNot = std::move(opened.whyNot)};
     WindowLibraryLoad loaded;
-    loaded.library = reinterpret_cast<decltype(&talvorenWindowLibrary)>(opened.entry)(loaded.whyNot);
+    loaded.library = reinterpret_cast<decltype(&talvorenWindowLibrary)>(opened.entry)(loaded.whyNot,
+                                                                                      std::string{Locale::home().name});
     return loaded;
 }
 

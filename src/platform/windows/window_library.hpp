@@ -180,4 +180,5 @@ const WindowLibraryLoad& windowLibrary();
 } // namespace talvoren
 
 /// What the window library exports: its windows, which live as long as the process, or nothing and why not.
-extern "C" talvoren::WindowLibrary* talvorenWindowLibrary(std::string& whyNot);
+/// Starts the toolkit in the home's regional settings (`Locale::name`).
+extern "C" talvoren::WindowLibrary* talvorenWindowLibrary(std::string& whyNot, const std::string& localeName);

@@ -3,6 +3,7 @@
 #include "core/data/dataset.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
@@ -252,7 +253,7 @@ void BandReport::drawItem(const Item& item, double top) {
 }
 
 std::string BandReport::formatted(const Item& item, const Variant& value) const {
-    const auto& formats = session().formats;
+    const auto& formats = shownFormats();
     if (value.isNull() || value.isEmpty()) return {};
     if (value.type() == VarType::Date)
         return item.format.empty() ? dateToText(value.toDate(), formats)

@@ -4,6 +4,7 @@
 #include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/windows/window_library.hpp"
 
@@ -29,7 +30,7 @@ bool ChartDLLCaller::ChartHazirlaGriddan(const charts::Cells& grid) {
 bool ChartDLLCaller::show(const charts::Cells& cells) {
     auto* windows = sessionWindows();
     if (!windows) RaiseWarning("KavChart.dll " + MessageText(notLoadedMessage));
-    const auto& formats = session().formats;
+    const auto& formats = shownFormats();
     const auto chart = charts::chartOf(cells, formats);
     if (chart.empty()) return false;
     const auto pages = charts::chartPages(chart, "Grafik", formats);

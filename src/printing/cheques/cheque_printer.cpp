@@ -3,6 +3,7 @@
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
@@ -225,7 +226,7 @@ std::string TCekSenBas::BelgeSahaDegeri(const TDizaynSaha& field) {
         return SahaMetniYerlestir(lookup_.OpenSQL(text) ? lookup_["CARI_ISIM"].AsString() : receiver, field);
     }
     case 6205: {
-        const auto shown = SafeStrToFloat(SayiBicimle(15, field.ONDALIK, false, documents_["DOVTUT"].AsFloat()));
+        const auto shown = readShownNumber(SayiBicimle(15, field.ONDALIK, false, documents_["DOVTUT"].AsFloat()));
         return SahaMetniYerlestir(SayiyiYaziyaCevir(field.ONDALIK > 0, field.ONDALIK, shown), field);
     }
     case 6207: {

@@ -2,6 +2,7 @@
 
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "documents/model/document.hpp"
 #include "documents/notices/notices.hpp"
 #include "documents/storage/movement_query.hpp"
@@ -471,7 +472,7 @@ bool TFatDizaynBas::lines() {
                     const char title = field.BASLIKYAZ;
                     field.BASLIKYAZ = 'H';
                     const ScopeExit restore{[&] { field.BASLIKYAZ = title; }};
-                    ToplamaEkle(field, SafeStrToFloat(trim(SahaDegeri(field, false))));
+                    ToplamaEkle(field, readShownNumber(trim(SahaDegeri(field, false))));
                 }
                 const auto item = TKavPrinter::KolonDoldur(field.SUTUN, field.UZUNLUK, false, BasimModuStili(index),
                                                            SahaDegeri(field, true));

@@ -6,6 +6,7 @@
 #include "core/services/messages.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "documents/model/document.hpp"
 #include "documents/model/switches.hpp"
@@ -31,7 +32,7 @@ std::string message(int number) {
 }
 
 std::string amount(double value) {
-    return FormatAmount(2, true, true, value);
+    return shownAmount(2, true, true, value);
 }
 
 /// Empty for a date that was never set.
@@ -164,7 +165,7 @@ std::string FaturaHTMLOlustur(const TGnlFat& document, const std::string& subjec
         for (int n = 1; n <= 3; ++n)
             if (header.GenIskTutar[n] != 0)
                 headerRow(page, message(discountLabels[n - 1]),
-                          fmt::format(" %{} s {}", FormatNumber(-1, true, header.GenIskOran[n]),
+                          fmt::format(" %{} s {}", shownNumber(-1, true, header.GenIskOran[n]),
                                       amount(header.GenIskTutar[n])));
         headerRow(page, message(1650), amount(header.KDV));
         if (header.FAT_ALTM1 != 0) headerRow(page, message(1642), amount(header.FAT_ALTM1));

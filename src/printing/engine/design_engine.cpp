@@ -7,6 +7,7 @@
 #include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/sql_text.hpp"
 #include "core/sql/value_text.hpp"
@@ -98,7 +99,7 @@ std::string SagaYasla(const std::string& text) {
 }
 
 std::string withoutThousands(const std::string& text) {
-    return replaceAll(text, std::string(1, session().formats.thousandSeparator), "");
+    return replaceAll(text, std::string(1, shownFormats().thousandSeparator), "");
 }
 
 bool isNumericColumn(TFieldType type) {
@@ -344,7 +345,7 @@ std::string TBasim::AciklamaMetni(const TDizaynSaha& field) {
 // ---- Formatting
 
 std::string TBasim::SayiBicimle(int width, int decimals, bool wholeNumber, double value) const {
-    const auto& formats = session().formats;
+    const auto& formats = shownFormats();
     try {
         std::string text;
         if (value != 0) {
@@ -418,7 +419,7 @@ double TBasim::operandValue(TDizaynSaha& field, char type, char cell, std::int16
         return cells[cell - 'A'];
     case 'R': {
         const auto program = programField(field, number, 30, 10);
-        return SafeStrToFloat(withoutThousands(trim(ProgramSahaDegeri(program))));
+        return readShownNumber(withoutThousands(trim(ProgramSahaDegeri(program))));
     }
     case 'S': return constant;
     default: return 0;
@@ -478,7 +479,7 @@ bool TBasim::KosulSaglaniyor(const TDizaynSaha& field) {
     bool numeric = false;
     const auto left = conditionOperand(field, field.KILKTIP, field.KILKALAN, field.KILKSTR, numeric);
     const auto right = conditionOperand(field, field.KSONTIP, field.KSONALAN, field.KSONSTR, numeric);
-    if (numeric) return compare(field.KISLEM, SafeStrToFloat(left), SafeStrToFloat(right));
+    if (numeric) return compare(field.KISLEM, readShownNumber(left), readShownNumber(right));
     return compare(field.KISLEM, trimRight(left), trimRight(right));
 }
 
@@ -510,7 +511,7 @@ std::string TBasim::resolveFunctions(const TDizaynSaha& field, const std::string
         if (!number || *number < INT16_MIN || *number > INT16_MAX)
             SqlHatasi("Program saha değeri sayısal olmalı (" + marker + ")");
         const auto value = trim(ProgramSahaDegeri(programField(field, static_cast<std::int16_t>(*number), 255, 8)));
-        SqlText literal = function == "VT_Sayisal"    ? FloatToSqlStr(SafeStrToFloat(value))
+        SqlText literal = function == "VT_Sayisal"    ? FloatToSqlStr(readShownNumber(value))
                           : function == "VT_Karekter" ? SqlQuote(value)
                                                       : SqlQuote(DateToDbStr(parseDateTime(value, session().formats)));
         resolved += text.substr(from, start - from) + literal.str();

@@ -3,6 +3,7 @@
 #include "core/data/query.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "documents/model/document.hpp"
 #include "platform/base/numbers.hpp"
@@ -84,7 +85,7 @@ std::string priceOf(const BarkodIstegi& request) {
     if (!request.YapKod.empty()) text += sql(" AND YAPKOD = {}", request.YapKod);
     TXQuery query;
     if (!query.OpenSQL(text + sql(" ORDER BY BASTAR DESC"))) return {};
-    return formatFloat("#,##0.00", query.Fields(0).AsFloat(), session().formats);
+    return formatFloat("#,##0.00", query.Fields(0).AsFloat(), shownFormats());
 }
 
 } // namespace

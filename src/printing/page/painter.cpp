@@ -1,6 +1,7 @@
 #include "printing/page/painter.hpp"
 
 #include "platform/base/errors.hpp"
+#include "platform/base/locale.hpp"
 #include "platform/base/sibling_library.hpp"
 
 namespace talvoren {
@@ -16,7 +17,8 @@ PagePainterLoad loadPagePainter(const std::string& library, const char* entry) {
     if (opened.entry == nullptr)
         return {.whyNot = std::move(opened.whyNot), .library = library, .missingEntry = std::move(opened.missingEntry)};
     PagePainterLoad loaded{.library = library};
-    loaded.painter = reinterpret_cast<decltype(&talvorenPagePainter)>(opened.entry)(loaded.whyNot);
+    loaded.painter =
+        reinterpret_cast<decltype(&talvorenPagePainter)>(opened.entry)(loaded.whyNot, std::string{Locale::home().name});
     return loaded;
 }
 

@@ -45,4 +45,4 @@ Picture PaintPicture(const page::Page& page, int width, int height);
 } // namespace talvoren
 
 /// What the painter library exports: its painter, which lives as long as the process, or nothing and why not.
-extern "C" talvoren::PagePainter* talvorenPagePainter(std::string& whyNot);
+extern "C" talvoren::PagePainter* talvorenPagePainter(std::string& whyNot, const std::string& localeName);

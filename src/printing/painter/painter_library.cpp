@@ -101,9 +101,10 @@ private:
 } // namespace
 } // namespace talvoren::painting
 
-extern "C" __attribute__((visibility("default"))) talvoren::PagePainter* talvorenPagePainter(std::string& whyNot) {
+extern "C" __attribute__((visibility("default"))) talvoren::PagePainter*
+talvorenPagePainter(std::string& whyNot, const std::string& localeName) {
     whyNot.clear();
-    talvoren::painting::startToolkit(!talvoren::painting::hasDisplay());
+    talvoren::painting::startToolkit(!talvoren::painting::hasDisplay(), localeName);
     static talvoren::painting::QtPagePainter painter;
     return &painter;
 }

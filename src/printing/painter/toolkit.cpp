@@ -65,12 +65,18 @@ void speakTheHomesLanguage(QApplication& application) {
 
 } // namespace
 
-QLocale homeLocale() {
-    return QLocale{QLocale::Turkish, QLocale::Turkey};
+QLocale& startedLocale() {
+    static QLocale locale{QLocale::Turkish, QLocale::Turkey};
+    return locale;
 }
 
-void startToolkit(bool offscreen) {
+QLocale homeLocale() {
+    return startedLocale();
+}
+
+void startToolkit(bool offscreen, const std::string& localeName) {
     if (QCoreApplication::instance() != nullptr) return;
+    startedLocale() = QLocale{QString::fromStdString(localeName)};
     provideRuntimeFolder();
     static char name[] = "talvoren";
     static char platformSwitch[] = "-platform";

@@ -3,6 +3,7 @@
 #include "core/data/internal_log.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/date_text.hpp"
@@ -343,7 +344,7 @@ Variant TKavrinDizaynCoreCOM::AlanDegeri(std::int32_t number) const {
     field.ONDALIK = 8;
     const auto text = trim(engine.ProgramSahaDegeri(field));
     switch (engine.lastValueKind()) {
-    case DegerTuru::number: return SafeStrToFloat(text);
+    case DegerTuru::number: return readShownNumber(text);
     case DegerTuru::date:
         if (const auto date = tryParseDate(text, session().formats)) return *date;
         throw EConvertError{fmt::format("'{}' is not a valid date", text)};

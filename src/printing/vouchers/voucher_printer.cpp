@@ -1,6 +1,7 @@
 #include "printing/vouchers/voucher_printer.hpp"
 
 #include "core/parameters/company.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/scope.hpp"
@@ -310,7 +311,7 @@ bool TDekBas::KalemSatiriBas(int row, bool& written) {
         if (isTotalled(field)) {
             auto untitled = field;
             untitled.BASLIKYAZ = 'H';
-            ToplamaEkle(field, SafeStrToFloat(SahaDegeri(untitled, false)));
+            ToplamaEkle(field, readShownNumber(SahaDegeri(untitled, false)));
         }
         if (!SahaYaz(*this, *channel_, index, column)) return false;
         written = true;

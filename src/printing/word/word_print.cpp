@@ -3,6 +3,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "documents/model/keys.hpp"
 #include "platform/base/errors.hpp"
@@ -378,7 +379,7 @@ void TWordBasim::KalemleriDoldur() {
                         throw;
                     }
                     field.BASLIKYAZ = title;
-                    engine_.ToplamaEkle(field, SafeStrToFloat(value));
+                    engine_.ToplamaEkle(field, readShownNumber(value));
                 }
                 NesneGuncelle(index, nullptr);
                 written = true;

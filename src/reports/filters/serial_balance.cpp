@@ -4,6 +4,7 @@
 #include "core/services/numeric_display.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/windows/window_library.hpp"
 
@@ -27,18 +28,18 @@ public:
         // A further direction of the same serial: a third group (an unknown direction) adds to its column.
         auto& line = lines_.back();
         auto& column = in ? line.in : line.out;
-        column = shown(SafeStrToFloat(column) + quantity);
+        column = shown(readShownNumber(column) + quantity);
         if (settle(line) == 0) lines_.pop_back();
     }
 
     std::vector<SerialBalanceLine> take() { return std::move(lines_); }
 
 private:
-    std::string shown(double quantity) const { return FormatAmount(decimals_, true, true, quantity); }
+    std::string shown(double quantity) const { return shownAmount(decimals_, true, true, quantity); }
 
     /// The balance of the shown quantities.
     double settle(SerialBalanceLine& line) const {
-        const auto balance = SafeStrToFloat(line.in) - SafeStrToFloat(line.out);
+        const auto balance = readShownNumber(line.in) - readShownNumber(line.out);
         line.balance = shown(balance);
         return balance;
     }

@@ -1,5 +1,6 @@
 #include "reports/objects/map_frame.hpp"
 
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/numbers.hpp"
@@ -52,7 +53,7 @@ void fillProvince(Picture& picture, const Province& province, std::uint32_t colo
 } // namespace
 
 std::string valueText(double value) {
-    return FormatNumber(-1, true, value);
+    return shownNumber(-1, true, value);
 }
 
 std::uint32_t PixelAt(const Picture& picture, int x, int y) {
@@ -189,7 +190,7 @@ void TTRHaritaFrame::MouseDown(bool leftButton, int x, int y) {
     if (!leftButton || plate == 0) return;
     const auto& province = provinces()[std::size_t(plate - 1)];
     Hint = "İl: " + std::string{province.name} + "\n" + "Bölge: " + std::string{regionName(province.region)} + "\n" +
-           "Değer: " + FormatNumber(0, false, value(plate).Deger);
+           "Değer: " + shownNumber(0, false, value(plate).Deger);
 }
 
 void TTRHaritaFrame::DblClick(int x, int y) {

@@ -1,6 +1,7 @@
 #include "reports/objects/relational_report.hpp"
 
 #include "core/data/query.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/letter_case.hpp"
@@ -179,10 +180,16 @@ QLRSonucu QLRRaporunuOku(const IliskiselRaporTanimi& tanim) {
     query.OpenSQL(QLRSorgusu(tanim));
     for (int column = 0; column < query.FieldCount(); ++column)
         result.Sayisal.push_back(IsNumericFieldType(query.Fields(column).DataType()));
+    // The cells are read by a person: decimals as the locale writes them, grouped; whole numbers such as days or codes
+    // stay plain.
+    const auto cellText = [](const TField& field) {
+        if (field.DataType() != TFieldType::ftFloat || field.IsNull()) return field.AsString();
+        return shownNumber(-1, true, field.AsFloat());
+    };
     for (; !query.Eof(); query.MoveNext()) {
         const auto& row = query;
         auto& cells = result.Satirlar.emplace_back();
-        for (int column = 0; column < row.FieldCount(); ++column) cells.push_back(row.Fields(column).AsString());
+        for (int column = 0; column < row.FieldCount(); ++column) cells.push_back(cellText(row.Fields(column)));
     }
     return result;
 }

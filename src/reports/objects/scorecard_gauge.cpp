@@ -2,6 +2,7 @@
 
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/numbers.hpp"
@@ -28,7 +29,7 @@ constexpr std::string_view borderedTable =
 
 /// Digits grouped and no decimals; below one half, nothing.
 std::string percent(double value) {
-    return formatFloat("#,##", value, currentFormats());
+    return formatFloat("#,##", value, shownFormats());
 }
 
 double number(const TXQuery& query, int column) {

@@ -8,6 +8,7 @@
 #include "core/services/numeric_display.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/text.hpp"
@@ -45,7 +46,7 @@ void showError(ViewerMessage number, const std::string& detail = {}) {
 
 } // namespace
 
-TBasisRaporForm::TBasisRaporForm(ReportData data) : RaporBook{currentFormats()}, ReportData_{std::move(data)} {
+TBasisRaporForm::TBasisRaporForm(ReportData data) : RaporBook{shownFormats()}, ReportData_{std::move(data)} {
     ReportData_.reset(ReportCode::fitToCommonLength);
     MenuDurumAyarla(false, false);
     KarakterSetiAyarla();

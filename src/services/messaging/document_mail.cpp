@@ -1,6 +1,7 @@
 #include "services/messaging/document_mail.hpp"
 
 #include "core/parameters/company.hpp"
+#include "core/session/shown_formats.hpp"
 #include "documents/model/document.hpp"
 #include "documents/notices/notices.hpp"
 #include "platform/base/date_text.hpp"
@@ -14,7 +15,7 @@ namespace talvoren {
 namespace {
 
 std::string amount(double value) {
-    return formatFloat("#,##0.00", value, currentFormats());
+    return formatFloat("#,##0.00", value, shownFormats());
 }
 
 std::string cells(std::string_view tag, std::initializer_list<std::string> values) {

@@ -2,6 +2,7 @@
 
 #include "ui/controls/farsi_input.hpp"
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/shown_text.hpp"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,22 +19,6 @@ bool isDateKind(BoundFieldKind kind) {
 }
 
 } // namespace
-
-QString formatFloatPattern(const WindowHost& host, const QString& pattern, double number) {
-    const auto point = pattern.indexOf('.');
-    const auto fraction = point < 0 ? QString{} : pattern.mid(point + 1);
-    const auto least = fraction.count('0');
-    const auto most = least + fraction.count('#');
-    const auto session = host.session();
-    auto text = QString::fromStdString(host.formatNumber(int(most), false, number));
-    if (!pattern.contains(',')) text.remove(QChar{session.thousandSeparator});
-    const QChar separator{session.decimalSeparator};
-    if (const auto at = text.indexOf(separator); at >= 0) {
-        while (text.size() - at - 1 > least && text.endsWith('0')) text.chop(1);
-        if (text.endsWith(separator)) text.chop(1);
-    }
-    return text;
-}
 
 TDBNEdit::TDBNEdit(QWidget* parent) : TCustomMaskEdit{parent} {
     connect(this, &QLineEdit::textChanged, this, [this] { changed(); });
@@ -96,7 +81,7 @@ QString TDBNEdit::displayed(double number) const {
         return formatNumber(decimals, ndsDecimalType() == TNDSOndalikTipi::notSifirGosterme, number);
     }
     if (const auto* owner = form(); owner != nullptr && !displayPattern_.isEmpty())
-        return formatFloatPattern(owner->host(), displayPattern_, number);
+        return maskedNumber(owner->host(), displayPattern_, number);
     return formatNumber(-1, false, number);
 }
 

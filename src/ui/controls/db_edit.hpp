@@ -106,8 +106,4 @@ private:
     std::unique_ptr<TFarsiInput> persianInput_;
 };
 
-/// `number` in a pattern of the class library's number formats: "#,##0.00" groups thousands and shows two
-/// decimals, "0.##" up to two.
-QString formatFloatPattern(const WindowHost& host, const QString& pattern, double number);
-
 } // namespace talvoren::ui

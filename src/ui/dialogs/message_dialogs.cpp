@@ -1,5 +1,7 @@
 #include "ui/dialogs/message_dialogs.hpp"
 
+#include "ui/forms/shown_text.hpp"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,14 +40,10 @@ QMessageBox::Icon iconOf(DialogIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString textOf(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 DialogAnswer showMessageDialog(const MessageDialog& dialog) {
-    QMessageBox box{iconOf(dialog.icon), textOf(dialog.title), textOf(dialog.text)};
+    QMessageBox box{iconOf(dialog.icon), qt(dialog.title), qt(dialog.text)};
     const auto buttons = buttonsOf(dialog.buttons);
     for (const auto& [button, answer] : buttons) box.addButton(button);
     const auto preferred = static_cast<std::size_t>(std::clamp<int>(dialog.defaultButton, 0, int(buttons.size()) - 1));
@@ -59,9 +57,9 @@ DialogAnswer showMessageDialog(const MessageDialog& dialog) {
 
 std::optional<std::string> askInputDialog(const InputDialog& dialog) {
     QInputDialog input;
-    input.setWindowTitle(textOf(dialog.title));
-    input.setLabelText(textOf(dialog.prompt));
-    input.setTextValue(textOf(dialog.initial));
+    input.setWindowTitle(qt(dialog.title));
+    input.setLabelText(qt(dialog.prompt));
+    input.setTextValue(qt(dialog.initial));
     if (input.exec() != QDialog::Accepted) return std::nullopt;
     return input.textValue().toStdString();
 }

@@ -1,6 +1,7 @@
 #include "ui/grids/query_grid.hpp"
 
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/forms/warning.hpp"
 
 #include <QAbstractButton>
@@ -22,29 +23,6 @@ constexpr int headerMargins = 4; ///< What the toolkit's header keeps around a s
 
 bool partOfKey(const std::string& field) {
     return !field.starts_with('*');
-}
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-/// A number by a format-float pattern of the class library: "#,##0.00" groups thousands and keeps two decimals.
-QString formatFloat(const WindowHost& host, const QString& pattern, double number) {
-    const auto point = pattern.indexOf('.');
-    const auto decimals = point < 0 ? QString{} : pattern.mid(point + 1);
-    const int places = int(decimals.count('0') + decimals.count('#'));
-    auto shown = text(host.formatNumber(places, false, number));
-    if (decimals.count('0') < places) {
-        const QChar separator = host.session().decimalSeparator;
-        if (shown.contains(separator)) {
-            while (shown.endsWith('0') && shown.size() - shown.indexOf(separator) - 1 > decimals.count('0'))
-                shown.chop(1);
-            if (shown.endsWith(separator)) shown.chop(1);
-        }
-    }
-    if (!pattern.left(point < 0 ? pattern.size() : point).contains(','))
-        shown.remove(QChar{host.session().thousandSeparator});
-    return shown;
 }
 
 } // namespace
@@ -328,16 +306,16 @@ void TXGrid::clearRow(int row) {
 QString TXGrid::cellText(const TStrColumn* column, const GridField& field) const {
     const bool number = field.kind == BoundFieldKind::smallInt || field.kind == BoundFieldKind::integer ||
                         field.kind == BoundFieldKind::floating;
-    if (!number) return text(field.text);
+    if (!number) return qt(field.text);
     auto* form = formHolding(*this);
     if (form == nullptr) return QString::number(field.number, 'g', 15);
     const auto& host = form->host();
     if (column != nullptr && column->NDSType() != TNDSType::ndstNone && column->ndsDecimals())
-        return text(host.formatNumber((*column->ndsDecimals())[static_cast<std::size_t>(column->NDSType())],
-                                      column->ndsDecimalType() == 1, field.number));
+        return qt(host.formatNumber((*column->ndsDecimals())[static_cast<std::size_t>(column->NDSType())],
+                                    column->ndsDecimalType() == 1, field.number));
     if (column != nullptr && !column->property("EditMask").toString().isEmpty())
-        return formatFloat(host, column->property("EditMask").toString(), field.number);
-    return text(host.formatNumber(-1, false, field.number));
+        return maskedNumber(host, column->property("EditMask").toString(), field.number);
+    return shownNumber(host, field.number);
 }
 
 void TXGrid::WriteRow(int row) {
@@ -367,7 +345,7 @@ void TXGrid::WriteRow(int row) {
         for (const auto& name : sourceObject_->keyFields()) {
             if (!partOfKey(name)) continue;
             const auto field = query.fieldByName(name);
-            key.push_back(field ? text(field->text) : QString{});
+            key.push_back(field ? qt(field->text) : QString{});
         }
     }
     emit OnWriteData(row);
@@ -378,7 +356,7 @@ std::vector<QString> TXGrid::sourceKey() const {
     for (const auto& name : sourceObject_->keyFields()) {
         if (!partOfKey(name)) continue;
         const auto field = sourceObject_->fieldByName(name);
-        key.push_back(field ? text(field->text) : QString{});
+        key.push_back(field ? qt(field->text) : QString{});
     }
     return key;
 }
@@ -590,12 +568,12 @@ void TXGrid::HeaderSearch() {
     QStringList lines{"Select "};
     if (source.onSqlServer()) lines << "Top 1";
     for (const auto& name : source.keyFields())
-        if (partOfKey(name)) lines << text(name) << ",";
+        if (partOfKey(name)) lines << qt(name) << ",";
     if (lines.last() == ",") lines.removeLast();
-    lines << " From " + text(gridObject_->tableName());
+    lines << " From " + qt(gridObject_->tableName());
     const auto kind = gridObject_->fieldByName(definition->dataField().toStdString())->kind;
-    lines << " Where " + definition->dataField() + (kind == BoundFieldKind::string ? " LIKE " : ">=") + text(*literal);
-    if (const auto where = gridObject_->whereCondition(); !where.empty()) lines << "And (" + text(where) + ")";
+    lines << " Where " + definition->dataField() + (kind == BoundFieldKind::string ? " LIKE " : ">=") + qt(*literal);
+    if (const auto where = gridObject_->whereCondition(); !where.empty()) lines << "And (" + qt(where) + ")";
     try {
         probe->open(lines.join("\r\n").toStdString());
         if (probe->found()) {
@@ -616,7 +594,7 @@ void TXGrid::showNotFound() {
     auto* form = formHolding(*this);
     if (form == nullptr) return;
     auto* box = new QMessageBox{QMessageBox::Question, form->windowTitle(),
-                                text(form->host().messageText(notFoundMessage, -1)), QMessageBox::Ok, form};
+                                qt(form->host().messageText(notFoundMessage, -1)), QMessageBox::Ok, form};
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

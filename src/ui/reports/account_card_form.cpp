@@ -1,6 +1,7 @@
 #include "ui/reports/account_card_form.hpp"
 
 #include "ui/dialogs/message_dialogs.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/group_code_form.hpp"
 #include "ui/windows/guarded.hpp"
@@ -21,14 +22,6 @@ namespace {
 constexpr int nameLength = 50;
 constexpr int amountKind = 3; // of the numeric display settings
 constexpr int quantityKind = 1;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string textOf(const QLineEdit& edit) {
-    return edit.text().toStdString();
-}
 
 void fill(QComboBox& box, const std::vector<CardChoice>& choices) {
     for (const auto& choice : choices) box.addItem(qt(choice.text), qt(choice.value));
@@ -512,7 +505,7 @@ void TMuhHesapForm::showRecord() {
     yedek6_.setChecked(record_.YEDEK6 == "E");
     EnfFHesKod_.setText(qt(record_.ENF_FARK_HESKOD));
     for (std::size_t field = 0; field < 8; ++field) {
-        numbers_[field]->setText(record_.numbers[field] == 0 ? QString{} : QString::number(record_.numbers[field]));
+        numbers_[field]->setText(record_.numbers[field] == 0 ? QString{} : shownNumber(host(), record_.numbers[field]));
         texts_[field]->setText(qt(record_.texts[field]));
     }
     for (std::size_t column = 0; column < 4; ++column) audit_[column]->setText(qt(record_.audit[column]));

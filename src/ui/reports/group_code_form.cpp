@@ -1,5 +1,6 @@
 #include "ui/reports/group_code_form.hpp"
 
+#include "ui/forms/shown_text.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QFocusEvent>
@@ -12,10 +13,6 @@ namespace talvoren::ui {
 namespace {
 
 constexpr int nameLength = 100;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

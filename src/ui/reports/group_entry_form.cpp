@@ -1,5 +1,6 @@
 #include "ui/reports/group_entry_form.hpp"
 
+#include "ui/forms/shown_text.hpp"
 #include "ui/windows/guarded.hpp"
 
 #include <QFocusEvent>
@@ -8,14 +9,6 @@
 #include <QTimer>
 
 namespace talvoren::ui {
-namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 TGrInput_Form::TGrInput_Form(WindowHost& host, const GroupEntrySheet& sheet, GroupCodeDesk& desk, QWidget* owner)
     : TKavForm{host, owner, WithModule{}}, desk_{desk} {
     setObjectName("GrInput_Form");

@@ -1,6 +1,7 @@
 #include "ui/reports/pre_query_form.hpp"
 
 #include "ui/controls/mask_edit.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/grids/comp_grid.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/configuration_code_frame.hpp"
@@ -23,14 +24,6 @@ constexpr std::uint32_t readDraftMessage = 1084;
 constexpr std::int32_t readDraftParam = 1085;
 constexpr int scaleRows = 8;
 constexpr int kindWithoutValue = 7;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string textOf(const QLineEdit& edit) {
-    return edit.text().toStdString();
-}
 
 std::string label(const PreQuerySheet& sheet, const std::string& control, const char* otherwise) {
     for (const auto& entry : sheet.labels)

@@ -1,5 +1,6 @@
 #include "ui/reports/relational_grid_form.hpp"
 
+#include "ui/forms/shown_text.hpp"
 #include "ui/reports/report_main_form.hpp"
 
 #include <QCloseEvent>
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace talvoren::ui {
-namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 int RelationalGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(desk_.state().rows.size());
 }

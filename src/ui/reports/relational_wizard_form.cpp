@@ -1,5 +1,6 @@
 #include "ui/reports/relational_wizard_form.hpp"
 
+#include "ui/forms/shown_text.hpp"
 #include "ui/reports/restriction_frame.hpp"
 
 #include <QCheckBox>
@@ -18,10 +19,6 @@ namespace talvoren::ui {
 namespace {
 
 const char* const pageTitles[] = {"Görünüm", "Alanlar", "Kısıtlar ve Sıralama", "Baskı"};
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string std8(const QString& text) {
     return text.toUtf8().toStdString();

@@ -1,6 +1,7 @@
 #include "ui/reports/report_form_window.hpp"
 
 #include "ui/dialogs/file_dialog.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/resources/resource_library.hpp"
 #include "ui/sheets/cell_dialogs.hpp"
@@ -23,10 +24,6 @@ constexpr std::uint32_t formatCellsToFront = 1174;
 /// The sheet is read again at most this often while a worker writes into it, in milliseconds.
 constexpr int refreshInterval = 100;
 constexpr int flashGap = 250;
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 /// "Metin Dosyası|*.txt|Excel Dosyası|*.xls|" as the file dialog lists it: "Metin Dosyası (*.txt)", ...
 QStringList nameFilters(const std::string& filter) {

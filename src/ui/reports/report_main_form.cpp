@@ -1,5 +1,6 @@
 #include "ui/reports/report_main_form.hpp"
 
+#include "ui/forms/shown_text.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/printing/printer_dialog.hpp"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr std::uint32_t noSheet = 0;
 constexpr int mrOk = 1;
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/reports/restriction_frame.hpp"
 
 #include "ui/controls/kav_edit.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/grids/comp_grid.hpp"
 #include "ui/reports/failure_box.hpp"
 
@@ -25,10 +26,6 @@
 
 namespace talvoren::ui {
 namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const QColor moneyGreen{192, 220, 192};
 const QColor greyText{128, 128, 128};

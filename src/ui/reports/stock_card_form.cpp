@@ -1,6 +1,7 @@
 #include "ui/reports/stock_card_form.hpp"
 
 #include "ui/dialogs/message_dialogs.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/group_entry_form.hpp"
 #include "ui/windows/guarded.hpp"
@@ -22,19 +23,6 @@ namespace {
 
 constexpr int nameLength = 100;
 constexpr int freeTextLength = 8000;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string textOf(const QLineEdit& edit) {
-    return edit.text().toStdString();
-}
-
-/// A number as the card shows it: the shortest form that gives it back.
-QString numberText(double number) {
-    return QString::number(number, 'g', 15);
-}
 
 void enable(QWidget& control, bool on) {
     control.setEnabled(on);
@@ -774,13 +762,13 @@ void TStokPageForm::refreshGrid() {
                                  qt(item.name),
                                  qt(item.units[0]),
                                  qt(item.units[1]),
-                                 numberText(item.PAY_1),
-                                 numberText(item.PAYDA_1),
+                                 shownNumber(host(), item.PAY_1),
+                                 shownNumber(host(), item.PAYDA_1),
                                  qt(item.units[2]),
-                                 numberText(item.PAY2),
-                                 numberText(item.PAYDA2),
-                                 qt(host().formatNumber(2, false, item.SATIS_FIAT1)),
-                                 qt(host().formatNumber(2, false, item.ALIS_FIAT1))};
+                                 shownNumber(host(), item.PAY2),
+                                 shownNumber(host(), item.PAYDA2),
+                                 shownNumber(host(), item.SATIS_FIAT1, 2),
+                                 shownNumber(host(), item.ALIS_FIAT1, 2)};
         for (int column = 0; column < 11; ++column)
             stsabit_grid_->setItem(line, column, new QTableWidgetItem{cells[column]});
         ++line;
@@ -795,7 +783,7 @@ void TStokPageForm::showRecord() {
         if (value == nullptr) continue;
         QString text;
         if (const auto* string = std::get_if<std::string>(value)) text = qt(*string);
-        if (const auto* number = std::get_if<double>(value)) text = numberText(*number);
+        if (const auto* number = std::get_if<double>(value)) text = shownNumber(host(), *number);
         if (const auto* whole = std::get_if<std::int32_t>(value)) text = QString::number(*whole);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
         if (auto* check = qobject_cast<QCheckBox*>(widget)) check->setChecked(text.trimmed() == "E");
@@ -810,7 +798,7 @@ void TStokPageForm::showRecord() {
     Otv_->setCurrentIndex(Otv_->findData(QString::number(kind)));
     const auto [rate, tax] = desk_->shownTax(kind, record_.number("STSABITEK.F_YEDEK1"));
     rgOtvOranTutar_->setCurrentIndex(rate ? 0 : 1);
-    OtvTut_->setText(kind == 0 ? "0" : numberText(tax));
+    OtvTut_->setText(kind == 0 ? "0" : shownNumber(host(), tax));
     Bilgi_Memo_->setPlainText(qt(record_.freeText));
     barcodeTyped_ = {};
     manufacturerTyped_ = false;

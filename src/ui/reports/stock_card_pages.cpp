@@ -1,6 +1,7 @@
 #include "ui/reports/stock_card_pages.hpp"
 
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/shown_text.hpp"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -17,14 +18,6 @@ namespace {
 
 constexpr int stringField = 1; // the class library's ftString and ftSmallint
 constexpr int smallintField = 2;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string textOf(const QLineEdit& edit) {
-    return edit.text().toStdString();
-}
 
 std::string label(const std::vector<std::string>& labels, const std::string& control) {
     for (const auto& entry : labels)

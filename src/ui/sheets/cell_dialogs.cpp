@@ -1,5 +1,6 @@
 #include "ui/sheets/cell_dialogs.hpp"
 
+#include "ui/forms/shown_text.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/sheets/sheet_dialogs.hpp"
 #include "ui/sheets/sheet_view.hpp"
@@ -14,10 +15,6 @@ namespace talvoren::ui {
 namespace {
 
 constexpr int mrCancel = 2;
-
-QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 /// The colour dialog answers 0xRRGGBB; the book keeps a font's colour as 0x00BBGGRR.
 std::uint32_t swapped(std::uint32_t colour) {

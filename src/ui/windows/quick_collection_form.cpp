@@ -1,6 +1,7 @@
 #include "ui/windows/quick_collection_form.hpp"
 
 #include "ui/forms/components.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/windows/guarded.hpp"
 #include "ui/windows/typed_values.hpp"
 
@@ -61,7 +62,7 @@ TfrmHizliTahsilat::TfrmHizliTahsilat(WindowHost& host, const QuickCollectionShee
     pnlUst_.setEnabled(sheet.amount <= 0);
     if (sheet.amount > 0) {
         lblInfo2_.setText(plain(host.messageText(amountLineMessage, amountLineModule)) + " " +
-                          decimalText(host, sheet.amount));
+                          shownNumber(host, sheet.amount, sheet.amountDecimals));
     } else {
         lblInfo2_.clear();
         lblInfo2_.hide();
@@ -655,7 +656,7 @@ double TfrmHizliTahsilat::number(const TKavEdit& edit) const {
 }
 
 QString TfrmHizliTahsilat::amountText(double amount, int decimals) const {
-    return plain(host().formatNumber(decimals, false, amount));
+    return shownNumber(host(), amount, decimals);
 }
 
 void TfrmHizliTahsilat::refocus(QWidget& control) {

@@ -142,7 +142,7 @@ TEST_F(Postings, TheRiskLimitRefusesWhatGoesBeyondIt) {
     demo.execute(
         "INSERT INTO TBLCARISK (CARIKOD, FATRISKDAVRAN, IRSRISKDAVRAN, SIPRISKDAVRAN) VALUES ('M001', 0, 1, 0)");
     EXPECT_EQ(complaintsAbout(salesInvoice, 300), "passed ");
-    EXPECT_THAT(complaintsAbout(salesInvoice, 300.01), AllOf(HasSubstr("refused"), HasSubstr("Toplam risk 0.01")));
+    EXPECT_THAT(complaintsAbout(salesInvoice, 300.01), AllOf(HasSubstr("refused"), HasSubstr("Toplam risk 0,01")));
     EXPECT_EQ(complaintsAbout(salesDispatch, 5000), "passed ");
     EXPECT_EQ(complaintsAbout(purchaseInvoice, 5000), "passed ");
 

@@ -117,8 +117,32 @@ TEST(Engine, TerminatesCyclesAtItsEnd) {
 }
 
 TEST(Engine, ConvertsByItsFormats) {
-    Engine engine{{.formats = FormatSettings::turkish()}};
+    Engine engine{{.formats = FormatSettings::turkish(), .locale = Locale::turkish()}};
     EXPECT_EQ(engine.evaluate(R"(("1,5" + 1) & " " & FormatNumber(1234.5))"), Variant{"2,5 1.234,50"});
+}
+
+// What a person reads follows the locale; conversions, from which scripts build SQL, keep the point.
+TEST(Engine, ShowsByItsLocaleAndConvertsByItsFormats) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CStr(1234.5) & \" \" & (2.5 & \"\") & \" \" & CDbl(\"1.5\")", "1234.5 2.5 1.5"},
+        {"FormatNumber(1234.5, 2) & \" \" & FormatNumber(-1234567.125, 1)", "1.234,50 -1.234.567,1"},
+        {"FormatCurrency(5) & \" \" & FormatCurrency(-1000) & \" \" & FormatCurrency(-2, 0, , vbTrue)",
+         "5,00 TL -1.000,00 TL (2 TL)"},
+        {"FormatPercent(0.125) & \" \" & FormatPercent(-0.5, 0)", "%12,50 -%50"},
+        {"FormatDateTime(#12/31/2026#, vbLongDate) & \" \" & FormatDateTime(#12/31/2026 14:05#)",
+         "31 Aralık 2026 Perşembe 31.12.2026 14:05:00"},
+        {"MonthName(1) & MonthName(2, True) & MonthName(8, True) & WeekdayName(2) & WeekdayName(4, True)",
+         "OcakŞubAğuPazartesiÇar"},
+        {"UCase(\"istanbul ılık\") & \" \" & LCase(\"IŞIK İZMİR\")", "İSTANBUL ILIK ışık izmir"},
+        {"StrComp(\"ırmak\", \"IRMAK\", vbTextCompare) & InStr(1, \"KIRIK\", \"ı\", vbTextCompare)", "02"},
+    };
+    Engine engine{{.locale = Locale::turkish()}};
+    for (const auto& [expression, shown] : cases) EXPECT_EQ(engine.evaluate(expression), Variant{shown}) << expression;
+
+    Engine english{{.locale = Locale::english()}};
+    EXPECT_EQ(english.evaluate(R"(FormatNumber(1234.5) & " " & FormatCurrency(-5) & " " & FormatPercent(0.125) & " " & _
+        MonthName(1) & " " & UCase("istanbul") & " " & FormatDateTime(#12/31/2026#, vbLongDate))"),
+              Variant{"1,234.50 -$5.00 12.50% January ISTANBUL Thursday, December 31, 2026"});
 }
 
 /// Reports and pages are built so, a piece at a time: appends that copy the text take minutes.

@@ -222,11 +222,11 @@ TEST_F(SubLedgerReports, AMonthRunsOnItsWorkerIntoTheSheetAndItsFiles) {
               "10400|4500");
 
     // Amounts show two decimals, and the files hold what the sheet holds.
-    EXPECT_EQ(book.FormattedTextRC(4, 5), "1,500.00");
+    EXPECT_EQ(book.FormattedTextRC(4, 5), "1.500,00");
     EXPECT_EQ(freeXlRows(file + ".XLS"), rowTexts(book));
     const auto text = readFile(file + ".TXT");
-    EXPECT_THAT(text, HasSubstr("10.03.2026\t0000004\t1\tTahsilat M001\t1,500.00\t"));
-    EXPECT_THAT(text, HasSubstr("\t\t\t\t10,400.00\t4,500.00\t7.50\t"));
+    EXPECT_THAT(text, HasSubstr("10.03.2026\t0000004\t1\tTahsilat M001\t1.500,00\t"));
+    EXPECT_THAT(text, HasSubstr("\t\t\t\t10.400,00\t4.500,00\t7,50\t"));
     EXPECT_THAT(readFile(file + ".HTM"), HasSubstr("Yurt Dışı Alıcılar"));
 }
 

@@ -114,8 +114,8 @@ TEST_F(ReportExtension, APrivateLayoutIsOneRowOfItsKeyAndComesBackOverTheNextRun
     next.OzelOku();
 
     EXPECT_EQ(book.ColWidth(2), 22 * 256);
-    EXPECT_EQ(book.FormattedTextRC(2, 4), "1,234.50");
-    EXPECT_EQ(book.FormattedTextRC(5, 4), "98,765.40");
+    EXPECT_EQ(book.FormattedTextRC(2, 4), "1.234,50");
+    EXPECT_EQ(book.FormattedTextRC(5, 4), "98.765,40");
     EXPECT_TRUE(book.CellFormatRC(4, 1).font.bold);
     EXPECT_EQ(book.CellFormatRC(3, 2).hAlign, sheets::HAlign::Right);
     EXPECT_EQ(book.CellFormatRC(4, 3).fill, 0xFFFF00U);
@@ -265,9 +265,9 @@ TEST_F(ReportExtension, AStoredDraftPrintsItsColumnsInCodePage857AndCountsItsPag
                                              "C\x14"} +
                                  "\x0f" +                                   //
                                  cell + "Kod   " + cell + "Tutar\r\n" +     //
-                                 cell + "S001  " + cell + " 1,234.50\r\n" + //
-                                 cell + "S002  " + cell + "     0.00\r\n" + //
-                                 cell + "S003  " + cell + "    86.00\r\n" + //
+                                 cell + "S001  " + cell + " 1.234,50\r\n" + //
+                                 cell + "S002  " + cell + "     0,00\r\n" + //
+                                 cell + "S003  " + cell + "    86,00\r\n" + //
                                  "\x0f\x1bH\x0c\x1b"
                                  "CB";
     EXPECT_EQ(printed(), expected);

@@ -263,8 +263,8 @@ TEST(ProvinceMap, LimitsAsTheirTextReadsBack) {
          0xFF3300},
         {"a largest value beyond an integer hides the last panel",
          [](int plate) { return plate == 6 ? 1e10 : 0.0; },
-         {"0 - 2,000,000,000", "2,000,000,000 - 4,000,000,000", "4,000,000,000 - 6,000,000,000",
-          "6,000,000,000 - 8,000,000,000"},
+         {"0 - 2.000.000.000", "2.000.000.000 - 4.000.000.000", "4.000.000.000 - 6.000.000.000",
+          "6.000.000.000 - 8.000.000.000"},
          0xFF0000},
     };
     const test::TestHome home;
@@ -279,7 +279,7 @@ TEST(ProvinceMap, LimitsAsTheirTextReadsBack) {
     }
 }
 
-// The scale's top is İstanbul's value and Marmara's total: both read "100,000".
+// The scale's top is İstanbul's value and Marmara's total: both read "100.000".
 TEST(ProvinceMap, TheScaleAndTheBarsWriteTheirNumbersAlike) {
     const test::TestHome home;
     const test::TestSession session{home};
@@ -290,8 +290,8 @@ TEST(ProvinceMap, TheScaleAndTheBarsWriteTheirNumbersAlike) {
     for (const auto& operation : HaritaFormSayfasi(frame).operations)
         if (const auto* text = std::get_if<page::Text>(&operation)) texts.insert(text->text);
     EXPECT_THAT(captions(frame),
-                ElementsAre("0 - 20,000", "20,000 - 40,000", "40,000 - 60,000", "60,000 - 80,000", "80,000 - 100,000"));
-    for (const auto* shown : {"0 - 20,000", "80,000 - 100,000", "100,000", "50,000", "0"})
+                ElementsAre("0 - 20.000", "20.000 - 40.000", "40.000 - 60.000", "60.000 - 80.000", "80.000 - 100.000"));
+    for (const auto* shown : {"0 - 20.000", "80.000 - 100.000", "100.000", "50.000", "0"})
         EXPECT_TRUE(texts.contains(shown)) << shown;
 }
 

@@ -71,10 +71,12 @@ TEST(RelationalFile, AReportReadsBackAsItWasWrittenAndRunsAsTheSameQueryInSql) {
     EXPECT_THAT(read.Kolonlar, ElementsAre("CARI_KOD", "CARI_ISIM", "RISK_SINIRI"));
     std::vector<std::string> rows;
     for (const auto& cells : read.Satirlar) rows.push_back(fmt::format("{}", fmt::join(cells, "|")));
-    const auto expected = demo.rows("SELECT CARI_KOD, CARI_ISIM, RISK_SINIRI FROM CASABIT "
-                                    "WHERE CARI_TIP = 'A' AND RISK_SINIRI > 0 ORDER BY CARI_KOD DESC");
-    EXPECT_EQ(expected.size(), 2U) << "the two customers with a risk limit";
-    EXPECT_EQ(rows, expected);
+    EXPECT_THAT(demo.rows("SELECT CARI_KOD, CARI_ISIM, RISK_SINIRI FROM CASABIT "
+                          "WHERE CARI_TIP = 'A' AND RISK_SINIRI > 0 ORDER BY CARI_KOD DESC"),
+                ElementsAre("M002|Öztürk Yapı A.Ş.|50000", "M001|Çınar Gıda Ltd. Şti.|100000"))
+        << "the two customers with a risk limit";
+    // Their amounts as a person reads them.
+    EXPECT_THAT(rows, ElementsAre("M002|Öztürk Yapı A.Ş.|50.000", "M001|Çınar Gıda Ltd. Şti.|100.000"));
 }
 
 std::string report(std::string_view source, std::string_view fields, std::string_view more = {}) {

@@ -156,7 +156,7 @@ TEST_F(StockSummaries, TheMonthlySummaryGivesEachItemsYearInABlockAndItsFileHold
         {"41: Toplam|120|1440|50|1224"},
     });
     EXPECT_THAT(rows(report->RaporBook), ElementsAreArray(expected));
-    EXPECT_EQ(report->RaporBook.FormattedTextRC(17, 3), "1,840.00");
+    EXPECT_EQ(report->RaporBook.FormattedTextRC(17, 3), "1.840,00");
     EXPECT_THAT(freeXlRows(file + ".XLS"), ElementsAreArray(expected));
 }
 

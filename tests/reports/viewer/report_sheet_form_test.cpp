@@ -144,9 +144,9 @@ TEST_F(ReportSheetForm, AWorkerFillsTheSheetWithScaledValuesTotalsAndBreakRowsAn
     EXPECT_EQ(book.CellFormatRC(7, 1).font.color, 0x000000U);
 
     EXPECT_EQ(readFile(folder.path() / "stoklar.TXT"), "Stok\tTutar\tNot\r\n"
-                                                       "Çay\t12.5\t30\r\n"
+                                                       "Çay\t12,5\t30\r\n"
                                                        "Şeker\t0\ttükendi\r\n"
-                                                       "Un\t7.5\t70\r\n"
+                                                       "Un\t7,5\t70\r\n"
                                                        "\t20\t\r\n"
                                                        "Kayıt Sayısı 2\t\t\r\n"
                                                        "Kayıt Sayısı 3\t\t\r\n");

@@ -131,7 +131,7 @@ TEST_F(ModuleReportThreads, AccountsByTypeGetGroupsSubTotalsCountsAndTheirRestri
     // "General" is "#,##0"; the risk column has its two decimals.
     EXPECT_EQ(book.CellFormatRC(8, 2).numberFormat, "#,##0");
     EXPECT_EQ(book.CellFormatRC(6, 3).numberFormat, "#,##0.00");
-    EXPECT_EQ(book.DisplayTextRC(15, 3), "37,500.00");
+    EXPECT_EQ(book.DisplayTextRC(15, 3), "37.500,00");
     // Without a stored width each column fits its widest text.
     EXPECT_GT(book.ColWidth(2), book.ColWidth(3));
     EXPECT_TRUE(ran.Finished);
@@ -150,10 +150,10 @@ TEST_F(ModuleReportThreads, TheSheetIsSavedAsExcelTextAndHtml) {
     run(wizard);
 
     EXPECT_EQ(readFile(file + ".TXT"),
-              "CARI_KOD\tRISK_SINIRI\r\nM001\t100,000\r\nM002\t50,000\r\nM003\t0\r\n\t150,000\r\n");
+              "CARI_KOD\tRISK_SINIRI\r\nM001\t100.000\r\nM002\t50.000\r\nM003\t0\r\n\t150.000\r\n");
     const auto html = readFile(file + ".HTM");
     EXPECT_THAT(html, testing::HasSubstr("M002"));
-    EXPECT_THAT(html, testing::HasSubstr("150,000"));
+    EXPECT_THAT(html, testing::HasSubstr("150.000"));
     sheets::Workbook back;
     back.Read(file + ".XLS", sheets::SheetFile::Excel);
     EXPECT_THAT(rowTexts(back, 1, back.LastRow()),

@@ -30,7 +30,7 @@ Assert.Equal Db.Rows("SELECT YAZICIADI, DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA FROM
 html = kasa.KasaHTML(9018, kbMSen)
 Assert.Contains html, "<TITLE>Kasa Tahsil Fişi 00 KF1</TITLE>" & vbCrLf
 Assert.Contains html, vbCrLf & "Hesap: M001" & Space(32) & "Çınar Gıda Ltd. Şti." & vbCrLf
-Assert.Contains html, vbCrLf & "Tutar:           1,250.75" & vbCrLf
+Assert.Contains html, vbCrLf & "Tutar:           1.250,75" & vbCrLf
 Assert.Contains html, vbCrLf & "Veren: Öztürk Yapı A.Ş." & Space(27) & "Defter: 1" & vbCrLf
 Assert.Equal Right(html, 2), vbCrLf
 html = kasa.KasaHTML(9018, kbDiger)

@@ -43,7 +43,7 @@ number = paper.SC_NO
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 1 WHERE SABITID IN (9012, 9014)"
 Assert.IsTrue b.CekSenetBasimDizaynNo(csMSEN, number, 9012)
 BeginText
-PaperPage "Müşteri Senedi", number, "15.07.2026", "M002", "Öztürk Yapı A.Ş.", "Ankara", "1,250.75", "BİNİKİYÜZELLİ TL YETMİŞBEŞ Kr", _
+PaperPage "Müşteri Senedi", number, "15.07.2026", "M002", "Öztürk Yapı A.Ş.", "Ankara", "1.250,75", "BİNİKİYÜZELLİ TL YETMİŞBEŞ Kr", _
       "ONBEŞ TEMMUZ İKİBİNYİRMİALTI", "", 1 ' a customer's note is given to nobody yet
 Assert.Equal PrinterFile("lpt1.prn"), StartOfJob(24) & printed & PageEnd()
 
@@ -62,11 +62,11 @@ number = paper.SC_NO
 Db.Run "UPDATE DIZAYNGENEL SET PRINTERPORT = 1, BASIMADEDI = 2 WHERE SABITID = 9011"
 Assert.IsTrue b.CekSenetBasimDizaynNo(csBCEK, number, 9011)
 BeginText
-PaperPage "Çek", number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
+PaperPage "Çek", number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40,00", "KIRK TL", _
       "ONSEKİZ HAZİRAN İKİBİNYİRMİALTI", "Güneş Toptan Ticaret", 1
 expected = StartOfJob(24) & printed & PageEnd()
 BeginText
-PaperPage "Çek", number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40.00", "KIRK TL", _
+PaperPage "Çek", number, "18.06.2026", "S001", "Güneş Toptan Ticaret", "İzmir", "40,00", "KIRK TL", _
       "ONSEKİZ HAZİRAN İKİBİNYİRMİALTI", "Güneş Toptan Ticaret", 2
 Assert.Equal PrinterFile("lpt1.prn"), expected & StartOfJob(24) & printed & PageEnd()
 

@@ -14,7 +14,7 @@ Assert.Contains text, "Çelik çaydanlık"
 Assert.Contains text, "Yemek kitabı"
 Assert.Equal InStr(text, "- Nakli Yekun -"), 0
 ' 200.00 and 200.00 of the lines, and their 400.00 after them.
-Assert.Equal UBound(Split(text, "200.00")), 3
-Assert.Contains text, "400.00"
+Assert.Equal UBound(Split(text, "200,00")), 3
+Assert.Contains text, "400,00"
 Assert.Equal LastPrint("DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA"), _
              "3|9003|<TIP>3</TIP><NO>I00000000000001</NO><CARI>M002</CARI>|"

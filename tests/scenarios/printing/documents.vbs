@@ -13,9 +13,9 @@ Assert.Equal Db.Rows("SELECT YAZICIADI, DIZAYNTIPI, DIZAYNNO, ANAHTAR, HATA FROM
 Assert.Equal b.KavBasimDizaynNo(ftSFat, "A00000000000001", "M001", 9001, text), True
 Assert.Equal UBound(Split(text, vbFormFeed)), 2
 Assert.Equal UBound(Split(text, "- Nakli Yekun -")), 2
-Assert.Equal UBound(Split(text, "1,162.50")), 2
+Assert.Equal UBound(Split(text, "1.162,50")), 2
 Assert.Contains text, "Sayfa:   2"
-Assert.Contains text, "2,460.00"
+Assert.Contains text, "2.460,00"
 
 ' Its mail body, with a row for each line.
 text = invoice.GetFaturaHTML("Fatura")

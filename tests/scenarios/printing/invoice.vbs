@@ -11,7 +11,7 @@ Assert.Equal UBound(Split(text, "- Nakli Yekun -")), 2
 Assert.Equal UBound(Split(text, "Su bardağı")), 40
 Assert.Equal UBound(Split(text, vbFormFeed)), 2
 Assert.Contains Replace(Split(text, vbFormFeed)(1), " ", ""), "Sayfa:2"
-Assert.Contains Split(text, vbFormFeed)(1), "2,460.00"
+Assert.Contains Split(text, vbFormFeed)(1), "2.460,00"
 ' A server reads the name of no graphic printer.
 Assert.Equal LastPrint("YAZICIADI, DIZAYNNO, HATA"), "|9001|"
 

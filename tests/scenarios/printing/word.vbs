@@ -32,9 +32,9 @@ Assert.Equal UBound(pages), 2 ' a section break after the first page, and the la
 Assert.Equal UBound(Split(pages(0), "Su bardağı")), 30
 Assert.Equal UBound(Split(pages(1), "Su bardağı")), 10
 ' Fields keep their titles; the amount of the first page's lines is carried in a row of the table.
-Assert.Contains pages(0), " Fatura Belge No: A00000000000001 Çınar Gıda Ltd. Şti. Su bardağı 2.50 "
-Assert.Contains pages(0), " Su bardağı 75.00 1,162.50 Toplam "
-Assert.Contains pages(1), " Fatura Belge No: A00000000000001 Çınar Gıda Ltd. Şti. 1,162.50 Su bardağı 77.50 "
-Assert.Contains pages(1), " Su bardağı 100.00 2,050.00 Toplam Genel Toplam: 2,460.00 "
-Assert.Equal InStr(pages(0), "2,460.00"), 0
+Assert.Contains pages(0), " Fatura Belge No: A00000000000001 Çınar Gıda Ltd. Şti. Su bardağı 2,50 "
+Assert.Contains pages(0), " Su bardağı 75,00 1.162,50 Toplam "
+Assert.Contains pages(1), " Fatura Belge No: A00000000000001 Çınar Gıda Ltd. Şti. 1.162,50 Su bardağı 77,50 "
+Assert.Contains pages(1), " Su bardağı 100,00 2.050,00 Toplam Genel Toplam: 2.460,00 "
+Assert.Equal InStr(pages(0), "2.460,00"), 0
 Assert.Equal LastPrint("YAZICIADI, DIZAYNNO, HATA"), "|9001|"

@@ -84,7 +84,7 @@ TEST_F(InvoiceNotice, TheAttachedPageHoldsTheLines) {
     const auto page = unbased(mail.substr(start + 4, mail.find("\r\n--", start + 4) - start - 4));
     EXPECT_THAT(page,
                 AllOf(StartsWith(R"(<HTML><HEAD> <META HTTP-EQUIV="Content-Type" CONTENT="text/html;charset=utf-8">)"),
-                      HasSubstr("<TD>K005</TD><TD>2.00</TD><TD>100.00</TD><TD>200.00</TD>")));
+                      HasSubstr("<TD>K005</TD><TD>2,00</TD><TD>100,00</TD><TD>200,00</TD>")));
 }
 
 TEST_F(InvoiceNotice, PrintingWithADesignFailsUntilTheDesignLibraryComes) {

@@ -1,6 +1,7 @@
 #include "documents/flows/conversion/deliverable.hpp"
 
 #include "core/parameters/company.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "documents/checks/stock_checks.hpp"
 #include "documents/storage/lookups.hpp"
@@ -50,7 +51,7 @@ private:
     void warnOf(const TGnlKalem& line, double shortage) {
         if (order_.Prm.EKSI_BAKIYE_GOSTERIM.on())
             order_.HataForm.warn(documentMessage(itemLabel) + line.Stok_Kodu.str() + crlf +
-                                 FormatAmount(order_.Nds[TNDSTip::ndsMiktar], true, true, shortage) + " Eksi bakiye");
+                                 shownAmount(order_.Nds[TNDSTip::ndsMiktar], true, true, shortage) + " Eksi bakiye");
     }
 
     TGnlFat& order_;

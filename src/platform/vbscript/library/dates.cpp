@@ -22,7 +22,6 @@ constexpr int firstYear = 100;
 constexpr int lastYear = 9999;
 constexpr int sunday = 1;
 constexpr int monday = 2;
-constexpr std::string_view dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 enum class Unit { year, quarter, month, dayOfYear, day, weekday, week, hour, minute, second };
 enum class FirstWeek { usual, withFirstOfJanuary, withFourDays, full };
@@ -176,29 +175,29 @@ Variant timer(const Call&) {
     return static_cast<float>(static_cast<double>(now().timeOnly().milliseconds()) / oneSecond);
 }
 
-std::string_view abbreviatedIfAsked(std::string_view name, const Call& call) {
-    return call.has(1) && call.flag(1) ? name.substr(0, 3) : name;
+bool abbreviationAsked(const Call& call) {
+    return call.has(1) && call.flag(1);
 }
 
 Variant nameOfMonth(const Call& call) {
     call.require(call.whole(0) >= 1 && call.whole(0) <= monthsInYear);
-    return abbreviatedIfAsked(monthName(call.whole(0)), call);
+    return call.locale().monthName(call.whole(0), abbreviationAsked(call));
 }
 
 Variant nameOfWeekday(const Call& call) {
     call.require(call.whole(0) >= 1 && call.whole(0) <= daysInWeek);
-    return abbreviatedIfAsked(dayNames[(call.whole(0) + firstDayArgument(call, 2) - 2) % daysInWeek], call);
+    const int weekday = (call.whole(0) + firstDayArgument(call, 2) - 2) % daysInWeek + 1;
+    return call.locale().dayName(weekday, abbreviationAsked(call));
 }
 
 Variant formatDate(const Call& call) {
     const auto date = dateArgument(call, 0);
-    const auto& formats = call.formats();
+    const auto& locale = call.locale();
+    const auto& formats = locale.formats;
     const DateFormat format{call.wholeOr(1, 0)};
     call.require(format >= DateFormat::general && format <= DateFormat::shortTime);
     switch (format) {
-    case DateFormat::longDate:
-        return fmt::format("{}, {} {}, {}", dayNames[date.dayOfWeek() - 1], monthName(date.month()), date.day(),
-                           date.year());
+    case DateFormat::longDate: return locale.longDate(date);
     case DateFormat::shortDate: return dateToText(date, formats);
     case DateFormat::longTime: return formatDateTime(formats.longTimeFormat, date, formats);
     case DateFormat::shortTime: return formatDateTime("hh:nn", date, formats);

@@ -97,7 +97,7 @@ Variant rgb(const Call& call) {
 }
 
 /// The arguments behind the number: decimals, leading zero, parentheses for a negative number, grouping.
-std::string formatted(const Call& call, double number, const std::string& prefix, const std::string& suffix) {
+std::string formatted(const Call& call, double number, std::string (Locale::*place)(std::string_view) const = nullptr) {
     constexpr int mostDecimals = 255;
     const auto isOn = [&](std::size_t index, bool usual) {
         const auto choice = call.wholeOr(index, useDefault);
@@ -105,25 +105,26 @@ std::string formatted(const Call& call, double number, const std::string& prefix
     };
     const auto asked = call.wholeOr(1, -1);
     call.require(asked >= -1 && asked <= mostDecimals);
-    auto digits = (isOn(4, true) ? groupedText : fixedText)(std::abs(number), asked == -1 ? 2 : asked, call.formats());
+    const auto& locale = call.locale();
+    auto digits = (isOn(4, true) ? groupedText : fixedText)(std::abs(number), asked == -1 ? 2 : asked, locale.formats);
     const bool isNegative = number < 0 && digits.find_first_of("123456789") != std::string::npos;
     if (!isOn(2, true) && digits.size() > 1 && digits.front() == '0') digits.erase(0, 1);
 
-    auto text = prefix + digits + suffix;
-    if (!isNegative) return text;
-    return isOn(3, false) ? "(" + text + ")" : "-" + text;
+    if (isNegative && !isOn(3, false)) digits.insert(0, 1, '-');
+    auto text = place ? (locale.*place)(digits) : digits;
+    return isNegative && isOn(3, false) ? "(" + text + ")" : text;
 }
 
 Variant formatNumber(const Call& call) {
-    return formatted(call, call.number(0), "", "");
+    return formatted(call, call.number(0));
 }
 
 Variant formatPercent(const Call& call) {
-    return formatted(call, checkedReal(call.number(0) * 100), "", "%");
+    return formatted(call, checkedReal(call.number(0) * 100), &Locale::withPercent);
 }
 
 Variant formatCurrency(const Call& call) {
-    return formatted(call, call.number(0), call.runtime.options.currencySymbol, "");
+    return formatted(call, call.number(0), &Locale::withCurrency);
 }
 
 constexpr Builtin functions[] = {

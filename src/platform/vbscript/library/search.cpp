@@ -14,7 +14,7 @@ constexpr std::int32_t everyOne = -1;
 
 class Comparison {
 public:
-    Comparison(const Call& call, std::size_t index) {
+    Comparison(const Call& call, std::size_t index) : locale_{call.locale()} {
         const auto mode = call.wholeOr(index, 0);
         call.require(mode == 0 || mode == 1);
         ignoresCase_ = mode == 1;
@@ -22,7 +22,9 @@ public:
 
     std::u32string keyOf(std::string_view text) const {
         auto characters = utf8::decode(text);
-        if (ignoresCase_) std::ranges::transform(characters, characters.begin(), lowerLetterInLocale);
+        if (ignoresCase_)
+            std::ranges::transform(characters, characters.begin(),
+                                   [this](char32_t letter) { return locale_.lowerLetter(letter); });
         return characters;
     }
 
@@ -42,6 +44,7 @@ public:
     }
 
 private:
+    const Locale& locale_;
     bool ignoresCase_;
 };
 

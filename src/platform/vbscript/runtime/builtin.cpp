@@ -8,6 +8,10 @@ const FormatSettings& Call::formats() const {
     return runtime.options.formats;
 }
 
+const Locale& Call::locale() const {
+    return runtime.options.locale;
+}
+
 Variant Builtin::call(Runtime& runtime, Arguments arguments) const {
     if (arguments.size() < fewestArguments || arguments.size() > mostArguments)
         throw ScriptError{Fault::wrongArguments, name};

@@ -2,6 +2,7 @@
 
 #include "platform/automation/object.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/locale.hpp"
 
 #include <limits>
 #include <unordered_map>
@@ -30,6 +31,7 @@ public:
     std::int32_t wholeOr(std::size_t index, std::int32_t absent) const { return has(index) ? whole(index) : absent; }
 
     const FormatSettings& formats() const;
+    const Locale& locale() const;
     /// Raises "Invalid procedure call or argument" unless the condition holds.
     void require(bool condition) const;
 

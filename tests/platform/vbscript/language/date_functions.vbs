@@ -32,8 +32,8 @@ Assert.Equal DatePart("ww", #2027-01-01#, vbMonday, vbFirstFourDays), 53
 Assert.Equal DatePart("ww", #2025-12-29#, vbMonday, vbFirstFourDays), 1
 Assert.Equal DatePart("ww", #2026-01-04#, vbSunday, vbFirstFullWeek), 1
 
-Assert.Equal MonthName(2) & MonthName(9, True) & WeekdayName(1) & WeekdayName(7, True, vbMonday), "FebruarySepSundaySun"
-Assert.Equal FormatDateTime(Now, vbLongDate), "Saturday, March 14, 2026"
+Assert.Equal MonthName(2) & MonthName(9, True) & WeekdayName(1) & WeekdayName(7, True, vbMonday), "ŞubatEylPazarPaz"
+Assert.Equal FormatDateTime(Now, vbLongDate), "14 Mart 2026 Cumartesi"
 Assert.Equal FormatDateTime(Now, vbShortDate) & " " & FormatDateTime(Now, vbShortTime), "14.03.2026 15:09"
 
 For Each wrong In Array("DateAdd(""x"", 1, Now)", "DateAdd(""yyyy"", 2000000000, Now)", "DateSerial(9999, 12, 32)", "MonthName(13)")

@@ -31,10 +31,11 @@ Randomize 5
 Assert.IsTrue Rnd(0) <> first
 Assert.Equal RGB(255, 0, 999), vbMagenta
 
-Assert.Equal FormatNumber(1234567.005), "1,234,567.01"
+' The home's locale is Turkish.
+Assert.Equal FormatNumber(1234567.005), "1.234.567,01"
 Assert.Equal FormatNumber(-1234.5, 0, , vbTrue, vbFalse), "(1235)"
-Assert.Equal FormatNumber(-0.5, 1, vbFalse) & " " & FormatNumber(-0.001), "-.5 0.00"
-Assert.Equal FormatPercent(2 / 32) & " " & FormatCurrency(-1000), "6.25% -₺1,000.00"
+Assert.Equal FormatNumber(-0.5, 1, vbFalse) & " " & FormatNumber(-0.001), "-,5 0,00"
+Assert.Equal FormatPercent(2 / 32) & " " & FormatCurrency(-1000), "%6,25 -1.000,00 TL"
 
 Assert.Same Round(True), True
 Assert.Equal Array(CBool("#TRUE#"), CBool(" #false# "), CBool("True")), Array(True, False, True)

@@ -2,7 +2,9 @@ Const Word = "Çiğdem"
 Assert.Equal Array(Len(Word), Len(12.5), Len(Null), Len(Empty)), Array(6, 4, Null, 0)
 Assert.Equal Array(Left(Word, 3), Right(Word, 4), Left(Word, 99), Right(Word, 0)), Array("Çiğ", "ğdem", Word, "")
 Assert.Equal Array(Mid(Word, 3, 2), Mid(Word, 5), Mid(Word, 9), Mid(Word, 2, 2147483647)), Array("ğd", "em", "", "iğdem")
-Assert.Equal UCase(Word) & LCase(Word) & StrReverse(Word), "ÇIĞDEMçiğdemmedğiÇ"
+Assert.Equal UCase(Word) & LCase(Word) & StrReverse(Word), "ÇİĞDEMçiğdemmedğiÇ"
+' Casing is Turkish: i with İ, and ı with I.
+Assert.Equal UCase("istanbul ılık") & LCase(" IŞIK İZMİR"), "İSTANBUL ILIK ışık izmir"
 Assert.Equal Trim(" a" & vbTab & " ") & LTrim(" b ") & RTrim(" c ") & Trim("  "), "a" & vbTab & "b  c"
 Assert.Equal Space(2) & String(2, "şa") & String(2, 65), "  şşAA"
 Assert.Equal Array(Asc("A"), Asc("ş"), AscW("ş"), Chr(254), ChrW(351)), Array(65, 254, 351, "ş", "ş")

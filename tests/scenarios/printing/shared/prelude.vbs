@@ -173,8 +173,8 @@ Sub InvoiceLine(r, n)
     Row r
     Put 1, 15, "K002"
     Put 17, 40, "Su bardağı"
-    Put 58, 10, RightAligned(n & ".00", 10)
-    Put 69, 10, RightAligned("2.50", 10)
+    Put 58, 10, RightAligned(n & ",00", 10)
+    Put 69, 10, RightAligned("2,50", 10)
     Put 80, 13, RightAligned(FormatNumber(n * 2.5, 2), 13)
 End Sub
 
@@ -201,7 +201,7 @@ Function GlassesInvoiceText()
         InvoiceLine 11 + n, n
     Next
     InvoiceCaption 43
-    InvoiceTotal 44, "1,162.50"
+    InvoiceTotal 44, "1.162,50"
     Row 45
     GlassesInvoiceText = StartOfJob(66) & printed & vbFormFeed
 
@@ -210,19 +210,19 @@ Function GlassesInvoiceText()
     BeginText
     InvoiceHeader 2
     InvoiceCaption 12
-    InvoiceTotal 13, "1,162.50"
+    InvoiceTotal 13, "1.162,50"
     For n = 31 To 40
         InvoiceLine n - 17, n
     Next
-    InvoiceTotal 24, "2,050.00"
+    InvoiceTotal 24, "2.050,00"
     Row 26
-    Put 59, 34, "Brüt Tutar: " & RightAligned("2,050.00", 22)
+    Put 59, 34, "Brüt Tutar: " & RightAligned("2.050,00", 22)
     Row 27
-    Put 59, 34, "İskonto: " & RightAligned("0.00", 25)
+    Put 59, 34, "İskonto: " & RightAligned("0,00", 25)
     Row 28
-    Put 59, 34, "KDV: " & RightAligned("410.00", 29)
+    Put 59, 34, "KDV: " & RightAligned("410,00", 29)
     Row 29
-    Put 59, 34, "Genel Toplam: " & RightAligned("2,460.00", 20)
+    Put 59, 34, "Genel Toplam: " & RightAligned("2.460,00", 20)
     Row 30
     Put 1, 92, "Yalnız: " & "İKİBİNDÖRTYÜZALTMIŞ TL"
     GlassesInvoiceText = GlassesInvoiceText & printed & PageEnd()
@@ -253,20 +253,20 @@ Function RentVoucherText(note)
     Put 1, 15, "M002"
     Put 17, 60, "Öztürk Yapı A.Ş."
     Put 78, 1, "A"
-    Put 80, 13, RightAligned("1,000.00", 13)
+    Put 80, 13, RightAligned("1.000,00", 13)
     Row 9
     Put 17, 60, ""
     Row 10
     Put 1, 15, "770-01-001"
     Put 17, 60, "Genel Giderler"
     Put 78, 1, "B"
-    Put 80, 13, RightAligned("1,000.00", 13)
+    Put 80, 13, RightAligned("1.000,00", 13)
     Row 11
     Put 17, 60, "Kira"
     Row 13
-    Put 63, 30, "Borç Toplamı: " & RightAligned("1,000.00", 16)
+    Put 63, 30, "Borç Toplamı: " & RightAligned("1.000,00", 16)
     Row 14
-    Put 63, 30, "Alacak Toplamı: " & RightAligned("1,000.00", 14)
+    Put 63, 30, "Alacak Toplamı: " & RightAligned("1.000,00", 14)
     Row 16
     Put 1, 30, "Hazırlayan: Ali"
     Put 32, 30, "Onaylayan: Veli"
