@@ -39,9 +39,18 @@ int dayOfYear(DateTime date) {
     return static_cast<int>(date.dateOnly() - DateTime::of(date.year(), 1, 1)) + 1;
 }
 
-/// Weeks begin on Sunday, and the first holds the first of January.
+/// 1 for the day that SET DATEFIRST makes the first of a week.
+int weekday(DateTime date) {
+    return (date.dayOfWeek() + daysPerWeek - 1 - dateSettings().firstDay) % daysPerWeek + 1;
+}
+
+std::string_view weekdayName(int weekday) {
+    return itemAt(dayNames, (weekday - 1 + dateSettings().firstDay) % daysPerWeek);
+}
+
+/// Weeks begin on the day of SET DATEFIRST, and the first holds the first of January.
 int weekOfYear(DateTime date) {
-    return (dayOfYear(date) + DateTime::of(date.year(), 1, 1).dayOfWeek() - 2) / daysPerWeek + 1;
+    return (dayOfYear(date) + weekday(DateTime::of(date.year(), 1, 1)) - 2) / daysPerWeek + 1;
 }
 
 /// Weeks begin on Monday, and the first holds the first Thursday of the year.
@@ -67,11 +76,7 @@ constexpr auto dateParts = std::to_array<DatePart>({
     {{"iso_week", "isowk", "isoww"}, 0, 0, isoWeekOfYear},
     {{"dayofyear", "dy", "y"}, 0, day, dayOfYear},
     {{"day", "dd", "d"}, 0, day, [](DateTime d) { return d.day(); }},
-    {{"weekday", "dw", "w"},
-     0,
-     day,
-     [](DateTime d) { return d.dayOfWeek(); },
-     [](int n) { return itemAt(dayNames, n - 1); }},
+    {{"weekday", "dw", "w"}, 0, day, weekday, weekdayName},
     {{"hour", "hh", "hh"}, 0, hour, [](DateTime d) { return d.timeOfDay().hour; }},
     {{"minute", "mi", "n"}, 0, minute, [](DateTime d) { return d.timeOfDay().minute; }},
     {{"second", "ss", "s"}, 0, second, [](DateTime d) { return d.timeOfDay().second; }},
@@ -100,7 +105,8 @@ Value dateAdd(Args args) {
     return fitDateTime(moved.milliseconds() + steps * part.milliseconds, resultType(args));
 }
 
-/// How many of the part's boundaries lie between a Sunday before all dates and this date.
+/// How many of the part's boundaries lie between a Sunday before all dates and this date; weeks begin on Sunday
+/// here whatever SET DATEFIRST says, as on SQL Server.
 std::int64_t boundariesBefore(const DatePart& part, DateTime date) {
     constexpr std::int64_t firstSunday = (1 - 100'000 * daysPerWeek) * day;
     return part.months != 0 ? monthNumber(date) / part.months : (date.milliseconds() - firstSunday) / part.milliseconds;
@@ -183,8 +189,9 @@ SqlType likeLast(std::span<const SqlType> types) {
 }
 
 constexpr Builtin functions[] = {
-    {"GETDATE", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
-    {"CURRENT_TIMESTAMP", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
+    {"GETDATE", "", gives<dateTimeType>, [](Args) -> Value { return fitDateTime(now().milliseconds(), dateTimeType); }},
+    {"CURRENT_TIMESTAMP", "", gives<dateTimeType>,
+     [](Args) -> Value { return fitDateTime(now().milliseconds(), dateTimeType); }},
     {"YEAR", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).year()}; }},
     {"MONTH", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).month()}; }},
     {"DAY", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).day()}; }},

@@ -57,6 +57,7 @@ db::Value Interpreter::plainValue(const Input& input) {
     // Every error ends its batch, so no transaction lives on that could not be committed.
     case transactionState: return std::int64_t{this->transactionCount() > 0 || link_.joinsTransaction()};
     case lockTimeout: return state_.options.lockTimeout;
+    case dateFirst: return std::int64_t{state_.options.dates.firstDay};
     case nestLevel: return std::int64_t{depth_};
     case fetchStatus: return state_.fetchStatus;
     case lastError: return std::int64_t{lastError_};
