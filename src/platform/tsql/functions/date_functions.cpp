@@ -66,6 +66,8 @@ struct DatePart {
     std::int64_t milliseconds;
     int (*of)(DateTime);
     std::string_view (*nameOf)(int) = nullptr;
+    /// Of the clock, which a date lacks, though it steps by no whole millisecond.
+    bool ofTheClock = false;
 };
 
 constexpr auto dateParts = std::to_array<DatePart>({
@@ -81,7 +83,14 @@ constexpr auto dateParts = std::to_array<DatePart>({
     {{"minute", "mi", "n"}, 0, minute, [](DateTime d) { return d.timeOfDay().minute; }},
     {{"second", "ss", "s"}, 0, second, [](DateTime d) { return d.timeOfDay().second; }},
     {{"millisecond", "ms", "ms"}, 0, 1, [](DateTime d) { return d.timeOfDay().millisecond; }},
+    // A value keeps whole milliseconds, so the digits beyond them are 0.
+    {{"microsecond", "mcs", "mcs"}, 0, 0, [](DateTime d) { return d.timeOfDay().millisecond * 1000; }, nullptr, true},
+    {{"nanosecond", "ns", "ns"}, 0, 0, [](DateTime d) { return d.timeOfDay().millisecond * 1'000'000; }, nullptr, true},
+    // The offset is not in a DateTime; DATEPART and DATENAME of it call zonedOffset.
+    {{"tzoffset", "tz", "tz"}, 0, 0, [](DateTime) { return 0; }},
 });
+
+constexpr std::size_t offsetPart = dateParts.size() - 1;
 
 const DatePart& partOf(Args args) {
     return itemAt(dateParts, args.integer(0));
@@ -121,6 +130,27 @@ Value dateName(Args args) {
     const auto& part = partOf(args);
     const int number = part.of(args.dateTime(1));
     return part.nameOf ? std::string{part.nameOf(number)} : std::to_string(number);
+}
+
+/// SWITCHOFFSET, TODATETIMEOFFSET: error 9812 for an offset that is none.
+int offsetOf(Args args, std::size_t index, std::string_view function) {
+    constexpr ErrorCode invalidOffset{"22007", 9812};
+    if (const auto minutes = tryParseOffset(args.text(index))) return *minutes;
+    throw serverError(invalidOffset, fmt::format("The timezone provided to builtin function {} is invalid.", function));
+}
+
+/// The same instant on a clock of another offset.
+Value switchOffset(Args args) {
+    const auto moment = zonedOf(args.text(0));
+    const int offset = offsetOf(args, 1, "switchoffset");
+    const std::int64_t minute = 60'000;
+    return zonedText({DateTime::fromMilliseconds(moment.utcMilliseconds() + offset * minute), offset},
+                     resultType(args));
+}
+
+/// The clock's date and time as they are, with an offset.
+Value toZoned(Args args) {
+    return zonedText({args.dateTime(0), offsetOf(args, 1, "todatetimeoffset")}, resultType(args));
 }
 
 Value endOfMonth(Args args) {
@@ -188,6 +218,16 @@ SqlType likeLast(std::span<const SqlType> types) {
     return types.back();
 }
 
+SqlType likeFirst(std::span<const SqlType> types) {
+    return types.front();
+}
+
+/// A DATETIME's milliseconds, or the digits that the type has.
+SqlType zonedOfClock(std::span<const SqlType> types) {
+    constexpr int milliseconds = 3;
+    return {TypeKind::dateTimeOffset, types.front().hasFraction() ? types.front().size : milliseconds};
+}
+
 constexpr Builtin functions[] = {
     {"GETDATE", "", gives<dateTimeType>, [](Args) -> Value { return fitDateTime(now().milliseconds(), dateTimeType); }},
     {"CURRENT_TIMESTAMP", "", gives<dateTimeType>,
@@ -209,6 +249,8 @@ constexpr Builtin functions[] = {
     {"TIMEFROMPARTS", "iiiip", withPrecision<TypeKind::time>,
      [](Args a) { return fromParts(a, {1900, 1, 1}, {a.count(0), a.count(1), a.count(2), millisecondsOf(a, 3, 4)}); }},
     {"DATETIMEOFFSETFROMPARTS", "iiiiiiiiip", withPrecision<TypeKind::dateTimeOffset>, zonedFromParts},
+    {"SWITCHOFFSET", "zt", likeFirst, switchOffset},
+    {"TODATETIMEOFFSET", "wt", zonedOfClock, toZoned},
     {"DATETIME2FROMPARTS", "iiiiiiip", withPrecision<TypeKind::dateTime2>,
      [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), millisecondsOf(a, 6, 7)}); }},
 };
@@ -225,12 +267,25 @@ void requireDatePart(std::string_view function, int part, std::optional<SqlType>
     if (!steps && (sameText(function, "DATEADD") || sameText(function, "DATEDIFF")))
         throw serverError(unknownPart,
                           fmt::format("'{}' is not a recognized {} option.", found.words[0], lowerAscii(function)));
-    const bool ofTheDay = found.milliseconds % day != 0;
-    const bool missing = type && (type->kind == TypeKind::date ? ofTheDay : type->kind == TypeKind::time && !ofTheDay);
+    const bool ofTheDay = found.ofTheClock || found.milliseconds % day != 0;
+    // Only a value with an offset, or one that can be given UTC's, has one.
+    const bool offsetMissing = isOffsetPart(part) && type && type->isDateTime() && type->kind != TypeKind::dateTime2;
+    const bool missing =
+        offsetMissing ||
+        (type && (type->kind == TypeKind::date ? ofTheDay : type->kind == TypeKind::time && !ofTheDay));
     if (!missing) return;
     throw serverError(partNotSupported,
                       fmt::format("The datepart {} is not supported by date function {} for data type {}.",
                                   found.words[0], lowerAscii(function), type->name()));
+}
+
+bool isOffsetPart(int part) {
+    return static_cast<std::size_t>(part) == offsetPart;
+}
+
+db::Value zonedOffset(std::string_view value, bool named) {
+    const int minutes = zonedOf(value).offsetMinutes;
+    return named ? db::Value{offsetText(minutes)} : db::Value{std::int64_t{minutes}};
 }
 
 std::optional<int> findDatePart(std::string_view word) {
