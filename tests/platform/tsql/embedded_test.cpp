@@ -191,6 +191,12 @@ TEST(EmbeddedDates, AnEarlierFilesDateTimesReadAsTheyStand) {
     EXPECT_THAT(answer("SELECT N FROM D WHERE AT = '2026-12-31 23:59:59.997'"), testing::IsEmpty());
     connection->execute("UPDATE D SET AT = DATEADD(ms, 0, AT)");
     EXPECT_THAT(answer("SELECT N, AT FROM D ORDER BY N"), testing::ElementsAre("1 | 2027-01-01", "2 | 2027-01-01"));
+
+    // A client's date and time is a DATETIME too, so the moment that it wrote finds its row.
+    const std::vector<db::Parameter> at{{"at", DateTime::of(2026, 12, 31, {10, 0, 0, 1})}};
+    connection->execute("INSERT D VALUES (3, :at)", at);
+    EXPECT_THAT(test::rowTexts(connection->execute("SELECT N, AT FROM D WHERE AT = :at", at).sets.at(0)),
+                testing::ElementsAre("3 | 2026-12-31 10:00:00"));
 }
 
 } // namespace

@@ -165,6 +165,7 @@ private:
     std::shared_ptr<Plan> planned(Plans& plans, MakePlan makePlan);
     bool suits(const Plan& plan);
     SqlType typeOf(const Input& input);
+    db::Value parameterValue(const Input& input) const;
     const db::Value& parameter(const Input& input) const;
     db::Value plainValue(const Input& input);
     db::Value valueOf(const Input& input);

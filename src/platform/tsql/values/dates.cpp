@@ -251,16 +251,16 @@ std::int64_t roundedFraction(std::int64_t milliseconds, SqlType type) {
     return floorTo(milliseconds + unit / 2, unit);
 }
 
-/// A DATETIME counts three hundredths of a second: .001 is .000, .002 to .004 are .003, .005 to .008 are .007 and
-/// .009 is the next hundredth, as each millisecond rounds to its nearest tick, half up.
+} // namespace
+
+/// .001 is .000, .002 to .004 are .003, .005 to .008 are .007 and .009 is the next hundredth: each millisecond
+/// rounds to its nearest tick, half up.
 std::int64_t roundedToTicks(std::int64_t milliseconds) {
     constexpr std::int64_t hundredth = 10;
     const auto base = floorTo(milliseconds, hundredth);
     const auto ticks = ((milliseconds - base) * 3 + hundredth / 2) / hundredth;
     return base + (ticks * hundredth + 1) / 3;
 }
-
-} // namespace
 
 DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
     constexpr std::int64_t day = DateTime::millisecondsPerDay;

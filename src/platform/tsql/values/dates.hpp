@@ -33,6 +33,9 @@ private:
     const DateSettings* outer_;
 };
 
+/// A DATETIME counts three hundredths of a second, and shows them as milliseconds ending in 0, 3 or 7.
+std::int64_t roundedToTicks(std::int64_t milliseconds);
+
 /// Milliseconds since DateTime's day 0 as a value of a date type; error 242 outside its range.
 DateTime fitDateTime(std::int64_t milliseconds, SqlType type);
 
