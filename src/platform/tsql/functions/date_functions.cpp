@@ -143,7 +143,6 @@ int offsetOf(Args args, std::size_t index, std::string_view function) {
 Value switchOffset(Args args) {
     const auto moment = zonedOf(args.text(0));
     const int offset = offsetOf(args, 1, "switchoffset");
-    const std::int64_t minute = 60'000;
     return zonedText({DateTime::fromMilliseconds(moment.utcMilliseconds() + offset * minute), offset},
                      resultType(args));
 }
