@@ -170,5 +170,34 @@ TEST(EmbeddedTempdb, SpillsToAPrivateFilePastItsBound) {
     EXPECT_THAT(unlinkedFiles(filled / 2), testing::IsEmpty());
 }
 
+/// The files of earlier builds kept every millisecond of a DATETIME. Such a value reads as it stands and compares by
+/// its instant; what is written anew keeps three hundredths of a second.
+TEST(EmbeddedDates, AnEarlierFilesDateTimesReadAsTheyStand) {
+    test::TemporaryFolder folder;
+    connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
+    const EmbeddedOptions options{.folder = folder.path(), .database = "TEST"};
+    connect(options)->execute(
+        "CREATE TABLE D (N INT, AT DATETIME) INSERT D VALUES (1, '2026-12-31 23:59:59.997'), (2, '2027-01-01')");
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "TEST.db").c_str(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(file, "UPDATE D SET AT = AT + 2 WHERE N = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+
+    auto connection = connect(options);
+    const auto answer = [&](const char* query) { return test::rowTexts(connection->execute(query).sets.at(0)); };
+    EXPECT_THAT(answer("SELECT N, AT FROM D WHERE AT < '2027-01-01'"),
+                testing::ElementsAre("1 | 2026-12-31 23:59:59.999"));
+    EXPECT_THAT(answer("SELECT COUNT(*) FROM D WHERE AT <= '2026-12-31 23:59:59.999'"), testing::ElementsAre("2"));
+    EXPECT_THAT(answer("SELECT N FROM D WHERE AT = '2026-12-31 23:59:59.997'"), testing::IsEmpty());
+    connection->execute("UPDATE D SET AT = DATEADD(ms, 0, AT)");
+    EXPECT_THAT(answer("SELECT N, AT FROM D ORDER BY N"), testing::ElementsAre("1 | 2027-01-01", "2 | 2027-01-01"));
+
+    // A client's date and time is a DATETIME too, so the moment that it wrote finds its row.
+    const std::vector<db::Parameter> at{{"at", DateTime::of(2026, 12, 31, {10, 0, 0, 1})}};
+    connection->execute("INSERT D VALUES (3, :at)", at);
+    EXPECT_THAT(test::rowTexts(connection->execute("SELECT N, AT FROM D WHERE AT = :at", at).sets.at(0)),
+                testing::ElementsAre("3 | 2026-12-31 10:00:00"));
+}
+
 } // namespace
 } // namespace talvoren::tsql

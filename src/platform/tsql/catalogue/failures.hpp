@@ -107,6 +107,7 @@ inline constexpr Failure emptyFetch{{"42000", 10744},
                                     "The number of rows provided for a FETCH clause must be greater then zero."};
 inline constexpr Failure invalidRowCount{{"42000", 507},
                                          "Invalid argument for SET ROWCOUNT. Must be a non-null non-negative integer."};
+inline constexpr Failure invalidDateFormat{{"42000", 2741}, "SET DATEFORMAT date order '{}' is invalid."};
 inline constexpr Failure wrongArgumentCount{{"42000", 174}, "The {} function requires {} argument(s)."};
 inline constexpr Failure noAnchor{{"42000", 246}, "No anchor member was found in the recursive query \"{}\"."};
 inline constexpr Failure recursionWithoutUnionAll{

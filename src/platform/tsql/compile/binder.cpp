@@ -19,6 +19,7 @@ std::optional<Input> systemVariable(std::string_view name) {
     if (name == "@@IDENTITY") return Input{.kind = identity, .type = identityType};
     if (name == "@@TRANCOUNT") return Input{.kind = transactionCount, .type = intType};
     if (name == "@@LOCK_TIMEOUT") return Input{.kind = lockTimeout, .type = intType};
+    if (name == "@@DATEFIRST") return Input{.kind = dateFirst, .type = {TypeKind::tinyInt}};
     if (name == "@@NESTLEVEL") return Input{.kind = nestLevel, .type = intType};
     if (name == "@@ERROR") return Input{.kind = lastError, .type = intType};
     if (name == "@@FETCH_STATUS") return Input{.kind = fetchStatus, .type = intType};

@@ -73,6 +73,7 @@ struct Input {
         transactionCount,
         transactionState,
         lockTimeout,
+        dateFirst,
         nestLevel,
         fetchStatus,
         lastError,  ///< @@ERROR

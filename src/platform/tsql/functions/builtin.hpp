@@ -13,7 +13,8 @@ struct Builtin {
     /// What each argument is converted to: t text, i int, f float, d datetime, n any number; s a text or binary,
     /// which is taken as it is, and nothing else; D a date with a time on SQL Server's day 0; p an integer constant,
     /// whose value stands in the size of its type; v a number or date as it is, which its type follows as one more
-    /// argument. Those after a "|" may be left out.
+    /// argument; z a DATETIMEOFFSET; w a date and time, a text of seven digits of a second too. Those after a "|" may
+    /// be left out.
     std::string_view parameters;
     ResultRule result;
     /// The result's type follows the arguments as one more.
@@ -45,6 +46,10 @@ std::span<const Builtin> dateFunctions();
 
 /// The number by which the date functions take a word such as "month" or "mm".
 std::optional<int> findDatePart(std::string_view word);
+/// TZOFFSET, which DATEPART and DATENAME take of a DATETIMEOFFSET, not of a DateTime.
+bool isOffsetPart(int part);
+/// Its minutes, or for DATENAME its text: "+03:00".
+db::Value zonedOffset(std::string_view value, bool named);
 /// Error 155 for a part that the function cannot step by, and 9810 for one that a value of the type does not have,
 /// such as the hour of a date; without a type, only the first.
 void requireDatePart(std::string_view function, int part, std::optional<SqlType> type);

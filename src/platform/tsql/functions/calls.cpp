@@ -72,6 +72,8 @@ SqlType parameterType(char letter, SqlType given) {
         if (given.isZoned()) return {TypeKind::dateTime2, given.size};
         return given.isDateTime() ? given : dateTimeType;
     case 'D': return given.kind == TypeKind::time ? SqlType{TypeKind::dateTime2, 3} : parameterType('d', given);
+    case 'z': return given.isZoned() ? given : SqlType{TypeKind::dateTimeOffset, given.hasFraction() ? given.size : 7};
+    case 'w': return given.isText() ? SqlType{TypeKind::dateTime2, 7} : parameterType('d', given);
     case 'n': return given.isNumber() ? given : floatType;
     default: return floatType;
     }
@@ -265,12 +267,25 @@ TypedSql zonedAgain(TypedSql moved, const TypedSql& original) {
     return {fmt::format("tsql_zoned_again({},{},{})", moved.sql, original.sql, type.code()), type};
 }
 
+/// DATEPART and DATENAME of TZOFFSET; a DATETIME2 has UTC's.
+TypedSql offsetSql(std::string_view name, TypedSql value) {
+    const bool named = sameText(name, "DATENAME");
+    const SqlType result = named ? SqlType{TypeKind::nVarChar, 30} : intType;
+    const auto type = parameterType('z', value.type);
+    const auto zoned = convertSql(std::move(value), type);
+    return {fmt::format("tsql_zoned_offset({},{})", zoned.sql, named ? 1 : 0), result};
+}
+
 std::optional<TypedSql> functionSql(std::string_view name, Operands arguments) {
     requireDatePart(name, arguments);
     if (sameText(name, "DATEADD") && arguments.size() == 3 && arguments.back().type.isZoned()) {
         const auto original = arguments.back();
         arguments.back() = convertSql(original, {TypeKind::dateTime2, original.type.size});
         return zonedAgain(*functionSql(name, std::move(arguments)), original);
+    }
+    if (isOneOf(name, {"DATEPART", "DATENAME"}) && arguments.size() == 2) {
+        const auto part = tryParseInteger(arguments.front().sql);
+        if (part && isOffsetPart(static_cast<int>(*part))) return offsetSql(name, std::move(arguments.back()));
     }
     for (const auto& function : inlined) {
         if (!sameText(function.name, name)) continue;

@@ -39,9 +39,18 @@ int dayOfYear(DateTime date) {
     return static_cast<int>(date.dateOnly() - DateTime::of(date.year(), 1, 1)) + 1;
 }
 
-/// Weeks begin on Sunday, and the first holds the first of January.
+/// 1 for the day that SET DATEFIRST makes the first of a week.
+int weekday(DateTime date) {
+    return (date.dayOfWeek() + daysPerWeek - 1 - dateSettings().firstDay) % daysPerWeek + 1;
+}
+
+std::string_view weekdayName(int weekday) {
+    return itemAt(dayNames, (weekday - 1 + dateSettings().firstDay) % daysPerWeek);
+}
+
+/// Weeks begin on the day of SET DATEFIRST, and the first holds the first of January.
 int weekOfYear(DateTime date) {
-    return (dayOfYear(date) + DateTime::of(date.year(), 1, 1).dayOfWeek() - 2) / daysPerWeek + 1;
+    return (dayOfYear(date) + weekday(DateTime::of(date.year(), 1, 1)) - 2) / daysPerWeek + 1;
 }
 
 /// Weeks begin on Monday, and the first holds the first Thursday of the year.
@@ -57,6 +66,8 @@ struct DatePart {
     std::int64_t milliseconds;
     int (*of)(DateTime);
     std::string_view (*nameOf)(int) = nullptr;
+    /// Of the clock, which a date lacks, though it steps by no whole millisecond.
+    bool ofTheClock = false;
 };
 
 constexpr auto dateParts = std::to_array<DatePart>({
@@ -67,16 +78,19 @@ constexpr auto dateParts = std::to_array<DatePart>({
     {{"iso_week", "isowk", "isoww"}, 0, 0, isoWeekOfYear},
     {{"dayofyear", "dy", "y"}, 0, day, dayOfYear},
     {{"day", "dd", "d"}, 0, day, [](DateTime d) { return d.day(); }},
-    {{"weekday", "dw", "w"},
-     0,
-     day,
-     [](DateTime d) { return d.dayOfWeek(); },
-     [](int n) { return itemAt(dayNames, n - 1); }},
+    {{"weekday", "dw", "w"}, 0, day, weekday, weekdayName},
     {{"hour", "hh", "hh"}, 0, hour, [](DateTime d) { return d.timeOfDay().hour; }},
     {{"minute", "mi", "n"}, 0, minute, [](DateTime d) { return d.timeOfDay().minute; }},
     {{"second", "ss", "s"}, 0, second, [](DateTime d) { return d.timeOfDay().second; }},
     {{"millisecond", "ms", "ms"}, 0, 1, [](DateTime d) { return d.timeOfDay().millisecond; }},
+    // A value keeps whole milliseconds, so the digits beyond them are 0.
+    {{"microsecond", "mcs", "mcs"}, 0, 0, [](DateTime d) { return d.timeOfDay().millisecond * 1000; }, nullptr, true},
+    {{"nanosecond", "ns", "ns"}, 0, 0, [](DateTime d) { return d.timeOfDay().millisecond * 1'000'000; }, nullptr, true},
+    // The offset is not in a DateTime; DATEPART and DATENAME of it call zonedOffset.
+    {{"tzoffset", "tz", "tz"}, 0, 0, [](DateTime) { return 0; }},
 });
+
+constexpr std::size_t offsetPart = dateParts.size() - 1;
 
 const DatePart& partOf(Args args) {
     return itemAt(dateParts, args.integer(0));
@@ -100,7 +114,8 @@ Value dateAdd(Args args) {
     return fitDateTime(moved.milliseconds() + steps * part.milliseconds, resultType(args));
 }
 
-/// How many of the part's boundaries lie between a Sunday before all dates and this date.
+/// How many of the part's boundaries lie between a Sunday before all dates and this date; weeks begin on Sunday
+/// here whatever SET DATEFIRST says, as on SQL Server.
 std::int64_t boundariesBefore(const DatePart& part, DateTime date) {
     constexpr std::int64_t firstSunday = (1 - 100'000 * daysPerWeek) * day;
     return part.months != 0 ? monthNumber(date) / part.months : (date.milliseconds() - firstSunday) / part.milliseconds;
@@ -115,6 +130,26 @@ Value dateName(Args args) {
     const auto& part = partOf(args);
     const int number = part.of(args.dateTime(1));
     return part.nameOf ? std::string{part.nameOf(number)} : std::to_string(number);
+}
+
+/// SWITCHOFFSET, TODATETIMEOFFSET: error 9812 for an offset that is none.
+int offsetOf(Args args, std::size_t index, std::string_view function) {
+    constexpr ErrorCode invalidOffset{"22007", 9812};
+    if (const auto minutes = tryParseOffset(args.text(index))) return *minutes;
+    throw serverError(invalidOffset, fmt::format("The timezone provided to builtin function {} is invalid.", function));
+}
+
+/// The same instant on a clock of another offset.
+Value switchOffset(Args args) {
+    const auto moment = zonedOf(args.text(0));
+    const int offset = offsetOf(args, 1, "switchoffset");
+    return zonedText({DateTime::fromMilliseconds(moment.utcMilliseconds() + offset * minute), offset},
+                     resultType(args));
+}
+
+/// The clock's date and time as they are, with an offset.
+Value toZoned(Args args) {
+    return zonedText({args.dateTime(0), offsetOf(args, 1, "todatetimeoffset")}, resultType(args));
 }
 
 Value endOfMonth(Args args) {
@@ -182,9 +217,20 @@ SqlType likeLast(std::span<const SqlType> types) {
     return types.back();
 }
 
+SqlType likeFirst(std::span<const SqlType> types) {
+    return types.front();
+}
+
+/// A DATETIME's milliseconds, or the digits that the type has.
+SqlType zonedOfClock(std::span<const SqlType> types) {
+    constexpr int milliseconds = 3;
+    return {TypeKind::dateTimeOffset, types.front().hasFraction() ? types.front().size : milliseconds};
+}
+
 constexpr Builtin functions[] = {
-    {"GETDATE", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
-    {"CURRENT_TIMESTAMP", "", gives<dateTimeType>, [](Args) -> Value { return now(); }},
+    {"GETDATE", "", gives<dateTimeType>, [](Args) -> Value { return fitDateTime(now().milliseconds(), dateTimeType); }},
+    {"CURRENT_TIMESTAMP", "", gives<dateTimeType>,
+     [](Args) -> Value { return fitDateTime(now().milliseconds(), dateTimeType); }},
     {"YEAR", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).year()}; }},
     {"MONTH", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).month()}; }},
     {"DAY", "d", gives<intType>, [](Args a) -> Value { return std::int64_t{a.dateTime(0).day()}; }},
@@ -202,6 +248,8 @@ constexpr Builtin functions[] = {
     {"TIMEFROMPARTS", "iiiip", withPrecision<TypeKind::time>,
      [](Args a) { return fromParts(a, {1900, 1, 1}, {a.count(0), a.count(1), a.count(2), millisecondsOf(a, 3, 4)}); }},
     {"DATETIMEOFFSETFROMPARTS", "iiiiiiiiip", withPrecision<TypeKind::dateTimeOffset>, zonedFromParts},
+    {"SWITCHOFFSET", "zt", likeFirst, switchOffset},
+    {"TODATETIMEOFFSET", "wt", zonedOfClock, toZoned},
     {"DATETIME2FROMPARTS", "iiiiiiip", withPrecision<TypeKind::dateTime2>,
      [](Args a) { return fromParts(a, dateOf(a), {a.count(3), a.count(4), a.count(5), millisecondsOf(a, 6, 7)}); }},
 };
@@ -218,12 +266,25 @@ void requireDatePart(std::string_view function, int part, std::optional<SqlType>
     if (!steps && (sameText(function, "DATEADD") || sameText(function, "DATEDIFF")))
         throw serverError(unknownPart,
                           fmt::format("'{}' is not a recognized {} option.", found.words[0], lowerAscii(function)));
-    const bool ofTheDay = found.milliseconds % day != 0;
-    const bool missing = type && (type->kind == TypeKind::date ? ofTheDay : type->kind == TypeKind::time && !ofTheDay);
+    const bool ofTheDay = found.ofTheClock || found.milliseconds % day != 0;
+    // Only a value with an offset, or one that can be given UTC's, has one.
+    const bool offsetMissing = isOffsetPart(part) && type && type->isDateTime() && type->kind != TypeKind::dateTime2;
+    const bool missing =
+        offsetMissing ||
+        (type && (type->kind == TypeKind::date ? ofTheDay : type->kind == TypeKind::time && !ofTheDay));
     if (!missing) return;
     throw serverError(partNotSupported,
                       fmt::format("The datepart {} is not supported by date function {} for data type {}.",
                                   found.words[0], lowerAscii(function), type->name()));
+}
+
+bool isOffsetPart(int part) {
+    return static_cast<std::size_t>(part) == offsetPart;
+}
+
+db::Value zonedOffset(std::string_view value, bool named) {
+    const int minutes = zonedOf(value).offsetMinutes;
+    return named ? db::Value{offsetText(minutes)} : db::Value{std::int64_t{minutes}};
 }
 
 std::optional<int> findDatePart(std::string_view word) {

@@ -71,6 +71,11 @@ Value zonedUtc(Args args) {
     return args.isNull(0) ? Value{} : Value{zonedOf(args.text(0)).utcMilliseconds()};
 }
 
+/// (value of DATETIMEOFFSET, whether DATENAME asks)
+Value zonedOffsetPart(Args args) {
+    return args.isNull(0) ? Value{} : zonedOffset(args.text(0), args.integer(1) != 0);
+}
+
 /// (value of DATETIMEOFFSET)
 Value zonedSortKey(Args args) {
     return args.isNull(0) ? Value{} : Value{zonedKey(args.text(0))};
@@ -122,6 +127,7 @@ constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_parse", parseValue},
     {"tsql_utc", zonedUtc},
     {"tsql_zoned_key", zonedSortKey},
+    {"tsql_zoned_offset", zonedOffsetPart},
     {"tsql_zoned_again", zonedAgain},
     {"tsql_calculate", calculateValue},
     {"tsql_like", like},

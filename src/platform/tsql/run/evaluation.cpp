@@ -39,12 +39,21 @@ const db::Value& Interpreter::parameter(const Input& input) const {
     return parameters[input.index].value;
 }
 
+/// A client's date and time is a DATETIME, which a server holds in its own ticks, so that what was written with it
+/// is found with it again.
+db::Value Interpreter::parameterValue(const Input& input) const {
+    const auto& value = parameter(input);
+    if (const auto* date = std::get_if<DateTime>(&value))
+        return DateTime::fromMilliseconds(roundedToTicks(date->milliseconds()));
+    return value;
+}
+
 db::Value Interpreter::plainValue(const Input& input) {
     using enum Input::Kind;
     switch (input.kind) {
     case constant: break;
     case literal: return frame_->literals[input.index].value();
-    case parameter: return this->parameter(input);
+    case parameter: return parameterValue(input);
     case variable: return frame_->variables[input.index];
     case sessionContext: return engine_.contextValue(input.value);
     case columnUpdated: return std::int64_t{frame_->firing->updated[input.index]};
@@ -58,6 +67,7 @@ db::Value Interpreter::plainValue(const Input& input) {
         if (doomed_) return std::int64_t{-1};
         return std::int64_t{this->transactionCount() > 0 || link_.joinsTransaction()};
     case lockTimeout: return state_.options.lockTimeout;
+    case dateFirst: return std::int64_t{state_.options.dates.firstDay};
     case nestLevel: return std::int64_t{depth_};
     case fetchStatus: return state_.fetchStatus;
     case lastError: return std::int64_t{lastError_};

@@ -25,6 +25,7 @@ Interpreter::Interpreter(Link& link, ConnectionState& state, const EmbeddedOptio
 db::Result Interpreter::run(std::string_view batch, std::span<const db::Parameter> parameters,
                             std::shared_ptr<const db::Denials> denials, bool goesOn) {
     const ScopedValue running{engine_.interpreter, this};
+    const DateSettingsScope dates{state_.options.dates};
     denials_ = std::move(denials);
     goesOn_ = goesOn;
     auto& shape = engine_.shapes.front();

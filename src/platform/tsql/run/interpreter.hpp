@@ -10,6 +10,7 @@
 #include "platform/tsql/run/engine.hpp"
 #include "platform/tsql/storage/link.hpp"
 #include "platform/tsql/values/convert.hpp"
+#include "platform/tsql/values/dates.hpp"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ struct Options {
     /// SET LOCK_TIMEOUT, in milliseconds; -1 for none.
     std::int64_t lockTimeout = -1;
     bool abortOnError = false;
+    DateSettings dates;
     /// The table with IDENTITY_INSERT ON.
     std::pair<Catalogue*, std::int64_t> identityInsert;
 };
@@ -176,6 +178,7 @@ private:
     std::shared_ptr<Plan> planned(Plans& plans, MakePlan makePlan);
     bool suits(const Plan& plan);
     SqlType typeOf(const Input& input);
+    db::Value parameterValue(const Input& input) const;
     const db::Value& parameter(const Input& input) const;
     db::Value plainValue(const Input& input);
     db::Value valueOf(const Input& input);

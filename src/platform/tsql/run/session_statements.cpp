@@ -25,8 +25,6 @@ constexpr std::array switches{Switch{"NOCOUNT", {}},
 /// The one value that an option may be given; empty where it makes no difference.
 std::string_view fixedValue(ast::Option option) {
     switch (option) {
-    case ast::Option::dateFormat: return "MDY";
-    case ast::Option::dateFirst: return "7";
     case ast::Option::language: return "US_ENGLISH";
     default: return "";
     }
@@ -83,6 +81,16 @@ void Interpreter::perform(const ast::SetOption& setting) {
     } else if (setting.option == ast::Option::lockTimeout) {
         const auto timeout = evaluateAs(setting.value, intType);
         state_.options.lockTimeout = db::isNull(timeout) ? -1 : std::get<std::int64_t>(timeout);
+    } else if (setting.option == ast::Option::dateFirst) {
+        const auto day = evaluateAs(setting.value, intType);
+        const auto* number = std::get_if<std::int64_t>(&day);
+        if (!number || *number < 1 || *number > 7) failUnsupported(position, "A DATEFIRST outside 1 to 7");
+        state_.options.dates.firstDay = static_cast<int>(*number);
+    } else if (setting.option == ast::Option::dateFormat) {
+        const auto given = evaluateAs(setting.value, varCharType());
+        const auto order = db::isNull(given) ? std::nullopt : findDateOrder(std::get<std::string>(given));
+        if (!order) fail(failure::invalidDateFormat, db::isNull(given) ? "" : std::get<std::string>(given));
+        state_.options.dates.order = *order;
     } else if (const auto fixed = fixedValue(setting.option); !fixed.empty()) {
         const auto given = evaluateAs(setting.value, varCharType());
         if (db::isNull(given) || !sameText(std::get<std::string>(given), fixed))

@@ -216,6 +216,16 @@ db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
     return fitNumber(rounds && to.isInteger() && to.kind != TypeKind::bit ? std::round(number) : number, to);
 }
 
+/// Three numbers that name no day, which DATETIME calls out of range.
+bool isNumericDate(std::string_view text, SqlType to) {
+    const bool old = to.kind == TypeKind::dateTime || to.kind == TypeKind::smallDateTime;
+    const auto parted = [&](char separator) {
+        return std::ranges::count(text, separator) == 2 &&
+               text.find_first_not_of(fmt::format("0123456789{}", separator)) == text.npos;
+    };
+    return parted('/') || (old && (parted('-') || parted('.')));
+}
+
 std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, int style) {
     if (from.isZoned()) return zonedOf(std::get<std::string>(value)).local.milliseconds();
     if (const auto* date = std::get_if<DateTime>(&value))
@@ -223,7 +233,7 @@ std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, in
             .milliseconds();
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (const auto date = tryParseServerDate(*text, style, to)) return date->milliseconds();
-        if (std::ranges::count(*text, '/') == 2 && text->find_first_not_of("0123456789/") == text->npos)
+        if (isNumericDate(*text, to))
             throw serverError(
                 noSuchDate,
                 "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.");

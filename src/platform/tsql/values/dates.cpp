@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace talvoren::tsql {
 namespace {
@@ -23,38 +24,44 @@ constexpr std::array<std::string_view, 12> monthNames{"January",   "February", "
                                                       "May",       "June",     "July",     "August",
                                                       "September", "October",  "November", "December"};
 
-enum class DateOrder { monthFirst, dayFirst, yearFirst };
+thread_local const DateSettings* currentSettings = nullptr;
+
+constexpr std::array<std::string_view, 6> dateOrderNames{"MDY", "DMY", "YMD", "YDM", "MYD", "DYM"};
+
+bool dayBeforeMonth(DateOrder order) {
+    return order == DateOrder::dmy || order == DateOrder::ydm || order == DateOrder::dym;
+}
 
 /// The pattern's arguments: 0 year, 1 month, 2 day, 3 hour, 4 minute, 5 second, 6 millisecond, 7 the month's short
 /// name, 8 the hour of twelve, 9 AM or PM.
 struct Style {
     int number;
     std::string_view pattern;
-    DateOrder order = DateOrder::monthFirst;
+    DateOrder order = DateOrder::mdy;
     bool alwaysCentury = false;
 };
 
 constexpr Style styles[] = {
-    {0, "{7} {2:2} {0} {8:2}:{4:02}{9}", DateOrder::monthFirst, true},
+    {0, "{7} {2:2} {0} {8:2}:{4:02}{9}", DateOrder::mdy, true},
     {1, "{1:02}/{2:02}/{0}"},
-    {2, "{0}.{1:02}.{2:02}", DateOrder::yearFirst},
-    {3, "{2:02}/{1:02}/{0}", DateOrder::dayFirst},
-    {4, "{2:02}.{1:02}.{0}", DateOrder::dayFirst},
-    {5, "{2:02}-{1:02}-{0}", DateOrder::dayFirst},
+    {2, "{0}.{1:02}.{2:02}", DateOrder::ymd},
+    {3, "{2:02}/{1:02}/{0}", DateOrder::dmy},
+    {4, "{2:02}.{1:02}.{0}", DateOrder::dmy},
+    {5, "{2:02}-{1:02}-{0}", DateOrder::dmy},
     {6, "{2:02} {7} {0}"},
     {7, "{7} {2:02}, {0}"},
     {8, "{3:02}:{4:02}:{5:02}"},
-    {9, "{7} {2:2} {0} {8:2}:{4:02}:{5:02}:{6:03}{9}", DateOrder::monthFirst, true},
+    {9, "{7} {2:2} {0} {8:2}:{4:02}:{5:02}:{6:03}{9}", DateOrder::mdy, true},
     {10, "{1:02}-{2:02}-{0}"},
-    {11, "{0}/{1:02}/{2:02}", DateOrder::yearFirst},
-    {12, "{0}{1:02}{2:02}", DateOrder::yearFirst},
-    {13, "{2:02} {7} {0} {3:02}:{4:02}:{5:02}:{6:03}", DateOrder::monthFirst, true},
+    {11, "{0}/{1:02}/{2:02}", DateOrder::ymd},
+    {12, "{0}{1:02}{2:02}", DateOrder::ymd},
+    {13, "{2:02} {7} {0} {3:02}:{4:02}:{5:02}:{6:03}", DateOrder::mdy, true},
     {14, "{3:02}:{4:02}:{5:02}:{6:03}"},
-    {20, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", DateOrder::yearFirst, true},
-    {21, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}.{6:03}", DateOrder::yearFirst, true},
-    {23, "{0}-{1:02}-{2:02}", DateOrder::yearFirst, true},
+    {20, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", DateOrder::ymd, true},
+    {21, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}.{6:03}", DateOrder::ymd, true},
+    {23, "{0}-{1:02}-{2:02}", DateOrder::ymd, true},
     {24, "{3:02}:{4:02}:{5:02}"},
-    {26, "{0}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}.{6:03}", DateOrder::yearFirst, true},
+    {26, "{0}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}.{6:03}", DateOrder::ymd, true},
 };
 
 const Style& findStyle(int number) {
@@ -71,11 +78,15 @@ public:
     /// A type of more than three digits of a second takes seven, of which we keep three: a fraction beyond those is
     /// cut, not rounded, so that it does not carry into the next second, or the next day.
     DateReader(std::string_view text, SqlType type)
-        : rest_{text}, fractionDigits_{type.hasFraction() ? 7 : 3}, rounds_{!type.hasFraction() || type.size <= 3} {}
+        : rest_{text},
+          fractionDigits_{type.hasFraction() ? 7 : 3},
+          rounds_{!type.hasFraction() || type.size <= 3},
+          oldType_{type.kind == TypeKind::dateTime || type.kind == TypeKind::smallDateTime} {}
 
-    std::optional<DateTime> read(DateOrder order) {
+    /// `sessions` tells the session's DATEFORMAT from a style's order.
+    std::optional<DateTime> read(DateOrder order, bool sessions) {
         skipBlanks();
-        if (!rest_.empty() && !atTime() && !readDate(order)) return std::nullopt;
+        if (!rest_.empty() && !atTime() && !readDate(order, sessions)) return std::nullopt;
         if (!take('T')) skipBlanks();
         if (!rest_.empty() && !readTime()) return std::nullopt;
         const auto moment = rest_.empty() ? DateTime::tryOf(date_.year, date_.month, date_.day, time_) : std::nullopt;
@@ -137,7 +148,7 @@ private:
         return year.digits == 1 || year.digits == 2 || year.digits == 4;
     }
 
-    bool readDate(DateOrder order) {
+    bool readDate(DateOrder order, bool sessions) {
         const auto first = takeNumber();
         if (first.digits == 6 || first.digits == 8)
             return setDate({first.value / 10'000, first.digits - 4}, first.value / 100 % 100, first.value % 100);
@@ -154,9 +165,20 @@ private:
         const auto second = takeNumber();
         if (!takeSeparator()) return false;
         const auto third = takeNumber();
-        if (first.digits == 4 || order == DateOrder::yearFirst) return setDate(first, second.value, third.value);
-        if (order == DateOrder::dayFirst) return setDate(third, second.value, first.value);
-        return setDate(third, first.value, second.value);
+        if (first.digits == 4) {
+            // A DATETIME keeps the day before the month here too, but not in the ISO form with its T.
+            const bool dayFirst = sessions && oldType_ && dayBeforeMonth(order) && !rest_.starts_with('T');
+            return dayFirst ? setDate(first, third.value, second.value) : setDate(first, second.value, third.value);
+        }
+        switch (order) {
+        case DateOrder::mdy: return setDate(third, first.value, second.value);
+        case DateOrder::dmy: return setDate(third, second.value, first.value);
+        case DateOrder::ymd: return setDate(first, second.value, third.value);
+        case DateOrder::ydm: return setDate(first, third.value, second.value);
+        case DateOrder::myd: return setDate(second, first.value, third.value);
+        case DateOrder::dym: return setDate(second, third.value, first.value);
+        }
+        return false;
     }
 
     bool takeField(int& field) {
@@ -200,6 +222,8 @@ private:
     std::string_view rest_;
     int fractionDigits_;
     bool rounds_;
+    /// DATETIME and SMALLDATETIME, which read more forms by DATEFORMAT than the later types.
+    bool oldType_;
     CivilDate date_{1900, 1, 1};
     TimeOfDay time_;
     bool roundsUp_ = false;
@@ -229,12 +253,22 @@ std::int64_t roundedFraction(std::int64_t milliseconds, SqlType type) {
 
 } // namespace
 
+/// .001 is .000, .002 to .004 are .003, .005 to .008 are .007 and .009 is the next hundredth: each millisecond
+/// rounds to its nearest tick, half up.
+std::int64_t roundedToTicks(std::int64_t milliseconds) {
+    constexpr std::int64_t hundredth = 10;
+    const auto base = floorTo(milliseconds, hundredth);
+    const auto ticks = ((milliseconds - base) * 3 + hundredth / 2) / hundredth;
+    return base + (ticks * hundredth + 1) / 3;
+}
+
 DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
     constexpr std::int64_t day = DateTime::millisecondsPerDay;
     if (type.kind == TypeKind::date) milliseconds = floorTo(milliseconds, day);
     // From 29.999 seconds on, as a datetime of that text is 30 seconds.
     if (type.kind == TypeKind::smallDateTime)
         milliseconds = floorTo(milliseconds + millisecondsPerMinute / 2 + 1, millisecondsPerMinute);
+    if (type.kind == TypeKind::dateTime) milliseconds = roundedToTicks(milliseconds);
     milliseconds = roundedFraction(milliseconds, type);
     // A time goes round the clock.
     if (type.kind == TypeKind::time) milliseconds -= floorTo(milliseconds, day);
@@ -247,7 +281,28 @@ DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
 }
 
 std::optional<DateTime> tryParseServerDate(std::string_view text, int style, SqlType type) {
-    return DateReader{withoutTrailingBlanks(text), type}.read(findStyle(style).order);
+    const auto& found = findStyle(style);
+    const bool sessions = found.number == 0;
+    DateReader reader{withoutTrailingBlanks(text), type};
+    return reader.read(sessions ? dateSettings().order : found.order, sessions);
+}
+
+std::optional<DateOrder> findDateOrder(std::string_view name) {
+    const auto* found = std::ranges::find_if(dateOrderNames, [&](auto known) { return sameText(known, name); });
+    if (found == dateOrderNames.end()) return std::nullopt;
+    return static_cast<DateOrder>(found - dateOrderNames.begin());
+}
+
+const DateSettings& dateSettings() {
+    static constexpr DateSettings defaults;
+    return currentSettings ? *currentSettings : defaults;
+}
+
+DateSettingsScope::DateSettingsScope(const DateSettings& settings)
+    : outer_{std::exchange(currentSettings, &settings)} {}
+
+DateSettingsScope::~DateSettingsScope() {
+    currentSettings = outer_;
 }
 
 std::string formatFraction(DateTime value, SqlType type) {

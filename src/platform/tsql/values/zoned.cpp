@@ -1,15 +1,31 @@
 #include "platform/tsql/values/zoned.hpp"
 
+#include "platform/base/collation.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/dates.hpp"
 
 #include <fmt/core.h>
+
+#include <cstdlib>
 
 namespace talvoren::tsql {
 namespace {
 
 constexpr int mostOffsetMinutes = 14 * 60;
 constexpr std::int64_t millisecondsPerMinute = 60'000;
+
+bool isShapedOffset(std::string_view offset) {
+    return offset.size() == 5 && offset[2] == ':' && isDigit(offset[0]) && isDigit(offset[1]) && isDigit(offset[3]) &&
+           isDigit(offset[4]);
+}
+
+/// Of "hh:mm", which is shaped so.
+std::optional<int> offsetMinutes(std::string_view offset, bool negative) {
+    const int minutes = ((offset[0] - '0') * 10 + (offset[1] - '0')) * 60 + (offset[3] - '0') * 10 + (offset[4] - '0');
+    if (minutes > mostOffsetMinutes || (offset[3] - '0') * 10 + (offset[4] - '0') > 59) return std::nullopt;
+    return negative ? -minutes : minutes;
+}
 
 /// The minutes of "+hh:mm" at the end of a text, which is cut off; 0 for "Z" or none.
 std::optional<int> takeOffset(std::string_view& text) {
@@ -20,14 +36,10 @@ std::optional<int> takeOffset(std::string_view& text) {
     }
     const auto sign = text.find_last_of("+-");
     const auto offset = sign == std::string_view::npos ? std::string_view{} : text.substr(sign + 1);
-    const bool shaped = offset.size() == 5 && offset[2] == ':' && isDigit(offset[0]) && isDigit(offset[1]) &&
-                        isDigit(offset[3]) && isDigit(offset[4]);
-    if (!shaped) return 0;
-    const int minutes = ((offset[0] - '0') * 10 + (offset[1] - '0')) * 60 + (offset[3] - '0') * 10 + (offset[4] - '0');
-    if (minutes > mostOffsetMinutes || (offset[3] - '0') * 10 + (offset[4] - '0') > 59) return std::nullopt;
-    const bool negative = text[sign] == '-';
+    if (!isShapedOffset(offset)) return 0;
+    const auto minutes = offsetMinutes(offset, text[sign] == '-');
     text = text.substr(0, sign);
-    return negative ? -minutes : minutes;
+    return minutes;
 }
 
 } // namespace
@@ -46,9 +58,21 @@ std::optional<ZonedMoment> tryParseZoned(std::string_view text, int style, SqlTy
 
 std::string zonedText(ZonedMoment moment, SqlType type) {
     const auto local = fitDateTime(moment.local.milliseconds(), {TypeKind::dateTime2, type.size});
-    const int minutes = std::abs(moment.offsetMinutes);
-    return fmt::format("{} {}{:02}:{:02}", formatFraction(local, {TypeKind::dateTime2, type.size}),
-                       moment.offsetMinutes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return fmt::format("{} {}", formatFraction(local, {TypeKind::dateTime2, type.size}),
+                       offsetText(moment.offsetMinutes));
+}
+
+std::optional<int> tryParseOffset(std::string_view text) {
+    text = withoutTrailingBlanks(withoutLeadingBlanks(text));
+    if (const auto minutes = tryParseInteger(text))
+        return std::abs(*minutes) <= mostOffsetMinutes ? std::optional{static_cast<int>(*minutes)} : std::nullopt;
+    if (text.empty() || (text.front() != '+' && text.front() != '-') || !isShapedOffset(text.substr(1)))
+        return std::nullopt;
+    return offsetMinutes(text.substr(1), text.front() == '-');
+}
+
+std::string offsetText(int minutes) {
+    return fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
 ZonedMoment zonedOf(std::string_view text) {

@@ -18,6 +18,10 @@ struct ZonedMoment {
 std::optional<ZonedMoment> tryParseZoned(std::string_view text, int style, SqlType type);
 /// "2024-01-31 13:05:09.0000000 +03:00", with the type's digits of a second.
 std::string zonedText(ZonedMoment moment, SqlType type);
+/// "+03:00", "-05:30" or a number of minutes, 14 hours at most either way, as SWITCHOFFSET takes an offset.
+std::optional<int> tryParseOffset(std::string_view text);
+/// "+03:00"
+std::string offsetText(int minutes);
 /// Of a value of the type, which must be one.
 ZonedMoment zonedOf(std::string_view text);
 
