@@ -48,8 +48,8 @@ Value tryConvertValue(Args args) {
 Value calculateValue(Args args) {
     auto value = args.value(0, CalculationStep::fromCode(args.integer(2)).result.family());
     for (std::size_t index = 1; index + 1 < args.size(); index += 2) {
-        const auto [operation, type] = CalculationStep::fromCode(args.integer(index + 1));
-        value = calculate(operation, value, args.value(index, type.family()), type);
+        const auto step = CalculationStep::fromCode(args.integer(index + 1));
+        value = calculate(step, value, args.value(index, step.result.family()));
     }
     return value;
 }
@@ -169,10 +169,11 @@ struct FunctionRegistry::Callbacks {
         const auto type = SqlType::fromCode(sqlite3_value_int64(values[1]));
         if (type.family() == Family::floating) return total->countFloat(sqlite3_value_double(values[0]), type, sign);
         if (type.isInteger()) return total->countInteger(sqlite3_value_int64(values[0]), type, sign);
-        guarded(context, [&](Entry&) {
-            const auto value = fromSqlite(values[0], type.family());
-            sign > 0 ? total->add(value, type) : total->remove(value, type);
-        });
+        // A decimal lies as a double, or as an integer where a double would lose a digit.
+        const auto number = sqlite3_value_type(values[0]) == SQLITE_INTEGER
+                                ? Decimal{sqlite3_value_int64(values[0]), 0}
+                                : decimalOf(sqlite3_value_double(values[0]), type.scale);
+        guarded(context, [&](Entry&) { total->countDecimal(number, type, sign); });
     }
 
     /// JoinedText::add's arguments. The memory of the group tells whether it has begun.

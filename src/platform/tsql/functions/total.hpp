@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tsql/values/decimal.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
 namespace talvoren::tsql {
@@ -15,6 +16,8 @@ public:
     /// value made of them first.
     void countFloat(double number, SqlType type, int sign);
     void countInteger(std::int64_t number, SqlType type, int sign);
+    /// Error 8115 if the units overflow.
+    void countDecimal(Decimal number, SqlType type, int sign);
     /// NULL if nothing was added.
     db::Value sum() const;
     db::Value average() const;
@@ -25,7 +28,6 @@ private:
 
     /// `sign` is 1 to add and -1 to remove.
     void count(const db::Value& number, SqlType type, int sign);
-    double asDouble() const;
 
     SqlType type_;
     std::int64_t count_ = 0;

@@ -191,7 +191,8 @@ db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity
 
 std::string_view storageDeclaration(SqlType type) {
     switch (type.family()) {
-    case Family::decimal:
+    // A whole number stays an integer, which holds more digits than a double. Files of earlier builds have REAL.
+    case Family::decimal: return "NUMERIC";
     case Family::floating: return "REAL";
     case Family::text: return "TEXT COLLATE tsql";
     case Family::zoned: return "TEXT";
