@@ -168,21 +168,21 @@ double timeRound(Side& side, auto make, auto run, const auto& numberOf) {
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-/// The two sides take turns, so that both meet the same machine.
-void compare(benchmark::State& state, const auto& timeEmbedded, const auto& timeFloor) {
+/// The two sides take turns, so that both meet the same machine. A round runs `statements` statements.
+void compare(benchmark::State& state, const auto& timeEmbedded, const auto& timeFloor, double mostRatio = 3,
+             int statements = statementsPerRound) {
     double embedded = 0;
     double floor = 0;
     int round = 0;
     for (auto _ : state) {
         const double seconds = timeEmbedded(round);
-        state.SetIterationTime(seconds / statementsPerRound);
+        state.SetIterationTime(seconds / statements);
         embedded += seconds;
         floor += timeFloor(round++);
     }
     const double ratio = embedded / floor;
-    state.counters["floor_us"] = floor / (round * statementsPerRound) * 1e6;
+    state.counters["floor_us"] = floor / (round * statements) * 1e6;
     state.counters["ratio"] = ratio;
-    constexpr double mostRatio = 3;
     if (ratio > mostRatio)
         state.SkipWithError(fmt::format("{:.2f} times bare SQLite, above {}", ratio, mostRatio).c_str());
 }
@@ -220,8 +220,49 @@ void selectWideRowByKey(benchmark::State& state) {
     compare(state, selects(sides.embedded), selects(sides.floor));
 }
 
+/// The processor time of one call.
+double timeOf(const auto& action) {
+    const auto start = std::clock();
+    action();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// The sum of the amounts of 500,000 movements, a decimal through the embedded provider and a REAL as the sqlite3
+/// shell adds it up. A decimal must cost no more than a tenth above it.
+void sumOfMovements(benchmark::State& state) {
+    constexpr int movements = 500'000;
+    constexpr double mostRatio = 1.1;
+    const test::TemporaryFolder folder;
+    tsql::connect({folder.path()})->execute("CREATE DATABASE BENCH");
+    const auto connection = tsql::connect({folder.path(), "BENCH"});
+    connection->execute(fmt::format("CREATE TABLE MOVES (ID INT PRIMARY KEY, AMOUNT DECIMAL(18,2)) "
+                                    "WITH N AS (SELECT 1 N UNION ALL SELECT N + 1 FROM N WHERE N < {}) "
+                                    "INSERT MOVES SELECT N, N % 100000 * 1.01 + 0.25 FROM N OPTION (MAXRECURSION 0)",
+                                    movements));
+    std::ofstream{folder.path() / "floor"};
+    const auto handle = tsql::openSqlite(folder.path() / "floor");
+    tsql::executeDirectly(handle.get(),
+                          fmt::format("CREATE TABLE MOVES (ID INTEGER PRIMARY KEY, AMOUNT REAL); "
+                                      "WITH RECURSIVE N(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM N WHERE N < {}) "
+                                      "INSERT INTO MOVES SELECT N, round(N % 100000 * 1.01 + 0.25, 2) FROM N",
+                                      movements));
+    const auto sum = tsql::prepareDirectly(handle.get(), "SELECT SUM(AMOUNT) FROM MOVES");
+    const auto embedded = [&](int) {
+        return timeOf([&] { benchmark::DoNotOptimize(connection->execute("SELECT SUM(AMOUNT) FROM MOVES")); });
+    };
+    const auto floor = [&](int) {
+        return timeOf([&] {
+            sqlite3_step(sum.get());
+            benchmark::DoNotOptimize(sqlite3_column_double(sum.get(), 0));
+            sqlite3_reset(sum.get());
+        });
+    };
+    compare(state, embedded, floor, mostRatio, 1);
+}
+
 BENCHMARK(insertWideRow)->UseManualTime()->Iterations(rounds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectWideRowByKey)->UseManualTime()->Iterations(rounds * 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sumOfMovements)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvoren
