@@ -227,8 +227,8 @@ double timeOf(const auto& action) {
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-/// The sum of the amounts of 500,000 movements, a decimal through the embedded provider and a REAL as the sqlite3
-/// shell adds it up. A decimal must cost no more than a tenth above it.
+/// The sum of the amounts of 500,000 movements, a DECIMAL(18,2) through the embedded provider and as the sqlite3 shell
+/// adds up the same column of the same file. The decimal must cost no more than a tenth above it.
 void sumOfMovements(benchmark::State& state) {
     constexpr int movements = 500'000;
     constexpr double mostRatio = 1.1;
@@ -239,14 +239,13 @@ void sumOfMovements(benchmark::State& state) {
                                     "WITH N AS (SELECT 1 N UNION ALL SELECT N + 1 FROM N WHERE N < {}) "
                                     "INSERT MOVES SELECT N, N % 100000 * 1.01 + 0.25 FROM N OPTION (MAXRECURSION 0)",
                                     movements));
-    std::ofstream{folder.path() / "floor"};
-    const auto handle = tsql::openSqlite(folder.path() / "floor");
-    tsql::executeDirectly(handle.get(),
-                          fmt::format("CREATE TABLE MOVES (ID INTEGER PRIMARY KEY, AMOUNT REAL); "
-                                      "WITH RECURSIVE N(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM N WHERE N < {}) "
-                                      "INSERT INTO MOVES SELECT N, round(N % 100000 * 1.01 + 0.25, 2) FROM N",
-                                      movements));
-    const auto sum = tsql::prepareDirectly(handle.get(), "SELECT SUM(AMOUNT) FROM MOVES");
+    const auto handle = tsql::openSqlite(folder.path() / "BENCH.db");
+    const auto table = tsql::prepareDirectly(
+        handle.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE '%\"AMOUNT\" NUMERIC%'");
+    if (sqlite3_step(table.get()) != SQLITE_ROW) throw Exception{"The table of movements is missing"};
+    const auto sum = tsql::prepareDirectly(
+        handle.get(), fmt::format("SELECT SUM(AMOUNT) FROM \"{}\"",
+                                  reinterpret_cast<const char*>(sqlite3_column_text(table.get(), 0))));
     const auto embedded = [&](int) {
         return timeOf([&] { benchmark::DoNotOptimize(connection->execute("SELECT SUM(AMOUNT) FROM MOVES")); });
     };

@@ -145,12 +145,10 @@ void require(int status) {
 
 struct FunctionRegistry::Callbacks {
     static void guarded(sqlite3_context* context, const auto& action) noexcept {
-        auto& entry = *static_cast<Entry*>(sqlite3_user_data(context));
         try {
-            action(entry);
+            action(*static_cast<Entry*>(sqlite3_user_data(context)));
         } catch (...) {
-            if (!*entry.failure) *entry.failure = std::current_exception();
-            sqlite3_result_error(context, "function failed", -1);
+            fail(context);
         }
     }
 
@@ -159,21 +157,46 @@ struct FunctionRegistry::Callbacks {
         guarded(context, [&](Entry& entry) { setResult(context, entry.function(args)); });
     }
 
+    /// For the catch block of a callback.
+    static void fail(sqlite3_context* context) noexcept {
+        auto& entry = *static_cast<Entry*>(sqlite3_user_data(context));
+        if (!*entry.failure) *entry.failure = std::current_exception();
+        sqlite3_result_error(context, "function failed", -1);
+    }
+
     /// (value, type of the total): adds a row (`sign` 1), or takes it back as it leaves a window's frame (-1). It is
-    /// called for every row: floats and integers are read as they lie, and only decimals need the checks that throw.
+    /// called for every row, and so asks SQLite no more than it must: the type once, and the value as it lies.
     template <int sign>
     static void step(sqlite3_context* context, int, sqlite3_value** values) {
-        if (sqlite3_value_type(values[0]) == SQLITE_NULL) return;
         auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
         if (!total) return sqlite3_result_error_nomem(context);
-        const auto type = SqlType::fromCode(sqlite3_value_int64(values[1]));
+        auto type = total->type();
+        if (type.kind == TypeKind::null) type = SqlType::fromCode(sqlite3_value_int64(values[1]));
+        if (type.family() == Family::decimal) return stepDecimal(context, *total, values[0], type, sign);
+        const int storage = sqlite3_value_type(values[0]);
+        if (storage == SQLITE_NULL) return;
         if (type.family() == Family::floating) return total->countFloat(sqlite3_value_double(values[0]), type, sign);
-        if (type.isInteger()) return total->countInteger(sqlite3_value_int64(values[0]), type, sign);
-        // A decimal lies as a double, or as an integer where a double would lose a digit.
-        const auto number = sqlite3_value_type(values[0]) == SQLITE_INTEGER
-                                ? Decimal{sqlite3_value_int64(values[0]), 0}
-                                : decimalOf(sqlite3_value_double(values[0]), type.scale);
-        guarded(context, [&](Entry&) { total->countDecimal(number, type, sign); });
+        total->countInteger(sqlite3_value_int64(values[0]), type, sign);
+    }
+
+    /// A decimal lies as a double, or as an integer where a double would lose a digit. Most are doubles that are
+    /// not zero, which is all that the value of NULL can be.
+    static void stepDecimal(sqlite3_context* context, Total& total, sqlite3_value* value, SqlType type, int sign) {
+        constexpr double exactWholes = 0x1p53;
+        const double number = sqlite3_value_double(value);
+        Decimal exact;
+        if (number != 0 && std::abs(number) < exactWholes) {
+            exact = decimalOf(number, type.scale);
+        } else {
+            const int storage = sqlite3_value_type(value);
+            if (storage == SQLITE_NULL) return;
+            exact = storage == SQLITE_INTEGER ? Decimal{sqlite3_value_int64(value), 0} : decimalOf(number, type.scale);
+        }
+        try {
+            total.countDecimal(exact, type, sign);
+        } catch (...) {
+            fail(context);
+        }
     }
 
     /// JoinedText::add's arguments. The memory of the group tells whether it has begun.

@@ -29,11 +29,14 @@ void Total::countFloat(double number, SqlType type, int sign) {
     float_ = next;
 }
 
-void Total::countDecimal(Decimal number, SqlType type, int sign) {
-    type_ = type;
-    count_ += sign;
+Decimal Total::rescaledOrFail(Decimal number, SqlType type) {
     const auto units = rescaled(number, type.scale);
-    if (!units || __builtin_add_overflow(units_, sign * units->units, &units_)) throw overflowError(type);
+    if (!units) fail(type);
+    return *units;
+}
+
+void Total::fail(SqlType type) {
+    throw overflowError(type);
 }
 
 void Total::count(const db::Value& number, SqlType type, int sign) {

@@ -16,8 +16,15 @@ public:
     /// value made of them first.
     void countFloat(double number, SqlType type, int sign);
     void countInteger(std::int64_t number, SqlType type, int sign);
-    /// Error 8115 if the units overflow.
-    void countDecimal(Decimal number, SqlType type, int sign);
+    /// Error 8115 if the units overflow. Inline, for SUM calls it for every row.
+    void countDecimal(Decimal number, SqlType type, int sign) {
+        type_ = type;
+        count_ += sign;
+        if (number.scale != type.scale) number = rescaledOrFail(number, type);
+        if (__builtin_add_overflow(units_, sign * number.units, &units_)) fail(type);
+    }
+    /// Of what was counted; TypeKind::null before the first value.
+    SqlType type() const { return type_; }
     /// NULL if nothing was added.
     db::Value sum() const;
     db::Value average() const;
@@ -26,6 +33,8 @@ private:
     /// Aligned as SQLite's memory is.
     __extension__ using Units [[gnu::aligned(8)]] = __int128;
 
+    static Decimal rescaledOrFail(Decimal number, SqlType type);
+    [[noreturn]] static void fail(SqlType type);
     /// `sign` is 1 to add and -1 to remove.
     void count(const db::Value& number, SqlType type, int sign);
 

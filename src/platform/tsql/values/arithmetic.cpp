@@ -53,9 +53,14 @@ SqlType joinedType(SqlType left, SqlType right, SqlType common) {
 SqlType decimalResult(Arithmetic operation, SqlType left, SqlType right) {
     const int leftWhole = left.size - left.scale;
     const int rightWhole = right.size - right.scale;
-    if (isAdditive(operation) || operation == Arithmetic::modulo) {
+    if (isAdditive(operation)) {
         const auto common = commonType(left, right);
         return decimalType(std::min(common.size + 1, SqlType::maxPrecision), common.scale);
+    }
+    // A remainder has no more whole digits than either operand.
+    if (operation == Arithmetic::modulo) {
+        const int scale = std::max(left.scale, right.scale);
+        return decimalType(std::min(std::min(leftWhole, rightWhole) + scale, SqlType::maxPrecision), scale);
     }
     const bool product = operation == Arithmetic::multiply;
     const int whole = product ? leftWhole + rightWhole + 1 : leftWhole + right.scale;

@@ -17,8 +17,6 @@ constexpr int mostDigits = 38;
 constexpr int mostExponent = 1000;
 /// A double holds every whole number below this.
 constexpr double exactWholes = 0x1p53;
-/// Below this, a double's units of a scale are clear of the binary noise of its last bits.
-constexpr double trustedUnits = 1e15;
 /// The significant digits that a double stands for.
 constexpr int doubleDigits = 15;
 
@@ -112,15 +110,9 @@ std::optional<Decimal> parseDecimal(std::string_view text) {
     return exponent ? shifted(number, *exponent) : std::nullopt;
 }
 
-Decimal decimalOf(double number, int scale) {
+Decimal decimalOfAnyDouble(double number, int) {
     if (!std::isfinite(number)) return {};
-    if (number == std::trunc(number) && std::abs(number) < exactWholes) return {static_cast<Units>(number), 0};
-    if (static_cast<std::size_t>(scale) < doublePowers.size()) {
-        const double units = number * doublePowers[static_cast<std::size_t>(scale)];
-        const double nearest = std::rint(units);
-        if (std::abs(units) < trustedUnits && std::abs(units - nearest) < 0.25)
-            return {static_cast<Units>(nearest), scale};
-    }
+    if (number == std::trunc(number) && std::abs(number) < exactWholes) return {static_cast<std::int64_t>(number), 0};
     // Rounded as the double's own digits are, and never to more of them than it holds. Beyond 38 digits, one more
     // than any type holds.
     const Decimal beyond{number < 0 ? -powers[mostDigits] : powers[mostDigits], 0};

@@ -124,14 +124,6 @@ std::string SqlType::declaration() const {
     return size == unlimited ? fmt::format("{}(max)", name()) : fmt::format("{}({})", name(), size);
 }
 
-std::int64_t SqlType::code() const {
-    return (std::int64_t{size} << 16) | (scale << 8) | static_cast<int>(kind);
-}
-
-SqlType SqlType::fromCode(std::int64_t code) {
-    return {static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16), static_cast<int>((code >> 8) & 0xFF)};
-}
-
 std::optional<SqlType> findType(std::string_view name, std::optional<int> size, std::optional<int> scale, TypeUse use) {
     if (sameText(name, "sysname")) return SqlType{TypeKind::nVarChar, 128};
     const auto kind = findKind(name);

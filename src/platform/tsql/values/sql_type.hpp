@@ -85,8 +85,10 @@ struct SqlType {
     std::string declaration() const;
 
     /// All of it in one number, to store or to hand to an SQLite function.
-    std::int64_t code() const;
-    static SqlType fromCode(std::int64_t code);
+    std::int64_t code() const { return (std::int64_t{size} << 16) | (scale << 8) | static_cast<int>(kind); }
+    static SqlType fromCode(std::int64_t code) {
+        return {static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16), static_cast<int>((code >> 8) & 0xFF)};
+    }
 };
 
 inline constexpr SqlType bitType{TypeKind::bit};

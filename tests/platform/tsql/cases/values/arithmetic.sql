@@ -4,6 +4,9 @@ SELECT 0.1 + 0.2, 1.1 * 1.1, 0.3 % 0.1, 0.3 / 0.1
 --> 0.3 | 1.21 | 0.0 | 3.0
 SELECT CAST(100000000.1 AS DECIMAL(28,8)) - CAST(100000000 AS DECIMAL(28,8))
 --> 0.1
+SELECT 10.5 % 3, CAST(7.25 AS DECIMAL(6,2)) % CAST(-2 AS DECIMAL(4,1)), CAST(-7.25 AS DECIMAL(6,2)) % 2
+--> columns ? decimal(3,1), ? decimal(5,2), ? decimal(6,2)
+--> 1.5 | 1.25 | -1.25
 -- A quotient has at least six decimals, and is cut, not rounded.
 SELECT 1 / 3.0, 10 / CAST(4 AS DECIMAL(5,1)), CAST(2 AS DECIMAL(5,0)) / 3
 --> columns ? decimal(17,6), ? decimal(17,6), ? decimal(16,11)
@@ -43,3 +46,6 @@ SELECT SUM(D), AVG(D), AVG(N), SUM(DISTINCT N), COUNT(N), COUNT(DISTINCT S), MIN
 --> 0.3 | 0.1 | 1 | 3 | 3 | 3 | 'c' | 'D'
 SELECT SUM(N + 2000000000) FROM T
 --> error 8115
+-- A zero counts, and NULL does not.
+SELECT AVG(D), COUNT(D), SUM(D) FROM (VALUES (CAST(0 AS DECIMAL(5,2))), (NULL), (3), (0.0)) V(D)
+--> 1.0 | 3 | 3.0
