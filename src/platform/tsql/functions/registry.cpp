@@ -164,14 +164,17 @@ struct FunctionRegistry::Callbacks {
         sqlite3_result_error(context, "function failed", -1);
     }
 
-    /// (value, type of the total): adds a row (`sign` 1), or takes it back as it leaves a window's frame (-1). It is
-    /// called for every row, and so asks SQLite no more than it must: the type once, and the value as it lies.
+    /// (value, type of the total), or (value) of a function for one type: adds a row (`sign` 1), or takes it back as
+    /// it leaves a window's frame (-1). It is called for every row, and so asks SQLite no more than it must: the type
+    /// once, and the value as it lies.
     template <int sign>
-    static void step(sqlite3_context* context, int, sqlite3_value** values) {
+    static void step(sqlite3_context* context, int count, sqlite3_value** values) {
         auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
         if (!total) return sqlite3_result_error_nomem(context);
         auto type = total->type();
-        if (type.kind == TypeKind::null) type = SqlType::fromCode(sqlite3_value_int64(values[1]));
+        if (type.kind == TypeKind::null)
+            type = count > 1 ? SqlType::fromCode(sqlite3_value_int64(values[1]))
+                             : static_cast<const Entry*>(sqlite3_user_data(context))->total;
         if (type.family() == Family::decimal) return stepDecimal(context, *total, values[0], type, sign);
         const int storage = sqlite3_value_type(values[0]);
         if (storage == SQLITE_NULL) return;
@@ -249,12 +252,21 @@ void FunctionRegistry::defineAggregates() {
     // The same step serves the value of a window's frame, which SQLite asks for as the frame moves on.
     constexpr auto add = Callbacks::step<1>;
     constexpr auto remove = Callbacks::step<-1>;
-    require(sqlite3_create_window_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, add,
-                                           Callbacks::finish<&Total::sum>, Callbacks::finish<&Total::sum>, remove,
-                                           nullptr));
-    require(sqlite3_create_window_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, add,
-                                           Callbacks::finish<&Total::average>, Callbacks::finish<&Total::average>,
-                                           remove, nullptr));
+    const auto defineTotals = [&](const std::string& suffix, int arguments, Entry& entry) {
+        require(sqlite3_create_window_function(handle_, ("tsql_sum" + suffix).c_str(), arguments, SQLITE_UTF8, &entry,
+                                               add, Callbacks::finish<&Total::sum>, Callbacks::finish<&Total::sum>,
+                                               remove, nullptr));
+        require(sqlite3_create_window_function(handle_, ("tsql_avg" + suffix).c_str(), arguments, SQLITE_UTF8, &entry,
+                                               add, Callbacks::finish<&Total::average>,
+                                               Callbacks::finish<&Total::average>, remove, nullptr));
+    };
+    defineTotals("", 2, entry);
+    // The totals of decimals: money, and the greatest precision with every scale.
+    for (int scale = -1; scale <= SqlType::maxPrecision; ++scale) {
+        const auto type = scale < 0 ? moneyType : decimalType(SqlType::maxPrecision, scale);
+        defineTotals(fmt::format("_{}", type.code()), 1,
+                     entries_.emplace_back(Entry{nullptr, &failure_, nullptr, type}));
+    }
     auto& joining = entries_.emplace_back(Entry{nullptr, &failure_, this});
     require(sqlite3_create_function(handle_, "tsql_string_agg", -1, SQLITE_UTF8, &joining, nullptr, Callbacks::join,
                                     Callbacks::finishJoin));
