@@ -44,14 +44,23 @@ Value tryConvertValue(Args args) {
     }
 }
 
-/// (first, then operand and CalculationStep for each step, count of steps)
+/// (first, then operand and CalculationStep for each step, count of steps). From one step of decimals to the next,
+/// the value keeps all its digits.
 Value calculateValue(Args args) {
     auto value = args.value(0, CalculationStep::fromCode(args.integer(2)).result.family());
+    std::optional<Decimal> exact;
     for (std::size_t index = 1; index + 1 < args.size(); index += 2) {
         const auto step = CalculationStep::fromCode(args.integer(index + 1));
-        value = calculate(step, value, args.value(index, step.result.family()));
+        const auto operand = args.value(index, step.result.family());
+        if (step.result.family() == Family::decimal && !db::isNull(operand) && (exact || !db::isNull(value))) {
+            const auto left = exact ? *exact : decimalOf(value, step.leftScale);
+            exact = calculate(step, left, decimalOf(operand, step.rightScale));
+            continue;
+        }
+        if (exact) value = storedValue(*std::exchange(exact, std::nullopt));
+        value = calculate(step, value, operand);
     }
-    return value;
+    return exact ? storedValue(*exact) : value;
 }
 
 /// (text, culture, type, whether a text that does not parse gives NULL)

@@ -219,11 +219,13 @@ db::Value calculate(const CalculationStep& step, const db::Value& left, const db
     case Family::dateTime: return calculateDate(operation, std::get<DateTime>(left), std::get<DateTime>(right), result);
     case Family::floating: return fitNumber(calculateFloat(operation, numberOf(left), numberOf(right)), result);
     case Family::decimal:
-        return fitDecimal(
-            calculateDecimal(operation, decimalOf(left, step.leftScale), decimalOf(right, step.rightScale), result),
-            result);
+        return storedValue(calculate(step, decimalOf(left, step.leftScale), decimalOf(right, step.rightScale)));
     default: return calculateWhole(operation, std::get<std::int64_t>(left), std::get<std::int64_t>(right), result);
     }
+}
+
+Decimal calculate(const CalculationStep& step, Decimal left, Decimal right) {
+    return fittedDecimal(calculateDecimal(step.operation, left, right, step.result), step.result);
 }
 
 db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tsql/values/decimal.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
 namespace talvoren::tsql {
@@ -43,6 +44,8 @@ OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right)
 
 /// On operands converted as operationTypes says. Division by zero and overflow are errors; NULL gives NULL.
 db::Value calculate(const CalculationStep& step, const db::Value& left, const db::Value& right);
+/// Of decimals, exactly: rounded to the result's scale, error 8115 beyond its precision.
+Decimal calculate(const CalculationStep& step, Decimal left, Decimal right);
 /// Of operands that have the result's type.
 db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result);
 

@@ -103,10 +103,14 @@ std::int64_t fitInteger(std::int64_t number, SqlType type) {
     return number;
 }
 
-db::Value fitDecimal(Decimal number, SqlType type) {
+Decimal fittedDecimal(Decimal number, SqlType type) {
     const auto rounded = rescaled(number, type.scale);
     if (!rounded || !holds(type, *rounded)) throw overflowError(type);
-    return storedValue(*rounded);
+    return *rounded;
+}
+
+db::Value fitDecimal(Decimal number, SqlType type) {
+    return storedValue(fittedDecimal(number, type));
 }
 
 db::Error overflowError(SqlType type) {

@@ -20,6 +20,8 @@ double powerOfTen(int exponent);
 db::Value fitNumber(double number, SqlType type);
 std::int64_t fitInteger(std::int64_t number, SqlType type);
 /// Of Family::decimal: rounded to the scale, error 8115 if it has too many digits.
+Decimal fittedDecimal(Decimal number, SqlType type);
+/// The same, as SQLite holds it.
 db::Value fitDecimal(Decimal number, SqlType type);
 db::Error overflowError(SqlType type);
 
