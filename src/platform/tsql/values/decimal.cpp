@@ -17,6 +17,8 @@ constexpr int mostDigits = 38;
 constexpr int mostExponent = 1000;
 /// A double holds every whole number below this.
 constexpr double exactWholes = 0x1p53;
+/// Below this, a double's units of a scale are clear of the binary noise of its last bits.
+constexpr double trustedUnits = 1e15;
 /// The significant digits that a double stands for.
 constexpr int doubleDigits = 15;
 
@@ -110,9 +112,17 @@ std::optional<Decimal> parseDecimal(std::string_view text) {
     return exponent ? shifted(number, *exponent) : std::nullopt;
 }
 
-Decimal decimalOfAnyDouble(double number, int) {
+Decimal decimalOfAnyDouble(double number, int scale) {
     if (!std::isfinite(number)) return {};
     if (number == std::trunc(number) && std::abs(number) < exactWholes) return {static_cast<std::int64_t>(number), 0};
+    // Fewer decimals show 15 digits clearly, all that a double holds.
+    for (scale = std::min(scale, static_cast<int>(doublePowers.size()) - 1); scale >= 0; --scale) {
+        const double units = number * doublePowers[static_cast<std::size_t>(scale)];
+        if (std::abs(units) >= trustedUnits) continue;
+        const double nearest = std::rint(units);
+        if (std::abs(units - nearest) < 0.25) return {static_cast<std::int64_t>(nearest), scale};
+        break;
+    }
     // Rounded as the double's own digits are, and never to more of them than it holds. Beyond 38 digits, one more
     // than any type holds.
     const Decimal beyond{number < 0 ? -powers[mostDigits] : powers[mostDigits], 0};

@@ -44,9 +44,10 @@ enum class TypeKind : std::uint8_t {
 };
 inline constexpr TypeKind lastTypeKind = TypeKind::dateTimeOffset;
 
-/// Which alternative of db::Value holds a type. SQLite stores them as INTEGER, REAL (a decimal rounded to its scale),
-/// INTEGER milliseconds since DateTime's day 0, TEXT and BLOB. A time of day lies on day 0. A date and time with its
-/// offset from UTC is the text "2024-01-31 13:05:09.0000000 +03:00", whose digits of a second are its type's.
+/// Which alternative of db::Value holds a type. SQLite stores them as INTEGER, REAL (a decimal rounded to its scale, or
+/// an INTEGER where it is a whole number beyond a double's digits), INTEGER milliseconds since DateTime's day 0, TEXT
+/// and BLOB. A time of day lies on day 0. A date and time with its offset from UTC is the text
+/// "2024-01-31 13:05:09.0000000 +03:00", whose digits of a second are its type's.
 enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, text, binary, zoned };
 
 struct SqlType {
