@@ -169,21 +169,21 @@ double timeRound(Side& side, auto make, auto run, const auto& numberOf) {
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-/// The two sides take turns, so that both meet the same machine.
-void compare(benchmark::State& state, const auto& timeEmbedded, const auto& timeFloor) {
+/// The two sides take turns, so that both meet the same machine. A round runs `statements` statements.
+void compare(benchmark::State& state, const auto& timeEmbedded, const auto& timeFloor, double mostRatio = 3,
+             int statements = statementsPerRound) {
     double embedded = 0;
     double floor = 0;
     int round = 0;
     for (auto _ : state) {
         const double seconds = timeEmbedded(round);
-        state.SetIterationTime(seconds / statementsPerRound);
+        state.SetIterationTime(seconds / statements);
         embedded += seconds;
         floor += timeFloor(round++);
     }
     const double ratio = embedded / floor;
-    state.counters["floor_us"] = floor / (round * statementsPerRound) * 1e6;
+    state.counters["floor_us"] = floor / (round * statements) * 1e6;
     state.counters["ratio"] = ratio;
-    constexpr double mostRatio = 3;
     bench::Bounds{state}.atMost("against bare SQLite", ratio, mostRatio);
 }
 
@@ -220,8 +220,48 @@ void selectWideRowByKey(benchmark::State& state) {
     compare(state, selects(sides.embedded), selects(sides.floor));
 }
 
+/// The processor time of one call.
+double timeOf(const auto& action) {
+    const auto start = std::clock();
+    action();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// The sum of the amounts of 500,000 movements, a DECIMAL(18,2) through the embedded provider and as the sqlite3 shell
+/// adds up the same column of the same file. The decimal must cost no more than a tenth above it.
+void sumOfMovements(benchmark::State& state) {
+    constexpr int movements = 500'000;
+    constexpr double mostRatio = 1.1;
+    const test::TemporaryFolder folder;
+    tsql::connect({folder.path()})->execute("CREATE DATABASE BENCH");
+    const auto connection = tsql::connect({folder.path(), "BENCH"});
+    connection->execute(fmt::format("CREATE TABLE MOVES (ID INT PRIMARY KEY, AMOUNT DECIMAL(18,2)) "
+                                    "WITH N AS (SELECT 1 N UNION ALL SELECT N + 1 FROM N WHERE N < {}) "
+                                    "INSERT MOVES SELECT N, N % 100000 * 1.01 + 0.25 FROM N OPTION (MAXRECURSION 0)",
+                                    movements));
+    const auto handle = tsql::openSqlite(folder.path() / "BENCH.db");
+    const auto table = tsql::prepareDirectly(
+        handle.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE '%\"AMOUNT\" NUMERIC%'");
+    if (sqlite3_step(table.get()) != SQLITE_ROW) throw Exception{"The table of movements is missing"};
+    const auto sum = tsql::prepareDirectly(
+        handle.get(), fmt::format("SELECT SUM(AMOUNT) FROM \"{}\"",
+                                  reinterpret_cast<const char*>(sqlite3_column_text(table.get(), 0))));
+    const auto embedded = [&](int) {
+        return timeOf([&] { benchmark::DoNotOptimize(connection->execute("SELECT SUM(AMOUNT) FROM MOVES")); });
+    };
+    const auto floor = [&](int) {
+        return timeOf([&] {
+            sqlite3_step(sum.get());
+            benchmark::DoNotOptimize(sqlite3_column_double(sum.get(), 0));
+            sqlite3_reset(sum.get());
+        });
+    };
+    compare(state, embedded, floor, mostRatio, 1);
+}
+
 BENCHMARK(insertWideRow)->UseManualTime()->Iterations(rounds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectWideRowByKey)->UseManualTime()->Iterations(rounds * 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sumOfMovements)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace talvoren

@@ -199,5 +199,52 @@ TEST(EmbeddedDates, AnEarlierFilesDateTimesReadAsTheyStand) {
                 testing::ElementsAre("3 | 2026-12-31 10:00:00"));
 }
 
+/// Runs SQL on a file as any SQLite program would, and gives the first column of each row as text.
+std::vector<std::string> onFile(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &handle), SQLITE_OK);
+    std::vector<std::string> rows;
+    const auto collect = [](void* into, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(into)->emplace_back(values[0] ? values[0] : "NULL");
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), collect, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+    return rows;
+}
+
+/// A file of an earlier build declared decimal columns REAL. Those keep their doubles and are read as before, while a
+/// column added to the table keeps every digit, as a plain integer that an earlier build reads as its nearest double.
+TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
+    const test::TemporaryFolder folder;
+    const auto file = folder.path() / "TEST.db";
+    connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
+    const EmbeddedOptions options{.folder = folder.path(), .database = "TEST"};
+    connect(options)->execute("CREATE TABLE T (N NUMERIC(18,0), A DECIMAL(18,2))");
+    const auto version = std::stoi(onFile(file, "PRAGMA schema_version").at(0));
+    onFile(file, fmt::format("PRAGMA writable_schema = ON; "
+                             "UPDATE sqlite_schema SET sql = replace(sql, ' NUMERIC', ' REAL') WHERE type = 'table'; "
+                             "PRAGMA schema_version = {}",
+                             version + 1));
+
+    const auto connection = connect(options);
+    connection->execute("ALTER TABLE T ADD M NUMERIC(18,0) "
+                        "INSERT T VALUES ('123456789012345678', 1234.565, '123456789012345678'), (2, 0.1, 2) "
+                        "UPDATE T SET A = A + 0.2 WHERE N = 2");
+    const auto answer = [&](const char* query) { return test::rowTexts(connection->execute(query).sets.at(0)); };
+    // The doubles stand for their 15 significant digits, as they did.
+    EXPECT_THAT(answer("SELECT CAST(N AS VARCHAR(30)), A, CAST(M AS VARCHAR(30)) FROM T"),
+                testing::ElementsAre("'123456789012346000' | 1234.57 | '123456789012345678'", "'2' | 0.3 | '2'"));
+    EXPECT_THAT(answer("SELECT CAST(SUM(N) AS VARCHAR(30)), SUM(A), CAST(SUM(M) AS VARCHAR(30)) FROM T"),
+                testing::ElementsAre("'123456789012346002' | 1234.87 | '123456789012345680'"));
+
+    const auto table =
+        onFile(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE '%\"N\" REAL%NUMERIC%'");
+    ASSERT_EQ(table.size(), 1);
+    EXPECT_THAT(onFile(file, fmt::format("SELECT typeof(N) || ' ' || typeof(M) || ' ' || CAST(M AS REAL) FROM \"{}\"",
+                                         table[0])),
+                testing::ElementsAre("real integer 1.23456789012346e+17", "real integer 2.0"));
+}
+
 } // namespace
 } // namespace talvoren::tsql

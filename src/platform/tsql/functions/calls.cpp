@@ -224,6 +224,9 @@ TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct
         throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for {} operator.",
                                                       argument.type.name(), lowerAscii(name)));
     const auto type = totalType(argument.type, sameText(name, "AVG"));
+    // Each type of a decimal's total has a function of its own, so that no row passes the type along as well.
+    if (!distinct && type.family() == Family::decimal)
+        return {fmt::format("tsql_{}_{}({})", name, type.code(), argument.sql), type};
     if (!distinct) return {fmt::format("tsql_{}({},{})", name, argument.sql, type.code()), type};
     // SQLite allows DISTINCT with one argument only, so the type cannot be passed along.
     auto sum =

@@ -55,18 +55,46 @@ Value wholeOr(Args args, double number) {
     return resultType(args).isInteger() ? args.integer(0) : result(args, number);
 }
 
+bool isDecimal(Args args) {
+    return resultType(args).family() == Family::decimal;
+}
+
+/// The first argument exactly, whose type has at most that scale.
+Decimal decimalArgument(Args args, int scale) {
+    return decimalOf(args.value(0, Family::decimal), scale);
+}
+
 Value absolute(Args args) {
-    if (args.number(0) >= 0) return wholeOr(args, args.number(0));
     const auto type = resultType(args);
+    if (args.number(0) >= 0) return isDecimal(args) ? args.value(0, Family::decimal) : wholeOr(args, args.number(0));
     return calculate(Arithmetic::subtract, std::int64_t{0}, args.value(0, type.family()), type);
+}
+
+Value roundDecimal(Args args, int scale, bool cuts) {
+    const auto number = decimalArgument(args, resultType(args).scale);
+    if (scale >= number.scale) return fitDecimal(number, resultType(args));
+    const int kept = std::max(scale, -SqlType::maxPrecision);
+    return fitDecimal(cuts ? truncated(number, kept) : rescaled(number, kept).value_or(number), resultType(args));
 }
 
 Value round(Args args) {
     constexpr int beyondAnyDigit = 300;
     const int scale = std::clamp(args.count(1), -beyondAnyDigit, beyondAnyDigit);
     const bool cuts = given(args, 2) && args.count(2) != 0;
+    if (isDecimal(args)) return roundDecimal(args, scale, cuts);
     const double rounded = cuts ? truncateToScale(args.number(0), scale) : roundToScale(args.number(0), scale);
     return scale >= 0 ? wholeOr(args, rounded) : result(args, rounded);
+}
+
+/// FLOOR (`up` false) and CEILING.
+Value whole(Args args, bool up) {
+    if (!isDecimal(args)) return wholeOr(args, up ? std::ceil(args.number(0)) : std::floor(args.number(0)));
+    // The result has no decimals, and the argument any number of them.
+    const auto number = decimalArgument(args, SqlType::maxPrecision);
+    auto units = truncated(number, 0).units;
+    const auto back = rescaled({units, 0}, number.scale);
+    if (back && back->units != number.units && (number.units > 0) == up) units += up ? 1 : -1;
+    return fitDecimal({units, 0}, resultType(args));
 }
 
 Value logarithm(Args args) {
@@ -82,8 +110,8 @@ constexpr Builtin functions[] = {
     {"ABS", "n", promoted, absolute},
     {"SIGN", "n", widest, [](Args a) { return result(a, (a.number(0) > 0) - (a.number(0) < 0)); }},
     {"ROUND", "ni|i", ownType, round},
-    {"FLOOR", "n", withoutDecimals, [](Args a) { return wholeOr(a, std::floor(a.number(0))); }},
-    {"CEILING", "n", withoutDecimals, [](Args a) { return wholeOr(a, std::ceil(a.number(0))); }},
+    {"FLOOR", "n", withoutDecimals, [](Args a) { return whole(a, false); }},
+    {"CEILING", "n", withoutDecimals, [](Args a) { return whole(a, true); }},
     {"POWER", "nf", widest, [](Args a) { return result(a, std::pow(a.number(0), a.number(1))); }},
     {"SQUARE", "f", gives<floatType>, [](Args a) { return result(a, a.number(0) * a.number(0)); }},
     {"SQRT", "f", gives<floatType>, [](Args a) { return result(a, std::sqrt(a.number(0))); }},

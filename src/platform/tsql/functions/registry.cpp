@@ -44,14 +44,23 @@ Value tryConvertValue(Args args) {
     }
 }
 
-/// (first, then operand and CalculationStep for each step, count of steps)
+/// (first, then operand and CalculationStep for each step, count of steps). From one step of decimals to the next,
+/// the value keeps all its digits.
 Value calculateValue(Args args) {
     auto value = args.value(0, CalculationStep::fromCode(args.integer(2)).result.family());
+    std::optional<Decimal> exact;
     for (std::size_t index = 1; index + 1 < args.size(); index += 2) {
-        const auto [operation, type] = CalculationStep::fromCode(args.integer(index + 1));
-        value = calculate(operation, value, args.value(index, type.family()), type);
+        const auto step = CalculationStep::fromCode(args.integer(index + 1));
+        const auto operand = args.value(index, step.result.family());
+        if (step.result.family() == Family::decimal && !db::isNull(operand) && (exact || !db::isNull(value))) {
+            const auto left = exact ? *exact : decimalOf(value, step.leftScale);
+            exact = calculate(step, left, decimalOf(operand, step.rightScale));
+            continue;
+        }
+        if (exact) value = storedValue(*std::exchange(exact, std::nullopt));
+        value = calculate(step, value, operand);
     }
-    return value;
+    return exact ? storedValue(*exact) : value;
 }
 
 /// (text, culture, type, whether a text that does not parse gives NULL)
@@ -151,12 +160,10 @@ void require(int status) {
 
 struct FunctionRegistry::Callbacks {
     static void guarded(sqlite3_context* context, const auto& action) noexcept {
-        auto& entry = *static_cast<Entry*>(sqlite3_user_data(context));
         try {
-            action(entry);
+            action(*static_cast<Entry*>(sqlite3_user_data(context)));
         } catch (...) {
-            if (!*entry.failure) *entry.failure = std::current_exception();
-            sqlite3_result_error(context, "function failed", -1);
+            fail(context);
         }
     }
 
@@ -165,20 +172,49 @@ struct FunctionRegistry::Callbacks {
         guarded(context, [&](Entry& entry) { setResult(context, entry.function(args)); });
     }
 
-    /// (value, type of the total): adds a row (`sign` 1), or takes it back as it leaves a window's frame (-1). It is
-    /// called for every row: floats and integers are read as they lie, and only decimals need the checks that throw.
+    /// For the catch block of a callback.
+    static void fail(sqlite3_context* context) noexcept {
+        auto& entry = *static_cast<Entry*>(sqlite3_user_data(context));
+        if (!*entry.failure) *entry.failure = std::current_exception();
+        sqlite3_result_error(context, "function failed", -1);
+    }
+
+    /// (value, type of the total), or (value) of a function for one type: adds a row (`sign` 1), or takes it back as
+    /// it leaves a window's frame (-1). It is called for every row, and so asks SQLite no more than it must: the type
+    /// once, and the value as it lies.
     template <int sign>
-    static void step(sqlite3_context* context, int, sqlite3_value** values) {
-        if (sqlite3_value_type(values[0]) == SQLITE_NULL) return;
+    static void step(sqlite3_context* context, int count, sqlite3_value** values) {
         auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
         if (!total) return sqlite3_result_error_nomem(context);
-        const auto type = SqlType::fromCode(sqlite3_value_int64(values[1]));
+        auto type = total->type();
+        if (type.kind == TypeKind::null)
+            type = count > 1 ? SqlType::fromCode(sqlite3_value_int64(values[1]))
+                             : static_cast<const Entry*>(sqlite3_user_data(context))->total;
+        if (type.family() == Family::decimal) return stepDecimal(context, *total, values[0], type, sign);
+        const int storage = sqlite3_value_type(values[0]);
+        if (storage == SQLITE_NULL) return;
         if (type.family() == Family::floating) return total->countFloat(sqlite3_value_double(values[0]), type, sign);
-        if (type.isInteger()) return total->countInteger(sqlite3_value_int64(values[0]), type, sign);
-        guarded(context, [&](Entry&) {
-            const auto value = fromSqlite(values[0], type.family());
-            sign > 0 ? total->add(value, type) : total->remove(value, type);
-        });
+        total->countInteger(sqlite3_value_int64(values[0]), type, sign);
+    }
+
+    /// A decimal lies as a double, or as an integer where a double would lose a digit. Most are doubles that are
+    /// not zero, which is all that the value of NULL can be.
+    static void stepDecimal(sqlite3_context* context, Total& total, sqlite3_value* value, SqlType type, int sign) {
+        constexpr double exactWholes = 0x1p53;
+        const double number = sqlite3_value_double(value);
+        Decimal exact;
+        if (number != 0 && std::abs(number) < exactWholes) {
+            exact = decimalOf(number, type.scale);
+        } else {
+            const int storage = sqlite3_value_type(value);
+            if (storage == SQLITE_NULL) return;
+            exact = storage == SQLITE_INTEGER ? Decimal{sqlite3_value_int64(value), 0} : decimalOf(number, type.scale);
+        }
+        try {
+            total.countDecimal(exact, type, sign);
+        } catch (...) {
+            fail(context);
+        }
     }
 
     /// JoinedText::add's arguments. The memory of the group tells whether it has begun.
@@ -231,12 +267,21 @@ void FunctionRegistry::defineAggregates() {
     // The same step serves the value of a window's frame, which SQLite asks for as the frame moves on.
     constexpr auto add = Callbacks::step<1>;
     constexpr auto remove = Callbacks::step<-1>;
-    require(sqlite3_create_window_function(handle_, "tsql_sum", 2, SQLITE_UTF8, &entry, add,
-                                           Callbacks::finish<&Total::sum>, Callbacks::finish<&Total::sum>, remove,
-                                           nullptr));
-    require(sqlite3_create_window_function(handle_, "tsql_avg", 2, SQLITE_UTF8, &entry, add,
-                                           Callbacks::finish<&Total::average>, Callbacks::finish<&Total::average>,
-                                           remove, nullptr));
+    const auto defineTotals = [&](const std::string& suffix, int arguments, Entry& entry) {
+        require(sqlite3_create_window_function(handle_, ("tsql_sum" + suffix).c_str(), arguments, SQLITE_UTF8, &entry,
+                                               add, Callbacks::finish<&Total::sum>, Callbacks::finish<&Total::sum>,
+                                               remove, nullptr));
+        require(sqlite3_create_window_function(handle_, ("tsql_avg" + suffix).c_str(), arguments, SQLITE_UTF8, &entry,
+                                               add, Callbacks::finish<&Total::average>,
+                                               Callbacks::finish<&Total::average>, remove, nullptr));
+    };
+    defineTotals("", 2, entry);
+    // The totals of decimals: money, and the greatest precision with every scale.
+    for (int scale = -1; scale <= SqlType::maxPrecision; ++scale) {
+        const auto type = scale < 0 ? moneyType : decimalType(SqlType::maxPrecision, scale);
+        defineTotals(fmt::format("_{}", type.code()), 1,
+                     entries_.emplace_back(Entry{nullptr, &failure_, nullptr, type}));
+    }
     auto& joining = entries_.emplace_back(Entry{nullptr, &failure_, this});
     require(sqlite3_create_function(handle_, "tsql_string_agg", -1, SQLITE_UTF8, &joining, nullptr, Callbacks::join,
                                     Callbacks::finishJoin));

@@ -31,6 +31,8 @@ private:
         Function function;
         std::exception_ptr* failure;
         FunctionRegistry* registry = nullptr;
+        /// Of an aggregate that is defined for one type of total.
+        SqlType total;
     };
     struct Callbacks;
 

@@ -28,9 +28,12 @@ Family familyOfStorage(int storage) {
     }
 }
 
-} // namespace
-
-namespace {
+/// A double, unless it would lose a digit.
+db::Value decimalOfInteger(std::int64_t number) {
+    constexpr std::int64_t exactWholes = std::int64_t{1} << 53;
+    if (number >= exactWholes || number <= -exactWholes) return number;
+    return static_cast<double>(number);
+}
 
 struct ResultWriter {
     sqlite3_context* context;
@@ -63,6 +66,9 @@ db::Value fromSqlite(sqlite3_value* value, Family family) {
     case Family::text:
     case Family::zoned: return db::Value{std::in_place_type<std::string>, textOf(value)};
     case Family::binary: return bytesOf(value);
+    case Family::decimal:
+        return storage == SQLITE_INTEGER ? decimalOfInteger(sqlite3_value_int64(value))
+                                         : db::Value{sqlite3_value_double(value)};
     default: return sqlite3_value_double(value);
     }
 }

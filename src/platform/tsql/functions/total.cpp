@@ -29,23 +29,26 @@ void Total::countFloat(double number, SqlType type, int sign) {
     float_ = next;
 }
 
+Decimal Total::rescaledOrFail(Decimal number, SqlType type) {
+    const auto units = rescaled(number, type.scale);
+    if (!units) fail(type);
+    return *units;
+}
+
+void Total::fail(SqlType type) {
+    throw overflowError(type);
+}
+
 void Total::count(const db::Value& number, SqlType type, int sign) {
     if (type.isInteger()) return countInteger(std::get<std::int64_t>(number), type, sign);
     if (type.family() == Family::floating) return countFloat(numberOf(number), type, sign);
-    type_ = type;
-    count_ += sign;
-    const double value = sign * numberOf(number);
-    if (!(std::abs(value) < powerOfTen(SqlType::maxPrecision - type.scale))) throw overflowError(type);
-    int scale = trustedScale(value, type.scale);
-    auto units = static_cast<Units>(std::rint(value * powerOfTen(scale)));
-    for (; scale < type.scale; ++scale) units *= 10;
-    if (__builtin_add_overflow(units_, units, &units)) throw overflowError(type);
-    units_ = units;
+    countDecimal(decimalOf(number, type.scale), type, sign);
 }
 
 db::Value Total::sum() const {
     if (count_ == 0) return {};
-    if (!type_.isInteger()) return fitNumber(asDouble(), type_);
+    if (type_.family() == Family::floating) return fitNumber(float_ + lost_, type_);
+    if (!type_.isInteger()) return fitDecimal({units_, type_.scale}, type_);
     if (units_ != static_cast<std::int64_t>(units_)) throw overflowError(type_);
     return fitInteger(static_cast<std::int64_t>(units_), type_);
 }
@@ -54,12 +57,9 @@ db::Value Total::average() const {
     if (count_ == 0) return {};
     // The sum of integers is of their own type, and overflows as it does.
     if (type_.isInteger()) return std::get<std::int64_t>(sum()) / count_;
-    const double mean = asDouble() / static_cast<double>(count_);
-    return fitNumber(type_.family() == Family::decimal ? truncateToScale(mean, type_.scale) : mean, type_);
-}
-
-double Total::asDouble() const {
-    return type_.family() == Family::floating ? float_ + lost_ : static_cast<double>(units_) / powerOfTen(type_.scale);
+    if (type_.family() == Family::floating) return fitNumber((float_ + lost_) / static_cast<double>(count_), type_);
+    // Cut, as a quotient of decimals is.
+    return fitDecimal({units_ / count_, type_.scale}, type_);
 }
 
 } // namespace talvoren::tsql

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tsql/values/decimal.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
 namespace talvoren::tsql {
@@ -15,6 +16,15 @@ public:
     /// value made of them first.
     void countFloat(double number, SqlType type, int sign);
     void countInteger(std::int64_t number, SqlType type, int sign);
+    /// Error 8115 if the units overflow. Inline, for SUM calls it for every row.
+    void countDecimal(Decimal number, SqlType type, int sign) {
+        type_ = type;
+        count_ += sign;
+        if (number.scale != type.scale) number = rescaledOrFail(number, type);
+        if (__builtin_add_overflow(units_, sign * number.units, &units_)) fail(type);
+    }
+    /// Of what was counted; TypeKind::null before the first value.
+    SqlType type() const { return type_; }
     /// NULL if nothing was added.
     db::Value sum() const;
     db::Value average() const;
@@ -23,9 +33,10 @@ private:
     /// Aligned as SQLite's memory is.
     __extension__ using Units [[gnu::aligned(8)]] = __int128;
 
+    static Decimal rescaledOrFail(Decimal number, SqlType type);
+    [[noreturn]] static void fail(SqlType type);
     /// `sign` is 1 to add and -1 to remove.
     void count(const db::Value& number, SqlType type, int sign);
-    double asDouble() const;
 
     SqlType type_;
     std::int64_t count_ = 0;

@@ -49,6 +49,15 @@ std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t widt
     return rows;
 }
 
+/// A client reads a decimal as a double, even a whole number that has more digits than a double holds.
+void withDoubleDecimals(const std::vector<Family>& families, std::vector<db::Value>& cells) {
+    if (std::ranges::find(families, Family::decimal) == families.end()) return;
+    for (std::size_t index = 0; index < cells.size(); ++index)
+        if (const auto* whole = std::get_if<std::int64_t>(&cells[index]);
+            whole && families[index % families.size()] == Family::decimal)
+            cells[index] = static_cast<double>(*whole);
+}
+
 } // namespace
 
 void Interpreter::perform(const ast::Query& query, const ast::Statement& statement) {
@@ -71,10 +80,9 @@ void Interpreter::perform(const ast::Query& query, const ast::Statement& stateme
 }
 
 void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
-    if (captured_)
-        captured_->push_back({plan.types, std::move(cells)});
-    else
-        result_.sets.emplace_back(plan.columns, std::move(cells));
+    if (captured_) return captured_->push_back({plan.types, std::move(cells)});
+    withDoubleDecimals(plan.families, cells);
+    result_.sets.emplace_back(plan.columns, std::move(cells));
 }
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {

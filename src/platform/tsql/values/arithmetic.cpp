@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace talvoren::tsql {
 namespace {
@@ -52,9 +53,14 @@ SqlType joinedType(SqlType left, SqlType right, SqlType common) {
 SqlType decimalResult(Arithmetic operation, SqlType left, SqlType right) {
     const int leftWhole = left.size - left.scale;
     const int rightWhole = right.size - right.scale;
-    if (isAdditive(operation) || operation == Arithmetic::modulo) {
+    if (isAdditive(operation)) {
         const auto common = commonType(left, right);
         return decimalType(std::min(common.size + 1, SqlType::maxPrecision), common.scale);
+    }
+    // A remainder has no more whole digits than either operand.
+    if (operation == Arithmetic::modulo) {
+        const int scale = std::max(left.scale, right.scale);
+        return decimalType(std::min(std::min(leftWhole, rightWhole) + scale, SqlType::maxPrecision), scale);
     }
     const bool product = operation == Arithmetic::multiply;
     const int whole = product ? leftWhole + rightWhole + 1 : leftWhole + right.scale;
@@ -97,14 +103,73 @@ double calculateFloat(Arithmetic operation, double left, double right) {
     }
 }
 
-double calculateDecimal(Arithmetic operation, double left, double right, int scale) {
-    const double result = calculateFloat(operation, left, right);
-    if (operation == Arithmetic::multiply) return result;
-    if (operation == Arithmetic::divide) return truncateToScale(result, scale);
-    if (operation == Arithmetic::modulo)
-        return calculateDecimal(Arithmetic::subtract, left, truncateToScale(result, 0) * right, scale);
-    // The difference of two large numbers must not show their binary noise.
-    return roundToScale(result, trustedScale(std::max(std::abs(left), std::abs(right)), scale));
+__extension__ using Magnitude = unsigned __int128;
+
+Magnitude magnitudeOf(Decimal::Units units) {
+    return units < 0 ? -static_cast<Magnitude>(units) : static_cast<Magnitude>(units);
+}
+
+/// The numbers as one scale, the greater.
+std::pair<Decimal, Decimal> aligned(Decimal left, Decimal right, SqlType type) {
+    const int scale = std::max(left.scale, right.scale);
+    const auto first = rescaled(left, scale);
+    const auto second = rescaled(right, scale);
+    if (!first || !second) throw overflowError(type);
+    return {*first, *second};
+}
+
+/// Toward zero, to `scale` decimals; nothing if the divisor has too many digits to divide by exactly.
+std::optional<Decimal> quotient(Decimal left, Decimal right, int scale, SqlType type) {
+    // (l / 10^ls) / (r / 10^rs) in units of 10^-scale is l * 10^(scale + rs - ls) / r.
+    const int shift = scale + right.scale - left.scale;
+    const auto dividend = magnitudeOf(left.units);
+    const auto divisor = magnitudeOf(right.units);
+    const auto most = std::numeric_limits<Magnitude>::max();
+    Magnitude units = 0;
+    if (shift < 0) {
+        units = -shift > SqlType::maxPrecision ? 0 : dividend / magnitudeOf(unitsPowerOfTen(-shift)) / divisor;
+    } else if (shift <= SqlType::maxPrecision && dividend <= most / magnitudeOf(unitsPowerOfTen(shift))) {
+        units = dividend * magnitudeOf(unitsPowerOfTen(shift)) / divisor;
+    } else {
+        // Digit by digit, as on paper.
+        units = dividend / divisor;
+        auto rest = dividend % divisor;
+        const auto end = magnitudeOf(unitsPowerOfTen(SqlType::maxPrecision));
+        for (int digit = 0; digit < shift; ++digit) {
+            if (units >= end) throw overflowError(type);
+            if (rest > most / 10) return std::nullopt;
+            rest *= 10;
+            units = units * 10 + rest / divisor;
+            rest %= divisor;
+        }
+    }
+    if (units >= magnitudeOf(unitsPowerOfTen(SqlType::maxPrecision))) throw overflowError(type);
+    const auto signedUnits = static_cast<Decimal::Units>(units);
+    return Decimal{(left.units < 0) != (right.units < 0) ? -signedUnits : signedUnits, scale};
+}
+
+Decimal calculateDecimal(Arithmetic operation, Decimal left, Decimal right, SqlType type) {
+    if (operation == Arithmetic::divide || operation == Arithmetic::modulo) requireDivisor(right.units == 0);
+    Decimal::Units units = 0;
+    switch (operation) {
+    case Arithmetic::multiply:
+        if (__builtin_mul_overflow(left.units, right.units, &units)) break;
+        return {units, left.scale + right.scale};
+    case Arithmetic::divide:
+        if (auto result = quotient(left, right, type.scale, type)) return *result;
+        break;
+    default: {
+        const auto [first, second] = aligned(left, right, type);
+        const bool overflow = operation == Arithmetic::add ? __builtin_add_overflow(first.units, second.units, &units)
+                              : operation == Arithmetic::subtract
+                                  ? __builtin_sub_overflow(first.units, second.units, &units)
+                                  : (units = first.units % second.units, false);
+        if (overflow) throw overflowError(type);
+        return {units, first.scale};
+    }
+    }
+    // Beyond 38 digits on the way; the result is no less near than a double.
+    return decimalOf(calculateFloat(operation, toDouble(left), toDouble(right)), type.scale);
 }
 
 DateTime calculateDate(Arithmetic operation, DateTime left, DateTime right, SqlType type) {
@@ -144,17 +209,27 @@ OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right)
     return {left, right, decimalResult(operation, left, right)};
 }
 
-db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result) {
+db::Value calculate(const CalculationStep& step, const db::Value& left, const db::Value& right) {
     if (db::isNull(left) || db::isNull(right)) return {};
+    const auto operation = step.operation;
+    const auto result = step.result;
     switch (result.family()) {
     case Family::text: return joined(std::get<std::string>(left), std::get<std::string>(right));
     case Family::binary: return joined(std::get<Bytes>(left), std::get<Bytes>(right));
     case Family::dateTime: return calculateDate(operation, std::get<DateTime>(left), std::get<DateTime>(right), result);
     case Family::floating: return fitNumber(calculateFloat(operation, numberOf(left), numberOf(right)), result);
     case Family::decimal:
-        return fitNumber(calculateDecimal(operation, numberOf(left), numberOf(right), result.scale), result);
+        return storedValue(calculate(step, decimalOf(left, step.leftScale), decimalOf(right, step.rightScale)));
     default: return calculateWhole(operation, std::get<std::int64_t>(left), std::get<std::int64_t>(right), result);
     }
+}
+
+Decimal calculate(const CalculationStep& step, Decimal left, Decimal right) {
+    return fittedDecimal(calculateDecimal(step.operation, left, right, step.result), step.result);
+}
+
+db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result) {
+    return calculate({operation, result, result.scale, result.scale}, left, right);
 }
 
 } // namespace talvoren::tsql

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tsql/values/decimal.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
 namespace talvoren::tsql {
@@ -22,14 +23,19 @@ struct OperationTypes {
     SqlType result;
 };
 
-/// An operation and its result's type, as one argument of an SQLite function.
+/// An operation, its result's type and the scales of its operands (of decimals), as one argument of an SQLite function.
 struct CalculationStep {
     Arithmetic operation;
     SqlType result;
+    int leftScale = 0;
+    int rightScale = 0;
 
-    std::int64_t code() const { return result.code() << 8 | static_cast<int>(operation); }
+    std::int64_t code() const {
+        return result.code() << 20 | leftScale << 14 | rightScale << 8 | static_cast<int>(operation);
+    }
     static CalculationStep fromCode(std::int64_t code) {
-        return {static_cast<Arithmetic>(code & 0xFF), SqlType::fromCode(code >> 8)};
+        return {static_cast<Arithmetic>(code & 0xFF), SqlType::fromCode(code >> 20),
+                static_cast<int>(code >> 14 & 0x3F), static_cast<int>(code >> 8 & 0x3F)};
     }
 };
 
@@ -37,6 +43,10 @@ struct CalculationStep {
 OperationTypes operationTypes(Arithmetic operation, SqlType left, SqlType right);
 
 /// On operands converted as operationTypes says. Division by zero and overflow are errors; NULL gives NULL.
+db::Value calculate(const CalculationStep& step, const db::Value& left, const db::Value& right);
+/// Of decimals, exactly: rounded to the result's scale, error 8115 beyond its precision.
+Decimal calculate(const CalculationStep& step, Decimal left, Decimal right);
+/// Of operands that have the result's type.
 db::Value calculate(Arithmetic operation, const db::Value& left, const db::Value& right, SqlType result);
 
 } // namespace talvoren::tsql

@@ -106,15 +106,32 @@ std::string floatText(double number, int style) {
     return text;
 }
 
-std::string moneyText(double number, int style) {
-    return style == 1 ? groupedText(number, 2) : fixedText(number, style == 2 ? 4 : 2);
+/// All the decimals of the scale, and no more.
+std::string decimalDigits(const db::Value& number, int scale) {
+    const auto exact = decimalOf(number, scale);
+    return decimalText(rescaled(exact, scale).value_or(exact));
+}
+
+/// With commas between thousands.
+std::string grouped(std::string digits) {
+    constexpr std::size_t groupSize = 3;
+    const std::size_t first = digits.starts_with('-') ? 1 : 0;
+    for (auto end = std::min(digits.find('.'), digits.size()); end > first + groupSize; end -= groupSize)
+        digits.insert(end - groupSize, 1, ',');
+    return digits;
+}
+
+std::string moneyText(const db::Value& number, int style) {
+    constexpr int shownDecimals = 2;
+    return style == 1 ? grouped(decimalDigits(number, shownDecimals))
+                      : decimalDigits(number, style == 2 ? moneyType.scale : shownDecimals);
 }
 
 std::string numberText(const db::Value& number, SqlType from, SqlType to, int style) {
     auto text = from.isInteger()                    ? std::to_string(std::get<std::int64_t>(number))
                 : from.family() == Family::floating ? floatText(numberOf(number), style)
-                : from.kind == TypeKind::decimal    ? fixedText(numberOf(number), from.scale)
-                                                    : moneyText(numberOf(number), style);
+                : from.kind == TypeKind::decimal    ? decimalDigits(number, from.scale)
+                                                    : moneyText(number, style);
     if (to.size != SqlType::unlimited && std::cmp_greater(text.size(), to.size)) throw overflowError(to);
     return text;
 }
@@ -201,12 +218,37 @@ std::int64_t narrowedInteger(std::int64_t number, SqlType to) {
     return fitInteger(number, to);
 }
 
+/// The digits of a text exactly, where they are a plain number.
+Decimal parsedDecimal(std::string_view text, SqlType from, SqlType to) {
+    const bool money = to.kind != TypeKind::decimal;
+    if (money && withoutTrailingBlanks(text).empty()) return {};
+    const auto digits = money ? moneyDigits(text) : std::string{text};
+    if (money && (digits.empty() || digits == "." || digits == "-" || digits == "+")) return {};
+    if (const auto number = parseDecimal(digits)) return *number;
+    return decimalOf(parsedNumber(text, from, to), to.scale);
+}
+
+/// Money rounds to an integer; a decimal is cut.
+std::int64_t wholeOf(Decimal number, SqlType from, SqlType to) {
+    const auto whole = from.kind == TypeKind::decimal ? truncated(number, 0) : rescaled(number, 0).value_or(number);
+    if (whole.units < INT64_MIN || whole.units > INT64_MAX) throw overflowError(to);
+    return fitInteger(static_cast<std::int64_t>(whole.units), to);
+}
+
 db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
     if (const auto* whole = std::get_if<std::int64_t>(&value); whole && to.isInteger())
         return narrowedInteger(*whole, to);
     if (const auto* bytes = std::get_if<Bytes>(&value)) return integerOfBytes(*bytes, to);
-    if (const auto* text = std::get_if<std::string>(&value))
-        return to.isInteger() ? parsedInteger(*text, from, to) : fitNumber(parsedNumber(*text, from, to), to);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (to.isInteger()) return parsedInteger(*text, from, to);
+        if (to.family() == Family::decimal) return fitDecimal(parsedDecimal(*text, from, to), to);
+        return fitNumber(parsedNumber(*text, from, to), to);
+    }
+    if (from.family() == Family::decimal || from.isInteger()) {
+        const auto number = decimalOf(value, from.scale);
+        if (to.family() == Family::decimal) return fitDecimal(number, to);
+        if (to.isInteger() && to.kind != TypeKind::bit) return wholeOf(number, from, to);
+    }
 
     const auto* date = std::get_if<DateTime>(&value);
     const double number =

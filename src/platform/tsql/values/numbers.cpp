@@ -35,6 +35,16 @@ bool holds(SqlType type, std::int64_t number) {
     }
 }
 
+/// Of a decimal at the type's scale.
+bool holds(SqlType type, Decimal number) {
+    constexpr std::int64_t smallMoneyUnits = std::numeric_limits<std::int32_t>::max();
+    switch (type.kind) {
+    case TypeKind::money: return number.units >= INT64_MIN && number.units <= INT64_MAX;
+    case TypeKind::smallMoney: return number.units >= -smallMoneyUnits - 1 && number.units <= smallMoneyUnits;
+    default: return hasDigits(number, type.size);
+    }
+}
+
 /// The least magnitude that the type cannot hold.
 double endOf(SqlType type) {
     switch (type.kind) {
@@ -80,7 +90,8 @@ int trustedScale(double magnitude, int scale) {
 
 db::Value fitNumber(double number, SqlType type) {
     if (type.kind == TypeKind::bit) return std::int64_t{number != 0};
-    if (type.family() == Family::decimal && std::isfinite(number)) number = roundToScale(number, type.scale);
+    if (type.family() == Family::decimal && std::isfinite(number))
+        return fitDecimal(decimalOf(number, type.scale), type);
     if (!(std::abs(number) < endOf(type))) throw overflowError(type);
     if (type.isInteger()) return fitInteger(static_cast<std::int64_t>(number), type);
     return type.kind == TypeKind::real ? static_cast<float>(number) : number;
@@ -90,6 +101,16 @@ std::int64_t fitInteger(std::int64_t number, SqlType type) {
     if (type.kind == TypeKind::bit) return number != 0;
     if (!holds(type, number)) throw overflowError(type);
     return number;
+}
+
+Decimal fittedDecimal(Decimal number, SqlType type) {
+    const auto rounded = rescaled(number, type.scale);
+    if (!rounded || !holds(type, *rounded)) throw overflowError(type);
+    return *rounded;
+}
+
+db::Value fitDecimal(Decimal number, SqlType type) {
+    return storedValue(fittedDecimal(number, type));
 }
 
 db::Error overflowError(SqlType type) {

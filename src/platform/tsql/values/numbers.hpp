@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/db/error.hpp"
+#include "platform/tsql/values/decimal.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
-// A decimal is a double that stands for the decimal number of at most 15 significant digits nearest to it.
+// SQLite holds a decimal as a double, which stands for the decimal number of at most 15 significant digits nearest to
+// it, or as an integer where a double would lose a digit of a whole number. Decimals are calculated exactly.
 
 namespace talvoren::tsql {
 
@@ -17,6 +19,10 @@ double powerOfTen(int exponent);
 /// The number as a value of a numeric type: rounded to a decimal's scale, cut for an integer. Error 8115 if too large.
 db::Value fitNumber(double number, SqlType type);
 std::int64_t fitInteger(std::int64_t number, SqlType type);
+/// Of Family::decimal: rounded to the scale, error 8115 if it has too many digits.
+Decimal fittedDecimal(Decimal number, SqlType type);
+/// The same, as SQLite holds it.
+db::Value fitDecimal(Decimal number, SqlType type);
 db::Error overflowError(SqlType type);
 
 /// Of a value that is an integer or a double.

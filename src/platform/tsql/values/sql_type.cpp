@@ -124,14 +124,6 @@ std::string SqlType::declaration() const {
     return size == unlimited ? fmt::format("{}(max)", name()) : fmt::format("{}({})", name(), size);
 }
 
-std::int64_t SqlType::code() const {
-    return (std::int64_t{size} << 16) | (scale << 8) | static_cast<int>(kind);
-}
-
-SqlType SqlType::fromCode(std::int64_t code) {
-    return {static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16), static_cast<int>((code >> 8) & 0xFF)};
-}
-
 std::optional<SqlType> findType(std::string_view name, std::optional<int> size, std::optional<int> scale, TypeUse use) {
     if (sameText(name, "sysname")) return SqlType{TypeKind::nVarChar, 128};
     const auto kind = findKind(name);
@@ -191,7 +183,8 @@ db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity
 
 std::string_view storageDeclaration(SqlType type) {
     switch (type.family()) {
-    case Family::decimal:
+    // A whole number stays an integer, which holds more digits than a double. Files of earlier builds have REAL.
+    case Family::decimal: return "NUMERIC";
     case Family::floating: return "REAL";
     case Family::text: return "TEXT COLLATE tsql";
     case Family::zoned: return "TEXT";

@@ -44,9 +44,10 @@ enum class TypeKind : std::uint8_t {
 };
 inline constexpr TypeKind lastTypeKind = TypeKind::dateTimeOffset;
 
-/// Which alternative of db::Value holds a type. SQLite stores them as INTEGER, REAL (a decimal rounded to its scale),
-/// INTEGER milliseconds since DateTime's day 0, TEXT and BLOB. A time of day lies on day 0. A date and time with its
-/// offset from UTC is the text "2024-01-31 13:05:09.0000000 +03:00", whose digits of a second are its type's.
+/// Which alternative of db::Value holds a type. SQLite stores them as INTEGER, REAL (a decimal rounded to its scale, or
+/// an INTEGER where it is a whole number beyond a double's digits), INTEGER milliseconds since DateTime's day 0, TEXT
+/// and BLOB. A time of day lies on day 0. A date and time with its offset from UTC is the text
+/// "2024-01-31 13:05:09.0000000 +03:00", whose digits of a second are its type's.
 enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, text, binary, zoned };
 
 struct SqlType {
@@ -85,8 +86,10 @@ struct SqlType {
     std::string declaration() const;
 
     /// All of it in one number, to store or to hand to an SQLite function.
-    std::int64_t code() const;
-    static SqlType fromCode(std::int64_t code);
+    std::int64_t code() const { return (std::int64_t{size} << 16) | (scale << 8) | static_cast<int>(kind); }
+    static SqlType fromCode(std::int64_t code) {
+        return {static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16), static_cast<int>((code >> 8) & 0xFF)};
+    }
 };
 
 inline constexpr SqlType bitType{TypeKind::bit};

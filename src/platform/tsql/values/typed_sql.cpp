@@ -119,7 +119,7 @@ TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right) {
     const auto first = convertSql(std::move(left), types.left).sql;
     const auto second = convertSql(std::move(right), types.right).sql;
     const auto [opening, steps] = openChain(first);
-    const auto step = CalculationStep{operation, types.result}.code();
+    const auto step = CalculationStep{operation, types.result, types.left.scale, types.right.scale}.code();
     return {fmt::format("{},{},{},{})", opening, second, step, steps + 1), types.result};
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/db/value.hpp"
+
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The exact value of a DECIMAL, NUMERIC or MONEY: a whole number of units of ten to the minus `scale`, which holds the
+// 38 digits that the greatest precision has.
+
+namespace talvoren::tsql {
+
+struct Decimal {
+    __extension__ using Units = __int128;
+
+    Units units = 0;
+    int scale = 0;
+};
+
+/// 10^exponent for 0..38.
+Decimal::Units unitsPowerOfTen(int exponent);
+
+/// "-12.50", " 3 ", "1.5E3", ".5": digits with a sign, a point and an exponent, blanks around them. Nothing for
+/// another text, or for one of more digits than 38 can hold.
+std::optional<Decimal> parseDecimal(std::string_view text);
+/// What decimalOf gives for a double whose units of the scale are not clear.
+Decimal decimalOfAnyDouble(double number, int scale);
+
+/// The decimal that the double stands for: the one of at most `scale` decimals next to it if there is one, else that
+/// of its 15 significant digits. Inline, as SUM calls it for every row.
+inline Decimal decimalOf(double number, int scale) {
+    // Below this, a double's units of a scale are clear of the binary noise of its last bits.
+    constexpr double trustedUnits = 1e15;
+    static constexpr double exactPowers[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (scale >= 0 && static_cast<std::size_t>(scale) < std::size(exactPowers)) {
+        // Adding and taking away 1.5 * 2^52 rounds to a whole number, faster than a conversion to an integer.
+        constexpr double rounding = 0x1.8p52;
+        const double units = number * exactPowers[scale];
+        const double nearest = (units + rounding) - rounding;
+        const double noise = units - nearest;
+        if (std::abs(units) < trustedUnits && std::abs(noise) < 0.25)
+            return {static_cast<std::int64_t>(nearest), scale};
+    }
+    return decimalOfAnyDouble(number, scale);
+}
+/// Of a value that is an integer or a double, whose type has that scale.
+Decimal decimalOf(const db::Value& number, int scale);
+
+/// To `scale` decimals, half away from zero; nothing if the units would overflow.
+std::optional<Decimal> rescaled(Decimal number, int scale);
+/// To `scale` decimals, toward zero.
+Decimal truncated(Decimal number, int scale);
+/// Whether the number has `precision` digits at most (with its scale's decimals).
+bool hasDigits(Decimal number, int precision);
+
+/// With all the decimals of its scale: "0.50", "-3".
+std::string decimalText(Decimal number);
+/// The nearest double.
+double toDouble(Decimal number);
+/// As SQLite holds it: a double, or an integer where a double would lose a digit of a whole number.
+db::Value storedValue(Decimal number);
+
+} // namespace talvoren::tsql
