@@ -67,7 +67,8 @@ std::string Binder::orderBySql(std::span<const SortKey> keys) {
         // A DATETIMEOFFSET sorts by its instant, which the number of its column cannot stand for.
         const bool byNumber = key.column && !key.value.type.isZoned();
         const auto value = byNumber ? TypedSql{std::to_string(*key.column + 1), key.value.type} : key.value;
-        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type) + (key.descending ? " DESC" : "");
+        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type, "ORDER BY") +
+               (key.descending ? " DESC" : "");
     }
     return sql;
 }
@@ -225,7 +226,7 @@ void Binder::expandStar(const ast::AllColumns& star, std::vector<BoundColumn>& c
 }
 
 BoundColumn Binder::selected(const ast::SelectedValue& item) {
-    const auto* reference = std::get_if<ast::ColumnRef>(&item.value.node);
+    const auto* reference = item.value.collation.empty() ? std::get_if<ast::ColumnRef>(&item.value.node) : nullptr;
     auto column = reference ? readable(scope_->resolve(*reference)) : BoundColumn{.value = value(item.value)};
     if (reference) column.name = reference->name;
     if (!item.alias.empty()) column.name = item.alias;
@@ -250,6 +251,7 @@ std::vector<Binder::SortKey> Binder::sortKeys(std::span<const ast::OrderItem> or
         key.column = orderedColumn(*item.value, columns, combined);
         if (key.column) {
             key.value = columns[*key.column].value;
+            if (!item.value->collation.empty()) collate(key.value, item.value->collation);
         } else {
             if (combined) fail(failure::orderOutsideUnion);
             key.value = value(*item.value);

@@ -15,7 +15,8 @@ constexpr ErrorCode invalidEscape{"42000", 506};
 /// Walks a pattern, one element at a time.
 class Pattern {
 public:
-    Pattern(std::string_view pattern, std::string_view escape) : rest_{pattern}, escape_{escape} {}
+    Pattern(std::string_view pattern, std::string_view escape, Collation how = {})
+        : rest_{pattern}, escape_{escape}, how_{how} {}
 
     bool ended() const { return rest_.empty(); }
     bool takeAnyText() { return !atEscape() && take('%'); }
@@ -53,7 +54,7 @@ private:
         if (atEscape()) rest_.remove_prefix(escape_.size());
         if (ended()) return std::nullopt;
         std::size_t length = 0;
-        const auto weight = nextWeight(rest_, length);
+        const auto weight = nextWeight(rest_, length, how_);
         rest_.remove_prefix(length);
         return weight;
     }
@@ -73,16 +74,17 @@ private:
 
     std::string_view rest_;
     std::string_view escape_;
+    Collation how_;
 };
 
-Pattern checkedPattern(std::string_view pattern, std::string_view escape) {
+Pattern checkedPattern(std::string_view pattern, std::string_view escape, Collation how = {}) {
     if (!escape.empty()) requireEscapeCharacter(escape);
-    return {pattern, escape};
+    return {pattern, escape, how};
 }
 
 /// Where in the text the pattern's first run of elements after a leading "%" matched; nothing without a match.
 /// Only the latest "%" is ever tried again, which bounds the work by text length times pattern length.
-std::optional<std::size_t> match(std::string_view text, Pattern pattern) {
+std::optional<std::size_t> match(std::string_view text, Pattern pattern, Collation how) {
     const auto significant = withoutTrailingBlanks(text).size();
     std::optional<Pattern> afterAnyText;
     std::size_t offset = 0;
@@ -97,9 +99,9 @@ std::optional<std::size_t> match(std::string_view text, Pattern pattern) {
             if (pattern.ended()) return start;
         } else if (pattern.ended() && offset >= significant) {
             return start;
-        } else if (pattern.ended() || offset == text.size() || !pattern.takeAndMatch(nextWeight(text, offset))) {
+        } else if (pattern.ended() || offset == text.size() || !pattern.takeAndMatch(nextWeight(text, offset, how))) {
             if (!afterAnyText || retryOffset == text.size()) return std::nullopt;
-            nextWeight(text, retryOffset);
+            nextWeight(text, retryOffset, how);
             offset = retryOffset;
             if (leading) start = offset;
             pattern = *afterAnyText;
@@ -115,12 +117,12 @@ void requireEscapeCharacter(std::string_view escape) {
                       fmt::format("The invalid escape character \"{}\" was specified in a LIKE predicate.", escape));
 }
 
-bool matchesLike(std::string_view text, std::string_view pattern, std::string_view escape) {
-    return match(text, checkedPattern(pattern, escape)).has_value();
+bool matchesLike(std::string_view text, std::string_view pattern, std::string_view escape, Collation how) {
+    return match(text, checkedPattern(pattern, escape, how), how).has_value();
 }
 
-int patternPosition(std::string_view text, std::string_view pattern) {
-    const auto start = match(text, {pattern, {}});
+int patternPosition(std::string_view text, std::string_view pattern, Collation how) {
+    const auto start = match(text, {pattern, {}, how}, how);
     return start ? textLength(text.substr(0, *start)) + 1 : 0;
 }
 
