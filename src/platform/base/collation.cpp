@@ -198,6 +198,32 @@ int collate(std::string_view a, std::string_view b, Collation how) {
     return how.caseSensitive ? collateCharacters(a, b, how) : 0;
 }
 
+int collateLoosely(std::string_view a, std::string_view b) {
+    const auto weight = [](std::string_view text, std::size_t& offset) -> char32_t {
+        const auto start = offset;
+        const auto first = static_cast<unsigned char>(text[start]);
+        if (first < asciiEnd) {
+            ++offset;
+            return asciiWeights[first == 'i' ? 'I' : first];
+        }
+        const auto character = utf8::next(text, offset);
+        if (offset - start == 1) return brokenByteWeight + first;
+        const auto base = character == U'ı' ? U'I' : withoutAccent(character, Alphabet::latin);
+        return base < asciiEnd ? asciiWeights[base == U'i' ? 'I' : base] : upperLetter(base);
+    };
+    if (a == b) return 0;
+    a = withoutTrailingBlanks(a);
+    b = withoutTrailingBlanks(b);
+    std::size_t inA = 0;
+    std::size_t inB = 0;
+    while (inA < a.size() && inB < b.size()) {
+        const auto weightA = weight(a, inA);
+        const auto weightB = weight(b, inB);
+        if (weightA != weightB) return weightA < weightB ? -1 : 1;
+    }
+    return (inA < a.size()) - (inB < b.size());
+}
+
 std::string upperCase(std::string_view text, Collation how) {
     return how.alphabet == Alphabet::turkish ? upperTurkish(text) : upperLetters(text);
 }

@@ -50,6 +50,10 @@ int collate(std::string_view a, std::string_view b);
 /// By another. A collation that heeds case orders by the letters first, and a small letter before its capital.
 int collate(std::string_view a, std::string_view b, Collation how);
 
+/// An order in which texts that any collation takes as equal are equal: blind to case and accents, with i, I, ı and
+/// İ as one letter. A search by it finds a superset of the matches, which are then compared as they should be.
+int collateLoosely(std::string_view a, std::string_view b);
+
 /// The text in capitals or in small letters, by the pairs of the collation's alphabet.
 std::string upperCase(std::string_view text, Collation how);
 std::string lowerCase(std::string_view text, Collation how);

@@ -101,6 +101,10 @@ TEST(Collation, EachKindComparesByItsOwnRules) {
         const int back = collate(b, a, how);
         EXPECT_EQ((forth > 0) - (forth < 0), sign) << a << " " << b;
         EXPECT_EQ((back > 0) - (back < 0), -sign) << a << " " << b;
+        // A search by the loose order finds what any collation takes as equal.
+        if (sign == 0) {
+            EXPECT_EQ(collateLoosely(a, b), 0) << a << " " << b;
+        }
         // Equal texts have equal weights, which LIKE, CHARINDEX and REPLACE compare.
         if (sign == 0 && textLength(withoutTrailingBlanks(a)) == textLength(b)) {
             std::size_t inA = 0;
