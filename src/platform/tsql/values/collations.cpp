@@ -66,6 +66,17 @@ const NamedCollation& collationOf(std::uint8_t number) {
     return collations.at(number);
 }
 
+std::string collationNameSql(std::string_view typeCode) {
+    std::string kinds;
+    for (const auto kind :
+         {TypeKind::character, TypeKind::varChar, TypeKind::nChar, TypeKind::nVarChar, TypeKind::text, TypeKind::nText})
+        kinds += fmt::format("{}{}", kinds.empty() ? "" : ",", static_cast<int>(kind));
+    auto sql = fmt::format("CASE WHEN ({0}) & 255 IN ({1}) THEN CASE (({0}) >> 8) & 255", typeCode, kinds);
+    for (std::size_t number = 0; number < collations.size(); ++number)
+        sql += fmt::format(" WHEN {} THEN '{}'", number, collations[number].name);
+    return sql + " END END";
+}
+
 std::string sqliteCollation(std::uint8_t number) {
     return number == defaultCollation ? std::string{collationName} : fmt::format("{}_{}", collationName, number);
 }

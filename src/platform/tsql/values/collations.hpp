@@ -26,6 +26,8 @@ std::span<const NamedCollation> knownCollations();
 /// By its name in any case; DATABASE_DEFAULT is the default. Error 448 for another.
 std::uint8_t findCollation(std::string_view name);
 const NamedCollation& collationOf(std::uint8_t number);
+/// SQL of the collation's name for the SQL of a type's code(): NULL for a type that has none.
+std::string collationNameSql(std::string_view typeCode);
 /// The name by which SQLite knows it: "tsql" for the default, which stored indexes name.
 std::string sqliteCollation(std::uint8_t number);
 

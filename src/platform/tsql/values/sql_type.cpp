@@ -196,7 +196,7 @@ void requireCollation(SqlType type, std::string_view operation) {
     if (type.coercion != Coercion::conflict) return;
     throw serverError(collationConflict,
                       fmt::format(R"(Cannot resolve the collation conflict between "{}" and "{}" in the {} operation.)",
-                                  collationOf(type.clash).name, collationOf(type.collation).name, operation));
+                                  collationOf(type.collation).name, collationOf(type.clash).name, operation));
 }
 
 SqlType commonType(SqlType a, SqlType b) {

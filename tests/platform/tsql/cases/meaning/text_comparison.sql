@@ -85,7 +85,7 @@ SELECT L FROM C ORDER BY L
 --> 'a'
 --> 'A'
 SELECT COUNT(*) FROM C WHERE L = T
---> error 468
+--> error 468 Cannot resolve the collation conflict between "Latin1_General_CS_AS" and "Turkish_CI_AS" in the equal to operation.
 SELECT COUNT(*) FROM C WHERE L = T COLLATE DATABASE_DEFAULT
 --> 2
 SELECT COUNT(*) FROM C WHERE L + '' COLLATE Turkish_CI_AS = T COLLATE Latin1_General_CI_AS
@@ -93,6 +93,12 @@ SELECT COUNT(*) FROM C WHERE L + '' COLLATE Turkish_CI_AS = T COLLATE Latin1_Gen
 ALTER TABLE C ALTER COLUMN T VARCHAR(10) COLLATE Latin1_General_CS_AS
 SELECT COUNT(*) FROM C WHERE L = T AND T <> 'A'
 --> 1
+SELECT name, collation_name FROM sys.columns WHERE object_id = OBJECT_ID('C') ORDER BY column_id
+--> 'KOD' | 'Turkish_CI_AS'
+--> 'L' | 'Latin1_General_CS_AS'
+--> 'T' | 'Latin1_General_CS_AS'
+SELECT COLUMN_NAME, COLLATION_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'C' AND DATA_TYPE <> 'varchar'
+--> no rows
 SELECT 1 COLLATE Turkish_CI_AS
 --> error 447
 SELECT 'a' COLLATE Turkish_XX
@@ -103,3 +109,8 @@ INSERT #H VALUES ('kir'), ('kır')
 SELECT C.KOD FROM C JOIN #H ON #H.K = C.KOD ORDER BY C.KOD
 --> 'KIR'
 --> 'KİR'
+CREATE TABLE N (A INT, B NVARCHAR(5) COLLATE Turkish_CS_AS, C UNIQUEIDENTIFIER)
+SELECT COLUMN_NAME, COLLATION_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'N' ORDER BY ORDINAL_POSITION
+--> 'A' | NULL
+--> 'B' | 'Turkish_CS_AS'
+--> 'C' | NULL
