@@ -288,7 +288,7 @@ Selection Binder::combine(std::span<const ast::QueryTerm> combined, std::span<co
         for (const auto& term : terms) type = commonType(type, term.columns[i].value.type);
         for (auto& term : terms) {
             auto& value = term.columns[i].value;
-            value = {comparableSql(convertSql(value, type), type), type};
+            value = {comparableSql(convertSql(value, type), type, "UNION"), type};
         }
         result.columns.push_back({terms.front().columns[i].name, {columnSql(alias, i), type}});
     }

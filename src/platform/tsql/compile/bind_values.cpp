@@ -91,6 +91,7 @@ void Binder::collate(TypedSql& value, std::string_view collation) {
                           fmt::format("Expression type {} is invalid for COLLATE clause.", value.type.name()));
     value.type = value.type.collated(findCollation(collation), Coercion::explicitly);
 }
+
 TypedSql Binder::bind(const ast::Variable& variable) {
     if (context_.program) {
         const auto index = context_.program->variable(variable.name);

@@ -88,6 +88,8 @@ SELECT COUNT(*) FROM C WHERE L = T
 --> error 468 Cannot resolve the collation conflict between "Latin1_General_CS_AS" and "Turkish_CI_AS" in the equal to operation.
 SELECT COUNT(*) FROM C WHERE L = T COLLATE DATABASE_DEFAULT
 --> 2
+SELECT L FROM C UNION SELECT T FROM C
+--> error 468 in the UNION operation
 SELECT COUNT(*) FROM C WHERE L + '' COLLATE Turkish_CI_AS = T COLLATE Latin1_General_CI_AS
 --> error 468
 ALTER TABLE C ALTER COLUMN T VARCHAR(10) COLLATE Latin1_General_CS_AS
