@@ -218,6 +218,7 @@ private:
     std::optional<Source> systemView(const ast::ObjectName& name);
     Source function(const ast::FunctionTable& call);
     Source split(const ast::FunctionTable& call);
+    Source collations(const ast::FunctionTable& call);
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);

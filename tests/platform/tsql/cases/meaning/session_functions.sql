@@ -22,3 +22,8 @@ SELECT DATABASEPROPERTYEX('TEST', 'Collation'), DATABASEPROPERTYEX('MISSING', 'C
     COLLATIONPROPERTY('Latin1_General_CS_AS', 'ComparisonStyle'), COLLATIONPROPERTY('Latin1_General_BIN2', 'ComparisonStyle'),
     COLLATIONPROPERTY('Latin1_General_100_CI_AS_SC_UTF8', 'CodePage'), COLLATIONPROPERTY('Nothing', 'CodePage')
 --> 'Turkish_CI_AS' | NULL | 1254 | 1055 | 196608 | 0 | 65001 | NULL
+SELECT name, description FROM sys.fn_helpcollations() WHERE name IN ('Turkish_CI_AS', 'Latin1_General_BIN2') ORDER BY name
+--> 'Latin1_General_BIN2' | 'Latin1-General, binary code point comparison sort'
+--> 'Turkish_CI_AS' | 'Turkish, case-insensitive, accent-sensitive, kanatype-insensitive, width-insensitive'
+SELECT COUNT(*) FROM fn_helpcollations() WHERE COLLATIONPROPERTY(name, 'CodePage') IS NULL
+--> 0
