@@ -129,8 +129,7 @@ char32_t nextWeight(std::string_view text, std::size_t& offset) {
     return offset - start == 1 ? firstBrokenByte + first : collationWeight(character);
 }
 
-char32_t nextWeight(std::string_view text, std::size_t& offset, Collation how) {
-    if (how == Collation{}) return nextWeight(text, offset);
+char32_t nextOtherWeight(std::string_view text, std::size_t& offset, Collation how) {
     const auto start = offset;
     const auto character = utf8::next(text, offset);
     const bool broken = offset - start == 1 && !isAscii(text[start]);

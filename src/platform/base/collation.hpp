@@ -30,7 +30,11 @@ char32_t collationWeight(char32_t character);
 char32_t collationWeight(char32_t character, Collation how);
 /// The weight of the character at `offset`, which moves behind it. A byte of broken UTF-8 equals only itself.
 char32_t nextWeight(std::string_view text, std::size_t& offset);
-char32_t nextWeight(std::string_view text, std::size_t& offset, Collation how);
+/// The same by a collation other than the default.
+char32_t nextOtherWeight(std::string_view text, std::size_t& offset, Collation how);
+inline char32_t nextWeight(std::string_view text, std::size_t& offset, Collation how) {
+    return how == Collation{} ? nextWeight(text, offset) : nextOtherWeight(text, offset, how);
+}
 /// A character other than the blank that sorts closely after this weight of the default order; nothing at the far
 /// end of the order.
 std::optional<char32_t> characterAbove(char32_t weight);

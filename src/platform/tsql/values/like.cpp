@@ -87,7 +87,7 @@ private:
 
     std::string_view rest_;
     std::string_view escape_;
-    Order order_;
+    [[no_unique_address]] Order order_;
 };
 
 template <typename Order = DefaultOrder>
