@@ -1,4 +1,8 @@
+#include "platform/base/collation.hpp"
+#include "platform/base/text.hpp"
 #include "platform/tsql/embedded.hpp"
+#include "platform/tsql/storage/database_files.hpp"
+#include "platform/tsql/storage/error_of.hpp"
 #include "platform/tsql/storage/link.hpp"
 #include "support/result_text.hpp"
 #include "support/temporary_folder.hpp"
@@ -244,6 +248,66 @@ TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
     EXPECT_THAT(onFile(file, fmt::format("SELECT typeof(N) || ' ' || typeof(M) || ' ' || CAST(M AS REAL) FROM \"{}\"",
                                          table[0])),
                 testing::ElementsAre("real integer 1.23456789012346e+17", "real integer 2.0"));
+}
+
+/// The order of an earlier build, in which i, I, ı and İ were one letter.
+int earlierOrder(void*, int sizeA, const void* a, int sizeB, const void* b) {
+    const auto folded = [](const void* text, int size) {
+        auto letters = std::string{static_cast<const char*>(text), static_cast<std::size_t>(size)};
+        for (const auto* i : {"i", "ı", "İ"}) letters = replaceAll(letters, i, "I");
+        return letters;
+    };
+    return collate(folded(a, sizeA), folded(b, sizeB));
+}
+
+/// Sorts the indexes of a file as an earlier build did, and marks the file as its.
+void makeEarlier(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &opened), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> sqlite{opened, sqlite3_close};
+    sqlite3_create_collation(opened, "tsql", SQLITE_UTF8, nullptr, earlierOrder);
+    ASSERT_EQ(sqlite3_exec(opened, "REINDEX tsql; PRAGMA user_version = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+int userVersion(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> sqlite{opened, sqlite3_close};
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(opened, "PRAGMA user_version", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const int version = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
+/// The names of one letter before begin with two letters now; their indexes must be rebuilt before anything reads
+/// them, and keep every row.
+TEST(EmbeddedFiles, RebuildIndexesOfAnEarlierBuildOnce) {
+    test::TemporaryFolder folder;
+    connect({.folder = folder.path()})->execute("CREATE DATABASE OLD");
+    const EmbeddedOptions options{.folder = folder.path(), .database = "OLD"};
+    const auto file = databaseFile(folder.path(), "OLD");
+    EXPECT_EQ(userVersion(file), indexLayout);
+    connect(options)->execute(
+        "CREATE TABLE K (KOD VARCHAR(10) PRIMARY KEY, AD NVARCHAR(10) NOT NULL) CREATE INDEX BY_AD ON K (AD) "
+        "DECLARE @n INT = 0 WHILE @n < 400 BEGIN "
+        "INSERT K VALUES ('K' + CAST(@n AS VARCHAR), SUBSTRING(N'iIıİ', @n % 4 + 1, 1) + CAST(@n AS VARCHAR)) "
+        "SET @n += 1 END INSERT K VALUES ('KIR', N'KIR')");
+    makeEarlier(file);
+    ASSERT_THAT(checkDatabase(folder.path(), "OLD"), testing::Not(testing::IsEmpty()));
+
+    const auto connection = connect(options);
+    const auto answer = [&](const char* query) { return test::rowTexts(connection->execute(query).sets.at(0)); };
+    EXPECT_THAT(answer("SELECT COUNT(*), COUNT(DISTINCT KOD) FROM K"), testing::ElementsAre("401 | 401"));
+    EXPECT_THAT(answer("SELECT COUNT(*) FROM K WHERE AD LIKE N'i%'"), testing::ElementsAre("200"));
+    EXPECT_THAT(answer("SELECT KOD FROM K WHERE AD = N'I6' OR AD = N'i8' ORDER BY AD"),
+                testing::ElementsAre("'K6'", "'K8'"));
+    EXPECT_THAT(checkDatabase(folder.path(), "OLD"), testing::IsEmpty());
+    EXPECT_EQ(userVersion(file), indexLayout);
+    // Keys that were one before are two now; none that were two have become one.
+    connection->execute("INSERT K VALUES ('kir', N'kir')");
+    EXPECT_EQ(errorOf([&] { connection->execute("INSERT K VALUES ('kır', N'kır')"); }), 2627);
 }
 
 } // namespace

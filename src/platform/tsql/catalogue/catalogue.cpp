@@ -3,6 +3,8 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/storage/database_files.hpp"
 #include "platform/tsql/syntax/errors.hpp"
+#include "platform/tsql/values/collations.hpp"
+#include "platform/tsql/values/server_error.hpp"
 
 #include <algorithm>
 #include <array>
@@ -288,12 +290,26 @@ bool isDefaultSchema(std::string_view schema) {
     return schema.empty() || sameText(schema, "dbo");
 }
 
+namespace {
+
+DeclaredType withCollation(DeclaredType declared, const ast::TypeName& name) {
+    constexpr ErrorCode notCollatable{"42000", 447};
+    if (name.collation.empty()) return declared;
+    if (!declared.type.isText() || declared.type.kind == TypeKind::uniqueIdentifier)
+        throw serverError(notCollatable,
+                          fmt::format("Expression type {} is invalid for COLLATE clause.", declared.type.name()));
+    declared.type.collation = findCollation(name.collation);
+    return declared;
+}
+
+} // namespace
+
 DeclaredType resolveType(const ast::TypeName& name, Catalogue* home, TypeUse use) {
     const auto size = name.max ? std::optional{SqlType::unlimited} : name.length;
-    if (const auto builtIn = findType(name.name, size, name.scale, use)) return {*builtIn};
+    if (const auto builtIn = findType(name.name, size, name.scale, use)) return withCollation({*builtIn}, name);
     if (home && !size) {
         home->refresh();
-        if (const auto declared = home->findUserType(name.name)) return *declared;
+        if (const auto declared = home->findUserType(name.name)) return withCollation(*declared, name);
     }
     if (isMissingType(name.name)) failUnsupported(name.position, fmt::format("The type {}", name.name));
     fail(failure::unknownType, name.name);

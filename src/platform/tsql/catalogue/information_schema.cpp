@@ -1,5 +1,6 @@
 #include "platform/tsql/catalogue/catalogue.hpp"
 #include "platform/tsql/catalogue/system_views.hpp"
+#include "platform/tsql/values/collations.hpp"
 
 #include <fmt/core.h>
 
@@ -76,7 +77,8 @@ std::vector<SystemView> makeViews() {
           {"CHARACTER_MAXIMUM_LENGTH", byKind(characterLength), intType},
           {"NUMERIC_PRECISION", byKind(numericPrecision), tinyType},
           {"NUMERIC_SCALE", byKind(numericScale), intType},
-          {"DATETIME_PRECISION", byKind(datetimePrecision), {TypeKind::smallInt}}}},
+          {"DATETIME_PRECISION", byKind(datetimePrecision), {TypeKind::smallInt}},
+          {"COLLATION_NAME", collationNameSql("c.type"), nameType}}},
         {"ROUTINES",
          false,
          R"({0}."$objects" AS o WHERE o.type IN ('P', 'FN', 'IF', 'TF'))",

@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/system_views.hpp"
 
 #include "platform/tsql/catalogue/catalogue.hpp"
+#include "platform/tsql/values/collations.hpp"
 
 namespace talvoren::tsql {
 namespace {
@@ -47,7 +48,8 @@ std::vector<SystemView> makeViews() {
           {"precision", "precision", tinyType},
           {"scale", "scale", tinyType},
           {"is_nullable", "nullable", bitType},
-          {"is_identity", "step <> 0", bitType}}},
+          {"is_identity", "step <> 0", bitType},
+          {"collation_name", collationNameSql("type"), nameType}}},
         {"syscolumns",
          false,
          R"({0}."$columns")",

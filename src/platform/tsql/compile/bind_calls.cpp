@@ -3,6 +3,7 @@
 #include "platform/tsql/catalogue/system_procedures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/syntax/errors.hpp"
+#include "platform/tsql/values/collations.hpp"
 
 #include <algorithm>
 
@@ -123,6 +124,31 @@ TypedSql serverProperty(const std::string& name) {
     return {sql + " END", propertyType};
 }
 
+/// COLLATIONPROPERTY(name, property) of the collations that the engine knows; NULL for others, as there.
+TypedSql collationProperty(const std::string& name, const std::string& property) {
+    constexpr int ignoreCase = 1;
+    constexpr int ignoreAccents = 2;
+    constexpr int ignoreKanaAndWidth = 196608;
+    auto sql = fmt::format("CASE upper({})", name);
+    for (const auto& known : knownCollations()) {
+        const auto& how = known.how;
+        const bool turkish = how.alphabet == Collation::Alphabet::turkish;
+        const bool utf8 = known.name.ends_with("_UTF8");
+        const int style = how.binary ? 0
+                                     : ignoreKanaAndWidth + (how.caseSensitive ? 0 : ignoreCase) +
+                                           (how.accentSensitive ? 0 : ignoreAccents);
+        const int version = known.name.find("_100_") != std::string_view::npos ? 2 : 0;
+        sql += fmt::format(" WHEN {} THEN CASE upper({}) WHEN 'CODEPAGE' THEN {} WHEN 'LCID' THEN {} "
+                           "WHEN 'COMPARISONSTYLE' THEN {} WHEN 'VERSION' THEN {} END",
+                           literalSql(upperAscii(known.name)), property,
+                           utf8      ? 65001
+                           : turkish ? 1254
+                                     : 1252,
+                           turkish ? 1055 : 1033, style, version);
+    }
+    return {sql + " END", intType};
+}
+
 } // namespace
 
 std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
@@ -160,6 +186,18 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
     if (name == "SERVERPROPERTY") {
         requireArguments(call, 1, 1);
         return serverProperty(text(0));
+    }
+    if (name == "COLLATIONPROPERTY") {
+        requireArguments(call, 2, 2);
+        return collationProperty(text(0), text(1));
+    }
+    if (name == "DATABASEPROPERTYEX") {
+        // Every database has the default collation; the engine keeps no other property.
+        requireArguments(call, 2, 2);
+        const auto collation = literalSql(std::string{collationOf(defaultCollation).name});
+        return TypedSql{fmt::format("CASE WHEN {}({}) IS NOT NULL AND upper({}) = 'COLLATION' THEN {} END",
+                                    databaseIdFunction, text(0), text(1), collation),
+                        SqlType{TypeKind::nVarChar, 128}};
     }
     if (name == "DB_NAME") {
         requireArguments(call, 0, 0);

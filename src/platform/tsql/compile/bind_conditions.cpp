@@ -17,7 +17,8 @@ std::string Binder::condition(const ast::Expression& expression) {
     return value(expression).sql;
 }
 
-std::vector<std::string> Binder::comparable(std::span<const ast::Expression* const> expressions) {
+std::vector<std::string> Binder::comparable(std::span<const ast::Expression* const> expressions,
+                                            std::string_view operation) {
     const ScopedValue unseen{typing_, Typing::anyLength};
     std::vector<TypedSql> values;
     SqlType common;
@@ -27,14 +28,17 @@ std::vector<std::string> Binder::comparable(std::span<const ast::Expression* con
     }
     std::vector<std::string> sides;
     sides.reserve(values.size());
-    for (auto& side : values) sides.push_back(comparableSql(std::move(side), common));
+    for (auto& side : values) sides.push_back(comparableSql(std::move(side), common, operation));
     return sides;
 }
 
 TypedSql Binder::bind(const ast::Comparison& comparison) {
     constexpr std::array operators{" = ", " <> ", " < ", " <= ", " > ", " >= "};
+    constexpr std::array<std::string_view, 6> operations{
+        "equal to", "not equal to", "less than", "less than or equal to", "greater than", "greater than or equal to"};
+    const auto op = static_cast<std::size_t>(comparison.op);
     const std::array<const ast::Expression*, 2> operands{comparison.left.get(), comparison.right.get()};
-    return truth(join(comparable(operands), operators.at(static_cast<std::size_t>(comparison.op))));
+    return truth(join(comparable(operands, operations.at(op)), operators.at(op)));
 }
 
 TypedSql Binder::bind(const ast::Logical& logical) {

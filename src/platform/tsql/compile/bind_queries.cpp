@@ -67,7 +67,8 @@ std::string Binder::orderBySql(std::span<const SortKey> keys) {
         // A DATETIMEOFFSET sorts by its instant, which the number of its column cannot stand for.
         const bool byNumber = key.column && !key.value.type.isZoned();
         const auto value = byNumber ? TypedSql{std::to_string(*key.column + 1), key.value.type} : key.value;
-        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type) + (key.descending ? " DESC" : "");
+        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type, "ORDER BY") +
+               (key.descending ? " DESC" : "");
     }
     return sql;
 }
@@ -239,7 +240,7 @@ void Binder::expandStar(const ast::AllColumns& star, std::vector<BoundColumn>& c
 }
 
 BoundColumn Binder::selected(const ast::SelectedValue& item) {
-    const auto* reference = std::get_if<ast::ColumnRef>(&item.value.node);
+    const auto* reference = item.value.collation.empty() ? std::get_if<ast::ColumnRef>(&item.value.node) : nullptr;
     auto column = reference ? readable(scope_->resolve(*reference)) : BoundColumn{.value = value(item.value)};
     if (reference) column.name = reference->name;
     if (!item.alias.empty()) column.name = item.alias;
@@ -264,6 +265,7 @@ std::vector<Binder::SortKey> Binder::sortKeys(std::span<const ast::OrderItem> or
         key.column = orderedColumn(*item.value, columns, combined);
         if (key.column) {
             key.value = columns[*key.column].value;
+            if (!item.value->collation.empty()) collate(key.value, item.value->collation);
         } else {
             if (combined) fail(failure::orderOutsideUnion);
             key.value = value(*item.value);
@@ -300,7 +302,7 @@ Selection Binder::combine(std::span<const ast::QueryTerm> combined, std::span<co
         for (const auto& term : terms) type = commonType(type, term.columns[i].value.type);
         for (auto& term : terms) {
             auto& value = term.columns[i].value;
-            value = {comparableSql(convertSql(value, type), type), type};
+            value = {comparableSql(convertSql(value, type), type, "UNION"), type};
         }
         result.columns.push_back({terms.front().columns[i].name, {columnSql(alias, i), type}});
     }

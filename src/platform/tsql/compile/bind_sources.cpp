@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/catalogue/system_views.hpp"
 #include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/values/collations.hpp"
 
 #include <array>
 
@@ -128,7 +129,7 @@ Source Binder::stored(const ObjectPtr& table, const std::string& alias) {
     for (std::size_t i = 0; i < table->columns.size(); ++i) {
         const auto& column = table->columns[i];
         source.columns.push_back(
-            {column.name, {alias + '.' + quotedName(column.name), column.type}, column.nullable, table, i});
+            {column.name, {alias + '.' + quotedName(column.name), column.type.ofColumn()}, column.nullable, table, i});
     }
     tablesRead_.push_back(table.get());
     return source;
@@ -154,7 +155,7 @@ std::optional<Source> Binder::triggerRows(const ast::ObjectName& name) {
     Source source{.sql = fmt::format("main.{}({}) AS {}", rowTable, static_cast<int>(rows), alias)};
     for (std::size_t i = 0; i < firing.captured.size(); ++i) {
         const auto& column = firing.table->columns[firing.captured[i]];
-        source.columns.push_back({column.name, {columnSql(alias, i), column.type}, column.nullable});
+        source.columns.push_back({column.name, {columnSql(alias, i), column.type.ofColumn()}, column.nullable});
     }
     return source;
 }
@@ -181,6 +182,8 @@ std::optional<Source> Binder::systemView(const ast::ObjectName& name) {
 Source Binder::function(const ast::FunctionTable& call) {
     const auto& name = call.function;
     if (name.schema.empty() && name.database.empty() && sameText(name.name, "STRING_SPLIT")) return split(call);
+    const bool system = name.schema.empty() || sameText(name.schema, "sys");
+    if (system && name.database.empty() && sameText(name.name, "fn_helpcollations")) return collations(call);
     const auto function = find(call.function);
     if (!function || (function->type != ObjectType::inlineFunction && function->type != ObjectType::tableFunction))
         fail(failure::invalidObject, displayName(call.function));
@@ -248,13 +251,29 @@ Source Binder::split(const ast::FunctionTable& call) {
     Scope outside{.outer = scope_->outer};
     const ScopedValue scope{scope_, &outside};
     const auto text = value(call.arguments[0]);
-    const auto type = text.type.isText() ? SqlType{text.type.kind, text.type.size} : varCharType(8000);
+    const auto type = text.type.isText()
+                          ? SqlType{text.type.kind, text.type.size}.collated(text.type.collation, text.type.coercion)
+                          : varCharType(8000);
     const auto separator = convertSql(value(call.arguments[1]), varCharType());
     const auto alias = newAlias();
     Selection selection{.rest = fmt::format(" FROM main.{}({}({}, {})) AS {} LIMIT -1", rowTable, splitFunction,
                                             convertSql(text, type).sql, separator.sql, alias)};
     selection.columns.push_back({"value", {columnSql(alias, 0), type}});
     if (numbered) selection.columns.push_back({"ordinal", {columnSql(alias, 1), bigIntType}, false});
+    return derived(selection);
+}
+
+/// fn_helpcollations(): the collations that the engine knows.
+Source Binder::collations(const ast::FunctionTable& call) {
+    if (!call.arguments.empty()) fail(failure::wrongArgumentCount, "fn_helpcollations", "0");
+    constexpr SqlType descriptionType{TypeKind::nVarChar, 1000};
+    std::vector<std::string> rows;
+    for (const auto& known : knownCollations())
+        rows.push_back(
+            fmt::format("({}, {})", literalSql(std::string{known.name}), literalSql(std::string{known.description})));
+    Selection selection{.rest = " FROM (VALUES " + join(rows, ", ") + ") AS v"};
+    selection.columns.push_back({"name", {"v.column1", nameType}, false});
+    selection.columns.push_back({"description", {"v.column2", descriptionType}, false});
     return derived(selection);
 }
 

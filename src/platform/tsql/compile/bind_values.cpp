@@ -1,6 +1,8 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 #include "platform/tsql/syntax/errors.hpp"
+#include "platform/tsql/values/collations.hpp"
+#include "platform/tsql/values/server_error.hpp"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +23,11 @@ Arithmetic operationOf(ast::Operator op) {
 } // namespace
 
 TypedSql Binder::value(const ast::Expression& expression, Typing typing) {
-    if (auto input = asInput(expression)) return inputSql(std::move(*input), typing);
+    return expression.collation.empty() ? uncollated(expression, typing) : collated(expression, typing);
+}
+
+TypedSql Binder::uncollated(const ast::Expression& expression, Typing typing) {
+    if (auto input = inputOf(expression)) return inputSql(std::move(*input), typing);
 
     if (depth_ >= maxDepth) fail(failure::tooComplex);
     const ScopedValue deeper{depth_, depth_ + 1};
@@ -68,6 +74,22 @@ TypedSql Binder::valueAs(const ast::Expression& expression, SqlType type, Conver
 
 TypedSql Binder::bind(const ast::ColumnRef& column) {
     return readable(scope_->resolve(column)).value;
+}
+
+/// x COLLATE name
+TypedSql Binder::collated(const ast::Expression& expression, Typing typing) {
+    auto bound = uncollated(expression, typing);
+    if (bound.type.kind == TypeKind::null) bound = convertSql(std::move(bound), varCharType(1));
+    collate(bound, expression.collation);
+    return bound;
+}
+
+void Binder::collate(TypedSql& value, std::string_view collation) {
+    constexpr ErrorCode notCollatable{"42000", 447};
+    if (!value.type.isText() || value.type.kind == TypeKind::uniqueIdentifier)
+        throw serverError(notCollatable,
+                          fmt::format("Expression type {} is invalid for COLLATE clause.", value.type.name()));
+    value.type = value.type.collated(findCollation(collation), Coercion::explicitly);
 }
 
 TypedSql Binder::bind(const ast::Variable& variable) {

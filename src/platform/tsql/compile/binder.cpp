@@ -233,6 +233,11 @@ void Binder::within(const Object& module, ByName<TypedSql> parameters, const std
 }
 
 std::optional<Input> Binder::asInput(const ast::Expression& expression) {
+    if (!expression.collation.empty()) return {};
+    return inputOf(expression);
+}
+
+std::optional<Input> Binder::inputOf(const ast::Expression& expression) {
     if (std::holds_alternative<ast::Null>(expression.node)) return constant({}, {});
     if (const auto* literal = std::get_if<ast::Literal>(&expression.node)) {
         if (literal->ordinal) return Input{.kind = Input::Kind::literal, .index = *literal->ordinal};

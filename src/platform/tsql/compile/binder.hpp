@@ -142,7 +142,9 @@ private:
     void requireOnlyRow(ast::Position position, std::string_view construct) const;
     ObjectPtr find(const ast::ObjectName& name);
     std::string newAlias();
+    /// Nothing for a value with a COLLATE clause, which inputOf() passes over.
     std::optional<Input> asInput(const ast::Expression& expression);
+    std::optional<Input> inputOf(const ast::Expression& expression);
     std::optional<Input> systemInput(const ast::Expression& expression);
     SqlType guard(const Input& input, Typing typing);
     TypedSql inputSql(Input input, Typing typing);
@@ -161,6 +163,10 @@ private:
     /// With `into`, as it is written into that column.
     TypedSql valueAs(const ast::Expression& expression, SqlType type, Conversion how, const ColumnName* into = nullptr);
     TypedSql bind(const ast::ColumnRef& column);
+    TypedSql uncollated(const ast::Expression& expression, Typing typing);
+    TypedSql collated(const ast::Expression& expression, Typing typing);
+    /// Gives the value the collation of a COLLATE clause.
+    static void collate(TypedSql& value, std::string_view collation);
     TypedSql bind(const ast::Variable& variable);
     TypedSql bind(const ast::Unary& unary);
     TypedSql bind(const ast::Arithmetic& chain);
@@ -183,7 +189,8 @@ private:
     TypedSql bind(const ast::InQuery& in);
     TypedSql bind(const ast::Exists& exists);
     /// The values, converted so that they can be compared with each other.
-    std::vector<std::string> comparable(std::span<const ast::Expression* const> expressions);
+    std::vector<std::string> comparable(std::span<const ast::Expression* const> expressions,
+                                        std::string_view operation = "equal to");
 
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);
@@ -215,6 +222,7 @@ private:
     std::optional<Source> systemView(const ast::ObjectName& name);
     Source function(const ast::FunctionTable& call);
     Source split(const ast::FunctionTable& call);
+    Source collations(const ast::FunctionTable& call);
     Source derived(const Selection& selection);
     Source valuesTable(const ast::ValuesTable& table);
     Selection uncorrelated(const ast::Query& query);

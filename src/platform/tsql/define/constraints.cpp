@@ -5,6 +5,7 @@
 #include "platform/tsql/define/definer.hpp"
 #include "platform/tsql/define/stored_table.hpp"
 #include "platform/tsql/syntax/errors.hpp"
+#include "platform/tsql/values/collations.hpp"
 
 #include <algorithm>
 
@@ -70,7 +71,8 @@ std::optional<std::string> nullIndexSql(const Object& table, const TableKey& key
     for (const auto& name : key.columns) {
         const auto& column = columnOf(table, name);
         const auto* standIn = column.type.family() == Family::binary ? "0" : "x''";
-        keys.push_back(fmt::format("ifnull({}, {}) COLLATE {}", quotedName(name), standIn, collationName));
+        keys.push_back(fmt::format("ifnull({}, {}) COLLATE {}", quotedName(name), standIn,
+                                   sqliteCollation(column.type.collation)));
         if (column.nullable) tests.push_back(quotedName(name) + " IS NULL");
     }
     if (tests.empty()) return {};

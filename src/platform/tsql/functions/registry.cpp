@@ -6,6 +6,7 @@
 #include "platform/tsql/functions/parse.hpp"
 #include "platform/tsql/functions/total.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
+#include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
@@ -98,8 +99,11 @@ Value zonedAgain(Args args) {
 }
 
 /// (text, pattern, escape)
+/// (text, pattern, escape[, collation])
 Value like(Args args) {
-    return args.anyNull() ? Value{} : std::int64_t{matchesLike(args.text(0), args.text(1), args.text(2))};
+    if (args.anyNull()) return {};
+    const auto how = args.size() > 3 ? collationOf(static_cast<std::uint8_t>(args.integer(3))).how : Collation{};
+    return std::int64_t{matchesLike(args.text(0), args.text(1), args.text(2), how)};
 }
 
 /// (escape): what ESCAPE gave, which must be one character.
@@ -150,6 +154,12 @@ constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
     return collate({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
                    {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)});
+}
+
+/// Of another collation than the default, which `how` points to.
+int compareTextsBy(void* how, int sizeA, const void* a, int sizeB, const void* b) {
+    return collate({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
+                   {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)}, *static_cast<const Collation*>(how));
 }
 
 void require(int status) {
@@ -246,6 +256,13 @@ struct FunctionRegistry::Callbacks {
 
 FunctionRegistry::FunctionRegistry(sqlite3* handle) : handle_{handle} {
     require(sqlite3_create_collation(handle_, collationName, SQLITE_UTF8, nullptr, compareTexts));
+    const auto collations = knownCollations();
+    for (std::size_t number = 1; number < collations.size(); ++number) {
+        // SQLite keeps the pointer; the list lasts as long as the program.
+        auto* how = const_cast<Collation*>(&collations[number].how);
+        const auto name = sqliteCollation(static_cast<std::uint8_t>(number));
+        require(sqlite3_create_collation(handle_, name.c_str(), SQLITE_UTF8, how, compareTextsBy));
+    }
     for (const auto& [name, function] : operators) define(name, function, false);
     for (const auto builtins : {textFunctions(), numberFunctions(), dateFunctions()})
         for (const auto& builtin : builtins)

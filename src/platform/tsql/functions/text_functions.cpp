@@ -4,6 +4,7 @@
 #include "platform/base/utf8.hpp"
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/functions/format.hpp"
+#include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/zoned.hpp"
@@ -24,17 +25,41 @@ constexpr ErrorCode invalidLength{"42000", 537};
 constexpr int maxSize = 8000;
 constexpr auto codePage = CodePage::windows1254;
 
-/// A text, or a binary if the first argument is one.
+/// A text, or a binary if the first argument is one. A text keeps the first one's collation.
 SqlType textLike(SqlType first, int size) {
-    return {first.family() == Family::binary ? TypeKind::varBinary : TypeKind::varChar, size};
+    if (first.family() == Family::binary) return {TypeKind::varBinary, size};
+    return SqlType{TypeKind::varChar, size}.collated(first.collation, first.coercion);
 }
 
 SqlType likeFirst(std::span<const SqlType> types) {
     return textLike(types[0], types[0].size);
 }
 
+/// The collation by which the first two texts are compared.
+SqlType compared(std::span<const SqlType> types, std::string_view function) {
+    const auto common = commonType(types[0], types[1]);
+    requireCollation(common, function);
+    return common;
+}
+
 SqlType longText(std::span<const SqlType> types) {
     return textLike(types[0], types[0].size == SqlType::unlimited ? SqlType::unlimited : maxSize);
+}
+
+/// REPLACE looks for its second text in the first by the collation of both.
+SqlType replacedText(std::span<const SqlType> types) {
+    const auto common = compared(types, "replace");
+    return longText(types).collated(common.collation, types[0].coercion);
+}
+
+/// A position, found by the collation of both texts.
+SqlType foundPosition(std::span<const SqlType> types) {
+    const auto common = compared(types, "charindex");
+    return intType.collated(common.collation, common.coercion);
+}
+
+Collation collationOf(Args args) {
+    return tsql::collationOf(resultType(args).collation).how;
 }
 
 bool isBinary(Args args) {
@@ -63,9 +88,11 @@ int length(Args args, std::size_t index) {
 }
 
 /// The end of `pattern` if it stands at `offset`, by the collation.
-std::optional<std::size_t> endOfMatch(std::string_view text, std::size_t offset, std::string_view pattern) {
+std::optional<std::size_t> endOfMatch(std::string_view text, std::size_t offset, std::string_view pattern,
+                                      Collation how) {
     for (std::size_t inPattern = 0; inPattern < pattern.size();)
-        if (offset == text.size() || nextWeight(text, offset) != nextWeight(pattern, inPattern)) return std::nullopt;
+        if (offset == text.size() || nextWeight(text, offset, how) != nextWeight(pattern, inPattern, how))
+            return std::nullopt;
     return offset;
 }
 
@@ -81,21 +108,23 @@ Value substring(Args args) {
 Value charIndex(Args args) {
     const auto pattern = args.text(0);
     const auto text = args.text(1);
+    const auto how = collationOf(args);
     if (pattern.empty()) return whole(0);
     int position = given(args, 2) ? std::max(args.count(2), 1) : 1;
-    for (auto offset = byteCount(text, position - 1); offset < text.size(); nextWeight(text, offset), ++position)
-        if (endOfMatch(text, offset, pattern)) return whole(position);
+    for (auto offset = byteCount(text, position - 1); offset < text.size(); nextWeight(text, offset, how), ++position)
+        if (endOfMatch(text, offset, pattern, how)) return whole(position);
     return whole(0);
 }
 
 Value replace(Args args) {
     const auto text = args.text(0);
     const auto pattern = args.text(1);
+    const auto how = collationOf(args);
     std::string result;
     for (std::size_t offset = 0; offset < text.size();) {
         const auto start = offset;
-        const auto end = pattern.empty() ? std::nullopt : endOfMatch(text, offset, pattern);
-        nextWeight(text, offset);
+        const auto end = pattern.empty() ? std::nullopt : endOfMatch(text, offset, pattern, how);
+        nextWeight(text, offset, how);
         result += end ? args.text(2) : text.substr(start, offset - start);
         requireRoom(result.size());
         offset = end.value_or(offset);
@@ -175,9 +204,9 @@ Value nationalCharacter(Args args) {
     return utf8::fromUtf16(std::u16string(1, static_cast<char16_t>(args.count(0))));
 }
 
-std::vector<char32_t> weightsOf(std::string_view text) {
+std::vector<char32_t> weightsOf(std::string_view text, Collation how) {
     std::vector<char32_t> weights;
-    for (std::size_t offset = 0; offset < text.size();) weights.push_back(nextWeight(text, offset));
+    for (std::size_t offset = 0; offset < text.size();) weights.push_back(nextWeight(text, offset, how));
     return weights;
 }
 
@@ -188,13 +217,15 @@ Value trimmed(Args args, bool leading, bool trailing) {
         if (leading) text = withoutLeadingBlanks(text);
         return std::string{trailing ? withoutTrailingBlanks(text) : text};
     }
-    const auto characters = weightsOf(args.text(1));
+    const auto how = collationOf(args);
+    const auto characters = weightsOf(args.text(1), how);
     const auto taken = [&](char32_t weight) { return std::ranges::find(characters, weight) != characters.end(); };
     std::size_t start = 0;
-    for (std::size_t offset = 0; leading && offset < text.size() && taken(nextWeight(text, offset));) start = offset;
+    for (std::size_t offset = 0; leading && offset < text.size() && taken(nextWeight(text, offset, how));)
+        start = offset;
     std::size_t end = trailing ? start : text.size();
     for (std::size_t offset = start; trailing && offset < text.size();)
-        if (!taken(nextWeight(text, offset))) end = offset;
+        if (!taken(nextWeight(text, offset, how))) end = offset;
     return std::string{text.substr(start, end - start)};
 }
 
@@ -317,12 +348,13 @@ constexpr Builtin functions[] = {
     {"LTRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, true, false); }},
     {"RTRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, false, true); }},
     {"TRIM", "t|t", likeFirst, [](Args a) { return trimmed(a, true, true); }},
-    {"UPPER", "t", likeFirst, [](Args a) -> Value { return upperLetters(a.text(0)); }},
-    {"LOWER", "t", likeFirst, [](Args a) -> Value { return lowerLetters(a.text(0)); }},
+    {"UPPER", "t", likeFirst, [](Args a) -> Value { return upperCase(a.text(0), collationOf(a)); }},
+    {"LOWER", "t", likeFirst, [](Args a) -> Value { return lowerCase(a.text(0), collationOf(a)); }},
     {"REVERSE", "t", likeFirst, reverse},
-    {"CHARINDEX", "tt|i", gives<intType>, charIndex},
-    {"PATINDEX", "tt", gives<intType>, [](Args a) { return whole(patternPosition(a.text(1), a.text(0))); }},
-    {"REPLACE", "ttt", longText, replace},
+    {"CHARINDEX", "tt|i", foundPosition, charIndex},
+    {"PATINDEX", "tt", foundPosition,
+     [](Args a) { return whole(patternPosition(a.text(1), a.text(0), collationOf(a))); }},
+    {"REPLACE", "ttt", replacedText, replace},
     {"STUFF", "siit", longText, stuff, false, true},
     {"REPLICATE", "ti", longText,
      [](Args a) { return repeated(a.text(0), a.count(1), resultType(a).size == SqlType::unlimited); }},

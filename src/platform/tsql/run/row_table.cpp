@@ -39,13 +39,14 @@ std::optional<double> numberIn(const db::Value& value) {
     return {};
 }
 
-/// Values that are equal for SQLite are equal here; it checks each row that it is given once more.
+/// Values that are equal for SQLite, by any collation, are equal here; it checks each row that it is given once more.
 bool precedes(const db::Value& a, const db::Value& b) {
     const auto first = numberIn(a);
     const auto second = numberIn(b);
     if (first && second) return *first < *second;
     const auto* text = std::get_if<std::string>(&a);
-    return text && a.index() == b.index() ? collate(*text, std::get<std::string>(b)) < 0 : a < b;
+    // The column may have any collation.
+    return text && a.index() == b.index() ? collateLoosely(*text, std::get<std::string>(b)) < 0 : a < b;
 }
 
 /// Without this, a join of `inserted` with `deleted` would take the square of their size.

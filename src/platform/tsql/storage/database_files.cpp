@@ -56,7 +56,8 @@ void writeNewDatabase(const fs::path& file, const std::string& setupSql) {
     const auto sqlite = openSqlite(file.string());
     const FunctionRegistry functions{sqlite.get()};
     // The switch to WAL comes last, so that everything is in the file itself.
-    executeDirectly(sqlite.get(), fmt::format("BEGIN; {}; COMMIT; PRAGMA journal_mode=WAL", setupSql));
+    executeDirectly(sqlite.get(), fmt::format("BEGIN; {}; PRAGMA user_version={}; COMMIT; PRAGMA journal_mode=WAL",
+                                              setupSql, indexLayout));
 }
 
 } // namespace

@@ -21,6 +21,10 @@ std::vector<std::string> listDatabases(const std::filesystem::path& folder);
 /// gives the reason. Programs that lack our collation cannot check one.
 std::vector<std::string> checkDatabase(const std::filesystem::path& folder, std::string_view name);
 
+/// The order of the texts in a file's indexes, which SQLite keeps as its user_version. An earlier build wrote 0, with
+/// i, I, ı and İ as one letter.
+inline constexpr int indexLayout = 1;
+
 /// Makes the folder too; only their owner can read them. The database appears whole or not at all, with `setupSql`
 /// (SQLite's dialect, unqualified names) run in it. Error 1801 if it exists.
 void createDatabase(const std::filesystem::path& folder, std::string_view name, const std::string& setupSql = {});

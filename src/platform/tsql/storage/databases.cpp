@@ -1,14 +1,20 @@
 #include "platform/tsql/storage/databases.hpp"
 
 #include "platform/base/scope.hpp"
+#include "platform/base/text.hpp"
+#include "platform/tsql/functions/registry.hpp"
 #include "platform/tsql/storage/database_files.hpp"
+#include "platform/tsql/storage/descriptor.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/typed_sql.hpp"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 
 namespace talvoren::tsql {
 namespace {
@@ -64,7 +70,71 @@ void limitSize(sqlite3* handle, const Attachment& attachment, std::int64_t kibib
     executeDirectly(handle, fmt::format("PRAGMA {}.max_page_count={}", attachment.quoted, pages));
 }
 
+/// What the file's own header says. A layout once written is never lowered, but a newer one may still lie in the
+/// write-ahead log: only a low one needs a closer look.
+int layoutInHeader(const std::filesystem::path& file) {
+    constexpr off_t userVersionOffset = 60;
+    const Descriptor opened{file, O_RDONLY};
+    std::array<unsigned char, 4> bytes{};
+    if (::pread(opened.get(), bytes.data(), bytes.size(), userVersionOffset) != static_cast<ssize_t>(bytes.size()))
+        return 0;
+    return bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+int layoutOf(sqlite3* handle) {
+    const auto version = prepareDirectly(handle, "PRAGMA user_version");
+    if (sqlite3_step(version.get()) != SQLITE_ROW) throw SqliteError::last(handle);
+    return sqlite3_column_int(version.get(), 0);
+}
+
+/// An index of texts keeps the order of the build that wrote it. The rebuilt one has the same rows: the letters
+/// that are told apart now were one before, so no two keys of a unique index can become equal.
+void rebuildIndexes(sqlite3* handle) {
+    std::vector<std::string> tables;
+    const auto listed =
+        prepareDirectly(handle, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                                "ESCAPE '!'");
+    while (sqlite3_step(listed.get()) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(listed.get(), 0)));
+    for (const auto& table : tables)
+        executeDirectly(handle, fmt::format("REINDEX \"{}\"", replaceAll(table, "\"", "\"\"")));
+}
+
 } // namespace
+
+void Databases::bringUpToDate(Database& database) {
+    if (database.upToDate) return;
+    if (layoutInHeader(database.file) >= indexLayout) {
+        database.upToDate = true;
+        return;
+    }
+    const auto sqlite = openSqlite(database.file.string());
+    if (layoutOf(sqlite.get()) < indexLayout) {
+        constexpr std::chrono::seconds patience{30};
+        auto& lock = database.locks().write;
+        const bool taken = !lock.held();
+        const auto result = taken ? lock.acquire(patience) : LockResult::granted;
+        if (result != LockResult::granted && result != LockResult::grantedAfterWait)
+            throw serverError(lockTimedOut,
+                              fmt::format("Database \"{}\" was written by an earlier version and must be re-indexed "
+                                          "once, but another session is writing it.",
+                                          database.name));
+        const ScopeExit release{[&] {
+            if (taken) lock.release();
+        }};
+        const FunctionRegistry functions{sqlite.get()};
+        executeDirectly(sqlite.get(), "BEGIN IMMEDIATE");
+        ScopeExit undo{[&] { sqlite3_exec(sqlite.get(), "ROLLBACK", nullptr, nullptr, nullptr); }};
+        // Another process may have done it meanwhile.
+        if (layoutOf(sqlite.get()) < indexLayout) {
+            rebuildIndexes(sqlite.get());
+            executeDirectly(sqlite.get(), fmt::format("PRAGMA user_version={}", indexLayout));
+        }
+        executeDirectly(sqlite.get(), "COMMIT");
+        undo.dismiss();
+    }
+    database.upToDate = true;
+}
 
 Database::Database(std::string keptName, std::filesystem::path path)
     : name{std::move(keptName)}, file{std::move(path)}, usual{name + ".db"}, spare{name + ".db.again"} {}
@@ -95,6 +165,7 @@ void Databases::attach(Database& database) {
     attachment.lastUse = ++uses_;
     if (attachment.attached) return;
 
+    bringUpToDate(database);
     makeRoom();
     executeDirectly(handle_, fmt::format("ATTACH {} AS {}", literalSql(database.file.string()), attachment.quoted));
     const auto detach = "DETACH " + attachment.quoted;

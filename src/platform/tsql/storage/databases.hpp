@@ -48,6 +48,8 @@ struct Database {
     /// renew the view of one file. So the file is attached a second time, and used by that name until the end.
     Attachment spare;
     bool redirected = false;
+    /// Its indexes are known to be in this build's order.
+    bool upToDate = false;
     std::optional<DatabaseLocks> openedLocks;
 };
 
@@ -82,6 +84,8 @@ private:
     static int noteWrite(void* self, int action, const char* first, const char* second, const char* schema,
                          const char*);
     void makeRoom();
+    /// Rebuilds, once, the indexes of a file that an earlier build wrote, before anything reads them.
+    void bringUpToDate(Database& database);
     bool viewIsOutdated(const Attachment& attachment);
 
     sqlite3* handle_;

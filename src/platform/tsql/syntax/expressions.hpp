@@ -206,6 +206,7 @@ struct Expression {
                  ColumnUpdated, MergeActionName>
         node;
     Position position;
+    std::string collation; ///< Of a COLLATE clause behind it; empty when none.
 };
 
 } // namespace talvoren::tsql::ast

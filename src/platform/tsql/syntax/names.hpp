@@ -27,7 +27,8 @@ struct TypeName {
     std::string name;
     std::optional<int> length; ///< Or precision.
     std::optional<int> scale;
-    bool max = false; ///< VARCHAR(MAX)
+    bool max = false;      ///< VARCHAR(MAX)
+    std::string collation; ///< Of a column's COLLATE clause; empty when none.
     Position position;
 };
 

@@ -47,7 +47,11 @@ SqlType joinedType(SqlType left, SqlType right, SqlType common) {
                       : common.kind >= TypeKind::nChar ? TypeKind::nVarChar
                                                        : TypeKind::varChar;
     const bool unlimited = common.size == SqlType::unlimited || left.size + right.size > maxSize;
-    return {kind, unlimited ? SqlType::unlimited : left.size + right.size};
+    SqlType joined{kind, unlimited ? SqlType::unlimited : left.size + right.size};
+    joined.collation = common.collation;
+    joined.coercion = common.coercion;
+    joined.clash = common.clash;
+    return joined;
 }
 
 SqlType decimalResult(Arithmetic operation, SqlType left, SqlType right) {

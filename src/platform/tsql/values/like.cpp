@@ -12,10 +12,24 @@ namespace {
 
 constexpr ErrorCode invalidEscape{"42000", 506};
 
+/// The weights of the default collation, which LIKE meets in nearly every row it tests.
+struct DefaultOrder {
+    char32_t operator()(std::string_view text, std::size_t& offset) const { return nextWeight(text, offset); }
+};
+
+struct GivenOrder {
+    Collation how;
+    char32_t operator()(std::string_view text, std::size_t& offset) const { return nextWeight(text, offset, how); }
+};
+
 /// Walks a pattern, one element at a time.
+template <typename Order>
 class Pattern {
 public:
-    Pattern(std::string_view pattern, std::string_view escape) : rest_{pattern}, escape_{escape} {}
+    Pattern(std::string_view pattern, std::string_view escape, Order order = {})
+        : rest_{pattern}, escape_{escape}, order_{order} {}
+
+    const Order& order() const { return order_; }
 
     bool ended() const { return rest_.empty(); }
     bool takeAnyText() { return !atEscape() && take('%'); }
@@ -53,7 +67,7 @@ private:
         if (atEscape()) rest_.remove_prefix(escape_.size());
         if (ended()) return std::nullopt;
         std::size_t length = 0;
-        const auto weight = nextWeight(rest_, length);
+        const auto weight = order_(rest_, length);
         rest_.remove_prefix(length);
         return weight;
     }
@@ -73,18 +87,22 @@ private:
 
     std::string_view rest_;
     std::string_view escape_;
+    [[no_unique_address]] Order order_;
 };
 
-Pattern checkedPattern(std::string_view pattern, std::string_view escape) {
+template <typename Order = DefaultOrder>
+Pattern<Order> checkedPattern(std::string_view pattern, std::string_view escape, Order order = {}) {
     if (!escape.empty()) requireEscapeCharacter(escape);
-    return {pattern, escape};
+    return {pattern, escape, order};
 }
 
 /// Where in the text the pattern's first run of elements after a leading "%" matched; nothing without a match.
 /// Only the latest "%" is ever tried again, which bounds the work by text length times pattern length.
-std::optional<std::size_t> match(std::string_view text, Pattern pattern) {
+template <typename Order>
+std::optional<std::size_t> match(std::string_view text, Pattern<Order> pattern) {
+    const auto weigh = pattern.order();
     const auto significant = withoutTrailingBlanks(text).size();
-    std::optional<Pattern> afterAnyText;
+    std::optional<Pattern<Order>> afterAnyText;
     std::size_t offset = 0;
     std::size_t retryOffset = 0;
     std::size_t start = 0;
@@ -97,9 +115,9 @@ std::optional<std::size_t> match(std::string_view text, Pattern pattern) {
             if (pattern.ended()) return start;
         } else if (pattern.ended() && offset >= significant) {
             return start;
-        } else if (pattern.ended() || offset == text.size() || !pattern.takeAndMatch(nextWeight(text, offset))) {
+        } else if (pattern.ended() || offset == text.size() || !pattern.takeAndMatch(weigh(text, offset))) {
             if (!afterAnyText || retryOffset == text.size()) return std::nullopt;
-            nextWeight(text, retryOffset);
+            weigh(text, retryOffset);
             offset = retryOffset;
             if (leading) start = offset;
             pattern = *afterAnyText;
@@ -115,12 +133,14 @@ void requireEscapeCharacter(std::string_view escape) {
                       fmt::format("The invalid escape character \"{}\" was specified in a LIKE predicate.", escape));
 }
 
-bool matchesLike(std::string_view text, std::string_view pattern, std::string_view escape) {
-    return match(text, checkedPattern(pattern, escape)).has_value();
+bool matchesLike(std::string_view text, std::string_view pattern, std::string_view escape, Collation how) {
+    if (how == Collation{}) return match(text, checkedPattern(pattern, escape)).has_value();
+    return match(text, checkedPattern(pattern, escape, GivenOrder{how})).has_value();
 }
 
-int patternPosition(std::string_view text, std::string_view pattern) {
-    const auto start = match(text, {pattern, {}});
+int patternPosition(std::string_view text, std::string_view pattern, Collation how) {
+    const auto start = how == Collation{} ? match(text, Pattern<DefaultOrder>{pattern, {}})
+                                          : match(text, Pattern<GivenOrder>{pattern, {}, {how}});
     return start ? textLength(text.substr(0, *start)) + 1 : 0;
 }
 

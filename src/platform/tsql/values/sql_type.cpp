@@ -1,11 +1,13 @@
 #include "platform/tsql/values/sql_type.hpp"
 
+#include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace talvoren::tsql {
 namespace {
@@ -124,6 +126,18 @@ std::string SqlType::declaration() const {
     return size == unlimited ? fmt::format("{}(max)", name()) : fmt::format("{}({})", name(), size);
 }
 
+// Texts and integers have no scale, and keep the collation in its place: the codes of earlier columns stand.
+std::int64_t SqlType::code() const {
+    return (std::int64_t{size} << 16) | ((hasCollation() ? collation : scale) << 8) | static_cast<int>(kind);
+}
+
+SqlType SqlType::fromCode(std::int64_t code) {
+    SqlType type{static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16),
+                 static_cast<int>((code >> 8) & 0xFF)};
+    if (type.hasCollation()) type.collation = static_cast<std::uint8_t>(std::exchange(type.scale, 0));
+    return type;
+}
+
 std::optional<SqlType> findType(std::string_view name, std::optional<int> size, std::optional<int> scale, TypeUse use) {
     if (sameText(name, "sysname")) return SqlType{TypeKind::nVarChar, 128};
     const auto kind = findKind(name);
@@ -157,7 +171,43 @@ SqlType typeOf(const db::Value& value) {
     return {};
 }
 
+namespace {
+
+/// A COLLATE clause beats a conflict, which beats a column.
+int precedence(Coercion coercion) {
+    constexpr std::array ranks{0, 1, 3, 2};
+    return ranks[static_cast<std::size_t>(coercion)];
+}
+
+/// The collation of two texts that meet, by SQL Server's precedence.
+SqlType winningCollation(SqlType a, SqlType b) {
+    if (precedence(b.coercion) > precedence(a.coercion)) std::swap(a, b);
+    if (a.coercion == Coercion::conflict || b.coercion != a.coercion || a.collation == b.collation) return a;
+    if (a.coercion == Coercion::byDefault) return a;
+    a.clash = b.collation;
+    a.coercion = Coercion::conflict;
+    return a;
+}
+
+} // namespace
+
+void requireCollation(SqlType type, std::string_view operation) {
+    constexpr ErrorCode collationConflict{"42000", 468};
+    if (type.coercion != Coercion::conflict) return;
+    throw serverError(collationConflict,
+                      fmt::format(R"(Cannot resolve the collation conflict between "{}" and "{}" in the {} operation.)",
+                                  collationOf(type.collation).name, collationOf(type.clash).name, operation));
+}
+
 SqlType commonType(SqlType a, SqlType b) {
+    if (a.isText() && b.isText()) {
+        const auto winner = winningCollation(a, b);
+        for (auto* side : {&a, &b}) {
+            side->collation = winner.collation;
+            side->coercion = winner.coercion;
+            side->clash = winner.clash;
+        }
+    }
     if (a.kind < b.kind) std::swap(a, b);
     if (a.kind == TypeKind::decimal && b.isNumber()) return commonDecimal(a, asDecimal(b));
     if (a.hasFraction() && a.kind == b.kind) return {a.kind, std::max(a.size, b.size)};
@@ -181,12 +231,12 @@ db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity
     return {std::move(name), column, size, type.scale, nullable, identity};
 }
 
-std::string_view storageDeclaration(SqlType type) {
+std::string storageDeclaration(SqlType type) {
     switch (type.family()) {
     // A whole number stays an integer, which holds more digits than a double. Files of earlier builds have REAL.
     case Family::decimal: return "NUMERIC";
     case Family::floating: return "REAL";
-    case Family::text: return "TEXT COLLATE tsql";
+    case Family::text: return "TEXT COLLATE " + sqliteCollation(type.collation);
     case Family::zoned: return "TEXT";
     case Family::binary: return "BLOB";
     default: return "INTEGER";

@@ -9,8 +9,12 @@
 
 namespace talvoren::tsql {
 
-/// The name by which every handle knows the collation.
+/// The name by which every handle knows the default collation; sqliteCollation() names the others.
 inline constexpr const char* collationName = "tsql";
+
+/// How firmly a text holds its collation, in SQL Server's precedence: a COLLATE clause over a column over anything
+/// else. Two columns of different collations give a text that has none, which cannot be compared (error 468).
+enum class Coercion : std::uint8_t { byDefault, implicit, explicitly, conflict };
 
 /// In rising precedence: where two types meet, the earlier is converted to the later.
 enum class TypeKind : std::uint8_t {
@@ -60,8 +64,15 @@ struct SqlType {
     TypeKind kind = TypeKind::null;
     int size = 0;  ///< Characters of a text, bytes of a binary, digits of a decimal or of a second's fraction; else 0.
     int scale = 0; ///< Decimals of a decimal.
+    /// Of a text, and of an integer that a function of texts gives: its number in knownCollations().
+    std::uint8_t collation = 0;
+    Coercion coercion = Coercion::byDefault;
+    std::uint8_t clash = 0; ///< The second collation of a conflict.
 
-    bool operator==(const SqlType&) const = default;
+    /// The collation is no part of the type.
+    bool operator==(const SqlType& other) const {
+        return kind == other.kind && size == other.size && scale == other.scale;
+    }
 
     Family family() const {
         if (kind == TypeKind::dateTimeOffset) return Family::zoned;
@@ -85,11 +96,20 @@ struct SqlType {
     /// "varchar(15)", "decimal(28,8)", "int"
     std::string declaration() const;
 
-    /// All of it in one number, to store or to hand to an SQLite function.
-    std::int64_t code() const { return (std::int64_t{size} << 16) | (scale << 8) | static_cast<int>(kind); }
-    static SqlType fromCode(std::int64_t code) {
-        return {static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16), static_cast<int>((code >> 8) & 0xFF)};
+    /// Of the families that keep a collation in code().
+    bool hasCollation() const { return isText() || isInteger(); }
+    /// As a column of a table gives it: its collation outranks that of a constant or variable.
+    SqlType ofColumn() const { return isText() ? collated(collation, Coercion::implicit) : *this; }
+    SqlType collated(std::uint8_t number, Coercion how) const {
+        auto type = *this;
+        type.collation = number;
+        type.coercion = how;
+        return type;
     }
+
+    /// All of it but the coercion in one number, to store or to hand to an SQLite function.
+    std::int64_t code() const;
+    static SqlType fromCode(std::int64_t code);
 };
 
 inline constexpr SqlType bitType{TypeKind::bit};
@@ -115,14 +135,16 @@ std::optional<SqlType> findType(std::string_view name, std::optional<int> size =
 SqlType typeOf(const db::Value& value);
 /// Before a text or binary value of that many bytes is made.
 void requireRoom(std::size_t bytes);
-/// The type that holds both, as for a comparison, CASE, COALESCE or UNION.
+/// The type that holds both, as for a comparison, CASE, COALESCE or UNION, with the collation that wins.
 SqlType commonType(SqlType a, SqlType b);
+/// Error 468 for a text without a collation, where `operation` needs one: "equal to", "ORDER BY", "UNION".
+void requireCollation(SqlType type, std::string_view operation);
 /// An integer or money type as the decimal that holds it.
 SqlType asDecimal(SqlType type);
 
 db::Column toColumn(std::string name, SqlType type, bool nullable = true, bool identity = false);
 /// What follows a column's name in SQLite's CREATE TABLE: "INTEGER", "TEXT COLLATE tsql".
-std::string_view storageDeclaration(SqlType type);
+std::string storageDeclaration(SqlType type);
 
 /// A type as the system views show it.
 struct SystemType {

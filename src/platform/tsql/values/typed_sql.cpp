@@ -2,6 +2,7 @@
 
 #include "platform/base/collation.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
@@ -132,11 +133,14 @@ TypedSql negateSql(TypedSql value) {
     return arithmeticSql(Arithmetic::subtract, {"0", {TypeKind::smallInt}}, std::move(value));
 }
 
-std::string comparableSql(TypedSql value, SqlType common) {
+std::string comparableSql(TypedSql value, SqlType common, std::string_view operation) {
     if (value.type.isNumber() && common.isNumber()) return std::move(value.sql);
     // Two values of DATETIMEOFFSET are equal at the same instant, whatever their offsets.
     if (common.isZoned()) return fmt::format("tsql_utc({})", convertSql(std::move(value), common).sql);
-    if (common.isText()) return fmt::format("{} COLLATE {}", textSql(std::move(value)), collationName);
+    if (common.isText()) {
+        requireCollation(common, operation);
+        return fmt::format("{} COLLATE {}", textSql(std::move(value)), sqliteCollation(common.collation));
+    }
     // A time is compared with a date and time on SQL Server's day 0.
     const bool movesTime = value.type.kind == TypeKind::time && common.kind != TypeKind::time;
     if (value.type.family() == common.family() && !movesTime) return std::move(value.sql);
@@ -144,10 +148,15 @@ std::string comparableSql(TypedSql value, SqlType common) {
 }
 
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
-    const bool ranged = withRange && text.type.isText();
+    auto collation = text.type;
+    if (text.type.isText() && pattern.type.isText()) collation = commonType(text.type, pattern.type);
+    if (collation.isText()) requireCollation(collation, "like");
+    const auto number = collation.isText() ? collation.collation : defaultCollation;
+    const bool ranged = withRange && text.type.isText() && number == defaultCollation;
     const auto subject = textSql(std::move(text));
     const auto given = escape ? fmt::format("tsql_like_escape({})", textSql(std::move(*escape))) : "''";
-    const auto rest = fmt::format("{},{}", textSql(std::move(pattern)), given);
+    auto rest = fmt::format("{},{}", textSql(std::move(pattern)), given);
+    if (number != defaultCollation) rest += fmt::format(",{}", number);
     if (!ranged) return fmt::format("tsql_like({},{})", subject, rest);
     return fmt::format(
         "({0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1}) AND tsql_like({0},{1}))", subject,

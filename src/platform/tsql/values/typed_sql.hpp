@@ -30,11 +30,11 @@ TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right);
 TypedSql negateSql(TypedSql value);
 
 /// The value as one side of a comparison (=, <, IN, BETWEEN) whose sides have the commonType `common`, or, with its
-/// own type, as a key of ORDER BY, GROUP BY, DISTINCT or UNION. Text gets the collation. Numbers are never wrapped
-/// and text never cut, so indexes stay usable.
-std::string comparableSql(TypedSql value, SqlType common);
+/// own type, as a key of ORDER BY, GROUP BY, DISTINCT or UNION. Text gets the collation, and error 468 in the
+/// `operation` if it has none. Numbers are never wrapped and text never cut, so indexes stay usable.
+std::string comparableSql(TypedSql value, SqlType common, std::string_view operation = "equal to");
 
-/// `withRange` adds the pattern's range, for an index on the text to use.
+/// `withRange` adds the pattern's range, for an index on the text to use; only the default collation has one.
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange);
 
 /// A scalar subquery over `select`, whose only column is named "v". More than one row is an error.

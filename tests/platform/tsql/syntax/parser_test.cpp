@@ -71,7 +71,7 @@ TEST(Parser, NamesWhatItDoesNotSupport) {
         {"BEGIN DISTRIBUTED TRANSACTION", "BEGIN DISTRIBUTED"},
         {"SELECT * FROM T TABLESAMPLE (10 PERCENT)", "TABLESAMPLE"},
         {"SELECT * FROM T, U WHERE A *= B", "The outer join operator *="},
-        {"SELECT A COLLATE Turkish_CS_AS FROM T", "COLLATE"},
+        {"CREATE DATABASE D COLLATE Turkish_CS_AS", "CREATE DATABASE with COLLATE"},
         {"UPDATE TOP (5) PERCENT T SET A = 1", "TOP with PERCENT"},
         {"DELETE TOP (5) WITH TIES FROM T", "WITH TIES"},
         {"SELECT A FROM T ORDER BY A COMPUTE SUM(A)", "COMPUTE"},

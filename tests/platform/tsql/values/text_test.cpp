@@ -1,4 +1,5 @@
 #include "platform/base/collation.hpp"
+#include "platform/base/text.hpp"
 #include "platform/tsql/values/like.hpp"
 
 #include <gtest/gtest.h>
@@ -51,11 +52,70 @@ TEST(Collation, ComparesLongKeysByEveryCharacter) {
     }
 }
 
-// Indexes on disk are sorted by these weights: a change to the case rules would corrupt every existing database.
+// Indexes on disk are sorted by these weights: a change to the case rules needs a new indexLayout, so that the files
+// of earlier builds are re-indexed before they are read.
 TEST(Collation, NeverChanges) {
     std::uint32_t checksum = 0;
     for (char32_t character = 0; character < 0x3000; ++character) checksum = checksum * 31 + collationWeight(character);
-    EXPECT_EQ(checksum, 2002797465U);
+    EXPECT_EQ(checksum, 1624149267U);
+}
+
+TEST(Collation, EachKindComparesByItsOwnRules) {
+    using enum Collation::Alphabet;
+    constexpr Collation turkishCs{turkish, true};
+    constexpr Collation turkishAi{turkish, false, false};
+    constexpr Collation latinCi{latin};
+    constexpr Collation latinCsAi{latin, true, false};
+    constexpr Collation binary{latin, true, true, true};
+    const struct {
+        std::string_view a;
+        std::string_view b;
+        Collation how;
+        int sign;
+    } cases[] = {
+        {"istanbul", "İSTANBUL", {}, 0},
+        {"ırmak", "IRMAK", {}, 0},
+        {"KIR", "KİR", {}, -1},
+        {"kir", "KIR", {}, 1},
+        {"ıb", "ia", {}, -1},
+        {"kir", "KIR", latinCi, 0},
+        {"ia", "Ib", latinCi, -1},
+        {"İ", "I", latinCi, 1},
+        {"ça", "cz", latinCi, -1},
+        {"ça", "ca", latinCi, 1},
+        {"ça", "cz", {}, 1},
+        {"a", "A", turkishCs, -1},
+        {"ab", "Aa", turkishCs, 1},
+        {"şeker ", "şeker", turkishCs, 0},
+        {"é", "E", turkishAi, 0},
+        {"ç", "c", turkishAi, 1},
+        {"Çé", "ce", latinCsAi, 1},
+        {"çé", "ce", latinCsAi, 0},
+        {"a", "A", binary, 1},
+        {"B", "a", binary, -1},
+        {"a  ", "a", binary, 0},
+        {"İ", "Z", binary, 1},
+    };
+    for (const auto& [a, b, how, sign] : cases) {
+        const int forth = collate(a, b, how);
+        const int back = collate(b, a, how);
+        EXPECT_EQ((forth > 0) - (forth < 0), sign) << a << " " << b;
+        EXPECT_EQ((back > 0) - (back < 0), -sign) << a << " " << b;
+        // A search by the loose order finds what any collation takes as equal.
+        if (sign == 0) {
+            EXPECT_EQ(collateLoosely(a, b), 0) << a << " " << b;
+        }
+        // Equal texts have equal weights, which LIKE, CHARINDEX and REPLACE compare.
+        if (sign == 0 && textLength(withoutTrailingBlanks(a)) == textLength(b)) {
+            std::size_t inA = 0;
+            std::size_t inB = 0;
+            while (inB < b.size()) EXPECT_EQ(nextWeight(a, inA, how), nextWeight(b, inB, how)) << a << " " << b;
+        }
+    }
+    EXPECT_EQ(upperCase("istanbul", {}), "İSTANBUL");
+    EXPECT_EQ(lowerCase("IĞDIR", {}), "ığdır");
+    EXPECT_EQ(upperCase("istanbul", latinCi), "ISTANBUL");
+    EXPECT_EQ(lowerCase("IĞDIR", latinCi), "iğdir");
 }
 
 TEST(Like, Matches) {
@@ -76,6 +136,17 @@ TEST(Like, Matches) {
     EXPECT_EQ(patternPosition("çay 12 kg", "%[0-9]%g"), 5);
     EXPECT_EQ(patternPosition("çay", "ç%y"), 1);
     EXPECT_EQ(patternPosition("çay", "%x%"), 0);
+
+    // By the collation: Turkish pairs i with İ, Latin with I; one that heeds case or accents tells them apart.
+    using enum Collation::Alphabet;
+    EXPECT_TRUE(matchesLike("KİRAZ", "kir%"));
+    EXPECT_FALSE(matchesLike("KIRAZ", "kir%"));
+    EXPECT_TRUE(matchesLike("KIRAZ", "kir%", {}, {latin}));
+    EXPECT_FALSE(matchesLike("Kiraz", "k%", {}, {turkish, true}));
+    EXPECT_TRUE(matchesLike("kiraz", "k_r%", {}, {turkish, true}));
+    EXPECT_TRUE(matchesLike("çerez", "cer%", {}, {latin, false, false}));
+    EXPECT_EQ(patternPosition("kIRAZ", "%ir%", {latin}), 2);
+    EXPECT_EQ(patternPosition("kIRAZ", "%ir%"), 0);
 }
 
 TEST(Like, ManyWildcardsDoNotBlowUp) {

@@ -22,7 +22,8 @@ ast::AlterColumn readAlterColumn(Reader& reader) {
     alter.column = readName(reader);
     reader.refuse({"ADD", "DROP"}, "ALTER COLUMN ... ");
     alter.type = readTypeName(reader);
-    reader.refuse({"COLLATE", "SPARSE", "MASKED"});
+    if (reader.accept("COLLATE")) alter.type.collation = readName(reader);
+    reader.refuse({"SPARSE", "MASKED"});
     alter.nullable = readNullability(reader);
     return alter;
 }

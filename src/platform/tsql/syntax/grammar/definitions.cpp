@@ -98,7 +98,10 @@ ast::Identity readIdentity(Reader& reader) {
 
 /// False when none follows. Each may be given once.
 bool readColumnProperty(Reader& reader, ast::ColumnDefinition& column) {
-    reader.refuse({"COLLATE"});
+    if (!column.computed && column.type.collation.empty() && reader.accept("COLLATE")) {
+        column.type.collation = readName(reader);
+        return true;
+    }
     const bool named = reader.peek(2).is("DEFAULT") && reader.accept("CONSTRAINT");
     auto defaultName = named ? readName(reader) : "";
     if (!column.defaultValue && reader.accept("DEFAULT")) {

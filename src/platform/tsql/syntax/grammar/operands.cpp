@@ -219,12 +219,23 @@ ExpressionNode readOperand(Reader& reader) {
 
 } // namespace
 
-ast::Expression readPrimary(Reader& reader) {
+namespace {
+
+ast::Expression readUncollated(Reader& reader) {
     const auto position = reader.position();
     if (!reader.at("(")) return {readOperand(reader), position};
     if (startsQuery(reader))
         return readXmlValue(reader, {ast::Subquery{reader.parenthesized(readInnerQuery)}, position});
     return reader.parenthesized(readValueOrCondition);
+}
+
+} // namespace
+
+/// COLLATE binds to the operand before it, more tightly than any operator.
+ast::Expression readPrimary(Reader& reader) {
+    auto primary = readUncollated(reader);
+    while (reader.accept("COLLATE")) primary.collation = readName(reader);
+    return primary;
 }
 
 bool startsValue(const Reader& reader) {

@@ -87,9 +87,7 @@ Expression readProduct(Reader& reader) {
 }
 
 Expression readSum(Reader& reader) {
-    auto sum = readChain(reader, additive, readProduct);
-    reader.refuse({"COLLATE"});
-    return sum;
+    return readChain(reader, additive, readProduct);
 }
 
 ExpressionNode readBetween(Reader& reader, ast::ExpressionPtr operand) {

@@ -20,3 +20,12 @@ UPDATE T SET Q = Q * 2 SELECT * FROM S ORDER BY K, Q DELETE S
 --> 'or' | 3.0
 DELETE T WHERE ID = 3 SELECT * FROM S WHERE Q <> 0
 --> 'b' | -6.0
+-- A column of another collation is searched by its own: in Latin, I is the capital of i.
+CREATE TABLE L (ID INT IDENTITY, K VARCHAR(5) COLLATE Latin1_General_CI_AS)
+CREATE TABLE LS (N INT)
+INSERT L (K) VALUES ('i'), ('I'), ('x')
+GO
+CREATE TRIGGER TL ON L FOR UPDATE AS INSERT LS SELECT COUNT(*) FROM inserted I JOIN deleted D ON D.K = I.K
+GO
+UPDATE L SET K = UPPER(K) SELECT N FROM LS
+--> 5

@@ -3,7 +3,7 @@ SELECT LEN('şğ  '), LEFT('şeker', 2), RIGHT('kuş', 2), SUBSTRING('şeker', 0
 SELECT CHARINDEX('Ş', 'kuş kuş', 4), REPLACE('aŞaş', 'ş', '--'), STUFF('şeker', 2, 3, 'i'), REVERSE('kuş')
 --> 7 | 'a--a--' | 'şir' | 'şuk'
 SELECT LTRIM(' a '), RTRIM(' a '), UPPER('çiğ'), REPLICATE('0', 3), REPLICATE('0', -1), SPACE(2), RIGHT(1234, 2)
---> 'a ' | ' a' | 'ÇIĞ' | '000' | NULL | '  ' | '34'
+--> 'a ' | ' a' | 'ÇİĞ' | '000' | NULL | '  ' | '34'
 SELECT STR(1.254, 6, 2), STR(123.45, 4, 2), STR(1234, 2), CHAR(222), ASCII('Ş'), CONCAT('a', NULL, 1), DATALENGTH('ş ')
 --> '  1.25' | ' 123' | '**' | 'Ş' | 222 | 'a1' | 2
 SELECT LEFT('a', -1)
