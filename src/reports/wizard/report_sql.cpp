@@ -206,8 +206,10 @@ std::string sourceName(std::string_view name) {
     };
     if (name.empty() || !KaynakAdiMi(name)) throw refused();
     TXQuery query;
-    if (onSqlServer() &&
-        !query.OpenSQL(sql("SELECT NAME FROM SYSOBJECTS WHERE NAME = {} AND XTYPE IN ('U', 'V')", name)))
+    // A name is found as the statement will find it, whose i is I whatever the database's collation.
+    if (onSqlServer() && !query.OpenSQL(sql("SELECT NAME FROM SYSOBJECTS WHERE NAME = {} COLLATE Latin1_General_CI_AS "
+                                            "AND XTYPE IN ('U', 'V')",
+                                            name)))
         throw refused();
     if (onOracle() && !query.OpenSQL(sql("SELECT OBJECT_NAME FROM USER_OBJECTS WHERE OBJECT_NAME = {} AND "
                                          "OBJECT_TYPE IN ('TABLE', 'VIEW')",
