@@ -29,6 +29,8 @@ public:
     }
 
     bool inTransaction() const override { return transaction_ != Transaction::none; }
+    /// Some servers' drivers never mark them; asking the catalogue costs a query per table.
+    bool marksIdentityColumns() const override { return false; }
 
 private:
     enum class Transaction {

@@ -28,6 +28,7 @@ public:
     ~Connection() override { --server_.openConnections; }
 
     bool inTransaction() const override { return inTransaction_; }
+    bool marksIdentityColumns() const override { return server_.marksIdentityColumns; }
 
 private:
     db::Result run(std::string_view batch, std::span<const db::Parameter> parameters) override {

@@ -25,6 +25,8 @@ public:
     static constexpr const char* firstStatement = "-- connected";
     std::vector<ConnectionRequest> requests;
     int openConnections = 0;
+    /// Whether its result columns mark identity columns, as most drivers do.
+    bool marksIdentityColumns = true;
 
 private:
     class Connection;
