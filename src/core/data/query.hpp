@@ -163,7 +163,6 @@ private:
     SqlText GetWhereClause(const SqlOutline& outline) const;
     bool renamesCurrencyTable() const;
     void setUpFields();
-    std::shared_ptr<const db::Columns> withIdentityMarked(std::shared_ptr<const db::Columns> columns);
     bool hasSupplement() const { return !SuppTableName.empty() && SuppFieldCount > 0; }
 
     // query_rows.cpp

@@ -7,6 +7,7 @@
 #include "core/sql/batch.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/scope.hpp"
+#include "platform/db/identity_columns.hpp"
 
 #include <algorithm>
 
@@ -199,6 +200,28 @@ bool TXQuery::renamesCurrencyTable() const {
 }
 
 void TXQuery::setUpFields() {
+    // An insert must leave out the identity column, which some drivers never mark: the catalogue then names it.
+    const auto withIdentityMarked = [this](std::shared_ptr<const db::Columns> columns) {
+        if (DataBaseType() != dtMsSQL || isBlank(TableName) || std::ranges::any_of(*columns, &db::Column::identity))
+            return columns;
+        auto* unmarked = dynamic_cast<db::IdentityColumns*>(AttachConnection(routed_).get());
+        if (!unmarked) return columns;
+        const auto table = trim(isBlank(WriteTableName) ? TableName : WriteTableName);
+        const auto& identity = unmarked->of(table, [&] {
+            const auto lookUp = sql("SELECT name FROM sys.identity_columns WHERE object_id = OBJECT_ID({})", table);
+            std::string name;
+            reportingFailure(lookUp, [&] {
+                const auto result = target().OpenADOQuery(lookUp);
+                if (result && result->rowCount() > 0) name = cellText(result->row(0).front());
+            });
+            return name;
+        });
+        const auto position = identity.empty() ? std::nullopt : columns->find(identity);
+        if (!position) return columns;
+        auto marked = std::vector<db::Column>{columns->begin(), columns->end()};
+        marked[*position].identity = true;
+        return std::make_shared<const db::Columns>(std::move(marked));
+    };
     fields_ = FieldList{withIdentityMarked(cursor_->columns())};
     if (hasSupplement()) {
         const auto probe = sql("Select * From {}  WHERE 1=2 ", sqlName(SuppTableName));
@@ -210,29 +233,6 @@ void TXQuery::setUpFields() {
     }
     for (const auto& name : split(ExtraFields, ";"))
         if (!isBlank(name)) fields_.addExtra(trim(name));
-}
-
-/// An insert must leave out the identity column, which some drivers never mark: the catalogue then names it.
-std::shared_ptr<const db::Columns> TXQuery::withIdentityMarked(std::shared_ptr<const db::Columns> columns) {
-    if (DataBaseType() != dtMsSQL || isBlank(TableName) || std::ranges::any_of(*columns, &db::Column::identity))
-        return columns;
-    const auto& connection = AttachConnection(routed_);
-    if (connection->marksIdentityColumns()) return columns;
-    const auto table = isBlank(WriteTableName) ? TableName : WriteTableName;
-    const auto& identity = connection->identityColumn(trim(table), [&] {
-        const auto lookUp = sql("SELECT name FROM sys.identity_columns WHERE object_id = OBJECT_ID({})", trim(table));
-        std::string name;
-        reportingFailure(lookUp, [&] {
-            const auto result = target().OpenADOQuery(lookUp);
-            if (result && result->rowCount() > 0) name = cellText(result->row(0).front());
-        });
-        return name;
-    });
-    const auto position = identity.empty() ? std::nullopt : columns->find(identity);
-    if (!position) return columns;
-    auto marked = std::vector<db::Column>{columns->begin(), columns->end()};
-    marked[*position].identity = true;
-    return std::make_shared<const db::Columns>(std::move(marked));
 }
 
 } // namespace talvoren

@@ -27,11 +27,6 @@ Result Connection::executeForClient(std::string_view batch, std::span<const Para
     return execute(batch, parameters);
 }
 
-const std::string& Connection::identityColumn(std::string_view table, const std::function<std::string()>& lookUp) {
-    if (const auto known = identityColumns_.find(table); known != identityColumns_.end()) return known->second;
-    return identityColumns_.emplace(std::string{table}, lookUp()).first->second;
-}
-
 void Connection::begin() {
     trace("BEGIN TRANSACTION");
     beginTransaction();

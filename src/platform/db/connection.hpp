@@ -8,7 +8,6 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace talvoren::db {
@@ -59,11 +58,6 @@ public:
 
     void setTrace(Trace trace) { trace_ = std::move(trace); }
 
-    /// Whether result columns say which one is their table's identity column. Some drivers never do.
-    virtual bool marksIdentityColumns() const { return true; }
-    /// A table's identity column, "" for none: `lookUp` asks the catalogue once per table on this connection.
-    const std::string& identityColumn(std::string_view table, const std::function<std::string()>& lookUp);
-
 protected:
     /// Those of the batch that runs: a client's, or null for the library's own.
     const std::shared_ptr<const Denials>& denials() const { return running_; }
@@ -80,7 +74,6 @@ private:
     std::shared_ptr<const Denials> clientDenials_;
     std::shared_ptr<const Denials> running_;
     std::vector<std::function<void()>> committed_;
-    std::unordered_map<std::string, std::string, CaseBlindHash, CaseBlindEqual> identityColumns_;
 };
 
 } // namespace talvoren::db

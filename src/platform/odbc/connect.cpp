@@ -1,5 +1,6 @@
 #include "platform/odbc/connect.hpp"
 
+#include "platform/db/identity_columns.hpp"
 #include "platform/odbc/connection_string.hpp"
 #include "platform/odbc/parameters.hpp"
 #include "platform/odbc/results.hpp"
@@ -15,7 +16,8 @@ bool endsTransaction(const db::Diagnostic& diagnostic) {
     return diagnostic.state.starts_with("08") || diagnostic.state.starts_with("40");
 }
 
-class Connection final : public db::Connection {
+/// Some servers' drivers never mark identity columns; asking the catalogue costs a query per table.
+class Connection final : public db::Connection, public db::IdentityColumns {
 public:
     explicit Connection(const Options& options) : environment_{options.server}, link_{SQL_HANDLE_DBC, environment_} {
         setAttribute(SQL_ATTR_LOGIN_TIMEOUT, static_cast<SQLULEN>(options.loginTimeout.count()));
@@ -29,8 +31,6 @@ public:
     }
 
     bool inTransaction() const override { return transaction_ != Transaction::none; }
-    /// Some servers' drivers never mark them; asking the catalogue costs a query per table.
-    bool marksIdentityColumns() const override { return false; }
 
 private:
     enum class Transaction {

@@ -30,6 +30,7 @@ public:
 
 private:
     class Connection;
+    class UnmarkingConnection;
 
     struct Rule {
         std::string part;
