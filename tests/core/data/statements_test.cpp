@@ -64,14 +64,19 @@ TEST(Statements, AnIdentityColumnThatTheDriverLeavesUnmarkedIsFoundInTheCatalogu
     EXPECT_EQ(query["A"].DataType(), TFieldType::ftInteger);
     EXPECT_EQ(identityLookups(), 1);
 
-    // The dataset shares its connection with the next one, which asks no more about T; another table is asked about.
+    // The dataset shares its connection with the next one, which asks no more about T. Another table is asked about:
+    // a view, whose identity column is that of the table it reads.
+    current.database.answer("IDENTITY_COLUMNS WHERE OBJECT_ID = OBJECT_ID('U')", {{"name"}});
+    current.database.answer("OBJECT_DEFINITION(OBJECT_ID('U'))", {{"definition"}},
+                            {std::string{"CREATE VIEW U AS\nSELECT *\tFROM T2\nWHERE 1 = 1"}});
     TXQuery other;
     other.TableName = "T";
     other.OpenSQL("SELECT * FROM T");
     EXPECT_EQ(other["B"].DataType(), TFieldType::ftAutoInc);
     other.TableName = "U";
     other.OpenSQL("SELECT * FROM U");
-    EXPECT_EQ(identityLookups(), 1);
+    EXPECT_EQ(other["B"].DataType(), TFieldType::ftAutoInc);
+    EXPECT_EQ(identityLookups(), 2);
 
     // A record stored whole leaves the identity column to the server.
     static const RecordTable<std::array<std::int32_t, 3>> row{{"A", [](auto& cells) -> auto& { return cells[0]; }},
