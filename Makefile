@@ -10,13 +10,21 @@ define build
 	@cmake --build --preset $(1)
 endef
 
-.PHONY: all demo screenshots test soak test-threads bench fuzz lint format tidy reference install check-packages clean
+SERVER_SOURCES ?= ../shared/babelfish
+
+.PHONY: all demo test-server screenshots test soak test-threads bench fuzz lint format tidy reference install check-packages clean
 
 all:
 	$(call build,release)
 
 demo: all
 	@scripts/demo
+
+# The demo on a test server that speaks T-SQL and SQL Server's protocol, built once from SERVER_SOURCES, and its books
+# compared with those of the embedded run.
+test-server: all
+	@scripts/install-packages server
+	@scripts/test-server check $(SERVER_SOURCES)
 
 screenshots: all
 	@scripts/install-packages screenshots
