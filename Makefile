@@ -10,8 +10,6 @@ define build
 	@cmake --build --preset $(1)
 endef
 
-SERVER_SOURCES ?= ../shared/babelfish
-
 .PHONY: all demo test-server screenshots test soak test-threads bench fuzz lint format tidy reference install check-packages clean
 
 all:
@@ -20,8 +18,8 @@ all:
 demo: all
 	@scripts/demo
 
-# The demo on a test server that speaks T-SQL and SQL Server's protocol, built once from SERVER_SOURCES, and its books
-# compared with those of the embedded run.
+# The demo on a test server that speaks T-SQL and SQL Server's protocol, built once from the source archives in
+# SERVER_SOURCES (by default those that scripts/test-server names), and its books compared with the embedded run's.
 test-server: all
 	@scripts/install-packages server
 	@scripts/test-server check $(SERVER_SOURCES)
