@@ -10,13 +10,19 @@ define build
 	@cmake --build --preset $(1)
 endef
 
-.PHONY: all demo screenshots test soak test-threads bench fuzz lint format tidy reference install check-packages clean
+.PHONY: all demo test-server screenshots test soak test-threads bench fuzz lint format tidy reference install check-packages clean
 
 all:
 	$(call build,release)
 
 demo: all
 	@scripts/demo
+
+# The demo on a test server that speaks T-SQL and SQL Server's protocol, built once from the source archives in
+# SERVER_SOURCES (by default those that scripts/test-server names), and its books compared with the embedded run's.
+test-server: all
+	@scripts/install-packages server
+	@scripts/test-server check $(SERVER_SOURCES)
 
 screenshots: all
 	@scripts/install-packages screenshots

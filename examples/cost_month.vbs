@@ -5,7 +5,7 @@
 Option Explicit
 Dim kernel, company, run
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 
 Set run = kernel.yeniMaliyet(company, mtStokMaliyet)
 run.BasTarih = DateSerial(Year(Date), Month(Date), 1)

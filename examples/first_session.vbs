@@ -4,7 +4,7 @@
 Option Explicit
 Dim kernel, company, branches
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 WScript.Echo company.Name, company.SirketYili
 
 Set branches = kernel.yeniKavRS(company)

@@ -9,7 +9,7 @@ Dim fso, kernel, company, orders, number, saved, total
 Set fso = CreateObject("Scripting.FileSystemObject")
 Set kernel = CreateObject("TalvorenX.Kernel")
 With WScript.Arguments
-    Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", .Unnamed(0), WScript.Password, 0)
+    Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", .Unnamed(0), WScript.Password, 0)
     If .Named.Exists("file") Then
         Set orders = OrdersIn(.Named("file"))
     Else

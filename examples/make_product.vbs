@@ -7,7 +7,7 @@ Dim kernel, company, recipe, purchase, run
 Const product = "M201"
 
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 
 ' Production prices its materials at their cards' purchase price, unless its parameters choose another kind of cost.
 AddItem product, "Kayın tepsi", "AD", 0

@@ -6,7 +6,7 @@ Dim kernel, company, purchase, order, note, invoice
 Const customer = "M100"
 
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 
 AddCustomer customer, "Defne Kafe Ltd. Şti."
 AddItem "K101", "Bakır cezve", 20, 150

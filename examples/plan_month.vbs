@@ -7,7 +7,7 @@ Dim kernel, company, mrp, fromOrders
 Const product = "M201"
 
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 
 ' How each item is had: the tray is made in 2 days; beech comes from S001 in 5 days in lots of 25 kg, varnish in
 ' 3 days, 5 litres at least.

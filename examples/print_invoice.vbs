@@ -5,7 +5,7 @@
 Option Explicit
 Dim kernel, company
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 
 If kernel.yeniBasim(company).FaturaBasim(ftSFat, WScript.Arguments(1), WScript.Arguments(2)) Then
     WScript.Echo "Printed invoice " & WScript.Arguments(1)

@@ -5,7 +5,7 @@
 Option Explicit
 Dim kernel, company, folder, files, sales
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 folder = WScript.Arguments(1)
 
 ' Register 1 of the head office sends IBM Genius files into FOLDER/000001, in whole units; its VAT slots are 1, 8, 18

@@ -9,7 +9,7 @@ Dim kernel, company, goodsBack, line, cost
 cost = 60
 If WScript.Arguments.Count > 1 Then cost = CDbl(WScript.Arguments(1))
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 
 ' One of the two kettles of the sale at 100.
 Set goodsBack = kernel.yeniFatura(company, ftAFat)

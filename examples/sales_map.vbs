@@ -5,7 +5,7 @@
 Option Explicit
 Dim kernel, company, provinces, sales, map, province
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", WScript.Arguments(0), WScript.Password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", WScript.Arguments(0), WScript.Password, 0)
 
 ' The map takes the values in the order of the plate numbers, from Adana's 1 to Düzce's 81.
 provinces = Split("Adana Adıyaman Afyon Ağrı Amasya Ankara Antalya Artvin Aydın Balıkesir Bilecik Bingöl Bitlis " & _

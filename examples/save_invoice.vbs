@@ -7,7 +7,7 @@ user = WScript.Arguments(0)
 password = WScript.Password
 
 Set kernel = CreateObject("TalvorenX.Kernel")
-Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "sa", "", user, password, 0)
+Set company = kernel.yeniSirket(vtMSSQL, "DEMO", "", "", user, password, 0)
 
 Set invoice = kernel.yeniFatura(company, ftSFat)
 invoice.Ust.CariKod = "M001"

@@ -1,17 +1,25 @@
 -- What the cost-accounting run reads of the cost parameters.
-ALTER TABLE MALIPRM ADD
-    SNo         SMALLINT DEFAULT 0, -- The central warehouse, where the company has local warehouses.
-    sdepokodu   SMALLINT DEFAULT 0, -- The cost warehouse.
-    StokMaliyet CHAR(1) DEFAULT 'H', -- Warehouse costs are distributed.
-    X151Yaz     CHAR(1) DEFAULT 'H', -- Consumption is posted by production line.
-    YEDEK8      CHAR(1) DEFAULT 'H', -- The posting variant: 'H' or 'Y' detailed, else standard.
-    YEDEK9      CHAR(1) DEFAULT 'H', -- A main group's consumption is distributed.
-    YEDEK13     CHAR(1) DEFAULT 'H', -- Returns are priced at their cost.
-    YEDEK14     CHAR(1) DEFAULT 'H', -- Transfers are priced at their cost.
-    YEDEK15     CHAR(1) DEFAULT 'H', -- Movements of kind H count as purchases too.
-    MALGIDER_1  VARCHAR(30), -- The names of the five cost elements.
-    MALGIDER_2  VARCHAR(30),
-    MALGIDER_3  VARCHAR(30),
-    MALGIDER_4  VARCHAR(30),
-    MALGIDER_5  VARCHAR(30)
+ALTER TABLE MALIPRM ADD SNo         SMALLINT -- The central warehouse, where the company has local warehouses.
+ALTER TABLE MALIPRM ADD sdepokodu   SMALLINT -- The cost warehouse.
+ALTER TABLE MALIPRM ADD StokMaliyet CHAR(1) -- Warehouse costs are distributed.
+ALTER TABLE MALIPRM ADD X151Yaz     CHAR(1) -- Consumption is posted by production line.
+ALTER TABLE MALIPRM ADD YEDEK8      CHAR(1) -- The posting variant: 'H' or 'Y' detailed, else standard.
+ALTER TABLE MALIPRM ADD YEDEK9      CHAR(1) -- A main group's consumption is distributed.
+ALTER TABLE MALIPRM ADD YEDEK13     CHAR(1) -- Returns are priced at their cost.
+ALTER TABLE MALIPRM ADD YEDEK14     CHAR(1) -- Transfers are priced at their cost.
+ALTER TABLE MALIPRM ADD YEDEK15     CHAR(1) -- Movements of kind H count as purchases too.
+ALTER TABLE MALIPRM ADD MALGIDER_1  VARCHAR(30) -- The names of the five cost elements.
+ALTER TABLE MALIPRM ADD MALGIDER_2  VARCHAR(30)
+ALTER TABLE MALIPRM ADD MALGIDER_3  VARCHAR(30)
+ALTER TABLE MALIPRM ADD MALGIDER_4  VARCHAR(30)
+ALTER TABLE MALIPRM ADD MALGIDER_5  VARCHAR(30)
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_SNo DEFAULT 0 FOR SNo
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_sdepokodu DEFAULT 0 FOR sdepokodu
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_StokMaliyet DEFAULT 'H' FOR StokMaliyet
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_X151Yaz DEFAULT 'H' FOR X151Yaz
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_YEDEK8 DEFAULT 'H' FOR YEDEK8
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_YEDEK9 DEFAULT 'H' FOR YEDEK9
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_YEDEK13 DEFAULT 'H' FOR YEDEK13
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_YEDEK14 DEFAULT 'H' FOR YEDEK14
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_YEDEK15 DEFAULT 'H' FOR YEDEK15
 GO

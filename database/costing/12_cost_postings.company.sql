@@ -1,15 +1,20 @@
 -- How the cost postings find their accounts.
-ALTER TABLE MALIPRM ADD
-    YEDEK10    CHAR(1) DEFAULT '1', -- Which account of an item's detail code a consumption credits.
-    YEDEK11    CHAR(1) DEFAULT 'H', -- Semi-finished consumption and the four cost slots.
-    X151Kod    VARCHAR(35),
-    X151Detay  CHAR(1) DEFAULT 'H', -- Not 'H': the account comes from the item's detail code, X151DKod naming which.
-    X151DKod   CHAR(1),
-    X710Kod    VARCHAR(35),
-    X710Detay  CHAR(1) DEFAULT 'H',
-    X710DKod   CHAR(1),
-    X711Kod    VARCHAR(35),
-    X711Detay  CHAR(1) DEFAULT 'H',
-    X711DKod   CHAR(1),
-    X711Benzer CHAR(1) DEFAULT 'H' -- The 711 account is the 710 one with '1' as its third character.
+ALTER TABLE MALIPRM ADD YEDEK10    CHAR(1) -- Which account of an item's detail code a consumption credits.
+ALTER TABLE MALIPRM ADD YEDEK11    CHAR(1) -- Semi-finished consumption and the four cost slots.
+ALTER TABLE MALIPRM ADD X151Kod    VARCHAR(35)
+ALTER TABLE MALIPRM ADD X151Detay  CHAR(1) -- Not 'H': the account comes from the item's detail code, X151DKod naming which.
+ALTER TABLE MALIPRM ADD X151DKod   CHAR(1)
+ALTER TABLE MALIPRM ADD X710Kod    VARCHAR(35)
+ALTER TABLE MALIPRM ADD X710Detay  CHAR(1)
+ALTER TABLE MALIPRM ADD X710DKod   CHAR(1)
+ALTER TABLE MALIPRM ADD X711Kod    VARCHAR(35)
+ALTER TABLE MALIPRM ADD X711Detay  CHAR(1)
+ALTER TABLE MALIPRM ADD X711DKod   CHAR(1)
+ALTER TABLE MALIPRM ADD X711Benzer CHAR(1) -- The 711 account is the 710 one with '1' as its third character.
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_YEDEK10 DEFAULT '1' FOR YEDEK10
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_YEDEK11 DEFAULT 'H' FOR YEDEK11
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_X151Detay DEFAULT 'H' FOR X151Detay
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_X710Detay DEFAULT 'H' FOR X710Detay
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_X711Detay DEFAULT 'H' FOR X711Detay
+ALTER TABLE MALIPRM ADD CONSTRAINT DF_MALIPRM_X711Benzer DEFAULT 'H' FOR X711Benzer
 GO

@@ -16,10 +16,14 @@ BEGIN
                         AND ISNULL(H.CARI_KODU, '''') = ISNULL(TBLFATUEK.CKOD, '''')
                         AND H.SUBE_KODU IN (-1, TBLFATUEK.SUBE_KODU))
 END'
-EXEC (REPLACE(@trigger, '#', 'TBLFATUIRS'))
-EXEC (REPLACE(@trigger, '#', 'TBLSIPAMAS'))
-EXEC (REPLACE(@trigger, '#', 'TBLTEKLIFMAS'))
-EXEC (REPLACE(@trigger, '#', 'TBLPROFORMAMAS'))
+DECLARE @one VARCHAR(MAX) = REPLACE(@trigger, '#', 'TBLFATUIRS')
+EXEC (@one)
+SET @one = REPLACE(@trigger, '#', 'TBLSIPAMAS')
+EXEC (@one)
+SET @one = REPLACE(@trigger, '#', 'TBLTEKLIFMAS')
+EXEC (@one)
+SET @one = REPLACE(@trigger, '#', 'TBLPROFORMAMAS')
+EXEC (@one)
 GO
 -- A line's notes go with it, whichever switch wrote them. They are found by the line's place, which another line may
 -- have taken over in the same save.
@@ -38,9 +42,12 @@ BEGIN
                         AND L.FISNO = TBLSSATIRAC.FATNO AND L.SIRA = TBLSSATIRAC.SIRANO
                         AND ISNULL(L.STHAR_ACIKLAMA, '''') = ISNULL(TBLSSATIRAC.CKOD, ''''))
 END'
-EXEC (REPLACE(@trigger, '#', 'TBLSTHAR'))
-EXEC (REPLACE(@trigger, '#', 'TBLSIPATRA'))
-EXEC (REPLACE(@trigger, '#', 'TBLTEKLIFTRA'))
+DECLARE @one VARCHAR(MAX) = REPLACE(@trigger, '#', 'TBLSTHAR')
+EXEC (@one)
+SET @one = REPLACE(@trigger, '#', 'TBLSIPATRA')
+EXEC (@one)
+SET @one = REPLACE(@trigger, '#', 'TBLTEKLIFTRA')
+EXEC (@one)
 GO
 -- The cell movements of a stock movement go with it.
 CREATE TRIGGER TBLSTHAR_HUCRE_SIL ON TBLSTHAR AFTER DELETE AS

@@ -1,15 +1,20 @@
 -- What the standard run reads of the planning parameters: how suppliers are chosen ('K' by capacity, else by
 -- distribution ratio), whether lead times count working days of the calendar and of the suppliers, and how planned
 -- orders are split by the customer orders that caused them.
-ALTER TABLE MRP2PARAM ADD
-    SATICISECMEYONTEMI   CHAR(1) DEFAULT 'O',
-    ISEMRITAKVIMKONTROL  CHAR(1) DEFAULT 'H', -- Production lead times count the days of GENEL_TAKVIM.
-    SIPARISTAKVIMKONTROL CHAR(1) DEFAULT 'H', -- Purchase lead times count the supplier's working days.
-    ISEMMAMULBAZINDA     CHAR(1) DEFAULT 'H', -- Planned work orders are split by top product and customer order.
-    SATICIMUSSIPBAZPLAN  CHAR(1) DEFAULT 'H' -- Planned supplier orders are split by customer order.
+ALTER TABLE MRP2PARAM ADD SATICISECMEYONTEMI   CHAR(1)
+ALTER TABLE MRP2PARAM ADD ISEMRITAKVIMKONTROL  CHAR(1) -- Production lead times count the days of GENEL_TAKVIM.
+ALTER TABLE MRP2PARAM ADD SIPARISTAKVIMKONTROL CHAR(1) -- Purchase lead times count the supplier's working days.
+ALTER TABLE MRP2PARAM ADD ISEMMAMULBAZINDA     CHAR(1) -- Planned work orders are split by top product and customer order.
+ALTER TABLE MRP2PARAM ADD SATICIMUSSIPBAZPLAN  CHAR(1) -- Planned supplier orders are split by customer order.
+ALTER TABLE MRP2PARAM ADD CONSTRAINT DF_MRP2PARAM_SATICISECMEYONTEMI DEFAULT 'O' FOR SATICISECMEYONTEMI
+ALTER TABLE MRP2PARAM ADD CONSTRAINT DF_MRP2PARAM_ISEMRITAKVIMKONTROL DEFAULT 'H' FOR ISEMRITAKVIMKONTROL
+ALTER TABLE MRP2PARAM ADD CONSTRAINT DF_MRP2PARAM_SIPARISTAKVIMKONTROL DEFAULT 'H' FOR SIPARISTAKVIMKONTROL
+ALTER TABLE MRP2PARAM ADD CONSTRAINT DF_MRP2PARAM_ISEMMAMULBAZINDA DEFAULT 'H' FOR ISEMMAMULBAZINDA
+ALTER TABLE MRP2PARAM ADD CONSTRAINT DF_MRP2PARAM_SATICIMUSSIPBAZPLAN DEFAULT 'H' FOR SATICIMUSSIPBAZPLAN
 GO
 -- Planned supplier orders become requisitions.
-ALTER TABLE TBLURMPAR ADD MRPTALEPOLUS CHAR(1) DEFAULT 'H'
+ALTER TABLE TBLURMPAR ADD MRPTALEPOLUS CHAR(1)
+ALTER TABLE TBLURMPAR ADD CONSTRAINT DF_TBLURMPAR_MRPTALEPOLUS DEFAULT 'H' FOR MRPTALEPOLUS
 GO
 -- The working calendar: a day with no shift is off, every day that it does not name is worked.
 CREATE TABLE GENEL_TAKVIM (

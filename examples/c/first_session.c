@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const char* typed = password();
     if (!typed) return 2;
-    const talvoren_value login[] = {number(0),     text("DEMO"), text("sa"), text(""),
-                                    text(argv[1]), text(typed),  number(0)};
+    const talvoren_value login[] = {number(0), text("DEMO"), text(""), text(""), text(argv[1]), text(typed), number(0)};
     talvoren_object kernel = 0;
     talvoren_value company = {0}, name = {0}, year = {0};
 

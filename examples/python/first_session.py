@@ -14,7 +14,7 @@ password = os.environ.get("TALVOREN_PASSWORD") or getpass.getpass()
 library = talvoren.Library()
 kernel = library.create("TalvorenX.Kernel")
 try:
-    company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "sa", "", sys.argv[1], password, 0)
+    company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "", "", sys.argv[1], password, 0)
 except talvoren.Error:
     sys.exit(f"error {kernel.SonKavrinHata.Kod}: {kernel.SonKavrinHata.Detay}")
 print(company.Name, company.SirketYili)

@@ -14,7 +14,7 @@ password = os.environ.get("TALVOREN_PASSWORD") or getpass.getpass()
 
 library = talvoren.Library()
 kernel = library.create("TalvorenX.Kernel")
-company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "sa", "", user, password, 0)
+company = kernel.yeniSirket(library.vtMSSQL, "DEMO", "", "", user, password, 0)
 
 invoice = kernel.yeniFatura(company, library.ftSFat)
 invoice.Ust.CariKod = "M001"

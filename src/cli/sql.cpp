@@ -5,6 +5,7 @@
 #include "platform/base/settings.hpp"
 #include "platform/tsql/embedded.hpp"
 #include "platform/tsql/syntax/batches.hpp"
+#include "suite/database/database_server.hpp"
 
 #include <CLI/App.hpp>
 #include <fmt/core.h>
@@ -24,12 +25,23 @@ struct SqlOptions {
     bool goOn = false;
 };
 
+/// The server that the settings name, with their login; else the embedded database.
+std::unique_ptr<db::Connection> connectTo(std::string_view database) {
+    constexpr std::string_view key = R"(Software\Kavrin\5.0\Ticari)";
+    const auto settings = Settings::load();
+    const auto server = settings.text(key, "VeriTabaniSunucusu");
+    if (isBlank(server)) return tsql::connect({.folder = homeFolder() / "data", .database = std::string{database}});
+    const ConnectionRequest login{.server = server,
+                                  .user = settings.text(key, "VeriTabaniKullanicisi"),
+                                  .password = settings.text(key, "VeriTabaniSifresi")};
+    // A server's logins always land in a database.
+    return DatabaseServer::of(settings, homeFolder(), login)->connect(database.empty() ? "master" : database);
+}
+
 /// Runs batches on one connection and prints what they give.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(const SqlOptions& options)
-        : options_{options},
-          connection_{tsql::connect({.folder = homeFolder() / "data", .database = options.database})} {}
+    explicit ScriptRunner(const SqlOptions& options) : options_{options}, connection_{connectTo(options.database)} {}
 
     /// False if any of its statements failed; their errors are on standard error, behind what the others gave.
     bool run(const tsql::ScriptBatch& batch) {
@@ -150,7 +162,8 @@ void runSql(const SqlOptions& options) {
 
 void addSqlCommand(CLI::App& app) {
     const auto options = std::make_shared<SqlOptions>();
-    auto* command = app.add_subcommand("sql", "Run SQL batches, parted by GO, on an embedded database");
+    auto* command = app.add_subcommand(
+        "sql", "Run SQL batches, parted by GO, on the database server of the settings or an embedded database");
     auto* file = command->add_option("FILE", options->file, "The script; standard input when left out");
     command->add_option("-c,--command", options->command, "One batch to run in place of a script")->excludes(file);
     command->add_option("--database", options->database, "The database; not needed for CREATE DATABASE");

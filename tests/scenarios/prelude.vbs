@@ -4,7 +4,7 @@ Dim k
 Set k = CreateObject("TalvorenX.Kernel")
 
 Function LoginAs(user, password)
-    Set LoginAs = k.yeniSirket(vtMSSQL, "DEMO", "sa", "", user, password, 0)
+    Set LoginAs = k.yeniSirket(vtMSSQL, "DEMO", "", "", user, password, 0)
 End Function
 
 Function Login()

@@ -1,16 +1,36 @@
 #include "core/data/connection/statements.hpp"
 #include "core/data/cursors/table_cursor.hpp"
+#include "core/data/fields/cells.hpp"
 #include "core/data/query.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/batch.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/scope.hpp"
+#include "platform/db/identity_columns.hpp"
+
+#include <algorithm>
+#include <functional>
 
 namespace talvoren {
 namespace {
 
 constexpr int noDatabaseNameMessage = -1409;
+
+/// From the catalogue, by `open`, which gives the first cell of a query's first row or "". A view's columns are those
+/// of the table that it reads, whose identity column some servers do not carry over to them.
+std::string identityColumnIn(std::string_view table, const std::function<std::string(const SqlText&)>& open) {
+    const auto object = sql("OBJECT_ID({})", std::string{table});
+    if (auto name = open(sql("SELECT name FROM sys.identity_columns WHERE object_id = {}", object)); !name.empty())
+        return name;
+    auto definition = open(sql("SELECT OBJECT_DEFINITION({}) WHERE OBJECTPROPERTY({}, 'IsView') = 1", object, object));
+    std::ranges::replace_if(definition, [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    const auto from = findText(definition, " FROM ");
+    if (from == std::string::npos) return {};
+    const auto read = trim(definition.substr(from + 6));
+    const auto base = read.substr(0, read.find_first_of(" ;"));
+    return base.empty() || sameText(base, table) ? std::string{} : identityColumnIn(base, open);
+}
 constexpr int emptySqlMessage = -1410;
 constexpr int noSupplementCountMessage = -1412;
 constexpr int noSupplementKeyMessage = -1414;
@@ -196,7 +216,31 @@ bool TXQuery::renamesCurrencyTable() const {
 }
 
 void TXQuery::setUpFields() {
-    fields_ = FieldList{cursor_->columns()};
+    // An insert must leave out the identity column, which some drivers never mark: the catalogue then names it.
+    const auto withIdentityMarked = [this](std::shared_ptr<const db::Columns> columns) {
+        if (DataBaseType() != dtMsSQL || isBlank(TableName) || std::ranges::any_of(*columns, &db::Column::identity))
+            return columns;
+        auto* unmarked = dynamic_cast<db::IdentityColumns*>(AttachConnection(routed_).get());
+        if (!unmarked) return columns;
+        const auto table = trim(isBlank(WriteTableName) ? TableName : WriteTableName);
+        const auto& identity = unmarked->of(table, [&] {
+            const auto open = [&](const SqlText& statement) {
+                std::string name;
+                reportingFailure(statement, [&] {
+                    const auto result = target().OpenADOQuery(statement);
+                    if (result && result->rowCount() > 0) name = cellText(result->row(0).front());
+                });
+                return name;
+            };
+            return identityColumnIn(table, open);
+        });
+        const auto position = identity.empty() ? std::nullopt : columns->find(identity);
+        if (!position) return columns;
+        auto marked = std::vector<db::Column>{columns->begin(), columns->end()};
+        marked[*position].identity = true;
+        return std::make_shared<const db::Columns>(std::move(marked));
+    };
+    fields_ = FieldList{withIdentityMarked(cursor_->columns())};
     if (hasSupplement()) {
         const auto probe = sql("Select * From {}  WHERE 1=2 ", sqlName(SuppTableName));
         reportingFailure(probe, [&] {

@@ -1,6 +1,7 @@
 #include "platform/odbc/connect.hpp"
 
 #include "platform/base/scope.hpp"
+#include "platform/db/identity_columns.hpp"
 #include "platform/odbc/connection_string.hpp"
 #include "platform/odbc/parameters.hpp"
 #include "platform/odbc/results.hpp"
@@ -16,7 +17,8 @@ bool endsTransaction(const db::Diagnostic& diagnostic) {
     return diagnostic.state.starts_with("08") || diagnostic.state.starts_with("40");
 }
 
-class Connection final : public db::Connection {
+/// Some servers' drivers never mark identity columns; asking the catalogue costs a query per table.
+class Connection final : public db::Connection, public db::IdentityColumns {
 public:
     explicit Connection(const Options& options) : environment_{options.server}, link_{SQL_HANDLE_DBC, environment_} {
         setAttribute(SQL_ATTR_LOGIN_TIMEOUT, static_cast<SQLULEN>(options.loginTimeout.count()));

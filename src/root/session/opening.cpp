@@ -90,14 +90,17 @@ TSirket::~TSirket() {
 void TSirket::applyDatabaseLogin(const Login& login) {
     if (login.databaseType < TVTTipi::vtMSSQL || login.databaseType > TVTTipi::vtAS400) throw ERangeError{};
     const auto& configured = kernel().environment();
-    const bool byToken = login.databasePassword == databasePasswordToken &&
-                         sameText(login.databaseUser, configured.VeriTabaniKullanicisi);
+    // A script that names no login takes the settings' one: no server has a login that every script could assume.
+    const bool fromSettings = login.databaseUser.empty() && login.databasePassword.empty();
+    const auto& user = fromSettings ? configured.VeriTabaniKullanicisi : login.databaseUser;
+    const bool byToken =
+        login.databasePassword == databasePasswordToken && sameText(user, configured.VeriTabaniKullanicisi);
 
     environment_->VeriTabaniTipi = static_cast<TDataBaseType>(login.databaseType);
     environment_->SetVeriTabaniAdi(login.database);
-    environment_->VeriTabaniKullanicisi = login.databaseUser;
+    environment_->VeriTabaniKullanicisi = user;
     environment_->VeriTabaniSifresi = environment_->VeriTabaniSifresiHesapla(
-        login.databaseUser, byToken ? configured.VeriTabaniSifresi : login.databasePassword);
+        user, fromSettings || byToken ? configured.VeriTabaniSifresi : login.databasePassword);
 }
 
 void TSirket::SubeBilgisiOku() {

@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace talvoren {
 namespace {
 
@@ -52,6 +54,8 @@ private:
     tsql::EmbeddedOptions options_;
 };
 
+constexpr std::string_view ownCollation = "Latin1_General_100_CI_AS_SC_UTF8";
+
 class OdbcServer final : public DatabaseServer {
 public:
     OdbcServer(const Settings& settings, const ConnectionRequest& login)
@@ -82,9 +86,14 @@ public:
         return master()->execute("SELECT name FROM sys.databases WHERE name = :name", name).sets.at(0).rowCount() > 0;
     }
     void create(std::string_view database) const override {
-        // Case-blind with i = I, as the system's statements expect of names.
-        master()->execute(
-            fmt::format("CREATE DATABASE {} COLLATE Latin1_General_100_CI_AS_SC_UTF8", bracketed(database)));
+        // Case-blind with i = I, as the system's statements expect of names. A server without that collation is set
+        // up with a case-blind one of its own, which its databases then take.
+        const auto server = master();
+        const auto known = server->execute("SELECT name FROM sys.fn_helpcollations() WHERE name = :name",
+                                           std::array{db::Parameter{"name", std::string{ownCollation}}});
+        const bool collates = !known.sets.empty() && known.sets.front().rowCount() > 0;
+        server->execute(fmt::format("CREATE DATABASE {}{}", bracketed(database),
+                                    collates ? fmt::format(" COLLATE {}", ownCollation) : ""));
     }
     void drop(std::string_view database) const override { master()->execute("DROP DATABASE " + bracketed(database)); }
 

@@ -1,5 +1,6 @@
 #include "core/data/internal_log.hpp"
 #include "core/data/procedure_call.hpp"
+#include "core/data/record_table.hpp"
 #include "core/services/messages.hpp"
 #include "support/company/recording_database.hpp"
 
@@ -43,6 +44,48 @@ TEST(Statements, GeneratedWrites) {
     query["C"] = "";
     query.Post();
     EXPECT_EQ(current.database.takeLast(), "INSERT INTO T (A, C)\r\n VALUES ( :A ,  :C ) <- A=7, C=NULL");
+}
+
+TEST(Statements, AnIdentityColumnThatTheDriverLeavesUnmarkedIsFoundInTheCatalogueOncePerTable) {
+    const RecordedSession current;
+    current.database.marksIdentityColumns = false;
+    current.database.answer("SELECT", {{"A", db::ColumnType::integer}, {"B", db::ColumnType::integer}, {"C"}});
+    current.database.answer("IDENTITY_COLUMNS", {{"name"}}, {std::string{"b"}});
+    const auto identityLookups = [&] {
+        return std::ranges::count_if(current.database.take(),
+                                     [](auto& text) { return contains(text, "IDENTITY_COLUMNS"); });
+    };
+    TXQuery query;
+    query.TableName = "T";
+    query.MasterFields = {"A"};
+    query.AfterInsertOpr = aiNone;
+    query.OpenSQL("SELECT * FROM T");
+    EXPECT_EQ(query["B"].DataType(), TFieldType::ftAutoInc);
+    EXPECT_EQ(query["A"].DataType(), TFieldType::ftInteger);
+    EXPECT_EQ(identityLookups(), 1);
+
+    // The dataset shares its connection with the next one, which asks no more about T. Another table is asked about:
+    // a view, whose identity column is that of the table it reads.
+    current.database.answer("IDENTITY_COLUMNS WHERE OBJECT_ID = OBJECT_ID('U')", {{"name"}});
+    current.database.answer("OBJECT_DEFINITION(OBJECT_ID('U'))", {{"definition"}},
+                            {std::string{"CREATE VIEW U AS\nSELECT *\tFROM T2\nWHERE 1 = 1"}});
+    TXQuery other;
+    other.TableName = "T";
+    other.OpenSQL("SELECT * FROM T");
+    EXPECT_EQ(other["B"].DataType(), TFieldType::ftAutoInc);
+    other.TableName = "U";
+    other.OpenSQL("SELECT * FROM U");
+    EXPECT_EQ(other["B"].DataType(), TFieldType::ftAutoInc);
+    EXPECT_EQ(identityLookups(), 2);
+
+    // A record stored whole leaves the identity column to the server.
+    static const RecordTable<std::array<std::int32_t, 3>> row{{"A", [](auto& cells) -> auto& { return cells[0]; }},
+                                                              {"B", [](auto& cells) -> auto& { return cells[1]; }},
+                                                              {"C", [](auto& cells) -> auto& { return cells[2]; }}};
+    query.InsertRecord();
+    row.store({7, 8, 9}, query);
+    query.Post();
+    EXPECT_THAT(current.database.take(), Contains(StartsWith("INSERT INTO T (A, C)")));
 }
 
 TEST(Statements, PacketsOnSqlServer) {

@@ -1,5 +1,6 @@
 #include "support/company/recording_database.hpp"
 
+#include "platform/db/identity_columns.hpp"
 #include "support/result_text.hpp"
 
 #include <algorithm>
@@ -66,8 +67,15 @@ std::string RecordingDatabase::takeLast() {
     return statements.empty() ? std::string{} : statements.back();
 }
 
+/// As through a driver whose result columns never mark identity columns.
+class RecordingDatabase::UnmarkingConnection final : public Connection, public db::IdentityColumns {
+public:
+    using Connection::Connection;
+};
+
 std::unique_ptr<db::Connection> RecordingDatabase::GetKavrinDBX(const ConnectionRequest& request) {
     requests.push_back(request);
+    if (!marksIdentityColumns) return std::make_unique<UnmarkingConnection>(*this);
     return std::make_unique<Connection>(*this);
 }
 

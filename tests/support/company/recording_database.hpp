@@ -25,9 +25,12 @@ public:
     static constexpr const char* firstStatement = "-- connected";
     std::vector<ConnectionRequest> requests;
     int openConnections = 0;
+    /// Whether its result columns mark identity columns, as most drivers do.
+    bool marksIdentityColumns = true;
 
 private:
     class Connection;
+    class UnmarkingConnection;
 
     struct Rule {
         std::string part;

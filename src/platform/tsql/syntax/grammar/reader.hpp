@@ -75,6 +75,8 @@ public:
     /// A syntax error at the next token; behind the last one, at the last, as the server reports a batch that ends
     /// too soon.
     [[noreturn]] void fail() const;
+    /// A syntax error at a token further on.
+    [[noreturn]] void failAhead(std::size_t ahead) const { failNear(peek(ahead)); }
     /// If the next token is one of these, refuses it as not supported, with `prefix` before its name.
     void refuse(Spellings spellings, std::string_view prefix = {}) const;
 

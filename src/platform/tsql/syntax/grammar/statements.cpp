@@ -169,10 +169,22 @@ void checkArgumentOrder(const std::vector<ast::Argument>& arguments) {
            "After the form '@name = value' has been used, all subsequent parameters must be passed in that form");
 }
 
+/// EXEC (...) runs texts and variables joined by +: SQL Server works out nothing else there, not even a call.
+void checkExecutedText(const Reader& reader) {
+    for (std::size_t ahead = 1;; ahead += 2) {
+        const auto& part = reader.peek(ahead);
+        if (!part.isText() && part.kind != TokenKind::variable) reader.failAhead(ahead);
+        if (!reader.peek(ahead + 1).is("+")) return;
+    }
+}
+
 } // namespace
 
 StatementNode readExecute(Reader& reader) {
-    if (reader.at("(")) return ast::ExecuteText{reader.parenthesized(readValue)};
+    if (reader.at("(")) {
+        checkExecutedText(reader);
+        return ast::ExecuteText{reader.parenthesized(readValue)};
+    }
     reader.refuse({"AS"}, "EXECUTE ");
     ast::Execute call{readAssignedVariable(reader), readObjectOrVariableName(reader)};
     if (startsArgument(reader)) call.arguments = reader.list(readArgument);

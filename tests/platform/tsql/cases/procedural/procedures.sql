@@ -69,6 +69,13 @@ DECLARE @table VARCHAR(9) = 'T' EXEC ('SELECT COUNT(*) FROM ' + @table + ' WHERE
 --> 1
 DECLARE @hidden INT EXEC ('SELECT @hidden')
 --> error 137
+-- EXEC (...) takes texts and variables joined by +, and works out nothing else, not even a call.
+DECLARE @text VARCHAR(30) = 'SELECT # FROM T' EXEC (REPLACE(@text, '#', 'COUNT(*)'))
+--> error 102 Incorrect syntax near 'REPLACE'
+DECLARE @text VARCHAR(30) = 'SELECT 1' EXEC (@text + LEFT(' ', 1))
+--> error 156 Incorrect syntax near the keyword 'LEFT'
+EXEC ('SELECT ' + N'2')
+--> 2
 DECLARE @n INT EXEC sp_executesql N'SELECT @out = N FROM T WHERE KOD = @k', N'@k VARCHAR(5), @out INT OUTPUT', 'cut', @out = @n OUTPUT
 SELECT @n
 --> 6
