@@ -3,6 +3,7 @@
 #include "platform/base/errors.hpp"
 #include "support/company/recording_database.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace talvoren::test {
@@ -98,6 +99,30 @@ TEST_F(OrderDetailOutput, DayAndDetailRowsTakeTheirArgumentsInOrder) {
                             "2|2|H1|Y1|2026-03-09|M1|Y3|2026-03-12|4|2|NULL|P1|Y2|2026-03-20|3|C1|7"));
 }
 
+// Rows sent a block at a time take the numbers of one call a row, in the order given, and the last part block goes
+// with send().
+TEST_F(OrderDetailOutput, DayAndDetailRowsInBlocksAreNumberedInTheirOrder) {
+    const int count = CallBlock::callsInBlock + 3;
+    MrpRows days{query};
+    DetailRows ways{query};
+    for (int i = 1; i <= count; ++i) {
+        days.add(2, {.STOK_KODU = fmt::format("H{}", i), .Tarih = march(9), .URET_MIK = static_cast<double>(i)});
+        ways.add(2, {.HAMKOD = fmt::format("H{}", i), .HAMTAR = march(9), .HAMMIK = static_cast<double>(i)});
+    }
+    const auto summary = [&](std::string_view table, std::string_view code, std::string_view quantity) {
+        return demo.row(fmt::format("SELECT CONCAT(COUNT(*), '|', SUM(CASE WHEN {} = CONCAT('H', INCKEYNO) AND {} = "
+                                    "INCKEYNO THEN 1 ELSE 0 END)) FROM {}",
+                                    code, quantity, table));
+    };
+    EXPECT_EQ(summary("MRP", "STOK_KODU", "URET_MIK"), fmt::format("{0}|{0}", CallBlock::callsInBlock));
+    days.send();
+    ways.send();
+    EXPECT_EQ(summary("MRP", "STOK_KODU", "URET_MIK"), fmt::format("{0}|{0}", count));
+    EXPECT_EQ(summary("MRP_DETAIL", "HAMKOD", "HAMMIK"), fmt::format("{0}|{0}", count));
+    days.send();
+    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM MRP"), std::to_string(count));
+}
+
 TEST_F(OrderDetailOutput, APlannedOrderIsInsertedOnceAndThenAddedTo) {
     EXPECT_EQ(insertPlannedOrder(query, bought(5)), 1);
     auto made = bought(2);
@@ -184,6 +209,16 @@ TEST(OrderDetailOutputOnOracle, InsertsReadTheirNumberFromTheSequence) {
     EXPECT_EQ(statements[1], "SELECT TBLMRPSIP_SEQ.CURRVAL FROM DUAL");
     EXPECT_THAT(statements[2], testing::StartsWith("BEGIN KVP_INSERTMRP(1,"));
     EXPECT_EQ(statements[3], "BEGIN KVP_UPDATEMRPSIP(17,1.0);END;");
+
+    // A block is one anonymous block of calls.
+    MrpRows days{query};
+    days.add(1, {.STOK_KODU = "H1"});
+    days.add(1, {.STOK_KODU = "H2"});
+    days.send();
+    const auto block = oracle.database.take();
+    ASSERT_EQ(block.size(), 1U);
+    EXPECT_THAT(block[0],
+                testing::MatchesRegex("BEGIN KVP_INSERTMRP\\(1,.*'H1'.*\\);KVP_INSERTMRP\\(1,.*'H2'.*\\);END;"));
 }
 
 } // namespace

@@ -534,14 +534,18 @@ void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglanti
 
 void TOrderDetailMGPEngine::MRPKayitlariYaz() {
     const auto plant = company().IsletmeKodu;
-    MRPAgaci.Walk([&](const std::string&, const TMRPRec& row) { insertMrpRow(*YazmaSorgusu, plant, row); });
+    MrpRows rows{*YazmaSorgusu};
+    MRPAgaci.Walk([&](const std::string&, const TMRPRec& row) { rows.add(plant, row); });
+    rows.send();
     MRPAgaci.Clear();
     TarihAgaci.clear();
 }
 
 void TOrderDetailMGPEngine::DetayKayitlariYaz() {
     const auto plant = company().IsletmeKodu;
-    DetayAgaci.Walk([&](const std::string&, const TMRPDetayRec& row) { insertDetailRow(*YazmaSorgusu, plant, row); });
+    DetailRows rows{*YazmaSorgusu};
+    DetayAgaci.Walk([&](const std::string&, const TMRPDetayRec& row) { rows.add(plant, row); });
+    rows.send();
     DetayAgaci.Clear();
 }
 

@@ -44,23 +44,51 @@ void call(TXQuery& query, const SqlText& procedure, const SqlText& values) {
         query.ExecSQL("BEGIN " + procedure + "(" + values + ");END;");
 }
 
+SqlText mrpValues(std::int16_t plant, const TMRPRec& row) {
+    return arguments(plant, day(row.Tarih), row.STOK_KODU, row.YAPKOD, row.URET_MIK, row.BRUT_GEREK, row.BUGUN_GIRIS,
+                     row.DEVSTOK, row.DEVSIP, row.DEVTALEP, row.DEVISEM, row.DEVIR_BAKIYE, row.ZOD_GEREK,
+                     row.BUGUN_BAKIYE, row.ACIKLAMA, row.BUGUNSIPGIRIS, row.BUGUNISEMGIRIS);
+}
+
+SqlText detailValues(std::int16_t plant, const TMRPDetayRec& row) {
+    return arguments(plant, row.HAMKOD, row.HAMYAPKOD, row.MAMKOD, row.MAMYAPKOD, day(row.HAMTAR), day(row.MAMTAR),
+                     row.HAMMIK, row.MAMMIK, row.TEPEMAM, row.TEPEMAMYAPKOD, day(row.TEPETAR), row.ISEMMIK,
+                     day(row.HATA), row.TEPESIPNO, row.TEPESIPKONT);
+}
+
 } // namespace
 
+CallBlock::CallBlock(TXQuery& query, SqlText procedure) : query_{query}, procedure_{std::move(procedure)} {}
+
+void CallBlock::add(const SqlText& values) {
+    if (onSqlServer())
+        text_.addLine("Exec " + procedure_ + " " + values);
+    else
+        text_ += procedure_ + "(" + values + ");";
+    if (++calls_ == callsInBlock) send();
+}
+
+void CallBlock::send() {
+    if (calls_ == 0) return;
+    query_.ExecSQL(onSqlServer() ? text_ : "BEGIN " + text_ + "END;");
+    text_ = {};
+    calls_ = 0;
+}
+
+void MrpRows::add(std::int16_t plant, const TMRPRec& row) {
+    calls_.add(mrpValues(plant, row));
+}
+
+void DetailRows::add(std::int16_t plant, const TMRPDetayRec& row) {
+    calls_.add(detailValues(plant, row));
+}
+
 std::int32_t insertMrpRow(TXQuery& query, std::int16_t plant, const TMRPRec& row) {
-    return callForNumber(query, "KVP_INSERTMRP",
-                         arguments(plant, day(row.Tarih), row.STOK_KODU, row.YAPKOD, row.URET_MIK, row.BRUT_GEREK,
-                                   row.BUGUN_GIRIS, row.DEVSTOK, row.DEVSIP, row.DEVTALEP, row.DEVISEM,
-                                   row.DEVIR_BAKIYE, row.ZOD_GEREK, row.BUGUN_BAKIYE, row.ACIKLAMA, row.BUGUNSIPGIRIS,
-                                   row.BUGUNISEMGIRIS),
-                         {});
+    return callForNumber(query, "KVP_INSERTMRP", mrpValues(plant, row), {});
 }
 
 std::int32_t insertDetailRow(TXQuery& query, std::int16_t plant, const TMRPDetayRec& row) {
-    return callForNumber(query, "KVP_INSERTMRPDETAIL",
-                         arguments(plant, row.HAMKOD, row.HAMYAPKOD, row.MAMKOD, row.MAMYAPKOD, day(row.HAMTAR),
-                                   day(row.MAMTAR), row.HAMMIK, row.MAMMIK, row.TEPEMAM, row.TEPEMAMYAPKOD,
-                                   day(row.TEPETAR), row.ISEMMIK, day(row.HATA), row.TEPESIPNO, row.TEPESIPKONT),
-                         {});
+    return callForNumber(query, "KVP_INSERTMRPDETAIL", detailValues(plant, row), {});
 }
 
 std::int32_t insertPlannedOrder(TXQuery& query, const TMRPSipRec& row) {

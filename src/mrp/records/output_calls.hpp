@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sql/sql_text.hpp"
 #include "mrp/records/result_rows.hpp"
 
 // The order-detail run writes its rows, planned orders and their links through the database's procedures, one row a
@@ -43,6 +44,46 @@ struct TMRPSipBaglantiRec {
     std::int32_t SIPKONT = 0;    ///< The order or requisition line.
     double YENIBELGEMIKTARI = 0; ///< The lot that the planned document was made for.
     bool KAYNAK = false;         ///< The planned document was linked before.
+};
+
+/// Calls of one procedure whose row numbers nobody reads, sent a block at a time: each call is the one that would be
+/// sent alone, in the same order, so the rows get the same numbers. send() sends what is left; a failure stops the
+/// block at the failed call, as one call a row stops the run there.
+class CallBlock {
+public:
+    static constexpr int callsInBlock = 200;
+
+    CallBlock(TXQuery& query, SqlText procedure);
+    void add(const SqlText& values);
+    void send();
+
+private:
+    TXQuery& query_;
+    SqlText procedure_;
+    SqlText text_;
+    int calls_ = 0;
+};
+
+/// The rows of MRP, by KVP_INSERTMRP.
+class MrpRows {
+public:
+    explicit MrpRows(TXQuery& query) : calls_{query, "KVP_INSERTMRP"} {}
+    void add(std::int16_t plant, const TMRPRec& row);
+    void send() { calls_.send(); }
+
+private:
+    CallBlock calls_;
+};
+
+/// The rows of MRP_DETAIL, by KVP_INSERTMRPDETAIL.
+class DetailRows {
+public:
+    explicit DetailRows(TXQuery& query) : calls_{query, "KVP_INSERTMRPDETAIL"} {}
+    void add(std::int16_t plant, const TMRPDetayRec& row);
+    void send() { calls_.send(); }
+
+private:
+    CallBlock calls_;
 };
 
 std::int32_t insertMrpRow(TXQuery& query, std::int16_t plant, const TMRPRec& row);
