@@ -24,7 +24,8 @@ TEST(DatabaseLogin, ComesFromTheSettingsWhereTheScriptGivesNone) {
                                                                 .databasePassword = std::move(password),
                                                                 .user = test::TestCompany::user,
                                                                 .password = {test::TestCompany::password}});
-        return company->environment().VeriTabaniKullanicisi + "/" + company->environment().VeriTabaniSifresi;
+        return company->environment().VeriTabaniKullanicisi + "/" +
+               std::string{company->environment().VeriTabaniSifresi.view()};
     };
     EXPECT_EQ(loginOf("", ""), "books/Secret.42");
     EXPECT_EQ(loginOf("clerk", ""), "clerk/");

@@ -2,12 +2,12 @@
 
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/mutex.hpp"
 #include "platform/base/settings.hpp"
 
 #include <fmt/core.h>
 
 #include <atomic>
-#include <mutex>
 #include <optional>
 
 namespace talvoren {
@@ -16,9 +16,10 @@ namespace {
 constexpr std::string_view suiteKey = R"(Software\Kavrin\5.0)";
 constexpr std::string_view localeName = "BolgeselAyarlar";
 
+/// Read once, by whichever thread asks first.
 struct HomeLocales {
-    std::mutex guard;
-    std::optional<Locale> kept;
+    Mutex guard;
+    std::optional<Locale> kept GUARDED_BY(guard);
 };
 
 HomeLocales& homeLocales() {
@@ -80,7 +81,7 @@ Locale Locale::of(const Settings& settings) {
 const Locale& Locale::home() {
     if (const auto* known = homeLocale.load(std::memory_order_acquire)) return *known;
     auto& home = homeLocales();
-    const std::scoped_lock lock{home.guard};
+    const MutexLock lock{home.guard};
     if (const auto* known = homeLocale.load(std::memory_order_relaxed)) return *known;
     const auto& loaded = home.kept.emplace(of(Settings::load()));
     homeLocale.store(&loaded, std::memory_order_release);
