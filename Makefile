@@ -19,7 +19,7 @@ demo: all
 	@scripts/demo
 
 # The demo on a test server that speaks T-SQL and SQL Server's protocol, built once from the source archives in
-# SERVER_SOURCES (by default those that scripts/test-server names), and its books compared with the embedded run's.
+# SERVER_SOURCES (make test-server SERVER_SOURCES=FOLDER), and its books compared with the embedded run's.
 test-server: all
 	@scripts/install-packages server
 	@scripts/test-server check $(SERVER_SOURCES)
