@@ -81,26 +81,27 @@ bool isAscii(char byte) {
     return static_cast<unsigned char>(byte) < asciiEnd;
 }
 
-int collateCharacters(std::string_view a, std::string_view b) {
+/// Compares two texts by the weights of their characters in turn, as `next` reads them; a text that runs out first
+/// is the smaller.
+template <typename NextWeight>
+int compareWeights(std::string_view a, std::string_view b, NextWeight next) {
     std::size_t inA = 0;
     std::size_t inB = 0;
     while (inA < a.size() && inB < b.size()) {
-        const auto weightA = nextWeight(a, inA);
-        const auto weightB = nextWeight(b, inB);
+        const auto weightA = next(a, inA);
+        const auto weightB = next(b, inB);
         if (weightA != weightB) return weightA < weightB ? -1 : 1;
     }
     return (inA < a.size()) - (inB < b.size());
 }
 
+int collateCharacters(std::string_view a, std::string_view b) {
+    return compareWeights(a, b, [](std::string_view text, std::size_t& offset) { return nextWeight(text, offset); });
+}
+
 int collateCharacters(std::string_view a, std::string_view b, Collation how) {
-    std::size_t inA = 0;
-    std::size_t inB = 0;
-    while (inA < a.size() && inB < b.size()) {
-        const auto weightA = nextWeight(a, inA, how);
-        const auto weightB = nextWeight(b, inB, how);
-        if (weightA != weightB) return weightA < weightB ? -1 : 1;
-    }
-    return (inA < a.size()) - (inB < b.size());
+    return compareWeights(a, b,
+                          [how](std::string_view text, std::size_t& offset) { return nextWeight(text, offset, how); });
 }
 
 } // namespace
@@ -213,14 +214,7 @@ int collateLoosely(std::string_view a, std::string_view b) {
     if (a == b) return 0;
     a = withoutTrailingBlanks(a);
     b = withoutTrailingBlanks(b);
-    std::size_t inA = 0;
-    std::size_t inB = 0;
-    while (inA < a.size() && inB < b.size()) {
-        const auto weightA = weight(a, inA);
-        const auto weightB = weight(b, inB);
-        if (weightA != weightB) return weightA < weightB ? -1 : 1;
-    }
-    return (inA < a.size()) - (inB < b.size());
+    return compareWeights(a, b, weight);
 }
 
 std::string upperCase(std::string_view text, Collation how) {
