@@ -265,7 +265,9 @@ bool isNumericDate(std::string_view text, SqlType to) {
         return std::ranges::count(text, separator) == 2 &&
                text.find_first_not_of(fmt::format("0123456789{}", separator)) == text.npos;
     };
-    return parted('/') || (old && (parted('-') || parted('.')));
+    const bool unseparated =
+        (text.size() == 6 || text.size() == 8) && text.find_first_not_of("0123456789") == text.npos;
+    return parted('/') || (old && (parted('-') || parted('.') || unseparated));
 }
 
 std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, int style) {
