@@ -14,7 +14,7 @@ enum class PageBreak : std::uint8_t {
 
 /// Prints the copies of a multi-line document with its text layout: the header on every page, the lines with their
 /// page totals, a carried total ("- Nakli Yekun -") at the foot of a full page and again at the head of the next,
-/// the totals after the last line and the footer moved down to follow the lines. The printer owns the engine and
+/// the totals after the last line and the footer moved down to follow the lines. The printer is the engine, owns
 /// the channel and says how to reach each of its lines; the walker keeps the engine's current line.
 class TextPageWalker {
 public:
