@@ -137,6 +137,8 @@ TEST_F(ChequePrinting, AFieldAboveThePreviousRowOrOnRowZeroIsARangeError) {
     startTurkish();
     demo.execute("UPDATE DIZAYNKALEM SET SAHAYERI = '3' WHERE ALANNO = 6000");
     EXPECT_THROW(CekSenetBasimDizaynNo(TCekSenType::csBCEK, "C2", 1), ERangeError);
+    // The page that the field left still ends, so that the printer is not kept in the middle of it.
+    EXPECT_EQ(lpt1(), fmt::format("<I><L>(\n\n{:>31}\n{:<21}1  <F><I>", "1.250,75", "Ali Kaya"));
     demo.execute("UPDATE DIZAYNKALEM SET SAHAYERI = '1', SATIR = 0 WHERE ALANNO = 6000");
     EXPECT_THROW(CekSenetBasimDizaynNo(TCekSenType::csBCEK, "C2", 1), ERangeError);
 }

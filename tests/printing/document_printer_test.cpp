@@ -281,9 +281,10 @@ TEST_F(DocumentPrinting, EachKindPrintsWithTheLayoutTypeOfItsKind) {
 
 TEST_F(DocumentPrinting, TheCatalogueDescribesEveryProgramFieldOfTheDocuments) {
     std::vector<std::string> expected;
-    for (const auto& field : FaturaAlanKatalogu())
-        expected.push_back(fmt::format("{}|{}", field.number,
-                                       field.kind == AlanTuru::number || field.kind == AlanTuru::wholeNumber ? 1 : 0));
+    for (const auto& field : documentFieldCatalogue())
+        expected.push_back(fmt::format(
+            "{}|{}", field.number,
+            field.kind == DocumentFieldKind::number || field.kind == DocumentFieldKind::wholeNumber ? 1 : 0));
     std::ranges::sort(expected);
     auto stored = demo.rows("SELECT CAST(ALANNO AS VARCHAR(5)) + '|' + CAST(TIPI AS VARCHAR(1)) FROM KAVRIN..FATALAN "
                             "WHERE ALANNO BETWEEN 4000 AND 8059");

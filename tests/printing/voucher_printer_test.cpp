@@ -45,20 +45,28 @@ TEST_F(VoucherPrinting, LinesCarryTheirTotalOverAPageBreakAndTheFooterFollowsThe
     startTurkish();
     EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "Veli", "Can"));
     const std::string header = "DEKONT    7";
-    EXPECT_EQ(lpt1(), "<I><L>(" + header + "\n\n\n\n" +                                     // lines from row 5
-                          line("K1", "10,00") + line("K2", "20,00") + line("K3", "30,00") + // rows 5 to 7
-                          "\n" + carried("60,00") +                                         // rows 9 and 10
-                          "<F>" + header + "\n\n\n\n" + carried("60,00") +                  // rows 5 and 6
-                          line("K4", "40,00") +                                             // row 7
-                          fmt::format("{:>15}\n", "100,00") +                               // the total, row 8
-                          "\n" + "Ali  " + // the footer's row 2 follows: 2 + 9 - 1
-                          "<F><I>");
+    const auto printed = [&](std::string_view toCarriedTotal) {
+        return "<I><L>(" + header + "\n\n\n\n" +                                 // lines from row 5
+               line("K1", "10,00") + line("K2", "20,00") + line("K3", "30,00") + // rows 5 to 7
+               std::string{toCarriedTotal} + carried("60,00") +                  // rows 9 and 10
+               "<F>" + header + "\n\n\n\n" + carried("60,00") +                  // rows 5 and 6
+               line("K4", "40,00") +                                             // row 7
+               fmt::format("{:>15}\n", "100,00") +                               // the total, row 8
+               "\n" + "Ali  " + // the footer's row 2 follows: 2 + 9 - 1
+               "<F><I>";
+    };
+    EXPECT_EQ(lpt1(), printed("\n"));
 
     // Each copy starts again on page 1 with totals of 0.
     const auto once = lpt1();
     demo.execute("UPDATE DIZAYNGENEL SET BASIMADEDI = 2");
     EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "Veli", "Can"));
     EXPECT_EQ(lpt1(), once + once);
+
+    // Lines that have passed the carried total's row leave it on rows 8 and 9, right under them.
+    demo.execute("UPDATE DIZAYNGENEL SET BASIMADEDI = 1, NAKLIYEKSAT = 6");
+    EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "Veli", "Can"));
+    EXPECT_EQ(lpt1(), printed(""));
 }
 
 TEST_F(VoucherPrinting, APageBreaksOnceItsRowsArePastTheLimitNotOnlyWhenTheyMeetIt) {
@@ -73,6 +81,22 @@ TEST_F(VoucherPrinting, APageBreaksOnceItsRowsArePastTheLimitNotOnlyWhenTheyMeet
                            header + carried("60,00") + line("K4", "40,00") +
                            // The total no longer fits: a page of its own, the footer below it.
                            "<F>" + header + fmt::format("{:>15}\n", "100,00") + "\nAli  <F><I>");
+}
+
+TEST_F(VoucherPrinting, APageMayEndBetweenTheRowsOfOneLine) {
+    // Each line takes a second row with its series; five rows a page, the carried total from row 11.
+    storeField(2, "SAHAYERI, SAHATIPI, SATIR, SUTUN, UZUNLUK, ALANNO", "'2', 'P', 1, 1, 1, 8000");
+    demo.execute("UPDATE DIZAYNGENEL SET MAXKALADEDI = 5, NAKLIYEKSAT = 11");
+    startTurkish();
+    EXPECT_TRUE(DekontBasimDizaynNo(2, "A", 7, "Ali", "", ""));
+    const std::string header = "DEKONT    7\n\n\n\n";
+    // The carried totals take a row for each row of a line.
+    const auto carriedRows = [](std::string_view amount) { return carried(amount) + "\n"; };
+    EXPECT_EQ(lpt1(), "<I><L>(" + header + line("K1", "10,00") + "A\n" + line("K2", "20,00") + "A\n" +
+                          line("K3", "30,00") + "\n" + carriedRows("60,00") + // rows 5 to 9, the carry from 11
+                          "<F>" + header + carriedRows("60,00") + "A\n" + line("K4", "40,00") + "A\n" +
+                          // Rows 5 to 10 are used and the total's two rows would pass them: a page of its own.
+                          "<F>" + header + fmt::format("{:>15}\n", "100,00") + "\n" + "\nAli  <F><I>");
 }
 
 TEST_F(VoucherPrinting, NoTotalsPrintWhenTheFirstIsNotPositive) {

@@ -9,6 +9,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/text.hpp"
 #include "printing/cheques/program_fields.hpp"
+#include "printing/engine/text_page_walker.hpp"
 #include "services/messaging/html_mail.hpp"
 
 #include <fmt/core.h>
@@ -155,9 +156,7 @@ void TKasaDizaynBas::BasimHazirla() {
 
 void TKasaDizaynBas::BasimSonrasi() {
     TBasim::BasimSonrasi();
-    if (!channel_) return;
-    if (channel_->AkisMi()) output = channel_->stream();
-    if (channel_->WindowsBasimMi()) pages_ = channel_->pages();
+    keepPrinted(channel_.get(), output, pages_);
 }
 
 void TKasaDizaynBas::BasimBitir() {
@@ -223,15 +222,8 @@ bool TKasaDizaynBas::Yazdir() {
 
 /// One page, which ends also when a field raises.
 bool TKasaDizaynBas::printCopy(const std::vector<Yer>& fields) {
-    if (!channel_->SayfaBasla(layoutNumber())) return false;
-    bool written = false;
-    try {
-        written = SayfaBoyuYaz(*channel_, genel()) && printRows(fields);
-    } catch (...) {
-        channel_->SayfaBitir();
-        throw;
-    }
-    return channel_->SayfaBitir() && written;
+    return channel_->SayfaBasla(layoutNumber()) &&
+           printStartedPage(*channel_, genel(), [&] { return printRows(fields); });
 }
 
 bool TKasaDizaynBas::printRows(const std::vector<Yer>& fields) {

@@ -8,6 +8,7 @@
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
 #include "printing/cheques/program_fields.hpp"
+#include "printing/engine/text_page_walker.hpp"
 #include "scripting/amount_words.hpp"
 
 #include <array>
@@ -129,24 +130,13 @@ bool TCekSenBas::Yazdir() {
             currentDocument_ = document;
             CariOku();
             if (!channel_->SayfaBasla(layoutNumber())) return false;
-            printed = BelgeBas() && printed;
+            // The page ends also when a field raises.
+            printed = printStartedPage(*channel_, genel(), [this] { return BelgeSahalariniBas(); }) && printed;
             documents_.MoveNext();
         }
     }
     if (printed) channel_->BelgeBitir();
     return printed;
-}
-
-/// The current document on the started page, which it ends also when a field raises.
-bool TCekSenBas::BelgeBas() {
-    bool written = false;
-    try {
-        written = SayfaBoyuYaz(*channel_, genel()) && BelgeSahalariniBas();
-    } catch (...) {
-        channel_->SayfaBitir();
-        throw;
-    }
-    return channel_->SayfaBitir() && written;
 }
 
 bool TCekSenBas::BelgeSahalariniBas() {

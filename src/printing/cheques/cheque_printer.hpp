@@ -33,7 +33,6 @@ public:
     page::Document pages; ///< What a graphic print drew, for the painter that shows or prints it.
 
 private:
-    bool BelgeBas();
     bool BelgeSahalariniBas();
     void CariOku();
     std::string BelgeSahaDegeri(const TDizaynSaha& field);

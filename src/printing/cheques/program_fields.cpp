@@ -176,11 +176,6 @@ bool SahaYaz(TBasim& engine, TKavPrinter& channel, int index, int& column) {
     return channel.SatirYaz(engine.ResimSahasiAyarla(index), column, std::span{&item, 1});
 }
 
-bool SayfaBoyuYaz(TKavPrinter& channel, const TGenel& general) {
-    if (!channel.controls().pageLength) return true;
-    return channel.Yaz(channel.controls().pageLengthPrefix + static_cast<char>(general.SATSAY));
-}
-
 double KurusKismi(double amount) {
     constexpr double hundred = 100;
     return std::nearbyint((amount - std::trunc(amount)) * hundred);

@@ -45,9 +45,6 @@ std::unique_ptr<TKavPrinter> KanalAc(const TBasim& engine);
 /// Prints the field at that index as one item of the row, from `column` on.
 bool SahaYaz(TBasim& engine, TKavPrinter& channel, int index, int& column);
 
-/// Sends the page length when the printer takes it.
-bool SayfaBoyuYaz(TKavPrinter& channel, const TGenel& general);
-
 /// The amount in words as the company keeps its currency: in a new-currency company the whole part, the currency's
 /// name, and the fraction in its minor unit (unplaced); elsewhere the words with the field's decimals, placed.
 std::string TutarYazisi(TBasim& engine, const TDizaynSaha& field, double amount);

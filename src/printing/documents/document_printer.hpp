@@ -14,18 +14,19 @@ namespace talvoren {
 class TGnlFat;
 
 /// The kind of value that a program field of a commercial document gives.
-enum class AlanTuru : std::uint8_t { text, number, wholeNumber, date };
+enum class DocumentFieldKind : std::uint8_t { text, number, wholeNumber, date };
 
 /// One program field of the catalogue of commercial documents; FATALAN describes it to the layout designer.
-struct FaturaAlani {
+struct DocumentField {
     std::int16_t number;
-    AlanTuru kind;
+    DocumentFieldKind kind;
 };
 
 /// Every program field that a commercial document's layout may use: 4000-4094 the line's stock card, 5000-5114 the
 /// document's account, 6000-6219 its header and totals, 7000-7045 the print, 8000-8059 the line.
-std::span<const FaturaAlani> FaturaAlanKatalogu();
+std::span<const DocumentField> documentFieldCatalogue();
 
+/// The invoice layout printer (Fat: invoice, Dizayn: layout, Bas: print).
 /// Prints a commercial document with a text layout: the header once a page, the lines with page totals and a carried
 /// total at each page break, the totals after the last line, and the footer moved down to follow the lines.
 class TFatDizaynBas final : public TBasim {
@@ -59,17 +60,7 @@ public:
     const page::Document& pages() const { return pages_; }
 
 private:
-    bool printCopy();
-    bool header();
-    bool lines();
-    bool footer();
-    bool carryAndBreak();
-    bool totalsRows(bool lastPage);
-    bool caption();
-    /// Prints the field as a row's item; moves to its row first.
-    bool printField(int index);
-    bool feed(int rows);
-    bool moveTo(int row);
+    void goToLine(int line);
     void readStock();
 
     std::string stockValue(const TDizaynSaha& field);
@@ -82,8 +73,6 @@ private:
     TXQuery stock_;
     bool stockFound_ = false;
     int lineIndex_ = 0; ///< Of the document's lines, from 0.
-    int row_ = 0;       ///< Of the page, from 1.
-    int column_ = 1;    ///< Of the row being written.
     page::Document pages_;
 };
 

@@ -15,6 +15,7 @@ int FaturaDizaynTipi(const TGnlFat& document);
 /// The layout of that type with the lowest number, or -1 for none.
 int firstLayoutOf(int type);
 
+/// The invoice print object (Fatura: invoice, Basim: printing, Obj: object).
 /// Prints a commercial document with its layout: the one the job names, else the first of its layout type. In the
 /// mail flow it mails the document to its recipients: its page as HTML, or, where they ask for the design, printed
 /// with its layout as a PDF.

@@ -1,24 +1,17 @@
 #include "printing/vouchers/voucher_printer.hpp"
 
 #include "core/parameters/company.hpp"
-#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
-#include "platform/base/checked.hpp"
-#include "platform/base/scope.hpp"
 #include "platform/base/text.hpp"
 #include "printing/cheques/program_fields.hpp"
+#include "printing/engine/text_page_walker.hpp"
 #include "scripting/amount_words.hpp"
-
-#include <algorithm>
 
 namespace talvoren {
 namespace {
 
 using enum SahaTuru;
 
-constexpr int mostSubRows = 50;
-constexpr std::string_view carriedCaption = "- Nakli Yekun -";
-constexpr int carriedCaptionWidth = 30;
 // The kinds of record whose stored pictures EVRAK keeps.
 constexpr std::uint8_t ttStok = 1;
 constexpr std::uint8_t ttCari = 2;
@@ -124,10 +117,6 @@ std::string codeOfKind(const TXQuery& line, std::string_view kind) {
     return line["C_M"].AsString() == kind ? line["KOD"].AsString() : std::string{};
 }
 
-bool isTotalled(const TDizaynSaha& field) {
-    return field.totalIndex >= 1 && field.TOPLAMAL == 'E';
-}
-
 } // namespace
 
 TDekBas::TDekBas(std::int32_t layoutNumber, std::string series, std::int32_t voucherNumber, std::string preparer,
@@ -167,16 +156,16 @@ ResimKaynagi TDekBas::ResimKaynagiAl(const TDizaynSaha& field) {
 
 // ---- Preparing
 
-SqlText TDekBas::VoucherCondition() const {
+SqlText TDekBas::voucherCondition() const {
     auto text = sql("Where {}", company().KapsamKosulu());
     text.addLine(sql("AND SERI_NO = {}", series_));
     text.addLine(sql("AND DEKONT_NO = {}", voucherNumber_));
     return text;
 }
 
-TDekBas::Sums TDekBas::Toplamlar(char side) {
+TDekBas::Sums TDekBas::sumsOfSide(char side) {
     auto text = sql("Select COUNT(*),SUM(TUTAR),SUM(DOVTUT),SUM(TUTAR+YEDEK3-YEDEK4-YEDEK5) From DekoTra");
-    text.addLine(VoucherCondition());
+    text.addLine(voucherCondition());
     text.addLine(sql("AND B_A = {}", std::string(1, side)));
     if (!lookup_.OpenSQL(text)) return {};
     return {lookup_.Fields(1).AsFloat(), lookup_.Fields(2).AsFloat(), lookup_.Fields(3).AsFloat()};
@@ -189,21 +178,21 @@ void TDekBas::BasimHazirla() {
     debit_ = credit_ = {};
     lineCount_ = 0;
     auto count = sql("Select Count(*) From DekoTra");
-    count.addLine(VoucherCondition());
+    count.addLine(voucherCondition());
     if (!lookup_.OpenSQL(count) || lookup_.Fields(0).AsInteger() < 1) return;
     lineCount_ = lookup_.Fields(0).AsInteger();
-    debit_ = Toplamlar('B');
-    credit_ = Toplamlar('A');
+    debit_ = sumsOfSide('B');
+    credit_ = sumsOfSide('A');
     // In the order of the lines' keys, which is the order they were entered in.
     lines_.TableName = "DEKOTRA";
     lines_.MasterFields = {"INCKEYNO"};
     auto text = sql("Select * From DekoTra");
-    text.addLine(VoucherCondition());
+    text.addLine(voucherCondition());
     lines_.OpenSQL(text);
     ToplamSahalariniNumarala();
 }
 
-void TDekBas::SatirKaynaklariniOku() {
+void TDekBas::readLineCards() {
     accountCode_ = codeOfKind(lines_, "C");
     auto account = sql("Select * From CaSabit");
     account.addLine(sql("Where Cari_Kod = {}", accountCode_));
@@ -220,223 +209,28 @@ void TDekBas::SatiraGit(int line) {
     TBasim::SatiraGit(line);
     lines_.MoveFirst();
     lines_.MoveBy(line);
-    SatirKaynaklariniOku();
+    readLineCards();
 }
 
 // ---- Printing
 
 bool TDekBas::Yazdir() {
-    copy = 0;
-    if (lines_.IsEmpty() || genel().BASIMADEDI == 0) return false;
-    bool printed = true;
-    for (int number = 1; number <= genel().BASIMADEDI; ++number) {
+    TextPageWalker walker{*this, *channel_, PageBreak::afterRow, [this](int line) { goToLine(line); }};
+    return walker.printCopies();
+}
+
+void TDekBas::goToLine(int line) {
+    // The walker asks for the lines in order, each copy from the first.
+    if (line == 0)
         lines_.MoveFirst();
-        SatirKaynaklariniOku();
-        pageNumber = 1;
-        if (!channel_->SayfaBasla(layoutNumber())) return false;
-        copy = static_cast<std::uint16_t>(number);
-        const bool written = KopyaBas();
-        printed = channel_->SayfaBitir() && written && printed;
-    }
-    if (printed) channel_->BelgeBitir();
-    return printed;
-}
-
-bool TDekBas::KopyaBas() {
-    return SayfaBoyuYaz(*channel_, genel()) && Baslik() && Kalemler() && Dip();
-}
-
-bool TDekBas::SatirAtla(int count) {
-    return channel_->SatirAtla(count);
-}
-
-void TDekBas::SatiraIlerle() {
-    line = narrow<std::uint8_t>(line + 1);
-}
-
-bool TDekBas::Baslik() {
-    const auto* first = Saha(0);
-    if (!first || first->area() != SahaYeri::header) {
-        line = 0;
-        return true;
-    }
-    int current = first->SATIR;
-    if (current == 0) throw ERangeError{};
-    if (!SatirAtla(current - 1)) return false;
-    int column = 1;
-    for (int index = 0; index < SahaSayisi() && Saha(index)->area() == SahaYeri::header; ++index) {
-        const auto& field = *Saha(index);
-        if (!KosulSaglaniyor(field)) continue;
-        if (field.SATIR != current) {
-            if (field.SATIR < current) throw ERangeError{};
-            column = 1;
-            if (!SatirAtla(field.SATIR - current)) return false;
-            current = field.SATIR;
-        }
-        if (!SahaYaz(*this, *channel_, index, column)) return false;
-    }
-    line = narrow<std::uint8_t>(current);
-    return true;
-}
-
-bool TDekBas::Kalemler() {
-    const auto& general = genel();
-    if (line < general.KALBASSAT && !SatirAtla(general.KALBASSAT - line)) return false;
-    if (general.KALBASSAT != 0) line = general.KALBASSAT;
-    totals = {};
-    rowsOnPage_ = 0;
-    for (int number = 1; !lines_.Eof(); ++number) {
-        SatirKaynaklariniOku();
-        for (int row = 0; row <= mostSubRows; ++row) {
-            bool written = false;
-            if (SahaBul(SahaYeri::lines, row) < 0) break;
-            if (!KalemSatiriBas(row, written)) return false;
-            if (written && !SatirAtla(1)) return false;
-            SatiraIlerle();
-            ++rowsOnPage_;
-            if (SayfaDolu(line, rowsOnPage_) && number < lineCount_ && !SayfaDegistir()) return false;
-        }
+    else
         lines_.MoveNext();
-    }
-    return SonToplamlar();
-}
-
-bool TDekBas::KalemSatiriBas(int row, bool& written) {
-    int column = 1;
-    for (int index = SahaBul(SahaYeri::lines, row);
-         index >= 0 && index < SahaSayisi() && Saha(index)->area() == SahaYeri::lines && Saha(index)->SATIR == row;
-         ++index) {
-        const auto& field = *Saha(index);
-        if (!KosulSaglaniyor(field)) continue;
-        if (isTotalled(field)) {
-            auto untitled = field;
-            untitled.BASLIKYAZ = 'H';
-            ToplamaEkle(field, readShownNumber(SahaDegeri(untitled, false)));
-        }
-        if (!SahaYaz(*this, *channel_, index, column)) return false;
-        written = true;
-    }
-    return true;
-}
-
-bool TDekBas::NakliYekunBas() {
-    const int first = SahaBul(SahaYeri::lines);
-    int column = 0;
-    const auto item = TKavPrinter::KolonDoldur(first < 0 ? 0 : Saha(first)->SUTUN, carriedCaptionWidth, false,
-                                               BasimStili::normal, std::string{carriedCaption});
-    return channel_->SatirYaz({}, column, std::span{&item, 1}) && SatirAtla(1);
-}
-
-bool TDekBas::SayfaDegistir() {
-    const auto& general = genel();
-    const bool carried = totals[0] > 0;
-    if (carried) {
-        if (!SatirAtla(general.NAKLIYEKSAT - line) || !NakliYekunBas()) return false;
-        line = narrow<std::uint8_t>(general.NAKLIYEKSAT + 1);
-        if (!ToplamSatirlari(ToplamModu::carry)) return false;
-    }
-    pageNumber = narrow<std::uint8_t>(pageNumber + 1);
-    if (!channel_->SayfaAt() || !Baslik()) return false;
-    if (general.KALBASSAT < line) throw ERangeError{};
-    if (!SatirAtla(general.KALBASSAT - line)) return false;
-    line = general.KALBASSAT;
-    rowsOnPage_ = 0;
-    if (!carried) return true;
-    if (!NakliYekunBas()) return false;
-    SatiraIlerle();
-    return ToplamSatirlari(ToplamModu::carry);
-}
-
-bool TDekBas::SonToplamlar() {
-    if (totals[0] <= 0) return true;
-    const auto& general = genel();
-    const int footer = SahaBul(SahaYeri::footer);
-    const int last = footer < 0 ? SahaSayisi() - 1 : footer - 1;
-    const int lastRow = last < 0 ? 0 : Saha(last)->SATIR;
-    const bool full = general.TOPKALSONUNDA == 'E' ? lastRow + line > general.MAXKALADEDI + general.KALBASSAT
-                                                   : lastRow + line + 1 > general.TOPBASSAT;
-    if (full) {
-        pageNumber = narrow<std::uint8_t>(pageNumber + 1);
-        if (!channel_->SayfaAt() || !Baslik()) return false;
-        if (general.KALBASSAT < line) throw ERangeError{};
-        if (!SatirAtla(general.KALBASSAT - line)) return false;
-        line = general.KALBASSAT;
-    }
-    return ToplamSatirlari(ToplamModu::lastPage);
-}
-
-bool TDekBas::ToplamSatirlari(ToplamModu mode) {
-    for (int row = 0; row <= mostSubRows && SahaBul(SahaYeri::lines, row) >= 0; ++row) {
-        int column = 1;
-        for (int index = 0; index < SahaSayisi(); ++index) {
-            const auto& field = *Saha(index);
-            if (field.area() != SahaYeri::lines || field.SATIR != row || !isTotalled(field)) continue;
-            if (mode == ToplamModu::lastPage && field.SONSAYFATOP != 'E') continue;
-            if (!KosulSaglaniyor(field)) continue;
-            const auto item = TKavPrinter::KolonDoldur(field.SUTUN, field.UZUNLUK, false, BasimModuStili(index),
-                                                       SayiSahaMetni(field, false, totals[field.totalIndex - 1]));
-            if (!channel_->SatirYaz({}, column, std::span{&item, 1})) return false;
-        }
-        if (!SatirAtla(1)) return false;
-        SatiraIlerle();
-    }
-    return true;
-}
-
-bool TDekBas::Dip() {
-    const int first = SahaBul(SahaYeri::footer);
-    if (first < 0) return true;
-    SahaListesiSakla();
-    const ScopeExit restore{[this] { SahaListesiGeriYukle(); }};
-    auto& footer = fields();
-    footer.erase(footer.begin(), footer.begin() + first);
-    std::erase_if(footer, [this](const TDizaynSaha& field) { return !KosulSaglaniyor(field); });
-    if (footer.empty()) return true;
-    DipSatirlariniYerlestir(footer);
-
-    if (footer.front().SATIR < line) throw ERangeError{};
-    if (!SatirAtla(footer.front().SATIR - line)) return false;
-    int current = line = footer.front().SATIR;
-    int column = 1;
-    for (int index = 0; index < SahaSayisi(); ++index) {
-        const auto& field = *Saha(index);
-        if (field.SATIR != current) {
-            if (field.SATIR < current) throw ERangeError{};
-            column = 1;
-            if (!SatirAtla(field.SATIR - current)) return false;
-            current = line = field.SATIR;
-        }
-        if (!SahaYaz(*this, *channel_, index, column)) return false;
-    }
-    return true;
-}
-
-/// Moves the footer's fields down below the lines: each under the last placed field of its column, or by the
-/// current line, unless its row is fixed.
-void TDekBas::DipSatirlariniYerlestir(std::vector<TDizaynSaha>& fields) {
-    SortFields(fields);
-    while (true) {
-        const auto next = std::ranges::find_if(fields, [](const TDizaynSaha& field) { return field.workMark != 'X'; });
-        if (next == fields.end()) return;
-        std::optional<int> above;
-        for (const auto& placed : fields)
-            if (placed.workMark == 'X' && placed.SUTUN == next->SUTUN) above = placed.SATIR;
-        int row = next->SATIR;
-        if (next->KOORKORU != 'E' && above)
-            row = *above + 1;
-        else if (!next->GERCEKSATIR)
-            row = row + line - 1;
-        next->SATIR = narrow<std::uint8_t>(row);
-        next->workMark = 'X';
-        SortFields(fields);
-    }
+    readLineCards();
 }
 
 void TDekBas::BasimSonrasi() {
     TBasim::BasimSonrasi();
-    if (!channel_) return;
-    if (channel_->AkisMi()) output = channel_->stream();
-    if (channel_->WindowsBasimMi()) pages = channel_->pages();
+    keepPrinted(channel_.get(), output, pages);
 }
 
 void TDekBas::BasimBitir() {
@@ -476,20 +270,20 @@ std::vector<VeriKumesi> TDekBas::VeriKumeleri() {
 
 std::string TDekBas::ProgramSahaDegeri(const TDizaynSaha& field) {
     if (within(field, 5000, 5040)) return CariSahaDegeri(*this, field, account_);
-    if (within(field, 8000, 8059)) return KalemSahaDegeri(field);
+    if (within(field, 8000, 8059)) return lineValue(field);
     if (within(field, 7000, 7045)) return GenelSahaDegeri(*this, field, branch_);
-    if (within(field, 4000, 4094)) return StokSahaDegeri(field);
+    if (within(field, 4000, 4094)) return stockValue(field);
     EksikSahaUyarisi(field);
     return {};
 }
 
-std::string TDekBas::StokSahaDegeri(const TDizaynSaha& field) {
+std::string TDekBas::stockValue(const TDizaynSaha& field) {
     if (stock_.IsEmpty()) return {};
     if (auto value = SutunSahaDegeri(*this, field, stock_, stockFields)) return std::move(*value);
     return TanimsizSaha(field);
 }
 
-std::string TDekBas::HesapAdi() {
+std::string TDekBas::accountName() {
     const auto kind = lines_["C_M"].AsString();
     auto text = kind == "C"   ? sql("SELECT CARI_ISIM FROM CASABIT WHERE CARI_KOD = ")
                 : kind == "B" ? sql("SELECT ACIKLAMA FROM BNKHESSABIT WHERE KAVHESKODU = ")
@@ -499,7 +293,7 @@ std::string TDekBas::HesapAdi() {
     return lookup_.OpenSQL(text) ? lookup_.Fields(0).AsString() : std::string{};
 }
 
-std::string TDekBas::KalemSahaDegeri(const TDizaynSaha& field) {
+std::string TDekBas::lineValue(const TDizaynSaha& field) {
     const auto placed = [&](const std::string& value) { return SahaMetniYerlestir(value, field); };
     const auto amount = [&](double value) { return SayiSahaMetni(field, false, value); };
     switch (field.ALANNO) {
@@ -527,7 +321,7 @@ std::string TDekBas::KalemSahaDegeri(const TDizaynSaha& field) {
     if (lines_.IsEmpty()) return {}; // Past the last line, its values stand.
     if (auto value = SutunSahaDegeri(*this, field, lines_, lineFields)) return std::move(*value);
     switch (field.ALANNO) {
-    case 8036: return placed(HesapAdi());
+    case 8036: return placed(accountName());
     case 8046: return amount(zodAmount(lines_));
     case 8047: return TutarYazisi(*this, field, zodAmount(lines_));
     case 8057: return YeniParaYazisi(zodAmount(lines_));

@@ -10,6 +10,7 @@
 
 namespace talvoren {
 
+/// The voucher printer (Dek: voucher, Bas: print).
 /// Prints a voucher, the debit and credit lines of DekoTra with one series and number, from a text layout: the header
 /// on every page, the lines with running totals carried over each page break ("- Nakli Yekun -"), the totals after
 /// the last line and the footer below the lines, once per copy.
@@ -40,26 +41,17 @@ public:
 private:
     /// TUTAR, DOVTUT and the zod amount.
     using Sums = std::array<double, 3>;
-    enum class ToplamModu : std::uint8_t { carry, lastPage };
 
-    bool KopyaBas();
-    bool Baslik();
-    bool Kalemler();
-    bool KalemSatiriBas(int row, bool& written);
-    bool SayfaDegistir();
-    bool SonToplamlar();
-    bool NakliYekunBas();
-    bool ToplamSatirlari(ToplamModu mode);
-    bool Dip();
-    void DipSatirlariniYerlestir(std::vector<TDizaynSaha>& fields);
-    bool SatirAtla(int count);
-    void SatiraIlerle();
-    void SatirKaynaklariniOku();
-    Sums Toplamlar(char side);
-    SqlText VoucherCondition() const;
-    std::string KalemSahaDegeri(const TDizaynSaha& field);
-    std::string StokSahaDegeri(const TDizaynSaha& field);
-    std::string HesapAdi();
+    void goToLine(int line);
+    /// The account and the stock card that the current line names.
+    void readLineCards();
+    /// Of the lines on that side, 'B' debit or 'A' credit.
+    Sums sumsOfSide(char side);
+    SqlText voucherCondition() const;
+    std::string lineValue(const TDizaynSaha& field);
+    std::string stockValue(const TDizaynSaha& field);
+    /// The name of the current line's account, bank account, item or ledger account.
+    std::string accountName();
 
     std::unique_ptr<TKavPrinter> channel_;
     TXQuery lines_;
@@ -77,7 +69,6 @@ private:
     std::string preparer_;
     std::string approver_;
     std::string checker_;
-    int rowsOnPage_ = 0; ///< Of voucher lines, since the page began.
 };
 
 /// Prints the voucher of that series and number with the layout, naming who prepared, approved and checked it. False
