@@ -2,7 +2,7 @@
 
 #include "ui/controls/db_edit.hpp"
 #include "ui/controls/farsi_input.hpp"
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/exception_event.hpp"
 #include "ui/forms/warning.hpp"

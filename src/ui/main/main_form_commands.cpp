@@ -3,7 +3,7 @@
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/main/bas_g_frm.hpp"
+#include "ui/main/main_form.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "ui/controls/mask_edit.hpp"
 #include "ui/forms/shown_text.hpp"
-#include "ui/grids/comp_grid.hpp"
+#include "ui/grids/composite_grid.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/configuration_code_frame.hpp"
 #include "ui/windows/guarded.hpp"

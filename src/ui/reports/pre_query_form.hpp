@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/windows/pre_query_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/windows/serial_test_form.hpp"
 
 #include <QAction>

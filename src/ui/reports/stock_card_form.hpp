@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/windows/stock_card_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
-#include "ui/controls/kav_image.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/picture_panel.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/reports/scope_panel.hpp"
 #include "ui/reports/stock_card_pages.hpp"
 

@@ -1,4 +1,4 @@
-#include "ui/main/bas_g_frm.hpp"
+#include "ui/main/main_form.hpp"
 
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/exceptions/exception_display.hpp"

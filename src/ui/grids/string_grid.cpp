@@ -1,4 +1,4 @@
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 
 #include "ui/forms/basis_form.hpp"
 #include "ui/forms/numeric_display.hpp"
