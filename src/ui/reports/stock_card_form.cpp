@@ -197,17 +197,40 @@ void TStokPageForm::buildFirstPage() {
     exits_[Kopyakod_] = [this] { KopyakodExit(); };
     exits_[&detail] = [this, field = &detail] { leaveChecked(*field); };
 
-    stsabit_grid_ = new QTableWidget{&sheet};
+    const auto number = [this](double StockLine::* value, int decimals) -> RecordColumn<StockLine> {
+        return {{},
+                [this, value, decimals](const StockLine& line) { return shownNumber(host(), line.*value, decimals); }};
+    };
+    const auto text = [](auto field) -> RecordColumn<StockLine> {
+        return {{}, [field](const StockLine& line) { return qt(std::invoke(field, line)); }};
+    };
+    const auto unit = [](std::size_t at) -> RecordColumn<StockLine> {
+        return {{}, [at](const StockLine& line) { return qt(line.units[at]); }};
+    };
+    std::vector<RecordColumn<StockLine>> columns{text(&StockLine::code),
+                                                 text(&StockLine::name),
+                                                 unit(0),
+                                                 unit(1),
+                                                 number(&StockLine::PAY_1, -1),
+                                                 number(&StockLine::PAYDA_1, -1),
+                                                 unit(2),
+                                                 number(&StockLine::PAY2, -1),
+                                                 number(&StockLine::PAYDA2, -1),
+                                                 number(&StockLine::SATIS_FIAT1, 2),
+                                                 number(&StockLine::ALIS_FIAT1, 2)};
+    for (std::size_t at = 0; at < columns.size() && at < gridTitles_.size(); ++at)
+        columns[at].title = qt(gridTitles_[at]);
+    lines_.setColumns(std::move(columns));
+    stsabit_grid_ = new QTableView{&sheet};
+    stsabit_grid_->setModel(&lines_);
     stsabit_grid_->setObjectName("stsabit_grid");
     stsabit_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stsabit_grid_->setColumnCount(11);
-    for (int column = 0; const auto& title : gridTitles_)
-        stsabit_grid_->setHorizontalHeaderItem(column++, new QTableWidgetItem{qt(title)});
     stsabit_grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     stsabit_grid_->setFocusPolicy(Qt::NoFocus);
     stsabit_grid_->verticalHeader()->hide();
-    connect(stsabit_grid_, &QTableWidget::cellDoubleClicked, this,
-            [this](int line, int) { StokKoduGit(stsabit_grid_->item(line, 0)->text().toStdString()); });
+    connect(stsabit_grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        StokKoduGit(lines_.records()[static_cast<std::size_t>(index.row())].code);
+    });
     // The item's pictures stand beside its fields; they are the stored card's, so a new card shows none.
     NISTOK_ = new TKavImage{&sheet};
     NISTOK_->setObjectName("NISTOK");
@@ -755,24 +778,7 @@ void TStokPageForm::showNames() {
 }
 
 void TStokPageForm::refreshGrid() {
-    const auto lines = desk_->items();
-    stsabit_grid_->setRowCount(static_cast<int>(lines.size()));
-    for (int line = 0; const auto& item : lines) {
-        const QString cells[] = {qt(item.code),
-                                 qt(item.name),
-                                 qt(item.units[0]),
-                                 qt(item.units[1]),
-                                 shownNumber(host(), item.PAY_1),
-                                 shownNumber(host(), item.PAYDA_1),
-                                 qt(item.units[2]),
-                                 shownNumber(host(), item.PAY2),
-                                 shownNumber(host(), item.PAYDA2),
-                                 shownNumber(host(), item.SATIS_FIAT1, 2),
-                                 shownNumber(host(), item.ALIS_FIAT1, 2)};
-        for (int column = 0; column < 11; ++column)
-            stsabit_grid_->setItem(line, column, new QTableWidgetItem{cells[column]});
-        ++line;
-    }
+    lines_.setRecords(desk_->items());
 }
 
 void TStokPageForm::showRecord() {

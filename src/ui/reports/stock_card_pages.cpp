@@ -51,21 +51,19 @@ void readOnly(QLineEdit& edit) {
     edit.setAlignment(Qt::AlignRight);
 }
 
-void prepareGrid(QTableWidget& grid, const char* name, const std::vector<std::string>& titles) {
+/// A read-only grid of whole rows under the sheet's titles, each column showing its text of a record.
+template <typename Record>
+void prepareGrid(QTableView& grid, RecordTableModel<Record>& model, const char* name,
+                 const std::vector<std::string>& titles, std::vector<RecordColumn<Record>> cells) {
+    // A title without a text of its own heads an empty column.
+    cells.resize(titles.size(), {{}, [](const Record&) { return QString{}; }});
+    for (std::size_t at = 0; at < titles.size(); ++at) cells[at].title = qt(titles[at]);
+    model.setColumns(std::move(cells));
+    grid.setModel(&model);
     grid.setObjectName(name);
-    grid.setColumnCount(static_cast<int>(titles.size()));
-    QStringList headers;
-    for (const auto& title : titles) headers << qt(title);
-    grid.setHorizontalHeaderLabels(headers);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.verticalHeader()->hide();
-}
-
-void setCell(QTableWidget& grid, int row, int column, const QString& text, bool number = false) {
-    auto* item = new QTableWidgetItem{text};
-    if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid.setItem(row, column, item);
 }
 
 void enable(QWidget& control, bool on) {
@@ -156,12 +154,28 @@ void StockUnitsPage::buildFixedUnits(const StockUnitsSheet& sheet) {
 void StockUnitsPage::buildFurtherUnits(const StockUnitsSheet& sheet) {
     gbCokluOlculer_.setObjectName("gbCokluOlculer");
     gbCokluOlculer_.setTitle(qt(label(sheet.labels, "gbCokluOlculer")));
-    prepareGrid(xgStBirim_, "xgStBirim", sheet.gridTitles);
+    const auto number = [this](double StockUnitRow::* value) -> RecordColumn<StockUnitRow> {
+        return {{},
+                [this, value](const StockUnitRow& row) { return qt(host_.formatNumber(decimals_, true, row.*value)); },
+                true};
+    };
+    prepareGrid<StockUnitRow>(xgStBirim_, unitRows_, "xgStBirim", sheet.gridTitles,
+                              {{{}, [](const StockUnitRow& row) { return qt(row.OlcuBirimi); }},
+                               {{}, [](const StockUnitRow& row) { return qt(row.Aciklama); }},
+                               number(&StockUnitRow::Pay),
+                               number(&StockUnitRow::Payda),
+                               number(&StockUnitRow::ZodAgirlik),
+                               number(&StockUnitRow::BrutAgirlik),
+                               number(&StockUnitRow::En),
+                               number(&StockUnitRow::Boy),
+                               number(&StockUnitRow::Yukseklik)});
     xgStBirim_.setFocusPolicy(Qt::ClickFocus);
     xgStBirim_.setMinimumHeight(120);
     xgStBirim_.installEventFilter(this);
-    connect(&xgStBirim_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < std::ssize(rows_)) editRow(rows_[static_cast<std::size_t>(row)]);
+    connect(&xgStBirim_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const auto& rows = unitRows_.records();
+        if (const int row = index.row(); row >= 0 && row < std::ssize(rows))
+            editRow(rows[static_cast<std::size_t>(row)]);
         OlcuBirimi_.setFocus();
     });
     const std::pair<QLineEdit*, const char*> entries[] = {
@@ -309,17 +323,7 @@ void StockUnitsPage::refreshPriceUnits() {
 }
 
 void StockUnitsPage::refreshRows() {
-    rows_ = stored_ ? desk_->rows(code_) : std::vector<StockUnitRow>{};
-    xgStBirim_.setRowCount(static_cast<int>(rows_.size()));
-    const auto number = [this](double value) { return qt(host_.formatNumber(decimals_, true, value)); };
-    for (int row = 0; const auto& unit : rows_) {
-        setCell(xgStBirim_, row, 0, qt(unit.OlcuBirimi));
-        setCell(xgStBirim_, row, 1, qt(unit.Aciklama));
-        const double values[] = {unit.Pay, unit.Payda, unit.ZodAgirlik, unit.BrutAgirlik,
-                                 unit.En,  unit.Boy,   unit.Yukseklik};
-        for (int column = 2; const double value : values) setCell(xgStBirim_, row, column++, number(value), true);
-        ++row;
-    }
+    unitRows_.setRecords(stored_ ? desk_->rows(code_) : std::vector<StockUnitRow>{});
     xgStBirim_.resizeColumnsToContents();
 }
 
@@ -353,8 +357,9 @@ StockUnitRow StockUnitsPage::typedRow() const {
 void StockUnitsPage::leaveUnit() {
     const auto unit = OlcuBirimi_.text().trimmed().toStdString();
     if (unit.empty()) return;
-    const auto found = std::ranges::find(rows_, unit, &StockUnitRow::OlcuBirimi);
-    editRow(found != rows_.end() ? *found : StockUnitRow{.OlcuBirimi = unit});
+    const auto& rows = unitRows_.records();
+    const auto found = std::ranges::find(rows, unit, &StockUnitRow::OlcuBirimi);
+    editRow(found != rows.end() ? *found : StockUnitRow{.OlcuBirimi = unit});
 }
 
 void StockUnitsPage::storeRow() {
@@ -371,9 +376,10 @@ void StockUnitsPage::storeRow() {
 }
 
 void StockUnitsPage::removeRow() {
-    const int row = xgStBirim_.currentRow();
-    if (row < 0 || row >= std::ssize(rows_)) return;
-    desk_->removeRow(code_, rows_[static_cast<std::size_t>(row)].OlcuBirimi);
+    const auto& rows = unitRows_.records();
+    const int row = xgStBirim_.currentIndex().row();
+    if (row < 0 || row >= std::ssize(rows)) return;
+    desk_->removeRow(code_, rows[static_cast<std::size_t>(row)].OlcuBirimi);
     refreshRows();
     OlcuBirimi_.setFocus();
 }
@@ -389,10 +395,11 @@ bool StockUnitsPage::unitsKey(QObject* watched, int key) {
     case Qt::Key_F7:
         guardedOn(*this, [this, inGrid] {
             if (!inGrid) {
+                const auto& rows = unitRows_.records();
                 const auto found =
-                    std::ranges::find(rows_, OlcuBirimi_.text().trimmed().toStdString(), &StockUnitRow::OlcuBirimi);
-                if (found == rows_.end()) return;
-                xgStBirim_.setCurrentCell(static_cast<int>(found - rows_.begin()), 0);
+                    std::ranges::find(rows, OlcuBirimi_.text().trimmed().toStdString(), &StockUnitRow::OlcuBirimi);
+                if (found == rows.end()) return;
+                xgStBirim_.setCurrentIndex(unitRows_.index(static_cast<int>(found - rows.begin()), 0));
             }
             removeRow();
         })();
@@ -724,27 +731,26 @@ StockWarehousesPage::StockWarehousesPage(WindowHost& host, const StockInformatio
     auto titles = sheet.warehouseTitles;
     // Without configurations their two columns are left out.
     if (!flexible_ && titles.size() == 7) titles.erase(titles.begin(), titles.begin() + 2);
-    prepareGrid(Depo_Grid_, "Depo_Grid", titles);
+    using Row = WarehouseBalance;
+    const auto number = [this](double Row::* value) -> RecordColumn<Row> {
+        return {
+            {}, [this, value](const Row& row) { return qt(host_.formatNumber(decimals_, false, row.*value)); }, true};
+    };
+    std::vector<RecordColumn<Row>> cells;
+    if (flexible_) {
+        cells.push_back({{}, [](const Row& row) { return qt(row.YAPKOD); }});
+        cells.push_back({{}, [](const Row& row) { return qt(row.YAPACIK); }});
+    }
+    cells.push_back({{}, [](const Row& row) { return QString::number(row.DEPO_KODU); }, true});
+    cells.push_back({{}, [](const Row& row) { return qt(row.DEPO_ISMI); }});
+    for (double Row::* value : {&Row::giris, &Row::cikis, &Row::bakiye}) cells.push_back(number(value));
+    prepareGrid(Depo_Grid_, balances_, "Depo_Grid", titles, std::move(cells));
     auto* page = new QVBoxLayout{this};
     page->addWidget(&Depo_Grid_);
 }
 
 void StockWarehousesPage::showItem(const std::string& code) {
-    const auto balances = desk_->warehouses(code);
-    Depo_Grid_.setRowCount(static_cast<int>(balances.size()));
-    const auto number = [this](double value) { return qt(host_.formatNumber(decimals_, false, value)); };
-    for (int row = 0; const auto& balance : balances) {
-        int column = 0;
-        if (flexible_) {
-            setCell(Depo_Grid_, row, column++, qt(balance.YAPKOD));
-            setCell(Depo_Grid_, row, column++, qt(balance.YAPACIK));
-        }
-        setCell(Depo_Grid_, row, column++, QString::number(balance.DEPO_KODU), true);
-        setCell(Depo_Grid_, row, column++, qt(balance.DEPO_ISMI));
-        for (const double value : {balance.giris, balance.cikis, balance.bakiye})
-            setCell(Depo_Grid_, row, column++, number(value), true);
-        ++row;
-    }
+    balances_.setRecords(desk_->warehouses(code));
     Depo_Grid_.resizeColumnsToContents();
 }
 
@@ -755,24 +761,22 @@ StockPriceListPage::StockPriceListPage(WindowHost& host, const StockInformationS
     : QWidget{parent}, host_{host}, desk_{std::move(desk)}, decimals_{sheet.priceDecimals} {
     setObjectName("fiatsheet");
     setWindowTitle(qt(label(sheet.labels, "fiatsheet")));
-    prepareGrid(fiatGrid_, "fiatGrid", sheet.priceListTitles);
+    using Row = PriceListRow;
+    std::vector<RecordColumn<Row>> cells{{{}, [](const Row& row) { return qt(row.a_s); }},
+                                         {{}, [](const Row& row) { return qt(row.FIYATGRUBU); }}};
+    for (std::size_t at = 0; at < std::tuple_size_v<decltype(Row::fiyat)>; ++at)
+        cells.push_back(
+            {{}, [this, at](const Row& row) { return qt(host_.formatNumber(decimals_, false, row.fiyat[at])); }, true});
+    cells.push_back({{}, [](const Row& row) { return qt(row.BASTAR); }});
+    cells.push_back({{}, [](const Row& row) { return qt(row.BITTAR); }});
+    cells.push_back({{}, [](const Row& row) { return QString::number(row.FIYATDOVIZTIPI); }, true});
+    prepareGrid(fiatGrid_, prices_, "fiatGrid", sheet.priceListTitles, std::move(cells));
     auto* page = new QVBoxLayout{this};
     page->addWidget(&fiatGrid_);
 }
 
 void StockPriceListPage::showItem(const std::string& code) {
-    const auto prices = desk_->priceList(code);
-    fiatGrid_.setRowCount(static_cast<int>(prices.size()));
-    for (int row = 0; const auto& price : prices) {
-        setCell(fiatGrid_, row, 0, qt(price.a_s));
-        setCell(fiatGrid_, row, 1, qt(price.FIYATGRUBU));
-        for (int column = 2; const double value : price.fiyat)
-            setCell(fiatGrid_, row, column++, qt(host_.formatNumber(decimals_, false, value)), true);
-        setCell(fiatGrid_, row, 6, qt(price.BASTAR));
-        setCell(fiatGrid_, row, 7, qt(price.BITTAR));
-        setCell(fiatGrid_, row, 8, QString::number(price.FIYATDOVIZTIPI), true);
-        ++row;
-    }
+    prices_.setRecords(desk_->priceList(code));
     fiatGrid_.resizeColumnsToContents();
 }
 
@@ -783,23 +787,21 @@ StockConfigurationsPage::StockConfigurationsPage(WindowHost& host, const StockIn
     : QWidget{parent}, host_{host}, desk_{std::move(desk)} {
     setObjectName("EsnekTab");
     setWindowTitle(qt(label(sheet.labels, "EsnekTab")));
-    prepareGrid(xgStokYapKod_, "xgStokYapKod", sheet.configurationTitles);
+    using Row = ConfigurationRow;
+    prepareGrid<Row>(
+        xgStokYapKod_, configurations_, "xgStokYapKod", sheet.configurationTitles,
+        {{{}, [](const Row& row) { return qt(row.YAPKOD); }},
+         {{}, [](const Row& row) { return qt(row.YAPACIK); }},
+         {{}, [](const Row& row) { return qt(row.MAMULMU); }},
+         {{}, [](const Row& row) { return qt(row.BILESENMI); }},
+         {{}, [this](const Row& row) { return qt(host_.formatNumber(2, true, row.XFORMUL_TOPLAMI)); }, true},
+         {{}, [](const Row& row) { return qt(row.OTOREC); }}});
     auto* page = new QVBoxLayout{this};
     page->addWidget(&xgStokYapKod_);
 }
 
 void StockConfigurationsPage::showItem(const std::string& code) {
-    const auto configurations = desk_->configurations(code);
-    xgStokYapKod_.setRowCount(static_cast<int>(configurations.size()));
-    for (int row = 0; const auto& configuration : configurations) {
-        setCell(xgStokYapKod_, row, 0, qt(configuration.YAPKOD));
-        setCell(xgStokYapKod_, row, 1, qt(configuration.YAPACIK));
-        setCell(xgStokYapKod_, row, 2, qt(configuration.MAMULMU));
-        setCell(xgStokYapKod_, row, 3, qt(configuration.BILESENMI));
-        setCell(xgStokYapKod_, row, 4, qt(host_.formatNumber(2, true, configuration.XFORMUL_TOPLAMI)), true);
-        setCell(xgStokYapKod_, row, 5, qt(configuration.OTOREC));
-        ++row;
-    }
+    configurations_.setRecords(desk_->configurations(code));
     xgStokYapKod_.resizeColumnsToContents();
 }
 
@@ -810,8 +812,13 @@ StockCurrenciesPage::StockCurrenciesPage(WindowHost& host, const StockInformatio
     : QWidget{parent}, host_{host}, desk_{std::move(desk)} {
     setObjectName("DovizBilgileri");
     setWindowTitle(qt(label(sheet.labels, "DovizBilgileri")));
-    prepareGrid(DovBil_Grd_, "DovBil_Grd", sheet.currencyTitles);
-    connect(&DovBil_Grd_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { showRow(row); });
+    using Row = CurrencyTotal;
+    prepareGrid<Row>(DovBil_Grd_, totals_, "DovBil_Grd", sheet.currencyTitles,
+                     {{{}, [](const Row& row) { return QString::number(row.currency); }, true},
+                      {{}, [](const Row& row) { return qt(row.name); }},
+                      {{}, [this](const Row& row) { return qt(host_.formatNumber(2, false, row.entries)); }, true},
+                      {{}, [this](const Row& row) { return qt(host_.formatNumber(2, false, row.exits)); }, true}});
+    connect(&DovBil_Grd_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { showRow(index.row()); });
     auto* summary = new QFormLayout;
     const std::pair<QLineEdit*, const char*> edits[] = {
         {&dovtip_, "dovtip"}, {&dovisim_, "dovisim"}, {&alact_, "alact"}, {&borct_, "borct"}, {&bak_, "bak"}};
@@ -827,25 +834,15 @@ StockCurrenciesPage::StockCurrenciesPage(WindowHost& host, const StockInformatio
 
 void StockCurrenciesPage::showItem(const std::string& code) {
     for (auto* edit : {&dovtip_, &dovisim_, &alact_, &borct_, &bak_}) edit->clear();
-    const auto totals = desk_->currencyTotals(code);
+    auto totals = desk_->currencyTotals(code);
     if (!totals) return; // the page keeps what it had
-    DovBil_Grd_.setRowCount(static_cast<int>(totals->size()));
-    for (int row = 0; const auto& total : *totals) {
-        setCell(DovBil_Grd_, row, 0, QString::number(total.currency), true);
-        setCell(DovBil_Grd_, row, 1, qt(total.name));
-        setCell(DovBil_Grd_, row, 2, qt(host_.formatNumber(2, false, total.entries)), true);
-        setCell(DovBil_Grd_, row, 3, qt(host_.formatNumber(2, false, total.exits)), true);
-        ++row;
-    }
+    totals_.setRecords(std::move(*totals));
     DovBil_Grd_.resizeColumnsToContents();
 }
 
 void StockCurrenciesPage::showRow(int row) {
-    if (row < 0 || row >= DovBil_Grd_.rowCount()) return;
-    const auto cell = [&](int column) {
-        const auto* item = DovBil_Grd_.item(row, column);
-        return item != nullptr ? item->text() : QString{};
-    };
+    if (row < 0 || row >= totals_.rowCount()) return;
+    const auto cell = [&](int column) { return totals_.text(row, column); };
     dovtip_.setText(cell(0));
     dovisim_.setText(cell(1));
     alact_.setText(cell(2));
