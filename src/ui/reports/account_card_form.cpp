@@ -176,13 +176,13 @@ bool TMuhHesapForm::EnfFHesKodExit() {
 
 void TMuhHesapForm::refreshInflation() {
     const bool open = desk_->inflationAccountOpen(record_);
-    enable(EnfFHesKod_, open);
+    enableField(EnfFHesKod_, open);
     if (!open) EnfFHesKod_.clear();
 }
 
 void TMuhHesapForm::refreshMonetary() {
     const bool open = desk_->monetaryOpen(record_);
-    enable(yedek6_, open);
+    enableField(yedek6_, open);
     if (!open) yedek6_.setChecked(false);
 }
 

@@ -32,7 +32,7 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     fill(Calis_Bag_, sheet.links);
     HS_ADI_.setMaxLength(nameLength);
     HS_YD_ADI_.setMaxLength(nameLength);
-    enable(HS_YD_ADI_, sheet.foreignNameEnabled);
+    enableField(HS_YD_ADI_, sheet.foreignNameEnabled);
     HESAP_KODU_.setMinimumWidth(100); // a code of three levels stays readable beside the scope panel
     seviyepanel_.setText(qt(sheet.mask));
     seviyepanel_.setVisible(!sheet.mask.empty());
@@ -136,7 +136,7 @@ void TMuhHesapForm::buildExtraPage(const AccountCardSheet& sheet) {
             auto* edit = new QLineEdit{number ? &GBSayisal_ : &GBAlfaSayisal_};
             edit->setObjectName(qt("KULL" + suffix + (number ? "N" : "S")));
             const auto title = caption(field, number);
-            enable(*edit, !title.empty());
+            enableField(*edit, !title.empty());
             (number ? numbers : texts)
                 ->addRow(qt(title.empty() ? "KULL" + suffix + (number ? "N" : "S") : title), edit);
             (number ? numbers_ : texts_)[static_cast<std::size_t>(field)] = edit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/message_dialogs.hpp"
+#include "ui/forms/components.hpp"
 #include "ui/forms/shown_text.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/account_card_form.hpp"
@@ -39,14 +40,7 @@ inline std::string chosen(const QComboBox& box) {
 }
 
 inline std::string label(const AccountCardSheet& sheet, const std::string& control) {
-    for (const auto& entry : sheet.labels)
-        if (entry.starts_with(control + "=")) return entry.substr(control.size() + 1);
-    return control;
-}
-
-inline void enable(QWidget& control, bool on) {
-    control.setEnabled(on);
-    control.setBackgroundRole(on ? QPalette::Base : QPalette::Button);
+    return labelIn(sheet.labels, control).value_or(control);
 }
 
 } // namespace talvoren::ui::account_card

@@ -15,7 +15,7 @@ void TSihirbaz_Form::editField() {
     const auto entry = currentEntry(fields_);
     if (!entry) return;
     const auto heading = desk_.fieldHeading(*entry);
-    SahaBas_->setText(qs(heading.heading));
+    SahaBas_->setText(qt(heading.heading));
     seOndalik_->setValue(heading.decimals);
     cbSifirGoster_->setChecked(heading.showZeros);
     openPanel(fields_);
@@ -40,7 +40,7 @@ void TSihirbaz_Form::editTotal() {
         combo->addItems(texts(lists.totals));
     }
     const auto fieldCaption = [&](const std::optional<std::size_t>& place) {
-        return place && *place < lists.fields.size() ? qs(lists.fields[*place]) : QString{};
+        return place && *place < lists.fields.size() ? qt(lists.fields[*place]) : QString{};
     };
     Bolunen_->setCurrentText(fieldCaption(total.dividend));
     Bolen_->setCurrentText(fieldCaption(total.divisor));
@@ -120,8 +120,8 @@ void TSihirbaz_Form::editRestriction() {
     if (!entry) return;
     restriction_ = desk_.restriction(*entry);
     const bool date = restriction_.kind == WizardValueKind::date;
-    (date ? Tarih1_ : Value1Edit_)->setText(qs(restriction_.value1));
-    (date ? Tarih2_ : Value2Edit_)->setText(qs(restriction_.value2));
+    (date ? Tarih1_ : Value1Edit_)->setText(qt(restriction_.value1));
+    (date ? Tarih2_ : Value2Edit_)->setText(qt(restriction_.value2));
     (date ? Value1Edit_ : Tarih1_)->clear();
     (date ? Value2Edit_ : Tarih2_)->clear();
     QValidator* validator = nullptr;
@@ -162,7 +162,7 @@ void TSihirbaz_Form::lookUpValue(bool second) {
     if (value.empty()) return;
     auto* target = restriction_.kind == WizardValueKind::date ? (second ? Tarih2_ : Tarih1_)
                                                               : (second ? Value2Edit_ : Value1Edit_);
-    target->setText(qs(value));
+    target->setText(qt(value));
 }
 
 void TSihirbaz_Form::storeRestriction() {

@@ -19,7 +19,7 @@ using namespace wizard;
 TSihirbaz_Form::TSihirbaz_Form(WindowHost& host, QWidget* owner, const ReportWizardSheet& sheet, ReportWizardDesk& desk)
     : TKavForm{host, owner, WithModule{}}, desk_{desk}, freeReport_{sheet.freeReport} {
     setObjectName(freeReport_ ? "SerbRapor_Form" : "Sihirbaz_Form");
-    setWindowTitle(qs(sheet.caption));
+    setWindowTitle(qt(sheet.caption));
     setWindowFlag(Qt::Dialog);
     resize(620, 390);
     pages_.setObjectName("SihirbazPControl");
@@ -88,7 +88,7 @@ TSihirbaz_Form::TSihirbaz_Form(WindowHost& host, QWidget* owner, const ReportWiz
 }
 
 bool TSihirbaz_Form::eventFilter(QObject* watched, QEvent* event) {
-    if (isKey(event, Qt::Key_Space)) {
+    if (isPlainKey(event, Qt::Key_Space)) {
         if (const auto action = spaceActions_.find(watched); action != spaceActions_.end()) {
             action->second();
             return true;
@@ -100,7 +100,7 @@ bool TSihirbaz_Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched != nullptr && (watched == Tarih1_ || watched == Tarih2_)) {
         // A date edit left with no date in it is emptied.
         auto* date = static_cast<QLineEdit*>(watched);
-        const auto format = qs(host().session().shortDateFormat);
+        const auto format = qt(host().session().shortDateFormat);
         if (!date->text().trimmed().isEmpty() && !QDate::fromString(date->text().trimmed(), format).isValid())
             date->clear();
     }
@@ -171,13 +171,13 @@ void TSihirbaz_Form::showOptions(const WizardOptions& options) {
                                                  {cbSignFiles_, options.signFiles},
                                                  {KumDokCB_, options.cumulative}};
     for (const auto& [box, on] : boxes) box->setChecked(on);
-    BaslikSaha_->setCurrentText(qs(options.headingField));
-    ExcelDosya_->setText(qs(options.excelFile));
-    TextDosya_->setText(qs(options.textFile));
-    HTMLDosya_->setText(qs(options.htmlFile));
-    Baslik_->setText(qs(options.title));
-    Perfore_->setText(qs(options.perforated));
-    neNusha_->setText(qs(options.copies));
+    BaslikSaha_->setCurrentText(qt(options.headingField));
+    ExcelDosya_->setText(qt(options.excelFile));
+    TextDosya_->setText(qt(options.textFile));
+    HTMLDosya_->setText(qt(options.htmlFile));
+    Baslik_->setText(qt(options.title));
+    Perfore_->setText(qt(options.perforated));
+    neNusha_->setText(qt(options.copies));
     draftClicked();
 }
 
@@ -289,7 +289,7 @@ void TSihirbaz_Form::openFile() {
     const auto options = desk_.options();
     showOptions(options);
     cbSaklanmis_->setVisible(true);
-    setWindowTitle(qs(options.title));
+    setWindowTitle(qt(options.title));
 }
 
 void TSihirbaz_Form::saveFile() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/components.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/reports/report_wizard_form.hpp"
 
 #include <QCheckBox>
@@ -41,17 +43,13 @@ constexpr int isNull = 7;
 constexpr int between = 5;
 constexpr const char* definitionFilter = "Kavrin Rapor Dosyası (*.qlp)";
 
-inline QString qs(const std::string& value) {
-    return QString::fromStdString(value);
-}
-
 inline std::string str(const QString& value) {
     return value.toStdString();
 }
 
 inline QStringList texts(const std::vector<std::string>& values) {
     QStringList list;
-    for (const auto& value : values) list << qs(value);
+    for (const auto& value : values) list << qt(value);
     return list;
 }
 
@@ -86,11 +84,6 @@ inline TRadioGroup* radioGroup(QWidget* parent, const char* name, const QStringL
 
 inline QLineEdit* edit(QWidget* parent, const char* name) {
     return named(new QLineEdit{parent}, name);
-}
-
-inline bool isKey(QEvent* event, int key) {
-    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key &&
-           static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
 }
 
 } // namespace talvoren::ui::wizard

@@ -15,8 +15,6 @@
 
 namespace talvoren::ui {
 
-using stock_pages::enable;
-
 namespace {
 
 /// The label beside a code that shows its name: KOD_1_ISIM for KOD_1, GRUP_ISIM for GRUP_KODU.
@@ -364,8 +362,8 @@ void TStokPageForm::showSerialDefaults() {
             record_.set(column, *value);
             static_cast<QCheckBox*>(control(column))->setChecked(*value == "E");
         }
-    enable(*control("SERI_GIR_OT"), defaults->entryBoxEnabled);
-    enable(*control("SERI_CIK_OT"), defaults->exitBoxEnabled);
+    enableField(*control("SERI_GIR_OT"), defaults->entryBoxEnabled);
+    enableField(*control("SERI_CIK_OT"), defaults->exitBoxEnabled);
 }
 
 void TStokPageForm::showPicture() {
@@ -378,7 +376,7 @@ void TStokPageForm::showPicture() {
 // A new card's serial page may have disabled the automatic boxes for the company's switches; a stored card is the
 // person's to set.
 void TStokPageForm::enableSerialBoxes() {
-    for (const char* name : {"SERI_GIR_OT", "SERI_CIK_OT", "SERI_BAK"}) enable(*control(name), true);
+    for (const char* name : {"SERI_GIR_OT", "SERI_CIK_OT", "SERI_BAK"}) enableField(*control(name), true);
 }
 
 void TStokPageForm::showNames() {

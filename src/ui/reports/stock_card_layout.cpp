@@ -17,8 +17,6 @@ namespace talvoren::ui {
 
 // How the stock card lays out its pages: a line for each field, bound to its column.
 
-using stock_pages::enable;
-
 namespace {
 
 constexpr int nameLength = 100;
@@ -55,9 +53,7 @@ QWidget& TStokPageForm::page(const std::string& name) const {
 }
 
 QString TStokPageForm::caption(const std::string& control) const {
-    for (const auto& entry : labels_)
-        if (entry.starts_with(control + "=")) return qt(entry.substr(control.size() + 1));
-    return qt(control);
+    return qt(labelIn(labels_, control).value_or(control));
 }
 
 QLineEdit& TStokPageForm::edit(QWidget& page, const char* name, const std::string& column, int maxLength) {
@@ -326,7 +322,7 @@ void TStokPageForm::buildUserPage(const StockCardSheet& sheet) {
             const int index = (field < 4 ? field : field + 4) + (number ? 0 : 4);
             const auto title = sheet.userCaptions[static_cast<std::size_t>(index)];
             auto& control = edit(fields, name.c_str(), "STSABITEK." + name);
-            enable(control, !title.empty());
+            enableField(control, !title.empty());
             const int column = number ? 0 : 2;
             grid->addWidget(new QLabel{qt(title.empty() ? name : title), &fields}, field, column);
             grid->addWidget(&control, field, column + 1);

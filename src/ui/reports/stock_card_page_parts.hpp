@@ -2,6 +2,7 @@
 
 #include "platform/windows/stock_card_page_windows.hpp"
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/components.hpp"
 #include "ui/forms/shown_text.hpp"
 #include "ui/grids/record_table_model.hpp"
 
@@ -20,9 +21,7 @@ constexpr int stringField = 1; // the class library's ftString and ftSmallint
 constexpr int smallintField = 2;
 
 inline std::string label(const std::vector<std::string>& labels, const std::string& control) {
-    for (const auto& entry : labels)
-        if (entry.starts_with(control + "=")) return entry.substr(control.size() + 1);
-    return control;
+    return labelIn(labels, control).value_or(control);
 }
 
 /// A failure of the desk is shown by the card that holds the page.
@@ -64,11 +63,6 @@ void prepareGrid(QTableView& grid, RecordTableModel<Record>& model, const char* 
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.verticalHeader()->hide();
-}
-
-inline void enable(QWidget& control, bool on) {
-    control.setEnabled(on);
-    control.setBackgroundRole(on ? QPalette::Base : QPalette::Button);
 }
 
 /// A shadow edit: the last stop of a page's tab order, too small to see.

@@ -11,8 +11,6 @@ namespace talvoren::ui {
 
 // The stock card's record: showing it, collecting what was typed and handing it to the desk.
 
-using stock_pages::enable;
-
 void TStokPageForm::showRecord() {
     showing_ = true;
     STOK_KODUDB_->setText(qt(record_.text("STOK_KODU")));
@@ -57,7 +55,7 @@ void TStokPageForm::showRecord() {
 
 void TStokPageForm::refreshSwitches() {
     const bool taxed = Otv_->currentData().toString() != "0";
-    enable(*OtvTut_, taxed);
+    enableField(*OtvTut_, taxed);
     rgOtvOranTutar_->setEnabled(taxed);
     if (!taxed) OtvTut_->setText("0");
     const bool configurable = static_cast<QCheckBox*>(control("cbYapilandir"))->isChecked();

@@ -98,7 +98,7 @@ StockPricesPage::StockPricesPage(WindowHost& host, const StockPricesSheet& sheet
     special->addRow(qt(label(sheet.labels, "fiyatsirasi")), &fiyatsirasi_);
     // Without the price-list system the special price is not the person's to give.
     for (QWidget* part : std::initializer_list<QWidget*>{&fiyatkodu_, &fiyatsirasi_})
-        enable(*part, sheet.priceListSystem);
+        enableField(*part, sheet.priceListSystem);
     fytkodbut_.setEnabled(sheet.priceListSystem);
 
     auto* page = new QGridLayout{this};
