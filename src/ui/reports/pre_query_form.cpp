@@ -63,13 +63,13 @@ bool TOnSorguForm::eventFilter(QObject* watched, QEvent* event) {
         guarded(*this, handler)();
         return true;
     };
-    if (watched == &SahaLB_ && isKey(event, Qt::Key_Space)) return handled([this] { IncBtn1Click(); });
-    if (watched == &KisitLB_ && isKey(event, Qt::Key_Space)) return handled([this] { editCondition(); });
-    if (watched == &KisitLB_ && isKey(event, Qt::Key_Delete) && ExcBtn1_.isEnabled())
+    if (watched == &SahaLB_ && isPlainKey(event, Qt::Key_Space)) return handled([this] { IncBtn1Click(); });
+    if (watched == &KisitLB_ && isPlainKey(event, Qt::Key_Space)) return handled([this] { editCondition(); });
+    if (watched == &KisitLB_ && isPlainKey(event, Qt::Key_Delete) && ExcBtn1_.isEnabled())
         return handled([this] { ExcBtn1Click(); });
-    if (watched == &OrderSahaLB_ && isKey(event, Qt::Key_Space)) return handled([this] { IncBtn2Click(); });
-    if (watched == &OrderLB_ && isKey(event, Qt::Key_Space)) return handled([this] { openSortPanel(); });
-    if (watched == &OrderLB_ && isKey(event, Qt::Key_Delete) && ExcBtn2_.isEnabled())
+    if (watched == &OrderSahaLB_ && isPlainKey(event, Qt::Key_Space)) return handled([this] { IncBtn2Click(); });
+    if (watched == &OrderLB_ && isPlainKey(event, Qt::Key_Space)) return handled([this] { openSortPanel(); });
+    if (watched == &OrderLB_ && isPlainKey(event, Qt::Key_Delete) && ExcBtn2_.isEnabled())
         return handled([this] { ExcBtn2Click(); });
     if (event->type() == QEvent::FocusOut && !refocusing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

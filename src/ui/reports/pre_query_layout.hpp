@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windows/pre_query_windows.hpp"
+#include "ui/forms/components.hpp"
 #include "ui/forms/shown_text.hpp"
 #include "ui/windows/serial_test_form.hpp"
 
@@ -24,9 +25,7 @@ constexpr int scaleRows = 8;
 constexpr int kindWithoutValue = 7;
 
 inline std::string label(const PreQuerySheet& sheet, const std::string& control, const char* otherwise) {
-    for (const auto& entry : sheet.labels)
-        if (entry.starts_with(control + "=")) return entry.substr(control.size() + 1);
-    return otherwise;
+    return labelIn(sheet.labels, control).value_or(otherwise);
 }
 
 template <std::size_t count>
@@ -51,15 +50,25 @@ inline QLabel* labelled(QGridLayout& grid, int row, QWidget& control, const QStr
     return name;
 }
 
+/// A control of a fixed page: the name that scripts know it by and, for a button, a box or a label, its text.
+struct Named {
+    QWidget* control;
+    const char* name;
+    const char* caption = nullptr;
+};
+
+/// Names the controls of a page and gives them their captions, from a table of a line each.
+inline void nameAll(std::initializer_list<Named> controls) {
+    for (const auto& [control, name, caption] : controls) {
+        control->setObjectName(name);
+        if (caption != nullptr) control->setProperty("text", QString::fromUtf8(caption));
+    }
+}
+
 inline QVBoxLayout* column(QWidget* parent = nullptr) {
     auto* layout = new QVBoxLayout;
     if (parent != nullptr) parent->setLayout(layout);
     return layout;
-}
-
-inline bool isKey(QEvent* event, int key) {
-    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key &&
-           static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
 }
 
 } // namespace talvoren::ui::pre_query

@@ -48,29 +48,23 @@ void TOnSorguForm::buildPrintPage(const PreQuerySheet& sheet) {
     LandScape_ = new TRadioGroup{"LandScape", {}, listOf(sheet.orientation), 1, &PrintTabSheet_};
     HeaderFooter_.setObjectName("HeaderFooter");
     HeaderFooter_.setTitle(QString::fromUtf8("Her Sayfada"));
-    const std::pair<QCheckBox*, std::pair<const char*, const char*>> boxes[] = {
-        {&SirketAdi_, {"SirketAdi", "Şirket Adı"}},
-        {&TarihSaat_, {"TarihSaat", "Tarih / Saat"}},
-        {&BaslikYaz_, {"BaslikYaz", "Başlık"}},
-        {&SayfaNo_, {"SayfaNo", "Sayfa No"}},
-        {&TaslakCB_, {"TaslakCB", "Taslak"}},
-        {&cbSakTas_, {"cbSakTas", "Saklı Taslak"}},
-        {&YaziciAyar_, {"YaziciAyar", "Yazıcı Ayarı"}},
-        {&SifirBasma_, {"SifirBasma", "Sıfırları Basma"}},
-        {&cbSignFiles_, {"cbSignFiles", "Dosyaları İmzala"}},
-    };
-    for (const auto& [box, names] : boxes) {
-        box->setObjectName(names.first);
-        box->setText(QString::fromUtf8(names.second));
-    }
+    nameAll({{&SirketAdi_, "SirketAdi", "Şirket Adı"},
+             {&TarihSaat_, "TarihSaat", "Tarih / Saat"},
+             {&BaslikYaz_, "BaslikYaz", "Başlık"},
+             {&SayfaNo_, "SayfaNo", "Sayfa No"},
+             {&TaslakCB_, "TaslakCB", "Taslak"},
+             {&cbSakTas_, "cbSakTas", "Saklı Taslak"},
+             {&YaziciAyar_, "YaziciAyar", "Yazıcı Ayarı"},
+             {&SifirBasma_, "SifirBasma", "Sıfırları Basma"},
+             {&cbSignFiles_, "cbSignFiles", "Dosyaları İmzala"},
+             {&Baslik_, "Baslik"},
+             {&ExcelDosya_, "ExcelDosya"},
+             {&TextDosya_, "TextDosya"},
+             {&HTMLDosya_, "HTMLDosya"},
+             {&Perfore_, "Perfore"},
+             {&Kopya_, "Kopya"}});
     auto* every = column(&HeaderFooter_);
     for (auto* box : {&SirketAdi_, &TarihSaat_, &BaslikYaz_, &SayfaNo_}) every->addWidget(box);
-    Baslik_.setObjectName("Baslik");
-    ExcelDosya_.setObjectName("ExcelDosya");
-    TextDosya_.setObjectName("TextDosya");
-    HTMLDosya_.setObjectName("HTMLDosya");
-    Perfore_.setObjectName("Perfore");
-    Kopya_.setObjectName("Kopya");
     Kopya_.setTypeOfField(TTypeOfField::taByte);
     Kopya_.setMaxLength(3);
     Perfore_.setMaximumWidth(60);

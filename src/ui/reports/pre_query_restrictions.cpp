@@ -17,15 +17,15 @@ using namespace pre_query;
 void TOnSorguForm::buildRestrictionPage(const PreQuerySheet& sheet) {
     KisitTabSheet_.setObjectName("KisitTabSheet");
     PageControl_.addTab(&KisitTabSheet_, qt(label(sheet, "KisitTabSheet", "Kısıtlar")));
-    SahaLB_.setObjectName("SahaLB");
+    nameAll({{&SahaLB_, "SahaLB"},
+             {&IncBtn1_, "IncBtn1"},
+             {&ExcBtn1_, "ExcBtn1"},
+             {&KisitLB_, "KisitLB"},
+             {&tbParBasla_, "tbParBasla", "("},
+             {&tbParBitir_, "tbParBitir", ")"}});
     for (const auto& field : sheet.fields) SahaLB_.addItem(qt(field));
-    IncBtn1_.setObjectName("IncBtn1");
-    ExcBtn1_.setObjectName("ExcBtn1");
-    KisitLB_.setObjectName("KisitLB");
     for (auto* list : {&SahaLB_, &KisitLB_}) list->installEventFilter(this);
 
-    tbParBasla_.setObjectName("tbParBasla");
-    tbParBasla_.setText("(");
     tbParBasla_.setMenu(&pmParantez_);
     tbParBasla_.setPopupMode(QToolButton::MenuButtonPopup);
     pmParantez_.setObjectName("pmParantez");
@@ -51,8 +51,6 @@ void TOnSorguForm::buildRestrictionPage(const PreQuerySheet& sheet) {
     connect(&tbParBasla_, &QToolButton::clicked, this, [this] {
         if (mnParAc_->isEnabled()) mnParAc_->trigger();
     });
-    tbParBitir_.setObjectName("tbParBitir");
-    tbParBitir_.setText(")");
     connect(&tbParBitir_, &QToolButton::clicked, this, guarded(*this, [this] {
         desk_->addParenthesis(PreQueryRowCode::close);
         refresh();
@@ -88,24 +86,22 @@ void TOnSorguForm::buildRestrictionPage(const PreQuerySheet& sheet) {
 }
 
 void TOnSorguForm::buildConditionPanel(const PreQuerySheet& sheet) {
-    KisitPanel_.setObjectName("KisitPanel");
-    KisitTurCombo_.setObjectName("KisitTurCombo");
+    nameAll({{&KisitPanel_, "KisitPanel"},
+             {&KisitTurCombo_, "KisitTurCombo"},
+             {&Value1Edit_, "Value1Edit"},
+             {&Value2Edit_, "Value2Edit"},
+             {&Tarih1_, "Tarih1"},
+             {&Tarih2_, "Tarih2"},
+             {&VeLabel_, "VeLabel"},
+             {&ButtonTamam_, "ButtonTamam", "Tamam"},
+             {&ButtonIpt_, "ButtonIpt", "İptal"}});
     for (const auto& kind : sheet.kinds) KisitTurCombo_.addItem(qt(kind));
     KisitTurCombo_.installEventFilter(this);
-    Value1Edit_.setObjectName("Value1Edit");
-    Value2Edit_.setObjectName("Value2Edit");
-    Tarih1_.setObjectName("Tarih1");
-    Tarih2_.setObjectName("Tarih2");
     const auto dateMask = BuildDateEditMask(host().session().shortDateFormat);
     for (auto* date : {&Tarih1_, &Tarih2_}) date->setEditMask(dateMask);
-    VeLabel_.setObjectName("VeLabel");
     VeLabel_.setText(qt(sheet.andOr[0]));
     AndOrRG_ = new TRadioGroup{"AndOrRG", {}, listOf(sheet.andOr), 1, &KisitPanel_};
     NotRG_ = new TRadioGroup{"NotRG", {}, listOf(sheet.negation), 1, &KisitPanel_};
-    ButtonTamam_.setObjectName("ButtonTamam");
-    ButtonTamam_.setText("Tamam");
-    ButtonIpt_.setObjectName("ButtonIpt");
-    ButtonIpt_.setText(QString::fromUtf8("İptal"));
     connect(&ButtonTamam_, &QPushButton::clicked, this, guarded(*this, [this] { ButtonTamamClick(); }));
     connect(&ButtonIpt_, &QPushButton::clicked, this, guarded(*this, [this] { ButtonIptClick(); }));
 

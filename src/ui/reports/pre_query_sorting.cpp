@@ -16,30 +16,24 @@ using namespace pre_query;
 void TOnSorguForm::buildSortPage(const PreQuerySheet& sheet) {
     SiralamaTabSheet_.setObjectName("SiralamaTabSheet");
     PageControl_.addTab(&SiralamaTabSheet_, qt(label(sheet, "SiralamaTabSheet", "Sıralama")));
-    OrderSahaLB_.setObjectName("OrderSahaLB");
+    nameAll({{&OrderSahaLB_, "OrderSahaLB"},
+             {&IncBtn2_, "IncBtn2"},
+             {&ExcBtn2_, "ExcBtn2"},
+             {&OrderLB_, "OrderLB"},
+             {&SiralamaPanel_, "SiralamaPanel"},
+             {&DegisTopCB_, "DegisTopCB", "Değişimde Toplam"},
+             {&BaslikSaha_, "BaslikSaha"},
+             {&BaslikSaha_L_, "BaslikSaha_L", "Başlık Sahası"},
+             {&SiraOKBtn_, "SiraOKBtn", "Tamam"},
+             {&SiraCancelBtn_, "SiraCancelBtn", "İptal"},
+             {&KumDokCB_, "KumDokCB", "Kümülatif Döküm"},
+             {&KirKaySay_, "KirKaySay", "Kırılımlarda Kayıt Sayısı"}});
     OrderSahaLB_.setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const auto& field : sheet.orderFields) OrderSahaLB_.addItem(qt(field));
-    IncBtn2_.setObjectName("IncBtn2");
-    ExcBtn2_.setObjectName("ExcBtn2");
-    OrderLB_.setObjectName("OrderLB");
     for (auto* list : {&OrderSahaLB_, &OrderLB_}) list->installEventFilter(this);
-    SiralamaPanel_.setObjectName("SiralamaPanel");
     SiralamaRG_ = new TRadioGroup{"SiralamaRG", {}, listOf(sheet.direction), 1, &SiralamaPanel_};
     SiralamaRG_->setItemIndex(0);
-    DegisTopCB_.setObjectName("DegisTopCB");
-    DegisTopCB_.setText(QString::fromUtf8("Değişimde Toplam"));
-    BaslikSaha_.setObjectName("BaslikSaha");
     for (const auto& field : sheet.fields) BaslikSaha_.addItem(qt(field));
-    BaslikSaha_L_.setObjectName("BaslikSaha_L");
-    BaslikSaha_L_.setText(QString::fromUtf8("Başlık Sahası"));
-    SiraOKBtn_.setObjectName("SiraOKBtn");
-    SiraOKBtn_.setText("Tamam");
-    SiraCancelBtn_.setObjectName("SiraCancelBtn");
-    SiraCancelBtn_.setText(QString::fromUtf8("İptal"));
-    KumDokCB_.setObjectName("KumDokCB");
-    KumDokCB_.setText(QString::fromUtf8("Kümülatif Döküm"));
-    KirKaySay_.setObjectName("KirKaySay");
-    KirKaySay_.setText(QString::fromUtf8("Kırılımlarda Kayıt Sayısı"));
     connect(&KumDokCB_, &QCheckBox::toggled, this, [this] { updateState(); });
 
     connect(&IncBtn2_, &QPushButton::clicked, this, guarded(*this, [this] { IncBtn2Click(); }));
