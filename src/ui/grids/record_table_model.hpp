@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -36,6 +37,13 @@ public:
         endResetModel();
     }
 
+    /// The rows for which `bold` holds are shown in bold, the others in the plain font.
+    void setBold(std::function<bool(const Record&)> bold) {
+        beginResetModel();
+        bold_ = std::move(bold);
+        endResetModel();
+    }
+
     const std::vector<Record>& records() const { return records_; }
 
     /// The shown text of a cell; empty outside the grid.
@@ -52,7 +60,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
         const auto& column = columns_[static_cast<std::size_t>(index.column())];
-        if (role == Qt::DisplayRole) return column.text(records_[static_cast<std::size_t>(index.row())]);
+        const auto& record = records_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole) return column.text(record);
+        if (role == Qt::FontRole && bold_) {
+            QFont font;
+            font.setBold(bold_(record));
+            return font;
+        }
         if (role == Qt::TextAlignmentRole && column.number)
             return QVariant::fromValue(Qt::Alignment{Qt::AlignRight | Qt::AlignVCenter});
         return {};
@@ -67,6 +81,7 @@ public:
 private:
     std::vector<RecordColumn<Record>> columns_;
     std::vector<Record> records_;
+    std::function<bool(const Record&)> bold_;
 };
 
 } // namespace talvoren::ui

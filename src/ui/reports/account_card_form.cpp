@@ -217,20 +217,7 @@ void TMuhHesapForm::refreshTotals() {
 }
 
 void TMuhHesapForm::refreshGrid() {
-    const auto lines = desk_->accounts();
-    Muplan_grid_.setRowCount(static_cast<int>(lines.size()));
-    for (int row = 0; const auto& line : lines) {
-        const std::string cells[] = {line.code,         line.type, line.name, line.foreignName, line.group,
-                                     line.balanceClass, line.link, line.unit, line.normalSide};
-        for (int column = 0; column < 9; ++column) {
-            auto* item = new QTableWidgetItem{qt(cells[column])};
-            auto font = item->font();
-            font.setBold(line.type != "M");
-            item->setFont(font);
-            Muplan_grid_.setItem(row, column, item);
-        }
-        ++row;
-    }
+    accounts_.setRecords(desk_->accounts());
     // Each column as wide as its heading and its longest text, so that neither is cut.
     Muplan_grid_.resizeColumnsToContents();
 }

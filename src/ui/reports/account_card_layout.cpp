@@ -39,17 +39,27 @@ void TMuhHesapForm::buildCardPage(const AccountCardSheet& sheet) {
     golge_text_.setFixedWidth(1);
     golge_text_.setFrame(false);
 
-    Muplan_grid_.setColumnCount(9);
-    Muplan_grid_.setHorizontalHeaderLabels(
-        {qt(label(sheet, "HESAP_KODU")), qt(label(sheet, "agm")), qt(label(sheet, "HS_ADI")),
-         qt(label(sheet, "HS_YD_ADI")), qt(label(sheet, "HS_GRKOD")), qt(label(sheet, "HS_BLKZ")),
-         qt(label(sheet, "Calis_Bag")), qt(label(sheet, "OLCU_BIRIM")), qt(label(sheet, "CALIS_TIP"))});
+    // A column for each field of the card, headed by the field's caption.
+    const std::pair<const char*, std::string AccountLine::*> columns[] = {
+        {"HESAP_KODU", &AccountLine::code},     {"agm", &AccountLine::type},
+        {"HS_ADI", &AccountLine::name},         {"HS_YD_ADI", &AccountLine::foreignName},
+        {"HS_GRKOD", &AccountLine::group},      {"HS_BLKZ", &AccountLine::balanceClass},
+        {"Calis_Bag", &AccountLine::link},      {"OLCU_BIRIM", &AccountLine::unit},
+        {"CALIS_TIP", &AccountLine::normalSide}};
+    std::vector<RecordColumn<AccountLine>> shown;
+    for (const auto& [control, field] : columns)
+        shown.push_back({qt(label(sheet, control)), [field](const AccountLine& line) { return qt(line.*field); }});
+    accounts_.setColumns(std::move(shown));
+    // Sub-accounts stand out from the main accounts.
+    accounts_.setBold([](const AccountLine& line) { return line.type != "M"; });
+    Muplan_grid_.setModel(&accounts_);
     Muplan_grid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     Muplan_grid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     Muplan_grid_.setFocusPolicy(Qt::NoFocus);
     Muplan_grid_.verticalHeader()->hide();
-    connect(&Muplan_grid_, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { KartaGit(Muplan_grid_.item(row, 0)->text().toStdString()); });
+    connect(&Muplan_grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        KartaGit(accounts_.records()[static_cast<std::size_t>(index.row())].code);
+    });
 
     auto* form = new QFormLayout;
     auto* code = new QHBoxLayout;
