@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <filesystem>
 
 namespace talvoren {
@@ -82,7 +82,7 @@ TEST_F(AccountCardTest, CreateChangeAndDeleteAnAccountByKeys) {
     test::settle();
     EXPECT_EQ(focused(), "HESAP_KODU") << "the card opens on a new, empty account";
     EXPECT_EQ(test::field(*form, "HESAP_KODU").text(), "");
-    const auto& headings = *form->findChild<QTableWidget*>("Muplan_grid")->horizontalHeader();
+    const auto& headings = *form->findChild<QTableView*>("Muplan_grid")->horizontalHeader();
     for (int column = 0; column < headings.count(); ++column)
         EXPECT_GE(headings.sectionSize(column), headings.sectionSizeHint(column)) << "a heading is cut: " << column;
     EXPECT_EQ(form->findChild<QLabel*>("seviyepanel")->text(), "XXX-XX-XXX");

@@ -7,9 +7,9 @@
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/barcode/key_sequence.hpp"
 #include "ui/composite_grid_stand_in.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>

@@ -10,7 +10,7 @@
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "support/script/script_runner.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 #include "ui/test_toolkit.hpp"
 #include "ui/windows/server_windows.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 
 namespace talvoren {
 

@@ -2,12 +2,12 @@
 #include "core/services/window_host.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
+#include "ui/controls/date_mask_edit.hpp"
 #include "ui/controls/db_edit.hpp"
-#include "ui/controls/kav_edit.hpp"
-#include "ui/controls/kav_mask_edit.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "server/library.hpp"
 #include "support/script/script_runner.hpp"
 #include "ui/desktop/speech.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/test_toolkit.hpp"

@@ -1,8 +1,8 @@
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
 #include "ui/controls/db_date_time.hpp"
-#include "ui/controls/db_dist_combo.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/db_distinct_combo.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>

@@ -2,12 +2,12 @@
 #include "core/services/window_host.hpp"
 #include "platform/base/clock.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/controls/date_mask_edit.hpp"
 #include "ui/controls/db_edit.hpp"
 #include "ui/controls/db_number.hpp"
 #include "ui/controls/farsi_input.hpp"
-#include "ui/controls/kav_mask_edit.hpp"
 #include "ui/controls/small_controls.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <QAbstractButton>

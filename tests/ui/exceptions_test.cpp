@@ -6,7 +6,7 @@
 #include "ui/exceptions/exception_display.hpp"
 #include "ui/exceptions/script_editor.hpp"
 #include "ui/forms/exception_event.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/forwarding_host.hpp"
 #include "ui/test_toolkit.hpp"
 

@@ -1,5 +1,5 @@
 #include "core/services/window_host.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/printing/form_settings.hpp"
 #include "ui/test_toolkit.hpp"
 

@@ -1,9 +1,9 @@
 #include "core/data/query.hpp"
 #include "core/services/window_host.hpp"
-#include "ui/controls/kav_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
-#include "ui/forms/kav_form.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/grids/string_grid.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>

@@ -7,13 +7,13 @@
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
 #include "ui/barcode/data_matrix_reader.hpp"
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/exceptions/exception_display.hpp"
 #include "ui/forms/exception_event.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/grids/str_grid.hpp"
-#include "ui/main/bas_g_frm.hpp"
+#include "ui/grids/string_grid.hpp"
+#include "ui/main/main_form.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>

@@ -3,8 +3,8 @@
 #include "core/rights/rights.hpp"
 #include "core/services/window_host.hpp"
 #include "suite/built_in_libraries.hpp"
-#include "ui/controls/kav_image.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/picture_panel.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <fmt/core.h>

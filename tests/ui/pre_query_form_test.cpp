@@ -7,7 +7,7 @@
 #include "reports/viewer/pre_query.hpp"
 #include "reports/viewer/report_form.hpp"
 #include "suite/built_in_libraries.hpp"
-#include "ui/grids/comp_grid.hpp"
+#include "ui/grids/composite_grid.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/pre_query_form.hpp"
 #include "ui/test_toolkit.hpp"

@@ -5,7 +5,7 @@
 #include "scripting/query/grid_event.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/grids/query_grid.hpp"
 #include "ui/test_toolkit.hpp"
 

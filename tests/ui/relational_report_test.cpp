@@ -3,7 +3,7 @@
 #include "reports/objects/relational_hosts.hpp"
 #include "reports/wizard/main_window.hpp"
 #include "support/temporary_folder.hpp"
-#include "ui/grids/comp_grid.hpp"
+#include "ui/grids/composite_grid.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/relational_grid_form.hpp"
 #include "ui/reports/relational_wizard_form.hpp"

@@ -9,7 +9,7 @@
 #include "server/client_prompts.hpp"
 #include "suite/built_in_libraries.hpp"
 #include "support/temporary_folder.hpp"
-#include "ui/main/bas_g_frm.hpp"
+#include "ui/main/main_form.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/report_form_window.hpp"

@@ -1,7 +1,7 @@
 #include "core/services/message_box.hpp"
 #include "reports/filters/configuration_restriction.hpp"
 #include "reports/filters/restriction_frame.hpp"
-#include "ui/grids/comp_grid.hpp"
+#include "ui/grids/composite_grid.hpp"
 #include "ui/reports/configuration_code_frame.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/restriction_frame.hpp"

@@ -4,7 +4,7 @@
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "reports/filters/scope_panel.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/reports/branch_exclusions.hpp"
 #include "ui/reports/scope_panel.hpp"
 #include "ui/test_toolkit.hpp"

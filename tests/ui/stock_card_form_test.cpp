@@ -3,7 +3,7 @@
 #include "core/ports.hpp"
 #include "suite/built_in_libraries.hpp"
 #include "talvoren.h"
-#include "ui/controls/kav_image.hpp"
+#include "ui/controls/picture_panel.hpp"
 #include "ui/reports/serial_balance_form.hpp"
 #include "ui/test_toolkit.hpp"
 

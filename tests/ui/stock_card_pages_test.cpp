@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace talvoren {
 namespace {
@@ -25,11 +25,15 @@ QStringList items(const QComboBox& box) {
     return texts;
 }
 
-QStringList row(const QTableWidget& grid, int line) {
+QStringList row(const QAbstractItemModel& grid, int line) {
     QStringList cells;
-    for (int column = 0; column < grid.columnCount(); ++column)
-        cells << (grid.item(line, column) != nullptr ? grid.item(line, column)->text() : QString{});
+    for (int column = 0; column < grid.columnCount(); ++column) cells << grid.index(line, column).data().toString();
     return cells;
+}
+
+/// The rows that a grid of the page shows.
+const QAbstractItemModel& rowsOf(QWidget& page, const char* grid) {
+    return *test::child<QTableView>(page, grid).model();
 }
 
 void tab() {
@@ -76,7 +80,8 @@ TEST_F(StockCardPagesTest, TheUnitsOfAStoredItemByKeys) {
     // The card's units go to the further units.
     test::click(page, "btnOlcuGuncelle");
     test::settle();
-    auto& grid = test::child<QTableWidget>(page, "xgStBirim");
+    auto& view = test::child<QTableView>(page, "xgStBirim");
+    auto& grid = *view.model();
     ASSERT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(row(grid, 1).mid(0, 4), (QStringList{"KL", "", "1", "12"}));
 
@@ -143,9 +148,9 @@ TEST_F(StockCardPagesTest, TheUnitsOfAStoredItemByKeys) {
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLSTBIRIM WHERE OLCUBIRIMI = 'KT'"), "0");
 
     // Delete in the grid removes the selected unit.
-    grid.setFocus();
-    grid.setCurrentCell(0, 0);
-    test::press(&grid, Qt::Key_Delete);
+    view.setFocus();
+    view.setCurrentIndex(grid.index(0, 0));
+    test::press(&view, Qt::Key_Delete);
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLSTBIRIM WHERE OLCUBIRIMI = 'AD' AND KOD = 'K002'"), "0");
 }
 
@@ -236,7 +241,7 @@ TEST_F(StockInformationPagesTest, WarehousesPricesConfigurationsAndCurrencies) {
     const auto sheet = stockInformationSheet();
     ui::StockWarehousesPage warehouses{host, sheet, desk};
     warehouses.showItem("K001");
-    auto& balances = test::child<QTableWidget>(warehouses, "Depo_Grid");
+    auto& balances = rowsOf(warehouses, "Depo_Grid");
     ASSERT_EQ(balances.rowCount(), 3);
     EXPECT_EQ(balances.columnCount(), 5) << "no configurations";
     EXPECT_EQ(row(balances, 1), (QStringList{"1", "Merkez", number(2, 10), number(2, 4), number(2, 6)}));
@@ -244,24 +249,25 @@ TEST_F(StockInformationPagesTest, WarehousesPricesConfigurationsAndCurrencies) {
     demo.execute("INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, BASTAR, FIYAT1) VALUES ('K001', 'S', '20260101', 100)");
     ui::StockPriceListPage prices{host, sheet, desk};
     prices.showItem("K001");
-    auto& list = test::child<QTableWidget>(prices, "fiatGrid");
+    auto& list = rowsOf(prices, "fiatGrid");
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(row(list, 0).mid(0, 3), (QStringList{"Satış", "", number(2, 100)}));
 
     ui::StockConfigurationsPage configurations{host, sheet, desk};
     configurations.showItem("K001");
-    EXPECT_EQ(test::child<QTableWidget>(configurations, "xgStokYapKod").rowCount(), 0);
+    EXPECT_EQ(rowsOf(configurations, "xgStokYapKod").rowCount(), 0);
 
     ui::StockCurrenciesPage currencies{host, sheet, desk};
     ASSERT_TRUE(test::showActive(currencies));
     currencies.showItem("K001");
-    auto& grid = test::child<QTableWidget>(currencies, "DovBil_Grd");
+    auto& view = test::child<QTableView>(currencies, "DovBil_Grd");
+    auto& grid = *view.model();
     ASSERT_EQ(grid.rowCount(), 2);
-    const int dollars = grid.item(0, 0)->text() == "1" ? 0 : 1;
+    const int dollars = grid.index(0, 0).data().toString() == "1" ? 0 : 1;
     EXPECT_EQ(row(grid, dollars), (QStringList{"1", "USD", number(2, 10), number(2, 16)}));
-    const auto cell = grid.visualItemRect(grid.item(dollars, 1)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    const auto cell = view.visualRect(grid.index(dollars, 1)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(test::field(currencies, "dovisim").text(), "USD");
     EXPECT_EQ(test::field(currencies, "bak").text(), number(3, 6)) << "|10 - 16|";
 }

@@ -2,7 +2,7 @@
 
 #include "platform/windows/window_scripts.hpp"
 #include "ui/exceptions/script_editor.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/windows/window_scripts.hpp"
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/basis_form.hpp"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "ui/barcode/key_sequence.hpp"
 #include "ui/forms/basis_form.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 
 #include <QApplication>
 #include <QComboBox>

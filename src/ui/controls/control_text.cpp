@@ -1,6 +1,6 @@
 #include "ui/controls/control_text.hpp"
 
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/windows/window_host.hpp"
-#include "ui/controls/kav_edit.hpp"
 #include "ui/controls/mask_edit.hpp"
 #include "ui/controls/quick_view.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/numeric_display.hpp"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/windows/window_host.hpp"
-#include "ui/controls/kav_edit.hpp"
 #include "ui/controls/mask_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 
 #include <memory>
 

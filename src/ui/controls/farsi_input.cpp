@@ -1,6 +1,6 @@
 #include "ui/controls/farsi_input.hpp"
 
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/basis_form.hpp"
 
 #include <QDateEdit>

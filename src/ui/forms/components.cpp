@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -116,6 +117,16 @@ void setFontColour(QWidget& control, const QColor& colour) {
     palette.setColor(QPalette::ButtonText, colour);
     palette.setColor(QPalette::Text, colour);
     control.setPalette(palette);
+}
+
+void enableField(QWidget& control, bool on) {
+    control.setEnabled(on);
+    control.setBackgroundRole(on ? QPalette::Base : QPalette::Button);
+}
+
+bool isPlainKey(QEvent* event, int key) {
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key &&
+           static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
 }
 
 } // namespace talvoren::ui

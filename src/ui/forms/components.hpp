@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QEvent;
 class QObject;
 class QWidget;
 
@@ -37,5 +38,11 @@ QWidget* companionLabel(const QWidget& form, const QWidget& control);
 bool isMarkedKind(const QWidget& control);
 QColor fontColour(const QWidget& control);
 void setFontColour(QWidget& control, const QColor& colour);
+
+/// Enabled with the background of a field that takes input, or disabled with the face of a button, as the class
+/// library shows a field that cannot be edited.
+void enableField(QWidget& control, bool on);
+/// Whether the event is a press of `key` with no modifier.
+bool isPlainKey(QEvent* event, int key);
 
 } // namespace talvoren::ui

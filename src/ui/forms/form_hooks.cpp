@@ -5,7 +5,7 @@
 #include "ui/controls/farsi_input.hpp"
 #include "ui/desktop/speech.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 #include "ui/resources/resource_library.hpp"
 #include "ui/scripting/script_components.hpp"
 #include "ui/windows/lookup_form.hpp"

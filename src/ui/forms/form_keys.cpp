@@ -3,7 +3,7 @@
 #include "ui/controls/control_text.hpp"
 #include "ui/forms/basis_form.hpp"
 #include "ui/forms/components.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/forms/warning.hpp"
 
 #include <QAbstractItemView>

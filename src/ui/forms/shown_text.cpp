@@ -10,6 +10,12 @@ QString qt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::optional<std::string> labelIn(const std::vector<std::string>& labels, const std::string& name) {
+    for (const auto& entry : labels)
+        if (entry.starts_with(name + "=")) return entry.substr(name.size() + 1);
+    return std::nullopt;
+}
+
 std::string textOf(const QLineEdit& edit) {
     return edit.text().toStdString();
 }

@@ -3,7 +3,9 @@
 // The texts of windows: one way between the server's UTF-8 and the toolkit, and one way of showing a number.
 
 #include <QString>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -16,6 +18,8 @@ namespace talvoren::ui {
 QString qt(const std::string& text);
 /// What the edit holds, as UTF-8.
 std::string textOf(const QLineEdit& edit);
+/// The caption that a window's list of labels, "NAME=Text" each, gives the control `name`; none when it names none.
+std::optional<std::string> labelIn(const std::vector<std::string>& labels, const std::string& name);
 
 /// A number as the session's locale shows it: thousands grouped, `decimals` decimals rounded half away from zero, or
 /// with -1 as many as it has up to eight. `WindowHost::readNumber` reads it back.

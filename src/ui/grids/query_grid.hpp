@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/windows/grid_dataset.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 
 #include <QRect>
 #include <QScrollBar>

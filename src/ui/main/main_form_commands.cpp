@@ -1,155 +1,19 @@
 // The main form's record, editing and tool commands, its toolbar query and what host programs call of it.
-
 #include "ui/barcode/data_matrix_reader.hpp"
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/main/bas_g_frm.hpp"
+#include "ui/main/main_form.hpp"
+#include "ui/main/main_form_commands_parts.hpp"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
-#include <QTextEdit>
-#include <QToolButton>
 
 namespace talvoren::ui {
-namespace {
 
-/// The record commands: the tool button and the menu item of each, in the order of the command table.
-constexpr std::array<std::pair<const char*, const char*>, 8> commandTable{{{"IlkBtn", "MenuIlk"},
-                                                                           {"PriorBtn", "MenuOnceki"},
-                                                                           {"NextBtn", "MenuSonraki"},
-                                                                           {"LastBtn", "MenuSon"},
-                                                                           {"InsertBtn", "MenuEkle"},
-                                                                           {"DeleteBtn", "MenuSil"},
-                                                                           {"PostBtn", "MenuKaydet"},
-                                                                           {"CancelBtn", "MenuVazgec"}}};
-const char* const auditFields[] = {"KAYITYAPANKUL", "KAYITTARIHI", "DUZELTMEYAPANKUL", "DUZELTMETARIHI"};
-/// The packages whose main form answers Ctrl+digit with lookups of their own.
-constexpr int packagesWithDigitLookups[] = {0, 1, 2};
-constexpr int notPermittedMessage = 304;
-constexpr int generalModule = 255;
-
-std::shared_ptr<ToolbarDataset>& toolbarDataset() {
-    static std::shared_ptr<ToolbarDataset> dataset;
-    return dataset;
-}
-
-bool& mainFormHidden() {
-    static bool hidden = false;
-    return hidden;
-}
-
-QObject* componentNamed(const QObject& form, const QString& name) {
-    for (auto* child : form.findChildren<QObject*>())
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
-    return nullptr;
-}
-
-void setCommand(QWidget& form, std::size_t index, bool enabled) {
-    const auto [button, item] = commandTable[index];
-    for (const auto* name : {button, item}) {
-        auto* component = componentNamed(form, name);
-        if (auto* widget = qobject_cast<QWidget*>(component)) widget->setEnabled(enabled);
-        if (auto* action = qobject_cast<QAction*>(component)) action->setEnabled(enabled);
-    }
-}
-
-void setCommands(QWidget& form, bool moves, bool changes, bool writes) {
-    for (std::size_t index = 0; index < 4; ++index) setCommand(form, index, moves);
-    for (std::size_t index = 4; index < 6; ++index) setCommand(form, index, changes);
-    for (std::size_t index = 6; index < 8; ++index) setCommand(form, index, writes);
-}
-
-void fromStateOf(QWidget& form, const ToolbarDataset& dataset) {
-    using enum ToolbarDataset::State;
-    switch (dataset.state()) {
-    case browse: setCommands(form, true, true, false); break;
-    case edit:
-    case insert: setCommands(form, true, false, true); break;
-    case closed: break;
-    }
-}
-
-void collectPrograms(const QMenu& menu, QStringList& lines) {
-    for (auto* item : menu.actions()) {
-        if (item->menu() != nullptr) {
-            collectPrograms(*item->menu(), lines);
-            continue;
-        }
-        // A program item is named MODULE__PACKAGE__PROGRAM.
-        if (item->isEnabled() && item->isVisible() && item->objectName().count("__") >= 2)
-            lines << item->objectName() + "=" + item->text();
-    }
-}
-
-/// Whether anything runs when the item is chosen, beside the menus that show it, which listen to every item. The
-/// toolkit keeps that question to an item's own class.
-struct ClickProbe : QAction {
-    static bool connected(const QAction& item) {
-        constexpr auto listeners = &ClickProbe::receivers;
-        return (item.*listeners)(SIGNAL(triggered(bool))) > item.associatedObjects().size();
-    }
-};
-
-bool hasClickHandler(const QAction& item) {
-    return ClickProbe::connected(item);
-}
-
-/// A box that shows its text and does not wait.
-void showInformation(QWidget& over, const QString& name, const QString& title, const QString& text) {
-    auto* box = new QMessageBox{QMessageBox::Information, title, text, QMessageBox::Ok, &over};
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-/// The sibling libraries that the main form loads for one call, by the entries it calls in them.
-struct CallLibrary {
-    std::string_view entry;
-    const char* file;
-    const char* notLoaded;
-};
-constexpr CallLibrary callLibraries[] = {
-    {"OpenKavrinFreeSMS", "KavSMS.DLL", " dosyası okunamadı."},
-    {"GetKavrinAdres", "KavAdres.DLL", " dosyası okunamadı"},
-    {"OpenDesign", "KavSmartCode.DLL", " dosyası okunamadı."},
-    {"OpenMatch", "KavSmartCode.DLL", " dosyası okunamadı."},
-    {"OpenRuntime", "KavSmartCode.DLL", " dosyası okunamadı."},
-};
-
-/// What the main form says where none of its sibling libraries is installed; the chart library is the server's, and
-/// draws the clipboard's table.
-void libraryNotLoaded(TBasGFrm& main, const std::string& entry) {
-    if (entry == "ChartHazirlaPanodan") {
-        main.host().chartOfText(QApplication::clipboard()->text().toStdString());
-        return;
-    }
-    const auto found = std::ranges::find(callLibraries, entry, &CallLibrary::entry);
-    if (found == std::end(callLibraries)) throw ENotAvailable{"The library of " + entry};
-    throw EKavrinWarning{main.host().session().commonFolder + found->file + found->notLoaded};
-}
-
-bool& reportsClosing() {
-    static bool closing = false;
-    return closing;
-}
-
-TBasGFrm& mainForm() {
-    auto* main = qobject_cast<TBasGFrm*>(moduleMainForm());
-    if (main == nullptr) throw EKavrinWarning{"No module main form is open"};
-    return *main;
-}
-
-} // namespace
+using namespace main_commands;
 
 MainFormHooks MainFormHooks::standard() {
     return {
@@ -196,90 +60,6 @@ int moduleIndexOf(const WindowHost& host, int module) {
     return 0;
 }
 
-void ToolbarSorguAta(QWidget& form, std::shared_ptr<ToolbarDataset> dataset) {
-    toolbarDataset() = std::move(dataset);
-    if (toolbarDataset() != nullptr) fromStateOf(form, *toolbarDataset());
-    if (auto* main = qobject_cast<TBasGFrm*>(&form)) main->refreshRecordInformation();
-}
-
-void ToolbarDurumGuncelle(QWidget& form) {
-    const auto& dataset = toolbarDataset();
-    if (dataset == nullptr || dataset->state() == ToolbarDataset::State::closed) return;
-    fromStateOf(form, *dataset);
-    if (auto* main = qobject_cast<TBasGFrm*>(&form)) main->refreshRecordInformation();
-}
-
-void ToolbarSorguBirak(QWidget& form) {
-    toolbarDataset() = nullptr;
-    setCommands(form, false, false, false);
-    if (auto* main = qobject_cast<TBasGFrm*>(&form)) main->refreshRecordInformation();
-}
-
-ToolbarDataset* AktifToolbarSorgusu() {
-    return toolbarDataset().get();
-}
-
-void TBasGFrm::recordCommand(int index, RecordCommand command) {
-    if (auto* dataset = AktifToolbarSorgusu()) {
-        dataset->run(static_cast<ToolbarDataset::Command>(index));
-        ToolbarDurumGuncelle(*this);
-    }
-    KayitKomutuYolla(command, false);
-}
-
-void TBasGFrm::MenuilkClick() {
-    recordCommand(0, RecordCommand::first);
-}
-void TBasGFrm::MenuOncekiClick() {
-    recordCommand(1, RecordCommand::prior);
-}
-void TBasGFrm::MenuSonrakiClick() {
-    recordCommand(2, RecordCommand::next);
-}
-void TBasGFrm::MenuSonClick() {
-    recordCommand(3, RecordCommand::last);
-}
-void TBasGFrm::MenuEkleClick() {
-    recordCommand(4, RecordCommand::insert);
-}
-void TBasGFrm::MenuSilClick() {
-    // The voucher of an integrated form that may still change is deleted with its form, not here.
-    if (auto* child = activeChild(); child != nullptr && mainHooks_.voucherChangeable(*child)) return;
-    recordCommand(5, RecordCommand::remove);
-}
-void TBasGFrm::MenuKaydetClick() {
-    recordCommand(6, RecordCommand::post);
-}
-void TBasGFrm::MenuVazgecClick() {
-    recordCommand(7, RecordCommand::cancel);
-}
-
-void TBasGFrm::refreshRecordInformation() {
-    auto* button = findChild<QToolButton*>("tbKayInfo");
-    const auto* dataset = AktifToolbarSorgusu();
-    using enum ToolbarDataset::State;
-    bool offered = dataset != nullptr && (dataset->state() == browse || dataset->state() == edit);
-    if (offered)
-        offered =
-            std::ranges::any_of(auditFields, [&](const char* name) { return dataset->fieldText(name).has_value(); });
-    button->setEnabled(offered);
-}
-
-void TBasGFrm::tbKayInfoClick() {
-    KayitBilgisiGoster();
-}
-
-void TBasGFrm::KayitBilgisiGoster() {
-    const auto* dataset = AktifToolbarSorgusu();
-    using enum ToolbarDataset::State;
-    if (dataset == nullptr || (dataset->state() != browse && dataset->state() != edit)) return;
-    QString details;
-    for (const auto* name : auditFields)
-        if (const auto text = dataset->fieldText(name))
-            details += QString{name} + "=" + QString::fromStdString(*text) + "\r\n";
-    mainHooks_.recordDetails(*this, details);
-}
-
 void TBasGFrm::editCommand(std::optional<IReportSheet::Edit> sheetEdit, const char* slot) {
     auto* child = activeChild();
     if (child == nullptr) return;
@@ -297,12 +77,15 @@ void TBasGFrm::editCommand(std::optional<IReportSheet::Edit> sheetEdit, const ch
 void TBasGFrm::CutBtnClick() {
     editCommand(IReportSheet::Edit::cut, "cut");
 }
+
 void TBasGFrm::CopyBtnClick() {
     editCommand(IReportSheet::Edit::copy, "copy");
 }
+
 void TBasGFrm::PasteBtnClick() {
     editCommand(IReportSheet::Edit::paste, "paste");
 }
+
 void TBasGFrm::UndoBtnClick() {
     editCommand(std::nullopt, "undo");
 }
@@ -347,6 +130,7 @@ void TBasGFrm::synthesiseKey(int key) {
 void TBasGFrm::mnSonDegerClick() {
     synthesiseKey(Qt::Key_Right);
 }
+
 void TBasGFrm::mnHizliBakisClick() {
     synthesiseKey(Qt::Key_Down);
 }
@@ -423,9 +207,11 @@ void TBasGFrm::Cikis_MiClick() {
 void TBasGFrm::YatayDose_MiClick() {
     tile(Qt::Vertical);
 }
+
 void TBasGFrm::DikeyDose_MiClick() {
     tile(Qt::Horizontal);
 }
+
 void TBasGFrm::Basamakla_MiClick() {
     mdiArea_->cascadeSubWindows();
 }
@@ -433,15 +219,19 @@ void TBasGFrm::Basamakla_MiClick() {
 void TBasGFrm::helpbtnClick() {
     YardimGoster();
 }
+
 void TBasGFrm::CalcBtnClick() {
     hooks().calculator(*this);
 }
+
 void TBasGFrm::EntDateDegBtnClick() {
     hooks().siblingEntry(*this, "EntegreTarihi");
 }
+
 void TBasGFrm::AboutBtnClick() {
     ShowProgramInfo(*this, false);
 }
+
 void TBasGFrm::ProgBilBtnClick() {
     ShowProgramInfo(*this, true);
 }
@@ -449,6 +239,7 @@ void TBasGFrm::ProgBilBtnClick() {
 void TBasGFrm::mnMakroBaslatClick() {
     postMessage(host().session().macroWindow, {Msg::macro, 0});
 }
+
 void TBasGFrm::mnMakroBitirClick() {
     postMessage(host().session().macroWindow, {Msg::macro, 1});
 }
@@ -456,24 +247,31 @@ void TBasGFrm::mnMakroBitirClick() {
 void TBasGFrm::mnEImzaClick() {
     hooks().siblingEntry(*this, "EImzaIslemleriniAc");
 }
+
 void TBasGFrm::mnSMSClick() {
     mainHooks_.library(*this, "OpenKavrinFreeSMS");
 }
+
 void TBasGFrm::mnAdresTeknolojisiClick() {
     mainHooks_.library(*this, "GetKavrinAdres");
 }
+
 void TBasGFrm::mnPrepGraphForClipBoardClick() {
     mainHooks_.library(*this, "ChartHazirlaPanodan");
 }
+
 void TBasGFrm::mnSmartCodeClick() {
     mainHooks_.library(*this, "OpenDesign");
 }
+
 void TBasGFrm::mnSCodeMatchClick() {
     if (QApplication::focusWidget() != nullptr) mainHooks_.library(*this, "OpenMatch");
 }
+
 void TBasGFrm::mnSCodeRunTimeClick() {
     if (QApplication::focusWidget() != nullptr) mainHooks_.library(*this, "OpenRuntime");
 }
+
 void TBasGFrm::mnKarekodBarkodOkumaClick() {
     openDataMatrixReader(host(), *mdiArea_);
 }
@@ -481,6 +279,7 @@ void TBasGFrm::mnKarekodBarkodOkumaClick() {
 void TBasGFrm::KayitliRaporCalistir(int index) {
     mainHooks_.runSavedReport(*this, index);
 }
+
 void TBasGFrm::ZRBNesneCagir(const QString& object) {
     mainHooks_.zrbObject(*this, object);
 }

@@ -4,7 +4,7 @@
 
 #include "ui/forms/components.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/main/bas_g_frm.hpp"
+#include "ui/main/main_form.hpp"
 
 #include <QAction>
 #include <QApplication>

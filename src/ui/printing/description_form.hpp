@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/windows/print_windows.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/windows/account_card_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/grids/record_table_model.hpp"
 #include "ui/reports/scope_panel.hpp"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <memory>
 
@@ -95,7 +97,8 @@ private:
     QComboBox CALIS_TIP_{&HesapSheet1_};
     QComboBox Calis_Bag_{&HesapSheet1_};
     QLabel seviyepanel_{&HesapSheet1_};
-    QTableWidget Muplan_grid_{&HesapSheet1_};
+    RecordTableModel<AccountLine> accounts_;
+    QTableView Muplan_grid_{&HesapSheet1_};
     QLineEdit golge_text_{&HesapSheet1_};
     TSubeIsletme SubeIsl_{&HesapSheet1_};
     // Currency page

@@ -1,6 +1,6 @@
 #include "ui/reports/configuration_code_frame.hpp"
 
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/reports/failure_box.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/windows/pre_query_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/reports/project_range_frame.hpp"
 #include "ui/windows/serial_test_form.hpp"
 
 #include <QAction>
@@ -180,35 +181,6 @@ private:
     QPushButton CancelBtn1_{&Button_Panel_};
     QPushButton btnSakla_{&Button_Panel_};
     QPushButton btnOku_{&Button_Panel_};
-};
-
-/// The project-code range of a stock summary's page: a break by project and a lower and an upper code, each with its
-/// lookup. Leaving a code asks the desk whether the project exists.
-class TProjeRehber final : public QFrame {
-    Q_OBJECT
-
-public:
-    TProjeRehber(ProjectRangeDesk& desk, QWidget* parent = nullptr);
-
-    /// Shows what the desk holds.
-    void refresh();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void lowerLeft();
-    void upperLeft();
-    void lookUp(TKavEdit& edit);
-    void focusLater(QWidget& control);
-
-    ProjectRangeDesk& desk_;
-    QCheckBox chkproje_{this};
-    QLabel edtProjealt_L_{this};
-    TKavEdit edtProjealt_{this};
-    QToolButton RhbProjealt_{this};
-    TKavEdit edtProjeust_{this};
-    QToolButton rhbprojeust_{this};
 };
 
 } // namespace talvoren::ui

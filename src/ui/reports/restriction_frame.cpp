@@ -1,8 +1,8 @@
 #include "ui/reports/restriction_frame.hpp"
 
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/shown_text.hpp"
-#include "ui/grids/comp_grid.hpp"
+#include "ui/grids/composite_grid.hpp"
 #include "ui/reports/failure_box.hpp"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/windows/serial_balance_windows.hpp"
-#include "ui/forms/kav_form.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/grids/string_grid.hpp"
 
 #include <QPushButton>
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/windows/stock_card_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
-#include "ui/controls/kav_image.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/picture_panel.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/grids/record_table_model.hpp"
 #include "ui/reports/scope_panel.hpp"
 #include "ui/reports/stock_card_pages.hpp"
 
@@ -14,7 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 #include <map>
 #include <memory>
@@ -134,7 +135,8 @@ private:
     QLineEdit* URETICI_KODU_ = nullptr;
     QLineEdit* golge_text_ = nullptr;
     QLineEdit* Golgetext2_ = nullptr;
-    QTableWidget* stsabit_grid_ = nullptr;
+    RecordTableModel<StockLine> lines_;
+    QTableView* stsabit_grid_ = nullptr;
     TKavImage* NISTOK_ = nullptr;
     QComboBox* Otv_ = nullptr;
     QComboBox* rgOtvOranTutar_ = nullptr;

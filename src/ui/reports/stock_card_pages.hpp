@@ -3,13 +3,14 @@
 #include "platform/windows/stock_card_page_windows.hpp"
 #include "platform/windows/window_host.hpp"
 #include "ui/controls/lookup_button.hpp"
+#include "ui/grids/record_table_model.hpp"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 #include <memory>
 
@@ -65,14 +66,14 @@ private:
     StockUnitFields fields_;
     bool stored_ = false;
     int decimals_;
-    std::vector<StockUnitRow> rows_;
 
     std::array<QComboBox*, 3> units_{};
     QLineEdit PAY_1_{this}, PAYDA_1_{this}, PAY_2_{this}, PAYDA_2_{this};
     QComboBox FIAT_BIRIMI_{this};
     QPushButton btnOlcuGuncelle_{this};
     QGroupBox gbCokluOlculer_{this};
-    QTableWidget xgStBirim_{&gbCokluOlculer_};
+    RecordTableModel<StockUnitRow> unitRows_;
+    QTableView xgStBirim_{&gbCokluOlculer_};
     QLineEdit OlcuBirimi_{&gbCokluOlculer_}, Aciklama_{&gbCokluOlculer_}, Pay_{&gbCokluOlculer_},
         Payda_{&gbCokluOlculer_}, ZodAgirlik_{&gbCokluOlculer_}, BrutAgirlik_{&gbCokluOlculer_}, En_{&gbCokluOlculer_},
         Boy_{&gbCokluOlculer_}, Yukseklik_{&gbCokluOlculer_}, GolgeOlcGiris_{&gbCokluOlculer_};
@@ -155,7 +156,8 @@ private:
     std::shared_ptr<StockInformationDesk> desk_;
     int decimals_;
     bool flexible_;
-    QTableWidget Depo_Grid_{this};
+    RecordTableModel<WarehouseBalance> balances_;
+    QTableView Depo_Grid_{this};
 };
 
 /// "Fiyat Bilgileri" (fiatsheet): today's price list of the item.
@@ -171,7 +173,8 @@ private:
     WindowHost& host_;
     std::shared_ptr<StockInformationDesk> desk_;
     int decimals_;
-    QTableWidget fiatGrid_{this};
+    RecordTableModel<PriceListRow> prices_;
+    QTableView fiatGrid_{this};
 };
 
 /// "Diğer Bilgiler" (EsnekTab): the item's configurations.
@@ -186,7 +189,8 @@ public:
 private:
     WindowHost& host_;
     std::shared_ptr<StockInformationDesk> desk_;
-    QTableWidget xgStokYapKod_{this};
+    RecordTableModel<ConfigurationRow> configurations_;
+    QTableView xgStokYapKod_{this};
 };
 
 /// "Döviz Bilgileri" (DovizBilgileri): the item's movements per currency; a double click on a row shows it below with
@@ -204,7 +208,8 @@ private:
 
     WindowHost& host_;
     std::shared_ptr<StockInformationDesk> desk_;
-    QTableWidget DovBil_Grd_{this};
+    RecordTableModel<CurrencyTotal> totals_;
+    QTableView DovBil_Grd_{this};
     QLineEdit dovtip_{this}, dovisim_{this}, alact_{this}, borct_{this}, bak_{this};
 };
 

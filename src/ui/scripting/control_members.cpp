@@ -1,6 +1,6 @@
 #include "ui/forms/class_names.hpp"
 #include "ui/forms/warning.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/scripting/component_kinds.hpp"
 

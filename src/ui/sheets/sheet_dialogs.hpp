@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/controls/kav_edit.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
 #include "ui/sheets/sheet_view.hpp"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/windows/collection_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
-#include "ui/forms/kav_form.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/windows/mail_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
 #include "ui/controls/lookup_button.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/basis_form.hpp"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "platform/windows/lookup_windows.hpp"
 #include "ui/forms/form_hooks.hpp"
-#include "ui/forms/kav_form.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/grids/string_grid.hpp"
 
 #include <QComboBox>
 #include <QLabel>

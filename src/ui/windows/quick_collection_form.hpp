@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/windows/collection_windows.hpp"
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/form_hooks.hpp"
-#include "ui/forms/kav_form.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/grids/string_grid.hpp"
 
 #include <QLabel>
 #include <QLineEdit>

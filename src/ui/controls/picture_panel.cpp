@@ -1,4 +1,4 @@
-#include "ui/controls/kav_image.hpp"
+#include "ui/controls/picture_panel.hpp"
 
 #include "ui/dialogs/message_dialogs.hpp"
 #include "ui/forms/basis_form.hpp"

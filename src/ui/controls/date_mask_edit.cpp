@@ -1,4 +1,4 @@
-#include "ui/controls/kav_mask_edit.hpp"
+#include "ui/controls/date_mask_edit.hpp"
 
 #include "ui/forms/basis_form.hpp"
 #include "ui/forms/warning.hpp"

@@ -1,4 +1,4 @@
-#include "ui/grids/comp_grid.hpp"
+#include "ui/grids/composite_grid.hpp"
 
 #include "ui/forms/basis_form.hpp"
 

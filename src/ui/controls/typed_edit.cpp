@@ -1,4 +1,4 @@
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 
 #include "ui/forms/basis_form.hpp"
 #include "ui/forms/numeric_display.hpp"

@@ -2,9 +2,9 @@
 #include "core/services/window_host.hpp"
 #include "support/company/test_company.hpp"
 #include "support/company/test_session.hpp"
-#include "ui/controls/kav_edit.hpp"
-#include "ui/forms/kav_form.hpp"
-#include "ui/grids/comp_grid.hpp"
+#include "ui/controls/typed_edit.hpp"
+#include "ui/forms/plain_form.hpp"
+#include "ui/grids/composite_grid.hpp"
 #include "ui/test_toolkit.hpp"
 
 #include <gmock/gmock.h>

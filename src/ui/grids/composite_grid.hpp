@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls/control_text.hpp"
-#include "ui/grids/str_grid.hpp"
+#include "ui/grids/string_grid.hpp"
 
 #include <QPointer>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/forms/kav_form.hpp"
+#include "ui/forms/plain_form.hpp"
 
 #include <QCloseEvent>
 

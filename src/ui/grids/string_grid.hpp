@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/kav_edit.hpp"
+#include "ui/controls/typed_edit.hpp"
 #include "ui/forms/class_names.hpp"
 
 #include <QAbstractTableModel>

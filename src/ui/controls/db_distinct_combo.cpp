@@ -1,4 +1,4 @@
-#include "ui/controls/db_dist_combo.hpp"
+#include "ui/controls/db_distinct_combo.hpp"
 
 #include "ui/forms/basis_form.hpp"
 
