@@ -59,6 +59,7 @@ const std::string& blanks() {
     return run;
 }
 
+/// The print event that a script field's name stands for ("event index"); none for any other name.
 BasimOlayi OlayIndeksi(std::string_view name) {
     for (std::size_t index = 1; index < eventNames.size(); ++index)
         if (eventNames[index] == name) return static_cast<BasimOlayi>(index);
@@ -77,8 +78,8 @@ bool isBlankLetter(char letter) {
     return static_cast<unsigned char>(letter) <= ' ';
 }
 
-/// The last blank at or before (or strictly before) the position that keeps the text's words whole; the position
-/// itself when there is none.
+/// "Word end": the last blank at or before (or strictly before) the position that keeps the text's words whole; the
+/// position itself when there is none.
 int KelimeSonu(std::string_view text, int position, bool includingPosition) {
     std::string work{text};
     int found = 0;
@@ -127,7 +128,7 @@ bool compare(char operation, const auto& left, const auto& right) {
 TBasim::TBasim(std::int32_t layoutNumber) : layoutNumber_{layoutNumber} {
     progress_.number = layoutNumber;
     if (auto* windows = printWindows()) progressWindow_ = windows->showPrintProgress(sessionWindowHost());
-    IlerlemeGoster();
+    showProgress();
 }
 
 TBasim::~TBasim() {
@@ -139,7 +140,7 @@ bool TBasim::DizaynOku() {
     graphic_ = layout_.graphic;
     progress_.name = layout_.sabit.DZNADI;
     progress_.description = layout_.sabit.DZNACIK;
-    IlerlemeGoster();
+    showProgress();
     if (graphic_) return true;
     scriptText_.clear();
     for (const auto& field : layout_.fields)
@@ -213,10 +214,10 @@ void TBasim::BasimLoguYaz(std::int32_t designType, const std::string& error) {
 
 void TBasim::AciklamaYaz(std::string text) {
     progress_.description = std::move(text);
-    IlerlemeGoster();
+    showProgress();
 }
 
-void TBasim::IlerlemeGoster() {
+void TBasim::showProgress() {
     if (progressWindow_) progressWindow_->show(progress_);
 }
 

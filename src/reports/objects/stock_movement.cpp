@@ -79,16 +79,16 @@ TStokRaporThread::~TStokRaporThread() {
     Stop();
 }
 
-SqlText TStokRaporThread::StokKoduListesi() const {
+SqlText TStokRaporThread::itemCodeList() const {
     auto text = stokSorgusu_.str();
     if (const auto star = text.find('*'); star != std::string::npos) text.replace(star, 1, "Stok_Kodu");
     if (const auto order = upperAscii(text).find("ORDER BY"); order != std::string::npos) text.erase(order);
     return trustedSql(std::move(text), stokSorgusu_.author());
 }
 
-SqlText TStokRaporThread::projeSorgusu() const {
+SqlText TStokRaporThread::projectQuery() const {
     if (ayarlar_.ProjeAraligi) return trustedSql("SELECT PROJE_KODU FROM PROJE WHERE " + ayarlar_.ProjeKosulu);
-    auto text = "SELECT DISTINCT( PROJE_KODU ) FROM STHAR WHERE STOK_KODU IN ( " + StokKoduListesi() + " ) ";
+    auto text = "SELECT DISTINCT( PROJE_KODU ) FROM STHAR WHERE STOK_KODU IN ( " + itemCodeList() + " ) ";
     if (ayarlar_.Icmal && EsnekYapilandirmaAktifMi(ayarlar_.YapKodKosulu))
         text.addLine("And " + EsnekYapilandirmaFiltresi(ayarlar_.YapKodKosulu, "STHAR.YAPKOD", false));
     return text;
@@ -103,7 +103,7 @@ SqlText TStokRaporThread::HareketSorgusu(const std::string& stokKodu, const std:
         if (const auto configuration = itemConfiguration(yapKod); !configuration.empty()) text.addLine(configuration);
     } else {
         text.addLine(" WHERE " + session().KapsamKosulu());
-        text.addLine(" And Stok_Kodu in (" + StokKoduListesi() + ")");
+        text.addLine(" And Stok_Kodu in (" + itemCodeList() + ")");
         if (EsnekYapilandirmaAktifMi(ayarlar_.YapKodKosulu))
             text.addLine("And " + EsnekYapilandirmaFiltresi(ayarlar_.YapKodKosulu, "STHAR.YAPKOD", false));
     }
@@ -150,19 +150,19 @@ void TStokRaporThread::calistir() {
     top_ = 0;
     projeKosulu_ = !ayarlar_.ProjeKirilimi && ayarlar_.ProjeAraligi ? " AND " + ayarlar_.ProjeKosulu : "";
     if (ayarlar_.Icmal && ayarlar_.ProjeKirilimi) {
-        for (projeQu_->OpenSQL(AddNoLockHint(projeSorgusu())); !projeQu_->Eof(); projeQu_->MoveNext()) {
+        for (projeQu_->OpenSQL(AddNoLockHint(projectQuery())); !projeQu_->Eof(); projeQu_->MoveNext()) {
             if (IsCancelled()) return;
             const auto proje = projeQu_->Fields(0).AsString();
-            projeKosuluAta(proje);
-            onForm([&] { BlokBaslikYaz(nullptr, proje); });
-            hareketleriOku(nullptr);
-            onForm([this] { BlokToplamYaz(nullptr); });
+            setProjectCondition(proje);
+            onForm([&] { writeBlockHeader(nullptr, proje); });
+            readMovements(nullptr);
+            onForm([this] { writeBlockTotal(nullptr); });
         }
         return;
     }
     if (ayarlar_.Icmal) {
-        onForm([this] { BlokBaslikYaz(nullptr, {}); });
-        hareketleriOku(nullptr);
+        onForm([this] { writeBlockHeader(nullptr, {}); });
+        readMovements(nullptr);
         return;
     }
     for (; !stokQu_->Eof(); stokQu_->MoveNext()) {
@@ -180,42 +180,42 @@ void TStokRaporThread::calistir() {
                         .bakiye = q["TOP_GIRIS_MIK"].AsFloat() - q["TOP_CIKIS_MIK"].AsFloat(),
                         .sonZodFiat = q["SON_GIR_ZOD_FIAT"].AsFloat(),
                         .sonBrFiat = q["SON_GIR_BR_FIAT"].AsFloat()};
-        stokCalistir(stok);
+        runItem(stok);
     }
 }
 
-void TStokRaporThread::projeKosuluAta(const std::string& proje) {
+void TStokRaporThread::setProjectCondition(const std::string& proje) {
     projeKosulu_ = proje.empty() ? " AND (PROJE_KODU IS NULL) " : " AND (PROJE_KODU =" + SqlQuote(proje).str() + ")";
 }
 
-void TStokRaporThread::stokCalistir(const Stok& stok) {
+void TStokRaporThread::runItem(const Stok& stok) {
     const auto status = [&] { form_.RaporStatus = text(preparingItem) + stok.kod; };
     if (!ayarlar_.ProjeKirilimi) {
         onForm([&] {
             status();
-            BlokBaslikYaz(&stok, {});
+            writeBlockHeader(&stok, {});
         });
-        hareketleriOku(&stok);
-        onForm([&] { BlokToplamYaz(&stok); });
+        readMovements(&stok);
+        onForm([&] { writeBlockTotal(&stok); });
         return;
     }
     projeYazildi_ = false;
-    for (projeQu_->OpenSQL(AddNoLockHint(projeSorgusu())); !projeQu_->Eof(); projeQu_->MoveNext()) {
+    for (projeQu_->OpenSQL(AddNoLockHint(projectQuery())); !projeQu_->Eof(); projeQu_->MoveNext()) {
         if (IsCancelled()) throw Stopped{};
         const auto proje = projeQu_->Fields(0).AsString();
-        projeKosuluAta(proje);
+        setProjectCondition(proje);
         onForm([&] {
             status();
-            BlokBaslikYaz(&stok, proje);
+            writeBlockHeader(&stok, proje);
         });
-        hareketleriOku(&stok);
-        onForm([&] { BlokToplamYaz(&stok); });
+        readMovements(&stok);
+        onForm([&] { writeBlockTotal(&stok); });
         projeYazildi_ = true;
     }
-    if (projeYazildi_) onForm([&] { FiyatSatiri(stok, top_ + 21, 0); });
+    if (projeYazildi_) onForm([&] { writePriceLine(stok, top_ + 21, 0); });
 }
 
-void TStokRaporThread::hareketleriOku(const Stok* stok) {
+void TStokRaporThread::readMovements(const Stok* stok) {
     auto& q = *hareketQu_;
     for (q.OpenSQL(HareketSorgusu(stok ? stok->kod : std::string{}, stok ? stok->yapKod : std::string{})); !q.Eof();
          q.MoveNext()) {
@@ -237,7 +237,7 @@ void TStokRaporThread::hareketleriOku(const Stok* stok) {
 void TStokRaporThread::Bitir() {
     if (!form_.Closing()) {
         form_.RaporStatus = text(finished);
-        if (ayarlar_.Icmal && !ayarlar_.ProjeKirilimi && top_ > 0) BlokToplamYaz(nullptr);
+        if (ayarlar_.Icmal && !ayarlar_.ProjeKirilimi && top_ > 0) writeBlockTotal(nullptr);
         if (!ayarlar_.Icmal) top_ += 5;
         GenelToplamYaz();
     }
@@ -256,7 +256,7 @@ void TStokRaporThread::stil(int row, RaporSatirStili style, int lastColumn, int 
     ApplyGridCellStyle(form_.RaporBook, row, row, form_.HucreStilleri, style, group, lastColumn, firstColumn);
 }
 
-void TStokRaporThread::FiyatSatiri(const Stok& stok, int row, int group) {
+void TStokRaporThread::writePriceLine(const Stok& stok, int row, int group) {
     auto& book = form_.RaporBook;
     book.SetTextRC(row, 1, text(lastNetPrice));
     form_.TBasisRaporForm::HucreYaz(stok.sonZodFiat, 1, row, 2, 0, 3);
@@ -270,7 +270,7 @@ void TStokRaporThread::FiyatSatiri(const Stok& stok, int row, int group) {
     for (const int column : {2, 4}) stil(row, RaporSatirStili::totals, column, column);
 }
 
-void TStokRaporThread::BlokBaslikYaz(const Stok* stok, const std::string& proje) {
+void TStokRaporThread::writeBlockHeader(const Stok* stok, const std::string& proje) {
     auto& book = form_.RaporBook;
     top_ = nextBlockTop(form_, top_);
     const int T = top_;
@@ -291,7 +291,7 @@ void TStokRaporThread::BlokBaslikYaz(const Stok* stok, const std::string& proje)
         form_.TBasisRaporForm::HucreYaz(stok->birim, 0, T + 19, 3);
         stil(T + 19, RaporSatirStili::heading, 1);
         stil(T + 19, RaporSatirStili::totals, 3, 2);
-        if (!ayarlar_.ProjeKirilimi) FiyatSatiri(*stok, T + 20, 1);
+        if (!ayarlar_.ProjeKirilimi) writePriceLine(*stok, T + 20, 1);
     }
     if (ayarlar_.ProjeKirilimi) {
         book.SetTextRC(T + 3, 1, text(projectCode));
@@ -322,7 +322,7 @@ void TStokRaporThread::HareketYaz(char tur, char gc, const Degerler& degerler) {
     stil(row, RaporSatirStili::detail, form_.RaporBook.LastCol(), 2);
 }
 
-void TStokRaporThread::BlokToplamYaz(const Stok* stok) {
+void TStokRaporThread::writeBlockTotal(const Stok* stok) {
     const int T = top_;
     if (stok != nullptr && ayarlar_.ProjeKirilimi) {
         form_.RaporBook.SetTextRC(T + 19, 1, text(balance));

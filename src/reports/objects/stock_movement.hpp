@@ -31,8 +31,8 @@ public:
     ~TStokRaporThread() override;
 
     /// The items' query with the form's restrictions and sort, and the list of their codes for a subquery.
-    SqlText StokSorgusu() const { return stokSorgusu_; }
-    SqlText StokKoduListesi() const;
+    SqlText itemQuery() const { return stokSorgusu_; }
+    SqlText itemCodeList() const;
     /// The grouped movements of one item, or of all chosen items for an empty code.
     SqlText HareketSorgusu(const std::string& stokKodu, const std::string& yapKod) const;
 
@@ -50,16 +50,16 @@ private:
     // On the worker.
     void onForm(const std::function<void()>& call);
     void calistir();
-    void stokCalistir(const Stok& stok);
-    void projeKosuluAta(const std::string& proje);
-    SqlText projeSorgusu() const;
-    void hareketleriOku(const Stok* stok);
+    void runItem(const Stok& stok);
+    void setProjectCondition(const std::string& proje);
+    SqlText projectQuery() const;
+    void readMovements(const Stok* stok);
 
     // On the form's thread.
-    void BlokBaslikYaz(const Stok* stok, const std::string& proje);
+    void writeBlockHeader(const Stok* stok, const std::string& proje);
     void HareketYaz(char tur, char gc, const Degerler& degerler);
-    void BlokToplamYaz(const Stok* stok);
-    void FiyatSatiri(const Stok& stok, int row, int group);
+    void writeBlockTotal(const Stok* stok);
+    void writePriceLine(const Stok& stok, int row, int group);
     void GenelToplamYaz();
     void stil(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1, int group = 1);
 
