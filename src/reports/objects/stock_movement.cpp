@@ -132,13 +132,13 @@ void TStokRaporThread::Hazirlik() {
 
 void TStokRaporThread::Calistir() {
     try {
-        calistir();
+        runItems();
     } catch (const Stopped&) {
         // Swallowed: the form is closing or the run was stopped: the rows written so far stay.
     }
 }
 
-void TStokRaporThread::calistir() {
+void TStokRaporThread::runItems() {
     stokQu_->ReportQuery = true;
     stokQu_->OpenSQL(stokSorgusu_);
     if (stokQu_->IsEmpty()) {
@@ -252,7 +252,7 @@ void TStokRaporThread::Temizle() {
 
 // On the form's thread.
 
-void TStokRaporThread::stil(int row, RaporSatirStili style, int lastColumn, int firstColumn, int group) {
+void TStokRaporThread::styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn, int group) {
     ApplyGridCellStyle(form_.RaporBook, row, row, form_.HucreStilleri, style, group, lastColumn, firstColumn);
 }
 
@@ -263,11 +263,11 @@ void TStokRaporThread::writePriceLine(const Stok& stok, int row, int group) {
     book.SetTextRC(row, 3, text(lastGrossPrice));
     form_.TBasisRaporForm::HucreYaz(stok.sonBrFiat, 1, row, 4, 0, 3);
     if (group == 0) {
-        stil(row, RaporSatirStili::totals, 4, 1, 0);
+        styleRow(row, RaporSatirStili::totals, 4, 1, 0);
         return;
     }
-    for (const int column : {1, 3}) stil(row, RaporSatirStili::heading, column, column);
-    for (const int column : {2, 4}) stil(row, RaporSatirStili::totals, column, column);
+    for (const int column : {1, 3}) styleRow(row, RaporSatirStili::heading, column, column);
+    for (const int column : {2, 4}) styleRow(row, RaporSatirStili::totals, column, column);
 }
 
 void TStokRaporThread::writeBlockHeader(const Stok* stok, const std::string& proje) {
@@ -280,8 +280,8 @@ void TStokRaporThread::writeBlockHeader(const Stok* stok, const std::string& pro
         form_.TBasisRaporForm::HucreYaz(value, 0, row, 2);
         if (caption2 != 0) book.SetTextRC(row, 3, text(caption2));
         if (!value2.empty()) form_.TBasisRaporForm::HucreYaz(value2, 0, row, 4);
-        for (const int column : {1, 3}) stil(row, RaporSatirStili::heading, column, column);
-        for (const int column : {2, 4}) stil(row, RaporSatirStili::totals, column, column);
+        for (const int column : {1, 3}) styleRow(row, RaporSatirStili::heading, column, column);
+        for (const int column : {2, 4}) styleRow(row, RaporSatirStili::totals, column, column);
     };
     if (stok != nullptr && !projeYazildi_) {
         pair(T + 1, stockCode, stok->kod, stockName, stok->ad);
@@ -289,25 +289,25 @@ void TStokRaporThread::writeBlockHeader(const Stok* stok, const std::string& pro
         book.SetTextRC(T + 19, 1, text(balance));
         form_.TBasisRaporForm::HucreYaz(stok->bakiye, 1, T + 19, 2, 0, 1);
         form_.TBasisRaporForm::HucreYaz(stok->birim, 0, T + 19, 3);
-        stil(T + 19, RaporSatirStili::heading, 1);
-        stil(T + 19, RaporSatirStili::totals, 3, 2);
+        styleRow(T + 19, RaporSatirStili::heading, 1);
+        styleRow(T + 19, RaporSatirStili::totals, 3, 2);
         if (!ayarlar_.ProjeKirilimi) writePriceLine(*stok, T + 20, 1);
     }
     if (ayarlar_.ProjeKirilimi) {
         book.SetTextRC(T + 3, 1, text(projectCode));
         form_.TBasisRaporForm::HucreYaz(proje, 0, T + 3, 2);
-        stil(T + 3, RaporSatirStili::heading, 2);
+        styleRow(T + 3, RaporSatirStili::heading, 2);
     }
     int column = 1;
     for (const int caption : {typeHeading, quantityInHeading, amountInHeading, quantityOutHeading, amountOutHeading})
         book.SetTextRC(H, column++, text(caption));
-    stil(H, RaporSatirStili::heading, 5);
+    styleRow(H, RaporSatirStili::heading, 5);
     const auto captions = typeCaptions();
     for (int row = H + 1; row <= H + 14; ++row) {
         book.SetTextRC(row, 1, row == H + 14 ? text(total) : captions[row - H - 1]);
         writeValues(form_, row, {});
-        stil(row, RaporSatirStili::heading, 1);
-        stil(row, RaporSatirStili::detail, 5, 2);
+        styleRow(row, RaporSatirStili::heading, 1);
+        styleRow(row, RaporSatirStili::detail, 5, 2);
     }
     book.SetActiveCell(H, 1);
 }
@@ -319,7 +319,7 @@ void TStokRaporThread::HareketYaz(char tur, char gc, const Degerler& degerler) {
         form_.TBasisRaporForm::HucreYaz(degerler[at], 1, row, at + 2, 0, at % 2 == 0 ? 1 : 3);
         blok_[at] += degerler[at];
     }
-    stil(row, RaporSatirStili::detail, form_.RaporBook.LastCol(), 2);
+    styleRow(row, RaporSatirStili::detail, form_.RaporBook.LastCol(), 2);
 }
 
 void TStokRaporThread::writeBlockTotal(const Stok* stok) {
@@ -328,7 +328,7 @@ void TStokRaporThread::writeBlockTotal(const Stok* stok) {
         form_.RaporBook.SetTextRC(T + 19, 1, text(balance));
         form_.TBasisRaporForm::HucreYaz(blok_[quantityIn] - blok_[quantityOut], 1, T + 19, 2, 0, 1);
         form_.TBasisRaporForm::HucreYaz(stok->birim, 0, T + 19, 3);
-        stil(T + 19, RaporSatirStili::heading, 3);
+        styleRow(T + 19, RaporSatirStili::heading, 3);
     }
     const int row = T + 17 + P();
     writeValues(form_, row, blok_);
@@ -339,7 +339,7 @@ void TStokRaporThread::GenelToplamYaz() {
     const int row = top_ + 18 + P();
     writeValues(form_, row, genel_);
     form_.RaporBook.SetTextRC(row, 1, text(total));
-    stil(row, RaporSatirStili::totals, 5, 1, 0);
+    styleRow(row, RaporSatirStili::totals, 5, 1, 0);
 }
 
 } // namespace talvoren::stharicm

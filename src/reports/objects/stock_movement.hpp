@@ -49,7 +49,7 @@ private:
 
     // On the worker.
     void onForm(const std::function<void()>& call);
-    void calistir();
+    void runItems();
     void runItem(const Stok& stok);
     void setProjectCondition(const std::string& proje);
     SqlText projectQuery() const;
@@ -61,7 +61,7 @@ private:
     void writeBlockTotal(const Stok* stok);
     void writePriceLine(const Stok& stok, int row, int group);
     void GenelToplamYaz();
-    void stil(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1, int group = 1);
+    void styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1, int group = 1);
 
     TRaporForm& form_;
     THareketIcmalAyarlari ayarlar_;

@@ -275,7 +275,7 @@ void TStokRaporThread::Temizle() {
 
 // On the form's thread.
 
-void TStokRaporThread::stil(int row, RaporSatirStili style, int lastColumn, int firstColumn) {
+void TStokRaporThread::styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn) {
     ApplyGridCellStyle(form_.RaporBook, row, row, form_.HucreStilleri, style, 1, lastColumn, firstColumn);
 }
 
@@ -291,8 +291,8 @@ void TStokRaporThread::writeBlockHeader(const std::string& stokKodu, const std::
         form_.TBasisRaporForm::HucreYaz(value, 0, row, 2);
         book.SetTextRC(row, 3, text(caption2));
         form_.TBasisRaporForm::HucreYaz(value2, 0, row, 4);
-        for (const int column : {1, 3}) stil(row, RaporSatirStili::heading, column, column);
-        for (const int column : {2, 4}) stil(row, RaporSatirStili::totals, column, column);
+        for (const int column : {1, 3}) styleRow(row, RaporSatirStili::heading, column, column);
+        for (const int column : {2, 4}) styleRow(row, RaporSatirStili::totals, column, column);
     };
     if (!ayarlar_.Icmal && !yazildi_) {
         pair(T + 1, stockCode, stokKodu, stockName, stokAdi);
@@ -301,17 +301,17 @@ void TStokRaporThread::writeBlockHeader(const std::string& stokKodu, const std::
     if (ayarlar_.ProjeKirilimi) {
         book.SetTextRC(T + 3, 1, text(projectCode));
         form_.TBasisRaporForm::HucreYaz(proje, 0, T + 3, 2);
-        stil(T + 3, RaporSatirStili::totals, 2);
+        styleRow(T + 3, RaporSatirStili::totals, 2);
     }
     int column = 1;
     for (const int caption : {month, quantityInHeading, amountInHeading, quantityOutHeading, amountOutHeading})
         book.SetTextRC(H, column++, text(caption));
-    stil(H, RaporSatirStili::heading, 5);
+    styleRow(H, RaporSatirStili::heading, 5);
     for (int row = H + 1; row <= H + 13; ++row) {
         book.SetTextRC(row, 1, text(row == H + 13 ? total : firstMonth + row - H));
         writeValues(form_, row, {});
-        stil(row, RaporSatirStili::heading, 1);
-        stil(row, RaporSatirStili::detail, 5, 2);
+        styleRow(row, RaporSatirStili::heading, 1);
+        styleRow(row, RaporSatirStili::detail, 5, 2);
     }
     book.SetActiveCell(H, 1);
 }
@@ -327,14 +327,14 @@ void TStokRaporThread::writeBlockTotal() {
     const int row = top_ + 16 + P();
     writeValues(form_, row, toplam);
     for (int column = 0; column < 4; ++column) genel_[column] += toplam[column];
-    stil(row, RaporSatirStili::totals, 5);
+    styleRow(row, RaporSatirStili::totals, 5);
 }
 
 void TStokRaporThread::GenelToplamYaz() {
     const int row = top_ + 19;
     form_.RaporBook.SetTextRC(row, 1, text(total));
     writeValues(form_, row, genel_);
-    stil(row, RaporSatirStili::totals, 5);
+    styleRow(row, RaporSatirStili::totals, 5);
     genel_ = {};
 }
 

@@ -113,7 +113,7 @@ private:
     void writeMonths();
     void writeBlockTotal();
     void GenelToplamYaz();
-    void stil(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1);
+    void styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1);
 
     TRaporForm& form_;
     TAylikIcmalAyarlari ayarlar_;
