@@ -22,6 +22,7 @@ struct THareketIcmalAyarlari {
     bool Icmal = false;
 };
 
+/// "Stock report thread": the worker that writes the movement summary into its viewer.
 class TStokRaporThread final : public TRaporThread {
 public:
     using Degerler = stock_summary::Values;

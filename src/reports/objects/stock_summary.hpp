@@ -77,6 +77,7 @@ struct TAylikIcmalAyarlari {
 /// calendar).
 std::pair<DateTime, DateTime> IcmalYili(int year);
 
+/// "Stock report thread": the worker that writes the monthly summary into its viewer.
 class TStokRaporThread final : public TRaporThread {
 public:
     using Ay = stock_summary::Values;
