@@ -107,7 +107,7 @@ void QLROnSorgu(TSirket& self, std::string FormBaslik, std::string SabitFiltrele
     self.reportingAs(ErrorCode::reportWizardFailed, "QLRWizard", [&] {
         // The file must be a report before its text is handed over as the content.
         const auto content = readFile(RaporDosyasi);
-        QLRIcerigiOku(content, RaporDosyasi);
+        readRelationalContent(content, RaporDosyasi);
         IliskiselRaporCalistir(nullptr, noModule, true, true, FormBaslik, SabitFiltreler, SahaDilleri, content,
                                FiltreDegerleri);
     });

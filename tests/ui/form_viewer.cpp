@@ -1119,13 +1119,13 @@ int main(int argc, char** argv) {
     if (name == "RelationalWizard" || name == "RelationalWizardFilters") {
         // The customers' report reopened in the wizard, on its fields or its filters.
         TQLRWizardFrm wizard{nullptr, true};
-        wizard.Wizard.LoadReportContent(
-            QLRIcerigi({.Baslik = "Müşteri Riskleri",
-                        .Gorunum = "CASABIT",
-                        .Alanlar = {"CARI_KOD", "CARI_ISIM", "VADE_GUNU", "RISK_SINIRI"},
-                        .Kisitlar = QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/><ROW AO="1" )"
-                                                 R"(FLD="RISK_SINIRI" OP="3" VAL1="0"/></WHERE><ORDER><ROW ALLOW="1" )"
-                                                 R"(FLD="CARI_KOD" ORD="2" RID="1"/></ORDER></METADATA>)")}));
+        wizard.Wizard.LoadReportContent(relationalContent(
+            {.Baslik = "Müşteri Riskleri",
+             .Gorunum = "CASABIT",
+             .Alanlar = {"CARI_KOD", "CARI_ISIM", "VADE_GUNU", "RISK_SINIRI"},
+             .Kisitlar = storedRestrictions(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/><ROW AO="1" )"
+                                            R"(FLD="RISK_SINIRI" OP="3" VAL1="0"/></WHERE><ORDER><ROW ALLOW="1" )"
+                                            R"(FLD="CARI_KOD" ORD="2" RID="1"/></ORDER></METADATA>)")}));
         if (name == "RelationalWizardFilters") wizard.pageButton(static_cast<int>(RelationalPage::filters), false);
         wizard.ShowModal();
         return 0;
@@ -1133,11 +1133,12 @@ int main(int argc, char** argv) {
     if (name == "RelationalGrid") {
         // A relational report of the accounts in its grid, a child of the general report's main form.
         const auto file = (demo.home() / "cari_riskleri.qlr").string();
-        QLRDosyasiYaz(file, {.Baslik = "Cari Riskleri",
-                             .Gorunum = "CASABIT",
-                             .Alanlar = {"CARI_KOD", "CARI_ISIM", "CARI_TIP", "VADE_GUNU", "RISK_SINIRI"},
-                             .Kisitlar = QLRKisitlari(R"(<METADATA><ORDER><ROW ALLOW="1" FLD="RISK_SINIRI" ORD="2" )"
-                                                      R"(RID="1"/></ORDER></METADATA>)")});
+        writeRelationalFile(
+            file, {.Baslik = "Cari Riskleri",
+                   .Gorunum = "CASABIT",
+                   .Alanlar = {"CARI_KOD", "CARI_ISIM", "CARI_TIP", "VADE_GUNU", "RISK_SINIRI"},
+                   .Kisitlar = storedRestrictions(R"(<METADATA><ORDER><ROW ALLOW="1" FLD="RISK_SINIRI" ORD="2" )"
+                                                  R"(RID="1"/></ORDER></METADATA>)")});
         const auto desk = GenelRaporAc();
         // The fields' captions as the calling program gives them, in words rather than message numbers.
         IliskiselRaporGridAc(desk, file, false, {},

@@ -107,13 +107,13 @@ protected:
     /// A report of the customers' names, codes and risks, sorted by code descending, written as its file.
     std::filesystem::path customers() {
         const auto file = folder.path() / "musteriler.qlr";
-        QLRDosyasiYaz(file.string(),
-                      {.Baslik = "Müşteriler",
-                       .Gorunum = "CASABIT",
-                       .Alanlar = {"CARI_ISIM", "CARI_KOD", "RISK_SINIRI"},
-                       .Kisitlar = QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/>)"
-                                                R"(</WHERE><ORDER><ROW ALLOW="1" FLD="CARI_KOD" ORD="2" )"
-                                                R"(RID="1"/></ORDER></METADATA>)")});
+        writeRelationalFile(file.string(),
+                            {.Baslik = "Müşteriler",
+                             .Gorunum = "CASABIT",
+                             .Alanlar = {"CARI_ISIM", "CARI_KOD", "RISK_SINIRI"},
+                             .Kisitlar = storedRestrictions(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/>)"
+                                                            R"(</WHERE><ORDER><ROW ALLOW="1" FLD="CARI_KOD" ORD="2" )"
+                                                            R"(RID="1"/></ORDER></METADATA>)")});
         return file;
     }
     /// The customers' risk limits as the grid shows them, grouped as the home's locale writes them.
@@ -204,12 +204,12 @@ TEST_F(RelationalReportWindow, AReportMadeInTheWizardByKeysAndClicksIsSavedReadB
     settle();
 
     // The file reads back to the report made, and the grid that it opened shows the rows of the same query.
-    const auto read = QLRDosyasiOku(file.string());
+    const auto read = readRelationalFile(file.string());
     EXPECT_EQ(read.Baslik, "Risk Listesi");
     EXPECT_EQ(read.Gorunum, "CASABIT");
     EXPECT_THAT(read.Alanlar, ElementsAre("CARI_ISIM", "CARI_KOD", "RISK_SINIRI"));
     EXPECT_TRUE(read.Yatay);
-    EXPECT_EQ(QLRSorgusu(read).str(),
+    EXPECT_EQ(relationalStatement(read).str(),
               "SELECT CARI_ISIM, CARI_KOD, RISK_SINIRI FROM CASABIT WHERE CARI_TIP = 'A' ORDER BY CARI_KOD DESC");
     auto* grid = gridWindow();
     ASSERT_NE(grid, nullptr) << "the grid of the saved file opened";

@@ -10,7 +10,8 @@ namespace talvoren {
 bool KarisikDovizliMi(const TGnlFat& document);
 /// A stored order of all branches that is not the session's to change.
 bool TumSubeSiparisiMi(const TGnlFat& document);
-/// Offers were made from the request; an empty code and the key -1 are any line.
+/// "Number of linked documents", though it answers yes or no: offers were made from the request, or their count could
+/// not be read. An empty code and the key -1 are any line.
 bool BagliBelgeSayisi(const TGnlFat& document, TXQuery& query, std::string_view stockCode = {},
                       std::int32_t lineKey = -1);
 /// The order is being loaded for shipment.

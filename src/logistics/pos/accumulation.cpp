@@ -37,16 +37,16 @@ double keyPrice(double price) {
 
 /// The decimals kept of an amount.
 int amountDecimals(const TPosObj& engine, char kind) {
-    const bool hundredths = engine.KurusluTutar || posAnahtari("PICK&MIX") || session().YTLSirket();
+    const bool hundredths = engine.KurusluTutar || posSwitch("PICK&MIX") || session().YTLSirket();
     if (!hundredths) return 0;
     return kind == '1' || kind == '2' ? 10 : 2;
 }
 
 /// The first of the register's VAT slots that holds the rate, or 0. Slot 6 counts too: IBM POS sells from it, and its
 /// VAT would otherwise be left to the rounding record.
-int kasaKdvSlotu(const TPosObj& engine, double rate) {
+int registerVatSlot(const TPosObj& engine, double rate) {
     for (int slot = 1; slot <= 6; ++slot)
-        if (RoundDecimal(2, engine.ParametreSayisi("KDV" + std::to_string(slot))) == RoundDecimal(2, rate)) return slot;
+        if (RoundDecimal(2, engine.parameterNumber("KDV" + std::to_string(slot))) == RoundDecimal(2, rate)) return slot;
     return 0;
 }
 
@@ -80,7 +80,7 @@ void clearStaging(TPosObj& engine) {
 
 /// The account of each VAT slot that holds one of the rates.
 void slotAccounts(TPosObj& engine, double rate, const std::string& account, const std::string& rateText) {
-    if (const int slot = kasaKdvSlotu(engine, rate); slot != 0)
+    if (const int slot = registerVatSlot(engine, rate); slot != 0)
         engine.EntegrasyonBilgisi.KdvHesaplari[slot - 1] = account.empty() ? "KODSUZ KDV " + rateText : account;
 }
 
@@ -114,10 +114,10 @@ void otherBranchAccounts(TPosObj& engine) {
     for (int k = 1; k <= 5; ++k) {
         const auto number = std::to_string(k);
         const double rate = branch["KDV_ORAN_" + number].AsFloat();
-        const int slot = kasaKdvSlotu(engine, rate);
+        const int slot = registerVatSlot(engine, rate);
         if (slot != 0)
             slotAccounts(engine, rate, text("TAHED_KDV_HES_KOD_" + number),
-                         floatToText(engine.ParametreSayisi("KDV" + std::to_string(slot))));
+                         floatToText(engine.parameterNumber("KDV" + std::to_string(slot))));
     }
 }
 
@@ -182,15 +182,15 @@ private:
 /// Posts what an earlier run staged as the file that staged it: its branch, register and name give the movements,
 /// the key and the receipts to confirm. The file being read gets its own back after.
 void postWaitingStaging(TPosObj& engine, int modul, int program) {
-    const auto waiting = engine.BekleyenAktarimOku();
+    const auto waiting = engine.readPendingTransfer();
     // Its rows are another branch's: this session would post nothing and mark them done, and they would be lost.
-    if (waiting && TPosObj::BaskaSubeninMi(*waiting))
+    if (waiting && TPosObj::belongsToOtherBranch(*waiting))
         throw Exception{fmt::format("{} Nolu Şubenin Bekleyen Aktarımı Var: Önce O Şubenin Aktarımını Yapınız.",
                                     *waiting->OturumSubesi)};
-    const BekleyenAktarim current{
+    const PendingTransfer current{
         .SubeKodu = engine.SubeKodu, .DepoKodu = engine.DepoKodu, .DosyaAdi = engine.DosyaAdi};
     const auto customer = std::pair{engine.SubeCariKodu, engine.SubeCariMuhKodu};
-    const auto restore = [&](const BekleyenAktarim& file) {
+    const auto restore = [&](const PendingTransfer& file) {
         engine.SubeKodu = file.SubeKodu;
         engine.DepoKodu = file.DepoKodu;
         engine.DosyaAdi = file.DosyaAdi;
@@ -203,7 +203,7 @@ void postWaitingStaging(TPosObj& engine, int modul, int program) {
     try {
         if (waiting) restore(*waiting);
         // Returns pass through the customer of the waiting file's branch.
-        engine.SubeCarisiniOku();
+        engine.readBranchCustomer();
         integrationAccounts(engine);
         engine.PosSatislariniIsle(false, narrow<std::int16_t>(modul), narrow<std::int16_t>(program));
     } catch (const std::exception& failure) {
@@ -323,7 +323,7 @@ struct SoldItem {
 };
 
 SoldItem soldItem(TPosObj& engine, FisKalemi& line) {
-    const auto& value = agacDegeri(engine.StokAgaci, line.Kod, " Stok kodu Bulunamadı");
+    const auto& value = lookupValue(engine.StokAgaci, line.Kod, " Stok kodu Bulunamadı");
     SoldItem item{.stock = value.starts_with("S_") ? TPosObj::OnEkSonrasi(value, "S_") : line.Kod.str()};
     if (engine.EntegrasyonBilgisi.SatisHesDet) item.detail = detailCode(value);
     line.YapKod = TPosObj::YapilandirmaKodu(value);
@@ -336,8 +336,8 @@ std::string salesAccount(TPosObj& engine, const SoldItem& item) {
     std::string account = engine.EntegrasyonBilgisi.SatisHesabi;
     if (engine.EntegrasyonBilgisi.SatisHesDet) {
         auto detail = item.detail;
-        if (detail.empty()) detail = detailCode(agacDegeri(engine.StokAgaci, item.stock, " Stok kodu Bulunamadı"));
-        account = agacDegeri(engine.DetayHesapAgaci, detail, " Detay Kodu Bulunamadı");
+        if (detail.empty()) detail = detailCode(lookupValue(engine.StokAgaci, item.stock, " Stok kodu Bulunamadı"));
+        account = lookupValue(engine.DetayHesapAgaci, detail, " Detay Kodu Bulunamadı");
     }
     const auto separator = account.find(';');
     if (separator == std::string::npos) return account;
@@ -346,7 +346,7 @@ std::string salesAccount(TPosObj& engine, const SoldItem& item) {
 
 /// The VAT account of a rate: the register slot's, or for a return the company's return VAT account of that rate.
 std::optional<std::string> vatAccount(TPosObj& engine, double rate) {
-    const int slot = kasaKdvSlotu(engine, rate);
+    const int slot = registerVatSlot(engine, rate);
     if (slot == 0) return std::nullopt;
     if (engine.Fis.BelgeTipi != '2') return engine.EntegrasyonBilgisi.KdvHesaplari[slot - 1].str();
     for (int k = 1; k <= 5; ++k)
@@ -462,7 +462,7 @@ void TPosObj::Kumule(char kayitTipi, char tip, const std::string& kod, const std
 void TPosObj::FisKapat() {
     if (!FisKalemleri.empty()) {
         if (Fis.BelgeTipi == '1') ++FaturaSayaci;
-        const bool pickMix = posAnahtari("PICK&MIX");
+        const bool pickMix = posSwitch("PICK&MIX");
         for (std::size_t index = 0; index < FisKalemleri.size(); ++index) closeLine(*this, index, pickMix);
         FisKalemleriniTemizle();
     }
@@ -472,11 +472,11 @@ void TPosObj::FisKapat() {
 }
 
 void TPosObj::OdemeKumule(const std::string& odemeTipi, bool iade, double tutar) {
-    const auto paid = odemeBilgisi(*this, odemeTipi);
-    const int number = ParametreAcik("kumulasyon") ? 0 : parseInteger(paid.numara);
+    const auto paid = paymentOf(*this, odemeTipi);
+    const int number = ParametreAcik("kumulasyon") ? 0 : parseInteger(paid.number);
     stage(*this, {.kind = iade ? '8' : '3',
-                  .sub = paid.tur,
-                  .code = fitText(paid.kod, 33) + odemeTipi,
+                  .sub = paid.kind,
+                  .code = fitText(paid.code, 33) + odemeTipi,
                   .gross = tutar,
                   .localDepo = number});
 }

@@ -109,7 +109,7 @@ void SalesFileCheck::prepare(const std::filesystem::path& path) {
     useBranchParameters();
     engine_.ZRaporu = engine_.ParametreAcik("ZRAPORU");
     if (engine_.OnlineAktarimMi()) AktarilmisFisleriAyikla();
-    engine_.SubeCarisiniOku();
+    engine_.readBranchCustomer();
     engine_.SatirSayisi = static_cast<std::int32_t>(engine_.Satirlar.size());
     engine_.IlerlemeAdimi = static_cast<std::int16_t>(std::clamp(engine_.SatirSayisi / 10, 1, 32767));
     if (engine_.OnlineAktarimMi() && engine_.SatirSayisi == 0) fail("", "Satış Dosyasında Değişiklik Yok");
@@ -120,7 +120,7 @@ void SalesFileCheck::useBranchParameters() {
     if (parseInteger(engine_.Parametre("Sube_Kodu")) == engine_.SubeKodu) return;
     engine_.ParametreleriOku(engine_.SubeKodu);
     engine_.OdemeAgaci.Clear();
-    if (!engine_.ParametreSatirinaGit(engine_.PosTipi))
+    if (!engine_.selectRegisterRow(engine_.PosTipi))
         throw Exception{fmt::format("{} Nolu Pos kaydı bulunamadı.", static_cast<int>(engine_.PosTipi))};
 }
 
@@ -398,7 +398,7 @@ bool SalesFileCheck::AktarilmisFisMi(const AktarilanFis& receipt) {
 
 } // namespace
 
-void TPosObj::SubeCarisiniOku() {
+void TPosObj::readBranchCustomer() {
     const auto code = fmt::format("0000000000{}", SubeKodu);
     TXQuery lookup;
     if (lookup.OpenSQL(AddNoLockHint(sql("SELECT CARI_KOD,M_KOD FROM CASABIT WHERE CARI_KOD={}", code)))) {

@@ -106,7 +106,7 @@ void TPosObj::ParametreleriOku(int subeKodu) {
     IsSorgu->CloseIfActive();
 }
 
-bool TPosObj::ParametreSatirinaGit(TPosTipi tip) {
+bool TPosObj::selectRegisterRow(TPosTipi tip) {
     return ParamSorgu->Active() && ParamSorgu->FindKey(static_cast<int>(tip));
 }
 
@@ -115,7 +115,7 @@ std::string TPosObj::Parametre(std::string_view column) const {
     return field ? field->AsString() : std::string{};
 }
 
-double TPosObj::ParametreSayisi(std::string_view column) const {
+double TPosObj::parameterNumber(std::string_view column) const {
     const auto field = ParamSorgu->FindField(column);
     return field ? field->AsFloat() : 0;
 }
@@ -151,7 +151,7 @@ std::string TPosObj::TarihCevir(const std::string& text) const {
     return DateToDbStr(*date);
 }
 
-DateTime TPosObj::TarihOku(const std::string& text) const {
+DateTime TPosObj::readDate(const std::string& text) const {
     const auto shown = PosTipi == TPosTipi::ptIBMGenius ? trim(text) : DbDateStrToShortDate(text);
     const auto date = tryParseDate(shown, currentFormats());
     if (!date) throw EConvertError{fmt::format("'{}' is not a valid date", text)};
@@ -203,7 +203,7 @@ std::optional<AktarilanFis> TPosObj::AktarilanFisBasligi(int satir) const {
     return AktarilanFis{.MagazaNo = SatirAlani(satir, columns.storeFrom, columns.storeLength),
                         .PosNo = SatirAlani(satir, columns.registerFrom, columns.registerLength),
                         .KasiyerNo = SatirAlani(satir, columns.cashierFrom, columns.cashierLength),
-                        .Tarih = TarihOku(TarihCevir(day)),
+                        .Tarih = readDate(TarihCevir(day)),
                         .Saat = SatirAlani(satir, columns.timeFrom, columns.timeLength)};
 }
 
@@ -223,22 +223,22 @@ void TPosObj::AktarilanFisleriOnayla() {
                          session().KullaniciAdi, sqlDate(today()), SubeKodu, DepoKodu));
 }
 
-std::filesystem::path TPosObj::StatuDosyasiYolu() const {
+std::filesystem::path TPosObj::statusFilePath() const {
     const auto folder = CalismaDizini.empty() ? std::filesystem::current_path() : CalismaDizini;
     return entryWithoutCase(folder, statusFileName);
 }
 
-std::optional<BekleyenAktarim> TPosObj::BekleyenAktarimOku() const {
+std::optional<PendingTransfer> TPosObj::readPendingTransfer() const {
     std::vector<std::string> lines;
     try {
-        lines = split(replaceAll(readFile(StatuDosyasiYolu()), "\r\n", "\n"), "\n");
+        lines = split(replaceAll(readFile(statusFilePath()), "\r\n", "\n"), "\n");
     } catch (const Exception&) {
         return std::nullopt;
     }
     if (lines.empty() || trim(lines[0]) != "1") return std::nullopt;
     lines.resize(std::max<std::size_t>(lines.size(), 6));
     const auto sessionBranch = tryParseInteger(lines[5]);
-    return BekleyenAktarim{.Yedek = lines[1],
+    return PendingTransfer{.Yedek = lines[1],
                            .SubeKodu = narrow<std::int16_t>(tryParseInteger(lines[2]).value_or(0)),
                            .DepoKodu = narrow<std::int16_t>(tryParseInteger(lines[3]).value_or(0)),
                            .DosyaAdi = lines[4],
@@ -246,14 +246,14 @@ std::optional<BekleyenAktarim> TPosObj::BekleyenAktarimOku() const {
                                sessionBranch ? std::optional{narrow<std::int16_t>(*sessionBranch)} : std::nullopt};
 }
 
-bool TPosObj::BaskaSubeninMi(const BekleyenAktarim& bekleyen) {
+bool TPosObj::belongsToOtherBranch(const PendingTransfer& bekleyen) {
     return bekleyen.OturumSubesi && *bekleyen.OturumSubesi != company().GetSubeKodu();
 }
 
-void TPosObj::StatuYaz(const std::optional<BekleyenAktarim>& bekleyen) const {
-    if (!bekleyen) return replacePrivateFile(StatuDosyasiYolu(), "0\r\n");
+void TPosObj::writeStatus(const std::optional<PendingTransfer>& bekleyen) const {
+    if (!bekleyen) return replacePrivateFile(statusFilePath(), "0\r\n");
     const auto sessionBranch = bekleyen->OturumSubesi ? std::to_string(*bekleyen->OturumSubesi) : std::string{};
-    replacePrivateFile(StatuDosyasiYolu(),
+    replacePrivateFile(statusFilePath(),
                        fmt::format("1\r\n{}\r\n{}\r\n{}\r\n{}\r\n{}\r\n", bekleyen->Yedek.string(), bekleyen->SubeKodu,
                                    bekleyen->DepoKodu, bekleyen->DosyaAdi, sessionBranch));
 }

@@ -129,7 +129,7 @@ struct AktarilanFis {
 };
 
 /// What "Statu.Dat" keeps of a file whose staging waits to be posted, so that a later run posts it as that file's.
-struct BekleyenAktarim {
+struct PendingTransfer {
     std::filesystem::path Yedek; ///< where the file was moved; the staging is void while it is not there
     std::int16_t SubeKodu = 0;
     std::int16_t DepoKodu = 0;
@@ -158,11 +158,11 @@ public:
     /// Loads the register rows of a branch (-1: the session's) and the branch's invoice flags.
     void ParametreleriOku(int subeKodu = -1);
     /// Makes the row of the given register type current within the loaded branch.
-    bool ParametreSatirinaGit(TPosTipi tip);
+    bool selectRegisterRow(TPosTipi tip);
     /// A column of the current register row; empty when the column is NULL or the row has none.
     std::string Parametre(std::string_view column) const;
     /// A numeric column; 0 when the column is NULL or the row has none.
-    double ParametreSayisi(std::string_view column) const;
+    double parameterNumber(std::string_view column) const;
     /// The first character of a flag column is 'E' ('H' when empty).
     bool ParametreAcik(std::string_view column) const;
 
@@ -174,7 +174,7 @@ public:
     static std::string OemdenAnsi(const std::string& text);
     std::string TarihCevir(const std::string& text) const;
     /// What TarihCevir gave, as a date; EConvertError for a text that is none.
-    DateTime TarihOku(const std::string& text) const;
+    DateTime readDate(const std::string& text) const;
     static bool OnEkliMi(std::string_view text, std::string_view prefix);
     /// The rest after the prefix; for "S_" with the flexible structure, the stock code alone.
     static std::string OnEkSonrasi(std::string_view text, std::string_view prefix);
@@ -191,13 +191,13 @@ public:
 
     // The status file (engine.cpp). Its first line is 1 while a staging waits, else 0.
 
-    std::filesystem::path StatuDosyasiYolu() const;
+    std::filesystem::path statusFilePath() const;
     /// Null when nothing waits, or the file cannot be read.
-    std::optional<BekleyenAktarim> BekleyenAktarimOku() const;
+    std::optional<PendingTransfer> readPendingTransfer() const;
     /// Durably: a crash leaves the old status or the new. Null writes 0.
-    void StatuYaz(const std::optional<BekleyenAktarim>& bekleyen) const;
+    void writeStatus(const std::optional<PendingTransfer>& bekleyen) const;
     /// The status is shared by the installation's sessions: what another branch's session left waits for that one.
-    static bool BaskaSubeninMi(const BekleyenAktarim& bekleyen);
+    static bool belongsToOtherBranch(const PendingTransfer& bekleyen);
 
     // Files and packages (files.cpp)
 
@@ -214,7 +214,7 @@ public:
 
     bool SatisDosyasiKontrol(const std::filesystem::path& yol, TBinaryTree& hataAgaci);
     /// The branch's own customer ("0000000000" and the branch code), through which returns pass, and its account.
-    void SubeCarisiniOku();
+    void readBranchCustomer();
 
     // Parsing and accumulation (accumulation.cpp, formats/)
 

@@ -82,7 +82,7 @@ std::optional<DateTime> dayOfFile(const TPosObj& engine, const fs::path& file) {
         if (trim(line.substr(0, 2)) == "01") {
             const auto text = RegisterLine{line}.text({10, 14});
             try {
-                return engine.TarihOku(engine.TarihCevir(text));
+                return engine.readDate(engine.TarihCevir(text));
             } catch (const EConvertError&) {
                 return std::nullopt;
             }
@@ -141,15 +141,15 @@ void TPosObj::Temizle() {
     DetayHesapAgaci.Clear();
     KumulasyonAgaci.clear();
 
-    auto pending = BekleyenAktarimOku();
+    auto pending = readPendingTransfer();
     // Another branch's session posts what it left; its rows and its status are not this session's to clear.
-    if (pending && BaskaSubeninMi(*pending)) return;
+    if (pending && belongsToOtherBranch(*pending)) return;
     try {
         const auto branch = company().GetSubeKodu();
         // A file that never reached YEDEK is read again, so its staging would post it twice.
         if (pending && !pending->Yedek.empty() && !fs::exists(pending->Yedek)) {
             IsSorgu->ExecSQL(sql("DELETE FROM TBLPOSTEMP WHERE SUBE_KODU = {}", branch));
-            StatuYaz(std::nullopt);
+            writeStatus(std::nullopt);
             pending.reset();
         }
         // What waits is posted before the next file: recovery needs the rows and the receipts of its file.

@@ -18,7 +18,7 @@ namespace talvoren {
 /// What a register may leave, so that no package or file of its folder fills the disk or the memory. Past a bound the
 /// package or file is refused whole.
 struct TransferBounds {
-    static constexpr std::uint64_t mebibyte = 1024 * 1024;
+    static constexpr std::uint64_t mebibyte = std::uint64_t{1024} * 1024;
     std::uint64_t packageBytes = 256 * mebibyte; ///< all that a package unpacks to
     std::uint64_t packageRatio = 100;            ///< the same, to each byte of the package, once past a mebibyte
     std::uint64_t fileBytes = 32 * mebibyte;     ///< a sales file

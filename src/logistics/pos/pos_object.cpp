@@ -66,11 +66,11 @@ void TPosAna::PosIsle(int SonAktarim) {
 }
 
 void TPosAna::run(bool sonAktarim) {
-    hataSatirlari_.clear();
+    errorLines_.clear();
     auto& engine = *PosNesnesi;
     engine.ParametreleriOku(-1);
     if (PosTipi_ < 0 || PosTipi_ > static_cast<int>(TPosTipi::ptBBCPos) ||
-        !engine.ParametreSatirinaGit(static_cast<TPosTipi>(PosTipi_)))
+        !engine.selectRegisterRow(static_cast<TPosTipi>(PosTipi_)))
         notFound(ErrorCode::notDefined, {});
     DosyaListesi.clear();
     if (!engine.DosyalariHazirla(DosyaListesi)) notFound(ErrorCode::transferFailed, " Dosyalar Hazırlanamadı.");
@@ -81,7 +81,7 @@ void TPosAna::run(bool sonAktarim) {
         engine.Temizle();
         TBinaryTree hataAgaci;
         if (!engine.SatisDosyasiKontrol(yol, hataAgaci)) {
-            if (hataAgaci.Count() != 0) hatalariYaz(hataAgaci, yol);
+            if (hataAgaci.Count() != 0) writeErrorFile(hataAgaci, yol);
             continue;
         }
         engine.SonAktarim = sonAktarim;
@@ -96,11 +96,11 @@ void TPosAna::notFound(ErrorCode code, std::string_view detail) {
     HataVer(code, message, detail.empty() ? message : fmt::format("{}{}", PosTipi_, detail));
 }
 
-void TPosAna::hatalariYaz(const TBinaryTree& hataAgaci, const std::filesystem::path& yol) {
+void TPosAna::writeErrorFile(const TBinaryTree& hataAgaci, const std::filesystem::path& yol) {
     for (int at = 0; at < hataAgaci.Count(); ++at)
-        hataSatirlari_.push_back(shownKey(hataAgaci.Key(at)) + hataAgaci.Records(at) + " Dosya Adı " + yol.string());
+        errorLines_.push_back(shownKey(hataAgaci.Key(at)) + hataAgaci.Records(at) + " Dosya Adı " + yol.string());
     std::string text;
-    for (const auto& line : hataSatirlari_) text += line + "\r\n";
+    for (const auto& line : errorLines_) text += line + "\r\n";
     const auto folder = PosNesnesi->CalismaDizini.empty() ? std::filesystem::current_path() : PosNesnesi->CalismaDizini;
     replacePrivateFile(entryWithoutCase(folder, errorFileName), text);
 }

@@ -30,14 +30,14 @@ private:
     void run(bool sonAktarim);
     /// Step of the run that failed: reported under its code, with the register type's message.
     [[noreturn]] void notFound(ErrorCode code, std::string_view detail);
-    void hatalariYaz(const TBinaryTree& hataAgaci, const std::filesystem::path& yol);
+    void writeErrorFile(const TBinaryTree& hataAgaci, const std::filesystem::path& yol);
 
     std::unique_ptr<TPosObj> PosNesnesi;
     std::vector<std::filesystem::path> DosyaListesi;
     std::string durum_; ///< the engine's last progress text
     int PosTipi_;
     /// The lines of "POSHata.ERR", gathered over the run.
-    std::vector<std::string> hataSatirlari_;
+    std::vector<std::string> errorLines_;
 };
 
 } // namespace talvoren

@@ -122,7 +122,7 @@ void clearOldBackup(const fs::path& backup) {
 void undoStaging(TPosObj& engine) noexcept {
     try {
         engine.IsSorgu->ExecSQL(sql("DELETE FROM TBLPOSTEMP WHERE SUBE_KODU = {}", company().GetSubeKodu()));
-        engine.StatuYaz(std::nullopt);
+        engine.writeStatus(std::nullopt);
     } catch (...) {
         // Swallowed: Temizle finds the file outside YEDEK, and drops what is left.
     }
@@ -142,11 +142,11 @@ bool TPosObj::PosTempYaz(const fs::path& yol) {
             transaction.commit();
         }
         try {
-            StatuYaz(BekleyenAktarim{.Yedek = backup.path,
-                                     .SubeKodu = SubeKodu,
-                                     .DepoKodu = DepoKodu,
-                                     .DosyaAdi = DosyaAdi,
-                                     .OturumSubesi = company().GetSubeKodu()});
+            writeStatus(PendingTransfer{.Yedek = backup.path,
+                                        .SubeKodu = SubeKodu,
+                                        .DepoKodu = DepoKodu,
+                                        .DosyaAdi = DosyaAdi,
+                                        .OturumSubesi = company().GetSubeKodu()});
         } catch (const std::exception& failure) {
             undoStaging(*this);
             throw Exception{std::string{"Statu.Dat Dosyası Güncellenmedi.\r\n"} + failure.what()};

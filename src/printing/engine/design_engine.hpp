@@ -170,7 +170,7 @@ private:
     std::string conditionOperand(const TDizaynSaha& field, char type, std::int16_t number, const std::string& constant,
                                  bool& numeric);
     void BasimLoguYaz(std::int32_t designType, const std::string& error);
-    void IlerlemeGoster();
+    void showProgress();
 
     std::int32_t layoutNumber_;
     Layout layout_;

@@ -449,64 +449,6 @@ std::optional<CardRefusal> LedgerAccountCard::remove(const std::string& code) {
     return std::nullopt;
 }
 
-std::array<std::array<double, 4>, 12> LedgerAccountCard::totals(const std::string& code) {
-    std::array<std::array<double, 4>, 12> months{};
-    auto statement = sql("Select * From MuPlanSube Where Hesap_Kodu = {}", code);
-    if (context_->accounting().isOn("YEDEK4")) statement.addLine(sql("And {}", session().KapsamKosulu()));
-    TXQuery row;
-    if (!row.OpenSQL(statement)) return months;
-    const auto amount = [&row](const std::string& column) {
-        const auto field = row.FindField(column);
-        return field ? field->AsFloat() : 0.0;
-    };
-    for (int month = 1; month <= 12; ++month) {
-        const auto m = std::to_string(month);
-        months[month - 1] = {amount("BoAy_Tut" + m), amount("AlAy_Tut" + m), amount("BoAy_Mik" + m),
-                             amount("AlAy_Mik" + m)};
-    }
-    return months;
-}
-
-std::vector<AccountLine> LedgerAccountCard::accounts() {
-    std::vector<AccountLine> lines;
-    TXQuery rows;
-    rows.OpenSQL("SELECT MUPLAN.HESAP_KODU,MUPLAN.AGM,MUPLAN.HS_ADI,MUPLAN.HS_YD_ADI,MUPLAN.HS_GRKOD,MUPLAN.HS_BLKZ,"
-                 "MUPLAN.CALIS_BAG,MUPLAN.OLCU_BIRIM,MUPLAN.CALIS_TIP From MuPlan\r\nORDER BY HESAP_KODU");
-    for (; !rows.Eof(); rows.MoveNext())
-        lines.push_back({rows["HESAP_KODU"].AsString(), rows["AGM"].AsString(), rows["HS_ADI"].AsString(),
-                         rows["HS_YD_ADI"].AsString(), rows["HS_GRKOD"].AsString(), rows["HS_BLKZ"].AsString(),
-                         rows["CALIS_BAG"].AsString(), rows["OLCU_BIRIM"].AsString(), rows["CALIS_TIP"].AsString()});
-    return lines;
-}
-
-std::string LedgerAccountCard::highestWithPrefix(const std::string& prefix) {
-    TXQuery row;
-    if (!row.OpenSQL(
-            AddNoLockHint(sql("SELECT MAX(HESAP_KODU) FROM MUPLAN  WHERE HESAP_KODU LIKE {}", likePrefix(prefix)))))
-        return {};
-    return row.Fields(0).AsString();
-}
-
-std::optional<std::string> LedgerAccountCard::copyQuestion(const std::string& company) {
-    if (!KullaniciTarihKontrol(cardProgram.ModulNo, cardProgram.ProgramNo, RightOperation::insert,
-                               session().GetCalismaTarihi(), ShowMessage::yes))
-        return std::nullopt;
-    return message(500) + company + message(1815) + "\n" + message(1816) + "\n" + ModuleMessageText(603, 255);
-}
-
-std::string LedgerAccountCard::copyChart(const std::string& company) {
-    constexpr std::string_view log = "MUHASEBE";
-    WriteInternalLog(log, message(1817) + " " + company);
-    try {
-        MuhPlanKopyala(company); // one transaction of its own
-    } catch (...) {
-        WriteInternalLog(log, message(1819) + " " + company);
-        throw;
-    }
-    WriteInternalLog(log, message(1818) + " " + company);
-    return message(657);
-}
-
 ScopeDesk& LedgerAccountGroups::scopeDesk() {
     if (!scope_) scope_ = talvoren::scopeDesk();
     return *scope_;

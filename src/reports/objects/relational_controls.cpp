@@ -40,8 +40,8 @@ askCaptions(const std::function<void(const std::string&, const std::string&, std
     std::map<std::string, std::string, CaseBlindLess> captions;
     if (!event) return captions;
     std::string answer;
-    event(source, QLRMetni(names), answer);
-    for (const auto& line : QLRSatirlari(answer)) {
+    event(source, linesText(names), answer);
+    for (const auto& line : listLines(answer)) {
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
         captions.emplace(line.substr(0, equals), line.substr(equals + 1));
@@ -51,7 +51,7 @@ askCaptions(const std::function<void(const std::string&, const std::string&, std
 
 } // namespace
 
-std::vector<std::string> QLRSatirlari(std::string_view text) {
+std::vector<std::string> listLines(std::string_view text) {
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
         auto end = text.find('\n', start);
@@ -64,7 +64,7 @@ std::vector<std::string> QLRSatirlari(std::string_view text) {
     return lines;
 }
 
-std::string QLRMetni(const std::vector<std::string>& lines) {
+std::string linesText(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     return text;
@@ -81,12 +81,12 @@ void TQLRWizardAX::fillViews() {
     views_ = commaItems(list);
 }
 
-const std::vector<std::string>& TQLRWizardAX::Gorunumler() {
+const std::vector<std::string>& TQLRWizardAX::viewNames() {
     if (!views_) fillViews();
     return *views_;
 }
 
-std::string TQLRWizardAX::KolonBasligi(const std::string& name) const {
+std::string TQLRWizardAX::columnCaption(const std::string& name) const {
     const auto found = std::ranges::find_if(columns_, [&](const auto& column) { return sameText(column.name, name); });
     return found == columns_.end() || found->caption.empty() ? name : found->caption;
 }
@@ -95,13 +95,13 @@ void TQLRWizardAX::applyFixedFields() {
     frame_->SetFixFldList(commaItems(FixFilterFlds));
 }
 
-void TQLRWizardAX::GorunumSec(const std::string& view) {
+void TQLRWizardAX::selectView(const std::string& view) {
     if (sameText(view, view_)) return;
     setView(view, false);
 }
 
 void TQLRWizardAX::setView(const std::string& view, bool keepFields) {
-    const auto& views = Gorunumler();
+    const auto& views = viewNames();
     const auto listed = std::ranges::find_if(views, [&](const auto& name) { return sameText(name, view); });
     if (listed == views.end())
         throw Exception{fmt::format("{} is not among the views of the company's database", view)};
@@ -109,7 +109,7 @@ void TQLRWizardAX::setView(const std::string& view, bool keepFields) {
     TBasisDataGlobal global = CurrentDataGlobal();
     if (OnGetGlobalParams) OnGetGlobalParams(global);
     const auto scope = global.enter();
-    std::vector<QLRKolonu> columns;
+    std::vector<ViewColumn> columns;
     std::vector<FrameField> fields;
     std::vector<std::string> names;
     for (const auto& column : KaynakKolonlari(*listed)) {
@@ -130,7 +130,7 @@ void TQLRWizardAX::setView(const std::string& view, bool keepFields) {
     if (!keepFields) fields_.clear();
 }
 
-void TQLRWizardAX::AlanEkle(const std::string& name) {
+void TQLRWizardAX::appendField(const std::string& name) {
     const auto column = std::ranges::find_if(columns_, [&](const auto& each) { return sameText(each.name, name); });
     if (column == columns_.end()) throw Exception{fmt::format("{} is no column of the view {}", name, view_)};
     if (std::ranges::find(fields_, column->name) != fields_.end()) return;
@@ -138,36 +138,36 @@ void TQLRWizardAX::AlanEkle(const std::string& name) {
     fields_.push_back(column->name);
 }
 
-void TQLRWizardAX::AlanCikar(std::size_t index) {
+void TQLRWizardAX::dropField(std::size_t index) {
     if (index >= fields_.size()) throw EListError{static_cast<std::int64_t>(index)};
     fields_.erase(fields_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void TQLRWizardAX::AlanTasi(std::size_t index, int step) {
+void TQLRWizardAX::shiftField(std::size_t index, int step) {
     const auto target = static_cast<std::ptrdiff_t>(index) + step;
     if (index >= fields_.size() || target < 0 || target >= static_cast<std::ptrdiff_t>(fields_.size())) return;
     std::swap(fields_[index], fields_[static_cast<std::size_t>(target)]);
 }
 
-bool TQLRWizardAX::GeriOlur() const {
+bool TQLRWizardAX::backAllowed() const {
     return !StdReportMode && page_ > viewPage;
 }
 
-bool TQLRWizardAX::IleriOlur() const {
+bool TQLRWizardAX::forwardAllowed() const {
     if (StdReportMode || page_ >= printPage) return false;
     if (page_ == viewPage) return !view_.empty();
     return !fields_.empty();
 }
 
-bool TQLRWizardAX::BitirOlur() const {
+bool TQLRWizardAX::finishAllowed() const {
     return !StdReportMode && !view_.empty() && !fields_.empty();
 }
 
-void TQLRWizardAX::SayfaDugmesi(int next, bool cancelled) {
+void TQLRWizardAX::turnPage(int next, bool cancelled) {
     bool allowed = true;
     if (OnPageBtnClick) OnPageBtnClick(page_, next, wizardPages, cancelled, allowed);
     if (cancelled || !allowed || next == page_ || next < viewPage || next > printPage) return;
-    if (next > page_ ? !IleriOlur() : !GeriOlur()) return;
+    if (next > page_ ? !forwardAllowed() : !backAllowed()) return;
     page_ = next;
 }
 
@@ -180,7 +180,7 @@ IliskiselRaporTanimi TQLRWizardAX::Tanim() const {
     return {.Baslik = Baslik,
             .Gorunum = view_,
             .Alanlar = fields_,
-            .Kisitlar = frame_ ? QLRKisitlari(frame_->GetMetadataXML()) : std::string{},
+            .Kisitlar = frame_ ? storedRestrictions(frame_->GetMetadataXML()) : std::string{},
             .Yatay = Yatay,
             .SirketAdiBas = SirketAdiBas};
 }
@@ -189,14 +189,14 @@ void TQLRWizardAX::Bitir() {
     requireReport();
     // The content is made first, so that a filter that cannot be stored fails before anything is written.
     const auto content = Icerik();
-    const auto chosen = KayitDiyalogu ? KayitDiyalogu(Baslik) : std::nullopt;
+    const auto chosen = saveDialog ? saveDialog(Baslik) : std::nullopt;
     if (!chosen) return;
     bool save = false;
     if (OnFinishSQL) OnFinishSQL(save);
     if (save) {
         auto file = *chosen;
         if (!std::filesystem::path{file}.has_extension()) file += ".qlr";
-        QLRDosyasiYaz(file, Tanim());
+        writeRelationalFile(file, Tanim());
         if (OnFileExecute) OnFileExecute(file);
     } else if (OnReportContentExecute) {
         OnReportContentExecute(content);
@@ -210,12 +210,12 @@ void TQLRWizardAX::Calistir() {
 }
 
 int TQLRWizardAX::LoadReportContent(const std::string& content) {
-    const auto tanim = QLRIcerigiOku(content, contentName);
+    const auto tanim = readRelationalContent(content, contentName);
     const auto before = std::make_tuple(view_, columns_, fields_);
     auto frame = std::move(frame_);
     try {
         setView(tanim.Gorunum, false);
-        for (const auto& name : tanim.Alanlar) AlanEkle(name);
+        for (const auto& name : tanim.Alanlar) appendField(name);
         if (!tanim.Kisitlar.empty()) frame_->LoadMetadataXML(tanim.Kisitlar);
     } catch (const EListError&) {
         std::tie(view_, columns_, fields_) = before;
@@ -243,7 +243,7 @@ void TQLRWizardAX::SetFilterValues(const std::string& values) {
 
 void TQLRWizardAX::applyFilterValues() {
     if (!frame_) return;
-    for (const auto& line : QLRSatirlari(filterValues_)) {
+    for (const auto& line : listLines(filterValues_)) {
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
         const auto name = trim(std::string_view{line}.substr(0, equals));
@@ -259,12 +259,12 @@ TQLRGridAX::TQLRGridAX() = default;
 TQLRGridAX::~TQLRGridAX() = default;
 
 bool TQLRGridAX::LoadFromFile(const std::string& DosyaAdi) {
-    load(QLRDosyasiOku(DosyaAdi));
+    load(readRelationalFile(DosyaAdi));
     return true;
 }
 
 bool TQLRGridAX::LoadFromContent(const std::string& content) {
-    load(QLRIcerigiOku(content, contentName));
+    load(readRelationalContent(content, contentName));
     return true;
 }
 
@@ -272,7 +272,7 @@ void TQLRGridAX::load(IliskiselRaporTanimi tanim) {
     TBasisDataGlobal global = CurrentDataGlobal();
     if (OnGetGlobalParams) OnGetGlobalParams(global);
     const auto scope = global.enter();
-    auto result = QLRRaporunuOku(tanim);
+    auto result = runRelationalReport(tanim);
     const auto captions = askCaptions(OnReqSrcFldNames, tanim.Gorunum, tanim.Alanlar);
     std::vector<std::string> headings;
     for (const auto& name : tanim.Alanlar) {

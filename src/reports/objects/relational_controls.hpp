@@ -20,12 +20,12 @@ namespace talvoren {
 class TBasisRaporForm;
 
 /// Lines of a list's text, parted by CR LF or LF; the last line break ends nothing.
-std::vector<std::string> QLRSatirlari(std::string_view text);
+std::vector<std::string> listLines(std::string_view text);
 /// The lines joined, each followed by CR LF.
-std::string QLRMetni(const std::vector<std::string>& lines);
+std::string linesText(const std::vector<std::string>& lines);
 
 /// A column of the wizard's view: its name, type and the caption the host gave it.
-struct QLRKolonu {
+struct ViewColumn {
     std::string name;
     TFieldType type = TFieldType::ftString;
     std::string caption;
@@ -45,7 +45,7 @@ public:
     /// The filter fields whose rows keep their field and operator, parted by commas.
     std::string FixFilterFlds;
     /// The caption that a pre-query opened again from a grid takes.
-    std::string OnSorguBasligi;
+    std::string reopenedCaption;
     bool PageSelect_StoreInReg = false;
     bool PageSelect_AutoLoad = false;
 
@@ -61,7 +61,7 @@ public:
     std::function<void(const std::string& SrcName, const std::string& FldList, std::string& FldLangList)>
         OnReqSrcFldNames;
     /// The save dialog of a report file, preset with a name; nothing when cancelled.
-    std::function<std::optional<std::string>(const std::string& preset)> KayitDiyalogu;
+    std::function<std::optional<std::string>(const std::string& preset)> saveDialog;
 
     // Methods.
     /// Loads a report's content: 1 when loaded. Content that is no report, or a view or field the company lacks,
@@ -72,9 +72,9 @@ public:
     void SetFilterValues(const std::string& values);
 
     // What the window shows and does.
-    const std::vector<std::string>& Gorunumler();
+    const std::vector<std::string>& viewNames();
     const std::string& Gorunum() const { return view_; }
-    const std::vector<QLRKolonu>& Kolonlar() const { return columns_; }
+    const std::vector<ViewColumn>& Kolonlar() const { return columns_; }
     const std::vector<std::string>& Alanlar() const { return fields_; }
     std::string Baslik;
     bool Yatay = false;
@@ -82,23 +82,23 @@ public:
     int Sayfa() const { return page_; }
     TViewKisit& Filtre() { return *frame_; }
     /// The caption of a column, its name when it has none.
-    std::string KolonBasligi(const std::string& name) const;
+    std::string columnCaption(const std::string& name) const;
 
-    void GorunumSec(const std::string& view);
-    void AlanEkle(const std::string& name);
-    void AlanCikar(std::size_t index);
-    void AlanTasi(std::size_t index, int step);
-    bool GeriOlur() const;
-    bool IleriOlur() const;
-    bool BitirOlur() const;
-    void SayfaDugmesi(int next, bool cancelled);
+    void selectView(const std::string& view);
+    void appendField(const std::string& name);
+    void dropField(std::size_t index);
+    void shiftField(std::size_t index, int step);
+    bool backAllowed() const;
+    bool forwardAllowed() const;
+    bool finishAllowed() const;
+    void turnPage(int next, bool cancelled);
     /// "Bitir": asks for the file, then lets the host save and run it, or run its content.
     void Bitir();
     /// "Çalıştır": the content to the host as it stands.
     void Calistir();
 
     IliskiselRaporTanimi Tanim() const;
-    std::string Icerik() const { return QLRIcerigi(Tanim()); }
+    std::string Icerik() const { return relationalContent(Tanim()); }
 
 private:
     void fillViews();
@@ -109,7 +109,7 @@ private:
 
     std::optional<std::vector<std::string>> views_;
     std::string view_;
-    std::vector<QLRKolonu> columns_;
+    std::vector<ViewColumn> columns_;
     std::vector<std::string> fields_;
     std::unique_ptr<TViewKisit> frame_;
     int page_ = 0;
@@ -126,7 +126,7 @@ public:
 
     bool WizardBtnVisible = true;
     /// The content of the report shown; empty before one is loaded.
-    std::string RaporTanimi() const { return loaded_ ? QLRIcerigi(*loaded_) : std::string{}; }
+    std::string RaporTanimi() const { return loaded_ ? relationalContent(*loaded_) : std::string{}; }
 
     std::function<void(TBasisDataGlobal& BasisDecPtr)> OnGetGlobalParams;
     std::function<void(const std::string& ReportName)> OnReadReportName;
@@ -153,7 +153,7 @@ private:
     TBasisRaporForm& printed();
 
     std::optional<IliskiselRaporTanimi> loaded_;
-    QLRSonucu result_;
+    RelationalRows result_;
     std::vector<std::string> headings_;
     std::unique_ptr<TBasisRaporForm> printed_;
 };

@@ -39,14 +39,14 @@ std::optional<std::string> chooseFile(bool save, const std::string& preset) {
     return file;
 }
 
-std::shared_ptr<TQLRGridFRM> newGrid(QLRSahipRef owner, QLRGridBaslangici start) {
+std::shared_ptr<TQLRGridFRM> newGrid(RelationalOwnerRef owner, QLRGridBaslangici start) {
     controlsOf(qlrGridClass);
     return std::make_shared<TQLRGridFRM>(std::move(owner), std::move(start));
 }
 
 /// A child window of the owner's, or a window of its own without one.
-void openChild(const QLRSahipRef& owner, std::shared_ptr<TQLRGridFRM> grid) {
-    if (owner) return owner->IliskiselGridEkle(std::move(grid));
+void openChild(const RelationalOwnerRef& owner, std::shared_ptr<TQLRGridFRM> grid) {
+    if (owner) return owner->addRelationalGrid(std::move(grid));
     controlsOf(qlrGridClass).openRelationalGrid(sessionWindowHost(), std::move(grid));
 }
 
@@ -58,11 +58,11 @@ void showModal(const std::shared_ptr<TQLRGridFRM>& grid) {
 
 } // namespace
 
-std::string AlanBasliklari(std::string_view SrcName, std::string_view FldList,
-                           const std::vector<std::string>& SahaDilleri, bool Cevir, int ModulNo) {
+std::string fieldCaptions(std::string_view SrcName, std::string_view FldList,
+                          const std::vector<std::string>& SahaDilleri, bool Cevir, int ModulNo) {
     if (SahaDilleri.empty()) return {};
     std::vector<std::string> lines;
-    for (const auto& field : QLRSatirlari(FldList)) {
+    for (const auto& field : listLines(FldList)) {
         const auto prefix = fmt::format("{}={},", SrcName, field);
         std::string caption;
         const auto found =
@@ -77,10 +77,10 @@ std::string AlanBasliklari(std::string_view SrcName, std::string_view FldList,
         }
         lines.push_back(field + "=" + (caption.empty() ? field : caption));
     }
-    return QLRMetni(lines);
+    return linesText(lines);
 }
 
-SqlText GorunumListesiSorgusu(TDataBaseType type, std::string_view user, std::string_view database) {
+SqlText viewListStatement(TDataBaseType type, std::string_view user, std::string_view database) {
     switch (type) {
     case dtMsSQL: return sql("select name from sysobjects where xtype={} order by name", "v");
     case dtOracle: return sql("SELECT VIEW_NAME NAME FROM ALL_VIEWS where OWNER = {}", user);
@@ -92,9 +92,9 @@ SqlText GorunumListesiSorgusu(TDataBaseType type, std::string_view user, std::st
     return {};
 }
 
-std::string GorunumListesi() {
+std::string viewList() {
     const auto statement =
-        GorunumListesiSorgusu(session().VeriTabaniTipi, session().VeriTabaniKullanicisi, session().VeriTabaniAdi);
+        viewListStatement(session().VeriTabaniTipi, session().VeriTabaniKullanicisi, session().VeriTabaniAdi);
     if (trim(statement.str()).empty()) return {};
     std::vector<std::string> names;
     TXQuery query;
@@ -106,9 +106,9 @@ std::string GorunumListesi() {
 
 // The wizard form.
 
-TQLRWizardFrm::TQLRWizardFrm(QLRSahipRef Sahip, bool Bagimsiz)
+TQLRWizardFrm::TQLRWizardFrm(RelationalOwnerRef Sahip, bool Bagimsiz)
     : ModulNo{session().GetModulNo()}, Bagimsiz{Bagimsiz}, owner_{std::move(Sahip)} {
-    Wizard.OnFillMainList = [](std::string& list) { list = GorunumListesi(); };
+    Wizard.OnFillMainList = [](std::string& list) { list = viewList(); };
     Wizard.OnFinishSQL = [this](bool& save) {
         save = true;
         Close();
@@ -120,19 +120,19 @@ TQLRWizardFrm::TQLRWizardFrm(QLRSahipRef Sahip, bool Bagimsiz)
     Wizard.OnGetGlobalParams = [](TBasisDataGlobal& global) { global = CurrentDataGlobal(); };
     Wizard.OnAfterFinish = [this] { Close(); };
     Wizard.OnFileExecute = [this](const std::string& file) {
-        IliskiselRaporGridAc(owner_, file, Cevir, Wizard.OnSorguBasligi, QLRMetni(SahaDilleri), Wizard.FixFilterFlds,
+        IliskiselRaporGridAc(owner_, file, Cevir, Wizard.reopenedCaption, linesText(SahaDilleri), Wizard.FixFilterFlds,
                              Wizard.StdReportMode);
         Close();
     };
     Wizard.OnReportContentExecute = [this](const std::string& content) {
-        IliskiselRaporIcerikGoster(owner_, content, Baslik, Cevir, this->Bagimsiz, Wizard.OnSorguBasligi,
-                                   QLRMetni(SahaDilleri), Wizard.FixFilterFlds, Wizard.StdReportMode);
+        IliskiselRaporIcerikGoster(owner_, content, Baslik, Cevir, this->Bagimsiz, Wizard.reopenedCaption,
+                                   linesText(SahaDilleri), Wizard.FixFilterFlds, Wizard.StdReportMode);
         if (!this->Bagimsiz) Close();
     };
     Wizard.OnReqSrcFldNames = [this](const std::string& source, const std::string& fields, std::string& captions) {
-        captions = AlanBasliklari(source, fields, SahaDilleri, Cevir, ModulNo);
+        captions = fieldCaptions(source, fields, SahaDilleri, Cevir, ModulNo);
     };
-    Wizard.KayitDiyalogu = [](const std::string& preset) { return chooseFile(true, preset); };
+    Wizard.saveDialog = [](const std::string& preset) { return chooseFile(true, preset); };
     Wizard.PageSelect_AutoLoad = true;
     Wizard.PageSelect_StoreInReg = true;
     empty_.InitFields(std::vector<FrameField>{}, {}, "");
@@ -164,27 +164,27 @@ RelationalWizardState TQLRWizardFrm::state() {
     RelationalWizardState shown{.caption = Caption,
                                 .page = static_cast<RelationalPage>(Wizard.Sayfa()),
                                 .standardReport = Wizard.StdReportMode,
-                                .views = Wizard.Gorunumler(),
+                                .views = Wizard.viewNames(),
                                 .view = Wizard.Gorunum(),
                                 .title = Wizard.Baslik,
                                 .landscape = Wizard.Yatay,
                                 .companyName = Wizard.SirketAdiBas,
-                                .canBack = Wizard.GeriOlur(),
-                                .canNext = Wizard.IleriOlur(),
-                                .canFinish = Wizard.BitirOlur(),
+                                .canBack = Wizard.backAllowed(),
+                                .canNext = Wizard.forwardAllowed(),
+                                .canFinish = Wizard.finishAllowed(),
                                 .canRun = !Wizard.Gorunum().empty() && !Wizard.Alanlar().empty(),
                                 .closing = closing_,
                                 .cancelled = cancelled_};
     for (const auto& column : Wizard.Kolonlar())
-        shown.columns.push_back({column.name, Wizard.KolonBasligi(column.name)});
-    for (const auto& name : Wizard.Alanlar()) shown.fields.push_back({name, Wizard.KolonBasligi(name)});
+        shown.columns.push_back({column.name, Wizard.columnCaption(column.name)});
+    for (const auto& name : Wizard.Alanlar()) shown.fields.push_back({name, Wizard.columnCaption(name)});
     return shown;
 }
 
 // The grid form.
 
-TQLRGridFRM::TQLRGridFRM(QLRSahipRef Sahip, QLRGridBaslangici Baslangic)
-    : SahaDilleri{QLRSatirlari(Baslangic.SahaDilleri)},
+TQLRGridFRM::TQLRGridFRM(RelationalOwnerRef Sahip, QLRGridBaslangici Baslangic)
+    : SahaDilleri{listLines(Baslangic.SahaDilleri)},
       ModulNo{session().GetModulNo()},
       owner_{std::move(Sahip)},
       start_{std::move(Baslangic)} {
@@ -200,11 +200,11 @@ TQLRGridFRM::TQLRGridFRM(QLRSahipRef Sahip, QLRGridBaslangici Baslangic)
         if (!start_.StandartRapor)
             IliskiselRaporSihirbazinaDon(owner_, Grid.RaporTanimi(), false);
         else
-            IliskiselOnSorguAc(owner_, Grid.RaporTanimi(), QLRMetni(SahaDilleri), start_.SabitFiltreler,
-                               start_.OnSorguBasligi);
+            IliskiselOnSorguAc(owner_, Grid.RaporTanimi(), linesText(SahaDilleri), start_.SabitFiltreler,
+                               start_.reopenedCaption);
     };
     Grid.OnReqSrcFldNames = [this](const std::string& source, const std::string& fields, std::string& captions) {
-        captions = AlanBasliklari(source, fields, SahaDilleri, start_.Cevir, ModulNo);
+        captions = fieldCaptions(source, fields, SahaDilleri, start_.Cevir, ModulNo);
     };
     AcDiyalogu = [](const std::string& preset) { return chooseFile(false, preset); };
 }
@@ -245,39 +245,39 @@ bool TQLRGridFRM::closeQuery() {
 
 // The entry routines.
 
-void IliskiselRaporGridGoster(const std::string& RaporDosyasi, bool Cevir, const std::string& OnSorguBasligi,
+void IliskiselRaporGridGoster(const std::string& RaporDosyasi, bool Cevir, const std::string& reopenedCaption,
                               const std::string& SahaDilleri, const std::string& SabitFiltreler, bool StandartRapor) {
     showModal(newGrid(nullptr, {.RaporDosyasi = RaporDosyasi,
                                 .Bagimsiz = true,
                                 .StandartRapor = StandartRapor,
                                 .SabitFiltreler = SabitFiltreler,
-                                .OnSorguBasligi = OnSorguBasligi,
+                                .reopenedCaption = reopenedCaption,
                                 .SahaDilleri = SahaDilleri,
                                 .Cevir = Cevir}));
 }
 
-void IliskiselRaporGridAc(const QLRSahipRef& Sahip, const std::string& RaporDosyasi, bool Cevir,
-                          const std::string& OnSorguBasligi, const std::string& SahaDilleri,
+void IliskiselRaporGridAc(const RelationalOwnerRef& Sahip, const std::string& RaporDosyasi, bool Cevir,
+                          const std::string& reopenedCaption, const std::string& SahaDilleri,
                           const std::string& SabitFiltreler, bool StandartRapor) {
     auto grid = newGrid(Sahip, {.RaporDosyasi = RaporDosyasi,
                                 .StandartRapor = StandartRapor,
                                 .SabitFiltreler = SabitFiltreler,
-                                .OnSorguBasligi = OnSorguBasligi,
+                                .reopenedCaption = reopenedCaption,
                                 .SahaDilleri = SahaDilleri,
                                 .Cevir = Cevir});
     openChild(Sahip, std::move(grid));
 }
 
-void IliskiselRaporIcerikGoster(const QLRSahipRef& Sahip, const std::string& RaporIcerigi,
+void IliskiselRaporIcerikGoster(const RelationalOwnerRef& Sahip, const std::string& RaporIcerigi,
                                 const std::string& BaslikDegisimi, bool Cevir, bool Bagimsiz,
-                                const std::string& OnSorguBasligi, const std::string& SahaDilleri,
+                                const std::string& reopenedCaption, const std::string& SahaDilleri,
                                 const std::string& SabitFiltreler, bool StandartRapor) {
     auto grid = newGrid(Sahip, {.RaporIcerigi = RaporIcerigi,
                                 .BaslikDegisimi = BaslikDegisimi,
                                 .Bagimsiz = Bagimsiz,
                                 .StandartRapor = StandartRapor,
                                 .SabitFiltreler = SabitFiltreler,
-                                .OnSorguBasligi = OnSorguBasligi,
+                                .reopenedCaption = reopenedCaption,
                                 .SahaDilleri = SahaDilleri,
                                 .Cevir = Cevir});
     if (Bagimsiz)
@@ -286,20 +286,21 @@ void IliskiselRaporIcerikGoster(const QLRSahipRef& Sahip, const std::string& Rap
         openChild(Sahip, std::move(grid));
 }
 
-void IliskiselRaporSihirbaziGoster(QLRSahipRef Sahip, bool Bagimsiz) {
+void IliskiselRaporSihirbaziGoster(RelationalOwnerRef Sahip, bool Bagimsiz) {
     TQLRWizardFrm form{std::move(Sahip), Bagimsiz};
     form.ShowModal();
 }
 
-void IliskiselRaporSihirbazinaDon(QLRSahipRef Sahip, const std::string& RaporIcerigi, bool Bagimsiz) {
+void IliskiselRaporSihirbazinaDon(RelationalOwnerRef Sahip, const std::string& RaporIcerigi, bool Bagimsiz) {
     TQLRWizardFrm form{std::move(Sahip), Bagimsiz};
     form.Wizard.LoadReportContent(RaporIcerigi);
     form.ShowModal();
 }
 
-void IliskiselRaporCalistir(QLRSahipRef Sahip, int ModulNo, bool Bagimsiz, bool Cevir, const std::string& FormBasligi,
-                            const std::string& SabitFiltreler, const std::string& SahaDilleri,
-                            const std::string& RaporIcerigi, const std::string& FiltreDegerleri) {
+void IliskiselRaporCalistir(RelationalOwnerRef Sahip, int ModulNo, bool Bagimsiz, bool Cevir,
+                            const std::string& FormBasligi, const std::string& SabitFiltreler,
+                            const std::string& SahaDilleri, const std::string& RaporIcerigi,
+                            const std::string& FiltreDegerleri) {
     TFRM_QLROnsorgu form{std::move(Sahip)};
     form.ModulNo = ModulNo;
     form.Bagimsiz = Bagimsiz;
@@ -309,12 +310,12 @@ void IliskiselRaporCalistir(QLRSahipRef Sahip, int ModulNo, bool Bagimsiz, bool 
     form.Wizard.StdReportMode = true;
     form.Wizard.FixFilterFlds = SabitFiltreler;
     form.Wizard.SetFilterValues(FiltreDegerleri);
-    form.SahaDilleri = QLRSatirlari(SahaDilleri);
+    form.SahaDilleri = listLines(SahaDilleri);
     form.Wizard.LoadReportContent(RaporIcerigi);
     form.ShowModal();
 }
 
-void IliskiselOnSorguAc(QLRSahipRef Sahip, const std::string& RaporIcerigi, const std::string& SahaDilleri,
+void IliskiselOnSorguAc(RelationalOwnerRef Sahip, const std::string& RaporIcerigi, const std::string& SahaDilleri,
                         const std::string& SabitFiltreler, const std::string& FormBasligi) {
     IliskiselRaporCalistir(std::move(Sahip), noModule, false, true, FormBasligi, SabitFiltreler, SahaDilleri,
                            RaporIcerigi, {});

@@ -23,30 +23,30 @@ inline constexpr std::string_view qlrFileFilter = "Kavrin İlişkisel Rapor|*.ql
 /// The answer to OnReqSrcFldNames: "FIELD=caption" for every line of `FldList`, from the field-language list's lines
 /// "SOURCE=FIELD,caption". With `Cevir` a caption that reads as an integer is that message of the module, and any
 /// other becomes empty; an empty or missing caption gives the field's name. Empty when the list is empty.
-std::string AlanBasliklari(std::string_view SrcName, std::string_view FldList,
-                           const std::vector<std::string>& SahaDilleri, bool Cevir, int ModulNo);
+std::string fieldCaptions(std::string_view SrcName, std::string_view FldList,
+                          const std::vector<std::string>& SahaDilleri, bool Cevir, int ModulNo);
 
 /// The statement that lists the database's views, for a database type; empty for the reserved type. The column read
 /// is "name".
-SqlText GorunumListesiSorgusu(TDataBaseType type, std::string_view user, std::string_view database);
+SqlText viewListStatement(TDataBaseType type, std::string_view user, std::string_view database);
 /// The session's views as one comma text.
-std::string GorunumListesi();
+std::string viewList();
 
 class TQLRGridFRM;
 
 /// The form whose child windows the grids become: the general report main form.
-class QLRSahibi {
+class RelationalOwner {
 public:
-    virtual ~QLRSahibi() = default;
-    virtual void IliskiselGridEkle(std::shared_ptr<TQLRGridFRM> grid) = 0;
+    virtual ~RelationalOwner() = default;
+    virtual void addRelationalGrid(std::shared_ptr<TQLRGridFRM> grid) = 0;
 };
 /// Null for no owner: the grid is a window of its own.
-using QLRSahipRef = std::shared_ptr<QLRSahibi>;
+using RelationalOwnerRef = std::shared_ptr<RelationalOwner>;
 
 /// The wizard form. Its window shows it modally.
 class TQLRWizardFrm : public RelationalWizardDesk {
 public:
-    explicit TQLRWizardFrm(QLRSahipRef Sahip, bool Bagimsiz = false);
+    explicit TQLRWizardFrm(RelationalOwnerRef Sahip, bool Bagimsiz = false);
     ~TQLRWizardFrm() override;
 
     std::string Caption = "İlişkisel Serbest Rapor Sihirbazı";
@@ -65,20 +65,20 @@ public:
 
     RelationalWizardState state() override;
     RestrictionFrameDesk& frame() override;
-    void chooseView(const std::string& view) override { Wizard.GorunumSec(view); }
-    void addField(const std::string& name) override { Wizard.AlanEkle(name); }
-    void removeField(std::size_t index) override { Wizard.AlanCikar(index); }
-    void moveField(std::size_t index, int step) override { Wizard.AlanTasi(index, step); }
+    void chooseView(const std::string& view) override { Wizard.selectView(view); }
+    void addField(const std::string& name) override { Wizard.appendField(name); }
+    void removeField(std::size_t index) override { Wizard.dropField(index); }
+    void moveField(std::size_t index, int step) override { Wizard.shiftField(index, step); }
     void setTitle(const std::string& title) override { Wizard.Baslik = title; }
     void setLandscape(bool landscape) override { Wizard.Yatay = landscape; }
     void setCompanyName(bool shown) override { Wizard.SirketAdiBas = shown; }
-    void pageButton(int next, bool cancelled) override { Wizard.SayfaDugmesi(next, cancelled); }
+    void pageButton(int next, bool cancelled) override { Wizard.turnPage(next, cancelled); }
     void finish() override { Wizard.Bitir(); }
     void run() override { Wizard.Calistir(); }
     void closed() override;
 
 private:
-    QLRSahipRef owner_;
+    RelationalOwnerRef owner_;
     bool closing_ = false;
     bool cancelled_ = false;
     /// The frame shown before a view is chosen.
@@ -88,7 +88,7 @@ private:
 /// The pre-query form: the wizard in standard-report mode with fixed filter fields.
 class TFRM_QLROnsorgu final : public TQLRWizardFrm {
 public:
-    explicit TFRM_QLROnsorgu(QLRSahipRef Sahip) : TQLRWizardFrm{std::move(Sahip)} { Caption.clear(); }
+    explicit TFRM_QLROnsorgu(RelationalOwnerRef Sahip) : TQLRWizardFrm{std::move(Sahip)} { Caption.clear(); }
 };
 
 /// What a grid form starts with.
@@ -99,7 +99,7 @@ struct QLRGridBaslangici {
     bool Bagimsiz = false;
     bool StandartRapor = false;
     std::string SabitFiltreler;
-    std::string OnSorguBasligi;
+    std::string reopenedCaption;
     std::string SahaDilleri;
     bool Cevir = true;
 };
@@ -107,7 +107,7 @@ struct QLRGridBaslangici {
 /// The grid form.
 class TQLRGridFRM final : public RelationalGridDesk, public std::enable_shared_from_this<TQLRGridFRM> {
 public:
-    TQLRGridFRM(QLRSahipRef Sahip, QLRGridBaslangici Baslangic);
+    TQLRGridFRM(RelationalOwnerRef Sahip, QLRGridBaslangici Baslangic);
     ~TQLRGridFRM() override;
 
     TQLRGridAX Grid;
@@ -133,7 +133,7 @@ public:
     void closed() override {}
 
 private:
-    QLRSahipRef owner_;
+    RelationalOwnerRef owner_;
     QLRGridBaslangici start_;
     std::string title_;
     std::optional<bool> shown_;
@@ -142,21 +142,22 @@ private:
 
 // The entry routines.
 
-void IliskiselRaporGridGoster(const std::string& RaporDosyasi, bool Cevir, const std::string& OnSorguBasligi,
+void IliskiselRaporGridGoster(const std::string& RaporDosyasi, bool Cevir, const std::string& reopenedCaption,
                               const std::string& SahaDilleri, const std::string& SabitFiltreler, bool StandartRapor);
-void IliskiselRaporGridAc(const QLRSahipRef& Sahip, const std::string& RaporDosyasi, bool Cevir,
-                          const std::string& OnSorguBasligi, const std::string& SahaDilleri,
+void IliskiselRaporGridAc(const RelationalOwnerRef& Sahip, const std::string& RaporDosyasi, bool Cevir,
+                          const std::string& reopenedCaption, const std::string& SahaDilleri,
                           const std::string& SabitFiltreler, bool StandartRapor);
-void IliskiselRaporIcerikGoster(const QLRSahipRef& Sahip, const std::string& RaporIcerigi,
+void IliskiselRaporIcerikGoster(const RelationalOwnerRef& Sahip, const std::string& RaporIcerigi,
                                 const std::string& BaslikDegisimi, bool Cevir, bool Bagimsiz,
-                                const std::string& OnSorguBasligi, const std::string& SahaDilleri,
+                                const std::string& reopenedCaption, const std::string& SahaDilleri,
                                 const std::string& SabitFiltreler, bool StandartRapor);
-void IliskiselRaporSihirbaziGoster(QLRSahipRef Sahip, bool Bagimsiz);
-void IliskiselRaporSihirbazinaDon(QLRSahipRef Sahip, const std::string& RaporIcerigi, bool Bagimsiz);
-void IliskiselRaporCalistir(QLRSahipRef Sahip, int ModulNo, bool Bagimsiz, bool Cevir, const std::string& FormBasligi,
-                            const std::string& SabitFiltreler, const std::string& SahaDilleri,
-                            const std::string& RaporIcerigi, const std::string& FiltreDegerleri);
-void IliskiselOnSorguAc(QLRSahipRef Sahip, const std::string& RaporIcerigi, const std::string& SahaDilleri,
+void IliskiselRaporSihirbaziGoster(RelationalOwnerRef Sahip, bool Bagimsiz);
+void IliskiselRaporSihirbazinaDon(RelationalOwnerRef Sahip, const std::string& RaporIcerigi, bool Bagimsiz);
+void IliskiselRaporCalistir(RelationalOwnerRef Sahip, int ModulNo, bool Bagimsiz, bool Cevir,
+                            const std::string& FormBasligi, const std::string& SabitFiltreler,
+                            const std::string& SahaDilleri, const std::string& RaporIcerigi,
+                            const std::string& FiltreDegerleri);
+void IliskiselOnSorguAc(RelationalOwnerRef Sahip, const std::string& RaporIcerigi, const std::string& SahaDilleri,
                         const std::string& SabitFiltreler, const std::string& FormBasligi);
 
 /// The controls can be had: the window library is there and carries them.

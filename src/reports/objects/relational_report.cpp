@@ -61,14 +61,14 @@ std::string serialized(const pugi::xml_node& node) {
 
 } // namespace
 
-std::string QLRKisitlari(std::string_view metadata) {
+std::string storedRestrictions(std::string_view metadata) {
     pugi::xml_document filter;
     if (!filter.load_buffer(metadata.data(), metadata.size()) || !filter.child("METADATA"))
         throw Exception{"The report's filter is not a restriction document"};
     return serialized(filter.child("METADATA"));
 }
 
-std::string QLRIcerigi(const IliskiselRaporTanimi& tanim) {
+std::string relationalContent(const IliskiselRaporTanimi& tanim) {
     pugi::xml_document document;
     auto declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -93,7 +93,7 @@ std::string QLRIcerigi(const IliskiselRaporTanimi& tanim) {
     return text.str();
 }
 
-IliskiselRaporTanimi QLRIcerigiOku(std::string_view xml, std::string_view where) {
+IliskiselRaporTanimi readRelationalContent(std::string_view xml, std::string_view where) {
     pugi::xml_document document;
     const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
@@ -135,15 +135,15 @@ IliskiselRaporTanimi QLRIcerigiOku(std::string_view xml, std::string_view where)
     return tanim;
 }
 
-IliskiselRaporTanimi QLRDosyasiOku(const std::string& DosyaAdi) {
-    return QLRIcerigiOku(readFile(DosyaAdi), DosyaAdi);
+IliskiselRaporTanimi readRelationalFile(const std::string& DosyaAdi) {
+    return readRelationalContent(readFile(DosyaAdi), DosyaAdi);
 }
 
-void QLRDosyasiYaz(const std::string& DosyaAdi, const IliskiselRaporTanimi& tanim) {
-    replacePrivateFile(DosyaAdi, QLRIcerigi(tanim));
+void writeRelationalFile(const std::string& DosyaAdi, const IliskiselRaporTanimi& tanim) {
+    replacePrivateFile(DosyaAdi, relationalContent(tanim));
 }
 
-SqlText QLRSorgusu(const IliskiselRaporTanimi& tanim) {
+SqlText relationalStatement(const IliskiselRaporTanimi& tanim) {
     const auto columns = KaynakKolonlari(tanim.Gorunum);
     std::vector<FrameField> fields;
     fields.reserve(columns.size());
@@ -174,10 +174,10 @@ SqlText QLRSorgusu(const IliskiselRaporTanimi& tanim) {
     return text;
 }
 
-QLRSonucu QLRRaporunuOku(const IliskiselRaporTanimi& tanim) {
-    QLRSonucu result{.Kolonlar = tanim.Alanlar};
+RelationalRows runRelationalReport(const IliskiselRaporTanimi& tanim) {
+    RelationalRows result{.Kolonlar = tanim.Alanlar};
     TXQuery query;
-    query.OpenSQL(QLRSorgusu(tanim));
+    query.OpenSQL(relationalStatement(tanim));
     for (int column = 0; column < query.FieldCount(); ++column)
         result.Sayisal.push_back(IsNumericFieldType(query.Fields(column).DataType()));
     // The cells are read by a person: decimals as the locale writes them, grouped; whole numbers such as days or codes

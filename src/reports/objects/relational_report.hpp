@@ -30,22 +30,22 @@ inline constexpr std::size_t qlrTitleLength = 255;
 
 /// The filter rows of the restriction frame as a report keeps them: the METADATA element alone. A text that is no
 /// restriction document raises.
-std::string QLRKisitlari(std::string_view metadata);
+std::string storedRestrictions(std::string_view metadata);
 
 /// The report's content: the XML text of its file.
-std::string QLRIcerigi(const IliskiselRaporTanimi& tanim);
+std::string relationalContent(const IliskiselRaporTanimi& tanim);
 /// Reads a report's content. A text that is no such report, or holds anything it cannot, raises an Exception that
 /// names `where` (the file, or "the report content") and says why.
-IliskiselRaporTanimi QLRIcerigiOku(std::string_view xml, std::string_view where);
-IliskiselRaporTanimi QLRDosyasiOku(const std::string& DosyaAdi);
+IliskiselRaporTanimi readRelationalContent(std::string_view xml, std::string_view where);
+IliskiselRaporTanimi readRelationalFile(const std::string& DosyaAdi);
 /// Replaces the file in one step.
-void QLRDosyasiYaz(const std::string& DosyaAdi, const IliskiselRaporTanimi& tanim);
+void writeRelationalFile(const std::string& DosyaAdi, const IliskiselRaporTanimi& tanim);
 
 /// The statement of the report. A view the company lacks, a field that is no column of it, and a filter whose field,
 /// operator or value the view's columns cannot take fail.
-SqlText QLRSorgusu(const IliskiselRaporTanimi& tanim);
+SqlText relationalStatement(const IliskiselRaporTanimi& tanim);
 
-struct QLRSonucu {
+struct RelationalRows {
     /// The fields' names, in order.
     std::vector<std::string> Kolonlar;
     /// Whether each column holds numbers.
@@ -54,6 +54,6 @@ struct QLRSonucu {
 };
 
 /// Runs the report on the session's company.
-QLRSonucu QLRRaporunuOku(const IliskiselRaporTanimi& tanim);
+RelationalRows runRelationalReport(const IliskiselRaporTanimi& tanim);
 
 } // namespace talvoren

@@ -79,16 +79,16 @@ TStokRaporThread::~TStokRaporThread() {
     Stop();
 }
 
-SqlText TStokRaporThread::StokKoduListesi() const {
+SqlText TStokRaporThread::itemCodeList() const {
     auto text = stokSorgusu_.str();
     if (const auto star = text.find('*'); star != std::string::npos) text.replace(star, 1, "Stok_Kodu");
     if (const auto order = upperAscii(text).find("ORDER BY"); order != std::string::npos) text.erase(order);
     return trustedSql(std::move(text), stokSorgusu_.author());
 }
 
-SqlText TStokRaporThread::projeSorgusu() const {
+SqlText TStokRaporThread::projectQuery() const {
     if (ayarlar_.ProjeAraligi) return trustedSql("SELECT PROJE_KODU FROM PROJE WHERE " + ayarlar_.ProjeKosulu);
-    auto text = "SELECT DISTINCT( PROJE_KODU ) FROM STHAR WHERE STOK_KODU IN ( " + StokKoduListesi() + " ) ";
+    auto text = "SELECT DISTINCT( PROJE_KODU ) FROM STHAR WHERE STOK_KODU IN ( " + itemCodeList() + " ) ";
     if (ayarlar_.Icmal && EsnekYapilandirmaAktifMi(ayarlar_.YapKodKosulu))
         text.addLine("And " + EsnekYapilandirmaFiltresi(ayarlar_.YapKodKosulu, "STHAR.YAPKOD", false));
     return text;
@@ -103,7 +103,7 @@ SqlText TStokRaporThread::HareketSorgusu(const std::string& stokKodu, const std:
         if (const auto configuration = itemConfiguration(yapKod); !configuration.empty()) text.addLine(configuration);
     } else {
         text.addLine(" WHERE " + session().KapsamKosulu());
-        text.addLine(" And Stok_Kodu in (" + StokKoduListesi() + ")");
+        text.addLine(" And Stok_Kodu in (" + itemCodeList() + ")");
         if (EsnekYapilandirmaAktifMi(ayarlar_.YapKodKosulu))
             text.addLine("And " + EsnekYapilandirmaFiltresi(ayarlar_.YapKodKosulu, "STHAR.YAPKOD", false));
     }
@@ -132,13 +132,13 @@ void TStokRaporThread::Hazirlik() {
 
 void TStokRaporThread::Calistir() {
     try {
-        calistir();
+        runItems();
     } catch (const Stopped&) {
         // Swallowed: the form is closing or the run was stopped: the rows written so far stay.
     }
 }
 
-void TStokRaporThread::calistir() {
+void TStokRaporThread::runItems() {
     stokQu_->ReportQuery = true;
     stokQu_->OpenSQL(stokSorgusu_);
     if (stokQu_->IsEmpty()) {
@@ -150,19 +150,19 @@ void TStokRaporThread::calistir() {
     top_ = 0;
     projeKosulu_ = !ayarlar_.ProjeKirilimi && ayarlar_.ProjeAraligi ? " AND " + ayarlar_.ProjeKosulu : "";
     if (ayarlar_.Icmal && ayarlar_.ProjeKirilimi) {
-        for (projeQu_->OpenSQL(AddNoLockHint(projeSorgusu())); !projeQu_->Eof(); projeQu_->MoveNext()) {
+        for (projeQu_->OpenSQL(AddNoLockHint(projectQuery())); !projeQu_->Eof(); projeQu_->MoveNext()) {
             if (IsCancelled()) return;
             const auto proje = projeQu_->Fields(0).AsString();
-            projeKosuluAta(proje);
-            onForm([&] { BlokBaslikYaz(nullptr, proje); });
-            hareketleriOku(nullptr);
-            onForm([this] { BlokToplamYaz(nullptr); });
+            setProjectCondition(proje);
+            onForm([&] { writeBlockHeader(nullptr, proje); });
+            readMovements(nullptr);
+            onForm([this] { writeBlockTotal(nullptr); });
         }
         return;
     }
     if (ayarlar_.Icmal) {
-        onForm([this] { BlokBaslikYaz(nullptr, {}); });
-        hareketleriOku(nullptr);
+        onForm([this] { writeBlockHeader(nullptr, {}); });
+        readMovements(nullptr);
         return;
     }
     for (; !stokQu_->Eof(); stokQu_->MoveNext()) {
@@ -180,42 +180,42 @@ void TStokRaporThread::calistir() {
                         .bakiye = q["TOP_GIRIS_MIK"].AsFloat() - q["TOP_CIKIS_MIK"].AsFloat(),
                         .sonZodFiat = q["SON_GIR_ZOD_FIAT"].AsFloat(),
                         .sonBrFiat = q["SON_GIR_BR_FIAT"].AsFloat()};
-        stokCalistir(stok);
+        runItem(stok);
     }
 }
 
-void TStokRaporThread::projeKosuluAta(const std::string& proje) {
+void TStokRaporThread::setProjectCondition(const std::string& proje) {
     projeKosulu_ = proje.empty() ? " AND (PROJE_KODU IS NULL) " : " AND (PROJE_KODU =" + SqlQuote(proje).str() + ")";
 }
 
-void TStokRaporThread::stokCalistir(const Stok& stok) {
+void TStokRaporThread::runItem(const Stok& stok) {
     const auto status = [&] { form_.RaporStatus = text(preparingItem) + stok.kod; };
     if (!ayarlar_.ProjeKirilimi) {
         onForm([&] {
             status();
-            BlokBaslikYaz(&stok, {});
+            writeBlockHeader(&stok, {});
         });
-        hareketleriOku(&stok);
-        onForm([&] { BlokToplamYaz(&stok); });
+        readMovements(&stok);
+        onForm([&] { writeBlockTotal(&stok); });
         return;
     }
     projeYazildi_ = false;
-    for (projeQu_->OpenSQL(AddNoLockHint(projeSorgusu())); !projeQu_->Eof(); projeQu_->MoveNext()) {
+    for (projeQu_->OpenSQL(AddNoLockHint(projectQuery())); !projeQu_->Eof(); projeQu_->MoveNext()) {
         if (IsCancelled()) throw Stopped{};
         const auto proje = projeQu_->Fields(0).AsString();
-        projeKosuluAta(proje);
+        setProjectCondition(proje);
         onForm([&] {
             status();
-            BlokBaslikYaz(&stok, proje);
+            writeBlockHeader(&stok, proje);
         });
-        hareketleriOku(&stok);
-        onForm([&] { BlokToplamYaz(&stok); });
+        readMovements(&stok);
+        onForm([&] { writeBlockTotal(&stok); });
         projeYazildi_ = true;
     }
-    if (projeYazildi_) onForm([&] { FiyatSatiri(stok, top_ + 21, 0); });
+    if (projeYazildi_) onForm([&] { writePriceLine(stok, top_ + 21, 0); });
 }
 
-void TStokRaporThread::hareketleriOku(const Stok* stok) {
+void TStokRaporThread::readMovements(const Stok* stok) {
     auto& q = *hareketQu_;
     for (q.OpenSQL(HareketSorgusu(stok ? stok->kod : std::string{}, stok ? stok->yapKod : std::string{})); !q.Eof();
          q.MoveNext()) {
@@ -237,7 +237,7 @@ void TStokRaporThread::hareketleriOku(const Stok* stok) {
 void TStokRaporThread::Bitir() {
     if (!form_.Closing()) {
         form_.RaporStatus = text(finished);
-        if (ayarlar_.Icmal && !ayarlar_.ProjeKirilimi && top_ > 0) BlokToplamYaz(nullptr);
+        if (ayarlar_.Icmal && !ayarlar_.ProjeKirilimi && top_ > 0) writeBlockTotal(nullptr);
         if (!ayarlar_.Icmal) top_ += 5;
         GenelToplamYaz();
     }
@@ -252,25 +252,25 @@ void TStokRaporThread::Temizle() {
 
 // On the form's thread.
 
-void TStokRaporThread::stil(int row, RaporSatirStili style, int lastColumn, int firstColumn, int group) {
+void TStokRaporThread::styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn, int group) {
     ApplyGridCellStyle(form_.RaporBook, row, row, form_.HucreStilleri, style, group, lastColumn, firstColumn);
 }
 
-void TStokRaporThread::FiyatSatiri(const Stok& stok, int row, int group) {
+void TStokRaporThread::writePriceLine(const Stok& stok, int row, int group) {
     auto& book = form_.RaporBook;
     book.SetTextRC(row, 1, text(lastNetPrice));
     form_.TBasisRaporForm::HucreYaz(stok.sonZodFiat, 1, row, 2, 0, 3);
     book.SetTextRC(row, 3, text(lastGrossPrice));
     form_.TBasisRaporForm::HucreYaz(stok.sonBrFiat, 1, row, 4, 0, 3);
     if (group == 0) {
-        stil(row, RaporSatirStili::totals, 4, 1, 0);
+        styleRow(row, RaporSatirStili::totals, 4, 1, 0);
         return;
     }
-    for (const int column : {1, 3}) stil(row, RaporSatirStili::heading, column, column);
-    for (const int column : {2, 4}) stil(row, RaporSatirStili::totals, column, column);
+    for (const int column : {1, 3}) styleRow(row, RaporSatirStili::heading, column, column);
+    for (const int column : {2, 4}) styleRow(row, RaporSatirStili::totals, column, column);
 }
 
-void TStokRaporThread::BlokBaslikYaz(const Stok* stok, const std::string& proje) {
+void TStokRaporThread::writeBlockHeader(const Stok* stok, const std::string& proje) {
     auto& book = form_.RaporBook;
     top_ = nextBlockTop(form_, top_);
     const int T = top_;
@@ -280,8 +280,8 @@ void TStokRaporThread::BlokBaslikYaz(const Stok* stok, const std::string& proje)
         form_.TBasisRaporForm::HucreYaz(value, 0, row, 2);
         if (caption2 != 0) book.SetTextRC(row, 3, text(caption2));
         if (!value2.empty()) form_.TBasisRaporForm::HucreYaz(value2, 0, row, 4);
-        for (const int column : {1, 3}) stil(row, RaporSatirStili::heading, column, column);
-        for (const int column : {2, 4}) stil(row, RaporSatirStili::totals, column, column);
+        for (const int column : {1, 3}) styleRow(row, RaporSatirStili::heading, column, column);
+        for (const int column : {2, 4}) styleRow(row, RaporSatirStili::totals, column, column);
     };
     if (stok != nullptr && !projeYazildi_) {
         pair(T + 1, stockCode, stok->kod, stockName, stok->ad);
@@ -289,25 +289,25 @@ void TStokRaporThread::BlokBaslikYaz(const Stok* stok, const std::string& proje)
         book.SetTextRC(T + 19, 1, text(balance));
         form_.TBasisRaporForm::HucreYaz(stok->bakiye, 1, T + 19, 2, 0, 1);
         form_.TBasisRaporForm::HucreYaz(stok->birim, 0, T + 19, 3);
-        stil(T + 19, RaporSatirStili::heading, 1);
-        stil(T + 19, RaporSatirStili::totals, 3, 2);
-        if (!ayarlar_.ProjeKirilimi) FiyatSatiri(*stok, T + 20, 1);
+        styleRow(T + 19, RaporSatirStili::heading, 1);
+        styleRow(T + 19, RaporSatirStili::totals, 3, 2);
+        if (!ayarlar_.ProjeKirilimi) writePriceLine(*stok, T + 20, 1);
     }
     if (ayarlar_.ProjeKirilimi) {
         book.SetTextRC(T + 3, 1, text(projectCode));
         form_.TBasisRaporForm::HucreYaz(proje, 0, T + 3, 2);
-        stil(T + 3, RaporSatirStili::heading, 2);
+        styleRow(T + 3, RaporSatirStili::heading, 2);
     }
     int column = 1;
     for (const int caption : {typeHeading, quantityInHeading, amountInHeading, quantityOutHeading, amountOutHeading})
         book.SetTextRC(H, column++, text(caption));
-    stil(H, RaporSatirStili::heading, 5);
+    styleRow(H, RaporSatirStili::heading, 5);
     const auto captions = typeCaptions();
     for (int row = H + 1; row <= H + 14; ++row) {
         book.SetTextRC(row, 1, row == H + 14 ? text(total) : captions[row - H - 1]);
         writeValues(form_, row, {});
-        stil(row, RaporSatirStili::heading, 1);
-        stil(row, RaporSatirStili::detail, 5, 2);
+        styleRow(row, RaporSatirStili::heading, 1);
+        styleRow(row, RaporSatirStili::detail, 5, 2);
     }
     book.SetActiveCell(H, 1);
 }
@@ -319,16 +319,16 @@ void TStokRaporThread::HareketYaz(char tur, char gc, const Degerler& degerler) {
         form_.TBasisRaporForm::HucreYaz(degerler[at], 1, row, at + 2, 0, at % 2 == 0 ? 1 : 3);
         blok_[at] += degerler[at];
     }
-    stil(row, RaporSatirStili::detail, form_.RaporBook.LastCol(), 2);
+    styleRow(row, RaporSatirStili::detail, form_.RaporBook.LastCol(), 2);
 }
 
-void TStokRaporThread::BlokToplamYaz(const Stok* stok) {
+void TStokRaporThread::writeBlockTotal(const Stok* stok) {
     const int T = top_;
     if (stok != nullptr && ayarlar_.ProjeKirilimi) {
         form_.RaporBook.SetTextRC(T + 19, 1, text(balance));
         form_.TBasisRaporForm::HucreYaz(blok_[quantityIn] - blok_[quantityOut], 1, T + 19, 2, 0, 1);
         form_.TBasisRaporForm::HucreYaz(stok->birim, 0, T + 19, 3);
-        stil(T + 19, RaporSatirStili::heading, 3);
+        styleRow(T + 19, RaporSatirStili::heading, 3);
     }
     const int row = T + 17 + P();
     writeValues(form_, row, blok_);
@@ -339,7 +339,7 @@ void TStokRaporThread::GenelToplamYaz() {
     const int row = top_ + 18 + P();
     writeValues(form_, row, genel_);
     form_.RaporBook.SetTextRC(row, 1, text(total));
-    stil(row, RaporSatirStili::totals, 5, 1, 0);
+    styleRow(row, RaporSatirStili::totals, 5, 1, 0);
 }
 
 } // namespace talvoren::stharicm

@@ -22,6 +22,7 @@ struct THareketIcmalAyarlari {
     bool Icmal = false;
 };
 
+/// "Stock report thread": the worker that writes the movement summary into its viewer.
 class TStokRaporThread final : public TRaporThread {
 public:
     using Degerler = stock_summary::Values;
@@ -31,8 +32,8 @@ public:
     ~TStokRaporThread() override;
 
     /// The items' query with the form's restrictions and sort, and the list of their codes for a subquery.
-    SqlText StokSorgusu() const { return stokSorgusu_; }
-    SqlText StokKoduListesi() const;
+    SqlText itemQuery() const { return stokSorgusu_; }
+    SqlText itemCodeList() const;
     /// The grouped movements of one item, or of all chosen items for an empty code.
     SqlText HareketSorgusu(const std::string& stokKodu, const std::string& yapKod) const;
 
@@ -49,19 +50,19 @@ private:
 
     // On the worker.
     void onForm(const std::function<void()>& call);
-    void calistir();
-    void stokCalistir(const Stok& stok);
-    void projeKosuluAta(const std::string& proje);
-    SqlText projeSorgusu() const;
-    void hareketleriOku(const Stok* stok);
+    void runItems();
+    void runItem(const Stok& stok);
+    void setProjectCondition(const std::string& proje);
+    SqlText projectQuery() const;
+    void readMovements(const Stok* stok);
 
     // On the form's thread.
-    void BlokBaslikYaz(const Stok* stok, const std::string& proje);
+    void writeBlockHeader(const Stok* stok, const std::string& proje);
     void HareketYaz(char tur, char gc, const Degerler& degerler);
-    void BlokToplamYaz(const Stok* stok);
-    void FiyatSatiri(const Stok& stok, int row, int group);
+    void writeBlockTotal(const Stok* stok);
+    void writePriceLine(const Stok& stok, int row, int group);
     void GenelToplamYaz();
-    void stil(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1, int group = 1);
+    void styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1, int group = 1);
 
     TRaporForm& form_;
     THareketIcmalAyarlari ayarlar_;

@@ -13,6 +13,7 @@
 
 namespace talvoren {
 
+/// "Stock movement summary": the pre-query form of the stock movement summary.
 class TstokHareketicmali : public TStokRap_OnSorguForm {
 public:
     static constexpr int ModulNo = 4;

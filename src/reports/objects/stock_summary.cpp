@@ -99,14 +99,14 @@ TStokRaporThread::TStokRaporThread(TRaporForm& form, TAylikIcmalAyarlari ayarlar
       hareketQu_{std::make_unique<TXQuery>()},
       projeQu_{std::make_unique<TXQuery>()} {
     std::tie(ilkGun_, sonGun_) = IcmalYili(ayarlar_.Yil);
-    stokSorgusu_ = StokSorgusu();
+    stokSorgusu_ = itemQuery();
 }
 
 TStokRaporThread::~TStokRaporThread() {
     Stop();
 }
 
-SqlText TStokRaporThread::StokSorgusu() const {
+SqlText TStokRaporThread::itemQuery() const {
     const bool flexible = company().EsnekYapi && !ayarlar_.Icmal;
     SqlText text{" SELECT * FROM"};
     text.addLine(flexible ? SqlText{" stokanaesnek stokana "} : SqlText{" stokana stokana "});
@@ -119,7 +119,7 @@ SqlText TStokRaporThread::StokSorgusu() const {
     return AddNoLockHint(text);
 }
 
-SqlText TStokRaporThread::yapKodSatiri(const std::string& yapKod) const {
+SqlText TStokRaporThread::variantLine(const std::string& yapKod) const {
     if (!ayarlar_.Icmal) return itemConfiguration(yapKod);
     if (!EsnekYapilandirmaAktifMi(ayarlar_.YapKodKosulu)) return {};
     return " AND " + EsnekYapilandirmaFiltresi(ayarlar_.YapKodKosulu, "STHAR.YAPKOD", false);
@@ -140,13 +140,13 @@ SqlText TStokRaporThread::HareketSorgusu(const std::string& stokKodu, const std:
         text.addLine(sql(" AND STHAR_KOD2 BETWEEN {} AND {}", a.Kod2Bas, a.Kod2Bit));
     text.addLine(" AND " + session().KapsamKosulu());
     text.addLine(sql(" AND sthar_htur <> {}", "E"));
-    if (const auto configuration = yapKodSatiri(yapKod); !configuration.empty()) text.addLine(configuration);
+    if (const auto configuration = variantLine(yapKod); !configuration.empty()) text.addLine(configuration);
     if (!projeKosulu_.empty()) text.addLine(trustedSql(projeKosulu_));
     text.addLine(" GROUP BY STHAR_TARIH , STHAR_GCKOD , STHAR_HTUR ");
     return AddNoLockHint(text);
 }
 
-SqlText TStokRaporThread::MaliyetSorgusu(const std::string& stokKodu, const std::string& yapKod) const {
+SqlText TStokRaporThread::costQuery(const std::string& stokKodu, const std::string& yapKod) const {
     const auto& a = ayarlar_;
     SqlText text{" SELECT STHAR_TARIH, STHAR_GCKOD, STHAR_NF FROM  sthar "};
     text.addLine(sql(" WHERE STHAR_TARIH BETWEEN {} AND {}", DateToDbStr(ilkGun_), DateToDbStr(sonGun_)));
@@ -154,18 +154,18 @@ SqlText TStokRaporThread::MaliyetSorgusu(const std::string& stokKodu, const std:
     if (!a.Kod2Bas.empty() && !a.Kod2Bit.empty())
         text.addLine(sql(" AND STHAR_KOD2 BETWEEN {} AND {}", a.Kod2Bas, a.Kod2Bit));
     text.addLine(" and " + session().KapsamKosulu() + sql(" and  sthar_htur = {}", "E"));
-    if (const auto configuration = yapKodSatiri(yapKod); !configuration.empty()) text.addLine(configuration);
+    if (const auto configuration = variantLine(yapKod); !configuration.empty()) text.addLine(configuration);
     if (!projeKosulu_.empty()) text.addLine(trustedSql(projeKosulu_));
     return AddNoLockHint(text);
 }
 
-bool TStokRaporThread::maliyetOkunur() const {
+bool TStokRaporThread::readsCosts() const {
     const bool fromBelow = ayarlar_.TipBas.empty() || ayarlar_.TipBas <= "E";
     const bool toAbove = ayarlar_.TipBit.empty() || ayarlar_.TipBit >= "E";
     return fromBelow && toAbove;
 }
 
-SqlText TStokRaporThread::projeSorgusu(const std::string& stokKodu, const std::string& yapKod) const {
+SqlText TStokRaporThread::projectQuery(const std::string& stokKodu, const std::string& yapKod) const {
     if (ayarlar_.ProjeAraligi) return trustedSql("SELECT PROJE_KODU FROM PROJE WHERE" + ayarlar_.ProjeKosulu);
     auto text = sql("SELECT DISTINCT( PROJE_KODU ) FROM STHAR WHERE STOK_KODU = {}", stokKodu);
     if (ayarlar_.Icmal) {
@@ -194,10 +194,10 @@ void TStokRaporThread::Calistir() {
         aylar_ = {};
         top_ = 0;
         projeKosulu_ = !ayarlar_.ProjeKirilimi && ayarlar_.ProjeAraligi ? " AND " + ayarlar_.ProjeKosulu : "";
-        if (ayarlar_.Icmal && !ayarlar_.ProjeKirilimi) onForm([this] { BlokBaslikYaz({}, {}, {}, {}, {}); });
+        if (ayarlar_.Icmal && !ayarlar_.ProjeKirilimi) onForm([this] { writeBlockHeader({}, {}, {}, {}, {}); });
         for (; !stokQu_->Eof(); stokQu_->MoveNext()) {
             if (IsCancelled()) return;
-            stokCalistir();
+            runItem();
         }
         if (ayarlar_.Icmal && ayarlar_.ProjeKirilimi) onForm([this] { GenelToplamYaz(); });
     } catch (const Stopped&) {
@@ -205,7 +205,7 @@ void TStokRaporThread::Calistir() {
     }
 }
 
-void TStokRaporThread::stokCalistir() {
+void TStokRaporThread::runItem() {
     const auto& q = *stokQu_;
     const auto stokKodu = q.Fields(0).AsString();
     const auto stokAdi = q["STOK_ADI"].AsString();
@@ -214,23 +214,22 @@ void TStokRaporThread::stokCalistir() {
     const auto yapAcik = flexible && q.FindField("YAPACIK") ? q["YAPACIK"].AsString() : std::string{};
     yazildi_ = false;
     if (!ayarlar_.ProjeKirilimi) {
-        hareketleriTopla(stokKodu, stokAdi, yapKod, yapAcik, {});
+        sumMovements(stokKodu, stokAdi, yapKod, yapAcik, {});
         return;
     }
-    for (projeQu_->OpenSQL(AddNoLockHint(projeSorgusu(stokKodu, yapKod))); !projeQu_->Eof(); projeQu_->MoveNext()) {
+    for (projeQu_->OpenSQL(AddNoLockHint(projectQuery(stokKodu, yapKod))); !projeQu_->Eof(); projeQu_->MoveNext()) {
         if (IsCancelled()) throw Stopped{};
         if (ayarlar_.Icmal) aylar_ = {};
         const auto proje = projeQu_->Fields(0).AsString();
         projeKosulu_ =
             proje.empty() ? " AND (PROJE_KODU IS NULL) " : " AND (PROJE_KODU =" + SqlQuote(proje).str() + ")";
-        hareketleriTopla(stokKodu, stokAdi, yapKod, yapAcik, proje);
+        sumMovements(stokKodu, stokAdi, yapKod, yapAcik, proje);
     }
     if (!ayarlar_.Icmal && yazildi_) onForm([this] { GenelToplamYaz(); });
 }
 
-void TStokRaporThread::hareketleriTopla(const std::string& stokKodu, const std::string& stokAdi,
-                                        const std::string& yapKod, const std::string& yapAcik,
-                                        const std::string& proje) {
+void TStokRaporThread::sumMovements(const std::string& stokKodu, const std::string& stokAdi, const std::string& yapKod,
+                                    const std::string& yapAcik, const std::string& proje) {
     if (!ayarlar_.Icmal) aylar_ = {};
     bool found = false;
     auto& q = *hareketQu_;
@@ -245,24 +244,24 @@ void TStokRaporThread::hareketleriTopla(const std::string& stokKodu, const std::
         kayit[gc == 'G' ? quantityIn : quantityOut] += miktar;
         kayit[gc == 'G' ? amountIn : amountOut] += tutar;
     }
-    if (maliyetOkunur())
-        for (q.OpenSQL(MaliyetSorgusu(stokKodu, yapKod)); !q.Eof(); q.MoveNext()) {
+    if (readsCosts())
+        for (q.OpenSQL(costQuery(stokKodu, yapKod)); !q.Eof(); q.MoveNext()) {
             found = true;
             const int ay = parseInteger(LocalizationConvert::MonthStr(q.Fields(0).AsDateTime()));
             aylar_.at(ay)[amountIn] += q.Fields(2).AsFloat();
         }
     if (!found) return;
     onForm([&] {
-        if (!ayarlar_.Icmal || ayarlar_.ProjeKirilimi) BlokBaslikYaz(stokKodu, stokAdi, yapKod, yapAcik, proje);
+        if (!ayarlar_.Icmal || ayarlar_.ProjeKirilimi) writeBlockHeader(stokKodu, stokAdi, yapKod, yapAcik, proje);
         yazildi_ = true;
-        AylariYaz();
-        if (!ayarlar_.Icmal || ayarlar_.ProjeKirilimi) BlokToplamYaz();
+        writeMonths();
+        if (!ayarlar_.Icmal || ayarlar_.ProjeKirilimi) writeBlockTotal();
     });
 }
 
 void TStokRaporThread::Bitir() {
     if (!form_.Closing() && ayarlar_.Icmal && top_ > 0) {
-        BlokToplamYaz();
+        writeBlockTotal();
         if (!ayarlar_.ProjeKirilimi) GenelToplamYaz();
     }
     TRaporThread::Bitir();
@@ -276,12 +275,13 @@ void TStokRaporThread::Temizle() {
 
 // On the form's thread.
 
-void TStokRaporThread::stil(int row, RaporSatirStili style, int lastColumn, int firstColumn) {
+void TStokRaporThread::styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn) {
     ApplyGridCellStyle(form_.RaporBook, row, row, form_.HucreStilleri, style, 1, lastColumn, firstColumn);
 }
 
-void TStokRaporThread::BlokBaslikYaz(const std::string& stokKodu, const std::string& stokAdi, const std::string& yapKod,
-                                     const std::string& yapAcik, const std::string& proje) {
+void TStokRaporThread::writeBlockHeader(const std::string& stokKodu, const std::string& stokAdi,
+                                        const std::string& yapKod, const std::string& yapAcik,
+                                        const std::string& proje) {
     auto& book = form_.RaporBook;
     top_ = nextBlockTop(form_, top_);
     const int T = top_;
@@ -291,8 +291,8 @@ void TStokRaporThread::BlokBaslikYaz(const std::string& stokKodu, const std::str
         form_.TBasisRaporForm::HucreYaz(value, 0, row, 2);
         book.SetTextRC(row, 3, text(caption2));
         form_.TBasisRaporForm::HucreYaz(value2, 0, row, 4);
-        for (const int column : {1, 3}) stil(row, RaporSatirStili::heading, column, column);
-        for (const int column : {2, 4}) stil(row, RaporSatirStili::totals, column, column);
+        for (const int column : {1, 3}) styleRow(row, RaporSatirStili::heading, column, column);
+        for (const int column : {2, 4}) styleRow(row, RaporSatirStili::totals, column, column);
     };
     if (!ayarlar_.Icmal && !yazildi_) {
         pair(T + 1, stockCode, stokKodu, stockName, stokAdi);
@@ -301,40 +301,40 @@ void TStokRaporThread::BlokBaslikYaz(const std::string& stokKodu, const std::str
     if (ayarlar_.ProjeKirilimi) {
         book.SetTextRC(T + 3, 1, text(projectCode));
         form_.TBasisRaporForm::HucreYaz(proje, 0, T + 3, 2);
-        stil(T + 3, RaporSatirStili::totals, 2);
+        styleRow(T + 3, RaporSatirStili::totals, 2);
     }
     int column = 1;
     for (const int caption : {month, quantityInHeading, amountInHeading, quantityOutHeading, amountOutHeading})
         book.SetTextRC(H, column++, text(caption));
-    stil(H, RaporSatirStili::heading, 5);
+    styleRow(H, RaporSatirStili::heading, 5);
     for (int row = H + 1; row <= H + 13; ++row) {
         book.SetTextRC(row, 1, text(row == H + 13 ? total : firstMonth + row - H));
         writeValues(form_, row, {});
-        stil(row, RaporSatirStili::heading, 1);
-        stil(row, RaporSatirStili::detail, 5, 2);
+        styleRow(row, RaporSatirStili::heading, 1);
+        styleRow(row, RaporSatirStili::detail, 5, 2);
     }
     book.SetActiveCell(H, 1);
 }
 
-void TStokRaporThread::AylariYaz() {
+void TStokRaporThread::writeMonths() {
     for (int ay = 1; ay <= 12; ++ay) writeValues(form_, top_ + 3 + P() + ay, aylar_[ay]);
 }
 
-void TStokRaporThread::BlokToplamYaz() {
+void TStokRaporThread::writeBlockTotal() {
     Ay toplam{};
     for (int ay = 1; ay <= 12; ++ay)
         for (int column = 0; column < 4; ++column) toplam[column] += aylar_[ay][column];
     const int row = top_ + 16 + P();
     writeValues(form_, row, toplam);
     for (int column = 0; column < 4; ++column) genel_[column] += toplam[column];
-    stil(row, RaporSatirStili::totals, 5);
+    styleRow(row, RaporSatirStili::totals, 5);
 }
 
 void TStokRaporThread::GenelToplamYaz() {
     const int row = top_ + 19;
     form_.RaporBook.SetTextRC(row, 1, text(total));
     writeValues(form_, row, genel_);
-    stil(row, RaporSatirStili::totals, 5);
+    styleRow(row, RaporSatirStili::totals, 5);
     genel_ = {};
 }
 

@@ -77,6 +77,7 @@ struct TAylikIcmalAyarlari {
 /// calendar).
 std::pair<DateTime, DateTime> IcmalYili(int year);
 
+/// "Stock report thread": the worker that writes the monthly summary into its viewer.
 class TStokRaporThread final : public TRaporThread {
 public:
     using Ay = stock_summary::Values;
@@ -86,11 +87,11 @@ public:
     ~TStokRaporThread() override;
 
     /// The items' query as the worker opens it, with the form's restrictions and sort: on the form's thread.
-    SqlText StokSorgusu() const;
+    SqlText itemQuery() const;
     /// One item's grouped movements of the year, without cost movements.
     SqlText HareketSorgusu(const std::string& stokKodu, const std::string& yapKod) const;
     /// One item's cost movements of the year, whose STHAR_NF is an amount in.
-    SqlText MaliyetSorgusu(const std::string& stokKodu, const std::string& yapKod) const;
+    SqlText costQuery(const std::string& stokKodu, const std::string& yapKod) const;
 
 private:
     void Hazirlik() override;
@@ -100,20 +101,20 @@ private:
 
     // On the worker.
     void onForm(const std::function<void()>& call);
-    void stokCalistir();
-    SqlText projeSorgusu(const std::string& stokKodu, const std::string& yapKod) const;
-    void hareketleriTopla(const std::string& stokKodu, const std::string& stokAdi, const std::string& yapKod,
-                          const std::string& yapAcik, const std::string& proje);
-    SqlText yapKodSatiri(const std::string& yapKod) const;
-    bool maliyetOkunur() const;
+    void runItem();
+    SqlText projectQuery(const std::string& stokKodu, const std::string& yapKod) const;
+    void sumMovements(const std::string& stokKodu, const std::string& stokAdi, const std::string& yapKod,
+                      const std::string& yapAcik, const std::string& proje);
+    SqlText variantLine(const std::string& yapKod) const;
+    bool readsCosts() const;
 
     // On the form's thread.
-    void BlokBaslikYaz(const std::string& stokKodu, const std::string& stokAdi, const std::string& yapKod,
-                       const std::string& yapAcik, const std::string& proje);
-    void AylariYaz();
-    void BlokToplamYaz();
+    void writeBlockHeader(const std::string& stokKodu, const std::string& stokAdi, const std::string& yapKod,
+                          const std::string& yapAcik, const std::string& proje);
+    void writeMonths();
+    void writeBlockTotal();
     void GenelToplamYaz();
-    void stil(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1);
+    void styleRow(int row, RaporSatirStili style, int lastColumn, int firstColumn = 1);
 
     TRaporForm& form_;
     TAylikIcmalAyarlari ayarlar_;

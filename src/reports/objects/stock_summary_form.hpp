@@ -13,6 +13,7 @@
 
 namespace talvoren {
 
+/// "Stock monthly summary": the pre-query form of the monthly stock summary.
 class Tstaylikicmal : public TStokRap_OnSorguForm {
 public:
     static constexpr int ModulNo = 4;

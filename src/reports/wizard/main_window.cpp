@@ -142,7 +142,7 @@ std::vector<std::shared_ptr<RelationalGridDesk>> TGRapMFormMasasi::newGrids() {
     return made;
 }
 
-void TGRapMFormMasasi::IliskiselGridEkle(std::shared_ptr<TQLRGridFRM> grid) {
+void TGRapMFormMasasi::addRelationalGrid(std::shared_ptr<TQLRGridFRM> grid) {
     grids_.push_back(std::move(grid));
 }
 

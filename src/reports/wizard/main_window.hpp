@@ -21,7 +21,7 @@ bool SayfaPenceresiAc(TGRapMForm& main, TGenelRaporSheet& sheet);
 
 /// The main form behind its window: the window's commands over the sheet whose window is active.
 class TGRapMFormMasasi final : public ReportMainDesk,
-                               public QLRSahibi,
+                               public RelationalOwner,
                                public std::enable_shared_from_this<TGRapMFormMasasi> {
 public:
     /// The form with its file dialogs and wizards in windows.
@@ -37,7 +37,7 @@ public:
     std::vector<std::shared_ptr<ReportWindowDesk>> newSheets() override;
     std::vector<std::shared_ptr<RelationalGridDesk>> newGrids() override;
     void closed() override;
-    void IliskiselGridEkle(std::shared_ptr<TQLRGridFRM> grid) override;
+    void addRelationalGrid(std::shared_ptr<TQLRGridFRM> grid) override;
 
 private:
     void sheetCommand(ReportMainCommand command, TGenelRaporSheet& sheet);

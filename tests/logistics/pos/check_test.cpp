@@ -185,7 +185,7 @@ TEST_F(PosCheck, EachRegisterTypeReadsItsCodes) {
         TPosObj fresh;
         fresh.CalismaDizini = work.path();
         fresh.ParametreleriOku();
-        ASSERT_TRUE(fresh.ParametreSatirinaGit(round.type));
+        ASSERT_TRUE(fresh.selectRegisterRow(round.type));
         fresh.PosHazirla();
         const auto file = incoming.path() / "00000" / "REGISTER.DAT";
         writeBytes(file, crlf(round.lines));

@@ -61,11 +61,11 @@ TEST(PosHelpers, DatesOfRegisterFiles) {
     TPosObj engine;
     engine.PosTipi = TPosTipi::ptIBMGenius;
     EXPECT_EQ(engine.TarihCevir("05/03/2026"), "05.03.2026");
-    EXPECT_EQ(engine.TarihOku(engine.TarihCevir("05/03/2026")), DateTime::of(2026, 3, 5));
+    EXPECT_EQ(engine.readDate(engine.TarihCevir("05/03/2026")), DateTime::of(2026, 3, 5));
 
     engine.PosTipi = TPosTipi::ptNCR7400;
     EXPECT_EQ(engine.TarihCevir("20260305"), DateToDbStr(DateTime::of(2026, 3, 5)));
-    EXPECT_EQ(engine.TarihOku(engine.TarihCevir("20260305")), DateTime::of(2026, 3, 5));
+    EXPECT_EQ(engine.readDate(engine.TarihCevir("20260305")), DateTime::of(2026, 3, 5));
     EXPECT_THROW(engine.TarihCevir("20261305"), EConvertError);
     EXPECT_THROW(engine.TarihCevir("2026"), EConvertError);
 }
@@ -122,7 +122,7 @@ TEST_F(PosParameters, PreparationReadsTheRowOfTheRunsType) {
     EXPECT_EQ(engine.IBMPosTutarBoleni, 100);
     EXPECT_DOUBLE_EQ(engine.TutarCarpani, 1.0);
 
-    EXPECT_FALSE(engine.ParametreSatirinaGit(TPosTipi::ptBBCPos));
+    EXPECT_FALSE(engine.selectRegisterRow(TPosTipi::ptBBCPos));
 }
 
 TEST_F(PosParameters, ABranchsInvoiceFlagsComeWithItsRows) {
@@ -133,7 +133,7 @@ TEST_F(PosParameters, ABranchsInvoiceFlagsComeWithItsRows) {
     EXPECT_TRUE(engine.KapaliFaturaCari);
     engine.ParametreleriOku(12); // a branch without invoice parameters
     EXPECT_FALSE(engine.BarkodDosyadanMi);
-    EXPECT_FALSE(engine.ParametreSatirinaGit(TPosTipi::ptIBMGenius));
+    EXPECT_FALSE(engine.selectRegisterRow(TPosTipi::ptIBMGenius));
 }
 
 TEST_F(PosParameters, OnlineTransferRecordsAndConfirmsReceipts) {

@@ -104,7 +104,7 @@ inline void PosFixture::registerRow(TPosTipi type, int branch, std::string_view 
 
 inline void PosFixture::prepare(TPosTipi type) {
     engine.ParametreleriOku();
-    ASSERT_TRUE(engine.ParametreSatirinaGit(type));
+    ASSERT_TRUE(engine.selectRegisterRow(type));
     ASSERT_TRUE(engine.PosHazirla());
 }
 

@@ -132,17 +132,17 @@ TEST_F(PosStaging, TheStatusNamesTheFileInYedekAndAnOldCopyIsReplaced) {
     EXPECT_TRUE(engine.PosTempYaz(sales));
     const auto backup = incoming.path() / "00000" / "yedek" / "SALES.DAT";
     EXPECT_EQ(readFile(backup), "sales");
-    const auto pending = engine.BekleyenAktarimOku();
+    const auto pending = engine.readPendingTransfer();
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->Yedek, backup);
     EXPECT_EQ(pending->DepoKodu, 2);
     EXPECT_EQ(pending->DosyaAdi, "SALES.DAT");
 
     fs::rename(work.path() / "Statu.Dat", work.path() / "STATU.DAT");
-    EXPECT_TRUE(engine.BekleyenAktarimOku()); // found without regard to case
-    engine.StatuYaz(std::nullopt);
+    EXPECT_TRUE(engine.readPendingTransfer()); // found without regard to case
+    engine.writeStatus(std::nullopt);
     EXPECT_EQ(readFile(work.path() / "STATU.DAT"), "0\r\n");
-    EXPECT_FALSE(engine.BekleyenAktarimOku());
+    EXPECT_FALSE(engine.readPendingTransfer());
 }
 
 TEST_F(PosStaging, OnlineEachTransferKeepsItsOwnCopy) {
@@ -363,7 +363,7 @@ TEST_F(PosClearing, AStagingWhoseFileNeverReachedYedekIsDropped) {
     engine.Temizle();
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLPOSTEMP"), "0");
     EXPECT_EQ(status(), "0");
-    EXPECT_FALSE(engine.BekleyenAktarimOku());
+    EXPECT_FALSE(engine.readPendingTransfer());
 }
 
 } // namespace

@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes{reinterpret_cast<const char*>(data), size};
     IliskiselRaporTanimi tanim;
     try {
-        tanim = QLRIcerigiOku(bytes, "fuzz.qlr");
+        tanim = readRelationalContent(bytes, "fuzz.qlr");
     } catch (const Exception&) {
         return 0;
     }
-    const auto written = QLRIcerigi(tanim);
-    if (!(QLRIcerigiOku(written, "again.qlr") == tanim)) __builtin_trap();
+    const auto written = relationalContent(tanim);
+    if (!(readRelationalContent(written, "again.qlr") == tanim)) __builtin_trap();
 
     constexpr std::array kinds{TFieldType::ftString,   TFieldType::ftInteger, TFieldType::ftFloat,
                                TFieldType::ftDateTime, TFieldType::ftBoolean, TFieldType::ftDate};

@@ -21,24 +21,24 @@ TEST(RelationalCaptions, ALineOfTheSourceGivesItsCaptionAMessageNumberWhenTransl
     const std::vector<std::string> languages{"CASABIT=CARI_KOD,503", "CASABIT=CARI_ISIM, Unvan ",
                                              "CASABIT=RISK_SINIRI,", "CARI=CARI_TIP,510"};
     const std::string fields = "CARI_KOD\r\nCARI_ISIM\r\nRISK_SINIRI\r\nCARI_TIP\r\n";
-    EXPECT_EQ(AlanBasliklari("CASABIT", fields, languages, true, accountsModule),
+    EXPECT_EQ(fieldCaptions("CASABIT", fields, languages, true, accountsModule),
               "CARI_KOD=Hesap Kodu\r\nCARI_ISIM=CARI_ISIM\r\nRISK_SINIRI=RISK_SINIRI\r\nCARI_TIP=CARI_TIP\r\n");
-    EXPECT_EQ(AlanBasliklari("CASABIT", fields, languages, false, accountsModule),
+    EXPECT_EQ(fieldCaptions("CASABIT", fields, languages, false, accountsModule),
               "CARI_KOD=503\r\nCARI_ISIM=Unvan\r\nRISK_SINIRI=RISK_SINIRI\r\nCARI_TIP=CARI_TIP\r\n");
-    EXPECT_EQ(AlanBasliklari("CASABIT", fields, {}, true, accountsModule), "") << "no list, no answer";
+    EXPECT_EQ(fieldCaptions("CASABIT", fields, {}, true, accountsModule), "") << "no list, no answer";
 }
 
 TEST(RelationalViews, EachDatabaseTypeListsItsViewsAndTheCompanysListHasItsViews) {
     test::TestCompany demo;
     test::TestSession user{demo};
-    EXPECT_EQ(GorunumListesiSorgusu(dtMsSQL, "sa", "DEMO").str(),
+    EXPECT_EQ(viewListStatement(dtMsSQL, "sa", "DEMO").str(),
               "select name from sysobjects where xtype='v' order by name");
-    EXPECT_EQ(GorunumListesiSorgusu(dtOracle, "DEMO", "DEMO").str(),
+    EXPECT_EQ(viewListStatement(dtOracle, "DEMO", "DEMO").str(),
               "SELECT VIEW_NAME NAME FROM ALL_VIEWS where OWNER = 'DEMO'");
-    EXPECT_EQ(GorunumListesiSorgusu(dtAS400, "sa", "DEMO").str(),
+    EXPECT_EQ(viewListStatement(dtAS400, "sa", "DEMO").str(),
               R"(Select NAME from "QSYS2"."SYSTABLES" where table_schema= 'DEMO' and Table_Type = 'V' Order By Name)");
-    EXPECT_EQ(GorunumListesiSorgusu(dtReserved, "sa", "DEMO").str(), "");
-    const auto views = "," + GorunumListesi() + ",";
+    EXPECT_EQ(viewListStatement(dtReserved, "sa", "DEMO").str(), "");
+    const auto views = "," + viewList() + ",";
     EXPECT_THAT(views, HasSubstr(",CASABIT,"));
     EXPECT_THAT(views, testing::Not(HasSubstr(",TBLCASABIT,"))) << "tables are no views";
 }
@@ -53,7 +53,7 @@ IliskiselRaporTanimi customers() {
     return {.Baslik = "Müşteri <Riskleri> & \"O'Neill\"",
             .Gorunum = "CASABIT",
             .Alanlar = {"CARI_KOD", "CARI_ISIM", "RISK_SINIRI"},
-            .Kisitlar = QLRKisitlari(customersDescending),
+            .Kisitlar = storedRestrictions(customersDescending),
             .Yatay = true,
             .SirketAdiBas = false};
 }
@@ -63,11 +63,12 @@ TEST(RelationalFile, AReportReadsBackAsItWasWrittenAndRunsAsTheSameQueryInSql) {
     demo.addSample();
     test::TestSession user{demo};
     const auto tanim = customers();
-    EXPECT_TRUE(QLRIcerigiOku(QLRIcerigi(tanim), "a file") == tanim);
+    EXPECT_TRUE(readRelationalContent(relationalContent(tanim), "a file") == tanim);
 
-    EXPECT_EQ(QLRSorgusu(tanim).str(), "SELECT CARI_KOD, CARI_ISIM, RISK_SINIRI FROM CASABIT WHERE CARI_TIP = 'A' and "
-                                       "RISK_SINIRI > 0.0 ORDER BY CARI_KOD DESC");
-    const auto read = QLRRaporunuOku(tanim);
+    EXPECT_EQ(relationalStatement(tanim).str(),
+              "SELECT CARI_KOD, CARI_ISIM, RISK_SINIRI FROM CASABIT WHERE CARI_TIP = 'A' and "
+              "RISK_SINIRI > 0.0 ORDER BY CARI_KOD DESC");
+    const auto read = runRelationalReport(tanim);
     EXPECT_THAT(read.Kolonlar, ElementsAre("CARI_KOD", "CARI_ISIM", "RISK_SINIRI"));
     std::vector<std::string> rows;
     for (const auto& cells : read.Satirlar) rows.push_back(fmt::format("{}", fmt::join(cells, "|")));
@@ -104,7 +105,7 @@ TEST(RelationalFile, ContentThatIsNoReportIsRefusedSayingWhy) {
     };
     for (const auto& [content, why] : cases) {
         try {
-            QLRIcerigiOku(content, "rapor.qlr");
+            readRelationalContent(content, "rapor.qlr");
             ADD_FAILURE() << "read: " << content;
         } catch (const Exception& refused) {
             EXPECT_THAT(refused.what(), HasSubstr("rapor.qlr is no relational report that can be read: " + why));
@@ -118,7 +119,7 @@ TEST(RelationalFile, AReportWhoseNamesOrValuesTheViewCannotTakeDoesNotRun) {
     test::TestSession user{demo};
     const auto refusal = [](IliskiselRaporTanimi tanim) {
         try {
-            QLRRaporunuOku(tanim);
+            runRelationalReport(tanim);
         } catch (const Exception& refused) {
             return std::string{refused.what()};
         }
@@ -132,10 +133,10 @@ TEST(RelationalFile, AReportWhoseNamesOrValuesTheViewCannotTakeDoesNotRun) {
     EXPECT_THAT(refusal(tanim), HasSubstr("NOSUCHCOLUMN is no column of the view CASABIT"));
     tanim = customers();
     tanim.Kisitlar =
-        QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="1=1 OR CARI_KOD" OP="0" VAL1="S"/></WHERE></METADATA>)");
+        storedRestrictions(R"(<METADATA><WHERE><ROW FLD="1=1 OR CARI_KOD" OP="0" VAL1="S"/></WHERE></METADATA>)");
     EXPECT_THAT(refusal(tanim), HasSubstr("names a field, operator or order that the view CASABIT cannot take"));
     tanim.Kisitlar =
-        QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="VADE_GUNU" OP="0" VAL1="0 OR 1=1"/></WHERE></METADATA>)");
+        storedRestrictions(R"(<METADATA><WHERE><ROW FLD="VADE_GUNU" OP="0" VAL1="0 OR 1=1"/></WHERE></METADATA>)");
     EXPECT_THAT(refusal(tanim), HasSubstr("0 OR 1=1"));
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLCASABIT"), "5");
 }
@@ -146,7 +147,7 @@ TEST(RelationalFile, RunsWithTheRightsOfItsUser) {
     user->AdminMi = false;
     const auto refusal = [](const IliskiselRaporTanimi& tanim) {
         try {
-            QLRRaporunuOku(tanim);
+            runRelationalReport(tanim);
         } catch (const Exception& refused) {
             return std::string{refused.what()};
         }
@@ -157,18 +158,18 @@ TEST(RelationalFile, RunsWithTheRightsOfItsUser) {
     EXPECT_THAT(refusal(tanim), denied);
     tanim.Alanlar = {"KULLANICI_NO", "ADMINMI"};
     tanim.Kisitlar =
-        QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="SIFRE" OP="5" VAL1="$argon2id$%"/></WHERE></METADATA>)");
+        storedRestrictions(R"(<METADATA><WHERE><ROW FLD="SIFRE" OP="5" VAL1="$argon2id$%"/></WHERE></METADATA>)");
     EXPECT_THAT(refusal(tanim), denied);
 
     tanim.Kisitlar.clear();
-    EXPECT_THAT(QLRRaporunuOku(tanim).Satirlar, ElementsAre(ElementsAre("1", "E")));
+    EXPECT_THAT(runRelationalReport(tanim).Satirlar, ElementsAre(ElementsAre("1", "E")));
 }
 
 /// A wizard over the sample company's views, whose host runs what it is given.
 struct RelationalWizard : testing::Test {
     RelationalWizard() {
         demo.addSample();
-        wizard.OnFillMainList = [](std::string& list) { list = GorunumListesi(); };
+        wizard.OnFillMainList = [](std::string& list) { list = viewList(); };
         wizard.OnReportContentExecute = [this](const std::string& content) { ran.push_back(content); };
     }
 
@@ -183,36 +184,36 @@ TEST_F(RelationalWizard, TheFixedFilterFieldsOfAReopenedReportTakeTheirValuesAnd
     wizard.FixFilterFlds = "CARI_TIP";
     wizard.SetFilterValues("CARI_TIP=S\r\nVADE_GUNU=9\r\n");
     auto tanim = customers();
-    tanim.Kisitlar = QLRKisitlari(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/></WHERE>)"
-                                  R"(<ORDER><ROW ALLOW="1" FLD="CARI_KOD" ORD="1" RID="1"/></ORDER></METADATA>)");
-    EXPECT_EQ(wizard.LoadReportContent(QLRIcerigi(tanim)), 1);
+    tanim.Kisitlar = storedRestrictions(R"(<METADATA><WHERE><ROW FLD="CARI_TIP" OP="0" VAL1="A"/></WHERE>)"
+                                        R"(<ORDER><ROW ALLOW="1" FLD="CARI_KOD" ORD="1" RID="1"/></ORDER></METADATA>)");
+    EXPECT_EQ(wizard.LoadReportContent(relationalContent(tanim)), 1);
     EXPECT_EQ(wizard.Sayfa(), static_cast<int>(RelationalPage::filters)) << "the filter page alone";
-    EXPECT_FALSE(wizard.IleriOlur());
-    EXPECT_FALSE(wizard.BitirOlur());
+    EXPECT_FALSE(wizard.forwardAllowed());
+    EXPECT_FALSE(wizard.finishAllowed());
     EXPECT_EQ(wizard.Filtre().Cell(value1Column, 1).text, "S");
     EXPECT_FALSE(wizard.Filtre().IsFreeRow(1)) << "a fixed row keeps its field";
 
     wizard.Calistir();
     ASSERT_EQ(ran.size(), 1U);
-    const auto read = QLRRaporunuOku(QLRIcerigiOku(ran.front(), "the content"));
+    const auto read = runRelationalReport(readRelationalContent(ran.front(), "the content"));
     ASSERT_EQ(read.Satirlar.size(), 2U);
     EXPECT_EQ(read.Satirlar[0][0], "S001");
     EXPECT_EQ(read.Satirlar[1][0], "S002");
 }
 
 TEST_F(RelationalWizard, ContentWhoseViewOrFieldsTheCompanyLacksLeavesTheWizardAsItWas) {
-    wizard.GorunumSec("CASABIT");
-    wizard.AlanEkle("CARI_KOD");
+    wizard.selectView("CASABIT");
+    wizard.appendField("CARI_KOD");
     auto tanim = customers();
     tanim.Alanlar.push_back("NOSUCHCOLUMN");
-    EXPECT_THROW(wizard.LoadReportContent(QLRIcerigi(tanim)), Exception);
+    EXPECT_THROW(wizard.LoadReportContent(relationalContent(tanim)), Exception);
     tanim = customers();
     tanim.Gorunum = "TBLCASABIT";
-    EXPECT_THROW(wizard.LoadReportContent(QLRIcerigi(tanim)), Exception) << "a table is no view";
+    EXPECT_THROW(wizard.LoadReportContent(relationalContent(tanim)), Exception) << "a table is no view";
     EXPECT_EQ(wizard.Gorunum(), "CASABIT");
     EXPECT_THAT(wizard.Alanlar(), ElementsAre("CARI_KOD"));
-    EXPECT_THROW(wizard.AlanEkle("NOSUCHCOLUMN"), Exception);
-    EXPECT_THROW(wizard.GorunumSec("CASABIT;DROP TABLE TBLCASABIT"), Exception);
+    EXPECT_THROW(wizard.appendField("NOSUCHCOLUMN"), Exception);
+    EXPECT_THROW(wizard.selectView("CASABIT;DROP TABLE TBLCASABIT"), Exception);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ private:
         record.Kod = read.oem(sale::code);
         record.Miktar = read.number(sale::quantity);
         if (read.is(sale::weighed, '1')) record.Miktar /= 1000;
-        record.Kdv = engine_.ParametreSayisi("KDV" + std::to_string(read.integer(sale::vatSlot)));
+        record.Kdv = engine_.parameterNumber("KDV" + std::to_string(read.integer(sale::vatSlot)));
         record.Tutar = read.number(sale::amount) / 100;
         if (voided || returnsNegated()) {
             record.Tutar = -record.Tutar;

@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    bool pickMix() const { return posAnahtari("PICK&MIX"); }
+    bool pickMix() const { return posSwitch("PICK&MIX"); }
     /// Void lines and the lines of a return change sign, but a voided return line keeps it.
     bool negated(const RegisterLine& read, int flag) const { return read.is(flag, '1') != (documentType() == '2'); }
 
@@ -175,7 +175,7 @@ private:
         const auto customerCode = read.text(payment::customer);
         fis.Cari.clear();
         if (engine_.ParametreAcik("cari_aktarim") && !customerCode.empty()) {
-            fis.Cari = agacDegeri(engine_.CariAgaci, customerCode, " Cari Kodu Bulunamadı");
+            fis.Cari = lookupValue(engine_.CariAgaci, customerCode, " Cari Kodu Bulunamadı");
             const double amount = read.number(payment::amount);
             if (amount > 0) stage({.kind = '4', .code = fis.Cari, .gross = amount});
         }

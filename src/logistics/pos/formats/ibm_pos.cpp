@@ -92,7 +92,7 @@ private:
         }
         receipt().FisToplami += record.Tutar;
         const int slot = read.integer(sale::vatSlot);
-        record.Kdv = engine_.ParametreSayisi("KDV" + std::to_string(slot == 0 ? 6 : slot));
+        record.Kdv = engine_.parameterNumber("KDV" + std::to_string(slot == 0 ? 6 : slot));
     }
 
     void lineDiscountLine(const RegisterLine& read, bool taken) {

@@ -77,7 +77,7 @@ private:
             record.Tutar = -record.Tutar;
         }
         receipt().FisToplami += record.Tutar;
-        record.Kdv = engine_.ParametreSayisi("kdv" + std::to_string(read.integer(sale::vatSlot)));
+        record.Kdv = engine_.parameterNumber("kdv" + std::to_string(read.integer(sale::vatSlot)));
         if (engine_.KoliBilesenleriEkle(record)) record.Kod2 = "E";
     }
 

@@ -97,7 +97,7 @@ private:
         auto& fis = receipt();
         if (fis.Cari.empty()) fis.PuanMatrahi = 0;
         fis.Cari = withoutLeadingZeros(read.text(card::customer));
-        if (!fis.Cari.empty()) fis.Cari = agacDegeri(engine_.CariAgaci, fis.Cari, " Cari Kodu Bulunamadı");
+        if (!fis.Cari.empty()) fis.Cari = lookupValue(engine_.CariAgaci, fis.Cari, " Cari Kodu Bulunamadı");
         fis.FisIskontosu = read.number(card::discount) * scale();
     }
 
@@ -115,7 +115,7 @@ private:
         } else if (company().EsnekYapi) {
             // Under configurations the item line carries a barcode, with BARKODUZUNLUK its length.
             const auto code = lengthMarkedBarcode(
-                read, item::barcode, posAnahtari("BARKODUZUNLUK") ? std::optional{item::barcodeLength} : std::nullopt);
+                read, item::barcode, posSwitch("BARKODUZUNLUK") ? std::optional{item::barcodeLength} : std::nullopt);
             pending_->Kod = code;
             codeFromAmountLine_ = code.empty();
         } else {
@@ -177,7 +177,7 @@ private:
         if (read.is(payment::ignored, '1')) return;
         if (engine_.Iptaller && read.number(payment::amount) <= 0) return;
         const auto type = read.text(payment::type);
-        if (posAnahtari("PUANHESAPLAMA") && type == posAnahtarDegeri("PUANHESAPLAMA")) fis.PuanGecerli = false;
+        if (posSwitch("PUANHESAPLAMA") && type == posSetting("PUANHESAPLAMA")) fis.PuanGecerli = false;
         const bool onAccount = VeresiyeOdemesiMi(type) && !fis.Cari.empty();
         double value = read.number(payment::amount);
         if (read.is(payment::negative1, '1') || read.is(payment::negative3, '1') || read.is(payment::negative2, '1'))
@@ -203,8 +203,8 @@ private:
 
     /// A payment into a cash box whose code is one of the register's credit codes.
     bool VeresiyeOdemesiMi(const std::string& type) const {
-        const auto paid = odemeBilgisi(engine_, type);
-        return paid.tur == 'K' && engine_.VeresiyeMi(paid.kod);
+        const auto paid = paymentOf(engine_, type);
+        return paid.kind == 'K' && engine_.VeresiyeMi(paid.code);
     }
 
     void addPoints() {

@@ -11,19 +11,21 @@ namespace talvoren {
 
 class TPosObj;
 
-bool posAnahtari(std::string_view key);
-std::string posAnahtarDegeri(std::string_view key);
+/// A switch of the company's POS settings is on.
+bool posSwitch(std::string_view key);
+/// A value of the company's POS settings; empty when unset.
+std::string posSetting(std::string_view key);
 
 /// The parts of an OdemeAgaci value: number_K or C_ODEME_KOD_account.
-struct OdemeBilgisi {
-    std::string numara;
-    char tur = 'K';
-    std::string kod;
-    std::string hesap;
+struct RegisterPayment {
+    std::string number;
+    char kind = 'K';
+    std::string code;
+    std::string account;
 };
 /// Raises for a payment type that the check did not resolve.
-OdemeBilgisi odemeBilgisi(const TPosObj& engine, const std::string& odemeTipi);
+RegisterPayment paymentOf(const TPosObj& engine, const std::string& odemeTipi);
 /// The look-up's value of a code; raises for one the check did not resolve.
-const std::string& agacDegeri(const TBinaryTree& tree, const std::string& key, std::string_view what);
+const std::string& lookupValue(const TBinaryTree& tree, const std::string& key, std::string_view what);
 
 } // namespace talvoren

@@ -45,13 +45,13 @@ private:
 
     /// With WINODETIP the slot names its payment type, else slot k is type k + 1.
     static std::string OdemeNumarasi(const RegisterLine& read, int k) {
-        return posAnahtari("WINODETIP") ? read.text(header::slotType(k)) : std::to_string(k + 1);
+        return posSwitch("WINODETIP") ? read.text(header::slotType(k)) : std::to_string(k + 1);
     }
 
     void receiptHeader(const RegisterLine& read) {
         auto& fis = receipt();
         beginReceipt();
-        if (!posAnahtari("MARKETDEPO")) {
+        if (!posSwitch("MARKETDEPO")) {
             const auto depo = tryParseInteger(read.raw(header::localDepo));
             // Four digits always fit.
             engine_.DepoKodu = company().LocalDepo && depo ? static_cast<std::int16_t>(*depo) : std::int16_t{0};

@@ -195,7 +195,7 @@ bool TPosObj::PosSatislariniIsle(bool normalAktarim, std::int16_t modulNo, std::
         // Also in a recovery: the receipts of the file that waited are those of the branch and register it restored.
         if (OnlineAktarimMi()) AktarilanFisleriOnayla();
         try {
-            StatuYaz(std::nullopt);
+            writeStatus(std::nullopt);
         } catch (const std::exception& failure) {
             throw Exception{std::string{"Statu.Dat dosyasi guncellenmedi.(HerSeyOK)\r\n"} + failure.what()};
         }

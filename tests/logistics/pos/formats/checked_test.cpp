@@ -50,7 +50,7 @@ protected:
         TPosObj run;
         run.CalismaDizini = work.path();
         run.ParametreleriOku();
-        EXPECT_TRUE(run.ParametreSatirinaGit(type));
+        EXPECT_TRUE(run.selectRegisterRow(type));
         EXPECT_TRUE(run.PosHazirla());
         run.TutarCarpani = 1; // as the hand-filled run stages
         const auto file = incoming.path() / "000001" / name;

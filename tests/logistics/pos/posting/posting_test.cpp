@@ -70,7 +70,7 @@ protected:
         stage('6', "610-01", 'X', 0, 10);
     }
     void pending() {
-        engine.StatuYaz(BekleyenAktarim{.Yedek = kept, .SubeKodu = 0, .DepoKodu = 1, .DosyaAdi = "SALES.DAT"});
+        engine.writeStatus(PendingTransfer{.Yedek = kept, .SubeKodu = 0, .DepoKodu = 1, .DosyaAdi = "SALES.DAT"});
     }
     std::string failure(bool normal) {
         try {

@@ -1,145 +1,34 @@
-// An Excel 97 workbook: BIFF8 records in the "Workbook" stream of an OLE container. Written: cells, number formats,
-// fonts, alignment, fills, column widths, row heights, hidden rows and columns, page breaks, frozen panes and the print
-// set-up but its title rows. Read: the cells of every sheet, which is what report files are opened for.
+// Writing an Excel 97 workbook: BIFF8 records in the "Workbook" stream of an OLE container. Written: cells, number
+// formats, fonts, alignment, fills, column widths, row heights, hidden rows and columns, page breaks, frozen panes and
+// the print set-up but its title rows.
 
-#include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/system_library.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/utf8.hpp"
+#include "platform/sheets/excel_records.hpp"
+#include "platform/sheets/excel_styles.hpp"
 #include "platform/sheets/sheet_files.hpp"
 
-#include <freexl.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <unordered_map>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace talvoren::sheets::files {
 namespace {
 
-enum Record : std::uint16_t {
-    Bof = 0x0809,
-    Eof = 0x000A,
-    CodePage = 0x0042,
-    Window1 = 0x003D,
-    Font = 0x0031,
-    Format = 0x041E,
-    Xf = 0x00E0,
-    Style = 0x0293,
-    Palette = 0x0092,
-    BoundSheet = 0x0085,
-    Sst = 0x00FC,
-    Continue = 0x003C,
-    Dimensions = 0x0200,
-    ColInfo = 0x007D,
-    RowInfo = 0x0208,
-    Number = 0x0203,
-    LabelSst = 0x00FD,
-    Window2 = 0x023E,
-    Pane = 0x0041,
-    Header = 0x0014,
-    Footer = 0x0015,
-    PrintHeaders = 0x002A,
-    HCenter = 0x0083,
-    VCenter = 0x0084,
-    PrintGridLines = 0x002B,
-    LeftMargin = 0x0026,
-    RightMargin = 0x0027,
-    TopMargin = 0x0028,
-    BottomMargin = 0x0029,
-    Setup = 0x00A1,
-    WsBool = 0x0081,
-    HorizontalBreaks = 0x001B,
-    VerticalBreaks = 0x001A,
-};
-
-constexpr std::size_t maxRecordBody = 8224;
-constexpr std::uint16_t firstCellXf = 15;
-constexpr std::uint16_t firstCustomFormat = 164;
-constexpr int paletteSize = 56;
-constexpr int firstPaletteIndex = 8;
-
-class Bytes {
-public:
-    Bytes() = default;
-    explicit Bytes(std::string data) : data_{std::move(data)} {}
-    Bytes& u8(std::uint8_t value) {
-        data_ += static_cast<char>(value);
-        return *this;
-    }
-    Bytes& u16(std::uint16_t value) { return u8(value & 0xFF).u8(value >> 8); }
-    Bytes& u32(std::uint32_t value) { return u16(value & 0xFFFF).u16(value >> 16); }
-    Bytes& f64(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        return u32(static_cast<std::uint32_t>(bits)).u32(static_cast<std::uint32_t>(bits >> 32));
-    }
-    Bytes& utf16(const std::u16string& text) {
-        for (const char16_t unit : text) u16(unit);
-        return *this;
-    }
-    /// A text with a 16-bit length, always in UTF-16.
-    Bytes& text16(const std::u16string& text) { return u16(static_cast<std::uint16_t>(text.size())).u8(1).utf16(text); }
-    /// A text with an 8-bit length.
-    Bytes& text8(const std::u16string& text) { return u8(static_cast<std::uint8_t>(text.size())).u8(1).utf16(text); }
-    const std::string& data() const { return data_; }
-    std::size_t size() const { return data_.size(); }
-
-private:
-    std::string data_;
-};
-
-/// Records one after another: a type, the body's length and the body.
-class Stream {
-public:
-    void record(std::uint16_t type, const Bytes& body = {}) {
-        // The callers keep every record within the largest body; the shared strings split themselves.
-        Bytes head;
-        head.u16(type).u16(static_cast<std::uint16_t>(body.size()));
-        data_ += head.data();
-        data_ += body.data();
-    }
-    /// A cell's record, put down without building its body first: cells are most of a workbook. Its value takes
-    /// `ValueBytes`, low byte first.
-    template <int ValueBytes>
-    void cell(std::uint16_t type, int row, int col, std::uint16_t xf, std::uint64_t value) {
-        constexpr int size = 10 + ValueBytes;
-        const auto at = data_.size();
-        data_.resize(at + size);
-        auto* bytes = data_.data() + at;
-        const auto put = [&](std::uint64_t bits, int count) {
-            for (int byte = 0; byte < count; ++byte) *bytes++ = static_cast<char>((bits >> (8 * byte)) & 0xFF);
-        };
-        put(type, 2);
-        put(6 + ValueBytes, 2);
-        put(static_cast<std::uint64_t>(row - 1), 2);
-        put(static_cast<std::uint64_t>(col - 1), 2);
-        put(xf, 2);
-        put(value, ValueBytes);
-    }
-    std::size_t size() const { return data_.size(); }
-    std::string& data() { return data_; }
-
-private:
-    std::string data_;
-};
-
-std::u16string utf16Cut(std::string_view text, int characters) {
-    // No text has more characters than bytes.
-    if (text.size() <= static_cast<std::size_t>(characters)) return utf8::toUtf16(text);
-    return utf8::toUtf16(leftText(text, characters));
-}
+using namespace excel;
 
 /// The UTF-16 units of a text, in place of what `units` held: each text of a workbook would otherwise take two copies.
 void utf16Into(std::u16string& units, std::string_view text) {
@@ -202,147 +91,6 @@ void writeSharedStrings(Stream& out, const std::vector<std::string_view>& string
     }
     flush(type);
 }
-
-struct FontKey {
-    std::string name;
-    double size;
-    bool bold, italic, underline;
-    int charSet;
-    auto operator<=>(const FontKey&) const = default;
-};
-
-FontKey fontKey(const CellFont& font) {
-    return {font.name, font.size, font.bold, font.italic, font.underline, font.charSet};
-}
-
-Bytes fontRecord(const FontKey& font) {
-    Bytes body;
-    body.u16(static_cast<std::uint16_t>(std::lround(font.size * 20)))
-        .u16(font.italic ? 0x0002 : 0)
-        .u16(0x7FFF)
-        .u16(font.bold ? 700 : 400)
-        .u16(0)
-        .u8(font.underline ? 1 : 0)
-        .u8(0)
-        .u8(static_cast<std::uint8_t>(font.charSet))
-        .u8(0)
-        .text8(utf16Cut(font.name, 31));
-    return body;
-}
-
-/// The fonts, number formats, fill colours and cell formats the sheets use, each with its index.
-class Styles {
-public:
-    explicit Styles(const Workbook& book) : base_{book.defaultFormat()} { fontIndex(base_.font); }
-
-    std::uint16_t xfIndex(const CellFormat& format) {
-        const auto key = xfKey(format);
-        const auto [found, added] = xfs_.emplace(key, static_cast<std::uint16_t>(firstCellXf + 1 + xfs_.size()));
-        if (added) order_.push_back(key);
-        return found->second;
-    }
-
-    void write(Stream& out) const {
-        // Index 4 is never written: the fourth record is font 5.
-        for (int i = 0; i < 4; ++i) out.record(Font, fontRecord(fonts_.front()));
-        for (std::size_t i = 1; i < fonts_.size(); ++i) out.record(Font, fontRecord(fonts_[i]));
-        for (const auto& [text, index] : formats_) {
-            Bytes body;
-            body.u16(index).text16(utf16Cut(text, 255));
-            out.record(Format, body);
-        }
-        for (int i = 0; i < firstCellXf; ++i) out.record(Xf, xf({.styleXf = true}));
-        out.record(Xf, xf({}));
-        for (const auto& key : order_) out.record(Xf, xf(key));
-        Bytes style;
-        style.u16(0x8000).u8(0).u8(0xFF);
-        out.record(Style, style);
-        if (!colours_.empty()) {
-            Bytes palette;
-            palette.u16(paletteSize);
-            for (int i = 0; i < paletteSize; ++i) {
-                const std::uint32_t rgb = i < static_cast<int>(colours_.size()) ? colours_[i] : 0xFFFFFF;
-                palette.u8(rgb >> 16).u8((rgb >> 8) & 0xFF).u8(rgb & 0xFF).u8(0);
-            }
-            out.record(Palette, palette);
-        }
-    }
-
-private:
-    struct XfKey {
-        std::uint16_t font = 0;
-        std::uint16_t format = 0;
-        std::uint8_t hAlign = 0;
-        std::uint8_t vAlign = 2;
-        bool wrap = false;
-        std::optional<std::uint8_t> fill;
-        bool styleXf = false;
-        auto operator<=>(const XfKey&) const = default;
-    };
-
-    XfKey xfKey(const CellFormat& format) {
-        return {.font = fontIndex(format.font),
-                .format = formatIndex(format.numberFormat),
-                .hAlign = static_cast<std::uint8_t>(static_cast<int>(format.hAlign) - 1),
-                .vAlign = static_cast<std::uint8_t>(static_cast<int>(format.vAlign) - 1),
-                .wrap = format.wrapText,
-                .fill = format.fill ? std::optional{colourIndex(*format.fill)} : std::nullopt};
-    }
-
-    std::uint16_t fontIndex(const CellFont& font) {
-        const auto key = fontKey(font);
-        const auto found = std::find(fonts_.begin(), fonts_.end(), key);
-        const auto position = static_cast<std::uint16_t>(found - fonts_.begin());
-        if (found == fonts_.end()) fonts_.push_back(key);
-        return position == 0 ? 0 : static_cast<std::uint16_t>(position + 4);
-    }
-
-    std::uint16_t formatIndex(const std::string& text) {
-        if (text.empty() || text == "General") return 0;
-        return formats_.emplace(text, static_cast<std::uint16_t>(firstCustomFormat + formats_.size())).first->second;
-    }
-
-    std::uint8_t colourIndex(std::uint32_t rgb) {
-        const auto found = std::find(colours_.begin(), colours_.end(), rgb);
-        if (found != colours_.end()) return static_cast<std::uint8_t>(firstPaletteIndex + (found - colours_.begin()));
-        if (colours_.size() < paletteSize) {
-            colours_.push_back(rgb);
-            return static_cast<std::uint8_t>(firstPaletteIndex + colours_.size() - 1);
-        }
-        // A full palette gives the nearest colour.
-        const auto distance = [rgb](std::uint32_t other) {
-            int sum = 0;
-            for (int shift : {0, 8, 16}) {
-                const int d = static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF);
-                sum += d * d;
-            }
-            return sum;
-        };
-        const auto nearest = std::min_element(colours_.begin(), colours_.end(),
-                                              [&](auto a, auto b) { return distance(a) < distance(b); });
-        return static_cast<std::uint8_t>(firstPaletteIndex + (nearest - colours_.begin()));
-    }
-
-    static Bytes xf(const XfKey& key) {
-        Bytes body;
-        body.u16(key.font).u16(key.format);
-        body.u16(key.styleXf ? 0xFFF5 : 0x0001);
-        body.u8(static_cast<std::uint8_t>(key.hAlign | (key.wrap ? 0x08 : 0) | (key.vAlign << 4)));
-        body.u8(0).u8(0).u8(key.styleXf ? 0x00 : 0xF8);
-        body.u32(0);
-        // Fill pattern 1 (solid) in the top bits, the pattern's colours in the last word.
-        body.u32(key.fill ? 0x04000000u : 0);
-        body.u16(key.fill ? static_cast<std::uint16_t>(*key.fill | (0x41 << 7)) : 0x20C0);
-        return body;
-    }
-
-    CellFormat base_;
-    std::vector<FontKey> fonts_;
-    std::map<std::string, std::uint16_t> formats_;
-    std::vector<std::uint32_t> colours_;
-    std::map<XfKey, std::uint16_t> xfs_;
-    std::vector<XfKey> order_;
-};
 
 Bytes headerText(const std::string& text) {
     Bytes body;
@@ -627,112 +375,6 @@ void writeExcel(const Workbook& book, const std::filesystem::path& file) {
     }
     std::filesystem::rename(partial, file, ignored);
     if (ignored) throw Exception{file.string() + " dosyası yazılamadı: " + ignored.message()};
-}
-
-namespace {
-
-/// Whether every entry of the compound file's directory claims a stream that fits in the file. The reader library
-/// allocates what an entry claims before it reads a byte of it: a file of a few kilobytes could ask for gigabytes.
-/// A file too broken to walk is left to the library, which refuses it.
-bool streamsFitIn(std::string_view bytes) {
-    constexpr std::size_t headerSize = 512, entrySize = 128, headerFatSlots = 109;
-    constexpr std::uint32_t lastRegular = 0xFFFFFFF9;
-    if (bytes.size() < headerSize) return true;
-    const auto u32 = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 4; byte-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
-        return value;
-    };
-    const unsigned shift = static_cast<unsigned char>(bytes[0x1E]) | static_cast<unsigned char>(bytes[0x1F]) << 8;
-    if (shift != 9 && shift != 12) return true;
-    const std::size_t sector = std::size_t{1} << shift;
-    const auto offsetOf = [&](std::uint32_t number) -> std::optional<std::size_t> {
-        const auto offset = (std::size_t{number} + 1) * sector;
-        if (number > lastRegular || offset + sector > bytes.size()) return std::nullopt;
-        return offset;
-    };
-    const std::size_t perFatSector = sector / 4;
-    const auto next = [&](std::uint32_t number) -> std::uint32_t {
-        const auto slot = number / perFatSector;
-        if (slot >= headerFatSlots) return ~std::uint32_t{0};
-        const auto fatSector = offsetOf(u32(0x4C + 4 * slot));
-        return fatSector ? u32(*fatSector + 4 * (number % perFatSector)) : ~std::uint32_t{0};
-    };
-    // Each sector of the directory once: a chain that runs in a circle ends when the file's sectors are used up.
-    auto number = u32(0x30);
-    for (std::size_t steps = bytes.size() / sector; steps-- > 0;) {
-        const auto offset = offsetOf(number);
-        if (!offset) return true;
-        for (auto entry = *offset; entry < *offset + sector; entry += entrySize) {
-            const bool used = bytes[entry + 66] != 0;
-            const std::uint64_t size =
-                shift == 9 ? u32(entry + 120) : u32(entry + 120) | std::uint64_t{u32(entry + 124)} << 32;
-            if (used && size > bytes.size()) return false;
-        }
-        number = next(number);
-    }
-    return true;
-}
-
-} // namespace
-
-void readExcel(Workbook& book, const std::filesystem::path& file) {
-    if (!streamsFitIn(readFile(file)))
-        throw Exception{file.string() + " dosyası okunamadı: içindeki bir bölüm dosyadan büyük görünüyor"};
-    const void* handle = nullptr;
-    const auto close = [&] {
-        if (handle) freexl_close(handle);
-    };
-    const auto fail = [&](const std::string& why) {
-        close();
-        throw Exception{file.string() + " dosyası okunamadı: " + why};
-    };
-    if (freexl_open(file.c_str(), &handle) != FREEXL_OK || !handle) fail("bir Excel dosyası değil");
-    unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) fail("sayfası yok");
-    std::vector<Sheet> sheets;
-    for (unsigned short index = 0; index < count && index < 256; ++index) {
-        auto& sheet = sheets.emplace_back();
-        const char* name = nullptr;
-        freexl_get_worksheet_name(handle, index, &name);
-        sheet.name = name && *name ? leftText(name, 31) : "Sayfa" + std::to_string(index + 1);
-        if (freexl_select_active_worksheet(handle, index) != FREEXL_OK) fail("sayfa okunamadı");
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) fail("sayfa okunamadı");
-        rows = std::min<unsigned>(rows, MaxSheetRows);
-        cols = std::min<unsigned short>(cols, MaxSheetCols);
-        for (unsigned row = 0; row < rows; ++row)
-            for (unsigned short col = 0; col < cols; ++col) {
-                FreeXL_CellValue cell;
-                if (freexl_get_cell_value(handle, row, col, &cell) != FREEXL_OK) fail("hücre okunamadı");
-                const int r = static_cast<int>(row) + 1;
-                const int c = col + 1;
-                switch (cell.type) {
-                case FREEXL_CELL_INT: sheet.setValue(r, c, static_cast<double>(cell.value.int_value)); break;
-                case FREEXL_CELL_DOUBLE: sheet.setValue(r, c, cell.value.double_value); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                    if (cell.value.text_value && *cell.value.text_value)
-                        sheet.setValue(r, c, std::string{cell.value.text_value});
-                    break;
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    // The reader gives dates as text: they come back as days, shown in the book's date format.
-                    if (const auto date = tryParseDateTime(replaceAll(cell.value.text_value, "-", "."),
-                                                           FormatSettings{.shortDateFormat = "yyyy.MM.dd"})) {
-                        sheet.setValue(r, c, date->days());
-                        sheet.applyFormat({r, c, r, c},
-                                          {.numberFormat = cell.type == FREEXL_CELL_TIME ? "hh:mm:ss" : "dd.mm.yyyy"});
-                    }
-                    break;
-                default: break;
-                }
-            }
-    }
-    close();
-    book.assign(std::move(sheets), book.DefaultFont(), book.ShowZeroValues());
 }
 
 } // namespace talvoren::sheets::files
