@@ -124,7 +124,7 @@ void SlipDeletion::removeAccountMovements() {
 }
 
 void SlipDeletion::removeBankMovements() {
-    if (!company().Yedek20 || (slip_.kind.own && slip_.kind.note)) return;
+    if (!company().banksIntegrated || (slip_.kind.own && slip_.kind.note)) return;
     if (isAtBank(papers_.front().SC_YERI) &&
         query_.OpenSQL(AddNoLockHint(sql("Select * From BnkHesSabit Where KavHesKodu={}", party()))) &&
         query_["KILIT"].AsChar() == 'E')

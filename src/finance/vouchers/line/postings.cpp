@@ -23,7 +23,7 @@ std::int32_t writeOrReport(TMerkez& reporter, const TCariHareketKaydi& movement)
 /// Those in the bank's or the item's books.
 void removeOtherMovements(const VoucherRows& rows, const VoucherLine& stored) {
     if (stored.C_M == lineSide::stock) StokHareketiSil(rows, stored, "Stok hareket kaydı silinirken hata oluştu");
-    if (stored.C_M == lineSide::bank && company().Yedek20)
+    if (stored.C_M == lineSide::bank && company().banksIntegrated)
         rows.execute(sql("DELETE FROM BnkHesTra WHERE {}", keyCondition(stored.Entegrefkey, KeyMatch::exact)),
                      "Banka hareket kayıdı silinirken hata oluştu.", ErrorCode::deleteFailed);
 }

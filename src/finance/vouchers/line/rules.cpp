@@ -43,7 +43,7 @@ public:
         : rows_{rows}, line_{line}, completion_{completion} {}
 
     void apply(const Side& side) {
-        if (side.kind == dekBanka && !company().Yedek20) refuse(valueNotAllowed, "Banka entegre degil.");
+        if (side.kind == dekBanka && !company().banksIntegrated) refuse(valueNotAllowed, "Banka entegre degil.");
         check(side);
         fillDefaults();
         switch (side.kind) {
