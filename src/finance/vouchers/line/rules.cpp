@@ -82,7 +82,7 @@ private:
         // The postings add the value days.
         if (!line_.ValorTrh.isSet()) line_.ValorTrh = today();
         if (line_.Kdv_Oran > 0)
-            line_.Yedek3 = RoundDecimal(currentNdsValues()[TNDSTip::ndsTutar], line_.Tutar * line_.Kdv_Oran / 100);
+            line_.vatAmount = RoundDecimal(currentNdsValues()[TNDSTip::ndsTutar], line_.Tutar * line_.Kdv_Oran / 100);
     }
 
     void CariTamamla() {
