@@ -97,9 +97,22 @@ TEST_F(CostRunTest, AOneBranchRunTakesTransfersBetweenWarehousesWhereStockIsKept
 }
 
 TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
-    setCostParameters("YEDEK15 = 'E', MALGIDER_2 = 'Detayli Fason', MALGIDER_3 = 'yan urun', MALGIDER_5 = 'YAN URUN'");
+    setCostParameters(
+        "YEDEK15 = 'E', MALGIDER_2 = 'Detayli Fason', MALGIDER_3 = 'yan urun', MALGIDER_5 = 'YAN URUN',"
+        "YEDEK4 = 1, YEDEK8 = 'y', YEDEK9 = 'e', YEDEK10 = '3', YEDEK11 = 'H', YEDEK12 = 'E', YEDEK13 = 'E',"
+        "YEDEK14 = 'H'");
     demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = 'H', C_YEDEK3 = 'F'");
     const auto& settings = makeRun().settings();
+    const auto& switches = settings.switches;
+    EXPECT_TRUE(switches.secondQuantityIsWaste);
+    EXPECT_TRUE(switches.costsAtStandard());
+    EXPECT_TRUE(switches.postsConsumptionInDetail());
+    EXPECT_TRUE(switches.distributesConsumption);
+    EXPECT_EQ(switches.consumptionCredit, '3');
+    EXPECT_FALSE(switches.semiFinishedSlots);
+    EXPECT_TRUE(switches.exportsApart);
+    EXPECT_TRUE(switches.pricesReturns);
+    EXPECT_FALSE(switches.pricesTransfers);
     EXPECT_EQ(settings.purchaseKinds.str(), "'J','H'");
     EXPECT_EQ(settings.detailedSubcontractingElement, 2);
     EXPECT_EQ(settings.byProductElement, '5');
@@ -107,9 +120,22 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     EXPECT_EQ(settings.method, StockCostMethod::fifo);
     EXPECT_FALSE(settings.fixedBranch);
 
-    demo.execute("UPDATE MALIPRM SET YEDEK15 = NULL, MALGIDER_2 = NULL, MALGIDER_3 = NULL, MALGIDER_5 = NULL");
+    demo.execute(
+        "UPDATE MALIPRM SET YEDEK15 = NULL, MALGIDER_2 = NULL, MALGIDER_3 = NULL, MALGIDER_5 = NULL, YEDEK4 = 2,"
+        "YEDEK8 = NULL, YEDEK9 = NULL, YEDEK10 = NULL, YEDEK11 = 'e', YEDEK12 = NULL, YEDEK13 = NULL,"
+        "YEDEK14 = 'E'");
     demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = NULL, C_YEDEK3 = 'X'");
     const auto& empty = makeRun().settings();
+    const auto& defaults = empty.switches;
+    EXPECT_FALSE(defaults.secondQuantityIsWaste);
+    EXPECT_FALSE(defaults.costsAtStandard());
+    EXPECT_TRUE(defaults.postsConsumptionInDetail());
+    EXPECT_FALSE(defaults.distributesConsumption);
+    EXPECT_EQ(defaults.consumptionCredit, '1');
+    EXPECT_TRUE(defaults.semiFinishedSlots);
+    EXPECT_FALSE(defaults.exportsApart);
+    EXPECT_FALSE(defaults.pricesReturns);
+    EXPECT_TRUE(defaults.pricesTransfers);
     EXPECT_EQ(empty.purchaseKinds.str(), "'J'");
     EXPECT_EQ(empty.byProductElement, '0');
     EXPECT_TRUE(empty.stockIncludesBranches);

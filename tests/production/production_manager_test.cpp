@@ -140,7 +140,7 @@ TEST_F(ProductionManager, AProductWithoutARecipeIsRefused) {
 TEST_F(ProductionManager, AnEntryOfAnItemWithAutomaticSerialsGetsThemWhereTheCompanyKeepsSerials) {
     demo.execute("UPDATE TBLSTSABIT SET GIRIS_SERI = 'E', SERI_GIR_OT = 'E', SERI_MIK = 'E', SERI_BASLANGIC = 'P'"
                  " WHERE STOK_KODU = 'P'\nUPDATE SERIPARAM SET SERIUZ = 4");
-    current->Yedek12 = true;
+    current->tracksSerials = true;
     run.Miktar = 3;
     post();
     EXPECT_THAT(demo.rows("SELECT S.SERI_NO, S.MIKTAR FROM TBLSERITRA S JOIN TBLSTHAR H ON H.INCKEYNO = S.STRA_INC"

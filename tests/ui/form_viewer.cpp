@@ -862,7 +862,7 @@ int main(int argc, char** argv) {
         TXQuery{}.ExecSQL("INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, FIYATGRUBU, BASTAR, FIYAT1, FIYAT2, FIYAT3) VALUES "
                           "('K002', 'S', NULL, '20260101', 25, 24, 22.5), ('K002', 'S', 'TOPTAN', '20260301', 21, 20, "
                           "19), ('K002', 'A', NULL, '20260101', 12, 0, 0)");
-        company().Yedek12 = true;
+        company().tracksSerials = true;
         TXQuery{}.ExecSQL("UPDATE TBLSTSABIT SET GIRIS_SERI = 'E', SERI_BAK = 'E', SERI_MIK = 'E' WHERE STOK_KODU = "
                           "'K002'");
         if (!openStockCard("K002")) return 1;
@@ -890,7 +890,7 @@ int main(int argc, char** argv) {
         levels.SeviyeUzunlugu(2) = 2;
         levels.SeviyeUzunlugu(3) = 3;
         session->MerkezSubeMi = true;
-        session->MuhYedek4 = true;
+        session->vouchersByBranch = true;
         auto form = std::make_shared<TRMuavin>("120-01-001", MuavinRaporAnahtari);
         form->FormCreate();
         form->trh__1 = "01.03.2026";

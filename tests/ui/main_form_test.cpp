@@ -508,7 +508,7 @@ TEST_F(MainForm, OffersTheModulesUserReportsByGroupAndTilesItsCards) {
 }
 
 TEST_F(MainForm, OffersTheZrbProgramsOfTheModule) {
-    session->ParamYedek34 = true;
+    session->zrbPrograms = true;
     auto programs = std::make_unique<TZRBPrgObj>();
     programs->Items = {
         {.KULLANILACAKMODNO = 5, .PROGNO = 7, .GRUPADI = "Satış", .NESNEKOD = "ZSAT", .BASLIK = "Sipariş"},

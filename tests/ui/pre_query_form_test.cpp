@@ -471,7 +471,7 @@ public:
 };
 
 TEST_F(PreQueryWindow, IncludeBranchesIsOfferedInTheHeadOfficeAndHandedOverAsClicked) {
-    company().MuhYedek4 = true;
+    company().vouchersByBranch = true;
     company().MerkezSubeMi = true;
     auto form = std::make_shared<LedgerPreQuery>();
     form->FormCreate();

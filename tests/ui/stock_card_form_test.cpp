@@ -239,7 +239,7 @@ TEST_F(StockCardForm, ShowTheSerialBalancesOfTheItemInTheCodeField) {
 }
 
 TEST_F(StockCardForm, GiveANewCardTheSerialSwitchesOfTheCompanyAsItsSerialPageComesUp) {
-    company().Yedek12 = true;
+    company().tracksSerials = true;
     demo.execute("UPDATE SERIPARAM SET URUN_BAZINDA = 'E', GIRIS_OTOMATIK = 'E', CIKIS_OTOMATIK = 'H'");
     auto& form = open();
     QTest::keyClicks(QApplication::focusWidget(), "K040");
@@ -261,7 +261,7 @@ TEST_F(StockCardForm, GiveANewCardTheSerialSwitchesOfTheCompanyAsItsSerialPageCo
 }
 
 TEST_F(StockCardForm, EnableTheAutomaticSerialBoxesOfAStoredCardAfterANewOne) {
-    company().Yedek12 = true;
+    company().tracksSerials = true;
     demo.execute("UPDATE SERIPARAM SET URUN_BAZINDA = 'H', GIRIS_OTOMATIK = 'E', CIKIS_OTOMATIK = 'E'");
     auto& form = open();
     QTest::keyClicks(QApplication::focusWidget(), "K041");

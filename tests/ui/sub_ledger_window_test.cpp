@@ -47,7 +47,7 @@ protected:
         demo.addSample();
         demo.execute(ledger);
         user->MerkezSubeMi = true;
-        user->MuhYedek4 = true;
+        user->vouchersByBranch = true;
         auto& levels = user->MuhRec;
         levels.HesapSeviyeSabit = true;
         levels.HesapSeviyeSayisi = 3;

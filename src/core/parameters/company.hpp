@@ -33,7 +33,7 @@ struct TTSVLGlobal {
     // The general ledger
     bool MuhHesEnt = false; ///< The master switch of all posting.
     bool MuhRef = false;
-    bool MuhYedek4 = false;
+    bool vouchersByBranch = false; ///< TBLMUHAPRM.YEDEK4 'E': vouchers are numbered and balanced per branch.
     TFatura_entegre FaturaEntegrasyon;
     TStok_entegre StokEntegrasyon;
     TCari_entegre CariEntegrasyon;
@@ -43,29 +43,35 @@ struct TTSVLGlobal {
     TEnt BSenEntegrasyon; ///< Our own notes.
 
     // TBLSTOKPARAM and TBLCARIPARAM
-    bool EsnekYapi = false;       ///< Stock codes have configurations.
-    char EsnekAciklamaTipi = 'K'; ///< 'K', 'A' or 'Y'.
-    bool StokYedek2 = false;
-    std::string StokYedek6;
-    std::string StokYedek7;
-    int CariYedek1 = 0;
+    bool EsnekYapi = false;           ///< Stock codes have configurations.
+    char EsnekAciklamaTipi = 'K';     ///< 'K', 'A' or 'Y'.
+    bool stockAcrossBranches = false; ///< TBLSTOKPARAM.C_YEDEK2 'E': stock and its costs take every branch together.
+    std::string stockExtraText6;      ///< TBLSTOKPARAM.C_YEDEK6, kept for the host; no rule reads it.
+    std::string stockExtraText7;      ///< TBLSTOKPARAM.C_YEDEK7, the same.
+    int accountExtraNumber = 0;       ///< TBLCARIPARAM.C_YEDEK1, handed to the session's registration; 0 if unreadable.
 
-    // The spare columns
-    std::string Yedek1;
-    std::string Yedek2;
-    std::string Yedek3;
-    std::string Yedek4;
-    bool Yedek12 = false;
-    bool Yedek16 = false;
-    bool Yedek17 = false;
-    bool Yedek19 = false;
-    bool Yedek20 = false;
-    char Yedek21 = ' '; ///< The first digit of the column's number, as are the next three.
-    char Yedek22 = ' ';
-    char Yedek23 = ' ';
-    char Yedek24 = ' ';
-    bool Yedek25 = false;
-    int Yedek33 = 0; ///< -1 when the branch has no TBLPARAM row.
+    // TBLPARAM's numbered columns, each under what it decides. The suite's programs see them under the column's name.
+    std::string purchaseSpecialTaxAccount;       ///< yedek1: special consumption tax of purchases.
+    std::string salesSpecialTaxAccount;          ///< yedek2: of sales.
+    std::string purchaseReturnSpecialTaxAccount; ///< yedek3: of purchase returns.
+    std::string salesReturnSpecialTaxAccount;    ///< yedek4: of sales returns.
+    bool tracksSerials = false;                  ///< yedek12 'E' or 'e': items may carry serial numbers.
+    bool mixedParcels = false;                   ///< yedek16 'E': a line may head a parcel of other items.
+    bool extraSwitch17 = false;                  ///< yedek17 'E', kept for the host; no rule reads it.
+    bool skipsSpecialAccountClosing = false;     ///< yedek19 'E': special accounts are never closed.
+    bool banksIntegrated = false;                ///< yedek20 'E': bank sides post to bank accounts.
+    /// yedek21 and yedek22: the digit of the item's sales account ('1') or further account ('2' to '9') that takes the
+    /// discounts by item of purchase and of sales returns. The column holds a number; only its first digit counts.
+    char purchaseReturnDiscountDigit = ' ';
+    char salesReturnDiscountDigit = ' ';
+    /// yedek23 and yedek24: the special consumption tax of purchases and of sales; '0' or '1' post it to the company's
+    /// account, '2' and on to the item's accounts.
+    char purchaseSpecialTaxDigit = ' ';
+    char salesSpecialTaxDigit = ' ';
+    bool salesReturnDiscountsByItem = false; ///< yedek25 1: the discounts of sales returns are posted by item.
+    int parameterRowMark = 0;                ///< yedek33 as stored; -1 when the branch has no TBLPARAM row.
+
+    bool hasParameterRow() const { return parameterRowMark >= 0; }
 };
 
 /// The environment of a company's session; company() is the calling thread's. Changing a value never changes the

@@ -22,8 +22,8 @@ constexpr ParameterColumn<THLVLGlobal> sessionColumns[]{
     {"Yedek6", &THLVLGlobal::ParaBirimi},
     {"Yedek7", &THLVLGlobal::ParaAltBirimi},
     {"Yedek14", &THLVLGlobal::EnterIleIlerle},
-    {"yedek15", &THLVLGlobal::Yedek15},
-    {"YEDEK18", &THLVLGlobal::Yedek18},
+    {"yedek15", &THLVLGlobal::bankExchangeDifferences},
+    {"YEDEK18", &THLVLGlobal::purchaseReturnDiscountsByItem},
     {"YEDEK60", &THLVLGlobal::Seslendirme},
 };
 
@@ -39,14 +39,14 @@ constexpr ParameterColumn<TTSVLGlobal> companyColumns[]{
     {"kf_ent_borckod", &TTSVLGlobal::KfEntBorcKod},
     {"kf_ent_alackod", &TTSVLGlobal::KfEntAlacakKod},
     {"user_sor", &TTSVLGlobal::UserSor},
-    {"YEDEK1", &TTSVLGlobal::Yedek1},
-    {"YEDEK2", &TTSVLGlobal::Yedek2},
-    {"YEDEK3", &TTSVLGlobal::Yedek3},
-    {"YEDEK4", &TTSVLGlobal::Yedek4},
-    {"yedek16", &TTSVLGlobal::Yedek16},
-    {"yedek17", &TTSVLGlobal::Yedek17},
-    {"YEDEK19", &TTSVLGlobal::Yedek19},
-    {"YEDEK20", &TTSVLGlobal::Yedek20},
+    {"YEDEK1", &TTSVLGlobal::purchaseSpecialTaxAccount},
+    {"YEDEK2", &TTSVLGlobal::salesSpecialTaxAccount},
+    {"YEDEK3", &TTSVLGlobal::purchaseReturnSpecialTaxAccount},
+    {"YEDEK4", &TTSVLGlobal::salesReturnSpecialTaxAccount},
+    {"yedek16", &TTSVLGlobal::mixedParcels},
+    {"yedek17", &TTSVLGlobal::extraSwitch17},
+    {"YEDEK19", &TTSVLGlobal::skipsSpecialAccountClosing},
+    {"YEDEK20", &TTSVLGlobal::banksIntegrated},
 };
 
 constexpr ParameterColumn<TCari_entegre> accountColumns[]{
@@ -128,7 +128,7 @@ public:
         const bool found = query_.OpenSQL(sql(
             "Select PRM.*, SIRK.SIRKETYILI KAVSIRKETYILI From TBLPARAM PRM LEFT OUTER JOIN {} SIRK ON (SIRK.SIRKET = {} )  where {}",
             QualifiedTableName("KAVRIN", "SIRKETLER30"), key, company_.KapsamKosulu()));
-        company_.Yedek33 = found ? row_.integer("yedek33") : -1;
+        company_.parameterRowMark = found ? row_.integer("yedek33") : -1;
         company_.SirketYili = narrow<std::uint16_t>(row_.integer("KAVSIRKETYILI"));
         company_.FirmaAdi = row_.has("FIRMA_ADI") ? row_.text("FIRMA_ADI") : "";
         if (isBlank(company_.FirmaAdi)) company_.FirmaAdi = key;
@@ -145,7 +145,7 @@ public:
     void accountingParameters() {
         query_.OpenSQL(AddNoLockHint(
             sql("SELECT DOVIZLI_MUHASEBE, REF, YEDEK4,YEDEK8 FROM TBLMUHAPRM WHERE {}", company_.IsletmeKosulu())));
-        company_.MuhYedek4 = row_.isOn("YEDEK4");
+        company_.vouchersByBranch = row_.isOn("YEDEK4");
         company_.DovizliMuhasebe =
             currencyAccountingMode(row_.letter("DOVIZLI_MUHASEBE", 'T'), row_.letter("YEDEK8", 'T'));
         company_.MuhRef = row_.isOn("REF");
@@ -154,9 +154,9 @@ public:
     void currentAccountParameters() {
         try {
             query_.OpenSQL(sql("SELECT C_YEDEK1 FROM TBLCARIPARAM WHERE {}", company_.IsletmeKosulu()));
-            company_.CariYedek1 = row_.integer("C_Yedek1");
+            company_.accountExtraNumber = row_.integer("C_Yedek1");
         } catch (const Exception&) {
-            company_.CariYedek1 = 0; // No reason to refuse the login.
+            company_.accountExtraNumber = 0; // No reason to refuse the login.
         }
     }
 
@@ -168,9 +168,9 @@ public:
         const char description = row_.letter("ESNACIKTIP", 'Y');
         company_.EsnekAciklamaTipi = description == 'K' || description == 'A' ? description : 'Y';
         company_.OzelMaliyet = row_.isOn("OZEL_MALIYET");
-        company_.StokYedek2 = row_.isOn("C_YEDEK2");
-        company_.StokYedek6 = row_.text("C_YEDEK6");
-        company_.StokYedek7 = row_.text("C_YEDEK7");
+        company_.stockAcrossBranches = row_.isOn("C_YEDEK2");
+        company_.stockExtraText6 = row_.text("C_YEDEK6");
+        company_.stockExtraText7 = row_.text("C_YEDEK7");
     }
 
     void logParameters() {
@@ -218,19 +218,19 @@ private:
     void convertedSwitches() {
         const auto capital = [&](std::string_view column) { return upperAscii(row_.letter(column, 'H')); };
         company_.Proje = capital("yedek11") == 'E';
-        company_.Yedek12 = capital("yedek12") == 'E';
+        company_.tracksSerials = capital("yedek12") == 'E';
         company_.WorkPlaceVarmi = capital("WorkPlaceVarmi") == 'E';
         company_.FormBaziGuvenlik = capital("FORMBAZIGUVENLIK") == 'E';
         company_.SetIleriGuvenlikSistemi(capital("IleriGuvenlikSistemi"));
         company_.ScriptSystem = row_.has("SCRIPTSYSTEM") && row_.isOn("SCRIPTSYSTEM");
 
         const auto firstDigit = [&](std::string_view column) { return std::to_string(row_.integer(column)).front(); };
-        company_.Yedek21 = firstDigit("yedek21");
-        company_.Yedek22 = firstDigit("yedek22");
-        company_.Yedek23 = firstDigit("yedek23");
-        company_.Yedek24 = firstDigit("yedek24");
-        company_.Yedek25 = row_.integer("yedek25") == 1;
-        company_.ParamYedek34 = row_.integer("Yedek34") == 1;
+        company_.purchaseReturnDiscountDigit = firstDigit("yedek21");
+        company_.salesReturnDiscountDigit = firstDigit("yedek22");
+        company_.purchaseSpecialTaxDigit = firstDigit("yedek23");
+        company_.salesSpecialTaxDigit = firstDigit("yedek24");
+        company_.salesReturnDiscountsByItem = row_.integer("yedek25") == 1;
+        company_.zrbPrograms = row_.integer("Yedek34") == 1;
     }
 
     void currencies() {
@@ -292,7 +292,7 @@ void TG_VClass::ParametreleriYukle(TXQuery& query) {
     ParameterLoader load{*this, query};
     load.branchParameters();
     if (IslTipBazHesKodDegisim) IslemHesKodlariOlustur();
-    if (ParamYedek34) ZRBPrgObjOlustur();
+    if (zrbPrograms) ZRBPrgObjOlustur();
     load.accountingParameters();
     load.currentAccountParameters();
     load.stockParameters();

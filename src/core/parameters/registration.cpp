@@ -13,11 +13,11 @@ SqlText registrationCall(const TG_VClass& company) {
 
     const auto user =
         onOracle() ? ScrambleUserText(company.KullaniciAdi, ScrambleDirection::scramble) : company.KullaniciAdi;
-    const auto arguments =
-        sql("{},{},{},{},{},{},{},{},{},{},{},{},{}", company.KullaniciNo, user, company.IsletmeKodu,
-            company.GetSubeKodu(), switchLetter(company.MerkezSubeMi), switchLetter(company.LogTutulsun),
-            company.GetIleriGuvenlikSistemi(), company.GrupKodu, switchLetter(company.WorkPlaceVarmi),
-            company.CariYedek1, company.MuhYedek4 ? 1 : 0, switchLetter(company.EsnekYapi), DbCheckValue());
+    const auto arguments = sql("{},{},{},{},{},{},{},{},{},{},{},{},{}", company.KullaniciNo, user, company.IsletmeKodu,
+                               company.GetSubeKodu(), switchLetter(company.MerkezSubeMi),
+                               switchLetter(company.LogTutulsun), company.GetIleriGuvenlikSistemi(), company.GrupKodu,
+                               switchLetter(company.WorkPlaceVarmi), company.accountExtraNumber,
+                               company.vouchersByBranch ? 1 : 0, switchLetter(company.EsnekYapi), DbCheckValue());
     return onOracle() ? sql("BEGIN {}({}); END;", procedure, arguments) : sql("EXEC {} {}", procedure, arguments);
 }
 

@@ -238,7 +238,7 @@ public:
 
     std::vector<ZrbProgram> zrbPrograms(int module) const override {
         const auto* current = sessionOrNull();
-        const auto* programs = current != nullptr && current->ParamYedek34 ? current->GetZRBPrgObj() : nullptr;
+        const auto* programs = current != nullptr && current->zrbPrograms ? current->GetZRBPrgObj() : nullptr;
         if (programs == nullptr) return {};
         std::vector<ZrbProgram> offered;
         for (const auto& entry : programs->Items) {

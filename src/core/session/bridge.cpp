@@ -71,7 +71,8 @@ const Class& SessionBridge::staticClass() {
             .field("SmtpSName", &V::SmtpSName, "The mail server")
             .field("SmtpUName", &V::SmtpUName, "Its user")
             .field("OzelMaliyet", &V::OzelMaliyet, "Special costing is in use")
-            .field("Yedek15", &V::Yedek15, "The switch YEDEK15")
+            .field("Yedek15", &V::bankExchangeDifferences,
+                   "Bank movements of cheques and notes carry exchange differences")
             .field("RapLogaYazilsin", &V::RapLogaYazilsin, "Report runs are logged")
             .readOnly()
             .field("AdminMi", &V::AdminMi, "The user is an administrator")
@@ -106,7 +107,7 @@ const Class& SessionBridge::staticClass() {
                 "KapsamAlani", [](SessionBridge& self) { return std::string{self.environment().GetKapsamAlani()}; },
                 "The column that limits rows to the branch")
             .property("CustomPrm", &SessionBridge::CustomPrm, "The custom program parameters")
-            .field("Yedek34", &V::ParamYedek34, "The ZRB programs are enabled")
+            .field("Yedek34", &V::zrbPrograms, "The ZRB programs are enabled")
             .property(
                 "BosMetin", [](SessionBridge&) { return std::string{}; }, [](SessionBridge&, const std::string&) {},
                 "Empty; a put changes nothing")

@@ -27,7 +27,7 @@ SqlText programQuery(ModuleProgram wanted) {
 
 std::string zrbCaption(int ProgramNo) {
     const auto* programs = session().GetZRBPrgObj();
-    if (!session().ParamYedek34 || !programs) return {};
+    if (!session().zrbPrograms || !programs) return {};
     const auto found = std::ranges::find(programs->Items, ProgramNo, &TZRBPrgObj::Entry::PROGNO);
     return found == programs->Items.end() ? "" : found->BASLIK.str();
 }

@@ -93,9 +93,9 @@ struct THLVLGlobal {
     bool Proje = false;
     bool OzelMaliyet = false;
     bool ScriptSystem = false;
-    bool Yedek15 = false;
-    bool Yedek18 = false;
-    bool ParamYedek34 = false; ///< The ZRB programs are enabled.
+    bool bankExchangeDifferences = false;
+    bool purchaseReturnDiscountsByItem = false;
+    bool zrbPrograms = false; ///< The ZRB programs are enabled.
 
     // Logs and security
     bool LogsuzOturum = false;    ///< Leaves the three log switches off, whatever the company says.

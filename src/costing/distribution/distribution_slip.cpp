@@ -70,7 +70,7 @@ DistributionDefinition definitionOf(const TXKavSet& row) {
 }
 
 SqlText branchCondition() {
-    return company().MuhYedek4 ? sql(" And {}", session().KapsamKosulu()) : SqlText{};
+    return company().vouchersByBranch ? sql(" And {}", session().KapsamKosulu()) : SqlText{};
 }
 
 } // namespace
@@ -101,7 +101,7 @@ void TKavXDagFis::Calistir() {
 }
 
 void TKavXDagFis::checkInputs() const {
-    if (company().MuhYedek4 && !SubeKoduAnahtarUyumlu(Fisno, std::string(1, voucherNumberLetter_)))
+    if (company().vouchersByBranch && !SubeKoduAnahtarUyumlu(Fisno, std::string(1, voucherNumberLetter_)))
         RaiseWarning(text(branchNumberText));
     if (!KullaniciTarihKontrol(ledgerModule, distributionProgram, RightOperation::insert, FisTarih, ShowMessage::no))
         RaiseWarning(text(dateRefusedText));
@@ -199,7 +199,7 @@ double TKavXDagFis::balanceOf(const DistributionAccount& source) const {
     if (!parts_.references && !parts_.projects) {
         const auto debit = sqlName("BOAY_TUT" + std::to_string(month_));
         const auto credit = sqlName("ALAY_TUT" + std::to_string(month_));
-        if (company().MuhYedek4)
+        if (company().vouchersByBranch)
             query.OpenSQL(
                 sql("SELECT SUM( {} ),SUM( {} ) FROM MUPLANSUBEMIZANOTR WHERE HESAP_KODU LIKE {} And AGM = {} "
                     "And {}",

@@ -179,7 +179,7 @@ void KodMaliyetineEkle(TMaliyetEngine& costs, std::string_view code, char itemTy
 }
 
 bool AnaGrupSarfiDagitilsinMi(CostRun& run, bool flag) {
-    return flag && run.costSwitch("YEDEK9") == 'E';
+    return flag && run.switches().distributesConsumption;
 }
 
 void HammaddeSarflariniTopla(CostRun& run, CostCaches& caches, const ConsumptionScope& scope) {

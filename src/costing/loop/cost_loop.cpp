@@ -93,14 +93,14 @@ void distribute(const Phase& at, bool standard) {
 
 void monthlyPhase(const Phase& at) {
     if (refreshesIncoming(at)) UretimMiktarlariniOlustur(at.run, at.group.mainGroup, at.group.branch);
-    distribute(at, at.run.costSwitch("YEDEK8") == 'Y');
+    distribute(at, at.run.switches().costsAtStandard());
     OrtalamaMaliyetHesapla(at.run, at.caches, at.group.mainGroup, at.last(), at.group.byProducts, at.group.branch,
                            AnnualPass::no);
 }
 
 void priceReturnsAndTransfers(CostRun& run, TKatSayiEngine& cards) {
-    if (run.costSwitch("YEDEK13") == 'E') IadeleriFiyatla(run, cards);
-    if (run.costSwitch("YEDEK14") == 'E') VirmanlariFiyatla(run, cards);
+    if (run.switches().pricesReturns) IadeleriFiyatla(run, cards);
+    if (run.switches().pricesTransfers) VirmanlariFiyatla(run, cards);
 }
 
 /// The costs are spread once over the whole year, the averages month by month.

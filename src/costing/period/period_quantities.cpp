@@ -104,13 +104,13 @@ Assignments producedAndSold(const Scope& scope) {
     Assignments columns{
         "uretmik = uretmik + " + summed(scope, inGroupUnit("sthar_gcmik"), production()),
     };
-    if (scope.run.costSwitch("YEDEK4", '0') == '1')
+    if (scope.run.switches().secondQuantityIsWaste)
         columns.push_back("yedek7 = yedek7 + " + summed(scope, inGroupUnit("sthar_gcmik2"), production()));
     columns.push_back("satis_mik = " + summed(scope, inGroupUnit("sthar_gcmik"), sales(scope)));
     columns.push_back("satis_tut = " + summed(scope, "sthar_gcmik*sthar_nf", sales(scope)));
     columns.push_back("cursatis_tut = " + summed(scope, "sthar_gcmik*FIRMA_DOVTUT", sales(scope)));
     columns.push_back("stok_mik = " + stockQuantity(scope));
-    if (scope.run.costSwitch("YEDEK12") == 'E') {
+    if (scope.run.switches().exportsApart) {
         const auto exported = exportOnly(sales(scope));
         columns.push_back("EXPSATISMIK = " + summed(scope, inGroupUnit("sthar_gcmik"), exported));
         columns.push_back("EXPSATISTUT = " + summed(scope, "sthar_gcmik*sthar_nf", exported));

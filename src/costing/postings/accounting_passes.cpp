@@ -48,8 +48,7 @@ void setRow(CostEntryWriter& entries, const SequenceRow& row) {
 }
 
 bool detailedVariant(CostRun& run) {
-    const char variant = run.costSwitch("YEDEK8");
-    return variant == 'H' || variant == 'Y';
+    return run.switches().postsConsumptionInDetail();
 }
 
 void consumptionPass(CostEntryWriter& entries, const SequenceRow& row, int sequence) {

@@ -45,7 +45,7 @@ SqlText detailedConsumptionQuery(const CostRun& run, std::string_view mainGroup)
 
 /// A product of a cost group is credited to that group's stock account and debited to the consumer's.
 Accounts productAccounts(CostRun& run, const ConsumptionRow& consumption) {
-    const bool slots = run.costSwitch("YEDEK11") == 'E';
+    const bool slots = run.switches().semiFinishedSlots;
     const auto semiFinishedOfItem = [&] {
         const auto alternative = consumption.column("AAyedek4");
         return alternative.empty() ? consumption.column("AAyarimamulheskod") : alternative;
@@ -69,7 +69,7 @@ Accounts materialAccounts(CostEntryWriter& entries, const ConsumptionRow& consum
     const auto detail = MuhDetayBul(entries, consumption.row["MUH_DETAYKODU"].AsInteger());
     if (!detail) return {};
     Accounts accounts;
-    switch (entries.run().costSwitch("yedek10", '1')) {
+    switch (entries.run().switches().consumptionCredit) {
     case '1': accounts.credit = detail->purchase; break;
     case '2': accounts.credit = detail->other[0]; break;
     case '3': accounts.credit = detail->other[1]; break;

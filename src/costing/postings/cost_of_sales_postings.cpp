@@ -24,7 +24,7 @@ std::pair<double, double> movementCost(CostRun& run, std::string_view group, con
 }
 
 bool exportApart(CostRun& run) {
-    return run.costSwitch("YEDEK12") == 'E';
+    return run.switches().exportsApart;
 }
 
 /// By the movements where the stock is costed by FIFO or LIFO, else at the group's average cost.

@@ -238,7 +238,7 @@ void GrupMaliyetDetayliMuhasebelestir(CostEntryWriter& entries, std::string_view
                                       std::string_view byProducts) {
     auto& run = entries.run();
     IlerlemeBildir(run, ProgressKind::text, MaliyetMesaji(CostMessage::groupCostPosting) + std::string{mainGroup});
-    const bool slots = run.costSwitch("YEDEK11") == 'E';
+    const bool slots = run.switches().semiFinishedSlots;
     const std::string main{mainGroup};
     WorkingRows working;
     TXQuery rows;

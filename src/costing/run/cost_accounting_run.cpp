@@ -126,8 +126,8 @@ void TKavXMalMuh::preparationPhase() {
 void TKavXMalMuh::calculateCosts() {
     DonemSifirla(run_);
     TKatSayiEngine cards;
-    if (run_.costSwitch("YEDEK13") == 'E') IadeleriFiyatla(run_, cards);
-    if (run_.costSwitch("YEDEK14") == 'E') VirmanlariFiyatla(run_, cards);
+    if (run_.switches().pricesReturns) IadeleriFiyatla(run_, cards);
+    if (run_.switches().pricesTransfers) VirmanlariFiyatla(run_, cards);
     UretimMiktarlariniOlustur(run_, "", allBranches);
     DepoMaliyetiDagit(run_);
     if (run_.settings().detailedSubcontractingElement > 0) FasonMaliyetleriniYaz(run_);

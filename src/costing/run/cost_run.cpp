@@ -59,6 +59,26 @@ StockCostMethod methodOf(char letter) {
     }
 }
 
+/// MALIPRM's numbered columns: a yes/no switch is on at 'E' (or at `on`); a letter is kept as read, upper-cased.
+struct SwitchColumn {
+    std::string_view column;
+    bool CostSwitches::* yesNo = nullptr;
+    char CostSwitches::* letter = nullptr;
+    char otherwise = 'H';
+    char on = 'E';
+};
+
+constexpr SwitchColumn switchColumns[]{
+    {"YEDEK4", &CostSwitches::secondQuantityIsWaste, nullptr, '0', '1'},
+    {"YEDEK8", nullptr, &CostSwitches::variant},
+    {"YEDEK9", &CostSwitches::distributesConsumption},
+    {"yedek10", nullptr, &CostSwitches::consumptionCredit, '1'},
+    {"YEDEK11", &CostSwitches::semiFinishedSlots},
+    {"YEDEK12", &CostSwitches::exportsApart},
+    {"YEDEK13", &CostSwitches::pricesReturns},
+    {"YEDEK14", &CostSwitches::pricesTransfers},
+};
+
 } // namespace
 
 CostRun::CostRun(CallerMode mode) : mode_{mode} {
@@ -67,6 +87,11 @@ CostRun::CostRun(CallerMode mode) : mode_{mode} {
     settings_.costWarehouse = numberIn(costParameters_["sdepokodu"].AsString(), "sdepokodu").value_or(0);
     settings_.purchaseKinds = purchaseKindsOf(costSwitch("YEDEK15"));
     settings_.toplu = readsToplu();
+    for (const auto& read : switchColumns) {
+        const char letter = costSwitch(read.column, read.otherwise);
+        if (read.yesNo) settings_.switches.*read.yesNo = letter == read.on;
+        if (read.letter) settings_.switches.*read.letter = letter;
+    }
     const int central = costParameters_["SNo"].AsInteger();
     settings_.centralWarehouse = central >= 1 && company().LocalDepo ? narrow<std::uint8_t>(central) : 0;
     settings_.detailedSubcontractingElement = elementNamed(costParameters_, "DETAYLI FASON");

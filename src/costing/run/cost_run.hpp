@@ -29,8 +29,27 @@ struct CostRunParameters {
     int GenelSafhaSayisi = 0;
 };
 
+/// The letters of MALIPRM's numbered columns that steer a run. Each column and its letters are in the table that reads
+/// them, next to the constructor of CostRun.
+struct CostSwitches {
+    bool secondQuantityIsWaste = false; ///< A production receipt's second quantity is its waste, and is added up.
+    /// 'Y' costs production at standard; 'H' and 'Y' post consumption per raw material.
+    char variant = 'H';
+    bool distributesConsumption = false; ///< A main group's consumption is spread over its products.
+    /// The detail account that consumption credits: '1' the purchase account, '2' to '4' the further ones.
+    char consumptionCredit = '1';
+    bool semiFinishedSlots = false; ///< Semi-finished consumption posts in four slots.
+    bool exportsApart = false;      ///< Export sales keep a cost of sales of their own.
+    bool pricesReturns = false;     ///< Sales returns take the average cost of an earlier run.
+    bool pricesTransfers = false;   ///< Transfers between items take it too.
+
+    bool costsAtStandard() const { return variant == 'Y'; }
+    bool postsConsumptionInDetail() const { return variant == 'H' || variant == 'Y'; }
+};
+
 /// The company's cost settings, read once when the run is made.
 struct CostSettings {
+    CostSwitches switches;
     /// The one branch whose movements are costed and to which every entry is posted.
     std::optional<std::int16_t> fixedBranch;
     std::int16_t costWarehouse = 0;
@@ -65,6 +84,7 @@ public:
 
     CallerMode callerMode() const { return mode_; }
     const CostSettings& settings() const { return settings_; }
+    const CostSwitches& switches() const { return settings_.switches; }
     /// The row of MALIPRM, for the columns that only one step reads.
     TXQuery& costParameters() { return costParameters_; }
     /// A letter of MALIPRM, upper-cased; `otherwise` when the column is empty.

@@ -176,7 +176,7 @@ TKavXStokMaliyet::TKavXStokMaliyet(CallerMode mode)
     : mode_{mode}, source_{MaliyetKaynagiBelirle(CostSource::undecided)} {
     first_.SetLog(false);
     second_.SetLog(false);
-    SubelerDahil = company().StokYedek2;
+    SubelerDahil = company().stockAcrossBranches;
     const auto now = today();
     BasTarih = LocalizationConvert::StartOfYear(now).dateOnly();
     BitTarih = LocalizationConvert::EndOfYear(now).dateOnly();

@@ -21,7 +21,7 @@ BilledDispatchNotes billedNotesOf(const TGnlFat& document) {
 bool checksSerials(TGnlFat& document) {
     // A kept dispatch note hands its serial numbers over only after its invoice is saved.
     const bool takesThemLater = document.has(DocumentOption::convertingDispatchNote) && document.Prm.IrsSaklansin.on();
-    return company().Yedek12 && document.CariListesi && !takesThemLater &&
+    return company().tracksSerials && document.CariListesi && !takesThemLater &&
            KaliteKontrolSeriBelgedeMi(document.Query, document.kind(), document.Ust.TIPI);
 }
 

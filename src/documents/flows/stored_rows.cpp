@@ -182,7 +182,7 @@ void moveFiles(TGnlFat& document, const MovementKey& from, const MovementKey& to
 }
 
 void moveLineNotes(TGnlFat& document, const MovementKey& from, const MovementKey& to) {
-    if (document.Prm.c_yedek3.on())
+    if (document.Prm.linesHaveNotes.on())
         execute(document, sql("Update SSatirAc Set BgTip = {}, FatNo = {}, CKod = {} Where {}", codeOf(to.kind),
                               to.number, to.account, lineNoteRows(from)));
 }

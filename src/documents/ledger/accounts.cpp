@@ -134,11 +134,11 @@ std::string LedgerAccounts::accountOfDigit(int detailCode, int digit, std::strin
 std::string LedgerAccounts::discountAccountOfItems(int detailCode) {
     using Choice = std::pair<char, std::string_view>;
     const auto& invoicing = subject_.invoicing;
-    const auto [digit, parameter] =
-        subject_.isReturn()
-            ? subject_.bySide(Choice{company().Yedek21, "YEDEK21"}, Choice{company().Yedek22, "YEDEK22"})
-            : subject_.bySide(Choice{invoicing.AliskHangiSatkod, "ALISK_HANGI_SATKOD"},
-                              Choice{invoicing.SatiskHangiSatkod, "SATISK_HANGI_SATKOD"});
+    const auto [digit, parameter] = subject_.isReturn()
+                                        ? subject_.bySide(Choice{company().purchaseReturnDiscountDigit, "YEDEK21"},
+                                                          Choice{company().salesReturnDiscountDigit, "YEDEK22"})
+                                        : subject_.bySide(Choice{invoicing.AliskHangiSatkod, "ALISK_HANGI_SATKOD"},
+                                                          Choice{invoicing.SatiskHangiSatkod, "SATISK_HANGI_SATKOD"});
     return accountOfDigit(detailCode, digit - '0', parameter);
 }
 

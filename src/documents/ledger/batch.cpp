@@ -73,7 +73,7 @@ bool LedgerBatch::MuhasebeSatiriYaz() {
 void LedgerBatch::complete() {
     const auto& header = subject_.header;
     record.Description = descriptions_.CariSatirAciklamasi(kind_, record.Description);
-    if (subject_.Prm.c_yedek10.on() && isVatAccount(record.Code))
+    if (subject_.Prm.vatAccountsByMonth.on() && isVatAccount(record.Code))
         record.Code = KoduAylaBitir(record.Code, header.ENTEGRE_TRH);
     record.DocumentDate = header.TARIH;
     MuhKayitModulSec(record);

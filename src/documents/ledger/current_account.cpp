@@ -41,7 +41,7 @@ double amountDue(const TransferRun& run) {
 }
 
 bool splitsByProject(TransferRun& run, const std::string& account) {
-    if (run.Prm.c_yedek11.on()) return run.accounts.ReferansHesabiMi(account);
+    if (run.Prm.linesHaveReference.on()) return run.accounts.ReferansHesabiMi(account);
     return run.ProjeDetayliMi() && run.CariProjeDetaysizMi();
 }
 

@@ -66,7 +66,7 @@ void postSpecialTaxByItem(TransferRun& run, char parameter) {
 
 bool roundsTotal(const TransferRun& run) {
     constexpr int leastRoundingMode = 2;
-    return run.Prm.C_yedek12 >= leastRoundingMode ||
+    return run.Prm.roundingDigit >= leastRoundingMode ||
            faturaSwitch(SatisBelgesiMi(run.document.kind()) ? "SATFATKARSITOPLAM" : "ALFATKARSITOPLAM");
 }
 
@@ -102,10 +102,12 @@ void postSpecialTax(TransferRun& run) {
 
     const auto& parameters = company();
     if (run.header.TIPI == ft_Iade)
-        return run.batch.postWithReference(run.bySide(parameters.Yedek3, parameters.Yedek4), tax, step);
-    const char choice = run.bySide(parameters.Yedek23, parameters.Yedek24);
+        return run.batch.postWithReference(
+            run.bySide(parameters.purchaseReturnSpecialTaxAccount, parameters.salesReturnSpecialTaxAccount), tax, step);
+    const char choice = run.bySide(parameters.purchaseSpecialTaxDigit, parameters.salesSpecialTaxDigit);
     if (choice != '0' && choice != companyAccount) return postSpecialTaxByItem(run, choice);
-    run.batch.postWithReference(run.bySide(parameters.Yedek1, parameters.Yedek2), tax, step);
+    run.batch.postWithReference(run.bySide(parameters.purchaseSpecialTaxAccount, parameters.salesSpecialTaxAccount),
+                                tax, step);
 }
 
 void postRounding(TransferRun& run) {

@@ -24,13 +24,14 @@ double TransferSubject::inLedgerUnit(const TGnlKalem& line, double quantity) con
 
 bool TransferSubject::specialTaxIsCost() const {
     if (purchaseSide() == (header.TIPI == ft_Iade)) return false;
-    if (!purchasesCarryTax_) purchasesCarryTax_ = FaturaParametreleriniYukle(document.Query).purchase.C_yedek13.on();
+    if (!purchasesCarryTax_)
+        purchasesCarryTax_ = FaturaParametreleriniYukle(document.Query).purchase.purchaseTaxIsCost();
     return *purchasesCarryTax_;
 }
 
 bool TransferSubject::MalBazindaIskontoMu() const {
     if (!invoicing.MalBazindaIskonto) return false;
-    return isReturn() ? bySide(session().Yedek18, company().Yedek25)
+    return isReturn() ? bySide(session().purchaseReturnDiscountsByItem, company().salesReturnDiscountsByItem)
                       : bySide(invoicing.AliskMbaz, invoicing.SatiskMbaz);
 }
 

@@ -46,9 +46,9 @@ public:
     /// Discounts are posted to accounts of their items.
     bool MalBazindaIskontoMu() const;
     /// Amounts are kept apart by project and reference code.
-    bool ProjeDetayliMi() const { return session().Proje || Prm.c_yedek11.on(); }
+    bool ProjeDetayliMi() const { return session().Proje || Prm.linesHaveReference.on(); }
     /// Quick-sale lines are posted to their own Muh_Kodu.
-    bool HizKalemAyriMi() const { return Prm.c_yedek1.on() && isInvoice(document.kind()); }
+    bool HizKalemAyriMi() const { return Prm.quickLinesNeedAccount.on() && isInvoice(document.kind()); }
     /// The card lets its amount be split by project.
     bool CariProjeDetaysizMi() const;
 

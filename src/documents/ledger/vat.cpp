@@ -89,7 +89,7 @@ std::string accountOfRate(TransferRun& run, int rateNumber) {
 }
 
 std::string referenceOfRate(const TransferRun& run, double rate) {
-    if (run.Prm.c_yedek11.on())
+    if (run.Prm.linesHaveReference.on())
         for (const auto& line : run.lines)
             if (line.StHar_KDV == rate) return line.S_Yedek1;
     return run.firstLine().S_Yedek1;

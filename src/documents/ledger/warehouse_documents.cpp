@@ -28,7 +28,8 @@ void forEachGroup(TransferRun& run, int column, const auto& post) {
 
 std::string slipDescription(const TransferRun& run) {
     const auto& header = run.header;
-    if (!header.ACIKLAMA.empty() && run.Prm.C_yedek17.on()) return header.FATIRS_NO.str() + " " + header.ACIKLAMA.str();
+    if (!header.ACIKLAMA.empty() && run.Prm.slipDescriptionOnLedger.on())
+        return header.FATIRS_NO.str() + " " + header.ACIKLAMA.str();
     return header.FATIRS_NO.str() + (header.Tip == DocumentKind::receiptSlip ? " AMB.GIR." : " SARFIYAT");
 }
 

@@ -16,11 +16,11 @@ bool TGnlFat::YonParametresiAcikMi() const {
 }
 
 bool TGnlFat::keepsLineNotes() const {
-    return Prm.c_yedek3.on() && isTradeDocument(kind());
+    return Prm.linesHaveNotes.on() && isTradeDocument(kind());
 }
 
 bool TGnlFat::BildirimEngelliMi() const {
-    if (kind() == purchaseOrder) return Prm.C_yedek18.on();
+    if (kind() == purchaseOrder) return Prm.purchaseOrdersNeedApproval.on();
     return isAnyOf(kind(), salesOrder, purchaseRequest, salesRequest) && Prm.ALISLAR_BASILSIN.on();
 }
 

@@ -224,33 +224,40 @@ struct TFatuPrm {
     YesNo SONRABAS;
     YesNo ALISLAR_BASILSIN; ///< Sales orders and requests wait for an approval.
 
-    // The spare columns, and the uses that they have found
-    YesNo c_yedek1; ///< Quick-sale lines need a ledger account.
+    // The numbered columns (c_yedek1 to C_yedek20), under the uses they have found; the column of each is in the
+    // record's table. The unnamed ones no rule reads.
+    YesNo quickLinesNeedAccount; ///< Quick-sale lines need a ledger account.
     YesNo c_yedek2;
-    YesNo c_yedek3; ///< Lines have notes.
+    YesNo linesHaveNotes; ///< Lines have notes.
     YesNo c_yedek4;
     YesNo c_yedek5;
     YesNo c_yedek6;
     YesNo c_yedek7;
-    YesNo c_yedek8;
+    YesNo notesKeepTheirInvoice; ///< A sales dispatch note keeps the number of the invoice that billed it.
     YesNo c_yedek9;
-    YesNo c_yedek10;
-    YesNo c_yedek11; ///< The other lines need a ledger account.
-    std::uint8_t C_yedek12 = 0;
+    YesNo vatAccountsByMonth;       ///< VAT accounts end in the posting's month.
+    YesNo linesHaveReference;       ///< Lines have a reference code, and the other lines need a ledger account.
+    std::uint8_t roundingDigit = 0; ///< The digit the grand total is rounded to; 2 and more also post the rounding.
+    /// Of the sales record: the account's cheque and note risks stay out of its risk. Of the purchase record: the
+    /// special consumption tax of purchases is a cost.
     YesNo C_yedek13;
-    YesNo C_yedek14; ///< Postings that have not changed are kept.
-    YesNo C_yedek15; ///< Points.
-    YesNo C_yedek16; ///< Conditions.
-    YesNo C_yedek17;
-    YesNo C_yedek18; ///< Purchase orders wait for an approval.
-    YesNo C_yedek19;
-    YesNo C_yedek20;
+    YesNo keepsUnchangedPostings;     ///< Postings that have not changed are kept.
+    YesNo code2Points;                ///< A second special code may name points.
+    YesNo usesConditions;             ///< Conditions are in use.
+    YesNo slipDescriptionOnLedger;    ///< A warehouse slip's description goes onto its postings.
+    YesNo purchaseOrdersNeedApproval; ///< Purchase orders wait for an approval.
+    YesNo roundsOrderPricesAtNewRate; ///< A delivered order's price at the day's rate is rounded.
+    YesNo paymentDaysFromAccount; ///< Documents take the account's payment days; off, an order's passed days shorten
+                                  ///< its term.
+
+    bool risksLeaveOutPapers() const { return C_yedek13.on(); }
+    bool purchaseTaxIsCost() const { return C_yedek13.on(); }
 
     // From other parameter tables
     YesNo Ref; ///< Reference codes are in use.
     std::uint8_t RefUz = 0;
     std::uint8_t Mik_Hane = 0; ///< The decimals of quantities.
-    YesNo StokParamC_Yedek4;
+    YesNo zeroListPricesCount; ///< StokParam.C_Yedek4: a price list's zero price is a price.
     YesNo dat_isemribaktakip;
     YesNo BRUTNET_TAKIBI;
     YesNo SERIFATURADAMI;

@@ -23,7 +23,7 @@ SqlText faturaColumn(std::string_view key) {
 }
 
 bool KarmaKoliKullanilirMi() {
-    return company().Yedek16;
+    return company().mixedParcels;
 }
 
 std::string documentMessage(int number) {

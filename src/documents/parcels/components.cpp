@@ -164,7 +164,7 @@ void deriveFromHead(TGnlFat& document, const TGnlKalem& head, const ParcelCompon
     setQuantities(head, component, line);
     setPrice(document.Ust, head, component, line);
     inheritFields(head, line);
-    if (document.Prm.C_yedek16.on() && faturaSwitch("BILESENKOSULUYGULA")) applyConditions(document, line);
+    if (document.Prm.usesConditions.on() && faturaSwitch("BILESENKOSULUYGULA")) applyConditions(document, line);
     applyDefinitionsTerms(component, line);
     line.Yed_Bf = line.StHar_BF;
 }

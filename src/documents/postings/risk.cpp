@@ -169,7 +169,7 @@ private:
         const auto& card = header_.Cari;
         const bool stored = document_.KayitliBelgeMi();
         double risk = (stored ? 0 : amount_) + card.CM_BORCT - card.CM_ALACT - card.TEMINATI;
-        if (!document_.Prm.C_yedek13.on()) risk += card.CARISK + card.CCRISK + card.SARISK + card.SCRISK;
+        if (!document_.Prm.risksLeaveOutPapers()) risk += card.CARISK + card.CCRISK + card.SARISK + card.SCRISK;
         if (stored && card.CM_BORCT > card.CM_ALACT) risk += header_.GENELTOPLAM - document_.EskiUst.GENELTOPLAM;
         if (document_.Yuvarla(risk - card.RISK_SINIRI) <= 0) return true;
 

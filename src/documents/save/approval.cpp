@@ -40,8 +40,8 @@ std::string touchedTables(const TGnlFat& document) {
     if (postsToAccount(document)) tables += ",TblCahar";
     if (postsToLedger(document)) tables += ",TblMuhagec";
     if (postsToCash(document)) tables += ",TblKasa";
-    if (company().Yedek12 && !isOrderOrOffer(kind)) tables += ",TblSeritra";
-    if (document.Prm.c_yedek3.on()) tables += ",TblSSatirAc";
+    if (company().tracksSerials && !isOrderOrOffer(kind)) tables += ",TblSeritra";
+    if (document.Prm.linesHaveNotes.on()) tables += ",TblSSatirAc";
     return tables;
 }
 

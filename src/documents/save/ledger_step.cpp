@@ -16,8 +16,8 @@ constexpr int ledgerPostedMessage = 1557;
 
 bool lacksAccount(const TGnlKalem& line, const TFatuPrm& parameters) {
     if (!line.Muh_Kodu.empty()) return false;
-    if (HizliStokKoduMu(line.Stok_Kodu) && parameters.c_yedek1.on()) return true;
-    return !HizliStokKoduMu(line.Stok_Kodu) && parameters.c_yedek11.on() && line.S_Yedek1.empty();
+    if (HizliStokKoduMu(line.Stok_Kodu) && parameters.quickLinesNeedAccount.on()) return true;
+    return !HizliStokKoduMu(line.Stok_Kodu) && parameters.linesHaveReference.on() && line.S_Yedek1.empty();
 }
 
 void requireLineAccounts(TGnlFat& document) {

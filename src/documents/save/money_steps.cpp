@@ -152,7 +152,7 @@ void MoneySteps::undoStored(const SavePass& pass) {
     if (!document_.KayitliBelgeMi() || !storedMayHavePosted(pass)) return;
     const auto& stored = document_.EskiUst;
     const auto& header = document_.Ust;
-    const bool unchanged = document_.Prm.C_yedek14.on() && agree(stored, header);
+    const bool unchanged = document_.Prm.keepsUnchangedPostings.on() && agree(stored, header);
     keepsAccount_ = unchanged && stored.Proje_Kodu == header.Proje_Kodu;
     keepsCash_ = unchanged && stored.ENTEGRE_TRH == header.ENTEGRE_TRH && stored.KS_KODU == header.KS_KODU;
 

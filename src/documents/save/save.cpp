@@ -44,7 +44,7 @@ public:
         document_.work.statusCode = 0;
         if (document_.CariListesi) document_.CariListesi->clear();
         if (!isAllowed() || !hasReceivingWarehouses()) return false;
-        if (prm_.C_yedek15.on() && spareLetter::isSet(header_.KOD2))
+        if (prm_.code2Points.on() && spareLetter::isSet(header_.KOD2))
             document_.work.paidInPoints = Ozelkod2PuanMi(document_.Query2, header_.KOD2);
 
         const auto& lines = document_.Kalemler;

@@ -33,20 +33,20 @@ std::uint8_t spareNumber(const std::string& stored) {
 
 bool canBillInParts(const TFatuPrm& parameters) {
     if (parameters.IRS_CARI.on() || parameters.IrsSaklansin.off() || KarmaKoliKullanilirMi()) return false;
-    return !company().Yedek12 || faturaSwitch("PARCALI_IRS_VE_SERISIZ_STOK");
+    return !company().tracksSerials || faturaSwitch("PARCALI_IRS_VE_SERISIZ_STOK");
 }
 
 void readOwnRow(const TXKavSet& row, ParameterSide side, TFatuPrm& parameters) {
     readColumns(row, parameters, plainParameterColumns());
     if (side == ParameterSide::purchase) readColumns(row, parameters, purchaseCodeColumns);
     parameters.KADEMELI = discountSteps(row["KADEMELI"].AsString());
-    parameters.C_yedek12 = spareNumber(row["C_yedek12"].AsString());
+    parameters.roundingDigit = spareNumber(row["C_yedek12"].AsString());
     if (!row.FindField("KAPALIFATURACARI")) parameters.KAPALIFATURACARI = 'H';
     if (!row.FindField("HIZLITAHSILAT")) parameters.HIZLITAHSILAT = 'H';
     if (!row.FindField("OTV_SIFIR_KOD2")) parameters.OTV_SIFIR_KOD2 = '\0';
 
     // Serial numbers hang on the order of the lines.
-    if (company().Yedek12) parameters.SIRALAMA_TURU = 'G';
+    if (company().tracksSerials) parameters.SIRALAMA_TURU = 'G';
     if (!canBillInParts(parameters)) parameters.IrsaliyeParcalama = 'H';
     if (parameters.IrsaliyeParcalama.on()) parameters.IrsKn = 'E';
 }
@@ -75,7 +75,7 @@ void readOtherTables(TXQuery& query, TFatuPrm& parameters) {
     query.OpenSQL("Select Mik_Hane,C_Yedek4 From StokParam");
     parameters.Mik_Hane = narrow<std::uint8_t>(row.integer("Mik_Hane"));
     if (parameters.Mik_Hane == 0) parameters.Mik_Hane = usualQuantityDecimals;
-    parameters.StokParamC_Yedek4 = row.letter("C_Yedek4", 'H');
+    parameters.zeroListPricesCount = row.letter("C_Yedek4", 'H');
 
     query.OpenSQL("Select dat_isemribaktakip From UrmPar");
     parameters.dat_isemribaktakip = row.letter("dat_isemribaktakip", 'H');

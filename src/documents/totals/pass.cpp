@@ -81,7 +81,7 @@ bool TotalsRules::purchaseTaxIsCost() {
     if (!purchaseTaxIsCost_) {
         TXQuery query;
         query.RightChecking = false;
-        purchaseTaxIsCost_ = FaturaParametreleriniYukle(query).purchase.C_yedek13.on();
+        purchaseTaxIsCost_ = FaturaParametreleriniYukle(query).purchase.purchaseTaxIsCost();
     }
     return *purchaseTaxIsCost_;
 }
@@ -92,7 +92,7 @@ void ToplamIkiGecis(TGnlFat& document, TotalsRules& rules, bool DegerleriYenile,
 }
 
 bool includesRounding(const TGnlFat& document) {
-    if (document.Prm.C_yedek12 > 1) return true;
+    if (document.Prm.roundingDigit > 1) return true;
     const DocumentKind kind = document.kind();
     return (isInvoice(kind) || isDispatchNote(kind) || SiparisMi(kind)) &&
            faturaSwitch(SatisBelgesiMi(kind) ? "SATFATKARSITOPLAM" : "ALFATKARSITOPLAM");

@@ -27,7 +27,8 @@ bool takesAccountsDays(const TGnlFat& document) {
     if (document.has(DocumentOption::madeFromOrder)) return false;
     if (document.YeniBelgeMi()) return true;
     const DocumentKind kind = document.kind();
-    return document.Ust.ODEMEGUNU == 0 && document.Prm.C_yedek20.on() && !isInvoice(kind) && !isDispatchNote(kind);
+    return document.Ust.ODEMEGUNU == 0 && document.Prm.paymentDaysFromAccount.on() && !isInvoice(kind) &&
+           !isDispatchNote(kind);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ void CashChecks::IslemKontrol(TKasaIslem kind) {
     trimLetters(movement_);
     completeParty();
 
-    const auto box = lookUpBox(kind == tkKasaTransfer ? movement_.Yedek1 : movement_.KsMas_Kod, currencyUnreadable);
+    const auto box =
+        lookUpBox(kind == tkKasaTransfer ? movement_.transferBox : movement_.KsMas_Kod, currencyUnreadable);
     if (!box) refuse(ErrorCode::notDefined, movement_.KsMas_Kod + " kodlu kasa tanımsız.");
     DovizTipiBelirle(*box);
 
@@ -144,7 +145,7 @@ void CashChecks::BankaHesabiKontrol() {
 void CashChecks::checkTransfer(TKasaIslem kind) {
     // Either of its rows cancels a transfer.
     require(kind == tkKasaIptal || movement_.IO == moneyOut, "Transfer Kaydı - IO Kod (C)ikis olmalidir. ");
-    if (!lookUpBox(movement_.Yedek1, currencyUnreadable))
+    if (!lookUpBox(movement_.transferBox, currencyUnreadable))
         refuse(ErrorCode::notDefined, "Transfer Kasa kodu tanımsız. (Yedek1 Sahasına Giris Kasa Kodu Girilmelidir.)");
 }
 

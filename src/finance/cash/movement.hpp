@@ -54,15 +54,15 @@ struct TKasaRec {
     std::string Kredi_Kart_No;
     double Kdv_Oran = 0;
     std::string Kdv_Dahil;
-    std::string Yedek1;
+    std::string transferBox; ///< Of a transfer, the other cash box.
     std::string Yedek2;
     double Yedek3 = 0;
     double Yedek4 = 0;
     double Yedek5 = 0;
-    std::string Yedek6;
+    std::string reportLetter; ///< Its first letter is the report code of the account's movement.
     std::int16_t Yedek7 = 0;
     std::int16_t Yedek8 = 0;
-    std::int32_t Yedek9 = 0;
+    std::int32_t outgoingRow = 0; ///< On the incoming row of a transfer, the Sira of the outgoing one.
     DateTime Yedek10;
     std::string Proje_Kodu;
     std::string KayitYapanKul;

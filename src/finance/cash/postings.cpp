@@ -95,7 +95,7 @@ void CashPostings::CariHareketiOlustur() {
         record.DOVIZ_TUTAR = movement_.DovizTut;
     }
     if (company().CrapKod) {
-        record.RAPOR_KODU = isBlank(movement_.Yedek6) ? '\0' : FirstCharOf(movement_.Yedek6, '\0');
+        record.RAPOR_KODU = isBlank(movement_.reportLetter) ? '\0' : FirstCharOf(movement_.reportLetter, '\0');
         record.RAPOR_KODU2 = isBlank(movement_.Rapor_Kodu2) ? "" : movement_.Rapor_Kodu2;
     }
     if (company().PlasiyerVar) record.PLASIYER_KODU = movement_.Plasiyer_Kodu;
@@ -134,14 +134,15 @@ TMuhKayit CashPostings::KdvMuhasebeKaydi(double amount) const {
 
 void CashPostings::MuhtelifMuhasebeKaydi() {
     if (!company().MuhHesEnt) return;
-    post({lineWithReference(movement_.Tip == cashType::transfer ? KasaMuhKoduAl(movement_.Yedek1) : movement_.Kod)});
+    post({lineWithReference(movement_.Tip == cashType::transfer ? KasaMuhKoduAl(movement_.transferBox)
+                                                                : movement_.Kod)});
 }
 
 void CashPostings::TransferMuhasebeKaydi() {
     if (!company().MuhHesEnt) return;
     auto line = ledgerLine(KasaMuhKoduAl(movement_.KsMas_Kod));
     line.OperationCode = operation::cashCredit;
-    line.CashCode = movement_.Yedek1;
+    line.CashCode = movement_.transferBox;
     post({line});
 }
 

@@ -18,7 +18,7 @@ public:
     void CariOdemeMuhasebeKaydi();
     void FaturaMuhasebeKaydi();
     void MuhtelifMuhasebeKaydi();
-    /// For the incoming row: KsMas_Kod receives from Yedek1.
+    /// For the incoming row: KsMas_Kod receives from the other cash box.
     void TransferMuhasebeKaydi();
     void BankaHareketiMuhasebeKaydi();
     void CekSenetMuhasebeKaydi(const std::string& account);

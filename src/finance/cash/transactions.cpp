@@ -34,7 +34,7 @@ CashMovement movementToCancel(std::int32_t number) {
 
 bool isOtherHalf(const TKasaRec& other, const TKasaRec& movement) {
     return movement.Tip == cashType::transfer && other.Tip == movement.Tip && other.IO != movement.IO &&
-           other.KsMas_Kod == movement.Yedek1 && other.Yedek1 == movement.KsMas_Kod;
+           other.KsMas_Kod == movement.transferBox && other.transferBox == movement.KsMas_Kod;
 }
 
 /// With the other half of a transfer, which may be in another branch.
@@ -155,8 +155,8 @@ void TKasa::TransferKaydet() {
         // The members turn to the incoming row, and back if that fails: a second try must not move the money back.
         const auto outgoing = movement_;
         ScopeExit turnBack{[&] { movement_ = outgoing; }};
-        movement_.Yedek9 = outgoingRow;
-        std::swap(movement_.KsMas_Kod, movement_.Yedek1);
+        movement_.outgoingRow = outgoingRow;
+        std::swap(movement_.KsMas_Kod, movement_.transferBox);
         movement_.IO = moneyIn;
         CashPostings{*this, movement_}.TransferMuhasebeKaydi();
         kayitYeni();

@@ -41,9 +41,9 @@ struct Paper {
     std::string CIKIS_BORDRO;
     std::string Yedek1;
     std::string Yedek2;
-    double Yedek3 = 0;
-    double Yedek4 = 0;
-    std::string Yedek5;
+    double lastCollected = 0;   ///< The part that was collected last.
+    double lastPaymentRate = 0; ///< The rate of the last payment.
+    std::string partialState;   ///< "E" collected in part, "H" closed by its parts.
     std::string Yedek6;
     std::int16_t Yedek8 = 0;
     std::int16_t Yedek7 = 0;

@@ -109,7 +109,7 @@ bool OzelHesapKapat(const std::string& account, bool debitSide, std::span<const 
     constexpr int voucherModule = 11;
     constexpr int nothingToCloseMessage = 1360;
     constexpr int notLoadedMessage = 1362;
-    if (company().Yedek19 || session().KavrinAppEnv == windowlessEnvironment) return false;
+    if (company().skipsSpecialAccountClosing || session().KavrinAppEnv == windowlessEnvironment) return false;
     if (movements.empty()) {
         ShowMessageBox(ModuleMessageText(nothingToCloseMessage, voucherModule));
         return false;

@@ -30,7 +30,7 @@ TARProviderBasligi ARProviderBasligiOlustur() {
     return {.customerAccount = parameters.CariEntegrasyon.MustHesKod,
             .supplierAccount = parameters.CariEntegrasyon.SatHesKod,
             .roundingAccount = parameters.FaturaEntegrasyon.YuvarlamaKodu,
-            .vouchersByBranch = parameters.MuhYedek4,
+            .vouchersByBranch = parameters.vouchersByBranch,
             .companyCurrency = narrow<std::uint8_t>(parameters.FirmaDovizTipi)};
 }
 

@@ -23,7 +23,7 @@ bool KapaliSatisOnayi() {
 /// Serial numbers and the parts of a mixed parcel belong to their own line.
 bool isMergeable(const TGnlKalem& line) {
     return line.StHar_GCMik > 0 && !line.Isk_Flag && line.L_Yedek9 == 0 &&
-           !(company().Yedek12 && line.SeriTakibi == 'E');
+           !(company().tracksSerials && line.SeriTakibi == 'E');
 }
 
 bool haveSameTerms(const TGnlKalem& line, const TGnlKalem& other) {
@@ -44,7 +44,7 @@ bool SatirAciklamalariAyniMi(const TGnlKalem& line, const TGnlKalem& other) {
 void merge(TGnlKalem& line, const TGnlKalem& added) {
     line.StHar_GCMik += added.StHar_GCMik;
     line.StHar_MalFisk += added.StHar_MalFisk;
-    if (company().Yedek16 || faturaSwitch("MIKTAR2KUMULE")) line.StHar_GCMik2 += added.StHar_GCMik2;
+    if (company().mixedParcels || faturaSwitch("MIKTAR2KUMULE")) line.StHar_GCMik2 += added.StHar_GCMik2;
 }
 
 } // namespace
@@ -144,7 +144,7 @@ bool TFaturaObj::addLine(TGnlKalem& line) {
 }
 
 TGnlKalem* TFaturaObj::lineToMergeInto(const TGnlKalem& line) {
-    const bool comparesNotes = Kisit.Prm.c_yedek3.on() && faturaSwitch("MALLARBIRLESTIR");
+    const bool comparesNotes = Kisit.Prm.linesHaveNotes.on() && faturaSwitch("MALLARBIRLESTIR");
     for (auto* other : linesOfItem_[line.Stok_Kodu])
         if (haveSameTerms(line, *other))
             return !comparesNotes || SatirAciklamalariAyniMi(line, *other) ? other : nullptr;

@@ -128,7 +128,7 @@ void applyDueDates(TGnlFat& invoice, EngineConditions& conditions) {
 
 void applyConditions(TFaturaObj& invoice) {
     auto& document = invoice.Fatura;
-    if (!document.Prm.C_yedek16.on() || document.Ust.KOSULKODU.empty()) return;
+    if (!document.Prm.usesConditions.on() || document.Ust.KOSULKODU.empty()) return;
     EngineConditions conditions{document};
     conditions.KosullariHazirla(document.Ust.KOSULKODU);
     invoice.Kisit.IrsaliyelerBirlessin ? applyDueDates(document, conditions) : applyAllTerms(document, conditions);
@@ -147,10 +147,10 @@ void total(TGnlFat& document) {
     TevkifatUygula(document);
 }
 
-/// C_yedek12 names the digit, counted from the units, that the total is rounded to.
+/// The parameter names the digit, counted from the units, that the total is rounded to.
 void roundTotal(TGnlFat& document) {
     constexpr int highestDigit = 6;
-    const int digit = document.Prm.C_yedek12;
+    const int digit = document.Prm.roundingDigit;
     if (digit <= 1) return;
     total(document);
     const double unit = digit <= highestDigit ? std::pow(10, digit - 1) : 1;

@@ -9,7 +9,7 @@ namespace talvoren {
 TKisitObj::TKisitObj(DocumentKind dispatchKind, const TFatuPrm& parameters)
     : AltIrsaliyeTarihi{DateTime::of(today().year(), 1, 1)},
       UstIrsaliyeTarihi{DateTime::of(today().year(), 12, 31)},
-      KosKodFarkliIrsBirlessin{parameters.C_yedek16.on()},
+      KosKodFarkliIrsBirlessin{parameters.usesConditions.on()},
       FaturaNumarasi{noInvoiceNumber},
       FaturaTarihi{IslemTarihi()},
       EntegreTarihi{FaturaTarihi},

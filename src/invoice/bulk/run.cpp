@@ -21,8 +21,8 @@ ModuleProgram bulkInvoicingProgram(DocumentKind dispatchKind) {
 
 bool TIrsTopluFat::OnKontrol() {
     const auto& parameters = criteria_.Prm;
-    if (parameters.c_yedek3.on() && !faturaSwitch("MALLARBIRLESTIR")) criteria_.MallarBirlessin = false;
-    if (!parameters.C_yedek16.on()) criteria_.KosKodFarkliIrsBirlessin = false;
+    if (parameters.linesHaveNotes.on() && !faturaSwitch("MALLARBIRLESTIR")) criteria_.MallarBirlessin = false;
+    if (!parameters.usesConditions.on()) criteria_.KosKodFarkliIrsBirlessin = false;
     if (!hasUsableNumber()) {
         criteria_.HataForm.warn(documentMessage(unusableNumberMessage));
         return false;

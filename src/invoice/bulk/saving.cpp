@@ -96,7 +96,7 @@ private:
         auto noteRow = noteRows.begin();
         for (const auto& line : document_.Kalemler.Liste) {
             const auto& sources = invoice_.sourceRows.at(*noteRow++);
-            if (company().Yedek12) handOverSerials(sources, line.INCKEYNO);
+            if (company().tracksSerials) handOverSerials(sources, line.INCKEYNO);
             if (isPart()) parkRowsOfPart(sources);
         }
     }
@@ -122,7 +122,7 @@ private:
     /// The line notes follow the rows that they belong to.
     void parkRowsOfPart(const std::vector<std::int32_t>& rows) {
         parkLines(sql(" Where IncKeyNo In ({})", rows));
-        if (criteria_.Prm.c_yedek3.on())
+        if (criteria_.Prm.linesHaveNotes.on())
             execute(document_, sql("Update SSatirAc Set BgTip = {} Where BgTip = {} And CKod = {} And IncKeyNo In ({})",
                                    codeOf(billedKind()), codeOf(criteria_.noteKind), whole_.Ust.CARI_KODU, rows));
     }
@@ -185,7 +185,7 @@ private:
     void remove(const MovementKey& note) {
         deleteHeaderRows(whole_, note);
         criteria_.HataForm.inform(documentMessage(headerDeletedMessage));
-        if (criteria_.Prm.c_yedek3.on()) execute(whole_, "Delete From SSatirAc Where " + lineNoteRows(note));
+        if (criteria_.Prm.linesHaveNotes.on()) execute(whole_, "Delete From SSatirAc Where " + lineNoteRows(note));
         criteria_.HataForm.inform(documentMessage(attachmentsDeletedMessage));
         if (!criteria_.takesOverRows())
             execute(whole_, "Delete From StHar" + linesOf(note), documentMessage(linesDeletedMessage));

@@ -69,7 +69,7 @@ private:
                           static_cast<int>(criteria_.UstIrsaliyeTipi) + 1));
         limit("FATUIRS.KosulKodu >=", criteria_.AltKosulkodu);
         limit("FATUIRS.KosulKodu <=", criteria_.UstKosulKodu);
-        if (criteria_.sells() && criteria_.Prm.c_yedek8.on())
+        if (criteria_.sells() && criteria_.Prm.notesKeepTheirInvoice.on())
             text_.addLine("And ((FATUIRS.S_Yedek1 Is Null) Or (FATUIRS.S_Yedek1 = ''))");
         int number = 0;
         for (const auto& text : criteria_.EkAciklamalar) limit(sql("FatuEk.Acik{} =", ++number), trim(text));

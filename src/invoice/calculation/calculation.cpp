@@ -29,7 +29,7 @@ double roundingStep(int digits) {
 }
 
 bool isRounded(const TGnlFat& document) {
-    return document.Prm.C_yedek12 >= 2 && needsAccountCard(document.kind());
+    return document.Prm.roundingDigit >= 2 && needsAccountCard(document.kind());
 }
 
 constexpr char asEntered = 'G';
@@ -43,7 +43,7 @@ char SiralamaAnahtari(const TFatura& invoice) {
 std::optional<char> sortLetter(const TFatura& invoice) {
     const char key = SiralamaAnahtari(invoice);
     if (key != asEntered || invoice.parameters().SIRALAMA_TURU != asEntered) return key;
-    if (company().Yedek12 && SiparisMi(invoice.kind()) && IsSwitchOn("SIPARIS", "SERIDESIRALA"))
+    if (company().tracksSerials && SiparisMi(invoice.kind()) && IsSwitchOn("SIPARIS", "SERIDESIRALA"))
         return FirstCharOf(session().CustomPrm.ReadString("SIPARIS", "SERIDESIRALA"), asEntered);
     return std::nullopt;
 }
@@ -87,7 +87,7 @@ void ToplamlariHesaplaYuvarla(TGnlFat& document, bool byConditions) {
     ToplamlariHesapla(document, {.DegerleriYenile = true, .VadeOrtalamadan = byConditions});
     if (!isRounded(document)) return;
 
-    const double step = roundingStep(document.Prm.C_yedek12);
+    const double step = roundingStep(document.Prm.roundingDigit);
     header.YUVARLAMA = document.Yuvarla(std::trunc(header.GENELTOPLAM / step + 0.5) * step - header.GENELTOPLAM);
     ToplamlariHesapla(document, {.VadeOrtalamadan = byConditions});
 }

@@ -96,7 +96,7 @@ std::optional<ConditionPrice> PriceFinder::fromPriceLists(const TKosulDetay& det
                                         .ListNo = listOf(detail),
                                         .PriceGroup = detail.FIYATGRUBU,
                                         .UseGroup = byGroup});
-    if (listed.price == 0 && parameters_.StokParamC_Yedek4.off()) return std::nullopt;
+    if (listed.price == 0 && parameters_.zeroListPricesCount.off()) return std::nullopt;
     return ConditionPrice{listed.price, listed.CurrencyType.value_or(0)};
 }
 

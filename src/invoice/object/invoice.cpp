@@ -69,7 +69,7 @@ TFatura::TFatura(TKernel& kernel, TSirket& sirket, TFaturaTip kind)
     const auto engineKind = FaturaTipiDonustur(kind);
     document_ = std::make_unique<TGnlFat>(collector_, engineKind, FaturaParametreleriniAl(query(), engineKind));
     MotorSecenekleriniAyarla();
-    switches.KosulluHesapla = parameters().C_yedek16.on();
+    switches.KosulluHesapla = parameters().usesConditions.on();
     switches.OtomatikIslemTipiGetir = session().OtomatikIslemTipi;
 }
 
@@ -190,7 +190,7 @@ bool TFatura::BelgeTipiKontrol() const {
 }
 
 bool TFatura::SeriYazilirMi() const {
-    return !isOrderOrOffer(kind()) && company().Yedek12 && switches.SeriliHesapla;
+    return !isOrderOrOffer(kind()) && company().tracksSerials && switches.SeriliHesapla;
 }
 
 void TFatura::FaturaHatasiVer() {

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view conditionsFailure = "Koşul Uygulaması";
 
 void KosulKontrol(TFatura& invoice) {
-    if (!invoice.parameters().C_yedek16.on() || !invoice.BelgeTipiKontrol())
+    if (!invoice.parameters().usesConditions.on() || !invoice.BelgeTipiKontrol())
         invoice.HataVer(ErrorCode::wrongUse, conditionsFailure,
                         "Koşul uygulaması için parametre ve fatura koşul kodunu kontrol ediniz");
 }
@@ -67,7 +67,7 @@ void InvoiceConditions::prepare(TGnlFat& document) {
 }
 
 bool pricesByConditions(const TFatura& invoice) {
-    return invoice.switches.KosulluHesapla && invoice.parameters().C_yedek16.on() && invoice.BelgeTipiKontrol();
+    return invoice.switches.KosulluHesapla && invoice.parameters().usesConditions.on() && invoice.BelgeTipiKontrol();
 }
 
 void KosullariHazirla(TFatura& invoice) {

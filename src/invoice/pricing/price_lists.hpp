@@ -23,7 +23,7 @@ inline DateTime priceDate(const TGnlUst& header) {
 std::optional<int> accountsPriceNumber(const TGnlUst& header);
 /// No price was found, and the company lets the item's card stand in.
 inline bool fallsBackOnCard(const TFatuPrm& parameters, double price) {
-    return price == 0 && parameters.StokParamC_Yedek4.off();
+    return price == 0 && parameters.zeroListPricesCount.off();
 }
 double cardsCurrencyPrice(const TGnlKalem& line, DocumentKind kind);
 

@@ -75,7 +75,7 @@ void TFatUst::readCard(const std::string& code, AccountCard& card, bool ofDelive
 void TFatUst::SetCariKod(const std::string& code) {
     auto& own = header();
     if (needsAccountCard(own.Tip)) readCard(code, own.Cari, false);
-    if (document().Prm.C_yedek16.on()) own.KOSULKODU = own.Cari.KosulKodu;
+    if (document().Prm.usesConditions.on()) own.KOSULKODU = own.Cari.KosulKodu;
     own.Cari.CARI_KOD = own.CARI_KODU = code;
 }
 

@@ -104,7 +104,7 @@ void TDWMainEngine::HareketleriIsle() {
 }
 
 bool TDWMainEngine::SeriYazilsinMi() const {
-    return company().Yedek12 && switchOn(*parameters_, "SERIFATURADAMI");
+    return company().tracksSerials && switchOn(*parameters_, "SERIFATURADAMI");
 }
 
 void TDWMainEngine::SeriKontrol(const THareketItem& item, const TDepHarItem& movement) const {

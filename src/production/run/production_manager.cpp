@@ -181,7 +181,7 @@ TXQuery& TProductionManager::HareketSorgusu() {
 void TProductionManager::HareketYaz(const Movement& Hareket) {
     auto& writer = HareketSorgusu();
     writer.GetIdentity =
-        company().Yedek12 && Hareket.SeriTakibi && (Hareket.Tur != semiFinishedEntry || Hareket.OtomatikSeri);
+        company().tracksSerials && Hareket.SeriTakibi && (Hareket.Tur != semiFinishedEntry || Hareket.OtomatikSeri);
     writer.InsertRecord();
     HareketAlanlari(writer, Hareket);
     writer.Post();

@@ -166,7 +166,7 @@ PreQuerySheet TMuhOnSorguFrm::sheet() const {
 
 void TMuhOnSorguFrm::FormCreate() {
     const auto& values = company();
-    SubeDahilVisible = (values.MerkezSubeMi || values.VarsayilanIsletmeMi()) && values.MuhYedek4;
+    SubeDahilVisible = (values.MerkezSubeMi || values.VarsayilanIsletmeMi()) && values.vouchersByBranch;
     SubeDahil = !SubeDahilVisible;
     if (values.VarsayilanIsletmeMi()) SubeDahilCaption = ModuleMessageText(1399, session().GetModulNo());
 }

@@ -105,7 +105,7 @@ StockCardSheet StockCard::sheet(const std::string& code) const {
                    // The right to the warehouse balances was evaluated and then ignored; without it the page is hidden.
                    {"DepoSheet", "Lokal Depo Bak. Bil.",
                     KullaniciHaklari(warehouseProgram.ModulNo, warehouseProgram.ProgramNo).query},
-                   {"SeriSheet", "Seri Takibi", session.Yedek12},
+                   {"SeriSheet", "Seri Takibi", session.tracksSerials},
                    {"fiatsheet", "Fiyat Bilgileri"},
                    {"EsnekTab", "Diğer Bilgiler"},
                    {"DovizBilgileri", "Döviz Bilgileri"}};
@@ -235,7 +235,8 @@ StockRecord StockCard::newRecord() {
     record.set("ISLETME_KODU", session.VarsayilanIsletmeMi() ? 0 : std::int32_t{session.IsletmeKodu});
     record.set("SUBE_KODU", session.VarsayilanIsletmeMi() ? -1 : std::int32_t{session.GetSubeKodu()});
     TXQuery serials;
-    if (session.Yedek12 && serials.OpenSQL(AddNoLockHint("Select Giris_Otomatik,Cikis_Otomatik From SeriParam"))) {
+    if (session.tracksSerials &&
+        serials.OpenSQL(AddNoLockHint("Select Giris_Otomatik,Cikis_Otomatik From SeriParam"))) {
         record.set("SERI_GIR_OT", trim(serials["Giris_Otomatik"].AsString()));
         record.set("SERI_CIK_OT", trim(serials["Cikis_Otomatik"].AsString()));
     }

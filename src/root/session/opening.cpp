@@ -133,7 +133,7 @@ bool TSirket::openOrReport(ErrorCode Kod, const std::string& complaint, const Sq
 
 void TSirket::ParametreleriOku() {
     environment_->ParametreleriYukle(*query_);
-    if (environment_->Yedek33 < 0)
+    if (!environment_->hasParameterRow())
         HataVer(
             ErrorCode::notDefined,
             fmt::format("{} No''lu şube için TBLPARAM tablosunda kayıt bulunamamıştır.", IntSubeKodu),

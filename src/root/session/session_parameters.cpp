@@ -15,7 +15,7 @@ const Class& TSirketParametreler::staticClass() {
             .property("Plasiyer", reading(&TG_VClass::PlasiyerVar), "Sales representatives")
             .property("LOKALDEPO", reading(&TG_VClass::LocalDepo), "Local warehouses")
             .property("EsnekYapilandirma", reading(&TG_VClass::EsnekYapi), "Configurations of stock codes")
-            .property("KarmaKoli", reading(&TG_VClass::Yedek16), "Mixed parcels")
+            .property("KarmaKoli", reading(&TG_VClass::mixedParcels), "Mixed parcels")
             .property("Referans", reading(&TG_VClass::MuhRef), "Reference codes on postings")
             .property("OzelFiyatSistemi", reading(&TG_VClass::FiatSistemi), "Price lists")
             .build();

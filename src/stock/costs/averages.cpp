@@ -118,7 +118,7 @@ StockCost StokHareketMaliyetListesi(const CostScope& scope) {
 StockCost AgirlikliOrtalamaHesapla(const CostScope& scope, WeightedAverageOptions options) {
     const auto& firm = company();
     const bool branchStock =
-        options.branchStock || (firm.StokYedek2 && (firm.MerkezSubeMi || firm.VarsayilanIsletmeMi()));
+        options.branchStock || (firm.stockAcrossBranches && (firm.MerkezSubeMi || firm.VarsayilanIsletmeMi()));
     const bool monthEnd = scope.end.dateOnly() == LocalizationConvert::EndOfMonth(scope.end).dateOnly();
 
     if (firm.OzelMaliyet && options.costTables && branchStock && monthEnd)

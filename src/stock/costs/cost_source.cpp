@@ -57,7 +57,7 @@ bool keepsCurrencyCosts() {
 }
 
 bool SubeBazindaMaliyetMi() {
-    if (company().SubeSayisi() < 1 || company().StokYedek2) return false;
+    if (company().SubeSayisi() < 1 || company().stockAcrossBranches) return false;
     TXQuery parameters;
     if (MaliyetParametreSorgusu(parameters) && !parameters["YEDEK1"].AsString().empty()) return false;
     return IsSwitchOn("MALIYET", "SUBE_BAZINDA_MALIYET");

@@ -10,7 +10,7 @@ SqlText branchCondition(const CostScope& scope, TotalsMode mode, bool branchStoc
     if (mode == TotalsMode::weighted && branchStock) return noTransfers;
 
     const auto branch = " AND " + session().KapsamKosulu();
-    if (company().StokYedek2 && branchStock) return branch + noTransfers;
+    if (company().stockAcrossBranches && branchStock) return branch + noTransfers;
     return branch + sql(" AND (NOT ((STHAR_HTUR = 'B') AND ({} = 'D')))", SqlIsNull("C_YEDEK6", TFieldType::ftString));
 }
 

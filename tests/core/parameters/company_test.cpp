@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/parameters/company_bridge.hpp"
 #include "core/parameters/program_parameters.hpp"
 #include "core/parameters/session_lists.hpp"
 #include "core/services/messages.hpp"
@@ -48,7 +49,7 @@ TEST_F(CompanyParameters, ANewCompanyLoadsItsDefaults) {
     const auto& loaded = load();
     EXPECT_EQ(loaded.SirketYili, 2026);
     EXPECT_EQ(loaded.FirmaAdi, "DEMO");
-    EXPECT_EQ(loaded.Yedek33, 0);
+    EXPECT_EQ(loaded.parameterRowMark, 0);
     EXPECT_EQ(loaded.DovizliMuhasebe, 'T');
     EXPECT_EQ(loaded.GetIleriGuvenlikSistemi(), 'H');
     EXPECT_EQ(loaded.FormRengi, clBtnFace);
@@ -79,10 +80,10 @@ TEST_F(CompanyParameters, EachSwitchFollowsItsOwnColumn) {
         {"mh_hes_Ent", c.MuhHesEnt},
         {"SCRIPTSYSTEM", c.ScriptSystem},
         {"yedek11", c.Proje, "'e'"},
-        {"yedek12", c.Yedek12, "'e'"},
-        {"yedek16", c.Yedek16},
-        {"yedek20", c.Yedek20},
-        {"yedek25", c.Yedek25, "1"},
+        {"yedek12", c.tracksSerials, "'e'"},
+        {"yedek16", c.mixedParcels},
+        {"yedek20", c.banksIntegrated},
+        {"yedek25", c.salesReturnDiscountsByItem, "1"},
         {"MUHENTEG", c.MuhEnteg, "1"},
         {"MUHCEVRIMICI", c.MuhCevrimici, "1"},
         {"MUHTERSKAYIT", c.MuhTersKayit, "1"},
@@ -95,9 +96,9 @@ TEST_F(CompanyParameters, EachSwitchFollowsItsOwnColumn) {
         {"satis_fatura_ent", invoices.SatisFaturaEnt},
         {"alisk_mbaz", invoices.AliskMbaz},
         {"REF", c.MuhRef, "'E'", "TBLMUHAPRM"},
-        {"YEDEK4", c.MuhYedek4, "'E'", "TBLMUHAPRM"},
+        {"YEDEK4", c.vouchersByBranch, "'E'", "TBLMUHAPRM"},
         {"OZEL_MALIYET", c.OzelMaliyet, "'E'", "TBLSTOKPARAM"},
-        {"C_YEDEK2", c.StokYedek2, "'E'", "TBLSTOKPARAM"},
+        {"C_YEDEK2", c.stockAcrossBranches, "'E'", "TBLSTOKPARAM"},
         {"C_YEDEK5", c.EsnekYapi, "'E'", "TBLSTOKPARAM"},
         {"DEGER", c.SMSAcik, "'E'", "TBLPRGPRM"},
         {"RAPLOGAYAZILSIN", c.RapLogaYazilsin, "1", "TBLLOGPARAM"},
@@ -114,15 +115,59 @@ TEST_F(CompanyParameters, EachSwitchFollowsItsOwnColumn) {
     EXPECT_FALSE(load().LogTutulsun);
 }
 
+TEST_F(CompanyParameters, TheSuiteReadsANumberedColumnUnderItsNameAndARuleUnderItsMeaning) {
+    loadWith("C_YEDEK2 = 'E', C_YEDEK6 = 'S6', C_YEDEK7 = 'S7'", "TBLSTOKPARAM");
+    loadWith("YEDEK4 = 'E'", "TBLMUHAPRM");
+    loadWith("C_YEDEK1 = 9", "TBLCARIPARAM");
+    const auto& c = loadWith("YEDEK1 = 'P', YEDEK2 = 'S', YEDEK3 = 'PR', YEDEK4 = 'SR', yedek12 = 'E', yedek16 = 'H',"
+                             "yedek17 = 'E', YEDEK19 = 'H', YEDEK20 = 'E', yedek25 = 1, YEDEK18 = 'H', yedek15 = 'E',"
+                             "yedek21 = 2, yedek22 = 34, yedek23 = 4, yedek24 = 5, yedek33 = 7");
+    const auto digit = [](char letter) { return Variant{std::string(1, letter)}; };
+    struct Member {
+        const char* name;
+        Variant meaning;
+        Variant stored;
+    };
+    const Member members[]{
+        {"Yedek1", c.purchaseSpecialTaxAccount, "P"},
+        {"Yedek2", c.salesSpecialTaxAccount, "S"},
+        {"Yedek3", c.purchaseReturnSpecialTaxAccount, "PR"},
+        {"Yedek4", c.salesReturnSpecialTaxAccount, "SR"},
+        {"Yedek12", c.tracksSerials, true},
+        {"Yedek16", c.mixedParcels, false},
+        {"Yedek17", c.extraSwitch17, true},
+        {"Yedek19", c.skipsSpecialAccountClosing, false},
+        {"Yedek20", c.banksIntegrated, true},
+        {"Yedek25", c.salesReturnDiscountsByItem, true},
+        {"Yedek18", c.purchaseReturnDiscountsByItem, false},
+        {"Yedek15", c.bankExchangeDifferences, true},
+        {"Yedek21", digit(c.purchaseReturnDiscountDigit), "2"},
+        {"Yedek22", digit(c.salesReturnDiscountDigit), "3"},
+        {"Yedek23", digit(c.purchaseSpecialTaxDigit), "4"},
+        {"Yedek24", digit(c.salesSpecialTaxDigit), "5"},
+        {"Yedek33", c.parameterRowMark, 7},
+        {"StokYedek2", c.stockAcrossBranches, true},
+        {"StokYedek6", c.stockExtraText6, "S6"},
+        {"StokYedek7", c.stockExtraText7, "S7"},
+        {"MuhYedek4", c.vouchersByBranch, true},
+        {"CariYedek1", c.accountExtraNumber, 9},
+    };
+    const auto bridge = SessionBridge::of(TBasisDataGlobal{&*opened});
+    for (const auto& [name, meaning, stored] : members) {
+        EXPECT_EQ(meaning, stored) << name;
+        EXPECT_EQ(bridge->getProperty(name), stored) << name;
+    }
+}
+
 TEST_F(CompanyParameters, ConvertsWhatItReads) {
     const auto& loaded =
         loadWith("Local_Depo = 'e', yedek25 = 2, yedek21 = 3, yedek22 = 12, IleriGuvenlikSistemi = '2',"
                  "HIZLIREHBERKULLAN = 'D', kdv_oran_7 = 0.1, iadekdvode_7 = '391.07', satis_kodu_4 = '3',"
                  "sat_hes_kod1 = '600.1', sat_hes_kod3 = '600.3', hs_sev = 3, Seviyeler8 = 4");
     EXPECT_FALSE(loaded.LocalDepo);
-    EXPECT_FALSE(loaded.Yedek25);
-    EXPECT_EQ(loaded.Yedek21, '3');
-    EXPECT_EQ(loaded.Yedek22, '1');
+    EXPECT_FALSE(loaded.salesReturnDiscountsByItem);
+    EXPECT_EQ(loaded.purchaseReturnDiscountDigit, '3');
+    EXPECT_EQ(loaded.salesReturnDiscountDigit, '1');
     EXPECT_EQ(loaded.IleriGuvenlikSistemi, 2);
     EXPECT_EQ(loaded.KdvOrani(7), 0.1);
     EXPECT_EQ(loaded.FaturaEntegrasyon.IadeKdvOde[7], "391.07");
@@ -173,15 +218,15 @@ TEST_F(CompanyParameters, ReadsTheRowsOfItsOwnBranchAndPlant) {
     addBranches();
     opened->SetSubeKodu(2);
     opened->MerkezSubeKodu = -1;
-    EXPECT_EQ(load().Yedek1, "two");
+    EXPECT_EQ(load().purchaseSpecialTaxAccount, "two");
     EXPECT_FALSE(opened->MuhRef);
     EXPECT_EQ(opened->MerkezSubeKodu, 0);
     EXPECT_THAT(opened->SubeListesi, UnorderedElementsAre(2, 3));
     EXPECT_EQ(KavPrgParams{0}.DegerOku("SMSACIK"), "");
 
     opened->SetSubeKodu(3);
-    EXPECT_EQ(load().Yedek33, -1);
-    EXPECT_EQ(opened->Yedek1, "");
+    EXPECT_EQ(load().parameterRowMark, -1);
+    EXPECT_EQ(opened->purchaseSpecialTaxAccount, "");
 }
 
 TEST_F(CompanyParameters, AViewShowsThePlantsRowBeforeTheSessionRegisters) {

@@ -17,8 +17,8 @@ protected:
         opened->KullaniciNo = 7;
         opened->KullaniciAdi = "O'HARA";
         opened->SetIleriGuvenlikSistemi('2');
-        opened->CariYedek1 = 9;
-        opened->MuhYedek4 = true;
+        opened->accountExtraNumber = 9;
+        opened->vouchersByBranch = true;
     }
 
     static std::string context(std::string_view key) {

@@ -192,7 +192,7 @@ TEST_F(Delivering, PricesFollowTheNewDate) {
     demo.switchOn("FATURA", "SIP2IRSFATFIYAT");
     EXPECT_THAT(deliverAnew(), ElementsAre("100|20", "25|10"));
 
-    order->Prm.C_yedek16 = 'E';
+    order->Prm.usesConditions = 'E';
     neighbours->general.hasMaster = true;
     neighbours->line = {.price = 3, .currency = 2};
     EXPECT_THAT(deliverAnew(), ElementsAre("150|20", "3|10"));

@@ -73,7 +73,7 @@ TEST_F(Records, CarryTheDocumentsTextsDatesAndCurrency) {
     prepare(invoice);
     invoice->Ust.ENTEGRE_TRH = DateTime::of(2026, 3, 31);
     invoice->Ust.ODEMEGUNU = 30;
-    invoice->Prm.c_yedek10 = 'E';
+    invoice->Prm.vatAccountsByMonth = 'E';
     auto& line = invoice.add("K001", 5, 400);
     line.StHar_DovTip = 1;
     line.StHar_DovFiat = 10;

@@ -222,7 +222,7 @@ const Case goodsAndVat[] = {
      .setup = defaultAccounts,
      .fill =
          [](auto& d) {
-             d->Prm.c_yedek1 = 'E';
+             d->Prm.quickLinesNeedAccount = 'E';
              d.add("K005", 1, 200);
              auto& service = d.add("K005", 1, 50);
              service.Stok_Kodu = "HIZMET";
@@ -322,7 +322,7 @@ const Case taxesAndExtras[] = {
          [](auto& d) {
              d.add("K005", 1, 99.6);
              d->Ust.FAT_ALTM1 = 50;
-             d->Prm.C_yedek12 = 2;
+             d->Prm.roundingDigit = 2;
              d->Ust.YUVARLAMA = 0.4;
          },
      .voucher = {"600-01-001 C 99.6", "900-01-001 C 50", "679-01-001 C 0.4", "120-01-001 D 150"}},

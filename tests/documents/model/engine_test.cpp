@@ -147,8 +147,8 @@ TEST_F(Parameters, AreConvertedAndMadeToAgree) {
     EXPECT_EQ(after("KADEMELI = 'E'").KADEMELI, 3);
     EXPECT_THROW(after("KADEMELI = '300'"), ERangeError);
     EXPECT_EQ(after("KADEMELI = '2'").KADEMELI, 2);
-    EXPECT_EQ(after("C_YEDEK12 = 'E'").C_yedek12, 4);
-    EXPECT_EQ(after("C_YEDEK12 = 'x'").C_yedek12, 0);
+    EXPECT_EQ(after("C_YEDEK12 = 'E'").roundingDigit, 4);
+    EXPECT_EQ(after("C_YEDEK12 = 'x'").roundingDigit, 0);
     EXPECT_TRUE(after("IRSALIYEPARCALAMA = 'E'").IrsaliyeParcalama.off());
     EXPECT_TRUE(after("IRSSAKLANSIN = 'E'").IrsKn.on());
     EXPECT_TRUE(after("IRS_CARI = 'E'").IrsaliyeParcalama.off());

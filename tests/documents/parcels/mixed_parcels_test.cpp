@@ -16,7 +16,7 @@ protected:
     MixedParcels() {
         demo.execute("INSERT INTO STOKKOLI (KOLISTOK_KODU, BILESENSTOK_KODU, MIKTAR, BILESENOZELFIYAT, ORAN) "
                      "VALUES ('K001', 'K002', 4, 'E', 80), ('K001', 'K003', 1, 'H', 0)");
-        company().Yedek16 = true;
+        company().mixedParcels = true;
         open();
     }
 
@@ -167,7 +167,7 @@ TEST_F(MixedParcels, ComponentsTakeTheConditionsWhereTheCompanyAsks) {
     ports.plug<ConditionsPort>(std::make_shared<FixedConditions>());
     const TestSession withConditions{demo, ports};
     turnOn("BILESENKOSULUYGULA");
-    document->Prm.C_yedek16 = document->Prm.MAL_BAZI_ISKONTOSU = 'E';
+    document->Prm.usesConditions = document->Prm.MAL_BAZI_ISKONTOSU = 'E';
     document->Prm.KADEMELI = 1;
     build(addHead(1));
     EXPECT_EQ(line(1).Yed_Bf, 7);

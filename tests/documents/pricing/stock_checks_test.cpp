@@ -19,7 +19,7 @@ TEST(StockChecks, FindTheFirstTrackedLineWithoutSerialNumbers) {
 
     int index = -1;
     EXPECT_TRUE(SeriNumaralariTamMi(*note, index));
-    company().Yedek12 = true;
+    company().tracksSerials = true;
     EXPECT_FALSE(SeriNumaralariTamMi(*note, index));
     EXPECT_EQ(index, 2);
     demo.execute("INSERT INTO KKPARAM (KKSERINEREDE) VALUES ('K')");

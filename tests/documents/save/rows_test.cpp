@@ -207,7 +207,7 @@ TEST_F(Saving, WhatIsRefusedLeavesNothing) {
         {[](auto& invoice) { invoice->Ust.TIPI = ft_Bos; }, "tipi boş"},
         {[](auto& invoice) { invoice.add("K002", 1, 0); }, "Fiyatı sıfır"},
         {[](auto& invoice) { invoice->Ust.Bag_Tutar = 1; }, "kalan tutarını aşıyor"},
-        {[](auto& invoice) { invoice->Prm.c_yedek11 = 'E'; }, "Muhasebe kodu olmayan"},
+        {[](auto& invoice) { invoice->Prm.linesHaveReference = 'E'; }, "Muhasebe kodu olmayan"},
         {[](auto& invoice) { invoice->Ust.KOD2 = 'X'; }, "DENEME"},
         {[](auto& invoice) { invoice->Ust.TIPI = ft_Kapali, invoice->Ust.KS_KODU = "NONE"; },
          "Kasa hareketi kaydedilemedi"},

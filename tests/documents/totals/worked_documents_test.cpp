@@ -147,7 +147,7 @@ const Worked discounts[] = {
     {"ThirdRateShownOnTheNet", [](TGnlFat& d) {
          addLine(d, 1, 100); d.Ust.GenIskOran[3] = 10; d.Prm.ISKONTO5_HESAPLANSI = d.Prm.BFISK_ILK = 'E'; },
      {.gross = 100, .general3 = 10, .vat = 18, .total = 108}, {}, purchaseInvoice},
-    {"Rounding", [](TGnlFat& d) { addLine(d, 1, 103); d.Ust.YUVARLAMA = -3.6; d.Prm.C_yedek12 = 2; },
+    {"Rounding", [](TGnlFat& d) { addLine(d, 1, 103); d.Ust.YUVARLAMA = -3.6; d.Prm.roundingDigit = 2; },
      {.gross = 103, .vat = 20.60, .total = 120}},
     {"RoundingNotAskedFor", [](TGnlFat& d) { addLine(d, 1, 103); d.Ust.YUVARLAMA = -3.6; },
      {.gross = 103, .vat = 20.60, .total = 123.60}, {{"ALFATKARSITOPLAM"}}},
@@ -262,7 +262,7 @@ const Worked currency[] = {
     {"OtherLinesCountNothing", [](TGnlFat& d) { inDollars(addLine(d, 2, 400)); addLine(d, 1, 100); },
      {.gross = 900, .vat = 180, .total = 1080, .inCurrency = 24}},
     {"ExtrasAndRounding", [](TGnlFat& d) {
-         inDollars(addLine(d, 2, 400)); d.Ust.FAT_ALTM1 = 44; d.Ust.YUVARLAMA = -4; d.Prm.C_yedek12 = 2; },
+         inDollars(addLine(d, 2, 400)); d.Ust.FAT_ALTM1 = 44; d.Ust.YUVARLAMA = -4; d.Prm.roundingDigit = 2; },
      {.gross = 800, .extra1 = 44, .vat = 160, .total = 1000, .inCurrency = 25}},
     {"TaxedFreightAndFreeGoods", [](TGnlFat& d) {
          inDollars(addLine(d, 2, 400)).StHar_MalFisk = 1; d.Ust.FAT_ALTM1 = 80; d.Prm.NAKLIYE_KDV_ORANI = 20; },
@@ -271,7 +271,7 @@ const Worked currency[] = {
     {"RoundingOutsideTheTotal", [](TGnlFat& d) { inDollars(addLine(d, 1, 120)); d.Ust.YUVARLAMA = -0.4; },
      {.gross = 120, .vat = 24, .total = 144, .inCurrency = 3.60}},
     {"TaxedFreightAndRounding", [](TGnlFat& d) {
-         inDollars(addLine(d, 2, 400)); d.Ust.FAT_ALTM1 = 80; d.Prm.NAKLIYE_KDV_ORANI = 20; d.Ust.YUVARLAMA = -6; d.Prm.C_yedek12 = 2; },
+         inDollars(addLine(d, 2, 400)); d.Ust.FAT_ALTM1 = 80; d.Prm.NAKLIYE_KDV_ORANI = 20; d.Ust.YUVARLAMA = -6; d.Prm.roundingDigit = 2; },
      {.gross = 800, .extra1 = 80, .vat = 176, .total = 1050, .inCurrency = 26.25}},
     {"ATaxBelowOneCent", [](TGnlFat& d) { inDollars(addTaxedLine(d, 400, 0.2)); },
      {.gross = 4000, .specialTax = 4, .vat = 800.80, .total = 4804.80, .inCurrency = 120.12}},

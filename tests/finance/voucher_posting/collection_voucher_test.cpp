@@ -41,7 +41,7 @@ protected:
 
 TEST_F(CollectionVoucher, ThePartiesMayLeaveTheExchangeDifferenceOut) {
     demo.switchOn("DEKONT", "CEKTAHBAKURFARKSIZ");
-    session().Yedek15 = true;
+    session().bankExchangeDifferences = true;
     voucher.CalismaTarihiKullan = true;
     session().SetCalismaTarihi(DateTime::of(2026, 4, 2));
     ASSERT_TRUE(voucher.Kaydet()) << voucher.HataMesaji;
@@ -51,7 +51,7 @@ TEST_F(CollectionVoucher, ThePartiesMayLeaveTheExchangeDifferenceOut) {
 }
 
 TEST_F(CollectionVoucher, SaysWhyItFailed) {
-    session().Yedek15 = true;
+    session().bankExchangeDifferences = true;
     company().KfEntAlacakKod.clear();
     EXPECT_FALSE(voucher.Kaydet());
     EXPECT_EQ(voucher.HataMesaji, "Kur farkı hesabı tanımlı değil.");

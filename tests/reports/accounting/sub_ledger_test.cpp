@@ -99,7 +99,7 @@ struct SubLedgerReports : testing::Test {
         demo.execute(ledger);
         // The head office of a company that keeps its branches' books apart: the branch switch is shown, unchecked.
         user->MerkezSubeMi = true;
-        user->MuhYedek4 = true;
+        user->vouchersByBranch = true;
     }
 
     /// March, as a person fills the pre-query form: the accounts 100 to 600 without the 39x, with balances, the

@@ -162,11 +162,11 @@ struct AccountingPreQuery : testing::Test {
 
 TEST_F(AccountingPreQuery, IncludeBranchesIsCheckedExactlyWhenItIsHidden) {
     TMuhOnSorguFrm form{12, 3, "MIZAN"};
-    company().MuhYedek4 = false;
+    company().vouchersByBranch = false;
     form.FormCreate();
     EXPECT_FALSE(form.SubeDahilVisible);
     EXPECT_TRUE(form.SubeDahil);
-    company().MuhYedek4 = true;
+    company().vouchersByBranch = true;
     company().MerkezSubeMi = true;
     form.FormCreate();
     EXPECT_TRUE(form.SubeDahilVisible);

@@ -202,7 +202,7 @@ private:
     }
 
     void handOverSerialsAndCells(const TGnlKalem& from, const TGnlKalem& to) {
-        if (company().Yedek12)
+        if (company().tracksSerials)
             update(sql("Update SeriTra Set Tarih = {}, BelgeTip = {}, BelgeNo = {}, HarAcik = {}, Yedek4 = Stra_Inc, "
                        "Stra_Inc = {} Where Stra_Inc = {} And Kayit_Tipi = 'A' And GcKod = {}",
                        sqlDate(header_.TARIH), HareketTuru(header_.Tip, header_.TIPI, header_.AMBHARTUR),

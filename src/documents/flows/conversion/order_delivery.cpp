@@ -76,7 +76,7 @@ private:
 
     /// The days that have passed since the order count towards its term.
     void keepDueDate() {
-        if (!prm_.C_yedek20.off()) return;
+        if (!prm_.paymentDaysFromAccount.off()) return;
         daysPassed_ = daysBetween(order_.Ust.TARIH, date_);
         header_.ODEMETARIHI = order_.Ust.TARIH + daysPassed_;
         header_.ODEMEGUNU = narrow<std::int16_t>(header_.ODEMEGUNU - daysPassed_);
@@ -152,7 +152,9 @@ private:
     void priceAtNewRate(TGnlKalem& line) {
         const double rate = DovizKuruGetir(order_.Query2, prm_.DOVIZ_TAKIP_HANGISI, line.StHar_DovTip, date_);
         const double price = rate * line.StHar_DovFiat;
-        if (rate > 0) setPrice(line, prm_.C_yedek19.on() ? RoundDecimal(order_.Nds[TNDSTip::ndsFiyat], price) : price);
+        if (rate > 0)
+            setPrice(line,
+                     prm_.roundsOrderPricesAtNewRate.on() ? RoundDecimal(order_.Nds[TNDSTip::ndsFiyat], price) : price);
     }
 
     ListPrice listPriceOf(const TGnlKalem& line) const {

@@ -8,7 +8,7 @@
 namespace talvoren {
 
 std::unique_ptr<DocumentConditions> conditionsOf(TGnlFat& document) {
-    if (!document.Prm.C_yedek16.on()) return nullptr;
+    if (!document.Prm.usesConditions.on()) return nullptr;
     auto conditions = port<ConditionsPort>().create(document);
     conditions->KosullariHazirla(document.Ust.KOSULKODU);
     return conditions;

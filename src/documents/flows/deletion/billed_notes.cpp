@@ -47,7 +47,7 @@ public:
 
         // What remained of a note that was billed in parts has stayed on the account.
         const bool wasLeftStanding = partlyOpen && inParts_;
-        const bool serials = company().Yedek12 && (!wasLeftStanding || faturaSwitch("IRSSERIBAGLANTI"));
+        const bool serials = company().tracksSerials && (!wasLeftStanding || faturaSwitch("IRSSERIBAGLANTI"));
         const bool posts = invoice_.Prm.IRS_CARI.on() && !wasLeftStanding;
         if (serials || posts) load(live_.kind);
         if (serials) returnSerials();
@@ -65,7 +65,7 @@ public:
             deleteHeaderRows(invoice_, billed_);
             invoice_.HataForm.inform(documentMessage(noteDeletedMessage));
         }
-        if (invoice_.Prm.c_yedek3.on())
+        if (invoice_.Prm.linesHaveNotes.on())
             executeReporting(invoice_, "Delete From SSatirac Where " + lineNoteRows(billed_),
                              attachedRowsDeletedMessage);
         executeReporting(invoice_, "Delete From Sthar Where " + ownLines(), linesDeletedMessage);

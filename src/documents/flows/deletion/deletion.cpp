@@ -186,7 +186,7 @@ private:
     void deleteLines() {
         const auto key = keyOfLines(document_);
         executeReporting(document_, "Delete From " + lineTable(kind()) + movementCondition(key), linesDeletedMessage);
-        if (document_.Prm.c_yedek3.on() && !DepoBelgesiMi(kind()))
+        if (document_.Prm.linesHaveNotes.on() && !DepoBelgesiMi(kind()))
             executeReporting(document_, sql("Delete From SSATIRAC Where {}{}", lineNoteRows(key), SqlWorkplaceMarker()),
                              attachedRowsDeletedMessage);
     }

@@ -25,13 +25,13 @@ void restoreGatheredAttachments(TGnlFat& document, const MovementKey& gathered) 
     collector.inform("Fatuvade");
     collector.inform("Evrak");
     moveLineNotes(document, gathered, restored);
-    if (document.Prm.c_yedek3.on()) collector.inform("SSatirac");
+    if (document.Prm.linesHaveNotes.on()) collector.inform("SSatirac");
 }
 
 /// Those that remember no earlier movement are the export note's own.
 void returnSerialsAndCells(TGnlFat& document) {
     const auto lines = "Select IncKeyNo From Sthar" + movementCondition(keyOfLines(document));
-    if (company().Yedek12)
+    if (company().tracksSerials)
         execute(
             document,
             sql("Update SeriTra Set Stra_Inc = Yedek4, Yedek4 = 0, BELGETIP = {}, "
@@ -113,7 +113,7 @@ bool FiyatFarkiTablosuVarMi(TGnlFat& document) {
 
 void releaseReferences(TGnlFat& document) {
     const auto& header = document.Ust;
-    if (header.Tip == salesInvoice && document.Prm.c_yedek8.on())
+    if (header.Tip == salesInvoice && document.Prm.notesKeepTheirInvoice.on())
         execute(document,
                 sql("Update FatuIrs Set S_Yedek1 = '' Where FtIrSip = {} And Cari_Kodu = {} And S_Yedek1 = {} "
                     "And Sube_kodu = {}{}",

@@ -28,7 +28,7 @@ public:
     void write(TFaturaDocNumber* controller) {
         if (isOrderOrOffer(kind())) takeOpenQuantities();
         resetDispatchLinks();
-        if (source_.Prm.C_yedek18.on()) clearApprovalMarks();
+        if (source_.Prm.purchaseOrdersNeedApproval.on()) clearApprovalMarks();
 
         auto header = headerOfCopy();
         const auto counterpart = KarsiUstBilgisi(source_);

@@ -34,7 +34,7 @@ public:
         if (parts.has(DocumentPart::header)) moveHeader();
         if (parts.has(DocumentPart::extraTexts) && source_.YonParametresiAcikMi()) rewriteExtraTexts();
         if (parts.has(DocumentPart::paymentPlan)) movePaymentPlan(source_, from_, to_);
-        if (parts.has(DocumentPart::serials) && company().Yedek12 && !isOrderOrOffer(old_.Tip)) moveSerials();
+        if (parts.has(DocumentPart::serials) && company().tracksSerials && !isOrderOrOffer(old_.Tip)) moveSerials();
         if (parts.has(DocumentPart::lines)) moveLines();
         if (parts.has(DocumentPart::lineNotes)) moveLineNotes(source_, from_, to_);
         if (isTransfer(old_.Tip)) moveReceivingHalf(parts);
@@ -93,7 +93,7 @@ private:
     }
 
     void haveDispatchNotesFollow() {
-        if (old_.Tip == salesInvoice && source_.Prm.c_yedek8.on() && from_.account == to_.account)
+        if (old_.Tip == salesInvoice && source_.Prm.notesKeepTheirInvoice.on() && from_.account == to_.account)
             execute(source_,
                     sql("Update FatuIrs Set S_Yedek1 = {} Where {}", to_.number, notesOfInvoice(salesDispatch)));
         if (!source_.Prm.IrsSaklansin.on()) return;
@@ -168,7 +168,7 @@ private:
     void moveReceivingHalf(DocumentParts parts) {
         const auto counterpart = KarsiUstBilgisi(source_);
         const auto lines = receivingLines(counterpart);
-        if (parts.has(DocumentPart::serials) && company().Yedek12)
+        if (parts.has(DocumentPart::serials) && company().tracksSerials)
             execute(source_,
                     sql("Update TblSeritra Set BelgeNo = {} Where Stra_Inc In (Select IncKeyNo From TblSthar{})",
                         to_.number, lines));

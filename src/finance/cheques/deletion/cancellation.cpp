@@ -21,7 +21,8 @@ bool TCekSenetTopluIptal::find(std::string number) {
 }
 
 bool TCekSenetTopluIptal::liesAtBank() const {
-    if (!company().Yedek20 || slip_.side.receiving() || slip_.kind.own || !isAtBank(first_.SC_YERI)) return false;
+    if (!company().banksIntegrated || slip_.side.receiving() || slip_.kind.own || !isAtBank(first_.SC_YERI))
+        return false;
     TXQuery parameters;
     return parameters.OpenSQL(sql("select * from {}", slip_.kind.parameterTable())) &&
            parameters["SC_TAHTEMC_CARIDEN"].AsChar() == 'E';

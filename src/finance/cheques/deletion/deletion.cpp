@@ -107,7 +107,7 @@ void SlipDeletion::lockAndCheck(Message movedOn) {
 
 bool SlipDeletion::hasMovedOn(const Paper& paper) const {
     // A note that was collected in part still waits in the portfolio, but the cash box has rows for it.
-    const bool collectedInPart = slip_.kind.note && paper.Yedek5 == "E" && paper.Yedek3 > 0;
+    const bool collectedInPart = slip_.kind.note && paper.partialState == "E" && paper.lastCollected > 0;
     if (slip_.side.receiving() && (paper.SC_YERI != paperPlace::portfolio || collectedInPart)) return true;
     if (paper.SC_SONDUR == paperState::returned) return !IsSwitchOn("CEKSENET", "DURUMIADE");
     return paper.SC_SONDUR != paperState::waiting;
@@ -124,7 +124,7 @@ void SlipDeletion::removeAccountMovements() {
 }
 
 void SlipDeletion::removeBankMovements() {
-    if (!company().Yedek20 || (slip_.kind.own && slip_.kind.note)) return;
+    if (!company().banksIntegrated || (slip_.kind.own && slip_.kind.note)) return;
     if (isAtBank(papers_.front().SC_YERI) &&
         query_.OpenSQL(AddNoLockHint(sql("Select * From BnkHesSabit Where KavHesKodu={}", party()))) &&
         query_["KILIT"].AsChar() == 'E')

@@ -111,7 +111,7 @@ void creditDrawees(const StoredSlip& slip) {
 
 void CariHareketleriYaz(const StoredSlip& slip) {
     slip.parameters.movementsByPaper ? writeEachPaper(slip) : writeSummary(slip);
-    if (slip.drawsOnAccounts() && !company().Yedek20) creditDrawees(slip);
+    if (slip.drawsOnAccounts() && !company().banksIntegrated) creditDrawees(slip);
 }
 
 void creditCollectedPart(const StoredSlip& slip, const Paper& part) {

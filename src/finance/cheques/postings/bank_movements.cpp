@@ -72,7 +72,7 @@ void debitByProject(const StoredSlip& slip) {
 }
 
 double differenceAtBank(const StoredSlip& slip, const Paper& paper) {
-    if (!company().DovizTakibi || slip.parameters.localCurrencyOnly || !session().Yedek15) return 0;
+    if (!company().DovizTakibi || slip.parameters.localCurrencyOnly || !session().bankExchangeDifferences) return 0;
     if (paper.DOVTIP < 1 || paper.DOVTUT <= 0) return 0;
     return paper.DOVTIP == slip.currency && slip.rate > 0 ? exchangeDifference(paper, slip.rate)
                                                           : KurFarkiHesapla(paper);

@@ -98,7 +98,7 @@ std::optional<std::string> SlipLines::chooseOtherSide() {
 std::string SlipLines::accountOf(const Paper& paper) const {
     if (!slip_.drawsOnAccounts()) return kindAccount_;
     const auto drawee = trim(paper.SC_VERENK);
-    const auto account = company().Yedek20 ? BankaMuhKoduBul(drawee) : CariMuhasebeKoduBul(drawee);
+    const auto account = company().banksIntegrated ? BankaMuhKoduBul(drawee) : CariMuhasebeKoduBul(drawee);
     return isBlank(account) ? kindAccount_ : account;
 }
 

@@ -29,7 +29,8 @@ void refuseForeignPapers(const StoredSlip& slip) {
 
 void postToParty(const StoredSlip& slip) {
     if (slip.AliciTuru() == Receiver::currentAccount) CariHareketleriYaz(slip);
-    if (slip.BankaTahsilPozisyonuMu() || (slip.drawsOnAccounts() && company().Yedek20)) BankaHareketleriYaz(slip);
+    if (slip.BankaTahsilPozisyonuMu() || (slip.drawsOnAccounts() && company().banksIntegrated))
+        BankaHareketleriYaz(slip);
 }
 
 void refuseSeveral(const SlipSave& save, std::string_view complaint) {

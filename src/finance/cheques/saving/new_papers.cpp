@@ -52,7 +52,7 @@ void checkReceived(const SlipSave& save, TCekSenet& document, int giverCurrency)
 void checkDrawee(const SlipSave& save, const std::string& code) {
     constexpr ErrorCode lookUpFailed{703};
     TXQuery row;
-    if (!company().Yedek20) {
+    if (!company().banksIntegrated) {
         if (!findAccount(save, row, code, lookUpFailed, "Cari bulunmaya çalışılrken bir hata oluştu"))
             save.slip.HataVer(ErrorCode::notDefined, unknownGiver);
     } else if (!row.OpenSQL(sql("Select * From BnkHesSabitOtr Where HesapTipi=0 And KavHesKodu = {}", trim(code)))) {

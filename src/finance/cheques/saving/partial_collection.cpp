@@ -12,7 +12,7 @@ SqlText changedAmounts(const Paper& note, double part) {
     const double remaining = RoundDecimal(mostDecimals, note.Tutar - part);
     if (remaining <= 0) return sql("SC_SONDUR={},YEDEK5='H'", paperState::paid);
     const auto changes = sql("YEDEK3={},TUTAR={},YEDEK5='E'", part, remaining);
-    return note.Yedek3 > 0 ? changes : sql("{},FIRMADOVTUT={}", changes, note.Tutar);
+    return note.lastCollected > 0 ? changes : sql("{},FIRMADOVTUT={}", changes, note.Tutar);
 }
 
 SqlText ParcaliSenetTahsil(const Paper& note, const Paper& part) {

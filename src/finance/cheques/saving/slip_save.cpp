@@ -58,7 +58,7 @@ std::string_view SlipSave::place() const {
 Receiver SlipSave::AliciTuru() const {
     if (KaydetmeTipi != ektCekSenTahsil && KaydetmeTipi != ektCekSenTeminat) return Receiver::currentAccount;
     if (!parameters.banksAreAccounts) return Receiver::ledgerAccount;
-    return company().Yedek20 ? Receiver::bankAccount : Receiver::currentAccount;
+    return company().banksIntegrated ? Receiver::bankAccount : Receiver::currentAccount;
 }
 
 bool SlipSave::run(TXQuery& query, SqlText statement, ErrorCode code, std::string_view failure) const {

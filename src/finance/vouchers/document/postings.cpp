@@ -61,7 +61,7 @@ void DocumentPostings::undo(TBaseARProvider& provider) const {
     removeAccountMovements(rows_.owner(), voucher_.key() + "%");
     for (const auto& line : earlierLines_)
         if (line.C_M == lineSide::stock) StokHareketiSil(rows_, line, "Stok hareketleri silinirken hata oluştu.");
-    if (company().Yedek20) removeBankMovements();
+    if (company().banksIntegrated) removeBankMovements();
 }
 
 void DocumentPostings::removeBankMovements() const {

@@ -23,7 +23,7 @@ std::int32_t writeOrReport(TMerkez& reporter, const TCariHareketKaydi& movement)
 /// Those in the bank's or the item's books.
 void removeOtherMovements(const VoucherRows& rows, const VoucherLine& stored) {
     if (stored.C_M == lineSide::stock) StokHareketiSil(rows, stored, "Stok hareket kaydı silinirken hata oluştu");
-    if (stored.C_M == lineSide::bank && company().Yedek20)
+    if (stored.C_M == lineSide::bank && company().banksIntegrated)
         rows.execute(sql("DELETE FROM BnkHesTra WHERE {}", keyCondition(stored.Entegrefkey, KeyMatch::exact)),
                      "Banka hareket kayıdı silinirken hata oluştu.", ErrorCode::deleteFailed);
 }
@@ -127,7 +127,7 @@ private:
         movement.BELGE_NO = line_.voucher().documentNumber();
         const bool withReceipt = !line_.Fisno.empty() && !IsSwitchOn("DEKONT", "ACIKLAMA");
         movement.ACIKLAMA = withReceipt ? line_.Fisno + " " + line_.Aciklama1 : line_.Aciklama1;
-        setSide(movement, line_.isDebit(), line_.Tutar + line_.Yedek3);
+        setSide(movement, line_.isDebit(), line_.Tutar + line_.vatAmount);
         movement.DOVIZ_TURU = narrow<std::uint8_t>(line_.DOVTIP);
         movement.DOVIZ_TUTAR = line_.DOVTUT;
         movement.RAPOR_KODU = company().CrapKod ? FirstCharOf(line_.CRapKod, ' ') : ' ';
@@ -181,7 +181,7 @@ private:
         if (const auto account = vatAccountOf(line_.Kdv_Oran, line_.isDebit()); !isBlank(account))
             record.Code = account;
         record.Description = description(parameters, " KDV.");
-        record.Amount = onItsSide(line_.Yedek3);
+        record.Amount = onItsSide(line_.vatAmount);
         record.FXType = 0;
         record.FXAmount = record.Quantity = 0;
         record.AccountReferenceCode = line_.Referans;
@@ -226,7 +226,7 @@ void StokHareketiSil(const VoucherRows& rows, const VoucherLine& stored, std::st
     const bool elsewhere =
         trim(stored.SubeGirilecek) == "E" && SubeSecimiVarMi() && IsSwitchOn("DEKONT", "STOKSUBEGIRILECEK");
     rows.execute(sql("DELETE FROM TBLSTHAR WHERE SUBE_KODU={} AND STHAR_FTIRSIP='Z' AND FISNO = {} AND SIRA = {}",
-                     elsewhere ? stored.Yedek9 : stored.Sube_Kodu,
+                     elsewhere ? stored.entryBranch : stored.Sube_Kodu,
                      stockSlipNumber(stored.Seri_No, std::to_string(stored.Dekont_No)), stored.Sira_No),
                  failure);
 }

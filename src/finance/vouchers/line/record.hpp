@@ -51,9 +51,9 @@ struct VoucherLine {
     double Tutar = 0; ///< Without the VAT.
     double Miktar = 0;
     double Kdv_Oran = 0;
-    double Yedek3 = 0; ///< The VAT.
-    double Yedek4 = 0; ///< The withholding.
-    double Yedek5 = 0; ///< The SSDF levy.
+    double vatAmount = 0;
+    double withholding = 0;
+    double ssdfLevy = 0;
     std::string Kdv_Dahil, Genel_KDV;
 
     std::string DovTL;
@@ -61,8 +61,8 @@ struct VoucherLine {
     double DOVTUT = 0;
     double KDVDOVIZ = 0;
 
-    std::string SubeGirilecek; ///< "E": the line is entered for the branch Yedek9.
-    std::int32_t Yedek9 = 0;
+    std::string SubeGirilecek; ///< "E": the line is entered for the branch entryBranch.
+    std::int32_t entryBranch = 0;
     std::string EXPORTREFNO, CMISLENECEK;
     std::int16_t EXEXPENSETYPE = 0;
     std::string Yedek1, Yedek2, Yedek6;

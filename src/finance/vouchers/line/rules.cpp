@@ -43,7 +43,7 @@ public:
         : rows_{rows}, line_{line}, completion_{completion} {}
 
     void apply(const Side& side) {
-        if (side.kind == dekBanka && !company().Yedek20) refuse(valueNotAllowed, "Banka entegre degil.");
+        if (side.kind == dekBanka && !company().banksIntegrated) refuse(valueNotAllowed, "Banka entegre degil.");
         check(side);
         fillDefaults();
         switch (side.kind) {
@@ -82,7 +82,7 @@ private:
         // The postings add the value days.
         if (!line_.ValorTrh.isSet()) line_.ValorTrh = today();
         if (line_.Kdv_Oran > 0)
-            line_.Yedek3 = RoundDecimal(currentNdsValues()[TNDSTip::ndsTutar], line_.Tutar * line_.Kdv_Oran / 100);
+            line_.vatAmount = RoundDecimal(currentNdsValues()[TNDSTip::ndsTutar], line_.Tutar * line_.Kdv_Oran / 100);
     }
 
     void CariTamamla() {

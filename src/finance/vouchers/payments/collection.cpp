@@ -50,7 +50,7 @@ bool Collection::atBank() const {
 }
 
 bool Collection::postsExchangeDifference() const {
-    return KurFarkiTutari != 0 && session().Yedek15;
+    return KurFarkiTutari != 0 && session().bankExchangeDifferences;
 }
 
 bool Collection::postsParties() const {

@@ -107,7 +107,7 @@ void moveBetweenCurrentAccounts(const Collection& run) {
 } // namespace
 
 void writeMovements(const Collection& run) {
-    if (run.atBank()) company().Yedek20 ? moveBetweenBankAccounts(run) : moveBetweenCurrentAccounts(run);
+    if (run.atBank()) company().banksIntegrated ? moveBetweenBankAccounts(run) : moveBetweenCurrentAccounts(run);
     if (!run.postsParties()) return;
     for (const auto party : {Collection::Party::debtor, Collection::Party::creditor})
         writeToAccount(run, {run.account(party), run.amount(party), run.currency(party),

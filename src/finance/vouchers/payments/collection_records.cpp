@@ -17,8 +17,9 @@ public:
     explicit CollectionRecords(const Collection& run) : run_{run}, voucher_{run.voucher} {}
 
     void write() {
-        const auto waiting = bankSide(voucher_.TAHTEMHES_KOD, company().Yedek20 ? PostingMessage::noBankLedgerAccount
-                                                                                : PostingMessage::noLedgerAccount);
+        const auto waiting =
+            bankSide(voucher_.TAHTEMHES_KOD,
+                     company().banksIntegrated ? PostingMessage::noBankLedgerAccount : PostingMessage::noLedgerAccount);
         addTransfer(waiting, bankSide(voucher_.VIRMANHES_KOD, PostingMessage::noLedgerAccount));
         if (run_.postsExchangeDifference() && voucher_.I_YEDEK1 < 1) addExchangeDifference(waiting.code);
         if (run_.MasrafTutari > 0)
@@ -41,7 +42,7 @@ private:
 
     LedgerAccount bankSide(const std::string& code, PostingMessage refusal) const {
         if (!run_.atBank()) return plain(code);
-        if (!company().Yedek20) return required(plain(CariMuhasebeKoduBul(code)), code, refusal);
+        if (!company().banksIntegrated) return required(plain(CariMuhasebeKoduBul(code)), code, refusal);
         const auto account = BankaMuhKoduAl(code, voucher_.MuhParamVerisi, voucher_.RefKoduKullan);
         return required({account.code, account.needsReference}, code, refusal);
     }

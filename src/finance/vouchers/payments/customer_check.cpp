@@ -126,7 +126,7 @@ private:
         if (!atBank()) {
             if (!findLedgerAccount(code))
                 refuse(ErrorCode::notDefined, code + " Tahsil Teminat Kodu MUPLAN tablosunda tanımsız");
-        } else if (company().Yedek20) {
+        } else if (company().banksIntegrated) {
             const auto& kind = paperKind(paysNotes() ? TCekSenType::csMSEN : TCekSenType::csMCEK);
             requireBankAccount(code, {kind.bankAccountType(paper_["SC_YERI"].AsString())}, "Tahsil Teminat Kodu");
             requireBankCurrency(code);
@@ -147,7 +147,7 @@ private:
 
     void VirmanHesabiKontrol() {
         auto& code = voucher_.VirmanHesapKodu;
-        if (code.empty() && atBank() && !company().Yedek20) code = usualTransferAccount();
+        if (code.empty() && atBank() && !company().banksIntegrated) code = usualTransferAccount();
         if (code.empty()) refuse(ErrorCode::valueNotAllowed, "Virman Hesap Kodu tanımlanmalıdır.");
 
         if (!atBank()) {
@@ -155,7 +155,7 @@ private:
                 refuse(ErrorCode::notDefined, code + " Virman Hesap Kodu MUPLAN tablosunda tanımsız");
             if (found_["CALIS_BAG"].AsChar() == 'E')
                 refuse(ErrorCode::ruleBroken, code + " hesap kodu, cari ile bağlantılı çalıştığı için kabul edilmez.");
-        } else if (company().Yedek20) {
+        } else if (company().banksIntegrated) {
             constexpr int demandDeposit = 0, otherDeposit = 7;
             requireBankAccount(code, {demandDeposit, otherDeposit}, "Virman Hesap Kodu");
             if (found_["FAIZDEGVAR"].AsChar() == 'H')

@@ -96,7 +96,7 @@ void TGenelDekont::CariHareketleriniSil() {
 }
 
 void TGenelDekont::BankaHareketleriniSil() {
-    if (!company().Yedek20) return;
+    if (!company().banksIntegrated) return;
     const auto movements = keyCondition(removalKey(), KeyMatch::prefix);
     TXQuery query;
     if (!query.OpenSQL(sql("Select * From BnkHesTra Where {}", movements))) return;

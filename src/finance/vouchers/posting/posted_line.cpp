@@ -11,7 +11,7 @@ PostedLine::Kind kindOf(char side) {
     using enum PostedLine::Kind;
     if (side == 'M') return ledger;
     if (side == 'S') return stock;
-    return side == 'B' && company().Yedek20 ? bank : account;
+    return side == 'B' && company().banksIntegrated ? bank : account;
 }
 
 } // namespace
