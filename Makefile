@@ -18,10 +18,13 @@ all:
 demo: all
 	@scripts/demo
 
-# The demo on a test server that speaks T-SQL and SQL Server's protocol, built once from the source archives in
-# SERVER_SOURCES (make test-server SERVER_SOURCES=FOLDER), and its books compared with the embedded run's.
+# The demo and the scenario stories that end on the books, on a test server that speaks T-SQL and SQL Server's
+# protocol, built once from the source archives in SERVER_SOURCES (make test-server SERVER_SOURCES=FOLDER), and their
+# books compared with the embedded runs'. Of the test build only the stories' program is made.
 test-server: all
-	@scripts/install-packages server
+	@scripts/install-packages build test server
+	@cmake --preset test --log-level=WARNING >/dev/null
+	@cmake --build --preset test --target scenarios_tests
 	@scripts/test-server check $(SERVER_SOURCES)
 
 screenshots: all

@@ -16,8 +16,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <map>
+#include <optional>
 
 namespace talvoren {
 namespace {
@@ -66,7 +68,12 @@ public:
             INSERT INTO TBLSTSABITEK (STOK_KODU, TUR) SELECT STOK_KODU, 'T' FROM TBLSTSABIT WHERE STOK_KODU LIKE 'U%')");
 
         kernel_ = Late::create("TalvorenX.Kernel");
-        session_ = openSession(kernel_);
+        // A server's login is the settings', which a login given here would replace.
+        session_ = demo_.onServer()
+                       ? kernel_.object("yeniSirket", {integer(constant("vtMSSQL")), text(test::TestCompany::name),
+                                                       text(""), text(""), text(test::TestCompany::user),
+                                                       text(test::TestCompany::password), integer(0)})
+                       : openSession(kernel_);
     }
 
     test::TestCompany& demo() { return demo_; }
@@ -346,6 +353,86 @@ void LongInvoice(benchmark::State& state) {
     Bounds{state}.atMost("1,000 lines against 100", ratio, 12);
 }
 BENCHMARK(LongInvoice)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// The first invoice of a session and the later ones, and one statement's first and later executions on a new
+/// connection, of one company.
+struct FirstAndLater {
+    double firstInvoice = 0;
+    double laterInvoice = 0;
+    double firstStatement = 0;
+    double laterStatement = 0;
+    bool saved = false;
+};
+
+/// On the server that the settings file names, or embedded without one.
+FirstAndLater timesOn(const char* server) {
+    constexpr int later = 20;
+    if (server) setenv("TALVOREN_TEST_SERVER", server, 1);
+    std::optional<Company> company;
+    try {
+        company.emplace();
+    } catch (...) {
+        unsetenv("TALVOREN_TEST_SERVER");
+        throw;
+    }
+    unsetenv("TALVOREN_TEST_SERVER");
+    FirstAndLater times;
+    auto start = Clock::now();
+    company->save();
+    times.firstInvoice = secondsSince(start);
+    start = Clock::now();
+    for (int invoice = 0; invoice < later; ++invoice) company->save();
+    times.laterInvoice = secondsSince(start) / later;
+
+    // The lines of an invoice changed, which runs their triggers.
+    const auto connection = company->demo().connect();
+    const auto change = [&](std::int64_t number) {
+        const db::Parameter parameters[] = {{"number", fmt::format("{:015}", number)}};
+        const auto started = Clock::now();
+        connection->execute("UPDATE TBLSTHAR SET STHAR_ACIKLAMA = 'değişti' WHERE FISNO = :number", parameters);
+        return secondsSince(started);
+    };
+    times.firstStatement = change(1);
+    for (int number = 2; number <= later + 1; ++number) times.laterStatement += change(number) / later;
+    times.saved = std::stoll(company->demo().row("SELECT COUNT(*) FROM TBLFATUIRS")) == later + 1;
+    return times;
+}
+
+/// The same invoices and statement on the test server (scripts/test-server start writes its settings file, which
+/// TALVOREN_BENCH_SERVER names) and embedded, each in a company of its own. The server plans each statement anew on
+/// each connection; the bounds only catch a fall far beyond what it measured.
+void InvoiceOnServer(benchmark::State& state, const char* server) {
+    for ([[maybe_unused]] auto round : state) {
+        const auto embedded = timesOn(nullptr);
+        const auto served = timesOn(server);
+        state.counters["embedded_first_ms"] = embedded.firstInvoice * 1e3;
+        state.counters["embedded_later_ms"] = embedded.laterInvoice * 1e3;
+        state.counters["server_first_ms"] = served.firstInvoice * 1e3;
+        state.counters["server_later_ms"] = served.laterInvoice * 1e3;
+        state.counters["embedded_statement_first_ms"] = embedded.firstStatement * 1e3;
+        state.counters["embedded_statement_later_ms"] = embedded.laterStatement * 1e3;
+        state.counters["server_statement_first_ms"] = served.firstStatement * 1e3;
+        state.counters["server_statement_later_ms"] = served.laterStatement * 1e3;
+        Bounds bounds{state};
+        bounds.holds(embedded.saved && served.saved, "every invoice saved on both");
+        bounds.atMost("a later invoice on the server against embedded", served.laterInvoice / embedded.laterInvoice,
+                      100);
+        bounds.atMost("a later invoice on the server, ms", served.laterInvoice * 1e3, 1000);
+    }
+}
+
+const bool serverRegistered = [] {
+    const char* server = std::getenv("TALVOREN_BENCH_SERVER");
+    if (!server || !*server) {
+        fmt::print(stderr, "InvoiceOnServer is left out: TALVOREN_BENCH_SERVER names no settings file of a test "
+                           "server (scripts/test-server start writes build/test-server/settings.toml)\n");
+        return false;
+    }
+    benchmark::RegisterBenchmark("InvoiceOnServer", InvoiceOnServer, server)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
 } // namespace talvoren

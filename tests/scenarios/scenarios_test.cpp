@@ -3,6 +3,8 @@
 #include "support/font_cache.hpp"
 #include "support/script/script_runner.hpp"
 
+#include <cstdlib>
+
 namespace talvoren {
 namespace {
 
@@ -17,6 +19,9 @@ void runScenario(const fs::path& file) {
         if (script.run("prelude.vbs") && (!fs::exists(areaPrelude) || script.run(areaPrelude))) script.run(file);
     }
     stage->checkBooks();
+    // For comparing a story's books on two databases: its home, whose settings reach the company where it was kept.
+    if (const char* kept = std::getenv("TALVOREN_SCENARIO_HOME"); kept && *kept)
+        fs::copy(stage->company().home(), kept, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     EXPECT_EQ(Object::liveCount(), 1U) << "objects have outlived the script";
 }
 

@@ -79,13 +79,15 @@ private:
         return fetchResults(statement);
     }
 
-    bool transactionSurvived(const db::Error& error) const {
+    bool transactionSurvived(const db::Error& error) {
         if (std::ranges::any_of(error.diagnostics(), endsTransaction) || isDead()) return false;
         if (transaction_ == Transaction::empty || !isSqlServer()) return true;
         // SQL Server rolls back on a bad conversion or in a trigger without saying so.
         try {
             const auto count = send({"SELECT @@TRANCOUNT"});
-            return !count.sets.empty() && count.sets.front().row(0).front() != db::Value{std::int64_t{0}};
+            if (!count.sets.empty() && count.sets.front().row(0).front() != db::Value{std::int64_t{0}}) return true;
+            rolledBackByServer_ = !count.sets.empty();
+            return false;
         } catch (const db::Error&) {
             return false;
         }
@@ -121,12 +123,15 @@ private:
     void rollbackTransaction() override {
         checkInTransaction();
         // Going back to autocommit would commit what a failed rollback left. The server undoes it when the link ends.
-        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, link_.get(), SQL_ROLLBACK))) abandon();
+        // But a server that rolled back by itself may refuse the rollback, and then nothing is left: since then the
+        // connection has run nothing.
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, link_.get(), SQL_ROLLBACK)) && !rolledBackByServer_) abandon();
         leaveTransaction();
     }
 
     void leaveTransaction() {
         transaction_ = Transaction::none;
+        rolledBackByServer_ = false;
         if (abandoned_) return;
         if (!SQL_SUCCEEDED(SQLSetConnectAttrW(link_.get(), SQL_ATTR_AUTOCOMMIT, asAttribute(SQL_AUTOCOMMIT_ON), 0)))
             abandon();
@@ -154,6 +159,8 @@ private:
     Handle environment_;
     Handle link_;
     Transaction transaction_ = Transaction::none;
+    /// The server said that it holds no transaction once this one was lost.
+    bool rolledBackByServer_ = false;
     bool abandoned_ = false;
 };
 

@@ -4,11 +4,14 @@
 #include "platform/db/display_text.hpp"
 #include "platform/tsql/embedded.hpp"
 #include "platform/tsql/syntax/batches.hpp"
+#include "suite/database/database_server.hpp"
 #include "suite/database/home_folder.hpp"
 #include "suite/database/installer.hpp"
 #include "suite/database/schema.hpp"
 
 #include <fmt/core.h>
+
+#include <cstdlib>
 
 namespace talvoren::test {
 namespace fs = std::filesystem;
@@ -45,10 +48,44 @@ fs::path installedTemplate() {
     return installed;
 }
 
+/// The settings file that names a database server for the tests' companies, as the test server's script writes it.
+const char* serverSettings() {
+    const char* file = std::getenv("TALVOREN_TEST_SERVER");
+    return file && *file ? file : nullptr;
+}
+
+std::unique_ptr<DatabaseServer> serverOf(const fs::path& home) {
+    constexpr std::string_view key = R"(Software\Kavrin\5.0\Ticari)";
+    const auto settings = Settings::load(home / Settings::defaultFile().filename());
+    return DatabaseServer::of(settings, home,
+                              {.server = settings.text(key, "VeriTabaniSunucusu"),
+                               .user = settings.text(key, "VeriTabaniKullanicisi"),
+                               .password = settings.text(key, "VeriTabaniSifresi")});
+}
+
+/// A server keeps one company of the name at a time: the one that an earlier test left goes first.
+void setUpOnServer(const fs::path& home, const fs::path& serverFile) {
+    auto settings = Settings::load(serverFile);
+    settings.set(securityKey, "SifreOzetiGecis", std::int64_t{1});
+    settings.set(securityKey, "SifreOzetiBellek", std::int64_t{8});
+    settings.save(home / Settings::defaultFile().filename());
+    const auto server = serverOf(home);
+    for (const auto* database : {TestCompany::name, "KAVRIN"})
+        if (server->exists(database)) server->drop(database);
+    setUpCompany({.home = home,
+                  .company = TestCompany::name,
+                  .user = TestCompany::user,
+                  .password = TestCompany::password,
+                  .year = TestCompany::year});
+}
+
 } // namespace
 
-TestCompany::TestCompany() {
-    fs::copy(installedTemplate(), home(), fs::copy_options::recursive);
+TestCompany::TestCompany() : onServer_{serverSettings() != nullptr} {
+    if (onServer_)
+        setUpOnServer(home(), serverSettings());
+    else
+        fs::copy(installedTemplate(), home(), fs::copy_options::recursive);
 }
 
 void TestCompany::addSample() {
@@ -58,8 +95,12 @@ void TestCompany::addSample() {
 }
 
 db::Connection& TestCompany::database() {
-    if (!connection_) connection_ = tsql::connect({.folder = home() / "data", .database = name});
+    if (!connection_) connection_ = connect();
     return *connection_;
+}
+
+std::unique_ptr<db::Connection> TestCompany::connect() const {
+    return onServer_ ? serverOf(home())->connect(name) : tsql::connect({.folder = home() / "data", .database = name});
 }
 
 void TestCompany::execute(std::string_view script) {

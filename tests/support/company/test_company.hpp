@@ -26,6 +26,10 @@ public:
 
     /// A connection of the test's own: it has no branch, sees only what is committed, and reaches KAVRIN..TABLE too.
     db::Connection& database();
+    /// Another connection like it, new to the database.
+    std::unique_ptr<db::Connection> connect() const;
+    /// Made on the server that the settings file in TALVOREN_TEST_SERVER names, rather than embedded.
+    bool onServer() const { return onServer_; }
     /// Batches may be parted by GO.
     void execute(std::string_view script);
     /// The cells of each row, parted by "|": NULL, 12, 1.5, text, 2026-12-31, 2026-12-31 23:59:00.
@@ -34,6 +38,7 @@ public:
     std::string row(std::string_view query);
 
 private:
+    bool onServer_ = false;
     std::unique_ptr<db::Connection> connection_;
 };
 
