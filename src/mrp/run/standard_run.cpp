@@ -288,7 +288,6 @@ void TMRP1Process::Beklet(Bekleyen bekleyen, std::int32_t enAz) {
 void TMRP1Process::BekleyeniIsle(Bekleyen& bekleyen, std::int32_t derinlik) {
     PlanBaglaminaGec(bekleyen.Plan);
     auto& need = bekleyen.ihtiyac;
-    need.Bilesen = bekleyen.Bilesen.get();
     SetUstSeviye(bekleyen.Ust);
     Sonuc result;
     Kumule(need, result, bekleyen.UstTarih, bekleyen.Tarih);
@@ -334,7 +333,6 @@ void TMRP1Process::BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik,
             auto order = ust.Sira;
             order.insert(order.end(), {yuva, lineNumber, partNumber});
             Beklet({.ihtiyac = std::move(need),
-                    .Bilesen = std::move(part),
                     .UstTarih = ust.UstTarih,
                     .Tarih = Tarih,
                     .Plan = ust.Plan,
@@ -352,7 +350,7 @@ TMRP1Process::Ihtiyac TMRP1Process::BilesenIhtiyaci(const TBilesenRec& part, TSt
                                                     double Miktar) const {
     return {.StokKodu = part.HamKodu.str(),
             .YapKod = part.HamYapKod.str(),
-            .Bilesen = &part,
+            .YeniRevizyon = part.YeniRevizyon,
             .Kalem = &item,
             .TedarikMiktari = item.TedarikMiktari,
             .TedarikSuresi = item.TedarikSuresi,
@@ -448,7 +446,7 @@ TMRPRec& TMRP1Process::SatiriHazirla(const Ihtiyac& ihtiyac, const std::string& 
 void TMRP1Process::Aciklamalar(TMRPRec& row, const Ihtiyac& ihtiyac, DateTime Tarih) {
     std::string remark = row.ACIKLAMA.str();
     if (Tarih.dateOnly() < row.Tarih) remark = shortDate(Tarih);
-    if (ihtiyac.Bilesen && ihtiyac.Bilesen->YeniRevizyon && !ihtiyac.Kalem->AciklamaYazildi) {
+    if (ihtiyac.YeniRevizyon && !ihtiyac.Kalem->AciklamaYazildi) {
         remark = leftText(remark + (remark.empty() ? "" : " / ") + std::string{revisionRemark}, remarkWidth);
         ihtiyac.Kalem->AciklamaYazildi = true;
     }
