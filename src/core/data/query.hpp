@@ -111,8 +111,12 @@ public:
     std::string LockDateFields; ///< A date field, or "DAY;MONTH;YEAR", that must lie in the user's date range.
     std::vector<DefaultValue> DefaultValues; ///< For new rows, after the session's; both win over what was set.
     std::string NoDefaultFields;             ///< A column whose name occurs in it gets no default value.
-    int PacketSize = -1;                     ///< Rows per packet in table mode; -1 is 250.
-    bool DefaultDataBase = true;             ///< Takes the connection's settings from the session at each open.
+    int PacketSize = -1;                     ///< Rows per packet in table mode, or when reading forwards; -1 is 250.
+    /// Reads a query forwards once, its rows a packet at a time as they are reached, so that a result of any size
+    /// holds one packet; a move back behind it runs the query again. Set it only where nothing writes the tables that
+    /// the query reads before its last row, whose packet might then show the change.
+    bool ForwardOnly = false;
+    bool DefaultDataBase = true; ///< Takes the connection's settings from the session at each open.
     bool RightChecking = true;
     bool ReportQuery = false;
     bool NoQueryInfo = false; ///< Does not tell the change log who writes.
@@ -159,6 +163,7 @@ private:
     void takeLock(const RowLock& lock);
     void executeStatement(const SqlText& text, const SqlOutline& outline);
     void openDirectCursor(const SqlText& text, const SqlOutline& outline);
+    bool openStreamedCursor(const SqlText& query);
     void openTableCursor(const SqlOutline& outline);
     SqlText GetWhereClause(const SqlOutline& outline) const;
     bool renamesCurrencyTable() const;

@@ -182,10 +182,25 @@ void TXQuery::openDirectCursor(const SqlText& text, const SqlOutline& outline) {
     const auto currency = outline.findTable(currencyTable);
     const bool renamed = currency && renamesCurrencyTable();
     const auto statement = renamed ? withNewCurrencyTable(text, *currency, DataBaseType()) : SqlText{};
+    const auto& query = renamed ? statement : text;
     reportingFailure(statement, [&] {
-        if (auto result = target().OpenADOQuery(renamed ? statement : text))
-            cursor_ = std::make_unique<TKavrinADOQuery>(std::move(result));
+        if (ForwardOnly && openStreamedCursor(query)) return;
+        if (auto result = target().OpenADOQuery(query)) cursor_ = std::make_unique<TKavrinADOQuery>(std::move(result));
     });
+}
+
+bool TXQuery::openStreamedCursor(const SqlText& query) {
+    auto rows = target().StreamADOQuery(query);
+    if (!rows) return false;
+    // The rows hold on to their connection, which must outlive them.
+    auto again = [this, query, connection = AttachConnection(routed_)] {
+        auto rows = target().StreamADOQuery(query);
+        if (!rows) throw EKavrinDataBaseException{"The query could not be read again"};
+        return rows;
+    };
+    const auto packet = static_cast<std::size_t>(PacketSize == -1 ? defaultPacketSize : PacketSize);
+    cursor_ = std::make_unique<TStreamedQuery>(std::move(rows), std::move(again), packet);
+    return true;
 }
 
 void TXQuery::openTableCursor(const SqlOutline& outline) {

@@ -74,7 +74,9 @@ void TMRP1Process::PlanliSiparisleriOlustur() {
     MRPYaz();
     DetayYaz(IsemMamulBazinda || SaticiMusSipBazinda);
 
+    // The day rows of a whole run, read once: a packet at a time. The loop writes only the planned orders.
     TXQuery rows;
+    rows.ForwardOnly = true;
     for (const auto& row : rows.rows(AddNoLockHint("SELECT * FROM MRP ORDER BY TARIH,STOK_KODU"))) {
         if (row["ZOD_GEREK"].AsFloat() == 0) continue;
         if (!StokMotoru->StokBul(row["STOK_KODU"].AsString(), row["YAPKOD"].AsString())) continue;

@@ -38,7 +38,7 @@ private:
     /// One requirement of an item, with where it comes from.
     struct Ihtiyac {
         std::string StokKodu, YapKod;
-        const TBilesenRec* Bilesen = nullptr;
+        bool YeniRevizyon = false; ///< Of its component record, which the requirement need not keep.
         TStokMas* Kalem = nullptr;
         double TedarikMiktari = 0, TedarikSuresi = 0; ///< The lead time and the quantity it is given for.
         double Miktar = 0;
@@ -68,7 +68,6 @@ private:
     /// plan's order (the plan row, then the line and component at each level), by which it meets its day's row.
     struct Bekleyen {
         Ihtiyac ihtiyac;
-        std::unique_ptr<TBilesenRec> Bilesen;
         DateTime UstTarih, Tarih;
         std::int32_t Plan = 0;
         std::int32_t BaglantiNo = 0;

@@ -28,6 +28,19 @@ Result Connection::executeForClient(std::string_view batch, std::span<const Para
     return execute(batch, parameters, kind);
 }
 
+std::unique_ptr<RowStream> Connection::stream(std::string_view batch, std::span<const Parameter> parameters) {
+    const ScopedValue running{kind_, BatchKind::statements};
+    auto rows = openStream(batch, parameters);
+    // Opening only prepares the query; it runs as its rows are asked for.
+    if (rows) trace(batch);
+    return rows;
+}
+
+std::unique_ptr<RowStream> Connection::streamForClient(std::string_view batch, std::span<const Parameter> parameters) {
+    const ScopedValue forClient{running_, clientDenials_};
+    return stream(batch, parameters);
+}
+
 void Connection::begin() {
     trace("BEGIN TRANSACTION");
     beginTransaction();

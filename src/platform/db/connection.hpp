@@ -25,6 +25,19 @@ struct Result {
     std::int64_t affectedRows = 0;
 };
 
+/// The rows of a query, read from the database as they are asked for: a result of any size holds one packet at a time.
+/// It must not outlive its connection. A write meanwhile to the tables that it reads may or may not show in its rows.
+class RowStream {
+public:
+    RowStream() = default;
+    virtual ~RowStream() = default;
+    RowStream(const RowStream&) = delete;
+    RowStream& operator=(const RowStream&) = delete;
+
+    /// The next `count` rows, fewer only at the end, and none after it; always with the columns.
+    virtual ResultSet next(std::size_t count) = 0;
+};
+
 /// A script's batch that failed somewhere: the errors of every statement that failed, in their order, and what the
 /// statements that ran gave. Their writes stand, unless an error rolled the transaction back.
 class BatchError : public Error {
@@ -70,6 +83,11 @@ public:
     /// SQL Server's DENY does, with error 229. A provider of a server leaves that to the server's own logins.
     Result executeForClient(std::string_view batch, std::span<const Parameter> parameters = {},
                             BatchKind kind = BatchKind::statements);
+    /// A batch of one query, whose rows then come as they are read. Null for any other batch, and where the connection
+    /// fetches a result whole: execute() then serves.
+    std::unique_ptr<RowStream> stream(std::string_view batch, std::span<const Parameter> parameters = {});
+    /// The same with a client's rights, as executeForClient.
+    std::unique_ptr<RowStream> streamForClient(std::string_view batch, std::span<const Parameter> parameters = {});
     /// For the batches run by executeForClient; none at first. Set it while no statement runs.
     void setClientDenials(std::shared_ptr<const Denials> denials) { clientDenials_ = std::move(denials); }
 
@@ -92,6 +110,10 @@ protected:
 
 private:
     virtual Result run(std::string_view batch, std::span<const Parameter> parameters) = 0;
+    virtual std::unique_ptr<RowStream> openStream(std::string_view /*batch*/,
+                                                  std::span<const Parameter> /*parameters*/) {
+        return nullptr;
+    }
     virtual void beginTransaction() = 0;
     virtual void commitTransaction() = 0;
     virtual void rollbackTransaction() = 0;

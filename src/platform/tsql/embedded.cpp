@@ -31,6 +31,12 @@ private:
                                                         batchKind() == db::BatchKind::script);
     }
 
+    std::unique_ptr<db::RowStream> openStream(std::string_view batch,
+                                              std::span<const db::Parameter> parameters) override {
+        const auto entered = link_.enter();
+        return Interpreter{link_, state_, options_}.stream(batch, parameters, denials());
+    }
+
     void beginTransaction() override { link_.begin(); }
     void commitTransaction() override { link_.commit(); }
     void rollbackTransaction() override { link_.rollback(); }

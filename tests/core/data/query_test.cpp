@@ -68,6 +68,41 @@ TEST_F(Query, WalksRowsAndKnowsItsEnds) {
     EXPECT_TRUE(query.OpenWithParams({"B", "3"}, "KART", "KOD = 'B'"));
 }
 
+TEST_F(Query, ReadsForwardsAPacketAtATimeAndStillMovesBack) {
+    demo.execute("INSERT INTO KART (KOD, TUTAR) VALUES ('D', 4), ('E', 5)");
+    query.ForwardOnly = true;
+    for (const int size : {1, 2, 5, -1}) {
+        query.PacketSize = size;
+        std::string codes;
+        for (const auto& row : query.rows("SELECT KOD, TUTAR FROM KART WHERE KOD <> 'X' ORDER BY KOD"))
+            codes += row["KOD"].AsString() + row["TUTAR"].AsString();
+        EXPECT_EQ(codes, "A1.5B2C0D4E5") << size;
+        EXPECT_TRUE(query.Eof());
+        query.MovePrior();
+        EXPECT_EQ(code(), "E") << size;
+        EXPECT_EQ(query.MoveBy(-3), -3);
+        EXPECT_EQ(code(), "B") << size;
+        query.MoveLast();
+        EXPECT_EQ(code(), "E") << size;
+        query.MoveFirst();
+        query.MoveNext();
+        EXPECT_EQ(code(), "B") << size;
+        EXPECT_EQ(query.MoveBy(-5), -1);
+        EXPECT_TRUE(query.Bof());
+    }
+    EXPECT_FALSE(query.OpenSQL("SELECT * FROM KART WHERE KOD = 'X'"));
+    EXPECT_TRUE(query.Active() && query.Eof());
+    EXPECT_EQ(query["TUTAR"].AsString(), "0");
+    EXPECT_THROW(query.OpenSQL("SELECT * FROM YOK"), EKavDataBaseError);
+
+    // The rows past the first packet are not read yet: D's fails only when the dataset reaches its packet.
+    query.PacketSize = 2;
+    EXPECT_TRUE(query.OpenSQL("SELECT KOD, 1 / (TUTAR - 4) AS X FROM KART ORDER BY KOD"));
+    query.MoveNext();
+    EXPECT_EQ(code(), "B");
+    EXPECT_THROW(query.MoveNext(), EKavDataBaseError);
+}
+
 TEST_F(Query, NamesAndReadsFields) {
     query.ExtraFields = "kod; ;YOK";
     query.OpenSQL(

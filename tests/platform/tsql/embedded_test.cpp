@@ -115,6 +115,40 @@ TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     EXPECT_THROW(answer(insert), db::Error);
 }
 
+/// A query read forwards steps only as far as its packets go, so that a result of any size holds one; the same query,
+/// and writes to other tables, may run while its rows come.
+TEST_F(EmbeddedLedger, AStreamedQueryStepsAPacketAtATime) {
+    const auto* query = "SELECT ID, CODE, AMOUNT * 2 FROM OWN WHERE KIND = 'A' ORDER BY DAY DESC";
+    const auto whole = test::rowTexts(connection_->execute(query).sets.at(0));
+    ASSERT_EQ(whole.size(), std::size_t{rowCount});
+
+    int steps = 0;
+    const auto count = [](void* counter) { return ++*static_cast<int*>(counter) * 0; };
+    sqlite3_progress_handler(link_->handle().native(), 1, count, &steps);
+    auto rows = connection_->stream(query);
+    ASSERT_TRUE(rows);
+    const auto first = rows->next(250);
+    sqlite3_progress_handler(link_->handle().native(), 0, nullptr, nullptr);
+    EXPECT_LT(steps, stepsOf(query) / 4);
+
+    std::vector<std::string> read = test::rowTexts(first);
+    EXPECT_EQ(first.columns().size(), 3U);
+    connection_->execute("INSERT BALANCE VALUES (2, 'WHILE', 1)");
+    EXPECT_THAT(test::rowTexts(connection_->execute(query).sets.at(0)), testing::ElementsAreArray(whole));
+    for (auto packet = rows->next(250); packet.rowCount() > 0; packet = rows->next(250)) {
+        EXPECT_LE(packet.rowCount(), 250U);
+        std::ranges::copy(test::rowTexts(packet), std::back_inserter(read));
+    }
+    EXPECT_THAT(read, testing::ElementsAreArray(whole));
+    EXPECT_EQ(rows->next(250).rowCount(), 0U);
+    EXPECT_THAT(test::rowTexts(connection_->execute("SELECT @@ROWCOUNT").sets.at(0)), testing::ElementsAre("4000"));
+
+    // What the interpreter must be present for as the query steps, and more than one query, run whole.
+    for (const auto* batch : {"SELECT OBJECT_ID('MOVE')", "SELECT 1 SELECT 2", "SET ROWCOUNT 2",
+                              "SELECT * INTO #COPY FROM MOVE", "SELECT * FROM NOWHERE"})
+        EXPECT_FALSE(connection_->stream(batch)) << batch;
+}
+
 TEST_F(EmbeddedLedger, ATemporaryTableEndsWithItsConnection) {
     connection_->execute("CREATE TABLE #MINE (A INT)");
     for (int round = 0; round < 2; ++round) connect(options_)->execute("SELECT * INTO #COPY FROM #MINE");

@@ -78,6 +78,16 @@ std::shared_ptr<const db::ResultSet> StatementTarget::OpenADOQuery(const SqlText
     return std::make_shared<const db::ResultSet>(std::move(result.sets.front()));
 }
 
+std::unique_ptr<db::RowStream> StatementTarget::StreamADOQuery(const SqlText& text) const {
+    const auto statement = prepared(*this, text);
+    try {
+        return runsForClient(std::max(author, text.author())) ? connection.streamForClient(statement)
+                                                              : connection.stream(statement);
+    } catch (const db::Error& error) {
+        throw EKavrinADOLayerException{error.what()};
+    }
+}
+
 void StatementTarget::ExecADOQuery(const SqlText& text, std::span<const db::Parameter> parameters) const {
     runPrepared(*this, commandTag, text, parameters);
 }

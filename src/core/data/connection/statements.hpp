@@ -27,6 +27,8 @@ struct StatementTarget {
     /// The first result with columns; null when there is none.
     std::shared_ptr<const db::ResultSet> OpenADOQuery(const SqlText& text,
                                                       std::span<const db::Parameter> parameters = {}) const;
+    /// The rows of a query as they are read, for a text that is one query; null where OpenADOQuery must serve.
+    std::unique_ptr<db::RowStream> StreamADOQuery(const SqlText& text) const;
     void ExecADOQuery(const SqlText& text, std::span<const db::Parameter> parameters = {}) const;
 };
 

@@ -58,7 +58,89 @@ void withDoubleDecimals(const std::vector<Family>& families, std::vector<db::Val
             cells[index] = static_cast<double>(*whole);
 }
 
+/// Its statement is its own, so that the same query may run again while these rows are read.
+class QueryRows final : public db::RowStream {
+public:
+    QueryRows(Link& link, ConnectionState& state, const Plan& plan)
+        : link_{link},
+          state_{state},
+          dates_{state.options.dates},
+          statement_{link.handle(), plan.statement->sql()},
+          families_{plan.families},
+          columns_{plan.columns} {}
+
+    Statement& statement() { return statement_; }
+
+    db::ResultSet next(std::size_t count) override {
+        std::vector<db::Value> cells;
+        if (!ended_) {
+            const auto entered = link_.enter();
+            const DateSettingsScope dates{dates_};
+            for (std::size_t row = 0; row < count && !ended_; ++row) {
+                ended_ = !statement_.step();
+                for (std::size_t column = 0; !ended_ && column < families_.size(); ++column)
+                    cells.push_back(statement_.value(static_cast<int>(column), families_[column]));
+            }
+            read_ += static_cast<std::int64_t>(cells.size() / families_.size());
+            if (ended_) state_.rowCount = read_;
+            withDoubleDecimals(families_, cells);
+        }
+        return {columns_, std::move(cells)};
+    }
+
+private:
+    Link& link_;
+    ConnectionState& state_;
+    DateSettings dates_;
+    Statement statement_;
+    std::vector<Family> families_;
+    std::shared_ptr<const db::Columns> columns_;
+    std::int64_t read_ = 0;
+    bool ended_ = false;
+};
+
+/// A statement that calls back into the interpreter, or reads rows that it holds for the statement, needs it there as
+/// it steps.
+bool reachesInterpreter(const Plan& plan) {
+    if (!plan.statement || plan.assignsVariables || !plan.laterals.empty()) return true;
+    const auto& sql = plan.statement->sql();
+    constexpr std::array needing{
+        callFunction, applyFunction,    outerFunction,          assignFunction,     variableFunction,
+        rowTable,     objectIdFunction, objectPropertyFunction, objectNameFunction, identCurrentFunction};
+    return std::ranges::any_of(
+        needing, [&](const char* name) { return sql.find(fmt::format("{}(", name)) != std::string::npos; });
+}
+
 } // namespace
+
+std::unique_ptr<db::RowStream> Interpreter::stream(std::string_view batch, std::span<const db::Parameter> parameters,
+                                                   std::shared_ptr<const db::Denials> denials) {
+    const ScopedValue running{engine_.interpreter, this};
+    const DateSettingsScope dates{state_.options.dates};
+    denials_ = std::move(denials);
+    auto& shape = engine_.shapes.front();
+    scanShape(batch, shape);
+    Frame frame{engine_.scripts.batch(batch, shape, home())};
+    frame.literals = shape.literals;
+    frame.parameters = parameters;
+    frame.asCaller = true;
+    frame_ = &frame;
+    const auto body = frame.program.body();
+    const auto* query = body.size() == 1 ? std::get_if<ast::Query>(&body.front().node) : nullptr;
+    if (!query || intoOf(*query) || state_.options.rowLimit > 0) return nullptr;
+    try {
+        const auto plan = planned(frame.program.plans(body.front()), [&] { return binder().plan(*query); });
+        if (reachesInterpreter(*plan)) return nullptr;
+        auto rows = std::make_unique<QueryRows>(link_, state_, *plan);
+        auto& statement = rows->statement();
+        for (int number = 1; number <= statement.parameterCount(); ++number)
+            statement.bind(number, valueOf(plan->inputs[static_cast<std::size_t>(number - 1)]));
+        return rows;
+    } catch (const Exception&) {
+        // The batch then runs whole, which reports its failure as a batch does.
+        return nullptr;
+    }
+}
 
 void Interpreter::perform(const ast::Query& query, const ast::Statement& statement) {
     if (const auto& table = intoOf(query)) return selectInto(*table, query);

@@ -56,6 +56,11 @@ public:
     db::Result run(std::string_view batch, std::span<const db::Parameter> parameters,
                    std::shared_ptr<const db::Denials> denials = nullptr, bool goesOn = false);
 
+    /// A batch that is one query, prepared for its rows to be read a packet at a time. Null for any other batch, for a
+    /// query that reaches the interpreter as it steps, and under SET ROWCOUNT: run() serves those.
+    std::unique_ptr<db::RowStream> stream(std::string_view batch, std::span<const db::Parameter> parameters,
+                                          std::shared_ptr<const db::Denials> denials);
+
     void dropTemporaryTables(const TemporaryTables& tables);
 
     // For the SQLite functions of the statement that is running.

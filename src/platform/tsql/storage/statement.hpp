@@ -21,6 +21,7 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    const std::string& sql() const { return sql_; }
     int parameterCount() const;
     /// Parameters count from 1. The value is copied.
     void bind(int parameter, const db::Value& value);
