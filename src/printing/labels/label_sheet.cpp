@@ -160,7 +160,8 @@ void LabelSheet::place(const Values& values, const std::string& barcode) {
     const double bottom = top + design_.ETIKET_BOY - 2 * margin;
 
     for (const auto& line : split(design_.METIN, "|")) {
-        page.operations.emplace_back(page::Text{.x = left, .y = top, .text = text(values, line), .font = textFont});
+        page.operations.emplace_back(
+            page::Text{.x = left, .y = top, .text = text(values, line), .font = textFont, .width = width, .cut = true});
         top += lineHeight;
     }
     const Area bars{.x = left, .y = top + 1, .width = width, .height = bottom - lineHeight - top - 1};

@@ -1,6 +1,7 @@
 #include "printing/painter/page_player.hpp"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPolygonF>
 #include <algorithm>
@@ -44,7 +45,11 @@ public:
         const auto across = item.align == page::Align::right    ? Qt::AlignRight
                             : item.align == page::Align::centre ? Qt::AlignHCenter
                                                                 : Qt::AlignLeft;
-        painter_.drawText(line, static_cast<int>(across | Qt::AlignTop | Qt::TextDontClip), text(item.text));
+        auto shown = text(item.text);
+        // An ellipsis tells the reader that the text goes on.
+        if (item.cut && item.width > 0)
+            shown = QFontMetricsF{font, painter_.device()}.elidedText(shown, Qt::ElideRight, line.width());
+        painter_.drawText(line, static_cast<int>(across | Qt::AlignTop | Qt::TextDontClip), shown);
     }
 
     void operator()(const page::Line& item) const {
