@@ -33,8 +33,6 @@ struct Text {
     Align align = Align::left;
     /// 0xRRGGBB.
     std::uint32_t color = 0;
-    /// With a width: what does not fit in it is left off, so that it never runs into its neighbour.
-    bool cut = false;
 };
 
 struct Line {

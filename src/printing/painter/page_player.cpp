@@ -1,7 +1,6 @@
 #include "printing/painter/page_player.hpp"
 
 #include <QColor>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPolygonF>
 #include <algorithm>
@@ -45,11 +44,7 @@ public:
         const auto across = item.align == page::Align::right    ? Qt::AlignRight
                             : item.align == page::Align::centre ? Qt::AlignHCenter
                                                                 : Qt::AlignLeft;
-        auto shown = text(item.text);
-        // An ellipsis tells the reader that the text goes on.
-        if (item.cut && item.width > 0)
-            shown = QFontMetricsF{font, painter_.device()}.elidedText(shown, Qt::ElideRight, line.width());
-        painter_.drawText(line, static_cast<int>(across | Qt::AlignTop | Qt::TextDontClip), shown);
+        painter_.drawText(line, static_cast<int>(across | Qt::AlignTop | Qt::TextDontClip), text(item.text));
     }
 
     void operator()(const page::Line& item) const {
