@@ -169,7 +169,7 @@ bool TBasim::Bas(std::int32_t designType, bool logAndCheck, bool graphic, Tekrar
         if (checkRepeat) lastPrint = SonBasimBilgisi(BasimAnahtari());
         if (checkRepeat && lastPrint) {
             const auto info = fmt::format("{}: {}\r\n{}: {}", printingMessage(message::lastPrint),
-                                          dateToText(lastPrint->time, session().formats),
+                                          dateToText(lastPrint->time, shownFormats()),
                                           ModuleMessageText(message::printedBy, generalModule), lastPrint->user);
             if (repeat == TekrarModu::ask)
                 cancelled = !askUser(fmt::format("{}\r\n{}\r\n{}\r\n\r\n{}", printingMessage(message::printedBefore),
@@ -377,7 +377,7 @@ std::string TBasim::SayiSahaMetni(const TDizaynSaha& field, bool wholeNumber, do
 
 std::string TBasim::TarihSahaMetni(const TDizaynSaha& field, DateTime value) {
     constexpr int shortYearWidth = 8;
-    auto formats = session().formats;
+    auto formats = shownFormats();
     formats.shortDateFormat = field.UZUNLUK == shortYearWidth ? "dd/mm/yy" : "dd/mm/yyyy";
     const auto date = IsFarsiSession() ? LocalizationConvert::DateToStr(value) : dateToText(value, formats);
     auto text = SahaMetniYerlestir(date, field);
