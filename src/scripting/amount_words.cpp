@@ -1,6 +1,7 @@
 #include "scripting/amount_words.hpp"
 
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
@@ -113,7 +114,7 @@ Figures figuresOf(bool withDecimals, int digits, double value) {
 std::string wordsOf(const Language& language, const Figures& figures) {
     auto whole = numberWords(language, figures.whole);
     if (figures.fraction.empty()) return whole;
-    return whole + currentFormats().decimalSeparator + numberWords(language, figures.fraction);
+    return whole + shownFormats().decimalSeparator + numberWords(language, figures.fraction);
 }
 
 std::string withSignOf(double amount, const std::string& words) {
@@ -130,7 +131,7 @@ std::string YaziIleTutarIngilizce(bool WithDecimals, int Digits, double Value) {
     const auto figures = figuresOf(WithDecimals, Digits, Value);
     if (Digits >= 1 || figures.fraction.empty()) return wordsOf(english, figures);
 
-    auto words = numberWords(english, figures.whole) + currentFormats().decimalSeparator;
+    auto words = numberWords(english, figures.whole) + shownFormats().decimalSeparator;
     for (const char digit : figures.fraction) words += digit == '0' ? "Zero" : itemAt(english.units, digit - '0');
     return words;
 }

@@ -125,6 +125,10 @@ TEST_F(RateDownload, FindsNoRatesInABadReply) {
     EXPECT_EQ(download(), noRates);
     EXPECT_THAT(takeLastPrompt(), AllOf(StartsWith("Kur servisine bağlanılamadı."), HasSubstr("Timeout")));
     EXPECT_THAT(stored(), IsEmpty());
+
+    // The day is told as the home's locale writes it.
+    demo.setSetting(suiteKey, "BolgeselAyarlar", "en-US");
+    EXPECT_EQ(download(page("")), "3/5/2026 14:00:00 tarihine ait döviz bilgisi bulunamadi");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST(Charts, ATableBecomesCategoriesAndTheSeriesOfItsNumericColumns) {
 TEST(Charts, BarsLinesAndAPieEachTakeAPage) {
     const Chart chart{.categories = {"Ocak", "Şubat", "Mart"},
                       .series = {{"Satış", {30, 10, 20}}, {"Alış", {5, -5, 0}}}};
-    const auto document = chartPages(chart, "Aylık", turkish);
+    const auto document = chartPages(chart, "Aylık", Locale::turkish());
     ASSERT_THAT(document.pages, SizeIs(3));
     EXPECT_EQ(countOf<page::Polygon>(document.pages[0]), 2 + 6);  // Two swatches and a bar for each value.
     EXPECT_EQ(countOf<page::Polygon>(document.pages[1]), 2 + 6);  // Two swatches and a mark on each point.
@@ -62,6 +62,12 @@ TEST(Charts, BarsLinesAndAPieEachTakeAPage) {
     EXPECT_THAT(commandOutput("pdftotext -f 3 -l 3 " + pdf.string() + " -"),
                 AllOf(HasSubstr("Aylık"), HasSubstr("Ocak %50"), HasSubstr("Şubat %16,7"), HasSubstr("Satış")));
     EXPECT_THAT(commandOutput("pdftotext -f 1 -l 1 " + pdf.string() + " -"), AllOf(HasSubstr("Mart"), HasSubstr("30")));
+
+    // The shares' legend puts the percent where the locale does.
+    const auto english = chartPages(chart, "Monthly", Locale::english());
+    WritePdf(english, pdf);
+    EXPECT_THAT(commandOutput("pdftotext -f 3 -l 3 " + pdf.string() + " -"),
+                AllOf(HasSubstr("Ocak 50%"), HasSubstr("Şubat 16.7%")));
 }
 
 struct ChartCaller : Printing {};

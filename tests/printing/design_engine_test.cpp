@@ -60,6 +60,10 @@ TEST_F(Engine, DatesShowTwoDigitsOfTheYearInAFieldOfEight) {
     EXPECT_EQ(printer.TarihSahaMetni(field([](auto& f) { f.UZUNLUK = 8; }), day), "01.02.24");
     EXPECT_EQ(printer.TarihSahaMetni(field([](auto& f) { f.UZUNLUK = 12; }), day), "01.02.2024");
     EXPECT_EQ(printer.lastValueKind(), DegerTuru::date);
+
+    // With the home's locale's separator, whatever the session converts by.
+    (*session)->formats.dateSeparator = '/';
+    EXPECT_EQ(printer.TarihSahaMetni(field([](auto& f) { f.UZUNLUK = 8; }), day), "01.02.24");
 }
 
 TEST_F(Engine, TextsArePlacedByTheirFieldsStartWidthAndAlignment) {

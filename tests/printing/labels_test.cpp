@@ -158,6 +158,29 @@ TEST_F(Labels, ThreeAcrossTheLabelsOfTheStandardDesignKeepThePagesMargins) {
     EXPECT_EQ(std::get<page::Text>(wide.document().pages.front().operations.front()).x, 3);
 }
 
+TEST_F(Labels, ALongNameEndsAtItsLabelsEdge) {
+    demo.execute("UPDATE TBLSTSABIT SET STOK_ADI = 'Paslanmaz çelik düdüklü tencere takımı, beş parça, cam kapaklı' "
+                 "WHERE STOK_KODU = 'K001'");
+    labels::LabelSheet labels{*labels::EtiketDizayniOku("STANDART"), sheet};
+    labels.BarkodYaz({.StokKodu = "K001", .Adet = 3}); // A row full.
+    labels.Bitir();
+
+    // Every word stays inside the label it begins on, short of its margin; the name's beginning is there.
+    constexpr double millimetresPerPoint = 25.4 / 72;
+    const auto words = commandOutput("pdftotext -bbox " + sheet.string() + " -");
+    int seen = 0;
+    for (const auto& line : split(words, "\n")) {
+        double xMin = 0;
+        double xMax = 0;
+        if (std::sscanf(line.c_str(), R"( <word xMin="%lf" yMin="%*f" xMax="%lf")", &xMin, &xMax) != 2) continue;
+        const int column = static_cast<int>((xMin * millimetresPerPoint - Cell::left) / Cell::width);
+        EXPECT_LE(xMax * millimetresPerPoint, Cell::left + (column + 1) * Cell::width - 3 + 0.1) << line;
+        ++seen;
+    }
+    EXPECT_GT(seen, 9);
+    EXPECT_THAT(texts(), ContainsRegex("Paslanmaz .* +Paslanmaz .* +Paslanmaz "));
+}
+
 TEST_F(Labels, ThreeLabelsAtATimeOrOneByOneAreTheSameLabels) {
     for (const auto* design : {"RAF", "LAZER"}) {
         info->DizaynKodu = design;

@@ -1,3 +1,4 @@
+#include "core/session/installation.hpp"
 #include "scripting/amount_words.hpp"
 #include "support/company/test_session.hpp"
 
@@ -6,10 +7,9 @@
 namespace talvoren {
 namespace {
 
+// The words are read, not converted: the separator is the home's locale's (Turkish), whatever the session converts by.
 class AmountWords : public testing::Test {
 protected:
-    AmountWords() { current->formats = FormatSettings::turkish(); }
-
     test::TestHome home;
     test::TestSession current{home};
 };
@@ -78,6 +78,15 @@ TEST_F(AmountWords, WithTheCurrency) {
     EXPECT_EQ(YaziIleTutarDovizli(0), " TL ");
     EXPECT_EQ(YaziIleTutarDovizli(12.29), "ONİKİ TL YİRMİDOKUZ KR");
     EXPECT_EQ(YaziIleTutarDovizli(1.999), "İKİ TL ");
+}
+
+TEST(AmountWordsInEnglish, SeparateTheDecimalsAsTheLocaleDoes) {
+    const test::TestHome home;
+    home.setSetting(suiteKey, "BolgeselAyarlar", "en-US");
+    const test::TestSession current{home};
+    current->formats = FormatSettings::turkish();
+    EXPECT_EQ(YaziIleTutar(2, 1234.5), "BİNİKİYÜZOTUZDÖRT.ELLİ");
+    EXPECT_EQ(YaziIleTutarIngilizce(true, 0, 1.05), "One.ZeroFive");
 }
 
 TEST_F(AmountWords, MoreThanFifteenDigitsAreRefused) {

@@ -1,4 +1,7 @@
+#include "core/services/window_host.hpp"
+#include "core/session/installation.hpp"
 #include "ui/test_toolkit.hpp"
+#include "ui/windows/chart_portlet_form.hpp"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +58,22 @@ TEST(ChartPortlet, FailWithError700ForAFractionAndWithTheLineForATextThatDoesNot
     EXPECT_THAT(portlet(R"(object GugDemo: TGauge" & vbCrLf & "  Colour = clRed" & vbCrLf & "end)", "50"),
                 HasSubstr("Property Colour does not exist on line 2"));
     EXPECT_THAT(portlet(R"(object GugDemo: TGauge" & vbCrLf & "  Progress = 5)", "50"), HasSubstr("'end' expected"));
+}
+
+// The share is written where and as the home's locale writes a percent; a range of eight steps stops at halves.
+TEST(ChartPortlet, WriteTheShareAsTheLocaleDoes) {
+    test::startToolkit();
+    const std::tuple<const char*, int, int, const char*> cases[] = {
+        {"tr-TR", 100, 50, "%50"}, {"tr-TR", 8, 1, "%12,5"}, {"tr-TR", 3, 1, "%33,3"},
+        {"en-US", 100, 50, "50%"}, {"en-US", 8, 1, "12.5%"},
+    };
+    for (const auto& [locale, most, progress, shown] : cases) {
+        const test::TestHome home;
+        home.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const test::TestSession session{home};
+        ui::TfrmGrafikPortlet form{sessionWindowHost(), {.maxValue = most, .progress = progress}};
+        EXPECT_EQ(form.GugDemo().shownText().toStdString(), shown) << locale << " " << progress << "/" << most;
+    }
 }
 
 } // namespace

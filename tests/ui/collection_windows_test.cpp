@@ -1,5 +1,6 @@
 #include "core/services/window_host.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/installation.hpp"
 #include "core/sql/dialect.hpp"
 #include "finance/collections/cashier_window.hpp"
 #include "finance/collections/currency_dialog.hpp"
@@ -404,6 +405,23 @@ TEST_F(CurrencyRateDialog, AnswerNoCurrencyForZeroAndNothingAtAllForCancel) {
         EXPECT_EQ(chosen.currency, 0);
         EXPECT_EQ(chosen.rate, 0);
     }
+}
+
+// The window shows the day as the home's locale writes it, and reads it so: 6/1/2026 is 1 June in English.
+TEST(CurrencyRateDialogInEnglish, ShowsTheDayAsTheHomesLocaleWritesIt) {
+    test::startToolkit();
+    const test::TestHome home;
+    home.setSetting(suiteKey, "BolgeselAyarlar", "en-US");
+    const test::TestSession session{home};
+    std::int16_t currency = 0;
+    double rate = 42;
+    const Person person{{[](QWidget& dialog) {
+        settle();
+        EXPECT_EQ(field(dialog, "Tarih").text().toStdString(), "6/1/2026");
+        click(dialog, "tamam");
+    }}};
+    DovizKurDiyaloguAc(currency, rate, true, 2, 6, DateTime::of(2026, 6, 1));
+    EXPECT_EQ(std::pair(currency, rate), std::pair(std::int16_t{0}, 42.0));
 }
 
 /// Refuses a row of more than 1000, in the amount.

@@ -7,6 +7,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/batch.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/clock.hpp"
@@ -117,8 +118,7 @@ void TXQuery::CheckLockDate(const RecordBuffer& record) const {
     const auto range = allowedDates(KullaniciTarihAraligi(session().GetModulNo(), session().GetProgramNo()));
     if (range.contains(lockDateOf(record))) return;
     throw EDatabaseError{fmt::format("{}\r\n{} {} {}", MessageText(dateLockedMessage), MessageText(allowedDatesMessage),
-                                     dateToText(range.start, currentFormats()),
-                                     dateToText(range.end, currentFormats()))};
+                                     dateToText(range.start, shownFormats()), dateToText(range.end, shownFormats()))};
 }
 
 bool TXQuery::anyChanged(std::size_t first, std::size_t end) const {

@@ -145,6 +145,7 @@ public:
             .thousandSeparator = shownFormats().thousandSeparator,
             .dateSeparator = shownFormats().dateSeparator,
             .shortDateFormat = shownFormats().shortDateFormat,
+            .percentBeforeNumber = shownLocale().percentBeforeNumber,
             .companyName = current->FirmaAdi,
             .formColour = current->FormRengi,
             .oracle = current->VeriTabaniTipi == TDataBaseType::dtOracle,

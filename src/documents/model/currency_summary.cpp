@@ -1,4 +1,5 @@
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "documents/model/document.hpp"
 #include "platform/base/numbers.hpp"
 
@@ -10,8 +11,9 @@ namespace {
 /// The last cost is the supplier's own, and is not spread over the goods.
 constexpr int spreadCosts = 5;
 
+/// The texts are the document's notes, which a person reads on it and on its print.
 std::string numberText(double number) {
-    return floatToText(number, currentFormats());
+    return floatToText(number, shownFormats());
 }
 
 void describeCosts(const DovizOzetKaydi& summary, FatuEkKaydi& texts) {

@@ -1,6 +1,7 @@
 #include "finance/cash/postings.hpp"
 
 #include "core/parameters/company.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "finance/cash/printing.hpp"
 #include "integration/postings/bank_account.hpp"
@@ -124,7 +125,7 @@ void CashPostings::FaturaMuhasebeKaydi() {
 TMuhKayit CashPostings::KdvMuhasebeKaydi(double amount) const {
     auto line = lineWithReference(KdvHesapKoduBul(movement_.isIncoming(), movement_.Kdv_Oran));
     if (line.Code.empty())
-        RaiseWarning("%" + floatToText(movement_.Kdv_Oran) + " KDV oranının muhasebe kodu tanımsız.");
+        RaiseWarning("%" + floatToText(movement_.Kdv_Oran, shownFormats()) + " KDV oranının muhasebe kodu tanımsız.");
     line.Description = movement_.Aciklama + " KDVSI";
     line.Amount = amount;
     line.FXType = 0;

@@ -7,6 +7,7 @@
 #include "core/services/numeric_display.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "documents/storage/collections.hpp"
 #include "finance/collections/card_number.hpp"
@@ -84,7 +85,7 @@ public:
                             const std::string& dateText) override {
         // Only a form without an amount names its own rows; the invoice's stay where the invoice put them.
         if (invoice_.amount != 0) throw Exception{"The collections of an invoice stay with the invoice"};
-        const auto day = tryParseDate(dateText, session().formats).value_or(invoice_.TARIH);
+        const auto day = tryParseDate(dateText, shownFormats()).value_or(invoice_.TARIH);
         chosen_.CARI_KODU = customer;
         chosen_.FATIRS_NO = document;
         chosen_.TARIH = day;
@@ -197,7 +198,7 @@ QuickCollectionSheet sheetOf(const TTahsilatFormInput& invoice, bool showDate) {
                                .documentNumber = invoice.FATIRS_NO,
                                .amount = invoice.amount,
                                .cashBox = invoice.KS_KODU,
-                               .dateText = dateToText(invoice.TARIH, session().formats),
+                               .dateText = dateToText(invoice.TARIH, shownFormats()),
                                .showDate = showDate,
                                .currency = invoice.currency,
                                .projectCode = invoice.Proje_Kodu,
@@ -255,7 +256,7 @@ std::optional<std::vector<TTahsilatRec>> collectInWindow(TTahsilatFormInput& inv
     invoice.ENTEGREFKEY = desk.chosen().ENTEGREFKEY;
     invoice.FATIRS_NO = invoice.amount == 0 ? desk.chosen().FATIRS_NO : sheet.documentNumber;
     invoice.TARIH = desk.chosen().TARIH;
-    if (const auto day = tryParseDate(answer->dateText, session().formats); day && showDate) invoice.TARIH = *day;
+    if (const auto day = tryParseDate(answer->dateText, shownFormats()); day && showDate) invoice.TARIH = *day;
     if (!KullaniciTarihKontrol(cashModule, quickCollectionProgram, RightOperation::insert, invoice.TARIH,
                                ShowMessage::yes))
         throw EAbort{};

@@ -4,6 +4,7 @@
 #include "core/parameters/company.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 
@@ -22,7 +23,7 @@ public:
     }
 
     double rate(std::int32_t currency, int conversion, const std::string& dateText) override {
-        const auto day = tryParseDate(dateText, session().formats);
+        const auto day = tryParseDate(dateText, shownFormats());
         if (!day) return 0;
         static const SqlText columns[] = {"DOV_ALIS", "DOV_SATIS", "EFF_ALIS", "EFF_SATIS"};
         TXQuery query;
@@ -53,7 +54,7 @@ void DovizKurDiyaloguAc(std::int16_t& currency, double& rate, bool currencyEdita
                                              .rate = rate,
                                              .currencyEditable = currencyEditable,
                                              .conversion = conversionOf(preset),
-                                             .dateText = dateToText(date, session().formats)},
+                                             .dateText = dateToText(date, shownFormats())},
                                             desk);
     currency = static_cast<std::int16_t>(chosen.currency);
     rate = chosen.rate;

@@ -5,6 +5,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
@@ -73,8 +74,9 @@ bool fitsCapacity(TXQuery& query, const std::string& stock, const std::string& c
                   std::string& message) {
     const double balance = HucreBakiyesi(query, {.StokKodu = stock, .HucreKodu = cell}, CellDirection::placing);
     if (balance + zod <= capacity) return true;
-    message = text(Message::capacity) + "\r\n" + text(Message::capacityBalance) + ":" + floatToText(balance) + "\r\n" +
-              text(Message::capacityLimit) + ":" + floatToText(capacity) + "\r\n";
+    message = text(Message::capacity) + "\r\n" + text(Message::capacityBalance) + ":" +
+              floatToText(balance, shownFormats()) + "\r\n" + text(Message::capacityLimit) + ":" +
+              floatToText(capacity, shownFormats()) + "\r\n";
     return false;
 }
 
@@ -151,10 +153,12 @@ bool pickingAllowed(const CellSwitches& switches, TXQuery& query, const CellMove
     const double shortfall = movement.ZodMiktar - balance;
     if (switches.BakiyeZorlansin && exceeds(shortfall))
         return refuse(collector,
-                      text(Message::pickingBalance) + "\r\n" + text(Message::pickingAmount) + floatToText(balance),
+                      text(Message::pickingBalance) + "\r\n" + text(Message::pickingAmount) +
+                          floatToText(balance, shownFormats()),
                       cell);
     if (!switches.BakiyeZorlansin && shortfall > 0 && !collectsNotices(collector))
-        ShowMessageBox(text(Message::pickingShort) + "\r\n" + text(Message::pickingAmount) + floatToText(shortfall));
+        ShowMessageBox(text(Message::pickingShort) + "\r\n" + text(Message::pickingAmount) +
+                       floatToText(shortfall, shownFormats()));
     return true;
 }
 

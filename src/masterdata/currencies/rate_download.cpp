@@ -6,6 +6,7 @@
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/installation.hpp"
+#include "core/session/shown_formats.hpp"
 #include "masterdata/currencies/http_get.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
@@ -77,7 +78,7 @@ void DovizKurlariniYukle(DateTime Tarih) {
     if (!document.load_buffer(reply.data(), reply.size())) document.reset();
     const auto found = document.select_nodes("//DOVIZ");
     if (found.empty())
-        throw Exception{dateTimeToText(Tarih, currentFormats()) + " tarihine ait döviz bilgisi bulunamadi"};
+        throw Exception{dateTimeToText(Tarih, shownFormats()) + " tarihine ait döviz bilgisi bulunamadi"};
 
     for (const auto& rates : found)
         if (const auto currency = currencyOf(rates.node())) store(*currency, day, rates.node());

@@ -3,6 +3,7 @@
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/date_text.hpp"
 
 #include <fmt/core.h>
@@ -40,13 +41,13 @@ double indexAtEndOf(int indexNumber, int month, int year) {
     const auto first = LocalizationConvert::EncodeDateText(std::to_string(year), std::to_string(month), "1");
     const auto last = LocalizationConvert::EndOfMonth(first);
     const double index = findRate(indexNumber, RateDate::exact, last).value_or(0);
-    if (index == 0) throw ENoRate{dateToText(last, currentFormats()) + " tarihinde enflasyon endeksi bulunamadı."};
+    if (index == 0) throw ENoRate{dateToText(last, shownFormats()) + " tarihinde enflasyon endeksi bulunamadı."};
     return index;
 }
 
 ENoRate noRate(int number, DateTime date) {
     return ENoRate{
-        fmt::format("{} tarihinde {} numaralı dövizin kuru bulunamadı.", dateToText(date, currentFormats()), number)};
+        fmt::format("{} tarihinde {} numaralı dövizin kuru bulunamadı.", dateToText(date, shownFormats()), number)};
 }
 
 } // namespace

@@ -53,6 +53,7 @@ struct FormSession {
     char thousandSeparator = ',';
     char dateSeparator = '.';
     std::string shortDateFormat = "dd.MM.yyyy";
+    bool percentBeforeNumber = false; ///< %12,5 rather than 12.5%.
 
     // What the module main form shows and offers.
     std::string companyName;

@@ -139,15 +139,16 @@ void lines(page::Page& page, const Area& area, const Chart& chart, const FormatS
     categoryLabels(page, scale, chart);
 }
 
-void pie(page::Page& page, const Area& area, const Chart& chart, const FormatSettings& formats) {
+void pie(page::Page& page, const Area& area, const Chart& chart, const Locale& locale) {
     const auto& values = chart.series.front().values;
     double whole = 0;
     for (const double value : values) whole += std::max(value, 0.0);
     std::vector<std::string> names;
     names.reserve(chart.categories.size());
     for (std::size_t index = 0; index < chart.categories.size(); ++index)
-        names.push_back(chart.categories[index] + " " + "%" +
-                        formatFloat("0.#", whole > 0 ? 100 * std::max(values[index], 0.0) / whole : 0, formats));
+        names.push_back(chart.categories[index] + " " +
+                        locale.withPercent(formatFloat(
+                            "0.#", whole > 0 ? 100 * std::max(values[index], 0.0) / whole : 0, locale.formats)));
     const auto plot = legend(page, area, names);
     if (whole <= 0) return;
     const double radius = std::min(plot.width, plot.height) / 2;
@@ -204,16 +205,16 @@ Chart chartOf(const Cells& cells, const FormatSettings& formats) {
     return chart;
 }
 
-void drawChart(page::Page& page, const Area& area, const Chart& chart, ChartKind kind, const FormatSettings& formats) {
+void drawChart(page::Page& page, const Area& area, const Chart& chart, ChartKind kind, const Locale& locale) {
     if (chart.empty()) return;
     switch (kind) {
-    case ChartKind::bars: bars(page, area, chart, formats); break;
-    case ChartKind::lines: lines(page, area, chart, formats); break;
-    case ChartKind::pie: pie(page, area, chart, formats); break;
+    case ChartKind::bars: bars(page, area, chart, locale.formats); break;
+    case ChartKind::lines: lines(page, area, chart, locale.formats); break;
+    case ChartKind::pie: pie(page, area, chart, locale); break;
     }
 }
 
-page::Document chartPages(const Chart& chart, const std::string& title, const FormatSettings& formats) {
+page::Document chartPages(const Chart& chart, const std::string& title, const Locale& locale) {
     page::Document document{.title = title, .metrics = {.width = 297, .height = 210, .left = 0, .top = 0}};
     constexpr double margin = 15;
     constexpr double titleRoom = 12;
@@ -228,7 +229,7 @@ page::Document chartPages(const Chart& chart, const std::string& title, const Fo
         drawChart(
             page,
             {.x = margin, .y = margin + titleRoom, .width = 297 - 2 * margin, .height = 210 - 2 * margin - titleRoom},
-            chart, kind, formats);
+            chart, kind, locale);
     }
     return document;
 }

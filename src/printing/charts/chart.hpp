@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/format_settings.hpp"
+#include "platform/base/locale.hpp"
 #include "printing/page/page_model.hpp"
 
 #include <string>
@@ -44,9 +45,9 @@ struct Area {
 
 /// Draws the chart in the area, with its legend at the right. A pie shows the first series; its negative values have
 /// no slice.
-void drawChart(page::Page& page, const Area& area, const Chart& chart, ChartKind kind, const FormatSettings& formats);
+void drawChart(page::Page& page, const Area& area, const Chart& chart, ChartKind kind, const Locale& locale);
 
 /// A landscape A4 page for each kind: bars, lines, then a pie.
-page::Document chartPages(const Chart& chart, const std::string& title, const FormatSettings& formats);
+page::Document chartPages(const Chart& chart, const std::string& title, const Locale& locale);
 
 } // namespace talvoren::charts

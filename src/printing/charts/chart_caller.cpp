@@ -30,10 +30,10 @@ bool ChartDLLCaller::ChartHazirlaGriddan(const charts::Cells& grid) {
 bool ChartDLLCaller::show(const charts::Cells& cells) {
     auto* windows = sessionWindows();
     if (!windows) RaiseWarning("KavChart.dll " + MessageText(notLoadedMessage));
-    const auto& formats = shownFormats();
-    const auto chart = charts::chartOf(cells, formats);
+    const auto& locale = shownLocale();
+    const auto chart = charts::chartOf(cells, locale.formats);
     if (chart.empty()) return false;
-    const auto pages = charts::chartPages(chart, "Grafik", formats);
+    const auto pages = charts::chartPages(chart, "Grafik", locale);
     windows->previewPages(sessionWindowHost(), {.pages = pages, .landscape = true});
     return true;
 }

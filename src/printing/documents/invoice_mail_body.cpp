@@ -37,7 +37,7 @@ std::string amount(double value) {
 
 /// Empty for a date that was never set.
 std::string day(DateTime date) {
-    return IsNullDate(date) ? std::string{} : dateToText(date, currentFormats());
+    return IsNullDate(date) ? std::string{} : dateToText(date, shownFormats());
 }
 
 /// "CODE NAME", the code and its blank cut to 16 characters and the whole to 116.

@@ -116,7 +116,7 @@ bool TBasim::Bas(std::int32_t designType, bool logAndCheck, bool graphic, Tekrar
         if (checkRepeat) lastPrint = SonBasimBilgisi(BasimAnahtari());
         if (checkRepeat && lastPrint) {
             const auto info = fmt::format("{}: {}\r\n{}: {}", printingMessage(message::lastPrint),
-                                          dateToText(lastPrint->time, session().formats),
+                                          dateToText(lastPrint->time, shownFormats()),
                                           ModuleMessageText(message::printedBy, generalModule), lastPrint->user);
             if (repeat == TekrarModu::ask)
                 cancelled = !askUser(fmt::format("{}\r\n{}\r\n{}\r\n\r\n{}", printingMessage(message::printedBefore),

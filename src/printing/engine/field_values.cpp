@@ -179,7 +179,7 @@ std::string TBasim::SayiSahaMetni(const TDizaynSaha& field, bool wholeNumber, do
 
 std::string TBasim::TarihSahaMetni(const TDizaynSaha& field, DateTime value) {
     constexpr int shortYearWidth = 8;
-    auto formats = session().formats;
+    auto formats = shownFormats();
     formats.shortDateFormat = field.UZUNLUK == shortYearWidth ? "dd/mm/yy" : "dd/mm/yyyy";
     const auto date = IsFarsiSession() ? LocalizationConvert::DateToStr(value) : dateToText(value, formats);
     auto text = SahaMetniYerlestir(date, field);

@@ -23,8 +23,17 @@ namespace {
 
 constexpr double margin = 3;
 constexpr double lineHeight = 4.2;
-const page::Font textFont{.family = "DejaVu Sans", .points = 9};
+// Fixed-pitch, so that a line is cut where the label ends without the toolkit's measures.
+const page::Font textFont{.family = "DejaVu Sans Mono", .points = 9};
 const page::Font valueFont{.family = "DejaVu Sans Mono", .points = 8};
+
+/// The line, ended with an ellipsis where it would run past `width` millimetres into the next label.
+std::string cutToWidth(const std::string& line, double width) {
+    // A character to spare: the font's advance is a little more than the page model's measure.
+    const int room = static_cast<int>(width / page::characterWidth(textFont)) - 1;
+    if (textLength(line) <= room) return line;
+    return leftText(line, room - 1) + "…";
+}
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -160,7 +169,8 @@ void LabelSheet::place(const Values& values, const std::string& barcode) {
     const double bottom = top + design_.ETIKET_BOY - 2 * margin;
 
     for (const auto& line : split(design_.METIN, "|")) {
-        page.operations.emplace_back(page::Text{.x = left, .y = top, .text = text(values, line), .font = textFont});
+        page.operations.emplace_back(
+            page::Text{.x = left, .y = top, .text = cutToWidth(text(values, line), width), .font = textFont});
         top += lineHeight;
     }
     const Area bars{.x = left, .y = top + 1, .width = width, .height = bottom - lineHeight - top - 1};

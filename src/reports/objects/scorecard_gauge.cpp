@@ -157,8 +157,8 @@ std::string TGrafikObj::gauge(const std::string& perspective, const std::string&
     scale.start = number(gauge_, scale.descending ? upper : lower);
     scale.previous = number(gauge_, previousValue);
     scale.current = number(gauge_, currentValue);
-    scale.previousText = shown(previousValue);
-    scale.currentText = shown(currentValue);
+    scale.previousText = shownValue(previousValue);
+    scale.currentText = shownValue(currentValue);
     addHeaderPanel(panel, measure, header);
 
     for (; !gauge_.Eof(); gauge_.MoveNext()) {
@@ -182,6 +182,12 @@ std::string TGrafikObj::gauge(const std::string& perspective, const std::string&
 /// A column of the gauge query as the page shows it: the company's text, never markup.
 std::string TGrafikObj::shown(int column) {
     return htmlEscaped(gauge_.Fields(column).AsString());
+}
+
+/// A measured value as the home's locale writes a number.
+std::string TGrafikObj::shownValue(int column) {
+    const auto& field = gauge_.Fields(column);
+    return field.IsNull() ? std::string{} : floatToText(field.AsFloat(), shownFormats());
 }
 
 /// Read from the gauge query's first row.

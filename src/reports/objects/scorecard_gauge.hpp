@@ -27,6 +27,7 @@ private:
     /// The panel of one measure, empty when it has no range. A failure keeps what was appended before.
     std::string gauge(const std::string& perspective, const std::string& goal, const std::string& measure, bool header);
     std::string shown(int column);
+    std::string shownValue(int column);
     void addHeaderPanel(std::vector<std::string>& panel, const std::string& measure, bool header);
     void addGauge(std::vector<std::string>& panel, const Scale& scale);
     int perspectiveCount();

@@ -2,8 +2,10 @@
 
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/date_text.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 #include "reports/objects/scorecard_page.hpp"
 #include "reports/objects/scorecard_pictures.hpp"
@@ -154,6 +156,12 @@ std::string TRaporObj::shown(int column) {
     return htmlEscaped(olcumlar_.Fields(column).AsString());
 }
 
+/// A measured value as the home's locale writes a number.
+std::string TRaporObj::shownValue(int column) {
+    const auto& field = olcumlar_.Fields(column);
+    return field.IsNull() ? std::string{} : floatToText(field.AsFloat(), shownFormats());
+}
+
 void TRaporObj::addHead() {
     const auto minus = scorecardPictureUrl("minus");
     const auto plus = scorecardPictureUrl("plus");
@@ -285,14 +293,14 @@ void TRaporObj::addMeasure(const Build& build, const Ranges& ranges) {
         "</td>");
     if (ranges.bothMatched) {
         add(R"(<td title=")" + ranges.previousRange + R"(" style= " background-color : )" + oncekiRenk_ +
-            R"(;width : 10%"><Center>)" + shown(previousValue) + "</td>");
+            R"(;width : 10%"><Center>)" + shownValue(previousValue) + "</td>");
         add(R"(<td title=")" + ranges.currentRange + R"(" style= " background-color : )" + simdikiRenk_ +
-            R"(;width : 10%"><Center>)" + shown(currentValue) + "</td>");
+            R"(;width : 10%"><Center>)" + shownValue(currentValue) + "</td>");
         add(resimYolu_.empty()
                 ? std::string{R"(<td style="width : 10%"/>)"}
                 : R"(<td style="width : 10%"><center><img src=")" + resimYolu_ + R"(" width="16" height="16"/></td>)");
         const auto date = olcumlar_.Fields(lastRun);
-        add(cell(date.IsNull() ? "" : dateToText(date.AsDateTime(), currentFormats())));
+        add(cell(date.IsNull() ? "" : dateToText(date.AsDateTime(), shownFormats())));
         add(cell(periodName(olcumlar_.Fields(periodType).AsInteger())));
     } else {
         add(R"(<td colspan="5" style="color: red;font-color:red;text-decoration:underline">)" + text(module, 73) +

@@ -27,6 +27,7 @@ private:
 
     void add(std::string line) { lines_.push_back(std::move(line)); }
     std::string shown(int column);
+    std::string shownValue(int column);
     void addHead();
     void addModelHeader(const std::string& caption);
     void addPerspective(int number);

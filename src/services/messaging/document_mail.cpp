@@ -64,7 +64,7 @@ void DocumentMail::EPostaGovdesiOlustur() {
     THTML page;
     page.AddHeader(htmlEscaped(Konu));
     page.AddText(htmlEscaped(fmt::format("{} {} / {}", header.CARI_KODU.str(), header.Cari.CARI_ISIM.str(),
-                                         dateToText(header.TARIH, currentFormats()))),
+                                         dateToText(header.TARIH, shownFormats()))),
                  false);
     page.AddTag(HtmlTag::TABLE, false, R"(Width="100%")");
     page.AddText(cells("TH", {"Stok Kodu", "Miktar", "Fiyat", "Tutar"}), false);

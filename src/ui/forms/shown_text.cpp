@@ -3,6 +3,7 @@
 #include "platform/windows/window_host.hpp"
 
 #include <QLineEdit>
+#include <cmath>
 
 namespace talvoren::ui {
 
@@ -22,6 +23,12 @@ std::string textOf(const QLineEdit& edit) {
 
 QString shownNumber(const WindowHost& host, double number, int decimals) {
     return qt(host.formatNumber(decimals, decimals < 0, number));
+}
+
+QString shownPercent(const WindowHost& host, double percent, int decimals) {
+    const auto number = qt(host.formatNumber(decimals, true, std::abs(percent)));
+    const auto sign = percent < 0 && number != "0" ? QString{"-"} : QString{};
+    return sign + (host.session().percentBeforeNumber ? "%" + number : number + "%");
 }
 
 QString maskedNumber(const WindowHost& host, const QString& mask, double number) {

@@ -1,5 +1,7 @@
 #include "ui/windows/chart_portlet_form.hpp"
 
+#include "ui/forms/shown_text.hpp"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -28,7 +30,7 @@ QFont fontOf(const PortletGauge& look) {
 
 } // namespace
 
-TGauge::TGauge(QWidget* parent) : QWidget{parent} {
+TGauge::TGauge(const WindowHost& host, QWidget* parent) : QWidget{parent}, host_{host} {
     setMinimumSize(20, 20);
 }
 
@@ -57,6 +59,12 @@ int TGauge::PercentDone() const {
     return static_cast<int>(std::lround(100.0 * (progress_ - minValue_) / (maxValue_ - minValue_)));
 }
 
+QString TGauge::shownText() const {
+    // A range other than 0 to 100 may stop between whole percents; one decimal shows where.
+    const double share = maxValue_ == minValue_ ? 0 : 100.0 * (progress_ - minValue_) / (maxValue_ - minValue_);
+    return shownPercent(host_, share, 1);
+}
+
 void TGauge::paintEvent(QPaintEvent*) {
     QPainter painter{this};
     painter.setRenderHint(QPainter::Antialiasing);
@@ -75,7 +83,7 @@ void TGauge::paintEvent(QPaintEvent*) {
     }
     if (!showText_) return;
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, Qt::AlignCenter, QString::number(PercentDone()) + "%");
+    painter.drawText(area, Qt::AlignCenter, shownText());
 }
 
 void TGauge::paintBar(QPainter& painter, const QRect& area, bool horizontal) const {

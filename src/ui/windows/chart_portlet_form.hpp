@@ -23,7 +23,8 @@ class TGauge final : public QWidget {
     Q_PROPERTY(bool ShowText MEMBER showText_)
 
 public:
-    explicit TGauge(QWidget* parent = nullptr);
+    /// The host writes the gauge's text as the session's locale does.
+    TGauge(const WindowHost& host, QWidget* parent);
 
     void setLook(const PortletGauge& look);
     int Progress() const { return progress_; }
@@ -31,6 +32,8 @@ public:
     void setProgress(int progress);
     /// The share reached, 0 to 100.
     int PercentDone() const;
+    /// The share as the gauge writes it: %12,5 in Turkish.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +43,7 @@ private:
     void paintPie(QPainter& painter, const QRect& area) const;
     void paintNeedle(QPainter& painter, const QRect& area) const;
 
+    const WindowHost& host_;
     GaugeKind kind_ = GaugeKind::pie;
     int minValue_ = 0;
     int maxValue_ = 100;
@@ -65,7 +69,7 @@ public:
     std::vector<std::uint8_t> bitmap();
 
 private:
-    TGauge GugDemo_{this};
+    TGauge GugDemo_{host(), this};
 };
 
 } // namespace talvoren::ui

@@ -65,7 +65,7 @@ TEST_F(Engine, SpreadsTheCostsOfAnImportOverItsLines) {
     auto& summary = import->Ust.DovizOzeti = {25, 1000, 40, {}};
     summary.costs[1] = {"770", 150};
     summary.costs[5] = {"771", 100};
-    summary.costs[6] = {"772", 999};
+    summary.costs[6] = {"772", 999.5};
     DovizliOzetDoldur(*import);
 
     const auto& priced = import->Kalemler.EskiListe[0];
@@ -74,7 +74,8 @@ TEST_F(Engine, SpreadsTheCostsOfAnImportOverItsLines) {
     EXPECT_EQ(std::tuple(import->Ust.GENELTOPLAM, import->Ust.FAT_ALTM1, import->Ust.DovizTip),
               std::tuple(1000, 250, 1));
     EXPECT_EQ(import->FatuEk.Acik[6], " 771 772");
-    EXPECT_EQ(import->FatuEk.Acik[8], "0 100 999");
+    // Notes for a person: in the home's locale.
+    EXPECT_EQ(import->FatuEk.Acik[8], "0 100 999,5");
 }
 
 TEST_F(Engine, CollectsOnlyForACashSale) {

@@ -31,7 +31,7 @@ struct Mailer : HtmlMailPort {
 struct SlipDeletion : Test {
     SlipDeletion() {
         demo.change("INSERT INTO MCEK (SUBE_KODU, SC_NO, SC_ALB_NO, SC_VERENK, SC_ABORCLU, SC_YERI, SC_SONDUR, TUTAR) "
-                    "VALUES (0, 'C1', 'A1', 'M001', 'Ak <&> Kara', 'P', 'B', 10)");
+                    "VALUES (0, 'C1', 'A1', 'M001', 'Ak <&> Kara', 'P', 'B', 1250)");
         session().SetModulNo(slip.kind.program.ModulNo);
         session().EPostaVar = session().SMSAcik = true;
     }
@@ -52,8 +52,8 @@ struct SlipDeletion : Test {
 TEST_F(SlipDeletion, IsAnnouncedWithItsPapers) {
     deleteSlip(slip, true);
     EXPECT_THAT(post->sent, ElementsAre("8: A1 numaralı alınan çek bordrosu iptal edildi."));
-    EXPECT_THAT(mailer->sent,
-                ElementsAre(AllOf(HasSubstr("alındı bordrosu: A1"), HasSubstr(">Ak &lt;&amp;&gt; Kara</TD>"))));
+    EXPECT_THAT(mailer->sent, ElementsAre(AllOf(HasSubstr("alındı bordrosu: A1"),
+                                                HasSubstr(">Ak &lt;&amp;&gt; Kara</TD>"), HasSubstr(">1.250</TD>"))));
 }
 
 TEST_F(SlipDeletion, StandsWhenTheNoticeFails) {

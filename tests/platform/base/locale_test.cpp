@@ -1,3 +1,4 @@
+#include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/locale.hpp"
 #include "platform/base/numbers.hpp"
@@ -36,11 +37,18 @@ TEST(Locale, NamesCasesAndPlacesSignsAsItsCountryDoes) {
     EXPECT_EQ(english.withCurrency("-1,000.00") + " " + english.withPercent("12.50"), "-$1,000.00 12.50%");
 }
 
-// What windows and pages show: grouped, with the decimals asked for, rounded half away from zero.
-TEST(Locale, WritesNumbersForAPerson) {
+// What windows and pages show: grouped, with the decimals asked for, rounded half away from zero; and the short date.
+TEST(Locale, WritesNumbersAndDatesForAPerson) {
     const auto& turkish = Locale::turkish().formats;
     const auto& english = Locale::english().formats;
+    const auto newYearsEve = DateTime::of(2026, 12, 31);
+    const auto firstOfMarch = DateTime::of(2027, 3, 1);
     const std::pair<std::string, std::string_view> cases[] = {
+        {formatDateTime(turkish.shortDateFormat, newYearsEve, turkish), "31.12.2026"},
+        {formatDateTime(english.shortDateFormat, newYearsEve, english), "12/31/2026"},
+        {formatDateTime(turkish.shortDateFormat, firstOfMarch, turkish), "01.03.2027"},
+        {formatDateTime(english.shortDateFormat, firstOfMarch, english), "3/1/2027"},
+        {groupedText(-1234567.125, 2, english), "-1,234,567.13"},
         {groupedText(1234.5, 2, turkish), "1.234,50"},
         {groupedText(1234.5, 2, english), "1,234.50"},
         {groupedText(10, 3, turkish), "10,000"},

@@ -141,8 +141,9 @@ TEST(Engine, ShowsByItsLocaleAndConvertsByItsFormats) {
 
     Engine english{{.locale = Locale::english()}};
     EXPECT_EQ(english.evaluate(R"(FormatNumber(1234.5) & " " & FormatCurrency(-5) & " " & FormatPercent(0.125) & " " & _
-        MonthName(1) & " " & UCase("istanbul") & " " & FormatDateTime(#12/31/2026#, vbLongDate))"),
-              Variant{"1,234.50 -$5.00 12.50% January ISTANBUL Thursday, December 31, 2026"});
+        MonthName(1) & " " & UCase("istanbul") & " " & FormatDateTime(#12/31/2026#, vbLongDate) & " " & _
+        FormatDateTime(#12/31/2026#, vbShortDate))"),
+              Variant{"1,234.50 -$5.00 12.50% January ISTANBUL Thursday, December 31, 2026 12/31/2026"});
 }
 
 /// Reports and pages are built so, a piece at a time: appends that copy the text take minutes.

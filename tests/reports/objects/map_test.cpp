@@ -149,6 +149,7 @@ TEST(ProvinceMap, EveryProvinceIsDrawnWhereItLies) {
     EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.bottom > b.bottom; }), "Hatay");
     EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.pixels > b.pixels; }), "Konya");
     EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.pixels < b.pixels; }), "Yalova");
+    EXPECT_EQ(most([](const Outline& a, const Outline& b) { return a.left < b.left; }), "Çanakkale");
     EXPECT_GT(drawn.at("Van").x, drawn.at("Ankara").x + 300);
     EXPECT_LT(drawn.at("İstanbul").x, drawn.at("Ankara").x);
     EXPECT_LT(drawn.at("İstanbul").y, drawn.at("Ankara").y);
@@ -162,6 +163,13 @@ TEST(ProvinceMap, EveryProvinceIsDrawnWhereItLies) {
         {"Kilis", {"Gaziantep"}},
     };
     for (const auto& [province, neighbours] : borders) EXPECT_EQ(drawn.at(province).neighbours, neighbours) << province;
+
+    // Çanakkale lies on both shores of the strait and on Gökçeada and Bozcaada, the westmost land: the three beyond
+    // its seed are drawn apart, and the sea runs all round the picture's edge.
+    EXPECT_EQ(std::ranges::count(provinceMapPieces(), 17, &MapPiece::plate), 3);
+    const auto& map = frame.imBack();
+    for (int x = 0; x < map.width; ++x) EXPECT_EQ(frame.IlBul(x, 0) + frame.IlBul(x, map.height - 1), 0) << x;
+    for (int y = 0; y < map.height; ++y) EXPECT_EQ(frame.IlBul(0, y) + frame.IlBul(map.width - 1, y), 0) << y;
 }
 
 TEST(ProvinceMap, ClassesOfAllRegionsAndTheHitTest) {

@@ -69,6 +69,12 @@ TEST(ScorecardGauge, DrawsTheSampleModel) {
     // 23 lies below 30, the end of the green range, whose picture shows.
     EXPECT_THAT(page, testing::Contains(R"(<td><img style="background-color:transparent;" src="karne/yesil.png" )"
                                         R"(align="left" width="16" height="16"/></td>)"));
+
+    // A value is written as the home's locale writes a number.
+    demo.execute("UPDATE BSCOLCUMMAS SET ONCEKIDEGER = 18.5 WHERE OLCUMKOD = 'F1.1'");
+    TGrafikObj again{"BSC2026", false};
+    again.ModelCiz();
+    EXPECT_THAT(linesOf(again.lines().at(0)), testing::Contains(testing::HasSubstr(R"(" alt="18,5" width="6")")));
 }
 
 /// The one-measure page finds the measure's goal from its perspective.

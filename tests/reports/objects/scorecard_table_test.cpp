@@ -1,4 +1,5 @@
 #include "core/services/messages.hpp"
+#include "core/session/installation.hpp"
 #include "reports/objects/scorecard_table.hpp"
 #include "scorecard_fixture.hpp"
 #include "support/company/test_session.hpp"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::EndsWith;
 using testing::Not;
 
 constexpr std::size_t headLines = 64;
@@ -83,6 +85,20 @@ TEST(ScorecardTable, ShowsTheSampleModel) {
                 ElementsAre("</table>", "</div>", "</div>", "</div>", "</body></Html>"));
     EXPECT_TRUE(table.HTML().starts_with("<html>\r\n<meta "));
     EXPECT_TRUE(table.HTML().ends_with("</div>\r\n</body></Html>\r\n"));
+
+    // The values and the day of the last run are written as the home's locale writes them.
+    demo.execute("UPDATE BSCOLCUMMAS SET SIMDIKIDEGER = 23.5 WHERE OLCUMKOD = 'F1.1'");
+    for (const auto& [locale, value, day] :
+         {std::tuple{"tr-TR", "23,5", "31.05.2026"}, std::tuple{"en-US", "23.5", "5/31/2026"}}) {
+        demo.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const test::TestSession again{demo};
+        TRaporObj shownAgain{"BSC2026", false};
+        shownAgain.RaporHazirla();
+        const auto cells = from(shownAgain.lines(), measureCell("F1.1"), 7);
+        ASSERT_EQ(cells.size(), 7U) << locale;
+        EXPECT_THAT(cells[3], EndsWith(std::string{"<Center>"} + value + "</td>")) << locale;
+        EXPECT_EQ(cells[5], std::string{R"(<td style="width : 10%"><Center>)"} + day + "</td>") << locale;
+    }
 }
 
 // A company's text that holds markup is shown as it reads, and runs nothing.

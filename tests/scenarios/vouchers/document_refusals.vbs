@@ -13,6 +13,7 @@ Set last = Add(d, dekCari, "S001", "A", 0.31)
 Refused "d.Kalem 3", 401, "dekont kalemi bulunamadı."
 Refused "d.kalemSil -1", 401, "silinecek dekont bulunamadı."
 Refused "d.Tamamla", 700, "Dekont belgesi bakiye verdiği için tamamlanamaz."
+Refused "d.Tamamla", 700, "Bakiye : -0,01"
 Assert.Equal d.Dekont_No, 0
 last.Tutar = 0.3
 last.Tarih = #2026-06-14#

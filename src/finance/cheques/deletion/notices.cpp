@@ -3,6 +3,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "finance/cheques/ports.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
@@ -48,7 +49,7 @@ std::string BordroHTMLListesi(std::span<const Paper> papers) {
         currencyAmount,
         reportCode = 558
     };
-    const auto& formats = currentFormats();
+    const auto& formats = shownFormats();
 
     std::string html = R"(<CENTER><TABLE Width="100%"></TABLE><HR><CENTER><TABLE Width="100%">)";
     html += tableRow("TH", "",

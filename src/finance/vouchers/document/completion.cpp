@@ -1,5 +1,6 @@
 #include "core/services/numeric_display.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "finance/vouchers/document/postings.hpp"
 #include "finance/vouchers/document/voucher.hpp"
 #include "platform/base/clock.hpp"
@@ -117,7 +118,7 @@ void TDekomas::checkBalance() {
     const auto balance = RoundDecimal(currentNdsValues()[TNDSTip::ndsTutar], query().Fields(0).AsFloat());
     if (balance != 0)
         HataVer(ErrorCode::ruleBroken, "Dekont belgesi bakiye verdiği için tamamlanamaz.",
-                "Bakiye : " + floatToText(balance));
+                "Bakiye : " + floatToText(balance, shownFormats()));
 }
 
 void TDekomas::BelgeMuhasebelestir(const DocumentPostings& postings) {

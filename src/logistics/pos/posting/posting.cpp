@@ -7,6 +7,7 @@
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
@@ -200,7 +201,7 @@ bool TPosObj::PosSatislariniIsle(bool normalAktarim, std::int16_t modulNo, std::
             throw Exception{std::string{"Statu.Dat dosyasi guncellenmedi.(HerSeyOK)\r\n"} + failure.what()};
         }
         const auto seconds = static_cast<double>(static_cast<std::uint32_t>(tickCount()) - BaslangicZamani) / 1000;
-        durum("İşlem Tamamlandı. Sure :" + floatToText(seconds) + " Saniye");
+        durum("İşlem Tamamlandı. Sure :" + floatToText(seconds, shownFormats()) + " Saniye");
     } catch (const std::exception& failure) {
         throw Exception{std::string{"Kavrin Aktarmada Hata olustu!\r\n"} + failure.what()};
     }

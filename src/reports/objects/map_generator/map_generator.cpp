@@ -243,16 +243,68 @@ private:
     std::vector<double> weightsY_;
 };
 
+/// Sea between the land and the picture's edge.
+constexpr double edgeRoom = 3;
+
+/// Along one axis: what lies beyond the outermost seeds is drawn closer to them, by as much as brings the furthest
+/// land inside the picture; between the seeds nothing moves.
+struct Squeeze {
+    double low = 0;
+    double lowFactor = 1;
+    double high = 0;
+    double highFactor = 1;
+
+    /// From the seeds' extent and the land's along the axis, for a picture `size` wide.
+    static Squeeze of(double firstSeed, double lastSeed, double firstLand, double lastLand, double size) {
+        const auto factor = [](double room, double reach) { return reach > room ? room / reach : 1.0; };
+        return {firstSeed, factor(firstSeed - edgeRoom, firstSeed - firstLand), lastSeed,
+                factor(size - edgeRoom - lastSeed, lastLand - lastSeed)};
+    }
+
+    double operator()(double value) const {
+        if (value < low) return low - (low - value) * lowFactor;
+        if (value > high) return high + (value - high) * highFactor;
+        return value;
+    }
+};
+
 struct Projection {
     Affine plain;
+    Squeeze across;
+    Squeeze down;
     std::vector<Warp> warps;
 
     Point operator()(Point degrees) const {
-        auto point = plain(degrees);
+        const auto placed = plain(degrees);
+        Point point{across(placed.x), down(placed.y)};
         for (const auto& warp : warps) point = warp(point);
         return point;
     }
 };
+
+/// The plain fit, with the land beyond the seeds drawn in so that every island lies inside the picture.
+Projection fitInside(const std::vector<Shape>& shapes) {
+    const auto plain = fitAffine(shapes);
+    Point firstSeed{width, height};
+    Point lastSeed{0, 0};
+    for (const auto& province : provinces()) {
+        firstSeed = {std::min(firstSeed.x, province.x + 0.5), std::min(firstSeed.y, province.y + 0.5)};
+        lastSeed = {std::max(lastSeed.x, province.x + 0.5), std::max(lastSeed.y, province.y + 0.5)};
+    }
+    Point firstLand = firstSeed;
+    Point lastLand = lastSeed;
+    for (const auto& shape : shapes)
+        for (const auto& ring : shape.rings)
+            for (const auto& point : ring) {
+                const auto placed = plain(point);
+                firstLand = {std::min(firstLand.x, placed.x), std::min(firstLand.y, placed.y)};
+                lastLand = {std::max(lastLand.x, placed.x), std::max(lastLand.y, placed.y)};
+            }
+    return {plain,
+            Squeeze::of(firstSeed.x, lastSeed.x, firstLand.x, lastLand.x, width),
+            Squeeze::of(firstSeed.y, lastSeed.y, firstLand.y, lastLand.y, height),
+            {}};
+}
 
 std::size_t at(int column, int row) {
     return std::size_t(row) * width + std::size_t(column);
@@ -354,10 +406,10 @@ private:
 /// A seed is well inside when it and the pixels round it are its province's, so that no border falls on it.
 constexpr int seedClearance = 2;
 
-/// The plain fit, bent until every seed lies well inside its province: each round carries the provinces that miss
+/// That fit, bent until every seed lies well inside its province: each round carries the provinces that miss
 /// their seeds under them by their nearest roomy point, and pins the seeds that hold.
 Projection fitProjection(const std::vector<Shape>& shapes) {
-    Projection projection{fitAffine(shapes), {}};
+    auto projection = fitInside(shapes);
     for (int round = 0;; ++round) {
         const Labels labels{shapes, projection};
         const auto clearance = labels.clearance();
