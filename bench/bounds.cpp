@@ -1,14 +1,26 @@
 #include "bounds.hpp"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <string>
 
 namespace talvoren::bench {
 namespace {
+
+/// A line of /proc/self/status, such as "VmHWM:", in bytes.
+double statusBytes(std::string_view field) {
+    std::ifstream status{"/proc/self/status"};
+    constexpr double bytesPerKilobyte = 1024;
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) * bytesPerKilobyte;
+    return 0;
+}
 
 /// The figures of the benchmark that runs now, until the reporter learns its name.
 struct Figures {
@@ -117,6 +129,14 @@ void Bounds::holds(bool condition, std::string_view what) {
     if (condition) return;
     keep({"", std::string{what}, "", "", false});
     missed_ += fmt::format("not so: {};", what);
+}
+
+double peakBytesOf(const std::function<void()>& run) {
+    malloc_trim(0);
+    std::ofstream{"/proc/self/clear_refs"} << "5";
+    const double before = statusBytes("VmRSS:");
+    run();
+    return statusBytes("VmHWM:") - before;
 }
 
 } // namespace talvoren::bench

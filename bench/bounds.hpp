@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ private:
     benchmark::State& state_;
     std::string missed_;
 };
+
+inline constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
+
+/// The resident memory that a run adds at its peak, above what the process held as it began. What earlier cases
+/// freed is handed back first, so that the run cannot hide its growth in it, and the peak is reset.
+double peakBytesOf(const std::function<void()>& run);
 
 /// What a benchmark program's summary holds of one figure.
 struct BoundFigure {

@@ -18,12 +18,10 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <array>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,7 +38,6 @@ constexpr double boundSeconds = 20;
 constexpr double linearBound = 2.2;
 constexpr auto notImplemented = static_cast<std::int32_t>(ErrorCode::notImplemented);
 constexpr double boundMebibytes = 250;
-constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
 
 /// From the top: the products, three levels of assemblies that are made, and the parts that are bought; in tenths of
 /// the data set of 5,000 items.
@@ -474,25 +471,6 @@ void OrderDetailRun(benchmark::State& state) {
     }
 }
 BENCHMARK(OrderDetailRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-
-/// A line of /proc/self/status, such as "VmHWM:", in bytes.
-double statusBytes(std::string_view field) {
-    std::ifstream status{"/proc/self/status"};
-    constexpr double bytesPerKilobyte = 1024;
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) * bytesPerKilobyte;
-    return 0;
-}
-
-/// The resident memory that a run adds at its peak, above what the process held as it began. What earlier cases
-/// freed is handed back first, so that the run cannot hide its growth in it, and the peak is reset.
-double peakBytesOf(const std::function<void()>& run) {
-    malloc_trim(0);
-    std::ofstream{"/proc/self/clear_refs"} << "5";
-    const double before = statusBytes("VmRSS:");
-    run();
-    return statusBytes("VmHWM:") - before;
-}
 
 /// The peak memory of a run by either method, at 500, 2,000 and 8,000 items (the argument in tenths of 5,000 items;
 /// 1 for the order-detail run). That of 8,000 items must stay within 250 MiB.

@@ -2,7 +2,8 @@
 // customers' returns at their cost, returns to suppliers and transfers between warehouses, one cycle of two passes.
 // The floor is what the run works out, by hand on plain SQLite: for each pass one grouped query gives every item's
 // average into its card, and the movements then take their costs, as the run's pass writes them. The benchmark fails
-// when a card's cost differs from the floor's, and when the run takes more than 3 times the floor.
+// when a card's cost differs from the floor's, and when the run takes more than 3 times the floor. Its peak memory is
+// measured at three sizes, as it must not grow with the number of movements.
 
 #include "costing/stock_cost/stock_cost_run.hpp"
 #include "floor.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace bench;
 
-constexpr int items = 10'000;
+constexpr int allItems = 10'000;
 constexpr int movementsPerItem = 100;
 constexpr int itemsPerStatement = 1'000;
 
@@ -48,7 +49,7 @@ std::string itemCode(std::string_view number) {
 /// The sample company with the items and their movements.
 class Company {
 public:
-    Company() {
+    explicit Company(int items) {
         demo_.execute("CREATE TABLE #D (D INT) INSERT INTO #D VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)");
         const std::string numbers = "(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D AS N "
                                     "FROM #D A, #D B, #D C, #D E, #D F) NUMBERS";
@@ -103,7 +104,7 @@ private:
 /// The same rows in plain tables with the columns that the costs read and write, and the movements' index by item.
 class Floor {
 public:
-    explicit Floor(const std::filesystem::path& folder) : database_{folder / "floor.db"} {
+    Floor(const std::filesystem::path& folder, int items) : database_{folder / "floor.db"} {
         const Columns c;
         database_.run(fmt::format(
             "CREATE TABLE CARD (ITEM TEXT PRIMARY KEY, COST REAL);"
@@ -179,7 +180,7 @@ void StockCostRunAgainstFloor(benchmark::State& state) {
     double floorProcessor = 0;
     int differ = 0;
     for ([[maybe_unused]] auto round : state) {
-        Company company;
+        Company company{allItems};
         auto start = Clock::now();
         auto processor = std::clock();
         company.run();
@@ -188,7 +189,7 @@ void StockCostRunAgainstFloor(benchmark::State& state) {
         state.SetIterationTime(run);
         runs += run;
 
-        Floor floor{company.folder()};
+        Floor floor{company.folder(), allItems};
         start = Clock::now();
         processor = std::clock();
         floor.run();
@@ -198,8 +199,8 @@ void StockCostRunAgainstFloor(benchmark::State& state) {
         state.counters["issues_value"] = std::stod(company.sumOfIssues());
     }
     const auto rounds = static_cast<double>(state.iterations());
-    state.counters["items"] = items;
-    state.counters["movements"] = items * movementsPerItem;
+    state.counters["items"] = allItems;
+    state.counters["movements"] = allItems * movementsPerItem;
     state.counters["run_s"] = runs / rounds;
     state.counters["run_cpu_s"] = runProcessor / rounds;
     state.counters["floor_s"] = floors / rounds;
@@ -211,6 +212,43 @@ void StockCostRunAgainstFloor(benchmark::State& state) {
     bounds.atMost("the run against the floor", runs / floors, 3);
 }
 BENCHMARK(StockCostRunAgainstFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The floor's own peak is some 13 MiB whatever the size; the run's may add its fixed caches to that.
+constexpr double boundMebibytes = 64;
+
+/// The memory that the run adds at its peak, at 100,000, 300,000 and one million movements. That of the largest must
+/// stay within `boundMebibytes`, and the three must be near each other.
+void PeakMemory(benchmark::State& state) {
+    const auto items = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        Company company{items};
+        double seconds = 0;
+        const double peak = peakBytesOf([&] {
+            const auto start = Clock::now();
+            company.run();
+            seconds = secondsSince(start);
+        });
+        state.SetIterationTime(seconds);
+        Floor floor{company.folder(), items};
+        floor.run();
+        const int differ = differences(company.costs(), floor.costs());
+        state.counters["items"] = items;
+        state.counters["movements"] = items * movementsPerItem;
+        state.counters["peak_mib"] = peak / bytesPerMebibyte;
+        state.counters["costs_differing"] = differ;
+        Bounds bounds{state};
+        bounds.holds(differ == 0, "the run's costs are the floor's");
+        if (items == allItems) bounds.atMost("MiB at the run's peak", peak / bytesPerMebibyte, boundMebibytes);
+    }
+}
+BENCHMARK(PeakMemory)
+    ->Arg(allItems / 10)
+    ->Arg(allItems * 3 / 10)
+    ->Arg(allItems)
+    ->ArgName("items")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvoren

@@ -97,6 +97,37 @@ TEST_F(EmbeddedLedger, ATriggerOnAllRowsCostsInProportion) {
                 testing::ElementsAre("3.0 | 3.0"));
 }
 
+TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingStatement) {
+    connection_->execute(
+        "CREATE FUNCTION TOTAL_OF(@code VARCHAR(15)) RETURNS FLOAT AS BEGIN "
+        "DECLARE @total FLOAT SET @total = (SELECT TOTAL FROM BALANCE WHERE CODE = @code AND BRANCH = 1) "
+        "RETURN @total END");
+    connection_->execute("CREATE FUNCTION HALF_OF(@code VARCHAR(15)) RETURNS FLOAT AS BEGIN "
+                         "RETURN (SELECT TOTAL / 2 FROM BALANCE WHERE CODE = @code AND BRANCH = 1) END");
+    // A body that does more than read, or reads its parameter twice, is called for each row as it stands.
+    connection_->execute("CREATE FUNCTION TWICE(@code VARCHAR(15)) RETURNS FLOAT AS BEGIN "
+                         "IF @code IS NULL RETURN 0 RETURN 2 * (SELECT TOTAL FROM BALANCE WHERE CODE = @code) END");
+    connection_->execute("CREATE FUNCTION EITHER(@code VARCHAR(15)) RETURNS FLOAT AS BEGIN "
+                         "RETURN (SELECT MAX(TOTAL) FROM BALANCE WHERE CODE = @code OR CODE = @code + 'X') END");
+    const auto calls = [&](const std::string& batch) {
+        bool called = false;
+        const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string>) {
+            called = called || sql.find("tsql_call") != std::string_view::npos;
+        }};
+        connection_->execute(batch);
+        return called;
+    };
+    EXPECT_FALSE(calls("UPDATE MOVE SET AMOUNT = dbo.TOTAL_OF(CODE) + dbo.HALF_OF(CODE) WHERE ID <= 10"));
+    EXPECT_TRUE(calls("UPDATE MOVE SET AMOUNT = dbo.TWICE(CODE) WHERE ID > 10 AND ID <= 20"));
+    EXPECT_TRUE(calls("UPDATE MOVE SET AMOUNT = dbo.EITHER(CODE) WHERE ID > 20 AND ID <= 30"));
+    EXPECT_THAT(test::rowTexts(connection_
+                                   ->execute("SELECT (ID - 1) / 10, SUM(AMOUNT) FROM MOVE WHERE ID <= 30 "
+                                             "GROUP BY (ID - 1) / 10 ORDER BY 1")
+                                   .sets.at(0)),
+                testing::ElementsAre("0 | 15.0", "1 | 20.0", "2 | 10.0"));
+    EXPECT_LT(stepsOf("UPDATE MOVE SET AMOUNT = dbo.TOTAL_OF(CODE) WHERE CODE = 'C10007'"), rowCount / 4);
+}
+
 TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     const auto other = connect({.folder = folder_.path(), .database = "TEST"});
     const auto answer = [&](const char* batch) { return test::rowTexts(connection_->execute(batch).sets.at(0)); };

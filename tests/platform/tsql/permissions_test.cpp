@@ -21,6 +21,8 @@ protected:
                  "CREATE VIEW USERS_V AS SELECT * FROM USERS",
                  "CREATE PROCEDURE PROMOTE @no INT AS UPDATE USERS SET ADMIN = 'E' WHERE NO = @no",
                  "CREATE TRIGGER SEEN ON NOTES FOR INSERT AS UPDATE USERS SET NAME = NAME",
+                 "CREATE FUNCTION PASSWORD_LENGTH(@no INT) RETURNS INT AS BEGIN "
+                 "RETURN (SELECT LEN(PASSWORD) FROM USERS WHERE NO = @no) END",
              })
             connection_->execute(batch);
         auto denials = std::make_shared<db::Denials>();
@@ -103,6 +105,13 @@ TEST_F(ClientDenials, RefuseDefiningWhatWouldRunWithTheOwnersRights) {
 TEST_F(ClientDenials, LetTheOwnersRoutinesAndTheLibraryDoWhatTheyDo) {
     EXPECT_EQ(outcome("INSERT NOTES VALUES (1, 'x') EXEC PROMOTE 2"), "");
     EXPECT_EQ(adminOf(2), "'E'");
+    // A function that only reads one value is read within the client's statement, still with its owner's rights.
+    EXPECT_EQ(outcome("SELECT NAME, dbo.PASSWORD_LENGTH(USERS.NO) FROM NOTES JOIN USERS ON USERS.NO = NOTES.NO"),
+              "'ali' | 6");
+    EXPECT_EQ(outcome("SELECT NAME, (SELECT LEN(PASSWORD) FROM USERS U WHERE U.NO = NOTES.NO) FROM NOTES "
+                      "JOIN USERS ON USERS.NO = NOTES.NO")
+                  .substr(0, 4),
+              "229 ");
     EXPECT_EQ(outcome("UPDATE USERS SET ADMIN = 'H' WHERE NO = 2 SELECT PASSWORD FROM USERS WHERE NO = 2", false),
               "'hidden'");
     EXPECT_EQ(adminOf(2), "'H'");

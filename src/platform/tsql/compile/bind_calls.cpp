@@ -49,6 +49,7 @@ TypedSql Binder::bind(const ast::Call& call, ast::Position position) {
         const auto function = find(call.function);
         if (!function || function->type != ObjectType::scalarFunction)
             fail(failure::unknownFunction, displayName(call.function));
+        if (auto inlined = inlinedCall(function, call.arguments)) return std::move(*inlined);
         const auto& returns = std::get<ast::TypeName>(function->as<ast::CreateFunction>().returns);
         return {callSql(function, call.arguments), resolveType(returns, function->catalogue).type};
     }

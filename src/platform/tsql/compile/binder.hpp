@@ -208,6 +208,8 @@ private:
     TypedSql rowNumbering(const ast::Call& call, ast::Position position);
     std::vector<TypedSql> functionArguments(const Object& function, std::span<const ast::Expression> arguments);
     std::string callSql(ObjectPtr function, std::span<const ast::Expression> arguments);
+    /// The call of a scalar function whose body only reads one value, as that read; empty where it cannot be.
+    std::optional<TypedSql> inlinedCall(const ObjectPtr& function, std::span<const ast::Expression> arguments);
     Input argumentInput(const ast::Expression& argument);
 
     // bind_sources.cpp
@@ -364,6 +366,8 @@ private:
     bool readsClock_ = false;
     /// Binding what SQL Server keeps to one row: a check, a computed column or a default.
     bool scalarOnly_ = false;
+    /// The inlined calls by function and arguments, so that a call that stands twice reads the same for GROUP BY.
+    std::map<std::string, TypedSql> inlinedCalls_;
     /// Within the arguments or the window of a windowed function.
     bool inWindow_ = false;
     /// Binding the query of SELECT INTO, and what its function IDENTITY gives, once bound.

@@ -10,6 +10,10 @@ namespace {
 
 using ColumnReader = int (*)(sqlite3*, int, sqlite3_value**);
 
+/// Cells of a trigger's changed rows that stay in memory; past them the rows go to the scratch database, so that a
+/// statement's memory does not grow with the rows it changes.
+constexpr std::size_t cellsInMemory = 16'384;
+
 MemoryRows& rowsOf(std::shared_ptr<MemoryRows>& rows, std::size_t width) {
     if (!rows) {
         rows = std::make_shared<MemoryRows>();
@@ -25,9 +29,27 @@ db::Value cell(const Object& table, std::size_t column, sqlite3* database, Colum
     return fromSqlite(value, storedFamily(table.columns[column].type));
 }
 
-void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* database, ColumnReader read) {
+void spill(MemoryRows& rows, const std::shared_ptr<Scratch>& scratch) {
+    rows.spilled = std::make_unique<SpilledRows>(scratch, rows.width);
+    for (std::size_t row = 0; row < rows.count; ++row)
+        rows.spilled->append(std::span{rows.cells}.subspan(row * rows.width, rows.width));
+    rows.cells = {};
+}
+
+void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* database, ColumnReader read,
+            const std::shared_ptr<Scratch>& scratch) {
     auto& appended = rowsOf(rows, firing.captured.size());
-    for (const auto column : firing.captured) appended.cells.push_back(cell(*firing.table, column, database, read));
+    if (!appended.spilled && appended.cells.size() >= cellsInMemory) spill(appended, scratch);
+    if (appended.spilled) {
+        // Reused from row to row, so that a spilled statement allocates no more.
+        auto& row = appended.cells;
+        row.clear();
+        for (const auto column : firing.captured) row.push_back(cell(*firing.table, column, database, read));
+        appended.spilled->append(row);
+        row.clear();
+    } else {
+        for (const auto column : firing.captured) appended.cells.push_back(cell(*firing.table, column, database, read));
+    }
     ++appended.count;
 }
 
@@ -46,7 +68,9 @@ void appendOutput(Changes& changes, sqlite3* database, WriteKind kind, std::int6
     ++output.count;
 }
 
-void record(Changes& changes, sqlite3* database, WriteKind kind, std::string_view table, std::int64_t rowId) {
+void record(const Capture::Watched& watched, sqlite3* database, WriteKind kind, std::string_view table,
+            std::int64_t rowId) {
+    auto& changes = *watched.changes;
     const auto& write = changes.write;
     const bool own = kind == write.kind && table == write.table->storageName();
     if (write.check && own) changes.rowIds.push_back(rowId);
@@ -54,20 +78,22 @@ void record(Changes& changes, sqlite3* database, WriteKind kind, std::string_vie
     for (std::size_t i = 0; i < write.firings.size(); ++i) {
         const auto& firing = write.firings[i];
         if (firing.kind != kind || firing.table->storageName() != table) continue;
-        if (kind != WriteKind::remove) append(changes.rows[i].inserted, firing, database, sqlite3_preupdate_new);
-        if (kind != WriteKind::insert) append(changes.rows[i].deleted, firing, database, sqlite3_preupdate_old);
+        auto& rows = changes.rows[i];
+        if (kind != WriteKind::remove) append(rows.inserted, firing, database, sqlite3_preupdate_new, watched.scratch);
+        if (kind != WriteKind::insert) append(rows.deleted, firing, database, sqlite3_preupdate_old, watched.scratch);
     }
 }
 
 void beforeChange(void* current, sqlite3* database, int operation, const char*, const char* table, sqlite3_int64,
                   sqlite3_int64 rowId) {
-    auto* changes = *static_cast<Changes**>(current);
+    const auto& watched = *static_cast<Capture::Watched*>(current);
+    auto* changes = watched.changes;
     if (!changes) return;
     const auto kind = operation == SQLITE_INSERT   ? WriteKind::insert
                       : operation == SQLITE_UPDATE ? WriteKind::update
                                                    : WriteKind::remove;
     try {
-        record(*changes, database, kind, table, rowId);
+        record(watched, database, kind, table, rowId);
     } catch (...) {
         changes->failure = std::current_exception();
     }
@@ -77,7 +103,7 @@ void beforeChange(void* current, sqlite3* database, int operation, const char*, 
 
 // The hook stays on: a DELETE prepared without it would empty its table without a call for each row.
 Capture::Capture(Handle& handle) : handle_{handle} {
-    sqlite3_preupdate_hook(handle_.native(), beforeChange, static_cast<void*>(&changes_));
+    sqlite3_preupdate_hook(handle_.native(), beforeChange, static_cast<void*>(&watched_));
 }
 
 Capture::~Capture() {
@@ -85,7 +111,7 @@ Capture::~Capture() {
 }
 
 std::int64_t Capture::run(Statement& statement, Changes& changes) {
-    const ScopedValue watching{changes_, &changes};
+    const ScopedValue watching{watched_.changes, &changes};
     const auto count = statement.run();
     if (changes.failure) std::rethrow_exception(changes.failure);
     return count;

@@ -37,9 +37,15 @@ public:
     /// Runs the statement of `changes.write`, and gives the number of rows.
     std::int64_t run(Statement& statement, Changes& changes);
 
+    /// What the hook sees.
+    struct Watched {
+        Changes* changes = nullptr;
+        std::shared_ptr<Scratch> scratch = std::make_shared<Scratch>();
+    };
+
 private:
     Handle& handle_;
-    Changes* changes_ = nullptr;
+    Watched watched_;
 };
 
 } // namespace talvoren::tsql

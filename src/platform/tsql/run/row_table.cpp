@@ -26,6 +26,12 @@ struct Cursor : sqlite3_vtab_cursor {
     std::size_t position = 0;
     std::size_t end = 0;
 
+    /// Of spilled rows: the statement that reads them, on its row, for the rows and column that it was made for.
+    SqliteStatement reading;
+    int readingTable = 0;
+    std::optional<std::size_t> readingColumn;
+    bool readingEnded = false;
+
     std::size_t row() const { return order ? (*order)[position] : position; }
 };
 
@@ -122,6 +128,39 @@ int close(sqlite3_vtab_cursor* cursor) {
     return SQLITE_OK;
 }
 
+int failed(Cursor& cursor, const char* message) {
+    sqlite3_free(cursor.pVtab->zErrMsg);
+    cursor.pVtab->zErrMsg = sqlite3_mprintf("%s", message);
+    return SQLITE_ERROR;
+}
+
+int stepSpilled(Cursor& cursor) {
+    const int status = sqlite3_step(cursor.reading.get());
+    cursor.readingEnded = status != SQLITE_ROW;
+    return status == SQLITE_ROW || status == SQLITE_DONE
+               ? SQLITE_OK
+               : failed(cursor, sqlite3_errmsg(sqlite3_db_handle(cursor.reading.get())));
+}
+
+int filterSpilled(Cursor& cursor, std::optional<std::size_t> column, sqlite3_value* key) {
+    auto& spilled = *cursor.rows->spilled;
+    try {
+        if (cursor.reading && cursor.readingTable == spilled.table() && cursor.readingColumn == column) {
+            sqlite3_reset(cursor.reading.get());
+        } else {
+            cursor.reading = spilled.select(column);
+            cursor.readingTable = spilled.table();
+            cursor.readingColumn = column;
+        }
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (const db::Error& error) {
+        return failed(cursor, error.what());
+    }
+    if (column && sqlite3_bind_value(cursor.reading.get(), 1, key) != SQLITE_OK) return SQLITE_NOMEM;
+    return stepSpilled(cursor);
+}
+
 int filter(sqlite3_vtab_cursor* base, int searched, const char*, int, sqlite3_value** arguments) {
     auto& cursor = cursorOf(base);
     const auto& sources = *static_cast<Table*>(base->pVtab)->sources;
@@ -136,6 +175,10 @@ int filter(sqlite3_vtab_cursor* base, int searched, const char*, int, sqlite3_va
     cursor.order = nullptr;
     cursor.position = 0;
     cursor.end = cursor.rows ? cursor.rows->count : 0;
+    if (cursor.rows && cursor.rows->spilled)
+        return filterSpilled(
+            cursor, searched == sourceColumn ? std::nullopt : std::optional{static_cast<std::size_t>(searched - 1)},
+            searched == sourceColumn ? nullptr : arguments[1]);
     if (searched == sourceColumn || cursor.end <= 1) return SQLITE_OK;
     return guarded([&] {
         search(cursor, static_cast<std::size_t>(searched - 1), fromSqlite(arguments[1], Family::null));
@@ -143,24 +186,40 @@ int filter(sqlite3_vtab_cursor* base, int searched, const char*, int, sqlite3_va
     });
 }
 
-int next(sqlite3_vtab_cursor* cursor) {
-    ++cursorOf(cursor).position;
+bool readsSpilled(const Cursor& cursor) {
+    return cursor.rows && cursor.rows->spilled;
+}
+
+int next(sqlite3_vtab_cursor* base) {
+    auto& cursor = cursorOf(base);
+    if (readsSpilled(cursor)) return stepSpilled(cursor);
+    ++cursor.position;
     return SQLITE_OK;
 }
 
-int atEnd(sqlite3_vtab_cursor* cursor) {
-    return cursorOf(cursor).position >= cursorOf(cursor).end;
+int atEnd(sqlite3_vtab_cursor* base) {
+    const auto& cursor = cursorOf(base);
+    if (readsSpilled(cursor)) return cursor.readingEnded;
+    return cursor.position >= cursor.end;
 }
 
 int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int number) {
     const auto& cursor = cursorOf(base);
     const auto index = static_cast<std::size_t>(number - 1);
+    if (readsSpilled(cursor)) {
+        // The first column read is the rowid.
+        if (number != sourceColumn && index < cursor.rows->width)
+            sqlite3_result_value(context, sqlite3_column_value(cursor.reading.get(), number));
+        return SQLITE_OK;
+    }
     if (number != sourceColumn && index < cursor.rows->width) setResult(context, cursor.rows->at(cursor.row(), index));
     return SQLITE_OK;
 }
 
-int rowId(sqlite3_vtab_cursor* cursor, sqlite3_int64* id) {
-    *id = static_cast<sqlite3_int64>(cursorOf(cursor).row());
+int rowId(sqlite3_vtab_cursor* base, sqlite3_int64* id) {
+    const auto& cursor = cursorOf(base);
+    *id = readsSpilled(cursor) ? sqlite3_column_int64(cursor.reading.get(), 0) - 1
+                               : static_cast<sqlite3_int64>(cursor.row());
     return SQLITE_OK;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tsql/compile/plan.hpp"
+#include "platform/tsql/run/spilled_rows.hpp"
 
 namespace talvoren::tsql {
 
@@ -11,6 +12,8 @@ struct MemoryRows {
     std::vector<db::Value> cells;
     /// For the columns that have been searched: the rows' numbers in the order of that column.
     std::map<std::size_t, std::vector<std::size_t>> orders;
+    /// Where the rows are instead of `cells`, once a statement has changed too many for memory.
+    std::unique_ptr<SpilledRows> spilled;
 
     const db::Value& at(std::size_t row, std::size_t column) const { return cells[row * width + column]; }
 };

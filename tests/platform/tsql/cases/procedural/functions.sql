@@ -50,3 +50,24 @@ DROP FUNCTION ORTALAMA
 GO
 SELECT dbo.ORTALAMA('a')
 --> error 4121
+
+-- A function that only reads one value gives what its call gives: NULL where no row is found, its parameter's and its
+-- result's types, an error where more than one row is found, and the value again when it is called twice.
+CREATE TABLE P (KOD VARCHAR(10), FIYAT DECIMAL(9, 4))
+INSERT P VALUES ('ab', 1.23456), ('abc', 7), ('x', 1), ('x', 2)
+GO
+CREATE FUNCTION FIYATI(@Kod VARCHAR(2)) RETURNS DECIMAL(9, 2) AS BEGIN RETURN (SELECT FIYAT FROM P WHERE KOD = @Kod) END
+GO
+CREATE FUNCTION FIYATI2(@Kod VARCHAR(10)) RETURNS FLOAT AS BEGIN
+DECLARE @F DECIMAL(9, 1) SET @F = (SELECT FIYAT FROM P WHERE KOD = @KOD) RETURN @F END
+GO
+SELECT dbo.FIYATI('abc'), dbo.FIYATI2('abc'), dbo.FIYATI('zz'), dbo.FIYATI2(NULL), dbo.FIYATI2('AB')
+--> columns ? decimal(9,2), ? floating, ? decimal(9,2), ? floating, ? floating
+--> 1.23 | 7.0 | NULL | NULL | 1.2
+SELECT KOD, dbo.FIYATI2(KOD) FROM P WHERE KOD <> 'x' ORDER BY dbo.FIYATI2(KOD)
+--> 'ab' | 1.2
+--> 'abc' | 7.0
+SELECT dbo.FIYATI(K.KOD), COUNT(*) FROM K LEFT JOIN P ON P.KOD = K.KOD GROUP BY dbo.FIYATI(K.KOD)
+--> NULL | 3
+SELECT dbo.FIYATI2('x')
+--> error 512
