@@ -424,6 +424,23 @@ TEST(CurrencyRateDialogInEnglish, ShowsTheDayAsTheHomesLocaleWritesIt) {
     EXPECT_EQ(std::pair(currency, rate), std::pair(std::int16_t{0}, 42.0));
 }
 
+TEST(CurrencyRateDialogInEnglish, ShowsAFailedLookUpOnTheFormAndStillAnswers) {
+    // A session without a company has no currency tables, so the look-up as the dialog opens fails.
+    test::startToolkit();
+    const test::TestHome home;
+    home.setSetting(suiteKey, "BolgeselAyarlar", "en-US");
+    const test::TestSession session{home};
+    std::int16_t currency = 1;
+    double rate = 42;
+    const Person person{{[](QWidget& dialog) {
+        settle();
+        EXPECT_EQ(field(dialog, "kur").text().toStdString(), "42");
+        click(dialog, "tamam");
+    }}};
+    DovizKurDiyaloguAc(currency, rate, true, 2, 6, DateTime::of(2026, 6, 1));
+    EXPECT_EQ(std::pair(currency, rate), std::pair(std::int16_t{1}, 42.0));
+}
+
 /// Refuses a row of more than 1000, in the amount.
 class Desk final : public CollectionDesk {
 public:

@@ -114,8 +114,9 @@ void TDoviz_oku_b::showEvent(QShowEvent* event) {
     if (std::exchange(shown_, true)) return;
     if (given_.currency != 0) {
         doviz_tipi_.setText(QString::number(given_.currency));
-        // No conversion is chosen yet, so this reads the name and the unit only.
-        doviz_tipiExit();
+        // No conversion is chosen yet, so this reads the name and the unit only; a failed read is shown on the form,
+        // as nothing may leave the toolkit's event.
+        guarded(*this, [this] { doviz_tipiExit(); })();
     } else {
         doviz_tipi_.setText("0");
     }
