@@ -1,4 +1,5 @@
 #include "core/session/environment.hpp"
+#include "core/session/installation.hpp"
 #include "mrp/detail/order_detail_run.hpp"
 #include "platform/base/errors.hpp"
 #include "support/company/test_session.hpp"
@@ -64,6 +65,14 @@ TEST_F(OrderDetailRun, ANeedBeforeTheStartIsPlannedOnTheStartAndKeepsItsDay) {
                 ElementsAre("2026-03-02|K|10|5|5|0|26.02.2026", "2026-03-03|P|10|5|5|0|NULL"));
     EXPECT_THAT(demo.rows("SELECT HAMKOD, HAMTAR, MAMKOD, MAMTAR, HATA FROM MRP_DETAIL ORDER BY HAMKOD"),
                 ElementsAre("K|2026-03-02|P|2026-03-03|2026-03-02", "P|2026-03-03|P|2026-03-03|NULL"));
+    // The remark is read by a person, so it is written as the home's locale writes a day.
+    demo.setSetting(suiteKey, "BolgeselAyarlar", "en-US");
+    {
+        const TestSession shown{demo};
+        shown->CustomPrm.Add("MRP", "MUSSIPDETAYTAKIP", "");
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(demo.row("SELECT ACIKLAMA FROM MRP WHERE STOK_KODU = 'K'"), "2/26/2026");
+    }
     // The 5 P are made from 26 February, so ordered before the start.
     EXPECT_THAT(orders(), ElementsAre("K|D|NULL|5|2026-03-02|2026-03-02|000000000000001",
                                       "K|S|S1|5|2026-03-02|2026-03-02|000000000000001",

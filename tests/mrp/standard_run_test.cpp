@@ -1,5 +1,6 @@
 #include "core/data/connection/session_connections.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/installation.hpp"
 #include "mrp/run/standard_run.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
@@ -76,6 +77,21 @@ TEST_F(StandardRun, ASecondPassCarriesEachDaysBalanceIntoTheNext) {
             demo.rows("SELECT STOK_KODU, SIP_ISEMRI, SATICI_KODU, SIPMIK, TARIH FROM MRPSIP ORDER BY STOK_KODU"),
             ElementsAre("K|S|S1|9|2026-03-20", "P|I|NULL|9|2026-03-20"));
         EXPECT_FALSE(std::filesystem::exists(demo.home() / "messages.log")) << "the days agree";
+    }
+}
+
+// A component needed before the start is met on the start, and its row's remark gives its own day as the home's
+// locale writes it.
+TEST_F(StandardRun, ANeedBeforeTheStartKeepsItsDayInTheRemark) {
+    demo.execute("UPDATE TBLSTSABIT SET TEMIN_SURESI = 5 WHERE STOK_KODU = 'P' "
+                 "INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('P', 'K', 2)");
+    plan("P", "2026-03-03", 10);
+    for (const auto& [locale, day] : {std::pair{"tr-TR", "26.02.2026"}, std::pair{"en-US", "2/26/2026"}}) {
+        demo.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const TestSession shown{demo};
+        run();
+        EXPECT_EQ(demo.row("SELECT TARIH, ACIKLAMA FROM MRP WHERE STOK_KODU = 'K'"), std::string{"2026-03-02|"} + day)
+            << locale;
     }
 }
 

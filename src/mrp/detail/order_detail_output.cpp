@@ -6,6 +6,7 @@
 #include "core/services/process.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "mrp/detail/order_detail_run.hpp"
 #include "mrp/records/output_calls.hpp"
@@ -27,8 +28,9 @@ namespace {
 constexpr double linkedEnough = 0.00001;
 constexpr int itemKeyWidth = stockCodeWidth + variantCodeWidth;
 
+/// A day in a remark or a refusal, which a person reads.
 std::string shortDate(DateTime date) {
-    return dateToText(date, currentFormats());
+    return dateToText(date, shownFormats());
 }
 
 /// An MRP row by item, configuration and the need date that made it.

@@ -5,6 +5,7 @@
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "mrp/balance/alternatives.hpp"
 #include "mrp/rules/keys.hpp"
@@ -32,8 +33,9 @@ double closingBalance(const TMRPRec& row) {
     return row.BUGUN_GIRIS + row.DEVSTOK + row.DEVSIP + row.DEVTALEP - row.URET_MIK;
 }
 
+/// A day in a remark or a refusal, which a person reads.
 std::string shortDate(DateTime date) {
-    return dateToText(date, currentFormats());
+    return dateToText(date, shownFormats());
 }
 
 } // namespace

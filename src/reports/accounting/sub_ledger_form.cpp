@@ -7,6 +7,7 @@
 #include "core/services/table_lookup.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "masterdata/chart/account_codes.hpp"
 #include "platform/base/date_text.hpp"
@@ -38,7 +39,7 @@ std::string text(int number) {
 }
 
 std::optional<DateTime> shortDate(std::string_view typed) {
-    return tryParseDate(trim(typed), currentFormats());
+    return tryParseDate(trim(typed), shownFormats());
 }
 
 } // namespace
@@ -66,8 +67,8 @@ void TRMuavin::FormCreate() {
     Baslik = text(title);
 
     const int firstMonth = context_->accounting().integer("BASAY");
-    trh__1 = dateToText(FiscalYearStart(firstMonth), currentFormats());
-    Trh__2 = dateToText(FiscalYearEnd(firstMonth), currentFormats());
+    trh__1 = dateToText(FiscalYearStart(firstMonth), shownFormats());
+    Trh__2 = dateToText(FiscalYearEnd(firstMonth), shownFormats());
 
     HesapAdiItems = {text(turkishName), text(otherName)};
     HesapAdi = 0;

@@ -6,6 +6,7 @@
 #include "core/services/scrambler.hpp"
 #include "core/session/context.hpp"
 #include "core/session/modules.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "masterdata/currencies/rates.hpp"
 #include "platform/base/date_text.hpp"
@@ -63,7 +64,7 @@ void TMuhRaporThread::detaySatiri(const Satir& satir) {
         satirIlerlet();
         yeniSatir_ = false;
     }
-    yaziYaz(1, dateToText(satir.tarih, currentFormats()));
+    yaziYaz(1, dateToText(satir.tarih, shownFormats()));
     yaziYaz(2, satir.fisNo);
     sayiYaz(3, satir.sira, ndsNone);
     AciklamaYaz(4, satir.aciklama, false);

@@ -2,6 +2,7 @@
 
 #include "core/data/query.hpp"
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
@@ -289,11 +290,13 @@ std::optional<std::string> TViewKisit::LookUpValue(int number, const std::string
 
 std::string TViewKisit::DateText(int year, int month, int day) const {
     const auto date = DateTime::tryOf(year, month, day);
-    return date ? dateToText(*date, currentFormats()) : std::string{};
+    return date ? dateToText(*date, shownFormats()) : std::string{};
 }
 
 std::optional<std::array<int, 3>> TViewKisit::DateOf(const std::string& text) const {
-    const auto date = tryParseDate(trim(text), currentFormats());
+    // A restriction stored before may hold its days in the session's own formats.
+    auto date = tryParseDate(trim(text), shownFormats());
+    if (!date) date = tryParseDate(trim(text), currentFormats());
     if (!date) return std::nullopt;
     return std::array{date->year(), date->month(), date->day()};
 }

@@ -1,5 +1,6 @@
 #include "core/services/messages.hpp"
 #include "core/session/context.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
@@ -80,8 +81,12 @@ SqlText switchLiteral(std::string_view value) {
 SqlText dateLiteral(std::string_view value) {
     if (isBlank(value)) return "''";
     const auto text = trim(value);
-    if (const auto date = tryParseDate(text, currentFormats())) return sqlDate(*date);
-    if (const auto moment = tryParseDateTime(text, currentFormats())) return DateTimeToSqlStr(true, *moment);
+    // A person types the day as the home's locale writes it; a stored restriction or a script's text may still hold
+    // the session's own formats.
+    for (const auto* formats : {&shownFormats(), &currentFormats()}) {
+        if (const auto date = tryParseDate(text, *formats)) return sqlDate(*date);
+        if (const auto moment = tryParseDateTime(text, *formats)) return DateTimeToSqlStr(true, *moment);
+    }
     notA("date", value);
 }
 

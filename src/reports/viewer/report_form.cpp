@@ -7,9 +7,11 @@
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/services/window_host.hpp"
+#include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/shown_formats.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/date_text.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/text.hpp"
 #include "printing/channel/device_record.hpp"
@@ -42,6 +44,14 @@ enum ViewerMessage {
 
 void showError(ViewerMessage number, const std::string& detail = {}) {
     ShowMessageBox(ModuleMessageText(number, reportMessages) + detail, MessageKind::information);
+}
+
+/// A day as the person reading the sheet writes it. The Persian calendar keeps the session's own layout, which its
+/// conversion reads.
+std::string shownDay(DateTime day) {
+    constexpr int persianCulture = 2;
+    if (sessionOrNull() && session().CalismaKulturu == persianCulture) return LocalizationConvert::DateToStr(day);
+    return dateToText(day, shownFormats());
 }
 
 } // namespace
@@ -248,7 +258,7 @@ void TBasisRaporForm::HucreBicimiIsaretle(int row, int column) {
 std::string TBasisRaporForm::TarihSaatMetni() const {
     const auto time = now();
     const auto clock = time.timeOfDay();
-    return fmt::format("{} {:02}:{:02}", LocalizationConvert::DateToStr(time), clock.hour, clock.minute);
+    return fmt::format("{} {:02}:{:02}", shownDay(time), clock.hour, clock.minute);
 }
 
 bool TBasisRaporForm::IslemIptalMi(const std::exception& failure) {
@@ -257,7 +267,9 @@ bool TBasisRaporForm::IslemIptalMi(const std::exception& failure) {
 
 void TBasisRaporForm::HucreYaz(const Variant& value, int kind, int row, int column, int slot, int ndsKind) {
     if (closing_) return;
-    if (kind == 0) {
+    if (kind == 0 && value.type() == VarType::Date) {
+        RaporBook.SetTextRC(row, column, shownDay(value.toDate()));
+    } else if (kind == 0) {
         RaporBook.SetTextRC(row, column, LocalizationConvert::ToLocalDateStr(value.toText(currentFormats())));
     } else {
         const double number = value.isEmpty() || value.isNull() ? 0.0 : value.toDouble(currentFormats());

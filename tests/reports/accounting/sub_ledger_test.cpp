@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/session/installation.hpp"
 #include "platform/base/files.hpp"
 #include "reports/accounting/module_context.hpp"
 #include "reports/accounting/sub_ledger.hpp"
@@ -521,6 +522,29 @@ TEST_F(SubLedgerReports, ThePreQueryFormTakesItsDefaultsFromTheAccountingModule)
     locked.SadeceTL = false;
     locked.SadeceTLClick();
     EXPECT_FALSE(locked.DovizYazilsinEnabled);
+}
+
+// The form gives its default range, reads the typed one and writes the lines' days as the home's locale does.
+TEST_F(SubLedgerReports, TheDatesAreShownAndReadAsTheHomesLocaleWritesThem) {
+    demo.execute("UPDATE TBLMUHAPRM SET BASAY = 4");
+    for (const auto& [locale, start, end, typed] : {std::tuple{"tr-TR", "01.04.2025", "31.03.2026", "10.03.2026"},
+                                                    std::tuple{"en-US", "4/1/2025", "3/31/2026", "3/10/2026"}}) {
+        demo.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const test::TestSession shown{demo};
+        shown->MerkezSubeMi = true;
+        shown->SetCalismaTarihi(DateTime::of(2026, 3, 15));
+        TRMuavin form{"", "MUAVIN"};
+        fillMarch(form);
+        form.FormCreate();
+        EXPECT_EQ(std::pair(form.trh__1, form.Trh__2), std::pair(std::string{start}, std::string{end})) << locale;
+        form.trh__1 = form.Trh__2 = typed;
+        form.hesKodu__1 = form.heskodu__2 = "100-01-001";
+        const auto report = form.MuavinRaporuBaslat();
+        ASSERT_NE(report, nullptr) << locale;
+        EXPECT_EQ(report->RaporBitene(), nullptr);
+        EXPECT_EQ(report->RaporBook.TextRC(4, 1), typed) << locale;
+        EXPECT_EQ(report->RaporBook.TextRC(4, 2), "0000004") << locale;
+    }
 }
 
 TEST_F(SubLedgerReports, TheFormStartsOneCurrencysReportWithAPagePerAccount) {

@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/session/installation.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/settings.hpp"
 #include "reports/filters/restriction_frame.hpp"
@@ -100,6 +101,27 @@ TEST_F(RestrictionFrame, EachOperatorWritesItsConditionForEachKindOfField) {
         } else {
             EXPECT_EQ(where(), condition) << condition;
         }
+    }
+}
+
+// The picker's day is written and read back as the home's locale writes it, and so is a typed one; a day stored in
+// the session's own formats still reads.
+TEST_F(RestrictionFrame, DaysAreShownAndReadAsTheHomesLocaleWritesThem) {
+    for (const auto& [locale, day, moment] :
+         {std::tuple{"tr-TR", "15.03.2026", "31.03.2026 18:30"}, std::tuple{"en-US", "3/15/2026", "3/31/2026 18:30"}}) {
+        demo.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const test::TestSession shown{demo};
+        frame = newFrame();
+        bindPlain(frame);
+        EXPECT_EQ(frame.DateText(2026, 3, 15), day) << locale;
+        EXPECT_EQ(frame.DateOf(day), (std::array{2026, 3, 15})) << locale;
+        EXPECT_EQ(frame.DateOf("15.03.2026"), (std::array{2026, 3, 15})) << locale;
+        add(2, arasinda, day, moment);
+        EXPECT_EQ(where(), "KAYITTARIHI between '03/15/2026' and '03/31/2026 18:30'") << locale;
+        frame = newFrame();
+        bindPlain(frame);
+        add(2, esit, "15.03.2026");
+        EXPECT_EQ(where(), "KAYITTARIHI = '03/15/2026'") << locale;
     }
 }
 

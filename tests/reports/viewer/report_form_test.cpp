@@ -1,6 +1,7 @@
 #include "core/rights/rights.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
+#include "core/session/installation.hpp"
 #include "file_queues.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/files.hpp"
@@ -416,6 +417,22 @@ TEST_F(ReportForm, CellsAddNumbersToTheirSlotsTotals) {
     EXPECT_EQ(form.GrupToplami(3), 0);
     EXPECT_EQ(form.TasinanToplam(3), 1125.75);
     EXPECT_EQ(form.TasinanToplam(4), 0);
+}
+
+// A date cell and the time on the pages are written as the home's locale writes a day; a text stays as it is.
+TEST_F(ReportForm, DaysAreWrittenAsTheHomesLocaleWritesThem) {
+    const FixedClock clock{DateTime::of(2026, 3, 5, {9, 7})};
+    for (const auto& [locale, day, time] :
+         {std::tuple{"tr-TR", "31.01.2026", "05.03.2026 09:07"}, std::tuple{"en-US", "1/31/2026", "3/5/2026 09:07"}}) {
+        demo.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const test::TestSession shown{demo};
+        TBasisRaporForm sheet;
+        sheet.HucreYaz(Variant{DateTime::of(2026, 1, 31)}, 0, 1, 1);
+        sheet.HucreYaz(Variant{"31.01.2026"}, 0, 1, 2);
+        EXPECT_EQ(sheet.RaporBook.TextRC(1, 1), day) << locale;
+        EXPECT_EQ(sheet.RaporBook.TextRC(1, 2), "31.01.2026") << locale;
+        EXPECT_EQ(sheet.TarihSaatMetni(), time) << locale;
+    }
 }
 
 TEST_F(ReportForm, TheWheelScrollsTwelveRowsANotchAndAMarkedCellIsBold) {
