@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/run/broken_constraints.hpp"
 #include "platform/tsql/run/interpreter.hpp"
+#include "platform/tsql/values/numbers.hpp"
 
 #include <unordered_set>
 
@@ -49,13 +50,14 @@ std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t widt
     return rows;
 }
 
-/// A client reads a decimal as a double, even a whole number that has more digits than a double holds.
+/// A client reads a decimal as a double, even one that has more digits than a double holds.
 void withDoubleDecimals(const std::vector<Family>& families, std::vector<db::Value>& cells) {
     if (std::ranges::find(families, Family::decimal) == families.end()) return;
     for (std::size_t index = 0; index < cells.size(); ++index)
-        if (const auto* whole = std::get_if<std::int64_t>(&cells[index]);
-            whole && families[index % families.size()] == Family::decimal)
-            cells[index] = static_cast<double>(*whole);
+        if (auto& cell = cells[index];
+            families[index % families.size()] == Family::decimal &&
+            (std::holds_alternative<std::int64_t>(cell) || std::holds_alternative<std::string>(cell)))
+            cell = numberOf(cell);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ inline Decimal decimalOf(double number, int scale) {
     }
     return decimalOfAnyDouble(number, scale);
 }
-/// Of a value that is an integer or a double, whose type has that scale.
+/// Of a value that is an integer, a double or the text of a decimal, whose type has that scale.
 Decimal decimalOf(const db::Value& number, int scale);
 
 /// To `scale` decimals, half away from zero; nothing if the units would overflow.
@@ -61,7 +61,10 @@ bool hasDigits(Decimal number, int precision);
 std::string decimalText(Decimal number);
 /// The nearest double.
 double toDouble(Decimal number);
-/// As SQLite holds it: a double, or an integer where a double would lose a digit of a whole number.
+/// As SQLite holds it: a double where that stands for it, an integer for a whole number beyond a double's, and
+/// otherwise the text of all its digits ("12345678901234567890.1234567890").
 db::Value storedValue(Decimal number);
+/// Of the digits of a literal ("0.1", "12345678901234567890.5").
+db::Value decimalLiteralValue(std::string_view digits);
 
 } // namespace talvoren::tsql

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace talvoren::tsql {
@@ -66,6 +68,26 @@ std::pair<std::string, std::int64_t> openChain(std::string_view left) {
         if (steps && *steps < mostSteps) return {std::string{left.substr(0, comma)}, *steps};
     }
     return {fmt::format("{}{}", call, left), 0};
+}
+
+/// A decimal is held as its text where a double cannot stand for it.
+bool mayBeText(const TypedSql& value) {
+    constexpr int doubleDigits = 15;
+    return value.type.family() == Family::decimal && value.type.size > doubleDigits;
+}
+
+/// `t1."NAME"`: a stored column, which turns the text of a number into a number as it is written, and whose index
+/// must stay usable.
+bool isColumn(std::string_view sql) {
+    const auto opening = sql.find('"');
+    if (opening == sql.npos || !sql.ends_with('"')) return false;
+    const auto isNameCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    };
+    if (!std::ranges::all_of(sql.substr(0, opening), isNameCharacter)) return false;
+    for (auto at = opening + 1; at + 1 < sql.size(); ++at)
+        if (sql[at] == '"' && sql[++at] != '"') return false;
+    return sql.size() > opening + 1;
 }
 
 } // namespace
@@ -134,7 +156,11 @@ TypedSql negateSql(TypedSql value) {
 }
 
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation) {
-    if (value.type.isNumber() && common.isNumber()) return std::move(value.sql);
+    if (value.type.isNumber() && common.isNumber()) {
+        // SQLite puts a text after every number; a decimal of more digits than a double holds may be one.
+        if (mayBeText(value) && !isColumn(value.sql)) return fmt::format("CAST({} AS NUMERIC)", value.sql);
+        return std::move(value.sql);
+    }
     // Two values of DATETIMEOFFSET are equal at the same instant, whatever their offsets.
     if (common.isZoned()) return fmt::format("tsql_utc({})", convertSql(std::move(value), common).sql);
     if (common.isText()) {
