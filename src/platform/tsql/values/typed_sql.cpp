@@ -70,12 +70,6 @@ std::pair<std::string, std::int64_t> openChain(std::string_view left) {
     return {fmt::format("{}{}", call, left), 0};
 }
 
-/// A decimal is held as its text where a double cannot stand for it.
-bool mayBeText(const TypedSql& value) {
-    constexpr int doubleDigits = 15;
-    return value.type.family() == Family::decimal && value.type.size > doubleDigits;
-}
-
 /// `t1."NAME"`: a stored column, which turns the text of a number into a number as it is written, and whose index
 /// must stay usable.
 bool isColumn(std::string_view sql) {
@@ -91,6 +85,13 @@ bool isColumn(std::string_view sql) {
 }
 
 } // namespace
+
+bool mayBeDecimalText(const TypedSql& value) {
+    constexpr int doubleDigits = 15;
+    // Digits alone are a whole number, or the number of a column in ORDER BY.
+    const bool digits = value.sql.find_first_not_of("0123456789") == std::string::npos;
+    return value.type.family() == Family::decimal && value.type.size > doubleDigits && !digits && !isColumn(value.sql);
+}
 
 std::string literalSql(const db::Value& value) {
     return std::visit(LiteralWriter{}, value);
@@ -151,6 +152,11 @@ TypedSql negateSql(TypedSql value) {
     if (!value.type.isNumber() || value.type.kind == TypeKind::bit)
         throw serverError(invalidOperand,
                           fmt::format("Operand data type {} is invalid for minus operator.", value.type.name()));
+    // SQLite's minus makes a number of the text of a decimal.
+    if (mayBeDecimalText(value)) {
+        const auto type = value.type;
+        return {arithmeticSql(Arithmetic::subtract, {"0", decimalType(1, 0)}, std::move(value)).sql, type};
+    }
     if (!value.type.isInteger()) return {fmt::format("(- {})", value.sql), value.type};
     return arithmeticSql(Arithmetic::subtract, {"0", {TypeKind::smallInt}}, std::move(value));
 }
@@ -158,7 +164,7 @@ TypedSql negateSql(TypedSql value) {
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation) {
     if (value.type.isNumber() && common.isNumber()) {
         // SQLite puts a text after every number; a decimal of more digits than a double holds may be one.
-        if (mayBeText(value) && !isColumn(value.sql)) return fmt::format("CAST({} AS NUMERIC)", value.sql);
+        if (mayBeDecimalText(value)) return fmt::format("CAST({} AS NUMERIC)", value.sql);
         return std::move(value.sql);
     }
     // Two values of DATETIMEOFFSET are equal at the same instant, whatever their offsets.
@@ -171,6 +177,12 @@ std::string comparableSql(TypedSql value, SqlType common, std::string_view opera
     const bool movesTime = value.type.kind == TypeKind::time && common.kind != TypeKind::time;
     if (value.type.family() == common.family() && !movesTime) return std::move(value.sql);
     return convertSql(std::move(value), common).sql;
+}
+
+std::string distinctSql(TypedSql value, std::string_view operation) {
+    if (mayBeDecimalText(value)) return std::move(value.sql);
+    const auto type = value.type;
+    return comparableSql(std::move(value), type, operation);
 }
 
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
