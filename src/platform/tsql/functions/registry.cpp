@@ -208,21 +208,19 @@ struct FunctionRegistry::Callbacks {
     }
 
     /// A decimal lies as a double, as an integer where a double would lose a digit of a whole number, or as the text
-    /// of one of more digits than a double holds. Most are doubles.
+    /// of one of more digits than a double holds, whose units are never clear as a double's. Most are doubles.
     static void stepDecimal(sqlite3_context* context, Total& total, sqlite3_value* value, SqlType type, int sign) {
-        const int storage = sqlite3_value_type(value);
-        Decimal exact;
-        if (storage == SQLITE_FLOAT) {
-            exact = decimalOf(sqlite3_value_double(value), type.scale);
-        } else if (storage == SQLITE_INTEGER) {
-            exact = Decimal{sqlite3_value_int64(value), 0};
-        } else if (storage == SQLITE_TEXT) {
-            exact = decimalOf(fromSqlite(value, Family::decimal), type.scale);
-        } else {
-            return;
+        const double number = sqlite3_value_double(value);
+        auto exact = number != 0 ? clearDecimalOf(number, type.scale) : std::nullopt;
+        if (!exact) {
+            const int storage = sqlite3_value_type(value);
+            if (storage == SQLITE_NULL) return;
+            exact = storage == SQLITE_INTEGER ? Decimal{sqlite3_value_int64(value), 0}
+                    : storage == SQLITE_TEXT  ? decimalOf(fromSqlite(value, Family::decimal), type.scale)
+                                              : decimalOf(number, type.scale);
         }
         try {
-            total.countDecimal(exact, type, sign);
+            total.countDecimal(*exact, type, sign);
         } catch (...) {
             fail(context);
         }
