@@ -120,7 +120,10 @@ private:
                 const auto& type = set.columns()[column];
                 const auto* number = std::get_if<double>(&value);
                 const bool decimal = number && type.type == db::ColumnType::decimal;
-                cells.push_back(decimal ? db::Value{fixedText(*number, type.scale)} : value);
+                if (const auto exact = set.exactDecimal(row, column))
+                    cells.emplace_back(std::in_place_type<std::string>, *exact);
+                else
+                    cells.push_back(decimal ? db::Value{fixedText(*number, type.scale)} : value);
             }
         }
         return {set.sharedColumns(), std::move(cells)};

@@ -30,7 +30,8 @@ END
     sql --database shop script.sql
     echo 'BEGIN TRAN DELETE T' | sql --database SHOP
     echo 'SELECT * FROM T ORDER BY TUTAR DESC SELECT COUNT(*) N FROM T' | sql --database SHOP --csv
-    sql --database SHOP -c "SELECT CAST(1.5 AS DECIMAL(9,2)) D, CAST(120000000000000000 AS NUMERIC(18,0)) N, \$2 M"
+    sql --database SHOP -c "SELECT CAST(1.5 AS DECIMAL(9,2)) D, CAST(120000000000000000 AS NUMERIC(18,0)) N, \$2 M,
+        CAST('12345678901234567890.1234567890' AS DECIMAL(38,10)) X"
     sql --database SHOP -c "$(printf 'CREATE TABLE K (N INT PRIMARY KEY)\nINSERT K VALUES (1)\nINSERT K VALUES (1)\nSELECT COUNT(*) N FROM K')"
     printf 'SELECT 1 A\nGO\nSELECT * FROM NOPE\nGO\nDELETE GONE\nGO\nSELECT 2 B\n' > three.sql
     sql --database SHOP --continue three.sql
@@ -61,9 +62,9 @@ AD,TUTAR,TARIH
 N
 3
 exit 0
-   D                   N       M
-----  ------------------  ------
-1.50  120000000000000000  2.0000
+   D                   N       M                                X
+----  ------------------  ------  -------------------------------
+1.50  120000000000000000  2.0000  12345678901234567890.1234567890
 exit 0
 N
 -

@@ -52,21 +52,31 @@ private:
     std::unordered_map<std::string, std::size_t, CaseBlindHash, CaseBlindEqual> indexes_;
 };
 
+/// The text of a decimal cell that its double does not hold whole, by the cell's index in the rows.
+struct ExactDecimal {
+    std::size_t cell = 0;
+    std::string digits;
+};
+
 /// Rows fetched whole. They owe nothing to their connection and may go to another thread.
 class ResultSet {
 public:
-    /// `cells` holds the rows one after another.
-    ResultSet(std::shared_ptr<const Columns> columns, std::vector<Value> cells);
+    /// `cells` holds the rows one after another; `exact`, in the order of its cells, those of more digits.
+    ResultSet(std::shared_ptr<const Columns> columns, std::vector<Value> cells, std::vector<ExactDecimal> exact = {});
 
     const Columns& columns() const { return *columns_; }
     const std::shared_ptr<const Columns>& sharedColumns() const { return columns_; }
     std::size_t rowCount() const { return cells_.empty() ? 0 : cells_.size() / columns_->size(); }
     /// EListError outside the rows.
     std::span<const Value> row(std::size_t index) const;
+    /// All the digits of a decimal that has more than its double holds ("12345678901234567890.1234567890"); nothing
+    /// for any other cell, which its value holds exactly.
+    std::optional<std::string_view> exactDecimal(std::size_t row, std::size_t column) const;
 
 private:
     std::shared_ptr<const Columns> columns_;
     std::vector<Value> cells_;
+    std::vector<ExactDecimal> exact_;
 };
 
 } // namespace talvoren::db

@@ -315,6 +315,26 @@ TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
                 testing::ElementsAre("real integer 1.23456789012346e+17", "real integer 2.0"));
 }
 
+TEST(EmbeddedDecimals, ClientsReadEveryDigitBesideTheDouble) {
+    const test::TemporaryFolder folder;
+    connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
+    const auto connection = connect({.folder = folder.path(), .database = "TEST"});
+    const auto result = connection->execute("DECLARE @d DECIMAL(38,10) = 12345678901234567890.1234567890 "
+                                            "SELECT @d, CAST(1.5 AS DECIMAL(9,2)), CAST(@d AS NUMERIC(38,2)) * 0 + "
+                                            "123456789012345678, CAST(NULL AS DECIMAL(38,10)), 'x' "
+                                            "UNION ALL SELECT -@d, 2.25, 1, 3, 'y'");
+    const auto& set = result.sets.at(0);
+    ASSERT_EQ(set.rowCount(), 2);
+    EXPECT_EQ(std::get<double>(set.row(0)[0]), 12345678901234567890.1234567890);
+    EXPECT_EQ(set.exactDecimal(0, 0), "12345678901234567890.1234567890");
+    EXPECT_EQ(set.exactDecimal(1, 0), "-12345678901234567890.1234567890");
+    // A whole number beyond a double shows the decimals of its type.
+    EXPECT_EQ(std::get<double>(set.row(0)[2]), 123456789012345678.0);
+    EXPECT_EQ(set.exactDecimal(0, 2), "123456789012345678.00");
+    for (const auto& [row, column] : {std::pair{0, 1}, {0, 3}, {0, 4}, {1, 1}, {1, 2}, {2, 0}, {0, 5}})
+        EXPECT_EQ(set.exactDecimal(row, column), std::nullopt) << row << ' ' << column;
+}
+
 /// The order of an earlier build, in which i, I, ı and İ were one letter.
 int earlierOrder(void*, int sizeA, const void* a, int sizeB, const void* b) {
     const auto folded = [](const void* text, int size) {

@@ -64,8 +64,9 @@ std::string hoistedFrom(const std::vector<std::string>& values, const Selection&
 std::string Binder::orderBySql(std::span<const SortKey> keys) {
     std::string sql;
     for (const auto& key : keys) {
-        // A DATETIMEOFFSET sorts by its instant, which the number of its column cannot stand for.
-        const bool byNumber = key.column && !key.value.type.isZoned();
+        // A DATETIMEOFFSET sorts by its instant, and the text of a decimal by its number, which the number of its
+        // column cannot stand for.
+        const bool byNumber = key.column && !key.value.type.isZoned() && !mayBeDecimalText(key.value);
         const auto value = byNumber ? TypedSql{std::to_string(*key.column + 1), key.value.type} : key.value;
         sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type, "ORDER BY") +
                (key.descending ? " DESC" : "");
@@ -302,7 +303,7 @@ Selection Binder::combine(std::span<const ast::QueryTerm> combined, std::span<co
         for (const auto& term : terms) type = commonType(type, term.columns[i].value.type);
         for (auto& term : terms) {
             auto& value = term.columns[i].value;
-            value = {comparableSql(convertSql(value, type), type, "UNION"), type};
+            value = {distinctSql(convertSql(value, type), "UNION"), type};
         }
         result.columns.push_back({terms.front().columns[i].name, {columnSql(alias, i), type}});
     }

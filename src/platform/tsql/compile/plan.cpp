@@ -31,12 +31,16 @@ SqlType decimalLiteralType(std::string_view digits) {
 } // namespace
 
 SqlType widen(SqlType type, Typing typing) {
+    // A decimal of more digits than a double holds keeps its type, and them.
+    constexpr int doubleDigits = 15;
     if (typing == Typing::exact) return type;
     if (type.isText() || type.family() == Family::binary) type.size = SqlType::unlimited;
-    return typing == Typing::anySize && type.kind == TypeKind::decimal ? floatType : type;
+    const bool toFloat = typing == Typing::anySize && type.kind == TypeKind::decimal && type.size <= doubleDigits;
+    return toFloat ? floatType : type;
 }
 
 SqlType literalType(LiteralKind kind, const db::Value& value, int precision, int scale) {
+    if (kind == LiteralKind::decimal) return numberType(kind, precision, scale);
     if (const auto* text = std::get_if<std::string>(&value)) return sizedType(kind, textLength(*text));
     if (const auto* bytes = std::get_if<Bytes>(&value)) return sizedType(kind, bytes->size());
     return numberType(kind, precision, scale);

@@ -94,15 +94,14 @@ std::string Selection::sql() const {
     std::string text = distinct ? "SELECT DISTINCT " : "SELECT ";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto& value = columns[i].value;
-        text +=
-            fmt::format("{}{} AS c{}", i == 0 ? "" : ", ", distinct ? comparableSql(value, value.type) : value.sql, i);
+        text += fmt::format("{}{} AS c{}", i == 0 ? "" : ", ", distinct ? distinctSql(value) : value.sql, i);
     }
     return text + rest;
 }
 
 std::string Selection::sqlWithOnlyColumn(std::string_view name) const {
     const auto& value = columns.front().value;
-    if (distinct) return fmt::format("SELECT DISTINCT {} AS {}{}", comparableSql(value, value.type), name, rest);
+    if (distinct) return fmt::format("SELECT DISTINCT {} AS {}{}", distinctSql(value), name, rest);
     return fmt::format("SELECT {} AS {}{}", value.sql, name, rest);
 }
 

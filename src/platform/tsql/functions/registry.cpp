@@ -207,21 +207,20 @@ struct FunctionRegistry::Callbacks {
         total->countInteger(sqlite3_value_int64(values[0]), type, sign);
     }
 
-    /// A decimal lies as a double, or as an integer where a double would lose a digit. Most are doubles that are
-    /// not zero, which is all that the value of NULL can be.
+    /// A decimal lies as a double, as an integer where a double would lose a digit of a whole number, or as the text
+    /// of one of more digits than a double holds, whose units are never clear as a double's. Most are doubles.
     static void stepDecimal(sqlite3_context* context, Total& total, sqlite3_value* value, SqlType type, int sign) {
-        constexpr double exactWholes = 0x1p53;
         const double number = sqlite3_value_double(value);
-        Decimal exact;
-        if (number != 0 && std::abs(number) < exactWholes) {
-            exact = decimalOf(number, type.scale);
-        } else {
+        auto exact = number != 0 ? clearDecimalOf(number, type.scale) : std::nullopt;
+        if (!exact) {
             const int storage = sqlite3_value_type(value);
             if (storage == SQLITE_NULL) return;
-            exact = storage == SQLITE_INTEGER ? Decimal{sqlite3_value_int64(value), 0} : decimalOf(number, type.scale);
+            exact = storage == SQLITE_INTEGER ? Decimal{sqlite3_value_int64(value), 0}
+                    : storage == SQLITE_TEXT  ? decimalOf(fromSqlite(value, Family::decimal), type.scale)
+                                              : decimalOf(number, type.scale);
         }
         try {
-            total.countDecimal(exact, type, sign);
+            total.countDecimal(*exact, type, sign);
         } catch (...) {
             fail(context);
         }

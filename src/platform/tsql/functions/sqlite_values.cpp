@@ -67,6 +67,7 @@ db::Value fromSqlite(sqlite3_value* value, Family family) {
     case Family::zoned: return db::Value{std::in_place_type<std::string>, textOf(value)};
     case Family::binary: return bytesOf(value);
     case Family::decimal:
+        if (storage == SQLITE_TEXT) return db::Value{std::in_place_type<std::string>, textOf(value)};
         return storage == SQLITE_INTEGER ? decimalOfInteger(sqlite3_value_int64(value))
                                          : db::Value{sqlite3_value_double(value)};
     default: return sqlite3_value_double(value);

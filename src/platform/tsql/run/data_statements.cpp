@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/run/broken_constraints.hpp"
 #include "platform/tsql/run/interpreter.hpp"
+#include "platform/tsql/values/numbers.hpp"
 
 #include <unordered_set>
 
@@ -49,13 +50,23 @@ std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t widt
     return rows;
 }
 
-/// A client reads a decimal as a double, even a whole number that has more digits than a double holds.
-void withDoubleDecimals(const std::vector<Family>& families, std::vector<db::Value>& cells) {
-    if (std::ranges::find(families, Family::decimal) == families.end()) return;
-    for (std::size_t index = 0; index < cells.size(); ++index)
-        if (const auto* whole = std::get_if<std::int64_t>(&cells[index]);
-            whole && families[index % families.size()] == Family::decimal)
-            cells[index] = static_cast<double>(*whole);
+/// A client reads a decimal as a double, even one that has more digits than a double holds; those keep their text
+/// beside it.
+std::vector<db::ExactDecimal> withDoubleDecimals(const Plan& plan, std::vector<db::Value>& cells) {
+    std::vector<db::ExactDecimal> exact;
+    const auto& families = plan.families;
+    if (std::ranges::find(families, Family::decimal) == families.end()) return exact;
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        auto& cell = cells[index];
+        if (families[index % families.size()] != Family::decimal) continue;
+        if (std::holds_alternative<std::int64_t>(cell) || std::holds_alternative<std::string>(cell)) {
+            const auto number = decimalOf(cell, 0);
+            const int scale = plan.types[index % families.size()].scale;
+            exact.push_back({index, decimalText(rescaled(number, scale).value_or(number))});
+            cell = toDouble(number);
+        }
+    }
+    return exact;
 }
 
 /// Its statement is its own, so that the same query may run again while these rows are read.
@@ -163,8 +174,8 @@ void Interpreter::perform(const ast::Query& query, const ast::Statement& stateme
 
 void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
     if (captured_) return captured_->push_back({plan.types, std::move(cells)});
-    withDoubleDecimals(plan.families, cells);
-    result_.sets.emplace_back(plan.columns, std::move(cells));
+    auto exact = withDoubleDecimals(plan, cells);
+    result_.sets.emplace_back(plan.columns, std::move(cells), std::move(exact));
 }
 
 void Interpreter::selectInto(const ast::ObjectName& table, const ast::Query& query) {

@@ -52,7 +52,10 @@ db::Value Interpreter::plainValue(const Input& input) {
     using enum Input::Kind;
     switch (input.kind) {
     case constant: break;
-    case literal: return frame_->literals[input.index].value();
+    case literal: {
+        const auto& given = frame_->literals[input.index];
+        return given.kind == LiteralKind::decimal ? decimalLiteralValue(given.text) : given.value();
+    }
     case parameter: return parameterValue(input);
     case variable: return frame_->variables[input.index];
     case sessionContext: return engine_.contextValue(input.value);

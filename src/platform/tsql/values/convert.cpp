@@ -239,7 +239,7 @@ db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
     if (const auto* whole = std::get_if<std::int64_t>(&value); whole && to.isInteger())
         return narrowedInteger(*whole, to);
     if (const auto* bytes = std::get_if<Bytes>(&value)) return integerOfBytes(*bytes, to);
-    if (const auto* text = std::get_if<std::string>(&value)) {
+    if (const auto* text = std::get_if<std::string>(&value); text && from.family() != Family::decimal) {
         if (to.isInteger()) return parsedInteger(*text, from, to);
         if (to.family() == Family::decimal) return fitDecimal(parsedDecimal(*text, from, to), to);
         return fitNumber(parsedNumber(*text, from, to), to);

@@ -131,6 +131,7 @@ Decimal decimalOfAnyDouble(double number, int scale) {
 
 Decimal decimalOf(const db::Value& number, int scale) {
     if (const auto* whole = std::get_if<std::int64_t>(&number)) return {*whole, 0};
+    if (const auto* text = std::get_if<std::string>(&number)) return parseDecimal(*text).value_or(Decimal{0, scale});
     return decimalOf(std::get<double>(number), scale);
 }
 
@@ -189,14 +190,28 @@ double toDouble(Decimal number) {
 }
 
 db::Value storedValue(Decimal number) {
-    if (magnitudeOf(number.units) >= static_cast<Magnitude>(exactWholes)) {
+    const auto magnitude = magnitudeOf(number.units);
+    if (magnitude < static_cast<Magnitude>(trustedUnits)) return toDouble(number);
+    if (magnitude >= static_cast<Magnitude>(exactWholes)) {
         const auto divisor = powers[static_cast<std::size_t>(number.scale)];
         const auto whole = number.units / divisor;
         if (number.units % divisor == 0 && magnitudeOf(whole) >= static_cast<Magnitude>(exactWholes) &&
             whole >= std::numeric_limits<std::int64_t>::min() && whole <= std::numeric_limits<std::int64_t>::max())
             return static_cast<std::int64_t>(whole);
     }
-    return toDouble(number);
+    // A double stands for a decimal of 15 digits; one that needs more keeps them all as its text.
+    const double nearest = toDouble(number);
+    const auto back = decimalOf(nearest, number.scale);
+    if (back.units == number.units && back.scale == number.scale) return nearest;
+    if (const auto same = rescaled(back, number.scale); same && same->units == number.units) return nearest;
+    return decimalText(number);
+}
+
+db::Value decimalLiteralValue(std::string_view digits) {
+    if (const auto number = parseDecimal(digits)) return storedValue(*number);
+    double nearest = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), nearest);
+    return nearest;
 }
 
 } // namespace talvoren::tsql

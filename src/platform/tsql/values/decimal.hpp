@@ -29,25 +29,30 @@ std::optional<Decimal> parseDecimal(std::string_view text);
 /// What decimalOf gives for a double whose units of the scale are not clear.
 Decimal decimalOfAnyDouble(double number, int scale);
 
-/// The decimal that the double stands for: the one of at most `scale` decimals next to it if there is one, else that
-/// of its 15 significant digits. Inline, as SUM calls it for every row.
-inline Decimal decimalOf(double number, int scale) {
-    // Below this, a double's units of a scale are clear of the binary noise of its last bits.
+/// The decimal of at most `scale` decimals that the double stands for, where its units of the scale are clear of the
+/// binary noise of its last bits: below 10^15, which no decimal kept as its text is. Inline, as SUM calls it for
+/// every row.
+inline std::optional<Decimal> clearDecimalOf(double number, int scale) {
     constexpr double trustedUnits = 1e15;
     static constexpr double exactPowers[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (scale >= 0 && static_cast<std::size_t>(scale) < std::size(exactPowers)) {
-        // Adding and taking away 1.5 * 2^52 rounds to a whole number, faster than a conversion to an integer.
-        constexpr double rounding = 0x1.8p52;
-        const double units = number * exactPowers[scale];
-        const double nearest = (units + rounding) - rounding;
-        const double noise = units - nearest;
-        if (std::abs(units) < trustedUnits && std::abs(noise) < 0.25)
-            return {static_cast<std::int64_t>(nearest), scale};
-    }
+    if (scale < 0 || static_cast<std::size_t>(scale) >= std::size(exactPowers)) return std::nullopt;
+    // Adding and taking away 1.5 * 2^52 rounds to a whole number, faster than a conversion to an integer.
+    constexpr double rounding = 0x1.8p52;
+    const double units = number * exactPowers[scale];
+    const double nearest = (units + rounding) - rounding;
+    if (std::abs(units) < trustedUnits && std::abs(units - nearest) < 0.25)
+        return Decimal{static_cast<std::int64_t>(nearest), scale};
+    return std::nullopt;
+}
+
+/// The decimal that the double stands for: the one of at most `scale` decimals next to it if there is one, else that
+/// of its 15 significant digits.
+inline Decimal decimalOf(double number, int scale) {
+    if (const auto clear = clearDecimalOf(number, scale)) return *clear;
     return decimalOfAnyDouble(number, scale);
 }
-/// Of a value that is an integer or a double, whose type has that scale.
+/// Of a value that is an integer, a double or the text of a decimal, whose type has that scale.
 Decimal decimalOf(const db::Value& number, int scale);
 
 /// To `scale` decimals, half away from zero; nothing if the units would overflow.
@@ -61,7 +66,10 @@ bool hasDigits(Decimal number, int precision);
 std::string decimalText(Decimal number);
 /// The nearest double.
 double toDouble(Decimal number);
-/// As SQLite holds it: a double, or an integer where a double would lose a digit of a whole number.
+/// As SQLite holds it: a double where that stands for it, an integer for a whole number beyond a double's, and
+/// otherwise the text of all its digits ("12345678901234567890.1234567890").
 db::Value storedValue(Decimal number);
+/// Of the digits of a literal ("0.1", "12345678901234567890.5").
+db::Value decimalLiteralValue(std::string_view digits);
 
 } // namespace talvoren::tsql

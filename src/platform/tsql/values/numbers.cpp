@@ -119,8 +119,9 @@ db::Error overflowError(SqlType type) {
 }
 
 double numberOf(const db::Value& value) {
-    const auto* whole = std::get_if<std::int64_t>(&value);
-    return whole ? static_cast<double>(*whole) : std::get<double>(value);
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    if (std::holds_alternative<std::string>(value)) return toDouble(decimalOf(value, 0));
+    return std::get<double>(value);
 }
 
 } // namespace talvoren::tsql

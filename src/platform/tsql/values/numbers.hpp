@@ -5,7 +5,8 @@
 #include "platform/tsql/values/sql_type.hpp"
 
 // SQLite holds a decimal as a double, which stands for the decimal number of at most 15 significant digits nearest to
-// it, or as an integer where a double would lose a digit of a whole number. Decimals are calculated exactly.
+// it, as an integer where a double would lose a digit of a whole number, or as the text of a decimal of more digits.
+// Decimals are calculated exactly.
 
 namespace talvoren::tsql {
 
@@ -25,7 +26,7 @@ Decimal fittedDecimal(Decimal number, SqlType type);
 db::Value fitDecimal(Decimal number, SqlType type);
 db::Error overflowError(SqlType type);
 
-/// Of a value that is an integer or a double.
+/// Of a value that is an integer, a double or the text of a decimal.
 double numberOf(const db::Value& value);
 
 } // namespace talvoren::tsql

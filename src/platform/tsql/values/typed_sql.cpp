@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace talvoren::tsql {
@@ -68,7 +70,28 @@ std::pair<std::string, std::int64_t> openChain(std::string_view left) {
     return {fmt::format("{}{}", call, left), 0};
 }
 
+/// `t1."NAME"`: a stored column, which turns the text of a number into a number as it is written, and whose index
+/// must stay usable.
+bool isColumn(std::string_view sql) {
+    const auto opening = sql.find('"');
+    if (opening == sql.npos || !sql.ends_with('"')) return false;
+    const auto isNameCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    };
+    if (!std::ranges::all_of(sql.substr(0, opening), isNameCharacter)) return false;
+    for (auto at = opening + 1; at + 1 < sql.size(); ++at)
+        if (sql[at] == '"' && sql[++at] != '"') return false;
+    return sql.size() > opening + 1;
+}
+
 } // namespace
+
+bool mayBeDecimalText(const TypedSql& value) {
+    constexpr int doubleDigits = 15;
+    // Digits alone are a whole number, or the number of a column in ORDER BY.
+    const bool digits = value.sql.find_first_not_of("0123456789") == std::string::npos;
+    return value.type.family() == Family::decimal && value.type.size > doubleDigits && !digits && !isColumn(value.sql);
+}
 
 std::string literalSql(const db::Value& value) {
     return std::visit(LiteralWriter{}, value);
@@ -129,12 +152,21 @@ TypedSql negateSql(TypedSql value) {
     if (!value.type.isNumber() || value.type.kind == TypeKind::bit)
         throw serverError(invalidOperand,
                           fmt::format("Operand data type {} is invalid for minus operator.", value.type.name()));
+    // SQLite's minus makes a number of the text of a decimal.
+    if (mayBeDecimalText(value)) {
+        const auto type = value.type;
+        return {arithmeticSql(Arithmetic::subtract, {"0", decimalType(1, 0)}, std::move(value)).sql, type};
+    }
     if (!value.type.isInteger()) return {fmt::format("(- {})", value.sql), value.type};
     return arithmeticSql(Arithmetic::subtract, {"0", {TypeKind::smallInt}}, std::move(value));
 }
 
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation) {
-    if (value.type.isNumber() && common.isNumber()) return std::move(value.sql);
+    if (value.type.isNumber() && common.isNumber()) {
+        // SQLite puts a text after every number; a decimal of more digits than a double holds may be one.
+        if (mayBeDecimalText(value)) return fmt::format("CAST({} AS NUMERIC)", value.sql);
+        return std::move(value.sql);
+    }
     // Two values of DATETIMEOFFSET are equal at the same instant, whatever their offsets.
     if (common.isZoned()) return fmt::format("tsql_utc({})", convertSql(std::move(value), common).sql);
     if (common.isText()) {
@@ -145,6 +177,12 @@ std::string comparableSql(TypedSql value, SqlType common, std::string_view opera
     const bool movesTime = value.type.kind == TypeKind::time && common.kind != TypeKind::time;
     if (value.type.family() == common.family() && !movesTime) return std::move(value.sql);
     return convertSql(std::move(value), common).sql;
+}
+
+std::string distinctSql(TypedSql value, std::string_view operation) {
+    if (mayBeDecimalText(value)) return std::move(value.sql);
+    const auto type = value.type;
+    return comparableSql(std::move(value), type, operation);
 }
 
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {

@@ -29,10 +29,17 @@ TypedSql parseSql(TypedSql text, TypedSql culture, SqlType to, bool orNull);
 TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right);
 TypedSql negateSql(TypedSql value);
 
+/// Whether the value may be the text of a decimal of more digits than a double holds, which SQLite puts after every
+/// number. A column never is: it turns such a text into a number as it is written.
+bool mayBeDecimalText(const TypedSql& value);
+
 /// The value as one side of a comparison (=, <, IN, BETWEEN) whose sides have the commonType `common`, or, with its
 /// own type, as a key of ORDER BY, GROUP BY, DISTINCT or UNION. Text gets the collation, and error 468 in the
 /// `operation` if it has none. Numbers are never wrapped and text never cut, so indexes stay usable.
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation = "equal to");
+
+/// The same, as a value that DISTINCT or UNION keeps: a decimal stays whole, as equal values of one type have one text.
+std::string distinctSql(TypedSql value, std::string_view operation = "equal to");
 
 /// `withRange` adds the pattern's range, for an index on the text to use; only the default collation has one.
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange);

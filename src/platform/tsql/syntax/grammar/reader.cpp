@@ -95,6 +95,10 @@ ast::Literal Reader::takeLiteral() {
     const auto& token = expect(TokenKind::literal);
     ast::Literal literal{token.literal.kind, token.literal.value()};
     if (literal.kind == LiteralKind::decimal) countDigits(token.literal.text, literal);
+    // A double holds 15 digits; the text keeps them all.
+    constexpr int doubleDigits = 15;
+    if (literal.kind == LiteralKind::decimal && literal.precision > doubleDigits)
+        literal.value = std::string{token.literal.text};
     if (fixing_) fixed_[token.ordinal] = true;
     if (isFreeLiteral(token)) literal.ordinal = token.ordinal;
     return literal;
