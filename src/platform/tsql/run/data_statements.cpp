@@ -52,16 +52,16 @@ std::vector<std::vector<db::Value>> rowsById(Statement& select, std::size_t widt
 
 /// A client reads a decimal as a double, even one that has more digits than a double holds; those keep their text
 /// beside it.
-std::vector<db::ExactDecimal> withDoubleDecimals(const Plan& plan, std::vector<db::Value>& cells) {
+std::vector<db::ExactDecimal> withDoubleDecimals(const std::vector<Family>& families, const std::vector<SqlType>& types,
+                                                 std::vector<db::Value>& cells) {
     std::vector<db::ExactDecimal> exact;
-    const auto& families = plan.families;
     if (std::ranges::find(families, Family::decimal) == families.end()) return exact;
     for (std::size_t index = 0; index < cells.size(); ++index) {
         auto& cell = cells[index];
         if (families[index % families.size()] != Family::decimal) continue;
         if (std::holds_alternative<std::int64_t>(cell) || std::holds_alternative<std::string>(cell)) {
             const auto number = decimalOf(cell, 0);
-            const int scale = plan.types[index % families.size()].scale;
+            const int scale = types[index % families.size()].scale;
             exact.push_back({index, decimalText(rescaled(number, scale).value_or(number))});
             cell = toDouble(number);
         }
@@ -77,6 +77,7 @@ public:
           state_{state},
           dates_{state.options.dates},
           statement_{link.handle(), plan.statement->sql()},
+          types_{plan.types},
           families_{plan.families},
           columns_{plan.columns} {}
 
@@ -84,6 +85,7 @@ public:
 
     db::ResultSet next(std::size_t count) override {
         std::vector<db::Value> cells;
+        std::vector<db::ExactDecimal> exact;
         if (!ended_) {
             const auto entered = link_.enter();
             const DateSettingsScope dates{dates_};
@@ -94,9 +96,9 @@ public:
             }
             read_ += static_cast<std::int64_t>(cells.size() / families_.size());
             if (ended_) state_.rowCount = read_;
-            withDoubleDecimals(families_, cells);
+            exact = withDoubleDecimals(families_, types_, cells);
         }
-        return {columns_, std::move(cells)};
+        return {columns_, std::move(cells), std::move(exact)};
     }
 
 private:
@@ -104,6 +106,7 @@ private:
     ConnectionState& state_;
     DateSettings dates_;
     Statement statement_;
+    std::vector<SqlType> types_;
     std::vector<Family> families_;
     std::shared_ptr<const db::Columns> columns_;
     std::int64_t read_ = 0;
@@ -174,7 +177,7 @@ void Interpreter::perform(const ast::Query& query, const ast::Statement& stateme
 
 void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
     if (captured_) return captured_->push_back({plan.types, std::move(cells)});
-    auto exact = withDoubleDecimals(plan, cells);
+    auto exact = withDoubleDecimals(plan.families, plan.types, cells);
     result_.sets.emplace_back(plan.columns, std::move(cells), std::move(exact));
 }
 
