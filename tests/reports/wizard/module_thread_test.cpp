@@ -350,7 +350,7 @@ TEST_F(LongReportThreads, TheFirstRecordsReachTheSheetWhileTheStatementStillStep
     sheet = std::make_unique<TGenelRaporSheet>();
     auto& running = start(wizard);
     running.FormThread().RunUntil([&] { return running.RaporBook.LastRow() > 1; });
-    // The worker reads ahead by a batch or two while the sheet is not there to write them.
+    // The worker reads ahead by a few batches while the sheet is not there to write them.
     EXPECT_GT(counting->rows(), 0);
     EXPECT_LT(counting->rows(), 20000 / 4);
 
