@@ -1,6 +1,6 @@
 // A wizard report of 100,000 rows run into its sheet and saved as an Excel 97 workbook, against the same rows read by
-// SQLite alone from the same database file, in the same run. Under `valgrind --tool=callgrind --instr-atstart=no`
-// only the timed reports are counted, on both of their threads.
+// SQLite alone from the same database file, in the same run; and the memory of the report at two sizes. Under `valgrind
+// --tool=callgrind --instr-atstart=no` only the timed reports are counted, on both of their threads.
 
 #include "objects.hpp"
 #include "platform/sheets/workbook.hpp"
@@ -34,11 +34,11 @@ double processorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// Row n: item K<n>, its name, a day of 2026, n % 97 + 1 pieces at n % 1000 + 0.25.
+/// Row n of `count`: item K<n>, its name, a day of 2026, n % 97 + 1 pieces at n % 1000 + 0.25.
 class ReportCompany {
 public:
-    ReportCompany() {
-        demo_.execute(R"(
+    explicit ReportCompany(int count = rows) : count_{count} {
+        demo_.execute(fmt::format(R"(
             CREATE TABLE RAPRAKAM (N INT)
             INSERT INTO RAPRAKAM VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)
             CREATE TABLE RAPHAREKET (KOD VARCHAR(15), ISIM VARCHAR(40), TARIH DATETIME, MIKTAR FLOAT, TUTAR FLOAT)
@@ -47,9 +47,13 @@ public:
             SELECT 'K' + CAST(N AS VARCHAR(10)), 'Malzeme ' + CAST(N % 997 AS VARCHAR(10)) + ' Çelik Vida',
                    DATEADD(day, N % 365, '20260101'), N % 97 + 1, N % 1000 + 0.25
             FROM (SELECT A.N + 10 * B.N + 100 * C.N + 1000 * D.N + 10000 * E.N AS N
-                  FROM RAPRAKAM A, RAPRAKAM B, RAPRAKAM C, RAPRAKAM D, RAPRAKAM E) R)");
-        for (int n = 0; n < rows; ++n) expectedTotal_ += n % 1000 + 0.25;
+                  FROM RAPRAKAM A, RAPRAKAM B, RAPRAKAM C, RAPRAKAM D, RAPRAKAM E) R
+            WHERE N < {})",
+                                  count));
+        for (int n = 0; n < count; ++n) expectedTotal_ += n % 1000 + 0.25;
     }
+
+    int count() const { return count_; }
 
     std::filesystem::path file() const { return tsql::databaseFile(demo_.home() / "data", test::TestCompany::name); }
     std::filesystem::path folder() const { return demo_.home(); }
@@ -76,6 +80,7 @@ public:
 private:
     test::TestCompany demo_;
     test::TestSession session_{demo_};
+    int count_;
     double expectedTotal_ = 0;
 };
 
@@ -177,6 +182,26 @@ void ReportIntoSheetAndXls(benchmark::State& state) {
     bounds.atMost("the report against the floor", ratio, 5);
 }
 BENCHMARK(ReportIntoSheetAndXls)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The memory that the report into the sheet and .XLS adds at its peak, at 25,000 and 100,000 rows.
+void ReportPeakMemory(benchmark::State& state) {
+    const ReportCompany company{static_cast<int>(state.range(0))};
+    const auto xls = company.folder() / "rapor.xls";
+    for ([[maybe_unused]] auto round : state) {
+        Written written;
+        const double peak = peakBytesOf([&] {
+            const auto sheet = company.run();
+            sheet->WriteSheetFile(xls.string(), RaporDosyaTuru::excel);
+            written = writtenIn(sheet->RaporBook);
+        });
+        state.counters["peak_mib"] = peak / bytesPerMebibyte;
+        state.counters["kib_per_row"] = peak / 1024 / company.count();
+        Bounds bounds{state};
+        bounds.holds(written.records == company.count(), "the sheet holds the records");
+        bounds.holds(near(written.reportTotal, company.expectedTotal()), "the sheet's total is right");
+    }
+}
+BENCHMARK(ReportPeakMemory)->Arg(25'000)->Arg(rows)->ArgName("rows")->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace talvoren

@@ -51,6 +51,10 @@ TRaporModulThread::TRaporModulThread(TGenelRaporSheet& sheet, SqlText sql)
       tanim_{sheet.Tanim},
       sql_{std::move(sql)},
       query_{std::make_unique<TXQuery>()} {
+    // The rows come a packet at a time as the statement steps: the sheet writes the first while the rest are read,
+    // and a report of any size holds one packet besides the batches. The report only reads.
+    query_->ForwardOnly = true;
+    query_->PacketSize = static_cast<int>(recordsASheetCallTakes);
     sheet_.RaporStatus = MessageText(preparing);
 }
 

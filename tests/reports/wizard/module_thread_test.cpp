@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 
 namespace talvoren {
@@ -240,6 +241,72 @@ TEST_F(ModuleReportThreads, StoredWidthsStayAndTheirAbsenceFitsTheColumns) {
     EXPECT_LT(fitted.ColWidth(1), fitted.ColWidth(2));
 }
 
+/// Counts the rows that the statements holding `part` have handed over, whole or as they step.
+class RowCounting : public ConnectionPort {
+public:
+    explicit RowCounting(std::string part) : part_{std::move(part)} {}
+
+    std::unique_ptr<db::Connection> GetKavrinDBX(const ConnectionRequest& request) override {
+        return std::make_unique<Connection>(*this, inner_.get<ConnectionPort>().GetKavrinDBX(request));
+    }
+    std::string GetSessInitInstructionSet(const ConnectionRequest& request) override {
+        return inner_.get<ConnectionPort>().GetSessInitInstructionSet(request);
+    }
+
+    int rows() const { return rows_; }
+
+private:
+    class Rows : public db::RowStream {
+    public:
+        Rows(std::atomic<int>& counted, std::unique_ptr<db::RowStream> inner)
+            : counted_{counted}, inner_{std::move(inner)} {}
+
+        db::ResultSet next(std::size_t count) override {
+            auto rows = inner_->next(count);
+            counted_ += static_cast<int>(rows.rowCount());
+            return rows;
+        }
+
+    private:
+        std::atomic<int>& counted_;
+        std::unique_ptr<db::RowStream> inner_;
+    };
+
+    class Connection : public db::Connection {
+    public:
+        Connection(RowCounting& owner, std::unique_ptr<db::Connection> inner)
+            : owner_{owner}, inner_{std::move(inner)} {}
+
+        bool inTransaction() const override { return inner_->inTransaction(); }
+
+    private:
+        db::Result run(std::string_view batch, std::span<const db::Parameter> parameters) override {
+            auto result = inner_->execute(batch, parameters, batchKind());
+            if (counts(batch))
+                for (const auto& set : result.sets) owner_.rows_ += static_cast<int>(set.rowCount());
+            return result;
+        }
+        std::unique_ptr<db::RowStream> openStream(std::string_view batch,
+                                                  std::span<const db::Parameter> parameters) override {
+            auto rows = inner_->stream(batch, parameters);
+            if (!rows || !counts(batch)) return rows;
+            return std::make_unique<Rows>(owner_.rows_, std::move(rows));
+        }
+        void beginTransaction() override { inner_->begin(); }
+        void commitTransaction() override { inner_->commit(); }
+        void rollbackTransaction() override { inner_->rollback(); }
+
+        bool counts(std::string_view batch) const { return batch.find(owner_.part_) != std::string_view::npos; }
+
+        RowCounting& owner_;
+        std::unique_ptr<db::Connection> inner_;
+    };
+
+    Ports inner_ = builtInLibraries();
+    std::string part_;
+    std::atomic<int> rows_ = 0;
+};
+
 /// Numbers 1 to 20000 in a table, in order.
 struct LongReportThreads : ModuleReportThreads {
     LongReportThreads() {
@@ -273,6 +340,27 @@ TEST_F(LongReportThreads, TwentyThousandRecordsGoOnFromRowOneOfASecondPage) {
     EXPECT_EQ(rowText(book, 3617), "20000");
     EXPECT_EQ(rowText(book, 3618), "200010000");
     EXPECT_EQ(book.LastRow(), 3618);
+}
+
+TEST_F(LongReportThreads, TheFirstRecordsReachTheSheetWhileTheStatementStillSteps) {
+    auto counting = std::make_shared<RowCounting>("FROM RAPSAYI");
+    auto ports = builtInLibraries();
+    ports.plug<ConnectionPort>(counting);
+    const test::TestSession counted{demo, ports};
+    sheet = std::make_unique<TGenelRaporSheet>();
+    auto& running = start(wizard);
+    running.FormThread().RunUntil([&] { return running.RaporBook.LastRow() > 1; });
+    // The worker reads ahead by a few batches while the sheet is not there to write them.
+    EXPECT_GT(counting->rows(), 0);
+    EXPECT_LT(counting->rows(), 20000 / 4);
+
+    EXPECT_EQ(running.RaporBitene(), nullptr);
+    EXPECT_EQ(counting->rows(), 20000);
+    auto& book = running.RaporBook;
+    ASSERT_EQ(book.NumSheets(), 2);
+    book.SetSheet(2);
+    EXPECT_EQ(rowText(book, 3617), "20000");
+    EXPECT_EQ(rowText(book, 3618), "200010000");
 }
 
 TEST_F(LongReportThreads, AMultiLineTextAtAPagesEndGoesOnOverTheNextAndItsRecordKeepsItsRow) {
