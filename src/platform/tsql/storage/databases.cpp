@@ -4,17 +4,13 @@
 #include "platform/base/text.hpp"
 #include "platform/tsql/functions/registry.hpp"
 #include "platform/tsql/storage/database_files.hpp"
-#include "platform/tsql/storage/descriptor.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/typed_sql.hpp"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 
 namespace talvoren::tsql {
 namespace {
@@ -70,17 +66,6 @@ void limitSize(sqlite3* handle, const Attachment& attachment, std::int64_t kibib
     executeDirectly(handle, fmt::format("PRAGMA {}.max_page_count={}", attachment.quoted, pages));
 }
 
-/// What the file's own header says. A layout once written is never lowered, but a newer one may still lie in the
-/// write-ahead log: only a low one needs a closer look.
-int layoutInHeader(const std::filesystem::path& file) {
-    constexpr off_t userVersionOffset = 60;
-    const Descriptor opened{file, O_RDONLY};
-    std::array<unsigned char, 4> bytes{};
-    if (::pread(opened.get(), bytes.data(), bytes.size(), userVersionOffset) != static_cast<ssize_t>(bytes.size()))
-        return 0;
-    return bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-}
-
 int layoutOf(sqlite3* handle) {
     const auto version = prepareDirectly(handle, "PRAGMA user_version");
     if (sqlite3_step(version.get()) != SQLITE_ROW) throw SqliteError::last(handle);
@@ -104,10 +89,8 @@ void rebuildIndexes(sqlite3* handle) {
 
 void Databases::bringUpToDate(Database& database) {
     if (database.upToDate) return;
-    if (layoutInHeader(database.file) >= indexLayout) {
-        database.upToDate = true;
-        return;
-    }
+    // Read through SQLite, never through a descriptor of our own: closing that would drop every lock that this
+    // process's other handles hold on the file, and another process could then checkpoint and remove the log they use.
     const auto sqlite = openSqlite(database.file.string());
     if (layoutOf(sqlite.get()) < indexLayout) {
         constexpr std::chrono::seconds patience{30};

@@ -30,6 +30,7 @@ public:
     /// For the action: stops until it is killed.
     static void freeze() { std::raise(SIGSTOP); }
     bool waitUntilFrozen() const { return WIFSTOPPED(wait(id_, WUNTRACED)); }
+    void resume() const { ::kill(id_, SIGCONT); }
     bool succeeds() { return wait(std::exchange(id_, 0), 0) == 0; }
     void kill() {
         if (id_ > 0 && ::kill(id_, SIGKILL) == 0) succeeds();

@@ -62,6 +62,31 @@ TEST_F(Locking, KilledHolderFreesItsLocksAndLeavesNothing) {
     EXPECT_EQ(committed(), "1 3");
 }
 
+// A second handle of this process must leave the first one's locks on the file alone. Without them, another process
+// that closes the file last takes the write-ahead log away from under the first, and what the first writes is lost.
+TEST_F(Locking, NewHandleOfTheProcessKeepsTheLocksOfTheOthers) {
+    // Forked before this process opens a database, so that each has SQLite to itself, as another program has.
+    ChildProcess writer{[&] {
+        ChildProcess::freeze();
+        insert(*std::make_unique<Link>(options()), 2);
+    }};
+    ChildProcess reader{[&] {
+        ChildProcess::freeze();
+        if (committed() != "1 2 3") throw Exception{"The rows written after the other process are lost."};
+    }};
+    ASSERT_TRUE(writer.waitUntilFrozen());
+    ASSERT_TRUE(reader.waitUntilFrozen());
+
+    Link kept{options()};
+    insert(kept, 1);
+    EXPECT_EQ(committed(), "1");
+    writer.resume();
+    ASSERT_TRUE(writer.succeeds());
+    insert(kept, 3);
+    reader.resume();
+    EXPECT_TRUE(reader.succeeds());
+}
+
 TEST_F(Locking, ApplicationLockHeldForLongDoesNotKeepWritersOut) {
     ChildProcess holder{[&] {
         Link link{options()};
