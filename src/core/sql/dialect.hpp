@@ -51,6 +51,8 @@ SqlText DateTimeToSqlStr(bool withTime, DateTime value);
 SqlText DateTimeToSqlLiteral(DateTime value);
 /// From the database's date format to the session's; empty for a text that is no date.
 std::string DbDateStrToShortDate(std::string_view text);
+/// The same, as a person reads dates (the home's locale).
+std::string DbDateStrToShownDate(std::string_view text);
 /// Up to 14 decimals and at least one: 12.0. ERangeError for infinity and NaN.
 SqlText FloatToSqlStr(double number);
 

@@ -1,4 +1,5 @@
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/date_text.hpp"
@@ -68,13 +69,25 @@ SqlText DateTimeToSqlLiteral(DateTime value) {
     return sql("To_Date({},{})", text, date.empty() ? "HH24:MI:SS" : DbDateFormat() + " hh24:mi:ss");
 }
 
-std::string DbDateStrToShortDate(std::string_view text) {
+namespace {
+
+std::string databaseDateIn(std::string_view text, const FormatSettings& formats) {
     const auto format = DbDateFormat();
     const auto day = datePart(text, format, 'D');
     const auto month = datePart(text, format, 'M');
     const auto year = datePart(text, format, 'Y');
     const auto date = day && month && year ? DateTime::tryOf(*year, *month, *day) : std::nullopt;
-    return date ? dateToText(*date, currentFormats()) : std::string{};
+    return date ? dateToText(*date, formats) : std::string{};
+}
+
+} // namespace
+
+std::string DbDateStrToShortDate(std::string_view text) {
+    return databaseDateIn(text, currentFormats());
+}
+
+std::string DbDateStrToShownDate(std::string_view text) {
+    return databaseDateIn(text, shownFormats());
 }
 
 SqlText FloatToSqlStr(double number) {

@@ -2,6 +2,7 @@
 
 #include "core/data/query.hpp"
 #include "core/session/environment.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/date_text.hpp"
@@ -71,7 +72,7 @@ std::vector<std::string> KosulDegerleri(std::string_view stored, bool date) {
         const bool quoted = stored[position] == '\'';
         auto value = literalAt(stored, position);
         if (date) {
-            value = DbDateStrToShortDate(value);
+            value = DbDateStrToShownDate(value);
         } else if (const auto number = tryParseFloat(value); number && !quoted) {
             // Back in the session's separator, as the number was typed.
             value = ReplaceChar('.', currentFormats().decimalSeparator, fmt::format("{}", *number));
@@ -235,10 +236,11 @@ bool TOnSorguForm::KosulKabul(int row, const TKosulPaneli& panel) {
     auto first = panel.Value1;
     auto second = panel.Value2;
     if (isDateField(field)) {
-        const auto& formats = currentFormats();
+        // Typed as a person reads dates, else as the session writes them; the literal is made from the latter.
         const auto asDate = [&](std::string& text) {
-            const auto date = tryParseDate(text, formats);
-            if (date) text = dateToText(*date, formats);
+            auto date = tryParseDate(text, shownFormats());
+            if (!date) date = tryParseDate(text, currentFormats());
+            if (date) text = dateToText(*date, currentFormats());
             return date.has_value();
         };
         if (isBetween(panel.Kind) && !asDate(second)) return false;

@@ -5,6 +5,7 @@
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/modules.hpp"
+#include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/date_text.hpp"
@@ -368,8 +369,8 @@ KisitPaneli TSihirbaz::KisitGoster(std::size_t Index) {
     KisitPaneli panel{Tanim.KisitOperator.at(Index), Tanim.KisitDeger1.at(Index), Tanim.KisitDeger2.at(Index),
                       Tanim.KisitVe.at(Index), Tanim.KisitDegil.at(Index)};
     if (isDateRestriction(Index)) {
-        panel.Deger1 = DbDateStrToShortDate(panel.Deger1);
-        panel.Deger2 = DbDateStrToShortDate(panel.Deger2);
+        panel.Deger1 = DbDateStrToShownDate(panel.Deger1);
+        panel.Deger2 = DbDateStrToShownDate(panel.Deger2);
     }
     return panel;
 }
@@ -378,8 +379,10 @@ void TSihirbaz::KisitSakla(std::size_t Index, const KisitPaneli& Degerler) {
     auto first = Degerler.Deger1;
     auto second = Degerler.Deger2;
     if (isDateRestriction(Index)) {
+        // As a person typed it, else as a script that builds the panel writes it.
         const auto dbDate = [](std::string_view shown) {
-            const auto date = tryParseDate(shown, currentFormats());
+            auto date = tryParseDate(shown, shownFormats());
+            if (!date) date = tryParseDate(shown, currentFormats());
             return date ? DateToDbStr(*date) : std::string{};
         };
         first = dbDate(first);

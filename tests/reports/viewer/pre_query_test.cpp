@@ -1,5 +1,6 @@
 #include "core/data/query.hpp"
 #include "core/reporting/filter_text.hpp"
+#include "core/session/installation.hpp"
 #include "platform/base/date_text.hpp"
 #include "reports/viewer/pre_query.hpp"
 #include "reports/viewer/report_form.hpp"
@@ -177,6 +178,34 @@ TEST_F(PreQueryForm, AReopenedConditionShowsItsValueAsTypedAndStoresItUnchanged)
         EXPECT_EQ(form.KosulGoster(row).Value1, each.value1);
         ASSERT_TRUE(form.KosulKabul(row, reopened));
         EXPECT_EQ(form.Ayarlar.read<conditionValue>(row), stored);
+    }
+}
+
+TEST_F(PreQueryForm, ADateConditionIsShownAndTypedAsTheHomesLocaleWritesIt) {
+    std::string stored;
+    for (const auto& [locale, first, last] :
+         {std::tuple{"tr-TR", "01.03.2026", "31.03.2026"}, std::tuple{"en-US", "3/1/2026", "3/31/2026"}}) {
+        demo.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const test::TestSession inLocale{demo};
+        TOnSorguForm shown{10, 7, "CARILISTE"};
+        shown.Caption = form.Caption;
+        shown.stquery = form.stquery;
+        shown.SahaLB = form.SahaLB;
+        shown.OrderSahaLB = form.OrderSahaLB;
+        shown.FormShow();
+        shown.KisitEkle(4);
+        auto panel = shown.KosulDuzenle(0);
+        panel.Kind = 5;
+        shown.KosulTuruSec(0, panel);
+        panel.Value1 = first;
+        panel.Value2 = last;
+        ASSERT_TRUE(shown.KosulKabul(0, panel)) << locale;
+        // The same days are stored the same way, whatever the person reads.
+        if (stored.empty()) stored = shown.Ayarlar.read<conditionValue>(0);
+        EXPECT_EQ(shown.Ayarlar.read<conditionValue>(0), stored) << locale;
+        const auto reopened = shown.KosulDuzenle(0);
+        EXPECT_EQ(std::pair(reopened.Value1, reopened.Value2), std::pair(std::string{first}, std::string{last}))
+            << locale;
     }
 }
 

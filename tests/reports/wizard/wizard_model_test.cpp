@@ -1,3 +1,4 @@
+#include "core/session/installation.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/errors.hpp"
 #include "reports/wizard/report_sql.hpp"
@@ -175,6 +176,20 @@ TEST_F(Wizard, SortsStopAtThreeLevels) {
     EXPECT_TRUE(wizard.Tanim.DegisimdeToplam[0]);
     EXPECT_TRUE(wizard.Tanim.Artan[2]);
     EXPECT_FALSE(wizard.Tanim.DegisimdeToplam[2]);
+}
+
+TEST_F(Wizard, ADateRestrictionIsShownAndTypedAsTheHomesLocaleWritesIt) {
+    wizard.KisitEkle({"TARIH"});
+    const auto stored = DateToDbStr(DateTime::of(2026, 3, 1));
+    for (const auto& [locale, shown] : {std::pair{"tr-TR", "01.03.2026"}, std::pair{"en-US", "3/1/2026"}}) {
+        demo.setSetting(suiteKey, "BolgeselAyarlar", locale);
+        const test::TestSession inLocale{demo};
+        wizard.Tanim.KisitDeger1[0] = stored;
+        EXPECT_EQ(wizard.KisitGoster(0).Deger1, shown) << locale;
+        wizard.Tanim.KisitDeger1[0].clear();
+        wizard.KisitSakla(0, {.Operator = esit, .Deger1 = shown});
+        EXPECT_EQ(wizard.Tanim.KisitDeger1[0], stored) << locale;
+    }
 }
 
 TEST_F(Wizard, ARestrictionReopensWithItsValueAsStored) {
