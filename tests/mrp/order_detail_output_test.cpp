@@ -195,45 +195,6 @@ TEST_F(OrderDetailOutput, LinksGoWithTheirPlannedOrderAndLeftOutScopeIsTheSessio
         EXPECT_EQ(demo.row("SELECT COUNT(*) FROM " + std::string{table}), "0") << table;
 }
 
-// In blocks, planned orders, screen rows and links are given the numbers of one call a row, and what is added to a
-// row waits for it; a number taken by another insert meanwhile stops the run before anything refers to it.
-TEST_F(OrderDetailOutput, PlannedOrdersInBlocksAreNumberedAsOneCallARow) {
-    query.ExecSQL("INSERT INTO TBLMRPSIPEKRMAS (MGPMAS_ID, SIP_ISEMRI) VALUES ('202603011200002', 'S')");
-    const int count = CallBlock::callsInBlock + 3;
-    PlannedOrderRows rows{query};
-    std::vector<int> numbers;
-    for (int i = 1; i <= count; ++i) {
-        auto order = bought(i);
-        order.STOK_KODU = fmt::format("H{}", i);
-        const auto planned = rows.insertOrder(order);
-        rows.addToOrder(planned, 1);
-        const auto screen = rows.insertScreenRow(1, planned);
-        const TMRPSipBaglantiRec link{.EKRTRAINC = screen, .SIP_ISEMRI = 'S', .MIKTAR = double(i), .SIPKONT = 41};
-        const auto linked = rows.insertLink(link);
-        rows.addToLink(linked, {.SIP_ISEMRI = 'S', .MIKTAR = 1});
-        numbers.push_back(planned * 1000000 + screen * 1000 + linked);
-    }
-    for (int i = 1; i <= count; ++i) EXPECT_EQ(numbers[i - 1], i * 1001001);
-    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMRPSIP"), std::to_string(CallBlock::callsInBlock));
-    rows.send();
-    const auto matching = [&](std::string_view table, std::string_view rule) {
-        return demo.row(
-            fmt::format("SELECT CONCAT(COUNT(*), '|', SUM(CASE WHEN {} THEN 1 ELSE 0 END)) FROM {}", rule, table));
-    };
-    const auto all = fmt::format("{0}|{0}", count);
-    EXPECT_EQ(matching("TBLMRPSIP", "STOK_KODU = CONCAT('H', INCKEYNO) AND SIPMIK = INCKEYNO + 1"), all);
-    EXPECT_EQ(matching("TBLMRPSIPEKRTRA", "MRPSIPINC = INCKEYNO AND EKRMASINC = 1"), all);
-    EXPECT_EQ(matching("TBLMRPSIPBAGLANTI", "EKRTRAINC = INCKEYNO AND MIKTAR = INCKEYNO + 1 AND SIPKONT = 41"), all);
-
-    PlannedOrderRows late{query};
-    const auto first = late.insertOrder(bought(1));
-    query.ExecSQL("INSERT INTO TBLMRPSIP (ISLETME_KODU, SIP_ISEMRI, STOK_KODU, SIPMIK) VALUES (2, 'D', 'X', 1)");
-    const auto second = late.insertOrder(bought(1));
-    EXPECT_EQ(second, first + 1);
-    EXPECT_THROW(late.insertScreenRow(1, second), Exception);
-    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMRPSIPEKRTRA"), std::to_string(count));
-}
-
 // The procedures run as blocks, and the new row's number comes from its table's sequence.
 TEST(OrderDetailOutputOnOracle, InsertsReadTheirNumberFromTheSequence) {
     RecordedSession oracle{dtOracle};

@@ -106,11 +106,7 @@ void TOrderDetailMGPEngine::SonuclariYaz() {
     DebugOutput("MRP TABLOLOARI HAZIRLANIYOR : ", "");
     Yazilanlar = std::make_unique<Anahtarlar>();
     YazmaSorgusu = std::make_unique<TXQuery>();
-    PlannedOrderRows planned{*YazmaSorgusu};
-    PlanliSatirlar = &planned;
     IhtiyacListeleriniYaz();
-    planned.send();
-    PlanliSatirlar = nullptr;
     MRPKayitlariYaz();
     DetayKayitlariYaz();
     YazmaSorgusu.reset();
@@ -481,7 +477,7 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
     auto key = MRPSipAnahtari(plant, siparis.Tur, talep, siparis.CariKodu, siparis.Ilk, siparis.Ihtiyac, GecerliPlan);
     auto& written = Yazilanlar->PlanliSiparisler;
     if (const auto found = written.find(key); found != written.end()) {
-        PlanliSatirlar->addToOrder(found->second, siparis.Miktar);
+        addToPlannedOrder(*YazmaSorgusu, found->second, siparis.Miktar);
         return found->second;
     }
     TMRPSipRec row{.ISLETME_KODU = plant,
@@ -501,7 +497,7 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
                    .TEPETAR = GecerliPlan.Tarih,
                    .TEPESIPNO = talep.SiparisNo,
                    .TEPESIPKONT = talep.SiparisKont};
-    const auto number = PlanliSatirlar->insertOrder(row);
+    const auto number = insertPlannedOrder(*YazmaSorgusu, row);
     written.emplace(std::move(key), number);
     return number;
 }
@@ -509,7 +505,7 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
 std::int32_t TOrderDetailMGPEngine::EkranSatiriEkle(std::int32_t planliSiparis, std::int32_t baslik) {
     auto& written = Yazilanlar->EkranSatirlari;
     if (const auto found = written.find(planliSiparis); found != written.end()) return found->second;
-    const auto number = PlanliSatirlar->insertScreenRow(baslik, planliSiparis);
+    const auto number = insertScreenRow(*YazmaSorgusu, baslik, planliSiparis);
     written.emplace(planliSiparis, number);
     return number;
 }
@@ -528,12 +524,12 @@ void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglanti
     auto key = BagDataAnahtari(link);
     auto& written = Yazilanlar->Baglantilar;
     if (const auto found = written.find(key); found != written.end()) {
-        PlanliSatirlar->addToLink(found->second, link);
+        addToLink(*YazmaSorgusu, found->second, link);
         return;
     }
     if (link.YENIBELGENO >= 1)
         link.KAYNAK = !Yazilanlar->BagliBelgeler.insert(link.SIP_ISEMRI + std::to_string(link.YENIBELGENO)).second;
-    written.emplace(std::move(key), PlanliSatirlar->insertLink(link));
+    written.emplace(std::move(key), insertLink(*YazmaSorgusu, link));
 }
 
 void TOrderDetailMGPEngine::MRPKayitlariYaz() {

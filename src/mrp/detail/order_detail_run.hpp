@@ -16,7 +16,6 @@
 namespace talvoren {
 
 class TDetailSipSatici;
-class PlannedOrderRows;
 class TXQuery;
 
 /// The run that follows each customer-order line: every requirement is a demand of its own, covered first come first
@@ -96,8 +95,6 @@ private:
     TDetailedBalanceEngine& DetayBakiye;
     TDetailSipSatici* DetaySatici = nullptr;
     std::unique_ptr<TXQuery> YazmaSorgusu;
-    /// The planned orders, screen rows and links of the output phase, written in blocks through YazmaSorgusu.
-    PlannedOrderRows* PlanliSatirlar = nullptr;
     std::int32_t SiparisBaslikNo = 0, IsemriBaslikNo = 0, TalepBaslikNo = 0;
     std::string CalismaDamgasi;
     /// The write caches: a repeated key becomes an update of the row written first.

@@ -56,46 +56,16 @@ SqlText detailValues(std::int16_t plant, const TMRPDetayRec& row) {
                      day(row.HATA), row.TEPESIPNO, row.TEPESIPKONT);
 }
 
-SqlText plannedOrderValues(const TMRPSipRec& row) {
-    return arguments(row.ISLETME_KODU, day(row.TARIH), row.STOK_KODU, row.SIPMIK, row.SATICI_KODU, row.SIP_ISEMRI,
-                     day(row.SIPTAR), day(row.TESTAR), day(row.HABERTAR), switchLetter(row.YUKLEGEC),
-                     switchLetter(row.HABERGEC), row.TEPEMAM, day(row.TEPETAR), row.TEPESIPNO, row.TEPESIPKONT,
-                     row.YAPKOD, row.TEPEMAMYAPKOD);
-}
-
-SqlText orderAdditionValues(std::int32_t order, double quantity) {
-    return arguments(order, quantity);
-}
-
-SqlText screenRowValues(std::int32_t header, std::int32_t order) {
-    return arguments(header, order, session().KullaniciAdi, stamp());
-}
-
-SqlText linkValues(const TMRPSipBaglantiRec& link) {
-    return arguments(link.EKRTRAINC, link.SIP_ISEMRI, link.MIKTAR, day(link.TARIH), link.YENIBELGENO,
-                     session().KullaniciAdi, stamp(), link.ISEMRINO, link.SIPKONT, link.YENIBELGEMIKTARI,
-                     switchLetter(link.KAYNAK));
-}
-
-SqlText linkAdditionValues(std::int32_t row, const TMRPSipBaglantiRec& link) {
-    return arguments(row, link.MIKTAR, link.YENIBELGENO, link.SIP_ISEMRI, link.YENIBELGEMIKTARI);
-}
-
 } // namespace
 
 CallBlock::CallBlock(TXQuery& query, SqlText procedure) : query_{query}, procedure_{std::move(procedure)} {}
 
 void CallBlock::add(const SqlText& values) {
-    queue(values);
-    if (calls_ == callsInBlock) send();
-}
-
-void CallBlock::queue(const SqlText& values) {
     if (onSqlServer())
         text_.addLine("Exec " + procedure_ + " " + values);
     else
         text_ += procedure_ + "(" + values + ");";
-    ++calls_;
+    if (++calls_ == callsInBlock) send();
 }
 
 void CallBlock::send() {
@@ -113,78 +83,6 @@ void DetailRows::add(std::int16_t plant, const TMRPDetayRec& row) {
     calls_.add(detailValues(plant, row));
 }
 
-NumberedCalls::NumberedCalls(TXQuery& query, SqlText procedure, SqlText sequence)
-    : query_{query}, procedure_{procedure}, sequence_{std::move(sequence)}, calls_{query, std::move(procedure)} {}
-
-std::int32_t NumberedCalls::add(const SqlText& values) {
-    if (!onSqlServer() || !numbered_) {
-        last_ = callForNumber(query_, procedure_, values, sequence_);
-        numbered_ = onSqlServer();
-        return last_;
-    }
-    calls_.queue(values);
-    return ++last_;
-}
-
-void NumberedCalls::send() {
-    if (calls_.empty()) return;
-    calls_.send();
-    if (!query_.OpenSQL("SELECT CAST(@@IDENTITY AS INT)") || query_.Fields(0).AsInteger() != last_)
-        throw Exception(procedure_.str() + " did not number its rows in the order of its calls.");
-}
-
-PlannedOrderRows::PlannedOrderRows(TXQuery& query)
-    : orders_{query, "KVP_INSERTMRPSIP", "TBLMRPSIP_SEQ"},
-      orderAdditions_{query, "KVP_UPDATEMRPSIP"},
-      screenRows_{query, "KVP_INSERTMRPSIPEKRTRA", "TBLMRPSIPEKRTRA_SEQ"},
-      links_{query, "KVP_INSERTBAGDATA", "TBLMRPSIPBAGLANTI_SEQ"},
-      linkAdditions_{query, "KVP_UPDATEBAGDATA"} {}
-
-std::int32_t PlannedOrderRows::insertOrder(const TMRPSipRec& row) {
-    const auto number = orders_.add(plannedOrderValues(row));
-    sendWhenFull();
-    return number;
-}
-
-void PlannedOrderRows::addToOrder(std::int32_t order, double quantity) {
-    orderAdditions_.queue(orderAdditionValues(order, quantity));
-    sendWhenFull();
-}
-
-// A call that goes alone to be numbered must find the rows it refers to written and their numbers confirmed.
-std::int32_t PlannedOrderRows::insertScreenRow(std::int32_t header, std::int32_t order) {
-    if (!screenRows_.numbered()) send();
-    const auto number = screenRows_.add(screenRowValues(header, order));
-    sendWhenFull();
-    return number;
-}
-
-std::int32_t PlannedOrderRows::insertLink(const TMRPSipBaglantiRec& link) {
-    if (!links_.numbered()) send();
-    const auto number = links_.add(linkValues(link));
-    sendWhenFull();
-    return number;
-}
-
-void PlannedOrderRows::addToLink(std::int32_t row, const TMRPSipBaglantiRec& link) {
-    linkAdditions_.queue(linkAdditionValues(row, link));
-    sendWhenFull();
-}
-
-void PlannedOrderRows::sendWhenFull() {
-    if (orders_.full() || orderAdditions_.full() || screenRows_.full() || links_.full() || linkAdditions_.full())
-        send();
-}
-
-// Each table goes after the rows its calls refer to: orders, what is added to them, screen rows, links.
-void PlannedOrderRows::send() {
-    orders_.send();
-    orderAdditions_.send();
-    screenRows_.send();
-    links_.send();
-    linkAdditions_.send();
-}
-
 std::int32_t insertMrpRow(TXQuery& query, std::int16_t plant, const TMRPRec& row) {
     return callForNumber(query, "KVP_INSERTMRP", mrpValues(plant, row), {});
 }
@@ -194,23 +92,34 @@ std::int32_t insertDetailRow(TXQuery& query, std::int16_t plant, const TMRPDetay
 }
 
 std::int32_t insertPlannedOrder(TXQuery& query, const TMRPSipRec& row) {
-    return callForNumber(query, "KVP_INSERTMRPSIP", plannedOrderValues(row), "TBLMRPSIP_SEQ");
+    return callForNumber(query, "KVP_INSERTMRPSIP",
+                         arguments(row.ISLETME_KODU, day(row.TARIH), row.STOK_KODU, row.SIPMIK, row.SATICI_KODU,
+                                   row.SIP_ISEMRI, day(row.SIPTAR), day(row.TESTAR), day(row.HABERTAR),
+                                   switchLetter(row.YUKLEGEC), switchLetter(row.HABERGEC), row.TEPEMAM,
+                                   day(row.TEPETAR), row.TEPESIPNO, row.TEPESIPKONT, row.YAPKOD, row.TEPEMAMYAPKOD),
+                         "TBLMRPSIP_SEQ");
 }
 
 void addToPlannedOrder(TXQuery& query, std::int32_t plannedOrder, double quantity) {
-    call(query, "KVP_UPDATEMRPSIP", orderAdditionValues(plannedOrder, quantity));
+    call(query, "KVP_UPDATEMRPSIP", arguments(plannedOrder, quantity));
 }
 
 std::int32_t insertScreenRow(TXQuery& query, std::int32_t header, std::int32_t plannedOrder) {
-    return callForNumber(query, "KVP_INSERTMRPSIPEKRTRA", screenRowValues(header, plannedOrder), "TBLMRPSIPEKRTRA_SEQ");
+    return callForNumber(query, "KVP_INSERTMRPSIPEKRTRA",
+                         arguments(header, plannedOrder, session().KullaniciAdi, stamp()), "TBLMRPSIPEKRTRA_SEQ");
 }
 
 std::int32_t insertLink(TXQuery& query, const TMRPSipBaglantiRec& link) {
-    return callForNumber(query, "KVP_INSERTBAGDATA", linkValues(link), "TBLMRPSIPBAGLANTI_SEQ");
+    return callForNumber(query, "KVP_INSERTBAGDATA",
+                         arguments(link.EKRTRAINC, link.SIP_ISEMRI, link.MIKTAR, day(link.TARIH), link.YENIBELGENO,
+                                   session().KullaniciAdi, stamp(), link.ISEMRINO, link.SIPKONT, link.YENIBELGEMIKTARI,
+                                   switchLetter(link.KAYNAK)),
+                         "TBLMRPSIPBAGLANTI_SEQ");
 }
 
 void addToLink(TXQuery& query, std::int32_t row, const TMRPSipBaglantiRec& link) {
-    call(query, "KVP_UPDATEBAGDATA", linkAdditionValues(row, link));
+    call(query, "KVP_UPDATEBAGDATA",
+         arguments(row, link.MIKTAR, link.YENIBELGENO, link.SIP_ISEMRI, link.YENIBELGEMIKTARI));
 }
 
 } // namespace talvoren

@@ -55,10 +55,6 @@ public:
 
     CallBlock(TXQuery& query, SqlText procedure);
     void add(const SqlText& values);
-    /// Adds the call without sending a full block: for calls that must wait for the blocks they refer to.
-    void queue(const SqlText& values);
-    bool full() const { return calls_ >= callsInBlock; }
-    bool empty() const { return calls_ == 0; }
     void send();
 
 private:
@@ -88,50 +84,6 @@ public:
 
 private:
     CallBlock calls_;
-};
-
-/// Inserts of one procedure that answers its new row's number, sent a block at a time. A table's numbers follow the
-/// order of its inserts, so the first call goes alone and each later one is given the number after the last; as a
-/// block is sent, the session's last number must be the one given, or the run stops before anything that refers to
-/// those numbers is written. Elsewhere than on SQL Server each call goes alone and reads its number back.
-class NumberedCalls {
-public:
-    NumberedCalls(TXQuery& query, SqlText procedure, SqlText sequence);
-    std::int32_t add(const SqlText& values);
-    /// The next call is given its number without being sent.
-    bool numbered() const { return numbered_; }
-    bool full() const { return calls_.full(); }
-    void send();
-
-private:
-    TXQuery& query_;
-    SqlText procedure_;
-    SqlText sequence_;
-    CallBlock calls_;
-    std::int32_t last_ = 0;
-    bool numbered_ = false;
-};
-
-/// The planned orders, their screen rows and links, and the additions to them, in blocks. The numbers are those of
-/// one call a row; a full block sends all that waits, each table after the ones it refers to.
-class PlannedOrderRows {
-public:
-    explicit PlannedOrderRows(TXQuery& query);
-    std::int32_t insertOrder(const TMRPSipRec& row);
-    void addToOrder(std::int32_t order, double quantity);
-    std::int32_t insertScreenRow(std::int32_t header, std::int32_t order);
-    std::int32_t insertLink(const TMRPSipBaglantiRec& link);
-    void addToLink(std::int32_t row, const TMRPSipBaglantiRec& link);
-    void send();
-
-private:
-    void sendWhenFull();
-
-    NumberedCalls orders_;
-    CallBlock orderAdditions_;
-    NumberedCalls screenRows_;
-    NumberedCalls links_;
-    CallBlock linkAdditions_;
 };
 
 std::int32_t insertMrpRow(TXQuery& query, std::int16_t plant, const TMRPRec& row);
