@@ -38,22 +38,6 @@ std::string TarihAnahtari(std::string_view StokKodu, std::string_view YapKod, Da
     return fittedKeyCode(StokKodu, stockCodeWidth) + fittedKeyCode(YapKod, variantCodeWidth) + eightDigitDate(Tarih);
 }
 
-/// A planned order: the plant, its kind, item, supplier and days, the plan line and the customer-order line.
-std::string MRPSipAnahtari(std::int16_t plant, char tur, const TMRPSipBaseData& talep, const std::string& CariKodu,
-                           DateTime ilk, DateTime ihtiyac, const TPlanData& plan) {
-    return zeroPaddedNumber(plant, 5) + tur + fittedKeyCode(talep.StokKodu, stockCodeWidth) +
-           fittedKeyCode(talep.YapKod, variantCodeWidth) + fittedKeyCode(CariKodu, supplierCodeWidth) +
-           eightDigitDate(ilk) + eightDigitDate(ihtiyac) + fittedKeyCode(plan.StokKodu, stockCodeWidth) +
-           fittedKeyCode(plan.YapKod, variantCodeWidth) + eightDigitDate(plan.Tarih) +
-           fittedKeyCode(talep.SiparisNo, orderNumberWidth) + std::to_string(talep.SiparisKont);
-}
-
-/// A link of a planned order's screen row to one document.
-std::string BagDataAnahtari(const TMRPSipBaglantiRec& link) {
-    return std::to_string(link.EKRTRAINC) + link.SIP_ISEMRI + std::to_string(link.YENIBELGENO) + "/" +
-           std::to_string(link.SIPKONT) + fittedKeyCode(link.ISEMRINO.str(), orderNumberWidth);
-}
-
 bool isOpenDocument(const TMRPSipBaseData& talep) {
     return talep.Tip() == 2 || talep.Tip() == 4;
 }
@@ -70,18 +54,6 @@ double newDocuments(const TMRPSipBaseData& talep) {
 void balance(TMRPRec& row) {
     row.DEVIR_BAKIYE = row.DEVSTOK + row.DEVISEM + row.DEVSIP + row.DEVTALEP;
     row.ZOD_GEREK = std::max(0.0, row.BRUT_GEREK - row.DEVIR_BAKIYE);
-}
-
-std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
-    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&link);
-    return line ? line->SiparisInckey : 0;
-}
-
-/// A link to an existing work order is known by its number, one to an existing line by its key; any other points at
-/// a planned document.
-bool toPlannedDocument(const TBaglantiBaseData& link) {
-    if (link.Tur() == 'I') return link.YeniBelgeNo >= 1;
-    return lineKeyOf(link) < 1;
 }
 
 std::unique_ptr<TBaglantiBaseData> emptyLinkLike(const TBaglantiBaseData& link) {
@@ -470,85 +442,6 @@ void TOrderDetailMGPEngine::BelgeMRPEkle(const TSonucMRPProcessBaseData& belge) 
     row.ZOD_GEREK = 0;
     row.BUGUN_BAKIYE = row.DEVIR_BAKIYE;
     SatirEkle(std::move(row), day);
-}
-
-std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, PlanliSiparis siparis) {
-    if (siparis.Tur == 'T' && siparis.CariKodu.empty() && IsSwitchOn("MRP", "TALEPSATICIKODU"))
-        siparis.CariKodu = session().CustomPrm.ReadString("MRP", "TALEPSATICIKODU");
-    const auto plant = company().IsletmeKodu;
-    auto key = MRPSipAnahtari(plant, siparis.Tur, talep, siparis.CariKodu, siparis.Ilk, siparis.Ihtiyac, GecerliPlan);
-    auto& written = Yazilanlar->PlanliSiparisler;
-    if (const auto found = written.find(key); found != written.end()) {
-        addToPlannedOrder(*YazmaSorgusu, found->second, siparis.Miktar);
-        return found->second;
-    }
-    TMRPSipRec row{.ISLETME_KODU = plant,
-                   .SIP_ISEMRI = siparis.Tur,
-                   .STOK_KODU = talep.StokKodu,
-                   .YAPKOD = talep.YapKod,
-                   .SATICI_KODU = siparis.CariKodu,
-                   .SIPMIK = siparis.Miktar,
-                   .TARIH = siparis.Ilk,
-                   .SIPTAR = siparis.Ihtiyac,
-                   .TESTAR = siparis.Varis,
-                   .HABERTAR = siparis.Siparis,
-                   .YUKLEGEC = siparis.YuklemeGecti,
-                   .HABERGEC = siparis.HaberGecti,
-                   .TEPEMAM = GecerliPlan.StokKodu,
-                   .TEPEMAMYAPKOD = GecerliPlan.YapKod,
-                   .TEPETAR = GecerliPlan.Tarih,
-                   .TEPESIPNO = talep.SiparisNo,
-                   .TEPESIPKONT = talep.SiparisKont};
-    const auto number = insertPlannedOrder(*YazmaSorgusu, row);
-    written.emplace(std::move(key), number);
-    return number;
-}
-
-std::int32_t TOrderDetailMGPEngine::EkranSatiriEkle(std::int32_t planliSiparis, std::int32_t baslik) {
-    auto& written = Yazilanlar->EkranSatirlari;
-    if (const auto found = written.find(planliSiparis); found != written.end()) return found->second;
-    const auto number = insertScreenRow(*YazmaSorgusu, baslik, planliSiparis);
-    written.emplace(planliSiparis, number);
-    return number;
-}
-
-void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglantiBaseData& baglanti) {
-    TMRPSipBaglantiRec link{
-        .EKRTRAINC = ekranSatiri, .SIP_ISEMRI = baglanti.Tur(), .MIKTAR = baglanti.Miktar, .TARIH = baglanti.Tarih};
-    if (toPlannedDocument(baglanti)) {
-        link.YENIBELGENO = baglanti.YeniBelgeNo;
-        link.YENIBELGEMIKTARI = baglanti.YeniBelgeMiktari;
-    } else if (const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&baglanti)) {
-        link.ISEMRINO = workOrder->IsEmriNo;
-    } else {
-        link.SIPKONT = lineKeyOf(baglanti);
-    }
-    auto key = BagDataAnahtari(link);
-    auto& written = Yazilanlar->Baglantilar;
-    if (const auto found = written.find(key); found != written.end()) {
-        addToLink(*YazmaSorgusu, found->second, link);
-        return;
-    }
-    if (link.YENIBELGENO >= 1)
-        link.KAYNAK = !Yazilanlar->BagliBelgeler.insert(link.SIP_ISEMRI + std::to_string(link.YENIBELGENO)).second;
-    written.emplace(std::move(key), insertLink(*YazmaSorgusu, link));
-}
-
-void TOrderDetailMGPEngine::MRPKayitlariYaz() {
-    const auto plant = company().IsletmeKodu;
-    MrpRows rows{*YazmaSorgusu};
-    MRPAgaci.Walk([&](const std::string&, const TMRPRec& row) { rows.add(plant, row); });
-    rows.send();
-    MRPAgaci.Clear();
-    TarihAgaci.clear();
-}
-
-void TOrderDetailMGPEngine::DetayKayitlariYaz() {
-    const auto plant = company().IsletmeKodu;
-    DetailRows rows{*YazmaSorgusu};
-    DetayAgaci.Walk([&](const std::string&, const TMRPDetayRec& row) { rows.add(plant, row); });
-    rows.send();
-    DetayAgaci.Clear();
 }
 
 } // namespace talvoren
