@@ -407,38 +407,26 @@ TEST_F(CurrencyRateDialog, AnswerNoCurrencyForZeroAndNothingAtAllForCancel) {
     }
 }
 
-// The window shows the day as the home's locale writes it, and reads it so: 6/1/2026 is 1 June in English.
-TEST(CurrencyRateDialogInEnglish, ShowsTheDayAsTheHomesLocaleWritesIt) {
+// The window shows the day as the home's locale writes it, and reads it so: 6/1/2026 is 1 June in English. A session
+// without a company has no currency tables, so a currency given makes the look-up as the dialog opens fail: that is
+// shown on the form, and the dialog still answers.
+TEST(CurrencyRateDialogInEnglish, ShowsTheDayAsTheHomesLocaleWritesItAndAFailedLookUpOnTheForm) {
     test::startToolkit();
     const test::TestHome home;
     home.setSetting(suiteKey, "BolgeselAyarlar", "en-US");
     const test::TestSession session{home};
-    std::int16_t currency = 0;
-    double rate = 42;
-    const Person person{{[](QWidget& dialog) {
-        settle();
-        EXPECT_EQ(field(dialog, "Tarih").text().toStdString(), "6/1/2026");
-        click(dialog, "tamam");
-    }}};
-    DovizKurDiyaloguAc(currency, rate, true, 2, 6, DateTime::of(2026, 6, 1));
-    EXPECT_EQ(std::pair(currency, rate), std::pair(std::int16_t{0}, 42.0));
-}
-
-TEST(CurrencyRateDialogInEnglish, ShowsAFailedLookUpOnTheFormAndStillAnswers) {
-    // A session without a company has no currency tables, so the look-up as the dialog opens fails.
-    test::startToolkit();
-    const test::TestHome home;
-    home.setSetting(suiteKey, "BolgeselAyarlar", "en-US");
-    const test::TestSession session{home};
-    std::int16_t currency = 1;
-    double rate = 42;
-    const Person person{{[](QWidget& dialog) {
-        settle();
-        EXPECT_EQ(field(dialog, "kur").text().toStdString(), "42");
-        click(dialog, "tamam");
-    }}};
-    DovizKurDiyaloguAc(currency, rate, true, 2, 6, DateTime::of(2026, 6, 1));
-    EXPECT_EQ(std::pair(currency, rate), std::pair(std::int16_t{1}, 42.0));
+    for (const std::int16_t given : {0, 1}) {
+        std::int16_t currency = given;
+        double rate = 42;
+        const Person person{{[](QWidget& dialog) {
+            settle();
+            EXPECT_EQ(field(dialog, "Tarih").text().toStdString(), "6/1/2026");
+            EXPECT_EQ(field(dialog, "kur").text().toStdString(), "42");
+            click(dialog, "tamam");
+        }}};
+        DovizKurDiyaloguAc(currency, rate, true, 2, 6, DateTime::of(2026, 6, 1));
+        EXPECT_EQ(std::pair(currency, rate), std::pair(given, 42.0));
+    }
 }
 
 /// Refuses a row of more than 1000, in the amount.
