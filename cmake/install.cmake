@@ -29,7 +29,7 @@ if(Python3_Interpreter_FOUND)
     install(CODE "
         set(python \"${Python3_EXECUTABLE}\")
         set(module \"${PROJECT_SOURCE_DIR}/examples/python/talvoren.py\")
-        set(staged \"${CMAKE_CURRENT_BINARY_DIR}/python/talvoren.py\")
+        set(staging \"${CMAKE_CURRENT_BINARY_DIR}/python\")
         set(library \"${CMAKE_INSTALL_LIBDIR}/$<TARGET_SONAME_FILE_NAME:talvoren_shared>\")
         include(\"${PROJECT_SOURCE_DIR}/cmake/install_python.cmake\")")
 endif()

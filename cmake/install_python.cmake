@@ -1,6 +1,7 @@
-# Run by `cmake --install`, with python, module, staged and library set: installs the module into the folder under the
+# Run by `cmake --install`, with python, module, staging and library set: installs the module into the folder under the
 # prefix where that interpreter looks for modules, or else where its scheme would put them, and writes into the module
-# the way from there to the library.
+# the way from there to the library. Each install stages its copy in a folder of its own: two installs of one build
+# at once would otherwise truncate the copy that the other one is installing.
 set(finder [[
 import site, sys, sysconfig
 prefix = sys.argv[1].rstrip("/") + "/"
@@ -20,6 +21,9 @@ if(found EQUAL -1)
     message(FATAL_ERROR "${module} does not say where the library is as '${line_in_checkout}'")
 endif()
 string(REPLACE "${line_in_checkout}" "_LIBRARY = \"${from_folder}\"" text "${text}")
-file(WRITE "${staged}" "${text}")
-file(INSTALL "${staged}" DESTINATION "${folder}")
+string(RANDOM LENGTH 16 tag)
+set(staged "${staging}/${tag}")
+file(WRITE "${staged}/talvoren.py" "${text}")
+file(INSTALL "${staged}/talvoren.py" DESTINATION "${folder}")
+file(REMOVE_RECURSE "${staged}")
 set(talvoren_python_folder "${folder}")
