@@ -23,6 +23,8 @@ public:
     void run(const ast::CreateFunction& create);
     void run(const ast::CreateTrigger& create);
     void run(const ast::Drop& drop);
+    void run(const ast::CreateSchema& create);
+    void run(const ast::TransferToSchema& transfer);
 
     /// For SELECT INTO.
     void createTable(const ast::ObjectName& name, const std::vector<TableColumn>& columns);
@@ -43,6 +45,8 @@ private:
     };
 
     // tables.cpp
+    /// The key in the catalogue of an object to be made; error 2760 for a schema that is not there.
+    std::string keyFor(Catalogue& catalogue, const ast::ObjectName& name);
     ObjectPtr requireTable(Catalogue& catalogue, const ast::ObjectName& name);
     std::vector<TableColumn> columnsOf(const ast::TableDefinition& definition);
     TypedSql computedValue(std::span<const TableColumn> columns, const TableColumn& computed);
@@ -79,6 +83,10 @@ private:
     void dropColumn(const Object& table, const ast::DroppedPart& part);
     void dropConstraint(const Object& table, const ast::DroppedPart& part);
     void dropIndexes(const Object& table, const TableKey& key);
+
+    // schemas.cpp
+    Catalogue& home();
+    void dropSchema(const ast::ObjectName& name, bool ifExists);
 
     // modules.cpp
     Catalogue& placeOfModule(const ast::Module& module);

@@ -22,7 +22,7 @@ std::optional<ast::ObjectKind> kindOf(ObjectType type) {
 }
 
 std::string_view wordFor(ast::ObjectKind kind) {
-    constexpr std::array words{"table", "view", "procedure", "function", "trigger", "type"};
+    constexpr std::array words{"table", "view", "procedure", "function", "trigger", "type", "schema"};
     return words.at(static_cast<std::size_t>(kind));
 }
 
@@ -36,11 +36,11 @@ Catalogue& Definer::placeOfModule(const ast::Module& module) {
 }
 
 ObjectPtr Definer::addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent) {
-    const auto& name = module.name.name;
+    const auto name = keyFor(catalogue, module.name);
     const auto old = catalogue.find(name);
-    if (!old && module.mode == ast::DefinitionMode::alter) fail(failure::invalidObject, name);
+    if (!old && module.mode == ast::DefinitionMode::alter) fail(failure::invalidObject, displayName(module.name));
     if (old && module.mode != ast::DefinitionMode::create) {
-        if (old->type != type) fail(failure::alterOfOtherKind, name);
+        if (old->type != type) fail(failure::alterOfOtherKind, module.name.name);
         catalogue.removeObject(old->id);
     }
     catalogue.addObject(name, type, parent, module.source);
@@ -83,7 +83,7 @@ void Definer::run(const ast::CreateTrigger& create) {
 /// A view has at most one INSTEAD OF trigger for each kind of write.
 std::int64_t Definer::triggerParent(Catalogue& catalogue, const ast::CreateTrigger& trigger) {
     if (!trigger.insteadOf) return requireTable(catalogue, trigger.table)->id;
-    const auto view = catalogue.find(trigger.table.name);
+    const auto view = catalogue.find(objectKey(trigger.table));
     if (view && view->type == ObjectType::table) failUnsupported(trigger.table.position, "INSTEAD OF on a table");
     if (!view || view->type != ObjectType::view) fail(failure::invalidObject, displayName(trigger.table));
     for (const auto& other : catalogue.triggersOn(*view)) {
@@ -98,6 +98,8 @@ std::int64_t Definer::triggerParent(Catalogue& catalogue, const ast::CreateTrigg
 
 void Definer::run(const ast::CreateType& create) {
     auto& catalogue = placeOf(create.name);
+    if (!isDefaultSchema(create.name.schema))
+        failUnsupported(create.name.position, "A type in another schema than dbo");
     Change change{catalogue};
     const auto& name = create.name.name;
     if (catalogue.findUserType(name) || findType(name)) fail(failure::typeExists, name);
@@ -107,9 +109,14 @@ void Definer::run(const ast::CreateType& create) {
 
 void Definer::run(const ast::Drop& drop) {
     for (const auto& name : drop.names) {
+        if (drop.kind == ast::ObjectKind::schema) {
+            dropSchema(name, drop.ifExists);
+            continue;
+        }
         auto& catalogue = placeOf(name);
         Change change{catalogue};
-        if (!dropIfThere(catalogue, drop.kind, name.name) && !drop.ifExists)
+        const auto key = drop.kind == ast::ObjectKind::type ? name.name : objectKey(name);
+        if (!dropIfThere(catalogue, drop.kind, key) && !drop.ifExists)
             fail(failure::cannotDrop, wordFor(drop.kind), displayName(name));
         change.commit();
     }
@@ -123,7 +130,7 @@ bool Definer::dropIfThere(Catalogue& catalogue, ast::ObjectKind kind, const std:
     }
     const auto object = catalogue.find(name);
     if (!object) return false;
-    if (kindOf(object->type) != kind) fail(failure::dropOfOtherKind, upperAscii(wordFor(kind)), name);
+    if (kindOf(object->type) != kind) fail(failure::dropOfOtherKind, upperAscii(wordFor(kind)), object->shownName());
     if (kind == ast::ObjectKind::table)
         dropTable(*object);
     else
