@@ -317,6 +317,11 @@ void Catalogue::moveToSchema(const Object& object, std::string_view schema) {
            {text(objectKey(schema, object.name)), text(object.key())});
 }
 
+void Catalogue::rekey(const Object& object, std::string_view key) {
+    change(R"(UPDATE {0}."$objects" SET name = ? WHERE id = ?)", {text(key), object.id});
+    change(R"(UPDATE {0}."$keys" SET referenced = ? WHERE referenced = ?)", {text(key), text(object.key())});
+}
+
 void Catalogue::removeSchema(std::string_view name) {
     change(R"(DELETE FROM {0}."$objects" WHERE name = ? AND type = 'SC')", {text(schemaKey(name))});
 }

@@ -88,6 +88,8 @@ public:
     /// Gives the object, its constraints and triggers the keys of that schema (empty for dbo), and the foreign keys
     /// that point at it its new key; SQLite's table is the caller's.
     void moveToSchema(const Object& object, std::string_view schema);
+    /// Gives the object that key, and the foreign keys that point at it too.
+    void rekey(const Object& object, std::string_view key);
     /// The name of an object in the schema, if it holds any.
     std::optional<std::string> firstObjectIn(std::string_view schema);
     /// Has every other handle refresh, even though SQLite's own schema is as before.

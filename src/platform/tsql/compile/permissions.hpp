@@ -28,6 +28,8 @@ struct DefinitionRights {
     /// A type changes nothing that is denied. Each definition has its own overload, so that a new one must say.
     void require(const ast::CreateType&) const {}
     void require(const ast::CreateSchema&) const {}
+    /// Of sp_rename.
+    void require(const ast::ObjectName& renamed) const { requireChange(renamed); }
     void require(const ast::TransferToSchema& transfer) const { requireChange(transfer.object); }
 
 private:

@@ -25,6 +25,8 @@ public:
     void run(const ast::Drop& drop);
     void run(const ast::CreateSchema& create);
     void run(const ast::TransferToSchema& transfer);
+    /// sp_rename of a table, view, procedure or function, which stays in its schema. `type` is empty or OBJECT.
+    void rename(const ast::ObjectName& name, const std::string& newName, const std::string& type);
 
     /// For SELECT INTO.
     void createTable(const ast::ObjectName& name, const std::vector<TableColumn>& columns);
@@ -117,6 +119,8 @@ private:
     WriteScope scope_;
 };
 
+/// Error 40517 for a name that the catalogue could not tell from one in a schema.
+void requirePlainName(std::string_view name, ast::Position position);
 /// IDENT_CURRENT: the identity that the table gave last, or its seed; nothing for a table without one.
 std::optional<std::int64_t> lastIdentity(const Object& table);
 /// A column as SQLite's CREATE TABLE declares it.

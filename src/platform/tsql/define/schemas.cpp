@@ -9,6 +9,11 @@ constexpr Failure unknownPrincipal{{"42000", 15151},
 constexpr Failure systemSchema{{"42000", 3708}, "Cannot drop the schema '{}' because it is a system schema."};
 constexpr Failure schemaInUse{{"42000", 3729},
                               "Cannot drop schema '{}' because it is being referenced by object '{}'."};
+constexpr Failure renameOfUnknown{{"42000", 15248},
+                                  "Either the parameter @objname is ambiguous or the claimed @objtype ({}) is wrong."};
+constexpr Failure renamedOntoOther{
+    {"42000", 15335},
+    "Error: The new name '{}' is already in use as a OBJECT name and would cause a duplicate that is not permitted."};
 constexpr Failure transferOfOtherKind{{"42000", 15347}, "Cannot transfer the object '{}' into schema '{}'."};
 
 bool isSchemaMade(const Schema& schema) {
@@ -25,6 +30,7 @@ Catalogue& Definer::home() {
 void Definer::run(const ast::CreateSchema& create) {
     // There are no users: every schema belongs to dbo.
     if (!create.owner.empty() && !sameText(create.owner, "dbo")) fail(unknownPrincipal, "user", create.owner);
+    requirePlainName(create.name, create.position);
     auto& catalogue = home();
     Change change{catalogue};
     catalogue.addSchema(create.name);
@@ -59,6 +65,24 @@ void Definer::run(const ast::TransferToSchema& transfer) {
     if (catalogue.find(target)) fail(failure::objectExists, object->name);
     const auto storedBefore = object->sql();
     catalogue.moveToSchema(*object, schema->id == 1 ? std::string{} : schema->name);
+    if (object->type == ObjectType::table)
+        handle().execute(fmt::format("ALTER TABLE {} RENAME TO {}", storedBefore,
+                                     quotedName(catalogue.find(target)->storageName())));
+    change.commit();
+}
+
+void Definer::rename(const ast::ObjectName& name, const std::string& newName, const std::string& type) {
+    if (!type.empty() && !sameText(trim(type), "OBJECT")) fail(failure::notSupported, "sp_rename of a " + type);
+    requirePlainName(newName, name.position);
+    auto& catalogue = placeOf(name);
+    Change change{catalogue};
+    const auto object = catalogue.find(objectKey(name));
+    if (!object || object->parent != 0 || object->type == ObjectType::schema) fail(renameOfUnknown, "OBJECT");
+    const auto target = objectKey(object->schema, newName);
+    if (sameText(target, object->key())) return change.commit();
+    if (catalogue.find(target)) fail(renamedOntoOther, newName);
+    const auto storedBefore = object->sql();
+    catalogue.rekey(*object, target);
     if (object->type == ObjectType::table)
         handle().execute(fmt::format("ALTER TABLE {} RENAME TO {}", storedBefore,
                                      quotedName(catalogue.find(target)->storageName())));

@@ -78,11 +78,18 @@ Catalogue& Definer::placeOf(const ast::ObjectName& name) {
 }
 
 std::string Definer::keyFor(Catalogue& catalogue, const ast::ObjectName& name) {
+    requirePlainName(name.name, name.position);
     if (isDefaultSchema(name.schema)) return name.name;
     const auto schema = catalogue.findSchema(name.schema);
     // The built-in schemas but dbo hold the system's objects alone.
     if (!schema || schema->id <= builtInSchemaCount) fail(failure::unknownSchema, name.schema);
     return objectKey(schema->name, name.name);
+}
+
+/// The catalogue parts a schema from a name by U+001F, which no name may hold.
+void requirePlainName(std::string_view name, ast::Position position) {
+    if (name.find(schemaSeparator) != std::string_view::npos)
+        failUnsupported(position, "A name that holds the character U+001F");
 }
 
 ObjectPtr Definer::requireTable(Catalogue& catalogue, const ast::ObjectName& name) {

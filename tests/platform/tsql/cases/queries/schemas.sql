@@ -136,6 +136,25 @@ ALTER SCHEMA dbo TRANSFER sales.MOVED
 SELECT B FROM MOVED WHERE A = 2
 --> 6
 
+-- Renaming keeps an object in its schema.
+EXEC sp_rename 'sales.LOG', 'JOURNAL'
+INSERT sales.JOURNAL VALUES (4)
+SELECT ID FROM sales.JOURNAL ORDER BY ID
+--> 3
+--> 4
+SELECT OBJECT_ID('sales.LOG'), OBJECT_SCHEMA_NAME(OBJECT_ID('sales.JOURNAL')), OBJECT_ID('JOURNAL')
+--> NULL | 'sales' | NULL
+EXEC sp_rename 'ITEMS', 'MOVED'
+--> error 15335
+EXEC sp_rename 'NOPE', 'OTHER'
+--> error 15248
+EXEC sp_rename 'ITEMS.M', 'N', 'COLUMN'
+--> error 40517
+EXEC sp_rename @objname = 'MOVED', @newname = 'KEPT'
+SELECT B FROM KEPT ORDER BY A
+--> 5
+--> 6
+
 -- A schema is dropped once it is empty.
 DROP SCHEMA sales
 --> error 3729 Cannot drop schema 'sales' because it is being referenced by object 'ORDERS'.
@@ -147,7 +166,7 @@ DROP SCHEMA IF EXISTS nowhere
 DROP TABLE sales.ORDERS
 SELECT COUNT(*) FROM ORDERS
 --> 1
-DROP VIEW sales.BIG DROP PROCEDURE sales.TOTAL DROP FUNCTION sales.TWICE DROP TABLE sales.LOG
+DROP VIEW sales.BIG DROP PROCEDURE sales.TOTAL DROP FUNCTION sales.TWICE DROP TABLE sales.JOURNAL
 DROP SCHEMA sales DROP SCHEMA audit
 SELECT COUNT(*) FROM sys.schemas WHERE name IN ('sales', 'audit')
 --> 0
