@@ -92,7 +92,8 @@ private:
 
     // modules.cpp
     Catalogue& placeOfModule(const ast::Module& module);
-    ObjectPtr addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent = 0);
+    ObjectPtr addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent = 0,
+                        const ast::CreateTrigger* trigger = nullptr);
     void addRoutine(const ast::Module& module, ObjectType type, const ast::CreateTrigger* trigger = nullptr);
     std::int64_t triggerParent(Catalogue& catalogue, const ast::CreateTrigger& trigger);
     bool dropIfThere(Catalogue& catalogue, ast::ObjectKind kind, const std::string& name);

@@ -26,6 +26,19 @@ std::string_view wordFor(ast::ObjectKind kind) {
     return words.at(static_cast<std::size_t>(kind));
 }
 
+/// A trigger is in the schema of its table or view.
+ast::ObjectName triggerName(const ast::CreateTrigger& trigger) {
+    constexpr Failure otherSchema{
+        {"42000", 2103},
+        "Cannot create trigger '{}' because its schema is different from the schema of the target table or view."};
+    auto name = trigger.name;
+    if (name.schema.empty()) name.schema = trigger.table.schema;
+    const bool same = sameText(name.schema, trigger.table.schema) ||
+                      (isDefaultSchema(name.schema) && isDefaultSchema(trigger.table.schema));
+    if (!same) fail(otherSchema, displayName(trigger.name));
+    return name;
+}
+
 } // namespace
 
 Catalogue& Definer::placeOfModule(const ast::Module& module) {
@@ -35,8 +48,9 @@ Catalogue& Definer::placeOfModule(const ast::Module& module) {
     return catalogue;
 }
 
-ObjectPtr Definer::addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent) {
-    const auto name = keyFor(catalogue, module.name);
+ObjectPtr Definer::addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent,
+                             const ast::CreateTrigger* trigger) {
+    const auto name = keyFor(catalogue, trigger ? triggerName(*trigger) : module.name);
     const auto old = catalogue.find(name);
     if (!old && module.mode == ast::DefinitionMode::alter) fail(failure::invalidObject, displayName(module.name));
     if (old && module.mode != ast::DefinitionMode::create) {
@@ -60,7 +74,7 @@ void Definer::run(const ast::CreateView& create) {
 void Definer::addRoutine(const ast::Module& module, ObjectType type, const ast::CreateTrigger* trigger) {
     auto& catalogue = placeOfModule(module);
     Change change{catalogue};
-    const auto routine = addModule(catalogue, module, type, trigger ? triggerParent(catalogue, *trigger) : 0);
+    const auto routine = addModule(catalogue, module, type, trigger ? triggerParent(catalogue, *trigger) : 0, trigger);
     // Declarations are checked now; the tables that the statements name need not exist yet.
     const Program checked{routine, &catalogue, routine->name};
     change.commit();
