@@ -112,7 +112,8 @@ ObjectPtr Catalogue::findById(std::int64_t id) {
 ObjectPtr Catalogue::load(std::string_view name) {
     auto& row = query(R"(SELECT id, name, type, parent, source FROM {0}."$objects" WHERE name = ?)", {text(name)});
     const auto done = row.resetOnExit();
-    if (!row.step()) return nullptr;
+    // A schema's own row is no object.
+    if (!row.step() || row.text(2) == typeCode(ObjectType::schema)) return nullptr;
 
     auto [schema, ownName] = splitKey(row.text(1));
     Object object{this, row.integer(0), std::move(ownName), objectType(row.text(2)), row.integer(3), std::move(schema)};

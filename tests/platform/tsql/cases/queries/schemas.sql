@@ -41,6 +41,27 @@ INSERT ORDERS VALUES (1, 'again')
 CREATE TABLE sales.ORDERS (A INT)
 --> error 42S01,2714 There is already an object named 'ORDERS' in the database.
 
+-- Every statement that names a table finds it by its schema.
+SELECT ID, AMOUNT INTO sales.COPY FROM sales.ORDERS
+ALTER TABLE sales.COPY ADD N INT IDENTITY
+CREATE UNIQUE INDEX BY_AMOUNT ON sales.COPY (AMOUNT)
+UPDATE sales.COPY SET AMOUNT = AMOUNT + 1 OUTPUT inserted.AMOUNT WHERE ID = 1
+--> 3.5
+SET IDENTITY_INSERT sales.COPY ON
+INSERT sales.COPY (ID, AMOUNT, N) VALUES (5, 5, 10)
+SET IDENTITY_INSERT sales.COPY OFF
+SELECT IDENT_CURRENT('sales.COPY'), IDENT_CURRENT('COPY'), COUNT(*) FROM sales.COPY
+--> 10.0 | NULL | 3
+INSERT sales.COPY (ID, AMOUNT) VALUES (6, 5)
+--> error 23000,2601 Cannot insert duplicate key row in object 'sales.COPY' with unique index 'BY_AMOUNT'.
+DROP INDEX sales.COPY.BY_AMOUNT
+TRUNCATE TABLE sales.COPY
+SELECT COUNT(*) FROM sales.COPY
+--> 0
+DROP TABLE sales.COPY
+DROP TABLE sales.COPY
+--> error 42S02,3701 Cannot drop the table 'sales.COPY'
+
 -- The catalogue.
 SELECT name, schema_id FROM sys.schemas WHERE schema_id < 5 ORDER BY schema_id
 --> 'dbo' | 1
@@ -64,8 +85,9 @@ SELECT COUNT(*) FROM sys.objects WHERE name IN ('sales', 'audit')
 --> 0
 SELECT OBJECT_SCHEMA_NAME(OBJECT_ID('sales.ORDERS')), OBJECT_NAME(OBJECT_ID('[sales].[orders]')),
        OBJECT_SCHEMA_NAME(OBJECT_ID('ORDERS')), OBJECT_SCHEMA_NAME(OBJECT_ID('TEST.sales.ORDER_KEY')),
-       CASE WHEN OBJECT_ID('sales.ORDERS') <> OBJECT_ID('dbo.ORDERS') THEN 'two' END, OBJECT_ID('audit.ORDERS')
---> 'sales' | 'ORDERS' | 'dbo' | 'sales' | 'two' | NULL
+       CASE WHEN OBJECT_ID('sales.ORDERS') <> OBJECT_ID('dbo.ORDERS') THEN 'two' END, OBJECT_ID('audit.ORDERS'),
+       OBJECT_ID('sales.'), OBJECT_ID('sales')
+--> 'sales' | 'ORDERS' | 'dbo' | 'sales' | 'two' | NULL | NULL | NULL
 SELECT TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = 'ORDERS'
 ORDER BY TABLE_SCHEMA
 --> 'dbo' | 'ORDERS' | 'BASE TABLE'
