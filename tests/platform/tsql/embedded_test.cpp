@@ -395,5 +395,51 @@ TEST(EmbeddedFiles, RebuildIndexesOfAnEarlierBuildOnce) {
     EXPECT_EQ(errorOf([&] { connection->execute("INSERT K VALUES ('kır', N'kır')"); }), 2627);
 }
 
+/// The bytes of a file, once SQLite has moved what its log holds into it.
+std::string contentsOf(const std::filesystem::path& file) {
+    onFile(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+    std::ifstream stream{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{stream}, {}};
+}
+
+/// A file of an earlier build has every object in dbo, under the names that the library's SQL and other programs read.
+/// It is read as it stands, with nothing written, and a schema made in it later leaves those names as they are.
+TEST(EmbeddedFiles, ObjectsOfAnEarlierFileStayInDboUnderTheirNames) {
+    const test::TemporaryFolder folder;
+    connect({.folder = folder.path()})->execute("CREATE DATABASE OLD");
+    const EmbeddedOptions options{.folder = folder.path(), .database = "OLD"};
+    const auto file = databaseFile(folder.path(), "OLD");
+    connect(options)->execute("CREATE TABLE T (A INT IDENTITY CONSTRAINT T_KEY PRIMARY KEY, B INT) "
+                              "INSERT T (B) VALUES (1)");
+    const auto names = [&] {
+        return onFile(
+            file, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE '$%' AND name NOT LIKE 'sqlite%' "
+                  "UNION ALL SELECT type || ' ' || name FROM \"$objects\" ORDER BY 1");
+    };
+    ASSERT_THAT(names(), testing::ElementsAre("PK T_KEY", "U T", "table T"));
+    const auto before = contentsOf(file);
+    {
+        const auto connection = connect(options);
+        const auto answer = [&](const char* query) { return test::rowTexts(connection->execute(query).sets.at(0)); };
+        EXPECT_THAT(answer("SELECT s.name, o.name, OBJECT_SCHEMA_NAME(o.object_id) FROM sys.objects o "
+                           "JOIN sys.schemas s ON s.schema_id = o.schema_id ORDER BY o.name"),
+                    testing::ElementsAre("'dbo' | 'T' | 'dbo'", "'dbo' | 'T_KEY' | 'dbo'"));
+        EXPECT_THAT(answer("SELECT TABLE_SCHEMA FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = 'T'"),
+                    testing::ElementsAre("'dbo'"));
+        EXPECT_THAT(answer("SELECT T.B, D.B, O.B FROM T JOIN dbo.T D ON D.A = T.A JOIN OLD.dbo.T O ON O.A = T.A"),
+                    testing::ElementsAre("1 | 1 | 1"));
+    }
+    EXPECT_EQ(contentsOf(file), before);
+
+    const auto connection = connect(options);
+    connection->execute("CREATE SCHEMA s");
+    connection->execute("CREATE TABLE s.T (A INT IDENTITY CONSTRAINT T_KEY PRIMARY KEY, B INT) "
+                        "INSERT s.T (B) VALUES (2) INSERT T (B) VALUES (3)");
+    EXPECT_THAT(test::rowTexts(connection->execute("SELECT B FROM T ORDER BY B").sets.at(0)),
+                testing::ElementsAre("1", "3"));
+    EXPECT_THAT(onFile(file, "SELECT B FROM T ORDER BY B"), testing::ElementsAre("1", "3"));
+    EXPECT_THAT(onFile(file, "SELECT B FROM \"$[s].T\""), testing::ElementsAre("2"));
+}
+
 } // namespace
 } // namespace talvoren::tsql

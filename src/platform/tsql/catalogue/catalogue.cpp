@@ -112,9 +112,11 @@ ObjectPtr Catalogue::findById(std::int64_t id) {
 ObjectPtr Catalogue::load(std::string_view name) {
     auto& row = query(R"(SELECT id, name, type, parent, source FROM {0}."$objects" WHERE name = ?)", {text(name)});
     const auto done = row.resetOnExit();
-    if (!row.step()) return nullptr;
+    // A schema's own row is no object.
+    if (!row.step() || row.text(2) == typeCode(ObjectType::schema)) return nullptr;
 
-    Object object{this, row.integer(0), row.text(1), objectType(row.text(2)), row.integer(3)};
+    auto [schema, ownName] = splitKey(row.text(1));
+    Object object{this, row.integer(0), std::move(ownName), objectType(row.text(2)), row.integer(3), std::move(schema)};
     if (const auto source = row.text(4); !source.empty()) object.definition = parseDefinition(source);
     if (object.type == ObjectType::table) {
         loadColumns(object);
@@ -164,11 +166,11 @@ std::vector<ObjectPtr> Catalogue::triggersOn(const Object& table) {
 std::vector<Reference> Catalogue::referencesTo(const Object& table) {
     auto& names =
         query(R"(SELECT name FROM {0}."$objects" WHERE id IN (SELECT object FROM {0}."$keys" WHERE referenced = ?))",
-              {table.name});
+              {table.key()});
     std::vector<Reference> references;
     for (const auto& child : findAll(names)) {
         for (const auto& key : child->keys)
-            if (sameText(key.referencedTable, table.name)) references.push_back({child, &key});
+            if (sameText(key.referencedTable, table.key())) references.push_back({child, &key});
     }
     return references;
 }
@@ -188,7 +190,7 @@ void Catalogue::change(std::string_view sql, std::initializer_list<db::Value> pa
 }
 
 std::int64_t Catalogue::addObject(std::string_view name, ObjectType type, std::int64_t parent, std::string source) {
-    if (find(name)) fail(failure::objectExists, name);
+    if (find(name)) fail(failure::objectExists, splitKey(name).second);
     change(R"(INSERT INTO {0}."$objects"(name, type, parent, source) VALUES(?, ?, ?, ?))",
            {text(name), text(typeCode(type)), parent, std::move(source)});
     return handle_.lastInsertedRowId();
@@ -205,7 +207,7 @@ void Catalogue::addColumn(std::int64_t object, const TableColumn& column) {
 }
 
 void Catalogue::addKey(std::int64_t table, const TableKey& key) {
-    if (!key.isIndex()) addObject(key.name, key.type, table);
+    if (!key.isIndex()) addObject(objectKey(schemaOf(table), key.name), key.type, table);
     change(R"(INSERT INTO {0}."$keys" VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
            {table, key.name, text(typeCode(key.type)), join(key.columns, columnSeparator), key.referencedTable,
             number(key.onDelete), number(key.onUpdate), join(key.referencedColumns, columnSeparator), key.condition,
@@ -218,7 +220,8 @@ void Catalogue::disableKey(std::int64_t table, std::string_view name, bool disab
 }
 
 void Catalogue::removeKey(std::int64_t table, std::string_view name) {
-    change(R"(DELETE FROM {0}."$objects" WHERE parent = ? AND name = ?)", {table, text(name)});
+    change(R"(DELETE FROM {0}."$objects" WHERE parent = ? AND name = ?)",
+           {table, text(objectKey(schemaOf(table), name))});
     removeIndex(table, name);
 }
 
@@ -256,6 +259,74 @@ void Catalogue::removeUserType(std::string_view name) {
     change(R"(DELETE FROM {0}."$types" WHERE name = ?)", {text(name)});
 }
 
+namespace {
+
+constexpr std::array<std::string_view, builtInSchemaCount> builtInSchemas{"dbo", "guest", "INFORMATION_SCHEMA", "sys"};
+constexpr std::int64_t firstSchemaId = builtInSchemaCount;
+
+std::string schemaKey(std::string_view schema) {
+    return std::string{schema} + schemaSeparator;
+}
+
+} // namespace
+
+std::string Catalogue::schemaOf(std::int64_t object) {
+    auto& row = query(R"(SELECT name FROM {0}."$objects" WHERE id = ?)", {object});
+    const auto done = row.resetOnExit();
+    return row.step() ? splitKey(row.text(0)).first : std::string{};
+}
+
+std::optional<Schema> Catalogue::findSchema(std::string_view name) {
+    for (std::size_t i = 0; i < builtInSchemas.size(); ++i)
+        if (sameText(builtInSchemas[i], name))
+            return Schema{static_cast<std::int64_t>(i + 1), std::string{builtInSchemas[i]}};
+    if (name.empty() || name.find(schemaSeparator) != std::string_view::npos) return {};
+    auto& row = query(R"(SELECT id, name FROM {0}."$objects" WHERE name = ? AND type = 'SC')", {text(schemaKey(name))});
+    const auto done = row.resetOnExit();
+    if (!row.step()) return {};
+    return Schema{row.integer(0) + firstSchemaId, splitKey(row.text(1)).first};
+}
+
+std::optional<Schema> Catalogue::findSchema(std::int64_t id) {
+    if (id >= 1 && id <= firstSchemaId) return Schema{id, std::string{builtInSchemas[id - 1]}};
+    auto& row = query(R"(SELECT name FROM {0}."$objects" WHERE id = ? AND type = 'SC')", {id - firstSchemaId});
+    const auto done = row.resetOnExit();
+    if (!row.step()) return {};
+    return Schema{id, splitKey(row.text(0)).first};
+}
+
+void Catalogue::addSchema(std::string_view name) {
+    if (findSchema(name)) fail(failure::objectExists, name);
+    addObject(schemaKey(name), ObjectType::schema);
+}
+
+std::optional<std::string> Catalogue::firstObjectIn(std::string_view schema) {
+    // The keys of a schema's objects sort between its own and the same followed by a blank.
+    auto& row = query(R"(SELECT name FROM {0}."$objects" WHERE name > ?1 AND name < ?2 ORDER BY id LIMIT 1)",
+                      {text(schemaKey(schema)), text(std::string{schema} + ' ')});
+    const auto done = row.resetOnExit();
+    if (!row.step()) return {};
+    return splitKey(row.text(0)).second;
+}
+
+void Catalogue::moveToSchema(const Object& object, std::string_view schema) {
+    const auto prefix = schema.empty() ? std::string{} : schemaKey(schema);
+    change(
+        R"(UPDATE {0}."$objects" SET name = ?1 || substr(name, instr(name, char(31)) + 1) WHERE id = ?2 OR parent = ?2)",
+        {text(prefix), object.id});
+    change(R"(UPDATE {0}."$keys" SET referenced = ? WHERE referenced = ?)",
+           {text(objectKey(schema, object.name)), text(object.key())});
+}
+
+void Catalogue::rekey(const Object& object, std::string_view key) {
+    change(R"(UPDATE {0}."$objects" SET name = ? WHERE id = ?)", {text(key), object.id});
+    change(R"(UPDATE {0}."$keys" SET referenced = ? WHERE referenced = ?)", {text(key), text(object.key())});
+}
+
+void Catalogue::removeSchema(std::string_view name) {
+    change(R"(DELETE FROM {0}."$objects" WHERE name = ? AND type = 'SC')", {text(schemaKey(name))});
+}
+
 void Catalogue::announceChange() {
     if (isTemporary()) return;
     handle_.execute("CREATE VIEW " + qualified("$change") + " AS SELECT 1");
@@ -281,9 +352,9 @@ Catalogue* Catalogues::locate(const ast::ObjectName& name, Catalogue* home) {
 
 ObjectPtr Catalogues::find(const ast::ObjectName& name, Catalogue* home) {
     auto* catalogue = locate(name, home);
-    if (!catalogue || !isDefaultSchema(name.schema)) return nullptr;
+    if (!catalogue) return nullptr;
     catalogue->refresh();
-    return catalogue->find(name.name);
+    return catalogue->find(objectKey(name));
 }
 
 bool isDefaultSchema(std::string_view schema) {

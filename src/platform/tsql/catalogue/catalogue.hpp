@@ -16,6 +16,16 @@ struct DeclaredType {
     bool nullable = true;
 };
 
+/// dbo, guest, INFORMATION_SCHEMA and sys have the ids 1 to 4. A schema made here is a row of "$objects", of the type
+/// SC and the key "name" and a unit separator, and its id is that row's plus 4.
+inline constexpr std::int64_t builtInSchemaCount = 4;
+
+struct Schema {
+    std::int64_t id;
+    /// As it was created.
+    std::string name;
+};
+
 /// A foreign key, seen from the table that it points at.
 struct Reference {
     ObjectPtr table;
@@ -46,8 +56,8 @@ public:
     std::uint64_t refresh();
     void forget();
 
-    /// Null for none.
-    ObjectPtr find(std::string_view name);
+    /// Null for none. `key` is objectKey()'s.
+    ObjectPtr find(std::string_view key);
     ObjectPtr findById(std::int64_t id);
     /// In the order of their creation.
     std::vector<ObjectPtr> triggersOn(const Object& table);
@@ -69,6 +79,19 @@ public:
     void removeObject(std::int64_t object);
     void removeIndex(std::int64_t table, std::string_view name);
     void removeUserType(std::string_view name);
+    /// dbo, guest, INFORMATION_SCHEMA, sys, and those that CREATE SCHEMA made; none for another.
+    std::optional<Schema> findSchema(std::string_view name);
+    std::optional<Schema> findSchema(std::int64_t id);
+    /// Error 2714 if there is one of that name.
+    void addSchema(std::string_view name);
+    void removeSchema(std::string_view name);
+    /// Gives the object, its constraints and triggers the keys of that schema (empty for dbo), and the foreign keys
+    /// that point at it its new key; SQLite's table is the caller's.
+    void moveToSchema(const Object& object, std::string_view schema);
+    /// Gives the object that key, and the foreign keys that point at it too.
+    void rekey(const Object& object, std::string_view key);
+    /// The name of an object in the schema, if it holds any.
+    std::optional<std::string> firstObjectIn(std::string_view schema);
     /// Has every other handle refresh, even though SQLite's own schema is as before.
     void announceChange();
 
@@ -78,6 +101,8 @@ private:
     void change(std::string_view sql, std::initializer_list<db::Value> parameters);
     std::vector<ObjectPtr> findAll(Statement& names);
     ObjectPtr load(std::string_view name);
+    /// Of the object of that id: empty for dbo.
+    std::string schemaOf(std::int64_t object);
     void loadColumns(Object& table);
     void loadKeys(Object& table);
 

@@ -182,14 +182,14 @@ inline constexpr Failure mergedTwice{
     "The MERGE statement attempted to UPDATE or DELETE the same row more than once. This happens when a target row matches more than one source row. A MERGE statement cannot UPDATE/DELETE the same row of the target table multiple times. Refine the ON clause to ensure a target row matches at most one source row, or use the GROUP BY clause to group the source rows."};
 inline constexpr Failure nullInColumn{
     {"23000", 515},
-    "Cannot insert the value NULL into column '{}', table '{}.dbo.{}'; column does not allow nulls. {} fails."};
+    "Cannot insert the value NULL into column '{}', table '{}.{}'; column does not allow nulls. {} fails."};
 inline constexpr Failure duplicateInIndex{{"23000", 2601},
-                                          "Cannot insert duplicate key row in object 'dbo.{}' with unique index '{}'."};
-inline constexpr Failure duplicateInKey{
-    {"23000", 2627}, "Violation of {} constraint '{}'. Cannot insert duplicate key in object 'dbo.{}'."};
+                                          "Cannot insert duplicate key row in object '{}' with unique index '{}'."};
+inline constexpr Failure duplicateInKey{{"23000", 2627},
+                                        "Violation of {} constraint '{}'. Cannot insert duplicate key in object '{}'."};
 inline constexpr Failure conflict{
     {"23000", 547},
-    "The {} statement conflicted with the {} constraint \"{}\". The conflict occurred in database \"{}\", table \"dbo.{}\"."};
+    "The {} statement conflicted with the {} constraint \"{}\". The conflict occurred in database \"{}\", table \"{}\"."};
 inline constexpr Failure truncateReferenced{
     {"42000", 4712}, "Cannot truncate table '{}' because it is being referenced by a FOREIGN KEY constraint."};
 
@@ -283,7 +283,7 @@ inline constexpr Failure unknownKeyColumn{{"42S22", 1911},
                                           "Column name '{}' does not exist in the target table or view."};
 inline constexpr Failure duplicatesInTable{
     {"23000", 1505},
-    "The CREATE UNIQUE INDEX statement terminated because a duplicate key was found for the object name 'dbo.{}' and the index name '{}'."};
+    "The CREATE UNIQUE INDEX statement terminated because a duplicate key was found for the object name '{}' and the index name '{}'."};
 inline constexpr Failure unknownParent{{"42000", 1767}, "Foreign key '{}' references invalid table '{}'."};
 inline constexpr Failure noCandidateKey{
     {"42000", 1776},
@@ -317,8 +317,7 @@ inline constexpr Failure notSwitchable{
 inline constexpr Failure noSuchTrigger{{"42000", 4920},
                                        "ALTER TABLE failed because trigger '{}' does not belong to table '{}'."};
 inline constexpr Failure secondIdentityInsert{
-    {"42000", 8107},
-    "IDENTITY_INSERT is already ON for table '{}.dbo.{}'. Cannot perform SET operation for table '{}'."};
+    {"42000", 8107}, "IDENTITY_INSERT is already ON for table '{}.{}'. Cannot perform SET operation for table '{}'."};
 inline constexpr Failure cannotDrop{
     {"42S02", 3701}, "Cannot drop the {} '{}', because it does not exist or you do not have permission."};
 inline constexpr Failure dropOfOtherKind{{"42000", 3705},

@@ -53,8 +53,8 @@ std::string datetimePrecision(SqlType type) {
 
 std::vector<SystemView> makeViews() {
     const SystemView::Column catalogue{"TABLE_CATALOG", "{1}", nameType};
-    const SystemView::Column schema{"TABLE_SCHEMA", "'dbo'", nameType};
-    const SystemView::Column table{"TABLE_NAME", "o.name", nameType};
+    const SystemView::Column schema{"TABLE_SCHEMA", schemaNameSql, nameType};
+    const SystemView::Column table{"TABLE_NAME", ownNameSql, nameType};
     return {
         {"TABLES",
          false,
@@ -83,8 +83,8 @@ std::vector<SystemView> makeViews() {
          false,
          R"({0}."$objects" AS o WHERE o.type IN ('P', 'FN', 'IF', 'TF'))",
          {{"ROUTINE_CATALOG", "{1}", nameType},
-          {"ROUTINE_SCHEMA", "'dbo'", nameType},
-          {"ROUTINE_NAME", "o.name", nameType},
+          {"ROUTINE_SCHEMA", schemaNameSql, nameType},
+          {"ROUTINE_NAME", ownNameSql, nameType},
           {"ROUTINE_TYPE", "CASE o.type WHEN 'P' THEN 'PROCEDURE' ELSE 'FUNCTION' END", kindText},
           {"ROUTINE_DEFINITION", "substr(o.source, 1, 4000)", {TypeKind::nVarChar, 4000}}}},
     };

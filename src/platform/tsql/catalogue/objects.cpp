@@ -10,8 +10,8 @@
 namespace talvoren::tsql {
 namespace {
 
-constexpr std::array<std::string_view, 14> typeCodes{"U",  "V",  "P", "FN", "IF", "TF", "TR",
-                                                     "PK", "UQ", "F", "C",  "IX", "UX", "D"};
+constexpr std::array<std::string_view, 15> typeCodes{"U",  "V", "P", "FN", "IF", "TF", "TR", "PK",
+                                                     "UQ", "F", "C", "IX", "UX", "D",  "SC"};
 
 template <typename Range, typename Test>
 std::optional<std::size_t> indexWhere(const Range& range, Test test) {
@@ -50,9 +50,24 @@ const TableKey* Object::primaryKey() const {
     return index ? &keys[*index] : nullptr;
 }
 
+std::string Object::key() const {
+    return objectKey(schema, name);
+}
+
+std::string Object::qualifiedName() const {
+    return std::string{schemaName()} + '.' + name;
+}
+
+std::string Object::shownName() const {
+    return schema.empty() ? name : schema + '.' + name;
+}
+
 /// SQLite keeps the names that begin with "sqlite_" for itself, and the catalogue's own begin with "$". Tables of such
-/// names are stored behind "$/", which begins no other name.
+/// names are stored behind "$/", which begins no other name. A table of another schema is "$[schema].name", with a
+/// "]" of the schema doubled: that too begins no other name, and the tables of dbo keep the names that the library's
+/// own SQL and other programs read.
 std::string Object::storageName() const {
+    if (!schema.empty()) return "$[" + replaceAll(schema, "]", "]]") + "]." + name;
     constexpr std::string_view reserved = "sqlite_";
     const bool clashes = name.starts_with('$') || sameText(std::string_view{name}.substr(0, reserved.size()), reserved);
     return clashes ? "$/" + name : name;
@@ -72,6 +87,26 @@ std::shared_ptr<const ast::Statement> parseDefinition(std::string_view source) {
     auto batch = parse(source);
     if (batch.statements.size() != 1) fail(failure::damagedCatalogue, source);
     return std::make_shared<const ast::Statement>(std::move(batch.statements.front()));
+}
+
+std::string objectKey(std::string_view schema, std::string_view name) {
+    if (schema.empty() || sameText(schema, "dbo")) return std::string{name};
+    return std::string{schema} + schemaSeparator + std::string{name};
+}
+
+std::string objectKey(const ast::ObjectName& name) {
+    return objectKey(name.schema, name.name);
+}
+
+std::pair<std::string, std::string> splitKey(std::string_view key) {
+    const auto separator = key.find(schemaSeparator);
+    if (separator == std::string_view::npos) return {{}, std::string{key}};
+    return {std::string{key.substr(0, separator)}, std::string{key.substr(separator + 1)}};
+}
+
+std::string qualifiedName(std::string_view key) {
+    const auto [schema, name] = splitKey(key);
+    return (schema.empty() ? "dbo" : schema) + '.' + name;
 }
 
 std::string quotedName(std::string_view name) {

@@ -28,7 +28,8 @@ enum class ObjectType {
     check,
     index,
     uniqueIndex,
-    defaultValue
+    defaultValue,
+    schema
 };
 
 /// As SYSOBJECTS shows it: "U", "V", "PK".
@@ -80,6 +81,8 @@ struct Object {
     ObjectType type = ObjectType::table;
     /// The table of a trigger or a constraint.
     std::int64_t parent = 0;
+    /// Empty for dbo.
+    std::string schema;
 
     // Of a table.
     std::vector<TableColumn> columns;
@@ -97,6 +100,14 @@ struct Object {
     std::optional<std::size_t> identityColumn() const;
     const TableKey* findKey(std::string_view key) const;
     const TableKey* primaryKey() const;
+    /// Its name in the catalogue, which holds the schema.
+    std::string key() const;
+    /// As a message names it: "s.T", or "T" in dbo.
+    std::string shownName() const;
+    /// "dbo.T", as SQL Server's errors name a table.
+    std::string qualifiedName() const;
+    /// The schema's name as sys.schemas has it.
+    std::string_view schemaName() const { return schema.empty() ? std::string_view{"dbo"} : schema; }
     /// A table's name in SQLite, and that name quoted and with its schema.
     std::string storageName() const;
     std::string sql() const;
@@ -108,6 +119,17 @@ using ObjectPtr = std::shared_ptr<const Object>;
 std::span<const ast::ParameterDefinition> parametersOf(const ast::Statement& definition);
 /// A batch that holds one CREATE statement.
 std::shared_ptr<const ast::Statement> parseDefinition(std::string_view source);
+
+/// An object's name in the catalogue. Those in dbo keep their own name, so that the files of earlier builds, in which
+/// every object is in dbo, hold their catalogue unchanged; one in another schema is "schema", a unit separator, and
+/// its name. No name in the catalogue holds that character (it parts the columns of a key too).
+std::string objectKey(std::string_view schema, std::string_view name);
+std::string objectKey(const ast::ObjectName& name);
+inline constexpr char schemaSeparator = '\x1f';
+/// The schema (empty for dbo) and the name of a key.
+std::pair<std::string, std::string> splitKey(std::string_view key);
+/// "dbo.T" or "s.T", of a key.
+std::string qualifiedName(std::string_view key);
 
 /// An identifier for SQLite.
 std::string quotedName(std::string_view name);

@@ -16,6 +16,8 @@ struct Signature {
 };
 
 constexpr std::array signatures{
+    Signature{SystemProcedure::rename, "sp_rename",
+              "@objname NVARCHAR(1035), @newname NVARCHAR(128), @objtype VARCHAR(13) = NULL"},
     Signature{SystemProcedure::setSessionContext, "sp_set_session_context",
               "@key NVARCHAR(128), @value NVARCHAR(4000), @read_only BIT = 0"},
     Signature{SystemProcedure::getApplicationLock, "sp_getapplock",

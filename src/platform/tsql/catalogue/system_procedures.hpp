@@ -4,7 +4,7 @@
 
 namespace talvoren::tsql {
 
-enum class SystemProcedure { setSessionContext, getApplicationLock, releaseApplicationLock };
+enum class SystemProcedure { setSessionContext, getApplicationLock, releaseApplicationLock, rename };
 
 /// It has parameters and no catalogue, and its id is its SystemProcedure. Null for another name.
 ObjectPtr findSystemProcedure(const ast::ObjectName& name);

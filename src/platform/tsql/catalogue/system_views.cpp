@@ -13,23 +13,34 @@ constexpr SqlType smallType{TypeKind::smallInt};
 constexpr const char* paddedCode = "substr(type || ' ', 1, 2)";
 constexpr const char* indexes = R"({0}."$keys" WHERE type NOT IN ('F', 'C', 'D'))";
 
+/// dbo, guest, INFORMATION_SCHEMA, sys and those made here.
+constexpr const char* schemas = R"((SELECT 'dbo' AS name, 1 AS id UNION ALL SELECT 'guest', 2
+    UNION ALL SELECT 'INFORMATION_SCHEMA', 3 UNION ALL SELECT 'sys', 4
+    UNION ALL SELECT substr(name, 1, length(name) - 1), id + 4 FROM {0}."$objects" WHERE type = 'SC'))";
+
 std::vector<SystemView> makeViews() {
     const SystemView::Column name{"name", "name", nameType};
-    const std::vector<SystemView::Column> objects{
-        name, {"object_id", "id", intType}, {"parent_object_id", "parent", intType}, {"type", paddedCode, codeType}};
+    const SystemView::Column objectName{"name", ownNameSql, nameType};
+    const std::vector<SystemView::Column> objects{objectName,
+                                                  {"object_id", "id", intType},
+                                                  {"schema_id", schemaIdSql, intType},
+                                                  {"parent_object_id", "parent", intType},
+                                                  {"type", paddedCode, codeType}};
     return {
         {"databases", true, nullptr, {{"name", "c0", nameType}}},
         {"sysdatabases", false, nullptr, {{"name", "c0", nameType}}},
-        {"objects", true, R"({0}."$objects")", objects},
-        {"tables", true, R"({0}."$objects" WHERE type = 'U')", objects},
-        {"views", true, R"({0}."$objects" WHERE type = 'V')", objects},
-        {"procedures", true, R"({0}."$objects" WHERE type = 'P')", objects},
+        {"objects", true, R"({0}."$objects" AS o WHERE type <> 'SC')", objects},
+        {"tables", true, R"({0}."$objects" AS o WHERE type = 'U')", objects},
+        {"views", true, R"({0}."$objects" AS o WHERE type = 'V')", objects},
+        {"procedures", true, R"({0}."$objects" AS o WHERE type = 'P')", objects},
+        {"schemas", true, schemas, {name, {"schema_id", "id", intType}, {"principal_id", "1", intType}}},
         {"types", true, R"({0}."$types")", {name, {"is_nullable", "nullable", bitType}}},
         {"sysobjects",
          false,
-         R"({0}."$objects")",
-         {name,
+         R"({0}."$objects" AS o WHERE type <> 'SC')",
+         {objectName,
           {"id", "id", intType},
+          {"uid", schemaIdSql, smallType},
           {"xtype", paddedCode, codeType},
           {"parent_obj", "parent", intType},
           {"type", "CASE WHEN type IN ('PK', 'UQ') THEN 'K ' ELSE substr(type || ' ', 1, 2) END", codeType},
@@ -74,6 +85,13 @@ std::vector<SystemView> makeViews() {
 }
 
 } // namespace
+
+const char* const ownNameSql = "substr(o.name, instr(o.name, char(31)) + 1)";
+const char* const schemaIdSql =
+    R"(CASE WHEN instr(o.name, char(31)) = 0 THEN 1 ELSE (SELECT s.id + 4 FROM {0}."$objects"
+    AS s WHERE s.name = substr(o.name, 1, instr(o.name, char(31)))) END)";
+const char* const schemaNameSql =
+    "CASE WHEN instr(o.name, char(31)) = 0 THEN 'dbo' ELSE substr(o.name, 1, instr(o.name, char(31)) - 1) END";
 
 const SystemView* findSystemView(const ast::ObjectName& name) {
     static const auto views = makeViews();

@@ -8,7 +8,7 @@ namespace talvoren::tsql {
 struct SystemView {
     struct Column {
         const char* name;
-        /// With "{1}" for the database's name as a text.
+        /// With "{0}" for the database's schema and "{1}" for its name as a text.
         std::string sql;
         SqlType type;
     };
@@ -22,6 +22,11 @@ struct SystemView {
 };
 
 const SystemView* findSystemView(const ast::ObjectName& name);
+
+/// Over a row "o" of "$objects": its own name, without the schema that its key holds, and its schema's id and name.
+extern const char* const ownNameSql;
+extern const char* const schemaIdSql;
+extern const char* const schemaNameSql;
 /// TABLES, COLUMNS, ROUTINES.
 const SystemView* findInformationSchemaView(std::string_view name);
 

@@ -167,6 +167,21 @@ std::optional<TypedSql> Binder::sessionFunction(const ast::Call& call) {
         const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;
         return TypedSql{fmt::format("{}({})", objectNameFunction, id), nameType};
     }
+    if (name == "OBJECT_SCHEMA_NAME") {
+        requireArguments(call, 1, 1);
+        const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;
+        return TypedSql{fmt::format("{}({})", objectSchemaFunction, id), nameType};
+    }
+    // The caller's default schema, without an argument, is dbo.
+    if (name == "SCHEMA_ID") {
+        requireArguments(call, 0, 1);
+        return TypedSql{fmt::format("{}({})", schemaIdFunction, call.arguments.empty() ? "'dbo'" : text(0)), intType};
+    }
+    if (name == "SCHEMA_NAME") {
+        requireArguments(call, 0, 1);
+        const auto id = call.arguments.empty() ? "1" : valueAs(call.arguments[0], intType, Conversion::implicit).sql;
+        return TypedSql{fmt::format("{}({})", schemaNameFunction, id), nameType};
+    }
     if (name == "OBJECTPROPERTY") {
         requireArguments(call, 2, 2);
         const auto id = valueAs(call.arguments[0], intType, Conversion::implicit).sql;

@@ -166,16 +166,20 @@ std::optional<Source> Binder::systemView(const ast::ObjectName& name) {
 
     Selection selection;
     std::string database;
+    std::string schema;
     if (system->from) {
         const auto* catalogue = consult(context_.catalogues.locate(name, context_.home));
         if (!catalogue) return {};
-        selection.rest = " FROM " + replaceAll(system->from, "{0}", catalogue->schema());
+        schema = catalogue->schema();
+        selection.rest = " FROM " + replaceAll(system->from, "{0}", schema);
         database = literalSql(std::string{catalogue->name()});
     } else {
         selection.rest = fmt::format(" FROM main.{}({}())", rowTable, databasesFunction);
     }
-    for (const auto& column : system->columns)
-        selection.columns.push_back({column.name, {replaceAll(column.sql, "{1}", database), column.type}});
+    for (const auto& column : system->columns) {
+        const auto sql = replaceAll(replaceAll(column.sql, "{1}", database), "{0}", schema);
+        selection.columns.push_back({column.name, {sql, column.type}});
+    }
     return derived(selection);
 }
 

@@ -208,7 +208,7 @@ ObjectPtr Binder::find(const ast::ObjectName& name) {
         return table;
     }
     auto* catalogue = consult(context_.catalogues.locate(name, context_.home));
-    return catalogue && isDefaultSchema(name.schema) ? catalogue->find(name.name) : nullptr;
+    return catalogue ? catalogue->find(objectKey(name)) : nullptr;
 }
 
 std::string Binder::newAlias() {

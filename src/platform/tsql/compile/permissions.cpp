@@ -8,10 +8,10 @@ namespace {
 
 // SQL Server numbers the column's refusal 230; one number serves a caller that looks for a denial.
 constexpr Failure objectDenied{{"42000", 229},
-                               "The {} permission was denied on the object '{}', database '{}', schema 'dbo'."};
+                               "The {} permission was denied on the object '{}', database '{}', schema '{}'."};
 constexpr Failure columnDenied{
     {"42000", 229},
-    "The SELECT permission was denied on the column '{}' of the object '{}', database '{}', schema 'dbo'."};
+    "The SELECT permission was denied on the column '{}' of the object '{}', database '{}', schema '{}'."};
 constexpr Failure definitionDenied{{"42000", 262}, "{} {} permission denied in database '{}'."};
 
 std::string_view modeName(ast::DefinitionMode mode) {
@@ -26,7 +26,7 @@ void Binder::requireChange(const Rows& rows, WriteKind kind) const {
     // The table by its own name; a view through which the statement reaches it as the statement names it.
     for (const auto& name : {table.name, rows.name->name})
         if (context_.denials->deniesChange(name))
-            fail(objectDenied, statementName(kind), name, table.catalogue->name());
+            fail(objectDenied, statementName(kind), name, table.catalogue->name(), table.schemaName());
 }
 
 BoundColumn Binder::readable(BoundColumn column) const {
@@ -34,7 +34,8 @@ BoundColumn Binder::readable(BoundColumn column) const {
     if (!context_.denials || moduleDepth_ > 0 || !column.table) return column;
     const auto& table = *column.table;
     const auto& name = table.columns[column.index].name;
-    if (context_.denials->deniesRead(table.name, name)) fail(columnDenied, name, table.name, table.catalogue->name());
+    if (context_.denials->deniesRead(table.name, name))
+        fail(columnDenied, name, table.name, table.catalogue->name(), table.schemaName());
     return column;
 }
 
@@ -46,7 +47,7 @@ void DefinitionRights::require(const ast::Drop& drop) const {
 void DefinitionRights::requireChange(const ast::ObjectName& name) const {
     const auto object = catalogues.find(name, home);
     if (object && denials.deniesChange(object->name))
-        fail(objectDenied, "ALTER", object->name, object->catalogue->name());
+        fail(objectDenied, "ALTER", object->name, object->catalogue->name(), object->schemaName());
 }
 
 void DefinitionRights::requireModule(const ast::Module& module, std::string_view kind) const {

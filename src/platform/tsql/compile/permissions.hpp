@@ -27,6 +27,10 @@ struct DefinitionRights {
     void require(const ast::CreateTrigger& create) const { requireModule(create, "TRIGGER"); }
     /// A type changes nothing that is denied. Each definition has its own overload, so that a new one must say.
     void require(const ast::CreateType&) const {}
+    void require(const ast::CreateSchema&) const {}
+    /// Of sp_rename.
+    void require(const ast::ObjectName& renamed) const { requireChange(renamed); }
+    void require(const ast::TransferToSchema& transfer) const { requireChange(transfer.object); }
 
 private:
     void requireChange(const ast::ObjectName& name) const;

@@ -24,6 +24,11 @@ inline constexpr const char* objectIdFunction = "tsql_object_id";
 /// (id, property)
 inline constexpr const char* objectPropertyFunction = "tsql_object_property";
 inline constexpr const char* objectNameFunction = "tsql_object_name";
+/// (id): the name of the object's schema
+inline constexpr const char* objectSchemaFunction = "tsql_object_schema";
+/// (name) and (id), of a schema of the database in use
+inline constexpr const char* schemaIdFunction = "tsql_schema_id";
+inline constexpr const char* schemaNameFunction = "tsql_schema_name";
 /// (name of a table)
 inline constexpr const char* identCurrentFunction = "tsql_ident_current";
 /// (key)

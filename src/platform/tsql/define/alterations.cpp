@@ -84,7 +84,7 @@ void Definer::alter(const Object& table, const ast::AlterColumn& change) {
 
     const auto nulls = fmt::format("SELECT 1 FROM {} WHERE {} IS NULL", table.sql(), quotedName(old.name));
     if (!changed.nullable && old.nullable && hasRow(nulls))
-        fail(failure::nullInColumn, old.name, table.catalogue->name(), table.name, "UPDATE");
+        fail(failure::nullInColumn, old.name, table.catalogue->name(), table.qualifiedName(), "UPDATE");
     StoredTable stored{table};
     stored.replaceColumn(old.name, declarationSql(changed));
     stored.save();

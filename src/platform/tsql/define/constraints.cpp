@@ -172,7 +172,7 @@ void Definer::addForeignKey(const Object& table, const ast::Constraint& constrai
         key.columns.push_back(own.name);
         key.referencedColumns.push_back(theirs.name);
     }
-    key.referencedTable = parent->name;
+    key.referencedTable = parent->key();
     key.onDelete = declared.onDelete;
     key.onUpdate = declared.onUpdate;
     table.catalogue->addKey(table.id, key);
@@ -202,7 +202,7 @@ void Definer::requireMet(const Object& table, const TableKey& key) {
     if (!hasRow(violationSql(table, key))) return;
     const bool check = key.type == ObjectType::check;
     fail(failure::conflict, "ALTER TABLE", check ? "CHECK" : "FOREIGN KEY", key.name, table.catalogue->name(),
-         check ? table.name : key.referencedTable);
+         check ? table.qualifiedName() : qualifiedName(key.referencedTable));
 }
 
 void Definer::dropIndexes(const Object& table, const TableKey& key) {
@@ -249,14 +249,14 @@ void Definer::createIndex(const Object& table, const TableKey& key, std::span<co
         if (const auto second = nullIndexSql(table, key, filter); second && key.isUnique()) handle().execute(*second);
     } catch (const SqliteError& error) {
         if (error.kind() != SqliteError::Kind::unique) throw;
-        fail(failure::duplicatesInTable, table.name, key.name);
+        fail(failure::duplicatesInTable, table.qualifiedName(), key.name);
     }
 }
 
 void Definer::run(const ast::DropIndex& drop) {
     auto& catalogue = placeOf(drop.table);
     Change change{catalogue};
-    const auto table = catalogue.find(drop.table.name);
+    const auto table = catalogue.find(objectKey(drop.table));
     const auto* key = table ? table->findKey(drop.name) : nullptr;
     if (!key && drop.ifExists) return change.commit();
     if (!key) fail(failure::cannotDrop, "index", drop.table.name + '.' + drop.name);

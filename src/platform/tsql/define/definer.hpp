@@ -23,6 +23,10 @@ public:
     void run(const ast::CreateFunction& create);
     void run(const ast::CreateTrigger& create);
     void run(const ast::Drop& drop);
+    void run(const ast::CreateSchema& create);
+    void run(const ast::TransferToSchema& transfer);
+    /// sp_rename of a table, view, procedure or function, which stays in its schema. `type` is empty or OBJECT.
+    void rename(const ast::ObjectName& name, const std::string& newName, const std::string& type);
 
     /// For SELECT INTO.
     void createTable(const ast::ObjectName& name, const std::vector<TableColumn>& columns);
@@ -43,6 +47,8 @@ private:
     };
 
     // tables.cpp
+    /// The key in the catalogue of an object to be made; error 2760 for a schema that is not there.
+    std::string keyFor(Catalogue& catalogue, const ast::ObjectName& name);
     ObjectPtr requireTable(Catalogue& catalogue, const ast::ObjectName& name);
     std::vector<TableColumn> columnsOf(const ast::TableDefinition& definition);
     TypedSql computedValue(std::span<const TableColumn> columns, const TableColumn& computed);
@@ -80,9 +86,14 @@ private:
     void dropConstraint(const Object& table, const ast::DroppedPart& part);
     void dropIndexes(const Object& table, const TableKey& key);
 
+    // schemas.cpp
+    Catalogue& home();
+    void dropSchema(const ast::ObjectName& name, bool ifExists);
+
     // modules.cpp
     Catalogue& placeOfModule(const ast::Module& module);
-    ObjectPtr addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent = 0);
+    ObjectPtr addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent = 0,
+                        const ast::CreateTrigger* trigger = nullptr);
     void addRoutine(const ast::Module& module, ObjectType type, const ast::CreateTrigger* trigger = nullptr);
     std::int64_t triggerParent(Catalogue& catalogue, const ast::CreateTrigger& trigger);
     bool dropIfThere(Catalogue& catalogue, ast::ObjectKind kind, const std::string& name);
@@ -109,6 +120,8 @@ private:
     WriteScope scope_;
 };
 
+/// Error 40517 for a name that the catalogue could not tell from one in a schema.
+void requirePlainName(std::string_view name, ast::Position position);
 /// IDENT_CURRENT: the identity that the table gave last, or its seed; nothing for a table without one.
 std::optional<std::int64_t> lastIdentity(const Object& table);
 /// A column as SQLite's CREATE TABLE declares it.

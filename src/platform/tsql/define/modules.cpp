@@ -22,8 +22,21 @@ std::optional<ast::ObjectKind> kindOf(ObjectType type) {
 }
 
 std::string_view wordFor(ast::ObjectKind kind) {
-    constexpr std::array words{"table", "view", "procedure", "function", "trigger", "type"};
+    constexpr std::array words{"table", "view", "procedure", "function", "trigger", "type", "schema"};
     return words.at(static_cast<std::size_t>(kind));
+}
+
+/// A trigger is in the schema of its table or view.
+ast::ObjectName triggerName(const ast::CreateTrigger& trigger) {
+    constexpr Failure otherSchema{
+        {"42000", 2103},
+        "Cannot create trigger '{}' because its schema is different from the schema of the target table or view."};
+    auto name = trigger.name;
+    if (name.schema.empty()) name.schema = trigger.table.schema;
+    const bool same = sameText(name.schema, trigger.table.schema) ||
+                      (isDefaultSchema(name.schema) && isDefaultSchema(trigger.table.schema));
+    if (!same) fail(otherSchema, displayName(trigger.name));
+    return name;
 }
 
 } // namespace
@@ -35,12 +48,13 @@ Catalogue& Definer::placeOfModule(const ast::Module& module) {
     return catalogue;
 }
 
-ObjectPtr Definer::addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent) {
-    const auto& name = module.name.name;
+ObjectPtr Definer::addModule(Catalogue& catalogue, const ast::Module& module, ObjectType type, std::int64_t parent,
+                             const ast::CreateTrigger* trigger) {
+    const auto name = keyFor(catalogue, trigger ? triggerName(*trigger) : module.name);
     const auto old = catalogue.find(name);
-    if (!old && module.mode == ast::DefinitionMode::alter) fail(failure::invalidObject, name);
+    if (!old && module.mode == ast::DefinitionMode::alter) fail(failure::invalidObject, displayName(module.name));
     if (old && module.mode != ast::DefinitionMode::create) {
-        if (old->type != type) fail(failure::alterOfOtherKind, name);
+        if (old->type != type) fail(failure::alterOfOtherKind, module.name.name);
         catalogue.removeObject(old->id);
     }
     catalogue.addObject(name, type, parent, module.source);
@@ -60,7 +74,7 @@ void Definer::run(const ast::CreateView& create) {
 void Definer::addRoutine(const ast::Module& module, ObjectType type, const ast::CreateTrigger* trigger) {
     auto& catalogue = placeOfModule(module);
     Change change{catalogue};
-    const auto routine = addModule(catalogue, module, type, trigger ? triggerParent(catalogue, *trigger) : 0);
+    const auto routine = addModule(catalogue, module, type, trigger ? triggerParent(catalogue, *trigger) : 0, trigger);
     // Declarations are checked now; the tables that the statements name need not exist yet.
     const Program checked{routine, &catalogue, routine->name};
     change.commit();
@@ -83,7 +97,7 @@ void Definer::run(const ast::CreateTrigger& create) {
 /// A view has at most one INSTEAD OF trigger for each kind of write.
 std::int64_t Definer::triggerParent(Catalogue& catalogue, const ast::CreateTrigger& trigger) {
     if (!trigger.insteadOf) return requireTable(catalogue, trigger.table)->id;
-    const auto view = catalogue.find(trigger.table.name);
+    const auto view = catalogue.find(objectKey(trigger.table));
     if (view && view->type == ObjectType::table) failUnsupported(trigger.table.position, "INSTEAD OF on a table");
     if (!view || view->type != ObjectType::view) fail(failure::invalidObject, displayName(trigger.table));
     for (const auto& other : catalogue.triggersOn(*view)) {
@@ -98,6 +112,8 @@ std::int64_t Definer::triggerParent(Catalogue& catalogue, const ast::CreateTrigg
 
 void Definer::run(const ast::CreateType& create) {
     auto& catalogue = placeOf(create.name);
+    if (!isDefaultSchema(create.name.schema))
+        failUnsupported(create.name.position, "A type in another schema than dbo");
     Change change{catalogue};
     const auto& name = create.name.name;
     if (catalogue.findUserType(name) || findType(name)) fail(failure::typeExists, name);
@@ -107,9 +123,14 @@ void Definer::run(const ast::CreateType& create) {
 
 void Definer::run(const ast::Drop& drop) {
     for (const auto& name : drop.names) {
+        if (drop.kind == ast::ObjectKind::schema) {
+            dropSchema(name, drop.ifExists);
+            continue;
+        }
         auto& catalogue = placeOf(name);
         Change change{catalogue};
-        if (!dropIfThere(catalogue, drop.kind, name.name) && !drop.ifExists)
+        const auto key = drop.kind == ast::ObjectKind::type ? name.name : objectKey(name);
+        if (!dropIfThere(catalogue, drop.kind, key) && !drop.ifExists)
             fail(failure::cannotDrop, wordFor(drop.kind), displayName(name));
         change.commit();
     }
@@ -123,7 +144,7 @@ bool Definer::dropIfThere(Catalogue& catalogue, ast::ObjectKind kind, const std:
     }
     const auto object = catalogue.find(name);
     if (!object) return false;
-    if (kindOf(object->type) != kind) fail(failure::dropOfOtherKind, upperAscii(wordFor(kind)), name);
+    if (kindOf(object->type) != kind) fail(failure::dropOfOtherKind, upperAscii(wordFor(kind)), object->shownName());
     if (kind == ast::ObjectKind::table)
         dropTable(*object);
     else

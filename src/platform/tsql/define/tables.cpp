@@ -71,15 +71,29 @@ std::optional<std::int64_t> lastIdentity(const Object& table) {
 }
 
 Catalogue& Definer::placeOf(const ast::ObjectName& name) {
-    if (!isDefaultSchema(name.schema)) fail(failure::unknownSchema, name.schema);
     auto* catalogue = catalogues_.locate(name, home_);
     if (!catalogue && name.database.empty()) fail(failure::noDatabase);
     if (!catalogue) fail(failure::unknownDatabase, name.database);
     return *catalogue;
 }
 
+std::string Definer::keyFor(Catalogue& catalogue, const ast::ObjectName& name) {
+    requirePlainName(name.name, name.position);
+    if (isDefaultSchema(name.schema)) return name.name;
+    const auto schema = catalogue.findSchema(name.schema);
+    // The built-in schemas but dbo hold the system's objects alone.
+    if (!schema || schema->id <= builtInSchemaCount) fail(failure::unknownSchema, name.schema);
+    return objectKey(schema->name, name.name);
+}
+
+/// The catalogue parts a schema from a name by U+001F, which no name may hold.
+void requirePlainName(std::string_view name, ast::Position position) {
+    if (name.find(schemaSeparator) != std::string_view::npos)
+        failUnsupported(position, "A name that holds the character U+001F");
+}
+
 ObjectPtr Definer::requireTable(Catalogue& catalogue, const ast::ObjectName& name) {
-    auto table = catalogue.find(name.name);
+    auto table = catalogue.find(objectKey(name));
     if (!table || table->type != ObjectType::table) fail(failure::invalidObject, displayName(name));
     return table;
 }
@@ -122,15 +136,16 @@ std::string Definer::computedSql(std::span<const TableColumn> columns, const Tab
 void Definer::run(const ast::CreateTable& create) {
     auto& catalogue = placeOf(create.name);
     Change change{catalogue};
-    createTable(catalogue, create.name.name, columnsOf(create.definition), create.definition.constraints);
-    addDefaults(catalogue, create.name.name, create.definition);
+    const auto key = keyFor(catalogue, create.name);
+    createTable(catalogue, key, columnsOf(create.definition), create.definition.constraints);
+    addDefaults(catalogue, key, create.definition);
     change.commit();
 }
 
 void Definer::createTable(const ast::ObjectName& name, const std::vector<TableColumn>& columns) {
     auto& catalogue = placeOf(name);
     Change change{catalogue};
-    createTable(catalogue, name.name, columns, {});
+    createTable(catalogue, keyFor(catalogue, name), columns, {});
     change.commit();
 }
 
@@ -184,7 +199,7 @@ void Definer::run(const ast::AlterTableAdd& alter) {
         else
             addColumn(*requireTable(catalogue, alter.name), columns[i], declared.withValues);
     }
-    const auto name = requireTable(catalogue, alter.name)->name;
+    const auto name = requireTable(catalogue, alter.name)->key();
     const auto sql = addConstraints(catalogue, name, alter.additions.constraints);
     const auto table = catalogue.find(name);
     for (const auto& [key, indexed] : sql.indexes) createIndex(*table, key, indexed);

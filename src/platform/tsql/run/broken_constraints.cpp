@@ -23,11 +23,11 @@ bool isMeant(const Object& table, const TableKey& key, const std::string& subjec
 [[noreturn]] void failDuplicate(const Object& table, const std::string& subject) {
     for (const auto& key : table.keys) {
         if (!key.isUnique() || !isMeant(table, key, subject)) continue;
-        if (key.isIndex()) fail(failure::duplicateInIndex, table.name, key.name);
+        if (key.isIndex()) fail(failure::duplicateInIndex, table.qualifiedName(), key.name);
         fail(failure::duplicateInKey, key.type == ObjectType::primaryKey ? "PRIMARY KEY" : "UNIQUE KEY", key.name,
-             table.name);
+             table.qualifiedName());
     }
-    fail(failure::duplicateInKey, "UNIQUE KEY", subject, table.name);
+    fail(failure::duplicateInKey, "UNIQUE KEY", subject, table.qualifiedName());
 }
 
 /// SQLite doesn't say which foreign key it was, so every one that it can have been is named.
@@ -38,18 +38,18 @@ bool isMeant(const Object& table, const TableKey& key, const std::string& subjec
     for (const auto& key : table.keys) {
         if (write.kind == WriteKind::remove || key.type != ObjectType::foreignKey || key.disabled) continue;
         keys.push_back(key.name);
-        others.push_back(key.referencedTable);
+        others.push_back(qualifiedName(key.referencedTable));
     }
     const auto* kind = keys.empty() ? "REFERENCE" : "FOREIGN KEY";
     if (write.kind != WriteKind::insert) {
         for (const auto& reference : table.catalogue->referencesTo(table)) {
             if (reference.key->disabled) continue;
             keys.push_back(reference.key->name);
-            others.push_back(reference.table->name);
+            others.push_back(reference.table->qualifiedName());
         }
     }
     fail(failure::conflict, statementName(write.kind), kind, join(keys, "\" or \""), table.catalogue->name(),
-         join(others, "\" or \"dbo."));
+         join(others, "\" or \""));
 }
 
 } // namespace
@@ -62,10 +62,11 @@ void explainBrokenConstraint(const SqliteError& error, const Write& write) {
     case SqliteError::Kind::unique: failDuplicate(table, subject);
     case SqliteError::Kind::foreignKey: failForeignKey(write);
     case SqliteError::Kind::notNull:
-        fail(failure::nullInColumn, subject.substr(subject.rfind('.') + 1), table.catalogue->name(), table.name,
-             statementName(write.kind));
+        fail(failure::nullInColumn, subject.substr(subject.rfind('.') + 1), table.catalogue->name(),
+             table.qualifiedName(), statementName(write.kind));
     case SqliteError::Kind::check:
-        fail(failure::conflict, statementName(write.kind), "CHECK", subject, table.catalogue->name(), table.name);
+        fail(failure::conflict, statementName(write.kind), "CHECK", subject, table.catalogue->name(),
+             table.qualifiedName());
     case SqliteError::Kind::other: break;
     }
 }

@@ -130,6 +130,13 @@ db::Value Interpreter::executeSql(const ast::Execute& execute) {
 
 db::Value Interpreter::callSystemProcedure(SystemProcedure procedure, std::span<const db::Value> arguments) {
     const auto name = textOrEmpty(arguments[0]);
+    if (procedure == SystemProcedure::rename) {
+        const auto renamed = splitName(name);
+        if (const auto& denials = denialsInForce())
+            DefinitionRights{*denials, engine_.catalogues, home()}.require(renamed);
+        definer().rename(renamed, textOrEmpty(arguments[1]), textOrEmpty(arguments[2]));
+        return std::int64_t{0};
+    }
     if (procedure == SystemProcedure::setSessionContext) {
         if (name.empty()) fail(failure::invalidArgument, "sp_set_session_context");
         auto& entry = engine_.sessionContext[name];

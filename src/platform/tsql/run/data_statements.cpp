@@ -118,9 +118,11 @@ private:
 bool reachesInterpreter(const Plan& plan) {
     if (!plan.statement || plan.assignsVariables || !plan.laterals.empty()) return true;
     const auto& sql = plan.statement->sql();
-    constexpr std::array needing{
-        callFunction, applyFunction,    outerFunction,          assignFunction,     variableFunction,
-        rowTable,     objectIdFunction, objectPropertyFunction, objectNameFunction, identCurrentFunction};
+    constexpr std::array needing{callFunction,         applyFunction,          outerFunction,
+                                 assignFunction,       variableFunction,       rowTable,
+                                 objectIdFunction,     objectPropertyFunction, objectNameFunction,
+                                 identCurrentFunction, objectSchemaFunction,   schemaIdFunction,
+                                 schemaNameFunction};
     return std::ranges::any_of(
         needing, [&](const char* name) { return sql.find(fmt::format("{}(", name)) != std::string::npos; });
 }

@@ -36,6 +36,28 @@ db::Value objectName(Engine& engine, const Arguments& arguments) {
     return object ? db::Value{object->name} : db::Value{};
 }
 
+db::Value objectSchema(Engine& engine, const Arguments& arguments) {
+    auto* home = engine.interpreter->home();
+    if (!home || arguments.anyNull()) return {};
+    const auto object = home->findById(arguments.integer(0));
+    return object ? db::Value{std::string{object->schemaName()}} : db::Value{};
+}
+
+db::Value schemaId(Engine& engine, const Arguments& arguments) {
+    auto* home = engine.interpreter->home();
+    const auto name = textArgument(arguments, 0);
+    const auto schema = home && name ? home->findSchema(*name) : std::nullopt;
+    return schema ? db::Value{schema->id} : db::Value{};
+}
+
+db::Value schemaName(Engine& engine, const Arguments& arguments) {
+    auto* home = engine.interpreter->home();
+    if (!home || arguments.anyNull()) return {};
+    home->refresh();
+    const auto schema = home->findSchema(arguments.integer(0));
+    return schema ? db::Value{schema->name} : db::Value{};
+}
+
 db::Value objectProperty(Engine& engine, const Arguments& arguments) {
     auto* home = engine.interpreter->home();
     const auto property = textArgument(arguments, 1);
@@ -136,6 +158,9 @@ struct Callback {
 constexpr std::array callbacks{Callback{objectIdFunction, objectId},
                                Callback{objectPropertyFunction, objectProperty},
                                Callback{objectNameFunction, objectName},
+                               Callback{objectSchemaFunction, objectSchema},
+                               Callback{schemaIdFunction, schemaId},
+                               Callback{schemaNameFunction, schemaName},
                                Callback{identCurrentFunction, identCurrent},
                                Callback{databaseIdFunction, databaseId},
                                Callback{databasesFunction, databases},

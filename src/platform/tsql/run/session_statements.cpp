@@ -117,7 +117,7 @@ void Interpreter::perform(const ast::SetIdentityInsert& setting) {
     }
     // One table of a session at a time.
     const auto other = current.first && current != named ? current.first->findById(current.second) : nullptr;
-    if (other) fail(failure::secondIdentityInsert, other->catalogue->name(), other->name, table->name);
+    if (other) fail(failure::secondIdentityInsert, other->catalogue->name(), other->qualifiedName(), table->name);
     current = named;
 }
 

@@ -129,8 +129,8 @@ void Interpreter::requireCommittable(const ast::Statement& statement) const {
             else
                 return isAnyOf<Node, ast::Truncate, ast::SetIdentityInsert, ast::CreateTable, ast::AlterTableAdd,
                                ast::AlterTable, ast::CreateIndex, ast::CreateType, ast::CreateView,
-                               ast::CreateProcedure, ast::CreateFunction, ast::CreateTrigger, ast::Drop,
-                               ast::DropIndex>;
+                               ast::CreateProcedure, ast::CreateFunction, ast::CreateTrigger, ast::Drop, ast::DropIndex,
+                               ast::CreateSchema, ast::TransferToSchema>;
         },
         statement.node);
     if (writes && link_.transactionCount() > 0) fail(failure::uncommittable);

@@ -141,6 +141,19 @@ struct CreateDatabase {
     std::string name;
 };
 
+/// CREATE SCHEMA name [AUTHORIZATION owner], the only statement of its batch.
+struct CreateSchema {
+    std::string name;
+    std::string owner;
+    Position position;
+};
+
+/// ALTER SCHEMA schema TRANSFER object
+struct TransferToSchema {
+    std::string schema;
+    ObjectName object;
+};
+
 enum class DefinitionMode { create, alter, createOrAlter };
 
 /// What views, procedures, functions and triggers have in common. Each is the only statement of its batch.
@@ -193,7 +206,7 @@ struct CreateTrigger : Module {
     std::vector<Statement> body;
 };
 
-enum class ObjectKind { table, view, procedure, function, trigger, type };
+enum class ObjectKind { table, view, procedure, function, trigger, type, schema };
 
 struct Drop {
     ObjectKind kind;

@@ -163,7 +163,7 @@ struct Statement {
                  SetSwitches, SetOption, SetIdentityInsert, Block, If, While, Break, Continue, Return, Print,
                  RaiseError, Transaction, Execute, ExecuteText, Use, TryCatch, Throw, DeclareCursor, CursorStatement,
                  Fetch, CreateTable, AlterTableAdd, AlterTable, CreateIndex, CreateType, CreateDatabase, CreateView,
-                 CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex>
+                 CreateProcedure, CreateFunction, CreateTrigger, Drop, DropIndex, CreateSchema, TransferToSchema>
         node;
     Position position;
 };

@@ -9,7 +9,7 @@ using ast::ReferentialAction;
 constexpr Spelled<ObjectKind> objectKinds[] = {{"TABLE", ObjectKind::table},       {"VIEW", ObjectKind::view},
                                                {"PROC", ObjectKind::procedure},    {"PROCEDURE", ObjectKind::procedure},
                                                {"FUNCTION", ObjectKind::function}, {"TRIGGER", ObjectKind::trigger},
-                                               {"TYPE", ObjectKind::type}};
+                                               {"TYPE", ObjectKind::type},         {"SCHEMA", ObjectKind::schema}};
 
 template <ast::Expression (*read)(Reader&)>
 ast::StoredExpression readStored(Reader& reader) {
@@ -199,6 +199,27 @@ ast::CreateDatabase readCreateDatabase(Reader& reader) {
     return database;
 }
 
+ast::CreateSchema readCreateSchema(Reader& reader) {
+    constexpr std::size_t leadingWords = 2;
+    if (reader.mark() != leadingWords)
+        failAt(reader.position(), errors::notFirstInBatch,
+               "'CREATE SCHEMA' must be the first statement in a query batch");
+    ast::CreateSchema schema{.position = reader.position()};
+    schema.name = readName(reader);
+    if (reader.accept("AUTHORIZATION")) schema.owner = readName(reader);
+    while (reader.accept(";")) {
+    }
+    if (!reader.atEnd()) failUnsupported(reader.position(), "A table, view or permission within CREATE SCHEMA");
+    return schema;
+}
+
+ast::TransferToSchema readAlterSchema(Reader& reader) {
+    ast::TransferToSchema transfer{readName(reader)};
+    reader.expect("TRANSFER");
+    transfer.object = readObjectName(reader);
+    return transfer;
+}
+
 ast::DropIndex readDropIndex(Reader& reader) {
     ast::DropIndex drop{.ifExists = reader.acceptAll({"IF", "EXISTS"})};
     auto index = readColumnRef(reader);
@@ -231,12 +252,14 @@ StatementNode readCreate(Reader& reader) {
     if (reader.atAny({"UNIQUE", "CLUSTERED", "NONCLUSTERED", "INDEX"})) return readCreateIndex(reader);
     if (reader.accept("TYPE")) return readCreateType(reader);
     if (reader.accept("DATABASE")) return readCreateDatabase(reader);
+    if (reader.accept("SCHEMA")) return readCreateSchema(reader);
     refuseNextWord(reader, "CREATE ");
 }
 
 StatementNode readAlter(Reader& reader) {
     const auto constants = reader.fixLiterals();
     if (startsModule(reader)) return readModule(reader, ast::DefinitionMode::alter);
+    if (reader.accept("SCHEMA")) return readAlterSchema(reader);
     if (!reader.accept("TABLE")) refuseNextWord(reader, "ALTER ");
     return readAlterTable(reader);
 }
