@@ -1,5 +1,7 @@
 #include "platform/base/clock.hpp"
 
+#include "platform/base/precise_clock.hpp"
+
 #include <chrono>
 #include <ctime>
 #include <utility>

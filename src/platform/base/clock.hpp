@@ -9,15 +9,6 @@ DateTime now();
 /// The local time at a moment counted in milliseconds from 1970 in UTC.
 DateTime localTimeAt(std::int64_t unixMilliseconds);
 DateTime today();
-
-struct PreciseTime {
-    /// 100 ns since DateTime's day 0.
-    std::int64_t localTicks = 0;
-    /// Of the local time from UTC.
-    int offsetMinutes = 0;
-};
-/// The local time to the clock's tick, which a FixedClock gives to its millisecond.
-PreciseTime preciseNow();
 /// Milliseconds of a clock that never goes back.
 std::int64_t tickCount();
 

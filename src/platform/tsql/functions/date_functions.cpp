@@ -1,5 +1,5 @@
 #include "platform/base/checked.hpp"
-#include "platform/base/clock.hpp"
+#include "platform/base/precise_clock.hpp"
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/dates.hpp"
