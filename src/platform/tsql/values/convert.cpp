@@ -153,8 +153,22 @@ std::string dateText(const db::Value& date, SqlType from, int style) {
     return formatServerDate(moment, style, from.hasFraction() ? fractionDigits(from) : fractionDigits(dateTimeType));
 }
 
+/// ISO 8601 with the offset, or at UTC with a Z; any other style leaves the text as it is.
+std::optional<std::string> zonedStyleText(std::string_view value, SqlType from, int style) {
+    constexpr int isoStyle = 126;
+    constexpr int utcStyle = 127;
+    if (style != isoStyle && style != utcStyle) return std::nullopt;
+    const auto moment = zonedOf(value);
+    if (style == utcStyle) return formatServerDate(moment.utcTicks(), style, from.size) + "Z";
+    return formatServerDate(moment.local, style, from.size) + offsetText(moment.offsetMinutes);
+}
+
 std::string toText(db::Value value, SqlType from, SqlType to, int style) {
-    if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
+    if (auto* text = std::get_if<std::string>(&value)) {
+        if (from.isZoned())
+            if (auto styled = zonedStyleText(*text, from, style)) return std::move(*styled);
+        return std::move(*text);
+    }
     if (const auto* bytes = std::get_if<Bytes>(&value)) return {bytes->begin(), bytes->end()};
     if (from.isDateTime()) return dateText(value, from, style);
     return numberText(value, from, to, style);
@@ -361,7 +375,8 @@ bool isShortText(const db::Value& value, SqlType to) {
 }
 
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
-    if (db::isNull(value) || isShortText(value, to)) return value;
+    const bool styled = from.isZoned() && style != defaultStyle;
+    if (db::isNull(value) || (isShortText(value, to) && !styled)) return value;
     if (from.family() != to.family()) requireConvertible(from, to, how);
     switch (to.family()) {
     case Family::null: return value;
