@@ -356,8 +356,10 @@ TEST(EmbeddedDates, AnEarlierFilesTimesKeepTheirMilliseconds) {
                                      "'2024-01-31 13:05:09.1250000' | '10:30:15.1260000'"));
     EXPECT_THAT(answer("SELECT COUNT(*) FROM NEW JOIN OLD ON OLD.AT = NEW.AT AND OLD.T = NEW.T"),
                 testing::ElementsAre("1"));
-    // ALTER COLUMN writes the column anew, in ticks.
-    connection->execute("ALTER TABLE OLD ALTER COLUMN T TIME(3)");
+    // SELECT INTO makes a column of ticks, and ALTER COLUMN writes the column anew in them.
+    connection->execute("SELECT N, AT INTO COPY FROM OLD ALTER TABLE OLD ALTER COLUMN T TIME(3)");
+    EXPECT_THAT(onFile(file, "SELECT AT FROM COPY WHERE N = 1"),
+                testing::ElementsAre(std::to_string(stored(2024, 1, 31, {13, 5, 9, 125}) * 10'000)));
     EXPECT_THAT(onFile(file, "SELECT T FROM OLD WHERE N = 1"),
                 testing::ElementsAre(std::to_string(stored(1899, 12, 30, {10, 30, 15, 126}) * 10'000)));
     EXPECT_THAT(answer("SELECT CAST(T AS VARCHAR) FROM OLD ORDER BY N"),
