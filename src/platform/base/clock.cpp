@@ -1,5 +1,7 @@
 #include "platform/base/clock.hpp"
 
+#include "platform/base/precise_clock.hpp"
+
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -31,6 +33,19 @@ DateTime localTimeAt(std::int64_t unixMilliseconds) {
 
 DateTime today() {
     return now().dateOnly();
+}
+
+PreciseTime preciseNow() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    constexpr std::int64_t ticksPerSecond = 10'000'000;
+    constexpr std::int64_t unixEpoch = 25'569 * DateTime::millisecondsPerDay * (ticksPerSecond / 1000);
+    const auto ticks = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::time_t seconds = ticks / ticksPerSecond;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int offset = static_cast<int>(local.tm_gmtoff / 60);
+    if (fixedClock) return {fixedClock->time().milliseconds() * (ticksPerSecond / 1000), offset};
+    return {unixEpoch + ticks + local.tm_gmtoff * ticksPerSecond, offset};
 }
 
 std::int64_t tickCount() {

@@ -315,6 +315,57 @@ TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
                 testing::ElementsAre("real integer 1.23456789012346e+17", "real integer 2.0"));
 }
 
+/// Earlier files kept a TIME or DATETIME2 in milliseconds, with nothing in the catalogue beside the column's type. Such
+/// a column reads, compares and takes new values to the millisecond as it did, while a table made now keeps every
+/// tick of 100 ns.
+TEST(EmbeddedDates, AnEarlierFilesTimesKeepTheirMilliseconds) {
+    const test::TemporaryFolder folder;
+    const auto file = folder.path() / "TEST.db";
+    connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
+    const EmbeddedOptions options{.folder = folder.path(), .database = "TEST"};
+    connect(options)->execute("CREATE TABLE OLD (N INT PRIMARY KEY, AT DATETIME2, T TIME(3)) "
+                              "INSERT OLD VALUES (1, NULL, NULL), (2, NULL, NULL)");
+    const auto stored = [](int year, int month, int day, TimeOfDay time) {
+        return DateTime::of(year, month, day, time).milliseconds();
+    };
+    onFile(file, fmt::format(R"(UPDATE "$columns" SET type = type & ~65280 WHERE name IN ('AT', 'T');
+                                UPDATE OLD SET AT = {}, T = {} WHERE N = 1; UPDATE OLD SET AT = {}, T = {} WHERE N = 2)",
+                             stored(2024, 1, 31, {13, 5, 9, 123}), stored(1899, 12, 30, {10, 30, 15, 125}),
+                             stored(2024, 2, 1, {}), stored(1899, 12, 30, {8, 0, 0, 0})));
+
+    const auto connection = connect(options);
+    const auto answer = [&](const char* query) { return test::rowTexts(connection->execute(query).sets.at(0)); };
+    EXPECT_THAT(answer("SELECT N, AT, CAST(AT AS VARCHAR(30)), CAST(T AS VARCHAR) FROM OLD ORDER BY AT"),
+                testing::ElementsAre("1 | 2024-01-31 13:05:09.123 | '2024-01-31 13:05:09.1230000' | '10:30:15.125'",
+                                     "2 | 2024-02-01 | '2024-02-01 00:00:00.0000000' | '08:00:00.000'"));
+    EXPECT_THAT(answer("SELECT N FROM OLD WHERE AT = '2024-01-31 13:05:09.123' AND T = '10:30:15.125'"),
+                testing::ElementsAre("1"));
+    EXPECT_THAT(
+        answer("SELECT N FROM OLD WHERE AT > CAST('2024-01-31 13:05:09.1229999' AS DATETIME2) AND "
+               "AT < CAST('2024-01-31 13:05:09.1230001' AS DATETIME2) AND T < CAST('10:30:15.1250001' AS TIME)"),
+        testing::ElementsAre("1"));
+    connection->execute("UPDATE OLD SET AT = DATEADD(ms, 2, AT), T = '10:30:15.1256' WHERE N = 1 "
+                        "CREATE TABLE NEW (AT DATETIME2, T TIME) "
+                        "INSERT NEW SELECT AT, T FROM OLD WHERE N = 1 "
+                        "INSERT NEW VALUES ('2024-01-31 13:05:09.1234567', '10:30:15.1234567')");
+    EXPECT_THAT(onFile(file, "SELECT AT || ' ' || T FROM OLD WHERE N = 1"),
+                testing::ElementsAre(fmt::format("{} {}", stored(2024, 1, 31, {13, 5, 9, 125}),
+                                                 stored(1899, 12, 30, {10, 30, 15, 126}))));
+    EXPECT_THAT(answer("SELECT CAST(AT AS VARCHAR(30)), CAST(T AS VARCHAR) FROM NEW ORDER BY AT"),
+                testing::ElementsAre("'2024-01-31 13:05:09.1234567' | '10:30:15.1234567'",
+                                     "'2024-01-31 13:05:09.1250000' | '10:30:15.1260000'"));
+    EXPECT_THAT(answer("SELECT COUNT(*) FROM NEW JOIN OLD ON OLD.AT = NEW.AT AND OLD.T = NEW.T"),
+                testing::ElementsAre("1"));
+    // SELECT INTO makes a column of ticks, and ALTER COLUMN writes the column anew in them.
+    connection->execute("SELECT N, AT INTO COPY FROM OLD ALTER TABLE OLD ALTER COLUMN T TIME(3)");
+    EXPECT_THAT(onFile(file, "SELECT AT FROM COPY WHERE N = 1"),
+                testing::ElementsAre(std::to_string(stored(2024, 1, 31, {13, 5, 9, 125}) * 10'000)));
+    EXPECT_THAT(onFile(file, "SELECT T FROM OLD WHERE N = 1"),
+                testing::ElementsAre(std::to_string(stored(1899, 12, 30, {10, 30, 15, 126}) * 10'000)));
+    EXPECT_THAT(answer("SELECT CAST(T AS VARCHAR) FROM OLD ORDER BY N"),
+                testing::ElementsAre("'10:30:15.126'", "'08:00:00.000'"));
+}
+
 TEST(EmbeddedDecimals, ClientsReadEveryDigitBesideTheDouble) {
     const test::TemporaryFolder folder;
     connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");

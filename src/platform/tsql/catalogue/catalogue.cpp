@@ -39,6 +39,11 @@ db::Value text(std::string_view value) {
     return std::string{value};
 }
 
+/// The scale that the system views show: a date's marks how it is stored.
+int shownScale(SqlType type) {
+    return type.isDateTime() ? 0 : type.scale;
+}
+
 std::vector<std::string> namesOf(std::string_view list) {
     if (list.empty()) return {};
     return split(list, columnSeparator);
@@ -131,7 +136,7 @@ void Catalogue::loadColumns(Object& table) {
                       {table.id});
     const auto done = row.resetOnExit();
     while (row.step()) {
-        TableColumn column{row.text(0), SqlType::fromCode(row.integer(1)), row.integer(2) != 0, {}, row.text(5),
+        TableColumn column{row.text(0), SqlType::fromColumnCode(row.integer(1)), row.integer(2) != 0, {}, row.text(5),
                            row.text(6)};
         if (row.integer(4) != 0) column.identity = ast::Identity{row.integer(3), row.integer(4)};
         table.columns.push_back(std::move(column));
@@ -201,9 +206,9 @@ void Catalogue::addColumn(std::int64_t object, const TableColumn& column) {
     const auto shown = systemType(column.type);
     change(R"(INSERT INTO {0}."$columns" VALUES(?1,
               (SELECT ifnull(max(position), 0) + 1 FROM {0}."$columns" WHERE object = ?1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
-           {object, column.name, column.type.code(), number(column.nullable), identity.seed, identity.step,
+           {object, column.name, column.type.columnCode(), number(column.nullable), identity.seed, identity.step,
             column.defaultValue, number(shown.id), number(shown.length), number(shown.precision),
-            number(column.type.scale), column.computed});
+            number(shownScale(column.type)), column.computed});
 }
 
 void Catalogue::addKey(std::int64_t table, const TableKey& key) {
@@ -229,8 +234,8 @@ void Catalogue::changeColumn(std::int64_t object, std::size_t index, const Table
     const auto shown = systemType(column.type);
     change(R"(UPDATE {0}."$columns" SET type = ?, nullable = ?, default_value = ?, system_type = ?, length = ?,
               precision = ?, scale = ? WHERE object = ? AND position = ?)",
-           {column.type.code(), number(column.nullable), column.defaultValue, number(shown.id), number(shown.length),
-            number(shown.precision), number(column.type.scale), object, number(index + 1)});
+           {column.type.columnCode(), number(column.nullable), column.defaultValue, number(shown.id),
+            number(shown.length), number(shown.precision), number(shownScale(column.type)), object, number(index + 1)});
 }
 
 void Catalogue::removeColumn(std::int64_t object, std::size_t index) {

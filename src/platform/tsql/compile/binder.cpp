@@ -160,7 +160,11 @@ std::vector<TableColumn> Binder::describe(const ast::Query& statement, std::stri
 
 std::vector<TableColumn> Binder::describeFill(const ast::Query& query, std::string_view owner) {
     fillsTable_ = true;
-    return describe(query, owner);
+    auto columns = describe(query, owner);
+    // A new table keeps ticks, though its column comes from one of an earlier file's milliseconds.
+    for (auto& column : columns)
+        if (column.type.isDateTime() && column.type.hasFraction()) column.type.scale = 0;
+    return columns;
 }
 
 std::string Binder::rowCondition(const Object& table, const ast::Expression& test) {

@@ -1,5 +1,6 @@
 #include "platform/base/numbers.hpp"
 #include "platform/tsql/functions/builtin.hpp"
+#include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/typed_sql.hpp"
 #include "platform/tsql/values/zoned.hpp"
@@ -71,12 +72,24 @@ SqlType parameterType(char letter, SqlType given) {
     case 'd':
         if (given.isZoned()) return {TypeKind::dateTime2, given.size};
         return given.isDateTime() ? given : dateTimeType;
-    case 'D': return given.kind == TypeKind::time ? SqlType{TypeKind::dateTime2, 3} : parameterType('d', given);
+    case 'D':
+        return given.kind == TypeKind::time ? SqlType{TypeKind::dateTime2, given.size} : parameterType('d', given);
     case 'z': return given.isZoned() ? given : SqlType{TypeKind::dateTimeOffset, given.hasFraction() ? given.size : 7};
     case 'w': return given.isText() ? SqlType{TypeKind::dateTime2, 7} : parameterType('d', given);
     case 'n': return given.isNumber() ? given : floatType;
     default: return floatType;
     }
+}
+
+/// The date functions take a date of any type in ticks: milliseconds are multiplied, which keeps a DATETIME's parts
+/// those that it shows.
+std::string ticksSql(TypedSql value) {
+    if (value.type.family() != Family::dateTime) return std::move(value.sql);
+    return fmt::format("({}*{})", value.sql, ticksPerMillisecond);
+}
+
+bool takesTicks(char letter) {
+    return letter == 'd' || letter == 'D' || letter == 'w';
 }
 
 TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
@@ -97,7 +110,7 @@ TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
             list += fmt::format("{},{},", argument.sql, argument.type.code());
             continue;
         }
-        // DATEDIFF counts between the instants of DATETIMEOFFSET, which are milliseconds as a date and time are.
+        // DATEDIFF counts between the instants of DATETIMEOFFSET, which are ticks as a DATETIME2's are.
         if (letter == 'D' && argument.type.isZoned()) {
             types.push_back({TypeKind::dateTime2, argument.type.size});
             list += fmt::format("tsql_utc({}),", argument.sql);
@@ -105,7 +118,8 @@ TypedSql builtinSql(const Builtin& builtin, Operands arguments) {
         }
         types.push_back(letter == 's' ? textOrBinary(builtin.name, types.size(), argument.type)
                                       : parameterType(letter, argument.type));
-        list += convertSql(std::move(argument), types.back()).sql + ",";
+        auto converted = convertSql(std::move(argument), types.back());
+        list += (takesTicks(letter) ? ticksSql(std::move(converted)) : std::move(converted.sql)) + ",";
     }
     const auto result = builtin.result(types);
     TypedSql call{fmt::format("tsql_{}({}{})", builtin.name, list, result.code()), result};
@@ -240,7 +254,8 @@ TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct
 void requireDatePart(std::string_view function, const Operands& arguments) {
     if (!takesDatePart(function) || arguments.size() < 2) return;
     // DATEDIFF counts the boundaries of a part between values of any type.
-    const auto type = sameText(function, "DATEDIFF") ? std::nullopt : std::optional{arguments.back().type};
+    const bool counts = sameText(function, "DATEDIFF") || sameText(function, "DATEDIFF_BIG");
+    const auto type = counts ? std::nullopt : std::optional{arguments.back().type};
     if (const auto part = tryParseInteger(arguments.front().sql))
         requireDatePart(function, static_cast<int>(*part), type);
 }
@@ -255,7 +270,7 @@ bool givesNull(const Builtin& builtin, const Arguments& arguments) {
 }
 
 bool takesDatePart(std::string_view function) {
-    return isOneOf(function, {"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
+    return isOneOf(function, {"DATEADD", "DATEDIFF", "DATEDIFF_BIG", "DATEPART", "DATENAME"});
 }
 
 TypedSql datePartSql(std::string_view word) {

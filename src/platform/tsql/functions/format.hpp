@@ -12,7 +12,8 @@ struct FormattedValue {
     double number = 0;
     /// Of an integer type, exactly.
     std::int64_t whole = 0;
-    DateTime moment;
+    /// Of a date, in ticks.
+    std::int64_t moment = 0;
     /// Of a DATETIMEOFFSET, from UTC.
     int offsetMinutes = 0;
 };

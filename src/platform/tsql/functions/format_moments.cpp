@@ -1,5 +1,6 @@
 #include "platform/base/text.hpp"
 #include "platform/tsql/functions/format.hpp"
+#include "platform/tsql/values/dates.hpp"
 
 #include <fmt/core.h>
 
@@ -51,9 +52,9 @@ std::string number(int value, std::size_t width) {
     return fmt::format("{:0{}}", value, width);
 }
 
-/// Seven digits of the second, of which the first three are known; F leaves out the zeros at the end.
-std::string fraction(int millisecond, std::size_t digits, bool trimmed) {
-    auto text = fmt::format("{:03}0000", millisecond).substr(0, std::min<std::size_t>(digits, 7));
+/// Seven digits of the second, of ticks; F leaves out the zeros at the end.
+std::string fraction(std::int64_t ticks, std::size_t digits, bool trimmed) {
+    auto text = fmt::format("{:07}", ticks).substr(0, std::min<std::size_t>(digits, 7));
     if (trimmed) text.erase(text.find_last_not_of('0') + 1);
     return text;
 }
@@ -69,11 +70,12 @@ std::pair<std::string, std::size_t> literalAt(std::string_view pattern, std::siz
 class MomentWriter {
 public:
     /// A value without an offset has none to write for K.
-    MomentWriter(DateTime moment, std::optional<int> offsetMinutes, const Culture& culture)
+    MomentWriter(std::int64_t moment, std::optional<int> offsetMinutes, const Culture& culture)
         : culture_{culture},
-          date_{moment.civil()},
-          time_{moment.timeOfDay()},
-          dayOfWeek_{moment.dayOfWeek()},
+          date_{dateTimeOf(moment).civil()},
+          time_{dateTimeOf(moment).timeOfDay()},
+          fraction_{fractionOf(moment)},
+          dayOfWeek_{dateTimeOf(moment).dayOfWeek()},
           offsetMinutes_{offsetMinutes} {}
 
     std::string write(std::string_view pattern) {
@@ -111,7 +113,7 @@ private:
         case 'H': text_ += number(time_.hour, std::min<std::size_t>(run, 2)); break;
         case 'm': text_ += number(time_.minute, std::min<std::size_t>(run, 2)); break;
         case 's': text_ += number(time_.second, std::min<std::size_t>(run, 2)); break;
-        case 'f': text_ += fraction(time_.millisecond, run, false); break;
+        case 'f': text_ += fraction(fraction_, run, false); break;
         case 'F': writeTrimmedFraction(run); break;
         case 't': text_ += leftText(time_.hour < 12 ? culture_.am : culture_.pm, run == 1 ? 1 : 1000); break;
         case 'z': writeOffset(run); break;
@@ -135,7 +137,7 @@ private:
 
     /// With no digits left, the point before them goes too.
     void writeTrimmedFraction(std::size_t run) {
-        const auto digits = fraction(time_.millisecond, run, true);
+        const auto digits = fraction(fraction_, run, true);
         if (digits.empty() && text_.ends_with('.')) text_.pop_back();
         text_ += digits;
     }
@@ -143,19 +145,22 @@ private:
     const Culture& culture_;
     CivilDate date_;
     TimeOfDay time_;
+    std::int64_t fraction_;
     int dayOfWeek_;
     std::optional<int> offsetMinutes_;
     std::string text_;
 };
 
 /// The standard formats c, g and G, or a picture in which every literal must be quoted.
-std::optional<std::string> formatSpan(TimeOfDay time, std::string_view format, const Culture& culture) {
+std::optional<std::string> formatSpan(std::int64_t ticks, std::string_view format, const Culture& culture) {
+    const auto time = dateTimeOf(ticks).timeOfDay();
+    const auto ticksOfSecond = fractionOf(ticks);
     const auto clock = fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
-    const auto fullFraction = fraction(time.millisecond, 7, false);
+    const auto fullFraction = fraction(ticksOfSecond, 7, false);
     if (format == "c" || format == "t" || format == "T")
-        return time.millisecond == 0 ? clock : fmt::format("{}.{}", clock, fullFraction);
+        return ticksOfSecond == 0 ? clock : fmt::format("{}.{}", clock, fullFraction);
     if (format == "g") {
-        const auto digits = fraction(time.millisecond, 7, true);
+        const auto digits = fraction(ticksOfSecond, 7, true);
         const auto text = fmt::format("{}:{:02}:{:02}", time.hour, time.minute, time.second);
         return digits.empty() ? text : fmt::format("{}{}{}", text, culture.decimalSeparator, digits);
     }
@@ -180,7 +185,7 @@ std::optional<std::string> formatSpan(TimeOfDay time, std::string_view format, c
         else if (c == 'd')
             text += number(0, run);
         else if (c == 'f' || c == 'F')
-            text += fraction(time.millisecond, run, c == 'F');
+            text += fraction(ticksOfSecond, run, c == 'F');
         else
             return std::nullopt;
         offset += run;
@@ -192,7 +197,7 @@ std::optional<std::string> formatSpan(TimeOfDay time, std::string_view format, c
 
 std::optional<std::string> formatMoment(const FormattedValue& value, std::string_view format, const Culture& culture) {
     const auto offset = value.type.isZoned() ? std::optional{value.offsetMinutes} : std::nullopt;
-    if (value.type.kind == TypeKind::time) return formatSpan(value.moment.timeOfDay(), format, culture);
+    if (value.type.kind == TypeKind::time) return formatSpan(value.moment, format, culture);
     if (format.size() == 1) {
         const auto pattern = standardPattern(format[0], culture);
         if (!pattern) return std::nullopt;

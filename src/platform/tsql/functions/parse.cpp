@@ -94,7 +94,7 @@ class MomentReader {
 public:
     explicit MomentReader(const Culture& culture) : culture_{culture} {}
 
-    std::optional<DateTime> read(std::string_view text) {
+    std::optional<std::int64_t> read(std::string_view text) {
         const auto pieces = piecesOf(text);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             if (pieces[i].number && i + 1 < pieces.size() && pieces[i + 1].mark == ':') {
@@ -121,7 +121,7 @@ private:
         time_ = {parts[0], parts[1], parts.size() > 2 ? parts[2] : 0, 0};
         const bool fraction = parts.size() == 3 && last + 1 < pieces.size() && pieces[last + 1].number &&
                               (pieces[last + 1].mark == '.' || pieces[last + 1].mark == culture_.decimalSeparator);
-        if (fraction) time_.millisecond = number((pieces[++last].text + "00").substr(0, 3));
+        if (fraction) fraction_ = number((pieces[++last].text + "000000").substr(0, 7));
         return last;
     }
 
@@ -162,19 +162,23 @@ private:
         return CivilDate{year(numbers_[2]), value(1), value(0)};
     }
 
-    std::optional<DateTime> moment() {
+    /// In ticks.
+    std::optional<std::int64_t> moment() {
         constexpr int noon = 12;
         const auto day = date();
         if (!day) return std::nullopt;
         if (halfOfDay_ != 0 && (time_.hour < 1 || time_.hour > noon)) return std::nullopt;
         if (halfOfDay_ != 0) time_.hour = time_.hour % noon + (halfOfDay_ == 2 ? noon : 0);
-        return DateTime::tryOf(day->year, day->month, day->day, time_);
+        const auto clock = DateTime::tryOf(day->year, day->month, day->day, time_);
+        if (!clock) return std::nullopt;
+        return clock->milliseconds() * ticksPerMillisecond + fraction_;
     }
 
     const Culture& culture_;
     std::vector<std::string> numbers_;
     int month_ = 0;
     TimeOfDay time_;
+    std::int64_t fraction_ = 0;
     int halfOfDay_ = 0;
 };
 
@@ -188,7 +192,7 @@ std::optional<db::Value> parseByCulture(std::string_view text, const Culture& cu
     const auto moment = MomentReader{culture}.read(text);
     if (!moment) return std::nullopt;
     try {
-        return fitDateTime(moment->milliseconds(), type);
+        return fitDateTime(*moment, type);
     } catch (const db::Error&) {
         return std::nullopt;
     }

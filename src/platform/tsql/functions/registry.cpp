@@ -76,9 +76,9 @@ Value parseValue(Args args) {
                                              args.text(0), type.name(), culture.name));
 }
 
-/// (value of DATETIMEOFFSET): its instant, in milliseconds as a date and time has them.
+/// (value of DATETIMEOFFSET): its instant, in ticks as a DATETIME2 has them.
 Value zonedUtc(Args args) {
-    return args.isNull(0) ? Value{} : Value{zonedOf(args.text(0)).utcMilliseconds()};
+    return args.isNull(0) ? Value{} : Value{zonedOf(args.text(0)).utcTicks()};
 }
 
 /// (value of DATETIMEOFFSET, whether DATENAME asks)
@@ -95,7 +95,7 @@ Value zonedSortKey(Args args) {
 Value zonedAgain(Args args) {
     if (args.anyNull()) return {};
     const auto original = zonedOf(args.text(1));
-    return zonedText({DateTime::fromMilliseconds(args.integer(0)), original.offsetMinutes}, args.type(2));
+    return zonedText({args.integer(0), original.offsetMinutes}, args.type(2));
 }
 
 /// (text, pattern, escape)

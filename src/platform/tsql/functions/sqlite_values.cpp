@@ -61,7 +61,8 @@ db::Value fromSqlite(sqlite3_value* value, Family family) {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) return {};
     switch (family == Family::null ? familyOfStorage(storage) : family) {
-    case Family::integer: return std::int64_t{sqlite3_value_int64(value)};
+    case Family::integer:
+    case Family::ticks: return std::int64_t{sqlite3_value_int64(value)};
     case Family::dateTime: return DateTime::fromMilliseconds(sqlite3_value_int64(value));
     case Family::text:
     case Family::zoned: return db::Value{std::in_place_type<std::string>, textOf(value)};

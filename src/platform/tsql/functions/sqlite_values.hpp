@@ -30,7 +30,8 @@ public:
     double number(std::size_t index) const;
     /// Valid until the function returns.
     std::string_view text(std::size_t index) const;
-    DateTime dateTime(std::size_t index) const { return DateTime::fromMilliseconds(integer(index)); }
+    /// A date, which the date functions take in ticks whatever its type.
+    std::int64_t ticks(std::size_t index) const { return integer(index); }
     /// An argument that holds SqlType::code().
     SqlType type(std::size_t index) const { return SqlType::fromCode(integer(index)); }
 

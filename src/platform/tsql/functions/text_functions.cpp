@@ -5,6 +5,7 @@
 #include "platform/tsql/functions/builtin.hpp"
 #include "platform/tsql/functions/format.hpp"
 #include "platform/tsql/values/collations.hpp"
+#include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/zoned.hpp"
@@ -254,7 +255,7 @@ Value format(Args args) {
         value.offsetMinutes = zoned.offsetMinutes;
         text = formatMoment(value, args.text(2), culture);
     } else if (value.type.isDateTime()) {
-        value.moment = args.dateTime(0);
+        value.moment = ticksOf(args.value(0, value.type.family()));
         text = formatMoment(value, args.text(2), culture);
     } else {
         value.number = args.number(0);

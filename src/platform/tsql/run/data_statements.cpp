@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/run/broken_constraints.hpp"
 #include "platform/tsql/run/interpreter.hpp"
+#include "platform/tsql/values/dates.hpp"
 #include "platform/tsql/values/numbers.hpp"
 
 #include <unordered_set>
@@ -69,6 +70,16 @@ std::vector<db::ExactDecimal> withDoubleDecimals(const std::vector<Family>& fami
     return exact;
 }
 
+/// A client reads a TIME or DATETIME2 as a DateTime, to the millisecond, as it reads every date.
+void withClientDates(const std::vector<Family>& families, std::vector<db::Value>& cells) {
+    if (std::ranges::find(families, Family::ticks) == families.end()) return;
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        auto& cell = cells[index];
+        if (families[index % families.size()] == Family::ticks && !db::isNull(cell))
+            cell = dateTimeOf(std::get<std::int64_t>(cell));
+    }
+}
+
 /// Its statement is its own, so that the same query may run again while these rows are read.
 class QueryRows final : public db::RowStream {
 public:
@@ -97,6 +108,7 @@ public:
             read_ += static_cast<std::int64_t>(cells.size() / families_.size());
             if (ended_) state_.rowCount = read_;
             exact = withDoubleDecimals(families_, types_, cells);
+            withClientDates(families_, cells);
         }
         return {columns_, std::move(cells), std::move(exact)};
     }
@@ -180,6 +192,7 @@ void Interpreter::perform(const ast::Query& query, const ast::Statement& stateme
 void Interpreter::giveResult(const Plan& plan, std::vector<db::Value> cells) {
     if (captured_) return captured_->push_back({plan.types, std::move(cells)});
     auto exact = withDoubleDecimals(plan.families, plan.types, cells);
+    withClientDates(plan.families, cells);
     result_.sets.emplace_back(plan.columns, std::move(cells), std::move(exact));
 }
 

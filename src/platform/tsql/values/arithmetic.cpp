@@ -37,7 +37,8 @@ bool takes(Arithmetic operation, SqlType type) {
     case Family::dateTime:
         return isAdditive(operation) && (type.kind == TypeKind::dateTime || type.kind == TypeKind::smallDateTime);
     case Family::floating: return operation != Arithmetic::modulo;
-    case Family::zoned: return false;
+    case Family::zoned:
+    case Family::ticks: return false;
     default: return type.kind != TypeKind::bit;
     }
 }
@@ -176,9 +177,10 @@ Decimal calculateDecimal(Arithmetic operation, Decimal left, Decimal right, SqlT
     return decimalOf(calculateFloat(operation, toDouble(left), toDouble(right)), type.scale);
 }
 
-DateTime calculateDate(Arithmetic operation, DateTime left, DateTime right, SqlType type) {
+db::Value calculateDate(Arithmetic operation, DateTime left, DateTime right, SqlType type) {
     const auto span = right.milliseconds() - serverDayZero;
-    return fitDateTime(left.milliseconds() + (operation == Arithmetic::add ? span : -span), type);
+    return fitDateTime((left.milliseconds() + (operation == Arithmetic::add ? span : -span)) * ticksPerMillisecond,
+                       type);
 }
 
 std::string joined(const std::string& left, const std::string& right) {

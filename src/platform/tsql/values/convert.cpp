@@ -39,6 +39,7 @@ Allowed allowed(SqlType from, SqlType to) {
     // A time has no date, and a date no time.
     if (from.kind != to.kind && either(isKind(TypeKind::time)) && either(isKind(TypeKind::date))) return Allowed::never;
     if (from.kind == TypeKind::null || from.family() == to.family()) return Allowed::always;
+    if (from.isDateTime() && to.isDateTime()) return Allowed::always;
     if (either([](SqlType type) { return type.isZoned(); })) {
         const auto other = from.isZoned() ? to : from;
         return other.isText() || other.isDateTime() ? Allowed::always : Allowed::never;
@@ -136,22 +137,40 @@ std::string numberText(const db::Value& number, SqlType from, SqlType to, int st
     return text;
 }
 
-/// SQL Server puts a time on its own day 0.
-DateTime onServerDayZero(DateTime time) {
-    return DateTime::fromMilliseconds(time.milliseconds() + serverDayZero);
+/// A value of a date type in ticks, a DATETIME's thirds of a hundredth as near as ticks come to them.
+std::int64_t exactTicksOf(const db::Value& value, SqlType type) {
+    const auto* date = std::get_if<DateTime>(&value);
+    return date && type.kind == TypeKind::dateTime ? exactTicks(*date) : ticksOf(value);
 }
 
-std::string dateText(DateTime date, SqlType from, int style) {
+std::string dateText(const db::Value& date, SqlType from, int style) {
     constexpr int isoDateStyle = 23;
-    if (style == defaultStyle && from.hasFraction()) return formatFraction(date, from);
-    if (style == defaultStyle && from.kind == TypeKind::date) return formatServerDate(date, isoDateStyle);
-    return formatServerDate(from.kind == TypeKind::time ? onServerDayZero(date) : date, style);
+    const auto ticks = ticksOf(date);
+    if (style == defaultStyle && from.hasFraction()) return formatFraction(ticks, from);
+    if (style == defaultStyle && from.kind == TypeKind::date) return formatServerDate(ticks, isoDateStyle);
+    // SQL Server puts a time on its own day 0.
+    const auto moment = from.kind == TypeKind::time ? ticks + serverDayZeroTicks : ticks;
+    return formatServerDate(moment, style, from.hasFraction() ? fractionDigits(from) : fractionDigits(dateTimeType));
+}
+
+/// ISO 8601 with the offset, or at UTC with a Z; any other style leaves the text as it is.
+std::optional<std::string> zonedStyleText(std::string_view value, SqlType from, int style) {
+    constexpr int isoStyle = 126;
+    constexpr int utcStyle = 127;
+    if (style != isoStyle && style != utcStyle) return std::nullopt;
+    const auto moment = zonedOf(value);
+    if (style == utcStyle) return formatServerDate(moment.utcTicks(), style, from.size) + "Z";
+    return formatServerDate(moment.local, style, from.size) + offsetText(moment.offsetMinutes);
 }
 
 std::string toText(db::Value value, SqlType from, SqlType to, int style) {
-    if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
+    if (auto* text = std::get_if<std::string>(&value)) {
+        if (from.isZoned())
+            if (auto styled = zonedStyleText(*text, from, style)) return std::move(*styled);
+        return std::move(*text);
+    }
     if (const auto* bytes = std::get_if<Bytes>(&value)) return {bytes->begin(), bytes->end()};
-    if (const auto* date = std::get_if<DateTime>(&value)) return dateText(*date, from, style);
+    if (from.isDateTime()) return dateText(value, from, style);
     return numberText(value, from, to, style);
 }
 
@@ -270,13 +289,15 @@ bool isNumericDate(std::string_view text, SqlType to) {
     return parted('/') || (old && (parted('-') || parted('.') || unseparated));
 }
 
-std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, int style) {
-    if (from.isZoned()) return zonedOf(std::get<std::string>(value)).local.milliseconds();
-    if (const auto* date = std::get_if<DateTime>(&value))
-        return (from.kind == TypeKind::time && to.kind != TypeKind::time ? onServerDayZero(*date) : *date)
-            .milliseconds();
+/// A DATETIME becomes a DATETIME2 or TIME with the thirds of a hundredth that it stands for, as on SQL Server.
+std::int64_t toTicks(const db::Value& value, SqlType from, SqlType to, int style) {
+    if (from.isZoned()) return zonedOf(std::get<std::string>(value)).local;
+    if (from.isDateTime()) {
+        const auto ticks = to.family() == Family::ticks ? exactTicksOf(value, from) : ticksOf(value);
+        return from.kind == TypeKind::time && to.kind != TypeKind::time ? ticks + serverDayZeroTicks : ticks;
+    }
     if (const auto* text = std::get_if<std::string>(&value)) {
-        if (const auto date = tryParseServerDate(*text, style, to)) return date->milliseconds();
+        if (const auto date = tryParseServerDate(*text, style, to)) return *date;
         if (isNumericDate(*text, to))
             throw serverError(
                 noSuchDate,
@@ -286,7 +307,7 @@ std::int64_t toMilliseconds(const db::Value& value, SqlType from, SqlType to, in
     constexpr double beyondAnyDate = 1e7;
     const double days = numberOf(value);
     if (!(std::abs(days) < beyondAnyDate)) throw overflowError(to);
-    return serverDayZero + std::llround(days * millisecondsPerDay);
+    return (serverDayZero + std::llround(days * millisecondsPerDay)) * ticksPerMillisecond;
 }
 
 /// A date and time without an offset is at UTC.
@@ -296,17 +317,10 @@ ZonedMoment toZoned(const db::Value& value, SqlType from, SqlType to, int style)
         if (auto moment = tryParseZoned(*text, style, to)) return *moment;
         throw serverError(badDate, "Conversion failed when converting date and/or time from character string.");
     }
-    return {DateTime::fromMilliseconds(toMilliseconds(value, from, {TypeKind::dateTime2, to.size}, style))};
+    return {toTicks(value, from, {TypeKind::dateTime2, to.size}, style)};
 }
 
-/// The digits of a second's fraction that values of the type have here.
-int fractionDigits(SqlType type) {
-    constexpr int kept = 3;
-    if (type.hasFraction()) return std::min(type.size, kept);
-    return type.kind == TypeKind::dateTime ? kept : 0;
-}
-
-/// Whether a value of `from` is one of `to` as it stands, in its milliseconds.
+/// Whether a value of `from` is one of `to` as it stands, in its milliseconds or ticks.
 bool keepsMoments(SqlType from, SqlType to) {
     if (from.kind == TypeKind::time || to.kind == TypeKind::time)
         return from.kind == to.kind && fractionDigits(from) <= fractionDigits(to);
@@ -348,7 +362,8 @@ bool fitsUnchanged(SqlType from, SqlType to) {
         return to.size == SqlType::unlimited || (from.size != SqlType::unlimited && from.size <= to.size);
     case Family::decimal:
         return to.kind == TypeKind::decimal && from.scale <= to.scale && from.size - from.scale <= to.size - to.scale;
-    case Family::dateTime: return keepsMoments(from, to);
+    case Family::dateTime:
+    case Family::ticks: return keepsMoments(from, to);
     case Family::zoned: return false;
     default: return from.kind <= to.kind;
     }
@@ -360,12 +375,14 @@ bool isShortText(const db::Value& value, SqlType to) {
 }
 
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
-    if (db::isNull(value) || isShortText(value, to)) return value;
+    const bool styled = from.isZoned() && style != defaultStyle;
+    if (db::isNull(value) || (isShortText(value, to) && !styled)) return value;
     if (from.family() != to.family()) requireConvertible(from, to, how);
     switch (to.family()) {
     case Family::null: return value;
     case Family::binary: return sizedBytes(toBytes(std::move(value), from, to), to, how);
-    case Family::dateTime: return fitDateTime(toMilliseconds(value, from, to, style), to);
+    case Family::dateTime:
+    case Family::ticks: return fitDateTime(toTicks(value, from, to, style), to);
     case Family::zoned: return zonedText(toZoned(value, from, to, style), to);
     case Family::text:
         if (to.kind == TypeKind::uniqueIdentifier) return identifierText(toText(std::move(value), from, to, style));

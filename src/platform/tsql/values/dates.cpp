@@ -15,7 +15,6 @@ namespace {
 constexpr ErrorCode dateOutOfRange{"22007", 242};
 constexpr ErrorCode invalidStyle{"42000", 281};
 
-constexpr std::int64_t millisecondsPerMinute = 60'000;
 /// A style from here on shows the century.
 constexpr int centuryStyles = 100;
 constexpr int firstTwoDigitYear = 1950;
@@ -32,13 +31,16 @@ bool dayBeforeMonth(DateOrder order) {
     return order == DateOrder::dmy || order == DateOrder::ydm || order == DateOrder::dym;
 }
 
-/// The pattern's arguments: 0 year, 1 month, 2 day, 3 hour, 4 minute, 5 second, 6 millisecond, 7 the month's short
-/// name, 8 the hour of twelve, 9 AM or PM.
+/// The pattern's arguments: 0 year, 1 month, 2 day, 3 hour, 4 minute, 5 second, 6 the second's fraction behind its
+/// mark, 7 the month's short name, 8 the hour of twelve, 9 AM or PM.
 struct Style {
     int number;
     std::string_view pattern;
     DateOrder order = DateOrder::mdy;
     bool alwaysCentury = false;
+    char fractionMark = '.';
+    /// ISO 8601 leaves out a fraction of none, with its mark.
+    bool bareSeconds = false;
 };
 
 constexpr Style styles[] = {
@@ -51,17 +53,18 @@ constexpr Style styles[] = {
     {6, "{2:02} {7} {0}"},
     {7, "{7} {2:02}, {0}"},
     {8, "{3:02}:{4:02}:{5:02}"},
-    {9, "{7} {2:2} {0} {8:2}:{4:02}:{5:02}:{6:03}{9}", DateOrder::mdy, true},
+    {9, "{7} {2:2} {0} {8:2}:{4:02}:{5:02}{6}{9}", DateOrder::mdy, true, ':'},
     {10, "{1:02}-{2:02}-{0}"},
     {11, "{0}/{1:02}/{2:02}", DateOrder::ymd},
     {12, "{0}{1:02}{2:02}", DateOrder::ymd},
-    {13, "{2:02} {7} {0} {3:02}:{4:02}:{5:02}:{6:03}", DateOrder::mdy, true},
-    {14, "{3:02}:{4:02}:{5:02}:{6:03}"},
+    {13, "{2:02} {7} {0} {3:02}:{4:02}:{5:02}{6}", DateOrder::mdy, true, ':'},
+    {14, "{3:02}:{4:02}:{5:02}{6}", DateOrder::mdy, false, ':'},
     {20, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", DateOrder::ymd, true},
-    {21, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}.{6:03}", DateOrder::ymd, true},
+    {21, "{0}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}{6}", DateOrder::ymd, true},
     {23, "{0}-{1:02}-{2:02}", DateOrder::ymd, true},
     {24, "{3:02}:{4:02}:{5:02}"},
-    {26, "{0}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}.{6:03}", DateOrder::ymd, true},
+    {26, "{0}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}{6}", DateOrder::ymd, true, '.', true},
+    {27, "{0}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}{6}", DateOrder::ymd, true, '.', true},
 };
 
 const Style& findStyle(int number) {
@@ -75,23 +78,21 @@ const Style& findStyle(int number) {
 /// Reads a date, a time or both from the front of a text.
 class DateReader {
 public:
-    /// A type of more than three digits of a second takes seven, of which we keep three: a fraction beyond those is
-    /// cut, not rounded, so that it does not carry into the next second, or the next day.
+    /// The types of a second's fraction take seven digits of it, the others three.
     DateReader(std::string_view text, SqlType type)
         : rest_{text},
           fractionDigits_{type.hasFraction() ? 7 : 3},
-          rounds_{!type.hasFraction() || type.size <= 3},
           oldType_{type.kind == TypeKind::dateTime || type.kind == TypeKind::smallDateTime} {}
 
-    /// `sessions` tells the session's DATEFORMAT from a style's order.
-    std::optional<DateTime> read(DateOrder order, bool sessions) {
+    /// Ticks, which the type rounds; `sessions` tells the session's DATEFORMAT from a style's order.
+    std::optional<std::int64_t> read(DateOrder order, bool sessions) {
         skipBlanks();
         if (!rest_.empty() && !atTime() && !readDate(order, sessions)) return std::nullopt;
         if (!take('T')) skipBlanks();
         if (!rest_.empty() && !readTime()) return std::nullopt;
         const auto moment = rest_.empty() ? DateTime::tryOf(date_.year, date_.month, date_.day, time_) : std::nullopt;
-        if (!moment || !roundsUp_ || !rounds_) return moment;
-        return DateTime::fromMilliseconds(moment->milliseconds() + 1);
+        if (!moment) return std::nullopt;
+        return moment->milliseconds() * ticksPerMillisecond + fraction_;
     }
 
 private:
@@ -194,16 +195,12 @@ private:
         return (!take('.') || readFraction()) && readHalfOfDay();
     }
 
-    /// Digits beyond the third round the millisecond.
     bool readFraction() {
-        constexpr int kept = 3;
+        constexpr int tickDigits = 7;
         auto fraction = takeNumber();
         if (fraction.digits == 0 || fraction.digits > fractionDigits_) return false;
-        for (; fraction.digits < kept; ++fraction.digits) fraction.value *= 10;
-        int beyond = 1;
-        for (; fraction.digits > kept; --fraction.digits) beyond *= 10;
-        time_.millisecond = fraction.value / beyond;
-        roundsUp_ = fraction.value % beyond >= beyond / 2 && beyond > 1;
+        for (; fraction.digits < tickDigits; ++fraction.digits) fraction.value *= 10;
+        fraction_ = fraction.value;
         return true;
     }
 
@@ -221,12 +218,12 @@ private:
 
     std::string_view rest_;
     int fractionDigits_;
-    bool rounds_;
     /// DATETIME and SMALLDATETIME, which read more forms by DATEFORMAT than the later types.
     bool oldType_;
     CivilDate date_{1900, 1, 1};
     TimeOfDay time_;
-    bool roundsUp_ = false;
+    /// Ticks of the second, beside the milliseconds that "10:30:15:250" gives.
+    std::int64_t fraction_ = 0;
 };
 
 std::int64_t floorTo(std::int64_t number, std::int64_t unit) {
@@ -242,45 +239,81 @@ std::pair<std::int64_t, std::int64_t> dayRange(SqlType type) {
     return {type.kind == TypeKind::dateTime ? year1753 : year1, year10000};
 }
 
-/// To the digits of a second's fraction that the type keeps, of which there are three here at most.
-std::int64_t roundedFraction(std::int64_t milliseconds, SqlType type) {
-    constexpr int kept = 3;
-    if (!type.hasFraction() || type.size >= kept) return milliseconds;
+constexpr std::int64_t hundredth = 10 * ticksPerMillisecond;
+
+/// Ticks to the nearest three hundredths of a second, half up, as milliseconds ending in 0, 3 or 7.
+std::int64_t roundedToThirds(std::int64_t ticks) {
+    const auto base = floorTo(ticks, hundredth);
+    const auto thirds = ((ticks - base) * 3 + hundredth / 2) / hundredth;
+    return base + (thirds * 10 + 1) / 3 * ticksPerMillisecond;
+}
+
+/// To the digits of a second's fraction that the type keeps.
+std::int64_t roundedFraction(std::int64_t ticks, SqlType type) {
     std::int64_t unit = 1;
-    for (int digits = type.size; digits < kept; ++digits) unit *= 10;
-    return floorTo(milliseconds + unit / 2, unit);
+    for (int digits = fractionDigits(type); digits < 7; ++digits) unit *= 10;
+    return floorTo(ticks + unit / 2, unit);
+}
+
+std::string fractionText(std::int64_t ticks, int digits) {
+    return leftText(fmt::format("{:07}", fractionOf(ticks)), digits);
 }
 
 } // namespace
 
+std::int64_t ticksOf(const db::Value& value) {
+    if (const auto* date = std::get_if<DateTime>(&value)) return date->milliseconds() * ticksPerMillisecond;
+    return std::get<std::int64_t>(value);
+}
+
+DateTime dateTimeOf(std::int64_t ticks) {
+    return DateTime::fromMilliseconds(floorTo(ticks, ticksPerMillisecond) / ticksPerMillisecond);
+}
+
+std::int64_t fractionOf(std::int64_t ticks) {
+    return ticks - floorTo(ticks, ticksPerSecond);
+}
+
+std::int64_t exactTicks(DateTime value) {
+    const auto ticks = value.milliseconds() * ticksPerMillisecond;
+    const auto base = floorTo(ticks, hundredth);
+    const auto rest = (ticks - base) / ticksPerMillisecond;
+    if (rest != 3 && rest != 7) return ticks;
+    return base + ((rest == 3 ? 1 : 2) * hundredth + 1) / 3;
+}
+
 /// .001 is .000, .002 to .004 are .003, .005 to .008 are .007 and .009 is the next hundredth: each millisecond
 /// rounds to its nearest tick, half up.
 std::int64_t roundedToTicks(std::int64_t milliseconds) {
-    constexpr std::int64_t hundredth = 10;
-    const auto base = floorTo(milliseconds, hundredth);
-    const auto ticks = ((milliseconds - base) * 3 + hundredth / 2) / hundredth;
-    return base + (ticks * hundredth + 1) / 3;
+    return roundedToThirds(milliseconds * ticksPerMillisecond) / ticksPerMillisecond;
 }
 
-DateTime fitDateTime(std::int64_t milliseconds, SqlType type) {
-    constexpr std::int64_t day = DateTime::millisecondsPerDay;
-    if (type.kind == TypeKind::date) milliseconds = floorTo(milliseconds, day);
+int fractionDigits(SqlType type) {
+    constexpr int milliseconds = 3;
+    if (type.family() == Family::ticks || type.isZoned()) return type.size;
+    if (type.hasFraction()) return std::min(type.size, milliseconds);
+    return type.kind == TypeKind::dateTime ? milliseconds : 0;
+}
+
+db::Value fitDateTime(std::int64_t ticks, SqlType type) {
+    constexpr std::int64_t minute = 60 * ticksPerSecond;
+    if (type.kind == TypeKind::date) ticks = floorTo(ticks, ticksPerDay);
     // From 29.999 seconds on, as a datetime of that text is 30 seconds.
-    if (type.kind == TypeKind::smallDateTime)
-        milliseconds = floorTo(milliseconds + millisecondsPerMinute / 2 + 1, millisecondsPerMinute);
-    if (type.kind == TypeKind::dateTime) milliseconds = roundedToTicks(milliseconds);
-    milliseconds = roundedFraction(milliseconds, type);
+    if (type.kind == TypeKind::smallDateTime) ticks = floorTo(ticks + minute / 2 + ticksPerMillisecond, minute);
+    if (type.kind == TypeKind::dateTime) ticks = roundedToThirds(ticks);
+    if (type.hasFraction()) ticks = roundedFraction(ticks, type);
     // A time goes round the clock.
-    if (type.kind == TypeKind::time) milliseconds -= floorTo(milliseconds, day);
+    if (type.kind == TypeKind::time) ticks -= floorTo(ticks, ticksPerDay);
     const auto [first, end] = dayRange(type);
-    if (milliseconds < first * DateTime::millisecondsPerDay || milliseconds >= end * DateTime::millisecondsPerDay)
+    if (ticks < first * ticksPerDay || ticks >= end * ticksPerDay)
         throw serverError(
             dateOutOfRange,
             fmt::format("The conversion to a {} data type resulted in an out-of-range value.", type.name()));
-    return DateTime::fromMilliseconds(milliseconds);
+    if (type.family() == Family::dateTime) return dateTimeOf(ticks);
+    return ticks;
 }
 
-std::optional<DateTime> tryParseServerDate(std::string_view text, int style, SqlType type) {
+std::optional<std::int64_t> tryParseServerDate(std::string_view text, int style, SqlType type) {
     const auto& found = findStyle(style);
     const bool sessions = found.number == 0;
     DateReader reader{withoutTrailingBlanks(text), type};
@@ -305,22 +338,26 @@ DateSettingsScope::~DateSettingsScope() {
     currentSettings = outer_;
 }
 
-std::string formatFraction(DateTime value, SqlType type) {
+std::string formatFraction(std::int64_t ticks, SqlType type) {
+    const auto value = dateTimeOf(ticks);
     const auto [hour, minute, second, millisecond] = value.timeOfDay();
     auto text = fmt::format("{:02}:{:02}:{:02}", hour, minute, second);
-    if (type.size > 0) text += leftText(fmt::format(".{:03}0000", millisecond), type.size + 1);
+    if (type.size > 0) text += "." + fractionText(ticks, type.size);
     if (type.kind == TypeKind::time) return text;
     const auto [year, month, day] = value.civil();
     return fmt::format("{:04}-{:02}-{:02} {}", year, month, day, text);
 }
 
-std::string formatServerDate(DateTime value, int style) {
+std::string formatServerDate(std::int64_t ticks, int style, int digits) {
     const auto& found = findStyle(style);
+    const auto value = dateTimeOf(ticks);
     const auto [year, month, day] = value.civil();
     const auto [hour, minute, second, millisecond] = value.timeOfDay();
     const bool century = found.alwaysCentury || style >= centuryStyles;
     const auto yearText = century ? fmt::format("{:04}", year) : fmt::format("{:02}", year % 100);
-    return fmt::format(fmt::runtime(found.pattern), yearText, month, day, hour, minute, second, millisecond,
+    const bool noFraction = digits == 0 || (found.bareSeconds && fractionOf(ticks) == 0);
+    const auto fraction = noFraction ? std::string{} : found.fractionMark + fractionText(ticks, digits);
+    return fmt::format(fmt::runtime(found.pattern), yearText, month, day, hour, minute, second, fraction,
                        monthName(month).substr(0, 3), (hour + 11) % 12 + 1, hour < 12 ? "AM" : "PM");
 }
 

@@ -138,6 +138,30 @@ SqlType SqlType::fromCode(std::int64_t code) {
     return type;
 }
 
+namespace {
+
+/// The scale byte of a TIME or DATETIME2 of ticks in the catalogue; earlier files wrote 0 for their milliseconds.
+constexpr int storedTicks = 2;
+
+bool countsClock(SqlType type) {
+    return type.kind == TypeKind::time || type.kind == TypeKind::dateTime2;
+}
+
+} // namespace
+
+std::int64_t SqlType::columnCode() const {
+    if (!countsClock(*this)) return code();
+    auto stored = *this;
+    stored.scale = scale == milliseconds ? 0 : storedTicks;
+    return stored.code();
+}
+
+SqlType SqlType::fromColumnCode(std::int64_t code) {
+    auto type = fromCode(code);
+    if (countsClock(type)) type.scale = type.scale == storedTicks ? 0 : milliseconds;
+    return type;
+}
+
 std::optional<SqlType> findType(std::string_view name, std::optional<int> size, std::optional<int> scale, TypeUse use) {
     if (sameText(name, "sysname")) return SqlType{TypeKind::nVarChar, 128};
     const auto kind = findKind(name);
@@ -228,7 +252,7 @@ db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity
     if (type.size == SqlType::unlimited) column = type.isText() ? ColumnType::memo : ColumnType::blob;
     // "2024-01-31 13:05:09", its digits of a second, " +03:00"
     const int size = type.isZoned() ? 26 + (type.size > 0 ? type.size + 1 : 0) : std::max(type.size, 0);
-    return {std::move(name), column, size, type.scale, nullable, identity};
+    return {std::move(name), column, size, type.isDateTime() ? 0 : type.scale, nullable, identity};
 }
 
 std::string storageDeclaration(SqlType type) {

@@ -49,12 +49,15 @@ enum class TypeKind : std::uint8_t {
 inline constexpr TypeKind lastTypeKind = TypeKind::dateTimeOffset;
 
 /// Which alternative of db::Value holds a type. SQLite stores them as INTEGER, REAL (a decimal rounded to its scale, or
-/// an INTEGER where it is a whole number beyond a double's digits), INTEGER milliseconds since DateTime's day 0, TEXT
-/// and BLOB. A time of day lies on day 0. A date and time with its offset from UTC is the text
-/// "2024-01-31 13:05:09.0000000 +03:00", whose digits of a second are its type's.
-enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, text, binary, zoned };
+/// an INTEGER where it is a whole number beyond a double's digits), INTEGER milliseconds since DateTime's day 0 (a
+/// DateTime), TEXT and BLOB. TIME and DATETIME2 are INTEGER ticks of 100 ns since that day, an int64 in db::Value,
+/// but for a column of an earlier file, which holds milliseconds. A time of day lies on day 0. A date and time with
+/// its offset from UTC is the text "2024-01-31 13:05:09.0000000 +03:00", whose digits of a second are its type's.
+enum class Family : std::uint8_t { null, integer, decimal, floating, dateTime, text, binary, zoned, ticks };
 
 struct SqlType {
+    /// The scale of a TIME or DATETIME2 column of an earlier file, whose values are milliseconds, as a DATETIME's are.
+    static constexpr int milliseconds = 1;
     /// The size of VARCHAR(MAX) and its kin.
     static constexpr int unlimited = -1;
     /// The bytes that such a value may hold, so that no statement uses up the memory.
@@ -63,7 +66,7 @@ struct SqlType {
 
     TypeKind kind = TypeKind::null;
     int size = 0;  ///< Characters of a text, bytes of a binary, digits of a decimal or of a second's fraction; else 0.
-    int scale = 0; ///< Decimals of a decimal.
+    int scale = 0; ///< Decimals of a decimal; SqlType::milliseconds or 0 of a TIME or DATETIME2.
     /// Of a text, and of an integer that a function of texts gives: its number in knownCollations().
     std::uint8_t collation = 0;
     Coercion coercion = Coercion::byDefault;
@@ -76,6 +79,7 @@ struct SqlType {
 
     Family family() const {
         if (kind == TypeKind::dateTimeOffset) return Family::zoned;
+        if ((kind == TypeKind::time || kind == TypeKind::dateTime2) && scale != milliseconds) return Family::ticks;
         if (kind >= TypeKind::time) return Family::dateTime;
         if (kind >= TypeKind::real) return Family::floating;
         if (kind >= TypeKind::smallMoney) return Family::decimal;
@@ -86,7 +90,7 @@ struct SqlType {
     bool isText() const { return family() == Family::text; }
     bool isInteger() const { return family() == Family::integer; }
     bool isNumber() const { return kind >= TypeKind::bit && kind <= TypeKind::floating; }
-    /// Of Family::dateTime.
+    /// Of Family::dateTime or Family::ticks.
     bool isDateTime() const { return kind >= TypeKind::time && kind != TypeKind::dateTimeOffset; }
     bool isZoned() const { return kind == TypeKind::dateTimeOffset; }
     /// TIME, DATETIME2, DATETIMEOFFSET: declared with the digits of a second's fraction.
@@ -110,6 +114,10 @@ struct SqlType {
     /// All of it but the coercion in one number, to store or to hand to an SQLite function.
     std::int64_t code() const;
     static SqlType fromCode(std::int64_t code);
+    /// As a table's column is stored in the catalogue, where a TIME or DATETIME2 of ticks has a mark that those of
+    /// earlier files lack.
+    std::int64_t columnCode() const;
+    static SqlType fromColumnCode(std::int64_t code);
 };
 
 inline constexpr SqlType bitType{TypeKind::bit};

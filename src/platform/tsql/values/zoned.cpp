@@ -13,7 +13,7 @@ namespace talvoren::tsql {
 namespace {
 
 constexpr int mostOffsetMinutes = 14 * 60;
-constexpr std::int64_t millisecondsPerMinute = 60'000;
+constexpr std::int64_t ticksPerMinute = 60 * ticksPerSecond;
 
 bool isShapedOffset(std::string_view offset) {
     return offset.size() == 5 && offset[2] == ':' && isDigit(offset[0]) && isDigit(offset[1]) && isDigit(offset[3]) &&
@@ -44,8 +44,8 @@ std::optional<int> takeOffset(std::string_view& text) {
 
 } // namespace
 
-std::int64_t ZonedMoment::utcMilliseconds() const {
-    return local.milliseconds() - offsetMinutes * millisecondsPerMinute;
+std::int64_t ZonedMoment::utcTicks() const {
+    return local - offsetMinutes * ticksPerMinute;
 }
 
 std::optional<ZonedMoment> tryParseZoned(std::string_view text, int style, SqlType type) {
@@ -57,8 +57,8 @@ std::optional<ZonedMoment> tryParseZoned(std::string_view text, int style, SqlTy
 }
 
 std::string zonedText(ZonedMoment moment, SqlType type) {
-    const auto local = fitDateTime(moment.local.milliseconds(), {TypeKind::dateTime2, type.size});
-    return fmt::format("{} {}", formatFraction(local, {TypeKind::dateTime2, type.size}),
+    const SqlType clock{TypeKind::dateTime2, type.size};
+    return fmt::format("{} {}", formatFraction(ticksOf(fitDateTime(moment.local, clock)), clock),
                        offsetText(moment.offsetMinutes));
 }
 
@@ -82,8 +82,8 @@ ZonedMoment zonedOf(std::string_view text) {
 
 std::string zonedKey(std::string_view text) {
     // Every instant of the type, made positive.
-    constexpr std::int64_t beforeAll = 1'000'000'000'000'000;
-    return fmt::format("{:0{}}|{}", zonedOf(text).utcMilliseconds() + beforeAll, zonedKeyLength - 1, text);
+    constexpr std::int64_t beforeAll = 1'000'000'000'000'000'000;
+    return fmt::format("{:0{}}|{}", zonedOf(text).utcTicks() + beforeAll, zonedKeyLength - 1, text);
 }
 
 } // namespace talvoren::tsql

@@ -7,11 +7,12 @@
 namespace talvoren::tsql {
 
 struct ZonedMoment {
-    DateTime local;
+    /// In ticks since DateTime's day 0.
+    std::int64_t local = 0;
     int offsetMinutes = 0;
 
-    /// The instant, which values are compared by.
-    std::int64_t utcMilliseconds() const;
+    /// The instant in ticks, which values are compared by.
+    std::int64_t utcTicks() const;
 };
 
 /// A date and time with "+03:00", "-05:30" or "Z" behind it, or with no offset, which is UTC.
@@ -26,7 +27,7 @@ std::string offsetText(int minutes);
 ZonedMoment zonedOf(std::string_view text);
 
 /// MIN and MAX go by a text that begins with the instant, in this many characters, and ends in the value.
-inline constexpr int zonedKeyLength = 17;
+inline constexpr int zonedKeyLength = 20;
 std::string zonedKey(std::string_view text);
 
 } // namespace talvoren::tsql

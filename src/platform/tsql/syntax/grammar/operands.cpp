@@ -149,7 +149,7 @@ void readArguments(Reader& reader, ast::Call& call) {
 ast::Call readCall(Reader& reader) {
     const auto start = reader.mark();
     const bool builtIn = reader.peek(1).is("(") && reader.peek().kind != TokenKind::quotedName;
-    const bool takesDatePart = builtIn && reader.atAny({"DATEADD", "DATEDIFF", "DATEPART", "DATENAME"});
+    const bool takesDatePart = builtIn && reader.atAny({"DATEADD", "DATEDIFF", "DATEDIFF_BIG", "DATEPART", "DATENAME"});
     // Their last argument is the precision of their type.
     const bool typedByArgument =
         builtIn && reader.atAny({"TIMEFROMPARTS", "DATETIME2FROMPARTS", "DATETIMEOFFSETFROMPARTS"});
