@@ -1,6 +1,7 @@
 #include "integration/ledger/voucher_rounding.hpp"
 #include "integration/ledger/vouchers.hpp"
 #include "integration/posting_company.hpp"
+#include "platform/tsql/embedded.hpp"
 #include "support/books/books.hpp"
 #include "support/company/recording_database.hpp"
 
@@ -41,18 +42,23 @@ TEST_F(Vouchers, AreNumberedAsTheParametersSay) {
     }
 
     // A number given by hand with a letter in it is passed over; the others count as numbers, not as text.
+    // A shorter number above the highest of full width counts as well.
     const struct {
         char byDay;
+        const char* shorter;
         const char* numbers;
     } handNumbered[]{
-        {'H', "000000000000020; 000000000000021; 000030307A00009; 9; G00000000000001"},
-        {'E', "000000000000020; 000030307000001; 000030307A00009; 9; G00000000000001"},
+        {'H', "9", "000000000000020; 000000000000021; 000030307A00009; 9; G00000000000001"},
+        {'E', "9", "000000000000020; 000030307000001; 000030307A00009; 9; G00000000000001"},
+        {'H', "25", "000000000000020; 000000000000026; 000030307A00009; 25; G00000000000001"},
     };
-    for (const auto& [byDay, numbers] : handNumbered) {
+    for (const auto& [byDay, shorter, numbers] : handNumbered) {
         clear();
         change(sql("UPDATE TBLMUHAPRM SET GUNBAZFISNO = {}, YEDEK3 = {}, YEDEK4 = 'H'", byDay, byDay).str());
-        change("INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) VALUES (3, 'G00000000000001', 0), "
-               "(3, '000000000000020', 0), (3, '9', 0), (3, '000030307A00009', 3)");
+        change(sql("INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) VALUES (3, 'G00000000000001', 0), "
+                   "(3, '000000000000020', 0), (3, {}, 0), (3, '000030307A00009', 3)",
+                   shorter)
+                   .str());
         post("A", sale(1), "3");
         EXPECT_EQ(rows("SELECT MAS_FISNO FROM TBLMUHMAS WHERE AY_KODU = 3 ORDER BY 1"), numbers);
     }
@@ -70,6 +76,24 @@ TEST(OracleVouchers, CountOnFromTheNumbersOfDigitsAlone) {
     EXPECT_THAT(oracle.database.take(),
                 testing::Contains(HasSubstr("SELECT MAX(CASE WHEN REGEXP_LIKE(MAS_FISNO, '^[0-9]+$') THEN "
                                             "TO_NUMBER(MAS_FISNO) END) FROM MUHMAS WHERE AY_KODU = 3")));
+}
+
+// A month holds a voucher for each invoice: the next number is found through the index from the highest one down,
+// never by weighing each voucher of the month, whose count only grows.
+TEST_F(Vouchers, AreNumberedWithoutReadingTheWholeMonth) {
+    change("WITH N AS (SELECT 1 AS I UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
+           "INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) "
+           "SELECT 3, RIGHT('00000000000000' + CAST(I AS VARCHAR(15)), 15), 0 FROM N OPTION (MAXRECURSION 0)");
+    std::vector<std::string> costly;
+    {
+        const tsql::StepCountScope count{[&](std::string_view statement, std::int64_t steps) {
+            if (statement.find("TBLMUHMAS") != std::string_view::npos && steps > 500)
+                costly.push_back(std::to_string(steps) + " steps: " + std::string{statement});
+        }};
+        post("A", sale(1));
+    }
+    EXPECT_THAT(costly, testing::IsEmpty());
+    EXPECT_EQ(rows("SELECT MAX(MAS_FISNO) FROM TBLMUHMAS WHERE AY_KODU = 3"), "000000000002001");
 }
 
 TEST_F(Vouchers, KeepTheirNumberWhileTheirDayAndTypeStay) {

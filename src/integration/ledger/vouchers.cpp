@@ -33,12 +33,19 @@ ShortText<50> voucherDescription(const Ledger& ledger, std::string_view operatio
     return {};
 }
 
-/// A voucher number as a whole number when it holds digits alone, else NULL.
-SqlText digitsAsNumber(std::string_view column) {
+/// The voucher numbers of digits alone, and a number as a whole number, in the dialect of the session.
+struct NumberTerms {
+    SqlText digitsAlone;
+    SqlText asNumber;
+    SqlText length;
+};
+
+NumberTerms numberTerms(std::string_view column) {
     const auto name = sqlName(column);
     if (onSqlServer())
-        return sql("CASE WHEN {0} LIKE '[0-9]%' AND {0} NOT LIKE '%[^0-9]%' THEN CAST({0} AS BIGINT) END", name);
-    return sql("CASE WHEN REGEXP_LIKE({0}, '^[0-9]+$') THEN TO_NUMBER({0}) END", name);
+        return {sql("{0} LIKE '[0-9]%' AND {0} NOT LIKE '%[^0-9]%'", name), sql("CAST({} AS BIGINT)", name),
+                sql("LEN({})", name)};
+    return {sql("REGEXP_LIKE({}, '^[0-9]+$')", name), sql("TO_NUMBER({})", name), sql("LENGTH({})", name)};
 }
 
 /// Five digits for the branch, two each for the month and the day or else zeros, and a counter of six. A number with
@@ -53,12 +60,17 @@ std::string nextVoucherNumber(const Ledger& ledger, DateTime date) {
     auto beginning = branchDigits(namesBranch ? ledger.branch : 0);
     if (byDay) beginning += fmt::format("{:02}{:02}", month, date.day());
 
-    // The maximum of the texts would pick a number with letters, and that of shorter numbers one too low.
-    auto highest = sql("SELECT Max({}) FROM MUHMAS WHERE AY_KODU = {}", digitsAsNumber("MAS_FISNO"), month);
+    auto vouchers = sql("FROM MUHMAS WHERE AY_KODU = {}", month);
     if (byBranch || (!byDay && session().GetKavrinProgram() == npPersonel))
-        highest += sql(" And Sube_Kodu={}", ledger.branch);
-    if (byDay || parameters.numbersBeginWithBranch) highest += sql(" AND MAS_FISNO LIKE {}", likePrefix(beginning));
-
+        vouchers += sql(" And Sube_Kodu={}", ledger.branch);
+    if (byDay || parameters.numbersBeginWithBranch) vouchers += sql(" AND MAS_FISNO LIKE {}", likePrefix(beginning));
+    // The maximum of the texts would pick a number with letters, and that of shorter numbers one too low. Among the
+    // numbers of full width the texts' order is the numbers', and a shorter number above the highest of them sorts
+    // above it as a text too: so the index finds the few to weigh, where reading them all would read the whole month.
+    const auto [digits, asNumber, length] = numberTerms("MAS_FISNO");
+    auto highest = sql("SELECT Max(CASE WHEN {} THEN {} END) {} AND MAS_FISNO >= "
+                       "COALESCE((SELECT Max(MAS_FISNO) {} AND {} = {} AND {}), '0')",
+                       digits, asNumber, vouchers, vouchers, length, numberWidth, digits);
     ledger.query.OpenSQL(std::move(highest));
     const auto& found = ledger.query.Fields(0);
     const auto start = PadRight(beginning, numberWidth, '0');

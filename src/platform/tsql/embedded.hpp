@@ -46,4 +46,21 @@ private:
     const PlanTrace* outer_;
 };
 
+/// Sees each SQLite statement that the calling thread runs, as it ends, with the steps of SQLite's machine that it took
+/// since it started: a measure of the rows it read, beside the plan that says how it reads them.
+using StepCount = std::function<void(std::string_view sql, std::int64_t steps)>;
+
+/// Counts steps while it lives.
+class [[nodiscard]] StepCountScope {
+public:
+    explicit StepCountScope(StepCount count);
+    ~StepCountScope();
+    StepCountScope(const StepCountScope&) = delete;
+    StepCountScope& operator=(const StepCountScope&) = delete;
+
+private:
+    StepCount count_;
+    const StepCount* outer_;
+};
+
 } // namespace talvoren::tsql

@@ -12,6 +12,7 @@ namespace talvoren::tsql {
 namespace {
 
 thread_local const PlanTrace* planTrace = nullptr;
+thread_local const StepCount* stepCount = nullptr;
 
 void explain(sqlite3* handle, sqlite3_stmt* statement) {
     const std::string sql = sqlite3_sql(statement);
@@ -81,6 +82,7 @@ bool Statement::step() {
 
 void Statement::reset() noexcept {
     if (!std::exchange(running_, false)) return;
+    if (stepCount) (*stepCount)(sqlite3_sql(statement_.get()), takeSteps());
     sqlite3_reset(statement_.get());
     if (!written_.empty()) handle_.transactions_.writerEnds();
 }
@@ -136,6 +138,7 @@ void Statement::start() {
     for (auto* database : used_) databases.attach(*database);
     if (layout_ != databases.layout()) prepare();
     if (planTrace) explain(handle_.native(), statement_.get());
+    if (stepCount) takeSteps();
     abandon.dismiss();
 }
 
@@ -159,6 +162,18 @@ PlanTraceScope::PlanTraceScope(PlanTrace trace) : trace_{std::move(trace)}, oute
 
 PlanTraceScope::~PlanTraceScope() {
     planTrace = outer_;
+}
+
+std::int64_t Statement::takeSteps() const {
+    return sqlite3_stmt_status(statement_.get(), SQLITE_STMTSTATUS_VM_STEP, 1);
+}
+
+StepCountScope::StepCountScope(StepCount count) : count_{std::move(count)}, outer_{stepCount} {
+    stepCount = &count_;
+}
+
+StepCountScope::~StepCountScope() {
+    stepCount = outer_;
 }
 
 } // namespace talvoren::tsql

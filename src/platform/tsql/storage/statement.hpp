@@ -54,6 +54,8 @@ private:
     void start();
     void bindValue(int parameter, const db::Value& value, bool copy);
     [[noreturn]] void fail();
+    /// The machine's steps since the last call, which starts the count anew.
+    std::int64_t takeSteps() const;
 
     Handle& handle_;
     std::string sql_;
