@@ -149,7 +149,9 @@ std::string dateText(DateTime date, SqlType from, int style) {
 }
 
 std::string toText(db::Value value, SqlType from, SqlType to, int style) {
-    if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
+    // A column of long decimals keeps the text of each as SQLite or the engine wrote it: "10.0", "1.0e+20".
+    if (auto* text = std::get_if<std::string>(&value); text && from.family() != Family::decimal)
+        return std::move(*text);
     if (const auto* bytes = std::get_if<Bytes>(&value)) return {bytes->begin(), bytes->end()};
     if (const auto* date = std::get_if<DateTime>(&value)) return dateText(*date, from, style);
     return numberText(value, from, to, style);
@@ -360,7 +362,9 @@ bool isShortText(const db::Value& value, SqlType to) {
 }
 
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
-    if (db::isNull(value) || isShortText(value, to)) return value;
+    if (db::isNull(value)) return value;
+    // The text of a decimal gets the digits of its scale.
+    if (from.family() != Family::decimal && isShortText(value, to)) return value;
     if (from.family() != to.family()) requireConvertible(from, to, how);
     switch (to.family()) {
     case Family::null: return value;
