@@ -232,11 +232,9 @@ db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity
 }
 
 bool keepsDecimalText(SqlType type) {
-    constexpr int doubleDigits = 15;
+    // Up to 18 digits, whole numbers are integers and amounts of 15 digits doubles, which SQLite adds up fastest.
     constexpr int integerDigits = 18;
-    if (type.family() != Family::decimal) return false;
-    const auto precision = systemType(type).precision;
-    return precision > doubleDigits && (type.scale > 0 || precision > integerDigits);
+    return type.family() == Family::decimal && systemType(type).precision > integerDigits;
 }
 
 std::string storageDeclaration(SqlType type) {

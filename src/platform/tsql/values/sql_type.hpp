@@ -145,8 +145,8 @@ void requireCollation(SqlType type, std::string_view operation);
 SqlType asDecimal(SqlType type);
 
 db::Column toColumn(std::string name, SqlType type, bool nullable = true, bool identity = false);
-/// Whether a column of the type keeps its decimals as their text: one whose values may need more digits than a double
-/// or an integer holds.
+/// Whether a column of the type keeps its decimals as their text: one whose values may need more digits than an
+/// integer holds.
 bool keepsDecimalText(SqlType type);
 /// What follows a column's name in SQLite's CREATE TABLE: "INTEGER", "TEXT COLLATE tsql".
 std::string storageDeclaration(SqlType type);

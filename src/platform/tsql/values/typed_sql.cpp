@@ -190,17 +190,21 @@ std::string comparableSql(TypedSql value, SqlType common, std::string_view opera
 std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation) {
     const bool decimals = common.family() == Family::decimal;
     const auto isNumericColumn = [](const TypedSql& side) { return side.type.isNumber() && isColumn(side.sql); };
-    // A column converts the other sides itself, and keeps its index.
-    const bool byColumn = decimals && std::ranges::any_of(sides, isNumericColumn);
-    const bool byKey = decimals && !byColumn && std::ranges::any_of(sides, mayBeDecimalText);
+    const auto isStored = [&](const TypedSql& side) { return side.stored && isNumericColumn(side); };
+    // A stored column converts the other sides itself, by its collation or affinity, and keeps its index. A column of
+    // a view meets the nearest numbers, as it may hold doubles and texts.
+    const bool byColumn = decimals && std::ranges::any_of(sides, isStored);
+    const bool byNumber = decimals && !byColumn && std::ranges::any_of(sides, isNumericColumn);
+    const bool byKey = decimals && !byColumn && !byNumber && std::ranges::any_of(sides, mayBeDecimalText);
     std::vector<std::string> written;
     written.reserve(sides.size());
     for (auto& side : sides) {
-        const bool isDecimal = side.type.family() == Family::decimal;
-        if (byColumn && isDecimal)
+        if (byColumn && side.type.family() == Family::decimal)
             written.push_back(std::move(side.sql));
         else if (byKey && side.type.isNumber())
             written.push_back(decimalKeySql(side.sql, common.scale));
+        else if (byNumber && mayBeDecimalText(side))
+            written.push_back(fmt::format("CAST({} AS NUMERIC)", side.sql));
         else
             written.push_back(comparableSql(std::move(side), common, operation));
     }

@@ -14,6 +14,8 @@ namespace talvoren::tsql {
 struct TypedSql {
     std::string sql;
     SqlType type;
+    /// Of a column of a stored table, whose affinity and collation SQLite applies where it is compared.
+    bool stored = false;
 };
 
 /// A constant, as SQLite stores it.
@@ -39,9 +41,9 @@ bool mayBeDecimalText(const TypedSql& value);
 /// `operation` if it has none. Numbers are never wrapped and text never cut, so indexes stay usable.
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation = "equal to");
 
-/// The sides of one comparison, as comparableSql() writes each. Where a numeric column is among them, the decimals are
-/// left as they are, so that the column compares them by its own collation or affinity and keeps its index; else,
-/// where one side may be the text of a decimal, all are compared as such texts.
+/// The sides of one comparison, as comparableSql() writes each. Where a stored numeric column is among them, the
+/// decimals are left as they are, so that the column compares them by its own collation or affinity and keeps its
+/// index; else, where one side may be the text of a decimal, all are compared as such texts.
 std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation);
 
 /// The same, as a value that DISTINCT or UNION keeps: a decimal of more digits than a double holds becomes its text,
