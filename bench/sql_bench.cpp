@@ -241,7 +241,7 @@ void sumOfMovements(benchmark::State& state) {
                                     movements));
     const auto handle = tsql::openSqlite(folder.path() / "BENCH.db");
     const auto table = tsql::prepareDirectly(
-        handle.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE '%\"AMOUNT\" NUMERIC%'");
+        handle.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE '%\"AMOUNT\"%'");
     if (sqlite3_step(table.get()) != SQLITE_ROW) throw Exception{"The table of movements is missing"};
     const auto sum = tsql::prepareDirectly(
         handle.get(), fmt::format("SELECT SUM(AMOUNT) FROM \"{}\"",

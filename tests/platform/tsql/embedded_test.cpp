@@ -282,37 +282,71 @@ std::vector<std::string> onFile(const std::filesystem::path& file, const std::st
     return rows;
 }
 
-/// A file of an earlier build declared decimal columns REAL. Those keep their doubles and are read as before, while a
-/// column added to the table keeps every digit, as a plain integer that an earlier build reads as its nearest double.
+/// A file of an earlier build declared decimal columns REAL, and then NUMERIC, and holds doubles in them. Those keep
+/// their doubles and are read, compared, updated and added up as before, while a column added to the table keeps
+/// every digit, as a plain integer that an earlier build reads as its nearest double.
 TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
     const test::TemporaryFolder folder;
     const auto file = folder.path() / "TEST.db";
     connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
     const EmbeddedOptions options{.folder = folder.path(), .database = "TEST"};
-    connect(options)->execute("CREATE TABLE T (N NUMERIC(18,0), A DECIMAL(18,2))");
+    connect(options)->execute("CREATE TABLE T (N NUMERIC(18,0), A DECIMAL(18,2), B DECIMAL(38,10))");
+    const auto table = onFile(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE '%\"B\"%'");
+    ASSERT_EQ(table.size(), 1);
     const auto version = std::stoi(onFile(file, "PRAGMA schema_version").at(0));
     onFile(file, fmt::format("PRAGMA writable_schema = ON; "
-                             "UPDATE sqlite_schema SET sql = replace(sql, ' NUMERIC', ' REAL') WHERE type = 'table'; "
-                             "PRAGMA schema_version = {}",
-                             version + 1));
+                             "UPDATE sqlite_schema SET sql = replace(replace(replace(sql, ' NUMERIC', ' REAL'), "
+                             "'\"A\" TEXT COLLATE tsql_decimal', '\"A\" REAL'), "
+                             "'\"B\" TEXT COLLATE tsql_decimal', '\"B\" NUMERIC') WHERE name = '{0}'; "
+                             "PRAGMA schema_version = {1}; "
+                             "INSERT INTO \"{0}\" (N, A, B) VALUES (7, 2.5, 1234.5678), (8, 0.1, 0.1 + 0.2)",
+                             table[0], version + 1));
 
     const auto connection = connect(options);
     connection->execute("ALTER TABLE T ADD M NUMERIC(18,0) "
-                        "INSERT T VALUES ('123456789012345678', 1234.565, '123456789012345678'), (2, 0.1, 2) "
-                        "UPDATE T SET A = A + 0.2 WHERE N = 2");
+                        "INSERT T VALUES ('123456789012345678', 1234.565, 1, '123456789012345678'), (2, 0.1, 2.5, 2) "
+                        "UPDATE T SET A = A + 0.2 WHERE N = 2 "
+                        "UPDATE T SET B = B * 2 WHERE B < 1 AND N = 8");
     const auto answer = [&](const char* query) { return test::rowTexts(connection->execute(query).sets.at(0)); };
     // The doubles stand for their 15 significant digits, as they did.
-    EXPECT_THAT(answer("SELECT CAST(N AS VARCHAR(30)), A, CAST(M AS VARCHAR(30)) FROM T"),
-                testing::ElementsAre("'123456789012346000' | 1234.57 | '123456789012345678'", "'2' | 0.3 | '2'"));
-    EXPECT_THAT(answer("SELECT CAST(SUM(N) AS VARCHAR(30)), SUM(A), CAST(SUM(M) AS VARCHAR(30)) FROM T"),
-                testing::ElementsAre("'123456789012346002' | 1234.87 | '123456789012345680'"));
+    EXPECT_THAT(answer("SELECT CAST(N AS VARCHAR(30)), A, CAST(B AS VARCHAR(30)), CAST(M AS VARCHAR(30)) FROM T "
+                       "ORDER BY B"),
+                testing::ElementsAre("'8' | 0.1 | '0.6000000000' | NULL",
+                                     "'123456789012346000' | 1234.57 | '1.0000000000' | '123456789012345678'",
+                                     "'2' | 0.3 | '2.5000000000' | '2'", "'7' | 2.5 | '1234.5678000000' | NULL"));
+    EXPECT_THAT(answer("SELECT CAST(SUM(N) AS VARCHAR(30)), SUM(A), CAST(SUM(B) AS VARCHAR(30)), "
+                       "CAST(SUM(M) AS VARCHAR(30)), COUNT(CASE WHEN B IN (0.6, 1234.5678) THEN 1 END) FROM T"),
+                testing::ElementsAre("'123456789012346017' | 1237.47 | '1238.6678000000' | '123456789012345680' | 2"));
 
-    const auto table =
-        onFile(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE '%\"N\" REAL%NUMERIC%'");
-    ASSERT_EQ(table.size(), 1);
-    EXPECT_THAT(onFile(file, fmt::format("SELECT typeof(N) || ' ' || typeof(M) || ' ' || CAST(M AS REAL) FROM \"{}\"",
+    EXPECT_THAT(onFile(file, fmt::format("SELECT COUNT(*) FROM sqlite_schema WHERE name = '{}' AND sql LIKE "
+                                         "'%\"N\" REAL%\"A\" REAL%\"B\" NUMERIC%\"M\" NUMERIC%'",
                                          table[0])),
-                testing::ElementsAre("real integer 1.23456789012346e+17", "real integer 2.0"));
+                testing::ElementsAre("1"));
+    EXPECT_THAT(onFile(file, fmt::format("SELECT typeof(N) || ' ' || typeof(A) || ' ' || typeof(B) || ' ' || "
+                                         "typeof(M) || ' ' || CAST(M AS REAL) FROM \"{}\" WHERE M IS NOT NULL",
+                                         table[0])),
+                testing::ElementsAre("real real integer integer 1.23456789012346e+17", "real real real integer 2.0"));
+}
+
+/// A decimal of more digits than a double holds is kept as its text in a table made now, and a short one as the text
+/// that stands for it; a client reads both as before.
+TEST(EmbeddedDecimals, LongDecimalsAreTheirTextInTheFile) {
+    const test::TemporaryFolder folder;
+    const auto file = folder.path() / "TEST.db";
+    connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
+    const auto connection = connect({.folder = folder.path(), .database = "TEST"});
+    connection->execute("CREATE TABLE T (D DECIMAL(38,10), A DECIMAL(15,2)) "
+                        "INSERT T VALUES (12345678901234567890.1234567890, 1.5), (0.1 + 0.2, 2)");
+    const auto result = connection->execute("SELECT D, A FROM T ORDER BY D");
+    const auto& set = result.sets.at(0);
+    ASSERT_EQ(set.rowCount(), 2);
+    EXPECT_EQ(std::get<double>(set.row(0)[0]), 0.3);
+    EXPECT_EQ(set.exactDecimal(1, 0), "12345678901234567890.1234567890");
+    const auto table = onFile(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE "
+                                    "'%\"D\" TEXT COLLATE tsql_decimal%\"A\" NUMERIC%'");
+    ASSERT_EQ(table.size(), 1);
+    EXPECT_THAT(onFile(file, fmt::format("SELECT typeof(D) || ' ' || D FROM \"{}\" ORDER BY rowid", table[0])),
+                testing::ElementsAre("text 12345678901234567890.1234567890", "text 0.3"));
 }
 
 /// Earlier files kept a TIME or DATETIME2 in milliseconds, with nothing in the catalogue beside the column's type. Such

@@ -26,10 +26,7 @@ std::vector<std::string> Binder::comparable(std::span<const ast::Expression* con
         values.push_back(value(*expression, Typing::anySize));
         common = commonType(common, values.back().type);
     }
-    std::vector<std::string> sides;
-    sides.reserve(values.size());
-    for (auto& side : values) sides.push_back(comparableSql(std::move(side), common, operation));
-    return sides;
+    return comparableSqls(std::move(values), common, operation);
 }
 
 TypedSql Binder::bind(const ast::Comparison& comparison) {
@@ -85,8 +82,9 @@ TypedSql Binder::bind(const ast::InQuery& in) {
 
     auto& member = selection.columns.front().value;
     const auto common = commonType(operand.type, member.type);
-    member = {comparableSql(member, common), common};
-    return truth(fmt::format("{} IN ({})", comparableSql(std::move(operand), common), selection.sql()));
+    auto sides = comparableSqls({std::move(operand), member}, common, "equal to");
+    member = {std::move(sides[1]), common};
+    return truth(fmt::format("{} IN ({})", sides[0], selection.sql()));
 }
 
 TypedSql Binder::bind(const ast::Exists& exists) {

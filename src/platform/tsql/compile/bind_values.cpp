@@ -73,7 +73,9 @@ TypedSql Binder::valueAs(const ast::Expression& expression, SqlType type, Conver
 }
 
 TypedSql Binder::bind(const ast::ColumnRef& column) {
-    return readable(scope_->resolve(column)).value;
+    auto bound = readable(scope_->resolve(column));
+    bound.value.stored = bound.table != nullptr;
+    return std::move(bound.value);
 }
 
 /// x COLLATE name

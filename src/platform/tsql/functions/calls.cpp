@@ -185,7 +185,8 @@ TypedSql concatWithSql(Operands arguments) {
 }
 
 TypedSql dataLengthSql(Operands arguments) {
-    const auto& [sql, type] = arguments[0];
+    const auto& sql = arguments[0].sql;
+    const auto type = arguments[0].type;
     const bool national =
         type.kind == TypeKind::nChar || type.kind == TypeKind::nVarChar || type.kind == TypeKind::nText;
     if (type.isText() || type.family() == Family::binary)

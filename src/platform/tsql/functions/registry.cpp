@@ -8,6 +8,7 @@
 #include "platform/tsql/values/arithmetic.hpp"
 #include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/convert.hpp"
+#include "platform/tsql/values/decimal.hpp"
 #include "platform/tsql/values/like.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/zoned.hpp"
@@ -98,6 +99,12 @@ Value zonedAgain(Args args) {
     return zonedText({args.integer(0), original.offsetMinutes}, args.type(2));
 }
 
+/// (decimal, scale): its text, which the decimal collation orders.
+Value decimalKey(Args args) {
+    if (args.isNull(0)) return {};
+    return decimalText(decimalOf(args.value(0, Family::decimal), static_cast<int>(args.integer(1))));
+}
+
 /// (text, pattern, escape)
 /// (text, pattern, escape[, collation])
 Value like(Args args) {
@@ -149,11 +156,38 @@ constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_like_high", likeHigh},
     {"tsql_only_row", onlyRow},
     {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
+    {"tsql_decimal_key", decimalKey},
 };
 
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
     return collate({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
                    {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)});
+}
+
+/// "-1234.5": a decimal of at most 18 digits, written plainly, read faster than parseDecimal() reads any.
+std::optional<Decimal> shortDecimalOf(std::string_view text) {
+    constexpr std::size_t mostDigits = 18;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > mostDigits + 1) return std::nullopt;
+    std::int64_t units = 0;
+    int scale = -1;
+    for (const char c : text) {
+        if (c == '.' && scale < 0)
+            scale = 0;
+        else if (c < '0' || c > '9')
+            return std::nullopt;
+        else {
+            units = units * 10 + (c - '0');
+            if (scale >= 0) ++scale;
+        }
+    }
+    return Decimal{negative ? -units : units, std::max(scale, 0)};
+}
+
+int compareDecimals(void*, int sizeA, const void* a, int sizeB, const void* b) {
+    return compareDecimalTexts({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
+                               {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)});
 }
 
 /// Of another collation than the default, which `how` points to.
@@ -208,17 +242,26 @@ struct FunctionRegistry::Callbacks {
     }
 
     /// A decimal lies as a double, as an integer where a double would lose a digit of a whole number, or as the text
-    /// of one of more digits than a double holds, whose units are never clear as a double's. Most are doubles.
+    /// of one of more digits than a double holds, whose units are never clear as a double's. A column of long decimals
+    /// holds texts alone, which are read as they lie, without SQLite's conversion to a double.
     static void stepDecimal(sqlite3_context* context, Total& total, sqlite3_value* value, SqlType type, int sign) {
-        const double number = sqlite3_value_double(value);
-        auto exact = number != 0 ? clearDecimalOf(number, type.scale) : std::nullopt;
-        if (!exact) {
-            const int storage = sqlite3_value_type(value);
-            if (storage == SQLITE_NULL) return;
-            exact = storage == SQLITE_INTEGER ? Decimal{sqlite3_value_int64(value), 0}
-                    : storage == SQLITE_TEXT  ? decimalOf(fromSqlite(value, Family::decimal), type.scale)
-                                              : decimalOf(number, type.scale);
+        const int storage = sqlite3_value_type(value);
+        if (storage == SQLITE_NULL) return;
+        std::optional<Decimal> exact;
+        if (storage == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const std::string_view digits{text, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+            exact = shortDecimalOf(digits);
+            if (!exact) exact = parseDecimal(digits);
+        } else if (const double number = sqlite3_value_double(value); number != 0) {
+            exact = clearDecimalOf(number, type.scale);
+            if (!exact)
+                exact =
+                    storage == SQLITE_INTEGER ? Decimal{sqlite3_value_int64(value), 0} : decimalOf(number, type.scale);
+        } else {
+            exact = Decimal{0, type.scale};
         }
+        if (!exact) exact = decimalOf(fromSqlite(value, Family::decimal), type.scale);
         try {
             total.countDecimal(*exact, type, sign);
         } catch (...) {
@@ -255,6 +298,7 @@ struct FunctionRegistry::Callbacks {
 
 FunctionRegistry::FunctionRegistry(sqlite3* handle) : handle_{handle} {
     require(sqlite3_create_collation(handle_, collationName, SQLITE_UTF8, nullptr, compareTexts));
+    require(sqlite3_create_collation(handle_, decimalCollationName, SQLITE_UTF8, nullptr, compareDecimals));
     const auto collations = knownCollations();
     for (std::size_t number = 1; number < collations.size(); ++number) {
         // SQLite keeps the pointer; the list lasts as long as the program.

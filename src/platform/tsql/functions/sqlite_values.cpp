@@ -1,6 +1,7 @@
 #include "platform/tsql/functions/sqlite_values.hpp"
 
 #include "platform/base/checked.hpp"
+#include "platform/tsql/values/decimal.hpp"
 
 #include <sqlite3.h>
 
@@ -33,6 +34,13 @@ db::Value decimalOfInteger(std::int64_t number) {
     constexpr std::int64_t exactWholes = std::int64_t{1} << 53;
     if (number >= exactWholes || number <= -exactWholes) return number;
     return static_cast<double>(number);
+}
+
+/// A column of long decimals keeps short ones as text too ("9.5"); they become the double that stands for them, as
+/// everywhere else.
+db::Value decimalOfText(std::string_view text) {
+    if (const auto number = parseDecimal(text)) return storedValue(*number);
+    return db::Value{std::in_place_type<std::string>, text};
 }
 
 struct ResultWriter {
@@ -68,7 +76,7 @@ db::Value fromSqlite(sqlite3_value* value, Family family) {
     case Family::zoned: return db::Value{std::in_place_type<std::string>, textOf(value)};
     case Family::binary: return bytesOf(value);
     case Family::decimal:
-        if (storage == SQLITE_TEXT) return db::Value{std::in_place_type<std::string>, textOf(value)};
+        if (storage == SQLITE_TEXT) return decimalOfText(textOf(value));
         return storage == SQLITE_INTEGER ? decimalOfInteger(sqlite3_value_int64(value))
                                          : db::Value{sqlite3_value_double(value)};
     default: return sqlite3_value_double(value);

@@ -1,5 +1,6 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/run/interpreter.hpp"
+#include "platform/tsql/values/decimal.hpp"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,12 @@ namespace {
 
 constexpr std::array moveNames{"NEXT", "PRIOR", "FIRST", "LAST", "ABSOLUTE", "RELATIVE"};
 
+/// The whole part of a decimal of more digits than a double holds, at most one beyond the rows either way.
+std::int64_t wholeSteps(Decimal number, std::int64_t count) {
+    const auto whole = truncated(number, 0).units;
+    return static_cast<std::int64_t>(std::clamp<Decimal::Units>(whole, -count - 1, count + 1));
+}
+
 } // namespace
 
 /// The row that FETCH moves to, which may lie before the first or after the last; none for a count that is NULL.
@@ -83,6 +90,8 @@ std::optional<std::int64_t> Interpreter::fetchedRow(const ast::Fetch& fetch, con
             steps = std::clamp(*whole, -count - 1, count + 1);
         else if (const auto* real = std::get_if<double>(&given))
             steps = std::clamp(static_cast<std::int64_t>(std::clamp(*real, -1e15, 1e15)), -count - 1, count + 1);
+        else if (const auto* digits = std::get_if<std::string>(&given); digits && parseDecimal(*digits))
+            steps = wholeSteps(*parseDecimal(*digits), count);
         else
             return {};
     }

@@ -164,7 +164,8 @@ std::optional<std::string> zonedStyleText(std::string_view value, SqlType from, 
 }
 
 std::string toText(db::Value value, SqlType from, SqlType to, int style) {
-    if (auto* text = std::get_if<std::string>(&value)) {
+    // A column of long decimals keeps the text of each as SQLite or the engine wrote it: "10.0", "1.0e+20".
+    if (auto* text = std::get_if<std::string>(&value); text && from.family() != Family::decimal) {
         if (from.isZoned())
             if (auto styled = zonedStyleText(*text, from, style)) return std::move(*styled);
         return std::move(*text);
@@ -376,7 +377,9 @@ bool isShortText(const db::Value& value, SqlType to) {
 
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
     const bool styled = from.isZoned() && style != defaultStyle;
-    if (db::isNull(value) || (isShortText(value, to) && !styled)) return value;
+    if (db::isNull(value)) return value;
+    // The text of a decimal gets the digits of its scale.
+    if (from.family() != Family::decimal && isShortText(value, to) && !styled) return value;
     if (from.family() != to.family()) requireConvertible(from, to, how);
     switch (to.family()) {
     case Family::null: return value;

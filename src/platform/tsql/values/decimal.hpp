@@ -72,4 +72,8 @@ db::Value storedValue(Decimal number);
 /// Of the digits of a literal ("0.1", "12345678901234567890.5").
 db::Value decimalLiteralValue(std::string_view digits);
 
+/// The order of two decimals written as texts ("-12.50", "1.0e+20"), by their numbers: -1, 0 or 1. A text that is no
+/// number comes after every number. The collation of the columns that keep a decimal as its text.
+int compareDecimalTexts(std::string_view a, std::string_view b);
+
 } // namespace talvoren::tsql

@@ -255,10 +255,19 @@ db::Column toColumn(std::string name, SqlType type, bool nullable, bool identity
     return {std::move(name), column, size, type.isDateTime() ? 0 : type.scale, nullable, identity};
 }
 
+bool keepsDecimalText(SqlType type) {
+    // Up to 18 digits, whole numbers are integers and amounts of 15 digits doubles, which SQLite adds up fastest.
+    constexpr int integerDigits = 18;
+    return type.family() == Family::decimal && systemType(type).precision > integerDigits;
+}
+
 std::string storageDeclaration(SqlType type) {
     switch (type.family()) {
-    // A whole number stays an integer, which holds more digits than a double. Files of earlier builds have REAL.
-    case Family::decimal: return "NUMERIC";
+    // A decimal of more digits than a double holds is its text, which the collation orders by its number; SQLite's
+    // NUMERIC would turn it into a double. A whole number stays an integer. Files of earlier builds have REAL, or
+    // NUMERIC for all decimals.
+    case Family::decimal:
+        return keepsDecimalText(type) ? fmt::format("TEXT COLLATE {}", decimalCollationName) : "NUMERIC";
     case Family::floating: return "REAL";
     case Family::text: return "TEXT COLLATE " + sqliteCollation(type.collation);
     case Family::zoned: return "TEXT";

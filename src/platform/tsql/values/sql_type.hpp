@@ -11,6 +11,8 @@ namespace talvoren::tsql {
 
 /// The name by which every handle knows the default collation; sqliteCollation() names the others.
 inline constexpr const char* collationName = "tsql";
+/// The collation of a column that keeps its decimals as text, which orders them by their numbers.
+inline constexpr const char* decimalCollationName = "tsql_decimal";
 
 /// How firmly a text holds its collation, in SQL Server's precedence: a COLLATE clause over a column over anything
 /// else. Two columns of different collations give a text that has none, which cannot be compared (error 468).
@@ -151,6 +153,9 @@ void requireCollation(SqlType type, std::string_view operation);
 SqlType asDecimal(SqlType type);
 
 db::Column toColumn(std::string name, SqlType type, bool nullable = true, bool identity = false);
+/// Whether a column of the type keeps its decimals as their text: one whose values may need more digits than an
+/// integer holds.
+bool keepsDecimalText(SqlType type);
 /// What follows a column's name in SQLite's CREATE TABLE: "INTEGER", "TEXT COLLATE tsql".
 std::string storageDeclaration(SqlType type);
 

@@ -84,6 +84,12 @@ bool isColumn(std::string_view sql) {
     return sql.size() > opening + 1;
 }
 
+/// A decimal as its text, which the decimal collation orders by its number: a text would sort after every number,
+/// and a double stands for no more than 15 digits.
+std::string decimalKeySql(std::string_view value, int scale) {
+    return fmt::format("tsql_decimal_key({},{}) COLLATE {}", value, scale, decimalCollationName);
+}
+
 } // namespace
 
 bool mayBeDecimalText(const TypedSql& value) {
@@ -153,7 +159,7 @@ TypedSql negateSql(TypedSql value) {
         throw serverError(invalidOperand,
                           fmt::format("Operand data type {} is invalid for minus operator.", value.type.name()));
     // SQLite's minus makes a number of the text of a decimal.
-    if (mayBeDecimalText(value)) {
+    if (mayBeDecimalText(value) || keepsDecimalText(value.type)) {
         const auto type = value.type;
         return {arithmeticSql(Arithmetic::subtract, {"0", decimalType(1, 0)}, std::move(value)).sql, type};
     }
@@ -164,7 +170,9 @@ TypedSql negateSql(TypedSql value) {
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation) {
     if (value.type.isNumber() && common.isNumber()) {
         // SQLite puts a text after every number; a decimal of more digits than a double holds may be one.
-        if (mayBeDecimalText(value)) return fmt::format("CAST({} AS NUMERIC)", value.sql);
+        if (mayBeDecimalText(value))
+            return common.family() == Family::decimal ? decimalKeySql(value.sql, common.scale)
+                                                      : fmt::format("CAST({} AS NUMERIC)", value.sql);
         return std::move(value.sql);
     }
     // Two values of DATETIMEOFFSET are equal at the same instant, whatever their offsets.
@@ -179,8 +187,33 @@ std::string comparableSql(TypedSql value, SqlType common, std::string_view opera
     return convertSql(std::move(value), common).sql;
 }
 
+std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation) {
+    const bool decimals = common.family() == Family::decimal;
+    const auto isNumericColumn = [](const TypedSql& side) { return side.type.isNumber() && isColumn(side.sql); };
+    const auto isStored = [&](const TypedSql& side) { return side.stored && isNumericColumn(side); };
+    // A stored column converts the other sides itself, by its collation or affinity, and keeps its index. A column of
+    // a view meets the nearest numbers, as it may hold doubles and texts.
+    const bool byColumn = decimals && std::ranges::any_of(sides, isStored);
+    const bool byNumber = decimals && !byColumn && std::ranges::any_of(sides, isNumericColumn);
+    const bool byKey = decimals && !byColumn && !byNumber && std::ranges::any_of(sides, mayBeDecimalText);
+    std::vector<std::string> written;
+    written.reserve(sides.size());
+    for (auto& side : sides) {
+        if (byColumn && side.type.family() == Family::decimal)
+            written.push_back(std::move(side.sql));
+        else if (byKey && side.type.isNumber())
+            written.push_back(decimalKeySql(side.sql, common.scale));
+        else if (byNumber && mayBeDecimalText(side))
+            written.push_back(fmt::format("CAST({} AS NUMERIC)", side.sql));
+        else
+            written.push_back(comparableSql(std::move(side), common, operation));
+    }
+    return written;
+}
+
 std::string distinctSql(TypedSql value, std::string_view operation) {
-    if (mayBeDecimalText(value)) return std::move(value.sql);
+    // Equal decimals of two scales have two texts.
+    if (mayBeDecimalText(value) || keepsDecimalText(value.type)) return decimalKeySql(value.sql, value.type.scale);
     const auto type = value.type;
     return comparableSql(std::move(value), type, operation);
 }

@@ -14,6 +14,8 @@ namespace talvoren::tsql {
 struct TypedSql {
     std::string sql;
     SqlType type;
+    /// Of a column of a stored table, whose affinity and collation SQLite applies where it is compared.
+    bool stored = false;
 };
 
 /// A constant, as SQLite stores it.
@@ -30,7 +32,8 @@ TypedSql arithmeticSql(Arithmetic operation, TypedSql left, TypedSql right);
 TypedSql negateSql(TypedSql value);
 
 /// Whether the value may be the text of a decimal of more digits than a double holds, which SQLite puts after every
-/// number. A column never is: it turns such a text into a number as it is written.
+/// number. A column never is: it turns such a text into a number as it is written, or keeps texts alone, ordered by
+/// their numbers (keepsDecimalText).
 bool mayBeDecimalText(const TypedSql& value);
 
 /// The value as one side of a comparison (=, <, IN, BETWEEN) whose sides have the commonType `common`, or, with its
@@ -38,7 +41,13 @@ bool mayBeDecimalText(const TypedSql& value);
 /// `operation` if it has none. Numbers are never wrapped and text never cut, so indexes stay usable.
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation = "equal to");
 
-/// The same, as a value that DISTINCT or UNION keeps: a decimal stays whole, as equal values of one type have one text.
+/// The sides of one comparison, as comparableSql() writes each. Where a stored numeric column is among them, the
+/// decimals are left as they are, so that the column compares them by its own collation or affinity and keeps its
+/// index; else, where one side may be the text of a decimal, all are compared as such texts.
+std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation);
+
+/// The same, as a value that DISTINCT or UNION keeps: a decimal of more digits than a double holds becomes its text,
+/// which keeps them all.
 std::string distinctSql(TypedSql value, std::string_view operation = "equal to");
 
 /// `withRange` adds the pattern's range, for an index on the text to use; only the default collation has one.

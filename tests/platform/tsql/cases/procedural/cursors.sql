@@ -111,8 +111,12 @@ FETCH RELATIVE 0 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '
 FETCH ABSOLUTE 5 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
 FETCH ABSOLUTE 0 FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
 FETCH ABSOLUTE @n FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+-- A decimal counts its whole part, of every digit.
+DECLARE @ahead DECIMAL(38,20) = 2.00000000000000000001, @back DECIMAL(38,20) = -1.99999999999999999999
+FETCH ABSOLUTE @ahead FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
+FETCH RELATIVE @back FROM s INTO @code SET @seen += IIF(@@FETCH_STATUS = 0, @code, '-')
 SELECT @seen, @code
---> 'cba--acc-aa--b' | 'b'
+--> 'cba--acc-aa--bba' | 'a'
 DECLARE e CURSOR LOCAL STATIC FOR SELECT CODE FROM ITEMS WHERE 1 = 0
 OPEN e
 FETCH FIRST FROM e SELECT @@FETCH_STATUS
