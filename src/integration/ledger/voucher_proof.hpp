@@ -1,0 +1,30 @@
+#pragma once
+
+#include "integration/ledger/vouchers.hpp"
+
+#include <span>
+
+namespace talvoren {
+
+/// What a voucher that fails its proof does. In use the difference is left to the accountants, so it is noted in
+/// messages.log and the posting goes on; under tests it is a poster's fault, and the posting fails. The environment's
+/// TALVOREN_PROOFS=error asks for the latter.
+enum class ProofFailure { notice, error };
+
+ProofFailure proofFailure();
+/// For the whole process, until it is set again.
+void setProofFailure(ProofFailure failure);
+
+/// Proves that the voucher's debits and credits balance to the amount decimals, once its rounding is settled.
+void proveBalance(const Ledger& ledger, const VoucherId& voucher);
+
+/// Proves that the lines of the keys, all their postings together, close on the rounding account by no more than the
+/// rounding that the ledger allows, so that a poster which lost a line cannot hide it there. A posting that later
+/// ones complete (a transfer's first half, a voucher's line saved alone) is proved with the last of them.
+void proveClosing(const Ledger& ledger, const VoucherId& voucher, std::span<const std::string> keys);
+
+/// The most that lines may close on the rounding account: the ledger's largest rounding, or half a unit of the amount
+/// decimals for each line, whichever is more.
+double allowedRounding(const LedgerParameters& parameters, int lines);
+
+} // namespace talvoren
