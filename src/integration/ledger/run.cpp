@@ -81,7 +81,7 @@ void LedgerRun::finish() {
     dropEmptiedVouchers(std::nullopt);
     if (inMainPackage())
         for (const auto& id : unsettled_) FisYuvarla(ledger_, id);
-    for (const auto& id : touched_) proveBalance(ledger_, id);
+    for (const auto& id : unsettled_) proveBalance(ledger_, id);
     if (posted_ && closing_ == Closing::proved) proveClosing(ledger_, *posted_, keys_);
 }
 
@@ -114,18 +114,12 @@ void LedgerRun::dropEmptiedVouchers(const std::optional<VoucherId>& kept) {
 
 /// Lines that balance among themselves cannot upset their voucher, so a long daily one is not summed again for them.
 void LedgerRun::write(OpenVoucher& voucher, std::span<const TMuhFisSatiri> lines) {
-    touch(voucher.id);
     for (const auto& line : lines) FisSatiriYaz(ledger_, voucher, line);
     if (ledger_.rounded(balanceOf(lines).amount) != 0) markUnsettled(voucher.id);
 }
 
 void LedgerRun::markUnsettled(const VoucherId& id) {
-    touch(id);
     if (std::ranges::count(unsettled_, id) == 0) unsettled_.push_back(id);
-}
-
-void LedgerRun::touch(const VoucherId& id) {
-    if (std::ranges::count(touched_, id) == 0) touched_.push_back(id);
 }
 
 } // namespace talvoren

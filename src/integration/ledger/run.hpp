@@ -23,8 +23,8 @@ public:
 
     /// All lines go into one voucher, whose number is the answer; there is none without an amount.
     std::optional<std::string> post(std::span<const TMuhKayit> records);
-    /// Drops the vouchers that were emptied, settles rounding differences in those that may have one, and proves each
-    /// voucher that the run wrote or removed lines from (voucher_proof.hpp).
+    /// Drops the vouchers that were emptied, settles rounding differences in those that may have one and proves that
+    /// they balance, and proves what the posted keys closed on the rounding account (voucher_proof.hpp).
     void finish();
 
 private:
@@ -40,7 +40,6 @@ private:
     void dropEmptiedVouchers(const std::optional<VoucherId>& kept);
     void write(OpenVoucher& voucher, std::span<const TMuhFisSatiri> lines);
     void markUnsettled(const VoucherId& id);
-    void touch(const VoucherId& id);
 
     const Ledger& ledger_;
     Closing closing_;
@@ -48,7 +47,6 @@ private:
     std::optional<std::int32_t> sequence_;
     std::vector<OldVoucher> removedFrom_;
     std::vector<VoucherId> unsettled_;
-    std::vector<VoucherId> touched_;
     std::optional<VoucherId> posted_;
     std::vector<std::string> keys_; ///< Of the posted lines.
 };

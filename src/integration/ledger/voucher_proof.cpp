@@ -80,10 +80,14 @@ void proveClosing(const Ledger& ledger, const VoucherId& voucher, std::span<cons
     // ledger closed on the rounding account, under its own description.
     const auto closingText = roundingClosingText();
     Sums sums;
+    bool closed = false;
     for (const auto& line : ledger.query.rows(sql("SELECT HES_KOD, BA, TUTAR, ACIKLAMA FROM TBLMUHFIS{}WHERE "
                                                   "ENTEGREFKEY IN ({})",
                                                   NoLockHint(), keyList(keys)))) {
-        if (line["HES_KOD"].AsString() == rounding && line["ACIKLAMA"].AsString() == closingText) continue;
+        if (line["HES_KOD"].AsString() == rounding && line["ACIKLAMA"].AsString() == closingText) {
+            closed = true;
+            continue;
+        }
         (line["BA"].AsChar() == '1' ? sums.debit : sums.credit) += line["TUTAR"].AsFloat();
         ++sums.lines;
     }
@@ -91,6 +95,7 @@ void proveClosing(const Ledger& ledger, const VoucherId& voucher, std::span<cons
     sums.credit = ledger.rounded(sums.credit);
     const double allowed = allowedRounding(ledger.parameters, sums.lines);
     if (std::abs(ledger.rounded(sums.debit - sums.credit)) <= allowed) return;
+    if (!closed) return fail(ledger, "Kayıtlar dengede değil.", voucher, sums);
     fail(ledger, "Kayıtlar yuvarlama farkı hesabında izin verilen " + figure(allowed) + " tutarından fazla kapanıyor.",
          voucher, sums);
 }

@@ -15,12 +15,14 @@ ProofFailure proofFailure();
 /// For the whole process, until it is set again.
 void setProofFailure(ProofFailure failure);
 
-/// Proves that the voucher's debits and credits balance to the amount decimals, once its rounding is settled.
+/// Proves that the voucher's debits and credits balance to the amount decimals, once its rounding is settled. Only a
+/// voucher that a run removed lines from, or wrote lines to that do not balance among themselves, can need it.
 void proveBalance(const Ledger& ledger, const VoucherId& voucher);
 
-/// Proves that the lines of the keys, all their postings together, close on the rounding account by no more than the
-/// rounding that the ledger allows, so that a poster which lost a line cannot hide it there. A posting that later
-/// ones complete (a transfer's first half, a voucher's line saved alone) is proved with the last of them.
+/// Proves that the lines of the keys, all their postings together, differ by no more than the rounding that the
+/// ledger allows, besides what it closed on the rounding account: a poster which lost a line can hide it neither there
+/// nor in a voucher that it leaves unbalanced. A posting that later ones complete (a transfer's first half, a
+/// voucher's line saved alone) is proved with the last of them. The voucher is the one that the message names.
 void proveClosing(const Ledger& ledger, const VoucherId& voucher, std::span<const std::string> keys);
 
 /// The most that lines may close on the rounding account: the ledger's largest rounding, or half a unit of the amount

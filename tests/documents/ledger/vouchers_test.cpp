@@ -525,7 +525,7 @@ TEST(SavedInvoice, WhoseVoucherLostALineIsRefusedWithTheRemainder) {
     invoice.add("K003", 4, 50);
     EXPECT_FALSE(invoice.save());
     EXPECT_THAT(invoice.complaints(),
-                HasSubstr("Fiş dengede değil. Ay: 6, fiş no: 000000000000001, borç: 436, alacak: 380, fark: 56"));
+                HasSubstr("Kayıtlar dengede değil. Ay: 6, fiş no: 000000000000001, borç: 436, alacak: 380, fark: 56"));
     EXPECT_THAT(ledgerOf(demo), IsEmpty());
 }
 
