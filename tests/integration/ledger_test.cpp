@@ -27,12 +27,8 @@ protected:
 };
 
 /// As in use, where a voucher that fails its proof is noted for the accountants and posted as the ledger's rules say.
-class ProofsNoted {
-public:
-    ProofsNoted() { setProofFailure(ProofFailure::notice); }
-    ~ProofsNoted() { setProofFailure(ProofFailure::error); }
-    ProofsNoted(const ProofsNoted&) = delete;
-    ProofsNoted& operator=(const ProofsNoted&) = delete;
+struct ProofsNoted : ProofFailureScope {
+    ProofsNoted() : ProofFailureScope{ProofFailure::notice} {}
 };
 
 TEST_F(Vouchers, AreNumberedAsTheParametersSay) {

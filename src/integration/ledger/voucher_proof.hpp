@@ -15,6 +15,18 @@ ProofFailure proofFailure();
 /// For the whole process, until it is set again.
 void setProofFailure(ProofFailure failure);
 
+/// Sets the failure for the process while it lives, and then the one before it again.
+class [[nodiscard]] ProofFailureScope {
+public:
+    explicit ProofFailureScope(ProofFailure failure) : before_{proofFailure()} { setProofFailure(failure); }
+    ~ProofFailureScope() { setProofFailure(before_); }
+    ProofFailureScope(const ProofFailureScope&) = delete;
+    ProofFailureScope& operator=(const ProofFailureScope&) = delete;
+
+private:
+    ProofFailure before_;
+};
+
 /// Proves that the voucher's debits and credits balance to the amount decimals, once its rounding is settled. Only a
 /// voucher that a run removed lines from, or wrote lines to that do not balance among themselves, can need it.
 void proveBalance(const Ledger& ledger, const VoucherId& voucher);
