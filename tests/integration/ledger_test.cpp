@@ -1,6 +1,8 @@
+#include "integration/ledger/voucher_proof.hpp"
 #include "integration/ledger/voucher_rounding.hpp"
 #include "integration/ledger/vouchers.hpp"
 #include "integration/posting_company.hpp"
+#include "platform/base/files.hpp"
 #include "platform/tsql/embedded.hpp"
 #include "support/books/books.hpp"
 #include "support/company/recording_database.hpp"
@@ -19,6 +21,15 @@ protected:
         return rows("SELECT " + columns + " FROM TBLMUHFIS ORDER BY AY_KODU, FISNO, SIRA");
     }
     void clear() { demo.execute("DELETE FROM TBLMUHFIS DELETE FROM TBLMUHMAS"); }
+    std::string messageLog() {
+        const auto log = demo.home() / "messages.log";
+        return std::filesystem::exists(log) ? readFile(log) : std::string{};
+    }
+};
+
+/// As in use, where a voucher that fails its proof is noted for the accountants and posted as the ledger's rules say.
+struct ProofsNoted : ProofFailureScope {
+    ProofsNoted() : ProofFailureScope{ProofFailure::notice} {}
 };
 
 TEST_F(Vouchers, AreNumberedAsTheParametersSay) {
@@ -124,6 +135,7 @@ TEST_F(Vouchers, GetTheOtherSideByTheirKind) {
         {"SA", "X|1|100|; 320-01-001|2|100|SATICILAR ALACAK TOPLAMI; M|Satıcı alacak fişi"},
         {"DD", "X|1|100|; 689-01-001|2|100|YUVARLAMA FARKI; M|Mahsup fişi"},
     };
+    const ProofsNoted oneSided; // A journal of one side closes on the rounding account whole.
     for (const auto& [kind, expected] : cases) {
         clear();
         post("A", {{"X", 100, kind}});
@@ -134,6 +146,59 @@ TEST_F(Vouchers, GetTheOtherSideByTheirKind) {
     clear();
     post("A", {{"X", 0.1}, {"X", 0.2}, {"Y", -0.3}});
     EXPECT_EQ(lines("HES_KOD"), "X; X; Y") << "binary noise is no difference";
+}
+
+TEST_F(Vouchers, ThatLostALineFailTheirProof) {
+    // A sale of 100 with its 20 of VAT, once whole and once without its VAT line.
+    const std::vector<Line> whole{{"120", 120}, {"600", -100}, {"391", -20}};
+    const std::vector<Line> lost{{"120", 120}, {"600", -100}};
+    post("A", whole);
+    EXPECT_EQ(lines("HES_KOD, BA, TUTAR"), "120|1|120; 600|2|100; 391|2|20");
+
+    clear();
+    EXPECT_THAT(write(*provider(), "B", lost),
+                HasSubstr("Kayıtlar yuvarlama farkı hesabında izin verilen 0,05 tutarından fazla kapanıyor. Ay: 3, fiş "
+                          "no: 000000000000001, borç: 120, alacak: 100, fark: 20"));
+    EXPECT_EQ(lines("HES_KOD"), "") << "the posting is undone";
+    EXPECT_EQ(messageLog(), "");
+    {
+        const ProofsNoted inUse;
+        post("B", lost);
+    }
+    EXPECT_EQ(lines("HES_KOD, BA, TUTAR, ACIKLAMA"), "120|1|120|; 600|2|100|; 689-01-001|2|20|YUVARLAMA FARKI");
+    EXPECT_THAT(messageLog(), HasSubstr("notice: Kayıtlar yuvarlama farkı hesabında izin verilen 0,05 tutarından"));
+
+    // Without an account to close on, the voucher keeps what the rounding may not take.
+    clear();
+    change("UPDATE TBLPARAM SET YUVARLAMA_KODU = NULL");
+    EXPECT_THAT(write(*provider(), "C", lost),
+                HasSubstr("Fiş dengede değil. Ay: 3, fiş no: 000000000000001, borç: 120, alacak: 100, fark: 20"));
+}
+
+TEST_F(Vouchers, ThatLaterPostingsCompleteAreProvedWithTheLast) {
+    // Halves of one key, lines of one voucher saved each alone, and a sale whose amounts each lost a little rounding.
+    const auto open = [&](std::string_view key, const std::vector<Line>& half) {
+        const auto posting = provider();
+        posting->LeavesVoucherOpen = true;
+        return write(*posting, key, half);
+    };
+    EXPECT_EQ(open("T", {{"153", -120}}), "");
+    post("T", {{"900", 120}});
+    EXPECT_EQ(open("L1", {{"120", 110}}), "");
+    EXPECT_EQ(open("L2", {{"600", -100}, {"391", -10}}), "");
+    post("R", {{"120", 100.02}, {"600", -83.35}, {"391", -16.66}});
+    EXPECT_EQ(rows("SELECT HES_KOD, SUM(CASE BA WHEN '1' THEN TUTAR ELSE -TUTAR END) FROM TBLMUHFIS GROUP BY HES_KOD "
+                   "ORDER BY 1"),
+              "120|210.02; 153|-120; 391|-26.66; 600|-183.35; 689-01-001|-0.01; 900|120");
+
+    // What one half closed is the other's to cancel, but not beyond the rounding.
+    EXPECT_EQ(open("U", {{"153", -120}}), "");
+    EXPECT_THAT(write(*provider(), "U", {{"900", 100}}), HasSubstr("borç: 100, alacak: 120, fark: 20"));
+    // An open posting is still proved to balance.
+    change("UPDATE TBLPARAM SET YUVARLAMA_KODU = NULL UPDATE TBLMUHAPRM SET MAXYUVTUT = 0");
+    EXPECT_THAT(open("V", {{"153", -120}}), HasSubstr("Fiş dengede değil."));
+    EXPECT_DOUBLE_EQ(allowedRounding({.mostRounding = 0, .amountDecimals = 2}, 3), 0.015);
+    EXPECT_DOUBLE_EQ(allowedRounding({.mostRounding = 0.05, .amountDecimals = 2}, 3), 0.05);
 }
 
 TEST_F(Vouchers, CarryCurrenciesAsTheCompanyKeepsThem) {
@@ -215,6 +280,7 @@ TEST_F(Vouchers, SmallDifferencesAreSettled) {
         {"YUVHESMASKE1 = '60', YUVHESMASKE4 = '6%'", "120|1|1000; 391|2|99.99; 600|2|900.01"},
     };
     const std::vector<Line> uneven{{"120", 1000}, {"391", -99.99}, {"600", -900}};
+    const ProofsNoted beyondTheLimit; // What the limit does not allow stays in the voucher for the accountants.
     for (const auto& [parameters, expected] : cases) {
         change(std::string{"UPDATE TBLMUHAPRM SET "} + parameters);
         repost("A", uneven);

@@ -170,6 +170,10 @@ public:
         record_.IntegrationReferenceKey = run_.EntegrasyonAnahtari(branch);
         record_.Date = run_.BitTarih;
     }
+    // A branch that failed must not leave its records to the next run of the same worker.
+    ~Branch() { run_.provider_->ClearRecords(); }
+    Branch(const Branch&) = delete;
+    Branch& operator=(const Branch&) = delete;
 
     TMuhKayit& record() { return record_; }
     double amount(double value) const { return RoundDecimal(run_.decimals_[TNDSTip::ndsTutar], value); }

@@ -79,6 +79,8 @@ void postToLedger(TGnlFat& document, const SavePass& pass) {
     saveCollection(document, *provider, oldRecordsFound);
     if (document.kind() == DocumentKind::transfer && (pass.interBranch || document.KayitliBelgeMi()))
         provider->DailyTransfer = true;
+    // The receiving half cancels what the issuing half closed on the rounding account.
+    provider->LeavesVoucherOpen = isTransfer(document.kind()) && pass.isFirst();
 
     const bool posted = document.YedekSSiparisMi() ? SiparisNotuMuhasebeyeYaz(document, *provider, oldRecordsFound)
                                                    : MuhasebeyeAktar(document, *provider,

@@ -13,6 +13,8 @@ namespace {
 
 using namespace operation;
 
+constexpr int roundingMessage = 1207;
+
 Side sideOf(const TMuhKayit& record) {
     // These name the side of the balancing line, so their own lines stand opposite.
     const auto& kind = record.OperationCode;
@@ -49,7 +51,6 @@ BalancingAccount KasaMuhKodu(const Ledger& ledger, std::string_view cashBox, int
 }
 
 BalancingAccount balancingAccount(const Ledger& ledger, const TMuhKayit& last) {
-    constexpr int roundingMessage = 1207;
     const auto& header = ledger.header;
     const struct {
         std::string_view kind;
@@ -110,6 +111,10 @@ void Balance::add(const TMuhFisSatiri& line) {
     const double sign = line.BA == Side::debit ? 1 : -1;
     amount += sign * line.TUTAR;
     currencyAmount += sign * line.DOVIZTUT;
+}
+
+std::string roundingClosingText() {
+    return ledgerText(roundingMessage);
 }
 
 TMuhFisSatiri lineOfRecord(const Ledger& ledger, const TMuhKayit& record) {

@@ -48,6 +48,10 @@ TMuhFisSatiri reversingLine(const TXKavSet& row);
 /// The other side of a run that ends with this record; nothing when the run balances or there is no account for it.
 std::optional<TMuhFisSatiri> balancingLine(const Ledger& ledger, const TMuhKayit& last, Balance balance);
 
+/// The description of a balancing line on the rounding account, which tells the ledger's closings from a poster's own
+/// rounding records there.
+std::string roundingClosingText();
+
 /// Adds the line to the voucher, unless the company's currency rules leave it without an amount.
 void FisSatiriYaz(const Ledger& ledger, OpenVoucher& voucher, TMuhFisSatiri line);
 

@@ -1,6 +1,7 @@
 #include "integration/ledger/run.hpp"
 
 #include "core/session/environment.hpp"
+#include "integration/ledger/voucher_proof.hpp"
 #include "integration/ledger/voucher_rounding.hpp"
 #include "integration/records/rounding.hpp"
 
@@ -65,7 +66,12 @@ std::optional<std::string> LedgerRun::post(std::span<const TMuhKayit> records) {
         line.ISLEMSIRANO = sequence;
     }
 
+    for (const auto& line : lines)
+        if (!isBlank(line.ENTEGREFKEY) && std::ranges::count(keys_, line.ENTEGREFKEY.str()) == 0)
+            keys_.push_back(line.ENTEGREFKEY.str());
+
     auto voucher = voucherFor(records.front());
+    posted_ = voucher.id;
     write(voucher, lines);
     if (voucher.lastLine == 0) removeVoucherIfEmpty(ledger_, voucher.id);
     return voucher.id.number;
@@ -73,8 +79,10 @@ std::optional<std::string> LedgerRun::post(std::span<const TMuhKayit> records) {
 
 void LedgerRun::finish() {
     dropEmptiedVouchers(std::nullopt);
-    if (!inMainPackage()) return;
-    for (const auto& id : unsettled_) FisYuvarla(ledger_, id);
+    if (inMainPackage())
+        for (const auto& id : unsettled_) FisYuvarla(ledger_, id);
+    for (const auto& id : unsettled_) proveBalance(ledger_, id);
+    if (posted_ && closing_ == Closing::proved) proveClosing(ledger_, *posted_, keys_);
 }
 
 OpenVoucher LedgerRun::voucherFor(const TMuhKayit& first) {

@@ -6,10 +6,13 @@
 
 namespace talvoren {
 
+/// Whether a run's closing on the rounding account is proved with it, or left to the postings that complete it.
+enum class Closing { proved, leftToLaterPostings };
+
 /// One posting to the ledger, inside a transaction: undo the old lines, post the new ones, finish.
 class LedgerRun {
 public:
-    explicit LedgerRun(const Ledger& ledger) : ledger_{ledger} {}
+    explicit LedgerRun(const Ledger& ledger, Closing closing = Closing::proved) : ledger_{ledger}, closing_{closing} {}
 
     /// The new lines take the GUID of the first transfer that is named.
     void continueTransfer(const std::string& guid);
@@ -20,7 +23,8 @@ public:
 
     /// All lines go into one voucher, whose number is the answer; there is none without an amount.
     std::optional<std::string> post(std::span<const TMuhKayit> records);
-    /// Drops the vouchers that were emptied, and settles rounding differences in those that may have one.
+    /// Drops the vouchers that were emptied, settles rounding differences in those that may have one and proves that
+    /// they balance, and proves what the posted keys closed on the rounding account (voucher_proof.hpp).
     void finish();
 
 private:
@@ -38,10 +42,13 @@ private:
     void markUnsettled(const VoucherId& id);
 
     const Ledger& ledger_;
+    Closing closing_;
     std::string guid_;
     std::optional<std::int32_t> sequence_;
     std::vector<OldVoucher> removedFrom_;
     std::vector<VoucherId> unsettled_;
+    std::optional<VoucherId> posted_;
+    std::vector<std::string> keys_; ///< Of the posted lines.
 };
 
 } // namespace talvoren

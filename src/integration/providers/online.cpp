@@ -30,7 +30,7 @@ void TOnlineARProvider::WriteRecords(std::string_view branch) {
         parameters.voucherForEachDay |= DailyTransfer;
         const Ledger ledger{query_, call_, header_, parameters, branchNumber(branch)};
 
-        LedgerRun run{ledger};
+        LedgerRun run{ledger, LeavesVoucherOpen ? Closing::leftToLaterPostings : Closing::proved};
         for (const auto& old : oldKeys) undo(old, run, ledger.branch);
         if (auto number = run.post(records)) lastVoucherNumber_ = std::move(*number);
         run.finish();

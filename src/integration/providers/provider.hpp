@@ -78,6 +78,9 @@ public:
     bool DailyTransfer = false;
     /// For the second half of a document: the key's lines are found, but stay.
     bool KeepOldStagingRows = false;
+    /// For a posting that later ones of its key complete, as a transfer's first half or a voucher's line saved alone:
+    /// its closing on the rounding account is theirs to cancel, so the ledger proves only that its voucher balances.
+    bool LeavesVoucherOpen = false;
     /// The earlier transfer is the one with the description of the first listed record: add records first.
     bool MatchDescription = false;
 

@@ -14,6 +14,7 @@ namespace {
 using enum DocumentKind;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Case {
@@ -512,6 +513,20 @@ TEST(SavedInvoice, IsPostedByTheSampleCompanyAndPostedAnewWhenItChanges) {
     EXPECT_THAT(ledgerOf(demo),
                 ElementsAre("600-01-001 C 230", "391-01-001 C 36", "391-01-002 C 5", "120-01-001 D 271"));
     EXPECT_THAT(faultsInBooks(demo), IsEmpty());
+}
+
+TEST(SavedInvoice, WhoseVoucherLostALineIsRefusedWithTheRemainder) {
+    SampleCompany demo;
+    demo.execute(
+        "CREATE TRIGGER LOSES_VAT ON TBLMUHFIS AFTER INSERT AS DELETE FROM TBLMUHFIS WHERE HES_KOD LIKE '391%'");
+    TestDocument invoice{salesInvoice, "M001"};
+    prepare(invoice);
+    invoice.add("K001", 2, 100).SatIsk[1] = 10;
+    invoice.add("K003", 4, 50);
+    EXPECT_FALSE(invoice.save());
+    EXPECT_THAT(invoice.complaints(),
+                HasSubstr("Kayıtlar dengede değil. Ay: 6, fiş no: 000000000000001, borç: 436, alacak: 380, fark: 56"));
+    EXPECT_THAT(ledgerOf(demo), IsEmpty());
 }
 
 TEST(SavedTransfer, MovesTheStockValueFromOneBranchsAccountToTheOthers) {

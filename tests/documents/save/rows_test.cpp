@@ -4,6 +4,7 @@
 #include "documents/save/header_save.hpp"
 #include "documents/save/saving.hpp"
 #include "documents/save/support.hpp"
+#include "integration/ledger/voucher_proof.hpp"
 #include "support/faults/statement_faults.hpp"
 
 #include <fmt/core.h>
@@ -213,6 +214,9 @@ TEST_F(Saving, WhatIsRefusedLeavesNothing) {
          "Kasa hareketi kaydedilemedi"},
         {[](auto& invoice) { invoice->Ust.TIPI = ft_Kapali, invoice->Prm.HIZLITAHSILAT = 'E'; }, "tahsilat girilmemiş"},
     };
+    // As in use: a cash sale from an unknown box leaves its voucher without the cash side, which the ledger's proof
+    // would refuse before the cash step does.
+    const ProofFailureScope inUse{ProofFailure::notice};
     for (const auto& [spoil, complaint] : cases) {
         TestDocument invoice{salesInvoice, "M001"};
         invoice.add("K001", 1, 100);

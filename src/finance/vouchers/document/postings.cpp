@@ -46,8 +46,9 @@ std::optional<DocumentPostings> DocumentPostings::ifPosted(const VoucherRows& ro
     return DocumentPostings{rows, voucher};
 }
 
-void DocumentPostings::EntegrasyonYap() const {
+void DocumentPostings::EntegrasyonYap(bool byOneLine) const {
     const auto provider = TDurvekProviderFactory::CreateProvider({.InTransaction = true, .WithLog = true});
+    provider->LeavesVoucherOpen = byOneLine;
     undo(*provider);
     if (rows_.hasLines(voucher_))
         post(*provider);

@@ -17,8 +17,10 @@ public:
 
     /// As they were stored then, by line number.
     const std::vector<VoucherLine>& earlierLines() const { return earlierLines_; }
-    /// Replaces the earlier postings by those of the lines that are stored now. Without any, the header goes too.
-    void EntegrasyonYap() const;
+    /// Replaces the earlier postings by those of the lines that are stored now. Without any, the header goes too. For
+    /// a line changed or removed alone the voucher stays open: what it closes on the rounding account is left to the
+    /// changes that follow.
+    void EntegrasyonYap(bool byOneLine = false) const;
 
 private:
     void undo(TBaseARProvider& provider) const;

@@ -102,9 +102,12 @@ public:
     }
 
 private:
+    /// A line alone closes on the rounding account, where the voucher's other lines cancel it out.
     static std::unique_ptr<TBaseARProvider> createProvider() {
-        return TDurvekProviderFactory::CreateProvider(
+        auto provider = TDurvekProviderFactory::CreateProvider(
             {.InTransaction = true, .ExactSearchForIntegrationReferenceKey = true, .WithLog = true});
+        provider->LeavesVoucherOpen = true;
+        return provider;
     }
 
     void run(TBaseARProvider& provider) const {

@@ -87,7 +87,7 @@ void TDekont::kayitDuzelt() {
     writeWhole(ErrorCode::statementFailed, "DEKOTRA tablosu update edilirken hata oluştu ", [&] {
         auto document = DocumentPostings::ifPosted(rows_, stored.voucher());
         rows_.SatiriGuncelle(line(), stored);
-        document ? document->EntegrasyonYap() : postLine(rows_, line(), &stored);
+        document ? document->EntegrasyonYap(true) : postLine(rows_, line(), &stored);
     });
 }
 
@@ -98,7 +98,7 @@ void TDekont::kayitSil() {
     writeWhole(ErrorCode::statementFailed, "Dekont silinmeye çalışılırken veritabanı hatası oluştu. ", [&] {
         auto document = DocumentPostings::ifPosted(rows_, stored.voucher());
         rows_.remove(stored);
-        document ? document->EntegrasyonYap() : unpostLine(rows_, stored);
+        document ? document->EntegrasyonYap(true) : unpostLine(rows_, stored);
     });
     line().C_M = stored.C_M;
     line().Kod = stored.Kod;

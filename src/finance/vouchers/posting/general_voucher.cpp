@@ -37,6 +37,8 @@ void TGenelDekont::SatirIsle() {
         if (!company().MuhHesEnt) return;
 
         const auto provider = newVoucherProvider();
+        // A line alone, which the voucher's other lines balance.
+        provider->LeavesVoucherOpen = true;
         if (!YeniKayit) provider->ProcessOldRecord(removalKey());
         addLedgerRecords(line, recordKind(YeniKayit, *provider), *provider);
         provider->ProcessNewRecord(session().GetSubeKoduMetni());
