@@ -93,7 +93,7 @@ double IskontoluTutar(const TGnlFat& document, AmountParts parts) {
     for (const double general : header.GenIskTutar) discounts += general;
 
     double amount = header.BRUTTUTAR - discounts;
-    if (!parts.withoutSpecialTax) amount += header.F_Yedek3;
+    if (!parts.withoutSpecialTax) amount += header.specialConsumptionTax;
     if (parts.withExtras) amount += header.FAT_ALTM1 + header.FAT_ALTM2;
     return amount;
 }
