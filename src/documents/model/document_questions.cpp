@@ -102,7 +102,7 @@ namespace {
 
 bool hasNoQuantity(const TXKavSet& row) {
     double quantity = row["Sthar_GCMik"].AsFloat() + row["STHAR_MALFISK"].AsFloat() + row["EXPORTMIK"].AsFloat();
-    if (const auto link = row["L_Yedek9"].AsInteger(); link == parcelHeadLink || link > 0)
+    if (const auto link = storedParcelLink(row); link == parcelHeadLink || link > 0)
         quantity += row["sthar_gcmik2"].AsFloat();
     return quantity == 0;
 }

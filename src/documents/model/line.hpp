@@ -7,6 +7,8 @@
 
 namespace talvoren {
 
+class TXKavSet;
+
 /// Names a line of a document. The line keeps it through sorting and through reloading its row, its snapshot copy has
 /// the same, and no other line of the engine ever gets it: whoever keeps one can ask whether the line is still there.
 enum class LineId : std::uint64_t { none };
@@ -87,6 +89,8 @@ struct EnteredValues {
 inline constexpr std::int32_t parcelHeadLink = -1;
 /// ...or this, while the head has none.
 inline constexpr std::int32_t unsavedParcelLink = 99999;
+/// The parcelLink of a line's stored row, for a rule that looks at the row before the line is read.
+std::int32_t storedParcelLink(const TXKavSet& row);
 
 /// A line of a document. A field that is named like a column of the line tables is stored in it.
 struct TGnlKalem : LineIdentity {
