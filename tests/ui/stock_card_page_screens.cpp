@@ -40,7 +40,7 @@ int unitsPage(WindowHost& host) {
                         .Boy = 1.2,
                         .Yukseklik = 1.1};
     desk->storeRow("K002", pallet);
-    fields.I_YEDEK1 = pallet.IncKeyNo;
+    fields.unit4Key = pallet.IncKeyNo;
     ui::StockUnitsPage page{host, stockUnitsSheet(), desk};
     page.setWindowTitle("Su bardağı: Ölçü Birimleri");
     page.showItem("K002", fields, true);

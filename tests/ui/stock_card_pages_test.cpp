@@ -125,8 +125,8 @@ TEST_F(StockCardPagesTest, TheUnitsOfAStoredItemByKeys) {
     priceUnit.setCurrentIndex(3);
     const auto fields = page.fields();
     EXPECT_EQ(fields.FIAT_BIRIMI, "4");
-    EXPECT_EQ(fields.I_YEDEK1, desk->selectionUnit("K002", "PL").number);
-    EXPECT_EQ(fields.L_YEDEK1, 0);
+    EXPECT_EQ(fields.unit4Key, desk->selectionUnit("K002", "PL").number);
+    EXPECT_EQ(fields.unit5Key, 0);
     EXPECT_EQ(fields.PAYDA_1, 12);
 
     // The record keys work on the further units while they have the focus: F8 starts one, F5 stores it, F7 removes it.

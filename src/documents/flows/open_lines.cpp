@@ -18,7 +18,7 @@ constexpr RecordColumn<OpenLine> plainColumns[] = {
     column<&OpenLine::STHAR_TESTAR>("STHAR_TESTAR"),
     column<&OpenLine::StHar_Sip_Turu>("StHar_Sip_Turu"),
     column<&OpenLine::Sthar_Htur>("Sthar_Htur"),
-    column<&OpenLine::L_Yedek9>("L_Yedek9"),
+    column<&OpenLine::parcelLink>("L_Yedek9"),
     column<&OpenLine::STHAR_NF>("STHAR_NF"),
     column<&OpenLine::Sthar_Kdv>("Sthar_Kdv"),
     column<&OpenLine::Baglanti_No>("Baglanti_No"),
@@ -154,7 +154,7 @@ private:
     }
 
     void readQuantities(const TXKavSet& row, OpenLine& line) const {
-        const bool parcelHead = KarmaKoliKullanilirMi() && line.L_Yedek9 == parcelHeadLink;
+        const bool parcelHead = KarmaKoliKullanilirMi() && line.parcelLink == parcelHeadLink;
         line.freeGoods = row[parcelHead ? "KKMalF" : "STHAR_MALFISK"].AsFloat();
         line.quantity = row[parcelHead ? "StHar_GCMik2" : "StHar_GCMik"].AsFloat() - line.freeGoods;
         line.remaining = delivered(row, "Firma_DovTut", "F_yedek3");

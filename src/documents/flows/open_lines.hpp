@@ -51,7 +51,7 @@ struct OpenLine {
     DateTime STHAR_TESTAR;
     char StHar_Sip_Turu = 0;
     char Sthar_Htur = 0;
-    std::int32_t L_Yedek9 = 0;
+    std::int32_t parcelLink = 0; ///< L_YEDEK9, as on TGnlKalem.
     double STHAR_NF = 0;
     double Sthar_Kdv = 0;
     std::int32_t Baglanti_No = 0;

@@ -38,7 +38,7 @@ void LedgerBatch::post(const std::string& account, double amount, LedgerStep ste
 
 void LedgerBatch::postWithReference(const std::string& account, double amount, LedgerStep step,
                                     const std::optional<std::string>& reference) {
-    const auto code = reference.value_or(subject_.firstLine().S_Yedek1);
+    const auto code = reference.value_or(subject_.firstLine().referenceCode);
     record.AccountReferenceCode = !code.empty() && accounts_.ReferansHesabiMi(account) ? code : "";
     post(account, amount, step);
 }

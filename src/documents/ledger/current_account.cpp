@@ -37,7 +37,7 @@ double amountDue(const TransferRun& run) {
     const bool ofSummary =
         run.document.has(DocumentOption::bulkInvoice) && run.document.has(DocumentOption::pricedFromCurrencySummary);
     const double total = ofSummary ? header.DovizOzeti.grossAmount : header.GENELTOPLAM;
-    return run.defersTaxes() ? total - header.KDV - header.F_Yedek3 : total;
+    return run.defersTaxes() ? total - header.KDV - header.specialConsumptionTax : total;
 }
 
 bool splitsByProject(TransferRun& run, const std::string& account) {
@@ -61,7 +61,7 @@ void CariProjeDetayliYaz(TransferRun& run, const std::string& account, AccountPa
     KeyedSums<Share> ofLines;
     for (const auto& line : run.lines)
         if (!line.KoliStok)
-            ofLines.add({trim(line.Proje_Kodu), trim(line.S_Yedek1)},
+            ofLines.add({trim(line.Proje_Kodu), trim(line.referenceCode)},
                         partOfLine(run, line, part) * BirimCevrimKatsayisi(line));
     if (ofLines.empty()) ofLines.add({run.header.Proje_Kodu, {}}, total);
 

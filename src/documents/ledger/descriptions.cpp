@@ -74,7 +74,7 @@ std::string DescriptionService::CariSatirAciklamasi(LineKind kind, const std::st
 }
 
 std::string ReferansEki(const TGnlKalem& line) {
-    return line.S_Yedek1.empty() ? "" : " R:" + line.S_Yedek1.str();
+    return line.referenceCode.empty() ? "" : " R:" + line.referenceCode.str();
 }
 
 } // namespace talvoren

@@ -96,7 +96,7 @@ void settle(const TransferRun& run, KeyedSums<Key>& discounts, double total) {
 void postDiscountsOfItems(TransferRun& run, double total) {
     KeyedSums<std::pair<int, std::string>> discounts;
     for (const auto& line : run.lines) {
-        discounts.add({run.accounts.DetayAnahtari(line), line.S_Yedek1}, discountByItem(run, line));
+        discounts.add({run.accounts.DetayAnahtari(line), line.referenceCode}, discountByItem(run, line));
         run.batch.record.ProjectCode = line.Proje_Kodu;
     }
     settle(run, discounts, total);
@@ -140,7 +140,7 @@ KeyedSums<LineDetail> discountsByAccount(TransferRun& run) {
     const auto add = [&](int type, DiscountKind kind, const TGnlKalem& line, const std::string& project,
                          double amount) {
         auto account = type != 0 ? run.accounts.IskontoTipiHesapKodu(type) : run.accounts.IskontoHesapKoduSec(kind);
-        discounts.add({std::move(account), trim(line.S_Yedek1), trim(project)}, amount);
+        discounts.add({std::move(account), trim(line.referenceCode), trim(project)}, amount);
     };
     const auto& header = run.header;
     const auto style = run.Prm.ISKFARKLIHESAP.on() ? RateStyle::ofNet : RateStyle::ofGross;

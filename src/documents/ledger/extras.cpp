@@ -58,7 +58,7 @@ void postSpecialTaxByItem(TransferRun& run, char parameter) {
     KeyedSums<int> taxes;
     for (const auto& line : run.lines)
         if (line.REDMIK != 0) taxes.add(line.MUH_DETAYKODU, line.StHar_GCMik * line.REDMIK);
-    taxes.settleOn(run.header.F_Yedek3, run.rounding());
+    taxes.settleOn(run.header.specialConsumptionTax, run.rounding());
     for (const auto& tax : taxes)
         run.batch.postWithReference(run.accounts.specialTaxAccountOfItems(tax.key, parameter), tax.amount,
                                     LedgerStep::specialTax);
@@ -90,7 +90,7 @@ void postSecondExtra(TransferRun& run) {
 }
 
 void postSpecialTax(TransferRun& run) {
-    const double tax = run.header.F_Yedek3;
+    const double tax = run.header.specialConsumptionTax;
     if (tax <= 0 || run.specialTaxIsCost()) return;
     beginExtra(run, LineKind::specialTax);
     constexpr auto step = LedgerStep::specialTax;

@@ -48,7 +48,7 @@ double goodsOfHeader(const TransferRun& run) {
     const auto& header = run.header;
     const double goods =
         run.postsDiscounts() ? header.BRUTTUTAR : IskontoluTutar(run.document, {.withoutSpecialTax = true});
-    return header.F_Yedek3 != 0 && run.specialTaxIsCost() ? goods + header.F_Yedek3 : goods;
+    return header.specialConsumptionTax != 0 && run.specialTaxIsCost() ? goods + header.specialConsumptionTax : goods;
 }
 
 void postToDefaultAccount(TransferRun& run, double amount) {

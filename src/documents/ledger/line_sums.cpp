@@ -100,7 +100,7 @@ private:
         const auto key = accounts_.GenisDetayAnahtari(line);
         if (!subject_.ProjeDetayliMi()) return sums_.goods.add(key, amount, quantityOf(line));
         sums_.details.add(
-            {.account = {}, .reference = line.S_Yedek1, .project = line.Proje_Kodu, .detailCode = key.detailCode},
+            {.account = {}, .reference = line.referenceCode, .project = line.Proje_Kodu, .detailCode = key.detailCode},
             amount, quantityOf(line));
     }
 
@@ -112,7 +112,7 @@ private:
 
         const int branch = subject_.document.YedekXBelgesiMi() ? line.Sube_Kodu : LedgerAccounts::ownBranch;
         const auto account = subject_.ProjeDetayliMi() ? accounts_.StokHesapKoduAl(key, branch) : line.Muh_Kodu.str();
-        sums_.details.add({account, line.S_Yedek1, line.Proje_Kodu, line.Sube_Kodu}, amount, quantityOf(line));
+        sums_.details.add({account, line.referenceCode, line.Proje_Kodu, line.Sube_Kodu}, amount, quantityOf(line));
     }
 
     double quantityOf(const TGnlKalem& line) const { return subject_.inLedgerUnit(line, KalemToplamMiktar(line)); }

@@ -36,7 +36,7 @@ bool TransferSubject::MalBazindaIskontoMu() const {
 }
 
 bool TransferSubject::CariProjeDetaysizMi() const {
-    return !faturaSwitch("CARIPROJEDETAYSIZENTEGRE") || header.Cari.C_Yedek2Off;
+    return !faturaSwitch("CARIPROJEDETAYSIZENTEGRE") || header.Cari.movementsByProject;
 }
 
 void TransferSubject::stop(const std::string& reason) const {

@@ -91,8 +91,8 @@ std::string accountOfRate(TransferRun& run, int rateNumber) {
 std::string referenceOfRate(const TransferRun& run, double rate) {
     if (run.Prm.linesHaveReference.on())
         for (const auto& line : run.lines)
-            if (line.StHar_KDV == rate) return line.S_Yedek1;
-    return run.firstLine().S_Yedek1;
+            if (line.StHar_KDV == rate) return line.referenceCode;
+    return run.firstLine().referenceCode;
 }
 
 void postEachRate(TransferRun& run, double total) {

@@ -38,7 +38,7 @@ void postToAccountOfLine(TransferRun& run, const TGnlKalem& line, double amount,
     const bool referenced = run.accounts.ReferansHesabiMi(line.Muh_Kodu);
     batch.begin(LineKind::goods, slipDescription(run) + (referenced ? ReferansEki(line) : ""));
     if (referenced)
-        batch.record.AccountReferenceCode = line.S_Yedek1;
+        batch.record.AccountReferenceCode = line.referenceCode;
     else
         batch.setProjectOfHeader();
     batch.setQuantity(quantity);

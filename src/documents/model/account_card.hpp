@@ -78,10 +78,10 @@ struct AccountCard {
 
     Numbered<double, 6> KULLN;
     Numbered<ShortText<35>, 8> KULLS;
-    std::int32_t I_Yedek1 = 0;
+    std::int32_t trackingCurrency = 0; ///< I_YEDEK1: the currency that the account is kept in; 0 for none.
 
-    bool locked = false;      ///< C_YEDEK1 is 'B' or 'C'.
-    bool C_Yedek2Off = false; ///< C_YEDEK2 is 'H' or empty.
+    bool locked = false;             ///< C_YEDEK1 is 'B' or 'C'.
+    bool movementsByProject = false; ///< C_YEDEK2 'H' or empty: its movements are split by project.
     bool tobacconist = false;
     bool pharmacist = false;
 

@@ -93,7 +93,7 @@ double IskontoluTutar(const TGnlFat& document, AmountParts parts) {
     for (const double general : header.GenIskTutar) discounts += general;
 
     double amount = header.BRUTTUTAR - discounts;
-    if (!parts.withoutSpecialTax) amount += header.F_Yedek3;
+    if (!parts.withoutSpecialTax) amount += header.specialConsumptionTax;
     if (parts.withExtras) amount += header.FAT_ALTM1 + header.FAT_ALTM2;
     return amount;
 }
@@ -102,7 +102,7 @@ namespace {
 
 bool hasNoQuantity(const TXKavSet& row) {
     double quantity = row["Sthar_GCMik"].AsFloat() + row["STHAR_MALFISK"].AsFloat() + row["EXPORTMIK"].AsFloat();
-    if (const auto link = row["L_Yedek9"].AsInteger(); link == parcelHeadLink || link > 0)
+    if (const auto link = storedParcelLink(row); link == parcelHeadLink || link > 0)
         quantity += row["sthar_gcmik2"].AsFloat();
     return quantity == 0;
 }

@@ -66,15 +66,16 @@ struct TGnlUst {
     DateTime TARIH;
     DateTime ENTEGRE_TRH;  ///< Stored in SIPARIS_TEST by the kinds that have no delivery date.
     DateTime SIPARIS_TEST; ///< The delivery date.
-    DateTime D_Yedek10;    ///< The actual date of the shipment.
+    DateTime shipmentDate; ///< D_YEDEK10: the day that the goods were actually shipped.
 
     // Texts and codes
     ShortText<20> ACIKLAMA;
     char KOD1 = 0;
     char KOD2 = 0;
-    ShortText<15> S_Yedek1;     ///< The number of a linked document, such as the invoice of a billed dispatch note.
-    std::int32_t Bag_Tutar = 0; ///< The contract that it draws on.
-    std::int32_t I_Yedek8 = 0;  ///< Of requests and offers.
+    /// S_YEDEK1: the number of a linked document, such as the invoice of a billed dispatch note.
+    ShortText<15> linkedNumber;
+    std::int32_t Bag_Tutar = 0;        ///< The contract that it draws on.
+    std::int32_t offerExtraNumber = 0; ///< I_YEDEK8, stored for requests and offers only; no rule reads it.
 
     // State
     char Update_Kodu = 0; ///< 'Y' until it has taken effect.
@@ -93,8 +94,8 @@ struct TGnlUst {
     Numbered<std::int32_t, 3> GenIskTip;
     double KDV = 0;
     double FAT_ALTM1 = 0;
-    double FAT_ALTM2 = 0; ///< Also holds the withholding, as a negative number.
-    double F_Yedek3 = 0;  ///< Special consumption tax.
+    double FAT_ALTM2 = 0;             ///< Also holds the withholding, as a negative number.
+    double specialConsumptionTax = 0; ///< F_YEDEK3: the total special consumption tax.
     double YUVARLAMA = 0;
     double GENELTOPLAM = 0;
     double TOPLAM_MIK = 0;
@@ -103,7 +104,7 @@ struct TGnlUst {
     // Currency
     std::int32_t DovizTip = 0;
     double DovizTut = 0;
-    double F_yedek4 = 0; ///< Which of currency price, rate and price gives way: a TFatUstDegissin.
+    double whatGivesWay = 0; ///< F_YEDEK4: which of currency price, rate and price gives way, a TFatUstDegissin.
 
     // Payment and conditions
     std::int16_t ODEMEGUNU = 0;

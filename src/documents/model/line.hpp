@@ -7,6 +7,8 @@
 
 namespace talvoren {
 
+class TXKavSet;
+
 /// Names a line of a document. The line keeps it through sorting and through reloading its row, its snapshot copy has
 /// the same, and no other line of the engine ever gets it: whoever keeps one can ask whether the line is still there.
 enum class LineId : std::uint64_t { none };
@@ -83,10 +85,12 @@ struct EnteredValues {
     bool takesHeadersDays = false; ///< It was given no payment days.
 };
 
-/// L_Yedek9 of the head of a mixed parcel. That of a component is its head's INCKEYNO...
+/// The parcelLink of the head of a mixed parcel. That of a component is its head's INCKEYNO...
 inline constexpr std::int32_t parcelHeadLink = -1;
 /// ...or this, while the head has none.
 inline constexpr std::int32_t unsavedParcelLink = 99999;
+/// The parcelLink of a line's stored row, for a rule that looks at the row before the line is read.
+std::int32_t storedParcelLink(const TXKavSet& row);
 
 /// A line of a document. A field that is named like a column of the line tables is stored in it.
 struct TGnlKalem : LineIdentity {
@@ -95,7 +99,7 @@ struct TGnlKalem : LineIdentity {
     ShortText<15> FisNo;
     ShortText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
     ShortText<15> StHar_CariKod;
-    char C_Yedek6 = 0; ///< The document's spare letter.
+    char documentLetter = 0; ///< C_YEDEK6: the header's Yedek (see spareLetter); exportLetter on an export's.
     char StHar_BgTip = 0;
     char StHar_GCKod = 0;
     char StHar_HTur = 0;
@@ -115,9 +119,9 @@ struct TGnlKalem : LineIdentity {
     std::uint8_t OLCUBR = 0; ///< The unit that it was entered in, 1 to 5.
     double Cevrim = 0;
     std::int16_t Depo_Kodu = 0;
-    std::int16_t I_YEDEK8 = 0; ///< The receiving warehouse.
-    std::int32_t L_Yedek9 = 0; ///< See parcelHeadLink.
-    bool KoliStok = false;     ///< It is a parcel head.
+    std::int16_t receivingWarehouse = 0; ///< I_YEDEK8: the warehouse that a transfer's goods go to.
+    std::int32_t parcelLink = 0;         ///< L_YEDEK9: -1 heads a mixed parcel, a head's INCKEYNO marks a component.
+    bool KoliStok = false;               ///< It is a parcel head.
 
     // Prices and taxes
     double StHar_BF = 0; ///< The gross price.
@@ -146,7 +150,7 @@ struct TGnlKalem : LineIdentity {
     // Dates
     DateTime StHar_Tarih;
     DateTime STHAR_TESTAR; ///< Of delivery.
-    DateTime D_Yedek10;    ///< The actual date.
+    DateTime actualDate;   ///< D_YEDEK10: the day that the goods actually moved.
     DateTime KOSULTARIHI;
     DateTime FIYATTARIHI;
     DateTime VADE_TARIHI;
@@ -168,9 +172,9 @@ struct TGnlKalem : LineIdentity {
     ShortText<8> Plasiyer_Kodu;
     ShortText<15> Proje_Kodu;
     ShortText<35> Muh_Kodu;
-    ShortText<15> S_Yedek1; ///< The reference code.
-    ShortText<8> S_YEDEK2;
-    char EKALAN_NEDEN = 0; ///< '1': EKALAN holds the item's name.
+    ShortText<15> referenceCode; ///< S_YEDEK1: the accounting reference code.
+    ShortText<8> extraText;      ///< S_YEDEK2, kept for clients; no rule reads it.
+    char EKALAN_NEDEN = 0;       ///< '1': EKALAN holds the item's name.
     ShortText<35> EKALAN;
     ShortText<35> EKALAN1;
     std::uint8_t REDNEDEN = 0;

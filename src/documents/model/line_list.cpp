@@ -31,13 +31,14 @@ auto ownValues(const TGnlKalem& l) {
                     l.Sira, l.Stra_SipKont, l.AMBAR_KABULNO, l.FIRMA_DOVTIP, l.FIRMA_DOVTUT, l.FIRMA_DOVMAL,
                     l.UPDATE_KODU, l.IRSALIYE_NO, l.IRSALIYE_TARIH, l.KOSULKODU, l.ECZA_FAT_TIP, l.STHAR_TESTAR,
                     l.OLCUBR, l.VADE_TARIHI, l.LISTE_NO, l.BAGLANTI_NO, l.BrCevrim, l.Yed_Bf, l.StHar_BgTip, l.Muh_Kodu,
-                    l.S_Yedek1, l.C_Yedek6, l.Proje_Kodu);
+                    l.referenceCode, l.documentLetter, l.Proje_Kodu);
 }
 
 /// What differs between the two halves of a transfer.
 auto documentValues(const TGnlKalem& l) {
-    return std::tie(l.StHar_FtIrSip, l.StHar_CariKod, l.StHar_GCKod, l.Depo_Kodu, l.I_YEDEK8, l.StHar_Aciklama,
-                    l.OnayTipi, l.OnayNum, l.Sube_Kodu, l.Stok_IsletmeKod, l.Stok_SubeKod, l.EXPORTTYPE);
+    return std::tie(l.StHar_FtIrSip, l.StHar_CariKod, l.StHar_GCKod, l.Depo_Kodu, l.receivingWarehouse,
+                    l.StHar_Aciklama, l.OnayTipi, l.OnayNum, l.Sube_Kodu, l.Stok_IsletmeKod, l.Stok_SubeKod,
+                    l.EXPORTTYPE);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/data/dataset.hpp"
 #include "core/session/environment.hpp"
 #include "documents/model/document.hpp"
 #include "platform/base/numbers.hpp"
@@ -12,6 +13,10 @@ double quantityWithExtras(const TGnlKalem& line) {
 }
 
 } // namespace
+
+std::int32_t storedParcelLink(const TXKavSet& row) {
+    return row["L_YEDEK9"].AsInteger();
+}
 
 double KalemToplamMiktar(const TGnlKalem& line) {
     return line.KoliStok ? 0 : quantityWithExtras(line);

@@ -102,10 +102,11 @@ void setPrice(const TGnlUst& header, const TGnlKalem& head, const ParcelComponen
 void inheritFields(const TGnlKalem& head, TGnlKalem& line) {
     const auto inherit = [&](auto... fields) { ((line.*fields = head.*fields), ...); };
     using Line = TGnlKalem;
-    inherit(&Line::Sube_Kodu, &Line::Depo_Kodu, &Line::I_YEDEK8, &Line::C_Yedek6, &Line::StHar_Sip_Turu);
+    inherit(&Line::Sube_Kodu, &Line::Depo_Kodu, &Line::receivingWarehouse, &Line::documentLetter,
+            &Line::StHar_Sip_Turu);
     inherit(&Line::SatIsk, &Line::KOSULKODU, &Line::KOSULTARIHI, &Line::FIYATTARIHI, &Line::StHar_OdeGun);
-    inherit(&Line::EKALAN, &Line::EKALAN1, &Line::Muh_Kodu, &Line::Proje_Kodu, &Line::S_Yedek1);
-    inherit(&Line::StHar_Tarih, &Line::STHAR_TESTAR, &Line::D_Yedek10);
+    inherit(&Line::EKALAN, &Line::EKALAN1, &Line::Muh_Kodu, &Line::Proje_Kodu, &Line::referenceCode);
+    inherit(&Line::StHar_Tarih, &Line::STHAR_TESTAR, &Line::actualDate);
 }
 
 void takeConditionPrice(const LineTerms& terms, TGnlKalem& line) {

@@ -16,7 +16,7 @@ std::vector<int> linkedLines(const TGnlFat& document, std::int32_t link, std::op
     const bool byPlace = first && (document.KarmaKoliSirali() || link == unsavedParcelLink);
     std::vector<int> indexes;
     for (int index = byPlace ? *first : 0; index < lines.size() && !(byPlace && lines[index].KoliStok); ++index)
-        if (lines[index].L_Yedek9 == link) indexes.push_back(index);
+        if (lines[index].parcelLink == link) indexes.push_back(index);
     return indexes;
 }
 
@@ -24,7 +24,7 @@ TGnlKalem newComponentLine(TGnlFat& document, const ParcelComponent& component) 
     TGnlKalem line;
     if (!StokKartiniKaleme(document, component.stockCode, line)) throw EAbort{};
     line.KoliStok = false;
-    line.L_Yedek9 = unsavedParcelLink;
+    line.parcelLink = unsavedParcelLink;
     if (company().EsnekYapi) line.YAPKOD = component.configuration;
     return line;
 }

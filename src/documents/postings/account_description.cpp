@@ -41,7 +41,7 @@ std::string nameOfDocument(const TGnlUst& header, const std::string& linkedDocum
 
 std::string subject(const TGnlFat& document, const TGnlUst& header, const std::string& linkedDocument) {
     if (isVatOnly(document, header)) return documentMessage(vatOnly);
-    if (totalIs(header.F_Yedek3, document, header)) return documentMessage(specialTaxOnly);
+    if (totalIs(header.specialConsumptionTax, document, header)) return documentMessage(specialTaxOnly);
     if (document.Prm.FACIK_KUL.on() && !header.ACIKLAMA.empty()) return header.ACIKLAMA;
     if (isDispatchNote(header.Tip) && !document.has(DocumentOption::convertingDispatchNote))
         return documentMessage(header.Tip == salesDispatch ? ourDispatchNote : theirDispatchNote);

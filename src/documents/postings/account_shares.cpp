@@ -82,7 +82,7 @@ AccountShares shareOut(const TGnlFat& document, const TGnlUst& header, const Acc
         if (parts.empty()) parts = dueDates(document);
         if (CariFarkDagit(document, parts, amount)) return {AccountShares::Split::byDueDate, std::move(parts)};
     }
-    if (session().Proje && header.Cari.C_Yedek2Off && inMoney) {
+    if (session().Proje && header.Cari.movementsByProject && inMoney) {
         auto parts = projects(document, header, posting);
         if (CariFarkDagit(document, parts, amount)) return {AccountShares::Split::byProject, std::move(parts)};
     }

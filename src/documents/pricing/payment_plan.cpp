@@ -61,7 +61,7 @@ double plannedAmount(const TGnlUst& header, const TFatuPrm& parameters) {
     double amount = header.GENELTOPLAM;
     if (parameters.KDV_OZEL_KODU != header.KOD1 && parameters.KDV_OZEL_KODU != header.KOD2) return amount;
     if (parameters.KDV_AYRILSIN.on()) amount -= header.KDV;
-    if (parameters.Otv_Ayrilsin.on()) amount -= header.F_Yedek3;
+    if (parameters.Otv_Ayrilsin.on()) amount -= header.specialConsumptionTax;
     return amount;
 }
 

@@ -50,7 +50,7 @@ std::vector<PlanRow> rowsOfSlots(const TGnlFat& document) {
         if (std::ssize(rows) == number) fractions += exact - row.instalment.amount;
     }
     if (fractions != 0) rows.front().instalment.amount = document.Yuvarla(rows.front().instalment.amount + fractions);
-    for (auto& row : rows) row.F_Yedek1 = KaydetPayHesapla(document, row.instalment.amount);
+    for (auto& row : rows) row.currencyAmount = KaydetPayHesapla(document, row.instalment.amount);
     return rows;
 }
 
@@ -66,7 +66,7 @@ SqlText insertStatement(int branch, const TGnlUst& header, const PlanRow& row) {
                "F_Yedek1)\r\nValues ({},{},{},{},{},{},{},{},{},{},{})",
                branch, codeOf(header.Tip), header.FATIRS_NO, header.CARI_KODU, row.SiraNo,
                narrow<std::int16_t>(instalment.days), row.Oran, instalment.amount, instalment.reportCode,
-               instalment.projectCode, row.F_Yedek1);
+               instalment.projectCode, row.currencyAmount);
 }
 
 } // namespace

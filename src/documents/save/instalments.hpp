@@ -26,8 +26,8 @@ double KaydetPayHesapla(const TGnlFat& document, double amount);
 struct PlanRow {
     std::int32_t SiraNo = 0; ///< From 1.
     Instalment instalment;
-    double Oran = 0;     ///< Its part of the whole.
-    double F_Yedek1 = 0; ///< Its amount in the document's currency.
+    double Oran = 0;           ///< Its part of the whole.
+    double currencyAmount = 0; ///< F_YEDEK1: its amount in the document's currency.
 };
 
 /// Replaces the row of that number. False, with the database's error in the collector, when that fails.

@@ -17,7 +17,7 @@ constexpr int ledgerPostedMessage = 1557;
 bool lacksAccount(const TGnlKalem& line, const TFatuPrm& parameters) {
     if (!line.Muh_Kodu.empty()) return false;
     if (HizliStokKoduMu(line.Stok_Kodu) && parameters.quickLinesNeedAccount.on()) return true;
-    return !HizliStokKoduMu(line.Stok_Kodu) && parameters.linesHaveReference.on() && line.S_Yedek1.empty();
+    return !HizliStokKoduMu(line.Stok_Kodu) && parameters.linesHaveReference.on() && line.referenceCode.empty();
 }
 
 void requireLineAccounts(TGnlFat& document) {

@@ -54,7 +54,7 @@ private:
         line_.EXPORTTYPE = written_.EXPORTTYPE;
         line_.FisNo = written_.FATIRS_NO;
         if (!isOrderOrOffer(kind_) && kind_ != DocumentKind::salesProforma)
-            line_.C_Yedek6 = isExport(written_.TIPI) ? exportLetter : written_.Yedek;
+            line_.documentLetter = isExport(written_.TIPI) ? exportLetter : written_.Yedek;
 
         line_.StHar_Tarih = written_.TARIH;
         line_.StHar_Kod1 = written_.KOD1;
@@ -121,7 +121,7 @@ private:
     }
 
     void turnIntoReceipt() {
-        std::swap(line_.Depo_Kodu, line_.I_YEDEK8);
+        std::swap(line_.Depo_Kodu, line_.receivingWarehouse);
         line_.Stra_SipKont = 0;
 
         // The goods are on their way until the receiver accepts them.
@@ -135,7 +135,7 @@ private:
         if (isWarehouseSlip(kind_)) {
             line_.StHar_Aciklama = line_.EKALAN;
             line_.StHar_Sip_Turu = written_.CikisYeri;
-        } else if (kind_ == DocumentKind::localTransfer && line_.Depo_Kodu > 0 && line_.I_YEDEK8 > 0) {
+        } else if (kind_ == DocumentKind::localTransfer && line_.Depo_Kodu > 0 && line_.receivingWarehouse > 0) {
             line_.StHar_Aciklama = localTransferText();
         } else {
             line_.StHar_Aciklama = written_.CARI_KODU;
@@ -143,10 +143,10 @@ private:
     }
 
     std::string localTransferText() const {
-        if (!receiving_) return fmt::format("{}-{}", line_.Depo_Kodu, line_.I_YEDEK8);
+        if (!receiving_) return fmt::format("{}-{}", line_.Depo_Kodu, line_.receivingWarehouse);
         if (prm_.Konsinye.on() && (!faturaSwitch("KONSINYE") || written_.AMBHARTUR == consignmentMovement))
             return written_.CARI_KOD2;
-        return fmt::format("{}-{}", line_.I_YEDEK8, line_.Depo_Kodu);
+        return fmt::format("{}-{}", line_.receivingWarehouse, line_.Depo_Kodu);
     }
 
     void takeDates() {

@@ -21,10 +21,10 @@ public:
     explicit ParcelLinks(const TGnlFat& document) : ordered_{document.KarmaKoliSirali()} {}
 
     void KaydetKoliBaglantisiYenile(TGnlKalem& copy) {
-        const bool isComponent = copy.L_Yedek9 > 0;
+        const bool isComponent = copy.parcelLink > 0;
         if (!isComponent && ordered_) newKeys_.clear();
-        if (const auto head = newKeys_.find(copy.L_Yedek9); isComponent && head != newKeys_.end())
-            copy.L_Yedek9 = head->second;
+        if (const auto head = newKeys_.find(copy.parcelLink); isComponent && head != newKeys_.end())
+            copy.parcelLink = head->second;
     }
 
     void headWasAdded(std::int32_t oldKey, std::int32_t newKey) { newKeys_[oldKey] = newKey; }
@@ -134,7 +134,7 @@ private:
     void insertRow(TGnlKalem& line, TGnlKalem& copy) {
         if (!writesUnderOwnBranch(document_) && !document_.YedekXBelgesiMi())
             copy.Sube_Kodu = narrow<std::int16_t>(pass_.interBranch ? pass_.branch : document_.Sube);
-        const bool isHead = copy.L_Yedek9 == parcelHeadLink && KarmaKoliKullanilirMi();
+        const bool isHead = copy.parcelLink == parcelHeadLink && KarmaKoliKullanilirMi();
         const bool keepsKey = document_.has(DocumentOption::fetchLineKeys);
 
         rows_.InsertRecord();

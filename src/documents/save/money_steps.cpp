@@ -73,7 +73,7 @@ private:
     void postWithTaxesApart() {
         const bool specialTaxApart = document_.Prm.Otv_Ayrilsin.on();
         const double vat = header_.KDV + header_.FAT_ALTM2;
-        const double specialTax = specialTaxApart ? header_.F_Yedek3 : 0;
+        const double specialTax = specialTaxApart ? header_.specialConsumptionTax : 0;
         const double currencySpecialTax = specialTaxApart ? header_.DovizOtv : 0;
         const double rest = document_.Yuvarla(header_.GENELTOPLAM - vat - specialTax);
         if (rest != 0) postShare(rest, header_.DovizTut - header_.DovizKdv - currencySpecialTax, whole_);
@@ -101,7 +101,7 @@ private:
 
     double amountOwed() const {
         if (document_.Tip6SatisFaturasiMi() && exportType::showsTaxes(header_.EXPORTTYPE))
-            return header_.GENELTOPLAM - header_.KDV - header_.F_Yedek3;
+            return header_.GENELTOPLAM - header_.KDV - header_.specialConsumptionTax;
         if (document_.has(DocumentOption::bulkInvoice) && document_.has(DocumentOption::pricedFromCurrencySummary))
             return header_.DovizOzeti.grossAmount;
         return header_.GENELTOPLAM;

@@ -100,7 +100,7 @@ private:
     bool hasReceivingWarehouses() {
         if (kind() != transfer || !has(DocumentOption::madeFromOrder) || has(DocumentOption::enteredByClient) ||
             !LocalDepoMu(document_.Query2, header_.GelSube_Kodu) ||
-            std::ranges::count(document_.Kalemler.Liste, 0, &TGnlKalem::I_YEDEK8) == 0)
+            std::ranges::count(document_.Kalemler.Liste, 0, &TGnlKalem::receivingWarehouse) == 0)
             return true;
         document_.HataForm.warn(documentMessage(noReceivingWarehouseMessage));
         return false;

@@ -67,7 +67,7 @@ constexpr RecordColumn<AccountCard> cardColumns[] = {
     column<&AccountCard::DUZELTMEYAPANKUL>("DUZELTMEYAPANKUL"),
     column<&AccountCard::KULLN>("KULL#N"),
     column<&AccountCard::KULLS>("KULL#S"),
-    column<&AccountCard::I_Yedek1>("I_YEDEK1"),
+    column<&AccountCard::trackingCurrency>("I_YEDEK1"),
 };
 
 SqlText cardTable(const AccountLookup& lookup) {
@@ -102,7 +102,7 @@ bool isMarked(const TXKavSet& row, std::string_view key, std::string_view mark) 
 void readCard(const TXKavSet& row, AccountCard& card) {
     readColumns(row, card, cardColumns);
     card.locked = isLocked(row);
-    card.C_Yedek2Off = row["C_Yedek2"].AsChar('H') == 'H';
+    card.movementsByProject = row["C_Yedek2"].AsChar('H') == 'H';
     card.tobacconist = faturaSwitch("SIGARA_KDV") && isMarked(row, "SIGARA_CARI", "SIGARA");
     card.pharmacist = isMarked(row, "ECZACIFATURASI_SAHA", "ECZACI");
 }

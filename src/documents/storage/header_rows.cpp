@@ -23,11 +23,11 @@ constexpr RecordColumn<Header> plainColumns[] = {
     column<&Header::Proje_Kodu>("PROJE_KODU"),
     column<&Header::TARIH>("TARIH"),
     column<&Header::SIPARIS_TEST>("SIPARIS_TEST"),
-    column<&Header::D_Yedek10>("D_YEDEK10"),
+    column<&Header::shipmentDate>("D_YEDEK10"),
     column<&Header::ACIKLAMA>("ACIKLAMA"),
     column<&Header::KOD1>("KOD1"),
     column<&Header::KOD2>("KOD2"),
-    column<&Header::S_Yedek1>("S_YEDEK1"),
+    column<&Header::linkedNumber>("S_YEDEK1"),
     column<&Header::Bag_Tutar>("BAG_TUTAR"),
     column<&Header::Update_Kodu>("UPDATE_KODU"),
     column<&Header::Kapatilmis>("KAPATILMIS"),
@@ -43,14 +43,14 @@ constexpr RecordColumn<Header> plainColumns[] = {
     column<&Header::KDV>("KDV"),
     column<&Header::FAT_ALTM1>("FAT_ALTM1"),
     column<&Header::FAT_ALTM2>("FAT_ALTM2"),
-    column<&Header::F_Yedek3>("F_YEDEK3"),
+    column<&Header::specialConsumptionTax>("F_YEDEK3"),
     column<&Header::YUVARLAMA>("YUVARLAMA"),
     column<&Header::GENELTOPLAM>("GENELTOPLAM"),
     column<&Header::TOPLAM_MIK>("TOPLAM_MIK"),
     column<&Header::BrMaliyet>("BRMALIYET"),
     column<&Header::DovizTip>("DOVIZTIP"),
     column<&Header::DovizTut>("DOVIZTUT"),
-    column<&Header::F_yedek4>("F_YEDEK4"),
+    column<&Header::whatGivesWay>("F_YEDEK4"),
     column<&Header::ODEMEGUNU>("ODEMEGUNU"),
     column<&Header::ODEMETARIHI>("ODEMETARIHI"),
     column<&Header::OdeKod>("ODEKOD"),
@@ -73,7 +73,7 @@ constexpr RecordColumn<FatuEkKaydi> textColumns[] = {column<&FatuEkKaydi::Acik>(
 std::vector<RecordColumn<Header>> columnsOfKind(DocumentKind kind) {
     std::vector<RecordColumn<Header>> columns;
     if (!SiparisMi(kind)) columns.push_back(column<&Header::GitSube_Kodu>("GITSUBE_KODU"));
-    if (TeklifMi(kind)) columns.push_back(column<&Header::I_Yedek8>("I_YEDEK8"));
+    if (TeklifMi(kind)) columns.push_back(column<&Header::offerExtraNumber>("I_YEDEK8"));
     if (isTransfer(kind)) columns.push_back(column<&Header::AMBHARTUR>("C_YEDEK6").orElse('C'));
     if (isWarehouseSlip(kind)) {
         columns.push_back(column<&Header::CikisYeri>("C_YEDEK6").orElse('M'));

@@ -90,7 +90,7 @@ private:
     }
 
     void readRow(const TXKavSet& row, TGnlKalem& line) const {
-        const bool parcelHead = KarmaKoliKullanilirMi() && row["L_YEDEK9"].AsInteger() == parcelHeadLink;
+        const bool parcelHead = KarmaKoliKullanilirMi() && storedParcelLink(row) == parcelHeadLink;
         line.flags.add(LineFlag::joinedColumns);
         line.KoliStok = parcelHead;
         KalemiVeriKumesindenOku(row, line);

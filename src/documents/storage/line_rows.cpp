@@ -34,7 +34,7 @@ void readQuantities(const TXKavSet& row, TGnlKalem& line) {
 }
 
 void readDescriptions(const TXKavSet& row, TGnlKalem& line) {
-    if (const auto name = row.FindField("CLC_DEPO_ISMI"); name && line.C_Yedek6 == spareLetter::localTransfer)
+    if (const auto name = row.FindField("CLC_DEPO_ISMI"); name && line.documentLetter == spareLetter::localTransfer)
         line.CLC_DEPO_ISMI = name->AsString();
     if (const auto description = row.FindField("CLC_YAPACIK")) line.CLC_YAPACIK = description->AsString();
 }
@@ -61,7 +61,7 @@ void KalemiVeriKumesindenOku(const TXKavSet& row, TGnlKalem& line, bool clear) {
     line.INCKEYNO = row["INCKEYNO"].AsInteger();
     line.VADE_TARIHI = row["VADE_TARIHI"].AsDateTime();
     line.Yed_Bf = line.StHar_BF;
-    line.KoliStok = line.L_Yedek9 == parcelHeadLink;
+    line.KoliStok = line.parcelLink == parcelHeadLink;
     if (company().EsnekYapi) line.YAPKOD = row["YAPKOD"].AsString();
     if (line.flags.has(LineFlag::joinedColumns)) readDescriptions(row, line);
     if (line.EKALAN_NEDEN == '1') line.MALADI = line.EKALAN;

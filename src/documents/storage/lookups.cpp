@@ -36,7 +36,7 @@ bool BelgeNoKullanildiMi(const TGnlFat& document) {
         return openWithoutLocks(query, sql("Select Fatirs_No From {} Where {} = {}\r\nAnd Ftirsip = {}",
                                            headerTable(header.Tip), column, number, codeOf(header.Tip)));
     };
-    return exists("Fatirs_No", header.S_Yedek1) && !exists("S_Yedek1", header.FATIRS_NO);
+    return exists("Fatirs_No", header.linkedNumber) && !exists("S_Yedek1", header.FATIRS_NO);
 }
 
 bool KapaliHesapVarMi(const TGnlFat& document, TXQuery& query) {

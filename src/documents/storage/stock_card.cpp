@@ -122,7 +122,7 @@ void readSwitchedTaxes(const TXKavSet& card, Line& line) {
 }
 
 bool isExcludedComponent(const TGnlFat& document, const TXKavSet& row, std::string_view code) {
-    const auto headKey = row["L_YEDEK9"].AsInteger();
+    const auto headKey = storedParcelLink(row);
     if (headKey <= 0 || !KarmaKoliKullanilirMi()) return false;
     TXQuery query;
     if (!query.OpenSQL(sql("Select Stok_Kodu From {} Where Inckeyno = {}", lineTable(document.kind()), headKey)))

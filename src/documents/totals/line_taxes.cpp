@@ -149,7 +149,7 @@ void addToSums(TotalsPass& pass, const PricedLine& priced, double freeGoods) {
     const TGnlKalem& line = priced.line;
     const double freeGoodsVat = freeGoods * line.StHar_KDV / 100;
     pass.header.MalFazlasiKdv += freeGoodsVat;
-    if (line.REDMIK != 0) pass.header.F_Yedek3 += pass.document.Yuvarla(priced.quantity * line.REDMIK);
+    if (line.REDMIK != 0) pass.header.specialConsumptionTax += pass.document.Yuvarla(priced.quantity * line.REDMIK);
     pass.holdingTax += priced.amount() * line.holdingTax / 100;
     addToExemptionGroup(pass.document, line, priced.amount(), freeGoodsVat);
     if (pass.rules.withholdsByLine) withholdOnLine(pass.document, line, priced.vat);

@@ -29,8 +29,8 @@ void totalLine(TotalsPass& pass, TGnlKalem& line) {
 /// Requests and offers take it into their prices as purchases do, and so lose it here too.
 bool netTotalIncludesSpecialTax(TotalsPass& pass) {
     const TGnlUst& header = pass.header;
-    if (header.F_Yedek3 == 0 || pass.rules.communicationTax) return false;
-    if (header.F_Yedek3 > 0 && header.KDV_DAHILMI) return true;
+    if (header.specialConsumptionTax == 0 || pass.rules.communicationTax) return false;
+    if (header.specialConsumptionTax > 0 && header.KDV_DAHILMI) return true;
     const bool goodsComeIn = SatisBelgesiMi(header.Tip) ? isReturn(header.TIPI) : AlisKdvGrubuMu(header.Tip);
     return goodsComeIn && pass.rules.purchaseTaxIsCost();
 }
@@ -40,12 +40,12 @@ void composeHeader(TotalsPass& pass) {
     const TGnlFat& document = pass.document;
     TGnlUst& header = pass.header;
     const double discounts = GenelIskontoToplami(header) + header.SAT_ISKT + header.MFAZ_ISKT;
-    const double containedTax = netTotalIncludesSpecialTax(pass) ? header.F_Yedek3 : 0;
+    const double containedTax = netTotalIncludesSpecialTax(pass) ? header.specialConsumptionTax : 0;
     header.BRUTTUTAR = discounts + document.Yuvarla(pass.netTotal) - containedTax;
     deriveRatesFromLines(pass);
 
     roundExtraAmounts(pass);
-    for (double* sum : {&header.BRUTTUTAR, &header.SAT_ISKT, &header.MFAZ_ISKT, &header.F_Yedek3})
+    for (double* sum : {&header.BRUTTUTAR, &header.SAT_ISKT, &header.MFAZ_ISKT, &header.specialConsumptionTax})
         *sum = document.Yuvarla(*sum);
     const double rounding = includesRounding(document) ? header.YUVARLAMA : 0;
     header.GENELTOPLAM = document.Yuvarla(IskontoluTutar(document, {.withExtras = true}) + header.KDV + rounding);

@@ -57,7 +57,8 @@ void GenelIskontoDagit(TGnlFat& document) {
     if (sum <= 0) return;
 
     const TGnlUst& header = document.Ust;
-    const double total = header.GENELTOPLAM - (taxesAreDeferred(document) ? header.F_Yedek3 + header.KDV : 0);
+    const double total =
+        header.GENELTOPLAM - (taxesAreDeferred(document) ? header.specialConsumptionTax + header.KDV : 0);
     double remainder = total;
     Instalment* first = nullptr;
     for (int index = 0; index < groups.Count(); ++index) {

@@ -21,7 +21,7 @@ TGnlUst totalInLineCurrency(TGnlFat& document, TotalsRules& rules, bool Degerler
 void keepCurrencyTotals(TGnlUst& header, const std::optional<TGnlUst>& foreign) {
     header.DovizBrutTutar = foreign ? foreign->BRUTTUTAR : 0;
     header.DovizKdv = foreign ? foreign->KDV : 0;
-    header.DovizOtv = foreign ? foreign->F_Yedek3 : 0;
+    header.DovizOtv = foreign ? foreign->specialConsumptionTax : 0;
     header.DovizTut = foreign ? foreign->GENELTOPLAM : 0;
 }
 
@@ -68,7 +68,7 @@ void ToplamlariSifirla(TGnlFat& document, bool withExtras) {
     header.KdvDagilimi = {};
     header.GenIskTutar = {};
     header.BRUTTUTAR = header.SAT_ISKT = header.MFAZ_ISKT = 0;
-    header.KDV = header.MalFazlasiKdv = header.F_Yedek3 = header.DovizTut = 0;
+    header.KDV = header.MalFazlasiKdv = header.specialConsumptionTax = header.DovizTut = 0;
     clearComputedExtraAmounts(document, withExtras);
 
     document.TevkifatAgaci.Clear();

@@ -61,7 +61,7 @@ void prepareMovementCall(TKVPCall& call, const TCariHareketKaydi& record) {
         .add(record.CARI_KOD, sqlDate(record.TARIH), sqlDate(record.VADE_TARIHI), record.BELGE_NO, record.ACIKLAMA)
         .add(record.HKA, record.BORC, record.ALACAK, record.DOVIZ_TURU, record.DOVIZ_TUTAR)
         .add(record.RAPOR_KODU, record.F9SC, record.HAREKET_TURU, record.SUBE_KODU)
-        .add(record.MIKTAR, record.F_YEDEK1, record.ODEME_GUNU, record.PLASIYER_KODU, record.ENT_REF_KEY)
+        .add(record.MIKTAR, record.points, record.ODEME_GUNU, record.PLASIYER_KODU, record.ENT_REF_KEY)
         .add(record.RAPOR_KODU2, record.INC_KEY_NUMBER, record.operation, trim(record.PROJE_KODU))
         .add(record.ONAYTIPI ? record.ONAYTIPI : approvedType, record.ONAYNUM);
 }

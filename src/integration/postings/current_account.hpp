@@ -25,7 +25,7 @@ struct TCariHareketKaydi {
     char HAREKET_TURU = 0;
     std::int32_t SUBE_KODU = 0;
     double MIKTAR = 0;
-    double F_YEDEK1 = 0;
+    double points = 0; ///< F_YEDEK1: the points of a loyalty movement.
     std::int32_t ODEME_GUNU = 0;
     ShortText<8> PLASIYER_KODU;
     EntegRefKey ENT_REF_KEY;

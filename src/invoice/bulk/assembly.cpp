@@ -22,7 +22,7 @@ bool KapaliSatisOnayi() {
 
 /// Serial numbers and the parts of a mixed parcel belong to their own line.
 bool isMergeable(const TGnlKalem& line) {
-    return line.StHar_GCMik > 0 && !line.Isk_Flag && line.L_Yedek9 == 0 &&
+    return line.StHar_GCMik > 0 && !line.Isk_Flag && line.parcelLink == 0 &&
            !(company().tracksSerials && line.SeriTakibi == 'E');
 }
 
@@ -78,7 +78,7 @@ bool TFaturaObj::beginHeader(const TIrsaliye& first) {
     header.TIPI = first.Tipi;
     if (Fatura.KapaliSatisFaturasiMi() && !KapaliSatisOnayi()) return false;
 
-    header.TARIH = header.D_Yedek10 = Kisit.FaturaTarihi;
+    header.TARIH = header.shipmentDate = Kisit.FaturaTarihi;
     header.ENTEGRE_TRH = header.SIPARIS_TEST = Kisit.EntegreTarihi;
     if (first.Tipi == ft_Kapali) header.KS_KODU = Kisit.KapaliIrsaliyeIcinKasa;
     header.FATIRS_NO = Kisit.FaturaNumarasi;

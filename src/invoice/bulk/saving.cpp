@@ -178,7 +178,7 @@ private:
         if (!UstBilgiOku(stored, note.kind, note.number, note.account))
             throw EKavrinWarning{note.number + " numaralı irsaliye okunamadı."};
         stored.Ust.Tip = billed.kind;
-        stored.Ust.S_Yedek1 = document_.Ust.FATIRS_NO;
+        stored.Ust.linkedNumber = document_.Ust.FATIRS_NO;
         addHeaderCopy(stored, &controller);
     }
 

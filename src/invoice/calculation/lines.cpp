@@ -55,26 +55,26 @@ private:
     void fillDates() {
         if (!line_.IRSALIYE_TARIH.isSet()) line_.IRSALIYE_TARIH = NullDateValue;
         if (!line_.STHAR_TESTAR.isSet()) line_.STHAR_TESTAR = NullDateValue;
-        if (!line_.D_Yedek10.isSet()) line_.D_Yedek10 = header_.D_Yedek10;
+        if (!line_.actualDate.isSet()) line_.actualDate = header_.shipmentDate;
     }
 
     /// A stored line keeps its keys, since other documents refer to them.
     void giveKeys() {
         if (isOrderOrOffer(header_.Tip)) line_.Stra_SipKont = index_ + 1;
         // An earlier attempt to save may have given a parcel head a key that its components don't know.
-        if (line_.L_Yedek9 == parcelHeadLink && isFollowedByUnsavedComponent()) line_.INCKEYNO = unsavedParcelLink;
+        if (line_.parcelLink == parcelHeadLink && isFollowedByUnsavedComponent()) line_.INCKEYNO = unsavedParcelLink;
     }
 
     bool isFollowedByUnsavedComponent() const {
         const auto* next = document_.Kalemler.Kalem(index_ + 1);
-        return next && next->L_Yedek9 == unsavedParcelLink;
+        return next && next->parcelLink == unsavedParcelLink;
     }
 
     void takeWarehouses() {
         if (!prm_.satis_depo_kodu.on() || !company().LocalDepo) return;
         const bool transfers = isTransfer(header_.Tip);
         if (line_.Depo_Kodu == 0 && (transfers || needsAccountCard(header_.Tip))) line_.Depo_Kodu = header_.TOPDEPO;
-        if (line_.I_YEDEK8 == 0 && transfers) line_.I_YEDEK8 = header_.TopGirDepo;
+        if (line_.receivingWarehouse == 0 && transfers) line_.receivingWarehouse = header_.TopGirDepo;
     }
 
     /// The engine also recasts amounts into the form that they are stored in. That must wait for the save, which does

@@ -69,7 +69,7 @@ bool comesFromRequest(const TGnlKalem& line) {
 }
 
 bool comesFromOffer(const TGnlKalem& line) {
-    return !line.IRSALIYE_NO.empty() && line.I_YEDEK8 != 0;
+    return !line.IRSALIYE_NO.empty() && line.receivingWarehouse != 0;
 }
 
 bool isAnsweredRequest(TFatura& invoice) {

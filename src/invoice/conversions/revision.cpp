@@ -83,7 +83,7 @@ private:
 
         auto& header = revision_->Ust;
         header.ExGumTarih = start_;
-        header.S_Yedek1 = oldNumber_;
+        header.linkedNumber = oldNumber_;
         header.FATIRS_NO = order_.header().FATIRS_NO;
         numberIfBlank(order_, header.FATIRS_NO);
     }

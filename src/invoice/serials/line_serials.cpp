@@ -27,9 +27,9 @@ bool keepsSerials(TFatura& invoice, int warehouse) {
 }
 
 bool receiverKeepsSerials(TFatura& invoice, const TGnlKalem& line) {
-    if (invoice.kind() == DocumentKind::localTransfer) return keepsSerials(invoice, line.I_YEDEK8);
+    if (invoice.kind() == DocumentKind::localTransfer) return keepsSerials(invoice, line.receivingWarehouse);
     return invoice.kind() == DocumentKind::transfer &&
-           SubeSeriKontrol(invoice.query(), line.I_YEDEK8, invoice.header().GelSube_Kodu);
+           SubeSeriKontrol(invoice.query(), line.receivingWarehouse, invoice.header().GelSube_Kodu);
 }
 
 void writeSerials(TFatura& invoice, std::span<const SerialItem> serials, std::int32_t key, char direction) {

@@ -103,7 +103,7 @@ TCikisYeri TFatUst::CikisYeri() const {
 }
 
 TFatUstDegissin TFatUst::Degissin() const {
-    return TFatUstDegissin{parseInteger(floatToText(header().F_yedek4))};
+    return TFatUstDegissin{parseInteger(floatToText(header().whatGivesWay))};
 }
 
 void TFatUst::setDiscountAmount(int number, double amount) {

@@ -36,7 +36,7 @@ public:
     TCikisYeri CikisYeri() const;
     void SetCikisYeri(TCikisYeri place) { header().CikisYeri = storedLetter(place); }
     TFatUstDegissin Degissin() const;
-    void SetDegissin(TFatUstDegissin choice) { header().F_yedek4 = static_cast<int>(choice); }
+    void SetDegissin(TFatUstDegissin choice) { header().whatGivesWay = static_cast<int>(choice); }
     /// Of general discount 1 to 3. Its rate follows.
     void setDiscountAmount(int number, double amount);
 

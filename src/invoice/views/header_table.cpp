@@ -53,7 +53,7 @@ void addIdentity(Table& table) {
         .range(0, 8)
         .field(227, "ENTEGRE_TRH", &Header::ENTEGRE_TRH, "Date of its postings")
         .field(229, "SIPARIS_TEST", &Header::SIPARIS_TEST, "Delivery date of an order")
-        .field(274, "FiiliTarih", &Header::D_Yedek10, "Date of the shipment")
+        .field(274, "FiiliTarih", &Header::shipmentDate, "Date of the shipment")
         .property(230, "CARI_KOD2", valueOf(&Header::CARI_KOD2), &View::SetCARI_KOD2,
                   "Delivery account, or the other side of a transfer")
         .field(223, "KS_KODU", &Header::KS_KODU, "Cash box")
@@ -66,7 +66,7 @@ void addIdentity(Table& table) {
         .field(232, "SIRANO", &Header::SIRANO, "Sequence number")
         .with(letter(247, "OnayTipi", &Header::OnayTipi, "State of its approval; A is approved", putLowByte))
         .field(248, "OnayNum", &Header::OnayNum, "Number of its approval")
-        .property(276, "S_Yedek1", valueOf(&Header::S_Yedek1),
+        .property(276, "S_Yedek1", valueOf(&Header::linkedNumber),
                   "Number of a linked document, such as the invoice of a dispatch note");
 }
 
@@ -91,7 +91,7 @@ void addAmounts(Table& table) {
         .field(221, "FAT_ALTM1", &Header::FAT_ALTM1, "Extra amount 1, such as freight")
         .field(222, "FAT_ALTM2", &Header::FAT_ALTM2, "Extra amount 2, such as a fund")
         .field(289, "BrMaliyet", &Header::BrMaliyet, "Freight factor")
-        .property(287, "OTV", valueOf(&Header::F_Yedek3), "Special consumption tax")
+        .property(287, "OTV", valueOf(&Header::specialConsumptionTax), "Special consumption tax")
         .field(212, "KDV", &Header::KDV, "VAT")
         .property(277, "KDV1T", vat(1, &VatEntry::amount), "VAT of group 1, as last totalled")
         .property(278, "KDV1O", vat(1, &VatEntry::rate), "Its rate")
@@ -138,7 +138,7 @@ void addExport(Table& table) {
         .field(245, "EXPORTREFNO", &Header::Exportrefno, "Export reference")
         .field(242, "EXGUMRUKNO", &Header::ExGumrukNo, "Customs declaration")
         .field(243, "EXGUMTARIH", &Header::ExGumTarih, "Its date")
-        .field(244, "EXFIILITARIH", &Header::D_Yedek10, "The same as FiiliTarih");
+        .field(244, "EXFIILITARIH", &Header::shipmentDate, "The same as FiiliTarih");
 }
 
 void addExtraTexts(Table& table) {

@@ -29,7 +29,7 @@ Variant TFatKalem::invoke(MemberId id, InvokeKind kind, Arguments arguments) {
 }
 
 void TFatKalem::BilesenDegisiklikKontrol() const {
-    if (line().L_Yedek9 == unsavedParcelLink)
+    if (line().parcelLink == unsavedParcelLink)
         invoice().HataVer(ErrorCode::ruleBroken, "Kalem hazırlama işleminde hata oluştu.",
                           "Karmakoli bileşenlerinin özellik değerleri değiştirilemez.");
 }
@@ -96,7 +96,7 @@ void TFatKalem::KarmaKoliIsle() {
     invoice().reportingAsCollected(
         [&] { talvoren::KarmaKoliIsle(document, head, ParcelMode::build, document.kind()); });
 
-    head.L_Yedek9 = parcelHeadLink;
+    head.parcelLink = parcelHeadLink;
     head.INCKEYNO = unsavedParcelLink;
     for (int index = firstComponent; index < lines.size(); ++index) lines[index].flags.add(LineFlag::added);
     moveBehindHead(lines, lines.indexOf(head.id()), firstComponent);

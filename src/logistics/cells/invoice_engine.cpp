@@ -39,13 +39,13 @@ bool TInvoiceDWEngine::entersTransfer() const {
 }
 
 void TInvoiceDWEngine::HareketEkle(const TGnlKalem& line) {
-    if (!HucreliDepoMu(entersTransfer() ? line.I_YEDEK8 : line.Depo_Kodu)) return;
+    if (!HucreliDepoMu(entersTransfer() ? line.receivingWarehouse : line.Depo_Kodu)) return;
     auto item = newItem();
     item->IncKeyNo = line.INCKEYNO;
     item->IncKeyNo2 = line.IncKeyNo2;
     item->StokKodu = trim(line.Stok_Kodu.str());
     item->CikisDepoKodu = line.Depo_Kodu;
-    item->GirisDepoKodu = isTransfer(FaturaTipi) ? line.I_YEDEK8 : line.Depo_Kodu;
+    item->GirisDepoKodu = isTransfer(FaturaTipi) ? line.receivingWarehouse : line.Depo_Kodu;
     item->YapKod = line.YAPKOD.str();
     item->Miktar = line.StHar_GCMik;
     item->StharInc = entersTransfer() ? line.IncKeyNo2 : line.INCKEYNO;

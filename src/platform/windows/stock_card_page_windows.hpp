@@ -18,8 +18,8 @@ struct StockUnitFields {
     double PAY_1 = 1, PAYDA_1 = 1;    ///< Unit 2 as a fraction of unit 1.
     double PAY2 = 1, PAYDA2 = 1;      ///< Unit 3 likewise.
     std::string FIAT_BIRIMI = "1";    ///< "1" to "5": which unit the prices are meant in.
-    std::int32_t I_YEDEK1 = 0;        ///< STSABITEK: unit 4, the IncKeyNo of a StBirim row of the item, 0 for none.
-    std::int32_t L_YEDEK1 = 0;        ///< Unit 5 likewise.
+    std::int32_t unit4Key = 0;        ///< STSABITEK.I_YEDEK1: the IncKeyNo of a StBirim row of the item, 0 for none.
+    std::int32_t unit5Key = 0;        ///< STSABITEK.L_YEDEK1: unit 5 likewise.
 };
 
 /// One further unit of an item.

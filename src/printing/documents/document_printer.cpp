@@ -115,7 +115,7 @@ constexpr ProgramField headerFields[] = {
     {6024, number, [](const FieldSource& s) -> Value { return s.document.Ust.GenIskOran[2]; }},
     {6025, number, [](const FieldSource& s) -> Value { return s.document.Ust.GenIskOran[3]; }},
     {6026, text, [](const FieldSource& s) -> Value { return YaziIleTutarDovizli(s.document.Ust.GENELTOPLAM); }},
-    {6027, text, [](const FieldSource& s) -> Value { return str(s.document.Ust.S_Yedek1); }},
+    {6027, text, [](const FieldSource& s) -> Value { return str(s.document.Ust.linkedNumber); }},
     {6028, text, [](const FieldSource& s) -> Value { return str(s.document.Ust.SIPARIS_NUMARASI); }},
     {6029, wholeNumber, [](const FieldSource& s) -> Value { return double(s.document.Ust.DovizTip); }},
 };

@@ -70,7 +70,7 @@ std::vector<Column> columnsOf(const TGnlFat& document) {
         columns.push_back({message(3130), [](const TGnlKalem&) { return std::string{}; }});
     }
     columns.push_back({message(508), [](const TGnlKalem& l) { return std::to_string(l.Depo_Kodu); }});
-    columns.push_back({message(666), [](const TGnlKalem& l) { return std::to_string(l.I_YEDEK8); }});
+    columns.push_back({message(666), [](const TGnlKalem& l) { return std::to_string(l.receivingWarehouse); }});
     columns.push_back({message(513), [](const TGnlKalem& l) { return std::to_string(l.StHar_DovTip); }});
     columns.push_back({message(515), [](const TGnlKalem& l) { return amount(l.StHar_DovFiat); }});
     columns.push_back({message(501), [](const TGnlKalem& l) { return amount(l.StHar_GCMik); }});

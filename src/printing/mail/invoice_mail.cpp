@@ -54,7 +54,7 @@ std::vector<TMailList> FaturaMailListesi(const TGnlFat& document, int BildirimTu
 TMailList DepoCariMailBilgisi(const TGnlKalem* line) {
     if (!line) return {};
     TXQuery query;
-    if (!query.OpenSQL(sql("SELECT CARI_KODU FROM STOKDP WHERE DEPO_KODU={}", line->I_YEDEK8))) return {};
+    if (!query.OpenSQL(sql("SELECT CARI_KODU FROM STOKDP WHERE DEPO_KODU={}", line->receivingWarehouse))) return {};
     return CariEmailOku(query["CARI_KODU"].AsString(), receiptNotice, letterColumn);
 }
 

@@ -339,11 +339,11 @@ std::string StockCard::automaticBarcode(bool checkDigit) {
 
 void StockCard::copyUnits(const std::string& source, StockRecord& record) {
     StockUnitFields fields;
-    fields.I_YEDEK1 = record.integer("STSABITEK.I_YEDEK1");
-    fields.L_YEDEK1 = record.integer("STSABITEK.L_YEDEK1");
+    fields.unit4Key = record.integer("STSABITEK.I_YEDEK1");
+    fields.unit5Key = record.integer("STSABITEK.L_YEDEK1");
     copyStockUnits(source, record.text("STOK_KODU"), fields);
-    record.set("STSABITEK.I_YEDEK1", fields.I_YEDEK1);
-    record.set("STSABITEK.L_YEDEK1", fields.L_YEDEK1);
+    record.set("STSABITEK.I_YEDEK1", fields.unit4Key);
+    record.set("STSABITEK.L_YEDEK1", fields.unit5Key);
 }
 
 } // namespace talvoren

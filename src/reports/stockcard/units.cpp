@@ -168,8 +168,8 @@ int copyStockUnits(const std::string& source, const std::string& target, StockUn
         "B.OlcuBirimi) ",
         company().IsletmeKodu, itemUnit, target, session().KullaniciAdi, today(), itemUnit, source, itemUnit, target));
     StockUnits units;
-    fields.I_YEDEK1 = sameUnitOf(fields.I_YEDEK1, target, units);
-    fields.L_YEDEK1 = sameUnitOf(fields.L_YEDEK1, target, units);
+    fields.unit4Key = sameUnitOf(fields.unit4Key, target, units);
+    fields.unit5Key = sameUnitOf(fields.unit5Key, target, units);
     count.OpenSQL(sql("Select Count(*) From StBirim Where Tip={} And Kod={}", itemUnit, target));
     transaction.commit();
     return count.Fields(0).AsInteger() - before;

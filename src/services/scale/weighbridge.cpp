@@ -53,12 +53,12 @@ KantarAyari scaleOf(const TXQuery& row) {
             .databit = integer("databit"),
             .stopbit = integer("stopbit"),
             .parity = row["parity"].AsString(),
-            .C_YEDEK2 = row["C_YEDEK2"].AsString(),
-            .S_YEDEK1 = row["S_YEDEK1"].AsString(),
-            .S_YEDEK2 = row["S_YEDEK2"].AsString(),
-            .f_yedek1 = row["f_yedek1"].AsFloat(),
-            .b_yedek1 = integer("b_yedek1"),
-            .l_yedek1 = integer("l_yedek1")};
+            .sendsRequest = isOn(row["C_YEDEK2"].AsString()),
+            .readsThroughWindow = row["S_YEDEK1"].AsString() == "E",
+            .weightMarker = row["S_YEDEK2"].AsString(),
+            .pollingMs = row["f_yedek1"].AsFloat(),
+            .weightStart = integer("b_yedek1"),
+            .weightLength = integer("l_yedek1")};
 }
 
 /// Messages 99 and 100: shown with a user interface, else raised.
@@ -84,7 +84,7 @@ SerialPort openPort(const KantarAyari& scale) try {
 }
 
 void sendRequest(SerialPort& port, const KantarAyari& scale) {
-    if (isOn(scale.C_YEDEK2)) port.send(requestCharacter());
+    if (scale.sendsRequest) port.send(requestCharacter());
 }
 
 /// Bytes until a pause; a scale that never pauses, or never sends, is an error of its own.
@@ -132,8 +132,8 @@ std::string collect(const KantarAyari& scale, int wait) {
 std::string readThroughWindow(const KantarAyari& scale, bool withUserInterface, int wait) {
     auto reading =
         withUserInterface ? port<WeighbridgeWindowPort>().TestPenceresiniGoster(scale) : collect(scale, wait);
-    if (scale.S_YEDEK2.empty()) return reading;
-    const auto marker = reading.find(scale.S_YEDEK2);
+    if (scale.weightMarker.empty()) return reading;
+    const auto marker = reading.find(scale.weightMarker);
     return marker == std::string::npos ? reading : reading.substr(marker);
 }
 
@@ -145,7 +145,7 @@ std::string readByScript(const KantarAyari& scale) {
 
 std::string rawReading(const KantarAyari& scale, bool withUserInterface, int wait) {
     if (scale.SCRIPTSAYIOKU == "E") return readByScript(scale);
-    if (scale.S_YEDEK1 == "E") return readThroughWindow(scale, withUserInterface, wait);
+    if (scale.readsThroughWindow) return readThroughWindow(scale, withUserInterface, wait);
     return readDirectly(scale);
 }
 
@@ -176,13 +176,14 @@ SerialSettings KantarAyari::serial() const {
 }
 
 milliseconds KantarAyari::pollingInterval() const {
-    return milliseconds{f_yedek1 > 0 ? std::max<std::int64_t>(std::llround(f_yedek1), 5) : 200};
+    return milliseconds{pollingMs > 0 ? std::max<std::int64_t>(std::llround(pollingMs), 5) : 200};
 }
 
 std::string weightOf(const KantarAyari& scale, std::string_view reading) {
     const auto& formats = currentFormats();
-    const auto part = trim(scale.l_yedek1 < 1 ? textFrom(reading, std::max(scale.b_yedek1, 1))
-                                              : midText(reading, std::max(scale.b_yedek1, 1), scale.l_yedek1));
+    const auto start = std::max(scale.weightStart, 1);
+    const auto part =
+        trim(scale.weightLength < 1 ? textFrom(reading, start) : midText(reading, start, scale.weightLength));
     std::string weight;
     std::ranges::copy_if(part, std::back_inserter(weight), [&](char c) {
         return (c >= '0' && c <= '9') || c == formats.decimalSeparator || c == formats.thousandSeparator;

@@ -29,12 +29,12 @@ struct KantarAyari {
     int databit = 8;
     int stopbit = 1;
     std::string parity;
-    std::string C_YEDEK2;
-    std::string S_YEDEK1;
-    std::string S_YEDEK2;
-    double f_yedek1 = 0;
-    int b_yedek1 = 1;
-    int l_yedek1 = 0;
+    bool sendsRequest = false;       ///< C_YEDEK2 'E' or 'e': a request character goes out before each read.
+    bool readsThroughWindow = false; ///< S_YEDEK1 "E": the reading is collected, as the test window does.
+    std::string weightMarker;        ///< S_YEDEK2: where a collected reading starts; empty for its start.
+    double pollingMs = 0;            ///< f_yedek1: the polling interval; 0 or less for the default.
+    int weightStart = 1;             ///< b_yedek1: the first character of the weight in the reading.
+    int weightLength = 0;            ///< l_yedek1: its length; 0 or less for the rest.
 
     SerialSettings serial() const;
     /// The polling interval of the collecting read.

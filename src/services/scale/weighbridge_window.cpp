@@ -81,8 +81,8 @@ SerialTestSheet testSheetOf(const KantarAyari& scale) {
                      .parityItem = settings.parity == Parity::even  ? 2
                                    : settings.parity == Parity::odd ? 1
                                                                     : 0,
-                     .pollingMs = scale.f_yedek1 > 0 ? static_cast<int>(std::lround(scale.f_yedek1)) : 0},
-            .sendRequest = !scale.C_YEDEK2.empty() && (scale.C_YEDEK2[0] == 'E' || scale.C_YEDEK2[0] == 'e'),
+                     .pollingMs = scale.pollingMs > 0 ? static_cast<int>(std::lround(scale.pollingMs)) : 0},
+            .sendRequest = scale.sendsRequest,
             .request = requestCharacter()};
 }
 

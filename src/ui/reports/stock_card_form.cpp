@@ -84,8 +84,8 @@ StockUnitFields TStokPageForm::unitFields() const {
     fields.PAY2 = record_.number("PAY2");
     fields.PAYDA2 = record_.number("PAYDA2");
     fields.FIAT_BIRIMI = record_.text("FIAT_BIRIMI");
-    fields.I_YEDEK1 = record_.integer("STSABITEK.I_YEDEK1");
-    fields.L_YEDEK1 = record_.integer("STSABITEK.L_YEDEK1");
+    fields.unit4Key = record_.integer("STSABITEK.I_YEDEK1");
+    fields.unit5Key = record_.integer("STSABITEK.L_YEDEK1");
     return fields;
 }
 

@@ -95,8 +95,8 @@ void TStokPageForm::collect() {
     record_.set("PAY2", units.PAY2);
     record_.set("PAYDA2", units.PAYDA2);
     record_.set("FIAT_BIRIMI", units.FIAT_BIRIMI);
-    record_.set("STSABITEK.I_YEDEK1", units.I_YEDEK1);
-    record_.set("STSABITEK.L_YEDEK1", units.L_YEDEK1);
+    record_.set("STSABITEK.I_YEDEK1", units.unit4Key);
+    record_.set("STSABITEK.L_YEDEK1", units.unit5Key);
     const auto prices = prices_->fields();
     for (std::size_t price = 0; price < prices.SATIS_FIAT.size(); ++price) {
         record_.set("SATIS_FIAT" + std::to_string(price + 1), prices.SATIS_FIAT[price]);

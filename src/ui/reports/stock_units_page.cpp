@@ -187,9 +187,9 @@ void StockUnitsPage::buildSelection(const StockUnitsSheet& sheet) {
     }
     // What the lookup writes in is checked as if it had been typed and left.
     connect(&NROlcuBr1_, &TRehberBtn::OnClick, this,
-            guardedOn(*this, [this] { leaveSelection(neOlcuBr1_, neOlcuBrAcik1_, fields_.I_YEDEK1); }));
+            guardedOn(*this, [this] { leaveSelection(neOlcuBr1_, neOlcuBrAcik1_, fields_.unit4Key); }));
     connect(&NROlcuBr2_, &TRehberBtn::OnClick, this,
-            guardedOn(*this, [this] { leaveSelection(neOlcuBr2_, neOlcuBrAcik2_, fields_.L_YEDEK1); }));
+            guardedOn(*this, [this] { leaveSelection(neOlcuBr2_, neOlcuBrAcik2_, fields_.unit5Key); }));
 }
 
 void StockUnitsPage::showItem(const std::string& code, const StockUnitFields& fields, bool stored) {
@@ -213,8 +213,8 @@ void StockUnitsPage::showItem(const std::string& code, const StockUnitFields& fi
     quoted.replace("'", "''");
     for (auto* button : {&NROlcuBr1_, &NROlcuBr2_, &NROlcuBirimi_})
         button->setProperty("LURestriction", "Tip='S' And Kod ='" + quoted + "'");
-    showSelection(fields.I_YEDEK1, neOlcuBr1_, neOlcuBrAcik1_);
-    showSelection(fields.L_YEDEK1, neOlcuBr2_, neOlcuBrAcik2_);
+    showSelection(fields.unit4Key, neOlcuBr1_, neOlcuBrAcik1_);
+    showSelection(fields.unit5Key, neOlcuBr2_, neOlcuBrAcik2_);
     refreshPriceUnits();
     for (QWidget* part : std::initializer_list<QWidget*>{&btnOlcuGuncelle_, &gbCokluOlculer_, &PnlBirimSec_})
         part->setEnabled(stored);
@@ -394,9 +394,9 @@ bool StockUnitsPage::eventFilter(QObject* watched, QEvent* event) {
             if (edit == &PAYDA_1_ || edit == &PAYDA_2_)
                 leaveDenominator(*edit);
             else if (edit == &neOlcuBr1_)
-                leaveSelection(neOlcuBr1_, neOlcuBrAcik1_, fields_.I_YEDEK1);
+                leaveSelection(neOlcuBr1_, neOlcuBrAcik1_, fields_.unit4Key);
             else if (edit == &neOlcuBr2_)
-                leaveSelection(neOlcuBr2_, neOlcuBrAcik2_, fields_.L_YEDEK1);
+                leaveSelection(neOlcuBr2_, neOlcuBrAcik2_, fields_.unit5Key);
             else if (edit == &OlcuBirimi_)
                 leaveUnit();
             else if (edit != nullptr && edit->parent() != nullptr &&

@@ -73,7 +73,7 @@ TEST_F(Deleting, SparesAnOrderThatOthersBuildOn) {
     demo.execute("DELETE FROM TBLSEVKTRA");
 
     TestDocument revision{salesOrder, "M001", number(2)};
-    revision->Ust.S_Yedek1 = number(1);
+    revision->Ust.linkedNumber = number(1);
     ASSERT_TRUE(savesUsual(revision));
     expectRefusal(order, "Revize edilmiş");
     EXPECT_TRUE(deletes(revision));

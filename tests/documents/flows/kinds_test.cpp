@@ -28,7 +28,7 @@ struct EveryKindFlows : Flows, WithParamInterface<int> {
         for (auto* line : {&document.add("K001", 2, 100), &document.add("K002", 4, 25)}) {
             line->Depo_Kodu = 1;
             line->notes.ACIKLAMA[1] = "note";
-            if (isTransfer(kind)) line->I_YEDEK8 = kind == transfer ? 3 : 2;
+            if (isTransfer(kind)) line->receivingWarehouse = kind == transfer ? 3 : 2;
         }
     }
 

@@ -132,7 +132,7 @@ TEST_F(Records, AreKeptApartByProjectAndReferenceCode) {
     for (const auto& [project, reference] : {std::pair{"P1", "R1"}, {"P2", "R2"}, {"P2", "R2"}}) {
         auto& line = invoice.add("K001", 1, 100);
         line.Proje_Kodu = project;
-        line.S_Yedek1 = reference;
+        line.referenceCode = reference;
     }
     ASSERT_TRUE(transfer(invoice)) << invoice.complaints();
     EXPECT_THAT(lines(), ElementsAre("600-01-001 100 P1 R1", "600-01-001 200 P2 R2", "600-01-001 10 P0 R1",

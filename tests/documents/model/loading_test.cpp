@@ -180,6 +180,25 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
     }
 }
 
+TEST_F(Loading, ReadsEachNumberedColumnIntoWhatItMeans) {
+    demo.change("UPDATE TBLCASABIT SET I_YEDEK1 = 3, C_YEDEK2 = 'E' WHERE CARI_KOD = 'M001'");
+    addHeader(salesInvoice, "TIPI = 2, S_YEDEK1 = 'D7', D_YEDEK10 = '20260612', F_YEDEK3 = 4.5, F_YEDEK4 = 2");
+    addLine(salesInvoice, "S_YEDEK1 = 'R1', S_YEDEK2 = 'X2', D_YEDEK10 = '20260611', I_YEDEK8 = 6, L_YEDEK9 = 8,"
+                          " C_YEDEK6 = 'E'");
+    auto invoice = stored(salesInvoice);
+    ASSERT_TRUE(invoice.load()) << invoice.complaints();
+
+    const auto& header = invoice->Ust;
+    EXPECT_EQ(
+        std::tuple(header.linkedNumber.str(), header.shipmentDate, header.specialConsumptionTax, header.whatGivesWay),
+        std::tuple("D7", demo.date() - 3, 4.5, 2));
+    EXPECT_EQ(std::tuple(header.Cari.trackingCurrency, header.Cari.movementsByProject), std::tuple(3, false));
+    const auto& line = invoice->Kalemler.IlkKalem();
+    EXPECT_EQ(std::tuple(line.referenceCode.str(), line.extraText.str(), line.actualDate, line.receivingWarehouse,
+                         line.parcelLink, line.documentLetter, line.KoliStok),
+              std::tuple("R1", "X2", demo.date() - 4, 6, 8, 'E', false));
+}
+
 TEST_F(Loading, ReadsTheDiscountsOfTheOldCurrency) {
     session().SirketYili = 2004;
     addLine(salesInvoice, "STHAR_SATISK = 0.05");
@@ -261,7 +280,7 @@ TEST_F(Loading, TheTablesRefuseASecondDocumentOfANumber) {
 TEST_F(Loading, KnowsAnOrderThatNothingLinksBackTo) {
     addHeader(salesOrder);
     TestDocument revision{salesOrder, "M001", "N2"};
-    revision->Ust.S_Yedek1 = "N1";
+    revision->Ust.linkedNumber = "N1";
     EXPECT_TRUE(BelgeNoKullanildiMi(*revision));
     addHeader(salesOrder, "FATIRS_NO = 'N3', S_YEDEK1 = 'N2'");
     EXPECT_FALSE(BelgeNoKullanildiMi(*revision));

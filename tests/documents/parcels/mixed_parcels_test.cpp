@@ -24,7 +24,7 @@ protected:
         TGnlKalem& head = addLine(*document, 0, price);
         head.KoliStok = true;
         head.StHar_GCMik2 = parcels;
-        head.L_Yedek9 = parcelHeadLink;
+        head.parcelLink = parcelHeadLink;
         head.INCKEYNO = unsavedParcelLink;
         head.Sira = document->Kalemler.KalemSayisi();
         return head;
@@ -57,7 +57,7 @@ TEST_F(MixedParcels, ComponentsFollowTheirHeadUpToARowForInformation) {
 
     EXPECT_THAT(lines(), ElementsAre("K001 0+0 at 100", "K002 12+4 at 20", "K003 3+6 at 50"));
     EXPECT_EQ(line(2).Sira, 3);
-    EXPECT_EQ(line(2).L_Yedek9, unsavedParcelLink);
+    EXPECT_EQ(line(2).parcelLink, unsavedParcelLink);
     EXPECT_EQ(line(2).Depo_Kodu, 7);
     EXPECT_EQ(line(1).Proje_Kodu, "P1");
     EXPECT_EQ(line(2).Proje_Kodu, "P2");

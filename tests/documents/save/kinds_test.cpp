@@ -46,7 +46,7 @@ struct EveryKind : Saving, WithParamInterface<KindCase> {
     TGnlKalem& add(TestDocument& document, const char* item, double quantity, double price) {
         auto& line = document.add(item, quantity, price);
         line.Depo_Kodu = 1;
-        if (isTransfer(GetParam().kind)) line.I_YEDEK8 = receivingWarehouse();
+        if (isTransfer(GetParam().kind)) line.receivingWarehouse = receivingWarehouse();
         return line;
     }
     std::int16_t receivingWarehouse() const { return GetParam().kind == transfer ? 3 : 2; }

@@ -63,8 +63,10 @@ TEST(LineFields, TheReceiptOfATransferThatNeedsApprovalIsOnItsWay) {
     SampleCompany demo;
     TestDocument move{localTransfer};
     move->Prm.ISKONTO3_ORANLANSIN = 'E';
-    const auto line = filled(move, {.StHar_GCMik = 4, .Depo_Kodu = 1, .I_YEDEK8 = 2}, TransferPass::receiving);
-    EXPECT_EQ(std::tuple(line.StHar_GCMik, line.EXPORTMIK, line.Depo_Kodu, line.I_YEDEK8), std::tuple(0, 4, 2, 1));
+    const auto line =
+        filled(move, {.StHar_GCMik = 4, .Depo_Kodu = 1, .receivingWarehouse = 2}, TransferPass::receiving);
+    EXPECT_EQ(std::tuple(line.StHar_GCMik, line.EXPORTMIK, line.Depo_Kodu, line.receivingWarehouse),
+              std::tuple(0, 4, 2, 1));
     EXPECT_EQ(line.StHar_Aciklama, "1-2");
 }
 

@@ -97,7 +97,8 @@ TEST_F(Notices, AnSmsGoesToWhoeverAskedForIt) {
 TEST_F(Notices, ALocalTransferTellsEachReceivingWarehouseOfEachItem) {
     demo.execute("UPDATE TBLSTOKDP SET CARI_KODU = 'M001' WHERE DEPO_KODU = 2");
     TestDocument move{localTransfer, sundryAccount};
-    for (const std::int16_t warehouse : std::array<std::int16_t, 3>{2, 2, 9}) move.add("K001", 1).I_YEDEK8 = warehouse;
+    for (const std::int16_t warehouse : std::array<std::int16_t, 3>{2, 2, 9})
+        move.add("K001", 1).receivingWarehouse = warehouse;
     KaydetBildirimGonder(*move);
     EXPECT_THAT(sent, ElementsAre("mail K001 to M001", "mail K001 to "));
 

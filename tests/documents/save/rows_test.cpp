@@ -119,8 +119,8 @@ TEST_F(Saving, TheComponentsOfEachParcelPointAtTheirOwnHeadInBothHalves) {
     for (int parcel = 0; parcel < 2; ++parcel) {
         auto& head = move.add("K001", 0);
         head.StHar_GCMik2 = head.KoliStok = true;
-        head.L_Yedek9 = parcelHeadLink;
-        head.INCKEYNO = move.add("K002", 6).L_Yedek9 = unsavedParcelLink;
+        head.parcelLink = parcelHeadLink;
+        head.INCKEYNO = move.add("K002", 6).parcelLink = unsavedParcelLink;
     }
     ASSERT_TRUE(saves(move));
     EXPECT_THAT(demo.rows("SELECT INCKEYNO, L_YEDEK9 FROM TBLSTHAR WHERE STOK_KODU = 'K002' ORDER BY INCKEYNO"),

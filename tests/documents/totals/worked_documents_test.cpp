@@ -35,8 +35,18 @@ struct Amounts {
 };
 
 Amounts amountsOf(const TGnlUst& h) {
-    return {h.BRUTTUTAR, h.SAT_ISKT,  h.MFAZ_ISKT, h.GenIskTutar[1], h.GenIskTutar[2], h.GenIskTutar[3], h.F_Yedek3,
-            h.FAT_ALTM1, h.FAT_ALTM2, h.KDV,       h.GENELTOPLAM,    h.DovizTut};
+    return {h.BRUTTUTAR,
+            h.SAT_ISKT,
+            h.MFAZ_ISKT,
+            h.GenIskTutar[1],
+            h.GenIskTutar[2],
+            h.GenIskTutar[3],
+            h.specialConsumptionTax,
+            h.FAT_ALTM1,
+            h.FAT_ALTM2,
+            h.KDV,
+            h.GENELTOPLAM,
+            h.DovizTut};
 }
 
 struct Switch {

@@ -91,18 +91,18 @@ TEST_F(StockUnitsTest, ACopyTakesTheSourcesUnitsWithItsTransaction) {
     desk.storeRow("K009", ownBox);
 
     // A copy that is cancelled leaves nothing.
-    StockUnitFields fields{.I_YEDEK1 = pallet.IncKeyNo, .L_YEDEK1 = box.IncKeyNo};
+    StockUnitFields fields{.unit4Key = pallet.IncKeyNo, .unit5Key = box.IncKeyNo};
     {
         Transaction cancelled;
         EXPECT_EQ(copyStockUnits("K002", "K009", fields), 1);
     }
     EXPECT_THAT(units("K009"), ElementsAre("KL|1|6||1|ADMIN"));
 
-    fields = {.I_YEDEK1 = pallet.IncKeyNo, .L_YEDEK1 = box.IncKeyNo};
+    fields = {.unit4Key = pallet.IncKeyNo, .unit5Key = box.IncKeyNo};
     EXPECT_EQ(copyStockUnits("K002", "K009", fields), 1);
     EXPECT_THAT(units("K009"), ElementsAre("KL|1|6||1|ADMIN", "PL|1|240|Palet|1|ADMIN")) << "K009 keeps its own box";
-    EXPECT_EQ(fields.I_YEDEK1, desk.selectionUnit("K009", "PL").number) << "the copy's pallet, not the source's";
-    EXPECT_EQ(fields.L_YEDEK1, ownBox.IncKeyNo);
+    EXPECT_EQ(fields.unit4Key, desk.selectionUnit("K009", "PL").number) << "the copy's pallet, not the source's";
+    EXPECT_EQ(fields.unit5Key, ownBox.IncKeyNo);
     removeStockUnits("K009");
     EXPECT_THAT(units("K009"), ElementsAre());
 }

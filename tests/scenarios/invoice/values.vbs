@@ -45,11 +45,20 @@ Assert.Equal line.Vadetar, #2026-03-31#
 line.Vadetar = #2026-03-11 15:00#
 Assert.Equal line.STra_ODEGUN, 10
 
+' A numbered column keeps the member that clients know it by.
+header.FiiliTarih = #2026-03-05#
+line.ReferansKodu = "R1"
+line.S_Yedek2 = "X2"
+line.Stra_FiiliTar = #2026-03-04#
 header.TIPI = ft_Acik
 f.kayitYeni
+Assert.Equal Db.Row("SELECT S_YEDEK1, S_YEDEK2, DAY(D_YEDEK10) FROM TBLSTHAR"), "R1|X2|4"
+Assert.Equal Db.Row("SELECT DAY(D_YEDEK10) FROM TBLFATUIRS"), "5"
 With Loaded(ftSFat, "M001", 1)
     Assert.Equal Array(.Ust.EKACK16, .Kalem(0).SatirBaziAcik(10), .Parametreler.SatisEkSorgu), _
                  Array("Şişli'de", String(35, "ü"), True)
+    Assert.Equal Array(.Ust.FiiliTarih, .Ust.EXFIILITARIH, .Kalem(0).ReferansKodu, .Kalem(0).S_Yedek2, _
+                       .Kalem(0).D_YEDEK10), Array(#2026-03-05#, #2026-03-05#, "R1", "X2", #2026-03-04#)
 End With
 
 ' So does a quantity that the totals cannot hold.

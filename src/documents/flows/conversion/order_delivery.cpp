@@ -60,7 +60,7 @@ private:
     void fillHeader() {
         header_.SIPARIS_NUMARASI = std::exchange(header_.FATIRS_NO, request_.number);
         header_.Tip = request_.kind;
-        header_.TARIH = header_.ENTEGRE_TRH = header_.SIPARIS_TEST = header_.D_Yedek10 = date_;
+        header_.TARIH = header_.ENTEGRE_TRH = header_.SIPARIS_TEST = header_.shipmentDate = date_;
         header_.TIPI = header_.TIPI == ft_YurtDisi ? ft_Ihracat : ft_Acik;
         header_.Update_Kodu = pendingUpdateCode;
         if (prm_.AMBNO_TAKIBI.on() && isDispatchNote(request_.kind)) header_.AMBAR_KBLNO = request_.warehouseReceipt;
@@ -98,7 +98,7 @@ private:
         if (isExportTarget() && prm_.Ihrexportmik.off() && !line.KoliStok) {
             // The goods leave the stock when the export is closed.
             line.EXPORTMIK = std::exchange(line.StHar_GCMik, 0);
-            line.C_Yedek6 = exportLetter;
+            line.documentLetter = exportLetter;
         }
         if (conditions_) applyLineTerms(line);
         if (prm_.SipKurGuncelle.on() && line.StHar_DovTip != 0) priceAtNewRate(line);
@@ -128,7 +128,7 @@ private:
     void takeIdentity(TGnlKalem& line) const {
         const auto& kind = propertiesOf(request_.kind);
         line.StHar_SipNum = std::exchange(line.FisNo, request_.number);
-        line.StHar_Tarih = line.D_Yedek10 = date_;
+        line.StHar_Tarih = line.actualDate = date_;
         line.StHar_FtIrSip = kind.code;
         line.StHar_BgTip = kind.lineClass;
         line.StHar_HTur = kind.movementType;

@@ -135,7 +135,7 @@ private:
     /// The billed header stays with the other invoice.
     void writeOwnHeader(TFaturaDocNumber* controller) {
         load(billed_.kind);
-        note_.Ust.S_Yedek1 = "";
+        note_.Ust.linkedNumber = "";
         addHeaderCopy(note_, controller);
     }
 

@@ -60,7 +60,7 @@ private:
         adjustLinks(copy);
         addVatToPrices(copy);
 
-        const bool parcelHead = line.KoliStok && line.L_Yedek9 == parcelHeadLink;
+        const bool parcelHead = line.KoliStok && line.parcelLink == parcelHeadLink;
         copy.INCKEYNO = insert(copy, parcelHead || withNotes_);
         if (parcelHead) newHeads_[line.INCKEYNO] = copy.INCKEYNO;
         if (withNotes_) SatirAciklamasiYaz(source_, copy);
@@ -79,10 +79,10 @@ private:
     }
 
     void adjustLinks(TGnlKalem& copy) const {
-        if (const auto head = newHeads_.find(copy.L_Yedek9); head != newHeads_.end()) copy.L_Yedek9 = head->second;
+        if (const auto head = newHeads_.find(copy.parcelLink); head != newHeads_.end()) copy.parcelLink = head->second;
         if (isOrderOrOffer(target_.Tip)) {
             copy.IRSALIYE_NO = "";
-            copy.I_YEDEK8 = 0;
+            copy.receivingWarehouse = 0;
         }
         if (isInvoice(source_.kind()) && isInvoice(target_.Tip)) {
             copy.StHar_SipNum = copy.IRSALIYE_NO = "";
@@ -103,8 +103,9 @@ private:
         copy.StHar_GCKod = directionOf(receiver.Tip);
         copy.Sube_Kodu = receiver.Sube_Kodu;
         copy.StHar_CariKod = receiver.CARI_KOD2.empty() ? receiver.CARI_KODU.str() : receiver.CARI_KOD2.str();
-        std::swap(copy.Depo_Kodu, copy.I_YEDEK8);
-        copy.StHar_Aciklama = local ? fmt::format("{}-{}", copy.I_YEDEK8, copy.Depo_Kodu) : receiver.CARI_KODU.str();
+        std::swap(copy.Depo_Kodu, copy.receivingWarehouse);
+        copy.StHar_Aciklama =
+            local ? fmt::format("{}-{}", copy.receivingWarehouse, copy.Depo_Kodu) : receiver.CARI_KODU.str();
         copy.Stra_SipKont = 0;
         // The goods are on their way until the receiver accepts them.
         if ((local ? source_.Prm.ISKONTO3_ORANLANSIN : source_.Prm.DEP_TRANS_ONAYLI).on())

@@ -2,6 +2,7 @@
 
 #include "core/parameters/company.hpp"
 #include "finance/vouchers/line/postings.hpp"
+#include "finance/vouchers/line/record.hpp"
 #include "finance/vouchers/posting/general_voucher.hpp"
 #include "integration/providers/factory.hpp"
 
@@ -25,14 +26,16 @@ SqlText linesToPost(const VoucherNumber& voucher) {
 }
 
 void takeLine(TGenelDekont& engine, TXKavSet& row) {
+    const auto line = voucherLineOf(row);
     engine.SatirVerisi = &row;
-    engine.EntegRefKey = row["ENTEGREFKEY"].AsString();
-    engine.DepoKodu = row["DEPO_KODU"].AsInteger();
-    engine.StopajTutari = row["YEDEK4"].AsFloat();
+    engine.EntegRefKey = line.Entegrefkey;
+    engine.DepoKodu = line.DEPO_KODU;
+    engine.StopajTutari = line.withholding;
+    engine.SsdfTutari = line.ssdfLevy;
+    engine.DovizTipi = line.DOVTIP;
+    // Of the voucher parameters and the line's currency, joined to the row.
     engine.StopajHesapKodu = row["ST_KOD"].AsString();
-    engine.SsdfTutari = row["YEDEK5"].AsFloat();
     engine.SsdfHesapKodu = row["SF_KOD"].AsString();
-    engine.DovizTipi = row["DOVTIP"].AsSmallInt();
     engine.Kur = row["KUR"].AsFloat();
 }
 

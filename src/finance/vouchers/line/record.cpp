@@ -84,6 +84,12 @@ const RecordTable<VoucherLine>& voucherLineFields() {
     return table;
 }
 
+VoucherLine voucherLineOf(const TXKavSet& row) {
+    VoucherLine line;
+    voucherLineFields().load(row, line);
+    return line;
+}
+
 VoucherLine newVoucherLine() {
     VoucherLine line;
     if (session().Proje) line.Proje_Kodu = session().CustomPrm.ReadString("DEKONT", "VARSAYILANPROJEKODU");

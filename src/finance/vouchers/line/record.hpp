@@ -6,6 +6,7 @@ namespace talvoren {
 
 template <typename Record>
 class RecordTable;
+class TXKavSet;
 
 /// C_M: what a line's code names.
 namespace lineSide {
@@ -81,6 +82,8 @@ struct VoucherLine {
 };
 
 const RecordTable<VoucherLine>& voucherLineFields();
+/// A row of DEKOTRA, with all its columns.
+VoucherLine voucherLineOf(const TXKavSet& row);
 
 /// An empty line in the company's default project.
 VoucherLine newVoucherLine();

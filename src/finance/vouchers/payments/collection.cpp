@@ -54,7 +54,7 @@ bool Collection::postsExchangeDifference() const {
 }
 
 bool Collection::postsParties() const {
-    return (voucher.I_YEDEK1 > 0 && paper.type == 0) ||
+    return (voucher.giverCurrency > 0 && paper.type == 0) ||
            (!isBlank(voucher.BORCCARI_KODU) && !isBlank(voucher.ALACAKCARI_KODU));
 }
 
@@ -83,10 +83,10 @@ ForeignAmount Collection::expenseCurrency() const {
 ForeignAmount Collection::currency(Party party) const {
     if (paperIsForeign()) return fittedTo(account(party), paper);
     if (voucher.DEKDOVKUR <= 0 || !company().DovizTakibi) return {};
-    if (voucher.I_YEDEK1 == 0) return fittedTo(account(party), converted(amount(party)));
+    if (voucher.giverCurrency == 0) return fittedTo(account(party), converted(amount(party)));
 
     // The giver's credit in local money becomes one in its own currency, and a reversal takes just that back.
-    const bool exchanged = party == Party::creditor && paperIsLocal() && voucher.I_YEDEK1 > 0;
+    const bool exchanged = party == Party::creditor && paperIsLocal() && voucher.giverCurrency > 0;
     return exchanged ? converted(amount(party)) : ForeignAmount{};
 }
 

@@ -55,7 +55,7 @@ public:
 private:
     bool paperIsForeign() const { return paper.type != 0 && paper.amount != 0; }
     bool paperIsLocal() const { return paper.type == 0 && paper.amount == 0; }
-    bool convertsAtRate() const { return voucher.DEKDOVKUR > 0 && voucher.I_YEDEK1 < 1; }
+    bool convertsAtRate() const { return voucher.DEKDOVKUR > 0 && voucher.giverCurrency < 1; }
     ForeignAmount converted(double local) const;
 
     int decimals_;

@@ -21,7 +21,7 @@ public:
             bankSide(voucher_.TAHTEMHES_KOD,
                      company().banksIntegrated ? PostingMessage::noBankLedgerAccount : PostingMessage::noLedgerAccount);
         addTransfer(waiting, bankSide(voucher_.VIRMANHES_KOD, PostingMessage::noLedgerAccount));
-        if (run_.postsExchangeDifference() && voucher_.I_YEDEK1 < 1) addExchangeDifference(waiting.code);
+        if (run_.postsExchangeDifference() && voucher_.giverCurrency < 1) addExchangeDifference(waiting.code);
         if (run_.MasrafTutari > 0)
             add(plain(voucher_.GIDERHES_KOD), run_.directed(run_.MasrafTutari), run_.expenseCurrency(),
                 run_.described(DescriptionKind::expenseRecord), Collection::ofExpense);
@@ -49,7 +49,7 @@ private:
 
     void addTransfer(const LedgerAccount& from, const LedgerAccount& to) {
         add(from, run_.directed(-run_.ToplamTutar),
-            {voucher_.I_YEDEK1 > 0 ? run_.paper.type : voucher_.DEKDOVTIPI, run_.paper.amount},
+            {voucher_.giverCurrency > 0 ? run_.paper.type : voucher_.DEKDOVTIPI, run_.paper.amount},
             run_.described(run_.note ? DescriptionKind::collectedNote : DescriptionKind::collectedCheque));
         add(to, run_.directed(run_.BankaTutari), run_.transferCurrency(run_.BankaTutari),
             run_.described(DescriptionKind::transferRecord));

@@ -52,8 +52,9 @@ struct TDekTahsil {
     std::string DEKPROJEKODU{};
     bool TERSISLEM = false; ///< It takes a collection back.
     std::string CariRaporKodu{};
-    /// The currency that the giver is tracked in. With one, the voucher's rate converts only the creditor's amount.
-    std::int32_t I_YEDEK1 = 0;
+    /// The currency that the giver is tracked in (I_YEDEK1 of its card), 0 for none. With one, the voucher's rate
+    /// converts only the creditor's amount.
+    std::int32_t giverCurrency = 0;
     std::string ModulSecimi{};
     bool RefKoduKullan = false;
     bool CalismaTarihiKullan = false;

@@ -59,7 +59,7 @@ void writeCollection(const TDekCekSen& voucher, PaidPaper& paper, const PaymentC
         .DEKPROJEKODU = voucher.Proje_Kodu,
         .TERSISLEM = paper.TersIslem(),
         .CariRaporKodu = voucher.CariRaporKodu,
-        .I_YEDEK1 = currency.CariDovizTipi,
+        .giverCurrency = currency.CariDovizTipi,
         .ModulSecimi = std::string{postingProgram},
         .RefKoduKullan = switchIsOn(MuhaPrm, "REF"),
         .CalismaTarihiKullan = switchIsOn(DekoPrm, "YEDEK6"),

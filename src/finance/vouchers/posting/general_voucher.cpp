@@ -77,11 +77,11 @@ void TGenelDekont::reportingFailure(const std::function<void()>& work) {
 }
 
 bool TGenelDekont::namesOwnBranch() const {
-    return trim((*SatirVerisi)["SUBEGIRILECEK"].AsString()) == "E" && SubeSecimiVarMi();
+    return trim(voucherLineOf(*SatirVerisi).SubeGirilecek) == "E" && SubeSecimiVarMi();
 }
 
 int TGenelDekont::HareketSubesi() const {
-    return namesOwnBranch() ? (*SatirVerisi)["YEDEK9"].AsInteger() : session().GetSubeKodu();
+    return namesOwnBranch() ? voucherLineOf(*SatirVerisi).entryBranch : session().GetSubeKodu();
 }
 
 EntegRefKey TGenelDekont::removalKey() const {
@@ -113,10 +113,10 @@ void TGenelDekont::BankaHareketleriniSil() {
 
 void TGenelDekont::StokHareketleriniSil() {
     if (!contains(removalKey(), "$")) return;
-    const auto& row = *SatirVerisi;
+    const auto line = voucherLineOf(*SatirVerisi);
     TXQuery{}.ExecSQL(sql("DELETE FROM STHAR WHERE SUBE_KODU={} AND STHAR_FTIRSIP='Z' AND FISNO = {} AND SIRA = {}",
-                          stockBranch(*this), stockSlipNumber(row["SERI_NO"].AsString(), row["DEKONT_NO"].AsString()),
-                          row["SIRA_NO"].AsInteger()));
+                          stockBranch(*this), stockSlipNumber(line.Seri_No, std::to_string(line.Dekont_No)),
+                          line.Sira_No));
 }
 
 } // namespace talvoren

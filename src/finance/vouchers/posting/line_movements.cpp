@@ -1,5 +1,6 @@
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
+#include "core/sql/value_text.hpp"
 #include "finance/vouchers/posting/common.hpp"
 #include "finance/vouchers/posting/posted_line.hpp"
 #include "integration/postings/bank_account.hpp"
@@ -10,12 +11,12 @@ namespace talvoren {
 namespace {
 
 DateTime dueDate(const PostedLine& line) {
-    return line.row["VALORTRH"].AsDateTime() + line.valueDays;
+    return line.stored.ValorTrh + line.valueDays;
 }
 
 std::string movementDescription(const PostedLine& line, DescriptionKind kind) {
-    const auto slip = line.row["FISNO"].AsString();
-    const auto text = line.row["ACIKLAMA1"].AsString();
+    const auto& slip = line.stored.Fisno;
+    const auto& text = line.stored.Aciklama1;
     return describe(kind, line.row, line.numbersInDescription && !slip.empty() ? slip + " " + text : text);
 }
 
@@ -40,8 +41,8 @@ void writeStockMovement(const PostedLine& line) {
             quantity, sqlDate(today())),
         sql("{},{},{}", stockBranch(line.engine), stockSlipNumber(line.series, line.number),
             SQLDegerVeyaNull(line.project)),
-        sql("'Z',{},{}", SQLDegerVeyaNull(line.representative), line.row["SIRA_NO"].AsInteger()),
-        sql("{},{},{},{}", line.currency, currencyPrice, line.row["KDV_ORAN"].AsFloat(), line.engine.DepoKodu),
+        sql("'Z',{},{}", SQLDegerVeyaNull(line.representative), line.stored.Sira_No),
+        sql("{},{},{},{}", line.currency, currencyPrice, line.stored.Kdv_Oran, line.engine.DepoKodu),
     };
     TXQuery{}.ExecSQL(sql("INSERT INTO STHAR (STOK_KODU,STHAR_TARIH,STHAR_NF,STHAR_BF,STHAR_HTUR,"
                           "STHAR_ACIKLAMA,STHAR_GCKOD,STHAR_GCMIK,DuzeltmeTarihi,"
@@ -77,8 +78,8 @@ void writeAccountMovement(const PostedLine& line) {
     movement.ODEME_GUNU = line.valueDays;
     movement.BELGE_NO = line.documentNumber();
     movement.ACIKLAMA = movementDescription(line, DescriptionKind::accountMovement);
-    movement.RAPOR_KODU = company().CrapKod ? line.row["CRAPKOD"].AsChar(' ') : ' ';
-    if (company().CrapKod) movement.RAPOR_KODU2 = line.row["RAPOR_KODU2"].AsString();
+    movement.RAPOR_KODU = company().CrapKod ? FirstCharOf(line.stored.CRapKod, ' ') : ' ';
+    if (company().CrapKod) movement.RAPOR_KODU2 = line.stored.Rapor_Kodu2;
     movement.PLASIYER_KODU = line.representative;
     movement.PROJE_KODU = line.project;
     movement.MIKTAR = line.quantity;

@@ -22,7 +22,7 @@ public:
         const auto own = ownRecord(kind);
         provider_.AddRecord(own);
         if (line_.kind == PostedLine::Kind::account && Kultur5Mi()) CariBakiyeKdvKaydi(own);
-        if (line_.row["KDV_ORAN"].AsFloat() >= 1 && line_.vat > 0) addVat(own);
+        if (line_.stored.Kdv_Oran >= 1 && line_.vat > 0) addVat(own);
         addDeduction(own, engine_.StopajTutari, engine_.StopajHesapKodu, DescriptionKind::withholding, " STOPAJ");
         addDeduction(own, engine_.SsdfTutari, engine_.SsdfHesapKodu, DescriptionKind::ssdf, " SSDF.");
     }
@@ -101,7 +101,7 @@ private:
 
     /// An advance on an order, and the VAT in it, each between two accounts.
     void CariBakiyeKdvKaydi(TMuhKayit record) const {
-        const auto order = trim(line_.row["RAPOR_KODU2"].AsString());
+        const auto order = trim(line_.stored.Rapor_Kodu2);
         if (order.empty()) return;
         const std::string direction = line_.debit ? "C" : "G";
         const OrderSettlement settlement{line_.code, order, direction.front()};
@@ -120,7 +120,7 @@ private:
     }
 
     void addVat(TMuhKayit record) const {
-        if (const auto account = vatAccountOf(line_.row["KDV_ORAN"].AsFloat(), line_.debit); !isBlank(account))
+        if (const auto account = vatAccountOf(line_.stored.Kdv_Oran, line_.debit); !isBlank(account))
             record.Code = engine_.KdvKoduAyli ? KoduAylaBitir(account, line_.date) : account;
         record.Description = description(DescriptionKind::vat, " KDV.");
         record.Amount = line_.onItsSide(line_.vat);
@@ -170,7 +170,7 @@ private:
     }
 
     void setReference(TMuhKayit& record, bool needed) const {
-        record.AccountReferenceCode = needed ? line_.row["REFERANS"].AsString() : "";
+        record.AccountReferenceCode = needed ? line_.stored.Referans : "";
     }
 
     std::string description(DescriptionKind kind, std::string_view tag = {}) const {

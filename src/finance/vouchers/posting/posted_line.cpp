@@ -2,6 +2,7 @@
 
 #include "core/data/dataset.hpp"
 #include "core/parameters/company.hpp"
+#include "core/sql/value_text.hpp"
 #include "platform/base/numbers.hpp"
 
 namespace talvoren {
@@ -19,27 +20,28 @@ PostedLine::Kind kindOf(char side) {
 PostedLine::PostedLine(const TGenelDekont& poster)
     : engine{poster},
       row{*poster.SatirVerisi},
-      kind{kindOf(row["C_M"].AsChar())},
-      debit{row["B_A"].AsChar() == 'B'},
-      code{row["KOD"].AsString()},
-      series{row["SERI_NO"].AsString()},
-      number{row["DEKONT_NO"].AsString()},
-      project{session().Proje ? row["PROJE_KODU"].AsString() : ""},
-      representative{company().PlasiyerVar ? row["PLASIYER"].AsString() : ""},
-      date{row["TARIH"].AsDateTime()},
-      quantity{row["MIKTAR"].AsFloat()},
-      amount{row["TUTAR"].AsFloat()},
-      vat{row["YEDEK3"].AsFloat()},
-      currency{row["DOVTIP"].AsSmallInt()},
-      currencyAmount{row["DOVTUT"].AsFloat()},
-      currencyVat{row["KDVDOVIZ"].AsFloat()},
-      valueDays{row["VALORGUN"].AsSmallInt()},
+      stored{voucherLineOf(row)},
+      kind{kindOf(FirstCharOf(stored.C_M, '\0'))},
+      debit{FirstCharOf(stored.B_A, '\0') == 'B'},
+      code{stored.Kod},
+      series{stored.Seri_No},
+      number{std::to_string(stored.Dekont_No)},
+      project{session().Proje ? stored.Proje_Kodu : ""},
+      representative{company().PlasiyerVar ? stored.Plasiyer : ""},
+      date{stored.Tarih},
+      quantity{stored.Miktar},
+      amount{stored.Tutar},
+      vat{stored.vatAmount},
+      currency{stored.DOVTIP},
+      currencyAmount{stored.DOVTUT},
+      currencyVat{stored.KDVDOVIZ},
+      valueDays{stored.ValorGun},
       numbersInDescription{parameterIsOn("YEDEK5")} {}
 
 std::string PostedLine::numberedDescription(int width, std::string_view tag) const {
-    const auto text = row["ACIKLAMA1"].AsString();
+    const auto& text = stored.Aciklama1;
     if (!numbersInDescription) return leftText(text, width);
-    const auto shown = parameterIsOn("YEDEK2") ? "FN:" + row["FISNO"].AsString() : "DN:" + number;
+    const auto shown = parameterIsOn("YEDEK2") ? "FN:" + stored.Fisno : "DN:" + number;
     const auto suffix = " SN:" + series + " " + shown + std::string{tag};
     return leftText(text, width - textLength(suffix)) + suffix;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/vouchers/line/record.hpp"
 #include "finance/vouchers/posting/general_voucher.hpp"
 #include "integration/records/staging_record.hpp"
 
@@ -28,6 +29,7 @@ struct PostedLine {
 
     const TGenelDekont& engine;
     TXKavSet& row;
+    VoucherLine stored; ///< The row, read.
     Kind kind;
     bool debit;
     std::string code;

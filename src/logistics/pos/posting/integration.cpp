@@ -137,12 +137,12 @@ void IntegrationPhase::PosCariHareketYaz(const StagedRow& row, bool salesSide, s
         const bool returned = row.quantity < 0;
         if (salesSide) {
             description = returned ? "POS SATIS IADE(PUAN)" : "POS SATIS (PUAN)";
-            entry.F_YEDEK1 = row.quantity;
+            entry.points = row.quantity;
         } else {
             description = returned ? "POS ODEME IADE(PUAN)" : "POS ODEME (PUAN)";
             if (!returned && engine_.PuanOdemesiVar) {
                 engine_.PuanBakiyesi = -engine_.PuanOdemesi;
-                entry.F_YEDEK1 = row.quantity;
+                entry.points = row.quantity;
             }
         }
         if (returned) salesSide = !salesSide;
