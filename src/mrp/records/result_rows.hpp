@@ -27,11 +27,28 @@ struct TFasonKaydi {
     double Toplam = 0;
 };
 
+/// A list that most rows leave empty: it takes the room of a pointer until its first entry.
+template <typename T>
+class SparseList {
+public:
+    bool empty() const { return !items_ || items_->empty(); }
+    const T* begin() const { return items_ ? items_->data() : nullptr; }
+    const T* end() const { return items_ ? items_->data() + items_->size() : nullptr; }
+    /// The list to add to, made at the first call.
+    std::vector<T>& items() {
+        if (!items_) items_ = std::make_unique<std::vector<T>>();
+        return *items_;
+    }
+    void clear() { items_.reset(); }
+
+private:
+    std::unique_ptr<std::vector<T>> items_;
+};
+
 struct TMRPRec {
     ShortText<35> STOK_KODU;
     ShortText<15> YAPKOD;
     DateTime Tarih;
-    bool Eski = false;         ///< Left from the previous pass and not touched in this one.
     double BUGUN_GIRIS = 0;    ///< All receipts planned for the day.
     double BUGUNSIPGIRIS = 0;  ///< Planned supplier-order receipts.
     double BUGUNISEMGIRIS = 0; ///< Planned work-order receipts and open work orders.
@@ -46,11 +63,12 @@ struct TMRPRec {
     double DEVIR_BAKIYE = 0; ///< The four above.
     double ZOD_GEREK = 0;
     std::int32_t Sira = 0;        ///< Its place among its item's rows in the last recomputation.
+    bool Eski = false;            ///< Left from the previous pass and not touched in this one.
     bool UstSeviyeSatiri = false; ///< A plan row's own product was required on it, so its stock counts as a product's.
     bool AsgariStokDahil = false; ///< The order-detail run has put the item's minimum stock in BRUT_GEREK.
-    std::vector<TSaticiPayi> SaticiPaylari;
+    SparseList<TSaticiPayi> SaticiPaylari;
     /// Lists of a pass hold these entries too, so they keep their addresses; the row owns them.
-    std::vector<std::unique_ptr<TFasonKaydi>> FasonListesi;
+    SparseList<std::unique_ptr<TFasonKaydi>> FasonListesi;
 };
 
 struct TMRPDetayRec {
