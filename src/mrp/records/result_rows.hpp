@@ -49,6 +49,7 @@ struct TMRPRec {
     ShortText<35> STOK_KODU;
     ShortText<15> YAPKOD;
     DateTime Tarih;
+    bool Eski = false;         ///< Left from the previous pass and not touched in this one.
     double BUGUN_GIRIS = 0;    ///< All receipts planned for the day.
     double BUGUNSIPGIRIS = 0;  ///< Planned supplier-order receipts.
     double BUGUNISEMGIRIS = 0; ///< Planned work-order receipts and open work orders.
@@ -63,7 +64,6 @@ struct TMRPRec {
     double DEVIR_BAKIYE = 0; ///< The four above.
     double ZOD_GEREK = 0;
     std::int32_t Sira = 0;        ///< Its place among its item's rows in the last recomputation.
-    bool Eski = false;            ///< Left from the previous pass and not touched in this one.
     bool UstSeviyeSatiri = false; ///< A plan row's own product was required on it, so its stock counts as a product's.
     bool AsgariStokDahil = false; ///< The order-detail run has put the item's minimum stock in BRUT_GEREK.
     SparseList<TSaticiPayi> SaticiPaylari;
