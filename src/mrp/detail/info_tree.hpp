@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
     std::vector<TMRPSipInfoList*> order_;
     std::unordered_map<std::string, TMRPSipBaseData*> byIdentity_;
+    std::unordered_set<const TMRPSipBaseData*> live_; ///< The listed demands, by address alone.
 };
 
 } // namespace talvoren
