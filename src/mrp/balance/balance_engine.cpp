@@ -14,8 +14,7 @@ void TBakiyeBaseEngine::SetSirketListesi(const std::vector<std::string>& sirketl
     sirketListesi_ = BilinenSirketler(sirketler);
 }
 
-void TBakiyeEngine::MotorlariAta(const TMRPSatirlari* MRPAgaci, TSipEngine* SipMotoru,
-                                 TStokCariEngine* StokMotoru) {
+void TBakiyeEngine::MotorlariAta(const TMRPSatirlari* MRPAgaci, TSipEngine* SipMotoru, TStokCariEngine* StokMotoru) {
     MRPAgaci_ = MRPAgaci;
     SipMotoru_ = SipMotoru;
     StokMotoru_ = StokMotoru;
