@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace talvoren::test {
 namespace {
 
@@ -73,6 +75,17 @@ TEST(PlanningDocuments, AUsageIsGivenBackOnceForEachTimeItWasTaken) {
     line->KullanimSil(first);
     EXPECT_EQ(line->Kullanilan, 2);
     EXPECT_NE(first.Kimlik(), second.Kimlik());
+
+    // A demand made where a freed one lay is another demand: it takes back nothing of what the freed one took.
+    std::optional<TMRPSipProcessData> place;
+    place.emplace(TalepTanimi{.StokKodu = "H1", .Miktar = 1, .IhtiyacTarihi = day});
+    const auto freed = place->Kimlik();
+    line->KullanimEkle(*place, {.Tarih = day, .Miktar = 2, .PlanNo = 3});
+    line->Kullanilan = 4;
+    place.emplace(TalepTanimi{.StokKodu = "H1", .Miktar = 1, .IhtiyacTarihi = day});
+    EXPECT_NE(place->Kimlik(), freed);
+    line->KullanimSil(*place);
+    EXPECT_EQ(line->Kullanilan, 4);
 }
 
 TEST(PlanningDemands, LinksCountInTheTotalsOfTheirKindAndTotalsStopAtZero) {
