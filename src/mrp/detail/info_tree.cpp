@@ -196,6 +196,15 @@ void TMRPSipInfoTree::takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeni
     ++talep.GeriAlinma;
 }
 
+void TMRPSipInfoTree::ListeyiBirak(TMRPSipInfoList& liste) {
+    for (const auto& talep : liste.Ihtiyaclar) {
+        if (!talep) continue;
+        byIdentity_.erase(talep->Kimlik());
+        live_.erase(talep.get());
+    }
+    liste = TMRPSipInfoList{};
+}
+
 TMRPSipBaseData* TMRPSipInfoTree::Bul(const std::string& kimlik) const {
     const auto found = byIdentity_.find(kimlik);
     return found == byIdentity_.end() ? nullptr : found->second;

@@ -95,6 +95,9 @@ public:
     /// Whether the demand is listed and not deleted; its address is not followed.
     bool Canli(const TMRPSipBaseData* talep) const;
 
+    /// Frees the list's demands once its rows are written: nothing after it reads them.
+    void ListeyiBirak(TMRPSipInfoList& liste);
+
     /// The lists in the order their items were first met.
     const std::vector<TMRPSipInfoList*>& Listeler() const { return order_; }
 

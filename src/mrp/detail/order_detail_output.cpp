@@ -132,6 +132,7 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
             SiparisTalepSatirlariYaz(talep);
         }
         KalanBelgeleriEkle(stokKodu, yapKod, son);
+        SipInfoTree.ListeyiBirak(*liste);
         DebugOutput("MRPSip Dongu Bitti", "");
     }
 }
