@@ -133,6 +133,7 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
         }
         KalanBelgeleriEkle(stokKodu, yapKod, son);
         SipInfoTree.ListeyiBirak(*liste);
+        Yazilanlar->ListeBitti();
         DebugOutput("MRPSip Dongu Bitti", "");
     }
 }
