@@ -134,6 +134,8 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
         KalanBelgeleriEkle(stokKodu, yapKod, son);
         SipInfoTree.ListeyiBirak(*liste);
         Yazilanlar->ListeBitti();
+        for (auto* belgeler : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
+            belgeler->Birak(stokKodu, yapKod);
         DebugOutput("MRPSip Dongu Bitti", "");
     }
 }
