@@ -46,7 +46,7 @@ protected:
     static inline const DateTime march12 = DateTime::of(2026, 3, 12);
     TestCompany demo;
     TestSession current{demo};
-    TRecordTree<TMRPRec> rows;
+    TMRPSatirlari rows;
     TSipEngine orders{{}};
     TStokCariEngine items{"O"};
     TBakiyeEngine engine;

@@ -1,12 +1,16 @@
 #include "core/containers/keyed_tree.hpp"
+#include "mrp/records/day_rows.hpp"
 #include "mrp/records/demands.hpp"
 #include "mrp/records/document_list.hpp"
 #include "mrp/records/item_planning.hpp"
 #include "mrp/records/options.hpp"
 #include "mrp/records/result_rows.hpp"
+#include "mrp/rules/keys.hpp"
 #include "support/company/test_session.hpp"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace talvoren::test {
 namespace {
@@ -71,6 +75,17 @@ TEST(PlanningDocuments, AUsageIsGivenBackOnceForEachTimeItWasTaken) {
     line->KullanimSil(first);
     EXPECT_EQ(line->Kullanilan, 2);
     EXPECT_NE(first.Kimlik(), second.Kimlik());
+
+    // A demand made where a freed one lay is another demand: it takes back nothing of what the freed one took.
+    std::optional<TMRPSipProcessData> place;
+    place.emplace(TalepTanimi{.StokKodu = "H1", .Miktar = 1, .IhtiyacTarihi = day});
+    const auto freed = place->Kimlik();
+    line->KullanimEkle(*place, {.Tarih = day, .Miktar = 2, .PlanNo = 3});
+    line->Kullanilan = 4;
+    place.emplace(TalepTanimi{.StokKodu = "H1", .Miktar = 1, .IhtiyacTarihi = day});
+    EXPECT_NE(place->Kimlik(), freed);
+    line->KullanimSil(*place);
+    EXPECT_EQ(line->Kullanilan, 4);
 }
 
 TEST(PlanningDemands, LinksCountInTheTotalsOfTheirKindAndTotalsStopAtZero) {
@@ -246,7 +261,7 @@ TEST(PlanningOptions, OrderDetailTrackingIsTheProgramSwitchReadAtEveryCall) {
 }
 
 TEST(PlanningResultRows, RequestsThatDifferInLetterCaseMeetOnOneRow) {
-    TRecordTree<TMRPRec> rows;
+    TMRPSatirlari rows;
     TMRPRec first{.STOK_KODU = "h1", .YAPKOD = "red", .Tarih = day};
     first.URET_MIK = 2;
     auto key = MRPAnahtari(first);
@@ -258,6 +273,49 @@ TEST(PlanningResultRows, RequestsThatDifferInLetterCaseMeetOnOneRow) {
 
     TMRPDetayRec path{.HAMKOD = "h1", .HAMTAR = day, .TEPESIPKONT = 7};
     EXPECT_EQ(DetayAnahtari(path).substr(35 + 8 + 35 + 8 + 35 + 8, 25), std::string(15, ' ') + "0000000007");
+}
+
+// The day rows keep their keys' heads once; they must still follow, find and drop the keys as the texts would.
+TEST(PlanningResultRows, DayRowsKeepTheOrderAndTheFloorsOfTheirKeysAsTexts) {
+    const std::string longCode(40, 'A'), fullCode(35, 'A');
+    struct Row {
+        std::string item, variant;
+        int days;
+    };
+    const std::vector<Row> added{{"B", "", 0},  {"A", "", 5},  {longCode, "", 1},     {fullCode, "X", 2},
+                                 {"A", "", 1},  {"A", "X", 0}, {fullCode, "", 3},     {"A", "", 5},
+                                 {"a!", "", 2}, {"B", "", 0},  {fullCode, "aaaaa", 0}};
+    TRecordTree<TMRPRec> texts;
+    TMRPSatirlari rows;
+    for (std::size_t at = 0; at < added.size(); ++at) {
+        const auto& [item, variant, days] = added[at];
+        const auto key = MRPAnahtari(item, variant, day + days);
+        texts.AddRecord(key, TMRPRec{.URET_MIK = static_cast<double>(at)});
+        rows.AddRecord(key, TMRPRec{.URET_MIK = static_cast<double>(at)});
+    }
+    const auto walked = [](const auto& tree) {
+        std::vector<std::pair<std::string, double>> seen;
+        tree.Walk([&](const std::string& key, const TMRPRec& row) { seen.emplace_back(key, row.URET_MIK); });
+        return seen;
+    };
+    EXPECT_EQ(walked(rows), walked(texts));
+    for (const auto& [item, variant, days] : added)
+        for (const int offset : {-1, 0, 1}) {
+            const auto key = MRPAnahtari(item, variant, day + days + offset);
+            EXPECT_EQ(rows.Find(key), texts.Find(key)) << key;
+            EXPECT_EQ(rows.FindFloor(key), texts.FindFloor(key)) << key;
+        }
+    EXPECT_EQ(rows.FindFloor(MRPAnahtari("0", "", day)), TMRPSatirlari::none);
+    EXPECT_EQ(rows.FindFloor(MRPAnahtari("AB", "", day)), texts.FindFloor(MRPAnahtari("AB", "", day)));
+
+    rows.Delete(4);
+    texts.Delete(4);
+    rows.Reorganize();
+    texts.Reorganize();
+    EXPECT_EQ(rows.Count(), 8) << "the later rows of equal keys go";
+    EXPECT_EQ(walked(rows), walked(texts));
+    for (int index = 0; index < rows.Count(); ++index)
+        EXPECT_EQ(rows.Records(index).URET_MIK, texts.Records(index).URET_MIK);
 }
 
 } // namespace

@@ -14,8 +14,7 @@ void TBakiyeBaseEngine::SetSirketListesi(const std::vector<std::string>& sirketl
     sirketListesi_ = BilinenSirketler(sirketler);
 }
 
-void TBakiyeEngine::MotorlariAta(const TRecordTree<TMRPRec>* MRPAgaci, TSipEngine* SipMotoru,
-                                 TStokCariEngine* StokMotoru) {
+void TBakiyeEngine::MotorlariAta(const TMRPSatirlari* MRPAgaci, TSipEngine* SipMotoru, TStokCariEngine* StokMotoru) {
     MRPAgaci_ = MRPAgaci;
     SipMotoru_ = SipMotoru;
     StokMotoru_ = StokMotoru;
@@ -48,7 +47,7 @@ TDevirBakiye TBakiyeEngine::BakiyeHesapla(bool BakiyeKontrol, const std::string&
 const TMRPRec* TBakiyeEngine::OncekiGun(const std::string& S, const std::string& C, DateTime X) const {
     if (!MRPAgaci_ || MRPAgaci_->Count() == 0) return nullptr;
     const int index = MRPAgaci_->FindFloor(MRPAnahtari(S, C, X - 1));
-    if (index == TRecordTree<TMRPRec>::none) return nullptr;
+    if (index == TMRPSatirlari::none) return nullptr;
     const auto& row = MRPAgaci_->Records(index);
     const bool sameItem = sameText(trim(row.STOK_KODU.str()), trim(S)) && sameText(trim(row.YAPKOD.str()), trim(C));
     return sameItem && row.Tarih < X ? &row : nullptr;

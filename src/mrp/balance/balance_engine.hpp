@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/containers/keyed_tree.hpp"
 #include "mrp/engines/order_engine.hpp"
-#include "mrp/records/result_rows.hpp"
+#include "mrp/records/day_rows.hpp"
 #include "platform/base/date_time.hpp"
 
 #include <optional>
@@ -55,7 +54,7 @@ private:
 class TBakiyeEngine : public TBakiyeBaseEngine {
 public:
     /// The run's rows of MRP by MRPAnahtari, the item records and what is on order; none of them is owned.
-    void MotorlariAta(const TRecordTree<TMRPRec>* MRPAgaci, TSipEngine* SipMotoru, TStokCariEngine* StokMotoru);
+    void MotorlariAta(const TMRPSatirlari* MRPAgaci, TSipEngine* SipMotoru, TStokCariEngine* StokMotoru);
 
     TDevirBakiye BakiyeHesapla(bool BakiyeKontrol, const std::string& C, const std::string& S, DateTime X) override;
 
@@ -65,7 +64,7 @@ private:
     double KalemStogu(const std::string& S, const std::string& C);
     double PlanlamaStogu(const std::string& S, const std::string& C) const;
 
-    const TRecordTree<TMRPRec>* MRPAgaci_ = nullptr;
+    const TMRPSatirlari* MRPAgaci_ = nullptr;
     TSipEngine* SipMotoru_ = nullptr;
     TStokCariEngine* StokMotoru_ = nullptr;
 };

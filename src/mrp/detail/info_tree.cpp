@@ -139,6 +139,7 @@ TMRPSipInfoList* TMRPSipInfoTree::ListeBul(const TMRPSipBaseData& talep) const {
 TMRPSipBaseData& TMRPSipInfoTree::track(TMRPSipBaseData& talep) {
     talep.Listede = 1;
     byIdentity_[talep.Kimlik()] = &talep;
+    live_.insert(&talep);
     return talep;
 }
 
@@ -195,14 +196,22 @@ void TMRPSipInfoTree::takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeni
     ++talep.GeriAlinma;
 }
 
+void TMRPSipInfoTree::ListeyiBirak(TMRPSipInfoList& liste) {
+    for (const auto& talep : liste.Ihtiyaclar) {
+        if (!talep) continue;
+        byIdentity_.erase(talep->Kimlik());
+        live_.erase(talep.get());
+    }
+    liste = TMRPSipInfoList{};
+}
+
 TMRPSipBaseData* TMRPSipInfoTree::Bul(const std::string& kimlik) const {
     const auto found = byIdentity_.find(kimlik);
     return found == byIdentity_.end() ? nullptr : found->second;
 }
 
 bool TMRPSipInfoTree::Canli(const TMRPSipBaseData* talep) const {
-    const auto found = byIdentity_.find(std::to_string(reinterpret_cast<std::uintptr_t>(talep)));
-    return found != byIdentity_.end() && found->second == talep;
+    return live_.contains(talep);
 }
 
 void TMRPSipInfoTree::SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep,
@@ -224,6 +233,7 @@ void TMRPSipInfoTree::IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& ye
     const auto sira = list ? list->Sirasi(talep) : -1;
     BakiyeMotoru->IhtiyacGeriAl(talep);
     byIdentity_.erase(talep.Kimlik());
+    live_.erase(&talep);
     if (sira < 0) return;
     list->Koy(sira, nullptr);
     list->Sikistir();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     /// Whether the demand is listed and not deleted; its address is not followed.
     bool Canli(const TMRPSipBaseData* talep) const;
 
+    /// Frees the list's demands once its rows are written: nothing after it reads them.
+    void ListeyiBirak(TMRPSipInfoList& liste);
+
     /// The lists in the order their items were first met.
     const std::vector<TMRPSipInfoList*>& Listeler() const { return order_; }
 
@@ -108,6 +112,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
     std::vector<TMRPSipInfoList*> order_;
     std::unordered_map<std::string, TMRPSipBaseData*> byIdentity_;
+    std::unordered_set<const TMRPSipBaseData*> live_; ///< The listed demands, by address alone.
 };
 
 } // namespace talvoren

@@ -132,6 +132,10 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
             SiparisTalepSatirlariYaz(talep);
         }
         KalanBelgeleriEkle(stokKodu, yapKod, son);
+        SipInfoTree.ListeyiBirak(*liste);
+        Yazilanlar->ListeBitti();
+        for (auto* belgeler : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
+            belgeler->Birak(stokKodu, yapKod);
         DebugOutput("MRPSip Dongu Bitti", "");
     }
 }

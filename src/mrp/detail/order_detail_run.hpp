@@ -103,6 +103,12 @@ private:
         std::unordered_map<std::int32_t, std::int32_t> EkranSatirlari;
         std::unordered_set<std::string> BagliBelgeler; ///< Planned documents linked once, by kind and number.
         std::unordered_map<std::string, std::int32_t> Baglantilar;
+        /// The planned orders, screen rows and links of a list are of its item, which no later list meets.
+        void ListeBitti() {
+            PlanliSiparisler.clear();
+            EkranSatirlari.clear();
+            Baglantilar.clear();
+        }
     };
     std::unique_ptr<Anahtarlar> Yazilanlar;
     /// The MRP rows by item, configuration and the need date that made them, to the row's own key.

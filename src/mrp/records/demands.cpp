@@ -1,6 +1,7 @@
 #include "mrp/records/demands.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace talvoren {
 namespace {
@@ -15,14 +16,20 @@ std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
     return line ? line->SiparisInckey : 0;
 }
 
+/// A demand's identity outlives it in the bookings, links and buckets that name it; an address would be given again
+/// to a later demand, which would then meet the bookings of a freed one, as the heap happened to lie.
+std::uint64_t nextIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 } // namespace
 
 TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
     : TalepTanimi{std::move(tanim)},
       IlkMiktar{Miktar},
       IlkIhtiyacTarihi{IhtiyacTarihi},
-      // The address is unique among the live requirements, which is all that the identity must be.
-      kimlik_{std::to_string(reinterpret_cast<std::uintptr_t>(this))} {}
+      kimlik_{std::to_string(nextIdentity())} {}
 
 double TMRPSipBaseData::AcikIhtiyac() const {
     return std::max(Miktar - Karsilanan, 0.0);

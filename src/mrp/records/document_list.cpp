@@ -30,6 +30,13 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     return *Son;
 }
 
+void TBelgeList::Birak(std::string_view stokKodu, std::string_view yapKod) {
+    const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
+    if (found == items_.end()) return;
+    if (std::ranges::any_of(found->second, [&](const auto& belge) { return belge.get() == Son; })) Son = nullptr;
+    items_.erase(found);
+}
+
 const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::string_view yapKod) const {
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
     return found == items_.end() ? nullptr : &found->second;

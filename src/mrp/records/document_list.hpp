@@ -17,6 +17,8 @@ public:
     /// Gives back the requirement's usage of each of its item's documents, and drops the planned documents that are
     /// then wholly unused.
     void KullanimlariBirak(const TMRPSipBaseData& talep);
+    /// Frees the item's documents, once nothing is to read them again.
+    void Birak(std::string_view stokKodu, std::string_view yapKod);
     /// Adds the document to its item's list; among planned documents the list is kept in order of their sort date.
     TSonucMRPProcessBaseData& Ekle(std::unique_ptr<TSonucMRPProcessBaseData> belge);
     /// The number for the next planned document. Dropped ones keep theirs, so numbers are never given twice.

@@ -27,6 +27,24 @@ struct TFasonKaydi {
     double Toplam = 0;
 };
 
+/// A list that most rows leave empty: it takes the room of a pointer until its first entry.
+template <typename T>
+class SparseList {
+public:
+    bool empty() const { return !items_ || items_->empty(); }
+    const T* begin() const { return items_ ? items_->data() : nullptr; }
+    const T* end() const { return items_ ? items_->data() + items_->size() : nullptr; }
+    /// The list to add to, made at the first call.
+    std::vector<T>& items() {
+        if (!items_) items_ = std::make_unique<std::vector<T>>();
+        return *items_;
+    }
+    void clear() { items_.reset(); }
+
+private:
+    std::unique_ptr<std::vector<T>> items_;
+};
+
 struct TMRPRec {
     ShortText<35> STOK_KODU;
     ShortText<15> YAPKOD;
@@ -48,9 +66,9 @@ struct TMRPRec {
     std::int32_t Sira = 0;        ///< Its place among its item's rows in the last recomputation.
     bool UstSeviyeSatiri = false; ///< A plan row's own product was required on it, so its stock counts as a product's.
     bool AsgariStokDahil = false; ///< The order-detail run has put the item's minimum stock in BRUT_GEREK.
-    std::vector<TSaticiPayi> SaticiPaylari;
+    SparseList<TSaticiPayi> SaticiPaylari;
     /// Lists of a pass hold these entries too, so they keep their addresses; the row owns them.
-    std::vector<std::unique_ptr<TFasonKaydi>> FasonListesi;
+    SparseList<std::unique_ptr<TFasonKaydi>> FasonListesi;
 };
 
 struct TMRPDetayRec {

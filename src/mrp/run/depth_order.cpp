@@ -3,6 +3,7 @@
 #include "platform/base/text.hpp"
 
 #include <algorithm>
+#include <span>
 
 // A pass by depth: each item after all its parents, its requirements by day and then in the plan's order.
 
@@ -24,8 +25,8 @@ void TMRP1Process::DerinlikSirasiylaPatlat() {
         for (const auto& level : Kuyruk)
             for (const auto& top : level) {
                 PlanBaglaminaGec(top.Plan);
-                DerinlikBul(top.ihtiyac.StokKodu, top.ihtiyac.YapKod,
-                            Planlar[static_cast<std::size_t>(top.Plan)].Revizyon, 0, 0, walked);
+                DerinlikBul(*top.StokKodu, *top.YapKod, Planlar[static_cast<std::size_t>(top.Plan)].Revizyon, 0, 0,
+                            walked);
             }
         derinliklerBulundu_ = true;
         if (PlanSirasiyla()) {
@@ -37,16 +38,16 @@ void TMRP1Process::DerinlikSirasiylaPatlat() {
         auto waiting = std::move(Kuyruk[depth]);
         Kuyruk[depth].clear();
         std::erase_if(waiting, [&](Bekleyen& need) {
-            const auto deeper = Derinlikler[derinlikAnahtari(need.ihtiyac.StokKodu)];
+            const auto deeper = Derinlikler[derinlikAnahtari(*need.StokKodu)];
             if (deeper <= static_cast<std::int32_t>(depth)) return false;
             if (Kuyruk.size() <= static_cast<std::size_t>(deeper)) Kuyruk.resize(static_cast<std::size_t>(deeper) + 1);
             Kuyruk[static_cast<std::size_t>(deeper)].push_back(std::move(need));
             return true;
         });
         std::ranges::sort(waiting, [](const Bekleyen& left, const Bekleyen& right) {
-            if (left.Kalem != right.Kalem) return left.Kalem < right.Kalem;
+            if (left.Anahtar != right.Anahtar) return *left.Anahtar < *right.Anahtar;
             if (left.Gun != right.Gun) return left.Gun < right.Gun;
-            return left.Sira < right.Sira;
+            return Bekleyen::SiraOnce(left, right);
         });
         for (auto& need : waiting) BekleyeniIsle(need, static_cast<std::int32_t>(depth));
     }
@@ -60,7 +61,7 @@ void TMRP1Process::PlanSirasiylaPatlat() {
         for (auto& need : level) tops.push_back(std::move(need));
     Kuyruk.clear();
     std::ranges::sort(tops, {}, &Bekleyen::Plan);
-    for (const auto& top : tops) UstuPatlat(top.ihtiyac, top.UstTarih, top.Tarih, top.Plan);
+    for (const auto& top : tops) UstuPatlat(BekleyenIhtiyaci(top), top.UstTarih, top.Tarih, top.Plan);
 }
 
 void TMRP1Process::DerinlikBul(const std::string& StokKodu, const std::string& YapKod, const std::string& Revizyon,
@@ -88,14 +89,24 @@ void TMRP1Process::DerinlikBul(const std::string& StokKodu, const std::string& Y
     }
 }
 
-void TMRP1Process::Beklet(Bekleyen bekleyen, std::int32_t enAz) {
-    auto& depth = Derinlikler[derinlikAnahtari(bekleyen.ihtiyac.StokKodu)];
+void TMRP1Process::Beklet(const Ihtiyac& ihtiyac, Bekleyen bekleyen, std::int32_t enAz) {
+    auto& depth = Derinlikler[derinlikAnahtari(ihtiyac.StokKodu)];
     depth = std::max(depth, enAz);
+    bekleyen.StokKodu = Kod(ihtiyac.StokKodu);
+    bekleyen.YapKod = Kod(ihtiyac.YapKod);
+    bekleyen.UstKod = Kod(ihtiyac.UstKod);
+    bekleyen.UstYapKod = Kod(ihtiyac.UstYapKod);
+    bekleyen.Kalem = ihtiyac.Kalem;
+    bekleyen.TedarikMiktari = ihtiyac.TedarikMiktari;
+    bekleyen.TedarikSuresi = ihtiyac.TedarikSuresi;
+    bekleyen.Miktar = ihtiyac.Miktar;
+    bekleyen.UstMiktar = ihtiyac.UstMiktar;
+    bekleyen.YeniRevizyon = ihtiyac.YeniRevizyon;
     // The configuration of the row that it meets, as Kumule finds it.
-    auto variant = leftText(bekleyen.ihtiyac.YapKod, 15);
-    if (bekleyen.ihtiyac.Kalem->Mamul == 'E' && GenelYapKodKullan()) variant = GenelYapKod;
-    bekleyen.Kalem = derinlikAnahtari(bekleyen.ihtiyac.StokKodu) + '\x01' + upperAscii(variant);
-    bekleyen.Gun = std::max(BasTar(), bekleyen.Tarih).dateOnly().days();
+    auto variant = leftText(ihtiyac.YapKod, 15);
+    if (ihtiyac.Kalem->Mamul == 'E' && GenelYapKodKullan()) variant = GenelYapKod;
+    bekleyen.Anahtar = Kod(derinlikAnahtari(ihtiyac.StokKodu) + '\x01' + upperAscii(variant));
+    bekleyen.Gun = static_cast<std::int32_t>(std::max(BasTar(), bekleyen.Tarih).dateOnly().days());
     if (Kuyruk.size() <= static_cast<std::size_t>(depth)) Kuyruk.resize(static_cast<std::size_t>(depth) + 1);
     Kuyruk[static_cast<std::size_t>(depth)].push_back(std::move(bekleyen));
 }
@@ -103,7 +114,7 @@ void TMRP1Process::Beklet(Bekleyen bekleyen, std::int32_t enAz) {
 // As a plan row or a component in the plan's order, but what its production requires waits for its items' turn.
 void TMRP1Process::BekleyeniIsle(Bekleyen& bekleyen, std::int32_t derinlik) {
     PlanBaglaminaGec(bekleyen.Plan);
-    auto& need = bekleyen.ihtiyac;
+    const auto need = BekleyenIhtiyaci(bekleyen);
     SetUstSeviye(bekleyen.Ust);
     Sonuc result;
     Kumule(need, result, bekleyen.UstTarih, bekleyen.Tarih);
@@ -123,7 +134,7 @@ void TMRP1Process::BekleyeniIsle(Bekleyen& bekleyen, std::int32_t derinlik) {
 // One level of the bill of materials, as AgacPatlat reads it; each component waits with the way down to it.
 void TMRP1Process::BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik, const std::string& YapKod,
                                      double Miktar, DateTime Tarih, std::int32_t yuva) {
-    const auto& StokKodu = ust.ihtiyac.StokKodu;
+    const auto& StokKodu = *ust.StokKodu;
     const auto variant = GenelYapKodKullan() ? GenelYapKod : YapKod;
     auto name = TAgacYolu::Ad(StokKodu, variant);
     std::vector<std::string> way;
@@ -132,7 +143,10 @@ void TMRP1Process::BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik,
         std::ranges::reverse(way);
         TAgacYolu::Reddet(way, name);
     }
-    auto below = std::make_shared<const YolAdimi>(YolAdimi{.Ad = std::move(name), .Ust = ust.Yol});
+    auto order = ust.Sira();
+    order.push_back(yuva);
+    auto below =
+        std::make_shared<const YolAdimi>(YolAdimi{.Ad = std::move(name), .Ust = ust.Yol, .Sira = std::move(order)});
     const auto& revision = Planlar[static_cast<std::size_t>(ust.Plan)].Revizyon;
     if (!UrunAgaci->BilesenListesiAc(StokKodu, variant, PlanEkAlani, revision, ust.BaglantiNo)) return;
     const auto& lines = *UrunAgaci->GuncelListe;
@@ -145,20 +159,58 @@ void TMRP1Process::BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik,
             const auto code = part->HamKodu.str();
             if (part->GerekenMiktar == 0 || !StokMotoru->StokBul(code, part->HamYapKod.str())) continue;
             auto need = BilesenIhtiyaci(*part, *StokMotoru->Guncel, StokKodu, YapKod, Miktar);
-            const auto link = part->ReceteId;
-            auto order = ust.Sira;
-            order.insert(order.end(), {yuva, lineNumber, partNumber});
-            Beklet({.ihtiyac = std::move(need),
-                    .UstTarih = ust.UstTarih,
+            Beklet(need,
+                   {.UstTarih = ust.UstTarih,
                     .Tarih = Tarih,
                     .Plan = ust.Plan,
-                    .BaglantiNo = link,
-                    .Sira = std::move(order),
+                    .BaglantiNo = part->ReceteId,
+                    .SiraSonu = {lineNumber, partNumber},
+                    .SiraUzunlugu = 2,
                     .Yol = below},
                    derinlik + 1);
         }
         ++lineNumber;
     }
+}
+
+const std::string* TMRP1Process::Kod(const std::string& text) {
+    return &*Kodlar.insert(text).first;
+}
+
+TMRP1Process::Ihtiyac TMRP1Process::BekleyenIhtiyaci(const Bekleyen& bekleyen) const {
+    return {.StokKodu = *bekleyen.StokKodu,
+            .YapKod = *bekleyen.YapKod,
+            .YeniRevizyon = bekleyen.YeniRevizyon,
+            .Kalem = bekleyen.Kalem,
+            .TedarikMiktari = bekleyen.TedarikMiktari,
+            .TedarikSuresi = bekleyen.TedarikSuresi,
+            .Miktar = bekleyen.Miktar,
+            .UstKod = *bekleyen.UstKod,
+            .UstYapKod = *bekleyen.UstYapKod,
+            .UstMiktar = bekleyen.UstMiktar};
+}
+
+std::vector<std::int32_t> TMRP1Process::Bekleyen::Sira() const {
+    auto order = Yol ? Yol->Sira : std::vector<std::int32_t>{};
+    order.insert(order.end(), SiraSonu.begin(), SiraSonu.begin() + SiraUzunlugu);
+    return order;
+}
+
+// As the places compare whole, without building them: the way's part, then the requirement's own.
+bool TMRP1Process::Bekleyen::SiraOnce(const Bekleyen& left, const Bekleyen& right) {
+    const std::span<const std::int32_t> leftWay =
+        left.Yol ? std::span{left.Yol->Sira} : std::span<const std::int32_t>{};
+    const std::span<const std::int32_t> rightWay =
+        right.Yol ? std::span{right.Yol->Sira} : std::span<const std::int32_t>{};
+    const auto at = [](std::span<const std::int32_t> way, const Bekleyen& need, std::size_t index) {
+        return index < way.size() ? way[index] : need.SiraSonu[index - way.size()];
+    };
+    const auto leftSize = leftWay.size() + left.SiraUzunlugu, rightSize = rightWay.size() + right.SiraUzunlugu;
+    for (std::size_t index = 0; index < std::min(leftSize, rightSize); ++index) {
+        const auto a = at(leftWay, left, index), b = at(rightWay, right, index);
+        if (a != b) return a < b;
+    }
+    return leftSize < rightSize;
 }
 
 TMRP1Process::Ihtiyac TMRP1Process::BilesenIhtiyaci(const TBilesenRec& part, TStokMas& item,

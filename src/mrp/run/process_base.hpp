@@ -3,8 +3,8 @@
 #include "core/containers/keyed_tree.hpp"
 #include "mrp/balance/balance_engine.hpp"
 #include "mrp/engines/item_engine.hpp"
+#include "mrp/records/day_rows.hpp"
 #include "mrp/records/parameters.hpp"
-#include "mrp/records/result_rows.hpp"
 #include "mrp/rules/lead_times.hpp"
 #include "mrp/suppliers/supplier_selection.hpp"
 #include "mrp/tree/product_tree.hpp"
@@ -101,7 +101,7 @@ protected:
     std::string PlanEkAlani;
     std::unique_ptr<TStokUrmBaseEngine> UrunAgaci;
     TRecordTree<TMRPDetayRec> DetayAgaci;
-    TRecordTree<TMRPRec> MRPAgaci;
+    TMRPSatirlari MRPAgaci;
     bool BakiyeKontrolKolonuVar = false;
 };
 

@@ -154,12 +154,13 @@ void TMRP1Process::PlanSatiriniPatlat() {
     if (PlanSirasiyla())
         UstuPatlat(need, parentDate, planDate, index);
     else
-        Beklet({.ihtiyac = std::move(need),
-                .UstTarih = parentDate,
+        Beklet(need,
+               {.UstTarih = parentDate,
                 .Tarih = planDate,
                 .Plan = index,
-                .Ust = true,
-                .Sira = {index}},
+                .SiraSonu = {index, 0},
+                .SiraUzunlugu = 1,
+                .Ust = true},
                0);
 }
 
@@ -247,7 +248,7 @@ TMRPRec& TMRP1Process::SatiriHazirla(const Ihtiyac& ihtiyac, const std::string& 
                                      double& oncekiSip, double& oncekiIsem) {
     const double minimum = BakiyeMotoru->MinStokBak ? ihtiyac.Kalem->AsgariStok : 0;
     const int index = MRPAgaci.Find(MRPAnahtari(ihtiyac.StokKodu, YapKod, D));
-    YeniSatir = index == TRecordTree<TMRPRec>::none;
+    YeniSatir = index == TMRPSatirlari::none;
     if (YeniSatir) {
         staged_ = TMRPRec{};
         staged_.STOK_KODU = ihtiyac.StokKodu;
@@ -307,7 +308,7 @@ void TMRP1Process::Bakiyele(TMRPRec& row, TStokMas& kalem, DateTime Tarih, const
     if (row.ZOD_GEREK != 0 && SaticiSecici->Yontem != "K") {
         total = KaynaklaraDagit(kalem, orders, Tarih, &row.FasonListesi, workOrders, row.ZOD_GEREK);
     } else if (row.ZOD_GEREK != 0) {
-        SaticiSecici->KapasiteyeGoreDagit(kalem.TedarikSatirlari, row.STOK_KODU.str(), &row.SaticiPaylari,
+        SaticiSecici->KapasiteyeGoreDagit(kalem.TedarikSatirlari, row.STOK_KODU.str(), &row.SaticiPaylari.items(),
                                           row.ZOD_GEREK, row.Tarih, YapKod);
         total = SaticiSecici->Toplam();
         orders = SaticiSecici->SiparisToplami();
@@ -400,7 +401,7 @@ void TMRP1Process::AgacPatlat(const std::string& StokKodu, const std::string& Ya
 // Each line takes its ratio of what the lines before it left, lot-sized; a subcontracted supplier line keeps the day
 // its order must be placed.
 double TMRP1Process::KaynaklaraDagit(const TStokMas& kalem, double& SiparisToplami, DateTime Tarih,
-                                     std::vector<std::unique_ptr<TFasonKaydi>>* Fasonlar, double& IsemriToplami,
+                                     SparseList<std::unique_ptr<TFasonKaydi>>* Fasonlar, double& IsemriToplami,
                                      double ZodGerek) {
     SiparisToplami = 0;
     IsemriToplami = 0;
@@ -415,8 +416,9 @@ double TMRP1Process::KaynaklaraDagit(const TStokMas& kalem, double& SiparisTopla
         if (line->Fason && !line->Uretim && Fasonlar) {
             const auto supplier = line->CariKodu.str();
             const auto notice = SiparisTarihiBul(*line, quantity, Tarih, orderCalendar, SaticiGunleri(supplier)).Haber;
-            const auto found = std::ranges::find_if(
-                *Fasonlar, [&](const auto& entry) { return sameText(trim(entry->CariKodu.str()), trim(supplier)); });
+            const auto* found = std::find_if(Fasonlar->begin(), Fasonlar->end(), [&](const auto& entry) {
+                return sameText(trim(entry->CariKodu.str()), trim(supplier));
+            });
             if (found != Fasonlar->end()) {
                 (*found)->Artis = quantity - (*found)->Toplam;
                 (*found)->Toplam = quantity;
@@ -427,7 +429,7 @@ double TMRP1Process::KaynaklaraDagit(const TStokMas& kalem, double& SiparisTopla
                 entry->Tarih = notice;
                 entry->Artis = quantity;
                 entry->Toplam = quantity;
-                Fasonlar->push_back(std::move(entry));
+                Fasonlar->items().push_back(std::move(entry));
             }
         }
         share -= line->DagitimOrani;

@@ -4,6 +4,7 @@
 #include "mrp/run/process_base.hpp"
 #include "mrp/tree/tree_path.hpp"
 
+#include <array>
 #include <map>
 #include <unordered_set>
 
@@ -59,23 +60,36 @@ private:
         std::int32_t SipKont = 0;
         bool BakiyeKontrol = false;
     };
-    /// An item on the way down from the top product, shared by the requirements below it.
+    /// An item on the way down from the top product, shared by the requirements below it, and their place in the
+    /// plan's order up to their own line: the plan row, then the line and component at each level and the slot of
+    /// the production that exploded them.
     struct YolAdimi {
         std::string Ad;
         std::shared_ptr<const YolAdimi> Ust;
+        std::vector<std::int32_t> Sira;
     };
     /// A requirement waiting for its item's turn: it keeps its dates, its plan row, its way down, and its place in the
-    /// plan's order (the plan row, then the line and component at each level), by which it meets its day's row.
+    /// plan's order, by which it meets its day's row. A large run holds hundreds of thousands of them, so the codes
+    /// are the run's texts kept once (`Kodlar`), and the place is the way's and the requirement's own line and
+    /// component below it.
     struct Bekleyen {
-        Ihtiyac ihtiyac;
+        const std::string *StokKodu = nullptr, *YapKod = nullptr, *UstKod = nullptr, *UstYapKod = nullptr;
+        TStokMas* Kalem = nullptr;
+        double TedarikMiktari = 0, TedarikSuresi = 0, Miktar = 0, UstMiktar = 0;
         DateTime UstTarih, Tarih;
         std::int32_t Plan = 0;
         std::int32_t BaglantiNo = 0;
+        std::int32_t Gun = 0;                   ///< The day of its row.
+        std::array<std::int32_t, 2> SiraSonu{}; ///< The plan row alone at the top, else the line and component.
+        std::uint8_t SiraUzunlugu = 0;
         bool Ust = false;
-        std::vector<std::int32_t> Sira;
+        bool YeniRevizyon = false;
         std::shared_ptr<const YolAdimi> Yol;
-        std::string Kalem; ///< Item and configuration, upper-cased: the rows it meets are these.
-        double Gun = 0;    ///< The day of its row.
+        const std::string* Anahtar = nullptr; ///< Item and configuration, upper-cased: the rows it meets are these.
+
+        /// Its place in the plan's order, whole.
+        std::vector<std::int32_t> Sira() const;
+        static bool SiraOnce(const Bekleyen& left, const Bekleyen& right);
     };
 
     void PlanSatiriniPatlat();
@@ -85,7 +99,9 @@ private:
     void DerinlikSirasiylaPatlat();
     void DerinlikBul(const std::string& StokKodu, const std::string& YapKod, const std::string& Revizyon,
                      std::int32_t BaglantiNo, std::int32_t derinlik, std::map<std::string, std::int32_t>& walked);
-    void Beklet(Bekleyen bekleyen, std::int32_t enAz);
+    void Beklet(const Ihtiyac& ihtiyac, Bekleyen bekleyen, std::int32_t enAz);
+    const std::string* Kod(const std::string& text);
+    Ihtiyac BekleyenIhtiyaci(const Bekleyen& bekleyen) const;
     void BekleyeniIsle(Bekleyen& bekleyen, std::int32_t derinlik);
     void BilesenleriBeklet(const Bekleyen& ust, std::int32_t derinlik, const std::string& YapKod, double Miktar,
                            DateTime Tarih, std::int32_t yuva);
@@ -114,7 +130,7 @@ private:
                 .Carpan = quantity};
     }
     double KaynaklaraDagit(const TStokMas& kalem, double& SiparisToplami, DateTime Tarih,
-                           std::vector<std::unique_ptr<TFasonKaydi>>* Fasonlar, double& IsemriToplami, double ZodGerek);
+                           SparseList<std::unique_ptr<TFasonKaydi>>* Fasonlar, double& IsemriToplami, double ZodGerek);
     /// What the item brings into the day, by the plan row's balance flag.
     TDevirBakiye BakiyeBul(const std::string& StokKodu, const std::string& YapKod, DateTime Tarih) {
         return BakiyeMotoru->BakiyeHesapla(BakiyeKontrol, YapKod, StokKodu, Tarih);
@@ -159,6 +175,7 @@ private:
     TMRPRec staged_; ///< A new row until it is added.
     std::vector<PlanBaglami> Planlar;
     std::vector<std::vector<Bekleyen>> Kuyruk;       ///< By the depth of their item.
+    std::unordered_set<std::string> Kodlar;          ///< The codes and keys of the waiting requirements.
     std::map<std::string, std::int32_t> Derinlikler; ///< An item's deepest place below a plan row's product.
     std::int32_t GuncelPlan = -1;
     bool derinliklerBulundu_ = false;
