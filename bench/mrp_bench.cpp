@@ -5,24 +5,16 @@
 // or more. The same data set made twice as large must take at most 2.2 times the processor time. A further case runs
 // the plan in a company that follows each customer-order line.
 
-#include "core/data/connection/session_connections.hpp"
-#include "core/data/query.hpp"
-#include "core/data/transaction.hpp"
-#include "core/parameters/company.hpp"
 #include "floor.hpp"
-#include "mrp/run/standard_run.hpp"
+#include "mrp_plant.hpp"
 #include "objects.hpp"
-#include "platform/capi/values.hpp"
 #include "root/objects/error_object.hpp"
-#include "root/session/sirket.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <array>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,245 +25,10 @@ namespace {
 
 using namespace bench;
 
-constexpr int weeks = 26;
 constexpr double boundSeconds = 20;
 constexpr double linearBound = 2.2;
 constexpr auto notImplemented = static_cast<std::int32_t>(ErrorCode::notImplemented);
 constexpr double boundMebibytes = 250;
-
-/// From the top: the products, three levels of assemblies that are made, and the parts that are bought; in tenths of
-/// the data set of 5,000 items.
-struct Level {
-    char prefix;
-    int count;
-};
-constexpr std::array<Level, 5> levels{{{'P', 50}, {'A', 100}, {'B', 100}, {'C', 100}, {'D', 150}}};
-constexpr int bought = 4;
-constexpr int tenths = 10; ///< The data set of 5,000 items.
-
-int countOf(int level, int scale) {
-    return levels.at(static_cast<std::size_t>(level)).count * scale;
-}
-
-int itemCountOf(int scale) {
-    int count = 0;
-    for (int level = 0; level < static_cast<int>(levels.size()); ++level) count += countOf(level, scale);
-    return count;
-}
-
-/// The run from Monday 1 June 2026 to the end of the year; the demands fall on the Mondays from 6 July on.
-const auto runStart = DateTime::of(2026, 6, 1);
-const auto runEnd = DateTime::of(2026, 12, 31);
-const auto firstDemand = DateTime::of(2026, 7, 6);
-
-std::string sqlDay(DateTime day) {
-    return fmt::format("'{:04}-{:02}-{:02}'", day.year(), day.month(), day.day());
-}
-
-int demandOf(int product, int week) {
-    return 5 + (product * 13 + week * 7) % 20;
-}
-
-/// The stock of the products stays below their demand, so that each is made.
-int stockOf(int level, int index) {
-    switch (level) {
-    case 0: return index % 4 * 10;
-    case 1: return index % 5 * 5;
-    case 2: return index % 7 == 0 ? 25 : 0;
-    case 3: return index % 3 * 12;
-    default: return index % 6 * 40;
-    }
-}
-
-/// The items of one data set, named by their level's letter and their number within it.
-class Shape {
-public:
-    explicit Shape(int scale) : scale_{scale} {}
-    int scale() const { return scale_; }
-    int products() const { return countOf(0, scale_); }
-    int items() const { return itemCountOf(scale_); }
-    std::string itemOf(int level, int index) const {
-        return fmt::format("{}{:04}", levels.at(static_cast<std::size_t>(level)).prefix,
-                           index % countOf(level, scale_));
-    }
-    std::string card(int level, int index) const;
-    std::vector<std::pair<std::string, int>> componentsOf(int level, int index) const;
-
-private:
-    int scale_;
-};
-
-/// The card of an item: lead time in days, lot size, minimum order, policy ('S' whole lots, else as asked) and, for a
-/// bought part, its supplier. Products are made lot for lot; assemblies in whole lots, or at a minimum, or both.
-std::string Shape::card(int level, int index) const {
-    int lead = 0, lot = 0, minimum = 0;
-    char policy = 'K';
-    switch (level) {
-    case 0: lead = 1 + index % 3; break;
-    case 1: lead = 2 + index % 4, lot = 10 * (1 + index % 4), policy = 'S'; break;
-    case 2: lead = 3 + index % 5, minimum = 60 + 20 * (index % 3); break;
-    case 3:
-        lead = 2 + index % 5;
-        if (index % 2 == 0)
-            lot = 25, policy = 'S';
-        else
-            minimum = 50;
-        break;
-    default:
-        lead = 5 + index % 26, lot = index % 2 == 0 ? 50 : 100, minimum = index % 3 == 0 ? 100 : 0, policy = 'S';
-        break;
-    }
-    const auto supplier = level == bought ? fmt::format("'S00{}'", 1 + index % 2) : std::string{"NULL"};
-    return fmt::format("('{0}', 'Item {0}', 'AD', 1, '{1}', {2}, {3}, {4}, {5}, '{6}', 'E')", itemOf(level, index),
-                       level == bought ? 'H' : 'E', lead, supplier, lot, minimum, policy);
-}
-
-/// The components of an item, with their quantities. Each level's items are shared by two parents on average, and a
-/// product and some assemblies of the first level also take a bought part directly, which the deepest level uses too.
-std::vector<std::pair<std::string, int>> Shape::componentsOf(int level, int index) const {
-    std::vector<std::pair<std::string, int>> parts;
-    switch (level) {
-    case 0:
-        for (int k = 0; k < 3; ++k) parts.emplace_back(itemOf(1, 3 * index + k), 1 + k % 2);
-        parts.emplace_back(itemOf(bought, 7 * index), 1);
-        break;
-    case 1:
-        for (int k = 0; k < 2; ++k) parts.emplace_back(itemOf(2, 2 * index + k), 1 + k);
-        if (index % 3 == 0) parts.emplace_back(itemOf(bought, 11 * index + 1), 1);
-        break;
-    case 2:
-    case 3:
-        for (int k = 0; k < 2; ++k) parts.emplace_back(itemOf(level + 1, 2 * index + k + 1), 2 - k + (level - 2) * k);
-        break;
-    default: break;
-    }
-    return parts;
-}
-
-/// Multi-row inserts of at most 500 rows each.
-class Inserts {
-public:
-    explicit Inserts(std::string head) : head_{std::move(head)} {}
-    void add(const std::string& values) {
-        if (rows_ % 500 == 0)
-            script_ += (rows_ == 0 ? "" : "\n") + head_ + " VALUES ";
-        else
-            script_ += ", ";
-        script_ += values;
-        ++rows_;
-    }
-    const std::string& script() const { return script_; }
-    int rows() const { return rows_; }
-
-private:
-    std::string head_;
-    std::string script_;
-    int rows_ = 0;
-};
-
-/// What the plan asks for: each product's demand and how much of it must be made.
-struct Plan {
-    std::int64_t demands = 0;
-    std::map<std::string, std::int64_t> toMake;
-};
-
-/// The sample company with the data set, and a session opened by name; with `orderDetail` the company follows each
-/// customer-order line.
-class Plant {
-public:
-    explicit Plant(Shape shape, bool orderDetail = false) : shape_{shape} {
-        demo_.addSample();
-        Inserts cards{"INSERT INTO STSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, FORMUL_TOPLAMI, MAMULMU, TEMIN_SURESI, "
-                      "SATICI_KODU, LOT_SIZE, MIN_SIP_MIKTAR, SIP_POLITIKASI, PLANLANACAK)"};
-        Inserts recipes{"INSERT INTO STOKURM (MAMUL_KODU, HAM_KODU, MIKTAR)"};
-        Inserts stocks{"INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, "
-                       "STHAR_GCMIK, STHAR_NF)"};
-        for (int level = 0; level < static_cast<int>(levels.size()); ++level)
-            for (int index = 0; index < countOf(level, shape.scale()); ++index) {
-                const auto item = shape.itemOf(level, index);
-                cards.add(shape.card(level, index));
-                for (const auto& [part, quantity] : shape.componentsOf(level, index))
-                    recipes.add(fmt::format("('{}', '{}', {})", item, part, quantity));
-                if (const int stock = stockOf(level, index); stock > 0)
-                    stocks.add(fmt::format("('{}', 0, 1, '2026-05-01', 'G', 'L', {}, 2)", item, stock));
-            }
-        Inserts demands{"INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR)"};
-        for (int product = 0; product < shape.products(); ++product) {
-            const auto item = shape.itemOf(0, product);
-            std::int64_t total = 0;
-            for (int week = 0; week < weeks; ++week) {
-                const int quantity = demandOf(product, week);
-                demands.add(
-                    fmt::format("({}, '000000000000000', '{}', {})", sqlDay(firstDemand + 7 * week), item, quantity));
-                total += quantity;
-            }
-            plan_.demands += weeks;
-            plan_.toMake[item] = total - stockOf(0, product);
-        }
-        recipeLines_ = recipes.rows();
-        demo_.execute(cards.script() + "\n" + recipes.script() + "\n" + stocks.script() + "\n" + demands.script());
-        if (orderDetail)
-            demo_.execute("INSERT INTO KAVRIN..PRGOZELPRM (GRUPKOD, ANAHTAR, DEGER) VALUES ('MRP', "
-                          "'MUSSIPDETAYTAKIP', '')");
-        kernel_ = Late::create("TalvorenX.Kernel");
-        session_ = openSession(kernel_);
-        statements_ = &companyOf(session_).environment().connections();
-    }
-
-    std::filesystem::path folder() const { return demo_.home() / "data"; }
-    const Shape& shape() const { return shape_; }
-    const Plan& plan() const { return plan_; }
-    int recipeLines() const { return recipeLines_; }
-
-    /// A run over the horizon that nets the stock of the products and of their parts, as a client sets it up.
-    Late planner() const {
-        auto run = kernel_.object("yeniMrp", {session_.value()});
-        run.put("BASTAR", {TALVOREN_DATE, {.real = runStart.days()}, 0});
-        run.put("BITTAR", {TALVOREN_DATE, {.real = runEnd.days()}, 0});
-        run.put("MamKont", {TALVOREN_BOOLEAN, {.integer = -1}, 0});
-        run.put("BakKont", {TALVOREN_BOOLEAN, {.integer = -1}, 0});
-        return run;
-    }
-    /// Counts the statements that the session sends from now on.
-    void countStatements(std::int64_t& count) const {
-        statements_->setTrace([&count](std::string_view) { ++count; });
-    }
-    void stopCounting() const { statements_->setTrace({}); }
-
-    /// The passes that the same run takes: the automation object does not tell them, so the run is made again here,
-    /// with the options that `planner` gives.
-    std::int32_t passes() const {
-        const auto bracket = companyOf(session_).enter(ModuleProgram{30, 4});
-        TMRP1Process process;
-        TXQuery parameters;
-        parameters.OpenSQL("SELECT * FROM URMPAR");
-        process.SetUrmPar(&parameters);
-        process.SetBasTar(runStart);
-        process.BitTar = runEnd;
-        process.SetMamKont(true);
-        process.SetBakKont(true);
-        auto transaction = Transaction::unlessOpen();
-        process.Calistir();
-        transaction.commit();
-        return process.GerekenGecis;
-    }
-
-    std::int64_t count(std::string_view query) { return std::stoll(demo_.row(query)); }
-    std::vector<std::string> rows(std::string_view query) { return demo_.rows(query); }
-
-private:
-    static TSirket& companyOf(const Late& session) {
-        return dynamic_cast<TSirket&>(*importObject(session.value().as.object));
-    }
-
-    test::TestCompany demo_;
-    Shape shape_;
-    Plan plan_;
-    int recipeLines_ = 0;
-    Late kernel_;
-    Late session_;
-    SessionConnections* statements_ = nullptr;
-};
 
 /// The rows that a run left, by table.
 struct Written {
