@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/sql_text.hpp"
 #include "logistics/pos/engine.hpp"
@@ -139,10 +140,17 @@ void integrationAccounts(TPosObj& engine) {
 class DetailAccounts {
 public:
     explicit DetailAccounts(TPosObj& engine) : engine_{engine} {
+        struct Detail {
+            std::string code, sales, returns;
+        };
+        static const RecordTable<Detail> columns{
+            {"MUH_DETAYKOD", &Detail::code}, {"SATIS_HESABI", &Detail::sales}, {"SATISTAN_IADE", &Detail::returns}};
         TXQuery details;
-        for (const auto& row : details.rows(sql("SELECT * FROM STMUHDETAY WHERE SUBE_KODU = {}", engine.SubeKodu)))
-            accounts_.emplace(row["MUH_DETAYKOD"].AsString(),
-                              row["SATIS_HESABI"].AsString() + ";" + row["SATISTAN_IADE"].AsString());
+        for (const auto& row : details.rows(sql("SELECT * FROM STMUHDETAY WHERE SUBE_KODU = {}", engine.SubeKodu))) {
+            Detail read;
+            columns.load(row, read);
+            accounts_.emplace(read.code, read.sales + ";" + read.returns);
+        }
     }
 
     void resolveAll() {

@@ -1,9 +1,11 @@
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "logistics/pos/engine.hpp"
 #include "logistics/pos/formats/register_line.hpp"
 #include "logistics/pos/packages.hpp"
+#include "logistics/pos/store.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/code_page.hpp"
 #include "platform/base/errors.hpp"
@@ -17,6 +19,39 @@
 
 namespace talvoren {
 namespace {
+
+/// A customer's card, or the card a barcode of CARIBARKOD names.
+struct CustomerRow {
+    std::string code;
+    std::string account;
+    std::string barcode;
+};
+
+const RecordTable<CustomerRow>& customerColumns() {
+    static const RecordTable<CustomerRow> table{{"CARI_KOD", &CustomerRow::code}, {"M_KOD", &CustomerRow::account}};
+    return table;
+}
+
+CustomerRow readBarcodeCustomer(const TXKavSet& row) {
+    static const RecordTable<CustomerRow> table{
+        {"CARI_KOD", &CustomerRow::code}, {"M_KOD", &CustomerRow::account}, {"BARKOD", &CustomerRow::barcode}};
+    CustomerRow customer;
+    table.load(row, customer);
+    return customer;
+}
+
+/// What an item's card gives the check.
+struct ItemRow {
+    std::string code;
+    std::string detailCode;
+};
+
+ItemRow readItem(const TXKavSet& row) {
+    static const RecordTable<ItemRow> table{{"STOK_KODU", &ItemRow::code}, {"MUH_DETAYKODU", &ItemRow::detailCode}};
+    ItemRow item;
+    table.load(row, item);
+    return item;
+}
 
 bool isInterposFamily(TPosTipi type) {
     return type == TPosTipi::ptInterpos || type == TPosTipi::ptEscortPos;
@@ -253,10 +288,10 @@ void SalesFileCheck::CariKontrol(const std::string& code) {
                 "ON (MAS.CARI_KOD = BARKOD.CARI_KOD) where BARKOD.BARKOD={}",
                 code)))
         return fail(key, " Cari Kodu Bulunamadı");
-    const auto account = lookup_["M_KOD"].AsString();
-    if (trim(account).empty()) return fail(key, " Cari Muhasebe Kodu Bulunamadı");
-    remember(engine_.CariHesapAgaci, lookup_["CARI_KOD"].AsString(), account);
-    remember(engine_.CariAgaci, lookup_["BARKOD"].AsString(), lookup_["CARI_KOD"].AsString());
+    const auto customer = readBarcodeCustomer(lookup_);
+    if (trim(customer.account).empty()) return fail(key, " Cari Muhasebe Kodu Bulunamadı");
+    remember(engine_.CariHesapAgaci, customer.code, customer.account);
+    remember(engine_.CariAgaci, customer.barcode, customer.code);
 }
 
 void SalesFileCheck::StokKontrol(const std::string& code) {
@@ -269,8 +304,9 @@ void SalesFileCheck::StokKontrol(const std::string& code) {
     if (items.FindKey(code)) {
         if (flexible && flagOf(items, "YAPILANDIR") == 'E')
             return fail(key, " Esnek uygulamasında stok kodu yerine barkod göndermelisiniz!");
-        const auto stock = items["STOK_KODU"].AsString();
-        const auto detail = "D_" + items["MUH_DETAYKODU"].AsString();
+        const auto item = readItem(items);
+        const auto& stock = item.code;
+        const auto detail = "D_" + item.detailCode;
         if (!isInterposFamily(engine_.PosTipi)) return remember(engine_.StokAgaci, code, detail);
         if (code != stock) remember(engine_.StokAgaci, code, "S_" + stock);
         remember(engine_.StokAgaci, stock, detail);
@@ -338,10 +374,10 @@ void SalesFileCheck::MagazaCarisiKontrol() {
     if (!lookup_.OpenSQL(
             sql("SELECT CARIKOD,CARIKOD2,ISIM,MUHKOD,MUHKOD2 FROM MAGAZALAR WHERE SUBEKODU ={}", engine_.SubeKodu)))
         return fail(branch, " Şubesi Mağazalarda Tanımlı Değil ");
-    const bool first = !trim(lookup_["CARIKOD"].AsString()).empty();
-    const auto customer = trim(lookup_[first ? "CARIKOD" : "CARIKOD2"].AsString());
-    const auto account = trim(lookup_[first ? "MUHKOD" : "MUHKOD2"].AsString());
-    const auto name = lookup_["ISIM"].AsString();
+    const auto store = readStoreRow(lookup_);
+    const auto customer = store.customer();
+    const auto account = store.account();
+    const auto& name = store.name;
     if (customer.empty()) return fail(branch, " Şubesinde Cari Kod Bulunamadı ");
     if (!lookup_.OpenSQL(sql("SELECT CARI_KOD,CARI_ISIM,RAPOR_KODU2 FROM CASABIT WHERE CARI_KOD={}", customer)))
         return fail(branch, " Şubesinde Cari Kartı Bulunamadı ");
@@ -402,8 +438,10 @@ void TPosObj::readBranchCustomer() {
     const auto code = fmt::format("0000000000{}", SubeKodu);
     TXQuery lookup;
     if (lookup.OpenSQL(AddNoLockHint(sql("SELECT CARI_KOD,M_KOD FROM CASABIT WHERE CARI_KOD={}", code)))) {
-        SubeCariKodu = lookup["CARI_KOD"].AsString();
-        SubeCariMuhKodu = lookup["M_KOD"].AsString();
+        CustomerRow customer;
+        customerColumns().load(lookup, customer);
+        SubeCariKodu = customer.code;
+        SubeCariMuhKodu = customer.account;
     } else {
         SubeCariKodu = code;
         SubeCariMuhKodu = "İade Muh Kod";

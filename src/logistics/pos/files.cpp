@@ -1,6 +1,7 @@
 #include "platform/base/files.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "logistics/pos/engine.hpp"
@@ -22,6 +23,43 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view exclusionFileName = "HaricDos.Pos";
+
+/// A row of TBLSTOKKOLI.
+struct ParcelRow {
+    bool informational = false; ///< This row and those after it make no lines.
+    std::string component;
+    bool ownPrice = false;  ///< Its price is share percent of the parcel's.
+    bool parcelVat = false; ///< It takes the parcel's VAT rate.
+    double quantity = 0;
+    double share = 0;
+};
+
+const RecordTable<ParcelRow>& parcelColumns() {
+    using R = ParcelRow;
+    static const RecordTable<R> table{
+        {"BILGIAMACLI", &R::informational}, {"BILESENSTOK_KODU", &R::component},
+        {"BILESENOZELFIYAT", &R::ownPrice}, {"KOLIKDV", &R::parcelVat},
+        {"MIKTAR", &R::quantity},           {"ORAN", &R::share},
+    };
+    return table;
+}
+
+/// What a component's card gives its line.
+struct ComponentCard {
+    double price = 0;
+    double vat = 0;
+    std::string producerCode;
+};
+
+const RecordTable<ComponentCard>& componentCardColumns() {
+    using R = ComponentCard;
+    static const RecordTable<R> table{
+        {"SATIS_FIAT1", &R::price},
+        {"KDV_ORANI", &R::vat},
+        {"URETICI_KODU", &R::producerCode},
+    };
+    return table;
+}
 
 /// The name of the folder that holds the file.
 std::string folderOf(const fs::path& file) {
@@ -239,20 +277,21 @@ void TPosObj::KoliBilesenleriYukle(const std::string& stokKodu, const std::strin
     for (const auto& row : parts.rows(AddNoLockHint(sql("SELECT * FROM TBLSTOKKOLI WHERE KOLISTOK_KODU={} ORDER BY "
                                                         "INCKEYNO",
                                                         stokKodu)))) {
-        if (row["BILGIAMACLI"].AsString() == "E") break;
-        if (!IkinciSorgu->OpenSQL(sql("SELECT * FROM STSABIT WHERE STOK_KODU={}", row["BILESENSTOK_KODU"].AsString())))
-            break;
-        const bool ownPrice = row["BILESENOZELFIYAT"].AsString() == "E";
-        const bool parcelVat = row["KOLIKDV"].AsString() == "E";
+        ParcelRow read;
+        parcelColumns().load(row, read);
+        if (read.informational) break;
+        if (!IkinciSorgu->OpenSQL(sql("SELECT * FROM STSABIT WHERE STOK_KODU={}", read.component))) break;
+        ComponentCard card;
+        componentCardColumns().load(*IkinciSorgu, card);
         KoliBileseni& part = KoliBilesenleri.emplace_back();
         part.KoliKodu = parcel;
-        part.StokKodu = row["BILESENSTOK_KODU"].AsString();
-        part.Miktar = row["MIKTAR"].AsFloat();
-        part.FiyatVeyaPay = ownPrice ? row["ORAN"].AsFloat() : (*IkinciSorgu)["SATIS_FIAT1"].AsFloat();
-        part.OzelFiyat = ownPrice;
-        part.KoliKdv = parcelVat;
-        part.Kdv = parcelVat ? 0 : (*IkinciSorgu)["KDV_ORANI"].AsFloat();
-        part.UreticiKodu = (*IkinciSorgu)["URETICI_KODU"].AsString();
+        part.StokKodu = read.component;
+        part.Miktar = read.quantity;
+        part.FiyatVeyaPay = read.ownPrice ? read.share : card.price;
+        part.OzelFiyat = read.ownPrice;
+        part.KoliKdv = read.parcelVat;
+        part.Kdv = read.parcelVat ? 0 : card.vat;
+        part.UreticiKodu = card.producerCode;
     }
     IkinciSorgu->CloseIfActive();
     // A component is read by its producer code; one without any cannot be read, and fails its line.

@@ -13,6 +13,7 @@
 #include "masterdata/currencies/rates.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/clock.hpp"
+#include "reports/accounting/account_rows.hpp"
 #include "reports/accounting/sub_ledger_form.hpp"
 #include "reports/filters/scope_panel.hpp"
 #include "root/workflow/approval.hpp"
@@ -56,7 +57,6 @@ constexpr TextColumn textColumns[] = {
     {"DOVIZKONTROL", &AccountRecord::DOVIZKONTROL},
     {"ONAYTIPI", &AccountRecord::ONAYTIPI},
 };
-constexpr const char* auditColumns[] = {"KAYITYAPANKUL", "KAYITTARIHI", "DUZELTMEYAPANKUL", "DUZELTMETARIHI"};
 
 std::string userColumn(int number, char kind) {
     return "KULL" + std::to_string(number) + kind;
@@ -101,14 +101,8 @@ bool exists(const SqlText& statement) {
 }
 
 void load(const TXKavSet& row, AccountRecord& record) {
-    record.HESAP_KODU = row["HESAP_KODU"].AsString();
+    loadPlainColumns(row, record);
     for (const auto& [name, member] : textColumns) record.*member = trim(row[name].AsString());
-    record.DOVIZ_TIPI = row["DOVIZ_TIPI"].AsInteger();
-    record.ISLETME_KODU = row["ISLETME_KODU"].AsInteger();
-    record.SUBE_KODU = row["SUBE_KODU"].AsInteger();
-    record.ONAYNUM = row["ONAYNUM"].AsInteger();
-    for (std::size_t column = 0; column < std::size(auditColumns); ++column)
-        record.audit[column] = row[auditColumns[column]].AsString();
 }
 
 void loadExtension(const TXKavSet& row, AccountRecord& record) {
@@ -289,10 +283,7 @@ void LedgerAccountCard::newAccountDefaults(AccountRecord& record, const std::str
     if (currencyPageShown() &&
         main.OpenSQL(sql("SELECT YEDEK5,YEDEK6,DOVIZ_TIPI,HESAPLAMATURU FROM MUPLAN WHERE HESAP_KODU={}",
                          mainAccountOf(code)))) {
-        record.YEDEK5 = trim(main["YEDEK5"].AsString());
-        record.YEDEK6 = trim(main["YEDEK6"].AsString());
-        record.DOVIZ_TIPI = main["DOVIZ_TIPI"].AsInteger();
-        record.HESAPLAMATURU = trim(main["HESAPLAMATURU"].AsString());
+        loadCurrencyColumns(main, record);
     }
     const auto& levels = session().MuhRec;
     const bool full = levels.HesapSeviyeSabit ? levelCount(code) >= levels.HesapSeviyeSayisi : levelCount(code) >= 3;
@@ -458,15 +449,14 @@ std::vector<AccountGroup> LedgerAccountGroups::groups() {
     std::vector<AccountGroup> found;
     TXQuery rows;
     rows.OpenSQL("select * from mugrup\r\norder by grup_kod");
-    for (; !rows.Eof(); rows.MoveNext())
-        found.push_back({rows["GRUP_KOD"].AsString(), rows["GRUP_ISIM"].AsString(), rows["INGILIZCE_ISIM"].AsString()});
+    for (; !rows.Eof(); rows.MoveNext()) found.push_back(readGroup(rows));
     return found;
 }
 
 std::optional<AccountGroup> LedgerAccountGroups::group(const std::string& code) {
     TXQuery row;
     if (!row.OpenSQL(sql("select * from mugrup where grup_kod = {}", code))) return std::nullopt;
-    return AccountGroup{row["GRUP_KOD"].AsString(), row["GRUP_ISIM"].AsString(), row["INGILIZCE_ISIM"].AsString()};
+    return readGroup(row);
 }
 
 bool LedgerAccountGroups::store(const AccountGroup& group) {

@@ -2,6 +2,7 @@
 // highest code under a prefix, and copying the chart from another company.
 
 #include "core/data/internal_log.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
@@ -33,6 +34,16 @@ std::string message(int number) {
     return ModuleMessageText(number, accountingModule);
 }
 
+const RecordTable<AccountLine>& lineColumns() {
+    using R = AccountLine;
+    static const RecordTable<R> table{
+        {"HESAP_KODU", &R::code},       {"AGM", &R::type},        {"HS_ADI", &R::name},
+        {"HS_YD_ADI", &R::foreignName}, {"HS_GRKOD", &R::group},  {"HS_BLKZ", &R::balanceClass},
+        {"CALIS_BAG", &R::link},        {"OLCU_BIRIM", &R::unit}, {"CALIS_TIP", &R::normalSide},
+    };
+    return table;
+}
+
 } // namespace
 
 std::array<std::array<double, 4>, 12> LedgerAccountCard::totals(const std::string& code) {
@@ -58,10 +69,7 @@ std::vector<AccountLine> LedgerAccountCard::accounts() {
     TXQuery rows;
     rows.OpenSQL("SELECT MUPLAN.HESAP_KODU,MUPLAN.AGM,MUPLAN.HS_ADI,MUPLAN.HS_YD_ADI,MUPLAN.HS_GRKOD,MUPLAN.HS_BLKZ,"
                  "MUPLAN.CALIS_BAG,MUPLAN.OLCU_BIRIM,MUPLAN.CALIS_TIP From MuPlan\r\nORDER BY HESAP_KODU");
-    for (; !rows.Eof(); rows.MoveNext())
-        lines.push_back({rows["HESAP_KODU"].AsString(), rows["AGM"].AsString(), rows["HS_ADI"].AsString(),
-                         rows["HS_YD_ADI"].AsString(), rows["HS_GRKOD"].AsString(), rows["HS_BLKZ"].AsString(),
-                         rows["CALIS_BAG"].AsString(), rows["OLCU_BIRIM"].AsString(), rows["CALIS_TIP"].AsString()});
+    for (; !rows.Eof(); rows.MoveNext()) lineColumns().load(rows, lines.emplace_back());
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/accounting/group_codes.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/session/environment.hpp"
 #include "platform/base/checked.hpp"
@@ -16,7 +17,8 @@ std::vector<GroupCode> GroupCodeTable::codes() {
     std::vector<GroupCode> found;
     TXQuery rows;
     rows.OpenSQL(sql("SELECT * FROM {} ORDER BY GRUP_KOD", sqlName(table_)));
-    for (; !rows.Eof(); rows.MoveNext()) found.push_back({rows["GRUP_KOD"].AsString(), rows["GRUP_ISIM"].AsString()});
+    static const RecordTable<GroupCode> columns{{"GRUP_KOD", &GroupCode::code}, {"GRUP_ISIM", &GroupCode::name}};
+    for (; !rows.Eof(); rows.MoveNext()) columns.load(rows, found.emplace_back());
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/accounting/sub_ledger.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/scrambler.hpp"
@@ -31,6 +32,56 @@ std::string fisTipiMetni(std::string_view tip) {
                 : tip == "E" ? voucherPayment
                 : tip == "A" ? voucherOpening
                              : voucherUnknown);
+}
+
+/// The columns every line of the detail query reads; those that a setting asks for are read only then.
+struct StoredLine {
+    std::string voucher;
+    int month = 0;
+    std::string description;
+    std::string side; ///< "1" debit
+    double quantity = 0;
+    double amount = 0;
+    double companyCurrencyAmount = 0;
+    int companyCurrency = 0;
+};
+
+StoredLine readStoredLine(const TXKavSet& row) {
+    using R = StoredLine;
+    static const RecordTable<R> table{
+        {"FISNO", &R::voucher},
+        {"AY_KODU", &R::month},
+        {"ACIKLAMA", &R::description},
+        {"BA", &R::side},
+        {"MIKTAR", &R::quantity},
+        {"TUTAR", &R::amount},
+        {"FIRMADOVTUT", &R::companyCurrencyAmount},
+        {"FIRMADOVTIP", &R::companyCurrency},
+    };
+    StoredLine line;
+    table.load(row, line);
+    return line;
+}
+
+/// The columns of an account the report heads it with.
+struct StoredAccount {
+    std::string code;
+    std::string name;
+    std::string foreignName;
+    std::string unit;
+};
+
+StoredAccount readStoredAccount(const TXKavSet& row) {
+    using R = StoredAccount;
+    static const RecordTable<R> table{
+        {"HESAP_KODU", &R::code},
+        {"HS_ADI", &R::name},
+        {"HS_YD_ADI", &R::foreignName},
+        {"OLCU_BIRIM", &R::unit},
+    };
+    StoredAccount account;
+    table.load(row, account);
+    return account;
 }
 
 } // namespace
@@ -72,10 +123,10 @@ void TMuhRaporThread::Calistir() {
         hesapQu_->OpenSQL(MuavinHesapSorgusu(ayarlar_));
         if (!hesapQu_->IsEmpty()) yuruyen_.fill(0), tasinan_.fill(0);
         for (; !hesapQu_->Eof(); hesapQu_->MoveNext()) {
-            const auto& q = *hesapQu_;
-            const Hesap hesap{.kod = q["HESAP_KODU"].AsString(),
-                              .ad = q[ayarlar_.HesapAdiTipi == 1 ? "HS_YD_ADI" : "HS_ADI"].AsString(),
-                              .birim = q["OLCU_BIRIM"].AsString()};
+            auto read = readStoredAccount(*hesapQu_);
+            const Hesap hesap{.kod = std::move(read.code),
+                              .ad = std::move(ayarlar_.HesapAdiTipi == 1 ? read.foreignName : read.name),
+                              .birim = std::move(read.unit)};
             hesapCalistir(hesap);
             if (IsCancelled()) return;
         }
@@ -99,8 +150,9 @@ void TMuhRaporThread::hesapCalistir(const Hesap& hesap) {
     }
     onForm([&] { HesapBaslikYaz(hesap); });
     bekleyen_.fill(0);
-    aktifAy_ = (*detayQu_)["AY_KODU"].AsInteger();
-    aktifFis_ = (*detayQu_)["FISNO"].AsString();
+    auto first = readStoredLine(*detayQu_);
+    aktifAy_ = first.month;
+    aktifFis_ = std::move(first.voucher);
     yeniSatir_ = true;
     for (; !detayQu_->Eof(); detayQu_->MoveNext()) {
         const auto satir = satirOku();
@@ -152,15 +204,16 @@ bool TMuhRaporThread::acilisVeSifirTesti(const std::string& kod) {
 TMuhRaporThread::Satir TMuhRaporThread::satirOku() {
     const auto& q = *detayQu_;
     const auto& a = ayarlar_;
+    auto stored = readStoredLine(q);
     Satir satir{.tarih = q[a.EvrakTarihli ? "EVRAKTARIHI" : "TARIH"].AsDateTime(),
-                .fisNo = q["FISNO"].AsString(),
-                .ay = q["AY_KODU"].AsInteger(),
+                .fisNo = std::move(stored.voucher),
+                .ay = stored.month,
                 .sira = q[a.MaddeNoBasilsin ? "RES_YEVM_NO" : "SIRA"].AsFloat(),
-                .aciklama = q["ACIKLAMA"].AsString(),
-                .borc = q["BA"].AsString() == "1",
-                .miktar = q["MIKTAR"].AsFloat(),
-                .tutar = q["TUTAR"].AsFloat()};
-    satir.yansitma = q["FIRMADOVTUT"].AsFloat() != 0 && satir.tutar == 0 && q["FIRMADOVTIP"].AsInteger() != 0 &&
+                .aciklama = std::move(stored.description),
+                .borc = stored.side == "1",
+                .miktar = stored.quantity,
+                .tutar = stored.amount};
+    satir.yansitma = stored.companyCurrencyAmount != 0 && satir.tutar == 0 && stored.companyCurrency != 0 &&
                      satir.aciklama == reflectionVoucher;
     if (satir.yansitma) return satir;
     if (a.Aciklama2Basilsin) satir.aciklama2 = q["ACIKLAMA2"].AsString();
@@ -171,7 +224,10 @@ TMuhRaporThread::Satir TMuhRaporThread::satirOku() {
         satir.dovizNo = q[operasyon ? "DOVIZTIP" : "FIRMADOVTIP"].AsInteger();
         satir.dovizAdi = KurIsmiAl(*kurQu_, satir.dovizNo).value_or("");
     }
-    if (a.RefBasilsin) satir.ref = q["REF_KOD"].AsString() + " " + RefGrupAdi(q["REF_KOD"].AsString());
+    if (a.RefBasilsin) {
+        const auto reference = q["REF_KOD"].AsString();
+        satir.ref = reference + " " + RefGrupAdi(reference);
+    }
     if (a.ProjeBasilsin) satir.proje = q["PROJE_KODU"].AsString();
     if (a.FisTipiBasilsin) satir.fisTipi = fisTipiMetni(q["FISTIP"].AsString());
     if (a.KullaniciNoBasilsin && company().UserSor)

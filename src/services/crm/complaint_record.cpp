@@ -1,5 +1,6 @@
 #include "services/crm/complaint_record.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
@@ -161,16 +162,26 @@ int MusteriTemsilcisiBul(std::string_view accountCode) {
             rules.addLine(sql(" (KODTURU={} AND KOD={}) Or", kind++, query[column].AsString()));
         rules.addLine(" (KODTURU=8)");
 
+        struct Rule {
+            std::int32_t representative = 0;
+            std::int32_t kind = 0;
+            std::string accountCondition; ///< Of the rule of kind 8, that every account meets.
+        };
+        static const RecordTable<Rule> ruleColumns{{"MUSTERITEMSILCISI", &Rule::representative},
+                                                   {"KODTURU", &Rule::kind},
+                                                   {"CARIILISKI", &Rule::accountCondition}};
         TXQuery rule;
         for (auto& row : rule.rows(std::move(rules))) {
-            const auto candidate = row["MUSTERITEMSILCISI"].AsInteger();
-            if (row["KODTURU"].AsInteger() != 8) {
+            Rule read;
+            ruleColumns.load(row, read);
+            const auto candidate = read.representative;
+            if (read.kind != 8) {
                 representative = candidate;
                 break;
             }
             auto chosen = sql("SELECT CARI_KOD FROM CRMSKYTEMCASABIT WHERE CARI_KOD = {}", accountCode);
             // The condition is the company's own SQL, kept with the rule.
-            if (const auto condition = row["CARIILISKI"].AsString(); !condition.empty())
+            if (const auto& condition = read.accountCondition; !condition.empty())
                 chosen.addLine("AND (").addLine(storedSql(condition)).addLine(")");
             if (TXQuery{}.OpenSQL(std::move(chosen))) {
                 representative = candidate;

@@ -1,6 +1,7 @@
 #include "services/crm/custom_fields.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/session/context.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
@@ -9,6 +10,17 @@
 
 namespace talvoren {
 namespace {
+
+/// A field's definition, as the query of its definition and its link gives it.
+const RecordTable<TCRMKulAlanNesne>& definitionColumns() {
+    using R = TCRMKulAlanNesne;
+    static const RecordTable<R> table{
+        {"ALANADI", &R::AlanAdi},          {"ALANTIPI", &R::AlanTipi}, {"BASLIK", &R::Baslik},
+        {"COMPONENTTIP", &R::KontrolTipi}, {"ONDEGER", &R::OnDeger},   {"ZORUNLU", &R::Zorunlu},
+        {"UZUNLUK", &R::Uzunluk},          {"CIZGILIMI", &R::Cizgili},
+    };
+    return table;
+}
 
 /// How a column holds a value. Every kind has one, so that no value is dropped and no mandatory field goes unchecked.
 enum class ValueKind { text, integer, number, date, boolean, bytes };
@@ -116,18 +128,10 @@ void TCRMKulAlanListe::AlanlariYukle(const CustomFieldTables& tables, bool webOn
     statement += " ORDER BY T.GOSTERSIRASI";
 
     for (auto& row : definitions.rows(statement)) {
-        const auto name = row["ALANADI"].AsString();
+        auto field = std::make_shared<TCRMKulAlanNesne>();
+        definitionColumns().load(row, *field);
+        const auto& name = field->AlanAdi;
         if (!columns.FindField(name)) continue;
-        auto field = std::make_shared<TCRMKulAlanNesne>(TCRMKulAlanNesne{
-            .AlanAdi = name,
-            .AlanTipi = static_cast<TQVCRMCustomFields>(row["ALANTIPI"].AsInteger()),
-            .Baslik = row["BASLIK"].AsString(),
-            .KontrolTipi = static_cast<TQVCRMCustomControl>(row["COMPONENTTIP"].AsInteger()),
-            .OnDeger = row["ONDEGER"].AsString(),
-            .Zorunlu = row["ZORUNLU"].AsString() == "E",
-            .Uzunluk = row["UZUNLUK"].AsInteger(),
-            .Cizgili = row["CIZGILIMI"].AsString() == "E",
-        });
         TXQuery items;
         for (auto& item : items.rows(sql("SELECT DEGER FROM TblCrmYeniAlanDeger WHERE ALANADI = {} ORDER BY "
                                          "GOSTERSIRASI",

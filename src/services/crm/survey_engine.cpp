@@ -1,6 +1,7 @@
 #include "services/crm/survey_engine.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "platform/base/errors.hpp"
 
@@ -53,13 +54,17 @@ void TAnketObj::OncekiCevaplariYukle() {
     const auto master = IsForWin ? IncKeyNo : firstParticipation();
     if (master <= 0) return;
     TXQuery lines;
+    using R = TAnketSonuc;
+    static const RecordTable<R> columns{
+        {"ICERIKKODU", &R::IcerikKodu},
+        {"SECENEKKODU", &R::SecenekKodu},
+        {"CEVAP", &R::Cevap},
+        {"AGIRLIK", &R::Agirlik},
+    };
     for (auto& line : lines.rows(sql("SELECT ICERIKKODU,SECENEKKODU,CEVAP,AGIRLIK FROM CRMANKCEVAPTRA WHERE "
                                      "ANKCEVMASINCKEYNO={}",
                                      master)))
-        OncekiCevaplar.push_back({.IcerikKodu = line["ICERIKKODU"].AsString(),
-                                  .SecenekKodu = line["SECENEKKODU"].AsString(),
-                                  .Cevap = line["CEVAP"].AsString(),
-                                  .Agirlik = line["AGIRLIK"].AsFloat()});
+        columns.load(line, OncekiCevaplar.emplace_back());
 }
 
 void TAnketObj::CevapEkle(int index, const std::string& answer, double weight) {

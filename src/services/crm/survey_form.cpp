@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/session/context.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
@@ -80,10 +81,45 @@ std::string asFragment(std::string header) {
 }
 
 /// KATEGORITIPI and CEVAPTIPI lie in 1 to 3.
-int kindOf(const TField& field) {
-    const auto kind = field.AsInteger();
+int kindOf(std::int32_t kind) {
     if (kind < 1 || kind > 3) throw ERangeError{};
     return kind;
+}
+
+/// A line of CRMANKICERIK: 2 and 3 are headings, the answer kind 3 a free text.
+struct SurveyItem {
+    std::int32_t category = 0;
+    std::int32_t answerKind = 0;
+    std::string caption;
+    double weight = 0;
+};
+
+SurveyItem readItem(const TXKavSet& row) {
+    using R = SurveyItem;
+    static const RecordTable<R> table{
+        {"KATEGORITIPI", &R::category},
+        {"CEVAPTIPI", &R::answerKind},
+        {"KATEGORIALAN", &R::caption},
+        {"AGIRLIK", &R::weight},
+    };
+    SurveyItem item;
+    table.load(row, item);
+    return item;
+}
+
+/// A line of CRMANKSECENEK; its weight is a percentage of its item's.
+struct SurveyOption {
+    std::string code;
+    std::string caption;
+    double weight = 0;
+};
+
+SurveyOption readOption(const TXKavSet& row) {
+    using R = SurveyOption;
+    static const RecordTable<R> table{{"SECENEKKODU", &R::code}, {"SECENEK", &R::caption}, {"AGIRLIK", &R::weight}};
+    SurveyOption option;
+    table.load(row, option);
+    return option;
 }
 
 std::string joined(std::initializer_list<std::string> lines) {
@@ -128,10 +164,18 @@ void TAnketObj::AnketHtmlOlustur() {
     Html.emplace_back("<table>");
     if (auto header = anketBasligi(); !header.empty()) Html.push_back(std::move(header));
 
+    struct Entry {
+        std::string code;
+        std::int32_t order = 0;
+    };
+    static const RecordTable<Entry> columns{{"ICERIKKODU", &Entry::code}, {"SIRANO", &Entry::order}};
     TXQuery items;
     for (auto& item :
-         items.rows(sql("SELECT ICERIKKODU,SIRANO FROM CRMANK WHERE ANKETKODU={} ORDER BY SIRANO", AnketKodu)))
-        Html.push_back(IcerikHtml(item["ICERIKKODU"].AsString(), item["SIRANO"].AsInteger()));
+         items.rows(sql("SELECT ICERIKKODU,SIRANO FROM CRMANK WHERE ANKETKODU={} ORDER BY SIRANO", AnketKodu))) {
+        Entry entry;
+        columns.load(item, entry);
+        Html.push_back(IcerikHtml(entry.code, entry.order));
+    }
     Html.emplace_back("</table>");
     if (IsForWin) Html.emplace_back("</body></html>");
 }
@@ -151,10 +195,11 @@ std::string TAnketObj::IcerikHtml(const std::string& code, int order) {
                                         "ICERIKKODU={}",
                                         code))))
         return {};
-    const auto category = kindOf(item["KATEGORITIPI"]);
-    const auto answerKind = kindOf(item["CEVAPTIPI"]);
-    const auto caption = item["KATEGORIALAN"].AsString();
-    const auto weight = item["AGIRLIK"].AsFloat();
+    const auto read = readItem(item);
+    const auto category = kindOf(read.category);
+    const auto answerKind = kindOf(read.answerKind);
+    const auto& caption = read.caption;
+    const auto weight = read.weight;
     if (category == 2) return joined({"<tr class=\"ustbaslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
     if (category == 3) return joined({"<tr class=\"baslik\">", "<td colspan=\"3\">", caption + "</td></tr>"});
 
@@ -187,8 +232,9 @@ std::string TAnketObj::SecenekHtml(const std::string& code, int answerKind, doub
     TXQuery options;
     for (auto& option :
          options.rows(sql("SELECT SECENEKKODU,SECENEK,AGIRLIK FROM CRMANKSECENEK WHERE ICERIKKODU={}", code))) {
-        const auto optionCode = option["SECENEKKODU"].AsString();
-        const auto caption = option["SECENEK"].AsString();
+        const auto read = readOption(option);
+        const auto& optionCode = read.code;
+        const auto& caption = read.caption;
         const auto checked = oncedenSecildi(code, optionCode) ? " checked=\"checked\"" : "";
         const auto input =
             single ? "<INPUT TYPE=RADIO" + std::string{checked} + " NAME=\"" + code + "\" VALUE=\"" + optionCode + "\">"
@@ -197,7 +243,7 @@ std::string TAnketObj::SecenekHtml(const std::string& code, int answerKind, doub
         Kontroller.push_back(std::make_shared<TAnketSonuc>(TAnketSonuc{
             .IcerikKodu = code,
             .SecenekKodu = optionCode,
-            .Agirlik = itemWeight * option["AGIRLIK"].AsFloat() / 100,
+            .Agirlik = itemWeight * read.weight / 100,
             .IcerikAgirlik = itemWeight,
             .CtrlID = single ? code : code + optionCode,
             .CtrlType = single ? TQVCRMAnketControlType::actRadio : TQVCRMAnketControlType::actChBox,

@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/session/environment.hpp"
@@ -36,6 +37,22 @@ struct StagedRow {
     /// Characters 34-35: the register's payment type.
     std::string paymentType() const { return midText(code, 34, 2); }
 };
+
+const RecordTable<StagedRow>& stagedColumns() {
+    using R = StagedRow;
+    static const RecordTable<R> table{
+        {"KAYIT_TIPI", &R::kind},
+        {"KOD", &R::code},
+        {"TARIH", &R::date},
+        {"TIP", &R::tip},
+        {"LOCAL_DEPO", &R::localDepo},
+        {"MIKTAR", &R::quantity},
+        {"BRUT_TUTAR", &R::gross},
+        {"ISKONTO", &R::discount},
+        {"KDV", &R::vat},
+    };
+    return table;
+}
 
 /// What a look-up gives loses every prefix up to a '_'.
 std::string accountOf(std::string value) {
@@ -302,17 +319,9 @@ std::vector<StagedRow> stagedRows(TXQuery& query) {
     std::vector<StagedRow> rows;
     query.OpenSQL("Select * From PosTemp\r\nOrder by KAYIT_TIPI, KOD, TARIH, TIP, LOCAL_DEPO,BRUT_TUTAR,KDV,ISKONTO");
     for (const auto& row : query) {
-        const auto type = row["TIP"].AsString();
-        rows.push_back({.kind = row["KAYIT_TIPI"].AsString().front(),
-                        .code = row["KOD"].AsString(),
-                        .date = row["TARIH"].AsDateTime(),
-                        .type = type.empty() ? 'C' : type.front(),
-                        .tip = type,
-                        .localDepo = row["LOCAL_DEPO"].AsInteger(),
-                        .quantity = row["MIKTAR"].AsFloat(),
-                        .gross = row["BRUT_TUTAR"].AsFloat(),
-                        .discount = row["ISKONTO"].AsFloat(),
-                        .vat = row["KDV"].AsInteger()});
+        auto& read = rows.emplace_back();
+        stagedColumns().load(row, read);
+        read.type = read.tip.empty() ? 'C' : read.tip.front();
     }
     query.CloseIfActive();
     return rows;

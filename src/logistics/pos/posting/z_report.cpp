@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/session/environment.hpp"
@@ -6,6 +7,7 @@
 #include "integration/postings/current_account.hpp"
 #include "integration/records/staging_record.hpp"
 #include "logistics/pos/posting/posting.hpp"
+#include "logistics/pos/store.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/numbers.hpp"
@@ -37,10 +39,10 @@ std::string MagazaCarisiGetir(std::int16_t branch) {
     const auto number = std::to_string(branch);
     if (!query.OpenSQL(sql("SELECT CARIKOD,CARIKOD2,ISIM,MUHKOD,MUHKOD2 FROM MAGAZALAR WHERE SUBEKODU ={}", branch)))
         throw Exception{number + " Şubesi Mağazalarda Tanımlı Değil "};
-    const bool first = !trim(query["CARIKOD"].AsString()).empty();
-    const auto customer = trim(query[first ? "CARIKOD" : "CARIKOD2"].AsString());
-    const auto account = trim(query[first ? "MUHKOD" : "MUHKOD2"].AsString());
-    const auto name = query["ISIM"].AsString();
+    const auto store = readStoreRow(query);
+    const auto customer = store.customer();
+    const auto account = store.account();
+    const auto& name = store.name;
     if (customer.empty()) throw Exception{number + " Şubesinde Cari Kod Bulunamadı "};
     if (!query.OpenSQL(sql("SELECT CARI_KOD,CARI_ISIM,RAPOR_KODU2 FROM CASABIT WHERE CARI_KOD={}", customer)))
         throw Exception{number + " Şubesinde Cari Kartı Bulunamadı "};
@@ -176,7 +178,7 @@ void PromosyonCariIsle(PostingRun& run) {
     Transaction transaction;
     struct Credit {
         std::string customer;
-        double amount;
+        double amount = 0;
     };
     std::vector<Credit> credits;
     auto& query = *run.engine.IsSorgu;
@@ -187,7 +189,8 @@ void PromosyonCariIsle(PostingRun& run) {
                       " AND sthar_tarih = {}\r\n"
                       " and {}(L_YEDEK9,0)=0 group by carikod",
                       sqlDate(day), SqlNullFuncName()));
-    for (const auto& row : query) credits.push_back({row["carikod"].AsString(), row["isktut"].AsFloat()});
+    static const RecordTable<Credit> columns{{"carikod", &Credit::customer}, {"isktut", &Credit::amount}};
+    for (const auto& row : query) columns.load(row, credits.emplace_back());
     query.CloseIfActive();
     for (const auto& [customer, amount] : credits) {
         try {
