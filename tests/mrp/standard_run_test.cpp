@@ -223,5 +223,19 @@ TEST_F(StandardRun, PlannedWorkOrdersSplitByTheCustomerOrdersThatCausedThem) {
                             "Q|I|3|Q|2026-03-20|000000000000002"));
 }
 
+// By order line, each line of one customer order has work orders of its own.
+TEST_F(StandardRun, PlannedWorkOrdersSplitByTheOrderLinesThatCausedThem) {
+    demo.execute(R"(
+        INSERT INTO MRP2PARAM (ISEMMAMULBAZINDA, SIPSATIRBAZINDAPLANLAMA, SATICISECMEYONTEMI) VALUES ('E', 'E', 'K')
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI) VALUES ('Q', 'E', 1)
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('Q', 'K', 2)
+        INSERT INTO TBLMRPPLAN (TARIH, SIPNO, SIPKONT, MAMUL_KODU, MIKTAR) VALUES
+            ('2026-03-20', '000000000000001', 1, 'Q', 4), ('2026-03-20', '000000000000001', 2, 'Q', 3))");
+    run();
+    EXPECT_THAT(demo.rows("SELECT SIP_ISEMRI, SIPMIK, TEPESIPNO, TEPESIPKONT FROM MRPSIP WHERE STOK_KODU = 'Q'"
+                          " ORDER BY TEPESIPKONT"),
+                ElementsAre("I|4|000000000000001|1", "I|3|000000000000001|2"));
+}
+
 } // namespace
 } // namespace talvoren::test

@@ -1,5 +1,6 @@
 #include "costing/loop/average_costs.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 #include "core/session/environment.hpp"
@@ -45,19 +46,43 @@ SqlText groupRows(const CostRun& run, std::string_view mainGroup, AnnualPass ann
                mainGroup);
 }
 
+/// What a row of groupRows adds to a code's average, in both currencies.
+struct AverageInputs {
+    double returnedQuantity = 0;
+    double returned = 0;
+    double curReturned = 0;
+    double openingQuantity = 0;
+    double openingAverage = 0;
+    double curOpeningAverage = 0;
+    double warehouseCost = 0;
+    double curWarehouseCost = 0;
+};
+
+const RecordTable<AverageInputs>& averageInputColumns() {
+    using A = AverageInputs;
+    static const RecordTable<A> table{
+        {"IADEMIK", &A::returnedQuantity}, {"IADETUT", &A::returned},
+        {"CURIADETUT", &A::curReturned},   {"OSTOK_MIK", &A::openingQuantity},
+        {"OORTMAL", &A::openingAverage},   {"OCURORTMAL", &A::curOpeningAverage},
+        {"MALGIDER5", &A::warehouseCost},  {"CURMALGIDER5", &A::curWarehouseCost},
+    };
+    return table;
+}
+
 /// (returns + production at unit cost + opening stock at its average + the warehouse cost) / their quantity; false
 /// when there is no quantity.
 bool averageOf(CostRun& run, const TXKavSet& row, CostCodePrices& prices) {
+    AverageInputs in;
+    averageInputColumns().load(row, in);
     // Decimal quantities that come to nothing must not leave a trace to divide by.
-    const double quantity = RoundDecimal(10, row["IADEMIK"].AsFloat() + prices.UretMik + row["OSTOK_MIK"].AsFloat());
+    const double quantity = RoundDecimal(10, in.returnedQuantity + prices.UretMik + in.openingQuantity);
     if (quantity == 0) return false;
     const bool warehouseCost = run.costSwitch("StokMaliyet") == 'E';
-    const double opening = row["OSTOK_MIK"].AsFloat();
-    prices.OrtMal = (row["IADETUT"].AsFloat() + prices.MalFiat * prices.UretMik + opening * row["OORTMAL"].AsFloat() +
-                     (warehouseCost ? row["MALGIDER5"].AsFloat() : 0)) /
+    prices.OrtMal = (in.returned + prices.MalFiat * prices.UretMik + in.openingQuantity * in.openingAverage +
+                     (warehouseCost ? in.warehouseCost : 0)) /
                     quantity;
-    prices.CurOrtMal = (row["CURIADETUT"].AsFloat() + prices.CurMalFiat * prices.UretMik +
-                        opening * row["OCURORTMAL"].AsFloat() + (warehouseCost ? row["CURMALGIDER5"].AsFloat() : 0)) /
+    prices.CurOrtMal = (in.curReturned + prices.CurMalFiat * prices.UretMik +
+                        in.openingQuantity * in.curOpeningAverage + (warehouseCost ? in.curWarehouseCost : 0)) /
                        quantity;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "costing/loop/by_products.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/cost_caches.hpp"
 #include "costing/run/consumption_accumulator.hpp"
@@ -29,6 +30,25 @@ SqlText byProductReceipts(const CostRun& run, std::string_view mainGroup, std::i
                           SqlIsNull("STHAR.C_YEDEK6", TFieldType::ftString), 'X');
 }
 
+/// A by-product's receipt, at its cost code's average sales price.
+struct ByProductReceipt {
+    std::string item;
+    std::string itemName;
+    std::string productLine; ///< The product's line, whose cost code the by-product lowers.
+    double quantity = 0;
+    double price = 0;
+    double currencyPrice = 0;
+};
+
+const RecordTable<ByProductReceipt>& receiptColumns() {
+    using R = ByProductReceipt;
+    static const RecordTable<R> table{
+        {"stok_kodu", &R::item},       {"stok_adi", &R::itemName}, {"sthar_aciklama", &R::productLine},
+        {"sthar_gcmik", &R::quantity}, {"ORTSFIAT", &R::price},    {"CURORTSFIAT", &R::currencyPrice},
+    };
+    return table;
+}
+
 } // namespace
 
 void YanUrunDus(CostRun& run, CostCaches& caches, std::string_view mainGroup, std::int16_t branch, bool lastPhase) {
@@ -36,21 +56,23 @@ void YanUrunDus(CostRun& run, CostCaches& caches, std::string_view mainGroup, st
     TMaliyetEngine costs{run.settings().byProductElement};
     TMaliSarfEngine detail;
     TXQuery rows;
+    ByProductReceipt receipt;
     for (const auto& row : rows.rows(byProductReceipts(run, mainGroup, branch))) {
-        const auto& product = caches.items.KayitAl(trim(row["sthar_aciklama"].AsString()), branch);
+        receiptColumns().load(row, receipt);
+        const auto& product = caches.items.KayitAl(trim(receipt.productLine), branch);
         if (product.group.empty()) continue;
-        const double quantity = -row["sthar_gcmik"].AsFloat();
-        const double price = row["ORTSFIAT"].AsFloat();
-        const double currencyPrice = row["CURORTSFIAT"].AsFloat();
+        const double quantity = -receipt.quantity;
+        const double price = receipt.price;
+        const double currencyPrice = receipt.currencyPrice;
         auto& increment = costs.KayitAl(product.group);
         increment.YANURUN += quantity * price;
         increment.CURYANURUN += quantity * currencyPrice;
         if (!lastPhase) continue;
-        auto& record = detail.KayitAl(row["stok_kodu"].AsString(), product.group);
+        auto& record = detail.KayitAl(receipt.item, product.group);
         record.SARFMIK += quantity;
         record.SARFTUT += price * quantity;
         record.CURSARFTUT += currencyPrice * quantity;
-        record.HAMADI = leftText(row["stok_adi"].AsString(), 30);
+        record.HAMADI = leftText(receipt.itemName, 30);
         record.CIKIS = 'G';
     }
     if (!detail.Kayitlar().empty()) detail.Yaz(run.period().key, lastPhase);

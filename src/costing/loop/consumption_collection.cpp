@@ -1,5 +1,6 @@
 #include "costing/loop/consumption_collection.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/cost_caches.hpp"
@@ -57,6 +58,29 @@ SqlText movements(CostRun& run, const ConsumptionScope& scope) {
                productionLineTransfers(run, scope));
 }
 
+/// A row of movements.
+struct Movement {
+    std::string item;
+    std::string itemName;
+    std::string description; ///< The product's line, or the cost code a movement is booked to.
+    std::string direction;
+    std::string costGroup;
+    std::int32_t warehouse = 0;
+    double quantity = 0;
+    double price = 0;
+    double currencyPrice = 0;
+};
+
+const RecordTable<Movement>& movementColumns() {
+    using M = Movement;
+    static const RecordTable<M> table{
+        {"stok_kodu", &M::item},        {"stok_adi", &M::itemName}, {"sthar_aciklama", &M::description},
+        {"sthar_gckod", &M::direction}, {"mgrup", &M::costGroup},   {"depo_kodu", &M::warehouse},
+        {"sthar_gcmik", &M::quantity},  {"sthar_nf", &M::price},    {"firma_dovmal", &M::currencyPrice},
+    };
+    return table;
+}
+
 struct Target {
     std::string code;
     char kind = 'S';
@@ -64,53 +88,53 @@ struct Target {
 };
 
 /// Production-line transfers of the central branch or warehouse belong to the production-line group alone.
-bool isProductionLineTransfer(Collection& work, const TXKavSet& row) {
+bool isProductionLineTransfer(Collection& work, const Movement& movement) {
     const int central = work.run.settings().centralWarehouse;
-    return work.run.costSwitch("X151Yaz") == 'E' &&
-           (trim(row["sthar_aciklama"].AsString()) == productionLineMark(work.run) ||
-            (central > 0 && central == row["depo_kodu"].AsInteger()));
+    return work.run.costSwitch("X151Yaz") == 'E' && (trim(movement.description) == productionLineMark(work.run) ||
+                                                     (central > 0 && central == movement.warehouse));
 }
 
-bool staysProductConsumption(const TXKavSet& row) {
+bool staysProductConsumption(const TXKavSet& row, const Movement& movement) {
     const char type = columnLetter(row, "tur", 'Z');
     if (type != 'A' && type != 'M' && type != 'Y') return false;
-    return !(upperAscii(row["mgrup"].AsString()).starts_with("X") &&
-             upperTurkish(session().FirmaAdi).starts_with("VARZ"));
+    return !(upperAscii(movement.costGroup).starts_with("X") && upperTurkish(session().FirmaAdi).starts_with("VARZ"));
 }
 
-Target targetOf(Collection& work, const TXKavSet& row) {
-    Target target{.quantity = row["sthar_gcmik"].AsFloat()};
-    const auto description = trim(row["sthar_aciklama"].AsString());
+Target targetOf(Collection& work, const TXKavSet& row, const Movement& movement) {
+    Target target{.quantity = movement.quantity};
+    const auto description = trim(movement.description);
     switch (columnLetter(row, "sthar_sip_turu", ' ')) {
     case 'A': return {work.scope.mainGroup, 'A', target.quantity};
     case 'G': return {description, 'G', target.quantity};
     default: break;
     }
     target.code = work.caches.items.KayitAl(description, work.scope.branch).group;
-    if (!isProductionLineTransfer(work, row) || staysProductConsumption(row)) return target;
+    if (!isProductionLineTransfer(work, movement) || staysProductConsumption(row, movement)) return target;
     if (work.scope.mainGroup != productionLineGroup) return target;
     target.kind = 'U';
     target.code = description;
-    if (trim(row["sthar_gckod"].AsString()) == "G") target.quantity = -target.quantity;
+    if (trim(movement.direction) == "G") target.quantity = -target.quantity;
     return target;
 }
 
 void collect(Collection& work, const TXKavSet& row) {
-    const auto target = targetOf(work, row);
+    Movement movement;
+    movementColumns().load(row, movement);
+    const auto target = targetOf(work, row, movement);
     if (target.code.empty()) return;
-    const double price = row["sthar_nf"].AsFloat();
-    const double currencyPrice = row["firma_dovmal"].AsFloat();
+    const double price = movement.price;
+    const double currencyPrice = movement.currencyPrice;
     if (target.kind != 'A')
         KodMaliyetineEkle(work.costs, target.code, columnLetter(row, "tur", 'Z'), currencyPrice, price,
                           target.quantity);
     if (!AnaGrupSarfiDagitilsinMi(work.run, work.scope.mainGroupLevel) && !work.scope.lastPhase && target.kind != 'A')
         return;
-    auto& record = work.detail.KayitAl(row["stok_kodu"].AsString(), target.code);
+    auto& record = work.detail.KayitAl(movement.item, target.code);
     // What went out and came back in decimals must come to nothing, or the record is written.
     record.SARFMIK = RoundDecimal(10, record.SARFMIK + target.quantity);
     record.SARFTUT += price * target.quantity;
     record.CURSARFTUT += currencyPrice * target.quantity;
-    record.HAMADI = leftText(row["stok_adi"].AsString(), 30);
+    record.HAMADI = leftText(movement.itemName, 30);
     record.CIKIS = target.kind == 'S' ? 'G' : target.kind;
 }
 

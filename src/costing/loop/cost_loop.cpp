@@ -1,5 +1,6 @@
 #include "costing/loop/cost_loop.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/average_costs.hpp"
@@ -35,18 +36,30 @@ struct SequenceRow {
     char byProducts = 'H';
 };
 
+const RecordTable<SequenceRow>& sequenceColumns() {
+    using S = SequenceRow;
+    static const RecordTable<S> table{
+        {"anakod", &S::mainGroup},
+        {"subeno", &S::branch},
+        {"safhaadedi", &S::phases},
+        {"depo", &S::warehouse},
+    };
+    return table;
+}
+
 std::vector<SequenceRow> sequenceRows(CostRun& run) {
     std::vector<SequenceRow> rows;
     for (const auto& row : run.work().rows(sql("select sirano, malisira.anakod, subeno, safhaadedi,depo, "
                                                "hammad_sarf_anagr, MALIANAG.YEDEK8 FROM malisira{0},MALIANAG{0} WHERE "
                                                "malisira.anakod = malianag.anakod Order By Sirano",
-                                               NoLockHint())))
-        rows.push_back({.mainGroup = trim(row["anakod"].AsString()),
-                        .branch = static_cast<std::int16_t>(row["subeno"].AsInteger()),
-                        .phases = std::max(1, row["safhaadedi"].AsInteger()),
-                        .warehouse = static_cast<std::int16_t>(row["depo"].AsInteger()),
-                        .mainGroupLevel = columnLetter(row, "hammad_sarf_anagr") == 'E',
-                        .byProducts = columnLetter(row, "YEDEK8")});
+                                               NoLockHint()))) {
+        auto& group = rows.emplace_back();
+        sequenceColumns().load(row, group);
+        group.mainGroup = trim(group.mainGroup);
+        group.phases = std::max(1, group.phases);
+        group.mainGroupLevel = columnLetter(row, "hammad_sarf_anagr") == 'E';
+        group.byProducts = columnLetter(row, "YEDEK8");
+    }
     return rows;
 }
 
@@ -167,14 +180,22 @@ void SiraliMaliyetDongusu(CostRun& run, TKatSayiEngine& cards) {
 }
 
 void HammaddeSarfMiktarlari(CostRun& run) {
+    struct RawUse {
+        std::string costCode;
+        double quantity = 0;
+    };
+    static const RecordTable<RawUse> columns{{"mamkod", &RawUse::costCode}, {"sarfmik", &RawUse::quantity}};
     IlerlemeBildir(run, ProgressKind::text, MaliyetMesaji(CostMessage::rawMaterialQuantities));
     const auto key = DonemSql(run).key;
     TXQuery update;
+    RawUse use;
     for (const auto& row : run.work().rows(sql("select hamkod,mamkod,sarfmik From {} MLSRF, STSABITEK where tarih={} "
                                                "AND MLSRF.HAMKOD = STSABITEK.STOK_KODU AND STSABITEK.TUR ='I'",
-                                               SarfCalismaTablosuAdi(), key)))
-        update.ExecSQL(sql("UPDATE TBLMALIYET SET HAMMIK = HAMMIK + {} WHERE TARIH = {} And kod = {}",
-                           row["sarfmik"].AsFloat(), key, row["mamkod"].AsString()));
+                                               SarfCalismaTablosuAdi(), key))) {
+        columns.load(row, use);
+        update.ExecSQL(sql("UPDATE TBLMALIYET SET HAMMIK = HAMMIK + {} WHERE TARIH = {} And kod = {}", use.quantity,
+                           key, use.costCode));
+    }
 }
 
 } // namespace talvoren

@@ -1,5 +1,6 @@
 #include "costing/loop/cost_write_back.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
@@ -140,6 +141,18 @@ void priceProductionReceipts(const WriteBack& call, CostCaches& caches, std::str
            receipts);
 }
 
+/// What LIFOFIFO answers: the item's average of what is left, in its unit.
+struct LayeredPrice {
+    double local = 0;
+    double currency = 0;
+};
+
+const RecordTable<LayeredPrice>& layeredPriceColumns() {
+    static const RecordTable<LayeredPrice> table{{"FIYAT", &LayeredPrice::local},
+                                                 {"CURFIYAT", &LayeredPrice::currency}};
+    return table;
+}
+
 /// The database's layers cost the item's issues of the period and give the average of what is left. They are the
 /// cost branch's alone, as the write-back's are, or the whole company's: LIFOFIFO takes 'E' for all branches.
 void layeredAverage(const WriteBack& call, std::string_view item, double f) {
@@ -152,8 +165,10 @@ void layeredAverage(const WriteBack& call, std::string_view item, double f) {
     if (!onSqlServer()) query.ExecSQL(sql("Begin LifoFifo({}); End;", arguments));
     if (!query.OpenSQL(onSqlServer() ? "--Select\r\nExec LIFOFIFO " + arguments : SqlText{"SELECT * FROM OUTTABLE"}))
         return;
-    call.row.OrtMal = divide(query["FIYAT"].AsFloat(), f);
-    call.row.CurOrtMal = divide(query["CURFIYAT"].AsFloat(), f);
+    LayeredPrice price;
+    layeredPriceColumns().load(query, price);
+    call.row.OrtMal = divide(price.local, f);
+    call.row.CurOrtMal = divide(price.currency, f);
 }
 
 void layeredCosting(const WriteBack& call, CostCaches& caches) {
@@ -240,6 +255,18 @@ void priceTransfersBetweenBranches(const WriteBack& call, CostCaches& caches) {
     }
 }
 
+/// The columns of a MALIYET row that every pass reads alike.
+const RecordTable<CostCodePrices>& costRowColumns() {
+    using P = CostCodePrices;
+    static const RecordTable<P> table{
+        {"KOD", &P::code},          {"YEDEK11", &P::unit},
+        {"ORTMAL", &P::OrtMal},     {"CURORTMAL", &P::CurOrtMal},
+        {"ORTSFIAT", &P::OrtsFiat}, {"CURORTSFIAT", &P::CurOrtsFiat},
+        {"URETMIK", &P::UretMik},
+    };
+    return table;
+}
+
 std::optional<std::int16_t> branchOf(const CostRun& run, std::int16_t sequenceBranch) {
     if (run.settings().fixedBranch) return run.settings().fixedBranch;
     if (sequenceBranch > 0) return sequenceBranch;
@@ -253,17 +280,13 @@ double MaliyetFiyatiAlani(const TXKavSet& row, bool annual, bool local) {
 }
 
 CostCodePrices MaliyetSatiriFiyatlari(const TXKavSet& row, bool annual) {
-    return {.code = row["KOD"].AsString(),
-            .unit = row["YEDEK11"].AsInteger(),
-            .OrtMal = row["ORTMAL"].AsFloat(),
-            .CurOrtMal = row["CURORTMAL"].AsFloat(),
-            .MalFiat = MaliyetFiyatiAlani(row, annual, true),
-            .CurMalFiat = MaliyetFiyatiAlani(row, annual, false),
-            .OrtsFiat = row["ORTSFIAT"].AsFloat(),
-            .CurOrtsFiat = row["CURORTSFIAT"].AsFloat(),
-            .UretMik = row["URETMIK"].AsFloat(),
-            .conversion = conversionOf(row, ""),
-            .curConversion = conversionOf(row, "CUR")};
+    CostCodePrices prices;
+    costRowColumns().load(row, prices);
+    prices.MalFiat = MaliyetFiyatiAlani(row, annual, true);
+    prices.CurMalFiat = MaliyetFiyatiAlani(row, annual, false);
+    prices.conversion = conversionOf(row, "");
+    prices.curConversion = conversionOf(row, "CUR");
+    return prices;
 }
 
 void MaliyetleriHareketlereYaz(CostRun& run, CostCaches& caches, CostCodePrices& row, WriteBackMode mode,

@@ -1,3 +1,4 @@
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/cost_caches.hpp"
@@ -56,20 +57,33 @@ void spreadConsumptionDetail(Distribution& work, WorkRow& row) {
         }
         return;
     }
+    struct GroupLine {
+        std::string item;
+        double quantity = 0;
+        double amount = 0;
+        double currencyAmount = 0;
+    };
+    static const RecordTable<GroupLine> lineColumns{{"HAMKOD", &GroupLine::item},
+                                                    {"sarfmik", &GroupLine::quantity},
+                                                    {"SarfTut", &GroupLine::amount},
+                                                    {"CurSarfTut", &GroupLine::currencyAmount}};
     const double threshold = SarfEsikDegeri(work.run);
     const auto code = row.text("KOD");
     TXQuery lines;
-    for (const auto& line : lines.rows(sql("Select HAMKOD, SarfTut, sarfmik, CurSarfTut FROM {} WHERE CIKIS = {} AND "
-                                           "ABS(SARFTUT) >= {} AND MAMKOD = {} AND TARIH = {}",
-                                           SarfCalismaTablosuAdi(), 'A', threshold, work.mainGroup, work.period.key))) {
-        const auto item = line["HAMKOD"].AsString();
+    GroupLine line;
+    for (const auto& found :
+         lines.rows(sql("Select HAMKOD, SarfTut, sarfmik, CurSarfTut FROM {} WHERE CIKIS = {} AND "
+                        "ABS(SARFTUT) >= {} AND MAMKOD = {} AND TARIH = {}",
+                        SarfCalismaTablosuAdi(), 'A', threshold, work.mainGroup, work.period.key))) {
+        lineColumns.load(found, line);
+        const auto& item = line.item;
         const auto& known = work.caches.items.KayitAl(item, work.branch);
         const char type = known.found ? known.kind : 'Z';
         const double ratio = type == 'B' ? row["AMBYUZ"] : row["HAMYUZ"];
-        const double amount = line["SarfTut"].AsFloat();
-        const double currencyAmount = line["CurSarfTut"].AsFloat();
+        const double amount = line.amount;
+        const double currencyAmount = line.currencyAmount;
         if (std::abs(amount * ratio) >= threshold)
-            addToOwnDetail(work, code, item, amount * ratio, line["sarfmik"].AsFloat() * ratio, currencyAmount * ratio);
+            addToOwnDetail(work, code, item, amount * ratio, line.quantity * ratio, currencyAmount * ratio);
         if (!known.found) continue;
         addConsumption(row, type, amount, currencyAmount);
         if (!work.totals.firstCode) continue;

@@ -1,3 +1,4 @@
+#include "core/data/record_table.hpp"
 #include "core/services/message_box.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/loop/distribution_work.hpp"
@@ -96,6 +97,17 @@ void readExpenses(Distribution& work, const TXKavSet& group) {
     expenses[labour].currency += expenses[secondLabour].currency;
 }
 
+/// The sums of readGroupTotals that every group has; the kinds' sums follow them.
+const RecordTable<GroupTotals>& groupTotalColumns() {
+    using G = GroupTotals;
+    static const RecordTable<G> table{{"thtut", &G::thtut},
+                                      {"tatut", &G::tatut},
+                                      {"ttut", &G::ttut},
+                                      {"tmam_mik", &G::tmam_mik},
+                                      {"tfas_mik", &G::tfas_mik}};
+    return table;
+}
+
 void readGroupTotals(Distribution& work) {
     SqlText columns = sql("sum((M.uretmik-M.YEDEK3)*G.brhammadde) thtut, sum((M.uretmik-M.yedek3)*G.brambalaj) "
                           "tatut, sum(M.hamstut+M.yarimsarf) ttut, sum({0}) tmam_mik, sum(M.yedek3) tfas_mik",
@@ -113,8 +125,8 @@ void readGroupTotals(Distribution& work) {
     if (work.byProducts) query += " and G.Tur In ('Y', 'M')";
     TXQuery sums;
     sums.OpenSQL(query);
-    work.sums = {sums["thtut"].AsFloat(), sums["tatut"].AsFloat(), sums["ttut"].AsFloat(), sums["tmam_mik"].AsFloat(),
-                 sums["tfas_mik"].AsFloat()};
+    work.sums = {};
+    groupTotalColumns().load(sums, work.sums);
     const auto& kinds = expenseKinds();
     for (std::size_t at = 0; at < kinds.size(); ++at)
         if (kinds[at].unitStandard >= 0) work.sums.byKind[at] = sums[kinds[at].groupTotal].AsFloat();

@@ -1,5 +1,6 @@
 #include "costing/postings/accounting_passes.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/consumption_postings.hpp"
@@ -28,14 +29,24 @@ struct SequenceRow {
     std::int16_t branch = 0;
 };
 
+const RecordTable<SequenceRow>& sequenceColumns() {
+    using S = SequenceRow;
+    static const RecordTable<S> table{
+        {"Anakod", &S::mainGroup}, {"RefKod", &S::reference}, {"YANURUN", &S::byProducts}, {"SubeNo", &S::branch}};
+    return table;
+}
+
 std::vector<SequenceRow> costSequence() {
     std::vector<SequenceRow> sequence;
     TXQuery query;
     for (const auto& row : query.rows("select MALISIRA.*, MALIANAG.REFKOD REFKOD,MALIANAG.YEDEK8 YANURUN from "
                                       "malisira, MALIANAG WHERE MALISIRA.ANAKOD = MALIANAG.ANAKOD ORDER BY "
-                                      "MALISIRA.SIRANO"))
-        sequence.push_back({trim(row["Anakod"].AsString()), row["RefKod"].AsString(), trim(row["YANURUN"].AsString()),
-                            static_cast<std::int16_t>(row["SubeNo"].AsInteger())});
+                                      "MALISIRA.SIRANO")) {
+        auto& group = sequence.emplace_back();
+        sequenceColumns().load(row, group);
+        group.mainGroup = trim(group.mainGroup);
+        group.byProducts = trim(group.byProducts);
+    }
     return sequence;
 }
 

@@ -1,5 +1,6 @@
 #include "costing/postings/consumption_postings.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/posting_sources.hpp"
@@ -16,12 +17,40 @@ struct Accounts {
     std::string debit;
 };
 
+/// The columns of a detailed consumption row that every consumption reads.
+struct ConsumptionFigures {
+    std::string group;     ///< The consuming group.
+    std::string itemGroup; ///< The consumed item's own group.
+    std::string type;
+    std::int32_t detailCode = 0;
+    double quantity = 0;
+    double amount = 0;
+    double currencyAmount = 0;
+};
+
+ConsumptionFigures consumptionFigures(const TXKavSet& row) {
+    using F = ConsumptionFigures;
+    static const RecordTable<F> table{
+        {"grupkod", &F::group},
+        {"AAGRUPKOD", &F::itemGroup},
+        {"TUR", &F::type},
+        {"MUH_DETAYKODU", &F::detailCode},
+        {"SARFMIK", &F::quantity},
+        {"SARFTUT", &F::amount},
+        {"CURSARFTUT", &F::currencyAmount},
+    };
+    ConsumptionFigures figures;
+    table.load(row, figures);
+    return figures;
+}
+
 /// A detailed consumption row: its amounts, the consuming group and the consumed item with its own group.
 struct ConsumptionRow {
     const TXKavSet& row;
-    std::string group() const { return trim(row["grupkod"].AsString()); }
-    std::string itemGroup() const { return trim(row["AAGRUPKOD"].AsString()); }
-    char kind() const { return firstLetter(upperAscii(row["TUR"].AsString())); }
+    ConsumptionFigures figures = consumptionFigures(row);
+    std::string group() const { return trim(figures.group); }
+    std::string itemGroup() const { return trim(figures.itemGroup); }
+    char kind() const { return firstLetter(upperAscii(figures.type)); }
     std::string column(std::string_view name) const { return trim(row[name].AsString()); }
 };
 
@@ -50,7 +79,7 @@ Accounts productAccounts(CostRun& run, const ConsumptionRow& consumption) {
         const auto alternative = consumption.column("AAyedek4");
         return alternative.empty() ? consumption.column("AAyarimamulheskod") : alternative;
     };
-    if (consumption.row["SARFMIK"].AsFloat() < 0 && consumption.kind() == 'A')
+    if (consumption.figures.quantity < 0 && consumption.kind() == 'A')
         return {consumption.column("AAmamulheskod"),
                 slots ? semiFinishedOfItem() : consumption.column("hammadsarfhes")};
     return {consumption.kind() == 'Y' ? semiFinishedOfItem() : MamulHesabi(consumption.row, "AA"),
@@ -66,7 +95,7 @@ std::string detailedDebitAccount(const DetailAccounts& detail) {
 
 /// Any other item is credited to an account of its detail code and debited to the consumer's consumption account.
 Accounts materialAccounts(CostEntryWriter& entries, const ConsumptionRow& consumption) {
-    const auto detail = MuhDetayBul(entries, consumption.row["MUH_DETAYKODU"].AsInteger());
+    const auto detail = MuhDetayBul(entries, consumption.figures.detailCode);
     if (!detail) return {};
     Accounts accounts;
     switch (entries.run().switches().consumptionCredit) {
@@ -96,12 +125,12 @@ Accounts consumptionAccounts(CostEntryWriter& entries, const ConsumptionRow& con
 void collectDetailed(CostEntryWriter& entries, WorkingRows& working, std::string_view mainGroup,
                      const std::string& reference, const ConsumptionRow& consumption) {
     const auto accounts = consumptionAccounts(entries, consumption);
-    const double amount = consumption.row["SARFTUT"].AsFloat();
+    const double amount = consumption.figures.amount;
     const char creditRowSide = amount >= 0 ? creditSide : debitSide;
     const char debitRowSide = creditRowSide == creditSide ? debitSide : creditSide;
     for (const auto& [account, side] : {std::pair{accounts.credit, creditRowSide}, {accounts.debit, debitRowSide}}) {
-        working[{std::string{mainGroup}, account, reference, side}].add(
-            std::abs(amount), consumption.row["SARFMIK"].AsFloat(), std::abs(consumption.row["CURSARFTUT"].AsFloat()));
+        working[{std::string{mainGroup}, account, reference, side}].add(std::abs(amount), consumption.figures.quantity,
+                                                                        std::abs(consumption.figures.currencyAmount));
     }
 }
 
@@ -144,8 +173,14 @@ std::optional<Consumer> consumerOf(std::string_view group, std::string_view main
                            "where (grupkod={}) and \r\n(anakod={})",
                            group, mainGroup)))
         return std::nullopt;
-    return Consumer{trim(query["hammadsarfhes"].AsString()), trim(query["ambalajhes"].AsString()),
-                    trim(query["yarimamulheskod"].AsString())};
+    static const RecordTable<Consumer> columns{{"hammadsarfhes", &Consumer::consumption},
+                                               {"ambalajhes", &Consumer::packaging},
+                                               {"yarimamulheskod", &Consumer::semiFinished}};
+    Consumer consumer;
+    columns.load(query, consumer);
+    for (auto* account : {&consumer.consumption, &consumer.packaging, &consumer.semiFinished})
+        *account = trim(*account);
+    return consumer;
 }
 
 StandardAccounts standardAccounts(CostEntryWriter& entries, std::string_view group, std::string_view item,
@@ -196,8 +231,15 @@ struct StandardCase {
 /// Calls the work for each cost group of the consumed item, when the consuming group is of the main group.
 template <typename Work>
 void forEachCase(CostEntryWriter& entries, std::string_view mainGroup, const TXKavSet& row, const Work& work) {
-    const auto group = trim(row["MAMKOD"].AsString());
-    const auto item = trim(row["HAMKOD"].AsString());
+    struct Pair {
+        std::string group;
+        std::string item;
+    };
+    static const RecordTable<Pair> columns{{"MAMKOD", &Pair::group}, {"HAMKOD", &Pair::item}};
+    Pair read;
+    columns.load(row, read);
+    const auto group = trim(read.group);
+    const auto item = trim(read.item);
     const auto consumer = consumerOf(group, mainGroup);
     if (!consumer) return;
     for (const auto& kind : itemCostKinds(entries, item)) {

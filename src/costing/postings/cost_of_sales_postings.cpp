@@ -1,5 +1,6 @@
 #include "costing/postings/cost_of_sales_postings.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/posting_sources.hpp"
 #include "costing/run/filters.hpp"
@@ -21,6 +22,39 @@ std::pair<double, double> movementCost(CostRun& run, std::string_view group, con
                       SqlQuote(DateToDbStr(run.period().rangeStart)), SqlQuote(DateToDbStr(run.period().rangeEnd)),
                       SubeFiltresi(run)));
     return {query.Fields(0).AsFloat(), query.Fields(1).AsFloat()};
+}
+
+/// A cost group's accounts, trimmed.
+struct GroupAccounts {
+    std::string code;
+    std::string type;
+    std::string alternative; ///< Yedek4: the semi-finished account that stands in for yarimamulheskod.
+    std::string semiFinished;
+    std::string costOfSales;
+    std::string exportCostOfSales;
+};
+
+/// The columns of MALIGRUP, or of the same columns prefixed GRP in a row of MALIYET that joins them.
+GroupAccounts groupAccounts(const TXKavSet& row, bool prefixed) {
+    using G = GroupAccounts;
+    static const RecordTable<G> joined{
+        {"GRPgrupkod", &G::code},
+        {"GRPtur", &G::type},
+        {"GRPYedek4", &G::alternative},
+        {"GRPyarimamulheskod", &G::semiFinished},
+        {"GRPsatmalmaliyet", &G::costOfSales},
+        {"GRPEXPSATMALMALIYET", &G::exportCostOfSales},
+    };
+    static const RecordTable<G> own{{"grupkod", &G::code},
+                                    {"tur", &G::type},
+                                    {"yarimamulheskod", &G::semiFinished},
+                                    {"satmalmaliyet", &G::costOfSales}};
+    GroupAccounts accounts;
+    (prefixed ? joined : own).load(row, accounts);
+    for (auto* text : {&accounts.code, &accounts.alternative, &accounts.semiFinished, &accounts.costOfSales,
+                       &accounts.exportCostOfSales})
+        *text = trim(*text);
+    return accounts;
 }
 
 bool exportApart(CostRun& run) {
@@ -97,13 +131,14 @@ void SatisMaliyetiMuhasebelestir(CostEntryWriter& entries, std::string_view main
              "GRPsatmalmaliyet, GRP.Yedek4 GRPYedek4, GRP.EXPSATMALMALIYET GRPEXPSATMALMALIYET\r\nfrom maliyet MAL\r\n"
              "INNER JOIN maligrup GRP ON ( GRP.GRUPKOD = MAL.KOD)\r\nwhere (MAL.tarih={}) and (MAL.anakod={})",
              periodKey(run), mainGroup))) {
-        const GroupLines lines{entries, trim(row["GRPgrupkod"].AsString()), sequence};
+        const auto accounts = groupAccounts(row, true);
+        const GroupLines lines{entries, accounts.code, sequence};
         const auto sales = salesCostOf(run, row, lines.group);
-        const bool semi = semiFinished(row["GRPtur"].AsString());
-        const auto alternative = trim(row["GRPYedek4"].AsString());
-        const auto semiAccount = trim(row["GRPyarimamulheskod"].AsString());
+        const bool semi = semiFinished(accounts.type);
+        const auto& alternative = accounts.alternative;
+        const auto& semiAccount = accounts.semiFinished;
         const auto stock = semi ? (alternative.empty() ? semiAccount : alternative) : MamulHesabi(row, "GRP");
-        const auto costOfSales = trim(row["GRPsatmalmaliyet"].AsString());
+        const auto& costOfSales = accounts.costOfSales;
         const double sold = amountIn(row, "Satis_Mik");
         constexpr std::string_view description = ": GRUBU SAT.MAM.MAL.";
         lines.post(stock, description, -sales.cost, -sales.fxCost, sold);
@@ -111,8 +146,7 @@ void SatisMaliyetiMuhasebelestir(CostEntryWriter& entries, std::string_view main
             const double exported = amountIn(row, "EXPSATISMIK");
             lines.post(costOfSales, description, sales.cost - sales.exportCost,
                        std::abs(sales.fxCost) - sales.fxExportCost, sold - exported);
-            lines.post(trim(row["GRPEXPSATMALMALIYET"].AsString()), description, sales.exportCost, sales.fxExportCost,
-                       exported);
+            lines.post(accounts.exportCostOfSales, description, sales.exportCost, sales.fxExportCost, exported);
         } else {
             lines.post(costOfSales, description, sales.cost, sales.fxCost, sold);
         }
@@ -131,7 +165,8 @@ void SatisMaliyetiStandartMuhasebelestir(CostEntryWriter& entries, std::string_v
                                "maligrup\r\nwhere grupkod={}",
                                trim(row["Kod"].AsString()))))
             continue;
-        const GroupLines lines{entries, trim(group["grupkod"].AsString()), sequence};
+        const auto accounts = groupAccounts(group, false);
+        const GroupLines lines{entries, accounts.code, sequence};
         const double sold = amountIn(row, "satis_mik");
         TXQuery standard;
         const bool hasStandard = standard.OpenSQL(
@@ -139,9 +174,8 @@ void SatisMaliyetiStandartMuhasebelestir(CostEntryWriter& entries, std::string_v
         const double standardCost = hasStandard ? amountIn(standard, "MALFIAT") * sold : 0;
         const double fxStandardCost = hasStandard ? amountIn(standard, "CURMALFIAT") * sold : 0;
         const auto sales = salesCostOf(run, row, lines.group);
-        const auto stock =
-            semiFinished(group["tur"].AsString()) ? trim(group["yarimamulheskod"].AsString()) : MamulHesabiAl(group);
-        const auto costOfSales = trim(group["satmalmaliyet"].AsString());
+        const auto stock = semiFinished(accounts.type) ? accounts.semiFinished : MamulHesabiAl(group);
+        const auto& costOfSales = accounts.costOfSales;
         lines.post(stock, ": SMM ", -sales.cost, sales.fxCost, sold);
         lines.post(costOfSales, ": SMM STAN R:STAN", standardCost, fxStandardCost, 0);
         lines.post(costOfSales, ": SMM FARK R:FARK", sales.cost - standardCost, sales.fxCost - fxStandardCost, 0);

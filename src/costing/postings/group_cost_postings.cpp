@@ -1,5 +1,6 @@
 #include "costing/postings/group_cost_postings.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/posting_sources.hpp"
 #include "costing/run/progress.hpp"
@@ -232,6 +233,23 @@ std::vector<Element> detailedElements(const TXKavSet& row, const GroupElements& 
     return elements;
 }
 
+/// A cost group's code, trimmed, and the first letter of its type.
+struct GroupKind {
+    std::string code;
+    std::string type;
+    char kind() const { return firstLetter(upperAscii(type)); }
+};
+
+/// Of MALIGRUP, or of its columns prefixed GRP in a row that joins them.
+GroupKind groupKind(const TXKavSet& row, bool prefixed) {
+    static const RecordTable<GroupKind> joined{{"GRPGrupKod", &GroupKind::code}, {"GRPTur", &GroupKind::type}};
+    static const RecordTable<GroupKind> own{{"grupkod", &GroupKind::code}, {"tur", &GroupKind::type}};
+    GroupKind group;
+    (prefixed ? joined : own).load(row, group);
+    group.code = trim(group.code);
+    return group;
+}
+
 } // namespace
 
 void GrupMaliyetDetayliMuhasebelestir(CostEntryWriter& entries, std::string_view mainGroup, int sequence,
@@ -243,8 +261,9 @@ void GrupMaliyetDetayliMuhasebelestir(CostEntryWriter& entries, std::string_view
     WorkingRows working;
     TXQuery rows;
     for (auto& row : rows.rows(detailedCostQuery(run, mainGroup))) {
-        const auto group = trim(row["GRPGrupKod"].AsString());
-        const char kind = firstLetter(upperAscii(row["GRPTur"].AsString()));
+        const auto read = groupKind(row, true);
+        const auto& group = read.code;
+        const char kind = read.kind();
         const GroupElements elements{run, row, row, "GRP"};
         const bool reflectsByProducts = byProducts == "E" && kind == 'A' && slots;
         GroupTotals totals;
@@ -306,7 +325,8 @@ void GrupMaliyetStandartMuhasebelestir(CostEntryWriter& entries, std::string_vie
          rows.rows(sql("select * from maliyet\r\nwhere (tarih={}) and (anakod={})", periodKey(run), mainGroup))) {
         TXQuery groupRow;
         if (!groupRow.OpenSQL(sql("select * from maligrup\r\nwhere grupkod={}", trim(row["Kod"].AsString())))) continue;
-        const auto group = trim(groupRow["grupkod"].AsString());
+        const auto read = groupKind(groupRow, false);
+        const auto& group = read.code;
         TXQuery standards;
         const bool hasStandard = standardRowOf(standards, group);
         const GroupElements groupElements{run, row, groupRow, ""};
@@ -316,7 +336,7 @@ void GrupMaliyetStandartMuhasebelestir(CostEntryWriter& entries, std::string_vie
         const auto [amount, fxAmount] = actualCost(run, row, elements);
         const GroupEntry entry{entries, group, production, sequence};
         entry.post(groupElements.account("YariMamulHesKod"), amount, fxAmount, CostMessage::groupCostLineFailed);
-        if (firstLetter(upperAscii(groupRow["tur"].AsString())) == 'Y') continue;
+        if (read.kind() == 'Y') continue;
         double moved = amount;
         double fxMoved = fxAmount;
         if (run.costSwitch("X151Yaz") != 'E') {

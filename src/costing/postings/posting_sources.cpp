@@ -1,5 +1,6 @@
 #include "costing/postings/posting_sources.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
 #include "core/sql/dialect.hpp"
@@ -69,15 +70,22 @@ std::optional<DetailAccounts> itemDetailAccounts(CostEntryWriter& entries, std::
 }
 
 std::vector<ItemCostKind> itemCostKinds(CostEntryWriter& entries, std::string_view stockCode) {
+    struct CostCode {
+        std::string group;
+        std::string type;
+    };
+    static const RecordTable<CostCode> columns{{"MGRUP", &CostCode::group}, {"TUR", &CostCode::type}};
     std::vector<ItemCostKind> kinds;
+    CostCode code;
     TXQuery query;
     for (const auto& row : query.rows(sql(
              "SELECT STOK_KODU, MALIYETKODLARI.MGRUP, STSABITEK.TUR FROM STSABITEK left outer join MALIYETKODLARI on "
              "(STSABITEK.STOK_KODU = MALIYETKODLARI.STOKKODU AND (MALIYETKODLARI.SUBENO = 0 OR "
              "MALIYETKODLARI.SUBENO = {}))\r\nWhere STOK_KODU = {}",
-             entries.row.branch, stockCode)))
-        kinds.push_back(
-            {.group = trim(row["MGRUP"].AsString()), .kind = firstLetter(upperAscii(row["TUR"].AsString()))});
+             entries.row.branch, stockCode))) {
+        columns.load(row, code);
+        kinds.push_back({.group = trim(code.group), .kind = firstLetter(upperAscii(code.type))});
+    }
     return kinds;
 }
 

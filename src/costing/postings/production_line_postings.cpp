@@ -1,3 +1,4 @@
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/consumption_postings.hpp"
@@ -45,14 +46,25 @@ struct Producer {
     std::string semiFinished;
 };
 
+/// The columns of a producing group as MALIGRUP holds them.
+struct ProducerColumns {
+    std::string type;
+    std::string finished;
+    std::string semiFinished;
+};
+
 std::optional<Producer> producerOf(std::string_view group, std::string_view mainGroup) {
     TXQuery query;
     if (!query.OpenSQL(sql("select grupkod,tur,anakod,yarimamulheskod,MAMULTRANSHESAP,mamulheskod from maligrup\r\n"
                            "where (grupkod={}) and \r\n(anakod={})",
                            group, mainGroup)))
         return std::nullopt;
-    return Producer{firstLetter(upperAscii(query["tur"].AsString())), trim(query["mamulheskod"].AsString()),
-                    trim(query["yarimamulheskod"].AsString())};
+    using P = ProducerColumns;
+    static const RecordTable<P> columns{
+        {"tur", &P::type}, {"mamulheskod", &P::finished}, {"yarimamulheskod", &P::semiFinished}};
+    ProducerColumns read;
+    columns.load(query, read);
+    return Producer{firstLetter(upperAscii(read.type)), trim(read.finished), trim(read.semiFinished)};
 }
 
 /// Some companies keep the products of their 'X' groups on the production line's accounts.
@@ -114,12 +126,19 @@ void SarfUretimHattiMuhasebelestir(CostEntryWriter& entries, std::string_view ma
     IlerlemeBildir(run, ProgressKind::text,
                    MaliyetMesaji(CostMessage::productionLineConsumptionPosting) + std::string{mainGroup});
     if (!knownMainGroup(mainGroup, CostMessage::productionLineGroupMissing, ": ")) return;
+    struct Consumption {
+        std::string group;
+        std::string item;
+    };
+    static const RecordTable<Consumption> columns{{"MamKod", &Consumption::group}, {"HamKod", &Consumption::item}};
     WorkingRows working;
     TXQuery rows;
+    Consumption read;
     for (const auto& row : rows.rows(groupConsumptionRows(run))) {
-        const auto producer = producerOf(trim(row["MamKod"].AsString()), mainGroup);
+        columns.load(row, read);
+        const auto producer = producerOf(trim(read.group), mainGroup);
         if (!producer) continue;
-        const auto stockCode = trim(row["HamKod"].AsString());
+        const auto stockCode = trim(read.item);
         const auto consumed = consumedOf(row);
         for (const auto& item : itemCostKinds(entries, stockCode)) {
             const auto accounts = postedAsMaterial(item) ? materialAccounts(entries, stockCode, item, *producer)

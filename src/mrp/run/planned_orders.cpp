@@ -1,6 +1,7 @@
 // The last step of the standard run: its rows are written, and each zod requirement becomes planned orders.
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "mrp/rules/lot_size.hpp"
@@ -22,10 +23,33 @@ SqlText variantIs(std::string_view column, const std::string& variant) {
     return SqlIsNull(trustedSql(std::string{column}), TFieldType::ftString) + " = " + SqlQuote(variant);
 }
 
+DayRequirement requirementOf(const TXKavSet& row) {
+    using R = DayRequirement;
+    static const RecordTable<R> table{
+        {"STOK_KODU", &R::item}, {"YAPKOD", &R::variant}, {"TARIH", &R::day}, {"ZOD_GEREK", &R::zod}};
+    DayRequirement requirement;
+    table.load(row, requirement);
+    return requirement;
+}
+
+/// A row of groupsOf; TEPESIPKONT is there only by order line.
+CustomerShare customerGroupOf(const TXKavSet& row, bool byLine) {
+    using G = CustomerShare;
+    static const RecordTable<G> table{{"TEPEMAM", &G::top},
+                                      {"TEPEMAMYAPKOD", &G::topVariant},
+                                      {"TEPETAR", &G::topDate},
+                                      {"TEPESIPNO", &G::topOrder},
+                                      {"S", &G::caused}};
+    static const RecordTable<G> line{{"TEPESIPKONT", &G::topLine}};
+    CustomerShare group;
+    table.load(row, group);
+    if (byLine) line.load(row, group);
+    return group;
+}
+
 /// The rows of MRP_DETAIL of the item, configuration and day.
-SqlText detailOf(const TXKavSet& row) {
-    return sql(" HAMKOD = {} AND {} AND HAMTAR = {}", row["STOK_KODU"].AsString(),
-               variantIs("HAMYAPKOD", row["YAPKOD"].AsString()), sqlDate(row["TARIH"].AsDateTime()));
+SqlText detailOf(const DayRequirement& row) {
+    return sql(" HAMKOD = {} AND {} AND HAMTAR = {}", row.item, variantIs("HAMYAPKOD", row.variant), sqlDate(row.day));
 }
 
 SqlText groupColumns(bool byLine) {
@@ -33,14 +57,14 @@ SqlText groupColumns(bool byLine) {
 }
 
 /// The customer orders that caused the row's requirement, with what each caused.
-SqlText groupsOf(const TXKavSet& row, bool byLine) {
+SqlText groupsOf(const DayRequirement& row, bool byLine) {
     const auto line = groupColumns(byLine);
     return SqlText{"SELECT TEPEMAM, TEPETAR, TEPESIPNO, SUM(ISEMMIK) S, TEPEMAMYAPKOD"} + line + " FROM MRP_DETAIL " +
            NoLockHint() + " WHERE" + detailOf(row) + " GROUP BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line +
            " ORDER BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line;
 }
 
-SqlText groupCount(const TXKavSet& row, bool byLine) {
+SqlText groupCount(const DayRequirement& row, bool byLine) {
     const auto line = groupColumns(byLine);
     return SqlText{"SELECT COUNT(*) FROM (SELECT TEPEMAM, TEPETAR, TEPESIPNO, SUM(ISEMMIK) S, TEPEMAMYAPKOD"} + line +
            " FROM MRP_DETAIL WHERE" + detailOf(row) + " GROUP BY TEPEMAM, TEPEMAMYAPKOD, TEPETAR, TEPESIPNO" + line +
@@ -77,23 +101,23 @@ void TMRP1Process::PlanliSiparisleriOlustur() {
     // The day rows of a whole run, read once: a packet at a time. The loop writes only the planned orders.
     TXQuery rows;
     rows.ForwardOnly = true;
-    for (const auto& row : rows.rows(AddNoLockHint("SELECT * FROM MRP ORDER BY TARIH,STOK_KODU"))) {
-        if (row["ZOD_GEREK"].AsFloat() == 0) continue;
-        if (!StokMotoru->StokBul(row["STOK_KODU"].AsString(), row["YAPKOD"].AsString())) continue;
+    for (const auto& found : rows.rows(AddNoLockHint("SELECT * FROM MRP ORDER BY TARIH,STOK_KODU"))) {
+        const auto row = requirementOf(found);
+        if (row.zod == 0) continue;
+        if (!StokMotoru->StokBul(row.item, row.variant)) continue;
         PlanliSiparisleriYaz(row, *StokMotoru->Guncel);
     }
 }
 
-void TMRP1Process::PlanliSiparisleriYaz(const TXKavSet& row, TStokMas& kalem) {
-    double requirement = row["ZOD_GEREK"].AsFloat();
+void TMRP1Process::PlanliSiparisleriYaz(const DayRequirement& row, TStokMas& kalem) {
+    double requirement = row.zod;
     if (!IsemMamulBazinda && !SipSatirBazinda && kalem.OtoRec) requirement = OtoReceteIhtiyaci(row);
     if (requirement == 0) return;
 
     const bool byCapacity = SaticiSecici->Yontem == "K";
     std::vector<const TTedarikciPlanRec*> lines;
     if (byCapacity) {
-        SaticiSecici->KapasiteyeGoreDagit(kalem.TedarikSatirlari, row["STOK_KODU"].AsString(), nullptr, requirement,
-                                          row["TARIH"].AsDateTime(), row["YAPKOD"].AsString());
+        SaticiSecici->KapasiteyeGoreDagit(kalem.TedarikSatirlari, row.item, nullptr, requirement, row.day, row.variant);
         for (const auto& share : SaticiSecici->Paylar) lines.push_back(&share);
     } else {
         for (const auto& line : kalem.TedarikSatirlari) lines.push_back(line.get());
@@ -119,8 +143,8 @@ void TMRP1Process::PlanliSiparisleriYaz(const TXKavSet& row, TStokMas& kalem) {
 
 // An automatic recipe's item is made with its parent's work order: what is left to plan is what its own production
 // caused, and what parents caused whose recipe line makes it by a work order of its own.
-double TMRP1Process::OtoReceteIhtiyaci(const TXKavSet& row) const {
-    const auto item = row["STOK_KODU"].AsString();
+double TMRP1Process::OtoReceteIhtiyaci(const DayRequirement& row) const {
+    const auto& item = row.item;
     const auto conditions = detailOf(row);
     const auto statement =
         SqlText{"SELECT SUM(ISEMMIK) S FROM MRP_DETAIL WHERE"} + conditions + " AND ( HAMKOD = MAMKOD " +
@@ -135,40 +159,47 @@ double TMRP1Process::OtoReceteIhtiyaci(const TXKavSet& row) const {
 
 // What parents' work orders bring of an automatic recipe's item for one customer order: a production line leaves it
 // to them by default, and otherwise so does every parent whose recipe line does not make it by a work order of its own.
-double TMRP1Process::ParentWorkOrders(const TXKavSet& row, const TXKavSet& group, bool byLine, bool production) const {
+double TMRP1Process::ParentWorkOrders(const DayRequirement& row, const CustomerShare& group, bool byLine,
+                                      bool production) const {
     const auto rule = TStokUrmBaseEngine::OtoRecIsEmriUretme();
     const bool byDefault = rule.str() == SqlQuote("1").str();
     auto statement = SqlText{"SELECT MAMKOD,SUM(ISEMMIK) S FROM MRP_DETAIL "} + NoLockHint() + " WHERE " +
-                     variantIs("HAMYAPKOD", row["YAPKOD"].AsString()) +
+                     variantIs("HAMYAPKOD", row.variant) +
                      sql(" AND HAMKOD = {} AND HAMTAR = {} AND TEPEMAM = {} AND TEPETAR = {} AND TEPESIPNO = {}",
-                         row["STOK_KODU"].AsString(), sqlDate(row["TARIH"].AsDateTime()), group["TEPEMAM"].AsString(),
-                         sqlDate(group["TEPETAR"].AsDateTime()), group["TEPESIPNO"].AsString());
-    if (byLine) statement += sql(" AND TEPESIPKONT = {}", group["TEPESIPKONT"].AsInteger());
+                         row.item, sqlDate(row.day), group.top, sqlDate(group.topDate), group.topOrder);
+    if (byLine) statement += sql(" AND TEPESIPKONT = {}", group.topLine);
+    struct Parent {
+        std::string product;
+        double caused = 0;
+    };
+    static const RecordTable<Parent> columns{{"MAMKOD", &Parent::product}, {"S", &Parent::caused}};
     double brought = 0;
     TXQuery parents;
-    for (const auto& parent : parents.rows(statement + " GROUP BY MAMKOD")) {
+    Parent parent;
+    for (const auto& found : parents.rows(statement + " GROUP BY MAMKOD")) {
+        columns.load(found, parent);
         if (byDefault) {
-            if (production) brought += parent["S"].AsFloat();
+            if (production) brought += parent.caused;
             continue;
         }
         TXQuery line;
-        const bool ownWorkOrder = line.OpenSQL(SqlText{"SELECT "} + rule +
-                                               sql(" FROM STOKURM WHERE  MAMUL_KODU = {} AND HAM_KODU ={}",
-                                                   parent["MAMKOD"].AsString(), row["STOK_KODU"].AsString())) &&
-                                  line.Fields(0).AsChar() == 'E';
-        if (!ownWorkOrder) brought += parent["S"].AsFloat();
+        const bool ownWorkOrder =
+            line.OpenSQL(SqlText{"SELECT "} + rule +
+                         sql(" FROM STOKURM WHERE  MAMUL_KODU = {} AND HAM_KODU ={}", parent.product, row.item)) &&
+            line.Fields(0).AsChar() == 'E';
+        if (!ownWorkOrder) brought += parent.caused;
     }
     return brought;
 }
 
-void TMRP1Process::SatiriYaz(const TXKavSet& row, TStokMas& kalem, const TTedarikciPlanRec& satir, double miktar,
+void TMRP1Process::SatiriYaz(const DayRequirement& row, TStokMas& kalem, const TTedarikciPlanRec& satir, double miktar,
                              bool K) {
-    const auto day = row["TARIH"].AsDateTime();
+    const auto day = row.day;
     const auto supplier = trim(satir.CariKodu.str());
     const auto dates =
         SiparisTarihiBul(satir, miktar, day, Parametreler.Evet("SIPARISTAKVIMKONTROL"), SaticiGunleri(supplier));
-    PlanliSiparis order{.StokKodu = row["STOK_KODU"].AsString(),
-                        .YapKod = row["YAPKOD"].AsString(),
+    PlanliSiparis order{.StokKodu = row.item,
+                        .YapKod = row.variant,
                         .CariKodu = satir.Uretim ? std::string{} : supplier,
                         .Haber = dates.Haber,
                         .Yukleme = dates.Yukleme,
@@ -192,15 +223,16 @@ void TMRP1Process::SatiriYaz(const TXKavSet& row, TStokMas& kalem, const TTedari
         const double allocations = SaticiSecici->Toplam();
         TXQuery query;
         int counted = 0;
-        for (const auto& group : query.rows(groupsOf(row, byLine))) {
-            const auto top = group["TEPEMAM"].AsString();
+        for (const auto& found : query.rows(groupsOf(row, byLine))) {
+            const auto group = customerGroupOf(found, byLine);
+            const auto& top = group.top;
             if (kalem.OtoRec && upperAscii(trim(top)) != upperAscii(trim(order.StokKodu))) {
                 left -= ParentWorkOrders(row, group, byLine, satir.Uretim);
                 if (left <= 0) break;
                 continue;
             }
             ++counted;
-            const double caused = group["S"].AsFloat();
+            const double caused = group.caused;
             double quantity = caused * satir.DagitimOrani / 100;
             if (K)
                 quantity = counted >= groups  ? left
@@ -210,10 +242,10 @@ void TMRP1Process::SatiriYaz(const TXKavSet& row, TStokMas& kalem, const TTedari
             auto part = order;
             part.Miktar = std::min(quantity, left);
             part.TepeMam = top;
-            part.TepeTar = group["TEPETAR"].AsDateTime();
-            part.TepeSipNo = group["TEPESIPNO"].AsString();
-            part.TepeYapKod = group["TEPEMAMYAPKOD"].AsString();
-            part.SiparisKont = byLine ? group["TEPESIPKONT"].AsInteger() : 0;
+            part.TepeTar = group.topDate;
+            part.TepeSipNo = group.topOrder;
+            part.TepeYapKod = group.topVariant;
+            part.SiparisKont = group.topLine;
             MRPSipYaz(part);
             left -= part.Miktar;
             if (left <= 0) break;

@@ -1,6 +1,7 @@
 #include "mrp/run/process_base.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/checked.hpp"
@@ -101,15 +102,35 @@ void TMRPProcessBase::PlanSorgusuAc() {
     Sorgu->OpenSQL(text);
 }
 
+PlanLine TMRPProcessBase::planLine() const {
+    using P = PlanLine;
+    static const RecordTable<P> columns{{"MAMUL_KODU", &P::product}, {"YAPKOD", &P::variant}, {"MIKTAR", &P::quantity},
+                                        {"TARIH", &P::day},          {"YEDEK", &P::revision}, {"SIPNO", &P::order},
+                                        {"SIPKONT", &P::orderLine}};
+    static const RecordTable<P> balanceColumn{{"BAKIYE_KONTROL", &P::balanceCheck}};
+    PlanLine line;
+    columns.load(*Sorgu, line);
+    if (BakiyeKontrolKolonuVar) balanceColumn.load(*Sorgu, line);
+    return line;
+}
+
 void TMRPProcessBase::GenelTakvimYukle(DateTime Bitis, DateTime Baslangic) {
     Takvim.Clear();
     SqlText bounds;
     if (Baslangic.days() > 0) bounds.add(" AND ", sql(" TARIH >= {}", sqlDate(Baslangic)));
     if (Bitis.days() > 0) bounds.add(" AND ", sql("TARIH <= {}", sqlDate(Bitis)));
+    struct CalendarDay {
+        DateTime day;
+        std::int32_t shifts = 0;
+    };
+    static const RecordTable<CalendarDay> columns{{"TARIH", &CalendarDay::day}, {"VARDIYASAYI", &CalendarDay::shifts}};
     TXQuery query;
-    for (const auto& day :
-         query.rows(SqlText{" SELECT * FROM GENEL_TAKVIM WHERE "} + (bounds.empty() ? SqlText{"1=1"} : bounds)))
-        Takvim.Ekle(day["TARIH"].AsDateTime(), narrow<std::uint8_t>(day["VARDIYASAYI"].AsInteger()));
+    CalendarDay day;
+    for (const auto& row :
+         query.rows(SqlText{" SELECT * FROM GENEL_TAKVIM WHERE "} + (bounds.empty() ? SqlText{"1=1"} : bounds))) {
+        columns.load(row, day);
+        Takvim.Ekle(day.day, narrow<std::uint8_t>(day.shifts));
+    }
 }
 
 DateTime TMRPProcessBase::UretimSuresiUygula(bool Ileri, double Miktar, double PartiMiktari, double Sure,

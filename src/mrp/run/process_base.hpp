@@ -17,6 +17,15 @@ namespace talvoren {
 
 class TXQuery;
 
+/// A row of the master plan, as PlanSorgusuAc reads it.
+struct PlanLine {
+    std::string product, variant, revision, order;
+    std::string balanceCheck; ///< Only where the company's plan has the column.
+    double quantity = 0;
+    DateTime day;
+    std::int32_t orderLine = 0;
+};
+
 /// What every planning run shares: its options, the planning parameters, the engines over items, balances, suppliers
 /// and bills of materials, the working calendar, and the rows of MRP and MRP_DETAIL that it collects and writes at
 /// the end. A run is made, given its options, run once and dropped.
@@ -66,6 +75,8 @@ protected:
     virtual std::unique_ptr<TSipSaticiBase> SaticiSeciciOlustur() = 0;
     virtual void TablolariTemizle();
     virtual void PlanSorgusuAc();
+    /// The plan query's current row.
+    PlanLine planLine() const;
     /// Makes the run's engines and result trees.
     virtual void Hazirla();
 

@@ -118,27 +118,26 @@ bool TMRP1Process::PlanSirasiyla() const {
 }
 
 void TMRP1Process::PlanSatiriniPatlat() {
-    const auto& plan = *Sorgu;
-    const auto product = plan["MAMUL_KODU"].AsString();
-    const auto variant = leftText(plan["YAPKOD"].AsString(), 15);
+    const auto line = planLine();
+    const auto& product = line.product;
+    const auto variant = leftText(line.variant, 15);
     if (!StokMotoru->StokBul(product, variant)) return;
     auto* item = StokMotoru->Guncel;
-    const double quantity = plan["MIKTAR"].AsFloat();
+    const double quantity = line.quantity;
     if (quantity < 0 || (quantity == 0 && item->AsgariStok <= 0)) return;
 
-    auto planDate = plan["TARIH"].AsDateTime().dateOnly();
+    auto planDate = line.day.dateOnly();
     auto parentDate = planDate;
-    auto revision = plan["YEDEK"].AsString();
+    auto revision = line.revision;
     if (trim(revision).empty()) revision = noRevision;
-    Planlar.push_back(
-        {.Mamul = product,
-         .YapKod = variant,
-         .SipNo = plan["SIPNO"].AsString(),
-         .EkAlan = plan.Fields(7).AsString(),
-         .Revizyon = revision,
-         .Tarih = planDate,
-         .SipKont = plan["SIPKONT"].AsInteger(),
-         .BakiyeKontrol = BakiyeKontrolKolonuVar && FirstCharOf(plan["BAKIYE_KONTROL"].AsString(), 'H') == 'E'});
+    Planlar.push_back({.Mamul = product,
+                       .YapKod = variant,
+                       .SipNo = line.order,
+                       .EkAlan = Sorgu->Fields(7).AsString(),
+                       .Revizyon = revision,
+                       .Tarih = planDate,
+                       .SipKont = line.orderLine,
+                       .BakiyeKontrol = FirstCharOf(line.balanceCheck, 'H') == 'E'});
     const auto index = static_cast<std::int32_t>(Planlar.size()) - 1;
 
     Ihtiyac need{.StokKodu = product,

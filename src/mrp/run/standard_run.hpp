@@ -10,6 +10,24 @@
 
 namespace talvoren {
 
+/// A day row of MRP: the item's zod requirement on the day.
+struct DayRequirement {
+    std::string item;
+    std::string variant;
+    DateTime day;
+    double zod = 0;
+};
+
+/// What one customer order caused of a requirement, from MRP_DETAIL.
+struct CustomerShare {
+    std::string top;
+    std::string topVariant;
+    DateTime topDate;
+    std::string topOrder;
+    std::int32_t topLine = 0; ///< Only when planned by order line.
+    double caused = 0;
+};
+
 /// The standard requirements run: it explodes each product of the master plan through its bills of materials, adds
 /// the requirements of each item, configuration and day into one row, nets them against the stock and the open
 /// documents carried into the day, supplies what is left from the item's sources, and repeats the whole explosion
@@ -148,10 +166,10 @@ private:
     void SiparisAyrimlariniOku();
     bool DetaylarYazilir() const { return Detayli || IsemMamulBazinda || SaticiMusSipBazinda; }
     void PlanliSiparisleriOlustur();
-    void PlanliSiparisleriYaz(const TXKavSet& row, TStokMas& kalem);
-    double OtoReceteIhtiyaci(const TXKavSet& row) const;
-    double ParentWorkOrders(const TXKavSet& row, const TXKavSet& group, bool byLine, bool production) const;
-    void SatiriYaz(const TXKavSet& row, TStokMas& kalem, const TTedarikciPlanRec& satir, double miktar, bool K);
+    void PlanliSiparisleriYaz(const DayRequirement& row, TStokMas& kalem);
+    double OtoReceteIhtiyaci(const DayRequirement& row) const;
+    double ParentWorkOrders(const DayRequirement& row, const CustomerShare& group, bool byLine, bool production) const;
+    void SatiriYaz(const DayRequirement& row, TStokMas& kalem, const TTedarikciPlanRec& satir, double miktar, bool K);
     struct PlanliSiparis {
         std::string StokKodu, YapKod, CariKodu;
         std::int32_t SiparisKont = 0;

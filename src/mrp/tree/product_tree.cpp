@@ -1,8 +1,10 @@
 #include "mrp/tree/product_tree.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
+#include "core/sql/value_text.hpp"
 #include "mrp/rules/keys.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/errors.hpp"
@@ -68,25 +70,59 @@ void TStokUrmBaseEngine::ReceteGetirCalistir(const std::string& Urun, const std:
         sql("--Select\r\nExec RECETEGETIR {},{},1,0,{},'B','X','E'{}", Urun, YapKod, RevNo, RecipeSpExtraArgs()));
 }
 
+namespace {
+
+/// A line as the recipe's rows hold it: the codes before they are upper-cased, the switches before their defaults, and
+/// the day it is valid from as a date.
+struct StoredComponent : TBilesenRec {
+    std::string item;
+    std::string itemVariant;
+    std::string product;
+    std::string productVariant;
+    DateTime validFrom;
+    std::string fixedQuantity;
+    std::string closing;
+    std::string alternatives;
+};
+
+const RecordTable<StoredComponent>& componentColumns() {
+    using C = StoredComponent;
+    static const RecordTable<C> table{
+        {"HAM_KODU", &C::item},
+        {"HAMYAPKOD", &C::itemVariant},
+        {"MAMUL_KODU", &C::product},
+        {"MAMYAPKOD", &C::productVariant},
+        {"OPNO", &C::OpNo},
+        {"GEC_SON_SETNO", &C::GecSonSetNo},
+        {"GECERLILIK_TARIHI", &C::validFrom},
+        {"MIKTAR", &C::Miktar},
+        {"MIKTARSABITLE", &C::fixedQuantity},
+        {"GEC_SON_DURUM", &C::closing},
+        {"SABITFIREMIK", &C::SabitFireMik},
+        {"ALTERNATIF_POLITIKASI_MRP", &C::alternatives},
+        {"PLANLAMA_ORANI", &C::PlanlamaOrani},
+        {"ONCELIK", &C::Oncelik},
+        {"INCKEYNO", &C::IncKeyNo},
+        {"UST_RECETE_ID", &C::UstReceteId},
+        {"RECETE_ID", &C::ReceteId},
+    };
+    return table;
+}
+
+} // namespace
+
 std::unique_ptr<TBilesenRec> TStokUrmBaseEngine::BilesenOku(const TXKavSet& row) const {
-    auto r = std::make_unique<TBilesenRec>();
-    r->HamKodu = upperLetters(row["HAM_KODU"].AsString());
-    r->HamYapKod = upperLetters(row["HAMYAPKOD"].AsString());
-    r->MamulKodu = upperLetters(row["MAMUL_KODU"].AsString());
-    r->MamulYapKod = upperLetters(row["MAMYAPKOD"].AsString());
-    r->OpNo = row["OPNO"].AsString();
-    r->GecSonSetNo = row["GEC_SON_SETNO"].AsString();
-    r->GecerlilikTarihi = narrow<std::int32_t>(truncated(row["GECERLILIK_TARIHI"].AsDateTime().days()));
-    r->Miktar = row["MIKTAR"].AsFloat();
-    r->MiktarSabitle = row["MIKTARSABITLE"].AsChar('H');
-    r->GecSonDurum = row["GEC_SON_DURUM"].AsChar('E');
-    r->SabitFireMik = row["SABITFIREMIK"].AsFloat();
-    r->AlternatifPolitikasi = row["ALTERNATIF_POLITIKASI_MRP"].AsChar('H');
-    r->PlanlamaOrani = row["PLANLAMA_ORANI"].AsFloat();
-    r->Oncelik = row["ONCELIK"].AsInteger();
-    r->IncKeyNo = row["INCKEYNO"].AsInteger();
-    r->UstReceteId = row["UST_RECETE_ID"].AsInteger();
-    r->ReceteId = row["RECETE_ID"].AsInteger();
+    StoredComponent stored;
+    componentColumns().load(row, stored);
+    auto r = std::make_unique<TBilesenRec>(static_cast<const TBilesenRec&>(stored));
+    r->HamKodu = upperLetters(stored.item);
+    r->HamYapKod = upperLetters(stored.itemVariant);
+    r->MamulKodu = upperLetters(stored.product);
+    r->MamulYapKod = upperLetters(stored.productVariant);
+    r->GecerlilikTarihi = narrow<std::int32_t>(truncated(stored.validFrom.days()));
+    r->MiktarSabitle = FirstCharOf(stored.fixedQuantity, 'H');
+    r->GecSonDurum = FirstCharOf(stored.closing, 'E');
+    r->AlternatifPolitikasi = FirstCharOf(stored.alternatives, 'H');
     return r;
 }
 

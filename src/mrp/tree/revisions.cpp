@@ -1,6 +1,8 @@
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 #include "core/sql/dialect.hpp"
+#include "core/sql/value_text.hpp"
 #include "mrp/tree/product_tree.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
@@ -21,6 +23,37 @@ std::unique_ptr<TBilesenRec> unlessClosed(std::unique_ptr<TBilesenRec> r) {
     return r->GecSonDurum == 'K' ? nullptr : std::move(r);
 }
 
+/// The switches of a revision number, as stored.
+struct RevisionKind {
+    std::string kind;
+    std::string reach;
+};
+
+/// A row of BILDEG: what replaces the line, as stored.
+struct LineChange {
+    std::string item;
+    std::string itemVariant;
+    std::string fixedQuantity;
+    double quantity = 0;
+    std::string alternatives;
+    std::int32_t priority = 0;
+    double planningShare = 0;
+};
+
+const RecordTable<LineChange>& lineChangeColumns() {
+    using C = LineChange;
+    static const RecordTable<C> table{
+        {"YENIBIL", &C::item},
+        {"YENIBILYAPKOD", &C::itemVariant},
+        {"YENIMIKTARSABITLE", &C::fixedQuantity},
+        {"YENIMIKTAR", &C::quantity},
+        {"YENIALTERNATIF_POLITIKASI_MRP", &C::alternatives},
+        {"YENIONCELIK", &C::priority},
+        {"YENIPLANLAMA_ORANI", &C::planningShare},
+    };
+    return table;
+}
+
 } // namespace
 
 void TStokUrmBaseEngine::RevizyonTuruBul(const std::string& RevNo) {
@@ -32,8 +65,12 @@ void TStokUrmBaseEngine::RevizyonTuruBul(const std::string& RevNo) {
     RevizyonBilgisi found;
     if (!trim(RevNo).empty() && RevNo != noRevision &&
         Arama().OpenSQL(sql("SELECT KULAMAC,YEDEK1 FROM TBlREVYANSNO{} WHERE REVNO={}", NoLockHint(), RevNo))) {
-        found.sadeceMamul = Arama()["YEDEK1"].AsChar('T') == 'M';
-        found.tur = Arama()["KULAMAC"].AsChar('X');
+        static const RecordTable<RevisionKind> columns{{"KULAMAC", &RevisionKind::kind},
+                                                       {"YEDEK1", &RevisionKind::reach}};
+        RevisionKind stored;
+        columns.load(Arama(), stored);
+        found.sadeceMamul = FirstCharOf(stored.reach, 'T') == 'M';
+        found.tur = FirstCharOf(stored.kind, 'X');
     }
     RevizyonTuru = found.tur;
     RevizyonSadeceMamul = found.sadeceMamul;
@@ -70,8 +107,16 @@ std::unique_ptr<TBilesenRec> TStokUrmBaseEngine::SetNoKurali(const std::string& 
                    sql(" and BILDEG.RevNo In (Select revno from revyansno where yansitmano={})", r->GecSonSetNo.str())))
         return r;
     DegisimUygula(*r, istek.Carpan);
-    r->RevizyonPolitikasiMRP = Arama()["REVIZYON_POLITIKASI_MRP"].AsChar('H');
-    r->RevizyonPolitikasiUSK = Arama()["REVIZYON_POLITIKASI_USK"].AsChar('H');
+    struct Policies {
+        std::string planning;
+        std::string production;
+    };
+    static const RecordTable<Policies> policyColumns{{"REVIZYON_POLITIKASI_MRP", &Policies::planning},
+                                                     {"REVIZYON_POLITIKASI_USK", &Policies::production}};
+    Policies policies;
+    policyColumns.load(Arama(), policies);
+    r->RevizyonPolitikasiMRP = FirstCharOf(policies.planning, 'H');
+    r->RevizyonPolitikasiUSK = FirstCharOf(policies.production, 'H');
     if (Zorla) r->YeniRevizyon = true;
     return r;
 }
@@ -107,15 +152,16 @@ bool TStokUrmBaseEngine::BilDegBul(const TBilesenRec& Satir, const SqlText& seci
 
 // The fixed scrap is not added again.
 void TStokUrmBaseEngine::DegisimUygula(TBilesenRec& r, double Carpan) {
-    const auto& row = Arama();
-    r.HamKodu = upperLetters(row["YENIBIL"].AsString());
-    if (!GnlYapKodDestek) r.HamYapKod = upperLetters(row["YENIBILYAPKOD"].AsString());
-    r.MiktarSabitle = row["YENIMIKTARSABITLE"].AsChar('H');
-    r.Miktar = row["YENIMIKTAR"].AsFloat();
+    LineChange change;
+    lineChangeColumns().load(Arama(), change);
+    r.HamKodu = upperLetters(change.item);
+    if (!GnlYapKodDestek) r.HamYapKod = upperLetters(change.itemVariant);
+    r.MiktarSabitle = FirstCharOf(change.fixedQuantity, 'H');
+    r.Miktar = change.quantity;
     r.GerekenMiktar = r.MiktarSabitle == 'E' ? r.Miktar : r.Miktar * Carpan;
-    r.AlternatifPolitikasi = row["YENIALTERNATIF_POLITIKASI_MRP"].AsChar('H');
-    r.Oncelik = row["YENIONCELIK"].AsInteger();
-    r.PlanlamaOrani = row["YENIPLANLAMA_ORANI"].AsFloat();
+    r.AlternatifPolitikasi = FirstCharOf(change.alternatives, 'H');
+    r.Oncelik = change.priority;
+    r.PlanlamaOrani = change.planningShare;
 }
 
 } // namespace talvoren

@@ -1,6 +1,7 @@
 #include "reports/stockcard/information.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
@@ -138,18 +139,22 @@ StockTotals StockInformation::totals(const std::string& code) {
 }
 
 std::vector<WarehouseBalance> StockInformation::warehouses(const std::string& code) {
+    using W = WarehouseBalance;
+    static const RecordTable<W> balanceColumns{
+        {"DEPO_KODU", &W::DEPO_KODU}, {"DEPO_ISMI", &W::DEPO_ISMI}, {"GIRIS", &W::giris},
+        {"CIKIS", &W::cikis},         {"BAKIYE", &W::bakiye},
+    };
+    // With configurations each balance is of one configuration too.
+    static const RecordTable<W> configurationColumns{{"YAPKOD", &W::YAPKOD}, {"YAPACIK", &W::YAPACIK}};
     const bool flexible = company().EsnekYapi;
     std::vector<WarehouseBalance> balances;
     TXQuery rows;
     rows.OpenSQL(warehouseStatement(flexible, session().GetSubeKodu(), code));
-    for (; !rows.Eof(); rows.MoveNext())
-        balances.push_back({.YAPKOD = flexible ? rows["YAPKOD"].AsString() : "",
-                            .YAPACIK = flexible ? rows["YAPACIK"].AsString() : "",
-                            .DEPO_KODU = rows["DEPO_KODU"].AsInteger(),
-                            .DEPO_ISMI = rows["DEPO_ISMI"].AsString(),
-                            .giris = rows["GIRIS"].AsFloat(),
-                            .cikis = rows["CIKIS"].AsFloat(),
-                            .bakiye = rows["BAKIYE"].AsFloat()});
+    for (; !rows.Eof(); rows.MoveNext()) {
+        auto& balance = balances.emplace_back();
+        balanceColumns.load(rows, balance);
+        if (flexible) configurationColumns.load(rows, balance);
+    }
     return balances;
 }
 
@@ -163,13 +168,16 @@ std::vector<ConfigurationRow> StockInformation::configurations(const std::string
     rows.OpenSQL(sql(" SELECT ESNSTMAS.*,ESNYAPMAS.YAPACIK FROM ESNSTMAS  LEFT OUTER JOIN ESNYAPMAS ON "
                      "(ESNSTMAS.YAPKOD=ESNYAPMAS.YAPKOD) WHERE (ESNSTMAS.STOKKODU={})",
                      code));
-    for (; !rows.Eof(); rows.MoveNext())
-        found.push_back({.YAPKOD = rows["YAPKOD"].AsString(),
-                         .YAPACIK = rows["YAPACIK"].AsString(),
-                         .MAMULMU = rows["MAMULMU"].AsString(),
-                         .BILESENMI = rows["BILESENMI"].AsString(),
-                         .XFORMUL_TOPLAMI = rows["XFORMUL_TOPLAMI"].AsFloat(),
-                         .OTOREC = rows["OTOREC"].AsString()});
+    using C = ConfigurationRow;
+    static const RecordTable<C> columns{
+        {"YAPKOD", &C::YAPKOD},
+        {"YAPACIK", &C::YAPACIK},
+        {"MAMULMU", &C::MAMULMU},
+        {"BILESENMI", &C::BILESENMI},
+        {"XFORMUL_TOPLAMI", &C::XFORMUL_TOPLAMI},
+        {"OTOREC", &C::OTOREC},
+    };
+    for (; !rows.Eof(); rows.MoveNext()) columns.load(rows, found.emplace_back());
     return found;
 }
 
@@ -261,12 +269,21 @@ void saveFreeText(const std::string& code, const std::string& text) {
 std::optional<SerialDefaults> serialDefaults(const std::string& SERI_BAK) {
     TXQuery row;
     if (!row.OpenSQL(AddNoLockHint(sql("Select * From Seriparam")))) return std::nullopt;
+    struct Switches {
+        std::string entry;
+        std::string exit;
+        std::string byItem;
+    };
+    static const RecordTable<Switches> columns{
+        {"GIRIS_OTOMATIK", &Switches::entry}, {"CIKIS_OTOMATIK", &Switches::exit}, {"URUN_BAZINDA", &Switches::byItem}};
+    Switches read;
+    columns.load(row, read);
     SerialDefaults defaults;
-    const auto entry = trim(row["GIRIS_OTOMATIK"].AsString());
-    const auto exit = trim(row["CIKIS_OTOMATIK"].AsString());
+    const auto entry = trim(read.entry);
+    const auto exit = trim(read.exit);
     defaults.GIRIS_SERI = entry;
     defaults.CIKIS_SERI = exit;
-    if (trim(row["URUN_BAZINDA"].AsString()) != "E") {
+    if (trim(read.byItem) != "E") {
         defaults.SERI_GIR_OT = defaults.SERI_CIK_OT = "H";
         defaults.entryBoxEnabled = defaults.exitBoxEnabled = false;
         return defaults;

@@ -1,6 +1,7 @@
 #include "reports/stockcard/prices.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
@@ -39,18 +40,41 @@ std::optional<std::string> StockPrices::currencyName(std::int32_t currency) {
     return KurIsmiAl(query, currency);
 }
 
+namespace {
+
+/// A row of priceListStatement, with its side ("A" purchase) as stored.
+struct StoredPrice : PriceListRow {
+    std::string side;
+};
+
+const RecordTable<StoredPrice>& storedPriceColumns() {
+    using P = StoredPrice;
+    static const RecordTable<P> table{
+        {"A_S", &P::side},
+        {"FIYATGRUBU", &P::FIYATGRUBU},
+        {"FIYAT1", [](auto& price) -> auto& { return price.fiyat[0]; }},
+        {"FIYAT2", [](auto& price) -> auto& { return price.fiyat[1]; }},
+        {"FIYAT3", [](auto& price) -> auto& { return price.fiyat[2]; }},
+        {"FIYAT4", [](auto& price) -> auto& { return price.fiyat[3]; }},
+        {"FIYATDOVIZTIPI", &P::FIYATDOVIZTIPI},
+    };
+    return table;
+}
+
+} // namespace
+
 std::vector<PriceListRow> currentPriceList(const std::string& code) {
     std::vector<PriceListRow> list;
     TXQuery rows;
     rows.OpenSQL(priceListStatement(code));
-    for (; !rows.Eof(); rows.MoveNext())
-        list.push_back({.a_s = message(rows["A_S"].AsString() == "A" ? 510 : 509),
-                        .FIYATGRUBU = rows["FIYATGRUBU"].AsString(),
-                        .fiyat = {rows["FIYAT1"].AsFloat(), rows["FIYAT2"].AsFloat(), rows["FIYAT3"].AsFloat(),
-                                  rows["FIYAT4"].AsFloat()},
-                        .BASTAR = dateText(rows["BASTAR"]),
-                        .BITTAR = dateText(rows["BITTAR"]),
-                        .FIYATDOVIZTIPI = rows["FIYATDOVIZTIPI"].AsInteger()});
+    for (; !rows.Eof(); rows.MoveNext()) {
+        StoredPrice price;
+        storedPriceColumns().load(rows, price);
+        price.a_s = message(price.side == "A" ? 510 : 509);
+        price.BASTAR = dateText(rows["BASTAR"]);
+        price.BITTAR = dateText(rows["BITTAR"]);
+        list.push_back(static_cast<const PriceListRow&>(price));
+    }
     return list;
 }
 

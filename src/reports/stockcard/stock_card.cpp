@@ -1,5 +1,6 @@
 #include "reports/stockcard/stock_card.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
 #include "core/services/lookups.hpp"
@@ -234,11 +235,19 @@ StockRecord StockCard::newRecord() {
     const auto& session = company();
     record.set("ISLETME_KODU", session.VarsayilanIsletmeMi() ? 0 : std::int32_t{session.IsletmeKodu});
     record.set("SUBE_KODU", session.VarsayilanIsletmeMi() ? -1 : std::int32_t{session.GetSubeKodu()});
+    struct SerialSwitches {
+        std::string entry;
+        std::string exit;
+    };
+    static const RecordTable<SerialSwitches> serialColumns{{"Giris_Otomatik", &SerialSwitches::entry},
+                                                           {"Cikis_Otomatik", &SerialSwitches::exit}};
     TXQuery serials;
     if (session.tracksSerials &&
         serials.OpenSQL(AddNoLockHint("Select Giris_Otomatik,Cikis_Otomatik From SeriParam"))) {
-        record.set("SERI_GIR_OT", trim(serials["Giris_Otomatik"].AsString()));
-        record.set("SERI_CIK_OT", trim(serials["Cikis_Otomatik"].AsString()));
+        SerialSwitches switches;
+        serialColumns.load(serials, switches);
+        record.set("SERI_GIR_OT", trim(switches.entry));
+        record.set("SERI_CIK_OT", trim(switches.exit));
     }
     return record;
 }
@@ -265,22 +274,26 @@ std::optional<StockRecord> StockCard::copyOf(const std::string& source, const St
 }
 
 std::vector<StockLine> StockCard::items() {
+    using L = StockLine;
+    static const RecordTable<L> columns{
+        {"STOK_KODU", &L::code},
+        {"STOK_ADI", &L::name},
+        {"OLCU_BR1", [](auto& line) -> auto& { return line.units[0]; }},
+        {"OLCU_BR2", [](auto& line) -> auto& { return line.units[1]; }},
+        {"OLCU_BR3", [](auto& line) -> auto& { return line.units[2]; }},
+        {"PAY_1", &L::PAY_1},
+        {"PAYDA_1", &L::PAYDA_1},
+        {"PAY2", &L::PAY2},
+        {"PAYDA2", &L::PAYDA2},
+        {"SATIS_FIAT1", &L::SATIS_FIAT1},
+        {"ALIS_FIAT1", &L::ALIS_FIAT1},
+    };
     std::vector<StockLine> lines;
     TXQuery rows;
     rows.OpenSQL(
         "SELECT STOK_KODU,STOK_ADI,OLCU_BR1,OLCU_BR2,PAY_1,PAYDA_1,OLCU_BR3,PAY2,PAYDA2,SATIS_FIAT1,ALIS_FIAT1 "
         "FROM STSABIT ORDER BY STOK_KODU");
-    for (; !rows.Eof(); rows.MoveNext())
-        lines.push_back(
-            {.code = rows["STOK_KODU"].AsString(),
-             .name = rows["STOK_ADI"].AsString(),
-             .units = {rows["OLCU_BR1"].AsString(), rows["OLCU_BR2"].AsString(), rows["OLCU_BR3"].AsString()},
-             .PAY_1 = rows["PAY_1"].AsFloat(),
-             .PAYDA_1 = rows["PAYDA_1"].AsFloat(),
-             .PAY2 = rows["PAY2"].AsFloat(),
-             .PAYDA2 = rows["PAYDA2"].AsFloat(),
-             .SATIS_FIAT1 = rows["SATIS_FIAT1"].AsFloat(),
-             .ALIS_FIAT1 = rows["ALIS_FIAT1"].AsFloat()});
+    for (; !rows.Eof(); rows.MoveNext()) columns.load(rows, lines.emplace_back());
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/stockcard/units.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
@@ -24,16 +25,25 @@ std::string message(int number) {
 }
 
 StockUnitRow rowOf(const TXQuery& row) {
-    return {.OlcuBirimi = row["OLCUBIRIMI"].AsString(),
-            .Aciklama = row["ACIKLAMA"].AsString(),
-            .Pay = row["PAY"].AsFloat(),
-            .Payda = row["PAYDA"].AsFloat(),
-            .ZodAgirlik = row["ZODAGIRLIK"].AsFloat(),
-            .BrutAgirlik = row["BRUTAGIRLIK"].AsFloat(),
-            .En = row["EN"].AsFloat(),
-            .Boy = row["BOY"].AsFloat(),
-            .Yukseklik = row["YUKSEKLIK"].AsFloat(),
-            .IncKeyNo = row["INCKEYNO"].AsInteger()};
+    using U = StockUnitRow;
+    static const RecordTable<U> table{
+        {"OLCUBIRIMI", &U::OlcuBirimi}, {"ACIKLAMA", &U::Aciklama},       {"PAY", &U::Pay}, {"PAYDA", &U::Payda},
+        {"ZODAGIRLIK", &U::ZodAgirlik}, {"BRUTAGIRLIK", &U::BrutAgirlik}, {"EN", &U::En},   {"BOY", &U::Boy},
+        {"YUKSEKLIK", &U::Yukseklik},   {"INCKEYNO", &U::IncKeyNo},
+    };
+    StockUnitRow unit;
+    table.load(row, unit);
+    return unit;
+}
+
+/// Each of the two look-ups of a selection unit reads two of its columns and knows the third.
+SelectionUnit selectionUnitOf(const TXQuery& row) {
+    using S = SelectionUnit;
+    static const RecordTable<S> table{
+        {"OLCUBIRIMI", &S::unit}, {"ACIKLAMA", &S::description}, {"INCKEYNO", &S::number}};
+    SelectionUnit unit;
+    table.load(row, unit, MissingColumns::skip);
+    return unit;
 }
 
 std::int32_t unitNumber(const std::string& code, const std::string& unit) {
@@ -129,7 +139,9 @@ SelectionUnit StockUnits::selectionUnit(const std::string& code, const std::stri
     } catch (const std::exception&) {
         return {};
     }
-    return {unit, row["ACIKLAMA"].AsString(), row["INCKEYNO"].AsInteger()};
+    auto found = selectionUnitOf(row);
+    found.unit = unit;
+    return found;
 }
 
 SelectionUnit StockUnits::selectionUnitByNumber(std::int32_t number) {
@@ -140,7 +152,9 @@ SelectionUnit StockUnits::selectionUnitByNumber(std::int32_t number) {
     } catch (const std::exception&) {
         return {};
     }
-    return {row["OLCUBIRIMI"].AsString(), row["ACIKLAMA"].AsString(), number};
+    auto found = selectionUnitOf(row);
+    found.number = number;
+    return found;
 }
 
 std::vector<std::string> StockUnits::knownUnits(int unit) {

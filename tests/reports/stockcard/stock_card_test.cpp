@@ -1,4 +1,5 @@
 #include "core/data/transaction.hpp"
+#include "core/parameters/company.hpp"
 #include "reports/stockcard/stock_card.hpp"
 #include "suite/libraries/workflow_paths.hpp"
 #include "support/company/test_session.hpp"
@@ -57,6 +58,26 @@ TEST_F(StockCardTest, FindAnItemByItsCodeManufacturerCodeOrBarcodeAndStartANewOn
     EXPECT_EQ(record.text("MAMULMU") + record.text("BILESENMI") + record.text("ESKI_RECETE"), "HHH");
     EXPECT_EQ(record.integer("ISLETME_KODU"), 1) << "the session's plant and branch";
     EXPECT_EQ(record.integer("SUBE_KODU"), 0);
+
+    company().tracksSerials = true;
+    demo.execute("UPDATE SERIPARAM SET GIRIS_OTOMATIK = 'E', CIKIS_OTOMATIK = 'H'");
+    const auto serial = card.checkCode("K011").record;
+    EXPECT_EQ(serial.text("SERI_GIR_OT") + serial.text("SERI_CIK_OT"), "EH") << "the company's automatic serials";
+}
+
+TEST_F(StockCardTest, ListEveryItemWithItsUnitsFractionsAndFirstPrices) {
+    demo.execute("UPDATE TBLSTSABIT SET OLCU_BR3 = 'KO', PAY2 = 2, PAYDA2 = 3 WHERE STOK_KODU = 'K002'");
+    const auto lines = StockCard{nullptr}.items();
+    ASSERT_EQ(lines.size(), 5U);
+    EXPECT_EQ(lines[0].code, "K001");
+    EXPECT_EQ(lines[4].code, "K005");
+    const auto& glass = lines[1];
+    EXPECT_EQ(glass.code, "K002");
+    EXPECT_EQ(glass.name, "Su bardağı");
+    EXPECT_THAT(glass.units, ElementsAre("AD", "KL", "KO"));
+    EXPECT_EQ(std::vector({glass.PAY_1, glass.PAYDA_1, glass.PAY2, glass.PAYDA2}), std::vector<double>({1, 12, 2, 3}));
+    EXPECT_EQ(glass.SATIS_FIAT1, 25);
+    EXPECT_EQ(glass.ALIS_FIAT1, 12);
 }
 
 TEST_F(StockCardTest, SaveANewItemThroughTheItemObjectChangeItAndDeleteBothRows) {
