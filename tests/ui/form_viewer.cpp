@@ -949,7 +949,7 @@ int main(int argc, char** argv) {
     }
     if (name == "SerialTest") {
         // A weighbridge on a port that this machine does not have: the window says why it reads nothing.
-        WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .C_YEDEK2 = "E"});
+        WeighbridgeWindow{}.TestPenceresiniGoster({.KANTARKOD = "K1", .COMPORT = 9, .BPS = 4800, .sendsRequest = true});
         return 0;
     }
     if (name == "PrintPreview" || name == "PrintPreviewPage2") {
