@@ -92,19 +92,31 @@ TEST(OracleVouchers, CountOnFromTheNumbersOfDigitsAlone) {
 // A month holds a voucher for each invoice: the next number is found through the index from the highest one down,
 // never by weighing each voucher of the month, whose count only grows.
 TEST_F(Vouchers, AreNumberedWithoutReadingTheWholeMonth) {
-    change("WITH N AS (SELECT 1 AS I UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
-           "INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) "
-           "SELECT 3, RIGHT('00000000000000' + CAST(I AS VARCHAR(15)), 15), 0 FROM N OPTION (MAXRECURSION 0)");
-    std::vector<std::string> costly;
-    {
-        const tsql::StepCountScope count{[&](std::string_view statement, std::int64_t steps) {
-            if (statement.find("TBLMUHMAS") != std::string_view::npos && steps > 500)
-                costly.push_back(std::to_string(steps) + " steps: " + std::string{statement});
-        }};
-        post("A", sale(1));
+    // Numbered by day, the 2,000 are the vouchers of one day: the prefix of the day must bound the search as well.
+    const struct {
+        char byDay;
+        const char* beginning;
+        const char* next;
+    } cases[]{{'H', "000000000", "000000000002001"}, {'E', "000000307", "000000307002001"}};
+    for (const auto& [byDay, beginning, next] : cases) {
+        clear();
+        change(sql("UPDATE TBLMUHAPRM SET GUNBAZFISNO = {}", byDay).str());
+        change(sql("WITH N AS (SELECT 1 AS I UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
+                   "INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU) "
+                   "SELECT 3, {} + RIGHT('000000' + CAST(I AS VARCHAR(6)), 6), 0 FROM N OPTION (MAXRECURSION 0)",
+                   beginning)
+                   .str());
+        std::vector<std::string> costly;
+        {
+            const tsql::StepCountScope count{[&](std::string_view statement, std::int64_t steps) {
+                if (statement.find("TBLMUHMAS") != std::string_view::npos && steps > 500)
+                    costly.push_back(std::to_string(steps) + " steps: " + std::string{statement});
+            }};
+            post("A", sale(1));
+        }
+        EXPECT_THAT(costly, testing::IsEmpty()) << "numbered by day: " << byDay;
+        EXPECT_EQ(rows("SELECT MAX(MAS_FISNO) FROM TBLMUHMAS WHERE AY_KODU = 3"), next);
     }
-    EXPECT_THAT(costly, testing::IsEmpty());
-    EXPECT_EQ(rows("SELECT MAX(MAS_FISNO) FROM TBLMUHMAS WHERE AY_KODU = 3"), "000000000002001");
 }
 
 TEST_F(Vouchers, KeepTheirNumberWhileTheirDayAndTypeStay) {

@@ -39,10 +39,26 @@ TypedSql Binder::bind(const ast::Comparison& comparison) {
 }
 
 TypedSql Binder::bind(const ast::Logical& logical) {
+    const bool all = logical.connective == ast::Connective::all;
     std::vector<std::string> operands;
+    std::vector<std::string> ranges;
     operands.reserve(logical.operands.size());
-    for (const auto& operand : logical.operands) operands.push_back(condition(operand));
-    return truth(join(operands, logical.connective == ast::Connective::all ? " AND " : " OR "));
+    for (const auto& operand : logical.operands) {
+        const auto* like = std::get_if<ast::Like>(&operand.node);
+        if (!all || !like || !operand.collation.empty()) {
+            operands.push_back(condition(operand));
+            continue;
+        }
+        const ScopedValue unseen{typing_, Typing::anyLength};
+        auto [test, range] = likeParts(*like);
+        operands.push_back('(' + test + ')');
+        if (!range.empty()) ranges.push_back('(' + range + ')');
+    }
+    // SQLite bounds a scan of an index by one lower and one upper term, and of equal choices keeps the first. A
+    // pattern's range spans its whole prefix, where another bound on the column is there to narrow it: so the ranges
+    // come last, and the scan of `X LIKE 'prefix%' AND X >= (SELECT ...)` begins where the subquery says.
+    std::ranges::move(ranges, std::back_inserter(operands));
+    return truth(join(operands, all ? " AND " : " OR "));
 }
 
 TypedSql Binder::bind(const ast::Not& negation) {
@@ -60,11 +76,16 @@ TypedSql Binder::bind(const ast::Between& between) {
 }
 
 TypedSql Binder::bind(const ast::Like& like) {
+    auto [test, range] = likeParts(like);
+    return truth(range.empty() ? test : range + " AND " + test);
+}
+
+LikeSql Binder::likeParts(const ast::Like& like) {
     auto text = value(*like.operand);
     auto pattern = value(*like.pattern);
     const auto escape = like.escape ? std::optional{value(*like.escape)} : std::nullopt;
     const bool mayHaveIndex = std::holds_alternative<ast::ColumnRef>(like.operand->node);
-    return truth(likeSql(std::move(text), std::move(pattern), escape, mayHaveIndex));
+    return tsql::likeParts(std::move(text), std::move(pattern), escape, mayHaveIndex);
 }
 
 TypedSql Binder::bind(const ast::InList& list) {

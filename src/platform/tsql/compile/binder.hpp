@@ -185,6 +185,7 @@ private:
     TypedSql bind(const ast::IsNull& test);
     TypedSql bind(const ast::Between& between);
     TypedSql bind(const ast::Like& like);
+    LikeSql likeParts(const ast::Like& like);
     TypedSql bind(const ast::InList& list);
     TypedSql bind(const ast::InQuery& in);
     TypedSql bind(const ast::Exists& exists);

@@ -218,7 +218,7 @@ std::string distinctSql(TypedSql value, std::string_view operation) {
     return comparableSql(std::move(value), type, operation);
 }
 
-std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
+LikeSql likeParts(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
     auto collation = text.type;
     if (text.type.isText() && pattern.type.isText()) collation = commonType(text.type, pattern.type);
     if (collation.isText()) requireCollation(collation, "like");
@@ -228,10 +228,15 @@ std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> esc
     const auto given = escape ? fmt::format("tsql_like_escape({})", textSql(std::move(*escape))) : "''";
     auto rest = fmt::format("{},{}", textSql(std::move(pattern)), given);
     if (number != defaultCollation) rest += fmt::format(",{}", number);
-    if (!ranged) return fmt::format("tsql_like({},{})", subject, rest);
-    return fmt::format(
-        "({0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1}) AND tsql_like({0},{1}))", subject,
-        rest, collationName);
+    auto test = fmt::format("tsql_like({},{})", subject, rest);
+    if (!ranged) return {std::move(test), {}};
+    return {std::move(test), fmt::format("{0} COLLATE {2}>=tsql_like_low({1}) AND {0} COLLATE {2}<tsql_like_high({1})",
+                                         subject, rest, collationName)};
+}
+
+std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange) {
+    auto [test, range] = likeParts(std::move(text), std::move(pattern), std::move(escape), withRange);
+    return range.empty() ? std::move(test) : fmt::format("({} AND {})", range, test);
 }
 
 TypedSql scalarSubquerySql(std::string_view select, SqlType type) {

@@ -50,7 +50,16 @@ std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType com
 /// which keeps them all.
 std::string distinctSql(TypedSql value, std::string_view operation = "equal to");
 
-/// `withRange` adds the pattern's range, for an index on the text to use; only the default collation has one.
+/// A LIKE as its test and, for an index on the text to use, the pattern's range: empty unless `withRange`, and only the
+/// default collation has one. The range holds every text the test passes, so it may stand anywhere among the
+/// conditions the test is ANDed with.
+struct LikeSql {
+    std::string test;
+    std::string range;
+};
+LikeSql likeParts(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange);
+
+/// The test within its range, as one condition.
 std::string likeSql(TypedSql text, TypedSql pattern, std::optional<TypedSql> escape, bool withRange);
 
 /// A scalar subquery over `select`, whose only column is named "v". More than one row is an error.
