@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <filesystem>
@@ -535,6 +537,52 @@ TEST_F(AccountCardTest, CopyTheChartFromTheCardsMenuToTheCompanyThatTheDialogAcc
     EXPECT_EQ(
         demo.row("SELECT COUNT(*) FROM TBLMUPLAN WHERE HESAP_KODU NOT IN (SELECT HESAP_KODU FROM DEMO2..TBLMUPLAN)"),
         "0");
+    form->close();
+    test::settle();
+}
+
+/// The texts of a row of the totals grid.
+QStringList totalsRow(const QAbstractItemModel& totals, int row) {
+    QStringList cells;
+    for (int column = 0; column < totals.columnCount(); ++column) cells << totals.index(row, column).data().toString();
+    return cells;
+}
+
+TEST_F(AccountCardTest, ShowTheMonthsTotalsOfTheAccountAndTheirSumOnTheAmountsPage) {
+    // January's invoice and its collection in part, March's invoice.
+    demo.execute("INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES "
+                 "(1, '0000001', 1, '120-01-001', '20260110', '1', 'Fatura', 1000), "
+                 "(1, '0000002', 1, '120-01-001', '20260120', '2', 'Tahsilat', 250), "
+                 "(3, '0000003', 1, '120-01-001', '20260305', '1', 'Fatura', 400.5)");
+    std::int32_t opened = 0;
+    ASSERT_EQ(SabitKartAc(11, "120-01-001", &opened), TALVOREN_OK) << talvoren_last_error();
+    QPointer<QWidget> form = openCard();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(test::showActive(*form));
+    test::settle();
+    auto& pages = *form->findChild<QTabWidget*>("HesapPageControl");
+    QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(3).center());
+    test::settle();
+    ASSERT_EQ(pages.currentWidget()->objectName(), "HesapSheet4");
+    const auto& totals = *form->findChild<QTableView*>("sgToplamlar")->model();
+    ASSERT_EQ(totals.rowCount(), 14);
+    ASSERT_EQ(totals.columnCount(), 7);
+    EXPECT_EQ(totalsRow(totals, 0), (QStringList{"Ay", "Borç Tutarı", "Alacak Tutarı", "Tutar Farkı", "Borç Miktarı",
+                                                 "Alacak Miktarı", "Miktar Farkı"}));
+    EXPECT_EQ(totalsRow(totals, 1), (QStringList{"Ocak", "1.000,00", "250,00", "750,00", "0,000", "0,000", "0,000"}));
+    EXPECT_EQ(totalsRow(totals, 2), (QStringList{"Şubat", "0,00", "0,00", "0,00", "0,000", "0,000", "0,000"}));
+    EXPECT_EQ(totalsRow(totals, 3), (QStringList{"Mart", "400,50", "0,00", "400,50", "0,000", "0,000", "0,000"}));
+    EXPECT_EQ(totalsRow(totals, 13),
+              (QStringList{"Toplam", "1.400,50", "250,00", "1.150,50", "0,000", "0,000", "0,000"}));
+    // The figures stand to the right, and only those of the sum in bold.
+    const auto bold = [&](int row, int column) {
+        return totals.index(row, column).data(Qt::FontRole).value<QFont>().bold();
+    };
+    EXPECT_TRUE(bold(13, 1));
+    EXPECT_FALSE(bold(13, 0));
+    EXPECT_FALSE(bold(1, 1));
+    EXPECT_EQ(totals.index(1, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_FALSE(totals.index(0, 1).data(Qt::TextAlignmentRole).isValid()) << "the titles keep their place";
     form->close();
     test::settle();
 }

@@ -67,6 +67,7 @@
 #include "ui/grids/string_grid.hpp"
 #include "ui/main/main_form.hpp"
 #include "ui/printing/sheet_setup_forms.hpp"
+#include "ui/reports/group_code_form.hpp"
 #include "ui/reports/group_entry_form.hpp"
 #include "ui/reports/multi_restriction_dialog.hpp"
 #include "ui/reports/report_main_form.hpp"
@@ -678,6 +679,8 @@ int main(int argc, char** argv) {
         "RestrictionFrame",
         "MultiRestriction",
         "LedgerAccountCard",
+        "LedgerAccountTotals",
+        "LedgerAccountGroups",
         "SheetPageSetup",
         "ReportSheet",
         "ScopePanel",
@@ -827,6 +830,40 @@ int main(int argc, char** argv) {
                 return application.exec();
             }
         return 1;
+    }
+    if (name == "LedgerAccountTotals") {
+        // The cash account's page of monthly totals: taken in in January and March, paid out in March.
+        TXQuery{}.ExecSQL("INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES "
+                          "(1, '0000001', 1, '100-01-001', '20260112', '1', 'Tahsilat', 12500), "
+                          "(3, '0000002', 1, '100-01-001', '20260304', '1', 'Tahsilat', 3250.5), "
+                          "(3, '0000003', 1, '100-01-001', '20260318', '2', 'Ödeme', 8000)");
+        if (!openAccountCard("100-01-001")) return 1;
+        for (auto* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "MuhHesapForm") {
+                window->resize(800, 540);
+                auto& pages = *window->findChild<QTabWidget*>("HesapPageControl");
+                pages.setCurrentWidget(window->findChild<QWidget*>("HesapSheet4"));
+                EscapeCloses escape{*window};
+                return application.exec();
+            }
+        return 1;
+    }
+    if (name == "LedgerAccountGroups") {
+        // The ledger's account groups of the sample, on the cash group.
+        LedgerAccountGroups groups;
+        ui::Tmuhgrupform form{sessionWindowHost(),
+                              {.caption = "Muhasebe &Grup Kodları",
+                               .codeCaption = "Grup Kodu",
+                               .nameCaption = "Grup İsmi",
+                               .foreignNameCaption = "Yabancı İsim",
+                               .foreignNameEnabled = true,
+                               .code = "10"},
+                              groups,
+                              nullptr};
+        // The form's own show() shows a group.
+        static_cast<QWidget&>(form).show();
+        EscapeCloses escape{form};
+        return application.exec();
     }
     if (const auto screen = stockCardScreens.find(name); screen != stockCardScreens.end()) {
         // The sample's glasses, grouped and coded as a kitchen item of a supplier, at the head office.
