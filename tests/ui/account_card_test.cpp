@@ -1,76 +1,9 @@
-#include "core/data/transaction.hpp"
-#include "integration/services/chart.hpp"
-#include "platform/db/connection.hpp"
-#include "reports/accounting/account_card.hpp"
-#include "suite/libraries/workflow_paths.hpp"
-#include "talvoren.h"
-#include "ui/reports/scope_panel.hpp"
-#include "ui/test_toolkit.hpp"
-
-#include <gmock/gmock.h>
-
-#include <QAction>
-#include <QComboBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTableView>
-#include <filesystem>
+#include "account_card_fixture.hpp"
 
 namespace talvoren {
 namespace {
 
-using testing::ElementsAre;
-using AnswerKind = AccountCodeAnswer::Outcome;
-
-/// The sample chart (100, 100-01, 100-01-001, ...) with the levels 3-2-3 fixed, at head office 0 of plant 1. A second
-/// company DEMO2 stands beside it on the same server.
-class AccountCardTest : public testing::Test {
-protected:
-    AccountCardTest() {
-        test::startToolkit();
-        const auto data = demo.home() / "data";
-        std::filesystem::copy_file(data / "DEMO.db", data / "DEMO2.db");
-        demo.execute("INSERT INTO KAVRIN..SIRKETLER30 (SIRKET, SIRKETYILI) VALUES ('DEMO2', 2026)");
-        demo.execute("UPDATE TBLMUHAPRM SET DIGER = 'E', BASLIK1 = 'Bütçe'");
-        auto& levels = session->MuhRec;
-        levels.HesapSeviyeSabit = true;
-        levels.HesapSeviyeSayisi = 3;
-        levels.SeviyeUzunlugu(1) = 3;
-        levels.SeviyeUzunlugu(2) = 2;
-        levels.SeviyeUzunlugu(3) = 3;
-        session->DovizliMuhasebe = 'I';
-        session->VeriTabaniAdi = "DEMO";
-    }
-
-    std::string account(const std::string& code) {
-        return demo.row("SELECT AGM, HS_ADI, HS_GRKOD, HS_BLKZ, CALIS_TIP, CALIS_BAG, HESAPLAMATURU, DOVIZ_TIPI, "
-                        "UPDATE_KODU, ISLETME_KODU, SUBE_KODU FROM TBLMUPLAN WHERE HESAP_KODU = '" +
-                        code + "'");
-    }
-
-    test::TestCompany demo;
-    test::TestSession session{demo};
-    LedgerAccountCard card{nullptr};
-};
-
-QWidget* openCard() {
-    for (auto* window : QApplication::topLevelWidgets())
-        if (window->objectName() == "MuhHesapForm" && window->isVisible()) return window;
-    return nullptr;
-}
-
-QString focused() {
-    auto* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget->objectName() : QString{};
-}
-
-void leaveWithTab() {
-    test::press(QApplication::focusWidget(), Qt::Key_Tab);
-    test::settle();
-}
+using namespace account_card_tests;
 
 TEST_F(AccountCardTest, CreateChangeAndDeleteAnAccountByKeys) {
     std::int32_t opened = 0;
@@ -141,168 +74,6 @@ TEST_F(AccountCardTest, FreeTheCardWhileTheFocusIsInTheCurrencyEdit) {
     form->close();
     test::settle();
     EXPECT_TRUE(form.isNull());
-}
-
-/// The card's scope panel, found by the names that it gives its edits.
-ui::TSubeIsletme& scopeOf(QWidget& form) {
-    auto* panel = form.findChild<ui::TSubeIsletme*>("SubeIsl");
-    if (panel == nullptr) throw std::runtime_error{"no scope panel"};
-    return *panel;
-}
-
-TEST_F(AccountCardTest, GiveANewAccountTheSessionsPlantAndBranchAndSaveItWithThem) {
-    // Plant 2 with its head office 5 and branch 3; the session at branch 3, where nothing may be chosen.
-    demo.execute("INSERT INTO TBLISLETMELER (ISLETME_KODU, ADI, AKTIF) VALUES (2, 'Ege', 'E')");
-    demo.execute("INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN, MERKEZMI, AKTIF) VALUES "
-                 "(5, 2, 'Ege Merkez', 'E', 'E'), (3, 2, 'İzmir', 'H', 'E')");
-    session->IsletmeKodu = 2;
-    session->SetSubeKodu(3);
-    session->MerkezSubeMi = false;
-    session->SubeListesi = {5};
-    std::int32_t opened = 0;
-    ASSERT_EQ(SabitKartAc(11, "", &opened), TALVOREN_OK) << talvoren_last_error();
-    QPointer<QWidget> form = openCard();
-    ASSERT_TRUE(test::showActive(*form));
-    test::settle();
-    auto& scope = scopeOf(*form);
-    EXPECT_TRUE(scope.isVisible());
-    EXPECT_FALSE(scope.IsletmeSecilebilir);
-    EXPECT_FALSE(scope.SubeSecilebilir);
-    EXPECT_EQ(scope.OturumIsletmeKodu, 2);
-    EXPECT_EQ(scope.OturumSubeKodu(), 3);
-    EXPECT_FALSE(scope.IsletmeKodu()->isEnabled());
-    EXPECT_FALSE(scope.SubeKodu()->isEnabled());
-
-    QTest::keyClicks(QApplication::focusWidget(), "10001002");
-    leaveWithTab();
-    EXPECT_EQ(scope.IsletmeKodu()->text(), "2");
-    EXPECT_EQ(scope.SubeKodu()->text(), "3");
-    EXPECT_EQ(scope.IsletmeKoduAck()->text(), "Ege");
-    EXPECT_EQ(scope.SubeKoduAck()->text(), "İzmir");
-    QTest::keyClicks(QApplication::focusWidget(), "Izmir Kasasi");
-    test::press(QApplication::focusWidget(), Qt::Key_F5);
-    test::settle();
-    EXPECT_EQ(account("100-01-002"), "M|Izmir Kasasi|10|A|B|H|K|0|X|2|3");
-
-    // An account of the sample's chart is common to every plant.
-    test::type(*form, "HESAP_KODU", "100-01-001");
-    leaveWithTab();
-    EXPECT_EQ(scope.IsletmeKodu()->text(), "-1");
-    EXPECT_EQ(scope.IsletmeKoduAck()->text(), "Ortak");
-    EXPECT_EQ(scope.SubeKoduAck()->text(), "Ortak");
-    test::type(*form, "HS_ADI", "Merkez Kasa TL");
-    test::press(QApplication::focusWidget(), Qt::Key_F5);
-    test::settle();
-    EXPECT_EQ(demo.row("SELECT HS_ADI, ISLETME_KODU, SUBE_KODU FROM TBLMUPLAN WHERE HESAP_KODU = '100-01-001'"),
-              "Merkez Kasa TL|-1|-1")
-        << "common to every plant, with no plant row of its own";
-    form->close();
-    test::settle();
-}
-
-TEST_F(AccountCardTest, StartANewAccountCommonToTheBranchesOfAHeadOfficesPlant) {
-    demo.execute("INSERT INTO TBLISLETMELER (ISLETME_KODU, ADI, AKTIF) VALUES (2, 'Ege', 'E')");
-    demo.execute("INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN, MERKEZMI, AKTIF) VALUES "
-                 "(5, 2, 'Ege Merkez', 'E', 'E'), (3, 2, 'İzmir', 'H', 'E')");
-    session->IsletmeKodu = 2;
-    session->SetSubeKodu(5);
-    session->SubeListesi = {3};
-    session->CustomPrm.Add("GENEL", "ISLETMEDESUBEDEORTAK", "E");
-    std::int32_t opened = 0;
-    ASSERT_EQ(SabitKartAc(11, "", &opened), TALVOREN_OK);
-    QPointer<QWidget> form = openCard();
-    ASSERT_TRUE(test::showActive(*form));
-    test::settle();
-    auto& scope = scopeOf(*form);
-    EXPECT_FALSE(scope.IsletmeKodu()->isEnabled());
-    EXPECT_TRUE(scope.SubeKodu()->isEnabled());
-    EXPECT_EQ(scope.branchRestriction(), "SUBE_KODU IN (3,5) AND SUBE_KODU <> -1");
-    EXPECT_EQ(scope.SubeKodu()->text(), "-1") << "the card opens on a new account";
-
-    QTest::keyClicks(QApplication::focusWidget(), "10001002");
-    leaveWithTab();
-    EXPECT_EQ(scope.IsletmeKodu()->text(), "2");
-    EXPECT_EQ(scope.SubeKodu()->text(), "-1");
-    EXPECT_EQ(scope.SubeKoduAck()->text(), "Ortak");
-    QTest::keyClicks(QApplication::focusWidget(), "Ege Kasasi");
-    test::press(QApplication::focusWidget(), Qt::Key_F5);
-    test::settle();
-    EXPECT_EQ(account("100-01-002"), "M|Ege Kasasi|10|A|B|H|K|0|X|2|-1");
-    form->close();
-    test::settle();
-}
-
-TEST_F(AccountCardTest, RefuseToSaveAnAccountOfAPlantOrBranchThatIsNotActive) {
-    // Plant 1 has the branches 1 and 2 beside its head office, and a closed one 4; plant 5 is closed.
-    demo.execute("INSERT INTO TBLISLETMELER (ISLETME_KODU, ADI, AKTIF) VALUES (5, 'Eski', 'H')");
-    demo.execute("INSERT INTO TBLSUBELER (SUBE_KODU, ISLETME_KODU, UNVAN, AKTIF) VALUES (1, 1, 'Kadıköy', 'E'), "
-                 "(2, 1, 'Beşiktaş', 'E'), (4, 1, 'Kapalı', 'H')");
-    demo.execute("UPDATE TBLMUPLAN SET ISLETME_KODU = 1, SUBE_KODU = 4 WHERE HESAP_KODU = '100-01-001'");
-    session->SubeListesi = {1, 2};
-    const auto scopeOfAccount = [this] {
-        return demo.row("SELECT HS_ADI, ISLETME_KODU, SUBE_KODU FROM TBLMUPLAN WHERE HESAP_KODU = '100-01-001'");
-    };
-    const auto before = scopeOfAccount();
-
-    std::int32_t opened = 0;
-    ASSERT_EQ(SabitKartAc(11, "100-01-001", &opened), TALVOREN_OK);
-    QPointer<QWidget> form = openCard();
-    ASSERT_TRUE(test::showActive(*form));
-    test::settle();
-    auto& scope = scopeOf(*form);
-    auto* pages = form->findChild<QTabWidget*>("HesapPageControl");
-    EXPECT_EQ(scope.SubeKodu()->text(), "4");
-    EXPECT_EQ(scope.SubeKoduAck()->text(), "") << "a closed branch has no title";
-    test::type(*form, "HS_ADI", "Merkez Kasa");
-    pages->setCurrentIndex(1);
-    test::settle();
-    test::press(QApplication::focusWidget(), Qt::Key_F5);
-    test::settle();
-    EXPECT_EQ(pages->currentIndex(), 0) << "the card page comes back";
-    EXPECT_EQ(QApplication::focusWidget(), scope.SubeKodu());
-    EXPECT_EQ(scopeOfAccount(), before);
-
-    // F5 while the branch is still being typed saves what was typed.
-    test::type(*form, scope.SubeKodu()->objectName().toUtf8().constData(), "2");
-    test::press(QApplication::focusWidget(), Qt::Key_F5);
-    test::settle();
-    EXPECT_EQ(scopeOfAccount(), "Merkez Kasa|1|2");
-    EXPECT_EQ(scope.SubeKoduAck()->text(), "Beşiktaş");
-    form->close();
-    test::settle();
-
-    // At the default plant the plant may be chosen: a closed one is refused at the plant.
-    demo.execute("UPDATE TBLMUPLAN SET ISLETME_KODU = 5 WHERE HESAP_KODU = '100-01-001'");
-    session->IsletmeKodu = 0;
-    ASSERT_EQ(SabitKartAc(11, "100-01-001", &opened), TALVOREN_OK);
-    form = openCard();
-    ASSERT_TRUE(test::showActive(*form));
-    test::settle();
-    auto& chosen = scopeOf(*form);
-    EXPECT_TRUE(chosen.IsletmeKodu()->isEnabled());
-    test::press(QApplication::focusWidget(), Qt::Key_F5);
-    test::settle();
-    EXPECT_EQ(QApplication::focusWidget(), chosen.IsletmeKodu());
-    EXPECT_EQ(scopeOfAccount(), "Merkez Kasa|5|2");
-    form->close();
-    test::settle();
-
-    // The rules object refuses the same on its own, and names the field.
-    auto record = card.checkCode("100-01-001").record;
-    record.HS_ADI = "Başka";
-    for (const auto& [plant, branch, field] : {std::tuple{5, 2, "ISLETME_KODU"}, std::tuple{1, 4, "SUBE_KODU"},
-                                               std::tuple{1, 3, "SUBE_KODU"}, std::tuple{40000, 2, "ISLETME_KODU"}}) {
-        record.ISLETME_KODU = plant;
-        record.SUBE_KODU = branch;
-        const auto refusal = card.save(record, false);
-        ASSERT_TRUE(refusal.has_value()) << plant << "/" << branch;
-        EXPECT_EQ(refusal->control, field) << plant << "/" << branch;
-    }
-    EXPECT_EQ(scopeOfAccount(), "Merkez Kasa|5|2");
-    record.ISLETME_KODU = 1;
-    record.SUBE_KODU = -1;
-    EXPECT_EQ(card.save(record, false), std::nullopt) << "common to every branch of the plant";
-    EXPECT_EQ(scopeOfAccount(), "Başka|1|-1");
 }
 
 TEST_F(AccountCardTest, OpenTheGroupFormOnAGroupThatDoesNotExistAndSaveTheAccountAfterIt) {
@@ -477,64 +248,48 @@ TEST_F(AccountCardTest, RunTheApprovalAfterEveryCheckSoThatARefusalLeavesNoTrans
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUPLAN WHERE HESAP_KODU = '100-01-006'"), "0");
 }
 
-TEST_F(AccountCardTest, CopyTheChartIntoAnotherCompanyOfTheServer) {
-    demo.execute("DELETE FROM DEMO2..TBLMUPLAN WHERE HESAP_KODU LIKE '1%'");
-    demo.execute("UPDATE DEMO2..TBLMUPLAN SET HS_ADI = 'Kendi adı' WHERE HESAP_KODU = '320'");
-    ChartCopyChecks checks;
-    EXPECT_FALSE(checks.acceptable("demo")) << "the current company";
-    EXPECT_FALSE(checks.acceptable("DEMO3"));
-    EXPECT_FALSE(checks.acceptable("  "));
-    EXPECT_TRUE(checks.acceptable(" DEMO2 "));
-
-    EXPECT_EQ(card.copyChart("DEMO2"), "İşlem tamamlandı.");
-    EXPECT_THAT(
-        demo.rows("SELECT HESAP_KODU, HS_ADI FROM DEMO2..TBLMUPLAN EXCEPT SELECT HESAP_KODU, HS_ADI FROM TBLMUPLAN"),
-        ElementsAre("320|Kendi adı"))
-        << "what the company had stays";
-    EXPECT_EQ(
-        demo.row("SELECT COUNT(*) FROM TBLMUPLAN WHERE HESAP_KODU NOT IN (SELECT HESAP_KODU FROM DEMO2..TBLMUPLAN)"),
-        "0");
-    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM DEMO2..TBLMUPLANEK WHERE KOD = '100-01-001'"), "1");
-
-    // The procedure itself takes only a company of the list, as a name.
-    for (const auto* company : {"DEMO3", "DEMO2]..TBLMUPLAN; DELETE FROM TBLMUPLAN --"})
-        EXPECT_ANY_THROW(MuhPlanKopyala(company)) << company;
-    EXPECT_EQ(demo.row("SELECT COUNT(*) FROM TBLMUPLAN WHERE HESAP_KODU = '100'"), "1");
+/// The texts of a row of the totals grid.
+QStringList totalsRow(const QAbstractItemModel& totals, int row) {
+    QStringList cells;
+    for (int column = 0; column < totals.columnCount(); ++column) cells << totals.index(row, column).data().toString();
+    return cells;
 }
 
-TEST_F(AccountCardTest, CopyTheChartFromTheCardsMenuToTheCompanyThatTheDialogAccepts) {
-    demo.execute("DELETE FROM DEMO2..TBLMUPLAN WHERE HESAP_KODU LIKE '1%'");
+TEST_F(AccountCardTest, ShowTheMonthsTotalsOfTheAccountAndTheirSumOnTheAmountsPage) {
+    // January's invoice and its collection in part, March's invoice.
+    demo.execute("INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES "
+                 "(1, '0000001', 1, '120-01-001', '20260110', '1', 'Fatura', 1000), "
+                 "(1, '0000002', 1, '120-01-001', '20260120', '2', 'Tahsilat', 250), "
+                 "(3, '0000003', 1, '120-01-001', '20260305', '1', 'Fatura', 400.5)");
     std::int32_t opened = 0;
-    ASSERT_EQ(SabitKartAc(11, "", &opened), TALVOREN_OK);
+    ASSERT_EQ(SabitKartAc(11, "120-01-001", &opened), TALVOREN_OK) << talvoren_last_error();
     QPointer<QWidget> form = openCard();
+    ASSERT_NE(form, nullptr);
     ASSERT_TRUE(test::showActive(*form));
-    std::string question;
-    {
-        const test::Person person{{[](QWidget& dialog) {
-                                       test::settle();
-                                       EXPECT_EQ(dialog.windowTitle(), "Hesap Planı Kopyalama");
-                                       // The current company, also in lower case, and an unknown one keep it open.
-                                       for (const auto* refused : {"demo", "DEMO3"}) {
-                                           test::type(dialog, "Sirket", refused);
-                                           test::click(dialog, "btnTamam");
-                                           test::settle();
-                                           EXPECT_TRUE(dialog.isVisible()) << refused;
-                                       }
-                                       test::type(dialog, "Sirket", " DEMO2");
-                                       test::click(dialog, "btnTamam");
-                                   },
-                                   [&question](QWidget& box) {
-                                       question = static_cast<QMessageBox&>(box).text().toStdString();
-                                       static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
-                                   },
-                                   [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }}};
-        form->findChild<QAction*>("DierirketeHesapPlanKopyalama1")->trigger();
-    }
-    EXPECT_EQ(question, "Hesap planı DEMO2 şirketine kopyalanacak.\nŞirkette olmayan hesaplar eklenecek, olanlar "
-                        "değişmeyecek.\nDevam edilsin mi?");
-    EXPECT_EQ(
-        demo.row("SELECT COUNT(*) FROM TBLMUPLAN WHERE HESAP_KODU NOT IN (SELECT HESAP_KODU FROM DEMO2..TBLMUPLAN)"),
-        "0");
+    test::settle();
+    auto& pages = *form->findChild<QTabWidget*>("HesapPageControl");
+    QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(3).center());
+    test::settle();
+    ASSERT_EQ(pages.currentWidget()->objectName(), "HesapSheet4");
+    const auto& totals = *form->findChild<QTableView*>("sgToplamlar")->model();
+    ASSERT_EQ(totals.rowCount(), 14);
+    ASSERT_EQ(totals.columnCount(), 7);
+    EXPECT_EQ(totalsRow(totals, 0), (QStringList{"Ay", "Borç Tutarı", "Alacak Tutarı", "Tutar Farkı", "Borç Miktarı",
+                                                 "Alacak Miktarı", "Miktar Farkı"}));
+    EXPECT_EQ(totalsRow(totals, 1), (QStringList{"Ocak", "1.000,00", "250,00", "750,00", "0,000", "0,000", "0,000"}));
+    EXPECT_EQ(totalsRow(totals, 2), (QStringList{"Şubat", "0,00", "0,00", "0,00", "0,000", "0,000", "0,000"}));
+    EXPECT_EQ(totalsRow(totals, 3), (QStringList{"Mart", "400,50", "0,00", "400,50", "0,000", "0,000", "0,000"}));
+    EXPECT_EQ(totalsRow(totals, 13),
+              (QStringList{"Toplam", "1.400,50", "250,00", "1.150,50", "0,000", "0,000", "0,000"}));
+    // The figures stand to the right, and only those of the sum in bold.
+    const auto bold = [&](int row, int column) {
+        return totals.index(row, column).data(Qt::FontRole).value<QFont>().bold();
+    };
+    EXPECT_TRUE(bold(13, 1));
+    EXPECT_FALSE(bold(13, 0));
+    EXPECT_FALSE(bold(1, 1));
+    EXPECT_EQ(totals.index(1, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_FALSE(totals.index(0, 1).data(Qt::TextAlignmentRole).isValid()) << "the titles keep their place";
     form->close();
     test::settle();
 }

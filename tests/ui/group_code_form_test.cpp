@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-#include <QTableWidget>
+#include <QTableView>
 
 namespace talvoren {
 namespace {
@@ -33,10 +33,19 @@ TEST_F(GroupCodeForm, ShowATypedGroupAndStoreANewOneButNoneWithoutACode) {
     ASSERT_TRUE(test::showActive(form));
     test::settle();
     EXPECT_EQ(form.windowTitle(), "Muhasebe Grup Kodları");
-    auto* grid = form.findChild<QTableWidget*>("GrupGrid");
-    ASSERT_EQ(grid->columnCount(), 3);
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Grup İsmi");
-    EXPECT_EQ(grid->item(0, 0)->text(), "10");
+    auto* grid = form.findChild<QTableView*>("GrupGrid");
+    const auto& groups = *grid->model();
+    ASSERT_EQ(groups.columnCount(), 3);
+    EXPECT_EQ(groups.headerData(1, Qt::Horizontal).toString(), "Grup İsmi");
+    EXPECT_EQ(groups.headerData(2, Qt::Horizontal).toString(), "Yabancı İsim");
+    EXPECT_EQ(groups.index(0, 0).data().toString(), "10");
+    EXPECT_EQ(groups.index(1, 1).data().toString(), "Ticari Alacaklar");
+
+    // A click on a group's row shows it.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(groups.index(1, 1)).center());
+    test::settle();
+    EXPECT_EQ(test::field(form, "grup_kod").text(), "12");
+    EXPECT_EQ(test::field(form, "grup_isim").text(), "Ticari Alacaklar");
 
     test::type(form, "grup_kod", "10");
     leaveWithTab();
@@ -54,7 +63,7 @@ TEST_F(GroupCodeForm, ShowATypedGroupAndStoreANewOneButNoneWithoutACode) {
     EXPECT_EQ(test::focused(), "grup_kod");
     EXPECT_EQ(demo.row("SELECT GRUP_ISIM, INGILIZCE_ISIM FROM TBLMUGRUP WHERE GRUP_KOD = '99'"),
               "Nazim Hesaplar|Memorandum");
-    EXPECT_EQ(grid->item(grid->rowCount() - 1, 0)->text(), "99");
+    EXPECT_EQ(groups.index(groups.rowCount() - 1, 0).data().toString(), "99");
 
     // Without a code nothing is stored and nothing is said.
     const auto before = demo.row("SELECT COUNT(*) FROM TBLMUGRUP");

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include <QTableWidget>
+#include <QTableView>
 
 namespace talvoren {
 namespace {
@@ -37,10 +37,11 @@ TEST_F(GroupEntry, StoreTheMissingCodeInTheSessionsScopeOnTabbingPastItsName) {
         EXPECT_EQ(form.windowTitle(), "Stok Grup Kodu");
         EXPECT_EQ(test::field(form, "grup_kod").text(), "B2");
         EXPECT_EQ(test::focused(), "grup_isim");
-        auto* grid = form.findChild<QTableWidget*>("Grup_Grid");
-        EXPECT_EQ(grid->rowCount(), 1);
-        EXPECT_EQ(grid->item(0, 1)->text(), "Hammadde");
-        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Grup İsmi");
+        const auto& codes = *form.findChild<QTableView*>("Grup_Grid")->model();
+        EXPECT_EQ(codes.rowCount(), 1);
+        EXPECT_EQ(codes.index(0, 0).data().toString(), "A1");
+        EXPECT_EQ(codes.index(0, 1).data().toString(), "Hammadde");
+        EXPECT_EQ(codes.headerData(1, Qt::Horizontal).toString(), "Grup İsmi");
         QTest::keyClicks(QApplication::focusWidget(), "Yari Mamul");
         test::press(QApplication::focusWidget(), Qt::Key_Tab);
         test::settle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,12 @@ public:
     std::size_t size() const { return size_; }
 
     bool operator==(std::string_view other) const { return view() == other; }
+    // A template, so that a text converts to std::string_view alone, and two secrets compare without a conversion
+    // either way round (C++20 also tries the reversed call, which a conversion would make as good as this one).
+    template <std::same_as<SecretText> Other>
+    bool operator==(const Other& other) const {
+        return view() == other.view();
+    }
 
 private:
     std::shared_ptr<const char> bytes_;

@@ -12,7 +12,8 @@ namespace {
 /// Whether the object that starts at `base` is the program, whose loader name is the one it was started by.
 bool isProgram(const void* base) {
     Dl_info program{};
-    const auto* headers = reinterpret_cast<const void*>(getauxval(AT_PHDR));
+    // The auxiliary vector hands the address over as a number.
+    const auto* headers = reinterpret_cast<const void*>(getauxval(AT_PHDR)); // NOLINT(performance-no-int-to-ptr)
     return headers != nullptr && dladdr(headers, &program) != 0 && program.dli_fbase == base;
 }
 

@@ -15,6 +15,17 @@
 #include <QVBoxLayout>
 
 namespace talvoren::ui {
+namespace {
+
+/// The texts as the toolkit shows them.
+std::vector<QString> shownTexts(const std::vector<std::string>& texts) {
+    std::vector<QString> shown;
+    shown.reserve(texts.size());
+    for (const auto& text : texts) shown.push_back(qt(text));
+    return shown;
+}
+
+} // namespace
 
 using namespace account_card;
 
@@ -24,8 +35,8 @@ TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, st
       desk_{std::move(desk)},
       copyDesk_{std::move(copyDesk)},
       currencyPage_{sheet.currencyPage},
-      monthNames_{sheet.monthNames},
-      groupSheet_{sheet.groups} {
+      groupSheet_{sheet.groups},
+      totals_{shownTexts(sheet.totalsTitles), shownTexts(sheet.monthNames)} {
     setObjectName("MuhHesapForm");
     setWindowTitle(qt(sheet.caption));
     HesapPageControl_.setObjectName("HesapPageControl");
@@ -77,6 +88,12 @@ void TMuhHesapForm::KartaGit(const std::string& code) {
     if (code.empty()) return;
     HESAP_KODU_.setText(qt(code));
     guarded(*this, [this] { HESAP_KODUExit(); })();
+}
+
+TMuhHesapForm::~TMuhHesapForm() {
+    // The pages go after the fields: each that goes turns the control to another page, whose handler would read the
+    // fields that are gone.
+    HesapPageControl_.disconnect(this);
 }
 
 bool TMuhHesapForm::eventFilter(QObject* watched, QEvent* event) {
@@ -187,33 +204,13 @@ void TMuhHesapForm::refreshMonetary() {
 }
 
 void TMuhHesapForm::refreshTotals() {
-    const auto months =
-        record_.HESAP_KODU.empty() ? std::array<std::array<double, 4>, 12>{} : desk_->totals(record_.HESAP_KODU);
+    const auto months = record_.HESAP_KODU.empty() ? AccountTotalsModel::Months{} : desk_->totals(record_.HESAP_KODU);
     const auto decimals = host().ndsDecimals(12, 2);
     const int amount = decimals ? (*decimals)[amountKind] : 2;
     const int quantity = decimals ? (*decimals)[quantityKind] : 2;
     const bool trim = host().ndsDecimalType(12, 2) != 0;
-    const auto number = [&](double value, int places) { return qt(host().formatNumber(places, trim, value)); };
-    std::array<double, 6> sums{};
-    const auto put = [&](int row, const QString& title, std::array<double, 6> values, bool bold) {
-        sgToplamlar_.setItem(row, 0, new QTableWidgetItem{title});
-        for (int column = 0; column < 6; ++column) {
-            auto* cell = new QTableWidgetItem{number(values[column], column < 3 ? amount : quantity)};
-            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            auto font = cell->font();
-            font.setBold(bold);
-            cell->setFont(font);
-            sgToplamlar_.setItem(row, column + 1, cell);
-        }
-    };
-    for (int month = 0; month < 12; ++month) {
-        const auto& [debit, credit, debitQuantity, creditQuantity] = months[month];
-        const std::array<double, 6> values{debit,         credit,         debit - credit,
-                                           debitQuantity, creditQuantity, debitQuantity - creditQuantity};
-        for (int column = 0; column < 6; ++column) sums[column] += values[column];
-        put(month + 1, qt(monthNames_.size() > 12 ? monthNames_[month] : std::string{}), values, false);
-    }
-    put(13, qt(monthNames_.size() > 12 ? monthNames_[12] : std::string{}), sums, true);
+    totals_.setMonths(months, amount, quantity,
+                      [this, trim](double value, int places) { return qt(host().formatNumber(places, trim, value)); });
 }
 
 void TMuhHesapForm::refreshGrid() {

@@ -5,6 +5,7 @@
 #include "ui/controls/typed_edit.hpp"
 #include "ui/forms/plain_form.hpp"
 #include "ui/grids/record_table_model.hpp"
+#include "ui/reports/account_totals_model.hpp"
 #include "ui/reports/scope_panel.hpp"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <memory>
 
 namespace talvoren::ui {
@@ -30,6 +30,7 @@ class TMuhHesapForm final : public TFormChild {
 public:
     TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, std::shared_ptr<AccountCardDesk> desk,
                   std::shared_ptr<ChartCopyDesk> copyDesk);
+    ~TMuhHesapForm() override;
 
     /// Brings the card to the front on the code, as if it had been typed and left.
     void KartaGit(const std::string& code);
@@ -79,7 +80,6 @@ private:
     std::string lastChecked_;
     bool showing_ = false;
     bool currencyPage_ = true;
-    std::vector<std::string> monthNames_;
     AccountGroupSheet groupSheet_;
 
     QTabWidget HesapPageControl_{this};
@@ -118,7 +118,8 @@ private:
     std::array<QLineEdit*, 8> texts_{};
     std::array<QLineEdit*, 4> audit_{};
     // Amounts page
-    QTableWidget sgToplamlar_{14, 7, &HesapSheet4_};
+    AccountTotalsModel totals_;
+    QTableView sgToplamlar_{&HesapSheet4_};
     QPushButton btnmuavin_{&HesapSheet4_};
     QMenu PopupMenu1_{this};
     QMenu popHesUpKod_{this};

@@ -172,11 +172,10 @@ void TMuhHesapForm::buildAmountsPage(const AccountCardSheet& sheet) {
     sgToplamlar_.setObjectName("sgToplamlar");
     btnmuavin_.setObjectName("btnmuavin");
     btnmuavin_.setText(qt(label(sheet, "btnmuavin")));
+    sgToplamlar_.setModel(&totals_);
     sgToplamlar_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgToplamlar_.horizontalHeader()->hide();
     sgToplamlar_.verticalHeader()->hide();
-    for (int column = 0; column < 7 && column < static_cast<int>(sheet.totalsTitles.size()); ++column)
-        sgToplamlar_.setItem(0, column, new QTableWidgetItem{qt(sheet.totalsTitles[static_cast<std::size_t>(column)])});
     auto* page = new QVBoxLayout{&HesapSheet4_};
     page->addWidget(&sgToplamlar_, 1);
     page->addWidget(&btnmuavin_, 0, Qt::AlignRight);

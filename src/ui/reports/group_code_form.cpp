@@ -27,7 +27,7 @@ TGrup1Form::TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes) : TKa
     SubeIsl_.setObjectName("SubeIsl");
     golge_text_.setFixedWidth(1);
     golge_text_.setFrame(false);
-    GrupGrid_.setColumnCount(2);
+    GrupGrid_.setModel(&codes_);
     GrupGrid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrupGrid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     GrupGrid_.setFocusPolicy(Qt::NoFocus);
@@ -52,20 +52,12 @@ void TGrup1Form::Hazirla(const std::string& caption, const std::string& codeCapt
     setWindowTitle(title);
     grup_kod_l_.setText(qt(codeCaption));
     grup_isim_l_.setText(qt(nameCaption));
-    GrupGrid_.setHorizontalHeaderItem(0, new QTableWidgetItem{qt(codeCaption)});
-    GrupGrid_.setHorizontalHeaderItem(1, new QTableWidgetItem{qt(nameCaption)});
+    codes_.setColumns({{qt(codeCaption), [](const GroupCode& group) { return qt(group.code); }},
+                       {qt(nameCaption), [](const GroupCode& group) { return qt(group.name); }}});
     // Who may choose which plant and branch follows from the session's own; the panel stays shown.
     SubeIsl_.setDesk(&scopeDesk);
     SubeIsl_.setDataSource(&record);
     SubeIsl_.Hazirla(scopeDesk.session());
-}
-
-void TGrup1Form::showRows(const std::vector<std::vector<std::string>>& rows) {
-    GrupGrid_.setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; const auto& cells : rows) {
-        for (int column = 0; const auto& cell : cells) GrupGrid_.setItem(row, column++, new QTableWidgetItem{qt(cell)});
-        ++row;
-    }
 }
 
 Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, AccountGroupDesk& desk, QWidget* owner)
@@ -85,10 +77,13 @@ Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, Acc
     grup_yabanci_isim_.setMaxLength(nameLength);
     grup_yabanci_isim_.setEnabled(sheet.foreignNameEnabled);
     grup_yabanci_isim_.setBackgroundRole(sheet.foreignNameEnabled ? QPalette::Base : QPalette::Button);
-    GrupGrid_.setColumnCount(3);
-    GrupGrid_.setHorizontalHeaderItem(2, new QTableWidgetItem{qt(sheet.foreignNameCaption)});
-    connect(&GrupGrid_, &QTableWidget::cellClicked, this, [this](int row, int) {
-        grup_kod_.setText(GrupGrid_.item(row, 0)->text());
+    groups_.setColumns(
+        {{qt(sheet.codeCaption), [](const AccountGroup& group) { return qt(group.code); }},
+         {qt(sheet.nameCaption), [](const AccountGroup& group) { return qt(group.name); }},
+         {qt(sheet.foreignNameCaption), [](const AccountGroup& group) { return qt(group.foreignName); }}});
+    GrupGrid_.setModel(&groups_);
+    connect(&GrupGrid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        grup_kod_.setText(qt(groups_.records()[static_cast<std::size_t>(index.row())].code));
         guarded(*this, [this] { grup_kodExit(); })();
     });
     auto* top = static_cast<QGridLayout*>(pnlUst_.layout());
@@ -145,9 +140,7 @@ void Tmuhgrupform::post() {
 }
 
 void Tmuhgrupform::refreshGrid() {
-    std::vector<std::vector<std::string>> rows;
-    for (auto& group : desk_.groups()) rows.push_back({group.code, group.name, group.foreignName});
-    showRows(rows);
+    groups_.setRecords(desk_.groups());
 }
 
 } // namespace talvoren::ui

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/windows/account_card_windows.hpp"
+#include "platform/windows/group_code_windows.hpp"
 #include "ui/forms/plain_form.hpp"
+#include "ui/grids/record_table_model.hpp"
 #include "ui/reports/scope_panel.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 
 namespace talvoren::ui {
@@ -19,15 +21,12 @@ class TGrup1Form : public TKavForm {
 public:
     TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes);
 
-    /// The caption loses its first "&"; the labels and the grid's first titles take the label texts. The scope panel is
-    /// set up from the session on the record, which it shows; desk and record must outlive the form.
+    /// The caption loses its first "&"; the labels and the grid's titles take the label texts. The scope panel is set
+    /// up from the session on the record, which it shows; desk and record must outlive the form.
     void Hazirla(const std::string& caption, const std::string& codeCaption, const std::string& nameCaption,
                  ScopeDesk& scopeDesk, ScopeRecord& record);
 
 protected:
-    /// Fills the grid with the rows, each cell in its column.
-    void showRows(const std::vector<std::vector<std::string>>& rows);
-
     QWidget pnlUst_{this};
     QLabel grup_kod_l_{&pnlUst_};
     QLineEdit grup_kod_{&pnlUst_};
@@ -35,7 +34,9 @@ protected:
     QLineEdit grup_isim_{&pnlUst_};
     QLineEdit golge_text_{&pnlUst_};
     TSubeIsletme SubeIsl_{this};
-    QTableWidget GrupGrid_{this};
+    /// The grid's codes and names, until a card of its own records shows them.
+    RecordTableModel<GroupCode> codes_;
+    QTableView GrupGrid_{this};
 };
 
 /// The ledger account groups: the group card with a foreign-language name. Leaving the code shows the group or starts
@@ -57,6 +58,7 @@ private:
     void refreshGrid();
 
     AccountGroupDesk& desk_;
+    RecordTableModel<AccountGroup> groups_;
     // The ledger's groups keep no scope of their own: the panel is set up as for any group table, and hidden.
     std::int32_t plant_ = 0;
     std::int32_t branch_ = -1;

@@ -24,20 +24,15 @@ TGrInput_Form::TGrInput_Form(WindowHost& host, const GroupEntrySheet& sheet, Gro
     golge_text_.setFrame(false);
 
     // The row numbers are the grid's first column.
-    const auto codes = desk_.codes();
-    Grup_Grid_.setColumnCount(2);
-    Grup_Grid_.setHorizontalHeaderLabels({qt(sheet.codeCaption), qt(sheet.nameCaption)});
+    codes_.setColumns({{qt(sheet.codeCaption), [](const GroupCode& code) { return qt(code.code); }},
+                       {qt(sheet.nameCaption), [](const GroupCode& code) { return qt(code.name); }}});
+    codes_.setRecords(desk_.codes());
+    Grup_Grid_.setModel(&codes_);
     Grup_Grid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grup_Grid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     Grup_Grid_.setFocusPolicy(Qt::NoFocus);
     Grup_Grid_.setAlternatingRowColors(true);
     Grup_Grid_.horizontalHeader()->setStretchLastSection(true);
-    Grup_Grid_.setRowCount(static_cast<int>(codes.size()));
-    for (int row = 0; const auto& code : codes) {
-        Grup_Grid_.setItem(row, 0, new QTableWidgetItem{qt(code.code)});
-        Grup_Grid_.setItem(row, 1, new QTableWidgetItem{qt(code.name)});
-        ++row;
-    }
 
     auto* layout = new QGridLayout{this};
     layout->addWidget(&grup_kod_l_, 0, 0);

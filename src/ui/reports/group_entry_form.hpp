@@ -2,10 +2,11 @@
 
 #include "platform/windows/group_code_windows.hpp"
 #include "ui/forms/plain_form.hpp"
+#include "ui/grids/record_table_model.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace talvoren::ui {
 
@@ -33,7 +34,8 @@ private:
     QLabel grup_isim_l_{this};
     QLineEdit grup_isim_{this};
     QLineEdit golge_text_{this};
-    QTableWidget Grup_Grid_{this};
+    RecordTableModel<GroupCode> codes_;
+    QTableView Grup_Grid_{this};
 };
 
 } // namespace talvoren::ui

@@ -58,6 +58,21 @@ TEST(Connections, OnOracleTheDatabaseNameDoesNotCount) {
     EXPECT_EQ(current.database.requests.back().user, "OTHER");
 }
 
+/// Two copies of one password are the same login; a password set again to the same text keeps the connection.
+TEST(Connections, AreSharedUnderOnePasswordWhateverItsCopy) {
+    const RecordedSession current;
+    TXQuery first, second;
+    first.ConnectTo(npVesk, dtMsSQL, "A", "U", std::string{"P"});
+    second.ConnectTo(npVesk, dtMsSQL, "A", "U", std::string{"P"});
+    const auto shared = first.attachedConnection();
+    EXPECT_EQ(second.attachedConnection(), shared);
+    second.SetPassWord(SecretText{std::string{"P"}});
+    EXPECT_EQ(second.Connection(), shared) << "the same password left it attached";
+    second.SetPassWord("Q");
+    EXPECT_NE(second.attachedConnection(), shared);
+    EXPECT_TRUE(SecretText{"Q"} == SecretText{"Q"} && SecretText{"Q"} != SecretText{"P"} && SecretText{"Q"} == "Q");
+}
+
 TEST(Connections, OutliveTheirDatasetsUnlessATransactionWasLeftOpen) {
     const RecordedSession current;
     EXPECT_FALSE(BeginTransaction());

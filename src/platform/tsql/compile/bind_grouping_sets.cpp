@@ -30,6 +30,7 @@ Selection Binder::groupedBySets(const ast::Select& select, const Ordering& order
     std::vector<Selection> terms;
     std::vector<std::size_t> keyColumns;
     std::size_t width = 0;
+    terms.reserve(select.groupingSets.size());
     for (const auto& set : select.groupingSets)
         terms.push_back(groupingSetTerm(select, set, order.keys, keyColumns, width));
 
@@ -47,6 +48,7 @@ Selection Binder::groupedBySets(const ast::Select& select, const Ordering& order
     for (const auto& term : terms) parts.push_back(term.sql());
 
     std::vector<SortKey> keys;
+    keys.reserve(order.keys.size());
     for (std::size_t i = 0; i < order.keys.size(); ++i)
         keys.push_back({.value = all[keyColumns[i]], .descending = order.keys[i].descending});
     result.rest = fmt::format(" FROM ({}) AS {}{}{}", join(parts, " UNION ALL "), alias, orderBySql(keys),

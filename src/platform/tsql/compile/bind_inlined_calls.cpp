@@ -15,10 +15,11 @@ struct OneRead {
     const ast::TypeName* through = nullptr;
 };
 
+// The body is always a stored function's, which outlives the binding.
 const std::vector<ast::Statement>& statementsOf(const std::vector<ast::Statement>& body) {
     if (body.size() == 1)
         if (const auto* block = std::get_if<ast::Block>(&body.front().node)) return block->statements;
-    return body;
+    return body; // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 const ast::Subquery* readIn(const ast::Expression* value) {

@@ -324,10 +324,10 @@ void FunctionRegistry::define(const std::string& name, Function function, bool v
 
 void FunctionRegistry::defineAggregates() {
     auto& entry = entries_.emplace_back(Entry{nullptr, &failure_});
-    // The same step serves the value of a window's frame, which SQLite asks for as the frame moves on.
-    constexpr auto add = Callbacks::step<1>;
-    constexpr auto remove = Callbacks::step<-1>;
     const auto defineTotals = [&](const std::string& suffix, int arguments, Entry& entry) {
+        // The same step serves the value of a window's frame, which SQLite asks for as the frame moves on.
+        constexpr auto add = Callbacks::step<1>;
+        constexpr auto remove = Callbacks::step<-1>;
         require(sqlite3_create_window_function(handle_, ("tsql_sum" + suffix).c_str(), arguments, SQLITE_UTF8, &entry,
                                                add, Callbacks::finish<&Total::sum>, Callbacks::finish<&Total::sum>,
                                                remove, nullptr));

@@ -88,7 +88,7 @@ SpilledRows::~SpilledRows() {
     try {
         scratch_->dropTable(table_);
     } catch (const db::Error&) {
-        // A statement still reads it: the table stays in the scratch file until the handle closes.
+        // Swallowed: a statement still reads it; the table stays in the scratch file until the handle closes.
     }
 }
 

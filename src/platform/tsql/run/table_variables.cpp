@@ -58,7 +58,7 @@ void Interpreter::rollBack(std::string_view name) {
     try {
         kept = keepTableVariables();
     } catch (const Exception&) {
-        // A handle that can no longer read must still be able to roll back; the table variables go with it.
+        // Swallowed: a handle that can no longer read must still roll back; its table variables go with it.
     }
     link_.rollbackStatement(name);
     if (link_.transactionCount() == 0) doomed_ = false;

@@ -79,8 +79,12 @@ bool isColumn(std::string_view sql) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
     };
     if (!std::ranges::all_of(sql.substr(0, opening), isNameCharacter)) return false;
-    for (auto at = opening + 1; at + 1 < sql.size(); ++at)
-        if (sql[at] == '"' && sql[++at] != '"') return false;
+    for (auto at = opening + 1; at + 1 < sql.size(); ++at) {
+        if (sql[at] != '"') continue;
+        // A quote inside the name stands doubled.
+        ++at;
+        if (sql[at] != '"') return false;
+    }
     return sql.size() > opening + 1;
 }
 

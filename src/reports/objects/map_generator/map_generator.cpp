@@ -196,6 +196,13 @@ std::size_t at(int column, int row) {
     return std::size_t(row) * width + std::size_t(column);
 }
 
+/// The middle of the pixel, in the picture's units: the column and row are whole, the middle half a pixel further.
+Point middleOf(std::size_t pixel) {
+    const auto column = pixel % width;
+    const auto row = pixel / width;
+    return {double(column) + 0.5, double(row) + 0.5};
+}
+
 template <typename Visit>
 void forNeighbours(std::size_t pixel, Visit visit) {
     const int column = int(pixel % width);
@@ -317,13 +324,14 @@ Projection fitProjection(const std::vector<Shape>& shapes) {
                 if (best >= 0) break;
                 for (std::size_t pixel = 0; pixel < clearance.size(); ++pixel) {
                     if (labels.plate(pixel) != province.plate || clearance[pixel] < room) continue;
-                    const double dx = double(pixel % width) + 0.5 - seed.x;
-                    const double dy = double(pixel / width) + 0.5 - seed.y;
+                    const auto middle = middleOf(pixel);
+                    const double dx = middle.x - seed.x;
+                    const double dy = middle.y - seed.y;
                     if (best < 0 || dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = pixel;
                 }
             }
             if (best < 0) throw std::runtime_error{std::string{province.name} + " has no room for its seed"};
-            const Point room{double(nearest % width) + 0.5, double(nearest / width) + 0.5};
+            const Point room = middleOf(nearest);
             centres.push_back(room), shifts.push_back({seed.x - room.x, seed.y - room.y});
         }
         if (!missed) return projection;

@@ -92,6 +92,7 @@ private:
     /// The keys read so far, each a part of its own, for WITH ROLLUP and WITH CUBE.
     std::vector<std::vector<std::size_t>> singles() const {
         std::vector<std::vector<std::size_t>> parts;
+        parts.reserve(select_.groupBy.size());
         for (std::size_t i = 0; i < select_.groupBy.size(); ++i) parts.push_back({i});
         return parts;
     }
