@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QFontMetrics>
 #include <QTableView>
 
 namespace talvoren {
@@ -40,6 +41,14 @@ TEST_F(GroupCodeForm, ShowATypedGroupAndStoreANewOneButNoneWithoutACode) {
     EXPECT_EQ(groups.headerData(2, Qt::Horizontal).toString(), "Yabancı İsim");
     EXPECT_EQ(groups.index(0, 0).data().toString(), "10");
     EXPECT_EQ(groups.index(1, 1).data().toString(), "Ticari Alacaklar");
+    // Each name is shown whole on one line, the longest too ("Ödenecek Vergi ve Yükümlülükler").
+    const QFontMetrics metrics{grid->font()};
+    for (int row = 0; row < groups.rowCount(); ++row) {
+        const auto name = groups.index(row, 1).data().toString();
+        EXPECT_GE(grid->columnWidth(1), metrics.horizontalAdvance(name)) << name.toStdString();
+        EXPECT_GE(grid->rowHeight(row), metrics.height()) << name.toStdString();
+    }
+    EXPECT_FALSE(grid->wordWrap());
 
     // A click on a group's row shows it.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(groups.index(1, 1)).center());

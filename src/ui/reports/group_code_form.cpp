@@ -32,6 +32,9 @@ TGrup1Form::TGrup1Form(WindowHost& host, QWidget* owner, WithModule codes) : TKa
     GrupGrid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     GrupGrid_.setFocusPolicy(Qt::NoFocus);
     GrupGrid_.setAlternatingRowColors(true);
+    // A name is shown whole on one line; a long one widens its column, and the grid scrolls.
+    GrupGrid_.setWordWrap(false);
+    GrupGrid_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* top = new QGridLayout{&pnlUst_};
     top->addWidget(&grup_kod_l_, 0, 0);

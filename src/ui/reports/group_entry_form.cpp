@@ -32,6 +32,7 @@ TGrInput_Form::TGrInput_Form(WindowHost& host, const GroupEntrySheet& sheet, Gro
     Grup_Grid_.setSelectionBehavior(QAbstractItemView::SelectRows);
     Grup_Grid_.setFocusPolicy(Qt::NoFocus);
     Grup_Grid_.setAlternatingRowColors(true);
+    Grup_Grid_.setWordWrap(false);
     Grup_Grid_.horizontalHeader()->setStretchLastSection(true);
 
     auto* layout = new QGridLayout{this};
