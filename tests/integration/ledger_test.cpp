@@ -278,6 +278,13 @@ TEST_F(Vouchers, ADescriptionTellsTransfersOfOneKeyApart) {
 
 TEST_F(Vouchers, SmallDifferencesAreSettled) {
     change("UPDATE TBLPARAM SET YUVARLAMA_KODU = NULL");
+    // Each side's rounding line is described by the name of its own account.
+    repost("A", {{"120", 1000}, {"600", -999.99}});
+    repost("B", {{"120", 999.99}, {"600", -1000}});
+    EXPECT_EQ(rows("SELECT HES_KOD, ACIKLAMA FROM TBLMUHFIS WHERE HES_KOD LIKE '6_9%' ORDER BY 1"),
+              "679-01-001|Yuvarlama Gelirleri; 689-01-001|Yuvarlama Giderleri");
+    clear();
+
     const struct {
         const char* parameters;
         const char* expected;

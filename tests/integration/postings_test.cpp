@@ -95,11 +95,19 @@ TEST_F(Postings, BankMovementsFitTheirAccount) {
     }
 
     record.KAVHESKODU = "BNK01";
+    record.processedByBank = "E";
+    record.YEDEK6 = 41;
+    record.YEDEK7 = 1.5;
+    record.YEDEK8 = 2.5;
     BankaHareketiYaz(record, true, 3);
     demo.execute("UPDATE TBLBNKHESTRA SET YEDEK3 = 1");
     BankaHareketiYaz(record, true);
     BankaHareketiSil(record);
     EXPECT_EQ(rows("SELECT SUBE_KODU, TUTAR, DOVIZTIPI, DOVIZTUTAR, PROJEKODU FROM TBLBNKHESTRA"), "3|10|0|0|NULL");
+    EXPECT_EQ(rows("SELECT YEDEK1, YEDEK6, YEDEK7, YEDEK8 FROM TBLBNKHESTRA"), "E|41|1.5|2.5");
+    record.deleteMode = 1; // Now the movement that the reversal kept goes.
+    BankaHareketiSil(record);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TBLBNKHESTRA"), "0");
 
     TXQuery parameters;
     parameters.OpenSQL("SELECT * FROM MUHAPRM");

@@ -14,7 +14,7 @@ void EskiKayitlariGeriAl(const std::string& key) {
     failingAs(accountReversalFailed, [&] { deleteAccountCredits(key); });
     failingAs(bankReversalFailed, [&] {
         TXQuery{}.ExecSQL(sql("DELETE FROM BNKHESTRA WHERE ENTEGREFKEY = {} AND SUBE_KODU = {}{}", key,
-                              session().GetSubeKodu(), Yedek3Kosulu(true, 0)));
+                              session().GetSubeKodu(), keptMovementsCondition(true, 0)));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "integration/ledger/ledger.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
 #include "core/session/context.hpp"
@@ -10,18 +11,26 @@ namespace {
 
 constexpr int roundingMaskCount = 10;
 
-void readRow(const TXKavSet& row, LedgerParameters& parameters) {
-    const auto isOn = [&](std::string_view column) { return row[column].AsChar() == 'E'; };
-    parameters.voucherForEachDay = isOn("GUNBAZAKTARIM");
-    parameters.voucherForEachUser = isOn("KULBAZAKTARIM");
-    parameters.numberedByDay = isOn("GUNBAZFISNO");
-    parameters.numbersBeginWithBranch = isOn("YEDEK3");
-    parameters.inflationMode = row["YEDEK8"].AsChar();
+const RecordTable<LedgerParameters>& parameterColumns() {
+    using P = LedgerParameters;
+    static const RecordTable<P> table{
+        {"GUNBAZAKTARIM", &P::voucherForEachDay},
+        {"KULBAZAKTARIM", &P::voucherForEachUser},
+        {"GUNBAZFISNO", &P::numberedByDay},
+        {"YEDEK3", &P::numbersBeginWithBranch},
+        {"YEDEK8", &P::inflationMode},
+        {"MAXYUVTUT", &P::mostRounding},
+        {"YUVHESAPKODU", [](auto& p) -> auto& { return p.debitRounding.code; }},
+        {"BYUVHESISIM", [](auto& p) -> auto& { return p.debitRounding.name; }},
+        {"AYUVHESAPKODU", [](auto& p) -> auto& { return p.creditRounding.code; }},
+        {"AYUVHESISIM", [](auto& p) -> auto& { return p.creditRounding.name; }},
+    };
+    return table;
+}
 
-    parameters.mostRounding = row["MAXYUVTUT"].AsFloat();
+void readRow(const TXKavSet& row, LedgerParameters& parameters) {
+    parameterColumns().load(row, parameters);
     parameters.roundingAddsLine = row["YUVYONTEM"].AsInteger() == 0;
-    parameters.debitRounding = {row["YUVHESAPKODU"].AsString(), row["BYUVHESISIM"].AsString()};
-    parameters.creditRounding = {row["AYUVHESAPKODU"].AsString(), row["AYUVHESISIM"].AsString()};
     if (parameters.roundingAddsLine) return;
     for (int number = 1; number <= roundingMaskCount; ++number)
         if (auto mask = row["YUVHESMASKE" + std::to_string(number)].AsString(); !mask.empty())

@@ -14,8 +14,8 @@ struct LedgerParameters {
     bool voucherForEachDay = false;
     bool voucherForEachUser = false;
     bool numberedByDay = false;
-    bool numbersBeginWithBranch = false;
-    char inflationMode = 0;
+    bool numbersBeginWithBranch = false; ///< YEDEK3 'E'.
+    char inflationMode = 0;              ///< YEDEK8: 'E', 'I' or 'B', as the currency accounting it matches.
 
     double mostRounding = 0;
     bool roundingAddsLine = true; ///< Else the difference goes to a line that one of the masks matches.

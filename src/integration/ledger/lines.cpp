@@ -1,5 +1,6 @@
 #include "integration/ledger/lines.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 #include "integration/records/rounding.hpp"
 #include "platform/base/checked.hpp"
@@ -105,6 +106,33 @@ void dropCompanyCurrency(const Ledger& ledger, TMuhFisSatiri& line) {
     line.DOVIZTUT = 0;
 }
 
+/// What a reversing line takes over from the line it undoes.
+const RecordTable<TMuhFisSatiri>& reversedColumns() {
+    using L = TMuhFisSatiri;
+    static const RecordTable<L> table{
+        {"HES_KOD", &L::HES_KOD},
+        {"TARIH", &L::TARIH},
+        {"BA", &L::BA},
+        {"ACIKLAMA", &L::ACIKLAMA},
+        {"TUTAR", &L::TUTAR},
+        {"MIKTAR", &L::MIKTAR},
+        {"REF_KOD", &L::REF_KOD},
+        {"DOVIZTIP", &L::DOVIZTIP},
+        {"DOVIZTUT", &L::DOVIZTUT},
+        {"FIRMADOVTIP", &L::FIRMADOVTIP},
+        {"FIRMADOVTUT", &L::FIRMADOVTUT},
+        {"UPDATEKODU", &L::UPDATEKODU},
+        {"EVRAKTARIHI", &L::EVRAKTARIHI},
+        {"YONTEM", &L::YONTEM},
+        {"ENTEGREFKEY", &L::ENTEGREFKEY},
+        {"PROJE_KODU", &L::PROJE_KODU},
+        {"SUBE_KODU", &L::SUBE_KODU},
+        {"GUID", &L::GUID},
+        {"MGECDK", &L::MGECDK},
+    };
+    return table;
+}
+
 } // namespace
 
 void Balance::add(const TMuhFisSatiri& line) {
@@ -140,26 +168,11 @@ TMuhFisSatiri lineOfRecord(const Ledger& ledger, const TMuhKayit& record) {
 
 TMuhFisSatiri reversingLine(const TXKavSet& row) {
     TMuhFisSatiri line;
-    line.HES_KOD = row["HES_KOD"].AsString();
-    line.TARIH = row["TARIH"].AsDateTime();
-    line.BA = Side{row["BA"].AsChar()} == Side::debit ? Side::credit : Side::debit;
-    line.ACIKLAMA = row["ACIKLAMA"].AsString();
-    line.TUTAR = row["TUTAR"].AsFloat();
-    line.MIKTAR = row["MIKTAR"].AsFloat();
-    line.REF_KOD = row["REF_KOD"].AsString();
-    line.DOVIZTIP = narrow<std::uint8_t>(row["DOVIZTIP"].AsInteger());
-    line.DOVIZTUT = row["DOVIZTUT"].AsFloat();
-    line.FIRMADOVTIP = narrow<std::uint8_t>(row["FIRMADOVTIP"].AsInteger());
-    line.FIRMADOVTUT = row["FIRMADOVTUT"].AsFloat();
-    line.UPDATEKODU = row["UPDATEKODU"].AsChar(' ');
-    line.EVRAKTARIHI = row["EVRAKTARIHI"].AsDateTime();
-    line.YONTEM = row["YONTEM"].AsChar(' ');
-    line.ENTEGREFKEY = row["ENTEGREFKEY"].AsString();
-    line.PROJE_KODU = row["PROJE_KODU"].AsString();
-    line.SUBE_KODU = row["SUBE_KODU"].AsInteger();
+    reversedColumns().load(row, line);
+    line.BA = line.BA == Side::debit ? Side::credit : Side::debit;
+    for (char* letter : {&line.UPDATEKODU, &line.YONTEM})
+        if (*letter == '\0') *letter = ' ';
     line.KAYITSEKLI = LineForm::reversing;
-    line.GUID = row["GUID"].AsString();
-    line.MGECDK = row["MGECDK"].AsString();
     return line;
 }
 

@@ -53,7 +53,7 @@ SqlText insertStatement(const TBankaHareketKaydi& record, int branch) {
             record.ONAYTIPI ? record.ONAYTIPI : approvedType, record.ONAYNUM),
         sql("{},{},{},{},{}", record.LIBORORAN, record.SPREADORAN, record.IHRACAT, record.TAKSIT, record.DONEM),
         sql("{},{},{},{}", record.TAKSITTUTAR, record.TAKSITDOVTUTAR, record.KALANTUTAR, record.KALANDOVTUTAR),
-        sql("{},{},{},{},{}", record.YEDEK1, record.HANGITAKSIT, record.YEDEK7, record.YEDEK8, record.YEDEK6),
+        sql("{},{},{},{},{}", record.processedByBank, record.HANGITAKSIT, record.YEDEK7, record.YEDEK8, record.YEDEK6),
     };
     return sql("INSERT INTO BNKHESTRA (KAVHESKODU,HARTIPI,TARIH,HARTURU,VADETARIH,EFFEKTIFTARIH,"
                "FAIZORAN,BA,PLASIYERKODU,PROJEKODU,ENTEGREFKEY,"
@@ -90,11 +90,11 @@ void BankaHareketiSil(const TBankaHareketKaydi& record) {
     query.SetLog(true);
     if (!record.KAVHESKODU.empty()) openUnlockedAccount(query, record);
     if (isBlank(record.ENTEGREFKEY)) return;
-    query.ExecSQL(
-        sql("Delete From TblBnkHesTra Where EntegrefKey={}{}", record.ENTEGREFKEY, Yedek3Kosulu(true, record.YEDEK3)));
+    query.ExecSQL(sql("Delete From TblBnkHesTra Where EntegrefKey={}{}", record.ENTEGREFKEY,
+                      keptMovementsCondition(true, record.deleteMode)));
 }
 
-SqlText Yedek3Kosulu(bool leadingAnd, int mode) {
+SqlText keptMovementsCondition(bool leadingAnd, int mode) {
     const auto condition = SqlIsNull("YEDEK3", TFieldType::ftInteger) + (mode == 1 ? SqlText{" = 1"} : " <> 1");
     return leadingAnd ? " AND " + condition : condition;
 }

@@ -24,10 +24,11 @@ struct TBankaHareketKaydi {
     double DOVIZTUTAR = 0;
     ShortText<50> ACIKLAMA;
     ShortText<15> BELGENO;
-    ShortText<3> YEDEK1;
-    std::int32_t YEDEK3 = 0; ///< Which rows BankaHareketiSil takes: see Yedek3Kosulu.
-    std::int32_t YEDEK6 = 0;
-    double YEDEK7 = 0;
+    ShortText<3>
+        processedByBank;         ///< YEDEK1: "E" once the bank has processed the collection, which then stays as it is.
+    std::int32_t deleteMode = 0; ///< Which movements BankaHareketiSil takes: see keptMovementsCondition.
+    std::int32_t YEDEK6 = 0;     ///< Of a card collection's movement, the INCKEYNO of its TAHSILAT row.
+    double YEDEK7 = 0;           ///< Free amounts, stored as given; no rule reads them.
     double YEDEK8 = 0;
     char ONAYTIPI = 0;
     std::int32_t ONAYNUM = 0;
@@ -49,8 +50,8 @@ struct TBankaHareketKaydi {
 void BankaHareketiYaz(TBankaHareketKaydi record, bool log, int branch = -1);
 /// Deletes the movements of the record's key. Raises when it names an account that is unknown or locked.
 void BankaHareketiSil(const TBankaHareketKaydi& record);
-/// The movements whose YEDEK3 is 1 for mode 1, and the others for any other mode.
-SqlText Yedek3Kosulu(bool leadingAnd, int mode);
+/// For mode 1 the movements that a reversal keeps (YEDEK3 = 1), for any other mode the others.
+SqlText keptMovementsCondition(bool leadingAnd, int mode);
 
 struct BankLedgerAccount {
     std::string code;

@@ -1,17 +1,37 @@
 #include "integration/providers/offline.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 #include "integration/providers/preparation.hpp"
 #include "integration/records/staging_table.hpp"
-#include "platform/base/checked.hpp"
 #include "platform/base/clock.hpp"
 
 namespace talvoren {
 namespace {
 
-double reversingAmount(const TXKavSet& line) {
+/// What a reversal takes over from the line of MUHFIS it undoes.
+const RecordTable<TMuhKayit>& reversedColumns() {
+    using R = TMuhKayit;
+    static const RecordTable<R> table{
+        {"MGECDK", &R::OperationCode},
+        {"GUID", &R::TransferGuid},
+        {"ISLEMSIRANO", &R::TransferSequence},
+        {"TARIH", &R::Date},
+        {"HES_KOD", &R::Code},
+        {"ACIKLAMA", &R::Description},
+        {"MIKTAR", &R::Quantity},
+        {"EVRAKTARIHI", &R::DocumentDate},
+        {"DOVIZTIP", &R::FXType},
+        {"DOVIZTUT", &R::FXAmount},
+        {"UPDATEKODU", &R::UpdateCode},
+        {"YONTEM", &R::Method},
+        {"PROJE_KODU", &R::ProjectCode},
+    };
+    return table;
+}
+
+double reversingAmount(const TXKavSet& line, std::string_view kind) {
     using namespace operation;
-    const auto kind = line["MGECDK"].AsString();
     const double debit = line["BA"].AsChar() == '1' ? line["TUTAR"].AsFloat() : -line["TUTAR"].AsFloat();
     if (kind == cashCredit || kind == customerDebit || kind == supplierDebit) return debit;
     if (kind == cashDebit || kind == customerCredit || kind == supplierCredit || kind == journal) return -debit;
@@ -21,23 +41,14 @@ double reversingAmount(const TXKavSet& line) {
 TMuhKayit reversalOf(const TXKavSet& line, const EntegRefKey& key) {
     TMuhKayit record;
     MuhKayitHazirla(record);
-    record.OperationCode = line["MGECDK"].AsString();
-    record.TransferGuid = line["GUID"].AsString();
+    reversedColumns().load(line, record);
+    for (char* letter : {&record.UpdateCode, &record.Method})
+        if (*letter == '\0') *letter = ' ';
     record.EntryForm = LineForm::reversing;
-    record.TransferSequence = line["ISLEMSIRANO"].AsInteger() + 1;
-    record.Date = line["TARIH"].AsDateTime();
-    record.Code = line["HES_KOD"].AsString();
-    record.Description = line["ACIKLAMA"].AsString();
-    record.Quantity = line["MIKTAR"].AsFloat();
-    record.Amount = reversingAmount(line);
-    record.DocumentDate = line["EVRAKTARIHI"].AsDateTime();
+    ++record.TransferSequence;
+    record.Amount = reversingAmount(line, record.OperationCode.str());
     record.IntegrationReferenceKey = key;
     record.RecordType = RecordKind::replacing;
-    record.FXType = narrow<std::uint8_t>(line["DOVIZTIP"].AsInteger());
-    record.FXAmount = line["DOVIZTUT"].AsFloat();
-    record.UpdateCode = line["UPDATEKODU"].AsChar(' ');
-    record.Method = line["YONTEM"].AsChar(' ');
-    record.ProjectCode = line["PROJE_KODU"].AsString();
     return record;
 }
 
