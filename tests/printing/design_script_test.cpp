@@ -100,7 +100,9 @@ TEST_F(DesignScript, RecordObjectsConvertEachKindOfValue) {
     general.BASIMADEDI = 40000;
     const auto genel = makeObject<TDizaynGenelCOM>(general);
     auto record = *printer.Saha(0);
-    record.YEDEK7 = 200;
+    record.spareByte = 200;
+    record.pictureWidth = 41;
+    record.pictureHeight = 42;
     const auto saha = makeObject<TDizaynSahaCOM>(record);
     const auto sabit = makeObject<TDizaynSabitCOM>(printer.sabit());
 
@@ -133,6 +135,8 @@ TEST_F(DesignScript, RecordObjectsConvertEachKindOfValue) {
              Case{saha.get(), "YEDEK7", {}, "200", ""},
              Case{saha.get(), "YEDEK7", -3, "-3", ""},
              Case{saha.get(), "YEDEK7", 300, "-3", "Range check error"},
+             Case{saha.get(), "YEDEK9", {}, "41", ""},  // The picture's width,
+             Case{saha.get(), "YEDEK10", {}, "42", ""}, // and its height.
              Case{saha.get(), "KILKSTR", longName, longName.substr(0, 20), ""},
              Case{saha.get(), "SQLKISIT", std::string(2000, 'y'), std::string(2000, 'y'), ""},
              Case{saha.get(), "ILKTIP3", "S", "S", ""},
@@ -146,7 +150,7 @@ TEST_F(DesignScript, RecordObjectsConvertEachKindOfValue) {
         EXPECT_EQ(failed, fault) << member;
         EXPECT_EQ(object->getProperty(member).toText(), read) << member;
     }
-    EXPECT_EQ(record.YEDEK7, 200);         // Each object has its own copy.
+    EXPECT_EQ(record.spareByte, 200);      // Each object has its own copy.
     EXPECT_EQ(printer.genel().SATSAY, 66); // The engine's stays as it was read.
 }
 

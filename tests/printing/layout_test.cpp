@@ -41,6 +41,49 @@ TEST_F(Layouts, ALayoutLoadsItsPageAndItsFieldsSortedByAreaRowAndColumn) {
     EXPECT_EQ(layout.areaSql[0].ALANNO, 3);
 }
 
+TEST_F(Layouts, EachColumnLoadsIntoItsOwnMember) {
+    storeLayout(9, "SATSAY = 61, SUTSAY = 62, MAXKALADEDI = 63, KALBASSAT = 64, NAKLIYEKSAT = 65, TOPKALSONUNDA = 'E', "
+                   "TOPBASSAT = 66, BASIMADEDI = 67, KDVDAHILMI = 'D', PRINTERPORT = 10, BASMAMODU = 'C', "
+                   "YAZICIKODU = 'yk', Yedek3 = 1, Yedek4 = 2, Yedek5 = 68, SABLONDOSYAPATH = 'sablon.docx', "
+                   "BASVESAKLA = 2, NormalFontBuyukluk = 11, CondenseFontBuyukluk = 8, SatirAralik = 4.5");
+    storeField(9,
+               "SAHAYERI, SAHATIPI, BASLIKYAZ, ACIKLAMA, SATIR, SUTUN, BASLANGIC, UZUNLUK, BASMAMODU, ONDALIK, ALANNO, "
+               "YEDEK10, YEDEK9, WORDKEY, KOSULVARMI, KILKTIP, KILKALAN, KILKSTR, KISLEM, KSONTIP, KSONALAN, KSONSTR, "
+               "SAYISAL, TOPLAMAL, SONSAYFATOP, KOORKORU, GERCEKSATIR, ACIKALANNO, EKALANUZ, EKALANONDALIK, YEDEK11",
+               "'2', 'R', 'E', 'resim.bmp', 1, 2, 3, 4, 'B', 5, 6, 7, 8, 'anahtar', 'E', 'P', 9, 'sol', '=', 'S', 10, "
+               "'sag', 1, 'E', 'H', 'H', 'E', 11, 12, 13, 14.5");
+    storeField(9, "SAHAYERI, SAHATIPI, SQLKISIT, ONDALIK, UZUNLUK, BASLANGIC, ekalanuz, ALANNO",
+               "'4', 'K', 'SELECT 2', 21, 22, 23, 24, 25");
+    open();
+
+    const auto layout = ReadLayout(9);
+    const auto& page = layout.genel;
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", page.SATSAY, page.SUTSAY,
+                          page.MAXKALADEDI, page.KALBASSAT, page.NAKLIYEKSAT, page.TOPKALSONUNDA, page.TOPBASSAT,
+                          page.BASIMADEDI, page.KDVDAHILMI, page.PRINTERPORT, page.BASMAMODU, page.YAZICIKODU.str(),
+                          page.firstSpareSwitch, page.secondSpareSwitch, page.printerIndex, page.SABLONDOSYAPATH,
+                          page.BASVESAKLA, page.ayarlar.NormalFontBuyukluk, page.ayarlar.CondenseFontBuyukluk,
+                          page.ayarlar.SatirAralik),
+              "61 62 63 64 65 E 66 67 D 10 C yk true false 68 sablon.docx 2 11 8 4.5");
+
+    ASSERT_THAT(layout.fields, SizeIs(1));
+    const auto& field = layout.fields[0];
+    EXPECT_EQ(
+        fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}",
+                    field.SAHAYERI, field.SAHATIPI, field.BASLIKYAZ, field.ACIKLAMA.str(), field.SATIR, field.SUTUN,
+                    field.BASLANGIC, field.UZUNLUK, field.BASMAMODU, field.ONDALIK, field.ALANNO, field.pictureHeight,
+                    field.pictureWidth, field.WORDKEY.str(), field.KOSULVARMI, field.KILKTIP, field.KILKALAN,
+                    field.KILKSTR.str(), field.KISLEM, field.KSONTIP, field.KSONALAN, field.KSONSTR.str(),
+                    field.SAYISAL, field.TOPLAMAL, field.SONSAYFATOP, field.KOORKORU, field.GERCEKSATIR,
+                    field.ACIKALANNO, field.EKALANUZ, field.EKALANONDALIK, field.spareNumber),
+        "2 R E resim.bmp 1 2 3 4 B 5 6 7 8 anahtar E P 9 sol = S 10 sag 1 E H H true 11 12 13 14.5");
+    ASSERT_THAT(layout.lineSql, SizeIs(1));
+    const auto& line = layout.lineSql[0];
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {}", line.SQLKISIT, line.ONDALIK, line.UZUNLUK, line.BASLANGIC, line.ekalanuz,
+                          line.ALANNO),
+              "SELECT 2 21 22 23 24 25");
+}
+
 TEST_F(Layouts, FieldsTakeTheirDefaultsAndTheRulesOfTotals) {
     storeLayout(1, "PRINTERPORT = 5, Yedek5 = 2");
     const std::string script(1500, 'x'); // Longer than the suite's buffers.
@@ -58,14 +101,14 @@ TEST_F(Layouts, FieldsTakeTheirDefaultsAndTheRulesOfTotals) {
     EXPECT_EQ(fields[0].TOPLAMAL, 'H'); // Not a number.
     EXPECT_EQ(fields[1].TOPLAMAL, 'E');
     EXPECT_EQ(fields[1].SONSAYFATOP, 'E');
-    EXPECT_EQ(fields[2].YEDEK7, 0);
+    EXPECT_EQ(fields[2].spareByte, 0);
     EXPECT_TRUE(fields[2].wordWrapped);
     EXPECT_EQ(fields[2].SAHATIPI, 'A');
     EXPECT_EQ(fields[2].BASLIKYAZ, 'H');
     EXPECT_EQ(fields[2].KOORKORU, 'E');
     EXPECT_EQ(fields[2].BASMAMODU, 'N');
     EXPECT_TRUE(fields[2].active);
-    EXPECT_EQ(fields[3].YEDEK7, 12);
+    EXPECT_EQ(fields[3].spareByte, 12);
     EXPECT_TRUE(fields[3].rightAligned);
     EXPECT_EQ(fields[3].SQLKISIT, "Select 1\r\n" + script);
 }

@@ -237,8 +237,8 @@ bool TKavPrinter::ResimBas(const PictureField& picture) {
     pages_.current().operations.emplace_back(page::Picture{
         .x = pixelColumn(picture.field->SUTUN),
         .y = position_ + pages_.metrics.top,
-        .width = static_cast<double>(picture.field->YEDEK9),
-        .height = static_cast<double>(picture.field->YEDEK10),
+        .width = static_cast<double>(picture.field->pictureWidth),
+        .height = static_cast<double>(picture.field->pictureHeight),
         .file = picture.file,
     });
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/data/connection/descriptor.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/services/messages.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/sql_text.hpp"
@@ -28,12 +29,23 @@ T number(const TXKavSet& row, std::string_view column) {
     return narrow<T>(row[column].AsLargeInt());
 }
 
-std::uint8_t byte(const TXKavSet& row, std::string_view column) {
-    return number<std::uint8_t>(row, column);
-}
-
 std::string withLineBreaks(const std::string& text) {
     return replaceAll(text, "<br>", "\r\n");
+}
+
+/// An empty one-letter column reads as its default.
+void defaultLetters(std::initializer_list<std::pair<char*, char>> letters) {
+    for (const auto& [letter, fallback] : letters)
+        if (*letter == '\0') *letter = fallback;
+}
+
+const RecordTable<TDizaynSabit>& headerColumns() {
+    using H = TDizaynSabit;
+    static const RecordTable<H> table{
+        {"DIZAYNNO", &H::DIZAYNNO}, {"DIZAYNTIPI", &H::DIZAYNTIPI},   {"DZNADI", &H::DZNADI},
+        {"DZNACIK", &H::DZNACIK},   {"MODULEPOSTA", &H::MODULEPOSTA},
+    };
+    return table;
 }
 
 TDizaynSabit readHeader(std::int32_t design, bool& graphic) {
@@ -42,11 +54,7 @@ TDizaynSabit readHeader(std::int32_t design, bool& graphic) {
     TDizaynSabit header;
     graphic = false;
     if (query.IsEmpty()) return header;
-    header.DIZAYNNO = query["DIZAYNNO"].AsInteger();
-    header.DIZAYNTIPI = query["DIZAYNTIPI"].AsInteger();
-    header.DZNADI = query["DZNADI"].AsString();
-    header.DZNACIK = query["DZNACIK"].AsString();
-    header.MODULEPOSTA = byte(query, "MODULEPOSTA");
+    headerColumns().load(query, header);
     graphic = letter(query, "GRSDZN") == 'E';
     return header;
 }
@@ -56,6 +64,31 @@ bool usesWindowsPrinter(std::uint8_t channel) {
     return channel == channelNumber(spooler) || channel == channelNumber(graphic) || channel == channelNumber(word);
 }
 
+/// The columns that every DIZAYNGENEL has; the others are read as the layout's channel asks.
+const RecordTable<TGenel>& generalColumns() {
+    using G = TGenel;
+    static const RecordTable<G> table{
+        {"SATSAY", &G::SATSAY},
+        {"SUTSAY", &G::SUTSAY},
+        {"MAXKALADEDI", &G::MAXKALADEDI},
+        {"KALBASSAT", &G::KALBASSAT},
+        {"NAKLIYEKSAT", &G::NAKLIYEKSAT},
+        {"TOPKALSONUNDA", &G::TOPKALSONUNDA},
+        {"TOPBASSAT", &G::TOPBASSAT},
+        {"BASIMADEDI", &G::BASIMADEDI},
+        {"KDVDAHILMI", &G::KDVDAHILMI},
+        {"PRINTERPORT", &G::PRINTERPORT},
+        {"BASMAMODU", &G::BASMAMODU},
+        {"YAZICIKODU", &G::YAZICIKODU},
+        {"SABLONDOSYAPATH", &G::SABLONDOSYAPATH},
+        {"BASVESAKLA", &G::BASVESAKLA},
+        {"NormalFontBuyukluk", [](auto& general) -> auto& { return general.ayarlar.NormalFontBuyukluk; }},
+        {"CondenseFontBuyukluk", [](auto& general) -> auto& { return general.ayarlar.CondenseFontBuyukluk; }},
+        {"SatirAralik", [](auto& general) -> auto& { return general.ayarlar.SatirAralik; }},
+    };
+    return table;
+}
+
 TGenel readGeneral(std::int32_t design, std::int32_t& genelId) {
     TXQuery query;
     query.ExtraFields = "NumaraArtsin;dbNakYekAcik";
@@ -63,31 +96,16 @@ TGenel readGeneral(std::int32_t design, std::int32_t& genelId) {
         RaiseWarning(ModuleMessageText(noGeneralRow, printingModule));
     genelId = query["GenelId"].AsInteger();
     TGenel general;
-    general.SATSAY = byte(query, "SATSAY");
-    general.SUTSAY = byte(query, "SUTSAY");
-    general.MAXKALADEDI = byte(query, "MAXKALADEDI");
-    general.KALBASSAT = byte(query, "KALBASSAT");
-    general.NAKLIYEKSAT = byte(query, "NAKLIYEKSAT");
-    general.TOPKALSONUNDA = letter(query, "TOPKALSONUNDA", 'H');
-    general.TOPBASSAT = byte(query, "TOPBASSAT");
-    general.BASIMADEDI = number<std::uint16_t>(query, "BASIMADEDI");
-    general.KDVDAHILMI = letter(query, "KDVDAHILMI", 'H');
-    general.PRINTERPORT = byte(query, "PRINTERPORT");
-    general.BASMAMODU = letter(query, "BASMAMODU", 'N');
-    general.YAZICIKODU = query["YAZICIKODU"].AsString();
-    general.Yedek3 = query["Yedek3"].AsInteger() == 1;
-    general.Yedek4 = query["Yedek4"].AsInteger() == 1;
+    generalColumns().load(query, general);
+    defaultLetters({{&general.TOPKALSONUNDA, 'H'}, {&general.KDVDAHILMI, 'H'}, {&general.BASMAMODU, 'N'}});
+    general.firstSpareSwitch = query["Yedek3"].AsInteger() == 1;
+    general.secondSpareSwitch = query["Yedek4"].AsInteger() == 1;
     general.printerIndex = usesWindowsPrinter(general.PRINTERPORT) ? query["Yedek5"].AsInteger() : TGenel::noPrinter;
-    general.SABLONDOSYAPATH = query["SABLONDOSYAPATH"].AsString();
-    general.BASVESAKLA = query["BASVESAKLA"].AsInteger();
     if (general.PRINTERPORT == channelNumber(PrintChannel::graphic) && query.FindField("BASKIONIZLEME"))
         general.BASKIONIZLEME = letter(query, "BASKIONIZLEME") == 'E';
     general.NumaraArtsin = query.IsExtraField("NumaraArtsin") || letter(query, "NumaraArtsin", 'E') == 'E';
     const auto caption = query.IsExtraField("dbNakYekAcik") ? std::string{} : query["dbNakYekAcik"].AsString();
     general.dbNakYekAcik = caption.empty() ? "- Nakli Yekun -" : caption;
-    general.ayarlar.NormalFontBuyukluk = query["NormalFontBuyukluk"].AsSmallInt();
-    general.ayarlar.CondenseFontBuyukluk = query["CondenseFontBuyukluk"].AsSmallInt();
-    general.ayarlar.SatirAralik = query["SatirAralik"].AsFloat();
     return general;
 }
 
@@ -106,48 +124,69 @@ TDizaynIslem readStep(const TXKavSet& row, int n) {
     return step;
 }
 
+/// The columns of a print field that are read as they stand; the five steps have numbered columns of their own.
+const RecordTable<TDizaynSaha>& fieldColumns() {
+    using F = TDizaynSaha;
+    static const RecordTable<F> table{
+        {"SAHAYERI", &F::SAHAYERI},
+        {"SAHATIPI", &F::SAHATIPI},
+        {"BASLIKYAZ", &F::BASLIKYAZ},
+        {"ACIKLAMA", &F::ACIKLAMA},
+        {"SATIR", &F::SATIR},
+        {"SUTUN", &F::SUTUN},
+        {"BASLANGIC", &F::BASLANGIC},
+        {"UZUNLUK", &F::UZUNLUK},
+        {"BASMAMODU", &F::BASMAMODU},
+        {"ONDALIK", &F::ONDALIK},
+        {"ALANNO", &F::ALANNO},
+        {"YEDEK10", &F::pictureHeight},
+        {"YEDEK9", &F::pictureWidth},
+        {"SQLKISIT", &F::SQLKISIT},
+        {"WORDKEY", &F::WORDKEY},
+        {"KOSULVARMI", &F::KOSULVARMI},
+        {"KILKTIP", &F::KILKTIP},
+        {"KILKALAN", &F::KILKALAN},
+        {"KILKSTR", &F::KILKSTR},
+        {"KISLEM", &F::KISLEM},
+        {"KSONTIP", &F::KSONTIP},
+        {"KSONALAN", &F::KSONALAN},
+        {"KSONSTR", &F::KSONSTR},
+        {"SAYISAL", &F::SAYISAL},
+        {"TOPLAMAL", &F::TOPLAMAL},
+        {"SONSAYFATOP", &F::SONSAYFATOP},
+        {"KOORKORU", &F::KOORKORU},
+        {"GERCEKSATIR", &F::GERCEKSATIR},
+        {"ACIKALANNO", &F::ACIKALANNO},
+        {"EKALANUZ", &F::EKALANUZ},
+        {"EKALANONDALIK", &F::EKALANONDALIK},
+        {"YEDEK11", &F::spareNumber},
+    };
+    return table;
+}
+
 TDizaynSaha readField(const TXKavSet& row) {
     TDizaynSaha field;
-    field.SAHAYERI = letter(row, "SAHAYERI", '1');
-    field.SAHATIPI = letter(row, "SAHATIPI", 'A');
-    field.BASLIKYAZ = letter(row, "BASLIKYAZ", 'H');
-    field.ACIKLAMA = row["ACIKLAMA"].AsString();
-    field.SATIR = byte(row, "SATIR");
-    field.SUTUN = byte(row, "SUTUN");
-    field.BASLANGIC = byte(row, "BASLANGIC");
-    field.UZUNLUK = byte(row, "UZUNLUK");
-    field.BASMAMODU = letter(row, "BASMAMODU", 'N');
-    field.ONDALIK = byte(row, "ONDALIK");
-    field.ALANNO = number<std::int16_t>(row, "ALANNO");
-    field.YEDEK10 = row["YEDEK10"].AsInteger();
-    field.YEDEK9 = row["YEDEK9"].AsInteger();
-    field.SQLKISIT = withLineBreaks(row["SQLKISIT"].AsString());
-    field.WORDKEY = row["WORDKEY"].AsString();
+    fieldColumns().load(row, field);
+    defaultLetters({{&field.SAHAYERI, '1'},
+                    {&field.SAHATIPI, 'A'},
+                    {&field.BASLIKYAZ, 'H'},
+                    {&field.BASMAMODU, 'N'},
+                    {&field.KOSULVARMI, 'H'},
+                    {&field.KILKTIP, ' '},
+                    {&field.KISLEM, ' '},
+                    {&field.KSONTIP, ' '},
+                    {&field.TOPLAMAL, 'H'},
+                    {&field.SONSAYFATOP, 'H'},
+                    {&field.KOORKORU, 'E'}});
+    field.SQLKISIT = withLineBreaks(field.SQLKISIT);
     for (int n = 1; n <= 5; ++n) field.steps[n - 1] = readStep(row, n);
-    field.KOSULVARMI = letter(row, "KOSULVARMI", 'H');
-    field.KILKTIP = letter(row, "KILKTIP");
-    field.KILKALAN = number<std::int16_t>(row, "KILKALAN");
-    field.KILKSTR = row["KILKSTR"].AsString();
-    field.KISLEM = letter(row, "KISLEM");
-    field.KSONTIP = letter(row, "KSONTIP");
-    field.KSONALAN = number<std::int16_t>(row, "KSONALAN");
-    field.KSONSTR = row["KSONSTR"].AsString();
-    field.SAYISAL = byte(row, "SAYISAL");
-    const bool numeric = field.SAYISAL == 1;
-    field.TOPLAMAL = numeric ? letter(row, "TOPLAMAL", 'H') : 'H';
-    field.SONSAYFATOP = numeric ? letter(row, "SONSAYFATOP", 'H') : 'H';
+    if (field.SAYISAL != 1) field.TOPLAMAL = field.SONSAYFATOP = 'H';
     if (field.SONSAYFATOP == 'E') field.TOPLAMAL = 'E';
-    field.KOORKORU = letter(row, "KOORKORU", 'E');
-    field.GERCEKSATIR = letter(row, "GERCEKSATIR") == 'E';
-    field.ACIKALANNO = number<std::int16_t>(row, "ACIKALANNO");
-    field.EKALANUZ = byte(row, "EKALANUZ");
-    field.EKALANONDALIK = byte(row, "EKALANONDALIK");
     const char alignment = letter(row, "YEDEK1", 'H');
     field.rightAligned = alignment == 'E';
     field.wordWrapped = alignment == 'B';
-    const auto yedek7 = row["YEDEK7"].AsLargeInt();
-    field.YEDEK7 = yedek7 >= 0 && yedek7 <= 255 ? static_cast<std::int16_t>(yedek7) : std::int16_t{0};
-    field.YEDEK11 = row["YEDEK11"].AsFloat();
+    const auto spare = row["YEDEK7"].AsLargeInt();
+    field.spareByte = spare >= 0 && spare <= 255 ? static_cast<std::int16_t>(spare) : std::int16_t{0};
     return field;
 }
 
@@ -161,21 +200,40 @@ std::vector<TDizaynSaha> readFields(std::int32_t genelId) {
     return fields;
 }
 
+const RecordTable<TDizaynKalemSql>& lineSqlColumns() {
+    using K = TDizaynKalemSql;
+    static const RecordTable<K> table{
+        {"SQLKISIT", &K::SQLKISIT},   {"ONDALIK", &K::ONDALIK},   {"UZUNLUK", &K::UZUNLUK},
+        {"BASLANGIC", &K::BASLANGIC}, {"ekalanuz", &K::ekalanuz}, {"ALANNO", &K::ALANNO},
+    };
+    return table;
+}
+
+const RecordTable<TDizaynAlanSql>& areaSqlColumns() {
+    using T = TDizaynAlanSql;
+    static const RecordTable<T> table{{"ALANNO", &T::ALANNO}, {"SQLKISIT", &T::SQLKISIT}};
+    return table;
+}
+
+/// The records of every row, each with its SQL text in lines and trimmed.
+template <typename Record>
+std::vector<Record> readSqlRows(TXQuery& query, const RecordTable<Record>& columns) {
+    std::vector<Record> records;
+    for (auto& row : query) {
+        auto& record = records.emplace_back();
+        columns.load(row, record);
+        record.SQLKISIT = trim(withLineBreaks(record.SQLKISIT));
+    }
+    return records;
+}
+
 std::vector<TDizaynKalemSql> readLineSql(std::int32_t genelId) {
     TXQuery query;
     query.OpenSQL(
         AddNoLockHint(sql("SELECT SQLKISIT, ONDALIK, UZUNLUK, BASLANGIC, ekalanuz, ALANNO FROM DIZAYNKALEM "
                           " WHERE GENELID = {} AND SAHAYERI = '4'  AND SAHATIPI = 'K'  ORDER BY ekalanuz, ALANNO",
                           genelId)));
-    std::vector<TDizaynKalemSql> lines;
-    for (auto& row : query)
-        lines.push_back({.ekalanuz = byte(row, "ekalanuz"),
-                         .ALANNO = number<std::int16_t>(row, "ALANNO"),
-                         .BASLANGIC = byte(row, "BASLANGIC"),
-                         .UZUNLUK = byte(row, "UZUNLUK"),
-                         .ONDALIK = byte(row, "ONDALIK"),
-                         .SQLKISIT = trim(withLineBreaks(row["SQLKISIT"].AsString()))});
-    return lines;
+    return readSqlRows(query, lineSqlColumns());
 }
 
 std::vector<TDizaynAlanSql> readAreaSql(std::int32_t genelId) {
@@ -183,11 +241,14 @@ std::vector<TDizaynAlanSql> readAreaSql(std::int32_t genelId) {
     query.OpenSQL(AddNoLockHint(
         sql("SELECT ALANNO, SQLKISIT FROM DIZAYNKALEM  WHERE GENELID = {} AND SAHAYERI = '4'  AND SAHATIPI = 'T' ",
             genelId)));
-    std::vector<TDizaynAlanSql> areas;
-    for (auto& row : query)
-        areas.push_back({.ALANNO = number<std::int16_t>(row, "ALANNO"),
-                         .SQLKISIT = trim(withLineBreaks(row["SQLKISIT"].AsString()))});
-    return areas;
+    return readSqlRows(query, areaSqlColumns());
+}
+
+const RecordTable<TFatAlan>& catalogueColumns() {
+    using C = TFatAlan;
+    static const RecordTable<C> table{
+        {"ALANNO", &C::ALANNO}, {"ACIKLAMA", &C::ACIKLAMA}, {"TIPI", &C::TIPI}, {"UZUNLUK", &C::UZUNLUK}};
+    return table;
 }
 
 std::string sortKey(const TDizaynSaha& field) {
@@ -220,13 +281,9 @@ std::optional<TGenel> DizaynGenelOku(std::int32_t number) {
 TFatAlan KatalogAlaniOku(std::int16_t fieldNumber) {
     TXQuery query;
     TFatAlan field;
-    if (!query.OpenSQL(AddNoLockHint(
+    if (query.OpenSQL(AddNoLockHint(
             sql("SELECT * FROM {} WHERE ALANNO = {}", QualifiedTableName(systemDatabase, "FATALAN"), fieldNumber))))
-        return field;
-    field.ALANNO = number<std::int16_t>(query, "ALANNO");
-    field.ACIKLAMA = query["ACIKLAMA"].AsString();
-    field.TIPI = byte(query, "TIPI");
-    field.UZUNLUK = byte(query, "UZUNLUK");
+        catalogueColumns().load(query, field);
     return field;
 }
 

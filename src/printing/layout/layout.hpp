@@ -70,8 +70,8 @@ struct TGenel {
     std::uint8_t PRINTERPORT = 0;
     char BASMAMODU = 'N';
     ShortText<2> YAZICIKODU;
-    bool Yedek3 = false;
-    bool Yedek4 = false;
+    bool firstSpareSwitch = false;  ///< Yedek3 = 1. Kept with the layout; no printer reads it.
+    bool secondSpareSwitch = false; ///< Yedek4 = 1, the same.
     std::int32_t printerIndex = noPrinter;
     bool NumaraArtsin = true;
     ShortText<30> dbNakYekAcik;
@@ -129,14 +129,14 @@ struct TDizaynSaha {
     std::int16_t ACIKALANNO = 0;
     std::uint8_t EKALANUZ = 0;
     std::uint8_t EKALANONDALIK = 0;
-    bool rightAligned = false; ///< YEDEK1 'E'
-    bool wordWrapped = false;  ///< YEDEK1 'B'
-    std::int16_t YEDEK7 = 0;
-    std::int32_t YEDEK10 = 0; ///< Picture height.
-    std::int32_t YEDEK9 = 0;  ///< Picture width.
-    std::string SQLKISIT;     ///< With CR LF where the table has "<br>".
+    bool rightAligned = false;      ///< YEDEK1 'E'
+    bool wordWrapped = false;       ///< YEDEK1 'B'
+    std::int16_t spareByte = 0;     ///< YEDEK7: 0..255 as stored, or what a script wrote. No printer reads it.
+    std::int32_t pictureHeight = 0; ///< YEDEK10.
+    std::int32_t pictureWidth = 0;  ///< YEDEK9.
+    std::string SQLKISIT;           ///< With CR LF where the table has "<br>".
     ShortText<255> WORDKEY;
-    double YEDEK11 = 0;
+    double spareNumber = 0; ///< YEDEK11. Kept with the field; no printer reads it.
 
     SahaYeri area() const { return static_cast<SahaYeri>(SAHAYERI); }
 };

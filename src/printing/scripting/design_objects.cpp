@@ -91,16 +91,17 @@ void setRightAligned(TDizaynSahaCOM& self, const std::string& text) {
     self.record.rightAligned = text == "E";
 }
 
-// YEDEK7 holds a byte as the layout stores it (0..255), or the signed byte that a script wrote (-128..127).
-std::int32_t spare7Value(TDizaynSahaCOM& self) {
-    const std::int16_t stored = self.record.YEDEK7;
+// The spare byte (YEDEK7) holds a byte as the layout stores it (0..255), or the signed byte that a script wrote
+// (-128..127).
+std::int32_t spareByteValue(TDizaynSahaCOM& self) {
+    const std::int16_t stored = self.record.spareByte;
     if (stored < INT8_MIN || stored > UINT8_MAX) throw ERangeError{};
     return stored;
 }
 
-void setSpare7(TDizaynSahaCOM& self, std::int32_t value) {
+void setSpareByte(TDizaynSahaCOM& self, std::int32_t value) {
     if (value < INT8_MIN || value > UINT8_MAX) throw ERangeError{};
-    self.record.YEDEK7 = static_cast<std::int16_t>(value);
+    self.record.spareByte = static_cast<std::int16_t>(value);
 }
 
 std::string sqlText(TDizaynSahaCOM& self) {
@@ -259,10 +260,10 @@ const Class& TDizaynSahaCOM::staticClass() {
             .with([](auto& table) {
                 for (int property = 76; property <= 80; ++property) reserved(table, property);
             })
-            .property("YEDEK7", spare7Value, setSpare7, "A small number kept for the printers")
+            .property("YEDEK7", spareByteValue, setSpareByte, "A small number kept for the printers")
             .with([](auto& table) { reserved(table, 82); })
-            .field("YEDEK9", &TDizaynSaha::YEDEK9, "Picture width")
-            .field("YEDEK10", &TDizaynSaha::YEDEK10, "Picture height")
+            .field("YEDEK9", &TDizaynSaha::pictureWidth, "Picture width")
+            .field("YEDEK10", &TDizaynSaha::pictureHeight, "Picture height")
             .with([](auto& table) {
                 reserved(table, 85);
                 reserved(table, 86);
