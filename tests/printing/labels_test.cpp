@@ -158,6 +158,17 @@ TEST_F(Labels, ThreeAcrossTheLabelsOfTheStandardDesignKeepThePagesMargins) {
     EXPECT_EQ(std::get<page::Text>(wide.document().pages.front().operations.front()).x, 3);
 }
 
+TEST_F(Labels, ADesignIsReadColumnByColumnWithOneLabelAtLeast) {
+    demo.execute("INSERT INTO BARKODMAS (DIZAYN_KODU, PRINTER_TIPI, ETIKET_SAYISI, ETIKET_EN, ETIKET_BOY, BARKOD_TIPI, "
+                 "METIN) VALUES ('OLCU', 'C', 0, 50.5, 30.25, 58, 'metin')");
+    const auto design = labels::EtiketDizayniOku("OLCU");
+    ASSERT_TRUE(design);
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {} {}", design->DIZAYN_KODU, design->PRINTER_TIPI, design->ETIKET_SAYISI,
+                          design->ETIKET_EN, design->ETIKET_BOY, static_cast<int>(design->BARKOD_TIPI), design->METIN),
+              "OLCU C 1 50.5 30.25 58 metin");
+    EXPECT_FALSE(labels::EtiketDizayniOku("YOK"));
+}
+
 TEST_F(Labels, ALongNameEndsAtItsLabelsEdge) {
     demo.execute("UPDATE TBLSTSABIT SET STOK_ADI = 'Paslanmaz çelik düdüklü tencere takımı, beş parça, cam kapaklı' "
                  "WHERE STOK_KODU = 'K001'");

@@ -136,7 +136,7 @@ TEST_F(VoucherPrinting, FooterFieldsArePlacedByTheirColumnsOrKeepTheirRows) {
 
 TEST_F(VoucherPrinting, TheLinesFieldsItsItemAndTheWholeVouchersSums) {
     demo.execute("INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, KDV_ORANI) VALUES ('K3', 'Vida', 20)\n"
-                 "UPDATE DEKOTRA SET C_M = 'S', YEDEK3 = 6 WHERE KOD = 'K3'\n"
+                 "UPDATE DEKOTRA SET C_M = 'S', YEDEK3 = 6, YEDEK4 = 1.25, YEDEK5 = 0.5 WHERE KOD = 'K3'\n"
                  "UPDATE DEKOTRA SET YEDEK3 = 2.5 WHERE KOD = 'K1'");
     startTurkish();
     TDekBas printer{2, "A", 7, "Ali", "Veli", "Can"};
@@ -154,10 +154,10 @@ TEST_F(VoucherPrinting, TheLinesFieldsItsItemAndTheWholeVouchersSums) {
     EXPECT_EQ(field(8053), "Veli");
     EXPECT_EQ(field(8036), "Vida"); // The name of the line's account or item.
     EXPECT_EQ(field(4039, 3), " 20");
-    EXPECT_EQ(field(8046, 6, 2), " 36,00"); // 30 + its VAT of 6.
-    EXPECT_EQ(field(8047), "OTUZALTI TL ");
+    EXPECT_EQ(field(8046, 6, 2), " 34,25"); // 30 + its VAT of 6, less 1.25 withheld and a levy of 0.5.
+    EXPECT_EQ(field(8047), "OTUZDÖRT TL YİRMİBEŞ Kr"); // No blank after the minor unit here.
     EXPECT_EQ(field(8058), "OTUZİKİ TL ELLİ Kr ");
-    EXPECT_EQ(field(8059), "YETMİŞALTI TL ");
+    EXPECT_EQ(field(8059), "YETMİŞDÖRT TL YİRMİBEŞ Kr ");
     EXPECT_EQ(field(5000), ""); // An item's line has no account.
     EXPECT_EQ(printer.ResimKaynagiAl(TDizaynSaha{.ALANNO = 4500}).code, "K3");
     EXPECT_EQ(printer.BasimAnahtari(), "<NO>7</NO><SERINO>A</SERINO>");

@@ -105,7 +105,7 @@ SqlText TBaseARProvider::transferBranchCondition(const EntegRefKey& key) {
     if (!isAnyBranchKey(key)) return {};
     const auto lines = sql("SELECT YEDEK9 FROM DEKOTRA WHERE {}", keyCondition(key, switches_.keyMatch()));
     if (!query_.OpenSQL(lines + " AND SUBEGIRILECEK='E'")) return sql(" And Sube_Kodu = {}", session().GetSubeKodu());
-    const auto target = query_["YEDEK9"].AsInteger();
+    const auto target = query_.Fields(0).AsInteger(); // The branch that the lines were entered for.
     return query_.OpenSQL(lines + " AND SUBEGIRILECEK<>'E'") ? SqlText{} : sql(" And Sube_Kodu = {}", target);
 }
 

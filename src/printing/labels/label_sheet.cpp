@@ -1,6 +1,7 @@
 #include "printing/labels/label_sheet.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/shown_formats.hpp"
@@ -54,18 +55,31 @@ bool EtiketDizayni::topluBasar() const {
     return std::find(batchTypes.begin(), batchTypes.end(), type) != batchTypes.end();
 }
 
+namespace {
+
+const RecordTable<EtiketDizayni>& designColumns() {
+    using D = EtiketDizayni;
+    static const RecordTable<D> table{
+        {"DIZAYN_KODU", &D::DIZAYN_KODU},
+        {"PRINTER_TIPI", &D::PRINTER_TIPI},
+        {"ETIKET_SAYISI", &D::ETIKET_SAYISI},
+        {"ETIKET_EN", &D::ETIKET_EN},
+        {"ETIKET_BOY", &D::ETIKET_BOY},
+        {"BARKOD_TIPI", &D::BARKOD_TIPI},
+        {"METIN", &D::METIN},
+    };
+    return table;
+}
+
+} // namespace
+
 std::optional<EtiketDizayni> EtiketDizayniOku(std::string_view designCode) {
     TXQuery query;
     if (!query.OpenSQL(sql("SELECT * FROM BARKODMAS WHERE DIZAYN_KODU = {}", designCode))) return std::nullopt;
-    return EtiketDizayni{
-        .DIZAYN_KODU = query["DIZAYN_KODU"].AsString(),
-        .PRINTER_TIPI = query["PRINTER_TIPI"].AsString(),
-        .ETIKET_SAYISI = std::max(1, query["ETIKET_SAYISI"].AsInteger()),
-        .ETIKET_EN = query["ETIKET_EN"].AsFloat(),
-        .ETIKET_BOY = query["ETIKET_BOY"].AsFloat(),
-        .BARKOD_TIPI = static_cast<Symbology>(query["BARKOD_TIPI"].AsInteger()),
-        .METIN = query["METIN"].AsString(),
-    };
+    EtiketDizayni design;
+    designColumns().load(query, design);
+    design.ETIKET_SAYISI = std::max(1, design.ETIKET_SAYISI);
+    return design;
 }
 
 struct LabelSheet::Values {

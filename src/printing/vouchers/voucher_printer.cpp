@@ -1,5 +1,6 @@
 #include "printing/vouchers/voucher_printer.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/text.hpp"
@@ -108,8 +109,25 @@ bool within(const TDizaynSaha& field, int first, int last) {
     return field.ALANNO >= first && field.ALANNO <= last;
 }
 
+struct LineAmounts {
+    double amount = 0;
+    double vat = 0;
+    double withholding = 0;
+    double levy = 0; ///< The SSDF levy.
+};
+
+const RecordTable<LineAmounts>& amountColumns() {
+    using A = LineAmounts;
+    static const RecordTable<A> table{
+        {"TUTAR", &A::amount}, {"YEDEK3", &A::vat}, {"YEDEK4", &A::withholding}, {"YEDEK5", &A::levy}};
+    return table;
+}
+
+/// With its VAT, less what is withheld and levied.
 double zodAmount(const TXQuery& line) {
-    return line["TUTAR"].AsFloat() + line["YEDEK3"].AsFloat() - line["YEDEK4"].AsFloat() - line["YEDEK5"].AsFloat();
+    LineAmounts amounts;
+    amountColumns().load(line, amounts);
+    return amounts.amount + amounts.vat - amounts.withholding - amounts.levy;
 }
 
 /// The code of the line when its kind is that letter, else empty.
