@@ -1,6 +1,7 @@
 #include "integration/postings/bank_account.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
 #include "integration/records/rounding.hpp"
@@ -17,23 +18,39 @@ enum class Refusal { unknown = -858, noInterestRates = -859, otherCurrency = -86
     throw Exception{record.KAVHESKODU.str() + MessageText(static_cast<int>(reason))};
 }
 
-void openUnlockedAccount(TXQuery& account, const TBankaHareketKaydi& record) {
+/// What the writers check of a bank account.
+struct AccountTerms {
+    bool locked = false;       ///< KILIT 'E'
+    std::int32_t kind = 0;     ///< HESAPTIPI: 0 and 7 bear interest.
+    char interestRates = 0;    ///< FAIZDEGVAR: 'H' when the account has none.
+    std::int32_t currency = 0; ///< DOVIZTIPI: 0 for the local currency.
+};
+
+const RecordTable<AccountTerms>& termColumns() {
+    using T = AccountTerms;
+    static const RecordTable<T> table{
+        {"KILIT", &T::locked}, {"HESAPTIPI", &T::kind}, {"FAIZDEGVAR", &T::interestRates}, {"DOVIZTIPI", &T::currency}};
+    return table;
+}
+
+AccountTerms unlockedAccount(TXQuery& account, const TBankaHareketKaydi& record) {
     if (!account.OpenSQL(
             sql("Select * From BnkHesSabitOtrAll{}Where KavHesKodu = {}", NoLockHint(), record.KAVHESKODU)))
         refuse(record, Refusal::unknown);
-    if (account["KILIT"].AsChar() == 'E') refuse(record, Refusal::locked);
+    AccountTerms terms;
+    termColumns().load(account, terms);
+    if (terms.locked) refuse(record, Refusal::locked);
+    return terms;
 }
 
-void fitToAccount(TBankaHareketKaydi& record, const TXKavSet& account) {
-    const auto kind = account["HESAPTIPI"].AsInteger();
-    const bool bearsInterest = kind == 0 || kind == 7;
-    if (bearsInterest && account["FAIZDEGVAR"].AsChar() == 'H') refuse(record, Refusal::noInterestRates);
+void fitToAccount(TBankaHareketKaydi& record, const AccountTerms& account) {
+    const bool bearsInterest = account.kind == 0 || account.kind == 7;
+    if (bearsInterest && account.interestRates == 'H') refuse(record, Refusal::noInterestRates);
 
-    const auto currency = account["DOVIZTIPI"].AsInteger();
-    if (currency == 0) {
+    if (account.currency == 0) {
         record.DOVIZTIPI = 0;
         record.DOVIZTUTAR = 0;
-    } else if (currency != record.DOVIZTIPI) {
+    } else if (account.currency != record.DOVIZTIPI) {
         refuse(record, Refusal::otherCurrency);
     }
 }
@@ -80,15 +97,14 @@ void BankaHareketiYaz(TBankaHareketKaydi record, bool log, int branch) {
 
     TXQuery query;
     query.SetLog(log);
-    openUnlockedAccount(query, record);
-    fitToAccount(record, query);
+    fitToAccount(record, unlockedAccount(query, record));
     query.ExecSQL(insertStatement(record, branch == -1 ? session().GetSubeKodu() : branch));
 }
 
 void BankaHareketiSil(const TBankaHareketKaydi& record) {
     TXQuery query;
     query.SetLog(true);
-    if (!record.KAVHESKODU.empty()) openUnlockedAccount(query, record);
+    if (!record.KAVHESKODU.empty()) unlockedAccount(query, record);
     if (isBlank(record.ENTEGREFKEY)) return;
     query.ExecSQL(sql("Delete From TblBnkHesTra Where EntegrefKey={}{}", record.ENTEGREFKEY,
                       keptMovementsCondition(true, record.deleteMode)));

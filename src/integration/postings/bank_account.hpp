@@ -24,8 +24,8 @@ struct TBankaHareketKaydi {
     double DOVIZTUTAR = 0;
     ShortText<50> ACIKLAMA;
     ShortText<15> BELGENO;
-    ShortText<3>
-        processedByBank;         ///< YEDEK1: "E" once the bank has processed the collection, which then stays as it is.
+    /// YEDEK1: "E" once the bank has processed the collection, which may then no longer change.
+    ShortText<3> processedByBank;
     std::int32_t deleteMode = 0; ///< Which movements BankaHareketiSil takes: see keptMovementsCondition.
     std::int32_t YEDEK6 = 0;     ///< Of a card collection's movement, the INCKEYNO of its TAHSILAT row.
     double YEDEK7 = 0;           ///< Free amounts, stored as given; no rule reads them.
