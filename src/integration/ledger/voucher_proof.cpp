@@ -1,5 +1,6 @@
 #include "integration/ledger/voucher_proof.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/services/message_log.hpp"
 #include "core/session/context.hpp"
 #include "core/session/shown_formats.hpp"
@@ -23,6 +24,21 @@ ProofFailure failureOfProcess() {
 std::atomic<ProofFailure>& failureSetting() {
     static std::atomic<ProofFailure> setting{failureOfProcess()};
     return setting;
+}
+
+/// What the proof reads of a line of the voucher.
+struct ProvedLine {
+    std::string account;
+    Side side = Side::debit;
+    double amount = 0;
+    std::string description;
+};
+
+const RecordTable<ProvedLine>& provedColumns() {
+    using L = ProvedLine;
+    static const RecordTable<L> table{
+        {"HES_KOD", &L::account}, {"BA", &L::side}, {"TUTAR", &L::amount}, {"ACIKLAMA", &L::description}};
+    return table;
 }
 
 struct Sums {
@@ -81,14 +97,16 @@ void proveClosing(const Ledger& ledger, const VoucherId& voucher, std::span<cons
     const auto closingText = roundingClosingText();
     Sums sums;
     bool closed = false;
-    for (const auto& line : ledger.query.rows(sql("SELECT HES_KOD, BA, TUTAR, ACIKLAMA FROM TBLMUHFIS{}WHERE "
-                                                  "ENTEGREFKEY IN ({})",
-                                                  NoLockHint(), keyList(keys)))) {
-        if (line["HES_KOD"].AsString() == rounding && line["ACIKLAMA"].AsString() == closingText) {
+    for (const auto& row : ledger.query.rows(sql("SELECT HES_KOD, BA, TUTAR, ACIKLAMA FROM TBLMUHFIS{}WHERE "
+                                                 "ENTEGREFKEY IN ({})",
+                                                 NoLockHint(), keyList(keys)))) {
+        ProvedLine line;
+        provedColumns().load(row, line);
+        if (line.account == rounding && line.description == closingText) {
             closed = true;
             continue;
         }
-        (line["BA"].AsChar() == '1' ? sums.debit : sums.credit) += line["TUTAR"].AsFloat();
+        (line.side == Side::debit ? sums.debit : sums.credit) += line.amount;
         ++sums.lines;
     }
     sums.debit = ledger.rounded(sums.debit);
