@@ -40,9 +40,8 @@ void requireCode(TMerkez& reporter, const StockTotals& totals) {
 /// False, and no change, when the warehouse has no row of its own.
 bool fill(TXQuery& query, StockTotals& totals, const SqlText& variantCondition) {
     const StockPlace place{totals.Stok_Kodu, {}, totals.DEPO_KODU, totals.Sube_Kodu};
-    const auto group = query.OpenSQL(sql("SELECT S_YEDEK2 FROM STOKDP WHERE DEPO_KODU = {}", place.Depo))
-                           ? query["S_YEDEK2"].AsString()
-                           : std::string{};
+    const auto group =
+        readWarehouseCard(query, sql("SELECT S_YEDEK2 FROM STOKDP WHERE DEPO_KODU = {}", place.Depo)).group;
 
     if (!query.OpenSQL(sql("SELECT * FROM STOKPH WHERE (SUBE_KODU = {}) AND (DEPO_KODU = {}) AND (STOK_KODU = {}){}",
                            place.Sube, place.Depo, place.StokKodu, variantCondition)))

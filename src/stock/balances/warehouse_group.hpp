@@ -4,6 +4,15 @@
 
 namespace talvoren {
 
+/// What a warehouse's card says of its balances.
+struct WarehouseCard {
+    std::string group;        ///< S_YEDEK2: the warehouses of one group answer for their balances together.
+    bool consignment = false; ///< EMANETDEPO 'E': it holds consignment goods, and answers for itself.
+};
+
+/// The card that `statement` selects (S_YEDEK2, and EMANETDEPO when it asks for it); empty when there is none.
+WarehouseCard readWarehouseCard(TXQuery& query, const SqlText& statement);
+
 /// The statement for TOP_GIRIS_MIK, TOP_CIKIS_MIK and STOK_DAGITIM of an item over all warehouses of a group.
 SqlText groupTotalsSql(const StockPlace& place, std::string_view group, const SqlText& variantCondition);
 
