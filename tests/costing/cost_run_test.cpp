@@ -113,6 +113,7 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     EXPECT_TRUE(switches.exportsApart);
     EXPECT_TRUE(switches.pricesReturns);
     EXPECT_FALSE(switches.pricesTransfers);
+    EXPECT_TRUE(switches.purchasesOfKindH);
     EXPECT_EQ(settings.purchaseKinds.str(), "'J','H'");
     EXPECT_EQ(settings.detailedSubcontractingElement, 2);
     EXPECT_EQ(settings.byProductElement, '5');
@@ -136,6 +137,7 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     EXPECT_FALSE(defaults.exportsApart);
     EXPECT_FALSE(defaults.pricesReturns);
     EXPECT_TRUE(defaults.pricesTransfers);
+    EXPECT_FALSE(defaults.purchasesOfKindH);
     EXPECT_EQ(empty.purchaseKinds.str(), "'J'");
     EXPECT_EQ(empty.byProductElement, '0');
     EXPECT_TRUE(empty.stockIncludesBranches);

@@ -3,6 +3,7 @@
 #include "core/data/internal_log.hpp"
 #include "core/data/procedure_call.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
@@ -69,6 +70,20 @@ DistributionDefinition definitionOf(const TXKavSet& row) {
             .ACIKLAMA = row["ACIKLAMA"].AsString()};
 }
 
+/// The letters of MUHAPRM that a distribution slip takes.
+struct LedgerSwitches {
+    std::string references;    ///< REF: 'E' when accounts are kept by reference code too.
+    std::string branchNumbers; ///< Yedek3: 'E' when a voucher's number begins with its branch.
+};
+
+const RecordTable<LedgerSwitches>& ledgerSwitchColumns() {
+    static const RecordTable<LedgerSwitches> table{
+        {"REF", &LedgerSwitches::references},
+        {"Yedek3", &LedgerSwitches::branchNumbers},
+    };
+    return table;
+}
+
 SqlText branchCondition() {
     return company().vouchersByBranch ? sql(" And {}", session().KapsamKosulu()) : SqlText{};
 }
@@ -78,8 +93,10 @@ SqlText branchCondition() {
 TKavXDagFis::TKavXDagFis(CallerMode mode) : mode_{mode} {
     TXQuery parameters;
     if (!parameters.OpenSQL("select * from muhaprm")) return;
-    parts_.references = upperAscii(trim(parameters["REF"].AsString())) == "E";
-    const auto letter = upperAscii(trim(parameters["Yedek3"].AsString()));
+    LedgerSwitches read;
+    ledgerSwitchColumns().load(parameters, read);
+    parts_.references = upperAscii(trim(read.references)) == "E";
+    const auto letter = upperAscii(trim(read.branchNumbers));
     voucherNumberLetter_ = letter.empty() ? 'H' : letter[0];
 }
 

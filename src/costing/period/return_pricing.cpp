@@ -3,6 +3,7 @@
 #include "core/localisation/localization_convert.hpp"
 #include "core/services/message_box.hpp"
 #include "core/sql/dialect.hpp"
+#include "costing/run/cost_columns.hpp"
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_period.hpp"
 #include "costing/run/filters.hpp"
@@ -51,7 +52,7 @@ SqlText itemList(const CostRun& run, Movements kind, const SqlText& condition) {
            condition;
 }
 
-/// How many months back a main group's returns take their cost from: its YEDEK7 in hexadecimal, 1 when empty.
+/// How many months back a main group's returns take their cost from.
 int monthsBackOf(const std::string& text) {
     const auto digits = trim(text);
     if (digits.empty()) return 1;
@@ -68,7 +69,8 @@ struct SourceDate {
 };
 
 SourceDate monthlySource(const CostRun& run, const TXKavSet& row, Movements kind) {
-    const auto date = AyOncesiDonemTarihi(run, kind == Movements::returns ? monthsBackOf(row["YEDEK7"].AsString()) : 1);
+    const auto date =
+        AyOncesiDonemTarihi(run, kind == Movements::returns ? monthsBackOf(row[returnMonthsBackColumn].AsString()) : 1);
     return {SqlQuote(DateToDbStr(date)), LocalizationConvert::DateToStr(date)};
 }
 

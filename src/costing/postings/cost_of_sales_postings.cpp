@@ -3,6 +3,7 @@
 #include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/posting_sources.hpp"
+#include "costing/run/cost_columns.hpp"
 #include "costing/run/filters.hpp"
 #include "costing/run/progress.hpp"
 #include "platform/base/letter_case.hpp"
@@ -91,10 +92,10 @@ struct GroupLines {
     /// The cost of the returns, from the cost of sales back to the stock account.
     void postReturns(const TXKavSet& costs, const std::string& costOfSales, const std::string& stock,
                      std::string_view description) const {
-        const double amount = amountIn(costs, "YEDEK4");
+        const double amount = amountIn(costs, returnsCostColumn);
         if (amount == 0) return;
-        const double fxAmount = amountIn(costs, "YEDEK5");
-        const double quantity = amountIn(costs, "YEDEK6");
+        const double fxAmount = amountIn(costs, returnsCurrencyCostColumn);
+        const double quantity = amountIn(costs, returnsQuantityColumn);
         post(costOfSales, description, -amount, -fxAmount, quantity);
         post(stock, description, amount, fxAmount, quantity);
     }

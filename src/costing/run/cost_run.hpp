@@ -42,6 +42,7 @@ struct CostSwitches {
     bool exportsApart = false;      ///< Export sales keep a cost of sales of their own.
     bool pricesReturns = false;     ///< Sales returns take the average cost of an earlier run.
     bool pricesTransfers = false;   ///< Transfers between items take it too.
+    bool purchasesOfKindH = false;  ///< Movements of kind 'H' count as purchases beside those of kind 'J'.
 
     bool costsAtStandard() const { return variant == 'Y'; }
     bool postsConsumptionInDetail() const { return variant == 'H' || variant == 'Y'; }
