@@ -31,6 +31,17 @@ SqlText variantCondition(const std::string& code) {
 
 } // namespace
 
+BalanceTotals readBalanceTotals(const TXKavSet& row) {
+    static const RecordTable<BalanceTotals> table{
+        {"TOP_GIRIS_MIK", &BalanceTotals::in},
+        {"TOP_CIKIS_MIK", &BalanceTotals::out},
+        {"STOK_DAGITIM", &BalanceTotals::reserved},
+    };
+    BalanceTotals totals;
+    table.load(row, totals);
+    return totals;
+}
+
 WarehouseCard readWarehouseCard(TXQuery& query, const SqlText& statement) {
     WarehouseCard card;
     if (query.OpenSQL(statement)) cardColumns().load(query, card, MissingColumns::skip);
@@ -59,8 +70,9 @@ double StokBakiyesiGetir(TXQuery& query, const StockPlace& place, const BalanceO
     if (!(options.lock ? query.OpenSQL(std::move(statement), "TBLSTOKPH", rows) : query.OpenSQL(std::move(statement))))
         return 0;
 
-    double balance = query["TOP_GIRIS_MIK"].AsFloat() - query["TOP_CIKIS_MIK"].AsFloat();
-    if (!options.withoutDistribution) balance -= query["STOK_DAGITIM"].AsFloat();
+    const auto totals = readBalanceTotals(query);
+    double balance = totals.in - totals.out;
+    if (!options.withoutDistribution) balance -= totals.reserved;
     return options.decimals >= 1 ? RoundDecimal(options.decimals, balance) : balance;
 }
 

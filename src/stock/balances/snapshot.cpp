@@ -49,10 +49,11 @@ bool fill(TXQuery& query, StockTotals& totals, const SqlText& variantCondition) 
     totalsColumns().load(query, totals);
     if (group.empty()) return true;
 
-    const bool summed = query.OpenSQL(groupTotalsSql(place, group, variantCondition));
-    totals.Top_Giris_Mik = summed ? query["TOP_GIRIS_MIK"].AsFloat() : 0;
-    totals.Top_Cikis_Mik = summed ? query["TOP_CIKIS_MIK"].AsFloat() : 0;
-    totals.Stok_Dagitim = summed ? query["STOK_DAGITIM"].AsFloat() : 0;
+    const auto summed =
+        query.OpenSQL(groupTotalsSql(place, group, variantCondition)) ? readBalanceTotals(query) : BalanceTotals{};
+    totals.Top_Giris_Mik = summed.in;
+    totals.Top_Cikis_Mik = summed.out;
+    totals.Stok_Dagitim = summed.reserved;
     return true;
 }
 
