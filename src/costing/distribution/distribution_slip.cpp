@@ -57,17 +57,24 @@ int rangeBound(const std::string& digits, int empty, int otherwise) {
 }
 
 DistributionDefinition definitionOf(const TXKavSet& row) {
-    const auto account = [&](std::string_view prefix) {
-        const std::string name{prefix};
-        return DistributionAccount{row[name + "KODU"].AsString(), row[name + "REFKOD"].AsString(),
-                                   row[name + "PROJE"].AsString()};
+    using D = DistributionDefinition;
+    static const RecordTable<D> table{
+        {"KAYNAKKODU", [](auto& definition) -> auto& { return definition.source.code; }},
+        {"KAYNAKREFKOD", [](auto& definition) -> auto& { return definition.source.reference; }},
+        {"KAYNAKPROJE", [](auto& definition) -> auto& { return definition.source.project; }},
+        {"DAGITIMKODU", [](auto& definition) -> auto& { return definition.target.code; }},
+        {"DAGITIMREFKOD", [](auto& definition) -> auto& { return definition.target.reference; }},
+        {"DAGITIMPROJE", [](auto& definition) -> auto& { return definition.target.project; }},
+        {"ALACAKKODU", [](auto& definition) -> auto& { return definition.credit.code; }},
+        {"ALACAKREFKOD", [](auto& definition) -> auto& { return definition.credit.reference; }},
+        {"ALACAKPROJE", [](auto& definition) -> auto& { return definition.credit.project; }},
+        {"ORAN", &D::ORAN},
+        {"MIKTAR", &D::MIKTAR},
+        {"ACIKLAMA", &D::ACIKLAMA},
     };
-    return {.source = account("KAYNAK"),
-            .target = account("DAGITIM"),
-            .credit = account("ALACAK"),
-            .ORAN = row["ORAN"].AsFloat(),
-            .MIKTAR = row["MIKTAR"].AsFloat(),
-            .ACIKLAMA = row["ACIKLAMA"].AsString()};
+    DistributionDefinition definition;
+    table.load(row, definition);
+    return definition;
 }
 
 /// The letters of MUHAPRM that a distribution slip takes.

@@ -19,8 +19,6 @@ inline constexpr std::string_view wasteQuantityColumn = "YEDEK7";
 /// MALIGRUP.Yedek4: the semi-finished account that stands in for the group's YariMamulHesKod when it is set.
 inline constexpr std::string_view semiFinishedStandInColumn = "Yedek4";
 
-/// MALIANAG.YEDEK7: how many months back a main group's returns take their cost from, in hexadecimal; empty is 1.
-inline constexpr std::string_view returnMonthsBackColumn = "YEDEK7";
 /// MALIANAG.YEDEK8: 'E' when a main group's products come with by-products, which take a share of its cost.
 inline constexpr std::string_view hasByProductsColumn = "YEDEK8";
 
