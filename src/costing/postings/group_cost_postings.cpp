@@ -187,10 +187,10 @@ void transferFinished(CostRun& run, const GroupEntry& entry, const TXKavSet& cos
         totals.positive += amountIn(costs, "Hamstut");
         totals.fxPositive += amountIn(costs, "CurHamstut");
     }
-    const auto alternative = group.account(semiFinishedStandInColumn);
-    postTransfer(entry, alternative.empty() ? group.account("YariMamulHesKod") : alternative,
-                 group.account("MamulHesKod"), totals.positive + totals.nonPositive,
-                 totals.fxPositive + totals.fxNonPositive, CostMessage::groupCostLineFailed);
+    const auto standIn = group.account(semiFinishedStandInColumn);
+    postTransfer(entry, standIn.empty() ? group.account("YariMamulHesKod") : standIn, group.account("MamulHesKod"),
+                 totals.positive + totals.nonPositive, totals.fxPositive + totals.fxNonPositive,
+                 CostMessage::groupCostLineFailed);
 }
 
 void postReflections(CostEntryWriter& entries, const WorkingRows& working, int sequence,

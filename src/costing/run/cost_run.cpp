@@ -110,6 +110,7 @@ CostRun::CostRun(CallerMode mode) : mode_{mode} {
     }
     settings_.purchaseKinds = purchaseKindsOf(settings_.switches.purchasesOfKindH);
     const int central = costParameters_["SNo"].AsInteger();
+    settings_.productionLine = fmt::format("SUBE{}", central);
     settings_.centralWarehouse = central >= 1 && company().LocalDepo ? narrow<std::uint8_t>(central) : 0;
     settings_.detailedSubcontractingElement = elementNamed(costParameters_, "DETAYLI FASON");
     if (const int element = elementNamed(costParameters_, "YAN URUN")) settings_.byProductElement = char('0' + element);
