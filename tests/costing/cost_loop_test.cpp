@@ -156,6 +156,18 @@ TEST_F(GroupConsumption, IsSpreadOverTheCostCodesByTheirProductionInEveryPassAnd
     }
 }
 
+// Where a production receipt's second quantity is its waste, labour goes by production and waste: MAMUL's 10 with 5
+// of waste take 15 of the 35 units of the 70, MAMUL2's 20 the rest.
+TEST_F(GroupConsumption, LabourIsSpreadByProductionAndItsWaste) {
+    setCostParameters("YEDEK4 = '1'");
+    demo.execute("UPDATE MALIANAG SET ISCI1KOD = '770', ISCIDAGITANAH = 'U' WHERE ANAKOD = 'ANA1'\n"
+                 "UPDATE TBLSTHAR SET STHAR_GCMIK2 = 5 WHERE STOK_KODU = 'MAMUL'");
+    expense(3, "000000000000001", "770-01-001", 70);
+    costRun().Calistir();
+    EXPECT_EQ(costRow("URETMIK, YEDEK7, ISCILIK", "MG1"), "10|5|30");
+    EXPECT_EQ(costRow("URETMIK, YEDEK7, ISCILIK", "MG2"), "20|0|40");
+}
+
 TEST_F(GroupConsumption, IsSpreadOverTheCodesThatConsumedTheSameItemDirectlyWhereTheParametersAskForIt) {
     setCostParameters("YEDEK9 = 'E'");
     // 10 of HAM1 consumed for MAMUL itself and 30 for MAMUL2: the group's 30 go a quarter and three quarters.

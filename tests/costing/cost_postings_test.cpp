@@ -28,6 +28,14 @@ TEST_F(CostPostings, TheThreePassesPostAMonthInBalancedVouchersAndARunAgainKeeps
         EXPECT_EQ(ledger(), month);
         EXPECT_EQ(books(), "");
     }
+
+    // A semi-finished account that the group names to stand in for its own passes the cost on to finished goods.
+    change("UPDATE MALIGRUP SET YEDEK4 = '151-05' WHERE GRUPKOD = 'M1'");
+    postMonth();
+    EXPECT_EQ(ledger(), "01|150-01|2|150|15; 02|710-01|1|150|0; 03|151-01|1|250|20; 04|151-05|2|250|20; "
+                        "05|152-01|1|250|20; 06|711-01|2|150|0; 07|721-01|2|60|0; 08|731-01|2|40|0; "
+                        "09|152-01|2|100|8; 10|620-01|1|100|8; 11|620-01|2|25|2; 12|152-01|1|25|2");
+    EXPECT_EQ(books(), "");
 }
 
 } // namespace
@@ -216,6 +224,12 @@ TEST_F(CostPostings, AConsumedProductTakesItsGroupsAccountsAndAReturnedOneSwapsT
     consumption("H2", -4, -40);
     postMonth();
     EXPECT_EQ(ledger(), "01|150-01|1|40|0; 02|151-01|1|60|0; 03|151-02|2|60|3; 04|710-01|2|40|-4");
+    EXPECT_EQ(books(), "");
+
+    // A semi-finished account that the consumed item's group names to stand in for its own gives in its place.
+    change("UPDATE MALIGRUP SET YEDEK4 = '151-03' WHERE GRUPKOD = 'Y1'");
+    postMonth();
+    EXPECT_EQ(ledger(), "01|150-01|1|40|0; 02|151-01|1|60|0; 03|151-03|2|60|3; 04|710-01|2|40|-4");
     EXPECT_EQ(books(), "");
 }
 

@@ -100,7 +100,7 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     setCostParameters(
         "YEDEK15 = 'E', MALGIDER_2 = 'Detayli Fason', MALGIDER_3 = 'yan urun', MALGIDER_5 = 'YAN URUN',"
         "YEDEK4 = 1, YEDEK8 = 'y', YEDEK9 = 'e', YEDEK10 = '3', YEDEK11 = 'H', YEDEK12 = 'E', YEDEK13 = 'E',"
-        "YEDEK14 = 'H'");
+        "YEDEK14 = 'H', SNo = 3");
     demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = 'H', C_YEDEK3 = 'F'");
     const auto& settings = makeRun().settings();
     const auto& switches = settings.switches;
@@ -113,17 +113,19 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     EXPECT_TRUE(switches.exportsApart);
     EXPECT_TRUE(switches.pricesReturns);
     EXPECT_FALSE(switches.pricesTransfers);
+    EXPECT_TRUE(switches.purchasesOfKindH);
     EXPECT_EQ(settings.purchaseKinds.str(), "'J','H'");
     EXPECT_EQ(settings.detailedSubcontractingElement, 2);
     EXPECT_EQ(settings.byProductElement, '5');
     EXPECT_FALSE(settings.stockIncludesBranches);
     EXPECT_EQ(settings.method, StockCostMethod::fifo);
     EXPECT_FALSE(settings.fixedBranch);
+    EXPECT_EQ(settings.productionLine, "SUBE3");
 
     demo.execute(
         "UPDATE MALIPRM SET YEDEK15 = NULL, MALGIDER_2 = NULL, MALGIDER_3 = NULL, MALGIDER_5 = NULL, YEDEK4 = 2,"
         "YEDEK8 = NULL, YEDEK9 = NULL, YEDEK10 = NULL, YEDEK11 = 'e', YEDEK12 = NULL, YEDEK13 = NULL,"
-        "YEDEK14 = 'E'");
+        "YEDEK14 = 'E', SNo = NULL");
     demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = NULL, C_YEDEK3 = 'X'");
     const auto& empty = makeRun().settings();
     const auto& defaults = empty.switches;
@@ -136,10 +138,12 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     EXPECT_FALSE(defaults.exportsApart);
     EXPECT_FALSE(defaults.pricesReturns);
     EXPECT_TRUE(defaults.pricesTransfers);
+    EXPECT_FALSE(defaults.purchasesOfKindH);
     EXPECT_EQ(empty.purchaseKinds.str(), "'J'");
     EXPECT_EQ(empty.byProductElement, '0');
     EXPECT_TRUE(empty.stockIncludesBranches);
     EXPECT_EQ(empty.method, StockCostMethod::average);
+    EXPECT_EQ(empty.productionLine, "SUBE0");
 }
 
 TEST_F(CostRunTest, ProgressIsKeptOnlyForAnOwnerThatListens) {

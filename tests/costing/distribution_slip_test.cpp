@@ -1,3 +1,4 @@
+#include "core/parameters/company.hpp"
 #include "costing/distribution/distribution_slip.hpp"
 #include "integration/posting_company.hpp"
 #include "platform/base/errors.hpp"
@@ -21,10 +22,10 @@ protected:
                                  number, source, target, source, percentage, quantity));
     }
 
-    void run(TDagFisTip kind = TDagFisTip::dftOransal) {
+    void run(TDagFisTip kind = TDagFisTip::dftOransal, std::string number = "000000000000099") {
         TKavXDagFis distribution{CallerMode::automation};
         distribution.FisTarih = DateTime::of(2026, 3, 31);
-        distribution.Fisno = "000000000000099";
+        distribution.Fisno = std::move(number);
         distribution.FisAciklama = "Servis dağıtımı";
         distribution.DagitimTuru = kind;
         distribution.Calistir();
@@ -77,6 +78,19 @@ TEST_F(DistributionSlips, ALineOfAnAccountOutsideTheChartFailsTheWholeVoucher) {
     EXPECT_THROW(run(), EKavrinWarning);
     EXPECT_EQ(voucher(), "");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM TBLMUHMAS WHERE MAS_FISNO = '000000000000099'"), "0");
+}
+
+// Where vouchers are kept by branch and their numbers begin with it, a number of another branch is refused; where they
+// need not begin with it, the same number is taken.
+TEST_F(DistributionSlips, ANumberOfAnotherBranchIsRefusedWhereNumbersBeginWithTheBranch) {
+    define(1, "770-01-001", "153-01-001", 100);
+    company().vouchersByBranch = true;
+    demo.execute("UPDATE TBLMUHAPRM SET REF = 'H', YEDEK3 = 'E'");
+    EXPECT_THROW(run(TDagFisTip::dftOransal, "990000000000099"), EKavrinWarning);
+    demo.execute("UPDATE TBLMUHAPRM SET REF = 'E', YEDEK3 = 'H'");
+    run(TDagFisTip::dftOransal, "990000000000099");
+    EXPECT_EQ(rows("SELECT HES_KOD, BA, TUTAR FROM TBLMUHFIS WHERE FISNO = '990000000000099' ORDER BY SIRA"),
+              "153-01-001|1|1000.01; 770-01-001|2|1000.01");
 }
 
 } // namespace

@@ -34,9 +34,12 @@ protected:
     struct Part {
         std::string code;
         double required;
+        double fixedWaste = 0;
         bool operator==(const Part&) const = default;
     };
-    friend void PrintTo(const Part& part, std::ostream* out) { *out << part.code << " " << part.required; }
+    friend void PrintTo(const Part& part, std::ostream* out) {
+        *out << part.code << " " << part.required << " " << part.fixedWaste;
+    }
 
     std::vector<Part> componentsFor(char policy, double quantity, const std::string& product = "P") {
         demo.execute(std::string{"UPDATE TBLSTOKURM SET ALTERNATIF_POLITIKASI_MRP = '"} + policy +
@@ -47,7 +50,7 @@ protected:
         EXPECT_TRUE(tree.BilesenListesiAc(product, "", "", "", 0));
         const TSatirIstegi request{.UstMamul = product, .Tarih = DateTime::of(2026, 3, 10), .Carpan = quantity};
         for (const auto& part : tree.SatirBilesenleri(*tree.GuncelListe->front(), request))
-            parts.push_back({part->HamKodu, part->GerekenMiktar});
+            parts.push_back({part->HamKodu, part->GerekenMiktar, part->SabitFireMik});
         return parts;
     }
 
@@ -71,6 +74,9 @@ TEST_F(Alternatives, TheFirstSourceThatSufficesTakesAllAndWithoutOneTheFirstTrie
 
 TEST_F(Alternatives, ByRatioTheSharesAreFixedWhateverTheBalances) {
     EXPECT_THAT(componentsFor('O', 80), testing::ElementsAre(Part{"M", 48}, Part{"A1", 32}));
+    // An alternative brings its own fixed waste.
+    demo.execute("UPDATE TBLSTOKURMALT SET F_YEDEK7 = 3 WHERE ALTKODU = 'A1'");
+    EXPECT_THAT(componentsFor('O', 80), testing::ElementsAre(Part{"M", 48}, Part{"A1", 32, 3}));
 }
 
 TEST_F(Alternatives, ALineWithoutAlternativesStandsAsItIs) {

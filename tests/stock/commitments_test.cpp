@@ -6,6 +6,7 @@ namespace talvoren::test {
 namespace {
 
 using Commitments = StockTest;
+using testing::ElementsAre;
 
 TEST_F(Commitments, AContractIsUsedUpByMovementsAndOpenOrders) {
     demo.execute("INSERT INTO BAGLANTI VALUES (1, 1100, 100)");
@@ -30,6 +31,23 @@ TEST_F(Commitments, AContractIsUsedUpByMovementsAndOpenOrders) {
     EXPECT_DOUBLE_EQ(BaglantiKalanTutari(query, scope, false, BilledDispatchNotes{"M", '3', {}}), 1000 - 60 + 12);
     scope.until = day(2, 1);
     EXPECT_DOUBLE_EQ(BaglantiKalanTutari(query, scope, true), 1000 - 36 - 96);
+}
+
+// An order line of 12 with 2 free, delivered 5 with 1 free and 0.5 exported: each column lands in its own place.
+TEST_F(Commitments, AnOrderLineKeepsEachOfItsColumns) {
+    add("TBLSIPATRA", "STHAR_GCKOD = 'C', FISNO = 'S9', STRA_SIPKONT = 3, BAGLANTI_NO = 4, STHAR_HTUR = 'H', "
+                      "STHAR_GCMIK = 12, STHAR_MALFISK = 2, STHAR_BF = 11, STHAR_NF = 10, STHAR_KDV = 18");
+    move("02-01", "CJ", 5, 10,
+         "STHAR_SIPNUM = 'S9', STRA_SIPKONT = 3, BAGLANTI_NO = 4, STHAR_MALFISK = 1, EXPORTMIK = 0.5");
+    TXQuery query;
+    const auto lines = AcikSiparisSatirlari(query, {'C', 4});
+    ASSERT_EQ(lines.size(), 1U);
+    const auto& line = lines[0];
+    EXPECT_EQ(std::tie(line.Stok_Kodu, line.Fisno, line.Stra_Sipkont, line.IncKeyNo, line.Baglanti_No, line.Sthar_Htur),
+              std::make_tuple(std::string{"K1"}, std::string{"S9"}, 3, 1, 4, 'H'));
+    EXPECT_THAT((std::vector{line.ordered, line.orderedFreeGoods, line.delivered, line.deliveredFreeGoods,
+                             line.STHAR_BF, line.STHAR_NF, line.Sthar_Kdv}),
+                ElementsAre(10, 2, 4.5, 1, 11, 10, 18));
 }
 
 TEST_F(Commitments, UnreadableOrdersDoNotFreeAContract) {

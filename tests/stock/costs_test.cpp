@@ -103,6 +103,12 @@ TEST_F(StockCosts, TheCostRunAnswersAtAMonthsEnd) {
     EXPECT_EQ(until(day(2, 28)), 25);
     EXPECT_EQ(until(day(3, 31)), 50);
     EXPECT_LT(until(day(3, 30)), 2);
+
+    // In the third unit by its own ratio; the stock and the currency cost as the row has them.
+    demo.execute("UPDATE STSABIT SET PAY2 = 3, PAYDA2 = 8 UPDATE MALIGRUP SET HANGIOLCUBIRIMI = 3 "
+                 "UPDATE MALIYET SET STOK_MIK = 7, CURORTMAL = 40 WHERE TARIH = '2026-03-30'");
+    const auto cost = AgirlikliOrtalamaHesapla({"K1", day(1, 1), day(3, 31)}, {true, true});
+    EXPECT_EQ(std::tie(cost.unitCost, cost.quantity, cost.currencyUnitCost), std::make_tuple(75.0, 7.0, 40.0));
 }
 
 TEST_F(StockCosts, Layers) {

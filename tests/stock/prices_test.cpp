@@ -33,6 +33,10 @@ TEST_F(StockPrices, ComeFromTheNewestPeriodOfTheCustomersList) {
 
     const auto fifth = StokFiyatGetir({PriceSide::sale, "K1", "", day(3, 1), 5});
     EXPECT_THAT(fifth, testing::FieldsAre(0, 41, 2));
+    // Each list has a column of its own.
+    demo.execute("UPDATE STOKFIAT SET FIYAT2 = 21, FIYAT3 = 31 WHERE BASTAR = '2026-03-01'");
+    EXPECT_THAT(StokFiyatGetir({PriceSide::sale, "K1", "", day(3, 1), 2}), testing::FieldsAre(21, 41, 2));
+    EXPECT_EQ(StokFiyatGetir({PriceSide::sale, "K1", "", day(3, 1), 3}).price, 31);
 
     switchOn("STOKFIAT", "FIYATGRUBU");
     EXPECT_EQ(StokFiyatGetir({PriceSide::sale, "K1", "", day(3, 1), 1, "B"}).price, 8);

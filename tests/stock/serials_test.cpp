@@ -26,6 +26,13 @@ TEST_F(Serials, AreWrittenOnceAndThenFollowTheirMovement) {
 
     write(0, {{"D", "", 1}}, {.GcKod = 'C', .StockCode = "K2", .Warehouse = 5});
     EXPECT_EQ(demo.row("SELECT STOK_KODU, GCKOD, DEPOKOD FROM SERITRA WHERE STRA_INC IS NULL"), "K2|C|5");
+
+    // Each column of the movement, and each of the cell and the former key, lands in its own place.
+    move("01-11", "CK", 1, 1, "FISNO = 'F3', STHAR_ACIKLAMA = 'M1', STHAR_SIPNUM = 'S7', DEPO_KODU = 3, SUBE_KODU = 4");
+    write(2, {{.SeriNo = "E", .Acik1 = "", .Miktar = 1, .formerKey = 77}}, {.cell = "H9", .AlwaysInsert = true});
+    EXPECT_EQ(demo.row("SELECT STOK_KODU, TARIH, GCKOD, BELGENO, BELGETIP, HARACIK, SIPNO, DEPOKOD, SUBE_KODU, YEDEK1, "
+                       "YEDEK4 FROM TBLSERITRA WHERE STRA_INC = 2"),
+              "K1|2026-01-11|C|F3|K|M1|S7|3|4|H9|77");
 }
 
 // The one test that depends on the process's flag.
@@ -41,6 +48,11 @@ TEST_F(Serials, Refusals) {
     const std::vector<SerialItem> tooLong{{std::string(99, 'x'), "", 1}, {"B", "", 1}};
     if (SeriHatalariGosterilsin()) {
         EXPECT_THROW(write(2, {{"A", "", 1}}), EKavrinWarning);
+        // A warehouse slip brings serial numbers that are in stock already, unless it moves them between items.
+        move("01-13", "GB", 1, 1, "STHAR_FTIRSIP = '9'");
+        move("01-13", "GB", 1, 1, "STHAR_FTIRSIP = '9', C_YEDEK6 = 'X'");
+        write(4, {{"A", "", 1}});
+        EXPECT_THROW(write(5, {{"A", "", 1}}), EKavrinWarning);
         write(2, tooLong);
         EXPECT_THAT(of(2), ElementsAre("B|1"));
     }

@@ -2,6 +2,7 @@
 
 #include "core/data/internal_log.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/localisation/dates.hpp"
 #include "core/parameters/company.hpp"
@@ -53,18 +54,17 @@ struct Movement {
 };
 
 Movement movementOf(const TXKavSet& row) {
-    return {.INCKEYNO = row["INCKEYNO"].AsInteger(),
-            .kind = row["STHAR_HTUR"].AsChar(' '),
-            .STHAR_ACIKLAMA = row["STHAR_ACIKLAMA"].AsString(),
-            .STHAR_TARIH = row["STHAR_TARIH"].AsDateTime(),
-            .STHAR_BF = row["STHAR_BF"].AsFloat(),
-            .STHAR_NF = row["STHAR_NF"].AsFloat(),
-            .STHAR_IAF = row["STHAR_IAF"].AsFloat(),
-            .STHAR_DOVTIP = row["STHAR_DOVTIP"].AsInteger(),
-            .STHAR_DOVFIAT = row["STHAR_DOVFIAT"].AsFloat(),
-            .FIRMA_DOVTIP = row["FIRMA_DOVTIP"].AsInteger(),
-            .FIRMA_DOVTUT = row["FIRMA_DOVTUT"].AsFloat(),
-            .FIRMA_DOVMAL = row["FIRMA_DOVMAL"].AsFloat()};
+    using M = Movement;
+    static const RecordTable<M> table{
+        {"INCKEYNO", &M::INCKEYNO},         {"STHAR_HTUR", &M::kind},           {"STHAR_ACIKLAMA", &M::STHAR_ACIKLAMA},
+        {"STHAR_TARIH", &M::STHAR_TARIH},   {"STHAR_BF", &M::STHAR_BF},         {"STHAR_NF", &M::STHAR_NF},
+        {"STHAR_IAF", &M::STHAR_IAF},       {"STHAR_DOVTIP", &M::STHAR_DOVTIP}, {"STHAR_DOVFIAT", &M::STHAR_DOVFIAT},
+        {"FIRMA_DOVTIP", &M::FIRMA_DOVTIP}, {"FIRMA_DOVTUT", &M::FIRMA_DOVTUT}, {"FIRMA_DOVMAL", &M::FIRMA_DOVMAL},
+    };
+    Movement movement;
+    table.load(row, movement);
+    if (movement.kind == '\0') movement.kind = ' ';
+    return movement;
 }
 
 SqlText filterLines(const StockFilter& filter) {

@@ -3,6 +3,7 @@
 #include "core/data/internal_log.hpp"
 #include "core/data/procedure_call.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
@@ -56,17 +57,38 @@ int rangeBound(const std::string& digits, int empty, int otherwise) {
 }
 
 DistributionDefinition definitionOf(const TXKavSet& row) {
-    const auto account = [&](std::string_view prefix) {
-        const std::string name{prefix};
-        return DistributionAccount{row[name + "KODU"].AsString(), row[name + "REFKOD"].AsString(),
-                                   row[name + "PROJE"].AsString()};
+    using D = DistributionDefinition;
+    static const RecordTable<D> table{
+        {"KAYNAKKODU", [](auto& definition) -> auto& { return definition.source.code; }},
+        {"KAYNAKREFKOD", [](auto& definition) -> auto& { return definition.source.reference; }},
+        {"KAYNAKPROJE", [](auto& definition) -> auto& { return definition.source.project; }},
+        {"DAGITIMKODU", [](auto& definition) -> auto& { return definition.target.code; }},
+        {"DAGITIMREFKOD", [](auto& definition) -> auto& { return definition.target.reference; }},
+        {"DAGITIMPROJE", [](auto& definition) -> auto& { return definition.target.project; }},
+        {"ALACAKKODU", [](auto& definition) -> auto& { return definition.credit.code; }},
+        {"ALACAKREFKOD", [](auto& definition) -> auto& { return definition.credit.reference; }},
+        {"ALACAKPROJE", [](auto& definition) -> auto& { return definition.credit.project; }},
+        {"ORAN", &D::ORAN},
+        {"MIKTAR", &D::MIKTAR},
+        {"ACIKLAMA", &D::ACIKLAMA},
     };
-    return {.source = account("KAYNAK"),
-            .target = account("DAGITIM"),
-            .credit = account("ALACAK"),
-            .ORAN = row["ORAN"].AsFloat(),
-            .MIKTAR = row["MIKTAR"].AsFloat(),
-            .ACIKLAMA = row["ACIKLAMA"].AsString()};
+    DistributionDefinition definition;
+    table.load(row, definition);
+    return definition;
+}
+
+/// The letters of MUHAPRM that a distribution slip takes.
+struct LedgerSwitches {
+    std::string references;    ///< REF: 'E' when accounts are kept by reference code too.
+    std::string branchNumbers; ///< Yedek3: 'E' when a voucher's number begins with its branch.
+};
+
+const RecordTable<LedgerSwitches>& ledgerSwitchColumns() {
+    static const RecordTable<LedgerSwitches> table{
+        {"REF", &LedgerSwitches::references},
+        {"Yedek3", &LedgerSwitches::branchNumbers},
+    };
+    return table;
 }
 
 SqlText branchCondition() {
@@ -78,8 +100,10 @@ SqlText branchCondition() {
 TKavXDagFis::TKavXDagFis(CallerMode mode) : mode_{mode} {
     TXQuery parameters;
     if (!parameters.OpenSQL("select * from muhaprm")) return;
-    parts_.references = upperAscii(trim(parameters["REF"].AsString())) == "E";
-    const auto letter = upperAscii(trim(parameters["Yedek3"].AsString()));
+    LedgerSwitches read;
+    ledgerSwitchColumns().load(parameters, read);
+    parts_.references = upperAscii(trim(read.references)) == "E";
+    const auto letter = upperAscii(trim(read.branchNumbers));
     voucherNumberLetter_ = letter.empty() ? 'H' : letter[0];
 }
 

@@ -27,7 +27,7 @@ struct Collection {
 };
 
 std::string productionLineMark(CostRun& run) {
-    return fmt::format("SUBE{}", run.costParameters()["SNo"].AsInteger());
+    return run.settings().productionLine;
 }
 
 SqlText consumptionOfGroup(const ConsumptionScope& scope) {

@@ -10,6 +10,7 @@
 #include "costing/loop/distribution_work.hpp"
 #include "costing/loop/work_row.hpp"
 #include "costing/run/column_letter.hpp"
+#include "costing/run/cost_columns.hpp"
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_rows.hpp"
 #include "costing/run/filters.hpp"
@@ -44,7 +45,7 @@ double ratio(double part, double whole) {
 /// A cost code's share of the raw material or the packaging: by its unit standard for key 'B', else by production.
 double materialShare(const Distribution& work, const WorkRow& row, char key, double standard, double total) {
     if (work.sums.tmam_mik == 0) return 0;
-    if (key == 'B') return ratio((row["URETMIK"] - row["YEDEK3"]) * standard, total);
+    if (key == 'B') return ratio((row["URETMIK"] - row[subcontractedQuantityColumn]) * standard, total);
     return row["URETMIK"] / work.sums.tmam_mik;
 }
 
@@ -68,7 +69,7 @@ void spreadMaterial(const Distribution& work, WorkRow& row, const CostGroupCard&
 }
 
 double expenseShare(const Distribution& work, const WorkRow& row, char key, double standard, double groupTotal) {
-    const double produced = row["URETMIK"] - row["YEDEK3"] + row["YEDEK7"];
+    const double produced = row["URETMIK"] - row[subcontractedQuantityColumn] + row[wasteQuantityColumn];
     switch (key) {
     case 'B': return work.run.costSwitch("Brim_Oran") == 'E' ? standard : ratio(produced * standard, groupTotal);
     case 'H': return ratio(row["HAMSTUT"] + row["YARIMSARF"], work.sums.ttut);
@@ -199,7 +200,7 @@ std::vector<WorkRow> activeRows(const Distribution& work) {
 }
 
 void readMainGroup(Distribution& work, const TXKavSet& group) {
-    work.byProducts = columnLetter(group, "YEDEK8") == 'E';
+    work.byProducts = columnLetter(group, hasByProductsColumn) == 'E';
     work.mainGroupLevel = columnLetter(group, "hammad_sarf_anagr") == 'E';
     work.rawMaterialKey = columnLetter(group, "HammaddeDagitAnah", ' ');
     work.packagingKey = columnLetter(group, "AmbDagitAnah", ' ');

@@ -13,6 +13,7 @@
 #include "costing/period/period_quantities.hpp"
 #include "costing/period/return_pricing.hpp"
 #include "costing/run/column_letter.hpp"
+#include "costing/run/cost_columns.hpp"
 #include "costing/run/cost_messages.hpp"
 #include "costing/run/cost_period.hpp"
 #include "costing/run/filters.hpp"
@@ -58,7 +59,7 @@ std::vector<SequenceRow> sequenceRows(CostRun& run) {
         group.mainGroup = trim(group.mainGroup);
         group.phases = std::max(1, group.phases);
         group.mainGroupLevel = columnLetter(row, "hammad_sarf_anagr") == 'E';
-        group.byProducts = columnLetter(row, "YEDEK8");
+        group.byProducts = columnLetter(row, hasByProductsColumn);
     }
     return rows;
 }

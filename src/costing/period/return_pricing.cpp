@@ -1,5 +1,6 @@
 #include "costing/period/return_pricing.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/services/message_box.hpp"
 #include "core/sql/dialect.hpp"
@@ -51,7 +52,7 @@ SqlText itemList(const CostRun& run, Movements kind, const SqlText& condition) {
            condition;
 }
 
-/// How many months back a main group's returns take their cost from: its YEDEK7 in hexadecimal, 1 when empty.
+/// How many months back a main group's returns take their cost from: MALIANAG.YEDEK7 in hexadecimal, 1 when empty.
 int monthsBackOf(const std::string& text) {
     const auto digits = trim(text);
     if (digits.empty()) return 1;
@@ -62,34 +63,54 @@ int monthsBackOf(const std::string& text) {
     return months;
 }
 
+/// An item of the list that is priced, with its cost group.
+struct PricedItem {
+    std::string item;
+    std::string group;
+    std::string monthsBack; ///< The main group's YEDEK7, read for returns only.
+    int unit = 0;
+};
+
+PricedItem pricedItemOf(const TXKavSet& row) {
+    static const RecordTable<PricedItem> table{
+        {"STOK_KODU", &PricedItem::item},
+        {"GRUPKOD", &PricedItem::group},
+        {"YEDEK7", &PricedItem::monthsBack},
+        {"HangiOlcuBirimi", &PricedItem::unit},
+    };
+    PricedItem item;
+    table.load(row, item, MissingColumns::skip);
+    return item;
+}
+
 struct SourceDate {
     SqlText sql;
     std::string shown;
 };
 
-SourceDate monthlySource(const CostRun& run, const TXKavSet& row, Movements kind) {
-    const auto date = AyOncesiDonemTarihi(run, kind == Movements::returns ? monthsBackOf(row["YEDEK7"].AsString()) : 1);
+SourceDate monthlySource(const CostRun& run, const PricedItem& item, Movements kind) {
+    const auto date = AyOncesiDonemTarihi(run, kind == Movements::returns ? monthsBackOf(item.monthsBack) : 1);
     return {SqlQuote(DateToDbStr(date)), LocalizationConvert::DateToStr(date)};
 }
 
-SourceDate checkedSource(const CostRun& run, const TXKavSet& row, Movements kind) {
-    if (!run.parameters.YillikIslemYapilacak) return monthlySource(run, row, kind);
+SourceDate checkedSource(const CostRun& run, const TXKavSet& row, const PricedItem& item, Movements kind) {
+    if (!run.parameters.YillikIslemYapilacak) return monthlySource(run, item, kind);
     return {SqlQuote(DateToDbStr(row["MALTARIH"].AsDateTime())), row["MALTARIH"].AsString()};
 }
 
-SqlText updatedSource(const CostRun& run, const TXKavSet& row, Movements kind) {
+SqlText updatedSource(const CostRun& run, const PricedItem& item, Movements kind) {
     if (run.parameters.YillikIslemYapilacak) return AyOncesiTarihSql("STHAR_TARIH", 1);
-    return monthlySource(run, row, kind).sql;
+    return monthlySource(run, item, kind).sql;
 }
 
 std::vector<std::string> withoutAverage(const CostRun& run, TXQuery& items, Movements kind) {
     std::vector<std::string> missing;
     TXQuery average;
     for (const auto& row : items) {
-        const auto source = checkedSource(run, row, kind);
-        const auto group = row["GRUPKOD"].AsString();
-        if (!average.OpenSQL(OrtalamaMaliyetSql(false, 1, group, source.sql)))
-            missing.push_back(fmt::format("{} / {} / {}", row["STOK_KODU"].AsString(), group, source.shown));
+        const auto item = pricedItemOf(row);
+        const auto source = checkedSource(run, row, item, kind);
+        if (!average.OpenSQL(OrtalamaMaliyetSql(false, 1, item.group, source.sql)))
+            missing.push_back(fmt::format("{} / {} / {}", item.item, item.group, source.shown));
     }
     return missing;
 }
@@ -118,12 +139,11 @@ void price(CostRun& run, TKatSayiEngine& cards, Movements kind) {
     if (const auto missing = withoutAverage(run, items, kind); !missing.empty()) stopFor(missing, kind);
     TXQuery update;
     for (const auto& row : items.rows(itemList(run, kind, condition))) {
-        const auto item = row["STOK_KODU"].AsString();
-        const double coefficient = BirimKatsayisi(cards, item, row["HangiOlcuBirimi"].AsInteger());
-        update.ExecSQL(
-            sql(" UPDATE STHAR SET {} WHERE STOK_KODU = {}",
-                priceAssignments(kind, coefficient, row["GRUPKOD"].AsString(), updatedSource(run, row, kind)), item) +
-            condition);
+        const auto item = pricedItemOf(row);
+        const double coefficient = BirimKatsayisi(cards, item.item, item.unit);
+        update.ExecSQL(sql(" UPDATE STHAR SET {} WHERE STOK_KODU = {}",
+                           priceAssignments(kind, coefficient, item.group, updatedSource(run, item, kind)), item.item) +
+                       condition);
     }
 }
 

@@ -130,8 +130,7 @@ void MaliyetMahsuplari(CostEntryWriter& entries) {
         entries.row.headOffice = true;
     }};
     if (run.costSwitch("X151Yaz") == 'E')
-        UretimHattiMuhasebelestir(entries, "SUBE" + std::to_string(run.costParameters()["SNo"].AsInteger()),
-                                  productionLineSequence);
+        UretimHattiMuhasebelestir(entries, run.settings().productionLine, productionLineSequence);
     const auto rows = costSequence();
     int sequence = productionLineSequence;
     for (const Pass pass : {&consumptionPass, &groupCostPass, &costOfSalesPass}) {

@@ -17,7 +17,7 @@ struct Accounts {
     std::string debit;
 };
 
-/// The columns of a detailed consumption row that every consumption reads.
+/// The columns of a detailed consumption row that every consumption reads. The accounts are trimmed.
 struct ConsumptionFigures {
     std::string group;     ///< The consuming group.
     std::string itemGroup; ///< The consumed item's own group.
@@ -26,6 +26,12 @@ struct ConsumptionFigures {
     double quantity = 0;
     double amount = 0;
     double currencyAmount = 0;
+    std::string materialAccount;     ///< The consuming group's raw material consumption account.
+    std::string packagingAccount;    ///< Its packaging consumption account.
+    std::string semiFinishedAccount; ///< Its semi-finished account.
+    std::string itemProductAccount;  ///< The item's group's product account.
+    std::string itemSemiFinishedAccount;
+    std::string itemSemiFinishedStandIn; ///< The item's group's Yedek4, which stands in for its semi-finished account.
 };
 
 ConsumptionFigures consumptionFigures(const TXKavSet& row) {
@@ -38,9 +44,19 @@ ConsumptionFigures consumptionFigures(const TXKavSet& row) {
         {"SARFMIK", &F::quantity},
         {"SARFTUT", &F::amount},
         {"CURSARFTUT", &F::currencyAmount},
+        {"hammadsarfhes", &F::materialAccount},
+        {"ambalajhes", &F::packagingAccount},
+        {"yarimamulheskod", &F::semiFinishedAccount},
+        {"AAmamulheskod", &F::itemProductAccount},
+        {"AAyarimamulheskod", &F::itemSemiFinishedAccount},
+        {"AAyedek4", &F::itemSemiFinishedStandIn},
     };
     ConsumptionFigures figures;
     table.load(row, figures);
+    for (auto* account :
+         {&figures.materialAccount, &figures.packagingAccount, &figures.semiFinishedAccount,
+          &figures.itemProductAccount, &figures.itemSemiFinishedAccount, &figures.itemSemiFinishedStandIn})
+        *account = trim(*account);
     return figures;
 }
 
@@ -51,7 +67,6 @@ struct ConsumptionRow {
     std::string group() const { return trim(figures.group); }
     std::string itemGroup() const { return trim(figures.itemGroup); }
     char kind() const { return firstLetter(upperAscii(figures.type)); }
-    std::string column(std::string_view name) const { return trim(row[name].AsString()); }
 };
 
 SqlText detailedConsumptionQuery(const CostRun& run, std::string_view mainGroup) {
@@ -75,15 +90,15 @@ SqlText detailedConsumptionQuery(const CostRun& run, std::string_view mainGroup)
 /// A product of a cost group is credited to that group's stock account and debited to the consumer's.
 Accounts productAccounts(CostRun& run, const ConsumptionRow& consumption) {
     const bool slots = run.switches().semiFinishedSlots;
+    const auto& figures = consumption.figures;
     const auto semiFinishedOfItem = [&] {
-        const auto alternative = consumption.column("AAyedek4");
-        return alternative.empty() ? consumption.column("AAyarimamulheskod") : alternative;
+        const auto& standIn = figures.itemSemiFinishedStandIn;
+        return standIn.empty() ? figures.itemSemiFinishedAccount : standIn;
     };
-    if (consumption.figures.quantity < 0 && consumption.kind() == 'A')
-        return {consumption.column("AAmamulheskod"),
-                slots ? semiFinishedOfItem() : consumption.column("hammadsarfhes")};
+    if (figures.quantity < 0 && consumption.kind() == 'A')
+        return {figures.itemProductAccount, slots ? semiFinishedOfItem() : figures.materialAccount};
     return {consumption.kind() == 'Y' ? semiFinishedOfItem() : MamulHesabi(consumption.row, "AA"),
-            slots ? consumption.column("hammadsarfhes") : consumption.column("yarimamulheskod")};
+            slots ? figures.materialAccount : figures.semiFinishedAccount};
 }
 
 /// The debit account of a raw material where it is chosen from the item's detail accounts.
@@ -105,7 +120,8 @@ Accounts materialAccounts(CostEntryWriter& entries, const ConsumptionRow& consum
     case '4': accounts.credit = detail->other[2]; break;
     default: break;
     }
-    accounts.debit = consumption.column(consumption.kind() == 'B' ? "ambalajhes" : "hammadsarfhes");
+    accounts.debit =
+        consumption.kind() == 'B' ? consumption.figures.packagingAccount : consumption.figures.materialAccount;
     if (IsSwitchOn("MALIYET", "HAMMADDE_SARF_DETAYLI_BORCLANDIRILSIN")) accounts.debit = detailedDebitAccount(*detail);
     return accounts;
 }

@@ -3,6 +3,7 @@
 #include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/posting_sources.hpp"
+#include "costing/run/cost_columns.hpp"
 #include "costing/run/filters.hpp"
 #include "costing/run/progress.hpp"
 #include "platform/base/letter_case.hpp"
@@ -28,7 +29,7 @@ std::pair<double, double> movementCost(CostRun& run, std::string_view group, con
 struct GroupAccounts {
     std::string code;
     std::string type;
-    std::string alternative; ///< Yedek4: the semi-finished account that stands in for yarimamulheskod.
+    std::string semiFinishedStandIn; ///< Yedek4: the semi-finished account that stands in for yarimamulheskod.
     std::string semiFinished;
     std::string costOfSales;
     std::string exportCostOfSales;
@@ -40,7 +41,7 @@ GroupAccounts groupAccounts(const TXKavSet& row, bool prefixed) {
     static const RecordTable<G> joined{
         {"GRPgrupkod", &G::code},
         {"GRPtur", &G::type},
-        {"GRPYedek4", &G::alternative},
+        {"GRPYedek4", &G::semiFinishedStandIn},
         {"GRPyarimamulheskod", &G::semiFinished},
         {"GRPsatmalmaliyet", &G::costOfSales},
         {"GRPEXPSATMALMALIYET", &G::exportCostOfSales},
@@ -51,7 +52,7 @@ GroupAccounts groupAccounts(const TXKavSet& row, bool prefixed) {
                                     {"satmalmaliyet", &G::costOfSales}};
     GroupAccounts accounts;
     (prefixed ? joined : own).load(row, accounts);
-    for (auto* text : {&accounts.code, &accounts.alternative, &accounts.semiFinished, &accounts.costOfSales,
+    for (auto* text : {&accounts.code, &accounts.semiFinishedStandIn, &accounts.semiFinished, &accounts.costOfSales,
                        &accounts.exportCostOfSales})
         *text = trim(*text);
     return accounts;
@@ -91,10 +92,10 @@ struct GroupLines {
     /// The cost of the returns, from the cost of sales back to the stock account.
     void postReturns(const TXKavSet& costs, const std::string& costOfSales, const std::string& stock,
                      std::string_view description) const {
-        const double amount = amountIn(costs, "YEDEK4");
+        const double amount = amountIn(costs, returnsCostColumn);
         if (amount == 0) return;
-        const double fxAmount = amountIn(costs, "YEDEK5");
-        const double quantity = amountIn(costs, "YEDEK6");
+        const double fxAmount = amountIn(costs, returnsCurrencyCostColumn);
+        const double quantity = amountIn(costs, returnsQuantityColumn);
         post(costOfSales, description, -amount, -fxAmount, quantity);
         post(stock, description, amount, fxAmount, quantity);
     }
@@ -135,7 +136,7 @@ void SatisMaliyetiMuhasebelestir(CostEntryWriter& entries, std::string_view main
         const GroupLines lines{entries, accounts.code, sequence};
         const auto sales = salesCostOf(run, row, lines.group);
         const bool semi = semiFinished(accounts.type);
-        const auto& alternative = accounts.alternative;
+        const auto& alternative = accounts.semiFinishedStandIn;
         const auto& semiAccount = accounts.semiFinished;
         const auto stock = semi ? (alternative.empty() ? semiAccount : alternative) : MamulHesabi(row, "GRP");
         const auto& costOfSales = accounts.costOfSales;

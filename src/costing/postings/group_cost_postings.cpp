@@ -3,6 +3,7 @@
 #include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "costing/postings/posting_sources.hpp"
+#include "costing/run/cost_columns.hpp"
 #include "costing/run/progress.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
@@ -186,10 +187,10 @@ void transferFinished(CostRun& run, const GroupEntry& entry, const TXKavSet& cos
         totals.positive += amountIn(costs, "Hamstut");
         totals.fxPositive += amountIn(costs, "CurHamstut");
     }
-    const auto alternative = group.account("Yedek4");
-    postTransfer(entry, alternative.empty() ? group.account("YariMamulHesKod") : alternative,
-                 group.account("MamulHesKod"), totals.positive + totals.nonPositive,
-                 totals.fxPositive + totals.fxNonPositive, CostMessage::groupCostLineFailed);
+    const auto standIn = group.account(semiFinishedStandInColumn);
+    postTransfer(entry, standIn.empty() ? group.account("YariMamulHesKod") : standIn, group.account("MamulHesKod"),
+                 totals.positive + totals.nonPositive, totals.fxPositive + totals.fxNonPositive,
+                 CostMessage::groupCostLineFailed);
 }
 
 void postReflections(CostEntryWriter& entries, const WorkingRows& working, int sequence,

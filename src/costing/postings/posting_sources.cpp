@@ -57,9 +57,22 @@ std::optional<DetailAccounts> MuhDetayBul(CostEntryWriter& entries, int detailCo
     if (!detail.OpenSQL(sql("select * from stmuhdetay where muh_detaykod = {}\r\nAND SUBE_KODU = {}", detailCode,
                             detailBranch(entries))))
         return std::nullopt;
-    DetailAccounts accounts{.purchase = trim(detail["Alis_Hesabi"].AsString())};
-    for (std::size_t at = 0; at < accounts.other.size(); ++at)
-        accounts.other[at] = trim(detail[fmt::format("SATIS_DIGER_{}", at + 1)].AsString());
+    using D = DetailAccounts;
+    static const RecordTable<D> table{
+        {"Alis_Hesabi", &D::purchase},
+        {"SATIS_DIGER_1", [](auto& accounts) -> auto& { return accounts.other[0]; }},
+        {"SATIS_DIGER_2", [](auto& accounts) -> auto& { return accounts.other[1]; }},
+        {"SATIS_DIGER_3", [](auto& accounts) -> auto& { return accounts.other[2]; }},
+        {"SATIS_DIGER_4", [](auto& accounts) -> auto& { return accounts.other[3]; }},
+        {"SATIS_DIGER_5", [](auto& accounts) -> auto& { return accounts.other[4]; }},
+        {"SATIS_DIGER_6", [](auto& accounts) -> auto& { return accounts.other[5]; }},
+        {"SATIS_DIGER_7", [](auto& accounts) -> auto& { return accounts.other[6]; }},
+        {"SATIS_DIGER_8", [](auto& accounts) -> auto& { return accounts.other[7]; }},
+    };
+    DetailAccounts accounts;
+    table.load(detail, accounts);
+    accounts.purchase = trim(accounts.purchase);
+    for (auto& other : accounts.other) other = trim(other);
     return accounts;
 }
 

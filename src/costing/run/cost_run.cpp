@@ -1,5 +1,6 @@
 #include "costing/run/cost_run.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 #include "platform/base/checked.hpp"
@@ -7,6 +8,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/letter_case.hpp"
 #include "platform/base/text.hpp"
+#include "stock/costs/cost_source.hpp"
 
 #include <fmt/core.h>
 
@@ -31,8 +33,8 @@ std::optional<std::int16_t> numberIn(const std::string& text, std::string_view c
     return number;
 }
 
-SqlText purchaseKindsOf(char extraPurchases) {
-    return extraPurchases == 'E' ? sql("{},{}", 'J', 'H') : toSql('J');
+SqlText purchaseKindsOf(bool ofKindH) {
+    return ofKindH ? sql("{},{}", 'J', 'H') : toSql('J');
 }
 
 /// The number of the cost element of that name, and the last one when several are.
@@ -77,30 +79,47 @@ constexpr SwitchColumn switchColumns[]{
     {"YEDEK12", &CostSwitches::exportsApart},
     {"YEDEK13", &CostSwitches::pricesReturns},
     {"YEDEK14", &CostSwitches::pricesTransfers},
+    {"YEDEK15", &CostSwitches::purchasesOfKindH},
 };
+
+/// STOKPARAM's letters that the run takes, each its first letter; 'E' and 'A' when empty.
+struct StockParameters {
+    std::string acrossBranches; ///< C_YEDEK2: 'E' when the stock of each branch counts towards the others.
+    std::string method;         ///< C_YEDEK3: 'A' average, 'F' FIFO, 'L' LIFO.
+};
+
+const RecordTable<StockParameters>& stockParameterColumns() {
+    static const RecordTable<StockParameters> table{
+        {"C_YEDEK2", &StockParameters::acrossBranches},
+        {"C_YEDEK3", &StockParameters::method},
+    };
+    return table;
+}
 
 } // namespace
 
 CostRun::CostRun(CallerMode mode) : mode_{mode} {
     costParameters_.OpenSQL("select * from maliprm");
-    settings_.fixedBranch = numberIn(costParameters_["YEDEK1"].AsString(), "YEDEK1");
+    settings_.fixedBranch = numberIn(costParameters_[fixedCostBranchColumn].AsString(), fixedCostBranchColumn);
     settings_.costWarehouse = numberIn(costParameters_["sdepokodu"].AsString(), "sdepokodu").value_or(0);
-    settings_.purchaseKinds = purchaseKindsOf(costSwitch("YEDEK15"));
     settings_.toplu = readsToplu();
     for (const auto& read : switchColumns) {
         const char letter = costSwitch(read.column, read.otherwise);
         if (read.yesNo) settings_.switches.*read.yesNo = letter == read.on;
         if (read.letter) settings_.switches.*read.letter = letter;
     }
+    settings_.purchaseKinds = purchaseKindsOf(settings_.switches.purchasesOfKindH);
     const int central = costParameters_["SNo"].AsInteger();
+    settings_.productionLine = fmt::format("SUBE{}", central);
     settings_.centralWarehouse = central >= 1 && company().LocalDepo ? narrow<std::uint8_t>(central) : 0;
     settings_.detailedSubcontractingElement = elementNamed(costParameters_, "DETAYLI FASON");
     if (const int element = elementNamed(costParameters_, "YAN URUN")) settings_.byProductElement = char('0' + element);
 
     TXQuery stock;
-    stock.OpenSQL("SELECT C_YEDEK2, C_YEDEK3 FROM STOKPARAM");
-    settings_.stockIncludesBranches = firstLetter(stock["C_YEDEK2"].AsString(), 'E') == 'E';
-    settings_.method = methodOf(firstLetter(stock["C_YEDEK3"].AsString(), 'A'));
+    StockParameters read;
+    if (stock.OpenSQL("SELECT C_YEDEK2, C_YEDEK3 FROM STOKPARAM")) stockParameterColumns().load(stock, read);
+    settings_.stockIncludesBranches = firstLetter(read.acrossBranches, 'E') == 'E';
+    settings_.method = methodOf(firstLetter(read.method, 'A'));
 
     const auto now = today();
     parameters.YilKodu = std::stoi(LocalizationConvert::YearStr(now));

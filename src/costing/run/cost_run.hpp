@@ -42,6 +42,7 @@ struct CostSwitches {
     bool exportsApart = false;      ///< Export sales keep a cost of sales of their own.
     bool pricesReturns = false;     ///< Sales returns take the average cost of an earlier run.
     bool pricesTransfers = false;   ///< Transfers between items take it too.
+    bool purchasesOfKindH = false;  ///< Movements of kind 'H' count as purchases beside those of kind 'J'.
 
     bool costsAtStandard() const { return variant == 'Y'; }
     bool postsConsumptionInDetail() const { return variant == 'H' || variant == 'Y'; }
@@ -54,6 +55,8 @@ struct CostSettings {
     std::optional<std::int16_t> fixedBranch;
     std::int16_t costWarehouse = 0;
     int centralWarehouse = 0;
+    /// "SUBE" and MALIPRM.SNo: what the movements of the production line name as their counterpart.
+    std::string productionLine;
     /// The movement kinds that count as purchases besides the ordinary ones, as an SQL list.
     SqlText purchaseKinds;
     int detailedSubcontractingElement = 0; ///< 1 to 5; 0 when no cost element is named so.

@@ -1,9 +1,25 @@
 #include "costing/run/unit_coefficients.hpp"
 
+#include "core/data/record_table.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/letter_case.hpp"
 
 namespace talvoren {
+namespace {
+
+const RecordTable<UnitCoefficients>& coefficientColumns() {
+    using U = UnitCoefficients;
+    static const RecordTable<U> table{
+        {"pay_1", &U::pay_1},
+        {"payda_1", &U::payda_1},
+        {"pay2", &U::pay2},
+        {"payda2", &U::payda2},
+        {"birim_agirlik", &U::birim_agirlik},
+    };
+    return table;
+}
+
+} // namespace
 
 TKatSayiEngine::TKatSayiEngine() {
     query_.ReportQuery = true;
@@ -15,8 +31,7 @@ const UnitCoefficients& TKatSayiEngine::KayitAl(std::string_view stockCode) {
     UnitCoefficients card;
     if (query_.OpenSQL(
             sql("select pay_1,payda_1,pay2,payda2,birim_agirlik from stsabit Where Stok_Kodu = {}", stockCode)))
-        card = {query_["pay_1"].AsFloat(), query_["payda_1"].AsFloat(), query_["pay2"].AsFloat(),
-                query_["payda2"].AsFloat(), query_["birim_agirlik"].AsFloat()};
+        coefficientColumns().load(query_, card);
     return records_.emplace(std::move(key), card).first->second;
 }
 

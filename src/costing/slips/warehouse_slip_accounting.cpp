@@ -1,6 +1,7 @@
 #include "costing/slips/warehouse_slip_accounting.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
@@ -154,6 +155,27 @@ SqlText KumuleSorgu(const TKavXAmbMuhFis& run, DateTime start, DateTime end, con
     return text;
 }
 
+/// A summed line of the cumulative statement; its accounts come by position.
+struct CumulativeLine {
+    double amount = 0;
+    double currencyAmount = 0;
+    double quantity = 0;
+    std::string direction;
+    std::string referenceCode;
+    std::string projectCode;
+};
+
+CumulativeLine cumulativeLineOf(const TXKavSet& row) {
+    using L = CumulativeLine;
+    static const RecordTable<L> table{
+        {"TLMAL", &L::amount},          {"DOVMAL", &L::currencyAmount}, {"MIKTOPLAM", &L::quantity},
+        {"STHAR_GCKOD", &L::direction}, {"REFKOD", &L::referenceCode},  {"PROJEKODU", &L::projectCode},
+    };
+    CumulativeLine line;
+    table.load(row, line);
+    return line;
+}
+
 } // namespace
 
 /// What every line of a branch's run carries.
@@ -305,13 +327,14 @@ void TKavXAmbMuhFis::KumuleAktar(int branch) {
 }
 
 void TKavXAmbMuhFis::KumuleSatirAktar(Branch& lines, TXKavSet& row, int pass) {
-    const double amount = lines.amount(row["TLMAL"].AsFloat());
+    const auto line = cumulativeLineOf(row);
+    const double amount = lines.amount(line.amount);
     auto& record = lines.record();
-    record.ReferenceCode = row["STHAR_GCKOD"].AsString() == "C" ? "AC" : "AG";
-    record.AccountReferenceCode = row["REFKOD"].AsString();
-    record.Quantity = lines.quantity(row["MIKTOPLAM"].AsFloat());
-    setCurrency(record, row["DOVMAL"].AsFloat());
-    record.ProjectCode = row["PROJEKODU"].AsString();
+    record.ReferenceCode = line.direction == "C" ? "AC" : "AG";
+    record.AccountReferenceCode = line.referenceCode;
+    record.Quantity = lines.quantity(line.quantity);
+    setCurrency(record, line.currencyAmount);
+    record.ProjectCode = line.projectCode;
     MuhKayitModulSec(record);
     const auto description = Aciklama.empty() ? text(slipsText) : Aciklama;
     lines.hand(row.Fields(0).AsString(), pass == 0 ? amount : -amount,

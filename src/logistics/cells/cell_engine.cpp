@@ -153,10 +153,9 @@ bool TDWMainEngine::writeRow(THareketItem& item, TDepHarItem& movement, THataFor
         } else {
             // Each movement is written once, so the serial numbers of an earlier one in the same cell are no reason
             // to leave out its own.
-            SeriHareketleriniEsle(movement.Seriler, item.StharInc,
-                                  {.Yedek1 = trim(movement.HucreKodu),
-                                   .GcKod = static_cast<char>(item.direction()),
-                                   .AlwaysInsert = true});
+            SeriHareketleriniEsle(
+                movement.Seriler, item.StharInc,
+                {.cell = trim(movement.HucreKodu), .GcKod = static_cast<char>(item.direction()), .AlwaysInsert = true});
         }
     }
     const CellMovement row{.kind = movement.HareketTipi,

@@ -1,6 +1,7 @@
 #include "mrp/balance/alternatives.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "mrp/balance/balance_engine.hpp"
 #include "mrp/engines/item_engine.hpp"
 #include "mrp/records/demands.hpp"
@@ -40,21 +41,28 @@ void TMrpAlterNative::Basla(const TBilesenRec& line, TBilesenListesi& out, const
     Bakiyeler.clear();
 }
 
+const RecordTable<TMrpAlterNative::AltSatir>& TMrpAlterNative::alternativeColumns() {
+    using A = AltSatir;
+    static const RecordTable<A> table{
+        {"ALTKODU", &A::AltKodu},
+        {"ALTYAPKOD", &A::AltYapKod},
+        {"OPNO", &A::OpNo},
+        {"MIKTAR", &A::Miktar},
+        {"PLANLAMA_ORANI", &A::PlanlamaOrani},
+        {"F_YEDEK7", &A::Fire},
+        {"MIKTAR_KAT_SABIT", &A::MiktarKatSabit},
+        {"ONCELIK", &A::Oncelik},
+    };
+    return table;
+}
+
 // By ratio only the alternatives with a ratio count, by the other policies only those with a priority.
 bool TMrpAlterNative::AlternatifleriOku(const TBilesenRec& line) {
     Alternatifler.clear();
     AlternatifBilesenleriOku(*AltSorgu, line.MamulKodu, line.MamulYapKod, line.AlternatifPolitikasi != 'O', 0,
                              line.OpNo, line.HamYapKod, line.HamKodu);
     AltSorgu->Execute();
-    for (const auto& row : *AltSorgu)
-        Alternatifler.push_back({.AltKodu = row["ALTKODU"].AsString(),
-                                 .AltYapKod = row["ALTYAPKOD"].AsString(),
-                                 .OpNo = row["OPNO"].AsString(),
-                                 .Miktar = row["MIKTAR"].AsFloat(),
-                                 .PlanlamaOrani = row["PLANLAMA_ORANI"].AsFloat(),
-                                 .Fire = row["F_YEDEK7"].AsFloat(),
-                                 .KatSabit = row["MIKTAR_KAT_SABIT"].AsChar() == 'S',
-                                 .Oncelik = row["ONCELIK"].AsInteger()});
+    for (const auto& row : *AltSorgu) alternativeColumns().load(row, Alternatifler.emplace_back());
     return !Alternatifler.empty();
 }
 
@@ -113,7 +121,7 @@ void TMrpAlterNative::OranaGore() {
     for (const auto& row : Alternatifler) {
         auto r = AlternatifKaydi(row);
         r->Miktar =
-            row.KatSabit ? row.PlanlamaOrani / 100 * row.Miktar : row.Miktar * Satir.Miktar * row.PlanlamaOrani / 100;
+            row.KatSabit() ? row.PlanlamaOrani / 100 * row.Miktar : row.Miktar * Satir.Miktar * row.PlanlamaOrani / 100;
         r->GerekenMiktar = Carpan * r->Miktar;
         Sonuc->push_back(std::move(r));
     }
@@ -171,7 +179,7 @@ bool TMrpAlterNative::AlternatifDene(const AltSatir& row, bool tamami) {
     if (available <= 0 || (tamami && available < need)) return false;
     auto r = AlternatifKaydi(row);
     r->GerekenMiktar = std::min(need, available);
-    R -= row.KatSabit ? r->GerekenMiktar / row.Miktar * Satir.Miktar : r->GerekenMiktar / row.Miktar;
+    R -= row.KatSabit() ? r->GerekenMiktar / row.Miktar * Satir.Miktar : r->GerekenMiktar / row.Miktar;
     Ekle(std::move(r), available, Kaynak{&row});
     return R <= 0;
 }
@@ -216,7 +224,7 @@ double TMrpAlterNative::GerekenMiktar() const {
 }
 
 double TMrpAlterNative::AlternatifMiktari(const AltSatir& row, double X) const {
-    return row.KatSabit ? divide(row.Miktar * X, Satir.Miktar) : row.Miktar * X;
+    return row.KatSabit() ? divide(row.Miktar * X, Satir.Miktar) : row.Miktar * X;
 }
 
 std::unique_ptr<TBilesenRec> TMrpAlterNative::AlternatifKaydi(const AltSatir& row) const {

@@ -11,6 +11,8 @@ namespace talvoren {
 
 class TBakiyeBaseEngine;
 class TXQuery;
+template <typename R>
+class RecordTable;
 
 /// Chooses which of a line's main component and its alternatives cover its requirement, by the line's policy: what
 /// their balances allow ('B'), the first that covers all ('Y') or fixed planning ratios ('O'); and where a revision
@@ -29,10 +31,14 @@ public:
 private:
     struct AltSatir {
         std::string AltKodu, AltYapKod, OpNo;
-        double Miktar = 0, PlanlamaOrani = 0, Fire = 0;
-        bool KatSabit = false; ///< MIKTAR is per the line's quantity.
+        double Miktar = 0, PlanlamaOrani = 0;
+        double Fire = 0;         ///< F_YEDEK7: the fixed waste quantity that the alternative brings.
+        char MiktarKatSabit = 0; ///< 'S' when MIKTAR is per the line's quantity.
         std::int32_t Oncelik = 0;
+
+        bool KatSabit() const { return MiktarKatSabit == 'S'; }
     };
+    static const RecordTable<AltSatir>& alternativeColumns();
     /// A source the search met: the main component, or an alternative row.
     struct Kaynak {
         const AltSatir* satir = nullptr;

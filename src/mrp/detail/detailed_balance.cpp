@@ -1,6 +1,7 @@
 #include "mrp/detail/detailed_balance.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "mrp/engines/companies.hpp"
 #include "mrp/rules/keys.hpp"
@@ -44,6 +45,58 @@ std::unique_ptr<TSonucMRPProcessBaseData> lineOf(bool talep, std::string item, s
                                                            delivered, key, noCustomerOrder, 0, std::move(description));
     return std::make_unique<TSonucMRPProcessSipData>(std::move(item), std::move(variant), date, quantity, delivered,
                                                      key, noCustomerOrder, 0, std::move(description));
+}
+
+/// A row of the open work orders' routine.
+struct OpenWorkOrder {
+    std::string item;
+    std::string config;
+    DateTime delivery;
+    double quantity = 0;
+    double produced = 0;
+    std::string topOrder; ///< The customer order it serves, and its line.
+    std::int32_t topLine = 0;
+    std::string number;
+    std::string revision;
+};
+
+OpenWorkOrder openWorkOrderOf(const TXKavSet& row) {
+    using W = OpenWorkOrder;
+    static const RecordTable<W> table{
+        {"STOK_KODU", &W::item},      {"YAPKOD", &W::config},          {"TESLIM_TARIHI", &W::delivery},
+        {"MIKTAR", &W::quantity},     {"URETIM_MIKTAR", &W::produced}, {"TEPESIPNO", &W::topOrder},
+        {"TEPESIPKONT", &W::topLine}, {"ISEMRINO", &W::number},        {"REVNO", &W::revision},
+    };
+    OpenWorkOrder order;
+    table.load(row, order);
+    return order;
+}
+
+/// A row of the open orders' or requisitions' routine.
+struct OpenLine {
+    std::string item;
+    std::string config;
+    DateTime date;
+    double quantity = 0;
+    double delivered = 0; ///< FIRMA_DOVTUT, which an order line keeps its delivered quantity in.
+    std::int32_t key = 0;
+    std::string description;
+};
+
+OpenLine openLineOf(const TXKavSet& row) {
+    using L = OpenLine;
+    static const RecordTable<L> table{
+        {"STOK_KODU", &L::item},
+        {"YAPKOD", &L::config},
+        {"STHAR_TESTAR", &L::date},
+        {"STHAR_GCMIK", &L::quantity},
+        {"FIRMA_DOVTUT", &L::delivered},
+        {"INCKEYNO", &L::key},
+        {"STHAR_ACIKLAMA", &L::description},
+    };
+    OpenLine line;
+    table.load(row, line);
+    return line;
 }
 
 } // namespace
@@ -127,11 +180,12 @@ void TDetailedBalanceEngine::AcikIsemirleriniYukle() {
     TXQuery query;
     const auto statement = onOracle() ? "Select * FROM TABLE(KVF_ACIKISEMRIGETIR( " + bounds + "))"
                                       : "--Select\r\nExec KVP_ACIKISEMRIGETIR " + bounds;
-    for (const auto& row : query.rows(statement))
+    for (const auto& row : query.rows(statement)) {
+        auto order = openWorkOrderOf(row);
         Isemirleri.Ekle(std::make_unique<TSonucMRPProcessIEData>(
-            row["STOK_KODU"].AsString(), row["YAPKOD"].AsString(), row["TESLIM_TARIHI"].AsDateTime(),
-            row["MIKTAR"].AsFloat(), row["URETIM_MIKTAR"].AsFloat(), row["TEPESIPNO"].AsString(),
-            row["TEPESIPKONT"].AsInteger(), row["ISEMRINO"].AsString(), row["REVNO"].AsString()));
+            std::move(order.item), std::move(order.config), order.delivery, order.quantity, order.produced,
+            std::move(order.topOrder), order.topLine, std::move(order.number), std::move(order.revision)));
+    }
 }
 
 void TDetailedBalanceEngine::AcikSatirlariYukle(bool talep) {
@@ -144,10 +198,9 @@ void TDetailedBalanceEngine::AcikSatirlariYukle(bool talep) {
         statement = onOracle() ? SqlText{"Select * FROM TABLE(KVF_ACIKSIPARISGETIR)"}
                                : SqlText{"--Select\r\nExec KVP_ACIKSIPARISGETIR"};
     for (const auto& row : query.rows(statement)) {
-        auto line =
-            lineOf(talep, row["STOK_KODU"].AsString(), row["YAPKOD"].AsString(), row["STHAR_TESTAR"].AsDateTime(),
-                   row["STHAR_GCMIK"].AsFloat(), row["FIRMA_DOVTUT"].AsFloat(), row["INCKEYNO"].AsInteger(),
-                   row["STHAR_ACIKLAMA"].AsString());
+        auto open = openLineOf(row);
+        auto line = lineOf(talep, std::move(open.item), std::move(open.config), open.date, open.quantity,
+                           open.delivered, open.key, std::move(open.description));
         (talep ? Talepler : Siparisler).Ekle(std::move(line));
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
+#include "stock/commitments/planning_stamp.hpp"
 
 #include <fmt/format.h>
 
@@ -89,12 +90,12 @@ void TOrderDetailMGPEngine::SonuclariYaz() {
 
 void TOrderDetailMGPEngine::CalismaBasliklari() {
     TXQuery header;
-    if (!header.OpenSQL("SELECT ISLETME_KODU,CALISMAZAMANI FROM MGPMAS")) return;
-    const auto at = header["CALISMAZAMANI"].AsDateTime();
-    const auto day = at.civil();
-    const auto time = at.timeOfDay();
+    const auto run = latestPlanningRun(header);
+    if (!run) return;
+    const auto day = run->at.civil();
+    const auto time = run->at.timeOfDay();
     CalismaDamgasi = fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}{}", day.year, day.month, day.day, time.hour,
-                                 time.minute, time.second, header["ISLETME_KODU"].AsInteger());
+                                 time.minute, time.second, run->plant);
     IsemriBaslikNo = BaslikEkle('I');
     SiparisBaslikNo = BaslikEkle('S');
     TalepBaslikNo = BaslikEkle('T');

@@ -4,6 +4,7 @@
 #include "mrp/detail/order_detail_run.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/services/process.hpp"
 #include "core/session/context.hpp"
 #include "mrp/balance/alternatives.hpp"
@@ -76,18 +77,29 @@ std::string TOrderDetailMGPEngine::Revizyon(const std::string& yedek) const {
     return trim(yedek).empty() ? std::string{noRevision} : yedek;
 }
 
+namespace {
+
+TPlanData planOf(const TXKavSet& row) {
+    using P = TPlanData;
+    static const RecordTable<P> table{
+        {"MAMUL_KODU", &P::StokKodu}, {"YAPKOD", &P::YapKod}, {"SIPNO", &P::SipNo}, {"SIPKONT", &P::SipKont},
+        {"TARIH", &P::Tarih},         {"MIKTAR", &P::Miktar}, {"YEDEK", &P::Yedek},
+    };
+    TPlanData plan;
+    table.load(row, plan);
+    plan.YapKod = leftText(plan.YapKod, 15);
+    plan.Tarih = plan.Tarih.dateOnly();
+    return plan;
+}
+
+} // namespace
+
 void TOrderDetailMGPEngine::PlanlariIsle() {
     PlanSorgusuAc();
     for (Sorgu->MoveFirst(); !Sorgu->Eof(); Sorgu->MoveNext()) {
         const auto& row = *Sorgu;
-        TPlanData plan{.StokKodu = row["MAMUL_KODU"].AsString(),
-                       .YapKod = leftText(row["YAPKOD"].AsString(), 15),
-                       .SipNo = row["SIPNO"].AsString(),
-                       .SipKont = row["SIPKONT"].AsInteger(),
-                       .Tarih = row["TARIH"].AsDateTime().dateOnly(),
-                       .Miktar = row["MIKTAR"].AsFloat(),
-                       .Yedek = row["YEDEK"].AsString(),
-                       .Sira = narrow<std::int32_t>(PlanListesi.Satirlar().size())};
+        auto plan = planOf(row);
+        plan.Sira = narrow<std::int32_t>(PlanListesi.Satirlar().size());
         PlanEkAlani = row.Fields(7).AsString();
         DebugOutput("Plan Satırı", " Stok Kodu : " + plan.StokKodu + " YapKod : " + plan.YapKod +
                                        " SipNo : " + plan.SipNo + " SipKont : " + std::to_string(plan.SipKont) +

@@ -2,6 +2,7 @@
 
 #include "core/data/internal_log.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
@@ -135,18 +136,70 @@ SqlText TMrpGereksinimOlustur::AcikSiparisSatirlari() const {
                    " ORDER BY SIPATRA.FISNO, SIPATRA.STRA_SIPKONT, SIPATRA.INCKEYNO";
 }
 
+namespace {
+
+/// An open order line, as the plan takes it.
+struct OpenOrderLine {
+    DateTime dispatchDate;
+    std::string item;
+    std::string config;
+    std::string orderNo;
+    std::int32_t lineNo = 0;
+    double open = 0;
+    std::string revision;
+};
+
+OpenOrderLine openOrderLineOf(const TXKavSet& row) {
+    using L = OpenOrderLine;
+    static const RecordTable<L> table{
+        {"IRSALIYE_TARIH", &L::dispatchDate},
+        {"STOK_KODU", &L::item},
+        {"YAPKOD", &L::config},
+        {"FISNO", &L::orderNo},
+        {"STRA_SIPKONT", &L::lineNo},
+        {"ACIK", &L::open},
+        {"REVIZYON", &L::revision},
+    };
+    OpenOrderLine line;
+    table.load(row, line);
+    line.config = trim(line.config);
+    return line;
+}
+
+/// A planned product's validity.
+struct PlannedProduct {
+    std::string item;
+    std::string config;
+    DateTime start;
+    double minimumStock = 0;
+};
+
+PlannedProduct plannedProductOf(const TXKavSet& row) {
+    using P = PlannedProduct;
+    static const RecordTable<P> table{
+        {"STOK_KODU", &P::item},
+        {"YAPKOD", &P::config},
+        {"BASTAR", &P::start},
+        {"ASGARI_STOK", &P::minimumStock},
+    };
+    PlannedProduct product;
+    table.load(row, product);
+    product.config = trim(product.config);
+    return product;
+}
+
+} // namespace
+
 void TMrpGereksinimOlustur::SiparisBakiyeleriniEkle() {
     const auto products = PlanlananMamuller(false);
     TXQuery query;
-    for (const auto& line : query.rows(AcikSiparisSatirlari())) {
-        const auto date = PlanTarihiBul(line["IRSALIYE_TARIH"].AsDateTime());
-        const auto item = line["STOK_KODU"].AsString();
-        const auto config = trim(line["YAPKOD"].AsString());
-        const auto minimumStock = AsgariStok(products, item, config, date);
+    for (const auto& row : query.rows(AcikSiparisSatirlari())) {
+        const auto line = openOrderLineOf(row);
+        const auto date = PlanTarihiBul(line.dispatchDate);
+        const auto minimumStock = AsgariStok(products, line.item, line.config, date);
         if (!minimumStock) continue;
-        if (SiparisBazindaAyrim) GecerliSiparisNo = line["FISNO"].AsString();
-        PlanSatiriYaz(keyOf(date, item, config, line["STRA_SIPKONT"].AsInteger()), line["ACIK"].AsFloat(),
-                      *minimumStock, line["REVIZYON"].AsString());
+        if (SiparisBazindaAyrim) GecerliSiparisNo = line.orderNo;
+        PlanSatiriYaz(keyOf(date, line.item, line.config, line.lineNo), line.open, *minimumStock, line.revision);
     }
 }
 
@@ -185,9 +238,11 @@ void TMrpGereksinimOlustur::PlaniYaz() {
 TMrpGereksinimOlustur::Validities TMrpGereksinimOlustur::PlanlananMamuller(bool forStock) {
     Validities products;
     TXQuery query;
-    for (const auto& row : query.rows(plannedProducts(RecetesizPlanlanir, forStock)))
-        products.emplace(std::tuple{row["STOK_KODU"].AsString(), trim(row["YAPKOD"].AsString())},
-                         std::pair{row["BASTAR"].AsDateTime(), row["ASGARI_STOK"].AsFloat()});
+    for (const auto& row : query.rows(plannedProducts(RecetesizPlanlanir, forStock))) {
+        auto product = plannedProductOf(row);
+        products.emplace(std::tuple{std::move(product.item), std::move(product.config)},
+                         std::pair{product.start, product.minimumStock});
+    }
     return products;
 }
 

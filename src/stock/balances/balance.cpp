@@ -1,5 +1,6 @@
 #include "stock/balances/balance.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "platform/base/numbers.hpp"
 #include "stock/balances/warehouse_group.hpp"
@@ -9,8 +10,17 @@ namespace {
 
 /// Empty for a warehouse that answers for itself.
 std::string balanceGroupOf(TXQuery& query, int warehouse) {
-    if (!query.OpenSQL(sql("SELECT S_YEDEK2,EMANETDEPO FROM STOKDP WHERE DEPO_KODU = {}", warehouse))) return {};
-    return query["EMANETDEPO"].AsChar('H') == 'E' ? std::string{} : query["S_YEDEK2"].AsString();
+    const auto card =
+        readWarehouseCard(query, sql("SELECT S_YEDEK2,EMANETDEPO FROM STOKDP WHERE DEPO_KODU = {}", warehouse));
+    return card.consignment ? std::string{} : card.group;
+}
+
+const RecordTable<WarehouseCard>& cardColumns() {
+    static const RecordTable<WarehouseCard> table{
+        {"S_YEDEK2", &WarehouseCard::group},
+        {"EMANETDEPO", &WarehouseCard::consignment},
+    };
+    return table;
 }
 
 SqlText variantCondition(const std::string& code) {
@@ -20,6 +30,23 @@ SqlText variantCondition(const std::string& code) {
 }
 
 } // namespace
+
+BalanceTotals readBalanceTotals(const TXKavSet& row) {
+    static const RecordTable<BalanceTotals> table{
+        {"TOP_GIRIS_MIK", &BalanceTotals::in},
+        {"TOP_CIKIS_MIK", &BalanceTotals::out},
+        {"STOK_DAGITIM", &BalanceTotals::reserved},
+    };
+    BalanceTotals totals;
+    table.load(row, totals);
+    return totals;
+}
+
+WarehouseCard readWarehouseCard(TXQuery& query, const SqlText& statement) {
+    WarehouseCard card;
+    if (query.OpenSQL(statement)) cardColumns().load(query, card, MissingColumns::skip);
+    return card;
+}
 
 SqlText groupTotalsSql(const StockPlace& place, std::string_view group, const SqlText& variantCondition) {
     return sql("SELECT SUM(TOP_GIRIS_MIK) TOP_GIRIS_MIK, SUM(TOP_CIKIS_MIK) TOP_CIKIS_MIK,"
@@ -43,8 +70,9 @@ double StokBakiyesiGetir(TXQuery& query, const StockPlace& place, const BalanceO
     if (!(options.lock ? query.OpenSQL(std::move(statement), "TBLSTOKPH", rows) : query.OpenSQL(std::move(statement))))
         return 0;
 
-    double balance = query["TOP_GIRIS_MIK"].AsFloat() - query["TOP_CIKIS_MIK"].AsFloat();
-    if (!options.withoutDistribution) balance -= query["STOK_DAGITIM"].AsFloat();
+    const auto totals = readBalanceTotals(query);
+    double balance = totals.in - totals.out;
+    if (!options.withoutDistribution) balance -= totals.reserved;
     return options.decimals >= 1 ? RoundDecimal(options.decimals, balance) : balance;
 }
 

@@ -40,9 +40,8 @@ void requireCode(TMerkez& reporter, const StockTotals& totals) {
 /// False, and no change, when the warehouse has no row of its own.
 bool fill(TXQuery& query, StockTotals& totals, const SqlText& variantCondition) {
     const StockPlace place{totals.Stok_Kodu, {}, totals.DEPO_KODU, totals.Sube_Kodu};
-    const auto group = query.OpenSQL(sql("SELECT S_YEDEK2 FROM STOKDP WHERE DEPO_KODU = {}", place.Depo))
-                           ? query["S_YEDEK2"].AsString()
-                           : std::string{};
+    const auto group =
+        readWarehouseCard(query, sql("SELECT S_YEDEK2 FROM STOKDP WHERE DEPO_KODU = {}", place.Depo)).group;
 
     if (!query.OpenSQL(sql("SELECT * FROM STOKPH WHERE (SUBE_KODU = {}) AND (DEPO_KODU = {}) AND (STOK_KODU = {}){}",
                            place.Sube, place.Depo, place.StokKodu, variantCondition)))
@@ -50,10 +49,11 @@ bool fill(TXQuery& query, StockTotals& totals, const SqlText& variantCondition) 
     totalsColumns().load(query, totals);
     if (group.empty()) return true;
 
-    const bool summed = query.OpenSQL(groupTotalsSql(place, group, variantCondition));
-    totals.Top_Giris_Mik = summed ? query["TOP_GIRIS_MIK"].AsFloat() : 0;
-    totals.Top_Cikis_Mik = summed ? query["TOP_CIKIS_MIK"].AsFloat() : 0;
-    totals.Stok_Dagitim = summed ? query["STOK_DAGITIM"].AsFloat() : 0;
+    const auto summed =
+        query.OpenSQL(groupTotalsSql(place, group, variantCondition)) ? readBalanceTotals(query) : BalanceTotals{};
+    totals.Top_Giris_Mik = summed.in;
+    totals.Top_Cikis_Mik = summed.out;
+    totals.Stok_Dagitim = summed.reserved;
     return true;
 }
 

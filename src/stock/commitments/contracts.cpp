@@ -1,5 +1,6 @@
 #include "stock/commitments/contracts.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/session/environment.hpp"
 
 #include <cmath>
@@ -20,13 +21,43 @@ SqlText dateLimit(const SqlText& column, const CommitmentScope& scope) {
     return scope.until > DateTime::of(1900, 1, 1) ? sql(" AND {} <= {}", column, sqlDate(scope.until)) : SqlText{};
 }
 
+const RecordTable<OrderLineState>& orderLineColumns() {
+    using L = OrderLineState;
+    static const RecordTable<L> table{
+        {"STOK_KODU", &L::Stok_Kodu},       {"FISNO", &L::Fisno},
+        {"STRA_SIPKONT", &L::Stra_Sipkont}, {"INCKEYNO", &L::IncKeyNo},
+        {"BAGLANTI_NO", &L::Baglanti_No},   {"STHAR_HTUR", &L::Sthar_Htur},
+        {"STHAR_GCMIK", &L::ordered},       {"STHAR_MALFISK", &L::orderedFreeGoods},
+        {"STHAR_BF", &L::STHAR_BF},         {"STHAR_NF", &L::STHAR_NF},
+        {"STHAR_KDV", &L::Sthar_Kdv},
+    };
+    return table;
+}
+
+/// What a delivery row adds to its order line.
+struct Delivery {
+    double quantity = 0;
+    double freeGoods = 0;
+    double exported = 0;
+};
+
+const RecordTable<Delivery>& deliveryColumns() {
+    static const RecordTable<Delivery> table{
+        {"TESLIM", &Delivery::quantity},
+        {"TESLIM_MALFISK", &Delivery::freeGoods},
+        {"EXPORTMIK", &Delivery::exported},
+    };
+    return table;
+}
+
 /// Each order line once, in the order of its first row.
 class OrderLines {
 public:
     OrderLineState& of(const TXKavSet& row) {
-        Key key{row["STOK_KODU"].AsString(), row["FISNO"].AsString(), row["STRA_SIPKONT"].AsInteger()};
+        auto line = read(row);
+        Key key{line.Stok_Kodu, line.Fisno, line.Stra_Sipkont};
         const auto [entry, isNew] = positions_.try_emplace(std::move(key), lines_.size());
-        if (isNew) lines_.push_back(read(row));
+        if (isNew) lines_.push_back(std::move(line));
         return lines_[entry->second];
     }
     std::vector<OrderLineState> take() { return std::move(lines_); }
@@ -40,18 +71,12 @@ public:
 private:
     using Key = std::tuple<std::string, std::string, std::int32_t>;
 
+    /// The ordered quantity leaves out the free goods.
     static OrderLineState read(const TXKavSet& row) {
-        return {.Stok_Kodu = row["STOK_KODU"].AsString(),
-                .Fisno = row["FISNO"].AsString(),
-                .Stra_Sipkont = row["STRA_SIPKONT"].AsInteger(),
-                .IncKeyNo = row["INCKEYNO"].AsInteger(),
-                .Baglanti_No = row["BAGLANTI_NO"].AsInteger(),
-                .Sthar_Htur = row["STHAR_HTUR"].AsChar(),
-                .ordered = row["STHAR_GCMIK"].AsFloat() - row["STHAR_MALFISK"].AsFloat(),
-                .orderedFreeGoods = row["STHAR_MALFISK"].AsFloat(),
-                .STHAR_BF = row["STHAR_BF"].AsFloat(),
-                .STHAR_NF = row["STHAR_NF"].AsFloat(),
-                .Sthar_Kdv = row["STHAR_KDV"].AsFloat()};
+        OrderLineState line;
+        orderLineColumns().load(row, line);
+        line.ordered -= line.orderedFreeGoods;
+        return line;
     }
 
     std::vector<OrderLineState> lines_;
@@ -129,9 +154,10 @@ std::vector<OrderLineState> AcikSiparisSatirlari(TXQuery& query, const Commitmen
     OrderLines lines;
     for (const auto& row : query.rows(deliveriesStatement(scope, filter))) {
         auto& line = lines.of(row);
-        const double freeGoods = row["TESLIM_MALFISK"].AsFloat();
-        line.delivered += row["TESLIM"].AsFloat() - freeGoods + row["EXPORTMIK"].AsFloat();
-        line.deliveredFreeGoods += freeGoods;
+        Delivery delivery;
+        deliveryColumns().load(row, delivery);
+        line.delivered += delivery.quantity - delivery.freeGoods + delivery.exported;
+        line.deliveredFreeGoods += delivery.freeGoods;
     }
     for (const auto& row : query.rows(openLinesStatement(scope, filter))) lines.of(row);
     return lines.take();

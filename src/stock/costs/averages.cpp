@@ -1,5 +1,6 @@
 #include "stock/costs/averages.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 
@@ -8,10 +9,10 @@
 namespace talvoren {
 namespace {
 
-void takeIn(CostTotals& stock, const TXKavSet& movement) {
-    const double quantity = movement["STHAR_GCMIK"].AsFloat();
-    const bool returned = isReturnMovement(movement["STHAR_HTUR"].AsChar());
-    const double price = movement[returned ? "STHAR_IAF" : "STHAR_NF"].AsFloat();
+void takeIn(CostTotals& stock, const PricedMovement& movement) {
+    const double quantity = movement.quantity;
+    const bool returned = isReturnMovement(movement.type);
+    const double price = returned ? movement.costPrice : movement.netPrice;
     stock.value += quantity * price;
     stock.netQuantity = settledQuantity(stock.netQuantity + quantity);
     if (!returned || price != 0) stock.costingQuantity = settledQuantity(stock.costingQuantity + quantity);
@@ -43,16 +44,47 @@ SqlText costTableStatement(const CostScope& scope) {
     return text;
 }
 
+/// An item's average from the cost run's row of its group, with the ratios of its units.
+struct CostTableRow {
+    struct Ratio {
+        double numerator = 0;
+        double denominator = 0;
+    };
+    double average = 0;
+    double currencyAverage = 0;
+    double stock = 0;
+    Ratio secondUnit;
+    Ratio thirdUnit;
+    int unit = 0; ///< The unit the group is costed in: 2 and 3 convert by their ratio.
+};
+
+const RecordTable<CostTableRow>& costTableColumns() {
+    using R = CostTableRow;
+    static const RecordTable<R> table{
+        {"ORTMAL", &R::average},
+        {"CURORTMAL", &R::currencyAverage},
+        {"STOK_MIK", &R::stock},
+        {"PAY_1", [](auto& row) -> auto& { return row.secondUnit.numerator; }},
+        {"PAYDA_1", [](auto& row) -> auto& { return row.secondUnit.denominator; }},
+        {"PAY2", [](auto& row) -> auto& { return row.thirdUnit.numerator; }},
+        {"PAYDA2", [](auto& row) -> auto& { return row.thirdUnit.denominator; }},
+        {"HANGIOLCUBIRIMI", &R::unit},
+    };
+    return table;
+}
+
 /// Nothing when the cost run has not been there, or its tables cannot be read.
 std::optional<StockCost> fromCostTables(const CostScope& scope) try {
     TXQuery row;
     if (!row.OpenSQL(costTableStatement(scope))) return std::nullopt;
 
-    StockCost cost{row["ORTMAL"].AsFloat(), row["STOK_MIK"].AsFloat(), row["CURORTMAL"].AsFloat()};
-    const int unit = row["HANGIOLCUBIRIMI"].AsInteger();
-    const double denominator = row[unit == 2 ? "PAYDA_1" : "PAYDA2"].AsFloat();
+    CostTableRow read;
+    costTableColumns().load(row, read);
+    StockCost cost{read.average, read.stock, read.currencyAverage};
+    const int unit = read.unit;
+    const double denominator = unit == 2 ? read.secondUnit.denominator : read.thirdUnit.denominator;
     if ((unit == 2 || unit == 3) && denominator != 0)
-        cost.unitCost *= row[unit == 2 ? "PAY_1" : "PAY2"].AsFloat() / denominator;
+        cost.unitCost *= (unit == 2 ? read.secondUnit.numerator : read.thirdUnit.numerator) / denominator;
     return cost;
 } catch (const EDatabaseError&) {
     return std::nullopt;
@@ -105,12 +137,13 @@ StockCost StokHareketMaliyetListesi(const CostScope& scope) {
          query.rows(sql("SELECT STHAR_GCKOD,STHAR_HTUR,STHAR_GCMIK,STHAR_NF,STHAR_IAF FROM {}"
                         " WHERE {}{} ORDER BY STOK_KODU,STHAR_TARIH,INCKEYNO",
                         movementTable(scope.source), movementsOf(scope), ofBranchOrWarehouse(scope)))) {
-        if (movement["STHAR_HTUR"].AsChar() == 'E')
-            stock.value += movement["STHAR_NF"].AsFloat();
-        else if (movement["STHAR_GCKOD"].AsChar() == 'G')
-            takeIn(stock, movement);
+        const auto read = readPricedMovement(movement);
+        if (read.type == 'E')
+            stock.value += read.netPrice;
+        else if (read.direction == 'G')
+            takeIn(stock, read);
         else
-            giveOut(stock, movement["STHAR_GCMIK"].AsFloat());
+            giveOut(stock, read.quantity);
     }
     return stock.average();
 }

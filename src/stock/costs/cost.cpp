@@ -1,5 +1,6 @@
 #include "stock/costs/cost.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 
@@ -33,15 +34,26 @@ SqlText ofBranchOrWarehouse(const CostScope& scope) {
     return company().LocalDepo ? branch + " AND (STHAR_HTUR<>'B')" : branch;
 }
 
+PricedMovement readPricedMovement(const TXKavSet& row) {
+    using M = PricedMovement;
+    static const RecordTable<M> table{
+        {"STHAR_GCKOD", &M::direction}, {"STHAR_HTUR", &M::type},     {"STHAR_GCMIK", &M::quantity},
+        {"STHAR_NF", &M::netPrice},     {"STHAR_BF", &M::grossPrice}, {"STHAR_IAF", &M::costPrice},
+    };
+    PricedMovement movement;
+    table.load(row, movement, MissingColumns::skip);
+    return movement;
+}
+
 double StokHareketFiyatlari(EntryPrice kind, const CostScope& scope) {
     TXQuery latest;
     if (!latest.OpenSQL(sql("SELECT STHAR_GCKOD, STHAR_HTUR, STHAR_NF, STHAR_BF, STHAR_IAF FROM {} WHERE {}{}"
                             " AND STHAR_GCKOD = 'G' AND STHAR_HTUR <> 'E' ORDER BY STHAR_TARIH DESC, INCKEYNO DESC",
                             movementTable(scope.source), movementsOf(scope), ofBranchOrWarehouse(scope))))
         return 0;
-    if (kind == EntryPrice::gross) return latest["STHAR_BF"].AsFloat();
-    return HareketTutariSec(latest["STHAR_GCKOD"].AsChar(), latest["STHAR_HTUR"].AsChar(),
-                            latest["STHAR_IAF"].AsFloat(), latest["STHAR_NF"].AsFloat());
+    const auto entry = readPricedMovement(latest);
+    if (kind == EntryPrice::gross) return entry.grossPrice;
+    return HareketTutariSec(entry.direction, entry.type, entry.costPrice, entry.netPrice);
 }
 
 double HareketTutariSec(char direction, char movementType, double costPrice, double netPrice) {

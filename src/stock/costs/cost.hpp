@@ -37,6 +37,17 @@ constexpr bool isReturnMovement(char movementType) {
     return movementType == 'L' || movementType == 'M';
 }
 
+/// The prices of a movement of STHAR, of the columns that a statement selects.
+struct PricedMovement {
+    char direction = 0; ///< STHAR_GCKOD
+    char type = 0;      ///< STHAR_HTUR
+    double quantity = 0;
+    double netPrice = 0;
+    double grossPrice = 0;
+    double costPrice = 0; ///< STHAR_IAF: the cost that a sale went out at, and that a return comes back at.
+};
+PricedMovement readPricedMovement(const TXKavSet& row);
+
 /// Never rounded.
 struct StockCost {
     double unitCost = 0;

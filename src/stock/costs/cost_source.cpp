@@ -59,7 +59,7 @@ bool keepsCurrencyCosts() {
 bool SubeBazindaMaliyetMi() {
     if (company().SubeSayisi() < 1 || company().stockAcrossBranches) return false;
     TXQuery parameters;
-    if (MaliyetParametreSorgusu(parameters) && !parameters["YEDEK1"].AsString().empty()) return false;
+    if (MaliyetParametreSorgusu(parameters) && !parameters[fixedCostBranchColumn].AsString().empty()) return false;
     return IsSwitchOn("MALIYET", "SUBE_BAZINDA_MALIYET");
 }
 

@@ -17,6 +17,8 @@ char sourceLetter(CostSource source);
 
 /// Opens the query on the company's row of MALIPRM, if it has one.
 bool MaliyetParametreSorgusu(TXQuery& query);
+/// MALIPRM's column (YEDEK1) that holds the number of the one branch whose movements are costed; empty costs each.
+inline constexpr std::string_view fixedCostBranchColumn = "YEDEK1";
 /// The accounting mode keeps every cost in the company's currency too.
 bool keepsCurrencyCosts();
 /// Costs are kept for each branch.

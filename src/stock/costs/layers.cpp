@@ -1,5 +1,6 @@
 #include "stock/costs/layers.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/localisation/localization_convert.hpp"
 #include "core/parameters/company.hpp"
 #include "platform/base/checked.hpp"
@@ -23,8 +24,30 @@ void callLifoFifo(TXQuery& query, const LayerRequest& request, int branch) {
     }
 }
 
-void addLayer(LayerValuation& valuation, const TXKavSet& row, DateTime reference) {
-    CostLayer layer{row["TARIH"].AsDateTime(), row["MIKTAR"].AsFloat(), row["FIYAT"].AsFloat()};
+/// A row that the layer routine gives: an open layer ('G') or the closing price ('E').
+struct LayerRow {
+    char flag = 0;
+    DateTime date;
+    double quantity = 0;
+    double price = 0;
+    double currencyPrice = 0;
+};
+
+LayerRow readLayer(const TXKavSet& row) {
+    static const RecordTable<LayerRow> table{
+        {"FLAG", &LayerRow::flag},
+        {"TARIH", &LayerRow::date},
+        {"MIKTAR", &LayerRow::quantity},
+        {"FIYAT", &LayerRow::price},
+        {"CURFIYAT", &LayerRow::currencyPrice},
+    };
+    LayerRow layer;
+    table.load(row, layer);
+    return layer;
+}
+
+void addLayer(LayerValuation& valuation, const LayerRow& row, DateTime reference) {
+    CostLayer layer{row.date, row.quantity, row.price};
     layer.value = layer.quantity * layer.price;
     layer.age = narrow<std::int32_t>(truncated(reference - layer.date));
 
@@ -32,7 +55,7 @@ void addLayer(LayerValuation& valuation, const TXKavSet& row, DateTime reference
     valuation.quantity += layer.quantity;
     valuation.value += layer.value;
     valuation.ageValue += layer.age * layer.value;
-    valuation.currencyUnitCost += row["CURFIYAT"].AsFloat() * layer.quantity;
+    valuation.currencyUnitCost += row.currencyPrice * layer.quantity;
 }
 
 bool hasNothingToCost(const LayerRequest& request) {
@@ -70,11 +93,11 @@ LayerValuation LifoFifoOku(const LayerRequest& request, int branch) {
 
     const auto reference = request.referenceDate.isSet() ? request.referenceDate : now();
     for (const auto& row : query) {
-        const char flag = row["FLAG"].AsChar();
-        if (flag == 'G') addLayer(valuation, row, reference);
-        if (flag == 'E') {
-            valuation.closingPrice += row["FIYAT"].AsFloat();
-            valuation.closingCurrencyPrice += row["CURFIYAT"].AsFloat();
+        const auto layer = readLayer(row);
+        if (layer.flag == 'G') addLayer(valuation, layer, reference);
+        if (layer.flag == 'E') {
+            valuation.closingPrice += layer.price;
+            valuation.closingCurrencyPrice += layer.currencyPrice;
         }
     }
     const bool inCurrency = keepsCurrencyCosts() && valuation.quantity != 0;

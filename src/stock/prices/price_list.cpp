@@ -1,7 +1,10 @@
 #include "stock/prices/price_list.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
+
+#include <array>
 
 namespace talvoren {
 namespace {
@@ -50,6 +53,25 @@ SqlText priceStatement(const PriceRequest& request) {
                list.joinedTable, request.StockCode, request.Side, list.condition, date);
 }
 
+/// A row of STOKFIAT: the prices of its lists, and their currency.
+struct PriceRow {
+    std::array<double, priceCount> prices{};
+    int currencyType = 0;
+};
+
+PriceRow priceRowOf(const TXKavSet& row) {
+    static const RecordTable<PriceRow> table{
+        {"FIYAT1", [](auto& price) -> auto& { return price.prices[0]; }},
+        {"FIYAT2", [](auto& price) -> auto& { return price.prices[1]; }},
+        {"FIYAT3", [](auto& price) -> auto& { return price.prices[2]; }},
+        {"FIYAT4", [](auto& price) -> auto& { return price.prices[3]; }},
+        {"FIYATDOVIZTIPI", &PriceRow::currencyType},
+    };
+    PriceRow price;
+    table.load(row, price);
+    return price;
+}
+
 } // namespace
 
 ListPrice StokFiyatGetir(const PriceRequest& request) {
@@ -57,11 +79,12 @@ ListPrice StokFiyatGetir(const PriceRequest& request) {
     TXQuery query;
     if (!query.OpenSQL(priceStatement(request))) return {};
 
+    const auto row = priceRowOf(query);
     const int number = request.ListNo == 0 ? 1 : request.ListNo;
     const bool known = number >= 1 && number <= priceCount;
-    return {.price = known ? query["FIYAT" + std::to_string(number)].AsFloat() : 0,
-            .Price4 = query["FIYAT4"].AsFloat(),
-            .CurrencyType = query["FIYATDOVIZTIPI"].AsInteger()};
+    return {.price = known ? row.prices[static_cast<std::size_t>(number - 1)] : 0,
+            .Price4 = row.prices[3],
+            .CurrencyType = row.currencyType};
 }
 
 } // namespace talvoren

@@ -1,6 +1,7 @@
 #include "stock/serials/serial_movements.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
@@ -31,8 +32,23 @@ struct Movement {
     std::string orderNo;
     int warehouse = 0;
     int branch = 0;
-    bool ofTransfer = false;
+    char kind = 0;       ///< STHAR_FTIRSIP: '8' and '9' are the exit and the entry of a warehouse slip.
+    char slipLetter = 0; ///< C_YEDEK6: 'X' on a slip that moves stock between items rather than warehouses.
+
+    /// A transfer between warehouses enters serial numbers that are in stock already.
+    bool ofTransfer() const { return (kind == '8' || kind == '9') && slipLetter != 'X'; }
 };
+
+const RecordTable<Movement>& movementColumns() {
+    using M = Movement;
+    static const RecordTable<M> table{
+        {"STOK_KODU", &M::stockCode},  {"STHAR_TARIH", &M::date},    {"STHAR_GCKOD", &M::direction},
+        {"STHAR_HTUR", &M::type},      {"FISNO", &M::number},        {"STHAR_ACIKLAMA", &M::description},
+        {"STHAR_SIPNUM", &M::orderNo}, {"DEPO_KODU", &M::warehouse}, {"SUBE_KODU", &M::branch},
+        {"STHAR_FTIRSIP", &M::kind},   {"C_YEDEK6", &M::slipLetter},
+    };
+    return table;
+}
 
 Movement readMovement(TXQuery& row, std::int32_t key, const SerialOptions& options) {
     Movement movement;
@@ -41,18 +57,9 @@ Movement readMovement(TXQuery& row, std::int32_t key, const SerialOptions& optio
         movement.branch = options.Branch.value_or(session().GetSubeKodu());
         return movement;
     }
-    const char code = row["STHAR_FTIRSIP"].AsChar();
-    return {.key = key,
-            .stockCode = row["STOK_KODU"].AsString(),
-            .date = row["STHAR_TARIH"].AsDateTime(),
-            .direction = row["STHAR_GCKOD"].AsChar(),
-            .type = row["STHAR_HTUR"].AsChar(),
-            .number = row["FISNO"].AsString(),
-            .description = row["STHAR_ACIKLAMA"].AsString(),
-            .orderNo = row["STHAR_SIPNUM"].AsString(),
-            .warehouse = row["DEPO_KODU"].AsInteger(),
-            .branch = row["SUBE_KODU"].AsInteger(),
-            .ofTransfer = (code == '8' || code == '9') && row["C_YEDEK6"].AsChar() != 'X'};
+    movement.key = key;
+    movementColumns().load(row, movement);
+    return movement;
 }
 
 class SerialWriter {
@@ -67,7 +74,7 @@ public:
     bool hasRows() {
         auto text = sql("SELECT SERI_NO FROM TBLSERITRA WHERE STRA_INC = {} AND KAYIT_TIPI = 'A' AND {}", key_,
                         options_.Branch ? sql("SUBE_KODU = {}", *options_.Branch) : session().KapsamKosulu());
-        if (!isBlank(options_.Yedek1)) text += sql(" AND YEDEK1 = {}", options_.Yedek1);
+        if (!isBlank(options_.cell)) text += sql(" AND YEDEK1 = {}", options_.cell);
         return query_.OpenSQL(AddNoLockHint(text));
     }
 
@@ -96,8 +103,8 @@ public:
 private:
     bool entersEachOnce() {
         const bool enters = options_.GcKod == 'G' || movement_.direction == 'G';
-        const bool changesCell = !options_.Yedek1.empty() && !options_.StockCode.empty() && options_.AlwaysInsert;
-        return SeriHatalariGosterilsin() && enters && !movement_.ofTransfer && !changesCell &&
+        const bool changesCell = !options_.cell.empty() && !options_.StockCode.empty() && options_.AlwaysInsert;
+        return SeriHatalariGosterilsin() && enters && !movement_.ofTransfer() && !changesCell &&
                !IsSwitchOn("FATURA", "SILASERIOZEL") && !IsSwitchOn("STOK", "URUN_BAZINDA_SERI_DEGISKEN") &&
                query_.OpenSQL(AddNoLockHint("SELECT URUN_BAZINDA FROM SERIPARAM ")) &&
                query_["URUN_BAZINDA"].AsChar('H') == 'E';
@@ -131,7 +138,7 @@ private:
                 serial.SeriNo, serial.Acik1, stockCode_, movement_.key, sqlDate(movement_.date),
                 forced ? options_.GcKod : movement_.direction, serial.Miktar, movement_.number, movement_.type,
                 movement_.description, warehouse_, movement_.orderNo, movement_.branch, options_.Counterpart,
-                options_.Yedek1, serial.Acik2, serial.Acik3, serial.Yedek4));
+                options_.cell, serial.Acik2, serial.Acik3, serial.formerKey));
     }
 
     TXQuery query_;

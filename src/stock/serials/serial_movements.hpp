@@ -13,14 +13,14 @@ struct SerialItem {
     double Miktar = 0;
     std::string Acik2 = {};
     std::string Acik3 = {};
-    std::int32_t Yedek4 = 0;
-    bool checkStock = false; ///< An exit must find the serial number in the warehouse.
+    std::int32_t formerKey = 0; ///< YEDEK4: the movement that the row stood for before a note was billed or gathered.
+    bool checkStock = false;    ///< An exit must find the serial number in the warehouse.
 };
 
 struct SerialOptions {
     std::string Counterpart = {};
-    std::string Yedek1 = {}; ///< The warehouse cell.
-    char GcKod = 0;          ///< 'G' or 'C' in place of the movement's direction.
+    std::string cell = {}; ///< YEDEK1: the warehouse cell, which also narrows the rows looked for.
+    char GcKod = 0;        ///< 'G' or 'C' in place of the movement's direction.
     bool AlwaysInsert = false;
     std::string StockCode = {};        ///< For a movement that does not exist.
     std::optional<int> Warehouse = {}; ///< In place of the movement's.
