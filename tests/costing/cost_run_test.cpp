@@ -100,7 +100,7 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     setCostParameters(
         "YEDEK15 = 'E', MALGIDER_2 = 'Detayli Fason', MALGIDER_3 = 'yan urun', MALGIDER_5 = 'YAN URUN',"
         "YEDEK4 = 1, YEDEK8 = 'y', YEDEK9 = 'e', YEDEK10 = '3', YEDEK11 = 'H', YEDEK12 = 'E', YEDEK13 = 'E',"
-        "YEDEK14 = 'H', SNo = 3");
+        "YEDEK14 = 'H', SNo = 3, X151Yaz = 'e', Sadece710 = 'H', X711Benzer = 'E', StokMaliyet = 'H', Brim_Oran = 'E'");
     demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = 'H', C_YEDEK3 = 'F'");
     const auto& settings = makeRun().settings();
     const auto& switches = settings.switches;
@@ -121,11 +121,17 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     EXPECT_EQ(settings.method, StockCostMethod::fifo);
     EXPECT_FALSE(settings.fixedBranch);
     EXPECT_EQ(settings.productionLine, "SUBE3");
+    EXPECT_TRUE(switches.postsProductionLine);
+    EXPECT_FALSE(switches.productionLineOnly710);
+    EXPECT_TRUE(switches.account711Like710);
+    EXPECT_FALSE(switches.keepsStorageCost);
+    EXPECT_TRUE(switches.sharesAtUnitStandard);
 
     demo.execute(
         "UPDATE MALIPRM SET YEDEK15 = NULL, MALGIDER_2 = NULL, MALGIDER_3 = NULL, MALGIDER_5 = NULL, YEDEK4 = 2,"
         "YEDEK8 = NULL, YEDEK9 = NULL, YEDEK10 = NULL, YEDEK11 = 'e', YEDEK12 = NULL, YEDEK13 = NULL,"
-        "YEDEK14 = 'E', SNo = NULL");
+        "YEDEK14 = 'E', SNo = NULL, X151Yaz = NULL, Sadece710 = 'E', X711Benzer = 'e', StokMaliyet = NULL,"
+        "Brim_Oran = 'X'");
     demo.execute("UPDATE TBLSTOKPARAM SET C_YEDEK2 = NULL, C_YEDEK3 = 'X'");
     const auto& empty = makeRun().settings();
     const auto& defaults = empty.switches;
@@ -144,6 +150,11 @@ TEST_F(CostRunTest, SettingsAreReadWhenTheRunIsMade) {
     EXPECT_TRUE(empty.stockIncludesBranches);
     EXPECT_EQ(empty.method, StockCostMethod::average);
     EXPECT_EQ(empty.productionLine, "SUBE0");
+    EXPECT_FALSE(defaults.postsProductionLine);
+    EXPECT_TRUE(defaults.productionLineOnly710);
+    EXPECT_TRUE(defaults.account711Like710);
+    EXPECT_FALSE(defaults.keepsStorageCost);
+    EXPECT_FALSE(defaults.sharesAtUnitStandard);
 }
 
 TEST_F(CostRunTest, ProgressIsKeptOnlyForAnOwnerThatListens) {

@@ -77,7 +77,7 @@ bool averageOf(CostRun& run, const TXKavSet& row, CostCodePrices& prices) {
     // Decimal quantities that come to nothing must not leave a trace to divide by.
     const double quantity = RoundDecimal(10, in.returnedQuantity + prices.UretMik + in.openingQuantity);
     if (quantity == 0) return false;
-    const bool warehouseCost = run.costSwitch("StokMaliyet") == 'E';
+    const bool warehouseCost = run.switches().keepsStorageCost;
     prices.OrtMal = (in.returned + prices.MalFiat * prices.UretMik + in.openingQuantity * in.openingAverage +
                      (warehouseCost ? in.warehouseCost : 0)) /
                     quantity;

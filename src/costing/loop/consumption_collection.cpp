@@ -43,8 +43,8 @@ SqlText productionLineTransfers(CostRun& run, const ConsumptionScope& scope) {
     const int central = run.settings().centralWarehouse;
     return sql("(sthar.sthar_htur={}) and ( 'E' = {}) and ((sthar.sthar_aciklama={}) or (({}>0) and "
                "(sthar.depo_kodu={}))) and ({}={})",
-               'B', std::string(1, run.costSwitch("X151Yaz")), productionLineMark(run), central, central,
-               scope.mainGroup, productionLineGroup);
+               'B', std::string(1, switchLetter(run.switches().postsProductionLine)), productionLineMark(run), central,
+               central, scope.mainGroup, productionLineGroup);
 }
 
 SqlText movements(CostRun& run, const ConsumptionScope& scope) {
@@ -90,8 +90,8 @@ struct Target {
 /// Production-line transfers of the central branch or warehouse belong to the production-line group alone.
 bool isProductionLineTransfer(Collection& work, const Movement& movement) {
     const int central = work.run.settings().centralWarehouse;
-    return work.run.costSwitch("X151Yaz") == 'E' && (trim(movement.description) == productionLineMark(work.run) ||
-                                                     (central > 0 && central == movement.warehouse));
+    return work.run.switches().postsProductionLine && (trim(movement.description) == productionLineMark(work.run) ||
+                                                       (central > 0 && central == movement.warehouse));
 }
 
 bool staysProductConsumption(const TXKavSet& row, const Movement& movement) {

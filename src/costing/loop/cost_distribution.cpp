@@ -71,7 +71,7 @@ void spreadMaterial(const Distribution& work, WorkRow& row, const CostGroupCard&
 double expenseShare(const Distribution& work, const WorkRow& row, char key, double standard, double groupTotal) {
     const double produced = row["URETMIK"] - row[subcontractedQuantityColumn] + row[wasteQuantityColumn];
     switch (key) {
-    case 'B': return work.run.costSwitch("Brim_Oran") == 'E' ? standard : ratio(produced * standard, groupTotal);
+    case 'B': return work.run.switches().sharesAtUnitStandard ? standard : ratio(produced * standard, groupTotal);
     case 'H': return ratio(row["HAMSTUT"] + row["YARIMSARF"], work.sums.ttut);
     case 'U': return ratio(produced, work.sums.tmam_mik);
     default: return 0;
@@ -185,7 +185,7 @@ void distributeRow(Distribution& work, WorkRow& row) {
         others.restore(row);
         row["MASRAFYUZ"] = ratio(row["URETMIK"], work.sums.tmam_mik);
         unitCost(work, row, card, material);
-        if (work.run.costSwitch("StokMaliyet") == 'E') warehouseCost.restore(row);
+        if (work.run.switches().keepsStorageCost) warehouseCost.restore(row);
     }
     if (work.mainGroupLevel) spreadConsumptionDetail(work, row);
     writeBack(work, row);

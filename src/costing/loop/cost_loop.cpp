@@ -173,7 +173,7 @@ void SiraliMaliyetDongusu(CostRun& run, TKatSayiEngine& cards) {
     DistributionTotals totals;
     for (int pass = 1; pass <= run.parameters.GenelSafhaSayisi && !sequence.empty(); ++pass)
         for (const auto& group : sequence) costMainGroup(run, caches, totals, group, pass);
-    if (run.costSwitch("X151Yaz") == 'E')
+    if (run.switches().postsProductionLine)
         HammaddeSarflariniTopla(
             run, caches,
             {.mainGroup = std::string{productionLineGroup}, .branch = company().MerkezSubeKodu, .lastPhase = true});

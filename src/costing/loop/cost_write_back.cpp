@@ -51,7 +51,7 @@ void procedureCall(const WriteBack& call, std::string_view item, double f) {
                                 row.MalFiat, row.CurMalFiat, item, company().FirmaDovizTipi, call.period.start,
                                 call.period.end, letter(call.branch.has_value()), call.branch.value_or(0),
                                 company().SubeSayisi(), letter(call.run.settings().stockIncludesBranches),
-                                std::string(1, call.run.costSwitch("Sadece710"))));
+                                letter(call.run.switches().productionLineOnly710)));
 }
 
 void update(const WriteBack& call, std::string_view item, const SqlText& assignments, const SqlText& kinds) {
@@ -63,7 +63,7 @@ void update(const WriteBack& call, std::string_view item, const SqlText& assignm
 void statements(const WriteBack& call, std::string_view item, double f) {
     const auto& row = call.row;
     const bool informational = call.mode == WriteBackMode::informational;
-    const bool unitCost = call.run.costSwitch("Sadece710") == 'E';
+    const bool unitCost = call.run.switches().productionLineOnly710;
     const double transfer = (unitCost ? row.MalFiat : row.OrtMal) * f;
     const double curTransfer = (unitCost ? row.CurMalFiat : row.CurOrtMal) * f;
     if (informational) {

@@ -21,7 +21,8 @@ SqlText notProductionLine(CostRun& run) {
     const int central = run.settings().centralWarehouse;
     return sql("AND NOT (sthar.sthar_htur={} and 'E' = {} and (sthar.sthar_aciklama={} or ({}>0 and "
                "sthar.depo_kodu={})))",
-               'B', std::string(1, run.costSwitch("X151Yaz")), run.settings().productionLine, central, central);
+               'B', std::string(1, switchLetter(run.switches().postsProductionLine)), run.settings().productionLine,
+               central, central);
 }
 
 } // namespace

@@ -243,7 +243,7 @@ void UretimMiktarlariniOlustur(CostRun& run, std::string_view mainGroup, std::in
     writeColumns(run, scope);
     if (groupCall) return;
     writeAverageSalesPrice(run, scope);
-    if (run.costSwitch("StokMaliyet") == 'E') writeWarehouseStock(run, scope);
+    if (run.switches().keepsStorageCost) writeWarehouseStock(run, scope);
     removeWarehouseCostMovements(run, scope);
 }
 

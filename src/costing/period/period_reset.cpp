@@ -27,7 +27,7 @@ void resetPeriod(CostRun& run, bool keep) {
     query.ExecSQL(sql("INSERT INTO TBLMALIYET (ISLETME_KODU, KOD, TARIH, ANAKOD, YEDEK11) (Select {},grupkod,{},"
                       "anakod, HangiOlcuBirimi from maligrup{})",
                       company().IsletmeKodu, key, NoLockHint()));
-    if (run.costSwitch("StokMaliyet") == 'E') query.ExecSQL("update maligrup set aybasistok=0,aysonustok=0");
+    if (run.switches().keepsStorageCost) query.ExecSQL("update maligrup set aybasistok=0,aysonustok=0");
     if (!keep) StokGrupEslestir(run);
 }
 

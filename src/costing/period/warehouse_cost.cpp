@@ -45,7 +45,7 @@ void bookMovements(CostRun& run) {
 } // namespace
 
 void DepoMaliyetiDagit(CostRun& run) {
-    if (run.costSwitch("StokMaliyet") != 'E') return;
+    if (!run.switches().keepsStorageCost) return;
     AccountBalance balance;
     HesapBakiyesiEkle(run, trim(run.costParameters()["StokMuhKod"].AsString()), "", balance);
     if (balance.local == 0) return;

@@ -63,7 +63,7 @@ bool detailedVariant(CostRun& run) {
 }
 
 void consumptionPass(CostEntryWriter& entries, const SequenceRow& row, int sequence) {
-    if (entries.run().costSwitch("X151Yaz") == 'E')
+    if (entries.run().switches().postsProductionLine)
         SarfUretimHattiMuhasebelestir(entries, row.mainGroup, sequence);
     else if (detailedVariant(entries.run()))
         SarfDetayliMuhasebelestir(entries, row.mainGroup, sequence);
@@ -129,7 +129,7 @@ void MaliyetMahsuplari(CostEntryWriter& entries) {
         entries.dropSums();
         entries.row.headOffice = true;
     }};
-    if (run.costSwitch("X151Yaz") == 'E')
+    if (run.switches().postsProductionLine)
         UretimHattiMuhasebelestir(entries, run.settings().productionLine, productionLineSequence);
     const auto rows = costSequence();
     int sequence = productionLineSequence;

@@ -49,8 +49,8 @@ public:
     GroupElements(CostRun& run, const TXKavSet& costs, const TXKavSet& group, std::string_view prefix)
         : run_{run}, costs_{costs}, group_{group}, prefix_{prefix} {}
 
-    double raw() const { return run_.costSwitch("X151Yaz") == 'E' ? 0 : amountIn(costs_, "Hamstut"); }
-    double fxRaw() const { return run_.costSwitch("X151Yaz") == 'E' ? 0 : amountIn(costs_, "CurHamstut"); }
+    double raw() const { return run_.switches().postsProductionLine ? 0 : amountIn(costs_, "Hamstut"); }
+    double fxRaw() const { return run_.switches().postsProductionLine ? 0 : amountIn(costs_, "CurHamstut"); }
 
     /// The elements from the raw material on, with the standards of the row when there is one.
     std::vector<Element> elements(const TXKavSet* standards) const {
@@ -177,13 +177,13 @@ void postTransfer(const GroupEntry& entry, const std::string& from, const std::s
 
 void transferFinished(CostRun& run, const GroupEntry& entry, const TXKavSet& costs, const GroupElements& group,
                       GroupTotals totals, bool slots) {
-    if (run.costSwitch("X151Yaz") != 'E' && !slots) {
+    if (!run.switches().postsProductionLine && !slots) {
         const double semi = amountIn(costs, "YarimSarf");
         const double fxSemi = amountIn(costs, "CURYarimSarf");
         (semi > 0 ? totals.positive : totals.nonPositive) += semi;
         (fxSemi > 0 ? totals.fxPositive : totals.fxNonPositive) += fxSemi;
     }
-    if (run.costSwitch("Sadece710") == 'E') {
+    if (run.switches().productionLineOnly710) {
         totals.positive += amountIn(costs, "Hamstut");
         totals.fxPositive += amountIn(costs, "CurHamstut");
     }
@@ -340,11 +340,11 @@ void GrupMaliyetStandartMuhasebelestir(CostEntryWriter& entries, std::string_vie
         if (read.kind() == 'Y') continue;
         double moved = amount;
         double fxMoved = fxAmount;
-        if (run.costSwitch("X151Yaz") != 'E') {
+        if (!run.switches().postsProductionLine) {
             moved += amountIn(row, "YarimSarf");
             fxMoved += amountIn(row, "CurYarimSarf");
         }
-        if (run.costSwitch("Sadece710") == 'E') {
+        if (run.switches().productionLineOnly710) {
             moved += amountIn(row, "Hamstut");
             fxMoved += amountIn(row, "CurHamstut");
         }

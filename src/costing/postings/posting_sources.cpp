@@ -114,7 +114,7 @@ std::string MamulHesabiAl(const TXKavSet& group) {
 ProductionLineAccounts productionLineAccounts(CostRun& run, const DetailAccounts& detail) {
     ProductionLineAccounts accounts{.semiFinished = lineAccount(run, detail, "151"),
                                     .material = lineAccount(run, detail, "710")};
-    if (run.costSwitch("X711Benzer") == 'E') {
+    if (run.switches().account711Like710) {
         accounts.reflection = accounts.material;
         if (accounts.reflection.size() >= 3) accounts.reflection[2] = '1';
     } else {

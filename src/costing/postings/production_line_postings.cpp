@@ -11,7 +11,7 @@ namespace talvoren {
 namespace {
 
 bool onlyMaterial(CostRun& run) {
-    return run.costSwitch("Sadece710") == 'E';
+    return run.switches().productionLineOnly710;
 }
 
 /// Adds the amount to the row of the account and side, in both currencies; the quantity only where it is counted.

@@ -80,6 +80,11 @@ constexpr SwitchColumn switchColumns[]{
     {"YEDEK13", &CostSwitches::pricesReturns},
     {"YEDEK14", &CostSwitches::pricesTransfers},
     {"YEDEK15", &CostSwitches::purchasesOfKindH},
+    {"X151Yaz", &CostSwitches::postsProductionLine},
+    {"Sadece710", &CostSwitches::productionLineOnly710},
+    {"X711Benzer", &CostSwitches::account711Like710},
+    {"StokMaliyet", &CostSwitches::keepsStorageCost},
+    {"Brim_Oran", &CostSwitches::sharesAtUnitStandard},
 };
 
 /// STOKPARAM's letters that the run takes, each its first letter; 'E' and 'A' when empty.

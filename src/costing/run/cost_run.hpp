@@ -44,6 +44,13 @@ struct CostSwitches {
     bool pricesTransfers = false;   ///< Transfers between items take it too.
     bool purchasesOfKindH = false;  ///< Movements of kind 'H' count as purchases beside those of kind 'J'.
 
+    // The named switches, on at 'E'.
+    bool postsProductionLine = false;   ///< X151Yaz: a branch's production line posts through the 151 account.
+    bool productionLineOnly710 = false; ///< Sadece710: the line posts only the purchase credit and the 710 debit.
+    bool account711Like710 = false;     ///< X711Benzer: the 711 account is the 710 one with '1' as third character.
+    bool keepsStorageCost = false;      ///< StokMaliyet: a storage cost is spread over the cost groups.
+    bool sharesAtUnitStandard = false;  ///< Brim_Oran: a 'B' distribution's share is the unit standard itself.
+
     bool costsAtStandard() const { return variant == 'Y'; }
     bool postsConsumptionInDetail() const { return variant == 'H' || variant == 'Y'; }
 };

@@ -22,7 +22,7 @@ void SarfKayitlariniSil(CostRun& run, std::string_view mainGroup, int phase, Dis
 namespace {
 
 SqlText expensesToReset(CostRun& run) {
-    const bool warehouseCost = run.costSwitch("StokMaliyet") == 'E';
+    const bool warehouseCost = run.switches().keepsStorageCost;
     SqlText columns;
     for (int element = 1; element <= 5; ++element) {
         if (element == run.settings().detailedSubcontractingElement || (element == 5 && warehouseCost)) continue;
