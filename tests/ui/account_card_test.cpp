@@ -149,7 +149,7 @@ TEST_F(AccountCardTest, OpenNoCardForAnUnknownOrdinal) {
 
 TEST_F(AccountCardTest, DeriveANewAccountsDefaultsFromItsCodeAndParent) {
     demo.execute(R"(
-        UPDATE TBLMUPLAN SET HS_BLKZ = 'I', YEDEK5 = 'E', YEDEK6 = 'E', DOVIZ_TIPI = 1, HESAPLAMATURU = 'O'
+        UPDATE TBLMUPLAN SET HS_BLKZ = 'I', YEDEK5 = 'E', YEDEK6 = 'H', DOVIZ_TIPI = 1, HESAPLAMATURU = 'O'
             WHERE HESAP_KODU = '770'
         UPDATE TBLMUPLAN SET HS_BLKZ = 'P' WHERE HESAP_KODU = '320'
         INSERT INTO TBLMUPLAN (AGM, HESAP_KODU, HS_ADI) VALUES ('A', '771', 'Yansıtma'))");
@@ -177,8 +177,8 @@ TEST_F(AccountCardTest, DeriveANewAccountsDefaultsFromItsCodeAndParent) {
     }
     // A sub-account takes its main account's currency settings, also when typed without separators.
     const auto sub = card.checkCode("77001009");
-    EXPECT_EQ(sub.record.YEDEK5, "E");
-    EXPECT_EQ(sub.record.YEDEK6, "E");
+    EXPECT_EQ(sub.record.inflationAdjusted, "E");
+    EXPECT_EQ(sub.record.monetary, "H") << "YEDEK6, apart from YEDEK5";
     EXPECT_EQ(sub.record.DOVIZ_TIPI, 1);
     EXPECT_EQ(sub.record.HESAPLAMATURU, "O");
     EXPECT_TRUE(card.inflationAccountOpen(sub.record));
@@ -222,7 +222,7 @@ TEST_F(AccountCardTest, RunTheApprovalAfterEveryCheckSoThatARefusalLeavesNoTrans
     const auto approvals = [this] { return demo.row("SELECT COUNT(*) FROM TBLWORKFLOWTRA WHERE MODULNO = 12"); };
     LedgerAccountCard checked{nullptr};
     auto record = checked.checkCode("100-01-005").record;
-    record.YEDEK5 = "E";
+    record.inflationAdjusted = "E";
 
     // The inflation-difference account must be a sub-ledger difference account; the refusal leaves nothing open.
     demo.execute("INSERT INTO TBLWORKPATHTRA (SUBE_KODU, PATHKODU, SIRA, KULLANICINO) VALUES (0, 'P1', 1, 1)");
@@ -292,6 +292,15 @@ TEST_F(AccountCardTest, ShowTheMonthsTotalsOfTheAccountAndTheirSumOnTheAmountsPa
     EXPECT_FALSE(totals.index(0, 1).data(Qt::TextAlignmentRole).isValid()) << "the titles keep their place";
     form->close();
     test::settle();
+}
+
+TEST_F(AccountCardTest, TakeTheTotalsOfTheSessionsBranchAloneWhereVouchersAreKeptByBranch) {
+    demo.execute("INSERT INTO TBLMUHFIS (SUBE_KODU, AY_KODU, FISNO, SIRA, HES_KOD, TARIH, BA, ACIKLAMA, TUTAR) VALUES "
+                 "(5, 1, '0000001', 1, '120-01-001', '20260110', '1', 'Fatura', 77)");
+    for (const auto& [letter, january] : {std::pair{"H", 77.0}, {"E", 0.0}}) {
+        demo.execute(std::string{"UPDATE TBLMUHAPRM SET YEDEK4 = '"} + letter + "'");
+        EXPECT_EQ(LedgerAccountCard{nullptr}.totals("120-01-001")[0][0], january) << letter;
+    }
 }
 
 TEST_F(AccountCardTest, OpenTheSubLedgerPreQueryFormForTheShownAccount) {

@@ -220,6 +220,65 @@ TEST_F(StockCardForm, FillTheCardFromTheLookupsOfItsPages) {
     test::settle();
 }
 
+TEST_F(StockCardForm, ShowEachUnitAndPriceColumnInItsOwnFieldAndStoreItBack) {
+    demo.execute(R"(
+        UPDATE TBLSTSABIT SET OLCU_BR1 = 'AD', OLCU_BR2 = 'KL', OLCU_BR3 = 'PK', PAY_1 = 2, PAYDA_1 = 3, PAY2 = 5,
+            PAYDA2 = 7, FIAT_BIRIMI = '3', SATIS_FIAT1 = 11, SATIS_FIAT2 = 12, SATIS_FIAT3 = 13, SATIS_FIAT4 = 14,
+            ALIS_FIAT1 = 21, ALIS_FIAT2 = 22, ALIS_FIAT3 = 23, ALIS_FIAT4 = 24, ALIS_DOV_TIP = 1, SAT_DOV_TIP = 2,
+            DOV_ALIS_FIAT = 31, DOV_MAL_FIAT = 32, DOV_SATIS_FIAT = 33, FIYATKODU = 'FK', FIYATSIRASI = 3
+            WHERE STOK_KODU = 'K002'
+        UPDATE TBLSTSABITEK SET I_YEDEK1 = (SELECT INCKEYNO FROM TBLSTBIRIM WHERE KOD = 'K002' AND OLCUBIRIMI = 'KL'),
+            L_YEDEK1 = (SELECT INCKEYNO FROM TBLSTBIRIM WHERE KOD = 'K002' AND OLCUBIRIMI = 'PK')
+            WHERE STOK_KODU = 'K002')");
+    const auto stored = [this] {
+        return demo.row(
+            "SELECT OLCU_BR1, OLCU_BR2, OLCU_BR3, PAY_1, PAYDA_1, PAY2, PAYDA2, FIAT_BIRIMI, SATIS_FIAT1, "
+            "SATIS_FIAT2, SATIS_FIAT3, SATIS_FIAT4, ALIS_FIAT1, ALIS_FIAT2, ALIS_FIAT3, ALIS_FIAT4, "
+            "ALIS_DOV_TIP, SAT_DOV_TIP, DOV_ALIS_FIAT, DOV_MAL_FIAT, DOV_SATIS_FIAT, FIYATKODU, FIYATSIRASI "
+            "FROM TBLSTSABIT WHERE STOK_KODU = 'K002'");
+    };
+    const auto before = stored();
+    ASSERT_EQ(before, "AD|KL|PK|2|3|5|7|3|11|12|13|14|21|22|23|24|1|2|31|32|33|FK|3");
+    auto& form = open("K002");
+    const auto shownNumber = [&form](const char* name) {
+        return test::field(form, name).text().remove('.').replace(',', '.').toDouble();
+    };
+    showPage(form, "tsOlcuBirim");
+    for (const auto& [name, unit] : {std::pair{"OLCU_BR1", "AD"}, {"OLCU_BR2", "KL"}, {"OLCU_BR3", "PK"}})
+        EXPECT_EQ(test::child<QComboBox>(form, name).currentText(), unit) << name;
+    for (const auto& [name, value] : {std::pair{"PAY_1", 2}, {"PAYDA_1", 3}, {"PAY_2", 5}, {"PAYDA_2", 7}})
+        EXPECT_EQ(shownNumber(name), value) << name;
+    EXPECT_EQ(test::child<QComboBox>(form, "FIAT_BIRIMI").currentData().toString(), "3");
+    EXPECT_EQ(test::field(form, "neOlcuBr1").text(), "KL") << "the fourth unit, by its key";
+    EXPECT_EQ(test::field(form, "neOlcuBr2").text(), "PK") << "the fifth";
+    showPage(form, "fiyatbilgi");
+    for (const auto& [name, value] : {std::pair{"SATIS_FIAT1", 11},
+                                      {"SATIS_FIAT2", 12},
+                                      {"SATIS_FIAT3", 13},
+                                      {"SATIS_FIAT4", 14},
+                                      {"ALIS_FIAT1", 21},
+                                      {"ALIS_FIAT2", 22},
+                                      {"ALIS_FIAT3", 23},
+                                      {"ALIS_FIAT4", 24},
+                                      {"ALIS_DOV_TIP", 1},
+                                      {"SAT_DOV_TIP", 2},
+                                      {"DOV_ALIS_FIAT", 31},
+                                      {"DOV_MAL_FIAT", 32},
+                                      {"DOV_SATIS_FIAT", 33},
+                                      {"fiyatsirasi", 3}})
+        EXPECT_EQ(shownNumber(name), value) << name;
+    EXPECT_EQ(test::field(form, "fiyatkodu").text(), "FK");
+
+    test::field(form, "SATIS_FIAT1").setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_F5);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(
+        demo.row(
+            "SELECT CASE WHEN E.I_YEDEK1 = B.INCKEYNO THEN 1 END FROM TBLSTSABITEK E JOIN TBLSTBIRIM B ON B.KOD = E.STOK_KODU "
+            "AND B.OLCUBIRIMI = 'KL' WHERE E.STOK_KODU = 'K002'"),
+        "1");
+}
+
 TEST_F(StockCardForm, ShowTheUsageRatioWithItsCaptionOnlyWhereTheCompanyUsesIt) {
     for (const bool used : {false, true}) {
         if (used) session->CustomPrm.Add("FATURA", "GUMUSTEVKIFATUYGULAMASI", "E");

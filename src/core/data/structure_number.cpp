@@ -1,23 +1,45 @@
 #include "core/data/structure_number.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "platform/base/clock.hpp"
 
 namespace talvoren {
 namespace {
 
-bool fits(const TXKavSet& definition, TXQuery& work, std::string_view stockCode) {
+/// A row of ESNYAPNUM or OTOSERINUM.
+struct NumberDefinition {
+    std::string YAPNUMKOD;
+    std::string KISIT;             ///< What ESNSTOKANA must say of the item; blank for every item.
+    std::string BASLANGICKAREKTER; ///< The prefix; with SD "D" the statement that gives it.
+    std::string SD;
+    int UZUNLUK = 0; ///< Of the prefix and the number together.
+
+    static NumberDefinition of(const TXKavSet& row) {
+        using D = NumberDefinition;
+        static const RecordTable<D> fields{
+            {"YAPNUMKOD", &D::YAPNUMKOD},
+            {"KISIT", &D::KISIT},
+            {"BASLANGICKAREKTER", &D::BASLANGICKAREKTER},
+            {"SD", &D::SD},
+            {"UZUNLUK", &D::UZUNLUK},
+        };
+        NumberDefinition definition;
+        fields.load(row, definition);
+        return definition;
+    }
+};
+
+bool fits(const NumberDefinition& definition, TXQuery& work, std::string_view stockCode) {
     auto test = sql("SELECT * FROM ESNSTOKANA WHERE STOK_KODU = {}", stockCode);
-    if (const auto condition = definition["KISIT"].AsString(); !isBlank(condition))
-        test.addLine("AND " + storedSql(condition));
+    if (!isBlank(definition.KISIT)) test.addLine("AND " + storedSql(definition.KISIT));
     return work.OpenSQL(test);
 }
 
-std::string prefixOf(const TXKavSet& definition, TXQuery& work) {
-    auto prefix = definition["BASLANGICKAREKTER"].AsString();
-    if (definition["SD"].AsString() != "D") return prefix;
-    work.OpenSQL(storedSql(prefix));
+std::string prefixOf(const NumberDefinition& definition, TXQuery& work) {
+    if (definition.SD != "D") return definition.BASLANGICKAREKTER;
+    work.OpenSQL(storedSql(definition.BASLANGICKAREKTER));
     return work.Fields(0).AsString();
 }
 
@@ -42,11 +64,12 @@ std::string NextStructureNumber(NumberKind kind, TXQuery& definitions, TXQuery& 
     if (stockCode.empty()) return {};
     const auto table = sqlName(StructureNumberTable(kind));
     const auto active = sql(" SELECT * FROM {} WHERE AKTIF = 'E' ORDER BY YAPNUMKOD", table);
-    for (const auto& definition : definitions.rows(AddNoLockHint(active))) {
+    for (const auto& row : definitions.rows(AddNoLockHint(active))) {
+        const auto definition = NumberDefinition::of(row);
         if (!fits(definition, work, stockCode)) continue;
         const auto prefix = prefixOf(definition, work);
-        const auto number = takeNumber(table, definition["YAPNUMKOD"].AsString(), work);
-        return prefix + PadLeft(std::to_string(number), definition["UZUNLUK"].AsInteger() - textLength(prefix), '0');
+        const auto number = takeNumber(table, definition.YAPNUMKOD, work);
+        return prefix + PadLeft(std::to_string(number), definition.UZUNLUK - textLength(prefix), '0');
     }
     return kind == NumberKind::structure ? std::to_string(tickCount()) : std::string{};
 }

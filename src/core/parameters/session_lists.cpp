@@ -1,6 +1,7 @@
 #include "core/parameters/session_lists.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
@@ -60,14 +61,27 @@ std::string ZrbSifreCoz(const std::string& stored, bool raise) {
 }
 
 void TG_VClass::IslemHesKodlariOlustur() {
+    using E = TIslemHesKodlari::Entry;
+    static const RecordTable<E> fields{
+        {"IslemTipi", &E::IslemTipi},
+        {"KAYNAKHESKOD", &E::KAYNAKHESKOD},
+        {"HEDEFHESKOD", &E::HEDEFHESKOD},
+    };
     auto& codes = emptyList<TIslemHesKodlari>(CustomPrm);
     TXQuery query;
     for (const auto& row : query.rows(sql("SELECT * FROM TBLHESKODESLES {}", sharedRowsFilter())))
-        codes.Items.push_back(
-            {row["IslemTipi"].AsString(), row["KAYNAKHESKOD"].AsString(), row["HEDEFHESKOD"].AsString()});
+        fields.load(row, codes.Items.emplace_back());
 }
 
 void TG_VClass::ZRBPrgObjOlustur() {
+    using E = TZRBPrgObj::Entry;
+    static const RecordTable<E> fields{
+        {"KULLANILACAKMODNO", &E::KULLANILACAKMODNO},
+        {"PROGNO", &E::PROGNO},
+        {"GRUPADI", &E::GRUPADI},
+        {"NESNEKOD", &E::NESNEKOD},
+        {"BASLIK", &E::BASLIK},
+    };
     auto& programs = emptyList<TZRBPrgObj>(CustomPrm);
     programs.PAKETNO = GetPaketProgramNo();
     if (!readZrbLogin(*this, programs)) return;
@@ -75,15 +89,11 @@ void TG_VClass::ZRBPrgObjOlustur() {
     TXQuery query;
     for (const auto& row :
          query.rows(sql("SELECT * FROM {} WHERE PAKETNO = {} AND ZRBSIRKET = {} ORDER BY PROGNO",
-                        QualifiedTableName("KAVRIN", "ZRBNESNELERI"), programs.PAKETNO, programs.ZRBSIRKETADI.str())))
-        programs.Items.push_back({
-            .KULLANILACAKMODNO = row["KULLANILACAKMODNO"].AsInteger(),
-            .PROGNO = row["PROGNO"].AsInteger(),
-            .GRUPADI = row["GRUPADI"].AsString(),
-            .otherKind = !sameText(row["NESNETIPI"].AsString(), "E"),
-            .NESNEKOD = row["NESNEKOD"].AsString(),
-            .BASLIK = row["BASLIK"].AsString(),
-        });
+                        QualifiedTableName("KAVRIN", "ZRBNESNELERI"), programs.PAKETNO, programs.ZRBSIRKETADI.str()))) {
+        auto& entry = programs.Items.emplace_back();
+        fields.load(row, entry);
+        entry.otherKind = !sameText(row["NESNETIPI"].AsString(), "E");
+    }
 }
 
 } // namespace talvoren

@@ -26,6 +26,12 @@ constexpr int noDeleteRight = -20;
 constexpr int noQueryRight = -22;
 constexpr int dateOutsideRange = -303;
 
+// The spare columns of TBLKULLANPROGP by what they hold.
+constexpr std::string_view firstDateColumn = "YEDEK5";      ///< The first day the program may work on.
+constexpr std::string_view lastDateColumn = "YEDEK6";       ///< The last.
+constexpr std::string_view onlinePostingColumn = "YEDEK3";  ///< 'E', 'V' or 'H': may post to the ledger online.
+constexpr std::string_view reversePostingColumn = "YEDEK4"; ///< 'E', 'V' or 'H': may post reverse records.
+
 /// The group's rows come before the user's own, since groups have negative numbers.
 SqlText rightsQuery(const SqlText& columns, int KullaniciNo, const SqlText& restriction = {}) {
     return AddNoLockHint(sql(" SELECT {0} FROM TBLKULLANPROGP WHERE (KULLANICI_NO = {1} OR KULLANICI_NO = "
@@ -44,7 +50,7 @@ char letterOf(const TXKavSet& row, std::string_view column) {
 }
 
 DateRange datesOf(const TXKavSet& row) {
-    return {row["YEDEK5"].AsDateTime(), row["YEDEK6"].AsDateTime()};
+    return {row[firstDateColumn].AsDateTime(), row[lastDateColumn].AsDateTime()};
 }
 
 CachedRights rightsOf(const TXKavSet& row) {
@@ -174,11 +180,11 @@ bool PaketTarihKontrol(RightOperation operation, DateTime date, ShowMessage show
 }
 
 std::optional<char> KullaniciEkHak3Oku(int ModulNo, int ProgramNo) {
-    return extraLetter("YEDEK3", session().MuhCevrimici, ModulNo, ProgramNo);
+    return extraLetter(onlinePostingColumn, session().MuhCevrimici, ModulNo, ProgramNo);
 }
 
 std::optional<char> KullaniciEkHak4Oku(int ModulNo, int ProgramNo) {
-    return extraLetter("YEDEK4", session().MuhTersKayit, ModulNo, ProgramNo);
+    return extraLetter(reversePostingColumn, session().MuhTersKayit, ModulNo, ProgramNo);
 }
 
 bool KullaniciEkHak3Var(int ModulNo, int ProgramNo) {

@@ -32,7 +32,8 @@ bool KullaniciTarihKontrol(int ModulNo, int ProgramNo, RightOperation operation,
 /// The same for the program that guards the dates of the session's package; false for a package without one.
 bool PaketTarihKontrol(RightOperation operation, DateTime date, ShowMessage show);
 
-// The extra letters YEDEK3 and YEDEK4, straight from the table; nothing for a user without a row.
+// The extra rights of online posting (YEDEK3) and of reverse records (YEDEK4), straight from the table; nothing for a
+// user without a row.
 std::optional<char> KullaniciEkHak3Oku(int ModulNo, int ProgramNo);
 std::optional<char> KullaniciEkHak4Oku(int ModulNo, int ProgramNo);
 /// 'E', or 'V' where the company posts online.

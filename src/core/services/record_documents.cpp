@@ -2,6 +2,7 @@
 
 #include "core/data/connection/statements.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/ports.hpp"
 #include "core/rights/rights.hpp"
 #include "core/session/environment.hpp"
@@ -30,15 +31,20 @@ public:
                         tableType, code);
         if (picturesOnly) text.addLine("AND EVRAKTIPI = 0 ");
         text.addLine("ORDER BY KAYITNO");
+        using D = StoredDocument;
+        static const RecordTable<D> fields{
+            {"KAYITNO", &D::number},    {"EVRAKTIPI", &D::kind},  {"ACIKLAMA", &D::description},
+            {"DOSYAADI", &D::fileName}, {"BILGIBOYUT", &D::size},
+        };
+        // The dates as the session shows them.
+        const auto shown = [](const TField& date) { return date.IsNull() ? std::string{} : date.DisplayText(); };
         std::vector<StoredDocument> documents;
-        for (const auto& row : list_.rows(AddNoLockHint(text)))
-            documents.push_back({.number = row["KAYITNO"].AsInteger(),
-                                 .kind = row["EVRAKTIPI"].AsInteger(),
-                                 .description = row["ACIKLAMA"].AsString(),
-                                 .stored = row["KAYITTAR"].IsNull() ? "" : row["KAYITTAR"].DisplayText(),
-                                 .changed = row["DUZELTTAR"].IsNull() ? "" : row["DUZELTTAR"].DisplayText(),
-                                 .fileName = row["DOSYAADI"].AsString(),
-                                 .size = row["BILGIBOYUT"].AsInteger()});
+        for (const auto& row : list_.rows(AddNoLockHint(text))) {
+            auto& document = documents.emplace_back();
+            fields.load(row, document);
+            document.stored = shown(row["KAYITTAR"]);
+            document.changed = shown(row["DUZELTTAR"]);
+        }
         return documents;
     }
 

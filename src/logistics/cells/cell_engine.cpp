@@ -1,6 +1,7 @@
 #include "logistics/cells/cell_engine.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
@@ -191,16 +192,20 @@ void TProductionDWEngine::HareketleriOku() {
                                          "sthar_gckod = {}\r\nand STHAR_HTUR = 'C' AND \r\n"
                                          "((STHAR_BGTIP = 'V') OR (STHAR_BGTIP = 'U'))\r\nOrder By Inckeyno",
                                          session().GetSubeKodu(), BelgeNumarasi, static_cast<char>(HareketTipi())));
+    using H = THareketItem;
+    static const RecordTable<H> fields{
+        {"DEPO_KODU", &H::CikisDepoKodu}, {"INCKEYNO", &H::IncKeyNo},  {"STOK_KODU", &H::StokKodu},
+        {"YAPKOD", &H::YapKod},           {"STHAR_GCMIK", &H::Miktar},
+    };
     TXQuery rows;
     for (const auto& row : rows.rows(lines)) {
-        const int warehouse = row["DEPO_KODU"].AsInteger();
-        if (!HucreliDepoMu(warehouse)) continue;
+        if (!HucreliDepoMu(row["DEPO_KODU"].AsInteger())) continue;
         auto item = newItem();
-        item->CikisDepoKodu = item->GirisDepoKodu = warehouse;
-        item->IncKeyNo = item->StharInc = row["INCKEYNO"].AsInteger();
-        item->StokKodu = trim(row["STOK_KODU"].AsString());
-        item->YapKod = row["YAPKOD"].AsString();
-        item->Miktar = row["STHAR_GCMIK"].AsFloat();
+        fields.load(row, *item);
+        // A production line moves within one warehouse.
+        item->GirisDepoKodu = item->CikisDepoKodu;
+        item->StharInc = item->IncKeyNo;
+        item->StokKodu = trim(item->StokKodu);
         add(std::move(item));
     }
 }

@@ -364,7 +364,9 @@ std::optional<std::string> vatAccount(TPosObj& engine, double rate) {
 
 void stageAccounts(TPosObj& engine, const FisKalemi& line, const SoldItem& item) {
     const std::int32_t invoice =
-        engine.ParametreAcik("YEDEK1") && engine.Fis.BelgeTipi == '1' ? engine.FaturaSayaci : 0;
+        engine.ParametreAcik(register_switches::numbersInvoiceAccounts) && engine.Fis.BelgeTipi == '1'
+            ? engine.FaturaSayaci
+            : 0;
     const double net = line.Tutar - line.Iskonto;
     const double zod = divide(net, line.Kdv / 100 + 1);
     stage(engine, {.kind = '1',

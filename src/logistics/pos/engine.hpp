@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvoren {
@@ -34,6 +35,18 @@ enum class TPosTipi : std::uint8_t {
 };
 
 /// One line of the receipt being read; the parsers fill it and FisKapat consumes it.
+/// The spare switches of a register's row of TBLPOSPARAM, 'E' for on, by what they mean.
+namespace register_switches {
+/// YEDEK1: the sales accounts of an invoice receipt carry the number of the invoice within the file.
+inline constexpr std::string_view numbersInvoiceAccounts = "YEDEK1";
+/// Yedek3: every pass of the stock posting is described by the posting's reference key.
+inline constexpr std::string_view describesByReferenceKey = "Yedek3";
+/// Yedek4: an IBM register's amounts are taken a thousandfold.
+inline constexpr std::string_view thousandfoldIbmAmounts = "Yedek4";
+/// YEDEK6: the files' amounts are in lira and kuruş (KurusluTutar); off, a company after 2004 reads old lira.
+inline constexpr std::string_view amountsWithKurus = "YEDEK6";
+} // namespace register_switches
+
 struct FisKalemi {
     ShortText<35> Kod;
     ShortText<8> Plasiyer;

@@ -206,12 +206,13 @@ bool TPosObj::PosHazirla() {
         StokKoduUzunlugu = narrow<std::int32_t>(tryParseInteger(trim(Parametre("STKODUZ"))).value_or(0));
         PosTipi = static_cast<TPosTipi>(narrow<std::uint8_t>(parseInteger(Parametre("POS_TIPI"))));
         if (PosTipi > TPosTipi::ptBBCPos) throw ERangeError{};
-        IBMPosTutarCarpani = PosTipi == TPosTipi::ptIBMPos && ParametreAcik("Yedek4") ? 1000 : 1;
+        IBMPosTutarCarpani =
+            PosTipi == TPosTipi::ptIBMPos && ParametreAcik(register_switches::thousandfoldIbmAmounts) ? 1000 : 1;
         IBMPosTutarBoleni = 1;
         Entegrasyon = ParametreAcik("Entegrasyon");
         IlkTarih = ParametreAcik("ilktarih");
         Iptaller = ParametreAcik("iptaller");
-        KurusluTutar = ParametreAcik("YEDEK6");
+        KurusluTutar = ParametreAcik(register_switches::amountsWithKurus);
         TutarCarpani = !KurusluTutar && session().YTLSirket() ? 0.000001 : 1.0;
         if (KurusluTutar && PosTipi == TPosTipi::ptEscortPos) TutarCarpani = 0.01;
         if (KurusluTutar && PosTipi == TPosTipi::ptIBMPos) {

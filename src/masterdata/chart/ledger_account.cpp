@@ -138,7 +138,9 @@ void TMuPlan::AnaHesaptanDevral() {
     if (!main.OpenSQL(sql("SELECT YEDEK5,YEDEK6,DOVIZ_TIPI,HESAPLAMATURU FROM MUPLAN WHERE HESAP_KODU={}",
                           mainAccountOf(code()))))
         return;
-    for (const auto* column : {"YEDEK5", "YEDEK6"})
+    // MUPLAN's switches of the currency page, 'E' or 'H'.
+    constexpr std::string_view inflationAdjusted = "YEDEK5", monetary = "YEDEK6";
+    for (const auto column : {inflationAdjusted, monetary})
         if (auto& value = basic().text(column); isBlank(value)) value = main[column].AsString();
     if (auto& currency = basic().integer("DOVIZ_TIPI"); currency == 0) currency = main["DOVIZ_TIPI"].AsInteger();
 }

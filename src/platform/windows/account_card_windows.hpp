@@ -25,9 +25,9 @@ struct AccountRecord {
     std::string CALIS_TIP; ///< "B" debit, "A" credit.
     std::string CALIS_BAG; ///< "E", "B", "H" or "F".
     std::int32_t DOVIZ_TIPI = 0;
-    std::string HESAPLAMATURU; ///< "K", "O" or "V".
-    std::string YEDEK5;
-    std::string YEDEK6;
+    std::string HESAPLAMATURU;     ///< "K", "O" or "V".
+    std::string inflationAdjusted; ///< YEDEK5 "E": the account is inflation-adjusted; "H" not.
+    std::string monetary;          ///< YEDEK6 "E": a monetary account; "H" not.
     std::string ENF_FARK_HESKOD;
     std::string DOVIZLIMI;
     std::string DOVIZKONTROL;

@@ -29,6 +29,20 @@ struct StockDate {
     double days = 0;
 };
 
+/// The spare columns of an item's rows that the card's rules read, by what they hold.
+namespace stock_columns {
+/// 0 no special consumption tax, 1 one on sales, 2 one on purchases.
+inline constexpr std::string_view specialTaxKind = "STSABITEK.B_YEDEK1";
+/// Its rate or amount, as the company's encoding keeps it.
+inline constexpr std::string_view specialTaxValue = "STSABITEK.F_YEDEK1";
+/// The IncKeyNo of the item's StBirim row chosen as unit 4, and as unit 5; 0 for none.
+inline constexpr std::string_view unit4Key = "STSABITEK.I_YEDEK1";
+inline constexpr std::string_view unit5Key = "STSABITEK.L_YEDEK1";
+/// The points of one unit, and the item's points value, which is not below them.
+inline constexpr std::string_view unitPoints = "L_YEDEK9";
+inline constexpr std::string_view pointsValue = "F_YEDEK4";
+} // namespace stock_columns
+
 struct StockRecord {
     using Value = std::variant<std::string, double, StockDate, std::int32_t>;
     struct Column {

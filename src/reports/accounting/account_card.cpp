@@ -50,8 +50,8 @@ constexpr TextColumn textColumns[] = {
     {"CALIS_TIP", &AccountRecord::CALIS_TIP},
     {"CALIS_BAG", &AccountRecord::CALIS_BAG},
     {"HESAPLAMATURU", &AccountRecord::HESAPLAMATURU},
-    {"YEDEK5", &AccountRecord::YEDEK5},
-    {"YEDEK6", &AccountRecord::YEDEK6},
+    {"YEDEK5", &AccountRecord::inflationAdjusted},
+    {"YEDEK6", &AccountRecord::monetary},
     {"ENF_FARK_HESKOD", &AccountRecord::ENF_FARK_HESKOD},
     {"DOVIZLIMI", &AccountRecord::DOVIZLIMI},
     {"DOVIZKONTROL", &AccountRecord::DOVIZKONTROL},
@@ -155,8 +155,8 @@ AccountRecord freshAccount() {
     AccountRecord record;
     record.CALIS_BAG = "H";
     record.DOVIZLIMI = "H";
-    record.YEDEK5 = "H";
-    record.YEDEK6 = "H";
+    record.inflationAdjusted = "H";
+    record.monetary = "H";
     record.HS_BLKZ = "A";
     record.CALIS_TIP = "B";
     record.DOVIZKONTROL = "H";
@@ -297,11 +297,12 @@ std::string LedgerAccountCard::typeAfterChoice(const AccountRecord& record) {
 }
 
 bool LedgerAccountCard::inflationAccountOpen(const AccountRecord& record) {
-    return context_->currencySwitch != 'F' && record.YEDEK5 == "E" && record.AGM != "G" && record.CALIS_BAG != "F";
+    return context_->currencySwitch != 'F' && record.inflationAdjusted == "E" && record.AGM != "G" &&
+           record.CALIS_BAG != "F";
 }
 
 bool LedgerAccountCard::monetaryOpen(const AccountRecord& record) {
-    return record.YEDEK5 == "E" &&
+    return record.inflationAdjusted == "E" &&
            std::string_view{"1234"}.find(letterAt(record.HESAP_KODU, 1)) != std::string_view::npos &&
            !record.HESAP_KODU.empty();
 }

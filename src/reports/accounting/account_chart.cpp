@@ -49,7 +49,7 @@ const RecordTable<AccountLine>& lineColumns() {
 std::array<std::array<double, 4>, 12> LedgerAccountCard::totals(const std::string& code) {
     std::array<std::array<double, 4>, 12> months{};
     auto statement = sql("Select * From MuPlanSube Where Hesap_Kodu = {}", code);
-    if (context_->accounting().isOn("YEDEK4")) statement.addLine(sql("And {}", session().KapsamKosulu()));
+    if (context_->vouchersByBranch()) statement.addLine(sql("And {}", session().KapsamKosulu()));
     TXQuery row;
     if (!row.OpenSQL(statement)) return months;
     const auto amount = [&row](const std::string& column) {

@@ -24,13 +24,13 @@ void loadPlainColumns(const TXKavSet& row, AccountRecord& record) {
 void loadCurrencyColumns(const TXKavSet& row, AccountRecord& record) {
     using R = AccountRecord;
     static const RecordTable<R> table{
-        {"YEDEK5", &R::YEDEK5},
-        {"YEDEK6", &R::YEDEK6},
+        {"YEDEK5", &R::inflationAdjusted},
+        {"YEDEK6", &R::monetary},
         {"DOVIZ_TIPI", &R::DOVIZ_TIPI},
         {"HESAPLAMATURU", &R::HESAPLAMATURU},
     };
     table.load(row, record);
-    for (auto* text : {&record.YEDEK5, &record.YEDEK6, &record.HESAPLAMATURU}) *text = trim(*text);
+    for (auto* text : {&record.inflationAdjusted, &record.monetary, &record.HESAPLAMATURU}) *text = trim(*text);
 }
 
 AccountGroup readGroup(const TXKavSet& row) {

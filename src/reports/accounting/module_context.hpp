@@ -23,6 +23,8 @@ public:
     /// Every column reads as empty where the plant has no row.
     ParameterRow accounting() const { return ParameterRow{*accounting_}; }
     ParameterRow stock() const { return ParameterRow{*stock_}; }
+    /// MUHAPRM.YEDEK4 'E': vouchers are numbered and balanced per branch, and so are an account's totals.
+    bool vouchersByBranch() const { return accounting().isOn("YEDEK4"); }
 
     /// The accounting module's currency mode: 'T' the local currency alone, 'F' without inflation accounts.
     char currencySwitch = 'T';

@@ -164,8 +164,8 @@ StockFieldCheck StockCard::leave(const std::string& control, const std::string& 
     } else if (control == "dbedtMsrfMrk") {
         if (!issuePlaceValid(record.text("STSABITEK.AMBARCIKISYERI"), text)) return refused();
     } else if (control == "ToplamPuan") {
-        const auto unit = record.number("L_YEDEK9");
-        const auto value = record.number("F_YEDEK4");
+        const auto unit = record.number(stock_columns::unitPoints);
+        const auto value = record.number(stock_columns::pointsValue);
         if (unit != 0 && value != 0 && unit > value) return refused();
     }
     return check;

@@ -74,7 +74,7 @@ std::optional<CardRefusal> StockCard::check(StockRecord& record, bool inserting,
     if (record.number("ALIS_KDV_KODU") >= 100) return refuseOn("ALIS_KDV_KODU");
     record.set("STOK_ADI", replaceAll(record.text("STOK_ADI"), "\r\n", " "));
     if (auto refusal = checkCostGroup(record, marks)) return refusal;
-    if (record.integer("STSABITEK.B_YEDEK1") == 0) record.set("STSABITEK.F_YEDEK1", 0.0);
+    if (record.integer(stock_columns::specialTaxKind) == 0) record.set(stock_columns::specialTaxValue, 0.0);
     fillBeforeWrite(record, inserting);
     if (auto refusal = checkConfiguration(record)) return refusal;
     if (const auto detail = record.integer("MUH_DETAYKODU"); detail != 0 && !detailCodeValid(detail))
@@ -339,11 +339,11 @@ std::string StockCard::automaticBarcode(bool checkDigit) {
 
 void StockCard::copyUnits(const std::string& source, StockRecord& record) {
     StockUnitFields fields;
-    fields.unit4Key = record.integer("STSABITEK.I_YEDEK1");
-    fields.unit5Key = record.integer("STSABITEK.L_YEDEK1");
+    fields.unit4Key = record.integer(stock_columns::unit4Key);
+    fields.unit5Key = record.integer(stock_columns::unit5Key);
     copyStockUnits(source, record.text("STOK_KODU"), fields);
-    record.set("STSABITEK.I_YEDEK1", fields.unit4Key);
-    record.set("STSABITEK.L_YEDEK1", fields.unit5Key);
+    record.set(stock_columns::unit4Key, fields.unit4Key);
+    record.set(stock_columns::unit5Key, fields.unit5Key);
 }
 
 } // namespace talvoren

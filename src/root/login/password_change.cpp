@@ -73,7 +73,7 @@ void storePassword(UserRow& user, std::string_view password) {
 void restartValidity(UserRow& user, const TXQuery& rules) {
     if (user.changeIsDemanded()) user["EXPPERIOD"] = rules["MAX_SIFRE_DS"].AsInteger();
     user["SIFRE_DEGIS"] = " ";
-    user["yedek6"] = DateTime{};
+    user[changeDemandedOnColumn] = DateTime{};
     user["ENSON_SIFRETAR"] = today();
     user["EnSon_sifresaat"] = now();
     user["MAX_SIFRE_TAR"] = today() + user["EXPPERIOD"].AsInteger();

@@ -25,9 +25,10 @@ TQVLoginResult TUserControl::Kontrol(std::string_view name, const GivenPassword&
     const bool correct = !blank && user_.hasPassword(password);
 
     if (user_["FORCECARD"].AsInteger() == 1) return lrPINCodeRequired;
-    if (typed && blank && rule("yedek1") && user_.hasPassword(password)) return lrNullPassword;
+    if (typed && blank && rule(refusesEmptyPasswordColumn) && user_.hasPassword(password)) return lrNullPassword;
     if (stayedAwayTooLong()) return removeUser();
-    if (typed && user_.changeIsDemanded() && hasLapsed("yedek6", limit("yedek6"))) return lrBlockedOfChange;
+    if (typed && user_.changeIsDemanded() && hasLapsed(changeDemandedOnColumn, limit(daysForChangeColumn)))
+        return lrBlockedOfChange;
 
     if (hasLock()) {
         if (lockStillHolds()) return lrBlocked;
@@ -100,7 +101,7 @@ TQVLoginResult TUserControl::replaceDigest(const GivenPassword& password) {
 
 TQVLoginResult TUserControl::demandChange() {
     user_["SIFRE_DEGIS"] = "X";
-    user_["yedek6"] = today();
+    user_[changeDemandedOnColumn] = today();
     return write(lrChangePassword);
 }
 

@@ -5,6 +5,13 @@
 
 namespace talvoren {
 
+/// TBLKULLANP.yedek6: the day a password change was demanded; empty once it is made.
+inline constexpr std::string_view changeDemandedOnColumn = "yedek6";
+/// TBLKULPARAM.yedek1 'E': a typed empty password that equals the stored one is refused.
+inline constexpr std::string_view refusesEmptyPasswordColumn = "yedek1";
+/// TBLKULPARAM.yedek6: the days a user has for a demanded change before the login is blocked; 0 or less for no limit.
+inline constexpr std::string_view daysForChangeColumn = "yedek6";
+
 /// A user's row of TBLKULLANP, in the branch of the current session.
 class UserRow : public TXQuery {
 public:

@@ -1,5 +1,6 @@
 #include "root/records/pictures.hpp"
 
+#include "core/data/record_table.hpp"
 #include "platform/automation/binding.hpp"
 
 namespace talvoren {
@@ -35,10 +36,10 @@ bool TKavResim::ResimleriOku(int TabloTipi, const std::string& Kod, const std::s
     if (!KisitSQL.empty()) text.addLine("AND " + clientSql(KisitSQL));
     text.addLine("ORDER BY KAYITNO");
 
+    static const RecordTable<Entry> fields{{"KAYITNO", &Entry::number}, {"ACIKLAMA", &Entry::description}};
     pictures_.clear();
     try {
-        for (const auto& row : query().rows(AddNoLockHint(text)))
-            pictures_.push_back({row["KAYITNO"].AsInteger(), row["ACIKLAMA"].AsString()});
+        for (const auto& row : query().rows(AddNoLockHint(text))) fields.load(row, pictures_.emplace_back());
         return true;
     } catch (const EDatabaseError&) {
         return false;

@@ -1,6 +1,7 @@
 #include "root/session/company_list.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/settings.hpp"
@@ -39,24 +40,27 @@ std::vector<Ref<TSubeInfo>> SubeleriYukle(const std::string& company) {
         " WHERE (SUBELER.AKTIF='E') AND (SUBELER.SUBE_KODU>=0) AND (ISLETMELER.AKTIF='E') ORDER BY SUBELER.SUBE_KODU",
         QualifiedTableName(company, "TBLSUBELER"), QualifiedTableName(company, "TBLISLETMELER"));
 
+    using B = TSubeInfo;
+    static const RecordTable<B> fields{
+        {"sube_Kodu", &B::SubeKodu},      {"Unvan", &B::SubeIsmi},    {"Isletme_Kodu", &B::IsletmeKodu},
+        {"IsletmeIsmi", &B::IsletmeIsmi}, {"MerkezMi", &B::MerkezMi},
+    };
     std::vector<Ref<TSubeInfo>> branches;
-    for (TXQuery query; const auto& row : query.rows(statement)) {
-        const auto& branch = branches.emplace_back(makeObject<TSubeInfo>());
-        branch->SubeKodu = row["sube_Kodu"].AsInteger();
-        branch->SubeIsmi = row["Unvan"].AsString();
-        branch->IsletmeKodu = row["Isletme_Kodu"].AsInteger();
-        branch->IsletmeIsmi = row["IsletmeIsmi"].AsString();
-        branch->MerkezMi = row["MerkezMi"].AsString() == "E";
-    }
+    for (TXQuery query; const auto& row : query.rows(statement))
+        fields.load(row, *branches.emplace_back(makeObject<TSubeInfo>()));
     return branches;
 }
 
 Ref<TSirketInfo> companyOf(const TXKavSet& row) {
+    using C = TSirketInfo;
+    static const RecordTable<C> fields{
+        {"SIRKET", &C::SirketAdi},
+        {"SIRKETYILI", &C::SirketYili},
+        {"DEVSIRKET", &C::DevirSirket},
+        {"DEVYIL", &C::DevirYili},
+    };
     auto company = makeObject<TSirketInfo>();
-    company->SirketAdi = row["SIRKET"].AsString();
-    company->SirketYili = row["SIRKETYILI"].AsInteger();
-    company->DevirSirket = row["DEVSIRKET"].AsString();
-    company->DevirYili = row["DEVYIL"].AsInteger();
+    fields.load(row, *company);
     company->branches = SubeleriYukle(company->SirketAdi);
     return company;
 }

@@ -1,6 +1,7 @@
 #include "core/data/connection/session_connections.hpp"
 #include "core/data/failure_reason.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/rights/rights.hpp"
 #include "platform/base/checked.hpp"
@@ -107,8 +108,10 @@ void TSirket::SubeBilgisiOku() {
     const auto noBranch = fmt::format(" Şube Kodu : {} Şube Bulunamadı !..", IntSubeKodu);
     requireRow(sql("Select Sube_Kodu,MeRKEZMI,ISLETME_KODU FROM TBLSUBELER Where Sube_Kodu = {}", IntSubeKodu),
                noBranch);
-    environment_->MerkezSubeMi = (*query_)["MERKEZMI"].AsChar('H') == 'E';
-    environment_->IsletmeKodu = IntIsletmeKodu = (*query_)["ISLETME_KODU"].AsSmallInt();
+    using C = TTSVLGlobal;
+    static const RecordTable<C> branchFields{{"MERKEZMI", &C::MerkezSubeMi}, {"ISLETME_KODU", &C::IsletmeKodu}};
+    branchFields.load(*query_, *environment_);
+    IntIsletmeKodu = environment_->IsletmeKodu;
 
     requireRow(sql("SELECT ISLETME_KODU FROM TBLISLETMELER WHERE ISLETME_KODU > -1 AND AKTIF='E' AND ISLETME_KODU = {}",
                    IntIsletmeKodu),
@@ -166,12 +169,16 @@ void TSirket::KullaniciBilgisiOku(const std::string& user) {
     if (!openOrReport(ErrorCode::operationFailed, "Kullanıcı bilgileri alınamadı", statement))
         HataVer(ErrorCode::unknownUser, unknownUserText, unknownUserText);
 
-    const auto& row = *query_;
-    environment_->AdminMi = userIsAdministrator_ = row["ADMINMI"].AsChar('H') == 'E';
-    environment_->TarihBaslangic = row["TRH_KILIT_BAS"].AsDateTime();
-    environment_->TarihBitis = row["TRH_KILIT_BIT"].AsDateTime();
-    environment_->KullaniciNo = row["KULLANICI_NO"].AsInteger();
-    environment_->GrupKodu = std::min(row["GRUPKODU"].AsInteger(), THLVLGlobal::noGroup);
+    using G = THLVLGlobal;
+    static const RecordTable<G> userFields{
+        {"ADMINMI", &G::AdminMi},          {"TRH_KILIT_BAS", &G::TarihBaslangic},
+        {"TRH_KILIT_BIT", &G::TarihBitis}, {"KULLANICI_NO", &G::KullaniciNo},
+        {"GRUPKODU", &G::GrupKodu},
+    };
+    userFields.load(*query_, *environment_);
+    userIsAdministrator_ = environment_->AdminMi;
+    // Groups have negative numbers; anything else is no group.
+    environment_->GrupKodu = std::min(environment_->GrupKodu, THLVLGlobal::noGroup);
 }
 
 void TSirket::SistemTablolariniEkle() {

@@ -1,6 +1,7 @@
 #include "services/messaging/html_mail.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/session/installation.hpp"
 #include "platform/base/files.hpp"
@@ -17,6 +18,13 @@ namespace {
 
 constexpr std::array<std::string_view, 11> tagNames{"B", "CENTER", "TABLE", "TR", "TD",         "TH",
                                                     "A", "FONT",   "HR",    "BR", "Font Color="};
+
+/// The company's row of EMAILBASLIK: the title that heads its mails and the link under it.
+struct MailHeader {
+    std::string FIRMAUNVANI;
+    std::string LINKADRESI;
+    std::string LINKBASLIGI;
+};
 
 struct LinkMarker {
     std::string_view marker;
@@ -79,13 +87,20 @@ THTML::THTML() {
 
 void THTML::readHeader() {
     try {
+        using H = MailHeader;
+        static const RecordTable<H> fields{
+            {"FIRMAUNVANI", &H::FIRMAUNVANI},
+            {"LINKADRESI", &H::LINKADRESI},
+            {"LINKBASLIGI", &H::LINKBASLIGI},
+        };
         TXQuery query;
-        if (query.OpenSQL(AddNoLockHint(sql("Select * from EMAILBASLIK where SIRKET={}", companyKey()))) &&
-            !isBlank(query["FIRMAUNVANI"].AsString())) {
-            header_.push_back(htmlEscaped(query["FIRMAUNVANI"].AsString()));
-            if (!isBlank(query["LINKADRESI"].AsString()))
-                header_.push_back(htmlEscaped(query["LINKADRESI"].AsString()));
-            header_.push_back(htmlEscaped(query["LINKBASLIGI"].AsString()));
+        MailHeader stored;
+        if (query.OpenSQL(AddNoLockHint(sql("Select * from EMAILBASLIK where SIRKET={}", companyKey()))))
+            fields.load(query, stored);
+        if (!isBlank(stored.FIRMAUNVANI)) {
+            header_.push_back(htmlEscaped(stored.FIRMAUNVANI));
+            if (!isBlank(stored.LINKADRESI)) header_.push_back(htmlEscaped(stored.LINKADRESI));
+            header_.push_back(htmlEscaped(stored.LINKBASLIGI));
         }
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // A mail goes out without the company's header rather than not at all.

@@ -1,6 +1,7 @@
 #include "services/messaging/recipients.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/text.hpp"
@@ -54,12 +55,47 @@ SqlText accountStatement(const std::string& account, int kind, std::string_view 
 }
 
 TMailList accountRow(const TXKavSet& query) {
-    return {.EMail = query["EMail"].AsString(),
-            .CCMail = query["CCMail"].AsString(),
-            .CepTel = query["CepTel"].AsString(),
-            .YetkiliKisi = query["YetkiliKisi"].AsString(),
+    using M = TMailList;
+    static const RecordTable<M> table{
+        {"EMail", &M::EMail},
+        {"CCMail", &M::CCMail},
+        {"CepTel", &M::CepTel},
+        {"YetkiliKisi", &M::YetkiliKisi},
+        {"DizaynBilgileri", &M::DizaynBilgileri},
+    };
+    TMailList list;
+    table.load(query, list);
+    return list;
+}
+
+TMailList userRow(const TXKavSet& query) {
+    using M = TMailList;
+    static const RecordTable<M> table{
+        {"EMAIL", &M::EMail},
+        {"CEPTEL", &M::CepTel},
+        {"ISIM_SOYAD", &M::IsimSoyad},
+    };
+    TMailList list;
+    table.load(query, list);
+    return list;
+}
+
+/// KulEMail names users by their numbers; the addresses and phones are theirs.
+TMailList noticeUsersRow(const TXKavSet& query) {
+    using M = TMailList;
+    static const RecordTable<M> table{
+        {"EMailKulID", &M::EMail},
+        {"CCMailKulID", &M::CCMail},
+        {"SMSKulID", &M::CepTel},
+    };
+    TMailList numbers;
+    table.load(query, numbers);
+    return {.EMail = KullaniciListesiCoz(numbers.EMail, false),
+            .CCMail = KullaniciListesiCoz(numbers.CCMail, false),
+            .CepTel = KullaniciListesiCoz(numbers.CepTel, true),
+            .YetkiliKisi = {},
             .IsimSoyad = {},
-            .DizaynBilgileri = query["DizaynBilgileri"].AsString()};
+            .DizaynBilgileri = {}};
 }
 
 } // namespace
@@ -77,12 +113,7 @@ TMailList KullaniciMailOku(int KullaniciNo) {
     if (!query.OpenSQL(sql("Select * From KullanP {} Where {}\r\nAnd Kullanici_No = {}", NoLockHint(),
                            session().KapsamKosulu(), KullaniciNo)))
         return {};
-    return {.EMail = query["EMAIL"].AsString(),
-            .CCMail = {},
-            .CepTel = query["CEPTEL"].AsString(),
-            .YetkiliKisi = {},
-            .IsimSoyad = query["ISIM_SOYAD"].AsString(),
-            .DizaynBilgileri = {}};
+    return userRow(query);
 }
 
 std::string KullaniciListesiCoz(std::string_view Liste, bool Telefon) {
@@ -102,12 +133,7 @@ TMailList KulEMailOku(int Tur) {
     if (!query.OpenSQL(sql("Select EMailKulID, CCMailKulID, SMSKulID From KulEMail Where IslemTipi = \r\n{}",
                            std::string{KulMailIslemKodu(Tur)})))
         return {};
-    return {.EMail = KullaniciListesiCoz(query["EMailKulID"].AsString(), false),
-            .CCMail = KullaniciListesiCoz(query["CCMailKulID"].AsString(), false),
-            .CepTel = KullaniciListesiCoz(query["SMSKulID"].AsString(), true),
-            .YetkiliKisi = {},
-            .IsimSoyad = {},
-            .DizaynBilgileri = {}};
+    return noticeUsersRow(query);
 }
 
 TMailList CariEmailOku(const std::string& CariKod, int Tur, std::string_view AlanAdi) {

@@ -1,6 +1,7 @@
 #include "services/scale/weighbridge.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
 #include "core/services/messages.hpp"
@@ -44,21 +45,27 @@ bool isOn(std::string_view flag) {
 }
 
 KantarAyari scaleOf(const TXQuery& row) {
-    const auto integer = [&](std::string_view name) { return row[name].AsInteger(); };
-    return {.KANTARKOD = row["KANTARKOD"].AsString(),
-            .SCRIPTSAYIOKU = row["SCRIPTSAYIOKU"].AsString(),
-            .SCRIPTCODE = row["SCRIPTCODE"].AsString(),
-            .COMPORT = integer("COMPORT"),
-            .BPS = integer("BPS"),
-            .databit = integer("databit"),
-            .stopbit = integer("stopbit"),
-            .parity = row["parity"].AsString(),
-            .sendsRequest = isOn(row["C_YEDEK2"].AsString()),
-            .readsThroughWindow = row["S_YEDEK1"].AsString() == "E",
-            .weightMarker = row["S_YEDEK2"].AsString(),
-            .pollingMs = row["f_yedek1"].AsFloat(),
-            .weightStart = integer("b_yedek1"),
-            .weightLength = integer("l_yedek1")};
+    using K = KantarAyari;
+    static const RecordTable<K> table{
+        {"KANTARKOD", &K::KANTARKOD},
+        {"SCRIPTSAYIOKU", &K::SCRIPTSAYIOKU},
+        {"SCRIPTCODE", &K::SCRIPTCODE},
+        {"COMPORT", &K::COMPORT},
+        {"BPS", &K::BPS},
+        {"databit", &K::databit},
+        {"stopbit", &K::stopbit},
+        {"parity", &K::parity},
+        {"S_YEDEK2", &K::weightMarker},
+        {"f_yedek1", &K::pollingMs},
+        {"b_yedek1", &K::weightStart},
+        {"l_yedek1", &K::weightLength},
+    };
+    KantarAyari scale;
+    table.load(row, scale);
+    // The two switches are read as the scale's program always read them: one in either case, one as "E" alone.
+    scale.sendsRequest = isOn(row["C_YEDEK2"].AsString());
+    scale.readsThroughWindow = row["S_YEDEK1"].AsString() == "E";
+    return scale;
 }
 
 /// Messages 99 and 100: shown with a user interface, else raised.

@@ -69,7 +69,7 @@ TMuhHesapForm::TMuhHesapForm(WindowHost& host, const AccountCardSheet& sheet, st
             refreshMonetary();
         }
     }));
-    connect(&yedek5_, &QCheckBox::clicked, this, guarded(*this, [this] {
+    connect(&inflationAdjusted_, &QCheckBox::clicked, this, guarded(*this, [this] {
         collect();
         refreshInflation();
         refreshMonetary();
@@ -199,8 +199,8 @@ void TMuhHesapForm::refreshInflation() {
 
 void TMuhHesapForm::refreshMonetary() {
     const bool open = desk_->monetaryOpen(record_);
-    enableField(yedek6_, open);
-    if (!open) yedek6_.setChecked(false);
+    enableField(monetary_, open);
+    if (!open) monetary_.setChecked(false);
 }
 
 void TMuhHesapForm::refreshTotals() {
@@ -246,8 +246,8 @@ void TMuhHesapForm::showRecord() {
     const auto currency = desk_->currencyName(record_.DOVIZ_TIPI);
     dovizismi_.setText(qt(currency.value_or("")));
     choose(HESAPLAMATURU_, record_.HESAPLAMATURU);
-    yedek5_.setChecked(record_.YEDEK5 == "E");
-    yedek6_.setChecked(record_.YEDEK6 == "E");
+    inflationAdjusted_.setChecked(record_.inflationAdjusted == "E");
+    monetary_.setChecked(record_.monetary == "E");
     EnfFHesKod_.setText(qt(record_.ENF_FARK_HESKOD));
     for (std::size_t field = 0; field < 8; ++field) {
         numbers_[field]->setText(record_.numbers[field] == 0 ? QString{} : shownNumber(host(), record_.numbers[field]));
@@ -285,8 +285,8 @@ void TMuhHesapForm::collect() {
     record_.CALIS_BAG = chosen(Calis_Bag_);
     record_.DOVIZ_TIPI = DOVIZ_TIPI_.text().trimmed().toInt();
     record_.HESAPLAMATURU = chosen(HESAPLAMATURU_);
-    record_.YEDEK5 = yedek5_.isChecked() ? "E" : "H";
-    record_.YEDEK6 = yedek6_.isChecked() ? "E" : "H";
+    record_.inflationAdjusted = inflationAdjusted_.isChecked() ? "E" : "H";
+    record_.monetary = monetary_.isChecked() ? "E" : "H";
     record_.ENF_FARK_HESKOD = EnfFHesKod_.text().trimmed().toStdString();
     for (std::size_t field = 0; field < 8; ++field) {
         record_.numbers[field] = host().readNumber(textOf(*numbers_[field]).empty() ? "0" : textOf(*numbers_[field]));

@@ -106,8 +106,8 @@ private:
     TRehberBtn DovizRehber_{&HesapSheet3_};
     QLabel dovizismi_{&HesapSheet3_};
     QComboBox HESAPLAMATURU_{&HesapSheet3_};
-    QCheckBox yedek5_{&HesapSheet3_};
-    QCheckBox yedek6_{&HesapSheet3_};
+    QCheckBox inflationAdjusted_{&HesapSheet3_};
+    QCheckBox monetary_{&HesapSheet3_};
     QLineEdit EnfFHesKod_{&HesapSheet3_};
     TRehberBtn EnfFHesKodRhb_{&HesapSheet3_};
     QLineEdit golge_text2_{&HesapSheet3_};

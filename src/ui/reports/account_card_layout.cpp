@@ -104,14 +104,14 @@ void TMuhHesapForm::prepareScope() {
 }
 
 void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
-    const std::pair<QWidget*, const char*> names[] = {{&DOVIZ_TIPI_, "DOVIZ_TIPI"}, {&DovizRehber_, "DovizRehber"},
-                                                      {&dovizismi_, "dovizismi"},   {&HESAPLAMATURU_, "HESAPLAMATURU"},
-                                                      {&yedek5_, "yedek5"},         {&yedek6_, "yedek6"},
-                                                      {&EnfFHesKod_, "EnfFHesKod"}, {&golge_text2_, "golge_text2"}};
+    const std::pair<QWidget*, const char*> names[] = {
+        {&DOVIZ_TIPI_, "DOVIZ_TIPI"},       {&DovizRehber_, "DovizRehber"},  {&dovizismi_, "dovizismi"},
+        {&HESAPLAMATURU_, "HESAPLAMATURU"}, {&inflationAdjusted_, "yedek5"}, {&monetary_, "yedek6"},
+        {&EnfFHesKod_, "EnfFHesKod"},       {&golge_text2_, "golge_text2"}};
     for (const auto& [control, name] : names) control->setObjectName(name);
     fill(HESAPLAMATURU_, sheet.valuations);
-    yedek5_.setText(qt(label(sheet, "yedek5")));
-    yedek6_.setText(qt(label(sheet, "yedek6")));
+    inflationAdjusted_.setText(qt(label(sheet, "yedek5")));
+    monetary_.setText(qt(label(sheet, "yedek6")));
     golge_text2_.setFixedWidth(1);
     golge_text2_.setFrame(false);
     auto* form = new QFormLayout{&HesapSheet3_};
@@ -121,8 +121,8 @@ void TMuhHesapForm::buildCurrencyPage(const AccountCardSheet& sheet) {
     currency->addWidget(&dovizismi_, 1);
     form->addRow(qt(label(sheet, "DOVIZ_TIPI")), currency);
     form->addRow(qt(label(sheet, "HESAPLAMATURU")), &HESAPLAMATURU_);
-    form->addRow(QString{}, &yedek5_);
-    form->addRow(QString{}, &yedek6_);
+    form->addRow(QString{}, &inflationAdjusted_);
+    form->addRow(QString{}, &monetary_);
     auto* inflation = new QHBoxLayout;
     inflation->addWidget(&EnfFHesKod_);
     inflation->addWidget(&EnfFHesKodRhb_);

@@ -4,6 +4,7 @@
 #include "ui/forms/shown_text.hpp"
 #include "ui/messages/window_messages.hpp"
 #include "ui/reports/group_entry_form.hpp"
+#include "ui/reports/stock_card_columns.hpp"
 #include "ui/reports/stock_card_page_parts.hpp"
 #include "ui/windows/guarded.hpp"
 
@@ -76,33 +77,11 @@ TStokPageForm::TStokPageForm(WindowHost& host, const StockCardSheet& sheet, std:
 }
 
 StockUnitFields TStokPageForm::unitFields() const {
-    StockUnitFields fields;
-    for (std::size_t unit = 0; unit < fields.units.size(); ++unit)
-        fields.units[unit] = record_.text("OLCU_BR" + std::to_string(unit + 1));
-    fields.PAY_1 = record_.number("PAY_1");
-    fields.PAYDA_1 = record_.number("PAYDA_1");
-    fields.PAY2 = record_.number("PAY2");
-    fields.PAYDA2 = record_.number("PAYDA2");
-    fields.FIAT_BIRIMI = record_.text("FIAT_BIRIMI");
-    fields.unit4Key = record_.integer("STSABITEK.I_YEDEK1");
-    fields.unit5Key = record_.integer("STSABITEK.L_YEDEK1");
-    return fields;
+    return unitColumns().load(record_);
 }
 
 StockPriceFields TStokPageForm::priceFields() const {
-    StockPriceFields fields;
-    for (std::size_t price = 0; price < fields.SATIS_FIAT.size(); ++price) {
-        fields.SATIS_FIAT[price] = record_.number("SATIS_FIAT" + std::to_string(price + 1));
-        fields.ALIS_FIAT[price] = record_.number("ALIS_FIAT" + std::to_string(price + 1));
-    }
-    fields.ALIS_DOV_TIP = static_cast<std::int32_t>(record_.number("ALIS_DOV_TIP"));
-    fields.DOV_ALIS_FIAT = record_.number("DOV_ALIS_FIAT");
-    fields.DOV_MAL_FIAT = record_.number("DOV_MAL_FIAT");
-    fields.SAT_DOV_TIP = static_cast<std::int32_t>(record_.number("SAT_DOV_TIP"));
-    fields.DOV_SATIS_FIAT = record_.number("DOV_SATIS_FIAT");
-    fields.fiyatkodu = record_.text("FIYATKODU");
-    fields.fiyatsirasi = static_cast<std::int32_t>(record_.number("FIYATSIRASI"));
-    return fields;
+    return priceColumns().load(record_);
 }
 
 void TStokPageForm::showPageWidgets() {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/message_dialogs.hpp"
 #include "ui/forms/shown_text.hpp"
 #include "ui/reports/group_entry_form.hpp"
+#include "ui/reports/stock_card_columns.hpp"
 #include "ui/reports/stock_card_form.hpp"
 #include "ui/reports/stock_card_page_parts.hpp"
 
@@ -30,9 +31,9 @@ void TStokPageForm::showRecord() {
             if (index >= 0 || letter.isEmpty()) choice->setCurrentIndex(index);
         }
     }
-    const auto kind = record_.integer("STSABITEK.B_YEDEK1");
+    const auto kind = record_.integer(stock_columns::specialTaxKind);
     Otv_->setCurrentIndex(Otv_->findData(QString::number(kind)));
-    const auto [rate, tax] = desk_->shownTax(kind, record_.number("STSABITEK.F_YEDEK1"));
+    const auto [rate, tax] = desk_->shownTax(kind, record_.number(stock_columns::specialTaxValue));
     rgOtvOranTutar_->setCurrentIndex(rate ? 0 : 1);
     OtvTut_->setText(kind == 0 ? "0" : shownNumber(host(), tax));
     Bilgi_Memo_->setPlainText(qt(record_.freeText));
@@ -86,29 +87,9 @@ void TStokPageForm::collect() {
             if (std::holds_alternative<std::int32_t>(*value)) *value = static_cast<std::int32_t>(number);
         }
     }
-    record_.set("STSABITEK.B_YEDEK1", Otv_->currentData().toString().toInt());
-    const auto units = units_->fields();
-    for (std::size_t unit = 0; unit < units.units.size(); ++unit)
-        record_.set("OLCU_BR" + std::to_string(unit + 1), units.units[unit]);
-    record_.set("PAY_1", units.PAY_1);
-    record_.set("PAYDA_1", units.PAYDA_1);
-    record_.set("PAY2", units.PAY2);
-    record_.set("PAYDA2", units.PAYDA2);
-    record_.set("FIAT_BIRIMI", units.FIAT_BIRIMI);
-    record_.set("STSABITEK.I_YEDEK1", units.unit4Key);
-    record_.set("STSABITEK.L_YEDEK1", units.unit5Key);
-    const auto prices = prices_->fields();
-    for (std::size_t price = 0; price < prices.SATIS_FIAT.size(); ++price) {
-        record_.set("SATIS_FIAT" + std::to_string(price + 1), prices.SATIS_FIAT[price]);
-        record_.set("ALIS_FIAT" + std::to_string(price + 1), prices.ALIS_FIAT[price]);
-    }
-    record_.set("ALIS_DOV_TIP", prices.ALIS_DOV_TIP);
-    record_.set("DOV_ALIS_FIAT", prices.DOV_ALIS_FIAT);
-    record_.set("DOV_MAL_FIAT", prices.DOV_MAL_FIAT);
-    record_.set("SAT_DOV_TIP", prices.SAT_DOV_TIP);
-    record_.set("DOV_SATIS_FIAT", prices.DOV_SATIS_FIAT);
-    record_.set("FIYATKODU", prices.fiyatkodu);
-    record_.set("FIYATSIRASI", prices.fiyatsirasi);
+    record_.set(stock_columns::specialTaxKind, Otv_->currentData().toString().toInt());
+    unitColumns().store(units_->fields(), record_);
+    priceColumns().store(prices_->fields(), record_);
     record_.freeText = Bilgi_Memo_->toPlainText().toStdString();
 }
 
@@ -139,7 +120,7 @@ void TStokPageForm::save() {
     case TSubeIsletme::Check::unknownBranch: return refuse({"SUBE_KODU"});
     case TSubeIsletme::Check::ok: break;
     }
-    const auto kind = record_.integer("STSABITEK.B_YEDEK1");
+    const auto kind = record_.integer(stock_columns::specialTaxKind);
     double typed = 0;
     try {
         typed = host().readNumber(OtvTut_->text().trimmed().toStdString());
@@ -147,7 +128,7 @@ void TStokPageForm::save() {
     }
     const auto tax = desk_->storedTax(kind, rgOtvOranTutar_->currentIndex() == 0, typed);
     if (!tax) return refuse({"OtvTut"});
-    record_.set("STSABITEK.F_YEDEK1", *tax);
+    record_.set(stock_columns::specialTaxValue, *tax);
     StockSaveMarks marks{.barcodeModified = barcodeTyped_,
                          .checkDigit = CDigit_Stok_->isChecked(),
                          .costGroupEnabled = control("MGRUP")->isVisible()};

@@ -215,6 +215,11 @@ void StockUnitsPage::showItem(const std::string& code, const StockUnitFields& fi
         button->setProperty("LURestriction", "Tip='S' And Kod ='" + quoted + "'");
     showSelection(fields.unit4Key, neOlcuBr1_, neOlcuBrAcik1_);
     showSelection(fields.unit5Key, neOlcuBr2_, neOlcuBrAcik2_);
+    // The item's own price unit, not the one the last item left chosen.
+    {
+        const QSignalBlocker quiet{FIAT_BIRIMI_};
+        FIAT_BIRIMI_.setCurrentIndex(-1);
+    }
     refreshPriceUnits();
     for (QWidget* part : std::initializer_list<QWidget*>{&btnOlcuGuncelle_, &gbCokluOlculer_, &PnlBirimSec_})
         part->setEnabled(stored);

@@ -275,7 +275,11 @@ TEST_F(CompanyParameters, TheMostSpecificZrbLoginNamesThePackagesOwnPrograms) {
     EXPECT_EQ(programs.ZRBKULADI, "VELI");
     EXPECT_EQ(programs.ZRBKULSIFRE, "gizli");
     ASSERT_EQ(programs.Items.size(), 1u);
-    EXPECT_FALSE(programs.Items[0].otherKind);
+    const auto& entry = programs.Items[0];
+    EXPECT_FALSE(entry.otherKind);
+    EXPECT_EQ(std::to_string(entry.KULLANILACAKMODNO) + "|" + std::to_string(entry.PROGNO) + "|" + entry.GRUPADI.str() +
+                  "|" + entry.NESNEKOD.str() + "|" + entry.BASLIK.str(),
+              "4|8|Grup|K8|Rapor");
     EXPECT_EQ(TProgramEngine{}.ProgramBul(5000, 8)->Program_Ad, "Rapor");
     EXPECT_THAT([] { ZrbSifreCoz("plain", true); }, ::testing::ThrowsMessage<Exception>(MessageText(-3718)));
 }

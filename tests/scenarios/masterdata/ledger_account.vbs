@@ -1,6 +1,6 @@
 Db.Run "UPDATE TBLPARAM SET HES_SEV_SAB = 'E', HS_SEV = 3, SEVIYELER1 = 3, SEVIYELER2 = 2, SEVIYELER3 = 3"
 Db.Run "UPDATE TBLMUHAPRM SET DOVIZLI_MUHASEBE = 'D'"
-Db.Run "UPDATE MUPLAN SET DOVIZ_TIPI = 2, YEDEK5 = 'E', HS_BLKZ = 'N' WHERE HESAP_KODU = '120'"
+Db.Run "UPDATE MUPLAN SET DOVIZ_TIPI = 2, YEDEK5 = 'E', YEDEK6 = 'H', HS_BLKZ = 'N' WHERE HESAP_KODU = '120'"
 Set s = Login()
 
 Function Account(code, level)
@@ -11,11 +11,11 @@ End Function
 
 ' The defaults: group, side, statement class, calculation, and what comes from the main account.
 For Each row In Array( _
-        Array("120-02", "G", "12|B|N|K|2|E"), Array("322", "A", "32|A|P|K|0|NULL"), _
-        Array("602", "A", "60|A|G|K|0|NULL"), Array("771", "A", "77|A|A|K|0|NULL"), _
-        Array("770-02", "M", "77|B|A|K|0|NULL"))
+        Array("120-02", "G", "12|B|N|K|2|E|H"), Array("322", "A", "32|A|P|K|0|NULL|NULL"), _
+        Array("602", "A", "60|A|G|K|0|NULL|NULL"), Array("771", "A", "77|A|A|K|0|NULL|NULL"), _
+        Array("770-02", "M", "77|B|A|K|0|NULL|NULL"))
     Account(row(0), row(1)).kayitYeni
-    Assert.Equal Db.Row("SELECT HS_GRKOD, CALIS_TIP, HS_BLKZ, HESAPLAMATURU, DOVIZ_TIPI, YEDEK5 FROM MUPLAN " & _
+    Assert.Equal Db.Row("SELECT HS_GRKOD, CALIS_TIP, HS_BLKZ, HESAPLAMATURU, DOVIZ_TIPI, YEDEK5, YEDEK6 FROM MUPLAN " & _
                         "WHERE HESAP_KODU = '" & row(0) & "'"), row(2)
 Next
 

@@ -1,7 +1,11 @@
+Db.Run "UPDATE TBLKULLANP SET TRH_KILIT_BAS = '2026-01-05', TRH_KILIT_BIT = '2026-11-30', GRUPKODU = -3"
 Set s = LoginAs(" admin ", " open-sesame ")
 Assert.Equal s.Name, "DEMO"
 Assert.Equal Array(s.SirketYili, s.IntSubeKodu, s.IntIsletmeKodu), Array(2026, 0, 1)
 Assert.IsTrue s.AdminKavrinKullanici
+With k.yeniKavrinCore(s).Session.DataGlobal.Session
+    Assert.Equal Array(.KullaniciNo, .GrupKodu, .TrhKilitBas, .TrhKilitBit), Array(1, -3, #2026-01-05#, #2026-11-30#)
+End With
 Assert.Equal Db.Row("SELECT ENSON_LOGINTAR, ENSON_LOGINSAAT FROM TBLKULLANP"), "2026-06-15|2026-06-15 10:00:00"
 Assert.Equal s.KullaniciKontrol("ADMIN", "OPEN-SESAME"), lrInvalidPassword
 

@@ -226,7 +226,7 @@ private:
         TXQuery query;
         if (!query.OpenSQL(sql("SELECT L_YEDEK9 FROM TBLSTSABIT {} WHERE STOK_KODU = {}", NoLockHint(), stock)))
             return 0;
-        return query["L_YEDEK9"].AsInteger() * amount;
+        return query.Fields(0).AsInteger() * amount;
     }
 
     std::unique_ptr<FisKalemi> pending_;

@@ -140,7 +140,8 @@ void postOnline(const TPosObj& engine, const SqlText& insert, const SqlText& whe
 }
 
 std::string passDescription(const PostingRun& run, const StockPass& rules) {
-    return run.engine.ParametreAcik("Yedek3") ? run.referenceKey : std::string{rules.description};
+    return run.engine.ParametreAcik(register_switches::describesByReferenceKey) ? run.referenceKey
+                                                                                : std::string{rules.description};
 }
 
 int amountDecimalsOf(int module, int program) {
