@@ -201,6 +201,11 @@ TEST_F(Conditions, PricesComeFromTheListsAndArePerMainUnit) {
     demo.change("UPDATE TBLSTSABIT SET FIAT_BIRIMI = '2', SATIS_FIAT1 = 240, DOV_SATIS_FIAT = 6, SAT_DOV_TIP = 1 "
                 "WHERE STOK_KODU = 'K002'");
     EXPECT_DOUBLE_EQ(termsOf("K002").KalemBrutFiyat, 20);
+    demo.change("INSERT INTO TBLSTBIRIM (OLCUBIRIMI, PAY, PAYDA) VALUES ('PL', 1, 240);"
+                "UPDATE TBLSTSABITEK SET L_YEDEK1 = 1 WHERE STOK_KODU = 'K002';"
+                "UPDATE TBLSTSABIT SET FIAT_BIRIMI = '5' WHERE STOK_KODU = 'K002'");
+    EXPECT_DOUBLE_EQ(termsOf("K002").KalemBrutFiyat, 1);
+    demo.change("UPDATE TBLSTSABIT SET FIAT_BIRIMI = '2' WHERE STOK_KODU = 'K002'");
 
     demo.change("UPDATE TBLSFATUPRM SET DOVIZ_TAKIP = 'E'");
     EXPECT_DOUBLE_EQ(termsOf("K002").KalemBrutFiyat, 0.5);
