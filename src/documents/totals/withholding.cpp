@@ -18,8 +18,11 @@ double shareOf(double numerator, double denominator) {
     return numerator / denominator;
 }
 
+/// TEVKIFATKOD.D_YEDEK7: the first day on which a code no longer applies; empty or "00.00.0000" for none.
+constexpr std::string_view endColumn = "D_YEDEK7";
+
 bool appliesOn(const TXQuery& codes, DateTime date) {
-    const auto& end = codes["D_YEDEK7"];
+    const auto& end = codes[endColumn];
     const std::string text = trim(end.AsString());
     if (text.empty() || text == "00.00.0000") return true;
     return !isRealDate(end.AsDateTime()) || end.AsDateTime() > date;

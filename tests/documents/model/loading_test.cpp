@@ -229,7 +229,8 @@ TEST_F(Loading, PairsTheHalvesOfATransfer) {
 
 TEST_F(Loading, DescribesAndRepricesALocalTransfer) {
     demo.change("UPDATE TBLPARAM SET LOCAL_DEPO = 'E', FIAT_SISTEMI = 'E'; UPDATE TBLSTOKPARAM SET C_YEDEK5 = 'E';"
-                "INSERT INTO TBLSTOKDP (DEPO_KODU, DEPO_ISMI, EKSIBAKIYE) VALUES (1, 'Ana', 'E'), (2, 'Vitrin', 'H');"
+                "INSERT INTO TBLSTOKDP (DEPO_KODU, DEPO_ISMI, EKSIBAKIYE, C_YEDEK2) VALUES (1, 'Ana', 'E', 'H'),"
+                " (2, 'Vitrin', 'H', 'H'), (3, 'Arka', 'H', 'E');"
                 "INSERT INTO ESNYAPMAS VALUES ('Y1', 'Mavi', 'K001');"
                 "INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, BASTAR, FIYAT1) VALUES ('K001', 'S', '20260101', 70)");
     addHeader(localTransfer, "YEDEK = 'D'");
@@ -242,6 +243,7 @@ TEST_F(Loading, DescribesAndRepricesALocalTransfer) {
               std::tuple("Vitrin", "Mavi", 60));
     EXPECT_TRUE(query.OpenSQL(HareketSqlOlustur(MovementKey::of(document->Ust, 0))));
     EXPECT_TRUE(DepoEksiBakiyeAyari(query, 1, 0) && !DepoEksiBakiyeAyari(query, 2, 0));
+    EXPECT_TRUE(DepoEksiBakiyeAyari(query, 3, 0));
 
     demo.switchOn("FATURA", "DARVESKOMBUL");
     ASSERT_TRUE(document.load()) << document.complaints();
