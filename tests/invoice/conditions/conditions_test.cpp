@@ -104,8 +104,13 @@ TEST_F(Conditions, WorkWithoutTheScriptTable) {
     demo.execute("DROP VIEW KOSSCRIPT");
     master("A", "EKKOSULTOPLA = 'E'");
     add("B", 4);
+    demo.execute("UPDATE KOSULEK SET ACIKLAMA = 'Ek', BITISTAR = '2026-12-31'");
     ASSERT_TRUE(prepare());
-    EXPECT_EQ(terms->IlaveKosul(1).KOSUL_KOD, "B");
+    const auto& entry = terms->IlaveKosul(1);
+    EXPECT_EQ(std::tuple(entry.KOSUL_KOD.str(), entry.KODTURU, entry.KOD.str(), entry.ACIKLAMA.str()),
+              std::tuple("B", 1, "M001", "Ek"));
+    EXPECT_EQ(std::tuple(entry.BASLANGICTAR, entry.BITISTAR),
+              std::tuple(DateTime::of(2026, 1, 1), DateTime::of(2026, 12, 31)));
 }
 
 TEST_F(Conditions, AdditionalOnesAreAdmittedOnceAndReplaceBeforeTheyAdd) {
