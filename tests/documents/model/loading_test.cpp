@@ -133,7 +133,8 @@ TEST_F(Loading, TellsAnOrdersTypeAndAccounts) {
     EXPECT_EQ(order->Ust.TIPI, ft_YurtDisi);
     EXPECT_EQ(order->Ust.TeslimCari.VADE_GUNU, 30);
     EXPECT_EQ(order->Ust.AltCariKodu.str() + " " + order->Ust.AltCariMuhKodu.str(), "M003 120-01-002");
-    EXPECT_EQ(order->FatuEk.Acik[16], "Son");
+    EXPECT_EQ(std::tuple(order->FatuEk.SUBE_KODU, order->FatuEk.FKod, order->FatuEk.CKod.str(), order->FatuEk.Acik[16]),
+              std::tuple(5, '6', "M001", "Son"));
     EXPECT_EQ(order->Kalemler.IlkKalem().TesMik, 2);
 
     const auto image = TabloYapisiniAl(*order);
