@@ -150,7 +150,7 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
     addHeader(salesInvoice, "TIPI = 6");
     addLine(salesInvoice, "SIRA = 2, STHAR_SATISK = 12, L_YEDEK9 = -1, STHAR_GCMIK = 0, STHAR_GCMIK2 = 4, KKMALF = 1");
     addLine(salesInvoice, "STOK_KODU = 'K002', STHAR_MALFISK = 2, STHAR_SATISK = 0.00007, STHAR_KDV = 8, OLCUBR = 2,"
-                          " CEVRIM = 0.1, EKALAN_NEDEN = '1', EKALAN = 'Kadeh'");
+                          " CEVRIM = 0.1, EKALAN_NEDEN = '1', EKALAN = 'Kadeh', VADE_TARIHI = '20260620'");
     demo.execute(
         "INSERT INTO TBLSSATIRAC (BGTIP, FATNO, CKOD, SIRANO, ACIKLAMA10) VALUES ('1', 'N1', 'M001', 1, 'Not');"
         "INSERT INTO TBLKALEMDETAY (TABLOTIPI, REFINCKEYNO, NETKG) VALUES (1, 2, 1.5)");
@@ -170,6 +170,8 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
         EXPECT_EQ(std::tuple(glasses.MALADI.str(), glasses.notes.ACIKLAMA[10].str(), glasses.details.NETKG),
                   std::tuple("Kadeh", "Not", 1.5));
         EXPECT_DOUBLE_EQ(storedFirstDiscount(glasses), 0.00007);
+
+        EXPECT_EQ(std::tuple(glasses.INCKEYNO, glasses.VADE_TARIHI), std::tuple(2, DateTime::of(2026, 6, 20)));
 
         const auto& parcel = invoice->Kalemler.Liste[1];
         EXPECT_EQ(std::tuple(parcel.KoliStok, parcel.StHar_GCMik2, parcel.KKMalF, parcel.SatIsk[1], parcel.Isk_Flag),
