@@ -79,8 +79,11 @@ TEST_F(Conditions, GeneralTermsAreThoseOfTheLatestPeriodThatCoversTheDate) {
     general("A", "BASLANGICTAR = '2026-06-16', ISKORANI = 3");
     general("B", "BITISTAR = '2026-06-14', ISKORANI = 4");
     general("C", "KAPATILMIS = 'E', ISKORANI = 5");
+    master("A", "KOSTIPKODU = 'T1'");
+    demo.execute("INSERT INTO KOSTIPMAS VALUES ('T1', 'Toptan', 3)");
 
     ASSERT_TRUE(prepare());
+    EXPECT_EQ(std::tuple(terms->master().typeName.str(), terms->master().ONCELIK), std::tuple("Toptan", 3));
     EXPECT_EQ(terms->general().ISKORANI[1], 2);
     EXPECT_EQ(terms->general().SATIRISKTIP[6], 7);
     for (const auto* code : {"B", "C", "", "UNKNOWN"}) {
