@@ -26,6 +26,12 @@ constexpr RecordColumn<OpenLine> plainColumns[] = {
     column<&OpenLine::GenIskOran>("Gen_Isk#o"),
 };
 
+/// Where items may be configured.
+constexpr RecordColumn<OpenLine> configurationColumns[] = {
+    column<&OpenLine::YapKod>("YapKod"),
+    column<&OpenLine::CLC_YAPACIK>("CLC_YAPACIK"),
+};
+
 class OpenLineQuery {
 public:
     OpenLineQuery(const TGnlFat& document, const OpenLineFilter& filter)
@@ -171,10 +177,7 @@ private:
         readColumns(row, line, plainColumns);
         line.link = row[linkColumn().str()].AsSmallInt();
         readQuantities(row, line);
-        if (company().EsnekYapi) {
-            line.YapKod = row["YapKod"].AsString();
-            line.CLC_YAPACIK = row["CLC_YAPACIK"].AsString();
-        }
+        if (company().EsnekYapi) readColumns(row, line, configurationColumns);
         if (session().Proje) line.Proje_Kodu = row["Proje_Kodu"].AsString();
         return line;
     }

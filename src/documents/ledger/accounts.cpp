@@ -1,6 +1,7 @@
 #include "documents/ledger/accounts.hpp"
 
 #include "documents/ledger/messages.hpp"
+#include "documents/storage/record_columns.hpp"
 #include "documents/totals/totals.hpp"
 #include "platform/base/numbers.hpp"
 
@@ -13,6 +14,12 @@ constexpr int codesPerWarehouse = 100;
 constexpr int suffixLength = 2;
 
 using SpecialCodeColumn = Numbered<char, 4>;
+
+constexpr RecordColumn<StockAccounts> stockAccountColumns[] = {
+    column<&StockAccounts::Alis_Hesabi>("Alis_Hesabi"),   column<&StockAccounts::ALISTAN_IADE>("ALISTAN_IADE"),
+    column<&StockAccounts::Satis_Hesabi>("Satis_Hesabi"), column<&StockAccounts::Satistan_Iade>("Satistan_Iade"),
+    column<&StockAccounts::Satis_Diger>("Satis_Diger_#"),
+};
 
 /// The digit of the last entry that has this special code and a digit from '2' to `highest`; else 0.
 char digitOfSpecialCode(char code, const SpecialCodeColumn& codes, const SpecialCodeColumn& digits, char highest) {
@@ -34,12 +41,7 @@ std::optional<StockAccounts> StokMuhasebeDetayiOku(TXQuery& query, int detailCod
                            branch, detailCode)))
         return std::nullopt;
     StockAccounts accounts;
-    accounts.Alis_Hesabi = query["Alis_Hesabi"].AsString();
-    accounts.ALISTAN_IADE = query["ALISTAN_IADE"].AsString();
-    accounts.Satis_Hesabi = query["Satis_Hesabi"].AsString();
-    accounts.Satistan_Iade = query["Satistan_Iade"].AsString();
-    for (int number = 1; number <= accounts.Satis_Diger.size(); ++number)
-        accounts.Satis_Diger[number] = query["Satis_Diger_" + std::to_string(number)].AsString();
+    readColumns(query, accounts, stockAccountColumns);
     return accounts;
 }
 

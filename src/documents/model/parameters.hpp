@@ -225,16 +225,16 @@ struct TFatuPrm {
     YesNo ALISLAR_BASILSIN; ///< Sales orders and requests wait for an approval.
 
     // The numbered columns (c_yedek1 to C_yedek20), under the uses they have found; the column of each is in the
-    // record's table. The unnamed ones no rule reads.
+    // record's table. The extra switches are read and kept for the host; no rule reads them.
     YesNo quickLinesNeedAccount; ///< Quick-sale lines need a ledger account.
-    YesNo c_yedek2;
+    YesNo extraSwitch2;
     YesNo linesHaveNotes; ///< Lines have notes.
-    YesNo c_yedek4;
-    YesNo c_yedek5;
-    YesNo c_yedek6;
-    YesNo c_yedek7;
+    YesNo extraSwitch4;
+    YesNo extraSwitch5;
+    YesNo extraSwitch6;
+    YesNo extraSwitch7;
     YesNo notesKeepTheirInvoice; ///< A sales dispatch note keeps the number of the invoice that billed it.
-    YesNo c_yedek9;
+    YesNo extraSwitch9;
     YesNo vatAccountsByMonth;       ///< VAT accounts end in the posting's month.
     YesNo linesHaveReference;       ///< Lines have a reference code, and the other lines need a ledger account.
     std::uint8_t roundingDigit = 0; ///< The digit the grand total is rounded to; 2 and more also post the rounding.

@@ -1,5 +1,6 @@
 #include "documents/parcels/components.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "documents/ports.hpp"
@@ -18,18 +19,23 @@ bool isYes(const TXKavSet& row, std::string_view column) {
 }
 
 ParcelComponent readComponent(TXKavSet& row) {
-    return {
-        .stockCode = row["BILESENSTOK_KODU"].AsString(),
-        .configuration = row["BILESENYAPKOD"].AsString(),
-        .quantity = row["MIKTAR"].AsFloat(),
-        .freeGoods = row["MALFAZLASI"].AsFloat(),
-        .sharesPrice = isYes(row, "BILESENOZELFIYAT"),
-        .share = row["ORAN"].AsFloat(),
-        .project = row["proje_kodu"].AsString(),
-        .withoutDiscounts = isYes(row, "bileseniskonto"),
-        .discountRate = row["ISKORAN"].AsFloat(),
-        .takesHeadsVat = row.FindField("KOLIKDV") && isYes(row, "KOLIKDV"),
+    using C = ParcelComponent;
+    static const RecordTable<C> table{
+        {"BILESENSTOK_KODU", &C::stockCode},
+        {"BILESENYAPKOD", &C::configuration},
+        {"MIKTAR", &C::quantity},
+        {"MALFAZLASI", &C::freeGoods},
+        {"ORAN", &C::share},
+        {"proje_kodu", &C::project},
+        {"ISKORAN", &C::discountRate},
     };
+    ParcelComponent component;
+    table.load(row, component);
+    // Their letter is the whole of their text.
+    component.sharesPrice = isYes(row, "BILESENOZELFIYAT");
+    component.withoutDiscounts = isYes(row, "bileseniskonto");
+    component.takesHeadsVat = row.FindField("KOLIKDV") && isYes(row, "KOLIKDV");
+    return component;
 }
 
 void requireCard(const std::string& code) {

@@ -1,5 +1,6 @@
 #include "documents/pricing/payment_plan.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/services/due_dates.hpp"
 #include "core/services/message_box.hpp"
 #include "platform/base/numbers.hpp"
@@ -12,6 +13,27 @@ namespace {
 
 /// CAODETRA.VADETIPI
 enum class DueKind { sameDayEachMonth, daysAfterPrevious, dayOfMonth, endOfMonth, daysAfterEndOfMonth };
+
+/// A row of a payment plan (CAODETRA).
+struct PlanRow {
+    int number = 0; ///< Its place in the plan, from 1.
+    DueKind kind = DueKind::sameDayEachMonth;
+    int days = 0;
+    int months = 0;   ///< I_YEDEK1: how many months ahead an end-of-month term's month is.
+    double share = 0; ///< In percent of the document's amount.
+};
+
+PlanRow planRowOf(const TXKavSet& row) {
+    using P = PlanRow;
+    static const RecordTable<P> table{{"SIRANO", &P::number},
+                                      {"VADETIPI", &P::kind},
+                                      {"GUN", &P::days},
+                                      {"I_YEDEK1", &P::months},
+                                      {"ORAN", &P::share}};
+    PlanRow planned;
+    table.load(row, planned);
+    return planned;
+}
 
 DateTime onDay(DateTime month, int day) {
     return DateTime::of(month.year(), month.month(), std::min(day, daysInMonth(month.year(), month.month())));
@@ -27,7 +49,7 @@ class DueDates {
 public:
     explicit DueDates(const TGnlUst& header) : header_{header}, running_{header.TARIH} {}
 
-    DateTime next(const TXKavSet& row) {
+    DateTime next(const PlanRow& row) {
         const auto date = dateOf(row);
         previous_ = date ? VadeBulSifirGun(header_.CARI_KODU, *date).dateOnly() : DateTime{};
         running_ = running_.plusMonths(1);
@@ -35,18 +57,15 @@ public:
     }
 
 private:
-    std::optional<DateTime> dateOf(const TXKavSet& row) {
-        const int days = row["GUN"].AsInteger();
-        const int months = row["I_YEDEK1"].AsInteger();
-        switch (static_cast<DueKind>(row["VADETIPI"].AsInteger())) {
-        case DueKind::sameDayEachMonth:
-            return row["SIRANO"].AsInteger() == 1 ? header_.TARIH : onDay(running_, header_.TARIH.day());
-        case DueKind::daysAfterPrevious: return running_ = (previous_.isSet() ? previous_ : running_) + days;
-        case DueKind::dayOfMonth: return running_ = onDay(running_, days);
-        case DueKind::endOfMonth: return running_ = endOfMonthAfter(running_, months);
+    std::optional<DateTime> dateOf(const PlanRow& row) {
+        switch (row.kind) {
+        case DueKind::sameDayEachMonth: return row.number == 1 ? header_.TARIH : onDay(running_, header_.TARIH.day());
+        case DueKind::daysAfterPrevious: return running_ = (previous_.isSet() ? previous_ : running_) + row.days;
+        case DueKind::dayOfMonth: return running_ = onDay(running_, row.days);
+        case DueKind::endOfMonth: return running_ = endOfMonthAfter(running_, row.months);
         case DueKind::daysAfterEndOfMonth:
-            if (running_ == header_.TARIH) running_ = endOfMonthAfter(running_, months);
-            return running_ = running_ + days;
+            if (running_ == header_.TARIH) running_ = endOfMonthAfter(running_, row.months);
+            return running_ = running_ + row.days;
         }
         return std::nullopt;
     }
@@ -71,8 +90,9 @@ std::vector<PlanEntry> instalments(TXQuery& query, const TGnlUst& header, double
     double rest = total;
     for (const auto& row :
          query.rows(AddNoLockHint(sql("SELECT * FROM CAODETRA WHERE ODEKOD = {} ORDER BY SIRANO", header.OdeKod)))) {
-        const double share = row["ORAN"].AsFloat();
-        plan.push_back({dates.next(row), row["GUN"].AsInteger(), RoundDecimal(decimals, share / 100 * total), share});
+        const auto planned = planRowOf(row);
+        plan.push_back(
+            {dates.next(planned), planned.days, RoundDecimal(decimals, planned.share / 100 * total), planned.share});
         rest -= plan.back().amount;
     }
     constexpr int finestDecimals = 8;

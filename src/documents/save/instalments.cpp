@@ -2,12 +2,20 @@
 
 #include "documents/model/keys.hpp"
 #include "documents/storage/loading.hpp"
+#include "documents/storage/record_columns.hpp"
 #include "platform/base/numbers.hpp"
 
 #include <cmath>
 
 namespace talvoren {
 namespace {
+
+constexpr RecordColumn<Instalment> instalmentColumns[] = {
+    column<&Instalment::amount>("Tutar"),
+    column<&Instalment::days>("OdemeGunu"),
+    column<&Instalment::reportCode>("Rapor_Kodu"),
+    column<&Instalment::projectCode>("Proje_Kodu"),
+};
 
 std::vector<Instalment> dueDatesOf(const TGnlFat& document) {
     std::vector<Instalment> records;
@@ -70,6 +78,12 @@ SqlText insertStatement(int branch, const TGnlUst& header, const PlanRow& row) {
 }
 
 } // namespace
+
+Instalment storedInstalment(const TXKavSet& row) {
+    Instalment instalment;
+    readColumns(row, instalment, instalmentColumns);
+    return instalment;
+}
 
 void VadeTarihleriniYukle(TGnlFat& document, const std::vector<DueAmount>& dueDates) {
     const auto& header = document.Ust;

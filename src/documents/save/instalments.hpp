@@ -11,6 +11,9 @@ struct DueAmount {
     double amount = 0;
 };
 
+/// From a row of FATUVADE.
+Instalment storedInstalment(const TXKavSet& row);
+
 /// Replaces VadeAgaci by a record for each.
 void VadeTarihleriniYukle(TGnlFat& document, const std::vector<DueAmount>& dueDates);
 

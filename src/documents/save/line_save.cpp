@@ -10,6 +10,13 @@
 namespace talvoren {
 namespace {
 
+/// What the stored row of a changed line knows better than its snapshot.
+constexpr RecordColumn<TGnlKalem> storedBranch[] = {column<&TGnlKalem::Sube_Kodu>("Sube_Kodu")};
+constexpr RecordColumn<TGnlKalem> storedDeliveries[] = {
+    column<&TGnlKalem::FIRMA_DOVTUT>("FIRMA_DOVTUT"),
+    column<&TGnlKalem::FIRMA_DOVMAL>("FIRMA_DOVMAL"),
+};
+
 constexpr int lineMissingMessage = 1477;
 constexpr int deletedLineMissingMessage = 1687;
 constexpr int noLineKeyMessage = 1742;
@@ -122,12 +129,9 @@ private:
             abortSave();
         }
         copy.INCKEYNO = keyOf(line);
-        copy.Sube_Kodu = rows_["Sube_Kodu"].AsSmallInt();
-        if (isOrderOrOffer(kind_)) {
-            // More may have been delivered since the line was loaded.
-            copy.FIRMA_DOVTUT = rows_["FIRMA_DOVTUT"].AsFloat();
-            copy.FIRMA_DOVMAL = rows_["FIRMA_DOVMAL"].AsFloat();
-        }
+        readColumns(rows_, copy, storedBranch);
+        // More may have been delivered since the line was loaded.
+        if (isOrderOrOffer(kind_)) readColumns(rows_, copy, storedDeliveries);
         writeAndPost(copy);
     }
 

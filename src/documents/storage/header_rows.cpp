@@ -69,6 +69,12 @@ constexpr RecordColumn<Header> plainColumns[] = {
 };
 
 constexpr RecordColumn<FatuEkKaydi> textColumns[] = {column<&FatuEkKaydi::Acik>("ACIK#")};
+/// Read with the texts; a write takes them from the header.
+constexpr RecordColumn<FatuEkKaydi> textKeyColumns[] = {
+    column<&FatuEkKaydi::SUBE_KODU>("SUBE_KODU"),
+    column<&FatuEkKaydi::FKod>("FKOD"),
+    column<&FatuEkKaydi::CKod>("CKOD"),
+};
 
 std::vector<RecordColumn<Header>> columnsOfKind(DocumentKind kind) {
     std::vector<RecordColumn<Header>> columns;
@@ -131,9 +137,7 @@ void UstBilgileriniYaz(TXKavSet& row, TGnlUst& header, PaymentDate paymentDate, 
 }
 
 void FatuEkOku(const TXKavSet& row, FatuEkKaydi& texts) {
-    texts.SUBE_KODU = row["SUBE_KODU"].AsInteger();
-    texts.FKod = row["FKOD"].AsChar();
-    texts.CKod = row["CKOD"].AsString();
+    readColumns(row, texts, textKeyColumns);
     readColumns(row, texts, textColumns);
 }
 

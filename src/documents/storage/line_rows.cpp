@@ -12,6 +12,12 @@ constexpr double rateScale = 100'000;
 constexpr double oldRateScale = 100;
 constexpr double wholeRate = 100;
 
+/// Read with the line, and written by rules of their own.
+constexpr RecordColumn<TGnlKalem> loadedColumns[] = {
+    column<&TGnlKalem::INCKEYNO>("INCKEYNO"),
+    column<&TGnlKalem::VADE_TARIHI>("VADE_TARIHI"),
+};
+
 void readFirstDiscount(double stored, TGnlKalem& line) {
     constexpr int rateDecimals = 10;
     const double scale = session().YTLSirket() ? rateScale : oldRateScale;
@@ -58,8 +64,7 @@ void KalemiVeriKumesindenOku(const TXKavSet& row, TGnlKalem& line, bool clear) {
     readColumns(row, line, plainLineColumns());
     readQuantities(row, line);
     readFirstDiscount(row["STHAR_SATISK"].AsFloat(), line);
-    line.INCKEYNO = row["INCKEYNO"].AsInteger();
-    line.VADE_TARIHI = row["VADE_TARIHI"].AsDateTime();
+    readColumns(row, line, loadedColumns);
     line.Yed_Bf = line.StHar_BF;
     line.KoliStok = line.parcelLink == parcelHeadLink;
     if (company().EsnekYapi) line.YAPKOD = row["YAPKOD"].AsString();

@@ -72,10 +72,12 @@ bool DepoYedekKoduGetir(TXQuery& query, int warehouse, bool skip) {
 }
 
 bool DepoEksiBakiyeAyari(TXQuery& query, int warehouse, int branch) {
+    // STOKDP.C_YEDEK2 'E' turns the warehouse's negative-balance control on, as its EKSIBAKIYE 'E' does.
+    constexpr std::string_view balanceControl = "C_YEDEK2";
     if (!company().LocalDepo) return true;
     auto text = sql("SELECT C_YEDEK2,EKSIBAKIYE FROM STOKDP WHERE DEPO_KODU={}", warehouse);
     if (branch != session().GetSubeKodu()) text.addLine(sql("AND SUBE_KODU = {}", branch));
-    return query.OpenSQL(text) && (query["C_YEDEK2"].AsChar() == 'E' || query["EKSIBAKIYE"].AsChar() == 'E');
+    return query.OpenSQL(text) && (query[balanceControl].AsChar() == 'E' || query["EKSIBAKIYE"].AsChar() == 'E');
 }
 
 std::string DepoAdi(TXQuery& query, int warehouse) {

@@ -85,19 +85,29 @@ void readSharedNames(const TXKavSet& card, bool joined, Line& line) {
     line.SabitDepKod = field("DEPO_KODU").AsSmallInt();
 }
 
+constexpr RecordColumn<CardUnits> unitColumns[] = {
+    column<&CardUnits::FIAT_BIRIMI>("FIAT_BIRIMI"),
+    column<&CardUnits::PAY_1>("PAY_1"),
+    column<&CardUnits::PAYDA_1>("PAYDA_1"),
+    column<&CardUnits::PAY2>("PAY2"),
+    column<&CardUnits::PAYDA2>("PAYDA2"),
+    column<&CardUnits::fourthUnit>("I_YEDEK1"),
+    column<&CardUnits::fifthUnit>("L_YEDEK1"),
+    column<&CardUnits::IBR_PAY>("IBR_PAY"),
+    column<&CardUnits::IBR_PAYDA>("IBR_PAYDA"),
+    column<&CardUnits::IBR_OLCUBIRIMI>("IBR_OLCUBIRIMI"),
+    column<&CardUnits::LBR_PAY>("LBR_PAY"),
+    column<&CardUnits::LBR_PAYDA>("LBR_PAYDA"),
+    column<&CardUnits::LBR_OLCUBIRIMI>("LBR_OLCUBIRIMI"),
+};
+
 void readUnits(const TXKavSet& card, Line& line) {
-    const auto readFactor = [&](int unit, std::string_view numerator, std::string_view denominator) {
-        const double divisor = card[denominator].AsFloat();
-        if (divisor != 0) line.factorOfUnit(unit) = card[numerator].AsFloat() / divisor;
-        return divisor != 0;
-    };
-    readFactor(2, "PAY_1", "PAYDA_1");
-    readFactor(3, "PAY2", "PAYDA2");
-    if (card["I_YEDEK1"].AsInteger() != 0 && readFactor(4, "IBR_PAY", "IBR_PAYDA"))
-        line.OLCU_BR[4] = card["IBR_OLCUBIRIMI"].AsString();
-    if (card["L_YEDEK1"].AsInteger() != 0 && readFactor(5, "LBR_PAY", "LBR_PAYDA"))
-        line.OLCU_BR[5] = card["LBR_OLCUBIRIMI"].AsString();
-    line.Fiat_Birimi = narrow<std::uint8_t>(tryParseInteger(card["FIAT_BIRIMI"].AsString()).value_or(1));
+    const auto units = cardUnitsOf(card);
+    for (const int unit : {2, 3, 4, 5})
+        if (const auto factor = units.factorOf(unit)) line.factorOfUnit(unit) = *factor;
+    if (units.factorOf(4)) line.OLCU_BR[4] = units.IBR_OLCUBIRIMI;
+    if (units.factorOf(5)) line.OLCU_BR[5] = units.LBR_OLCUBIRIMI;
+    line.Fiat_Birimi = narrow<std::uint8_t>(units.priceUnit());
 }
 
 /// A card may give its prices for its second or third unit; a line's are for the first.
@@ -157,6 +167,29 @@ void applyAccountVat(const TGnlUst& header, bool salesSide, Line& line) {
 }
 
 } // namespace
+
+int CardUnits::priceUnit() const {
+    return narrow<int>(tryParseInteger(FIAT_BIRIMI).value_or(1));
+}
+
+std::optional<double> CardUnits::factorOf(int unit) const {
+    const auto ratio = [](double numerator, double denominator) {
+        return denominator != 0 ? std::optional{numerator / denominator} : std::nullopt;
+    };
+    switch (unit) {
+    case 2: return ratio(PAY_1, PAYDA_1);
+    case 3: return ratio(PAY2, PAYDA2);
+    case 4: return fourthUnit != 0 ? ratio(IBR_PAY, IBR_PAYDA) : std::nullopt;
+    case 5: return fifthUnit != 0 ? ratio(LBR_PAY, LBR_PAYDA) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+CardUnits cardUnitsOf(const TXKavSet& card) {
+    CardUnits units;
+    readColumns(card, units, unitColumns);
+    return units;
+}
 
 bool StokKartiBilgileriniAl(TGnlFat& document, const std::string& code, TGnlKalem& line, bool salesSide,
                             bool pointCheck, const CardRequest& request) {

@@ -1,5 +1,6 @@
 #include "documents/totals/withholding.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "core/sql/value_text.hpp"
 #include "platform/base/numbers.hpp"
@@ -18,8 +19,24 @@ double shareOf(double numerator, double denominator) {
     return numerator / denominator;
 }
 
+/// Of a row of TEVKIFATKOD: PAY over PAYDA is the share of the VAT that its code withholds.
+struct CodeShare {
+    double numerator = 0;
+    double denominator = 0;
+};
+
+CodeShare codeShareOf(const TXKavSet& code) {
+    static const RecordTable<CodeShare> table{{"PAY", &CodeShare::numerator}, {"PAYDA", &CodeShare::denominator}};
+    CodeShare share;
+    table.load(code, share);
+    return share;
+}
+
+/// TEVKIFATKOD.D_YEDEK7: the first day on which a code no longer applies; empty or "00.00.0000" for none.
+constexpr std::string_view endColumn = "D_YEDEK7";
+
 bool appliesOn(const TXQuery& codes, DateTime date) {
-    const auto& end = codes["D_YEDEK7"];
+    const auto& end = codes[endColumn];
     const std::string text = trim(end.AsString());
     if (text.empty() || text == "00.00.0000") return true;
     return !isRealDate(end.AsDateTime()) || end.AsDateTime() > date;
@@ -39,17 +56,15 @@ std::string accountsChoice(const AccountCard& card) {
 }
 
 double documentShare(const TGnlFat& document) {
-    double numerator = document.Prm.TevkifatOraniPay;
-    double denominator = document.Prm.TevkifatOraniPayda;
+    CodeShare share{.numerator = static_cast<double>(document.Prm.TevkifatOraniPay),
+                    .denominator = static_cast<double>(document.Prm.TevkifatOraniPayda)};
     if (const char code = document.Ust.KOD2) {
         TXQuery query;
         query.RightChecking = false;
-        if (query.OpenSQL(AddNoLockHint(sql("SELECT PAY,PAYDA FROM TEVKIFATKOD WHERE OZELKOD={}", code)))) {
-            numerator = query["PAY"].AsFloat();
-            denominator = query["PAYDA"].AsFloat();
-        }
+        if (query.OpenSQL(AddNoLockHint(sql("SELECT PAY,PAYDA FROM TEVKIFATKOD WHERE OZELKOD={}", code))))
+            share = codeShareOf(query);
     }
-    return numerator == 0 ? usualShare : shareOf(numerator, denominator);
+    return share.numerator == 0 ? usualShare : shareOf(share.numerator, share.denominator);
 }
 
 /// What was withheld before must not push the total under the limit, or a document would lose its withholding on one
@@ -106,7 +121,8 @@ double TevkifatMatrahi(TGnlFat& document) {
 void withholdOnLine(TGnlFat& document, const TGnlKalem& line, double vat) {
     TXQuery& codes = document.TevkifatQuery;
     if (!findValidCode(codes, line)) return;
-    const double share = shareOf(codes["PAY"].AsFloat(), codes["PAYDA"].AsFloat());
+    const auto [numerator, denominator] = codeShareOf(codes);
+    const double share = shareOf(numerator, denominator);
     document.TevkifatAgaci.Add(line.withholdingCode, {.code = line.withholdingCode}).amount -= share * vat;
 }
 

@@ -174,7 +174,8 @@ void takePlanOfNote(TGnlFat& document, const TFaturaObj& invoice) {
     for (const auto& row :
          document.Query2.rows(sql("Select * From FatuVade Where {} Order By SiraNo", textOrPlanRows(note)))) {
         if (++slot > slots.size()) throw ERangeError{};
-        slots[slot] = {.amount = row["Tutar"].AsFloat(), .days = row["OdemeGunu"].AsInteger()};
+        const auto stored = storedInstalment(row);
+        slots[slot] = {.amount = stored.amount, .days = stored.days};
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/session/context.hpp"
 #include "core/session/environment.hpp"
+#include "documents/storage/record_columns.hpp"
 #include "platform/base/checked.hpp"
 
 #include <algorithm>
@@ -100,23 +101,29 @@ private:
     SqlText text_;
 };
 
+using Note = TIrsaliye;
+constexpr RecordColumn<Note> noteColumns[] = {
+    column<&Note::FatIrsNo>("FATIRS_NO"),
+    column<&Note::SubeKodu>("Sube_Kodu"),
+    column<&Note::CariKodu>("CARI_KODU"),
+    column<&Note::CariKod2>("CARI_KOD2"),
+    column<&Note::Tipi>("TIPI"),
+    column<&Note::Kod1>("KOD1").orElse(' '),
+    column<&Note::Kod2>("KOD2").orElse(' '),
+    column<&Note::KdvDahilMi>("KDV_DAHILMI").orElse(' '),
+    column<&Note::Yedek>("Yedek").orElse(' '),
+    column<&Note::BagTutar>("BAG_TUTAR"),
+    column<&Note::GenIskTip>("GENISK#TIP"),
+    column<&Note::PlaKodu>("PLA_KODU"),
+    column<&Note::KosulKodu>("KosulKodu"),
+    column<&Note::ProjeKodu>("Proje_Kodu"),
+    column<&Note::OdeKod>("OdeKod"),
+};
+
 TIrsaliye readNote(const TXKavSet& row) {
-    TIrsaliye note{.FatIrsNo = row["FATIRS_NO"].AsString(),
-                   .SubeKodu = row["Sube_Kodu"].AsInteger(),
-                   .CariKodu = row["CARI_KODU"].AsString(),
-                   .CariKod2 = row["CARI_KOD2"].AsString(),
-                   .Tipi = static_cast<TFaturaTipi>(narrow<std::uint8_t>(row["TIPI"].AsInteger())),
-                   .Kod1 = row["KOD1"].AsChar(' '),
-                   .Kod2 = row["KOD2"].AsChar(' '),
-                   .KdvDahilMi = row["KDV_DAHILMI"].AsChar(' '),
-                   .Yedek = row["Yedek"].AsChar(' '),
-                   .BagTutar = row["BAG_TUTAR"].AsInteger(),
-                   .PlaKodu = row["PLA_KODU"].AsString(),
-                   .KosulKodu = row["KosulKodu"].AsString(),
-                   .ProjeKodu = row["Proje_Kodu"].AsString(),
-                   .OdeKod = std::string{trim(row["OdeKod"].AsString())}};
-    for (int number = 1; number <= note.GenIskTip.size(); ++number)
-        note.GenIskTip[number] = row["GENISK" + std::to_string(number) + "TIP"].AsInteger();
+    TIrsaliye note;
+    readColumns(row, note, noteColumns);
+    note.OdeKod = std::string{trim(note.OdeKod)};
     return note;
 }
 

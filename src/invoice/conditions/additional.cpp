@@ -1,3 +1,4 @@
+#include "core/data/record_table.hpp"
 #include "core/sql/value_text.hpp"
 #include "invoice/conditions/readers.hpp"
 #include "platform/base/checked.hpp"
@@ -77,17 +78,17 @@ std::optional<TKosulIlaveRec> readEntry(const TXKavSet& row) {
     const auto summing = choiceIn(row["ISKTOPLAMSEKLI"], TFatIskToplamSekli::fitsNormal);
     if (!mode || !summing) return std::nullopt;
 
-    const auto priority = row.FindField("KOSONCELIK");
-    return TKosulIlaveRec{.KODTURU = narrow<std::uint8_t>(row["KODTURU"].AsInteger()),
-                          .KOD = row["KOD"].AsString(),
-                          .BASLANGICTAR = row["BASLANGICTAR"].AsDateTime(),
-                          .BITISTAR = row["BITISTAR"].AsDateTime(),
-                          .ACIKLAMA = row["ACIKLAMA"].AsString(),
-                          .KOSUL_KOD = row["KOSUL_KOD"].AsString(),
-                          .mode = *mode,
-                          .summing = *summing,
-                          .KOSONCELIK = priority ? priority->AsSmallInt() : std::int16_t{},
-                          .modeAsRead = *mode};
+    using E = TKosulIlaveRec;
+    static const RecordTable<E> table{
+        {"KODTURU", &E::KODTURU},   {"KOD", &E::KOD},           {"BASLANGICTAR", &E::BASLANGICTAR},
+        {"BITISTAR", &E::BITISTAR}, {"ACIKLAMA", &E::ACIKLAMA}, {"KOSUL_KOD", &E::KOSUL_KOD},
+    };
+    // Only a selection by priority brings it.
+    static const RecordTable<E> priority{{"KOSONCELIK", &E::KOSONCELIK}};
+    TKosulIlaveRec entry{.mode = *mode, .summing = *summing, .modeAsRead = *mode};
+    table.load(row, entry);
+    priority.load(row, entry, MissingColumns::skip);
+    return entry;
 }
 
 void IlaveKosulEkle(std::vector<TKosulIlaveRec>& list, TKosulIlaveRec entry, Terms terms, const TKosulMasRec& master) {

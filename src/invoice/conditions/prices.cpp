@@ -1,6 +1,7 @@
 #include "invoice/conditions/prices.hpp"
 
 #include "core/parameters/company.hpp"
+#include "documents/storage/stock_card.hpp"
 #include "invoice/conditions/merging.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/numbers.hpp"
@@ -30,17 +31,8 @@ std::string priceColumn(int list, bool sales) {
 }
 
 double priceUnitFactor(const TXKavSet& card) {
-    const auto ratio = [&](std::string_view numerator, std::string_view denominator) {
-        const double divisor = card[denominator].AsFloat();
-        return divisor != 0 ? card[numerator].AsFloat() / divisor : 1;
-    };
-    switch (tryParseInteger(card["Fiat_Birimi"].AsString()).value_or(1)) {
-    case 2: return ratio("Pay_1", "Payda_1");
-    case 3: return ratio("Pay2", "Payda2");
-    case 4: return card["I_Yedek1"].AsInteger() != 0 ? ratio("IBR_Pay", "IBR_Payda") : 1;
-    case 5: return card["L_Yedek1"].AsInteger() != 0 ? ratio("lbr_Pay", "lbr_Payda") : 1;
-    default: return 1;
-    }
+    const auto units = cardUnitsOf(card);
+    return units.factorOf(units.priceUnit()).value_or(1);
 }
 
 /// A line holds these two prices of its card per main unit already.

@@ -192,8 +192,9 @@ std::optional<TKosulMasRec> TKMas::Oku(TXQuery& query, std::string_view code) {
     readMaster(query, master);
     if (!master.KOSTIPKODU.empty() &&
         query.OpenSQL(sql("SELECT ACIKLAMA, ONCELIK FROM KOSTIPMAS WHERE KOSTIPKODU = {}", master.KOSTIPKODU))) {
-        master.typeName = query["ACIKLAMA"].AsString();
-        master.ONCELIK = query["ONCELIK"].AsSmallInt();
+        static const RecordTable<TKosulMasRec> type{{"ACIKLAMA", &TKosulMasRec::typeName},
+                                                    {"ONCELIK", &TKosulMasRec::ONCELIK}};
+        type.load(query, master);
     }
     return master;
 }

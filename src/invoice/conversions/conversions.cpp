@@ -1,5 +1,6 @@
 #include "invoice/conversions/conversions.hpp"
 
+#include "core/data/record_table.hpp"
 #include "documents/flows/conversion/dispatch_billing.hpp"
 #include "documents/flows/conversion/order_delivery.hpp"
 #include "documents/flows/moving/copy.hpp"
@@ -56,14 +57,31 @@ void requireUnbilled(TFatura& note) {
     note.FaturaHatasiVer();
 }
 
+/// What has been delivered of an order line, as its row keeps it.
+struct Delivery {
+    std::int32_t line = 0;
+    double quantity = 0;
+    double freeGoods = 0;
+};
+
+Delivery deliveryOf(const TXKavSet& row) {
+    static const RecordTable<Delivery> table{
+        {"IncKeyNo", &Delivery::line}, {"FIRMA_DOVTUT", &Delivery::quantity}, {"FIRMA_DOVMAL", &Delivery::freeGoods}};
+    Delivery delivery;
+    table.load(row, delivery);
+    return delivery;
+}
+
 /// More may have been delivered since the order was loaded. Nothing is left of a line that is closed or gone.
 void refreshDeliveries(TXQuery& rows, TGnlFat& order) {
     openLocked(rows, "IncKeyNo, FIRMA_DOVTUT, FIRMA_DOVMAL", lineTable(order.kind(), TableAccess::direct),
                sql("FisNo = {} And StHar_FtIrSip = {} And StHar_HTur <> {}", order.Ust.FATIRS_NO, codeOf(order.kind()),
                    closedMovement));
     std::unordered_map<std::int32_t, std::pair<double, double>> delivered;
-    for (const auto& row : rows)
-        delivered[row["IncKeyNo"].AsInteger()] = {row["FIRMA_DOVTUT"].AsFloat(), row["FIRMA_DOVMAL"].AsFloat()};
+    for (const auto& row : rows) {
+        const auto [line, quantity, freeGoods] = deliveryOf(row);
+        delivered[line] = {quantity, freeGoods};
+    }
 
     for (auto& line : order.Kalemler.Liste) {
         const auto found = delivered.find(line.INCKEYNO);

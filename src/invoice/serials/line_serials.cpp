@@ -1,5 +1,6 @@
 #include "invoice/serials/line_serials.hpp"
 
+#include "core/data/record_table.hpp"
 #include "documents/storage/lookups.hpp"
 #include "invoice/calculation/quantities.hpp"
 #include "invoice/object/invoice.hpp"
@@ -51,6 +52,19 @@ void writeSerials(TFatura& invoice, const TGnlKalem& line, const TSeriObjList& e
         writeSerials(invoice, serials, line.IncKeyNo2, line.StHar_GCKod == incoming ? outgoing : incoming);
 }
 
+/// The second number of a pair is kept in ACIK1, so its descriptions follow in ACIK2 and ACIK3.
+TSeriObj storedSerial(const TXKavSet& row, SerialSides sides) {
+    using S = TSeriObj;
+    static const RecordTable<S> table{{"SERI_NO", &S::Seri1},
+                                      {"ACIK1", &S::Seri2},
+                                      {"ACIK2", &S::Aciklama1},
+                                      {"ACIK3", &S::Aciklama2},
+                                      {"MIKTAR", &S::Miktar}};
+    TSeriObj serial{.HareketTip = sides};
+    table.load(row, serial);
+    return serial;
+}
+
 } // namespace
 
 bool KalemSeriTakipliMi(const TFatura& invoice, const TGnlKalem& line) {
@@ -86,8 +100,7 @@ void SeriBilgileriniOku(TFatura& invoice) {
         if (sides == SerialSides::none) continue;
         for (const auto& row : invoice.query().rows(
                  sql("SELECT SERI_NO, MIKTAR, ACIK1, ACIK2, ACIK3  FROM SERITRA WHERE STRA_INC={}", line.INCKEYNO)))
-            invoice.serials[line.id()].put({row["SERI_NO"].AsString(), row["ACIK1"].AsString(), row["ACIK2"].AsString(),
-                                            row["ACIK3"].AsString(), row["MIKTAR"].AsFloat(), sides});
+            invoice.serials[line.id()].put(storedSerial(row, sides));
     }
 }
 

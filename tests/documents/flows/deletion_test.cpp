@@ -273,6 +273,12 @@ TEST_F(Flows, OpenLinesCountDeliveriesAndLoadings) {
     EXPECT_THAT(list({}), SizeIs(1));
     demo.switchOn("FATURA", "PLANLISIPARISGETIR");
     EXPECT_THAT(list({}), SizeIs(2));
+
+    demo.change("UPDATE TBLSTOKPARAM SET C_YEDEK5 = 'E'; INSERT INTO ESNYAPMAS VALUES ('Y1', 'Mavi', 'K001');"
+                "UPDATE TBLSIPATRA SET YAPKOD = 'Y1' WHERE STOK_KODU = 'K001'");
+    const auto configured = list({.account = "M001", .drawnOnly = true});
+    ASSERT_EQ(configured.size(), 1);
+    EXPECT_EQ(std::tuple(configured[0].YapKod.str(), configured[0].CLC_YAPACIK.str()), std::tuple("Y1", "Mavi"));
 }
 
 TEST(OpenLines, SpeakOraclesDialect) {

@@ -3,6 +3,7 @@
 #include "documents/storage/parameter_loading.hpp"
 #include "support/documents/test_document.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace talvoren {
@@ -157,6 +158,41 @@ TEST_F(Parameters, AreConvertedAndMadeToAgree) {
     demo.change("UPDATE TBLTEKLIFPRM SET KDV_DH = 'E' WHERE TIP = 2");
     EXPECT_TRUE(FaturaParametreleriniAl(query, salesRequest).KDV_DH.on());
     EXPECT_TRUE(FaturaParametreleriniAl(query, salesOffer).KDV_DH.off());
+}
+
+TEST_F(Parameters, ReadEachNumberedSwitchIntoWhatItMeans) {
+    using P = TFatuPrm;
+    const std::vector<std::pair<int, YesNo P::*>> switches{
+        {1, &P::quickLinesNeedAccount},
+        {2, &P::extraSwitch2},
+        {3, &P::linesHaveNotes},
+        {4, &P::extraSwitch4},
+        {5, &P::extraSwitch5},
+        {6, &P::extraSwitch6},
+        {7, &P::extraSwitch7},
+        {8, &P::notesKeepTheirInvoice},
+        {9, &P::extraSwitch9},
+        {10, &P::vatAccountsByMonth},
+        {11, &P::linesHaveReference},
+        {13, &P::C_yedek13},
+        {14, &P::keepsUnchangedPostings},
+        {15, &P::code2Points},
+        {16, &P::usesConditions},
+        {17, &P::slipDescriptionOnLedger},
+        {18, &P::purchaseOrdersNeedApproval},
+        {19, &P::roundsOrderPricesAtNewRate},
+        {20, &P::paymentDaysFromAccount},
+    };
+    for (const auto& [number, on] : switches) {
+        SCOPED_TRACE(number);
+        std::string assignments = fmt::format("C_YEDEK{} = 'E'", number);
+        for (const auto& [other, unused] : switches)
+            if (other != number) assignments += fmt::format(", C_YEDEK{} = 'H'", other);
+        demo.change("UPDATE TBLSFATUPRM SET " + assignments);
+        const auto parameters = FaturaParametreleriniAl(query, salesInvoice);
+        for (const auto& [other, field] : switches) EXPECT_EQ((parameters.*field).on(), other == number) << other;
+        EXPECT_EQ(parameters.risksLeaveOutPapers(), number == 13);
+    }
 }
 
 TEST_F(Parameters, GoWithoutWarehouseCellsWhereTheirTableCannotBeRead) {

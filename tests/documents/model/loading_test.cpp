@@ -133,7 +133,8 @@ TEST_F(Loading, TellsAnOrdersTypeAndAccounts) {
     EXPECT_EQ(order->Ust.TIPI, ft_YurtDisi);
     EXPECT_EQ(order->Ust.TeslimCari.VADE_GUNU, 30);
     EXPECT_EQ(order->Ust.AltCariKodu.str() + " " + order->Ust.AltCariMuhKodu.str(), "M003 120-01-002");
-    EXPECT_EQ(order->FatuEk.Acik[16], "Son");
+    EXPECT_EQ(std::tuple(order->FatuEk.SUBE_KODU, order->FatuEk.FKod, order->FatuEk.CKod.str(), order->FatuEk.Acik[16]),
+              std::tuple(5, '6', "M001", "Son"));
     EXPECT_EQ(order->Kalemler.IlkKalem().TesMik, 2);
 
     const auto image = TabloYapisiniAl(*order);
@@ -149,7 +150,7 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
     addHeader(salesInvoice, "TIPI = 6");
     addLine(salesInvoice, "SIRA = 2, STHAR_SATISK = 12, L_YEDEK9 = -1, STHAR_GCMIK = 0, STHAR_GCMIK2 = 4, KKMALF = 1");
     addLine(salesInvoice, "STOK_KODU = 'K002', STHAR_MALFISK = 2, STHAR_SATISK = 0.00007, STHAR_KDV = 8, OLCUBR = 2,"
-                          " CEVRIM = 0.1, EKALAN_NEDEN = '1', EKALAN = 'Kadeh'");
+                          " CEVRIM = 0.1, EKALAN_NEDEN = '1', EKALAN = 'Kadeh', VADE_TARIHI = '20260620'");
     demo.execute(
         "INSERT INTO TBLSSATIRAC (BGTIP, FATNO, CKOD, SIRANO, ACIKLAMA10) VALUES ('1', 'N1', 'M001', 1, 'Not');"
         "INSERT INTO TBLKALEMDETAY (TABLOTIPI, REFINCKEYNO, NETKG) VALUES (1, 2, 1.5)");
@@ -169,6 +170,8 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
         EXPECT_EQ(std::tuple(glasses.MALADI.str(), glasses.notes.ACIKLAMA[10].str(), glasses.details.NETKG),
                   std::tuple("Kadeh", "Not", 1.5));
         EXPECT_DOUBLE_EQ(storedFirstDiscount(glasses), 0.00007);
+
+        EXPECT_EQ(std::tuple(glasses.INCKEYNO, glasses.VADE_TARIHI), std::tuple(2, DateTime::of(2026, 6, 20)));
 
         const auto& parcel = invoice->Kalemler.Liste[1];
         EXPECT_EQ(std::tuple(parcel.KoliStok, parcel.StHar_GCMik2, parcel.KKMalF, parcel.SatIsk[1], parcel.Isk_Flag),
@@ -229,7 +232,8 @@ TEST_F(Loading, PairsTheHalvesOfATransfer) {
 
 TEST_F(Loading, DescribesAndRepricesALocalTransfer) {
     demo.change("UPDATE TBLPARAM SET LOCAL_DEPO = 'E', FIAT_SISTEMI = 'E'; UPDATE TBLSTOKPARAM SET C_YEDEK5 = 'E';"
-                "INSERT INTO TBLSTOKDP (DEPO_KODU, DEPO_ISMI, EKSIBAKIYE) VALUES (1, 'Ana', 'E'), (2, 'Vitrin', 'H');"
+                "INSERT INTO TBLSTOKDP (DEPO_KODU, DEPO_ISMI, EKSIBAKIYE, C_YEDEK2) VALUES (1, 'Ana', 'E', 'H'),"
+                " (2, 'Vitrin', 'H', 'H'), (3, 'Arka', 'H', 'E');"
                 "INSERT INTO ESNYAPMAS VALUES ('Y1', 'Mavi', 'K001');"
                 "INSERT INTO TBLSTOKFIAT (STOKKODU, A_S, BASTAR, FIYAT1) VALUES ('K001', 'S', '20260101', 70)");
     addHeader(localTransfer, "YEDEK = 'D'");
@@ -242,6 +246,7 @@ TEST_F(Loading, DescribesAndRepricesALocalTransfer) {
               std::tuple("Vitrin", "Mavi", 60));
     EXPECT_TRUE(query.OpenSQL(HareketSqlOlustur(MovementKey::of(document->Ust, 0))));
     EXPECT_TRUE(DepoEksiBakiyeAyari(query, 1, 0) && !DepoEksiBakiyeAyari(query, 2, 0));
+    EXPECT_TRUE(DepoEksiBakiyeAyari(query, 3, 0));
 
     demo.switchOn("FATURA", "DARVESKOMBUL");
     ASSERT_TRUE(document.load()) << document.complaints();

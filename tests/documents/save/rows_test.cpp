@@ -154,11 +154,12 @@ TEST_F(Saving, AnOrderKeepsWhatWasDeliveredSinceItWasLoaded) {
     auto& delivery = note.add("K001", 2);
     delivery.StHar_SipNum = order->Ust.FATIRS_NO;
     delivery.Stra_SipKont = 1;
+    delivery.StHar_MalFisk = 1;
     ASSERT_TRUE(saves(note));
 
     order->Kalemler.IlkKalem().StHar_GCMik = 6;
     ASSERT_TRUE(saves(order));
-    EXPECT_EQ(demo.row("SELECT STHAR_GCMIK, FIRMA_DOVTUT FROM TBLSIPATRA"), "6|2");
+    EXPECT_EQ(demo.row("SELECT STHAR_GCMIK, FIRMA_DOVTUT, FIRMA_DOVMAL FROM TBLSIPATRA"), "6|2|1");
 }
 
 TEST_F(Saving, AnOrderThatAwaitsApprovalIsStoredAsSundry) {

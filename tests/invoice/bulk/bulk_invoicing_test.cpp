@@ -212,6 +212,18 @@ TEST_F(BulkInvoicing, CriteriaSelectTheNotes) {
         for (const auto& found : selectNotes(limited)) selected += found.FatIrsNo.back();
         EXPECT_EQ(selected, expected) << limited.Query.SQL().str();
     }
+
+    demo.execute(fmt::format("UPDATE TBLFATUIRS SET CARI_KOD2 = 'T2', KOD2 = 'B', KDV_DAHILMI = 'E', BAG_TUTAR = 7,"
+                             " GENISK1TIP = 1, GENISK2TIP = 2, GENISK3TIP = 3, PLA_KODU = 'PL', KOSULKODU = 'KS',"
+                             " PROJE_KODU = 'PR', ODEKOD = ' OK ' WHERE FATIRS_NO = '{}'",
+                             number(1)));
+    const auto first = selectNotes(criteria()).front();
+    EXPECT_EQ(std::tuple(first.CariKodu, first.CariKod2.str(), first.Tipi, first.Kod1, first.Kod2, first.KdvDahilMi,
+                         first.BagTutar),
+              std::tuple("M001", "T2", ft_Acik, 'A', 'B', 'E', 7));
+    EXPECT_EQ(std::tuple(first.GenIskTip[1], first.GenIskTip[2], first.GenIskTip[3], first.PlaKodu, first.KosulKodu,
+                         first.ProjeKodu, first.OdeKod),
+              std::tuple(1, 2, 3, "PL", "KS", "PR", "OK"));
 }
 
 TEST_F(BulkInvoicing, NotesShareAnInvoiceWhileTheyAgree) {

@@ -79,8 +79,11 @@ TEST_F(Conditions, GeneralTermsAreThoseOfTheLatestPeriodThatCoversTheDate) {
     general("A", "BASLANGICTAR = '2026-06-16', ISKORANI = 3");
     general("B", "BITISTAR = '2026-06-14', ISKORANI = 4");
     general("C", "KAPATILMIS = 'E', ISKORANI = 5");
+    master("A", "KOSTIPKODU = 'T1'");
+    demo.execute("INSERT INTO KOSTIPMAS VALUES ('T1', 'Toptan', 3)");
 
     ASSERT_TRUE(prepare());
+    EXPECT_EQ(std::tuple(terms->master().typeName.str(), terms->master().ONCELIK), std::tuple("Toptan", 3));
     EXPECT_EQ(terms->general().ISKORANI[1], 2);
     EXPECT_EQ(terms->general().SATIRISKTIP[6], 7);
     for (const auto* code : {"B", "C", "", "UNKNOWN"}) {
@@ -104,8 +107,13 @@ TEST_F(Conditions, WorkWithoutTheScriptTable) {
     demo.execute("DROP VIEW KOSSCRIPT");
     master("A", "EKKOSULTOPLA = 'E'");
     add("B", 4);
+    demo.execute("UPDATE KOSULEK SET ACIKLAMA = 'Ek', BITISTAR = '2026-12-31'");
     ASSERT_TRUE(prepare());
-    EXPECT_EQ(terms->IlaveKosul(1).KOSUL_KOD, "B");
+    const auto& entry = terms->IlaveKosul(1);
+    EXPECT_EQ(std::tuple(entry.KOSUL_KOD.str(), entry.KODTURU, entry.KOD.str(), entry.ACIKLAMA.str()),
+              std::tuple("B", 1, "M001", "Ek"));
+    EXPECT_EQ(std::tuple(entry.BASLANGICTAR, entry.BITISTAR),
+              std::tuple(DateTime::of(2026, 1, 1), DateTime::of(2026, 12, 31)));
 }
 
 TEST_F(Conditions, AdditionalOnesAreAdmittedOnceAndReplaceBeforeTheyAdd) {
@@ -201,6 +209,11 @@ TEST_F(Conditions, PricesComeFromTheListsAndArePerMainUnit) {
     demo.change("UPDATE TBLSTSABIT SET FIAT_BIRIMI = '2', SATIS_FIAT1 = 240, DOV_SATIS_FIAT = 6, SAT_DOV_TIP = 1 "
                 "WHERE STOK_KODU = 'K002'");
     EXPECT_DOUBLE_EQ(termsOf("K002").KalemBrutFiyat, 20);
+    demo.change("INSERT INTO TBLSTBIRIM (OLCUBIRIMI, PAY, PAYDA) VALUES ('PL', 1, 240);"
+                "UPDATE TBLSTSABITEK SET L_YEDEK1 = 1 WHERE STOK_KODU = 'K002';"
+                "UPDATE TBLSTSABIT SET FIAT_BIRIMI = '5' WHERE STOK_KODU = 'K002'");
+    EXPECT_DOUBLE_EQ(termsOf("K002").KalemBrutFiyat, 1);
+    demo.change("UPDATE TBLSTSABIT SET FIAT_BIRIMI = '2' WHERE STOK_KODU = 'K002'");
 
     demo.change("UPDATE TBLSFATUPRM SET DOVIZ_TAKIP = 'E'");
     EXPECT_DOUBLE_EQ(termsOf("K002").KalemBrutFiyat, 0.5);

@@ -40,10 +40,14 @@ Assert.Equal Serials(1), "K002|B1|G|1|3; K001|C1|G|1|1; K001|C2|G|1|1"
 Set f = Loaded(ftAFat, "S001", 1)
 Assert.Equal f.Kalem(0).SeriOku(1).Aciklama1, "çizik"
 f.Kalem(0).SeriSil 0
-f.Kalem(0).SeriEkle "C3", "", "", "", 1
+f.Kalem(0).SeriEkle "C3", "D3", "", "son", 1
 f.KayitliNumaraOtomatikGuncellensin = True
 f.kayitYeni
 Assert.Equal Serials(1), "K002|B1|G|1|3; K001|C2|G|1|1; K001|C3|G|1|1"
+With Loaded(ftAFat, "S001", 1).Kalem(0)
+    Assert.Equal Array(.SeriOku(0).Seri1, .SeriOku(0).Aciklama1, .SeriOku(1).Seri2, .SeriOku(1).Aciklama2), _
+                 Array("C2", "çizik", "D3", "son")
+End With
 
 Set move = NewDocument(ftLokalDepo, "", 2)
 With AddLine(move, "K001", 1, 60)

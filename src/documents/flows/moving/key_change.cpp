@@ -4,6 +4,7 @@
 #include "documents/flows/stored_rows.hpp"
 #include "documents/model/keys.hpp"
 #include "documents/postings/risk.hpp"
+#include "documents/save/instalments.hpp"
 #include "documents/save/save.hpp"
 #include "documents/save/save_pass.hpp"
 #include "documents/storage/accounts.hpp"
@@ -122,10 +123,7 @@ private:
             return;
         auto& plan = moved_.VadeAgaci;
         plan.Clear();
-        for (const auto& row : moved_.Query)
-            plan.AddRecord(VadeGrubuAnahtari(plan.Count(), ""),
-                           {row["Tutar"].AsFloat(), row["OdemeGunu"].AsInteger(), row["Rapor_Kodu"].AsString(),
-                            row["Proje_Kodu"].AsString()});
+        for (const auto& row : moved_.Query) plan.AddRecord(VadeGrubuAnahtari(plan.Count(), ""), storedInstalment(row));
     }
 
     void haveReferencesFollow() {
