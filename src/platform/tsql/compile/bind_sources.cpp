@@ -209,8 +209,9 @@ Source Binder::function(const ast::FunctionTable& call) {
 
     const auto alias = newAlias();
     for (const auto& column : std::get<ast::TableVariable>(definition.returns).definition.columns) {
-        const auto type = resolveType(column.type, function->catalogue).type;
-        selection.columns.push_back({column.name, {columnSql(alias, selection.columns.size()), type}});
+        // The rows are those of the table that the function fills, and keep its units.
+        const auto type = storedForm(resolveType(column.type, function->catalogue).type);
+        selection.columns.push_back({column.name, readSql({columnSql(alias, selection.columns.size()), type})});
     }
     // The LIMIT has SQLite keep the rows, in place of calling the function again for each row that it joins them to.
     selection.rest =
