@@ -60,9 +60,9 @@ std::vector<std::string> onFile(const std::filesystem::path& file, const std::st
     return rows;
 }
 
-/// A file of an earlier build declared decimal columns REAL, and then NUMERIC, and holds doubles in them. Those keep
-/// their doubles and are read, compared, updated and added up as before, while a column added to the table keeps
-/// every digit, as a plain integer that an earlier build reads as its nearest double.
+/// A file of an earlier build declared decimal columns REAL, and then NUMERIC, and holds doubles in them; its catalogue
+/// has no mark of units. Those keep their doubles and are read, compared, updated and added up as before, while a
+/// column added to the table keeps every digit, as a plain integer that an earlier build reads as its nearest double.
 TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
     const test::TemporaryFolder folder;
     const auto file = folder.path() / "TEST.db";
@@ -74,9 +74,10 @@ TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
     const auto version = std::stoi(onFile(file, "PRAGMA schema_version").at(0));
     onFile(file, fmt::format("PRAGMA writable_schema = ON; "
                              "UPDATE sqlite_schema SET sql = replace(replace(replace(sql, ' NUMERIC', ' REAL'), "
-                             "'\"A\" TEXT COLLATE tsql_decimal', '\"A\" REAL'), "
+                             "'\"A\" INTEGER', '\"A\" REAL'), "
                              "'\"B\" TEXT COLLATE tsql_decimal', '\"B\" NUMERIC') WHERE name = '{0}'; "
                              "PRAGMA schema_version = {1}; "
+                             "UPDATE \"$columns\" SET type = type & ~32768 WHERE name = 'A'; "
                              "INSERT INTO \"{0}\" (N, A, B) VALUES (7, 2.5, 1234.5678), (8, 0.1, 0.1 + 0.2)",
                              table[0], version + 1));
 
@@ -107,24 +108,31 @@ TEST(EmbeddedDecimals, ColumnsOfAnEarlierFileKeepTheirDoubles) {
 }
 
 /// A decimal of more digits than a double holds is kept as its text in a table made now, and a short one as the text
-/// that stands for it; a client reads both as before.
+/// that stands for it; one of 16 to 18 digits with a fraction as its whole units. A client reads them as before.
 TEST(EmbeddedDecimals, LongDecimalsAreTheirTextInTheFile) {
     const test::TemporaryFolder folder;
     const auto file = folder.path() / "TEST.db";
     connect({.folder = folder.path()})->execute("CREATE DATABASE TEST");
     const auto connection = connect({.folder = folder.path(), .database = "TEST"});
-    connection->execute("CREATE TABLE T (D DECIMAL(38,10), A DECIMAL(15,2)) "
-                        "INSERT T VALUES (12345678901234567890.1234567890, 1.5), (0.1 + 0.2, 2)");
-    const auto result = connection->execute("SELECT D, A FROM T ORDER BY D");
+    connection->execute("CREATE TABLE T (D DECIMAL(38,10), A DECIMAL(15,2), U DECIMAL(18,2)) "
+                        "INSERT T VALUES (12345678901234567890.1234567890, 1.5, 1234567890123456.78), "
+                        "(0.1 + 0.2, 2, -0.005)");
+    const auto result = connection->execute("SELECT D, A, U FROM T ORDER BY D");
     const auto& set = result.sets.at(0);
     ASSERT_EQ(set.rowCount(), 2);
     EXPECT_EQ(std::get<double>(set.row(0)[0]), 0.3);
     EXPECT_EQ(set.exactDecimal(1, 0), "12345678901234567890.1234567890");
+    EXPECT_EQ(std::get<double>(set.row(0)[2]), -0.01);
+    EXPECT_EQ(std::get<double>(set.row(1)[2]), 1234567890123456.78);
+    EXPECT_EQ(set.exactDecimal(1, 2), "1234567890123456.78");
     const auto table = onFile(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE "
-                                    "'%\"D\" TEXT COLLATE tsql_decimal%\"A\" NUMERIC%'");
+                                    "'%\"D\" TEXT COLLATE tsql_decimal%\"A\" NUMERIC%\"U\" INTEGER%'");
     ASSERT_EQ(table.size(), 1);
-    EXPECT_THAT(onFile(file, fmt::format("SELECT typeof(D) || ' ' || D FROM \"{}\" ORDER BY rowid", table[0])),
-                testing::ElementsAre("text 12345678901234567890.1234567890", "text 0.3"));
+    EXPECT_THAT(
+        onFile(file, fmt::format("SELECT typeof(D) || ' ' || D || ' ' || typeof(U) || ' ' || U FROM \"{}\" "
+                                 "ORDER BY rowid",
+                                 table[0])),
+        testing::ElementsAre("text 12345678901234567890.1234567890 integer 123456789012345678", "text 0.3 integer -1"));
 }
 
 /// Earlier files kept a TIME or DATETIME2 in milliseconds, with nothing in the catalogue beside the column's type. Such

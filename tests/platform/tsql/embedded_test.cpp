@@ -38,11 +38,13 @@ protected:
               "DELETE BALANCE WHERE CODE IN (SELECT CODE FROM deleted) "
               "INSERT BALANCE SELECT BRANCH, CODE, 0 FROM deleted D "
               "WHERE NOT EXISTS (SELECT * FROM BALANCE B WHERE B.CODE = D.CODE AND B.BRANCH = D.BRANCH)",
+              "CREATE TABLE PRICE (ID INT PRIMARY KEY, PRICE DECIMAL(18,2)) CREATE INDEX BY_PRICE ON PRICE (PRICE)",
               "EXEC sp_set_session_context N'B', 1"})
             connection_->execute(batch);
         connection_->execute(fmt::format("BEGIN TRAN DECLARE @n INT = 0 WHILE @n < {} BEGIN SET @n += 1 "
                                          "INSERT MOVE VALUES (1, 'C' + CAST(@n + 10000 AS VARCHAR), 'A', @n, 1) END "
-                                         "INSERT BALANCE SELECT BRANCH, CODE, AMOUNT FROM MOVE COMMIT",
+                                         "INSERT BALANCE SELECT BRANCH, CODE, AMOUNT FROM MOVE "
+                                         "INSERT PRICE SELECT ID, ID + 0.25 FROM MOVE COMMIT",
                                          rowCount));
     }
 
@@ -85,6 +87,13 @@ TEST_F(EmbeddedLedger, KeyedStatementsReadNoWholeTable) {
              "UPDATE OWN SET AMOUNT = AMOUNT + 1 WHERE CODE = 'C10007'",
              "UPDATE OWN SET AMOUNT = (SELECT MAX(AMOUNT) FROM MOVE WHERE CODE = OWN.CODE) WHERE ID = 7",
              "INSERT OWN VALUES (1, 'NEW', 'A', 0, 1) DELETE OWN WHERE CODE = 'NEW'",
+             // A decimal of 18 digits is compared in its column's units, which its index has in order.
+             "SELECT * FROM PRICE WHERE PRICE = 7.25",
+             "SELECT * FROM PRICE WHERE PRICE IN (7.25, 1234567890123456.78, -5)",
+             "SELECT * FROM PRICE WHERE PRICE BETWEEN 7.255 AND 9.5 OR 12.245 > PRICE",
+             "DECLARE @p DECIMAL(18,2) = 7.25 SELECT ID FROM PRICE WHERE PRICE = @p",
+             "SELECT MAX(PRICE) FROM PRICE",
+             "SELECT TOP 2 PRICE FROM PRICE ORDER BY PRICE DESC",
          })
         EXPECT_LT(stepsOf(batch), rowCount / 4) << batch;
 }

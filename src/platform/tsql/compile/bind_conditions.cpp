@@ -18,24 +18,44 @@ std::string Binder::condition(const ast::Expression& expression) {
 }
 
 std::vector<std::string> Binder::comparable(std::span<const ast::Expression* const> expressions,
-                                            std::string_view operation) {
+                                            std::string_view operation, Comparing comparing) {
     const ScopedValue unseen{typing_, Typing::anyLength};
+    // A literal may stand for a double, so that the plan serves any other; but one compared with a column of units
+    // keeps its decimal, which the column takes to its units.
+    std::vector<std::optional<TypedSql>> bound(expressions.size());
+    bool units = false;
+    for (std::size_t i = 0; i < expressions.size(); ++i) {
+        if (isLiteral(*expressions[i])) continue;
+        bound[i] = value(*expressions[i], Typing::anySize);
+        units = units || !unitsColumn(*bound[i]).empty();
+    }
     std::vector<TypedSql> values;
     SqlType common;
-    for (const auto* expression : expressions) {
-        values.push_back(value(*expression, Typing::anySize));
-        common = commonType(common, values.back().type);
+    for (std::size_t i = 0; i < expressions.size(); ++i) {
+        if (!bound[i]) bound[i] = value(*expressions[i], units ? Typing::anyLength : Typing::anySize);
+        common = commonType(common, bound[i]->type);
+        values.push_back(std::move(*bound[i]));
     }
-    return comparableSqls(std::move(values), common, operation);
+    return comparableSqls(std::move(values), common, operation, comparing);
+}
+
+/// A literal, or its negation.
+bool Binder::isLiteral(const ast::Expression& expression) {
+    const auto* negation = std::get_if<ast::Unary>(&expression.node);
+    const auto& operand = negation && negation->op == ast::UnaryOperator::negate ? *negation->operand : expression;
+    const auto input = asInput(operand);
+    return input && input->kind == Input::Kind::literal;
 }
 
 TypedSql Binder::bind(const ast::Comparison& comparison) {
     constexpr std::array operators{" = ", " <> ", " < ", " <= ", " > ", " >= "};
     constexpr std::array<std::string_view, 6> operations{
         "equal to", "not equal to", "less than", "less than or equal to", "greater than", "greater than or equal to"};
+    using enum Comparing;
+    constexpr std::array comparings{equal, equal, less, lessOrEqual, greater, greaterOrEqual};
     const auto op = static_cast<std::size_t>(comparison.op);
     const std::array<const ast::Expression*, 2> operands{comparison.left.get(), comparison.right.get()};
-    return truth(join(comparable(operands, operations.at(op)), operators.at(op)));
+    return truth(join(comparable(operands, operations.at(op), comparings.at(op)), operators.at(op)));
 }
 
 TypedSql Binder::bind(const ast::Logical& logical) {
@@ -71,7 +91,7 @@ TypedSql Binder::bind(const ast::IsNull& test) {
 
 TypedSql Binder::bind(const ast::Between& between) {
     const std::array<const ast::Expression*, 3> operands{between.operand.get(), between.low.get(), between.high.get()};
-    const auto sides = comparable(operands);
+    const auto sides = comparable(operands, "equal to", Comparing::between);
     return truth(fmt::format("{} BETWEEN {} AND {}", sides[0], sides[1], sides[2]));
 }
 

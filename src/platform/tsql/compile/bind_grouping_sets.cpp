@@ -99,7 +99,7 @@ std::string Binder::setGrouping(std::span<const ast::Expression> keys, std::span
         if (scope_->columnUses == columnUses) fail(failure::constantGroup);
         scope_->groupKeys.push_back(bound.sql);
         if (!contains(set, i)) continue;
-        sql += (sql.empty() ? " GROUP BY " : ", ") + comparableSql(bound, bound.type);
+        sql += (sql.empty() ? " GROUP BY " : ", ") + keySql(bound);
         grouped.push_back(bound.sql);
     }
     for (const auto& key : scope_->groupKeys)

@@ -10,7 +10,7 @@ Source changedRows(const Object& table, std::string name, const std::string& ali
     Source rows{.name = std::move(name)};
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const auto& column = table.columns[i];
-        rows.columns.push_back({column.name, {columnSql(alias, first + i), column.type}});
+        rows.columns.push_back({column.name, readSql({columnSql(alias, first + i), column.type})});
     }
     return rows;
 }

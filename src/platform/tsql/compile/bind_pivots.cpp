@@ -61,7 +61,7 @@ Source Binder::pivoted(const ast::Pivot& pivot) {
     const std::vector<std::string> used{argument.name, pivot.column};
     for (const auto* kept : untouched(inner, used)) {
         auto bound = readable(inner.use(*kept));
-        groupBy += (groupBy.empty() ? " GROUP BY " : ", ") + comparableSql(bound.value, bound.value.type);
+        groupBy += (groupBy.empty() ? " GROUP BY " : ", ") + keySql(bound.value);
         if (std::ranges::any_of(pivot.values, [&](const auto& value) { return sameText(value, bound.name); }))
             fail(pivotNameTaken, bound.name);
         selection.columns.push_back(std::move(bound));

@@ -68,8 +68,7 @@ std::string Binder::orderBySql(std::span<const SortKey> keys) {
         // column cannot stand for.
         const bool byNumber = key.column && !key.value.type.isZoned() && !mayBeDecimalText(key.value);
         const auto value = byNumber ? TypedSql{std::to_string(*key.column + 1), key.value.type} : key.value;
-        sql += (sql.empty() ? " ORDER BY " : ", ") + comparableSql(value, value.type, "ORDER BY") +
-               (key.descending ? " DESC" : "");
+        sql += (sql.empty() ? " ORDER BY " : ", ") + keySql(value, "ORDER BY") + (key.descending ? " DESC" : "");
     }
     return sql;
 }
@@ -207,7 +206,7 @@ std::string Binder::grouping(std::span<const ast::Expression> keys) {
         const int columnUses = scope_->columnUses;
         const auto bound = value(key);
         if (scope_->columnUses == columnUses) fail(failure::constantGroup);
-        sql += (sql.empty() ? " GROUP BY " : ", ") + comparableSql(bound, bound.type);
+        sql += (sql.empty() ? " GROUP BY " : ", ") + keySql(bound);
         scope_->groupKeys.push_back(bound.sql);
     }
     return sql;

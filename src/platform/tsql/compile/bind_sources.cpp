@@ -128,8 +128,8 @@ Source Binder::stored(const ObjectPtr& table, const std::string& alias) {
     source.columns.reserve(table->columns.size());
     for (std::size_t i = 0; i < table->columns.size(); ++i) {
         const auto& column = table->columns[i];
-        source.columns.push_back(
-            {column.name, {alias + '.' + quotedName(column.name), column.type.ofColumn()}, column.nullable, table, i});
+        source.columns.push_back({column.name, readSql({alias + '.' + quotedName(column.name), column.type.ofColumn()}),
+                                  column.nullable, table, i});
     }
     tablesRead_.push_back(table.get());
     return source;
@@ -155,7 +155,8 @@ std::optional<Source> Binder::triggerRows(const ast::ObjectName& name) {
     Source source{.sql = fmt::format("main.{}({}) AS {}", rowTable, static_cast<int>(rows), alias)};
     for (std::size_t i = 0; i < firing.captured.size(); ++i) {
         const auto& column = firing.table->columns[firing.captured[i]];
-        source.columns.push_back({column.name, {columnSql(alias, i), column.type.ofColumn()}, column.nullable});
+        source.columns.push_back(
+            {column.name, readSql({columnSql(alias, i), column.type.ofColumn()}), column.nullable});
     }
     return source;
 }
@@ -208,8 +209,9 @@ Source Binder::function(const ast::FunctionTable& call) {
 
     const auto alias = newAlias();
     for (const auto& column : std::get<ast::TableVariable>(definition.returns).definition.columns) {
-        const auto type = resolveType(column.type, function->catalogue).type;
-        selection.columns.push_back({column.name, {columnSql(alias, selection.columns.size()), type}});
+        // The rows are those of the table that the function fills, and keep its units.
+        const auto type = storedForm(resolveType(column.type, function->catalogue).type);
+        selection.columns.push_back({column.name, readSql({columnSql(alias, selection.columns.size()), type})});
     }
     // The LIMIT has SQLite keep the rows, in place of calling the function again for each row that it joins them to.
     selection.rest =

@@ -111,7 +111,7 @@ TypedSql Binder::rankingSql(const ast::Call& call) {
 std::string Binder::windowSql(const ast::Window& window) {
     const auto key = [&](const ast::Expression& expression) {
         const auto bound = value(expression);
-        return comparableSql(bound, bound.type);
+        return keySql(bound);
     };
     std::vector<std::string> partition;
     partition.reserve(window.partitionBy.size());

@@ -161,9 +161,11 @@ std::vector<TableColumn> Binder::describe(const ast::Query& statement, std::stri
 std::vector<TableColumn> Binder::describeFill(const ast::Query& query, std::string_view owner) {
     fillsTable_ = true;
     auto columns = describe(query, owner);
-    // A new table keeps ticks, though its column comes from one of an earlier file's milliseconds.
-    for (auto& column : columns)
+    // A new table keeps ticks, though its column comes from one of an earlier file's milliseconds, and units.
+    for (auto& column : columns) {
         if (column.type.isDateTime() && column.type.hasFraction()) column.type.scale = 0;
+        column.type = storedForm(column.type);
+    }
     return columns;
 }
 
@@ -188,7 +190,7 @@ void Binder::addRow(const Object& table) {
     scalarOnly_ = true;
     Source row{.name = table.name};
     for (const auto& column : table.columns)
-        row.columns.push_back({column.name, {quotedName(column.name), column.type}});
+        row.columns.push_back({column.name, readSql({quotedName(column.name), column.type})});
     scope_->add(std::move(row));
 }
 

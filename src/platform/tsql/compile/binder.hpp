@@ -189,9 +189,11 @@ private:
     TypedSql bind(const ast::InList& list);
     TypedSql bind(const ast::InQuery& in);
     TypedSql bind(const ast::Exists& exists);
+    bool isLiteral(const ast::Expression& expression);
     /// The values, converted so that they can be compared with each other.
     std::vector<std::string> comparable(std::span<const ast::Expression* const> expressions,
-                                        std::string_view operation = "equal to");
+                                        std::string_view operation = "equal to",
+                                        Comparing comparing = Comparing::equal);
 
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);

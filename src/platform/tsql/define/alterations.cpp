@@ -76,7 +76,7 @@ void Definer::alter(const Object& table, const ast::AlterColumn& change) {
     requireUnread(table, old);
     const auto declared = resolveType(change.type, home_);
     auto changed = old;
-    changed.type = declared.type;
+    changed.type = storedForm(declared.type);
     changed.nullable = change.nullable.value_or(declared.nullable);
     for (const auto& key : table.keys)
         if (covers(key, old.name) && !survives(key, old.type, changed.type))

@@ -107,7 +107,7 @@ std::vector<TableColumn> Definer::columnsOf(const ast::TableDefinition& definiti
         }
         const auto type = resolveType(declared.type, home_);
         const bool required = declared.identity || isInPrimaryKey(definition, declared.name);
-        TableColumn column{declared.name, type.type, declared.nullable.value_or(type.nullable && !required),
+        TableColumn column{declared.name, storedForm(type.type), declared.nullable.value_or(type.nullable && !required),
                            declared.identity, declared.defaultValue ? declared.defaultValue->text : ""};
         if (column.identity) requireIdentityType(column, declared.position);
         // A default that cannot be bound is refused now, not at the first INSERT.

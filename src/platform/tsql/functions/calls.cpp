@@ -148,9 +148,13 @@ TypedSql coalesceSql(Operands arguments) {
 TypedSql nullIfSql(Operands arguments) {
     const auto& value = arguments[0];
     const auto common = commonType(value.type, arguments[1].type);
-    const auto first = comparableSql(value, common);
-    const auto second = comparableSql(arguments[1], common);
-    if (first.starts_with(value.sql)) return {fmt::format("nullif({},{})", first, second), value.type};
+    // Compared as any two sides are, so that the text of a long decimal meets its like and a column its units.
+    const auto sides = comparableSqls({value, arguments[1]}, common, "equal to");
+    const auto& first = sides[0];
+    const auto& second = sides[1];
+    // A column of decimals meets the other side by its affinity, which only an operator of comparison applies.
+    if (first.starts_with(value.sql) && common.family() != Family::decimal)
+        return {fmt::format("nullif({},{})", first, second), value.type};
     return {fmt::format("(CASE WHEN {}={} THEN NULL ELSE {} END)", first, second, value.sql), value.type};
 }
 
@@ -239,6 +243,9 @@ TypedSql totalSql(std::string_view name, const TypedSql& argument, bool distinct
         throw serverError(invalidOperand, fmt::format("Operand data type {} is invalid for {} operator.",
                                                       argument.type.name(), lowerAscii(name)));
     const auto type = totalType(argument.type, sameText(name, "AVG"));
+    // A column of units is added up in them, as SQLite holds them.
+    if (const auto units = unitsColumn(argument); !distinct && !units.empty())
+        return {fmt::format("tsql_{}_units_{}({})", lowerAscii(name), argument.type.scale, units), type};
     // Each type of a decimal's total has a function of its own, so that no row passes the type along as well.
     if (!distinct && type.family() == Family::decimal)
         return {fmt::format("tsql_{}_{}({})", name, type.code(), argument.sql), type};
@@ -341,8 +348,14 @@ TypedSql aggregateSql(std::string_view name, std::optional<TypedSql> argument, b
     requireCount(name, argument ? 1 : 0, 1, 1);
     if (isOneOf(name, {"SUM", "AVG"})) return totalSql(name, *argument, distinct);
 
-    const auto key = comparableSql(*argument, argument->type);
+    const auto key = keySql(*argument);
     if (counts) return {fmt::format("count({}{})", distinct ? "DISTINCT " : "", key), countType};
+    // The least or greatest of the units, read as its decimal.
+    if (!unitsColumn(*argument).empty()) {
+        auto units = argument->type;
+        units.inUnits = true;
+        return readSql({fmt::format("{}({})", name, key), units});
+    }
     // The instant sorts a key that carries the value behind it.
     if (argument->type.isZoned())
         return {fmt::format("substr({}(tsql_zoned_key({})),{})", name, argument->sql, zonedKeyLength + 1),

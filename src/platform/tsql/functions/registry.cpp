@@ -10,6 +10,7 @@
 #include "platform/tsql/values/convert.hpp"
 #include "platform/tsql/values/decimal.hpp"
 #include "platform/tsql/values/like.hpp"
+#include "platform/tsql/values/numbers.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/zoned.hpp"
 
@@ -105,6 +106,49 @@ Value decimalKey(Args args) {
     return decimalText(decimalOf(args.value(0, Family::decimal), static_cast<int>(args.integer(1))));
 }
 
+/// (units, scale): what a column of units holds, as its decimal.
+Value ofUnits(Args args) {
+    if (args.isNull(0)) return {};
+    return storedValue({decimalOfUnits(args.value(0, Family::null)).units, static_cast<int>(args.integer(1))});
+}
+
+/// (decimal, scale): a decimal of that scale as the units that its column holds.
+Value toUnits(Args args) {
+    if (args.isNull(0)) return {};
+    const int scale = static_cast<int>(args.integer(1));
+    const auto units = unitsOf(decimalOf(args.value(0, Family::decimal), scale), scale);
+    if (!units) throw overflowError(decimalType(SqlType::maxPrecision, scale));
+    return *units;
+}
+
+/// (decimal, type, scale, bound): the decimal as a bound of a column of units of that scale (see unitsSqls()). Units
+/// beyond an integer's are their double, which lies beyond every integer that SQLite compares it with.
+Value unitsBound(Args args) {
+    if (args.isNull(0)) return {};
+    const auto number = decimalOf(args.value(0, Family::decimal), args.type(1).scale);
+    const int scale = static_cast<int>(args.integer(2));
+    Decimal::Units whole = 0;
+    if (number.scale <= scale) {
+        const auto units = rescaled(number, scale);
+        if (!units) return number.units < 0 ? -1e300 : 1e300;
+        whole = units->units;
+    } else {
+        const auto divisor = unitsPowerOfTen(number.scale - scale);
+        whole = number.units / divisor;
+        if (number.units % divisor != 0) {
+            constexpr double betweenUnits = 0.5;
+            switch (static_cast<int>(args.integer(3))) {
+            case 1: whole += number.units > 0 ? 1 : 0; break;
+            case 2: whole -= number.units < 0 ? 1 : 0; break;
+            default: return betweenUnits;
+            }
+        }
+    }
+    if (whole > std::numeric_limits<std::int64_t>::max() || whole < std::numeric_limits<std::int64_t>::min())
+        return static_cast<double>(whole);
+    return static_cast<std::int64_t>(whole);
+}
+
 /// (text, pattern, escape)
 /// (text, pattern, escape[, collation])
 Value like(Args args) {
@@ -157,6 +201,9 @@ constexpr std::pair<const char*, Value (*)(Args)> operators[] = {
     {"tsql_only_row", onlyRow},
     {"tsql_float", [](Args args) -> Value { return parseFloat(args.text(0)); }},
     {"tsql_decimal_key", decimalKey},
+    {"tsql_of_units", ofUnits},
+    {"tsql_units", toUnits},
+    {"tsql_units_bound", unitsBound},
 };
 
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
@@ -239,6 +286,20 @@ struct FunctionRegistry::Callbacks {
         if (storage == SQLITE_NULL) return;
         if (type.family() == Family::floating) return total->countFloat(sqlite3_value_double(values[0]), type, sign);
         total->countInteger(sqlite3_value_int64(values[0]), type, sign);
+    }
+
+    /// (units) of a column of units, whose scale the function has.
+    template <int sign>
+    static void stepUnits(sqlite3_context* context, int, sqlite3_value** values) {
+        auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
+        if (!total) return sqlite3_result_error_nomem(context);
+        if (sqlite3_value_type(values[0]) == SQLITE_NULL) return;
+        const auto& entry = *static_cast<const Entry*>(sqlite3_user_data(context));
+        try {
+            total->countDecimal({sqlite3_value_int64(values[0]), entry.unitsScale}, entry.total, sign);
+        } catch (...) {
+            fail(context);
+        }
     }
 
     /// A decimal lies as a double, as an integer where a double would lose a digit of a whole number, or as the text
@@ -342,6 +403,19 @@ void FunctionRegistry::defineAggregates() {
         defineTotals(fmt::format("_{}", type.code()), 1,
                      entries_.emplace_back(Entry{nullptr, &failure_, nullptr, type}));
     }
+    // The totals of columns of units, for each scale that they have.
+    for (int scale = 1; scale <= SqlType::maxPrecision; ++scale)
+        for (const auto* name : {"sum", "avg"}) {
+            const bool average = name[0] == 'a';
+            constexpr int leastScaleOfAverage = 6;
+            const auto total =
+                decimalType(SqlType::maxPrecision, average ? std::max(scale, leastScaleOfAverage) : scale);
+            auto& units = entries_.emplace_back(Entry{nullptr, &failure_, nullptr, total, scale});
+            const auto finish = average ? Callbacks::finish<&Total::average> : Callbacks::finish<&Total::sum>;
+            require(sqlite3_create_window_function(handle_, fmt::format("tsql_{}_units_{}", name, scale).c_str(), 1,
+                                                   SQLITE_UTF8, &units, Callbacks::stepUnits<1>, finish, finish,
+                                                   Callbacks::stepUnits<-1>, nullptr));
+        }
     auto& joining = entries_.emplace_back(Entry{nullptr, &failure_, this});
     require(sqlite3_create_function(handle_, "tsql_string_agg", -1, SQLITE_UTF8, &joining, nullptr, Callbacks::join,
                                     Callbacks::finishJoin));

@@ -33,6 +33,8 @@ private:
         FunctionRegistry* registry = nullptr;
         /// Of an aggregate that is defined for one type of total.
         SqlType total;
+        /// Of a total of a column of units: their scale.
+        int unitsScale = 0;
     };
     struct Callbacks;
 

@@ -237,7 +237,7 @@ constexpr sqlite3_module rowModule{.xConnect = connect,
 } // namespace
 
 Family storedFamily(SqlType type) {
-    return type.isDateTime() ? Family::integer : type.family();
+    return type.isDateTime() || type.inUnits ? Family::integer : type.family();
 }
 
 void defineRowTable(Handle& handle, RowSources& sources) {

@@ -355,6 +355,8 @@ void requireConvertible(SqlType from, SqlType to, Conversion how) {
 
 bool fitsUnchanged(SqlType from, SqlType to) {
     if (from == to || from.kind == TypeKind::null) return true;
+    // Units are no decimal's value, and of another scale not another column's.
+    if (from.inUnits || to.inUnits) return from.inUnits == to.inUnits && from.scale == to.scale && from.size <= to.size;
     if (from.family() != to.family()) return false;
     switch (to.family()) {
     case Family::text:
@@ -375,7 +377,24 @@ bool isShortText(const db::Value& value, SqlType to) {
     return text && to.kind == TypeKind::varChar && std::cmp_less_equal(text->size(), to.size);
 }
 
+namespace {
+
+/// From a column of units, or into one: by way of the decimal that the units stand for, whose precision bounds them.
+db::Value convertUnits(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
+    if (db::isNull(value)) return value;
+    if (from.inUnits) {
+        value = storedValue({decimalOfUnits(value).units, from.scale});
+        from = withoutUnits(from);
+    }
+    if (!to.inUnits) return convert(std::move(value), from, to, how, style);
+    const auto number = convert(std::move(value), from, withoutUnits(to), how, style);
+    return *unitsOf(decimalOf(number, to.scale), to.scale);
+}
+
+} // namespace
+
 db::Value convert(db::Value value, SqlType from, SqlType to, Conversion how, int style) {
+    if (from.inUnits || to.inUnits) return convertUnits(std::move(value), from, to, how, style);
     const bool styled = from.isZoned() && style != defaultStyle;
     if (db::isNull(value)) return value;
     // The text of a decimal gets the digits of its scale.

@@ -207,6 +207,14 @@ db::Value storedValue(Decimal number) {
     return decimalText(number);
 }
 
+std::optional<std::int64_t> unitsOf(Decimal number, int scale) {
+    const auto units = rescaled(number, scale);
+    if (!units || units->units > std::numeric_limits<std::int64_t>::max() ||
+        units->units < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return static_cast<std::int64_t>(units->units);
+}
+
 db::Value decimalLiteralValue(std::string_view digits) {
     if (const auto number = parseDecimal(digits)) return storedValue(*number);
     double nearest = 0;

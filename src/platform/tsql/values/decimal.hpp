@@ -69,6 +69,14 @@ double toDouble(Decimal number);
 /// As SQLite holds it: a double where that stands for it, an integer for a whole number beyond a double's, and
 /// otherwise the text of all its digits ("12345678901234567890.1234567890").
 db::Value storedValue(Decimal number);
+/// What a column of units holds (an integer, or the double of a whole number), as the decimal of that scale.
+inline Decimal decimalOfUnits(const db::Value& units) {
+    if (const auto* whole = std::get_if<std::int64_t>(&units)) return {*whole, 0};
+    return {static_cast<std::int64_t>(std::llround(std::get<double>(units))), 0};
+}
+/// The units of that scale of a decimal, rounded half away from zero: the whole numbers that a column of units holds.
+/// Nothing where they overflow.
+std::optional<std::int64_t> unitsOf(Decimal number, int scale);
 /// Of the digits of a literal ("0.1", "12345678901234567890.5").
 db::Value decimalLiteralValue(std::string_view digits);
 

@@ -126,15 +126,27 @@ std::string SqlType::declaration() const {
     return size == unlimited ? fmt::format("{}(max)", name()) : fmt::format("{}({})", name(), size);
 }
 
+namespace {
+
+/// The bit of a decimal's scale byte that marks its units, which no scale reaches: columns of earlier files lack it.
+constexpr int unitsMark = 0x80;
+
+} // namespace
+
 // Texts and integers have no scale, and keep the collation in its place: the codes of earlier columns stand.
 std::int64_t SqlType::code() const {
-    return (std::int64_t{size} << 16) | ((hasCollation() ? collation : scale) << 8) | static_cast<int>(kind);
+    const int mark = inUnits ? unitsMark : 0;
+    return (std::int64_t{size} << 16) | ((hasCollation() ? collation : scale | mark) << 8) | static_cast<int>(kind);
 }
 
 SqlType SqlType::fromCode(std::int64_t code) {
     SqlType type{static_cast<TypeKind>(code & 0xFF), static_cast<int>(code >> 16),
                  static_cast<int>((code >> 8) & 0xFF)};
     if (type.hasCollation()) type.collation = static_cast<std::uint8_t>(std::exchange(type.scale, 0));
+    if (type.kind == TypeKind::decimal && (type.scale & unitsMark) != 0) {
+        type.scale &= ~unitsMark;
+        type.inUnits = true;
+    }
     return type;
 }
 
@@ -261,7 +273,17 @@ bool keepsDecimalText(SqlType type) {
     return type.family() == Family::decimal && systemType(type).precision > integerDigits;
 }
 
+SqlType storedForm(SqlType declared) {
+    constexpr int doubleDigits = 15;
+    constexpr int integerDigits = 18;
+    const int precision = declared.size;
+    declared.inUnits = declared.kind == TypeKind::decimal && precision > doubleDigits && precision <= integerDigits &&
+                       declared.scale > 0;
+    return declared;
+}
+
 std::string storageDeclaration(SqlType type) {
+    if (type.inUnits) return "INTEGER";
     switch (type.family()) {
     // A decimal of more digits than a double holds is its text, which the collation orders by its number; SQLite's
     // NUMERIC would turn it into a double. A whole number stays an integer. Files of earlier builds have REAL, or

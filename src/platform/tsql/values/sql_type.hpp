@@ -73,10 +73,13 @@ struct SqlType {
     std::uint8_t collation = 0;
     Coercion coercion = Coercion::byDefault;
     std::uint8_t clash = 0; ///< The second collation of a conflict.
+    /// Of a decimal column of a table made now that a double cannot hold (storedForm), and of its values on their way
+    /// to it or from it: SQLite holds whole units of the scale, 1234567890123456.78 as 123456789012345678.
+    bool inUnits = false;
 
     /// The collation is no part of the type.
     bool operator==(const SqlType& other) const {
-        return kind == other.kind && size == other.size && scale == other.scale;
+        return kind == other.kind && size == other.size && scale == other.scale && inUnits == other.inUnits;
     }
 
     Family family() const {
@@ -156,6 +159,14 @@ db::Column toColumn(std::string name, SqlType type, bool nullable = true, bool i
 /// Whether a column of the type keeps its decimals as their text: one whose values may need more digits than an
 /// integer holds.
 bool keepsDecimalText(SqlType type);
+/// The type of a column made now of a declared type: a decimal of 16 to 18 digits with a fraction, which a double
+/// cannot hold and a text would make slow to add up, keeps its units. Columns of earlier files hold doubles.
+SqlType storedForm(SqlType declared);
+/// Of a value of a column of units: the decimal that it stands for.
+inline SqlType withoutUnits(SqlType type) {
+    type.inUnits = false;
+    return type;
+}
 /// What follows a column's name in SQLite's CREATE TABLE: "INTEGER", "TEXT COLLATE tsql".
 std::string storageDeclaration(SqlType type);
 

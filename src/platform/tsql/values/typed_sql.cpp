@@ -49,6 +49,7 @@ struct LiteralWriter {
 
 /// Whether SQLite's own conversion to REAL is all that is needed.
 bool widensToReal(SqlType from, SqlType to) {
+    if (from.inUnits || to.inUnits) return false;
     if (to.kind == TypeKind::floating) return from.isNumber();
     return from.isInteger() && from.kind != TypeKind::bigInt && fitsUnchanged(asDecimal(from), to);
 }
@@ -107,9 +108,53 @@ std::string literalSql(const db::Value& value) {
     return std::visit(LiteralWriter{}, value);
 }
 
+namespace {
+
+constexpr std::string_view readingUnits = "tsql_of_units(";
+
+} // namespace
+
+TypedSql readSql(TypedSql column) {
+    if (!column.type.inUnits) return column;
+    const auto type = withoutUnits(column.type);
+    return {fmt::format("{}{},{})", readingUnits, column.sql, type.scale), type};
+}
+
+std::string_view unitsColumn(const TypedSql& value) {
+    const std::string_view sql = value.sql;
+    if (value.type.kind != TypeKind::decimal || !sql.starts_with(readingUnits) || !sql.ends_with(')')) return {};
+    // The call must be the whole of it: its opening bracket closes at the end.
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t at = readingUnits.size() - 1; at < sql.size(); ++at) {
+        const char c = sql[at];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+            if (depth == 0 && at + 1 != sql.size()) return {};
+        }
+    }
+    const auto comma = sql.rfind(',');
+    return sql.substr(readingUnits.size(), comma - readingUnits.size());
+}
+
+namespace {
+
+/// A decimal as the units of a column of that type.
+TypedSql unitsSql(TypedSql number, SqlType to) {
+    return {fmt::format("tsql_units({},{})", number.sql, to.scale), to};
+}
+
+} // namespace
+
 TypedSql convertSql(TypedSql value, SqlType to, Conversion how, int style) {
     requireConvertible(value.type, to, how);
     if (fitsUnchanged(value.type, to)) return {std::move(value.sql), to};
+    if (value.type.inUnits) return convertSql(readSql(std::move(value)), to, how, style);
+    if (to.inUnits) return unitsSql(convertSql(std::move(value), withoutUnits(to), how, style), to);
     if (widensToReal(value.type, to)) return {fmt::format("CAST({} AS REAL)", value.sql), to};
     return {fmt::format("tsql_convert({},{},{},{},{})", value.sql, value.type.code(), to.code(), static_cast<int>(how),
                         style),
@@ -117,6 +162,10 @@ TypedSql convertSql(TypedSql value, SqlType to, Conversion how, int style) {
 }
 
 TypedSql assignSql(TypedSql value, SqlType to, const ColumnName& into) {
+    if (!fitsUnchanged(value.type, to)) {
+        if (value.type.inUnits) return assignSql(readSql(std::move(value)), to, into);
+        if (to.inUnits) return unitsSql(assignSql(std::move(value), withoutUnits(to), into), to);
+    }
     if (fitsUnchanged(value.type, to) || widensToReal(value.type, to))
         return convertSql(std::move(value), to, Conversion::assignment);
     requireConvertible(value.type, to, Conversion::assignment);
@@ -127,6 +176,7 @@ TypedSql assignSql(TypedSql value, SqlType to, const ColumnName& into) {
 
 TypedSql tryConvertSql(TypedSql value, SqlType to, int style) {
     requireConvertible(value.type, to, Conversion::cast);
+    value = readSql(std::move(value));
     return {fmt::format("tsql_try_convert({},{},{},{},{})", value.sql, value.type.code(), to.code(),
                         static_cast<int>(Conversion::cast), style),
             to};
@@ -171,7 +221,14 @@ TypedSql negateSql(TypedSql value) {
     return arithmeticSql(Arithmetic::subtract, {"0", {TypeKind::smallInt}}, std::move(value));
 }
 
+std::string keySql(TypedSql value, std::string_view operation) {
+    if (const auto units = unitsColumn(value); !units.empty()) return std::string{units};
+    const auto type = value.type;
+    return comparableSql(std::move(value), type, operation);
+}
+
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation) {
+    value = readSql(std::move(value));
     if (value.type.isNumber() && common.isNumber()) {
         // SQLite puts a text after every number; a decimal of more digits than a double holds may be one.
         if (mayBeDecimalText(value))
@@ -191,7 +248,71 @@ std::string comparableSql(TypedSql value, SqlType common, std::string_view opera
     return convertSql(std::move(value), common).sql;
 }
 
-std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation) {
+namespace {
+
+/// How a value bounds a column of units, which holds whole units only: exactly, where a value between two units
+/// equals none; or, as the lower or upper end of a range, by the units within it.
+enum class Bound : std::uint8_t { exact, lower, upper };
+
+/// How each side but the first bounds it, where the first is a column of units.
+Bound boundOf(Comparing comparing, std::size_t side) {
+    switch (comparing) {
+    case Comparing::less:
+    case Comparing::greaterOrEqual: return Bound::lower;
+    case Comparing::lessOrEqual:
+    case Comparing::greater: return Bound::upper;
+    case Comparing::between: return side == 1 ? Bound::lower : Bound::upper;
+    default: return Bound::exact;
+    }
+}
+
+/// The same comparison with its two sides swapped.
+Comparing swapped(Comparing comparing) {
+    switch (comparing) {
+    case Comparing::less: return Comparing::greater;
+    case Comparing::lessOrEqual: return Comparing::greaterOrEqual;
+    case Comparing::greater: return Comparing::less;
+    case Comparing::greaterOrEqual: return Comparing::lessOrEqual;
+    default: return comparing;
+    }
+}
+
+/// Where a side is a column of units that can be compared by its units: the others compared with it in those units.
+/// A bound is the least unit at or above the value (`lower`), the greatest at or below it (`upper`), or, for an
+/// equality, the units or a half unit where the value lies between two.
+std::optional<std::vector<std::string>> unitsSqls(std::vector<TypedSql>& sides, SqlType common, Comparing comparing) {
+    const auto hasUnits = [](const TypedSql& side) { return !unitsColumn(side).empty(); };
+    if (common.family() != Family::decimal || !hasUnits(sides.front())) {
+        // The column may stand on the right of a comparison of two sides.
+        if (comparing == Comparing::between || sides.size() != 2 || !hasUnits(sides.back()) ||
+            common.family() != Family::decimal)
+            return std::nullopt;
+        std::ranges::reverse(sides);
+        auto written = unitsSqls(sides, common, swapped(comparing));
+        if (written) std::ranges::reverse(*written);
+        return written;
+    }
+    const auto scale = sides.front().type.scale;
+    std::vector<std::string> written;
+    written.emplace_back(unitsColumn(sides.front()));
+    for (std::size_t i = 1; i < sides.size(); ++i) {
+        auto& side = sides[i];
+        if (hasUnits(side) && side.type.scale == scale) {
+            written.emplace_back(unitsColumn(side));
+            continue;
+        }
+        const auto value = convertSql(std::move(side), common);
+        written.push_back(fmt::format("tsql_units_bound({},{},{},{})", value.sql, value.type.code(), scale,
+                                      static_cast<int>(boundOf(comparing, i))));
+    }
+    return written;
+}
+
+} // namespace
+
+std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation,
+                                        Comparing comparing) {
+    if (auto written = unitsSqls(sides, common, comparing)) return std::move(*written);
     const bool decimals = common.family() == Family::decimal;
     const auto isNumericColumn = [](const TypedSql& side) { return side.type.isNumber() && isColumn(side.sql); };
     const auto isStored = [&](const TypedSql& side) { return side.stored && isNumericColumn(side); };
@@ -216,6 +337,7 @@ std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType com
 }
 
 std::string distinctSql(TypedSql value, std::string_view operation) {
+    value = readSql(std::move(value));
     // Equal decimals of two scales have two texts.
     if (mayBeDecimalText(value) || keepsDecimalText(value.type)) return decimalKeySql(value.sql, value.type.scale);
     const auto type = value.type;

@@ -18,6 +18,12 @@ struct TypedSql {
     bool stored = false;
 };
 
+/// A column's value as it is read: a column of units (SqlType::inUnits) gives its decimal.
+TypedSql readSql(TypedSql column);
+/// Of a decimal that readSql() read from a column of units: that column, whose integers compare, sort and add up as the
+/// decimals do. Empty for any other value, and for one whose SQL was rewritten since, which may stand elsewhere.
+std::string_view unitsColumn(const TypedSql& value);
+
 /// A constant, as SQLite stores it.
 std::string literalSql(const db::Value& value);
 
@@ -41,10 +47,20 @@ bool mayBeDecimalText(const TypedSql& value);
 /// `operation` if it has none. Numbers are never wrapped and text never cut, so indexes stay usable.
 std::string comparableSql(TypedSql value, SqlType common, std::string_view operation = "equal to");
 
-/// The sides of one comparison, as comparableSql() writes each. Where a stored numeric column is among them, the
-/// decimals are left as they are, so that the column compares them by its own collation or affinity and keeps its
-/// index; else, where one side may be the text of a decimal, all are compared as such texts.
-std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation);
+/// What a comparison asks of its sides, which a column of units needs to take another value to its units: the first
+/// side against the second, or against the rest for BETWEEN.
+enum class Comparing : std::uint8_t { equal, less, lessOrEqual, greater, greaterOrEqual, between };
+
+/// The sides of one comparison, as comparableSql() writes each. Where the first side, or any of an equality, is a
+/// column of units, the others are compared in its units, so that its index serves. Where a stored numeric column is
+/// among them, the decimals are left as they are, so that the column compares them by its own collation or affinity and
+/// keeps its index; else, where one side may be the text of a decimal, all are compared as such texts.
+std::vector<std::string> comparableSqls(std::vector<TypedSql> sides, SqlType common, std::string_view operation,
+                                        Comparing comparing = Comparing::equal);
+
+/// The value as a key of ORDER BY, GROUP BY, PARTITION BY, MIN, MAX or COUNT, by its own type: a decimal read from a
+/// column of units is its units, which the column's index has in order.
+std::string keySql(TypedSql value, std::string_view operation = "equal to");
 
 /// The same, as a value that DISTINCT or UNION keeps: a decimal of more digits than a double holds becomes its text,
 /// which keeps them all.
