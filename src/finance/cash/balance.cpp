@@ -1,6 +1,7 @@
 #include "finance/cash/balance.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "platform/automation/binding.hpp"
 
 namespace talvoren {
@@ -15,6 +16,17 @@ const Class& TKasaBakiye::staticClass() {
     return table;
 }
 
+namespace {
+
+/// The sums of the statement below, under its names.
+const RecordTable<TKasaBakiye>& sumColumns() {
+    using R = TKasaBakiye;
+    static const RecordTable<R> table{{"GIR", &R::Giris}, {"CIK", &R::Cikis}, {"DEV", &R::Devir}};
+    return table;
+}
+
+} // namespace
+
 Ref<TKasaBakiye> TKasaBakiye::of(const std::string& cashBox) {
     TXQuery sums;
     if (!sums.OpenSQL(sql("SELECT(SELECT SUM(TUTAR) FROM KASA{0} AND IO = 'G') GIR, "
@@ -25,9 +37,7 @@ Ref<TKasaBakiye> TKasaBakiye::of(const std::string& cashBox) {
 
     auto balance = makeObject<TKasaBakiye>();
     balance->KsMas_Kod = cashBox;
-    balance->Giris = sums["GIR"].AsFloat();
-    balance->Cikis = sums["CIK"].AsFloat();
-    balance->Devir = sums["DEV"].AsFloat();
+    sumColumns().load(sums, *balance);
     return balance;
 }
 

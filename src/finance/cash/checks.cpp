@@ -1,8 +1,10 @@
 #include "finance/cash/checks.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/sql/dialect.hpp"
 #include "finance/cash/cheque_payment.hpp"
+#include "finance/cheques/paper.hpp"
 
 namespace talvoren {
 namespace {
@@ -19,6 +21,23 @@ bool isOneOf(std::string_view letter, auto... letters) {
 /// The rules and the key compare these exactly, so a padded "G " would pass the checks and be posted as money out.
 void trimLetters(TKasaRec& movement) {
     for (auto* letter : {&movement.IO, &movement.Tip, &movement.Cari_Muh}) *letter = trim(*letter);
+}
+
+/// The bank account that a movement names.
+struct CashBankAccount {
+    std::int16_t currency = 0;
+    bool locked = false;
+    std::int16_t kind = 0; ///< 0 and 7 hold money.
+};
+
+const RecordTable<CashBankAccount>& cashBankAccountColumns() {
+    using R = CashBankAccount;
+    static const RecordTable<R> table{
+        {"DOVIZ_TIPI", &R::currency},
+        {"KILIT", &R::locked},
+        {"HESAPTIPI", &R::kind},
+    };
+    return table;
 }
 
 } // namespace
@@ -131,13 +150,14 @@ void CashChecks::BankaHesabiKontrol() {
     if (!query_.OpenSQL(sql("SELECT DOVIZTIPI DOVIZ_TIPI,KILIT,HESAPTIPI FROM BnkHesSabitOtr WHERE  KAVHESKODU = {}",
                             movement_.Kod)))
         refuse(ErrorCode::notDefined, "İlgili banka kodu tanımsız.");
-    if (query_["KILIT"].AsChar() == 'E') refuse(ErrorCode::ruleBroken, "Banka hesap kodu kilitli.");
+    CashBankAccount account;
+    cashBankAccountColumns().load(query_, account);
+    if (account.locked) refuse(ErrorCode::ruleBroken, "Banka hesap kodu kilitli.");
 
-    const auto accountKind = query_["HESAPTIPI"].AsInteger();
-    const bool holdsMoney = accountKind == 0 || accountKind == 7;
+    const bool holdsMoney = account.kind == 0 || account.kind == 7;
     if (!holdsMoney) refuse(ErrorCode::ruleBroken, "Hesap tipi uyumsuz.");
 
-    const auto currency = query_["DOVIZ_TIPI"].AsInteger();
+    const auto currency = account.currency;
     require(currency <= 0 || currency == movement_.IslemDovizTipi, "Banka hesabı ile kasa doviz tipleri uyumsuz.",
             "Banka hesabı kodu ile kasa doviz tipleri uyumsuz.");
 }
@@ -192,14 +212,13 @@ void CashChecks::checkCheque(TCekSenType kind) {
     if (!query_.OpenSQL(sql("SELECT * FROM {} WHERE SC_NO = {}", paperKind(kind).table, movement_.Fisno)))
         refuse(ErrorCode::notDefined, chequeTitle, movement_.Fisno + " fişnolu evrak bulunamadı.");
 
+    const auto paper = EvrakSatiriYukle(query_);
     const bool incoming = movement_.isIncoming();
-    require(query_["SC_YERI"].AsString() == CekSenetYeriKodu(incoming) &&
-                query_["SC_SONDUR"].AsString() == paperState::waiting,
+    require(paper.SC_YERI == CekSenetYeriKodu(incoming) && paper.SC_SONDUR == paperState::waiting,
             incoming ? "Sadece portföyde ve beklemede olan evraklar kasadan ödenebilir."
                      : "Sadece ciroda ve beklemede olan evraklar kasadan ödenebilir.");
-    require(movement_.DovizliIslem ? query_["DOVTUT"].AsFloat() == movement_.DovizTut
-                                   : query_["TUTAR"].AsFloat() == movement_.Tutar,
-            chequeTitle, "Parçalı kapatma yapılamaz, bu nedenle evrak ve kasa tutarı uyumlu olmalıdır.");
+    require(movement_.DovizliIslem ? paper.DOVTUT == movement_.DovizTut : paper.Tutar == movement_.Tutar, chequeTitle,
+            "Parçalı kapatma yapılamaz, bu nedenle evrak ve kasa tutarı uyumlu olmalıdır.");
 }
 
 void CashChecks::checkChequeParty() {

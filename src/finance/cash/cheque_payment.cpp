@@ -8,11 +8,12 @@
 namespace talvoren {
 namespace {
 
+/// The statement's one column is the switch PARAM.YEDEK13, 'E' when currency accounts end in their currency.
 bool keepsAccountsByCurrency() {
     TXQuery parameters;
     return company().DovizTakibi &&
            parameters.OpenSQL(sql("Select Yedek13 From Param Where {}", session().KapsamKosulu())) &&
-           parameters["YEDEK13"].AsChar() == 'E';
+           parameters.Fields(0).AsChar() == 'E';
 }
 
 /// The account of a currency ends in that currency's number.

@@ -110,12 +110,30 @@ std::int32_t insertCashRow(TKasaRec record, bool log) {
     return row.GetIdentity ? row.IdentityValue : 0;
 }
 
+namespace {
+
+const RecordTable<CashBox>& cashBoxColumns() {
+    using R = CashBox;
+    static const RecordTable<R> table{{"SUBE_KODU", &R::branch},
+                                      {"MUH_KOD", &R::ledgerAccount},
+                                      {"DOVIZLI", &R::inCurrency},
+                                      {"DOVIZTIPI", &R::currency}};
+    return table;
+}
+
+} // namespace
+
+CashBox cashBoxOf(const TXKavSet& row) {
+    CashBox box;
+    cashBoxColumns().load(row, box, MissingColumns::skip);
+    return box;
+}
+
 std::optional<CashBox> findCashBox(std::string_view code) {
     TXQuery box;
     if (!box.OpenSQL(sql("SELECT SUBE_KODU, MUH_KOD, DOVIZLI, DOVIZTIPI FROM TBLKASAMAS WHERE KSMAS_KOD = {}", code)))
         return std::nullopt;
-    return CashBox{box["SUBE_KODU"].AsSmallInt(), box["MUH_KOD"].AsString(), box["DOVIZLI"].AsChar() == 'E',
-                   box["DOVIZTIPI"].AsSmallInt()};
+    return cashBoxOf(box);
 }
 
 std::string KasaMuhKoduAl(std::string_view code) {

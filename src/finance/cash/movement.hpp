@@ -109,6 +109,8 @@ struct CashBox {
     bool inCurrency = false;
     std::int16_t currency = 0;
 };
+/// The dataset's current row.
+CashBox cashBoxOf(const TXKavSet& row);
 /// In any branch.
 std::optional<CashBox> findCashBox(std::string_view code);
 /// Empty for an unknown box.

@@ -4,6 +4,7 @@
 #include "core/session/shown_formats.hpp"
 #include "core/sql/value_text.hpp"
 #include "finance/cash/printing.hpp"
+#include "finance/cheques/cards.hpp"
 #include "integration/postings/bank_account.hpp"
 #include "integration/postings/current_account.hpp"
 #include "integration/providers/factory.hpp"
@@ -37,8 +38,9 @@ std::string CariHareketAciklamasiAl(const CashMovement& movement) {
 std::string ledgerAccountOf(const std::string& account) {
     TXQuery card;
     const bool found = card.OpenSQL(sql("SELECT CARI_TIP, M_KOD FROM CASABIT WHERE CARI_KOD = {}", account));
-    const auto own = found ? card["M_KOD"].AsString() : std::string{};
-    const bool customer = found && positionOf(card["CARI_TIP"].AsString(), "ADKT") > 0;
+    const auto party = found ? partyAccountOf(card) : PartyAccount{};
+    const auto& own = party.ledgerAccount;
+    const bool customer = found && positionOf(party.kind, "ADKT") > 0;
 
     const auto& parameters = company().CariEntegrasyon;
     const auto& code = customer ? (parameters.MuhMustd ? own : parameters.MustHesKod)

@@ -1,6 +1,7 @@
 #include "finance/cash/printing.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "finance/cheques/kinds.hpp"
 #include "root/objects/merkez.hpp"
@@ -12,18 +13,24 @@ constexpr ErrorCode libraryNotLoaded{701};
 constexpr ErrorCode libraryFailed{703};
 constexpr int cashModule = 6;
 
+/// The columns of the paper that a printed line shows.
+const RecordTable<TKasaBasim>& documentColumns() {
+    using R = TKasaBasim;
+    static const RecordTable<R> table{
+        {"SC_VERENK", &R::SC_VERENK}, {"SC_VERILENK", &R::SC_VERILENK}, {"VADETRH", &R::VADETRH},
+        {"SC_GIRTRH", &R::SC_GIRTRH}, {"CEKSERI", &R::CEKSERI},
+    };
+    return table;
+}
+
 void addDocument(TKasaBasim& line, TCekSenType kind, const std::string& number) {
     TXQuery document;
     if (!document.OpenSQL(sql("SELECT SC_VERENK,SC_VERILENK,VADETRH,SC_GIRTRH,CEKSERI FROM {} WHERE SC_NO = {}",
                               paperKind(kind).table, number)))
         return;
-    line.SC_VERENK = document["SC_VERENK"].AsString();
+    documentColumns().load(document, line);
     line.giverName = CariIsmiAl(line.SC_VERENK);
-    line.SC_VERILENK = document["SC_VERILENK"].AsString();
     line.receiverName = CariIsmiAl(line.SC_VERILENK);
-    line.VADETRH = document["VADETRH"].AsDateTime();
-    line.CEKSERI = document["CEKSERI"].AsString();
-    line.SC_GIRTRH = document["SC_GIRTRH"].AsDateTime();
 }
 
 } // namespace

@@ -23,17 +23,55 @@ struct DayRule {
     }
 };
 
+/// The terms of a contract line, in KRTSOZTRA.
+struct ContractTerms {
+    int collectionForm = 0; ///< 0 in instalments, any other at once.
+    int monthsToSkip = 0;
+    DayRule blocking;
+    DayRule payment;
+};
+
+const RecordTable<ContractTerms>& termColumns() {
+    using R = ContractTerms;
+    static const RecordTable<R> table{
+        {"TAHSILATSEKLI", &R::collectionForm},
+        {"VADEATLAMA", &R::monthsToSkip},
+        {"BLOKAJGUN", [](auto& terms) -> auto& { return terms.blocking.day; }},
+        {"BLOKAJGUNILAVEGUN", [](auto& terms) -> auto& { return terms.blocking.mode; }},
+        {"VADEGUN", [](auto& terms) -> auto& { return terms.payment.day; }},
+        {"VADEGUNILAVEGUN", [](auto& terms) -> auto& { return terms.payment.mode; }},
+    };
+    return table;
+}
+
 struct Deduction {
     enum Time { once, withEachInstalment };
 
     std::int32_t number = 0;
     int time = once;
     double rate = 0;
-    bool ofWhatRemains = false; ///< After the deductions before it.
+    char base = '\0'; ///< KRTSOZKST.C_YEDEK1: '1' takes what remains after the deductions before it.
     std::string code;
     std::string expenseAccount;
     std::string accrualAccount;
+
+    bool ofWhatRemains() const { return base == '1'; }
 };
+
+/// The deduction kinds of BNKKSTMAS, with the contract line's columns of KRTSOZKST under their aliases.
+const RecordTable<Deduction>& deductionColumns() {
+    using R = Deduction;
+    static const RecordTable<R> table{
+        {"INCKEYNO", &R::number},
+        {"KSTZAMANI", &R::time},
+        {"KSTORANI", &R::rate},
+        {"KSTC_YEDEK1", &R::base},
+        {"KSTKODU", &R::code},
+        {"MASRAFMUHKODU", &R::expenseAccount},
+        {"TAHAKKUKMUHKODU", &R::accrualAccount},
+    };
+    return table;
+}
 
 struct Money {
     double local = 0;
@@ -79,11 +117,9 @@ private:
     void readContractLine(TXQuery& line) {
         if (!line.OpenSQL(sql("SELECT * FROM KRTSOZTRA WHERE INCKEYNO = {}", collection_.KRTSOZTRAINCKEYNO)))
             RaiseWarning("Sözleşme detay bilgileri tanımsız!...");
-        const bool paidAtOnce = line["TAHSILATSEKLI"].AsInteger() != 0;
+        termColumns().load(line, terms_);
+        const bool paidAtOnce = terms_.collectionForm != 0;
         count_ = paidAtOnce ? 1 : std::max(collection_.TAKSITSAY, 1);
-        monthsToSkip_ = line["VADEATLAMA"].AsInteger();
-        blocking_ = {line["BLOKAJGUN"].AsInteger(), line["BLOKAJGUNILAVEGUN"].AsInteger()};
-        payment_ = {line["VADEGUN"].AsInteger(), line["VADEGUNILAVEGUN"].AsInteger()};
     }
 
     void readDeductions(TXQuery& query) {
@@ -92,9 +128,7 @@ private:
                      "FROM BNKKSTMAS, KRTSOZKST WHERE BNKKSTINCKEYNO = BNKKSTMAS.INCKEYNO AND KRTSOZTRAINCKEYNO = {} "
                      "ORDER BY KRTSOZKST.I_YEDEK1",
                      collection_.KRTSOZTRAINCKEYNO)))
-            deductions_.push_back({row["INCKEYNO"].AsInteger(), row["KSTZAMANI"].AsInteger(), row["KSTORANI"].AsFloat(),
-                                   row["KSTC_YEDEK1"].AsChar() == '1', row["KSTKODU"].AsString(),
-                                   row["MASRAFMUHKODU"].AsString(), row["TAHAKKUKMUHKODU"].AsString()});
+            deductionColumns().load(row, deductions_.emplace_back());
     }
 
     TBnkHesTraRec firstInstalment() const {
@@ -133,8 +167,9 @@ private:
 
     /// Each follows from the one before it, as that was before the bank's calendar moved it.
     DateTime TaksitVadesi(int number) {
-        due_ = number == 1 ? blocking_.VadeGunuAyarla(invoice_.TARIH.plusMonths(monthsToSkip_)) : due_.plusMonths(1);
-        if (number > 1 || payment_.mode != DayRule::daysToAdd) due_ = payment_.VadeGunuAyarla(due_);
+        due_ = number == 1 ? terms_.blocking.VadeGunuAyarla(invoice_.TARIH.plusMonths(terms_.monthsToSkip))
+                           : due_.plusMonths(1);
+        if (number > 1 || terms_.payment.mode != DayRule::daysToAdd) due_ = terms_.payment.VadeGunuAyarla(due_);
         return BankaVadeBul(bankAccount_, 0, 0, due_);
     }
 
@@ -148,7 +183,7 @@ private:
         for (const auto& deduction : deductions_) {
             const bool once = deduction.time == Deduction::once;
             if (once ? number > 1 : deduction.time != Deduction::withEachInstalment) continue;
-            const auto base = less(once ? whole_ : part, deduction.ofWhatRemains ? taken : Money{});
+            const auto base = less(once ? whole_ : part, deduction.ofWhatRemains() ? taken : Money{});
             const auto amount = rounded(base.local * deduction.rate / 100, base.currency * deduction.rate / 100);
             records.push_back(deductionRecord(instalment, deduction, amount));
             taken = {taken.local + amount.local, taken.currency + amount.currency};
@@ -182,9 +217,7 @@ private:
     bool inCurrency_ = false;
     Money whole_;
     int count_ = 1;
-    int monthsToSkip_ = 0;
-    DayRule blocking_;
-    DayRule payment_;
+    ContractTerms terms_;
     std::vector<Deduction> deductions_;
     DateTime due_;
 };

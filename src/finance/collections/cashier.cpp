@@ -49,8 +49,8 @@ std::pair<std::int32_t, std::int32_t> contractOf(TXQuery& query, const TTahsilat
                  "WHERE KRTSOZMASINCKEYNO = KRTSOZMAS.INCKEYNO AND BANKAKAVHESKODU = KAVHESKODU AND SOZKOD = {} "
                  "ORDER BY BASTAR DESC",
                  card.SOZKODU))))
-        if (terms["TAKSITBAS"].AsInteger() <= card.TAKSITSAY && card.TAKSITSAY <= terms["TAKSITBIT"].AsInteger())
-            return {terms["MASINCKEYNO"].AsInteger(), terms["INCKEYNO"].AsInteger()};
+        if (const auto range = contractRangeOf(terms); range.covers(card.TAKSITSAY))
+            return {range.contract, range.terms};
     RaiseWarning(collectionMessage(CollectionMessage::noContractTerms, card.SOZKODU));
 }
 

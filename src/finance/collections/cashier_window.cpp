@@ -163,9 +163,9 @@ private:
                 entry.contract)));
         bool first = true, covered = false;
         for (auto& row : terms) {
-            if (std::exchange(first, false) && row["DOVIZTIPI"].AsInteger() != entry.currency) return "TahsilatTipi";
-            covered = covered || (row["TAKSITBAS"].AsInteger() <= entry.instalments &&
-                                  entry.instalments <= row["TAKSITBIT"].AsInteger());
+            const auto range = contractRangeOf(row);
+            if (std::exchange(first, false) && range.currency != entry.currency) return "TahsilatTipi";
+            covered = covered || range.covers(entry.instalments);
         }
         if (first) return "TahsilatTipi";
         if (!covered) return "TaksitSayisi";

@@ -1,6 +1,7 @@
 #include "finance/collections/currency_dialog.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/window_host.hpp"
 #include "core/session/context.hpp"
@@ -13,13 +14,20 @@ namespace {
 
 constexpr std::int16_t companysConversion = -99;
 
+const RecordTable<CurrencyUnit>& unitColumns() {
+    static const RecordTable<CurrencyUnit> table{{"ISIM", &CurrencyUnit::name}, {"BIRIM", &CurrencyUnit::unit}};
+    return table;
+}
+
 class RateDesk final : public CurrencyRateDesk {
 public:
     std::optional<CurrencyUnit> currency(std::int32_t number) override {
         TXQuery query;
         if (!query.OpenSQL(AddNoLockHint(sql("SELECT ISIM, BIRIM FROM KUR WHERE SIRA = {}", number))))
             return std::nullopt;
-        return CurrencyUnit{.name = query["ISIM"].AsString(), .unit = query["BIRIM"].AsInteger()};
+        CurrencyUnit unit;
+        unitColumns().load(query, unit);
+        return unit;
     }
 
     double rate(std::int32_t currency, int conversion, const std::string& dateText) override {

@@ -43,7 +43,7 @@ TKKKasaRec cashRecord(const CollectedInvoice& invoice, const TTahsilatRec& colle
         record.DovizTut = collection.DOVTUTAR;
         record.Kur = collection.KUR;
     }
-    record.written = NakitMi(collection) || invoice.bank.cardsPassThroughCash;
+    record.written = NakitMi(collection) || invoice.bank.cardsPassThroughCash();
     return record;
 }
 

@@ -49,7 +49,7 @@ void TKKObject::Kaydet(TBaseARProvider& provider, bool oldRecordsFound, bool fir
 }
 
 void TKKObject::Entegre(const std::vector<std::int32_t>& accountMovements) {
-    if (invoice_ && invoice_->customer.keptByClosing && accountMovements.size() == 1)
+    if (invoice_ && invoice_->customer.keptByClosing() && accountMovements.size() == 1)
         failingAs(closingFailed, [&] {
             TXQuery query;
             for (std::size_t index = 0; index < credits_.size(); ++index)

@@ -1,6 +1,7 @@
 #include "finance/collections/source.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
 #include "finance/collections/card_number.hpp"
@@ -23,7 +24,41 @@ std::string details(const std::string& number, const TTahsilatRec& collection, s
                        KartNoParcasi(collection.KARTNO));
 }
 
+const RecordTable<CardSettings>& cardSettingColumns() {
+    using R = CardSettings;
+    static const RecordTable<R> table{
+        {"YEDEK1", &R::cashRoute},
+        {"KRTMSRFENT", &R::postsExpenses},
+        {"KRTMSRFTOPLUENT", &R::postsExpensesInBulk},
+    };
+    return table;
+}
+
+const RecordTable<CollectingCustomer>& customerColumns() {
+    using R = CollectingCustomer;
+    static const RecordTable<R> table{
+        {"CARI_ISIM", &R::name},       {"CARI_TIP", &R::kind},       {"M_KOD", &R::ledgerAccount},
+        {"DOVIZLIMI", &R::inCurrency}, {"DOVIZ_TIPI", &R::currency}, {"HESAPTUTMASEKLI", &R::keeping},
+    };
+    return table;
+}
+
+const RecordTable<ContractRange>& contractRangeColumns() {
+    using R = ContractRange;
+    static const RecordTable<R> table{
+        {"MASINCKEYNO", &R::contract},     {"INCKEYNO", &R::terms},     {"TAKSITBAS", &R::firstInstalment},
+        {"TAKSITBIT", &R::lastInstalment}, {"DOVIZTIPI", &R::currency},
+    };
+    return table;
+}
+
 } // namespace
+
+ContractRange contractRangeOf(const TXKavSet& row) {
+    ContractRange range;
+    contractRangeColumns().load(row, range, MissingColumns::skip);
+    return range;
+}
 
 std::string collectionMessage(CollectionMessage message, std::string_view argument) {
     return replaceAll(ModuleMessageText(static_cast<int>(message), bankModule), "%s", argument);
@@ -43,28 +78,21 @@ CollectedInvoice::CollectedInvoice(TSourceObj source) : TSourceObj{std::move(sou
 void CollectedInvoice::readCashBox(TXQuery& query) {
     if (!query.OpenSQL(sql("SELECT * FROM KASAMAS WHERE KSMAS_KOD = {}", KS_KODU)))
         RaiseWarning(collectionMessage(CollectionMessage::unknownCashBox, KS_KODU));
-    cashBox.ledgerAccount = query["MUH_KOD"].AsString();
-    cashBox.inCurrency = query["DOVIZLI"].AsChar() == 'E';
-    cashBox.currency = query["DOVIZTIPI"].AsInteger();
+    cashBox = cashBoxOf(query);
 }
 
 void CollectedInvoice::readBankParameters(TXQuery& query) {
     if (!query.OpenSQL("SELECT * FROM BNKPARAMSUBE"))
         RaiseWarning(collectionMessage(CollectionMessage::noBankParameters));
-    bank.cardsPassThroughCash = query["YEDEK1"].AsChar() != 'H';
-    bank.postsExpenses = query["KRTMSRFENT"].AsChar() == 'E';
-    bank.postsExpensesInBulk = query["KRTMSRFTOPLUENT"].AsChar() == 'E';
+    cardSettingColumns().load(query, bank);
 }
 
 void CollectedInvoice::readCustomer(TXQuery& query) {
     if (!query.OpenSQL(sql("SELECT * FROM CASABIT WHERE CARI_KOD = {}", CARI_KODU)))
         RaiseWarning(CARI_KODU + " kodlu cari tanımsız!...");
-    customer.name = query["CARI_ISIM"].AsString();
-    customer.kind = query["CARI_TIP"].AsChar('A');
-    customer.ledgerAccount = query["M_KOD"].AsString();
-    customer.inCurrency = query["DOVIZLIMI"].AsChar() == 'E';
-    customer.currency = customer.inCurrency ? query["DOVIZ_TIPI"].AsInteger() : 0;
-    customer.keptByClosing = query["HESAPTUTMASEKLI"].AsChar() == 'K';
+    customerColumns().load(query, customer);
+    if (customer.kind == '\0') customer.kind = 'A';
+    if (!customer.inCurrency) customer.currency = 0;
 }
 
 double CollectedInvoice::roundedAmount(double value) const {

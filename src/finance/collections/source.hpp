@@ -1,11 +1,13 @@
 #pragma once
 
 #include "documents/ports.hpp"
+#include "finance/cash/movement.hpp"
 
 // What the lists of a collection posting share.
 
 namespace talvoren {
 
+class TXKavSet;
 class TXQuery;
 
 enum class CollectionMessage {
@@ -53,34 +55,51 @@ inline bool NakitMi(const TTahsilatRec& collection) {
     return collection.SOZKODU == cashContract;
 }
 
+/// A card contract's terms, from KRTSOZTRA, with the contract's INCKEYNO as MASINCKEYNO.
+struct ContractRange {
+    std::int32_t contract = 0;
+    std::int32_t terms = 0;
+    int firstInstalment = 0; ///< The counts of instalments that the terms are for, both included.
+    int lastInstalment = 0;
+    int currency = 0; ///< Of the bank account, where the statement has it.
+
+    bool covers(int instalments) const { return firstInstalment <= instalments && instalments <= lastInstalment; }
+};
+
+ContractRange contractRangeOf(const TXKavSet& row);
+
 /// Deductions then reduce their instalment, and stand on its side.
 bool deductsFromInstalments();
+
+/// The first row of BNKPARAMSUBE.
+struct CardSettings {
+    char cashRoute = '\0';      ///< YEDEK1: 'H' keeps card collections out of the cash box, any other passes them.
+    bool postsExpenses = false; ///< The card's expenses are posted,
+    bool postsExpensesInBulk = false; ///< and equal ones of an invoice as one.
+
+    bool cardsPassThroughCash() const { return cashRoute != 'H'; }
+};
+
+/// The customer's card in CASABIT.
+struct CollectingCustomer {
+    std::string name;
+    char kind = 'A';
+    std::string ledgerAccount;
+    bool inCurrency = false;
+    int currency = 0;    ///< 0 unless it is kept in one.
+    char keeping = '\0'; ///< 'K' by closed items, 'Y' by balance.
+
+    bool keptByClosing() const { return keeping == 'K'; }
+};
 
 /// An invoice and its collections, with what the company's tables say of them.
 struct CollectedInvoice : TSourceObj {
     /// Raises when the cash box, the bank parameters or the customer are missing.
     explicit CollectedInvoice(TSourceObj source);
 
-    struct {
-        std::string ledgerAccount;
-        bool inCurrency = false;
-        int currency = 0;
-    } cashBox;
-
-    struct {
-        bool cardsPassThroughCash = false;
-        bool postsExpenses = false;
-        bool postsExpensesInBulk = false;
-    } bank;
-
-    struct {
-        std::string name;
-        char kind = 'A';
-        std::string ledgerAccount;
-        bool inCurrency = false;
-        int currency = 0; ///< 0 unless it is kept in one.
-        bool keptByClosing = false;
-    } customer;
+    CashBox cashBox;
+    CardSettings bank;
+    CollectingCustomer customer;
 
     double roundedAmount(double value) const;
     double roundedCurrencyAmount(double value) const;

@@ -1,7 +1,11 @@
+#include "core/services/message_box.hpp"
+#include "finance/cheques/deletion/cancellation.hpp"
 #include "finance/cheques/deletion/deletion.hpp"
+#include "finance/cheques/deletion/messages.hpp"
 #include "finance/cheques/ports.hpp"
 #include "support/documents/test_document.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace talvoren::test {
@@ -67,6 +71,15 @@ TEST_F(SlipDeletion, IsUndoneAndNotAnnouncedWhenItsLastStepFails) {
     EXPECT_THROW(deleteSlip(slip, true), EKavrinWarning);
     EXPECT_THAT(demo.rows("SELECT SC_NO FROM MCEK"), ElementsAre("C1"));
     EXPECT_THAT(mailer->sent, IsEmpty());
+}
+
+TEST_F(SlipDeletion, WarnsOfAnAccountThatIsLockedAgainstMovements) {
+    const std::pair<const char*, bool> cases[]{{"'C'", true}, {"'B'", false}, {"NULL", false}};
+    for (const auto& [letter, locked] : cases) {
+        demo.change(fmt::format("UPDATE TBLCASABIT SET C_YEDEK1 = {} WHERE CARI_KOD = 'M001'", letter));
+        EXPECT_EQ(accountIsLocked("M001"), locked) << letter;
+        EXPECT_EQ(takeLastPrompt(), locked ? "M001\r\n" + slipMessage::accountLocked.text() : "") << letter;
+    }
 }
 
 } // namespace

@@ -78,6 +78,21 @@ TEST_F(GeneralVoucher, AnAccountMovesByTheGrossAmountAndTheLedgerPartsTheTaxes) 
                             "360-01-001|1|2|0|Ali'nin SN:A DN:42 SSDF."));
 }
 
+TEST_F(GeneralVoucher, TheParametersNameTheSlipOrTheVoucherAndDateTheLedgerOnTheWorkingDay) {
+    session().SetCalismaTarihi(DateTime::of(2026, 4, 2));
+    const std::tuple<char, char, const char*> cases[]{
+        {'E', 'H', "320-01-001|2026-03-01|Ali'nin SN:A FN:F9"},
+        {'H', 'E', "320-01-001|2026-04-02|Ali'nin SN:A DN:42"},
+    };
+    for (const auto& [slipNumber, workingDay, posted] : cases) {
+        demo.execute(
+            fmt::format("UPDATE TBLDEKOPRM SET YEDEK5 = 'E', YEDEK2 = '{}', YEDEK6 = '{}'", slipNumber, workingDay));
+        enter('C', "S001", 'A', 100);
+        post();
+        EXPECT_THAT(ledger("TARIH, ACIKLAMA"), ElementsAre(posted)) << slipNumber << workingDay;
+    }
+}
+
 TEST_F(GeneralVoucher, SsdfIsPostedWithoutWithholdingButNotWithoutAnAccount) {
     enter('M', "770-01-001", 'B', 100);
     engine.SsdfTutari = 2;

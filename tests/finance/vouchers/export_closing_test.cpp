@@ -32,12 +32,14 @@ protected:
     void TearDown() override { EXPECT_THAT(faultsInBooks(demo), IsEmpty()); }
 
     /// Ten pieces at 10.50 and two at 10, dispatched at the rate 38: 125 in all. The first are still in stock.
-    void dispatch(std::uint8_t exportType, int secondCurrency = dollar) {
+    void dispatch(std::uint8_t exportType, int secondCurrency = dollar, double freight = 0, double insurance = 0) {
         TestDocument note{DocumentKind::salesDispatch, "M003"};
         note->Ust.TIPI = ft_Ihracat;
         note->Ust.EXPORTTYPE = exportType;
         note->Ust.Exportrefno = "Exp-1";
         note->Ust.DovizTip = dollar;
+        note->Ust.FAT_ALTM1 = freight;
+        note->Ust.FAT_ALTM2 = insurance;
         const auto add = [&](std::string_view item, double quantity, double price, int currency) {
             auto& line = note.add(item, quantity, price * 38);
             line.StHar_DovTip = currency;
@@ -108,6 +110,17 @@ TEST_F(ExportClosing, TakesTheCostsOutOfCifPrices) {
 
     EXPECT_EQ(demo.row("SELECT GEN_ISK1T, GEN_ISK1O, GENELTOPLAM FROM TBLFATUIRS"), "600|12|5000");
     EXPECT_THAT(ledger(), ElementsAre("120-01-002|5000", "600-01-001|-4400", "646-01-001|-100", "679-01-001|-500"));
+}
+
+TEST_F(ExportClosing, BillsTheCostsOfACifNoteWhereTheClientGivesNone) {
+    dispatch(2, dollar, 300, 70);
+    request.NavlunTutari = request.SigortaTutari = 0;
+    request.NavlunEklensin = request.SigortaEklensin = true;
+    ASSERT_EQ(close(), "");
+
+    // 125 dollars at 41, and the note's freight and insurance.
+    EXPECT_THAT(headers(), ElementsAre("1|I00000000000007|5495|300|70"));
+    EXPECT_THAT(ledger(), ElementsAre("120-01-002|5495", "600-01-001|-5125", "646-01-001|-70", "679-01-001|-300"));
 }
 
 TEST_F(ExportClosing, AFailureLeavesTheNoteAsItWas) {

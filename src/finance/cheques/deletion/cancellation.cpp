@@ -3,6 +3,7 @@
 #include "core/data/query.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
+#include "finance/cheques/cards.hpp"
 #include "finance/cheques/deletion/messages.hpp"
 #include "integration/services/posting_rules.hpp"
 
@@ -31,13 +32,13 @@ bool TCekSenetTopluIptal::liesAtBank() const {
 void TCekSenetTopluIptal::SilmeUyarilari() const {
     const auto party = trim(first_.*slip_.side.party);
     if (party.empty()) return;
-    liesAtBank() ? BankaHesabiKilitliMi(party) : CariYedek1CMi(party);
+    liesAtBank() ? BankaHesabiKilitliMi(party) : accountIsLocked(party);
 }
 
-bool CariYedek1CMi(const std::string& code) try {
+bool accountIsLocked(const std::string& code) try {
     TXQuery account;
     const bool locked = account.OpenSQL(sql("select c_yedek1 from casabit where cari_kod = {}", code)) &&
-                        account["C_YEDEK1"].AsChar() == 'C';
+                        partyAccountOf(account).locked();
     if (locked) ShowMessageBox(code + crlf + slipMessage::accountLocked.text());
     return locked;
 } catch (const Exception&) {
@@ -45,14 +46,12 @@ bool CariYedek1CMi(const std::string& code) try {
 }
 
 bool BankaHesabiKilitliMi(const std::string& code) try {
-    constexpr int passive = 1;
     TXQuery account;
     if (!account.OpenSQL(AddNoLockHint(sql("Select * From BnkHesSabitOtr Where KavHesKodu = {}", code)))) return false;
-    const bool locked = account["KILIT"].AsChar() == 'E';
-    if (locked) ShowMessageBox(code + crlf + slipMessage::bankAccountLocked.text());
-    const bool declined =
-        account["DURUM"].AsInteger() == passive && !askUser(code + crlf + slipMessage::bankAccountPassive.text());
-    return locked || declined;
+    const auto card = bankAccountCardOf(account);
+    if (card.locked) ShowMessageBox(code + crlf + slipMessage::bankAccountLocked.text());
+    const bool declined = card.passive() && !askUser(code + crlf + slipMessage::bankAccountPassive.text());
+    return card.locked || declined;
 } catch (const Exception&) {
     return true;
 }

@@ -26,7 +26,7 @@ private:
 // Each tells the user why, and is also true when it cannot find out.
 
 /// The account is locked against movements.
-bool CariYedek1CMi(const std::string& code);
+bool accountIsLocked(const std::string& code);
 /// The account is locked, or is a passive one that the user does not want to go on with.
 bool BankaHesabiKilitliMi(const std::string& code);
 

@@ -1,6 +1,7 @@
 #include "finance/cheques/saving/new_papers.hpp"
 
 #include "core/parameters/company.hpp"
+#include "finance/cheques/cards.hpp"
 #include "finance/cheques/postings/postings.hpp"
 #include "finance/cheques/saving/numbers.hpp"
 #include "platform/base/clock.hpp"
@@ -142,9 +143,10 @@ void AlmaKontrol(const SlipSave& save) {
     if (!findAccount(save, giver, save.first().SC_VERENK, ErrorCode::operationFailed,
                      "Veren cari bulunmaya çalışırken bir hata oluştu."))
         save.slip.HataVer(ErrorCode::notDefined, unknownGiver);
+    const auto account = partyAccountOf(giver);
     for (const auto& document : save.documents) {
-        checkReceived(save, *document, giver["DOVIZ_TIPI"].AsInteger());
-        completeReceived(document->paper, giver["CARI_ISIM"].AsString());
+        checkReceived(save, *document, account.currency);
+        completeReceived(document->paper, account.name);
         completeNew(save, document->paper);
     }
 }

@@ -1,6 +1,7 @@
 #include "finance/cheques/saving/portfolio.hpp"
 
 #include "core/session/environment.hpp"
+#include "finance/cheques/cards.hpp"
 #include "finance/cheques/postings/postings.hpp"
 #include "finance/cheques/saving/numbers.hpp"
 #include "finance/cheques/saving/partial_collection.hpp"
@@ -21,7 +22,7 @@ std::string checkReceiver(const SlipSave& save) {
 
     if (save.AliciTuru() == Receiver::currentAccount) {
         find(sql("SELECT * FROM CASABIT WHERE CARI_KOD = {}", code), "Cari Kodu tanımsız.");
-        return row["CARI_ISIM"].AsString();
+        return partyAccountOf(row).name;
     }
     if (save.AliciTuru() == Receiver::bankAccount) {
         find(sql("Select * From BnkHesSabitOtr Where HesapTipi={} And KavHesKodu = {}",
@@ -30,9 +31,10 @@ std::string checkReceiver(const SlipSave& save) {
         return row["ACIKLAMA"].AsString();
     }
     find(sql("SELECT * FROM MUPLAN WHERE HESAP_KODU = {}", code), "Muhasebe Hesap Kodu tanımsız.");
-    if (row["AGM"].AsChar() != 'M')
+    const auto account = chartAccountOf(row);
+    if (!account.takesPostings())
         save.slip.HataVer(ErrorCode::valueNotAllowed, "Muhasebe Hesap Kodu muavin olmalıdır.");
-    return row["HS_ADI"].AsString();
+    return account.name;
 }
 
 /// Locked, so that no payment or other slip takes the paper between this check and the commit.

@@ -3,6 +3,7 @@
 #include "core/session/shown_formats.hpp"
 #include "finance/vouchers/document/postings.hpp"
 #include "finance/vouchers/document/voucher.hpp"
+#include "finance/vouchers/line/parameters.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
 
@@ -110,7 +111,7 @@ void TDekomas::checkLine(VoucherLine& line, std::int32_t lineNumber) {
 
 void TDekomas::checkBalance() {
     rows_.openVoucherParameters(query());
-    if (query()["YEDEK8"].AsChar() == 'E') return;
+    if (voucherSwitchesOf(query()).unbalancedCompletes) return;
 
     query().OpenSQL(
         sql("SELECT SUM(CASE B_A WHEN 'B' THEN TUTAR WHEN 'A' THEN -TUTAR ELSE 0 END) FROM DEKOTRA WHERE {}",

@@ -1,6 +1,8 @@
 #include "finance/vouchers/document/postings.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
+#include "finance/cheques/cards.hpp"
 #include "finance/vouchers/line/postings.hpp"
 #include "finance/vouchers/line/record.hpp"
 #include "finance/vouchers/posting/general_voucher.hpp"
@@ -25,6 +27,13 @@ SqlText linesToPost(const VoucherNumber& voucher) {
                rate, voucher.condition());
 }
 
+/// Of the voucher parameters and the line's currency, joined to the row by linesToPost.
+const RecordTable<TGenelDekont>& joinedColumns() {
+    using R = TGenelDekont;
+    static const RecordTable<R> table{{"ST_KOD", &R::StopajHesapKodu}, {"SF_KOD", &R::SsdfHesapKodu}, {"KUR", &R::Kur}};
+    return table;
+}
+
 void takeLine(TGenelDekont& engine, TXKavSet& row) {
     const auto line = voucherLineOf(row);
     engine.SatirVerisi = &row;
@@ -33,10 +42,7 @@ void takeLine(TGenelDekont& engine, TXKavSet& row) {
     engine.StopajTutari = line.withholding;
     engine.SsdfTutari = line.ssdfLevy;
     engine.DovizTipi = line.DOVTIP;
-    // Of the voucher parameters and the line's currency, joined to the row.
-    engine.StopajHesapKodu = row["ST_KOD"].AsString();
-    engine.SsdfHesapKodu = row["SF_KOD"].AsString();
-    engine.Kur = row["KUR"].AsFloat();
+    joinedColumns().load(row, engine);
 }
 
 } // namespace
@@ -79,7 +85,7 @@ void DocumentPostings::removeBankMovements() const {
         if (!card.OpenSQL(sql("SELECT Kilit FROM BnkHesSabitOtr WHERE KavHesKodu={}", account)))
             rows_.owner().HataVer(ErrorCode::ruleBroken, account + ": Banka hesap kodu bulunamadı!...",
                                   account + ":Banka hesap kodu bulunamadı!...");
-        if (card["KILIT"].AsChar() == 'E') {
+        if (bankAccountCardOf(card).locked) {
             const auto text = account + ": Banka hesap kodu kilitli!...";
             rows_.owner().HataVer(ErrorCode::ruleBroken, text, text);
         }

@@ -27,7 +27,7 @@ const RecordTable<VoucherHeader>& headerFields() {
         {"C_Yedek1", &VoucherHeader::C_Yedek1, "Spare"},
         {"I_Yedek1", &VoucherHeader::I_Yedek1, "Spare"},
         {"I_Yedek2", &VoucherHeader::I_Yedek2, "Spare"},
-        {"D_Yedek1", &VoucherHeader::D_Yedek1, "When it was last completed"},
+        {"D_Yedek1", &VoucherHeader::lastCompleted, "When it was last completed"},
         {"D_Yedek2", &VoucherHeader::D_Yedek2, "Spare"},
         {"OnayTipi", &VoucherHeader::OnayTipi, "Approval type"},
         {"OnayNum", &VoucherHeader::OnayNum, "Approval number"},

@@ -16,7 +16,8 @@ struct VoucherHeader {
     std::string S_Yedek1, S_Yedek2, C_Yedek1;
     double F_Yedek1 = 0;
     std::int16_t I_Yedek1 = 0, I_Yedek2 = 0;
-    DateTime D_Yedek1, D_Yedek2;
+    DateTime lastCompleted; ///< D_YEDEK1, which completion sets.
+    DateTime D_Yedek2;
     std::string OnayTipi;
     std::int32_t OnayNum = 0;
 };

@@ -1,5 +1,6 @@
 #include "finance/vouchers/export/closing.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
@@ -49,6 +50,27 @@ struct ExportCost {
         if (exportType == costsOnNote && added && amount == 0) amount = onNote;
     }
 };
+
+/// A note of the export, in FATUIRS.
+struct ExportNote {
+    std::string number;
+    std::string customer;
+    double currencyAmount = 0;
+    DateTime date;
+    int exportType = 0;
+    double freight = 0;
+    double insurance = 0;
+};
+
+const RecordTable<ExportNote>& noteColumns() {
+    using R = ExportNote;
+    static const RecordTable<R> table{
+        {"FATIRS_NO", &R::number},    {"CARI_KODU", &R::customer},    {"DOVIZTUT", &R::currencyAmount},
+        {"TARIH", &R::date},          {"EXPORTTYPE", &R::exportType}, {"FAT_ALTM1", &R::freight},
+        {"FAT_ALTM2", &R::insurance},
+    };
+    return table;
+}
 
 class TIhracatKapat {
 public:
@@ -100,12 +122,14 @@ private:
 
         const bool datedByNote = request_.OtomatikFiiliTarihGetir && !IsSwitchOn("DEKONT", "IHRACATTARIHGETIRME");
         for (const auto& row : query_) {
-            note_ = row["FATIRS_NO"].AsString();
-            customer_ = row["CARI_KODU"].AsString();
-            currencyTotal_ += row["DOVIZTUT"].AsFloat();
-            if (datedByNote) date_ = row["TARIH"].AsDateTime();
-            freight_.settle(row["EXPORTTYPE"].AsInteger(), row["FAT_ALTM1"].AsFloat());
-            insurance_.settle(row["EXPORTTYPE"].AsInteger(), row["FAT_ALTM2"].AsFloat());
+            ExportNote note;
+            noteColumns().load(row, note);
+            note_ = note.number;
+            customer_ = note.customer;
+            currencyTotal_ += note.currencyAmount;
+            if (datedByNote) date_ = note.date;
+            freight_.settle(note.exportType, note.freight);
+            insurance_.settle(note.exportType, note.insurance);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/parameters/company.hpp"
 #include "core/sql/value_text.hpp"
+#include "finance/vouchers/line/parameters.hpp"
 #include "finance/vouchers/posting/common.hpp"
 #include "finance/vouchers/posting/posted_line.hpp"
 #include "integration/providers/factory.hpp"
@@ -192,9 +193,9 @@ private:
     }
 
     std::string description(const TXKavSet& parameters, const std::string& tag) const {
-        if (parameters["YEDEK5"].AsChar() != 'E') return line_.Aciklama1 + tag;
-        const auto shown =
-            parameters["YEDEK2"].AsChar() == 'E' ? "FN:" + line_.Fisno : fmt::format("DN:{}", line_.Dekont_No);
+        const auto switches = voucherSwitchesOf(parameters);
+        if (!switches.numbersInDescription) return line_.Aciklama1 + tag;
+        const auto shown = switches.slipNumberShown ? "FN:" + line_.Fisno : fmt::format("DN:{}", line_.Dekont_No);
         const auto suffix = " SN:" + line_.Seri_No + " " + shown + tag;
         return leftText(line_.Aciklama1, decltype(TMuhKayit::Description)::capacity - textLength(suffix)) + suffix;
     }

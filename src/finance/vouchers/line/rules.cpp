@@ -2,6 +2,7 @@
 
 #include "core/parameters/company.hpp"
 #include "core/services/numeric_display.hpp"
+#include "finance/cheques/cards.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/numbers.hpp"
 
@@ -89,7 +90,7 @@ private:
         if (!rows_.open(card_, sql("SELECT VADE_GUNU,DOVIZLIMI,DOVIZ_TIPI FROM CASABIT WHERE CARI_KOD={}", line_.Kod),
                         "Cari kodu okunurken hata oluştu"))
             refuseCode(notDefined, "kodlu cari CASABIT üzerinde tanımsız.");
-        if (completion_.OtoVadeGunuGetir || completion_.change) line_.ValorGun = card_["VADE_GUNU"].AsSmallInt();
+        if (completion_.OtoVadeGunuGetir || completion_.change) line_.ValorGun = partyAccountOf(card_).dueDays;
         DovizKontrol();
         ProjeKontrol();
         checkReportCodes();
@@ -102,7 +103,8 @@ private:
         };
         if (inCurrency() && line_.DOVTIP == 0) refuseCurrency("Dövizli işlemlerde döviz tipi girilmelidir.");
         if (!inCurrency() && line_.DOVTIP > 0) refuseCurrency("TL işlemlerinde döviz tipi girilmemelidir.");
-        const auto ofAccount = card_["DOVIZLIMI"].AsChar() == 'E' ? card_["DOVIZ_TIPI"].AsInteger() : 0;
+        const auto account = partyAccountOf(card_);
+        const auto ofAccount = account.inCurrency ? account.currency : 0;
         if (ofAccount > 0 && inCurrency() && line_.DOVTIP != ofAccount)
             refuseCurrency("Cari ile dekont doviz tipleri uyumsuz.");
     }
@@ -112,11 +114,11 @@ private:
         if (!rows_.open(card_, sql("SELECT AGM,CALIS_BAG,HS_BLKZ FROM MUPLAN WHERE HESAP_KODU={}", line_.Kod),
                         "Muplan tablosundan hesap kodu okunurken hata oluştu"))
             refuseCode(notDefined, "adlı hesap planı MUPLAN tablosunda bulunamadı.");
-        if (card_["AGM"].AsChar() != 'M') refuseCode(valueNotAllowed, "adlı hesap planı muavin olmalıdır.");
-        if (card_["CALIS_BAG"].AsChar() == 'E')
-            refuseCode(valueNotAllowed, "adlı hesap kodunun cari bağlantısı var. Kullanılamaz.");
+        const auto account = chartAccountOf(card_);
+        if (!account.takesPostings()) refuseCode(valueNotAllowed, "adlı hesap planı muavin olmalıdır.");
+        if (account.isLinked()) refuseCode(valueNotAllowed, "adlı hesap kodunun cari bağlantısı var. Kullanılamaz.");
 
-        const bool referenced = positionOf(card_["HS_BLKZ"].AsString(), blocksWithReferences()) > 0;
+        const bool referenced = positionOf(account.block, blocksWithReferences()) > 0;
         if (!referenced) line_.Referans.clear();
         if (inCurrency() && line_.DOVTUT <= 0)
             refuse(valueNotAllowed, "Dövizli işlem tipi seçilmiş (DovTL = D) fakat döviz kuru (DovKur) girilmemiş.");
@@ -138,8 +140,9 @@ private:
         if (!rows_.open(card_, sql("SELECT KAVHESKODU,KILIT,DOVIZTIPI FROM BNKHESSABIT WHERE KAVHESKODU={}", line_.Kod),
                         "Hesap kodu okunurken hata oluştu"))
             refuseCode(notDefined, "kodlu hesap BNKHESSABIT üzerinde tanımsız.");
-        if (card_["KILIT"].AsChar() == 'E') refuseCode(valueNotAllowed, "kodlu hesap kilitli.");
-        if (const auto currency = card_["DOVIZTIPI"].AsInteger(); currency > 0) {
+        const auto account = bankAccountCardOf(card_);
+        if (account.locked) refuseCode(valueNotAllowed, "kodlu hesap kilitli.");
+        if (const auto currency = account.currency; currency > 0) {
             if (!inCurrency()) refuse(valueNotAllowed, "Dövizli banka hesap koduna dövizsiz tutar girilemez.");
             if (line_.DOVTIP != currency)
                 refuse(valueNotAllowed, "Banka hesap kodunun doviz tipinden farklı döviz tipi girilemez.");

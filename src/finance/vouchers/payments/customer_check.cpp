@@ -1,4 +1,6 @@
 #include "core/parameters/company.hpp"
+#include "core/sql/value_text.hpp"
+#include "finance/cheques/cards.hpp"
 #include "finance/vouchers/payments/collection_voucher.hpp"
 #include "finance/vouchers/payments/paid_paper.hpp"
 #include "finance/vouchers/posting/common.hpp"
@@ -46,12 +48,12 @@ public:
 
 private:
     void checkPaper() {
-        const auto place = paper_["SC_YERI"].AsString();
+        const auto place = paper().SC_YERI;
         if (place != paperPlace::collection && place != paperPlace::collateral)
             refuse(ErrorCode::valueNotAllowed, "Tahsil - Teminat dışında dekont ile evrak ödemesi yapılamaz.");
         paper_.requirePayable();
         if (!findAccount(giver())) refuse(ErrorCode::notDefined, giver() + " kodlu cari kayıt bulunamadı");
-        currency_.CariDovizTipi = found_["I_YEDEK1"].AsSmallInt();
+        currency_.CariDovizTipi = partyAccountOf(found_).trackedCurrency;
     }
 
     void OncekiOdemeBilgileriniAl() {
@@ -74,29 +76,28 @@ private:
         if (voucher_.DovizTipi == 0) voucher_.DovizTipi = paperCurrency();
 
         if (paperIsForeign()) {
-            currency_.OdemeKuru = paper_.TersIslem() ? bookValue() / paper_["DOVTUT"].AsFloat() : voucher_.DovizKuru;
+            currency_.OdemeKuru = paper_.TersIslem() ? bookValue() / paper().DOVTUT : voucher_.DovizKuru;
             if (!paper_.TersIslem() && currency_.OdemeKuru > 0) voucher_.KURFARKI = exchangeDifference();
-        } else if (paperCurrency() == 0 && paper_["DOVTUT"].AsFloat() == 0 && company().DovizTakibi) {
+        } else if (paperCurrency() == 0 && paper().DOVTUT == 0 && company().DovizTakibi) {
             currency_.OdemeDovizTipi = giverIsTracked() ? currency_.CariDovizTipi : voucher_.DovizTipi;
-            currency_.OdemeKuru =
-                giverIsTracked() && paper_.TersIslem() ? paper_["YEDEK4"].AsFloat() : voucher_.DovizKuru;
+            currency_.OdemeKuru = giverIsTracked() && paper_.TersIslem() ? paper().lastPaymentRate : voucher_.DovizKuru;
         }
     }
 
     double exchangeDifference() const {
         constexpr double negligible = 0.1;
-        const auto difference = RoundDecimal(voucherDecimals()[TNDSTip::ndsTutar],
-                                             paper_["DOVTUT"].AsFloat() * currency_.OdemeKuru - bookValue());
+        const auto difference =
+            RoundDecimal(voucherDecimals()[TNDSTip::ndsTutar], paper().DOVTUT * currency_.OdemeKuru - bookValue());
         return std::abs(difference) <= negligible ? 0 : difference;
     }
 
     void checkCodes() {
         if (voucher_.Plasiyer_Kodu.empty())
-            voucher_.Plasiyer_Kodu = paper_["PLASIYER_KODU"].AsString();
+            voucher_.Plasiyer_Kodu = paper().Plasiyer_Kodu;
         else if (!found_.OpenSQL(sql("SELECT * FROM CARIPLASIYER WHERE PLASIYER_KODU = {}", voucher_.Plasiyer_Kodu)))
             refuse(ErrorCode::notDefined, "Plasiyer Kodu CARIPLASIYER tablosunda tanımsız");
 
-        if (voucher_.CariRaporKodu.empty()) voucher_.CariRaporKodu = paper_["RAP_KOD"].AsString();
+        if (voucher_.CariRaporKodu.empty()) voucher_.CariRaporKodu = paper().RAP_KOD;
         if (!voucher_.ReferansKodu.empty() &&
             !found_.OpenSQL(sql("SELECT * FROM MUHAREF WHERE GRUP_KOD = {}", voucher_.ReferansKodu)))
             refuse(ErrorCode::notDefined, "Referans Kodu MUHAREF Tablosunda Tanımsız");
@@ -113,7 +114,7 @@ private:
 
     void checkDateAndAmount() {
         if (!voucher_.Dekont_Tarihi.isSet()) voucher_.Dekont_Tarihi = session().GetCalismaTarihi();
-        if (voucher_.Dekont_Tarihi < paper_["SC_CIKTRH"].AsDateTime())
+        if (voucher_.Dekont_Tarihi < paper().SC_CIKTRH)
             refuse(ErrorCode::valueNotAllowed, "Çıkış tarihinden öncesine ödeme tarihi giremezsiniz!");
         voucher_.Tutar = bookValue();
         if (voucher_.Tutar <= 0) refuse(ErrorCode::valueNotAllowed, "Tutar sıfırdan büyük olmalıdır.");
@@ -121,14 +122,14 @@ private:
 
     void TahsilTeminatHesabiKontrol() {
         auto& code = voucher_.TTHesap_Kodu;
-        if (code.empty()) code = paper_["SC_VERILENK"].AsString();
+        if (code.empty()) code = paper().SC_VERILENK;
 
         if (!atBank()) {
             if (!findLedgerAccount(code))
                 refuse(ErrorCode::notDefined, code + " Tahsil Teminat Kodu MUPLAN tablosunda tanımsız");
         } else if (company().banksIntegrated) {
             const auto& kind = paperKind(paysNotes() ? TCekSenType::csMSEN : TCekSenType::csMCEK);
-            requireBankAccount(code, {kind.bankAccountType(paper_["SC_YERI"].AsString())}, "Tahsil Teminat Kodu");
+            requireBankAccount(code, {kind.bankAccountType(paper().SC_YERI)}, "Tahsil Teminat Kodu");
             requireBankCurrency(code);
         } else {
             requireAccount(code, "Tahsil Teminat Kodu");
@@ -153,12 +154,12 @@ private:
         if (!atBank()) {
             if (!findLedgerAccount(code))
                 refuse(ErrorCode::notDefined, code + " Virman Hesap Kodu MUPLAN tablosunda tanımsız");
-            if (found_["CALIS_BAG"].AsChar() == 'E')
+            if (chartAccountOf(found_).isLinked())
                 refuse(ErrorCode::ruleBroken, code + " hesap kodu, cari ile bağlantılı çalıştığı için kabul edilmez.");
         } else if (company().banksIntegrated) {
             constexpr int demandDeposit = 0, otherDeposit = 7;
             requireBankAccount(code, {demandDeposit, otherDeposit}, "Virman Hesap Kodu");
-            if (found_["FAIZDEGVAR"].AsChar() == 'H')
+            if (bankAccountCardOf(found_).interestChangesEntered == 'H')
                 refuse(ErrorCode::ruleBroken, code + " Banka hesap kodunun faiz değişikliği kaydı girilmemiş.");
             requireBankCurrency(code + " ");
         } else {
@@ -170,7 +171,7 @@ private:
     /// The card of a collection account may name it in its third note.
     std::string usualTransferAccount() {
         if (!findAccount(voucher_.TTHesap_Kodu)) return {};
-        const auto named = found_["ACIK3"].AsString();
+        const auto named = partyAccountOf(found_).note3;
         return findAccount(named) ? named : "";
     }
 
@@ -208,7 +209,7 @@ private:
 
     void requireAccount(const std::string& code, const std::string& role) {
         if (!findAccount(code)) refuse(ErrorCode::notDefined, role + " CASABIT tablosunda tanımsız");
-        if (found_["C_YEDEK1"].AsChar() == 'C')
+        if (partyAccountOf(found_).locked())
             refuse(ErrorCode::ruleBroken, code + " kodlu cari kilitli. İşlem yapamazsınız!...");
     }
 
@@ -216,28 +217,29 @@ private:
         if (!found_.OpenSQL(
                 sql("SELECT * FROM BnkHesSabitOtr WHERE KavHesKodu = {} AND HesapTipi IN ({})", code, types)))
             refuse(ErrorCode::notDefined, role + " BNKHESSABITOTR tablosunda tanımsız");
-        if (found_["KILIT"].AsChar() == 'E') refuse(ErrorCode::ruleBroken, code + "Banka hesap kodu kilitli.");
+        if (bankAccountCardOf(found_).locked) refuse(ErrorCode::ruleBroken, code + "Banka hesap kodu kilitli.");
     }
 
     void requireAccountCurrency(const std::string& prefix) {
-        if (const auto kept = found_["DOVIZ_TIPI"].AsInteger(); kept > 0 && kept != currency_.OdemeDovizTipi)
+        if (const auto kept = partyAccountOf(found_).currency; kept > 0 && kept != currency_.OdemeDovizTipi)
             refuse(ErrorCode::valueNotAllowed, prefix + std::string{accountInOtherCurrency});
     }
 
     void requireBankCurrency(const std::string& prefix) {
-        if (paperIsForeign() && !giverIsTracked() && found_["DOVIZTIPI"].AsInteger() != currency_.OdemeDovizTipi)
+        if (paperIsForeign() && !giverIsTracked() && bankAccountCardOf(found_).currency != currency_.OdemeDovizTipi)
             refuse(ErrorCode::valueNotAllowed, prefix + std::string{bankInOtherCurrency});
     }
 
     [[noreturn]] void refuse(ErrorCode code, const std::string& text) { refusePayment(voucher_, code, text); }
 
-    std::string giver() const { return paper_["SC_VERENK"].AsString(); }
+    std::string giver() const { return paper().SC_VERENK; }
     bool giverIsTracked() const { return currency_.CariDovizTipi > 0; }
-    bool atBank() const { return paper_["SC_VERYCM"].AsChar() == 'E'; }
+    bool atBank() const { return FirstCharOf(paper().SC_VERYCM, '\0') == 'E'; }
+    const Paper& paper() const { return paper_.paper(); }
     bool paysNotes() const { return voucher_.program().ProgramNo == notePaymentProgram; }
-    std::int16_t paperCurrency() const { return paper_["DOVTIP"].AsSmallInt(); }
-    bool paperIsForeign() const { return paperCurrency() > 0 && paper_["DOVTUT"].AsFloat() > 0; }
-    double bookValue() const { return paper_["TUTAR"].AsFloat() + paper_["KURFARKI"].AsFloat(); }
+    std::int16_t paperCurrency() const { return paper().DOVTIP; }
+    bool paperIsForeign() const { return paperCurrency() > 0 && paper().DOVTUT > 0; }
+    double bookValue() const { return paper().Tutar + paper().KURFARKI; }
 
     TDekCekSen& voucher_;
     const PaidPaper& paper_;

@@ -1,4 +1,6 @@
 #include "core/parameters/company.hpp"
+#include "core/sql/value_text.hpp"
+#include "finance/cheques/cards.hpp"
 #include "finance/vouchers/payments/paid_paper.hpp"
 #include "finance/vouchers/posting/common.hpp"
 #include "platform/base/checked.hpp"
@@ -28,8 +30,8 @@ public:
         : voucher_{voucher}, paper_{paper}, kind_{paper.kind()}, date_{date}, number_{number} {}
 
     void post() {
-        const auto drawee = namesDrawee() ? std::optional{paper_["SC_VERENK"].AsString()} : std::nullopt;
-        const auto difference = kind_.note ? voucher_.KURFARKI : paper_["KURFARKI"].AsFloat();
+        const auto drawee = namesDrawee() ? std::optional{paper().SC_VERENK} : std::nullopt;
+        const auto difference = kind_.note ? voucher_.KURFARKI : paper().KURFARKI;
         if (drawee) writeMovement(*drawee, true, amount());
         if (paidByCurrentAccount(voucher_)) writeMovement(voucher_.Banka_Kodu, false, amount() + difference);
         if (company().MuhHesEnt) postToLedger(drawee);
@@ -54,9 +56,9 @@ private:
         movement.BELGE_NO = voucher_.Fisno;
         movement.ACIKLAMA = voucher_.Aciklama;
         movement.DOVIZ_TURU = currency();
-        movement.DOVIZ_TUTAR = paper_["DOVTUT"].AsFloat();
-        movement.RAPOR_KODU = paper_["RAPOR_KODU"].AsChar(' ');
-        movement.PLASIYER_KODU = paper_["PLASIYER_KODU"].AsString();
+        movement.DOVIZ_TUTAR = paper().DOVTUT;
+        movement.RAPOR_KODU = FirstCharOf(paper().RAPOR_KODU, ' ');
+        movement.PLASIYER_KODU = paper().Plasiyer_Kodu;
         movement.PROJE_KODU = project();
         movement.ENT_REF_KEY = key(account);
         if (!CariHareketYaz(movement)) refusePayment(voucher_, paymentFailed, "Cari kayıt kilitli.");
@@ -103,7 +105,7 @@ private:
         auto payment = record(line, debit);
         payment.Description = voucher_.Aciklama;
         payment.FXType = currency();
-        payment.FXAmount = paper_["DOVTUT"].AsFloat();
+        payment.FXAmount = paper().DOVTUT;
         return payment;
     }
 
@@ -121,10 +123,11 @@ private:
     }
 
     double directed(double debit) const { return paper_.TersIslem() ? -debit : debit; }
-    double amount() const { return paper_["TUTAR"].AsFloat(); }
-    std::uint8_t currency() const { return narrow<std::uint8_t>(paper_["DOVTIP"].AsInteger()); }
-    std::string project() const { return session().Proje ? paper_["PROJE_KODU"].AsString() : ""; }
+    double amount() const { return paper().Tutar; }
+    std::uint8_t currency() const { return narrow<std::uint8_t>(paper().DOVTIP); }
+    std::string project() const { return session().Proje ? paper().Proje_Kodu : ""; }
     EntegRefKey key(const std::string& account) const { return ModulNoMetni() + account + keyTail_; }
+    const Paper& paper() const { return paper_.paper(); }
 
     TDekCekSen& voucher_;
     const PaidPaper& paper_;
@@ -151,7 +154,7 @@ void BorcEvrakKontrol(TDekCekSen& voucher, const PaidPaper& paper) {
 
     require(sql("SELECT * FROM CASABIT WHERE CARI_KOD = {}", code), "Cari kodu okunurken hata oluştu",
             "> cari kaydı tanımsız.");
-    if (const auto kept = account["DOVIZ_TIPI"].AsInteger(); kept > 0 && kept != paper["DOVTIP"].AsInteger())
+    if (const auto kept = partyAccountOf(account).currency; kept > 0 && kept != paper.paper().DOVTIP)
         refusePayment(voucher, ErrorCode::valueNotAllowed, "Cari ile evrak döviz tipi uyumsuz...");
 }
 

@@ -10,10 +10,11 @@ PaidPaper::PaidPaper(TDekCekSen& voucher, TCekSenType type, std::string_view rea
     : voucher_{voucher}, kind_{paperKind(type)} {
     if (!voucher.reportingAs(ErrorCode::statementFailed, readFailure, [&] { return row_.OpenSQL(statement()); }))
         refusePayment(voucher, ErrorCode::notDefined, SqlQuote(voucher.SC_NO).str() + " numaralı evrak bulunamadı");
+    paper_ = EvrakSatiriYukle(row_);
 }
 
 void PaidPaper::requirePayable() const {
-    if (!TersIslem() && row_["SC_SONDUR"].AsString() != paperState::waiting)
+    if (!TersIslem() && paper_.SC_SONDUR != paperState::waiting)
         refusePayment(voucher_, ErrorCode::valueNotAllowed, "Protestolu / Karşılıksız çek - senetler ödenemez.");
 }
 

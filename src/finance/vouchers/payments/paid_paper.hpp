@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/cheques/paper.hpp"
 #include "finance/vouchers/payments/payment_voucher.hpp"
 
 // The inside of TDekCekSen.
@@ -18,13 +19,14 @@ public:
     /// Error 401 when there is none, and 500 with the given text when it cannot be read.
     PaidPaper(TDekCekSen& voucher, TCekSenType type, std::string_view readFailure);
 
-    TField operator[](std::string_view column) const { return row_[column]; }
+    /// As it was read.
+    const Paper& paper() const { return paper_; }
     TXKavSet& row() { return row_; }
     const PaperKind& kind() const { return kind_; }
 
     /// Error 203 unless it waits or is paid.
     void requirePayable() const;
-    bool TersIslem() const { return row_["SC_SONDUR"].AsString() == paperState::paid; }
+    bool TersIslem() const { return paper_.SC_SONDUR == paperState::paid; }
 
     /// Keeps others from it until the transaction ends. Raises when somebody has changed it since it was read.
     void lock();
@@ -38,6 +40,7 @@ private:
     TDekCekSen& voucher_;
     const PaperKind& kind_;
     TXQuery row_;
+    Paper paper_;
 };
 
 /// The currency of a customer's payment.

@@ -1,5 +1,6 @@
 #include "finance/vouchers/payments/payment_voucher.hpp"
 
+#include "finance/vouchers/line/parameters.hpp"
 #include "finance/vouchers/numbering.hpp"
 #include "finance/vouchers/payments/collection_voucher.hpp"
 #include "finance/vouchers/payments/paid_paper.hpp"
@@ -62,7 +63,7 @@ void writeCollection(const TDekCekSen& voucher, PaidPaper& paper, const PaymentC
         .giverCurrency = currency.CariDovizTipi,
         .ModulSecimi = std::string{postingProgram},
         .RefKoduKullan = switchIsOn(MuhaPrm, "REF"),
-        .CalismaTarihiKullan = switchIsOn(DekoPrm, "YEDEK6"),
+        .CalismaTarihiKullan = voucherSwitchesOf(DekoPrm).postsOnWorkingDate,
     };
     if (!collection.Kaydet()) throw EAbort{collection.HataMesaji};
     collection.SatirYaz();
@@ -72,7 +73,7 @@ void writeCollection(const TDekCekSen& voucher, PaidPaper& paper, const PaymentC
 SqlText revaluation(const TDekCekSen& voucher, const PaidPaper& paper, const PaymentCurrency& currency) {
     if (paper.TersIslem()) return {};
     auto columns = sql(", yedek4 = {}", currency.OdemeKuru);
-    if (voucher.KURFARKI != 0) columns += sql(", KurFarki = {}", voucher.KURFARKI + paper["KURFARKI"].AsFloat());
+    if (voucher.KURFARKI != 0) columns += sql(", KurFarki = {}", voucher.KURFARKI + paper.paper().KURFARKI);
     return columns;
 }
 

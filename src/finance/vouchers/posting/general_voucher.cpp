@@ -2,6 +2,7 @@
 
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
+#include "finance/cheques/cards.hpp"
 #include "finance/vouchers/posting/common.hpp"
 #include "finance/vouchers/posting/posted_line.hpp"
 
@@ -106,7 +107,7 @@ void TGenelDekont::BankaHareketleriniSil() {
     const auto account = query["KAVHESKODU"].AsString();
     if (!query.OpenSQL(sql("Select * From BnkHesSabitOtr Where KavhesKodu={}", account)))
         throw EAbort{account + postingMessage(PostingMessage::bankAccountUnknown)};
-    if (query["KILIT"].AsChar() == 'E')
+    if (bankAccountCardOf(query).locked)
         throw EPostingRefused{account + postingMessage(PostingMessage::bankAccountLocked)};
     query.ExecSQL(sql("Delete From BnkHesTra Where {}", movements));
 }

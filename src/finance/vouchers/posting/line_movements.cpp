@@ -17,7 +17,7 @@ DateTime dueDate(const PostedLine& line) {
 std::string movementDescription(const PostedLine& line, DescriptionKind kind) {
     const auto& slip = line.stored.Fisno;
     const auto& text = line.stored.Aciklama1;
-    return describe(kind, line.row, line.numbersInDescription && !slip.empty() ? slip + " " + text : text);
+    return describe(kind, line.row, line.switches.numbersInDescription && !slip.empty() ? slip + " " + text : text);
 }
 
 /// The sign of a value without a quantity is in its price.
@@ -31,7 +31,7 @@ void writeStockMovement(const PostedLine& line) {
     constexpr int descriptionWidth = 35;
     const bool counted = line.quantity > 0;
     const double units = counted ? line.quantity : 1;
-    const double quantity = !counted && line.parameterIsOn("MIKTAR") ? 0 : units;
+    const double quantity = !counted && line.switches.quantityless ? 0 : units;
     const double currencyPrice = counted ? (line.currencyAmount + line.currencyVat) / units : line.currencyAmount;
 
     const SqlText values[]{

@@ -42,7 +42,7 @@ private:
     }
 
     TMuhKayit commonRecord() const {
-        auto record = newVoucherRecord(ledgerDate(line_.parameterIsOn("YEDEK6"), line_.date));
+        auto record = newVoucherRecord(ledgerDate(line_.switches.postsOnWorkingDate, line_.date));
         record.DocumentDate = line_.date;
         record.Description = description(line_.kind == PostedLine::Kind::account ? DescriptionKind::accountRecord
                                                                                  : DescriptionKind::lineRecord);

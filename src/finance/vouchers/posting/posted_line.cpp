@@ -36,22 +36,18 @@ PostedLine::PostedLine(const TGenelDekont& poster)
       currencyAmount{stored.DOVTUT},
       currencyVat{stored.KDVDOVIZ},
       valueDays{stored.ValorGun},
-      numbersInDescription{parameterIsOn("YEDEK5")} {}
+      switches{voucherSwitchesOf(*poster.DekontParametreleri)} {}
 
 std::string PostedLine::numberedDescription(int width, std::string_view tag) const {
     const auto& text = stored.Aciklama1;
-    if (!numbersInDescription) return leftText(text, width);
-    const auto shown = parameterIsOn("YEDEK2") ? "FN:" + stored.Fisno : "DN:" + number;
+    if (!switches.numbersInDescription) return leftText(text, width);
+    const auto shown = switches.slipNumberShown ? "FN:" + stored.Fisno : "DN:" + number;
     const auto suffix = " SN:" + series + " " + shown + std::string{tag};
     return leftText(text, width - textLength(suffix)) + suffix;
 }
 
-bool PostedLine::parameterIsOn(std::string_view column) const {
-    return (*engine.DekontParametreleri)[column].AsChar() == 'E';
-}
-
 bool PostedLine::valueOnly() const {
-    return quantity == 0 && parameterIsOn("MIKTAR");
+    return quantity == 0 && switches.quantityless;
 }
 
 std::optional<double> PostedLine::converted(double value) const {

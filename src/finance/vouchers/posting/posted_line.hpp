@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/vouchers/line/parameters.hpp"
 #include "finance/vouchers/line/record.hpp"
 #include "finance/vouchers/posting/general_voucher.hpp"
 #include "integration/records/staging_record.hpp"
@@ -20,8 +21,6 @@ struct PostedLine {
     std::string documentNumber() const { return series + number; }
     /// With the voucher's numbers and the tag at its end, if the parameters ask for them.
     std::string numberedDescription(int width, std::string_view tag = {}) const;
-    /// Of the voucher parameters.
-    bool parameterIsOn(std::string_view column) const;
     /// A stock line that changes the item's value, but not its quantity.
     bool valueOnly() const;
     /// In the engine's currency; nothing when it has none.
@@ -45,7 +44,7 @@ struct PostedLine {
     double currencyAmount;
     double currencyVat;
     std::int16_t valueDays;
-    bool numbersInDescription;
+    VoucherSwitches switches; ///< Of the engine's voucher parameters.
 };
 
 /// Writes the movement of the account, bank account or item.
