@@ -96,7 +96,7 @@ TEST_F(Postings, BankMovementsFitTheirAccount) {
 
     record.KAVHESKODU = "BNK01";
     record.processedByBank = "E";
-    record.YEDEK6 = 41;
+    record.collectionKey = 41;
     record.YEDEK7 = 1.5;
     record.YEDEK8 = 2.5;
     BankaHareketiYaz(record, true, 3);

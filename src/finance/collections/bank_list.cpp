@@ -143,7 +143,7 @@ private:
                               .DOVIZTIPI = narrow<std::int16_t>(inCurrency_ ? collection_.DOVTIP : 0),
                               .ACIKLAMA = invoice_.bankDescription(collection_),
                               .BELGENO = invoice_.FATIRS_NO,
-                              .YEDEK6 = collection_.INCKEYNO,
+                              .collectionKey = collection_.INCKEYNO,
                               .ONAYTIPI = invoice_.OnayTipi ? invoice_.OnayTipi : approvedType,
                               .ONAYNUM = invoice_.OnayNum}};
         record.collection = index_;
@@ -245,7 +245,7 @@ const RecordTable<TBnkHesTraRec>& bankColumns() {
         {"ONAYTIPI", &R::ONAYTIPI},
         {"ONAYNUM", &R::ONAYNUM},
         {"BNKKSTINCKEYNO", &R::BNKKSTINCKEYNO},
-        {"YEDEK6", &R::YEDEK6},
+        {"YEDEK6", &R::collectionKey},
     };
     return table;
 }

@@ -26,9 +26,9 @@ struct TBankaHareketKaydi {
     ShortText<15> BELGENO;
     /// YEDEK1: "E" once the bank has processed the collection, which may then no longer change.
     ShortText<3> processedByBank;
-    std::int32_t deleteMode = 0; ///< Which movements BankaHareketiSil takes: see keptMovementsCondition.
-    std::int32_t YEDEK6 = 0;     ///< Of a card collection's movement, the INCKEYNO of its TAHSILAT row.
-    double YEDEK7 = 0;           ///< Free amounts, stored as given; no rule reads them.
+    std::int32_t deleteMode = 0;    ///< Which movements BankaHareketiSil takes: see keptMovementsCondition.
+    std::int32_t collectionKey = 0; ///< YEDEK6: of a card collection's movement, the INCKEYNO of its TAHSILAT row.
+    double YEDEK7 = 0;              ///< Free amounts, stored as given; no rule reads them.
     double YEDEK8 = 0;
     char ONAYTIPI = 0;
     std::int32_t ONAYNUM = 0;
