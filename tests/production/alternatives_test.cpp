@@ -128,7 +128,7 @@ TEST_F(Alternatives, WhollyOneSourceCoversTheNeed) {
 TEST_F(Alternatives, APolicyWithoutAStrategyOrALineOfAFictitiousProductOrAWorkOrderStandsAsItIs) {
     EXPECT_THAT(posted('X'), IsEmpty());
     EXPECT_THAT(posted('H', 1), IsEmpty());
-    line.CYedek1 = true;
+    line.priorityMayChange = true;
     EXPECT_THAT(posted('H', 1), ElementsAre(Pair("A4", 60))); // the run's priority chooses
     line.Fiktif = true;
     EXPECT_THAT(posted('C', 1), IsEmpty());

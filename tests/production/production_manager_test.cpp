@@ -1,5 +1,6 @@
 #include "core/data/query.hpp"
 #include "platform/automation/failure.hpp"
+#include "production/recipes/production_switches.hpp"
 #include "production/run/production_manager.hpp"
 #include "production_fixture.hpp"
 
@@ -125,6 +126,25 @@ TEST_F(ProductionManager, ItTellsOfALockedProductAndOfAWorkOrderProducedBeyondIt
     produce(6.9);
     produce(6.91);
     EXPECT_THAT(told, ElementsAre("locked P", "beyond", "locked P"));
+}
+
+TEST_F(ProductionManager, EachSwitchOfTheProductionParametersIsReadFromItsOwnColumn) {
+    using S = ProductionSwitches;
+    const std::pair<std::string, bool S::*> columns[]{
+        {"C_YEDEK1", &S::watchesBalances},     {"C_YEDEK2", &S::negativeBalanceIsError},
+        {"C_YEDEK5", &S::closedOrdersProduce}, {"C_YEDEK8", &S::deductsScrap},
+        {"C_YEDEK9", &S::takesOrderExtras},    {"ISFAZLAURYAP", &S::allowsSurplus},
+    };
+    for (const auto& [on, _] : columns) {
+        for (const auto& [column, meaning] : columns)
+            demo.execute("UPDATE TBLURMPAR SET " + column + " = '" + (column == on ? "E" : "H") + "'");
+        parameters.Reopen();
+        const auto switches = productionSwitches(parameters);
+        for (const auto& [column, meaning] : columns) EXPECT_EQ(switches.*meaning, column == on) << on << " " << column;
+    }
+    demo.execute("DELETE FROM TBLURMPAR");
+    parameters.Reopen();
+    EXPECT_FALSE(productionSwitches(parameters).allowsSurplus);
 }
 
 TEST_F(ProductionManager, AProductWithoutARecipeIsRefused) {

@@ -184,7 +184,7 @@ public:
     using Strategy::Strategy;
 
     RecipeItems AlternatifleriGetir() {
-        const char chosen = run_.Oncelik > 0 && line().CYedek1 ? 'C' : Politika();
+        const char chosen = run_.Oncelik > 0 && line().priorityMayChange ? 'C' : Politika();
         AlternatifBilesenleriOku(run_.Sorgu2, line().MamulKodu, line().MamulYapKod, chosen != 'O', run_.Oncelik,
                                  line().OpNo, line().HamYapKod, line().HamKodu);
         run_.Sorgu2.Execute();
@@ -398,7 +398,7 @@ bool withoutRevision(const TReceteKalem& K) {
 
 bool TAlternativeManager::Uygulanir(const TReceteKalem& K, std::int32_t Oncelik, char Politika, Replacement kind) {
     if (K.Fiktif || K.IsEmriRecetesi) return false;
-    if (Politika == none && (Oncelik < 1 || !K.CYedek1)) return false;
+    if (Politika == none && (Oncelik < 1 || !K.priorityMayChange)) return false;
     return hasStrategy(Politika, kind);
 }
 

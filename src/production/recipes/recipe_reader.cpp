@@ -51,13 +51,12 @@ bool isSemiFinished(const TUretimRecete& K) {
 } // namespace
 
 TUretimReceteGetir::TUretimReceteGetir(TProductionParam& Param)
-    : Param{Param}, Yuvarlama{productionRounding()}, Maliyet{costEngineFor(Param, Param.Parametreler)} {}
+    : Param{Param},
+      Switches{Param.Parametreler ? productionSwitches(*Param.Parametreler) : ProductionSwitches{}},
+      Yuvarlama{productionRounding()},
+      Maliyet{costEngineFor(Param, Param.Parametreler)} {}
 
 TUretimReceteGetir::~TUretimReceteGetir() = default;
-
-bool TUretimReceteGetir::parameter(std::string_view column) const {
-    return Param.Parametreler && (*Param.Parametreler)[column].AsChar('H') == 'E';
-}
 
 TBalanceCache& TUretimReceteGetir::Bakiyeler() {
     if (!Bakiyeler_) Bakiyeler_.emplace(Param);
@@ -123,7 +122,7 @@ void TUretimReceteGetir::KalemHazirla(TUretimRecete& K) {
 void TUretimReceteGetir::AlternatifHazirla(TUretimRecete& A) {
     A.DepoAta(Param.KalemDeposu, Param.Depo);
     A.UretimMiktari = Param.Miktar;
-    A.FireOraniHesapla(parameter("C_YEDEK8"), IsSwitchOn("URETIM", "FIREMIKKONTROL"));
+    A.FireOraniHesapla(Switches.deductsScrap, IsSwitchOn("URETIM", "FIREMIKKONTROL"));
     A.VarsayilanMaliyet();
     A.UretimFiresi = Param.Fire;
 }
@@ -187,9 +186,9 @@ void TUretimReceteGetir::KilitKontrol(const TUretimRecete& K) {
 }
 
 void TUretimReceteGetir::BakiyeIsle(TUretimRecete& K) {
-    const bool keepBalances = Param.OtoYmamStokKullan || parameter("C_YEDEK1");
+    const bool keepBalances = Param.OtoYmamStokKullan || Switches.watchesBalances;
     const double balance = keepBalances ? Bakiyeler().KalemBakiyesi(K) : 0;
-    K.UretilecekMiktarHesapla(Param.OtoYmamStokKullan, parameter("C_YEDEK8"), balance);
+    K.UretilecekMiktarHesapla(Param.OtoYmamStokKullan, Switches.deductsScrap, balance);
     if (!MaliyetHesapla && !keepBalances) return;
     Bakiyeler().Uygula(K);
     K.BakiyeAta(Bakiyeler().KalemBakiyesi(K));
@@ -265,7 +264,7 @@ void TUretimReceteGetir::MamulKaydiOlustur(const TUretimRecete& Son) {
 
 void TUretimReceteGetir::SonIslem() {
     auto& product = *Mamul_;
-    product.FireDus = parameter("C_YEDEK8");
+    product.FireDus = Switches.deductsScrap;
     product.DepoKodu = Param.GirisDepo;
     product.BirimMaliyet = Maliyet.GrupMaliyeti(product.MamulKodu, product.YapKod, 1);
     product.EkMaliyetUygula(Param.MaliyetCarpilsin, Param.MalY1, Param.MalY2);
@@ -274,7 +273,7 @@ void TUretimReceteGetir::SonIslem() {
 }
 
 void TUretimReceteGetir::EksiBakiyeUyarisi(const TUretimRecete& K) {
-    const bool checked = parameter("C_YEDEK1") && K.StokMaliyet != 'M' && DepoKurali(K) && !K.OtomatikUretim &&
+    const bool checked = Switches.watchesBalances && K.StokMaliyet != 'M' && DepoKurali(K) && !K.OtomatikUretim &&
                          dynamic_cast<const TFiktifUretim*>(&K) == nullptr;
     if (!checked || K.Bakiye >= 0 || Uyarildi) return;
     if (EksiBakiyeOlayi) EksiBakiyeOlayi(K.HamKodu);

@@ -5,6 +5,7 @@
 #include "platform/automation/marshal.hpp"
 #include "platform/base/text.hpp"
 #include "production/planning/planning_queries.hpp"
+#include "production/recipes/production_switches.hpp"
 #include "production/recipes/recipe_routines.hpp"
 #include "production/run/production_slips.hpp"
 
@@ -29,27 +30,28 @@ void TUretim::IsEmrindenGetir(const std::string& Numara) {
     IsEmriNo = Numara;
     TXQuery parametreler, order;
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
-    IsEmriOku(order, parametreler);
-    IsEmriSahalariniAl(order, parametreler);
-    SiparisEkAlanlariniAl(order, parametreler);
+    const auto switches = productionSwitches(parametreler);
+    IsEmriOku(order, switches);
+    IsEmriSahalariniAl(order, switches);
+    SiparisEkAlanlariniAl(order, switches);
 }
 
-void TUretim::IsEmriOku(TXQuery& order, const TXQuery& parametreler) {
+void TUretim::IsEmriOku(TXQuery& order, const ProductionSwitches& switches) {
     const auto number = IsEmriNumarasi(IsEmriNo);
     auto statement =
         sql("SELECT STOK_KODU, MIKTAR, PROJE_KODU, REVNO, SIPARIS_NO, ONCELIK FROM ISEMRI WHERE ISEMRINO = {}", number);
-    if (!UretimParametresi(parametreler, "C_YEDEK5")) statement.addLine("AND ISNULL(KAPALI, 'H') <> 'E' ");
+    if (!switches.closedOrdersProduce) statement.addLine("AND ISNULL(KAPALI, 'H') <> 'E' ");
     if (!order.OpenSQL(statement))
         HataVer(ErrorCode::notDefined, operations, number + " numaralı iş emri kayıt bilgisi okunamadı");
 }
 
 /// The record takes what is left of the order to produce.
-void TUretim::IsEmriSahalariniAl(const TXQuery& order, const TXQuery& parametreler) {
+void TUretim::IsEmriSahalariniAl(const TXQuery& order, const ProductionSwitches& switches) {
     const auto number = IsEmriNumarasi(IsEmriNo);
     const auto product = order["STOK_KODU"].AsString();
     double remaining = order["MIKTAR"].AsFloat() - UretilenMiktar(product, number, nullptr);
     if (remaining <= 0) {
-        if (!UretimParametresi(parametreler, "ISFAZLAURYAP"))
+        if (!switches.allowsSurplus)
             HataVer(ErrorCode::ruleBroken, operations, "İş emri ile üretilen miktar çok fazla");
         remaining = 0;
     }
@@ -61,9 +63,9 @@ void TUretim::IsEmriSahalariniAl(const TXQuery& order, const TXQuery& parametrel
     SahaDegeriAta("SETNO", order["REVNO"].AsString());
 }
 
-void TUretim::SiparisEkAlanlariniAl(const TXQuery& order, const TXQuery& parametreler) {
+void TUretim::SiparisEkAlanlariniAl(const TXQuery& order, const ProductionSwitches& switches) {
     const auto salesOrder = order["SIPARIS_NO"].AsString();
-    if (!UretimParametresi(parametreler, "C_YEDEK9") || isBlank(salesOrder)) return;
+    if (!switches.takesOrderExtras || isBlank(salesOrder)) return;
     TXQuery line;
     if (!line.OpenSQL(
             sql("SELECT EKALAN, EKALAN1 FROM SIPATRA WHERE STHAR_FTIRSIP = '6' AND FISNO = {} AND STOK_KODU = {}",
@@ -125,7 +127,7 @@ void TUretim::UretimSonuYap(const SqlText& condition, const SlipOptions& options
         HataVer(ErrorCode::codeEmpty, operations, "Üretim sonu kayıtları için kısıt boş geçilemez");
     TXQuery parametreler;
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
-    EksiBakiyeHata = UretimParametresi(parametreler, "C_YEDEK2");
+    EksiBakiyeHata = productionSwitches(parametreler).negativeBalanceIsError;
 
     Transaction transaction{connection(), TransactSupport()};
     bool found = false;

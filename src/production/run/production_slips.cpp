@@ -3,6 +3,7 @@
 #include "core/parameters/company.hpp"
 #include "platform/base/text.hpp"
 #include "production/planning/planning_queries.hpp"
+#include "production/recipes/production_switches.hpp"
 #include "production/run/production_manager.hpp"
 #include "production/run/production_record.hpp"
 
@@ -52,7 +53,7 @@ void takeRow(const TXQuery& row, TProductionParam& Param) {
 void installHooks(TProductionManager& manager, const TXQuery& parametreler) {
     if (parametreler.FindField("USK_RAP_BAK_GOSTER"))
         manager.MaliyetHesaplaAta(parametreler["USK_RAP_BAK_GOSTER"].AsChar('E') == 'E');
-    const bool negativeIsError = UretimParametresi(parametreler, "C_YEDEK2");
+    const bool negativeIsError = productionSwitches(parametreler).negativeBalanceIsError;
     manager.EksiBakiyeOlayiAta([negativeIsError](const std::string& item) {
         if (negativeIsError) throw SlipHookRefusal{"Eksi bakiyeli mal : " + item};
     });
@@ -84,7 +85,7 @@ bool IsEmriMiktariYeterli(const std::string& IsEmriNo, double Miktar, const TXQu
         return true;
     const auto product = order["STOK_KODU"].AsString();
     // Without over-production the order's own quantity is the limit.
-    const double surplus = UretimParametresi(parametreler, "ISFAZLAURYAP")
+    const double surplus = productionSwitches(parametreler).allowsSurplus
                                ? FazlaUretimOrani(product, nullptr, parametreler["FAZLAURORAN"].AsFloat())
                                : 0;
     const double made = UretilenMiktar(product, IsEmriNumarasi(IsEmriNo), nullptr, HaricFisNo);
@@ -100,10 +101,6 @@ std::optional<std::string> TanimsizDepo(int GirisDepo, int CikisDepo) {
     if (!known(GirisDepo)) return "giriş";
     if (!known(CikisDepo)) return "çıkış";
     return {};
-}
-
-bool UretimParametresi(const TXQuery& parametreler, std::string_view column) {
-    return parametreler.Found() && parametreler[column].AsChar('H') == 'E';
 }
 
 std::string IsEmriNumarasi(const std::string& IsEmriNo) {
