@@ -2,6 +2,7 @@
 #include "platform/automation/failure.hpp"
 #include "production/recipes/production_switches.hpp"
 #include "production/run/production_manager.hpp"
+#include "production/run/production_slips.hpp"
 #include "production_fixture.hpp"
 
 namespace talvoren::test {
@@ -145,6 +146,38 @@ TEST_F(ProductionManager, EachSwitchOfTheProductionParametersIsReadFromItsOwnCol
     demo.execute("DELETE FROM TBLURMPAR");
     parameters.Reopen();
     EXPECT_FALSE(productionSwitches(parameters).allowsSurplus);
+}
+
+TEST_F(ProductionManager, ARecordOfTheSlipGivesEachColumnToItsOwnPartOfTheRun) {
+    demo.execute(R"(
+        INSERT INTO TBLSTOKURS (URETSON_FISNO, URETSON_TARIH, URETSON_SIPNO, URETSON_DEPO, URETSON_MAMUL, YAPKOD,
+                                URETSON_MIKTAR, URETSON_MALY1, URETSON_MALY2, PROJE_KODU, SETNO, ONCELIK, S_YEDEK1,
+                                S_YEDEK2, F_YEDEK1, I_YEDEK1, I_YEDEK2) VALUES
+            ('U7', '2026-04-05', 'W7', 2, 'P', 'V1', 12, 3, 4, 'PR', 'R2', 5, 'first', 'second', 0.5, 1, 6),
+            ('U8', '2026-04-06', NULL, 1, 'Y', NULL, 13, 0, 0, NULL, NULL, 0, NULL, NULL, 0, 2, 6))");
+    TXQuery rows;
+    ASSERT_TRUE(rows.OpenSQL(SqlText{"SELECT * FROM STOKURS ORDER BY URETSON_FISNO"}));
+    const auto record = UretimSonuKaydi(rows);
+    EXPECT_EQ(record.FisNo, "U7");
+    EXPECT_EQ(record.Tarih, DateTime::of(2026, 4, 5));
+    EXPECT_EQ(record.IsEmriNo, "W7");
+    EXPECT_EQ(record.GirisDepo, 2);
+    EXPECT_EQ(record.Depo, 1);
+    EXPECT_EQ(record.MamulKodu, "P");
+    EXPECT_EQ(record.YapKod, "V1");
+    EXPECT_EQ(record.Miktar, 12);
+    EXPECT_EQ(record.MalY1, 3);
+    EXPECT_EQ(record.MalY2, 4);
+    EXPECT_EQ(record.ProjeKodu, "PR");
+    EXPECT_EQ(record.SetNo, "R2");
+    EXPECT_EQ(record.Oncelik, 5);
+    EXPECT_EQ(record.EkAlan, "first");
+    EXPECT_EQ(record.EkAlan1, "second");
+    EXPECT_EQ(record.Fire, 0.5);
+    EXPECT_EQ(record.SiparisKalemNo, 6);
+    // Without a work order the record has no line of a sales order.
+    rows.MoveNext();
+    EXPECT_EQ(UretimSonuKaydi(rows).SiparisKalemNo, 0);
 }
 
 TEST_F(ProductionManager, AProductWithoutARecipeIsRefused) {

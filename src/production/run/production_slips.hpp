@@ -9,6 +9,8 @@
 namespace talvoren {
 
 class TXQuery;
+class TXKavSet;
+struct TProductionParam;
 enum class TUretSonDepo;
 
 /// How the slips of a call are made.
@@ -22,6 +24,10 @@ struct SlipOptions {
 struct SlipHookRefusal : Exception {
     using Exception::Exception;
 };
+
+/// A production-end record (a row of STOKURS) as its slip's run takes it: its slip, warehouses, date, extra fields,
+/// work order and quantities.
+TProductionParam UretimSonuKaydi(const TXKavSet& row);
 
 /// Writes the slip of the production-end records that the condition selects, all of one slip number: its earlier
 /// movements are deleted, and each record posts its consumption and output. A negative balance fails it where the
