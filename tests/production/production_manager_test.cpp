@@ -96,6 +96,12 @@ TEST_F(ProductionManager, AProductKeptInItsSecondUnitIsProducedInItsFirstAndALin
     ASSERT_EQ(all.size(), 8u);
     EXPECT_EQ(all.front(), "H1|C|21|1|2|1|V|P");
     EXPECT_EQ(all.back(), "P|G|10|0|21|2|U|Uretim");
+    // In a unit that holds four of the main one, 2.5 are 10.
+    demo.execute("UPDATE TBLSTSABIT SET PAY_1 = 1, PAYDA_1 = 4 WHERE STOK_KODU = 'P'");
+    run.Miktar = 2.5;
+    run.MamulOlcuBirimi = 1;
+    post();
+    EXPECT_EQ(movements().back(), "P|G|10|0|21|2|U|Uretim");
 }
 
 TEST_F(ProductionManager, ItTellsOfALockedProductAndOfAWorkOrderProducedBeyondItsSurplus) {

@@ -1,5 +1,6 @@
 #include "production/recipes/recipe_reader.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
@@ -36,6 +37,14 @@ TMaliyetEngine costEngineFor(TProductionParam& Param, const TXQuery* parameters)
     const auto text = [&](std::string_view column) { return parameters ? (*parameters)[column].AsString() : ""; };
     return TMaliyetEngine{MalCinsiKodu(text("MAL_CINS1")), text("MALIYET_ALISFIAT1"), MalCinsiKodu(text("MAL_CINS2")),
                           Param.MaliyetTarihi};
+}
+
+/// What the product of a run takes of its card.
+const RecordTable<TMamulRecete>& productCardColumns() {
+    using M = TMamulRecete;
+    static const RecordTable<M> table{
+        {"GIRIS_SERI", &M::GirisSeri}, {"SERI_GIR_OT", &M::SeriGirOtomatik}, {"OLCU_BR1", &M::OlcuBr1}};
+    return table;
 }
 
 bool isSemiFinished(const TUretimRecete& K) {
@@ -256,9 +265,7 @@ void TUretimReceteGetir::MamulKaydiOlustur(const TUretimRecete& Son) {
     product.Fiktif = Son.Fiktif;
     if (Sorgu.OpenSQL(
             sql("SELECT GIRIS_SERI, SERI_GIR_OT, OLCU_BR1 FROM STSABIT WHERE STOK_KODU = {}", Son.MamulKodu))) {
-        product.GirisSeri = Sorgu["GIRIS_SERI"].AsChar('H') == 'E';
-        product.SeriGirOtomatik = Sorgu["SERI_GIR_OT"].AsChar('H') == 'E';
-        product.OlcuBr1 = Sorgu["OLCU_BR1"].AsString();
+        productCardColumns().load(Sorgu, product);
     }
 }
 
