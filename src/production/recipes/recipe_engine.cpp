@@ -15,7 +15,8 @@ namespace {
 constexpr int productWidth = 35;
 constexpr int variantWidth = 15;
 
-/// The columns of an exploded line that it keeps as they come; its codes are upper-cased after.
+/// The columns of an exploded line that it keeps as they come; its codes are upper-cased after, and an empty letter
+/// takes its default.
 const RecordTable<TReceteKalem>& lineColumns() {
     using K = TReceteKalem;
     static const RecordTable<K> table{
@@ -29,6 +30,8 @@ const RecordTable<TReceteKalem>& lineColumns() {
         {"SABITFIREMIK", &K::SabitFireMik},
         {"MIKTARSABITLE", &K::MiktarSabit},
         {"OPNO", &K::OpNo},
+        {"STOK_MALIYET", &K::StokMaliyet},
+        {"GEC_SON_DURUM", &K::GecSonDurum},
         {"H_OTOMATIK_URETIM", &K::OtomatikUretim},
         {"H_MAMULMU", &K::HamMamulMu},
         {"H_ALIS_FIAT1", &K::AlisFiyat1},
@@ -144,8 +147,8 @@ RecipeItem TReceteEngine::KalemOku(const TXKavSet& row) {
     lineColumns().load(row, K);
     for (auto* code : {&K.MamulKodu, &K.GecSonSetNo, &K.MamulYapKod, &K.HamYapKod}) *code = upperLetters(*code);
     K.GecerlilikTarihi = narrow<std::int32_t>(truncated(row["GECERLILIK_TARIHI"].AsDateTime().days()));
-    K.GecSonDurum = row["GEC_SON_DURUM"].AsChar('E');
-    K.StokMaliyet = row["STOK_MALIYET"].AsChar('S');
+    if (K.GecSonDurum == '\0') K.GecSonDurum = 'E';
+    if (K.StokMaliyet == '\0') K.StokMaliyet = 'S';
     K.CYedek2Hayir = row["C_YEDEK2"].AsChar('H') == 'H';
     K.IsEmriRecetesi = IsEmriRecetesi_;
     // A work order's copy chooses no alternatives of its own.

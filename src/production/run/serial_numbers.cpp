@@ -38,7 +38,10 @@ TSerialManager::TSerialManager() {
 
 void TSerialManager::StokKoduAta(const std::string& Kod) {
     StokKodu = Kod;
-    StokSorgu.OpenSQL(sql("SELECT SERI_MIK, SERI_BASLANGIC FROM STSABIT WHERE STOK_KODU = {}", Kod));
+    static const RecordTable<Item> columns{{"SERI_MIK", &Item::byPiece}, {"SERI_BASLANGIC", &Item::Baslangic}};
+    Stok = {};
+    if (TXQuery card; card.OpenSQL(sql("SELECT SERI_MIK, SERI_BASLANGIC FROM STSABIT WHERE STOK_KODU = {}", Kod)))
+        columns.load(card, Stok);
 }
 
 void TSerialManager::SeriUretVeEsle(double Miktar) {
@@ -47,9 +50,9 @@ void TSerialManager::SeriUretVeEsle(double Miktar) {
 }
 
 std::vector<SerialItem> TSerialManager::SeriListesiOlustur(double Miktar) {
-    const bool byPiece = StokSorgu.Found() && StokSorgu["SERI_MIK"].AsChar('H') == 'E';
+    const bool byPiece = Stok.byPiece;
     const double Adim = byPiece ? 1 : Miktar;
-    const auto Baslangic = StokSorgu.Found() ? StokSorgu["SERI_BASLANGIC"].AsString() : std::string{};
+    const auto& Baslangic = Stok.Baslangic;
     std::vector<SerialItem> serials;
     // A serial a piece, or one for the whole quantity; none for none. The pieces are counted in decimals: 25 kits of
     // 0.28 each make 7 pieces, though the binary product is a shade above.

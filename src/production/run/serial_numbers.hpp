@@ -37,8 +37,15 @@ private:
     std::int64_t SayacAl(const std::string& Taban);
 
     std::string StokKodu;
+    /// How the item is numbered, from its card.
+    struct Item {
+        bool byPiece = false;  ///< SERI_MIK 'E': a number for each piece.
+        std::string Baslangic; ///< SERI_BASLANGIC: what its numbers begin with.
+    };
+
     Parts Ayarlar; ///< Read when the manager is made; all off without a row.
-    TXQuery StokSorgu, NumaraSorgu, SayacSorgu;
+    Item Stok;     ///< Of StokKodu; nothing without a card.
+    TXQuery NumaraSorgu, SayacSorgu;
 };
 
 } // namespace talvoren
