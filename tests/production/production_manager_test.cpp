@@ -158,9 +158,9 @@ TEST_F(ProductionManager, ARecordOfTheSlipGivesEachColumnToItsOwnPartOfTheRun) {
     demo.execute(R"(
         INSERT INTO TBLSTOKURS (URETSON_FISNO, URETSON_TARIH, URETSON_SIPNO, URETSON_DEPO, URETSON_MAMUL, YAPKOD,
                                 URETSON_MIKTAR, URETSON_MALY1, URETSON_MALY2, PROJE_KODU, SETNO, ONCELIK, S_YEDEK1,
-                                S_YEDEK2, F_YEDEK1, I_YEDEK1, I_YEDEK2) VALUES
-            ('U7', '2026-04-05', 'W7', 2, 'P', 'V1', 12, 3, 4, 'PR', 'R2', 5, 'first', 'second', 0.5, 1, 6),
-            ('U8', '2026-04-06', NULL, 1, 'Y', NULL, 13, 0, 0, NULL, NULL, 0, NULL, NULL, 0, 2, 6))");
+                                S_YEDEK2, F_YEDEK1, I_YEDEK1, I_YEDEK2, MAMUL_OLCU_BIRIMI) VALUES
+            ('U7', '2026-04-05', 'W7', 2, 'P', 'V1', 12, 3, 4, 'PR', 'R2', 5, 'first', 'second', 0.5, 1, 6, 8),
+            ('U8', '2026-04-06', NULL, 1, 'Y', NULL, 13, 0, 0, NULL, NULL, 0, NULL, NULL, 0, 2, 6, 0))");
     TXQuery rows;
     ASSERT_TRUE(rows.OpenSQL(SqlText{"SELECT * FROM STOKURS ORDER BY URETSON_FISNO"}));
     const auto record = UretimSonuKaydi(rows);
@@ -181,6 +181,7 @@ TEST_F(ProductionManager, ARecordOfTheSlipGivesEachColumnToItsOwnPartOfTheRun) {
     EXPECT_EQ(record.EkAlan1, "second");
     EXPECT_EQ(record.Fire, 0.5);
     EXPECT_EQ(record.SiparisKalemNo, 6);
+    EXPECT_EQ(record.MamulOlcuBirimi, 8);
     // Without a work order the record has no line of a sales order.
     rows.MoveNext();
     EXPECT_EQ(UretimSonuKaydi(rows).SiparisKalemNo, 0);

@@ -20,8 +20,13 @@ void readParameters(TXQuery& parametreler) {
 const RecordTable<TProductionParam>& slipColumns() {
     using P = TProductionParam;
     static const RecordTable<P> table{
-        {"URETSON_FISNO", &P::FisNo}, {"URETSON_DEPO", &P::GirisDepo}, {"I_YEDEK1", &P::Depo},
-        {"URETSON_TARIH", &P::Tarih}, {"S_YEDEK1", &P::EkAlan},        {"S_YEDEK2", &P::EkAlan1},
+        {"URETSON_FISNO", &P::FisNo},
+        {"URETSON_DEPO", &P::GirisDepo},
+        {"I_YEDEK1", &P::Depo},
+        {"URETSON_TARIH", &P::Tarih},
+        {"S_YEDEK1", &P::EkAlan},
+        {"S_YEDEK2", &P::EkAlan1},
+        {"MAMUL_OLCU_BIRIMI", &P::MamulOlcuBirimi},
     };
     return table;
 }
@@ -49,7 +54,6 @@ TProductionParam slipParameters(const TXQuery& first, TXQuery& parametreler, con
     Param.Secenek1 = Param.Secenek2 = true;
     slipColumns().load(first, Param);
     Param.StokursIsaretle = false;
-    Param.MamulOlcuBirimi = static_cast<std::uint8_t>(first["MAMUL_OLCU_BIRIMI"].AsInteger());
     return Param;
 }
 
