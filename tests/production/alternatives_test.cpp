@@ -80,11 +80,18 @@ protected:
 };
 
 TEST_F(Alternatives, ByPriorityTheFirstAlternativeTakesTheWholeNeedWhenTheLineGivesWay) {
+    // Marks that differ, so that a card read crosswise shows.
+    demo.execute("UPDATE TBLSTSABIT SET KILIT = 'E', OLCU_BR1 = 'M' WHERE STOK_KODU = 'A4'\n"
+                 "UPDATE TBLESNSTMAS SET GIRIS_SERI = 'E' WHERE STOKKODU = 'A4'");
     EXPECT_THAT(posted('C'), ElementsAre(Pair("A4", 60))); // 10 of A4 for each 5 of H4
     const auto& cable = *result.items[0];
     EXPECT_EQ(typeid(cable), typeid(TAlternativeHammadde));
     EXPECT_EQ(cable.HamStokAdi, "Cable");
+    EXPECT_EQ(cable.HamOlcuBr1, "M");
     EXPECT_EQ(cable.AlisFiyat1, 1.5);
+    const bool flags[]{cable.HamKilitli,      cable.GirisSeri,      cable.CikisSeri,
+                       cable.SeriGirOtomatik, cable.OtomatikUretim, cable.HamMamulMu};
+    EXPECT_THAT(flags, ElementsAre(true, true, false, false, false, false));
     EXPECT_EQ(cable.MamulKodu, "Z");
     EXPECT_EQ(cable.Miktar, 10);
     EXPECT_EQ(cable.Oncelik, 1);
@@ -128,7 +135,7 @@ TEST_F(Alternatives, WhollyOneSourceCoversTheNeed) {
 TEST_F(Alternatives, APolicyWithoutAStrategyOrALineOfAFictitiousProductOrAWorkOrderStandsAsItIs) {
     EXPECT_THAT(posted('X'), IsEmpty());
     EXPECT_THAT(posted('H', 1), IsEmpty());
-    line.CYedek1 = true;
+    line.priorityMayChange = true;
     EXPECT_THAT(posted('H', 1), ElementsAre(Pair("A4", 60))); // the run's priority chooses
     line.Fiktif = true;
     EXPECT_THAT(posted('C', 1), IsEmpty());

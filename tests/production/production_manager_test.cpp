@@ -1,6 +1,8 @@
 #include "core/data/query.hpp"
 #include "platform/automation/failure.hpp"
+#include "production/recipes/production_switches.hpp"
 #include "production/run/production_manager.hpp"
+#include "production/run/production_slips.hpp"
 #include "production_fixture.hpp"
 
 namespace talvoren::test {
@@ -94,6 +96,12 @@ TEST_F(ProductionManager, AProductKeptInItsSecondUnitIsProducedInItsFirstAndALin
     ASSERT_EQ(all.size(), 8u);
     EXPECT_EQ(all.front(), "H1|C|21|1|2|1|V|P");
     EXPECT_EQ(all.back(), "P|G|10|0|21|2|U|Uretim");
+    // In a unit that holds four of the main one, 2.5 are 10.
+    demo.execute("UPDATE TBLSTSABIT SET PAY_1 = 1, PAYDA_1 = 4 WHERE STOK_KODU = 'P'");
+    run.Miktar = 2.5;
+    run.MamulOlcuBirimi = 1;
+    post();
+    EXPECT_EQ(movements().back(), "P|G|10|0|21|2|U|Uretim");
 }
 
 TEST_F(ProductionManager, ItTellsOfALockedProductAndOfAWorkOrderProducedBeyondItsSurplus) {
@@ -125,6 +133,58 @@ TEST_F(ProductionManager, ItTellsOfALockedProductAndOfAWorkOrderProducedBeyondIt
     produce(6.9);
     produce(6.91);
     EXPECT_THAT(told, ElementsAre("locked P", "beyond", "locked P"));
+}
+
+TEST_F(ProductionManager, EachSwitchOfTheProductionParametersIsReadFromItsOwnColumn) {
+    using S = ProductionSwitches;
+    const std::pair<std::string, bool S::*> columns[]{
+        {"C_YEDEK1", &S::watchesBalances},     {"C_YEDEK2", &S::negativeBalanceIsError},
+        {"C_YEDEK5", &S::closedOrdersProduce}, {"C_YEDEK8", &S::deductsScrap},
+        {"C_YEDEK9", &S::takesOrderExtras},    {"ISFAZLAURYAP", &S::allowsSurplus},
+    };
+    for (const auto& [on, _] : columns) {
+        for (const auto& [column, meaning] : columns)
+            demo.execute("UPDATE TBLURMPAR SET " + column + " = '" + (column == on ? "E" : "H") + "'");
+        parameters.Reopen();
+        const auto switches = productionSwitches(parameters);
+        for (const auto& [column, meaning] : columns) EXPECT_EQ(switches.*meaning, column == on) << on << " " << column;
+    }
+    demo.execute("DELETE FROM TBLURMPAR");
+    parameters.Reopen();
+    EXPECT_FALSE(productionSwitches(parameters).allowsSurplus);
+}
+
+TEST_F(ProductionManager, ARecordOfTheSlipGivesEachColumnToItsOwnPartOfTheRun) {
+    demo.execute(R"(
+        INSERT INTO TBLSTOKURS (URETSON_FISNO, URETSON_TARIH, URETSON_SIPNO, URETSON_DEPO, URETSON_MAMUL, YAPKOD,
+                                URETSON_MIKTAR, URETSON_MALY1, URETSON_MALY2, PROJE_KODU, SETNO, ONCELIK, S_YEDEK1,
+                                S_YEDEK2, F_YEDEK1, I_YEDEK1, I_YEDEK2, MAMUL_OLCU_BIRIMI) VALUES
+            ('U7', '2026-04-05', 'W7', 2, 'P', 'V1', 12, 3, 4, 'PR', 'R2', 5, 'first', 'second', 0.5, 1, 6, 8),
+            ('U8', '2026-04-06', NULL, 1, 'Y', NULL, 13, 0, 0, NULL, NULL, 0, NULL, NULL, 0, 2, 6, 0))");
+    TXQuery rows;
+    ASSERT_TRUE(rows.OpenSQL(SqlText{"SELECT * FROM STOKURS ORDER BY URETSON_FISNO"}));
+    const auto record = UretimSonuKaydi(rows);
+    EXPECT_EQ(record.FisNo, "U7");
+    EXPECT_EQ(record.Tarih, DateTime::of(2026, 4, 5));
+    EXPECT_EQ(record.IsEmriNo, "W7");
+    EXPECT_EQ(record.GirisDepo, 2);
+    EXPECT_EQ(record.Depo, 1);
+    EXPECT_EQ(record.MamulKodu, "P");
+    EXPECT_EQ(record.YapKod, "V1");
+    EXPECT_EQ(record.Miktar, 12);
+    EXPECT_EQ(record.MalY1, 3);
+    EXPECT_EQ(record.MalY2, 4);
+    EXPECT_EQ(record.ProjeKodu, "PR");
+    EXPECT_EQ(record.SetNo, "R2");
+    EXPECT_EQ(record.Oncelik, 5);
+    EXPECT_EQ(record.EkAlan, "first");
+    EXPECT_EQ(record.EkAlan1, "second");
+    EXPECT_EQ(record.Fire, 0.5);
+    EXPECT_EQ(record.SiparisKalemNo, 6);
+    EXPECT_EQ(record.MamulOlcuBirimi, 8);
+    // Without a work order the record has no line of a sales order.
+    rows.MoveNext();
+    EXPECT_EQ(UretimSonuKaydi(rows).SiparisKalemNo, 0);
 }
 
 TEST_F(ProductionManager, AProductWithoutARecipeIsRefused) {

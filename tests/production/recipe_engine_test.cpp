@@ -16,6 +16,11 @@ std::vector<std::string> components(const RecipeItems* lines) {
 }
 
 TEST_F(RecipeEngine, OneCallExplodesEveryLevelOfAProduct) {
+    // Values that differ from those of their neighbours, so that a line whose columns are read crosswise shows.
+    demo.execute("UPDATE TBLSTOKURM SET MIKTARSABITLE = 'E', C_YEDEK1 = 'E', PLANLAMA_ORANI = 0.25, ONCELIK = 7,"
+                 " GEC_SON_SETNO = 'r2' WHERE HAM_KODU = 'H1'\n"
+                 "UPDATE TBLSTSABIT SET KILIT = 'E' WHERE STOK_KODU = 'H1'\n"
+                 "UPDATE TBLESNSTMAS SET GIRIS_SERI = 'E' WHERE STOKKODU = 'H1'");
     TUretimReceteEngine engine{1, "", 'B', 'E', ""};
     const auto* top = engine.ReceteGetir("p", "", 0, true);
     ASSERT_THAT(components(top), ElementsAre("F", "H1", "Y"));
@@ -34,6 +39,16 @@ TEST_F(RecipeEngine, OneCallExplodesEveryLevelOfAProduct) {
     EXPECT_EQ(steel.AltPolitikaUsk, 'H');
     EXPECT_EQ(steel.OprBil, "B");
     EXPECT_FALSE(steel.Fiktif);
+    EXPECT_EQ(steel.MamulOlcuBr1, "AD");
+    EXPECT_EQ(steel.GecSonSetNo, "R2");
+    EXPECT_EQ(steel.PlanlamaOrani, 0.25);
+    EXPECT_EQ(steel.Oncelik, 7);
+    EXPECT_EQ(std::to_string(steel.IncKeyNo), demo.row("SELECT INCKEYNO FROM TBLSTOKURM WHERE HAM_KODU = 'H1'"));
+    EXPECT_EQ(steel.ReceteId, 0);
+    const bool flags[]{steel.MiktarSabit, steel.priorityMayChange, steel.HamKilitli, steel.GirisSeri,
+                       steel.CikisSeri,   steel.SeriGirOtomatik,   steel.HamMamulMu, steel.OtomatikUretim,
+                       steel.IsEmriRec,   steel.CYedek2Hayir};
+    EXPECT_THAT(flags, ElementsAre(true, true, true, true, false, false, false, false, false, true));
     EXPECT_EQ(typeid(steel), typeid(THammaddeRecete));
     EXPECT_EQ(typeid(*(*top)[2]), typeid(TYariMamulRecete));
 

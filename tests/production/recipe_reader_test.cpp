@@ -49,6 +49,7 @@ protected:
 };
 
 TEST_F(RecipeReader, ARunOfTenOfTheFourLevelProductPostsEachLineScaledReplacedAndProducedFirst) {
+    demo.execute("UPDATE TBLSTSABIT SET GIRIS_SERI = 'E' WHERE STOK_KODU = 'P'");
     TUretimReceteGetir reader{run};
     const auto items = reader.Getir();
     // P makes 2: 20 H1, 10 Y (4 in stock, so 6 produced), 5 F. Y's run of 6 needs 18 H2 and 6 Z, all produced; Z's
@@ -74,6 +75,8 @@ TEST_F(RecipeReader, ARunOfTenOfTheFourLevelProductPostsEachLineScaledReplacedAn
     EXPECT_DOUBLE_EQ(product.Miktar, 10);
     EXPECT_DOUBLE_EQ(product.Bakiye, 10);
     EXPECT_EQ(product.OlcuBr1, "AD");
+    EXPECT_TRUE(product.GirisSeri);
+    EXPECT_FALSE(product.SeriGirOtomatik);
 
     // The balances follow the lines: Y's stock is used, and the run's quantity is as it was.
     EXPECT_DOUBLE_EQ(items[5]->Bakiye, 0);

@@ -1,3 +1,4 @@
+#include "platform/base/clock.hpp"
 #include "production/run/serial_numbers.hpp"
 #include "support/company/test_session.hpp"
 
@@ -49,6 +50,11 @@ TEST_F(SerialNumbers, OtherItemsGetOneForTheWholeQuantityBuiltOfTheParametersPar
     // The counter belongs to the beginning alone: another date goes on from it.
     demo.execute("UPDATE SERIPARAM SET SERIYIL = 'H'");
     EXPECT_THAT(numbers("Q", 1), ElementsAre("QXQ03070000002 x 1.000000"));
+    // The time of the numbering, in hours and minutes, in place of the rest.
+    demo.execute(
+        "UPDATE SERIPARAM SET STOKKOD_BASLANGIC = 'H', SERIAY = 'H', SERIGUN = 'H', C_YEDEK1 = 'E', SERIUZ = 9");
+    const FixedClock clock{DateTime::of(2026, 3, 7, {.hour = 9, .minute = 5})};
+    EXPECT_THAT(numbers("Q", 1), ElementsAre("QX0905003 x 1.000000"));
 }
 
 TEST_F(SerialNumbers, AnAutomaticNumberingOfTheItemComesFirstAndLeavesTheCountersAlone) {

@@ -141,16 +141,16 @@ TEST_F(WorkOrders, AnotherCodeOfTheProductIsResolvedOnceAndAnItemThatStaysNoProd
 
 TEST_F(WorkOrders, APartOfAnotherWorkOrderTakesItsSalesOrderLine) {
     demo.execute(R"(
-        INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STRA_SIPKONT, STHAR_HTUR, STHAR_TESTAR, SIRA, SUBE_KODU) VALUES
-            ('S1', 'P', 3, 'A', '2026-07-01', 3, 0)
+        INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STRA_SIPKONT, STHAR_HTUR, STHAR_TESTAR, SIRA, SUBE_KODU, YAPKOD)
+            VALUES ('S1', 'P', 3, 'A', '2026-07-01', 3, 0, 'V2')
         INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, SIPARIS_NO, SIPKONT) VALUES ('000000000000077', 'P', 'S1', 3))");
     TIsEmriEngine engine;
     engine.Alanlar.RefIsEmriNo = "77";
     const auto number = save(engine, "Y");
-    EXPECT_EQ(demo.row("SELECT REFISEMRINO, SIPARIS_NO, SIPKONT, TEPEMAM, TEPETARIH, TEPESIPNO, TEPESIPKONT FROM"
-                       " TBLISEMRI WHERE ISEMRINO = '" +
+    EXPECT_EQ(demo.row("SELECT REFISEMRINO, SIPARIS_NO, SIPKONT, TEPEMAM, TEPEYAPKOD, TEPETARIH, TEPESIPNO,"
+                       " TEPESIPKONT FROM TBLISEMRI WHERE ISEMRINO = '" +
                        number + "'"),
-              "000000000000077|S1|3|P|2026-07-01|S1|3");
+              "000000000000077|S1|3|P|V2|2026-07-01|S1|3");
 }
 
 class WorkOrderDeletion : public WorkOrders {

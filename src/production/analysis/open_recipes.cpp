@@ -2,6 +2,7 @@
 
 #include "core/data/internal_log.hpp"
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
@@ -37,6 +38,33 @@ SqlText validLines(const std::string& revision) {
                SqlNullFuncName(), revision);
 }
 
+/// An item as the analysis takes it; an empty letter is 'H', and a formula total of 0 makes 1.
+const RecordTable<TAcikRecete::Product>& productColumns() {
+    using P = TAcikRecete::Product;
+    static const RecordTable<P> table{
+        {"STOKKODU", &P::code},
+        {"YAPKOD", &P::variant},
+        {"MAMULMU", &P::MAMULMU},
+        {"FORMUL_TOPLAMI", &P::FormulToplami},
+    };
+    return table;
+}
+
+const RecordTable<TAcikRecete::Component>& componentColumns() {
+    using C = TAcikRecete::Component;
+    static const RecordTable<C> table{
+        {"HAM_KODU", &C::HAM_KODU},
+        {"HAMYAPKOD", &C::HAMYAPKOD},
+        {"MIKTAR", &C::MIKTAR},
+        {"MIKTARSABITLE", &C::MIKTARSABITLE},
+        {"KAYIT_TARIHI", &C::KAYIT_TARIHI},
+        {"GEC_FLAG", &C::GEC_FLAG},
+        {"SETNO", &C::SETNO},
+        {"OPNO", &C::OPNO},
+    };
+    return table;
+}
+
 } // namespace
 
 const TAcikRecete::Product* TAcikRecete::TStokEngine::MamulBul(const std::string& code, const std::string& variant) {
@@ -55,13 +83,12 @@ const TAcikRecete::Product* TAcikRecete::TStokEngine::MamulBul(const std::string
         text += " AND (E.YAPKOD IS NULL)";
     if (!query.OpenSQL(std::move(text))) return nullptr;
 
-    const double total = query["FORMUL_TOPLAMI"].AsFloat();
-    return &products_
-                .emplace(std::move(key), Product{.code = query["STOKKODU"].AsString(),
-                                                 .variant = flexible ? query["YAPKOD"].AsString() : std::string{},
-                                                 .MAMULMU = query["MAMULMU"].AsChar('H'),
-                                                 .FormulToplami = total == 0 ? 1 : total})
-                .first->second;
+    Product product;
+    productColumns().load(query, product);
+    if (!flexible) product.variant.clear();
+    if (product.MAMULMU == '\0') product.MAMULMU = 'H';
+    if (product.FormulToplami == 0) product.FormulToplami = 1;
+    return &products_.emplace(std::move(key), std::move(product)).first->second;
 }
 
 const std::vector<TAcikRecete::Component>*
@@ -77,15 +104,11 @@ TAcikRecete::TStokUrmEngine::BilesenleriGetir(const std::string& code, const std
                                        .RevNo = revision,
                                        .OpNoSirali = order == TAcikReceteBilesenSirasi::arbsGirisSirasi});
     std::vector<Component> components;
-    for (const auto& row : query.rows(lines))
-        components.push_back({.HAM_KODU = row["HAM_KODU"].AsString(),
-                              .HAMYAPKOD = row["HAMYAPKOD"].AsString(),
-                              .MIKTAR = row["MIKTAR"].AsFloat(),
-                              .MIKTARSABITLE = row["MIKTARSABITLE"].AsChar('H'),
-                              .KAYIT_TARIHI = row["KAYIT_TARIHI"].AsDateTime(),
-                              .GEC_FLAG = static_cast<std::uint8_t>(row["GEC_FLAG"].AsInteger()),
-                              .SETNO = row["SETNO"].AsString(),
-                              .OPNO = row["OPNO"].AsString()});
+    for (const auto& row : query.rows(lines)) {
+        auto& line = components.emplace_back();
+        componentColumns().load(row, line);
+        if (line.MIKTARSABITLE == '\0') line.MIKTARSABITLE = 'H';
+    }
     if (components.empty()) return nullptr;
     return &lists_.emplace(std::move(key), std::move(components)).first->second;
 }

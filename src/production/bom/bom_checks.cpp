@@ -4,6 +4,7 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 #include "production/bom/bom_object.hpp"
+#include "production/bom/item_card.hpp"
 #include "production/bom/recipe_cycle.hpp"
 #include "production/recipes/recipe_routines.hpp"
 
@@ -58,9 +59,10 @@ void TIReceteAna::MamulKontrol() {
                           "WHERE STOK_KODU<>'URETIM' AND STOK_KODU={}",
                           PrmMamulKodu)))
         missing("Mamul kodu TBLSTSABIT tablosunda tanımsız");
-    FiktifMam = item["FIKTIF_MAM"].AsChar() == 'E';
-    Yapilandir = item["YAPILANDIR"].AsChar() == 'E';
-    const auto unit = productionUnit(item);
+    const auto card = itemCard(item);
+    FiktifMam = card.fictitious;
+    Yapilandir = card.configurable;
+    const auto unit = productionUnit(card);
     checkConfiguration(MamulYapKod, Yapilandir,
                        {.notFlexible = "Esnek yapılandırma parametrelerini kontrol ediniz",
                         .unknown = "Yapılandırma kodu TBLESNYAPMAS tablosunda tanımsız",
@@ -71,13 +73,12 @@ void TIReceteAna::MamulKontrol() {
     updateProductRecord(unit);
 }
 
-std::uint8_t TIReceteAna::productionUnit(const TXQuery& item) {
+std::uint8_t TIReceteAna::productionUnit(const ItemCard& card) {
     if (OlcuBirimi.empty()) {
-        OlcuBirimi = item["OLCU_BR1"].AsString();
+        OlcuBirimi = card.units[0];
         return 1;
     }
-    for (std::uint8_t unit = 1; unit <= 3; ++unit)
-        if (OlcuBirimi == item["OLCU_BR" + std::to_string(unit)].AsString()) return unit;
+    if (const auto unit = card.unitNumber(OlcuBirimi)) return unit;
     missing("Ölcü birimi TBLSTSABIT tablosunda tanımsız");
 }
 

@@ -45,15 +45,15 @@ void TIReceteAna::convertToFirstUnit(TInternalRecete& line) {
             sql("SELECT OLCU_BR1,OLCU_BR2,OLCU_BR3,PAY_1,PAYDA_1,PAY2,PAYDA2 FROM STSABIT WHERE STOK_KODU = {}",
                 line.Ham_Kodu)))
         return;
-    const auto convert = [&](std::string_view numerator, std::string_view denominator) {
-        if (const auto pay = units[numerator].AsFloat(); pay != 0)
-            line.Miktar = line.Miktar * units[denominator].AsFloat() / pay;
+    const auto card = itemCard(units);
+    const auto convert = [&](double pay, double payda) {
+        if (pay != 0) line.Miktar = line.Miktar * payda / pay;
     };
-    if (line.H_Olcu_Br1 == units["OLCU_BR2"].AsString())
-        convert("PAY_1", "PAYDA_1");
-    else if (line.H_Olcu_Br1 == units["OLCU_BR3"].AsString())
-        convert("PAY2", "PAYDA2");
-    else if (line.H_Olcu_Br1 != units["OLCU_BR1"].AsString())
+    if (line.H_Olcu_Br1 == card.units[1])
+        convert(card.Pay1, card.Payda1);
+    else if (line.H_Olcu_Br1 == card.units[2])
+        convert(card.Pay2, card.Payda2);
+    else if (line.H_Olcu_Br1 != card.units[0])
         refuse("Hammadde için geçersiz ölçü birimi");
 }
 

@@ -1,5 +1,6 @@
 #include "production/bom/bom_object.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/automation/binding.hpp"
 #include "platform/base/letter_case.hpp"
@@ -15,8 +16,32 @@ std::string valueOr(const std::string& value, std::string_view fallback) {
     return value.empty() ? std::string{fallback} : value;
 }
 
-bool isYes(const TXKavSet& row, std::string_view column) {
-    return row[column].AsChar('H') == 'E';
+/// The columns of an exploded line that a line takes as they come. The key marks the line as saved, so that saving
+/// does not write it twice.
+const RecordTable<TInternalRecete>& explodedColumns() {
+    using L = TInternalRecete;
+    static const RecordTable<L> table{
+        {"MAMUL_KODU", &L::Mamul_Kodu},
+        {"HAM_KODU", &L::Ham_Kodu},
+        {"HAMYAPKOD", &L::HamYapKod},
+        {"MIKTAR", &L::Miktar},
+        {"FIREMIK", &L::FireMik},
+        {"SABITFIREMIK", &L::SabitFireMik},
+        {"OPNO", &L::OpNo},
+        {"H_STOK_ADI", &L::H_Stok_Adi},
+        {"H_OLCU_BR1", &L::H_Olcu_Br1},
+        {"M_STOK_ADI", &L::M_Stok_Adi},
+        {"M_FORMUL_TOPLAMI", &L::M_Formul_Toplami},
+        {"M_OLCU_BR1", &L::M_Olcu_Br1},
+        {"SARFEDILEN_MAMUL", &L::SarfMamul_Kodu},
+        {"MIKTARSABITLE", &L::MiktarSabitle},
+        {"H_OTOMATIK_URETIM", &L::H_OTOMATIK_URETIM},
+        {"H_MAMULMU", &L::H_MamulMu},
+        {"H_KILIT", &L::H_Kilit},
+        {"FIKTIFMI", &L::FiktifMi},
+        {"INCKEYNO", &L::IncKeyNo},
+    };
+    return table;
 }
 
 bool planningInUse() {
@@ -86,27 +111,9 @@ void TIReceteAna::hazirlaReceteListe() {
 void TIReceteAna::readLines(TXQuery& recipe) {
     for (const auto& row : recipe) {
         auto& L = *lines_.emplace_back(std::make_shared<TInternalRecete>());
-        L.Mamul_Kodu = upperLetters(row["MAMUL_KODU"].AsString());
-        L.Ham_Kodu = row["HAM_KODU"].AsString();
-        L.HamYapKod = row["HAMYAPKOD"].AsString();
-        L.Miktar = row["MIKTAR"].AsFloat();
-        L.FireMik = row["FIREMIK"].AsFloat();
-        L.SabitFireMik = row["SABITFIREMIK"].AsFloat();
-        L.OpNo = row["OPNO"].AsString();
-        L.H_Stok_Adi = row["H_STOK_ADI"].AsString();
-        L.H_Olcu_Br1 = row["H_OLCU_BR1"].AsString();
-        L.M_Stok_Adi = row["M_STOK_ADI"].AsString();
-        L.M_Formul_Toplami = row["M_FORMUL_TOPLAMI"].AsFloat();
-        L.M_Olcu_Br1 = row["M_OLCU_BR1"].AsString();
-        L.SarfMamul_Kodu = row["SARFEDILEN_MAMUL"].AsString();
-        L.MiktarSabitle = isYes(row, "MIKTARSABITLE");
+        explodedColumns().load(row, L);
+        L.Mamul_Kodu = upperLetters(L.Mamul_Kodu);
         L.Stok_Maliyet = std::string(1, row["STOK_MALIYET"].AsChar('S'));
-        L.H_OTOMATIK_URETIM = isYes(row, "H_OTOMATIK_URETIM");
-        L.H_MamulMu = isYes(row, "H_MAMULMU");
-        L.H_Kilit = isYes(row, "H_KILIT");
-        L.FiktifMi = isYes(row, "FIKTIFMI");
-        // The key marks the line as saved, so that saving does not write it twice.
-        L.IncKeyNo = row["INCKEYNO"].AsInteger();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "production/bom/bom_line.hpp"
+#include "production/bom/item_card.hpp"
 #include "root/objects/data.hpp"
 
 #include <vector>
@@ -51,7 +52,7 @@ private:
     // bom_checks.cpp
     void UretimParametreleriOku();
     void MamulKontrol();
-    std::uint8_t productionUnit(const TXQuery& item);
+    std::uint8_t productionUnit(const ItemCard& card);
     struct ConfigurationTexts {
         std::string_view notFlexible, unknown, empty;
     };

@@ -1,8 +1,41 @@
+#include "core/data/record_table.hpp"
 #include "core/session/session_values.hpp"
 #include "platform/base/clock.hpp"
 #include "production/bom/bom_object.hpp"
 
 namespace talvoren {
+namespace {
+
+/// What every line writes of its own fields; an empty text is written as NULL.
+const RecordTable<TInternalRecete>& commonColumns() {
+    using L = TInternalRecete;
+    static const RecordTable<L> table{
+        {"HAM_KODU", &L::Ham_Kodu},
+        {"OPR_BIL", &L::Opr_Bil},
+        {"OPNO", &L::OpNo},
+        {"OPMIK", &L::SimTezMiktari},
+        {"ISTKODU", &L::IstasyonKodu},
+        {"ACIKLAMA", &L::Aciklama},
+        {"ONCELIK", &L::Oncelik},
+        {"PLANLAMA_ORANI", &L::Planlama_Orani},
+        {"C_YEDEK1", &L::OncelikDegissin},
+    };
+    return table;
+}
+
+/// What a component line writes besides; its fixed scrap and its scrap have spare columns of STOKURM.
+const RecordTable<TInternalRecete>& componentColumns() {
+    using L = TInternalRecete;
+    static const RecordTable<L> table{
+        {"MIKTAR", &L::Miktar},    {"STOK_MALIYET", &L::Stok_Maliyet}, {"MIKTARSABITLE", &L::MiktarSabitle},
+        {"OPKODU", &L::OpKodu},    {"HAMYAPKOD", &L::HamYapKod},       {"F_YEDEK2", &L::SabitFireMik},
+        {"F_YEDEK1", &L::FireMik},
+    };
+    return table;
+}
+
+} // namespace
+
 // Lines are checked and completed as copies, which replace them only once all are saved: a save that fails leaves
 // them as the client gave them, to be mended and saved again.
 void TIReceteAna::kayitYeni() {
@@ -38,19 +71,13 @@ void TIReceteAna::saveLine(TXQuery& writer, TInternalRecete& line) {
 void TIReceteAna::BilesenKaydet(TXQuery& writer, const TInternalRecete& line) {
     reportingAs(ErrorCode::statementFailed, "Kayıt işlemi gerçekleştirilemedi", [&] {
         storeCommonColumns(writer, line);
-        writer["MIKTAR"] = line.Miktar;
-        writer["STOK_MALIYET"] = line.Stok_Maliyet;
-        writer["MIKTARSABITLE"] = switchLetter(line.MiktarSabitle);
+        componentColumns().store(line, writer);
         writer["ALTERNATIF_POLITIKASI_DAT"] = policyLetter(line.DATransferFisi);
         writer["ALTERNATIF_POLITIKASI_ACF"] = policyLetter(line.AmbarCikisFisi);
         writer["ALTERNATIF_POLITIKASI_USK"] = policyLetter(line.UretimSonuKaydi);
         writer["ALTERNATIF_POLITIKASI_MRP"] = policyLetter(line.Mrp);
-        writer["OPKODU"] = line.OpKodu;
-        writer["HAMYAPKOD"] = line.HamYapKod;
         // A fictitious product's lines are all consumed for itself.
         if (!FiktifMam) writer["SARFEDILEN_MAMUL"] = line.SarfMamul_Kodu;
-        writer["F_YEDEK2"] = line.SabitFireMik;
-        writer["F_YEDEK1"] = line.FireMik;
         writer.Post();
         MamulIsaretle();
         markComponent(line);
@@ -81,17 +108,9 @@ void TIReceteAna::OperasyonKaydet(TXQuery& writer, const TInternalRecete& line) 
 void TIReceteAna::storeCommonColumns(TXQuery& writer, const TInternalRecete& line) {
     writer.InsertRecord();
     writer["MAMUL_KODU"] = PrmMamulKodu;
-    writer["HAM_KODU"] = line.Ham_Kodu;
-    writer["BASLANGIC_TARIHI"] = today();
-    writer["OPR_BIL"] = line.Opr_Bil;
-    writer["OPNO"] = line.OpNo;
-    writer["OPMIK"] = line.SimTezMiktari;
-    writer["ISTKODU"] = line.IstasyonKodu;
     writer["MAMYAPKOD"] = MamulYapKod;
-    writer["ACIKLAMA"] = line.Aciklama;
-    writer["ONCELIK"] = line.Oncelik;
-    writer["PLANLAMA_ORANI"] = line.Planlama_Orani;
-    writer["C_YEDEK1"] = switchLetter(line.OncelikDegissin);
+    writer["BASLANGIC_TARIHI"] = today();
+    commonColumns().store(line, writer);
 }
 
 void TIReceteAna::MamulIsaretle() {

@@ -1,6 +1,7 @@
 #include "production/receipts/receipt.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/rights/rights.hpp"
 #include "core/services/numeric_display.hpp"
@@ -38,6 +39,16 @@ void requireEntry(const MustahsilKalemBilgi& line) {
     if (line.STra_GCMIK <= 0) refuse(ErrorCode::ruleBroken, line.Stra_Kod.str() + " : kalemin miktarı yok.");
 }
 
+/// What a receipt takes of its producer's account.
+const RecordTable<MustahsilUstBilgi>& accountColumns() {
+    using H = MustahsilUstBilgi;
+    static const RecordTable<H> table{
+        {"CARI_ISIM", &H::CARI_ISIM}, {"CARI_ADRES", &H::CARI_ADRES},          {"CARI_IL", &H::CARI_IL},
+        {"CARI_ILCE", &H::CARI_ILCE}, {"VERGI_DAIRESI", &H::Cari_Vergi_Daire}, {"VERGI_NUMARASI", &H::Cari_Vergi_No},
+    };
+    return table;
+}
+
 } // namespace
 
 void MustahsilMakbuzu::Init(const std::string& CariKod) {
@@ -51,12 +62,7 @@ void MustahsilMakbuzu::Init(const std::string& CariKod) {
     header_ = {};
     header_.Sube_Kodu = session().GetSubeKodu();
     header_.Cari_Kodu = CariKod;
-    header_.CARI_ISIM = account["CARI_ISIM"].AsString();
-    header_.CARI_ADRES = account["CARI_ADRES"].AsString();
-    header_.CARI_IL = account["CARI_IL"].AsString();
-    header_.CARI_ILCE = account["CARI_ILCE"].AsString();
-    header_.Cari_Vergi_Daire = account["VERGI_DAIRESI"].AsString();
-    header_.Cari_Vergi_No = account["VERGI_NUMARASI"].AsString();
+    accountColumns().load(account, header_);
     header_.Tarih = today();
     lines_.clear();
     state_ = State::fresh;

@@ -47,17 +47,25 @@ void writeSerials(const MustahsilKalemi& line) {
     if (!serials.empty()) SeriHareketleriniEsle(serials, line.bilgi.STHAR_INC, {.AlwaysInsert = true});
 }
 
+/// A serial number of a line as SERITRA keeps it: the pair of the entry is the number and its first note.
+const RecordTable<TSeriObj>& serialColumns() {
+    static const RecordTable<TSeriObj> table{
+        {"SERI_NO", &TSeriObj::Seri1},   {"ACIK1", &TSeriObj::Seri2},   {"ACIK2", &TSeriObj::Aciklama1},
+        {"ACIK3", &TSeriObj::Aciklama2}, {"MIKTAR", &TSeriObj::Miktar},
+    };
+    return table;
+}
+
 void readSerials(MustahsilKalemi& line) {
     if (line.bilgi.STHAR_INC == 0) return;
     TXQuery rows;
     for (const auto& row : rows.rows(sql("SELECT SERI_NO, ACIK1, ACIK2, ACIK3, MIKTAR FROM SERITRA WHERE STRA_INC = {}"
                                          " AND KAYIT_TIPI = 'A' ORDER BY SIRA_NO",
-                                         line.bilgi.STHAR_INC)))
-        line.seriler.put({.Seri1 = row["SERI_NO"].AsString(),
-                          .Seri2 = row["ACIK1"].AsString(),
-                          .Aciklama1 = row["ACIK2"].AsString(),
-                          .Aciklama2 = row["ACIK3"].AsString(),
-                          .Miktar = row["MIKTAR"].AsFloat()});
+                                         line.bilgi.STHAR_INC))) {
+        TSeriObj serial;
+        serialColumns().load(row, serial);
+        line.seriler.put(std::move(serial));
+    }
 }
 
 /// A receipt's own stock entries; their serial numbers go with them.

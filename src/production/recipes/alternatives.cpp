@@ -1,6 +1,7 @@
 #include "production/recipes/alternatives.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/services/messages.hpp"
 #include "core/sql/dialect.hpp"
 #include "documents/storage/configurations.hpp"
@@ -69,8 +70,16 @@ SqlText candidateItemStatement(const Candidate& row) {
                nullable("EA.YAPKOD"), row.AltYapKod);
 }
 
-bool isYes(const TXKavSet& row, std::string_view column) {
-    return row[column].AsChar(none) == 'E';
+/// What an alternative line takes of its component's item, as candidateItemStatement reads it.
+const RecordTable<TReceteKalem>& candidateItemColumns() {
+    using K = TReceteKalem;
+    static const RecordTable<K> table{
+        {"OTOREC", &K::OtomatikUretim},       {"MAMULMU", &K::HamMamulMu},   {"KILIT", &K::HamKilitli},
+        {"ALIS_FIAT1", &K::AlisFiyat1},       {"STOK_ADI", &K::HamStokAdi},  {"YAPACIK", &K::HamYapKodAdi},
+        {"OLCU_BR1", &K::HamOlcuBr1},         {"CIKIS_SERI", &K::CikisSeri}, {"GIRIS_SERI", &K::GirisSeri},
+        {"SERI_GIR_OT", &K::SeriGirOtomatik},
+    };
+    return table;
 }
 
 bool sameComponent(const TReceteKalem& item, const std::string& code, const std::string& variant) {
@@ -137,16 +146,8 @@ RecipeItem Strategy::AlternatifKalemiOku(const Candidate& row, double need) cons
     A.MiktarSabit = line().MiktarSabit;
     A.OpNo = line().OpNo;
     A.DepoKodu = depot(row);
-    A.OtomatikUretim = isYes(card, "OTOREC");
-    A.HamMamulMu = isYes(card, "MAMULMU");
-    A.HamKilitli = isYes(card, "KILIT");
-    A.AlisFiyat1 = RoundDecimal(run_.Yuvarlama.amount(), card["ALIS_FIAT1"].AsFloat());
-    A.HamStokAdi = card["STOK_ADI"].AsString();
-    A.HamYapKodAdi = card["YAPACIK"].AsString();
-    A.HamOlcuBr1 = card["OLCU_BR1"].AsString();
-    A.CikisSeri = isYes(card, "CIKIS_SERI");
-    A.GirisSeri = isYes(card, "GIRIS_SERI");
-    A.SeriGirOtomatik = isYes(card, "SERI_GIR_OT");
+    candidateItemColumns().load(card, A);
+    A.AlisFiyat1 = RoundDecimal(run_.Yuvarlama.amount(), A.AlisFiyat1);
     A.Yuvarlama = run_.Yuvarlama;
     A.GerekenMiktar = need;
     return item;
@@ -184,7 +185,7 @@ public:
     using Strategy::Strategy;
 
     RecipeItems AlternatifleriGetir() {
-        const char chosen = run_.Oncelik > 0 && line().CYedek1 ? 'C' : Politika();
+        const char chosen = run_.Oncelik > 0 && line().priorityMayChange ? 'C' : Politika();
         AlternatifBilesenleriOku(run_.Sorgu2, line().MamulKodu, line().MamulYapKod, chosen != 'O', run_.Oncelik,
                                  line().OpNo, line().HamYapKod, line().HamKodu);
         run_.Sorgu2.Execute();
@@ -398,7 +399,7 @@ bool withoutRevision(const TReceteKalem& K) {
 
 bool TAlternativeManager::Uygulanir(const TReceteKalem& K, std::int32_t Oncelik, char Politika, Replacement kind) {
     if (K.Fiktif || K.IsEmriRecetesi) return false;
-    if (Politika == none && (Oncelik < 1 || !K.CYedek1)) return false;
+    if (Politika == none && (Oncelik < 1 || !K.priorityMayChange)) return false;
     return hasStrategy(Politika, kind);
 }
 

@@ -1,6 +1,7 @@
 #include "production/recipes/recipe_engine.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/sql/dialect.hpp"
 #include "platform/base/checked.hpp"
 #include "platform/base/letter_case.hpp"
@@ -14,8 +15,61 @@ namespace {
 constexpr int productWidth = 35;
 constexpr int variantWidth = 15;
 
-bool isYes(const TXKavSet& row, std::string_view column) {
-    return row[column].AsChar('H') == 'E';
+/// The columns of an exploded line that it keeps as they come; its codes are upper-cased after, and an empty letter
+/// takes its default.
+const RecordTable<TReceteKalem>& lineColumns() {
+    using K = TReceteKalem;
+    static const RecordTable<K> table{
+        {"MAMUL_KODU", &K::MamulKodu},
+        {"GEC_SON_SETNO", &K::GecSonSetNo},
+        {"MAMYAPKOD", &K::MamulYapKod},
+        {"HAM_KODU", &K::HamKodu},
+        {"HAMYAPKOD", &K::HamYapKod},
+        {"MIKTAR", &K::Miktar},
+        {"FIREMIK", &K::FireMik},
+        {"SABITFIREMIK", &K::SabitFireMik},
+        {"MIKTARSABITLE", &K::MiktarSabit},
+        {"OPNO", &K::OpNo},
+        {"STOK_MALIYET", &K::StokMaliyet},
+        {"GEC_SON_DURUM", &K::GecSonDurum},
+        {"H_OTOMATIK_URETIM", &K::OtomatikUretim},
+        {"H_MAMULMU", &K::HamMamulMu},
+        {"H_ALIS_FIAT1", &K::AlisFiyat1},
+        {"H_STOK_ADI", &K::HamStokAdi},
+        {"H_YAPKOD_ADI", &K::HamYapKodAdi},
+        {"H_OLCU_BR1", &K::HamOlcuBr1},
+        {"H_KILIT", &K::HamKilitli},
+        {"M_STOK_ADI", &K::MamulStokAdi},
+        {"M_YAPKOD_ADI", &K::MamulYapKodAdi},
+        {"M_FORMUL_TOPLAMI", &K::FormulToplami},
+        {"M_OLCU_BR1", &K::MamulOlcuBr1},
+        {"FIKTIFMI", &K::Fiktif},
+        {"SARFEDILEN_MAMUL", &K::SarfedilenMamul},
+        {"DEPO_KODU", &K::DepoKodu},
+        {"CIKIS_SERI", &K::CikisSeri},
+        {"GIRIS_SERI", &K::GirisSeri},
+        {"SERI_GIR_OT", &K::SeriGirOtomatik},
+        {"UST_RECETE_ID", &K::UstReceteId},
+        {"INCKEYNO", &K::IncKeyNo},
+        {"OPR_BIL", &K::OprBil},
+        {"RECETE_ID", &K::ReceteId},
+        {"ISEMRIREC", &K::IsEmriRec},
+    };
+    return table;
+}
+
+/// How a line of a recipe, not of a work order's copy, is replaced; an empty policy is 'H'.
+const RecordTable<TReceteKalem>& alternativeColumns() {
+    using K = TReceteKalem;
+    static const RecordTable<K> table{
+        {"ALTERNATIF_POLITIKASI_USK", &K::AltPolitikaUsk},
+        {"ALTERNATIF_POLITIKASI_DAT", &K::AltPolitikaDat},
+        {"ALTERNATIF_POLITIKASI_ACF", &K::AltPolitikaAcf},
+        {"C_YEDEK1", &K::priorityMayChange},
+        {"PLANLAMA_ORANI", &K::PlanlamaOrani},
+        {"ONCELIK", &K::Oncelik},
+    };
+    return table;
 }
 
 /// The product and variant of a parent, as its lines name it.
@@ -90,52 +144,19 @@ void TReceteEngine::readRows() {
 RecipeItem TReceteEngine::KalemOku(const TXKavSet& row) {
     auto item = KalemOlustur(row);
     auto& K = *item;
+    lineColumns().load(row, K);
+    for (auto* code : {&K.MamulKodu, &K.GecSonSetNo, &K.MamulYapKod, &K.HamYapKod}) *code = upperLetters(*code);
     K.GecerlilikTarihi = narrow<std::int32_t>(truncated(row["GECERLILIK_TARIHI"].AsDateTime().days()));
-    K.GecSonDurum = row["GEC_SON_DURUM"].AsChar('E');
-    K.MamulKodu = upperLetters(row["MAMUL_KODU"].AsString());
-    K.GecSonSetNo = upperLetters(row["GEC_SON_SETNO"].AsString());
-    K.MamulYapKod = upperLetters(row["MAMYAPKOD"].AsString());
-    K.HamKodu = row["HAM_KODU"].AsString();
-    K.HamYapKod = upperLetters(row["HAMYAPKOD"].AsString());
-    K.Miktar = row["MIKTAR"].AsFloat();
-    K.FireMik = row["FIREMIK"].AsFloat();
-    K.SabitFireMik = row["SABITFIREMIK"].AsFloat();
-    K.MiktarSabit = isYes(row, "MIKTARSABITLE");
-    K.OpNo = row["OPNO"].AsString();
-    K.StokMaliyet = row["STOK_MALIYET"].AsChar('S');
-    K.OtomatikUretim = isYes(row, "H_OTOMATIK_URETIM");
-    K.HamMamulMu = isYes(row, "H_MAMULMU");
-    K.AlisFiyat1 = row["H_ALIS_FIAT1"].AsFloat();
-    K.HamStokAdi = row["H_STOK_ADI"].AsString();
-    K.HamYapKodAdi = row["H_YAPKOD_ADI"].AsString();
-    K.HamOlcuBr1 = row["H_OLCU_BR1"].AsString();
-    K.HamKilitli = isYes(row, "H_KILIT");
-    K.MamulStokAdi = row["M_STOK_ADI"].AsString();
-    K.MamulYapKodAdi = row["M_YAPKOD_ADI"].AsString();
-    K.FormulToplami = row["M_FORMUL_TOPLAMI"].AsFloat();
-    K.MamulOlcuBr1 = row["M_OLCU_BR1"].AsString();
-    K.Fiktif = isYes(row, "FIKTIFMI");
-    K.SarfedilenMamul = row["SARFEDILEN_MAMUL"].AsString();
-    K.DepoKodu = row["DEPO_KODU"].AsInteger();
+    if (K.GecSonDurum == '\0') K.GecSonDurum = 'E';
+    if (K.StokMaliyet == '\0') K.StokMaliyet = 'S';
+    K.CYedek2Hayir = row["C_YEDEK2"].AsChar('H') == 'H';
     K.IsEmriRecetesi = IsEmriRecetesi_;
     // A work order's copy chooses no alternatives of its own.
     if (!IsEmriRecetesi_) {
-        K.AltPolitikaUsk = row["ALTERNATIF_POLITIKASI_USK"].AsChar('H');
-        K.AltPolitikaDat = row["ALTERNATIF_POLITIKASI_DAT"].AsChar('H');
-        K.AltPolitikaAcf = row["ALTERNATIF_POLITIKASI_ACF"].AsChar('H');
-        K.CYedek1 = isYes(row, "C_YEDEK1");
-        K.PlanlamaOrani = row["PLANLAMA_ORANI"].AsFloat();
-        K.Oncelik = narrow<std::int16_t>(row["ONCELIK"].AsLargeInt());
+        alternativeColumns().load(row, K);
+        for (auto* policy : {&K.AltPolitikaUsk, &K.AltPolitikaDat, &K.AltPolitikaAcf})
+            if (*policy == '\0') *policy = 'H';
     }
-    K.CikisSeri = isYes(row, "CIKIS_SERI");
-    K.GirisSeri = isYes(row, "GIRIS_SERI");
-    K.SeriGirOtomatik = isYes(row, "SERI_GIR_OT");
-    K.CYedek2Hayir = row["C_YEDEK2"].AsChar('H') == 'H';
-    K.UstReceteId = row["UST_RECETE_ID"].AsInteger();
-    K.IncKeyNo = row["INCKEYNO"].AsInteger();
-    K.OprBil = row["OPR_BIL"].AsString();
-    K.ReceteId = row["RECETE_ID"].AsInteger();
-    K.IsEmriRec = isYes(row, "ISEMRIREC");
     return item;
 }
 

@@ -50,7 +50,7 @@ public:
     double FormulToplami = 0; ///< The quantity that the line quantities make.
     std::string MamulOlcuBr1;
     char AltPolitikaUsk = 0, AltPolitikaDat = 0, AltPolitikaAcf = 0;
-    bool CYedek1 = false;
+    bool priorityMayChange = false; ///< C_YEDEK1 'E': a run's priority may choose another alternative.
     double PlanlamaOrani = 0;
     std::int16_t Oncelik = 0;
     bool Fiktif = false;         ///< The parent is fictitious.
@@ -64,7 +64,7 @@ public:
     Rounding Yuvarlama;
     std::int32_t UstSeviye = 0;
     std::int32_t UretimSiraNo = 0;
-    bool CYedek2Hayir = false;
+    bool CYedek2Hayir = false; ///< C_YEDEK2 reads 'H'. Carried along on a copy; no rule reads it.
     std::int32_t UstReceteId = 0;
     std::string OprBil;
     std::int32_t ReceteId = 0;

@@ -1,5 +1,6 @@
 #include "production/recipes/recipe_reader.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/services/numeric_display.hpp"
@@ -38,6 +39,14 @@ TMaliyetEngine costEngineFor(TProductionParam& Param, const TXQuery* parameters)
                           Param.MaliyetTarihi};
 }
 
+/// What the product of a run takes of its card.
+const RecordTable<TMamulRecete>& productCardColumns() {
+    using M = TMamulRecete;
+    static const RecordTable<M> table{
+        {"GIRIS_SERI", &M::GirisSeri}, {"SERI_GIR_OT", &M::SeriGirOtomatik}, {"OLCU_BR1", &M::OlcuBr1}};
+    return table;
+}
+
 bool isSemiFinished(const TUretimRecete& K) {
     return dynamic_cast<const TYariMamulRecete*>(&K) != nullptr;
 }
@@ -51,13 +60,12 @@ bool isSemiFinished(const TUretimRecete& K) {
 } // namespace
 
 TUretimReceteGetir::TUretimReceteGetir(TProductionParam& Param)
-    : Param{Param}, Yuvarlama{productionRounding()}, Maliyet{costEngineFor(Param, Param.Parametreler)} {}
+    : Param{Param},
+      Switches{Param.Parametreler ? productionSwitches(*Param.Parametreler) : ProductionSwitches{}},
+      Yuvarlama{productionRounding()},
+      Maliyet{costEngineFor(Param, Param.Parametreler)} {}
 
 TUretimReceteGetir::~TUretimReceteGetir() = default;
-
-bool TUretimReceteGetir::parameter(std::string_view column) const {
-    return Param.Parametreler && (*Param.Parametreler)[column].AsChar('H') == 'E';
-}
 
 TBalanceCache& TUretimReceteGetir::Bakiyeler() {
     if (!Bakiyeler_) Bakiyeler_.emplace(Param);
@@ -123,7 +131,7 @@ void TUretimReceteGetir::KalemHazirla(TUretimRecete& K) {
 void TUretimReceteGetir::AlternatifHazirla(TUretimRecete& A) {
     A.DepoAta(Param.KalemDeposu, Param.Depo);
     A.UretimMiktari = Param.Miktar;
-    A.FireOraniHesapla(parameter("C_YEDEK8"), IsSwitchOn("URETIM", "FIREMIKKONTROL"));
+    A.FireOraniHesapla(Switches.deductsScrap, IsSwitchOn("URETIM", "FIREMIKKONTROL"));
     A.VarsayilanMaliyet();
     A.UretimFiresi = Param.Fire;
 }
@@ -187,9 +195,9 @@ void TUretimReceteGetir::KilitKontrol(const TUretimRecete& K) {
 }
 
 void TUretimReceteGetir::BakiyeIsle(TUretimRecete& K) {
-    const bool keepBalances = Param.OtoYmamStokKullan || parameter("C_YEDEK1");
+    const bool keepBalances = Param.OtoYmamStokKullan || Switches.watchesBalances;
     const double balance = keepBalances ? Bakiyeler().KalemBakiyesi(K) : 0;
-    K.UretilecekMiktarHesapla(Param.OtoYmamStokKullan, parameter("C_YEDEK8"), balance);
+    K.UretilecekMiktarHesapla(Param.OtoYmamStokKullan, Switches.deductsScrap, balance);
     if (!MaliyetHesapla && !keepBalances) return;
     Bakiyeler().Uygula(K);
     K.BakiyeAta(Bakiyeler().KalemBakiyesi(K));
@@ -257,15 +265,13 @@ void TUretimReceteGetir::MamulKaydiOlustur(const TUretimRecete& Son) {
     product.Fiktif = Son.Fiktif;
     if (Sorgu.OpenSQL(
             sql("SELECT GIRIS_SERI, SERI_GIR_OT, OLCU_BR1 FROM STSABIT WHERE STOK_KODU = {}", Son.MamulKodu))) {
-        product.GirisSeri = Sorgu["GIRIS_SERI"].AsChar('H') == 'E';
-        product.SeriGirOtomatik = Sorgu["SERI_GIR_OT"].AsChar('H') == 'E';
-        product.OlcuBr1 = Sorgu["OLCU_BR1"].AsString();
+        productCardColumns().load(Sorgu, product);
     }
 }
 
 void TUretimReceteGetir::SonIslem() {
     auto& product = *Mamul_;
-    product.FireDus = parameter("C_YEDEK8");
+    product.FireDus = Switches.deductsScrap;
     product.DepoKodu = Param.GirisDepo;
     product.BirimMaliyet = Maliyet.GrupMaliyeti(product.MamulKodu, product.YapKod, 1);
     product.EkMaliyetUygula(Param.MaliyetCarpilsin, Param.MalY1, Param.MalY2);
@@ -274,7 +280,7 @@ void TUretimReceteGetir::SonIslem() {
 }
 
 void TUretimReceteGetir::EksiBakiyeUyarisi(const TUretimRecete& K) {
-    const bool checked = parameter("C_YEDEK1") && K.StokMaliyet != 'M' && DepoKurali(K) && !K.OtomatikUretim &&
+    const bool checked = Switches.watchesBalances && K.StokMaliyet != 'M' && DepoKurali(K) && !K.OtomatikUretim &&
                          dynamic_cast<const TFiktifUretim*>(&K) == nullptr;
     if (!checked || K.Bakiye >= 0 || Uyarildi) return;
     if (EksiBakiyeOlayi) EksiBakiyeOlayi(K.HamKodu);

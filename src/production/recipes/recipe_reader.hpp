@@ -3,6 +3,7 @@
 #include "core/data/query.hpp"
 #include "production/planning/balance_cache.hpp"
 #include "production/recipes/alternatives.hpp"
+#include "production/recipes/production_switches.hpp"
 #include "production/recipes/recipe_costs.hpp"
 
 #include <functional>
@@ -63,9 +64,8 @@ private:
     bool DepoKurali(const TUretimRecete& K);
     TBalanceCache& Bakiyeler();
 
-    bool parameter(std::string_view column) const;
-
     TProductionParam& Param;
+    const ProductionSwitches Switches;
     TXQuery Sorgu2;
     std::optional<TBalanceCache> Bakiyeler_;
     Rounding Yuvarlama;

@@ -52,7 +52,7 @@ constexpr FieldSpec columns[] = {
     {any, "Yedek1", text, "Spare"},
     {any, "Yedek2", text, "Spare"},
     {any, "Yedek3", text, "Spare"},
-    {any, "Yedek4", text, "Spare"},
+    {any, "Yedek4", text, "The account of semi-finished goods that stands in for YariMamulHesKod"},
     {any, "Yedek5", real, "Spare"},
     {any, "Yedek6", real, "Spare"},
     {any, "Yedek7", real, "Spare"},

@@ -102,6 +102,8 @@ constexpr FieldSpec columns[] = {
 };
 
 constexpr std::string_view entryWarehouse = "I_YEDEK8";
+/// The production record's mark, X once its slip is written.
+constexpr std::string_view slipWritten = "C_Yedek1";
 
 /// What a production record takes over from the movement: its property, and the movement's.
 constexpr std::pair<std::string_view, std::string_view> takenOver[] = {
@@ -172,7 +174,7 @@ void TStokHareket::UretimKaydiniDoldur(TUretim& uretim) {
     uretim.SetTransactSupport(false);
     const auto series = slipSeries(fromVariant<std::string>(SahaDegeriAl("FISNO")));
     uretim.putProperty("UretSon_FisNo", uretim.SonFisNumarasi(series));
-    uretim.putProperty("C_Yedek1", std::string{"X"});
+    uretim.putProperty(slipWritten, std::string{"X"});
     uretim.putProperty("Recete_Tarih", today());
     for (const auto& [to, from] : takenOver) uretim.putProperty(to, getProperty(from));
     uretim.SetSonKayitNoAl(true);

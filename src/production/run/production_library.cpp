@@ -4,6 +4,7 @@
 #include "core/session/environment.hpp"
 #include "platform/base/settings.hpp"
 #include "platform/base/text.hpp"
+#include "production/recipes/recipe_items.hpp"
 #include "production/recipes/recipe_routines.hpp"
 #include "production/run/production_record.hpp"
 #include "production/run/production_slips.hpp"
@@ -29,10 +30,10 @@ void checkSlip(const std::string& slip) {
     TXQuery records, parametreler;
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
     for (const auto& record : records.rows(sql("SELECT * FROM STOKURS WHERE URETSON_FISNO = {}", slip))) {
-        if (const auto unknown = TanimsizDepo(record["URETSON_DEPO"].AsInteger(), record["I_YEDEK1"].AsInteger()))
+        const auto taken = UretimSonuKaydi(record);
+        if (const auto unknown = TanimsizDepo(taken.GirisDepo, taken.Depo))
             throw Exception{slip + ": Tanımsız " + *unknown + " depo kodu"};
-        const auto order = record["URETSON_SIPNO"].AsString();
-        if (!isBlank(order) && !IsEmriMiktariYeterli(order, record["URETSON_MIKTAR"].AsFloat(), parametreler, slip))
+        if (!isBlank(taken.IsEmriNo) && !IsEmriMiktariYeterli(taken.IsEmriNo, taken.Miktar, parametreler, slip))
             throw Exception{slip + ": İşemri miktarından fazla üretim yapamazsınız!"};
     }
 }

@@ -1,5 +1,6 @@
 #include "production/run/production_manager.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/environment.hpp"
@@ -17,6 +18,20 @@ enum Kind { consumption = 0, semiFinishedEntry = 1, productEntry = 2 };
 
 SqlText bit(bool on) {
     return on ? SqlText{"1"} : SqlText{"0"};
+}
+
+/// What a run reads of its product's card: the ratios of its units to the first, and its lock.
+struct ProductCard {
+    double Pay1 = 0, Payda1 = 0, Pay2 = 0, Payda2 = 0;
+    bool Kilit = false;
+};
+
+const RecordTable<ProductCard>& productCardColumns() {
+    using C = ProductCard;
+    static const RecordTable<C> table{
+        {"PAY_1", &C::Pay1}, {"PAYDA_1", &C::Payda1}, {"PAY2", &C::Pay2}, {"PAYDA2", &C::Payda2}, {"KILIT", &C::Kilit},
+    };
+    return table;
 }
 
 } // namespace
@@ -49,8 +64,13 @@ void TProductionManager::OnKontrol() {
     if (!Sorgu.OpenSQL(AddNoLockHint(
             sql("SELECT PAY_1, PAYDA_1, PAY2, PAYDA2, KILIT FROM TBLSTSABIT WHERE STOK_KODU = {}", Param.MamulKodu))))
         return;
-    if (Sorgu["KILIT"].AsChar('H') == 'E' && KilitliMamulOlayi) KilitliMamulOlayi(Param.MamulKodu);
-    OlcuBirimiCevir();
+    ProductCard card;
+    productCardColumns().load(Sorgu, card);
+    if (card.Kilit && KilitliMamulOlayi) KilitliMamulOlayi(Param.MamulKodu);
+    if (Param.MamulOlcuBirimi == 1)
+        Param.Miktar = divide(card.Payda1 * Param.Miktar, card.Pay1);
+    else if (Param.MamulOlcuBirimi == 2)
+        Param.Miktar = divide(card.Payda2 * Param.Miktar, card.Pay2);
 }
 
 void TProductionManager::AsimKontrol() {
@@ -60,13 +80,6 @@ void TProductionManager::AsimKontrol() {
     const double surplus = FazlaUretimOrani(Param.MamulKodu, nullptr, allowed);
     const double made = UretilenMiktar(Param.MamulKodu, Param.IsEmriNo, nullptr, Param.FisNo);
     if (!withinSurplus(made + Param.Miktar, ordered, surplus) && AsimOlayi) AsimOlayi();
-}
-
-void TProductionManager::OlcuBirimiCevir() {
-    if (Param.MamulOlcuBirimi == 1)
-        Param.Miktar = divide(Sorgu["PAYDA_1"].AsFloat() * Param.Miktar, Sorgu["PAY_1"].AsFloat());
-    else if (Param.MamulOlcuBirimi == 2)
-        Param.Miktar = divide(Sorgu["PAYDA2"].AsFloat() * Param.Miktar, Sorgu["PAY2"].AsFloat());
 }
 
 void TProductionManager::Yaz() {

@@ -54,7 +54,6 @@ private:
 
     void OnKontrol();
     void AsimKontrol();
-    void OlcuBirimiCevir();
     void Yaz();
     void SeriAyarlari();
     bool DepoSeriFaturada(std::int32_t Depo);

@@ -1,12 +1,15 @@
 #include "production/run/production_record.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/session/environment.hpp"
 #include "platform/automation/marshal.hpp"
 #include "platform/base/text.hpp"
 #include "production/planning/planning_queries.hpp"
+#include "production/recipes/production_switches.hpp"
 #include "production/recipes/recipe_routines.hpp"
 #include "production/run/production_slips.hpp"
+#include "production/work_orders/work_order.hpp"
 
 namespace talvoren {
 namespace {
@@ -16,6 +19,11 @@ constexpr std::string_view operations = "Üretim İşlemleri";
 constexpr std::string_view slipFailed = "Üretim sonu kayıt işleminde hata oluştu.";
 // The hooks' own message is spelt otherwise.
 constexpr std::string_view hookRefused = "Uretim sonu kayıt işleminde hata oluştu.";
+
+// Spare columns of STOKURS that a record fills.
+constexpr std::string_view orderLineExtra = "S_YEDEK1";       ///< The sales order line's extra field, EKALAN.
+constexpr std::string_view orderLineExtra1 = "S_YEDEK2";      ///< Its second, EKALAN1.
+constexpr std::string_view consumptionWarehouse = "I_YEDEK1"; ///< Where the components are consumed.
 
 } // namespace
 
@@ -27,50 +35,51 @@ void TUretim::IsEmrindenGetir(const std::string& Numara) {
     if (isBlank(Numara)) HataVer(ErrorCode::codeEmpty, operations, "İş emri numarası boş geçilemez");
     IsEmrindenGeldi = true;
     IsEmriNo = Numara;
-    TXQuery parametreler, order;
+    TXQuery parametreler, query;
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
-    IsEmriOku(order, parametreler);
-    IsEmriSahalariniAl(order, parametreler);
-    SiparisEkAlanlariniAl(order, parametreler);
+    const auto switches = productionSwitches(parametreler);
+    IsEmriOku(query, switches);
+    WorkOrderFields order;
+    workOrderColumns().load(query, order);
+    IsEmriSahalariniAl(order, switches);
+    SiparisEkAlanlariniAl(order, switches);
 }
 
-void TUretim::IsEmriOku(TXQuery& order, const TXQuery& parametreler) {
+void TUretim::IsEmriOku(TXQuery& order, const ProductionSwitches& switches) {
     const auto number = IsEmriNumarasi(IsEmriNo);
     auto statement =
         sql("SELECT STOK_KODU, MIKTAR, PROJE_KODU, REVNO, SIPARIS_NO, ONCELIK FROM ISEMRI WHERE ISEMRINO = {}", number);
-    if (!UretimParametresi(parametreler, "C_YEDEK5")) statement.addLine("AND ISNULL(KAPALI, 'H') <> 'E' ");
+    if (!switches.closedOrdersProduce) statement.addLine("AND ISNULL(KAPALI, 'H') <> 'E' ");
     if (!order.OpenSQL(statement))
         HataVer(ErrorCode::notDefined, operations, number + " numaralı iş emri kayıt bilgisi okunamadı");
 }
 
 /// The record takes what is left of the order to produce.
-void TUretim::IsEmriSahalariniAl(const TXQuery& order, const TXQuery& parametreler) {
+void TUretim::IsEmriSahalariniAl(const WorkOrderFields& order, const ProductionSwitches& switches) {
     const auto number = IsEmriNumarasi(IsEmriNo);
-    const auto product = order["STOK_KODU"].AsString();
-    double remaining = order["MIKTAR"].AsFloat() - UretilenMiktar(product, number, nullptr);
+    double remaining = order.Miktar - UretilenMiktar(order.StokKodu, number, nullptr);
     if (remaining <= 0) {
-        if (!UretimParametresi(parametreler, "ISFAZLAURYAP"))
+        if (!switches.allowsSurplus)
             HataVer(ErrorCode::ruleBroken, operations, "İş emri ile üretilen miktar çok fazla");
         remaining = 0;
     }
-    SahaDegeriAta("ONCELIK", order["ONCELIK"].AsInteger());
+    SahaDegeriAta("ONCELIK", order.Oncelik);
     SahaDegeriAta("URETSON_SIPNO", number);
-    SahaDegeriAta("URETSON_MAMUL", product);
+    SahaDegeriAta("URETSON_MAMUL", order.StokKodu);
     SahaDegeriAta("URETSON_MIKTAR", remaining);
-    if (session().Proje) SahaDegeriAta("PROJE_KODU", order["PROJE_KODU"].AsString());
-    SahaDegeriAta("SETNO", order["REVNO"].AsString());
+    if (session().Proje) SahaDegeriAta("PROJE_KODU", order.ProjeKodu);
+    SahaDegeriAta("SETNO", order.RevNo);
 }
 
-void TUretim::SiparisEkAlanlariniAl(const TXQuery& order, const TXQuery& parametreler) {
-    const auto salesOrder = order["SIPARIS_NO"].AsString();
-    if (!UretimParametresi(parametreler, "C_YEDEK9") || isBlank(salesOrder)) return;
+void TUretim::SiparisEkAlanlariniAl(const WorkOrderFields& order, const ProductionSwitches& switches) {
+    if (!switches.takesOrderExtras || isBlank(order.SiparisNo)) return;
     TXQuery line;
     if (!line.OpenSQL(
             sql("SELECT EKALAN, EKALAN1 FROM SIPATRA WHERE STHAR_FTIRSIP = '6' AND FISNO = {} AND STOK_KODU = {}",
-                salesOrder, order["STOK_KODU"].AsString())))
+                order.SiparisNo, order.StokKodu)))
         return;
-    SahaDegeriAta("S_YEDEK1", line["EKALAN"].AsString());
-    SahaDegeriAta("S_YEDEK2", line["EKALAN1"].AsString());
+    SahaDegeriAta(orderLineExtra, line["EKALAN"].AsString());
+    SahaDegeriAta(orderLineExtra1, line["EKALAN1"].AsString());
 }
 
 void TUretim::kayitYeni() {
@@ -92,8 +101,8 @@ void TUretim::IsEmriMiktarKontrolu(const TXQuery& parametreler) {
 }
 
 void TUretim::DepoKontrolu() {
-    const auto unknown =
-        TanimsizDepo(fromVariant<int>(SahaDegeriAl("URETSON_DEPO")), fromVariant<int>(SahaDegeriAl("I_YEDEK1")));
+    const auto unknown = TanimsizDepo(fromVariant<int>(SahaDegeriAl("URETSON_DEPO")),
+                                      fromVariant<int>(SahaDegeriAl(consumptionWarehouse)));
     if (unknown) HataVer(ErrorCode::notDefined, "Kayıt işleminde hata.", "Tanımsız " + *unknown + " depo kodu");
 }
 
@@ -125,7 +134,7 @@ void TUretim::UretimSonuYap(const SqlText& condition, const SlipOptions& options
         HataVer(ErrorCode::codeEmpty, operations, "Üretim sonu kayıtları için kısıt boş geçilemez");
     TXQuery parametreler;
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
-    EksiBakiyeHata = UretimParametresi(parametreler, "C_YEDEK2");
+    EksiBakiyeHata = productionSwitches(parametreler).negativeBalanceIsError;
 
     Transaction transaction{connection(), TransactSupport()};
     bool found = false;

@@ -6,6 +6,8 @@ namespace talvoren {
 
 class TUretSonEnteg;
 struct SlipOptions;
+struct ProductionSwitches;
+struct WorkOrderFields;
 
 /// Where a production slip counts the balances of what it consumes: its warehouse alone, or every branch and
 /// warehouse that takes part in production.
@@ -39,9 +41,9 @@ public:
     std::string IsEmriNo;
 
 private:
-    void IsEmriOku(TXQuery& order, const TXQuery& parametreler);
-    void IsEmriSahalariniAl(const TXQuery& order, const TXQuery& parametreler);
-    void SiparisEkAlanlariniAl(const TXQuery& order, const TXQuery& parametreler);
+    void IsEmriOku(TXQuery& order, const ProductionSwitches& switches);
+    void IsEmriSahalariniAl(const WorkOrderFields& order, const ProductionSwitches& switches);
+    void SiparisEkAlanlariniAl(const WorkOrderFields& order, const ProductionSwitches& switches);
     void IsEmriMiktarKontrolu(const TXQuery& parametreler);
     void DepoKontrolu();
     void UretimSonuYap(const SqlText& condition, const SlipOptions& options);

@@ -1,18 +1,46 @@
 #include "production/run/production_slips.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "platform/base/text.hpp"
 #include "production/planning/planning_queries.hpp"
+#include "production/recipes/production_switches.hpp"
 #include "production/run/production_manager.hpp"
 #include "production/run/production_record.hpp"
+#include "production/work_orders/work_order.hpp"
 
 namespace talvoren {
 namespace {
 
-constexpr int workOrderNumberWidth = 15;
-
 void readParameters(TXQuery& parametreler) {
     parametreler.OpenSQL(SqlText{"SELECT * FROM URMPAR"});
+}
+
+/// The columns of a record that the rest of its slip shares.
+const RecordTable<TProductionParam>& slipColumns() {
+    using P = TProductionParam;
+    static const RecordTable<P> table{
+        {"URETSON_FISNO", &P::FisNo},
+        {"URETSON_DEPO", &P::GirisDepo},
+        {"I_YEDEK1", &P::Depo},
+        {"URETSON_TARIH", &P::Tarih},
+        {"S_YEDEK1", &P::EkAlan},
+        {"S_YEDEK2", &P::EkAlan1},
+        {"MAMUL_OLCU_BIRIMI", &P::MamulOlcuBirimi},
+    };
+    return table;
+}
+
+/// The columns of a record that are its own.
+const RecordTable<TProductionParam>& recordColumns() {
+    using P = TProductionParam;
+    static const RecordTable<P> table{
+        {"URETSON_MALY1", &P::MalY1},  {"URETSON_MALY2", &P::MalY2},     {"URETSON_SIPNO", &P::IsEmriNo},
+        {"PROJE_KODU", &P::ProjeKodu}, {"F_YEDEK1", &P::Fire},           {"SETNO", &P::SetNo},
+        {"ONCELIK", &P::Oncelik},      {"URETSON_MIKTAR", &P::Miktar},   {"URETSON_MAMUL", &P::MamulKodu},
+        {"YAPKOD", &P::YapKod},        {"I_YEDEK2", &P::SiparisKalemNo},
+    };
+    return table;
 }
 
 /// What every record of the slip shares, from its first.
@@ -24,35 +52,21 @@ TProductionParam slipParameters(const TXQuery& first, TXQuery& parametreler, con
     Param.BakiyeDepo = static_cast<std::uint8_t>(options.UretSonDepo);
     Param.OtoYmamStokKullan = options.YariMamuldeStokKullan;
     Param.Secenek1 = Param.Secenek2 = true;
-    Param.FisNo = first["URETSON_FISNO"].AsString();
-    Param.GirisDepo = first["URETSON_DEPO"].AsInteger();
-    Param.Depo = first["I_YEDEK1"].AsInteger();
-    Param.Tarih = first["URETSON_TARIH"].AsDateTime();
-    Param.EkAlan = first["S_YEDEK1"].AsString();
-    Param.EkAlan1 = first["S_YEDEK2"].AsString();
+    slipColumns().load(first, Param);
     Param.StokursIsaretle = false;
-    Param.MamulOlcuBirimi = static_cast<std::uint8_t>(first["MAMUL_OLCU_BIRIMI"].AsInteger());
     return Param;
 }
 
-void takeRow(const TXQuery& row, TProductionParam& Param) {
-    Param.MalY1 = row["URETSON_MALY1"].AsFloat();
-    Param.MalY2 = row["URETSON_MALY2"].AsFloat();
-    Param.IsEmriNo = row["URETSON_SIPNO"].AsString();
-    Param.ProjeKodu = row["PROJE_KODU"].AsString();
-    Param.Fire = row["F_YEDEK1"].AsFloat();
-    Param.SetNo = row["SETNO"].AsString();
-    Param.Oncelik = row["ONCELIK"].AsInteger();
-    Param.Miktar = row["URETSON_MIKTAR"].AsFloat();
-    Param.MamulKodu = row["URETSON_MAMUL"].AsString();
-    Param.YapKod = row["YAPKOD"].AsString();
-    Param.SiparisKalemNo = Param.IsEmriNo.empty() ? 0 : row["I_YEDEK2"].AsInteger();
+void takeRow(const TXKavSet& row, TProductionParam& Param) {
+    recordColumns().load(row, Param);
+    // The line of a sales order comes only with its work order.
+    if (Param.IsEmriNo.empty()) Param.SiparisKalemNo = 0;
 }
 
 void installHooks(TProductionManager& manager, const TXQuery& parametreler) {
     if (parametreler.FindField("USK_RAP_BAK_GOSTER"))
         manager.MaliyetHesaplaAta(parametreler["USK_RAP_BAK_GOSTER"].AsChar('E') == 'E');
-    const bool negativeIsError = UretimParametresi(parametreler, "C_YEDEK2");
+    const bool negativeIsError = productionSwitches(parametreler).negativeBalanceIsError;
     manager.EksiBakiyeOlayiAta([negativeIsError](const std::string& item) {
         if (negativeIsError) throw SlipHookRefusal{"Eksi bakiyeli mal : " + item};
     });
@@ -60,6 +74,13 @@ void installHooks(TProductionManager& manager, const TXQuery& parametreler) {
 }
 
 } // namespace
+
+TProductionParam UretimSonuKaydi(const TXKavSet& row) {
+    TProductionParam record;
+    slipColumns().load(row, record);
+    takeRow(row, record);
+    return record;
+}
 
 bool UretimSonuFisiYaz(const SqlText& condition, const SlipOptions& options) {
     TXQuery rows;
@@ -79,16 +100,18 @@ bool UretimSonuFisiYaz(const SqlText& condition, const SlipOptions& options) {
 
 bool IsEmriMiktariYeterli(const std::string& IsEmriNo, double Miktar, const TXQuery& parametreler,
                           const std::string& HaricFisNo) {
-    TXQuery order;
-    if (!order.OpenSQL(sql("SELECT MIKTAR, STOK_KODU FROM TBLISEMRI WHERE ISEMRINO = {}", IsEmriNumarasi(IsEmriNo))))
+    TXQuery query;
+    if (!query.OpenSQL(sql("SELECT MIKTAR, STOK_KODU FROM TBLISEMRI WHERE ISEMRINO = {}", IsEmriNumarasi(IsEmriNo))))
         return true;
-    const auto product = order["STOK_KODU"].AsString();
+    WorkOrderFields order;
+    workOrderColumns().load(query, order, MissingColumns::skip);
+    const auto& product = order.StokKodu;
     // Without over-production the order's own quantity is the limit.
-    const double surplus = UretimParametresi(parametreler, "ISFAZLAURYAP")
+    const double surplus = productionSwitches(parametreler).allowsSurplus
                                ? FazlaUretimOrani(product, nullptr, parametreler["FAZLAURORAN"].AsFloat())
                                : 0;
     const double made = UretilenMiktar(product, IsEmriNumarasi(IsEmriNo), nullptr, HaricFisNo);
-    return withinSurplus(made + Miktar, order["MIKTAR"].AsFloat(), surplus);
+    return withinSurplus(made + Miktar, order.Miktar, surplus);
 }
 
 std::optional<std::string> TanimsizDepo(int GirisDepo, int CikisDepo) {
@@ -100,10 +123,6 @@ std::optional<std::string> TanimsizDepo(int GirisDepo, int CikisDepo) {
     if (!known(GirisDepo)) return "giriş";
     if (!known(CikisDepo)) return "çıkış";
     return {};
-}
-
-bool UretimParametresi(const TXQuery& parametreler, std::string_view column) {
-    return parametreler.Found() && parametreler[column].AsChar('H') == 'E';
 }
 
 std::string IsEmriNumarasi(const std::string& IsEmriNo) {

@@ -9,6 +9,8 @@
 namespace talvoren {
 
 class TXQuery;
+class TXKavSet;
+struct TProductionParam;
 enum class TUretSonDepo;
 
 /// How the slips of a call are made.
@@ -23,10 +25,14 @@ struct SlipHookRefusal : Exception {
     using Exception::Exception;
 };
 
+/// A production-end record (a row of STOKURS) as its slip's run takes it: its slip, warehouses, date, extra fields,
+/// work order and quantities.
+TProductionParam UretimSonuKaydi(const TXKavSet& row);
+
 /// Writes the slip of the production-end records that the condition selects, all of one slip number: its earlier
-/// movements are deleted, and each record posts its consumption and output. A negative balance fails it where
-/// URMPAR.C_YEDEK2 says so, and so does a revision that cannot take over; the caller holds the transaction. False when
-/// nothing is selected.
+/// movements are deleted, and each record posts its consumption and output. A negative balance fails it where the
+/// production parameters make it an error, and so does a revision that cannot take over; the caller holds the
+/// transaction. False when nothing is selected.
 bool UretimSonuFisiYaz(const SqlText& condition, const SlipOptions& options);
 
 /// Whether a work order may take the quantity on top of what its other slips produced, with the surplus that
@@ -36,9 +42,6 @@ bool IsEmriMiktariYeterli(const std::string& IsEmriNo, double Miktar, const TXQu
 
 /// "giriş" or "çıkış" for the first of the two warehouses that does not exist, where the company keeps warehouses.
 std::optional<std::string> TanimsizDepo(int GirisDepo, int CikisDepo);
-
-/// Whether a switch of the production parameters, on the row of URMPAR, is on.
-bool UretimParametresi(const TXQuery& parametreler, std::string_view column);
 
 /// A work order's number as it is stored.
 std::string IsEmriNumarasi(const std::string& IsEmriNo);

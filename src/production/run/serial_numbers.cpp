@@ -1,5 +1,6 @@
 #include "production/run/serial_numbers.hpp"
 
+#include "core/data/record_table.hpp"
 #include "core/data/structure_number.hpp"
 #include "core/data/transaction.hpp"
 #include "core/session/environment.hpp"
@@ -17,16 +18,30 @@ std::string twoDigits(int number) {
     return PadLeft(std::to_string(number), 2, '0');
 }
 
+const RecordTable<TSerialManager::Parts>& partColumns() {
+    using P = TSerialManager::Parts;
+    static const RecordTable<P> table{
+        {"STOKKOD_BASLANGIC", &P::code}, {"SERIYIL", &P::year}, {"SERIAY", &P::month}, {"SERIGUN", &P::day},
+        {"C_YEDEK1", &P::time},          {"SERIUZ", &P::width},
+    };
+    return table;
+}
+
 } // namespace
 
 TSerialManager::TSerialManager() {
-    Ayarlar.OpenSQL(
-        AddNoLockHint(SqlText{"SELECT STOKKOD_BASLANGIC, SERIYIL, SERIAY, SERIGUN, C_YEDEK1, SERIUZ FROM SERIPARAM"}));
+    TXQuery settings;
+    if (settings.OpenSQL(AddNoLockHint(
+            SqlText{"SELECT STOKKOD_BASLANGIC, SERIYIL, SERIAY, SERIGUN, C_YEDEK1, SERIUZ FROM SERIPARAM"})))
+        partColumns().load(settings, Ayarlar);
 }
 
 void TSerialManager::StokKoduAta(const std::string& Kod) {
     StokKodu = Kod;
-    StokSorgu.OpenSQL(sql("SELECT SERI_MIK, SERI_BASLANGIC FROM STSABIT WHERE STOK_KODU = {}", Kod));
+    static const RecordTable<Item> columns{{"SERI_MIK", &Item::byPiece}, {"SERI_BASLANGIC", &Item::Baslangic}};
+    Stok = {};
+    if (TXQuery card; card.OpenSQL(sql("SELECT SERI_MIK, SERI_BASLANGIC FROM STSABIT WHERE STOK_KODU = {}", Kod)))
+        columns.load(card, Stok);
 }
 
 void TSerialManager::SeriUretVeEsle(double Miktar) {
@@ -35,9 +50,9 @@ void TSerialManager::SeriUretVeEsle(double Miktar) {
 }
 
 std::vector<SerialItem> TSerialManager::SeriListesiOlustur(double Miktar) {
-    const bool byPiece = StokSorgu.Found() && StokSorgu["SERI_MIK"].AsChar('H') == 'E';
+    const bool byPiece = Stok.byPiece;
     const double Adim = byPiece ? 1 : Miktar;
-    const auto Baslangic = StokSorgu.Found() ? StokSorgu["SERI_BASLANGIC"].AsString() : std::string{};
+    const auto& Baslangic = Stok.Baslangic;
     std::vector<SerialItem> serials;
     // A serial a piece, or one for the whole quantity; none for none. The pieces are counted in decimals: 25 kits of
     // 0.28 each make 7 pieces, though the binary product is a shade above.
@@ -55,22 +70,17 @@ std::string TSerialManager::SeriNumarasiUret(const std::string& Baslangic) {
     const auto Taban = Baslangic.empty() ? std::string{"0"} : Baslangic;
     const auto serial = (Taban == "0" ? std::string{} : Taban) + tarihParcalari();
     auto Sayac = std::to_string(SayacAl(Taban));
-    if (const int width = Ayarlar.Found() ? Ayarlar["SERIUZ"].AsInteger() : 0; width != 0)
-        Sayac = PadLeft(Sayac, width - textLength(serial), '0');
+    if (Ayarlar.width != 0) Sayac = PadLeft(Sayac, Ayarlar.width - textLength(serial), '0');
     return serial + Sayac;
-}
-
-bool TSerialManager::ayar(std::string_view column) const {
-    return Ayarlar.Found() && Ayarlar[column].AsString() == "E";
 }
 
 std::string TSerialManager::tarihParcalari() const {
     std::string parts;
-    if (ayar("STOKKOD_BASLANGIC")) parts += StokKodu;
-    if (ayar("SERIYIL")) parts += std::to_string(Tarih.year());
-    if (ayar("SERIAY")) parts += twoDigits(Tarih.month());
-    if (ayar("SERIGUN")) parts += twoDigits(Tarih.day());
-    if (ayar("C_YEDEK1")) {
+    if (Ayarlar.code) parts += StokKodu;
+    if (Ayarlar.year) parts += std::to_string(Tarih.year());
+    if (Ayarlar.month) parts += twoDigits(Tarih.month());
+    if (Ayarlar.day) parts += twoDigits(Tarih.day());
+    if (Ayarlar.time) {
         const auto time = now().timeOfDay();
         parts += twoDigits(time.hour) + twoDigits(time.minute);
     }

@@ -22,13 +22,30 @@ public:
     std::vector<SerialItem> SeriListesiOlustur(double Miktar);
     std::string SeriNumarasiUret(const std::string& Baslangic);
 
+    /// What a number that the serial parameters (SERIPARAM) build is made of, each part on at 'E'.
+    struct Parts {
+        bool code = false;      ///< STOKKOD_BASLANGIC: the item's code.
+        bool year = false;      ///< SERIYIL
+        bool month = false;     ///< SERIAY: two digits.
+        bool day = false;       ///< SERIGUN: two digits.
+        bool time = false;      ///< C_YEDEK1: the hour and minute of the numbering, two digits each.
+        std::int32_t width = 0; ///< SERIUZ: the counter is padded to make the number this long; 0 leaves it.
+    };
+
 private:
-    bool ayar(std::string_view column) const;
     std::string tarihParcalari() const;
     std::int64_t SayacAl(const std::string& Taban);
 
     std::string StokKodu;
-    TXQuery StokSorgu, NumaraSorgu, Ayarlar, SayacSorgu;
+    /// How the item is numbered, from its card.
+    struct Item {
+        bool byPiece = false;  ///< SERI_MIK 'E': a number for each piece.
+        std::string Baslangic; ///< SERI_BASLANGIC: what its numbers begin with.
+    };
+
+    Parts Ayarlar; ///< Read when the manager is made; all off without a row.
+    Item Stok;     ///< Of StokKodu; nothing without a card.
+    TXQuery NumaraSorgu, SayacSorgu;
 };
 
 } // namespace talvoren

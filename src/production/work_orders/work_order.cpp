@@ -1,6 +1,7 @@
 #include "production/work_orders/work_order.hpp"
 
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/data/transaction.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/message_box.hpp"
@@ -27,6 +28,14 @@ enum Message {
     unknownOrder = 2743
 };
 
+/// What a deletion needs to know of the order it deletes.
+const RecordTable<WorkOrderFields>& deletedColumns() {
+    using F = WorkOrderFields;
+    static const RecordTable<F> table{
+        {"ISEMRINO", &F::IsEmriNo}, {"MIKTAR", &F::Miktar}, {"STOK_KODU", &F::StokKodu}, {"REVNO", &F::RevNo}};
+    return table;
+}
+
 std::string messageText(int number) {
     return ModuleMessageText(number, workOrderModule);
 }
@@ -48,6 +57,15 @@ private:
 };
 
 } // namespace
+
+const RecordTable<WorkOrderFields>& workOrderColumns() {
+    using F = WorkOrderFields;
+    static const RecordTable<F> table{
+        {"STOK_KODU", &F::StokKodu}, {"MIKTAR", &F::Miktar},        {"PROJE_KODU", &F::ProjeKodu},
+        {"REVNO", &F::RevNo},        {"SIPARIS_NO", &F::SiparisNo}, {"ONCELIK", &F::Oncelik},
+    };
+    return table;
+}
 
 WorkOrderFields WorkOrderFields::defaults() {
     WorkOrderFields fields;
@@ -205,10 +223,7 @@ bool TIsEmriEngine::Sil(const std::string& IsEmriNo) {
     row.MasterFields = {"ISEMRINO"};
     if (!row.OpenSQL(sql("SELECT * FROM ISEMRI {} WHERE ISEMRINO = {}", NoLockHint(), IsEmriNo)))
         RaiseWarning(messageText(unknownOrder));
-    Alanlar.IsEmriNo = row["ISEMRINO"].AsString();
-    Alanlar.Miktar = row["MIKTAR"].AsFloat();
-    Alanlar.StokKodu = row["STOK_KODU"].AsString();
-    Alanlar.RevNo = row["REVNO"].AsString();
+    deletedColumns().load(row, Alanlar);
     if (!MrpBaglantiKontrol()) return false;
 
     const OuterTransactionMark mark{row};

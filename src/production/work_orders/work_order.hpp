@@ -18,6 +18,8 @@ inline constexpr int workOrderModule = 17;
 inline constexpr int workOrderNumberWidth = 15;
 
 class TXQuery;
+template <typename R>
+class RecordTable;
 
 /// The scratch record of one work order, as a client fills it.
 struct WorkOrderFields {
@@ -51,6 +53,10 @@ struct WorkOrderFields {
     /// Today's order, due tomorrow.
     static WorkOrderFields defaults();
 };
+
+/// The columns of ISEMRI that production reads of a work order, and the fields they fill. A statement that selects
+/// some of them loads those.
+const RecordTable<WorkOrderFields>& workOrderColumns();
 
 /// The company's settings for work orders, read once.
 struct TIsEmriEngineParams {

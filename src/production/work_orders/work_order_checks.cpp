@@ -1,4 +1,5 @@
 #include "core/data/query.hpp"
+#include "core/data/record_table.hpp"
 #include "core/parameters/company.hpp"
 #include "core/services/messages.hpp"
 #include "core/session/context.hpp"
@@ -49,8 +50,20 @@ void trimTo(std::string& text, int width, Warning tooLong) {
     if (textLength(text) > width) warn(tooLong);
 }
 
-bool isYes(const TXQuery& query, std::string_view column) {
-    return query[column].AsChar('H') == 'E';
+using F = WorkOrderFields;
+
+/// What a part takes of its top work order.
+const RecordTable<F>& topOrderColumns() {
+    static const RecordTable<F> table{
+        {"SIPARIS_NO", &F::SiparisNo}, {"SIPKONT", &F::SipKont}, {"STOK_KODU", &F::StokKodu}};
+    return table;
+}
+
+/// What a part takes of the sales-order line of its top work order.
+const RecordTable<F>& topLineColumns() {
+    static const RecordTable<F> table{
+        {"STOK_KODU", &F::TepeMam}, {"STHAR_TESTAR", &F::TepeTarih}, {"YAPKOD", &F::TepeYapKod}};
+    return table;
 }
 
 } // namespace
@@ -128,16 +141,21 @@ std::optional<TIsEmriEngine::ProductRow> TIsEmriEngine::readProduct(const std::s
                 "STOK_KODU<>{} AND {} AND STOK_KODU = {}",
                 NoLockHint(), NoLockHint(), "URETIM", configuration, code)))
         return std::nullopt;
-    const auto& row = *reader_;
-    return ProductRow{.StokAdi = row["STOK_ADI"].AsString(),
-                      .Kilitli = isYes(row, "KILIT"),
-                      .Mamul = row["MAMULMU"].AsString() == "E",
-                      .Fiktif = row["FIKTIF_MAM"].AsString() == "E",
-                      .FormulToplami = row["FORMUL_TOPLAMI"].AsFloat(),
-                      .Pay1 = row["PAY_1"].AsFloat(),
-                      .Payda1 = row["PAYDA_1"].AsFloat(),
-                      .Pay2 = row["PAY2"].AsFloat(),
-                      .Payda2 = row["PAYDA2"].AsFloat()};
+    using P = ProductRow;
+    static const RecordTable<P> columns{
+        {"STOK_ADI", &P::StokAdi},
+        {"KILIT", &P::Kilitli},
+        {"MAMULMU", &P::Mamul},
+        {"FIKTIF_MAM", &P::Fiktif},
+        {"FORMUL_TOPLAMI", &P::FormulToplami},
+        {"PAY_1", &P::Pay1},
+        {"PAYDA_1", &P::Payda1},
+        {"PAY2", &P::Pay2},
+        {"PAYDA2", &P::Payda2},
+    };
+    ProductRow product;
+    columns.load(*reader_, product);
+    return product;
 }
 
 void TIsEmriEngine::checkQuantity(const std::optional<ProductRow>& product) {
@@ -188,24 +206,23 @@ void TIsEmriEngine::checkTopOrder() {
     if (!reader_->OpenSQL(
             sql("SELECT SIPARIS_NO,SIPKONT,STOK_KODU FROM ISEMRI {} WHERE ISEMRINO = {}", NoLockHint(), reference)))
         warn(topOrderUnknown);
-    const auto topOrder = (*reader_)["SIPARIS_NO"].AsString();
-    const auto topProduct = (*reader_)["STOK_KODU"].AsString();
+    WorkOrderFields top;
+    topOrderColumns().load(*reader_, top);
+    const auto& topOrder = top.SiparisNo;
     const bool part = reference != Alanlar.IsEmriNo;
     if (part) {
         Alanlar.SiparisNo = topOrder;
-        Alanlar.SipKont = (*reader_)["SIPKONT"].AsInteger();
+        Alanlar.SipKont = top.SipKont;
     }
-    if (topOrder.empty() || topProduct.empty()) return;
+    if (topOrder.empty() || top.StokKodu.empty()) return;
     auto line = sql("SELECT STOK_KODU,STHAR_TESTAR,YAPKOD FROM SIPATRA {} WHERE FISNO = {} AND STOK_KODU = {}",
-                    NoLockHint(), topOrder, topProduct);
+                    NoLockHint(), topOrder, top.StokKodu);
     if (Alanlar.SipKont > 0) line += sql(" AND STRA_SIPKONT = {}", Alanlar.SipKont);
     if (!reader_->OpenSQL(line + sql(" AND STHAR_HTUR <> {}", "K"))) warn(topOrderUnknown);
     if (!part) return;
     Alanlar.TepeSipNo = topOrder;
     Alanlar.TepeSipKont = Alanlar.SipKont;
-    Alanlar.TepeMam = (*reader_)["STOK_KODU"].AsString();
-    Alanlar.TepeTarih = (*reader_)["STHAR_TESTAR"].AsDateTime();
-    Alanlar.TepeYapKod = (*reader_)["YAPKOD"].AsString();
+    topLineColumns().load(*reader_, Alanlar);
 }
 
 void TIsEmriEngine::checkTexts() {

@@ -1,8 +1,8 @@
 ' Production for a work order: filled from it, held to its quantity, and checked again by the production library.
 AddProduct
 Bought "H1", "2026-01-05", 1000, 2
-Db.Run "INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR, ONCELIK, KAPALI, SIPARIS_NO) VALUES" & _
-       " ('000000000000007', 'P', 100, 3, 'H', 'SIP1'), ('000000000000008', 'P', 5, 0, 'E', NULL)"
+Db.Run "INSERT INTO TBLISEMRI (ISEMRINO, STOK_KODU, MIKTAR, ONCELIK, KAPALI, SIPARIS_NO, REVNO) VALUES" & _
+       " ('000000000000007', 'P', 100, 3, 'H', 'SIP1', NULL), ('000000000000008', 'P', 5, 4, 'E', NULL, 'R8')"
 Db.Run "INSERT INTO TBLSIPATRA (SUBE_KODU, STHAR_FTIRSIP, FISNO, STOK_KODU, EKALAN, EKALAN1) VALUES" & _
        " (0, '6', 'SIP1', 'P', 'Blue', 'Oak')"
 Set s = Login()
@@ -83,7 +83,7 @@ Refused "done.IsEmrindenGetir ""7""", 700, "İş emri ile üretilen miktar çok 
 Db.Run "UPDATE TBLURMPAR SET C_YEDEK5 = 'E'"
 Set closed = k.yeniUretim(s)
 closed.IsEmrindenGetir "8"
-Assert.Equal closed.UretSon_Miktar, 5
+Assert.Equal closed.UretSon_Miktar & "|" & closed.Oncelik & "|" & closed.SetNo, "5|4|R8"
 Db.Run "INSERT INTO TBLSTOKURS (SUBE_KODU, URETSON_FISNO, URETSON_TARIH, URETSON_SIPNO, URETSON_DEPO, URETSON_MAMUL," & _
        " URETSON_MIKTAR, I_YEDEK1) VALUES (0, '000000000000009', '2026-03-02', '000000000000008', 2, 'P', 20, 1)"
 Set range = CreateObject("TalvorenX.UretSonEnteg")

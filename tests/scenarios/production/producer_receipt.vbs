@@ -1,8 +1,9 @@
 ' Wheat and a little wool bought from a farmer: kept back are 2 % withholding, 0.2 % for the exchange and 0.1 % for
 ' the pasture fund.
 Db.AddSample
-Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, CARI_ISIM, CARI_IL, CARI_ILCE, VERGI_DAIRESI, M_KOD)" & _
-       " VALUES ('U001', 'S', 'Ali Toprak', 'Konya', 'Ereğli', 'Ereğli', '320-01-001')"
+Db.Run "INSERT INTO TBLCASABIT (CARI_KOD, CARI_TIP, CARI_ISIM, CARI_ADRES, CARI_IL, CARI_ILCE, VERGI_DAIRESI," & _
+       " VERGI_NUMARASI, M_KOD) VALUES ('U001', 'S', 'Ali Toprak', 'Çarşı 4', 'Konya', 'Ereğli', 'Halkapınar'," & _
+       " '1234567890', '320-01-001')"
 Db.Run "INSERT INTO TBLCASABITEK (CARI_KOD) VALUES ('U001')"
 Set s = Login()
 
@@ -17,13 +18,14 @@ End Function
 Set receipt = k.yeniMustahsil(s, "U001")
 Set header = receipt.Ust
 Assert.Equal header.CARI_ISIM, "Ali Toprak"
-Assert.Equal header.CARI_ILCE, "Ereğli"
+Assert.Equal Array(header.CARI_ADRES, header.CARI_IL, header.CARI_ILCE, header.Cari_Vergi_Daire, header.Cari_Vergi_No), _
+             Array("Çarşı 4", "Konya", "Ereğli", "Halkapınar", "1234567890")
 Assert.Equal receipt.KalemAdedi, 0
 
 Set wheat = receipt.KalemEkle("K004")
 wheat.STra_GCMIK = 1000
 wheat.STra_BF = 12.5
-Assert.Equal wheat.SeriEkle("TARLA-7", "", "Kuzey tarlası", "", 1000), 0
+Assert.Equal wheat.SeriEkle("TARLA-7", "A", "Kuzey tarlası", "Güz", 1000), 0
 Set wool = receipt.KalemEkle("K003")
 wool.STra_GCMIK = 40
 wool.STra_BF = 30.25
@@ -62,7 +64,9 @@ Set again = k.yeniMustahsil(s, "U001")
 again.MakbuzOku "1"
 Assert.Equal again.KalemAdedi, 2
 Assert.Equal again.Ust.Genel_Toplam, 13394.67
-Assert.Equal again.Kalem(0).SeriOku(0).Seri1, "TARLA-7"
+Set field = again.Kalem(0).SeriOku(0)
+Assert.Equal Array(field.Seri1, field.Seri2, field.Aciklama1, field.Aciklama2, field.Miktar), _
+             Array("TARLA-7", "A", "Kuzey tarlası", "Güz", 1000)
 again.Kalem(0).STra_GCMIK = 800
 again.Kalem(1).STra_BF = 31
 again.Ust.Stopaj = 224.2

@@ -56,6 +56,10 @@ Assert.Equal Db.Row("SELECT MAMULMU, BILESENMI FROM ESNSTMAS WHERE STOKKODU = 'Y
 
 ' Reading gives every level, by product and component.
 Set read = Recipe("P")
+' A locked steel taken for a product, and a semi-finished item made on the way, tell the flags of a line apart.
+Db.Run "UPDATE STSABIT SET KILIT = 'E' WHERE STOK_KODU = 'H1'"
+Db.Run "UPDATE ESNSTMAS SET MAMULMU = 'E' WHERE STOKKODU = 'H1'"
+Db.Run "UPDATE ESNSTMAS SET OTOREC = 'E' WHERE STOKKODU = 'Y'"
 read.hazirlaReceteListe
 Assert.Equal read.ReceteSayisi, 3
 Set first = read.okuRecete(0)
@@ -64,9 +68,15 @@ Assert.Equal Array(first.Mamul_Kodu, first.Ham_Kodu, first.Miktar, first.FireMik
 Assert.Equal Array(first.H_Stok_Adi, first.H_Olcu_Br1, first.M_Stok_Adi, first.M_Formul_Toplami, first.M_Olcu_Br1), _
              Array("Steel", "KG", "Product", 2, "AD")
 Assert.Equal Array(first.Stok_Maliyet, first.MiktarSabitle, first.H_MamulMu, first.IncKeyNo), _
-             Array("S", False, False, steel.IncKeyNo)
-Assert.Equal Array(read.okuRecete(1).Ham_Kodu, read.okuRecete(1).MiktarSabitle, read.okuRecete(1).H_MamulMu), _
-             Array("Y", True, True)
+             Array("S", False, True, steel.IncKeyNo)
+Assert.Equal Array(first.H_Kilit, first.H_OTOMATIK_URETIM, first.FiktifMi, first.HamYapKod, first.SarfMamul_Kodu), _
+             Array(True, False, False, "", "")
+Set semiRead = read.okuRecete(1)
+Assert.Equal Array(semiRead.Ham_Kodu, semiRead.MiktarSabitle, semiRead.H_MamulMu, semiRead.H_OTOMATIK_URETIM, semiRead.H_Kilit), _
+             Array("Y", True, True, True, False)
+Db.Run "UPDATE STSABIT SET KILIT = 'H' WHERE STOK_KODU = 'H1'"
+Db.Run "UPDATE ESNSTMAS SET MAMULMU = 'H' WHERE STOKKODU = 'H1'"
+Db.Run "UPDATE ESNSTMAS SET OTOREC = 'H' WHERE STOKKODU = 'Y'"
 Assert.Equal Array(read.okuRecete(2).Mamul_Kodu, read.okuRecete(2).Ham_Kodu), Array("Y", "H2")
 Refused "read.okuRecete 3", 700, "Recete okunamadı"
 
