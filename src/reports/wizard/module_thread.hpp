@@ -71,6 +71,7 @@ private:
     void later(const Kayit& kayit);
     /// The same for the current record, read straight into the batch.
     void readLater();
+    /// Counts the record just put into the batch; a full batch goes to the sender.
     void laterCounted();
     /// Hands what waits to the sender; a stopped run hands it over as far as the sheet still takes it.
     void flush();
