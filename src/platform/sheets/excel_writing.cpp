@@ -314,15 +314,15 @@ const GsfLibrary& gsf() {
     return functions;
 }
 
-} // namespace
-
-std::string excelWorkbookStream(const Workbook& book) {
+/// The workbook stream in its parts, the globals and then each sheet's, so that it is written without one copy of it
+/// all.
+std::vector<std::string> workbookStreamParts(const Workbook& book) {
     Styles styles{book};
     SharedStrings strings;
     std::uint32_t uses = 0;
-    std::vector<std::string> sheetStreams;
+    std::vector<std::string> parts(1);
     for (int sheet = 1; sheet <= book.NumSheets(); ++sheet)
-        sheetStreams.push_back(sheetStream(book, book.sheetAt(sheet), styles, strings, uses));
+        parts.push_back(sheetStream(book, book.sheetAt(sheet), styles, strings, uses));
 
     Stream globals;
     globals.record(Bof, Bytes{}.u16(0x0600).u16(0x0005).u16(0x0DBB).u16(0x07CC).u32(0).u32(6));
@@ -337,21 +337,31 @@ std::string excelWorkbookStream(const Workbook& book) {
     writeSharedStrings(globals, strings.texts(), uses);
     globals.record(Eof);
 
-    auto stream = std::move(globals.data());
+    auto& stream = parts.front() = std::move(globals.data());
     std::size_t position = stream.size();
-    for (std::size_t i = 0; i < sheetStreams.size(); ++i) {
+    for (std::size_t i = 0; i < offsetAt.size(); ++i) {
         const auto offset = static_cast<std::uint32_t>(position);
         for (int byte = 0; byte < 4; ++byte)
             stream[offsetAt[i] + byte] = static_cast<char>((offset >> (8 * byte)) & 0xFF);
-        position += sheetStreams[i].size();
+        position += parts[i + 1].size();
     }
-    stream.reserve(position);
-    for (const auto& sheet : sheetStreams) stream += sheet;
+    return parts;
+}
+
+} // namespace
+
+std::string excelWorkbookStream(const Workbook& book) {
+    auto parts = workbookStreamParts(book);
+    std::size_t size = 0;
+    for (const auto& part : parts) size += part.size();
+    auto stream = std::move(parts.front());
+    stream.reserve(size);
+    for (std::size_t i = 1; i < parts.size(); ++i) stream += parts[i];
     return stream;
 }
 
 void writeExcel(const Workbook& book, const std::filesystem::path& file) {
-    const auto stream = excelWorkbookStream(book);
+    const auto parts = workbookStreamParts(book);
     const auto partial = startPartial(file);
     GError* error = nullptr;
     GsfOutput* sink = gsf().output_stdio_new(partial.c_str(), &error);
@@ -363,7 +373,9 @@ void writeExcel(const Workbook& book, const std::filesystem::path& file) {
     GsfOutfile* container = gsf().outfile_msole_new(sink);
     gsf().object_unref(sink);
     GsfOutput* workbook = gsf().outfile_new_child(container, "Workbook", FALSE);
-    const bool written = gsf().output_write(workbook, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
+    const bool written = std::ranges::all_of(parts, [&](const std::string& part) {
+        return gsf().output_write(workbook, part.size(), reinterpret_cast<const guint8*>(part.data()));
+    });
     const bool closed = gsf().output_close(workbook) && written;
     gsf().object_unref(workbook);
     const bool done = gsf().output_close(reinterpret_cast<GsfOutput*>(container)) && closed;

@@ -89,6 +89,10 @@ void TRaporModulThread::Calistir() {
                             breakColumns_.begin() + kirilimSayisi_;
         asText_.push_back(breaks || !(isNumeric(type) || isDate(type)));
     }
+    readColumns_ = static_cast<std::size_t>(
+        std::min<int>(query_->InternalFieldCount(), static_cast<int>(tanim_.Sahalar.size()) + reportLevels + 1));
+    for (std::size_t column = 0; column < readColumns_; ++column)
+        fields_.push_back(std::as_const(*query_).Fields(column));
     sender_ = std::thread{[this] { send(); }};
     try {
         if (kirilimSayisi_ == 0)
@@ -111,17 +115,23 @@ void TRaporModulThread::Bitir() {
 }
 
 void TRaporModulThread::Temizle() {
+    fields_.clear();
     query_.reset();
 }
 
 TRaporModulThread::Kayit TRaporModulThread::read() const {
-    const int columns =
-        std::min<int>(query_->InternalFieldCount(), static_cast<int>(tanim_.Sahalar.size()) + reportLevels + 1);
-    Kayit kayit(static_cast<std::size_t>(columns));
-    for (int column = 0; column < columns; ++column) {
-        const auto field = query_->Fields(column);
+    Kayit kayit;
+    read(kayit);
+    return kayit;
+}
+
+void TRaporModulThread::read(std::vector<Deger>& into) const {
+    const auto from = into.size();
+    into.resize(from + readColumns_);
+    for (std::size_t column = 0; column < readColumns_; ++column) {
+        const auto& field = fields_[column];
         const auto& value = field.value();
-        auto& deger = kayit[column];
+        auto& deger = into[from + column];
         deger.null = db::isNull(value);
         if (deger.null) continue;
         const auto type = types_[column];
@@ -131,10 +141,11 @@ TRaporModulThread::Kayit TRaporModulThread::read() const {
             deger.date = cellDate(value);
         if (!asText_[column]) continue;
         // A text field's text is its value as it stands.
-        const auto* text = type == TFieldType::ftString ? std::get_if<std::string>(&value) : nullptr;
-        deger.text = text ? *text : field.AsString();
+        if (const auto* text = type == TFieldType::ftString ? std::get_if<std::string>(&value) : nullptr)
+            deger.text = *text;
+        else
+            deger.text = field.AsString();
     }
-    return kayit;
 }
 
 void TRaporModulThread::onSheet(const std::function<void()>& call) {
@@ -143,14 +154,23 @@ void TRaporModulThread::onSheet(const std::function<void()>& call) {
     if (!SyncCall(call)) throw Stopped{};
 }
 
-void TRaporModulThread::later(Kayit kayit) {
-    waiting_.push_back(std::move(kayit));
-    if (waiting_.size() >= recordsASheetCallTakes) flush();
+void TRaporModulThread::later(const Kayit& kayit) {
+    waiting_.values.insert(waiting_.values.end(), kayit.begin(), kayit.end());
+    laterCounted();
+}
+
+void TRaporModulThread::readLater() {
+    read(waiting_.values);
+    laterCounted();
+}
+
+void TRaporModulThread::laterCounted() {
+    if (++waiting_.records >= recordsASheetCallTakes) flush();
 }
 
 void TRaporModulThread::flush() {
-    if (waiting_.empty()) return;
-    std::vector<std::vector<Kayit>> written;
+    if (waiting_.records == 0) return;
+    std::vector<Batch> written;
     {
         MutexLock lock{handMutex_};
         // One batch being written and one waiting keep both threads busy; more would only take memory.
@@ -160,7 +180,13 @@ void TRaporModulThread::flush() {
         written.swap(written_);
     }
     handChanged_.notify_all();
-    waiting_.reserve(recordsASheetCallTakes);
+    // A written batch holds the next records in the room it has.
+    if (!written.empty()) {
+        waiting_ = std::move(written.back());
+        waiting_.values.clear();
+        waiting_.records = 0;
+    }
+    waiting_.values.reserve(recordsASheetCallTakes * readColumns_);
 }
 
 void TRaporModulThread::drain() {
@@ -182,8 +208,9 @@ void TRaporModulThread::send() {
         const bool refused = refused_;
         lock.unlock();
         const bool written = !refused && SyncCall([&] {
-            for (auto& kayit : records) {
-                recordCells(kayit);
+            const std::span values{records.values};
+            for (std::size_t record = 0; record < records.records; ++record) {
+                recordCells(values.subspan(record * readColumns_, readColumns_));
                 if (advance) rowAdvance();
             }
         });
@@ -213,7 +240,7 @@ void TRaporModulThread::plainList() {
         clearLevel(0);
     });
     while (!query_->Eof()) {
-        later(read());
+        readLater();
         ++kayitSayisi_;
         query_->MoveNext();
         if (IsCancelled()) return flush();

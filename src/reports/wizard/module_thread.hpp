@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -49,6 +50,11 @@ private:
         bool null = true;
     };
     using Kayit = std::vector<Deger>;
+    /// Records one after another, each of the same columns, so that a record takes no allocation of its own.
+    struct Batch {
+        std::vector<Deger> values;
+        std::size_t records = 0;
+    };
 
     void Hazirlik() override;
     void Calistir() override;
@@ -57,10 +63,16 @@ private:
 
     // On the worker.
     Kayit read() const;
+    /// Adds the current record's values to `into`.
+    void read(std::vector<Deger>& into) const;
     /// Writes what waits, then the call, on the sheet's thread.
     void onSheet(const std::function<void()>& call);
     /// The record waits until a batch is full or another call goes to the sheet, which then writes its cells.
-    void later(Kayit kayit);
+    void later(const Kayit& kayit);
+    /// The same for the current record, read straight into the batch.
+    void readLater();
+    /// Counts the record just put into the batch; a full batch goes to the sender.
+    void laterCounted();
     /// Hands what waits to the sender; a stopped run hands it over as far as the sheet still takes it.
     void flush();
     /// Waits until the sheet has written every batch handed over.
@@ -80,7 +92,7 @@ private:
     void groupHeading(int level, const Kayit& kayit);
     void openHeadings(int from, const Kayit& kayit, bool pageBreak);
     /// Takes the record's texts into their cells.
-    void recordCells(Kayit& kayit);
+    void recordCells(std::span<Deger> kayit);
     void cumulativeCells(const Kayit& kayit);
     void writeText(int column, std::string text);
     void writeNumber(int column, double value);
@@ -100,9 +112,13 @@ private:
     RaporTanimi tanim_;
     SqlText sql_;
     std::unique_ptr<TXQuery> query_;
+    /// The query's fields, which stay views of its current record as it moves.
+    std::vector<TField> fields_;
     std::vector<TFieldType> types_;
     /// Whether a column's text is read.
     std::vector<bool> asText_;
+    /// The columns that a record holds: the fields, the sort fields and the heading field.
+    std::size_t readColumns_ = 0;
 
     /// The query column of each field's first total entry, and each total entry's query column; -1 for none.
     std::vector<int> totalOfColumn_;
@@ -117,15 +133,15 @@ private:
     std::int32_t kayitSayisi_ = 0;
     int ekSatir_ = 0;
     bool sayfaDegisti_ = false;
-    std::vector<Kayit> waiting_;
+    Batch waiting_;
     // The sender writes a batch while the worker reads the next: the reading and the writing take about as long.
     std::thread sender_;
     Mutex handMutex_;
     std::condition_variable handChanged_;
-    std::deque<std::vector<Kayit>> handed_ GUARDED_BY(handMutex_);
-    /// Written batches go back to the worker, whose memory they are: freed by another thread, they would contend
-    /// with its reading.
-    std::vector<std::vector<Kayit>> written_ GUARDED_BY(handMutex_);
+    std::deque<Batch> handed_ GUARDED_BY(handMutex_);
+    /// Written batches go back to the worker, whose memory they are, to hold the next records: freed by another
+    /// thread, they would contend with its reading.
+    std::vector<Batch> written_ GUARDED_BY(handMutex_);
     bool writing_ GUARDED_BY(handMutex_) = false;
     bool refused_ GUARDED_BY(handMutex_) = false;
     bool ending_ GUARDED_BY(handMutex_) = false;

@@ -49,7 +49,7 @@ void TRaporModulThread::writeNumber(int column, double value) {
     sheet_.RaporBook.SetNumberRC(satirNo_, column, value);
 }
 
-void TRaporModulThread::recordCells(Kayit& kayit) {
+void TRaporModulThread::recordCells(std::span<Deger> kayit) {
     const int fields = std::min(static_cast<int>(tanim_.Sahalar.size()), static_cast<int>(kayit.size()));
     // Only a multi-line text leaves another page selected.
     selectRecordPage();

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <set>
 
 namespace talvoren {
 namespace {
@@ -21,15 +22,19 @@ using enum KisitTuru;
 using testing::ElementsAre;
 
 /// A row as its texts: numbers in their shortest form, cells parted by "|", the empty ones at the end left out.
-std::string rowText(const sheets::Workbook& book, int row) {
+std::string rowText(const sheets::Workbook& book, int row, int columns) {
     std::vector<std::string> cells;
-    for (int column = 1; column <= book.LastCol(); ++column) {
+    for (int column = 1; column <= columns; ++column) {
         const auto type = book.TypeRC(row, column);
         cells.push_back(type == sheets::CellType::Number ? fmt::format("{}", book.NumberRC(row, column))
                                                          : book.TextRC(row, column));
     }
     while (!cells.empty() && cells.back().empty()) cells.pop_back();
     return fmt::format("{}", fmt::join(cells, "|"));
+}
+
+std::string rowText(const sheets::Workbook& book, int row) {
+    return rowText(book, row, book.LastCol());
 }
 
 std::vector<std::string> rowTexts(const sheets::Workbook& book, int from, int to) {
@@ -361,6 +366,36 @@ TEST_F(LongReportThreads, TheFirstRecordsReachTheSheetWhileTheStatementStillStep
     book.SetSheet(2);
     EXPECT_EQ(rowText(book, 3617), "20000");
     EXPECT_EQ(rowText(book, 3618), "200010000");
+}
+
+TEST_F(LongReportThreads, AGroupedReportKeepsEachRecordWholeOverManyBatches) {
+    // Groups of 999, 1000 and 1 records: each record's code is its number's, whichever batch carried it.
+    demo.execute(R"(
+        CREATE TABLE RAPGRUPLU (GRUP INTEGER, NO INTEGER, KOD VARCHAR(10))
+        INSERT INTO RAPGRUPLU SELECT NO / 1000, NO, 'k' + CAST(NO AS VARCHAR(10)) FROM RAPSAYI WHERE NO <= 2000
+    )");
+    auto grouped = wizardOf("RAPGRUPLU");
+    grouped.SahaEkle({"GRUP", "NO", "KOD"});
+    grouped.ToplamEkle({"NO"});
+    grouped.SiralamaEkle({"GRUP"});
+    grouped.SiralamaSakla(0, true, true);
+    auto& book = run(grouped).RaporBook;
+    std::set<int> numbers;
+    std::vector<std::string> others;
+    for (int row = 2; row <= book.LastRow(); ++row) {
+        const auto text = rowText(book, row, 3);
+        const int number =
+            book.TypeRC(row, 2) == sheets::CellType::Number ? static_cast<int>(book.NumberRC(row, 2)) : 0;
+        if (number > 0 && text == fmt::format("{}|{}|k{}", number / 1000, number, number))
+            numbers.insert(number);
+        else
+            others.push_back(text);
+    }
+    EXPECT_EQ(numbers.size(), 2000U);
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 2000);
+    // Each group's heading and sub-total, 1 + ... + 999, 1000 + ... + 1999 and 2000, then the report's total.
+    EXPECT_THAT(others, ElementsAre("0", "|499500", "1", "|1499500", "2", "|2000", "|2001000"));
 }
 
 TEST_F(LongReportThreads, AMultiLineTextAtAPagesEndGoesOnOverTheNextAndItsRecordKeepsItsRow) {

@@ -100,6 +100,8 @@ public:
         if (!ended_) {
             const auto entered = link_.enter();
             const DateSettingsScope dates{dates_};
+            // Room for the packet at once, short of a packet so large that its rows may never come.
+            cells.reserve(std::min<std::size_t>(count, 4096) * families_.size());
             for (std::size_t row = 0; row < count && !ended_; ++row) {
                 ended_ = !statement_.step();
                 for (std::size_t column = 0; !ended_ && column < families_.size(); ++column)
