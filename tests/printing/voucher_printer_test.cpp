@@ -154,7 +154,7 @@ TEST_F(VoucherPrinting, TheLinesFieldsItsItemAndTheWholeVouchersSums) {
     EXPECT_EQ(field(8053), "Veli");
     EXPECT_EQ(field(8036), "Vida"); // The name of the line's account or item.
     EXPECT_EQ(field(4039, 3), " 20");
-    EXPECT_EQ(field(8046, 6, 2), " 34,25"); // 30 + its VAT of 6, less 1.25 withheld and a levy of 0.5.
+    EXPECT_EQ(field(8046, 6, 2), " 34,25");            // 30 + its VAT of 6, less 1.25 withheld and a levy of 0.5.
     EXPECT_EQ(field(8047), "OTUZDÖRT TL YİRMİBEŞ Kr"); // No blank after the minor unit here.
     EXPECT_EQ(field(8058), "OTUZİKİ TL ELLİ Kr ");
     EXPECT_EQ(field(8059), "YETMİŞDÖRT TL YİRMİBEŞ Kr ");

@@ -70,7 +70,8 @@ SqlText insertStatement(const TBankaHareketKaydi& record, int branch) {
             record.ONAYTIPI ? record.ONAYTIPI : approvedType, record.ONAYNUM),
         sql("{},{},{},{},{}", record.LIBORORAN, record.SPREADORAN, record.IHRACAT, record.TAKSIT, record.DONEM),
         sql("{},{},{},{}", record.TAKSITTUTAR, record.TAKSITDOVTUTAR, record.KALANTUTAR, record.KALANDOVTUTAR),
-        sql("{},{},{},{},{}", record.processedByBank, record.HANGITAKSIT, record.YEDEK7, record.YEDEK8, record.collectionKey),
+        sql("{},{},{},{},{}", record.processedByBank, record.HANGITAKSIT, record.YEDEK7, record.YEDEK8,
+            record.collectionKey),
     };
     return sql("INSERT INTO BNKHESTRA (KAVHESKODU,HARTIPI,TARIH,HARTURU,VADETARIH,EFFEKTIFTARIH,"
                "FAIZORAN,BA,PLASIYERKODU,PROJEKODU,ENTEGREFKEY,"
