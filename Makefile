@@ -1,6 +1,9 @@
 # A thin front for CMake's presets. Each target first installs the packages it lacks.
 
 PREFIX ?= /usr/local
+# How many files make tidy checks side by side; left empty, one for each processor. The builds take theirs from
+# CMAKE_BUILD_PARALLEL_LEVEL.
+JOBS ?=
 SOURCES = $(shell find $(wildcard src include tests bench examples) -name '*.[ch]pp' -o -name '*.[ch]')
 
 # $(call build,PRESET,PACKAGE GROUPS)
@@ -65,7 +68,7 @@ format:
 	@clang-format-19 -i $(SOURCES)
 
 tidy: fuzz
-	@run-clang-tidy-19 -quiet -p build/fuzz '$(CURDIR)/src/'
+	@run-clang-tidy-19 -quiet $(if $(JOBS),-j $(JOBS)) -p build/fuzz '$(CURDIR)/src/'
 
 reference: all
 	@scripts/reference build/bin/talvoren >docs/reference.md

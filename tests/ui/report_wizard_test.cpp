@@ -2,6 +2,7 @@
 #include "platform/base/letter_case.hpp"
 #include "reports/wizard/definition_file.hpp"
 #include "reports/wizard/wizard_window.hpp"
+#include "support/sheet_rows.hpp"
 #include "support/temporary_folder.hpp"
 #include "ui/test_toolkit.hpp"
 
@@ -21,6 +22,7 @@ namespace {
 
 using test::click;
 using test::Person;
+using test::rowText;
 using test::settle;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -312,17 +314,6 @@ WScript.Echo "[" & Err.Number & " " & Err.Description & "]"
         EXPECT_THAT(said, HasSubstr("is no report definition that can be read")) << file;
         EXPECT_THAT(said, HasSubstr("700")) << file;
     }
-}
-
-/// A row of the sheet as its texts: numbers in their shortest form, cells parted by "|".
-std::string rowText(const sheets::Workbook& book, int row) {
-    std::vector<std::string> cells;
-    for (int column = 1; column <= book.LastCol(); ++column)
-        cells.push_back(book.TypeRC(row, column) == sheets::CellType::Number
-                            ? fmt::format("{}", book.NumberRC(row, column))
-                            : book.TextRC(row, column));
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
-    return fmt::format("{}", fmt::join(cells, "|"));
 }
 
 TEST_F(ReportWizardWindow, RaporRunsTheReportIntoASheetAndClosesTheWizard) {

@@ -9,14 +9,12 @@
 #include "server/library.hpp"
 #include "suite/built_in_libraries.hpp"
 #include "support/script/script_runner.hpp"
+#include "support/sheet_rows.hpp"
 #include "support/temporary_folder.hpp"
 #include "ui/printing/print_preview_form.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/test_toolkit.hpp"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-#include <freexl.h>
 #include <gmock/gmock.h>
 
 #include <QCheckBox>
@@ -62,37 +60,6 @@ private:
     TBasisRaporForm& form_;
     int row_ = 1;
 };
-
-/// The cells of the first sheet as libfreexl reads them: texts as they stand, numbers in their shortest form, cells
-/// parted by "|" and the empty ones at a row's end left out.
-std::vector<std::string> freeXlRows(const std::filesystem::path& file) {
-    const void* handle = nullptr;
-    if (freexl_open(file.c_str(), &handle) != FREEXL_OK) return {"not an Excel workbook"};
-    EXPECT_EQ(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    freexl_worksheet_dimensions(handle, &rows, &columns);
-    std::vector<std::string> texts;
-    for (unsigned row = 0; row < rows; ++row) {
-        std::vector<std::string> cells;
-        for (unsigned short column = 0; column < columns; ++column) {
-            FreeXL_CellValue value;
-            freexl_get_cell_value(handle, row, column, &value);
-            if (value.type == FREEXL_CELL_SST_TEXT || value.type == FREEXL_CELL_TEXT)
-                cells.emplace_back(value.value.text_value);
-            else if (value.type == FREEXL_CELL_DOUBLE)
-                cells.push_back(fmt::format("{}", value.value.double_value));
-            else if (value.type == FREEXL_CELL_INT)
-                cells.push_back(fmt::format("{}", value.value.int_value));
-            else
-                cells.emplace_back();
-        }
-        while (!cells.empty() && cells.back().empty()) cells.pop_back();
-        texts.push_back(fmt::format("{}", fmt::join(cells, "|")));
-    }
-    freexl_close(handle);
-    return texts;
-}
 
 /// The pages of a PDF file: its page objects, not the tree that holds them.
 int pdfPages(const std::filesystem::path& file) {
@@ -249,7 +216,7 @@ Book.Write Folder & "/cari.vts", 1
     std::vector<std::string> expected{"Kod|Unvan|İl|Risk"};
     expected.insert(expected.end(), accounts.begin(), accounts.end());
     expected.emplace_back("Toplam|||1234.5");
-    EXPECT_EQ(freeXlRows(folder.path() / "cari.xls"), expected);
+    EXPECT_EQ(test::freeXlRows(folder.path() / "cari.xls"), expected);
 
     // The book's own file gives it back whole, formats and all, after the cells were cleared.
     EXPECT_TRUE(script.runCode(R"vbs(

@@ -1,5 +1,7 @@
 #include "printing/painter/page_player.hpp"
 
+#include "printing/painter/toolkit.hpp"
+
 #include <QColor>
 #include <QImage>
 #include <QPolygonF>
@@ -10,13 +12,9 @@
 namespace talvoren::painting {
 namespace {
 
-QString text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 /// A family that is not installed falls back to an installed one of its kind.
 QFont fontOf(const page::Font& font) {
-    QFont made{text(font.family)};
+    QFont made{qt(font.family)};
     made.setStyleHint(QFont::TypeWriter);
     made.setPointSizeF(font.points);
     made.setBold(font.bold);
@@ -44,7 +42,7 @@ public:
         const auto across = item.align == page::Align::right    ? Qt::AlignRight
                             : item.align == page::Align::centre ? Qt::AlignHCenter
                                                                 : Qt::AlignLeft;
-        painter_.drawText(line, static_cast<int>(across | Qt::AlignTop | Qt::TextDontClip), text(item.text));
+        painter_.drawText(line, static_cast<int>(across | Qt::AlignTop | Qt::TextDontClip), qt(item.text));
     }
 
     void operator()(const page::Line& item) const {
@@ -53,7 +51,7 @@ public:
     }
 
     void operator()(const page::Picture& item) const {
-        const QImage picture{text(item.file)};
+        const QImage picture{qt(item.file)};
         if (picture.isNull()) return;
         painter_.drawImage(QRectF{dots(item.x), dots(item.y), dots(item.width), dots(item.height)}, picture);
     }

@@ -27,18 +27,14 @@ bool hasDisplay() {
     return false;
 }
 
-QString text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 /// Pages of sessions on several threads are painted one at a time: the toolkit paints on one thread at once.
 class QtPagePainter : public PagePainter {
 public:
     void writePdf(const page::Document& document, const std::filesystem::path& file) override {
         const MutexLock lock{mutex_};
-        QPdfWriter writer{text(file.string())};
+        QPdfWriter writer{qt(file.string())};
         writer.setResolution(resolution);
-        writer.setTitle(text(document.title));
+        writer.setTitle(qt(document.title));
         writer.setCreator("TalvorenX");
         const QPageSize size{QSizeF{document.metrics.width, document.metrics.height}, QPageSize::Millimeter};
         writer.setPageLayout(QPageLayout{size, QPageLayout::Portrait, QMarginsF{}, QPageLayout::Millimeter});
@@ -58,7 +54,7 @@ public:
             throw std::runtime_error{"List index out of bounds (" + std::to_string(printerIndex) + ")"};
         QPrinter printer{QPrinter::HighResolution};
         printer.setPrinterName(printers[printerIndex]);
-        printer.setDocName(text(document.title));
+        printer.setDocName(qt(document.title));
         const QPageSize size{QSizeF{document.metrics.width, document.metrics.height}, QPageSize::Millimeter};
         printer.setPageLayout(QPageLayout{size, QPageLayout::Portrait, QMarginsF{}, QPageLayout::Millimeter});
         printer.setFullPage(true);

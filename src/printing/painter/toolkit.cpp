@@ -70,6 +70,10 @@ QLocale& startedLocale() {
     return locale;
 }
 
+QString qt(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QLocale homeLocale() {
     return startedLocale();
 }

@@ -3,9 +3,13 @@
 // The toolkit that the windows and the page painter share in a process.
 
 #include <QLocale>
+#include <QString>
 #include <string>
 
 namespace talvoren::painting {
+
+/// A UTF-8 text of the server as the toolkit's, for the pages.
+QString qt(const std::string& text);
 
 /// The language of the toolkit's own words (its dialogs' labels, the standard buttons) and of its number and date
 /// forms: the home's regional settings, which the toolkit was started in.

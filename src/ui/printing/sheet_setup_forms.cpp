@@ -1,5 +1,6 @@
 #include "ui/printing/sheet_setup_forms.hpp"
 
+#include "ui/forms/shown_text.hpp"
 #include "ui/printing/form_settings.hpp"
 #include "ui/windows/guarded.hpp"
 
@@ -22,10 +23,6 @@ constexpr int reportModuleIndex = 23;
 constexpr int largestFontSize = 99;
 constexpr int marginLength = 16;
 constexpr int rowHeight = 20;
-
-QString toolkit(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 /// A page with the printed block where the centring puts it.
 QPixmap centringPicture(bool horizontal, bool vertical) {
@@ -55,7 +52,7 @@ QPixmap pageOrderPicture(bool acrossFirst) {
 }
 
 QFont toolkitFont(const PageFont& font) {
-    QFont made{toolkit(font.name), font.size};
+    QFont made{qt(font.name), font.size};
     made.setBold(font.bold);
     made.setItalic(font.italic);
     made.setUnderline(font.underline);
@@ -74,7 +71,7 @@ PageFont pageFont(const QFont& font) {
 
 QStringList items(const std::vector<std::string>& texts) {
     QStringList list;
-    for (const auto& text : texts) list << toolkit(text);
+    for (const auto& text : texts) list << qt(text);
     return list;
 }
 
@@ -167,8 +164,8 @@ TPrinterForm::TPrinterForm(WindowHost& host, SheetPageSetupDesk& desk)
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 3; ++column) table->setItem(row, column, new QTableWidgetItem);
     }
-    Header_List_L_.setText(toolkit(state_.HeaderFooterItems.at(0)));
-    Footer_List_L_.setText(toolkit(state_.HeaderFooterItems.at(1)));
+    Header_List_L_.setText(qt(state_.HeaderFooterItems.at(0)));
+    Footer_List_L_.setText(qt(state_.HeaderFooterItems.at(1)));
     const std::pair<QToolButton*, const char*> composing[] = {
         {&SayfaNo_, "Sayfa No"},  {&ToplamSayfa_, "Toplam Sayfa"}, {&Tarih_, "Tarih"},       {&Saat_, "Saat"},
         {&WorkBookAdi_, "Kitap"}, {&Font_, "Yazı Tipi"},           {&ButtonTamam_, "Tamam"}, {&ButtonIpt_, "İptal"}};
@@ -313,18 +310,18 @@ void TPrinterForm::collect() {
 
 void TPrinterForm::present() {
     presenting_ = true;
-    TopM_.setText(toolkit(state_.TopM));
-    BottomM_.setText(toolkit(state_.BottomM));
-    RightM_.setText(toolkit(state_.RightM));
-    LeftM_.setText(toolkit(state_.LeftM));
+    TopM_.setText(qt(state_.TopM));
+    BottomM_.setText(qt(state_.BottomM));
+    RightM_.setText(qt(state_.RightM));
+    LeftM_.setText(qt(state_.LeftM));
     YatayOrt_.setChecked(state_.YatayOrt);
     DuseyOrt_.setChecked(state_.DuseyOrt);
-    PrintScale_.setText(toolkit(state_.PrintScale));
+    PrintScale_.setText(qt(state_.PrintScale));
     HeaderFooter_.setItemIndex(state_.HeaderFooter);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {
-            Header_List_.item(row, column)->setText(toolkit(state_.Header_List[row][column]));
-            Footer_List_.item(row, column)->setText(toolkit(state_.Footer_List[row][column]));
+            Header_List_.item(row, column)->setText(qt(state_.Header_List[row][column]));
+            Footer_List_.item(row, column)->setText(qt(state_.Footer_List[row][column]));
         }
     }
     const bool header = state_.HeaderFooter == 0;
@@ -332,9 +329,9 @@ void TPrinterForm::present() {
     edited.setCurrentCell(state_.Row, state_.Col);
     OptionsCB_.clear();
     OptionsCB_.addItems(items(state_.Options));
-    ButtonYeni_.setText(toolkit(state_.NewButtonCaption));
-    NewHeaderFooter_L_.setText(toolkit(state_.ComposeCaption));
-    NewHeaderFooter_.setText(toolkit(state_.NewHeaderFooter));
+    ButtonYeni_.setText(qt(state_.NewButtonCaption));
+    NewHeaderFooter_L_.setText(qt(state_.ComposeCaption));
+    NewHeaderFooter_.setText(qt(state_.NewHeaderFooter));
     const bool composing = state_.Composing;
     for (QWidget* part :
          std::initializer_list<QWidget*>{&NewHeaderFooter_L_, &NewHeaderFooter_, &SayfaNo_, &ToplamSayfa_, &Tarih_,
@@ -372,7 +369,7 @@ void TPrinterForm::showPictures() {
 
 TKavFormZoom::TKavFormZoom(WindowHost& host, const ZoomSheet& sheet)
     : TBasisKavForm{host, nullptr, WithModuleIndex{reportModuleIndex, zoomProgram}},
-      Buyultme_{"Buyultme", {}, {"200", "75", toolkit(sheet.customCaption), "100", "50"}, 1, this} {
+      Buyultme_{"Buyultme", {}, {"200", "75", qt(sheet.customCaption), "100", "50"}, 1, this} {
     setObjectName("KavFormZoom");
     setWindowTitle("Yakınlaştır");
     setWindowFlag(Qt::Dialog);
@@ -380,7 +377,7 @@ TKavFormZoom::TKavFormZoom(WindowHost& host, const ZoomSheet& sheet)
     zoom_.setObjectName("zoom");
     OKBtn_.setObjectName("OKBtn");
     CancelBtn_.setObjectName("CancelBtn");
-    zoom_.setText(toolkit(sheet.zoom));
+    zoom_.setText(qt(sheet.zoom));
     zoom_.hide();
     EditOzel_.setRange(zoomCustomLow, zoomCustomHigh);
     EditOzel_.setValue(zoomCustomLow);
@@ -402,7 +399,7 @@ TKavFormZoom::TKavFormZoom(WindowHost& host, const ZoomSheet& sheet)
     connect(&Buyultme_, &TRadioGroup::OnClick, this,
             [this] { EditOzel_.setEnabled(Buyultme_.ItemIndex() == zoomCustomItem); });
     connect(&OKBtn_, &QPushButton::clicked, this, [this] {
-        zoom_.setText(toolkit(talvoren::zoomValue(Buyultme_.ItemIndex(), EditOzel_.text().toStdString())));
+        zoom_.setText(qt(talvoren::zoomValue(Buyultme_.ItemIndex(), EditOzel_.text().toStdString())));
         setModalResult(mrOk);
         close();
     });

@@ -40,11 +40,11 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     const int col = index.column() + 1;
     switch (role) {
-    case Qt::DisplayRole: return fromUtf8(look(row, col).text);
-    case Qt::EditRole: return fromUtf8(book_.editText(row, col));
+    case Qt::DisplayRole: return qt(look(row, col).text);
+    case Qt::EditRole: return qt(book_.editText(row, col));
     case Qt::FontRole: {
         const auto& font = look(row, col).font;
-        QFont shown{fromUtf8(font.name)};
+        QFont shown{qt(font.name)};
         shown.setPointSizeF(std::max(1.0, font.points * scale_ / 100));
         shown.setBold(font.bold);
         shown.setItalic(font.italic);

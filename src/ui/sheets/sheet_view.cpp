@@ -202,7 +202,7 @@ void TSheetView::refresh() {
     scale_ = book_->viewScale();
     model_->setScale(scale_);
     const auto font = book_->defaultFont();
-    QFont shown{fromUtf8(font.name)};
+    QFont shown{qt(font.name)};
     shown.setPointSizeF(font.points * scale_ / 100);
     table_->setFont(shown);
     model_->reload();
@@ -219,7 +219,7 @@ void TSheetView::refresh() {
     while (tabs_->count() > book_->sheetCount()) tabs_->removeTab(tabs_->count() - 1);
     for (int sheet = 1; sheet <= book_->sheetCount(); ++sheet) {
         if (sheet > tabs_->count()) tabs_->addTab({});
-        tabs_->setTabText(sheet - 1, fromUtf8(book_->sheetName(sheet)));
+        tabs_->setTabText(sheet - 1, qt(book_->sheetName(sheet)));
     }
     tabs_->setCurrentIndex(book_->currentSheet() - 1);
     viewSelection();
@@ -369,7 +369,7 @@ void TSheetView::edit(const std::function<void()>& action) {
 void TSheetView::copy() {
     if (book_ == nullptr) return;
     QString text;
-    edit([&] { text = fromUtf8(book_->copy()); });
+    edit([&] { text = qt(book_->copy()); });
     QApplication::clipboard()->setText(text);
 }
 
@@ -377,7 +377,7 @@ void TSheetView::cut() {
     if (book_ == nullptr) return;
     if (!book_->permissions().inCellEditing) return QApplication::beep();
     QString text;
-    edit([&] { text = fromUtf8(book_->cut()); });
+    edit([&] { text = qt(book_->cut()); });
     QApplication::clipboard()->setText(text);
 }
 

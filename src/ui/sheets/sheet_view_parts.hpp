@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/forms/basis_form.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/sheets/sheet_view.hpp"
 
 #include <QApplication>
@@ -22,10 +23,6 @@ namespace talvoren::ui::sheet_view {
 constexpr int wrapRole = Qt::UserRole + 1;
 /// Sizes are kept in twips; the screen shows 96 pixels to the inch at a scale of 100.
 constexpr double twipsPerPixel = 15;
-
-inline QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 /// Wraps the text of the cells whose format says so; the others run on in one line, as in a spreadsheet.
 class CellDelegate final : public QStyledItemDelegate {

@@ -2,6 +2,7 @@
 
 #include "ui/controls/lookup_button.hpp"
 #include "ui/forms/components.hpp"
+#include "ui/forms/shown_text.hpp"
 #include "ui/forms/warning.hpp"
 #include "ui/windows/guarded.hpp"
 
@@ -19,17 +20,13 @@ constexpr int titleMessage = 4901;
 constexpr int moreRowsMessage = 4906;
 constexpr int mrOk = 1;
 
-QString plain(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 TfrmRehber::TfrmRehber(WindowHost& host, TableLookupSheet sheet, TableLookupDesk& desk)
     : TKavForm{host, nullptr, WithModuleIndex{generalModuleIndex}}, sheet_{std::move(sheet)}, desk_{desk} {
     setObjectName("frmRehber");
     setWindowFlag(Qt::Dialog);
-    setWindowTitle(sheet_.caption.empty() ? tagText(titleMessage) : plain(sheet_.caption));
+    setWindowTitle(sheet_.caption.empty() ? tagText(titleMessage) : qt(sheet_.caption));
     const std::tuple<QObject*, const char*, int> named[] = {
         {&lblSaha_, "lblSaha", 4902},   {&cmbSaha_, "cmbSaha", 0},     {&lblAra_, "lblAra", 4903},
         {&edAra_, "edAra", 0},          {&grdRehber_, "grdRehber", 0}, {&lblDurum_, "lblDurum", 0},
@@ -42,7 +39,7 @@ TfrmRehber::TfrmRehber(WindowHost& host, TableLookupSheet sheet, TableLookupDesk
     grdRehber_.setColCount(static_cast<int>(sheet_.columns.size()) + 1);
     for (const auto& given : sheet_.columns) {
         auto& column = grdRehber_.addColumn();
-        column.setTitle(plain(given.caption.empty() ? given.field : given.caption));
+        column.setTitle(qt(given.caption.empty() ? given.field : given.caption));
         column.setProperty("ColMaxWidth", true); // each column as wide as its longest text
         cmbSaha_.addItem(column.Title());
     }
@@ -110,7 +107,7 @@ void TfrmRehber::search() {
     for (int row = 0; row < rowsShown(); ++row) {
         const auto& values = rows_.rows[static_cast<std::size_t>(row)];
         for (int column = 1; column < grdRehber_.ColCount(); ++column)
-            grdRehber_.setCells(column, row + 1, plain(values.at(static_cast<std::size_t>(column - 1))));
+            grdRehber_.setCells(column, row + 1, qt(values.at(static_cast<std::size_t>(column - 1))));
         grdRehber_.setCells(0, row + 1, std::ranges::count(answers_, answerOf(row)) != 0 ? "*" : "");
     }
     grdRehber_.setRow(1);
@@ -178,13 +175,13 @@ auto openLookup(TBasisKavForm& form, const LookupRequest& request, Answer answer
 } // namespace
 
 QString lookUpFor(TBasisKavForm& form, const LookupRequest& request) {
-    return openLookup(form, request, [](const TfrmRehber& window) { return plain(window.answer().value_or("")); });
+    return openLookup(form, request, [](const TfrmRehber& window) { return qt(window.answer().value_or("")); });
 }
 
 QStringList lookUpRowFor(TBasisKavForm& form, const LookupRequest& request) {
     return openLookup(form, request, [](const TfrmRehber& window) {
         QStringList row;
-        for (const auto& value : window.answerRow()) row.append(plain(value));
+        for (const auto& value : window.answerRow()) row.append(qt(value));
         return row;
     });
 }
@@ -196,7 +193,7 @@ QString lookUpMultipleFor(TBasisKavForm& form, QObject& button) {
         openLookup(form, lookup->lookupRequest(), [](const TfrmRehber& window) { return window.answers(); }, true);
     if (chosen.empty()) return {};
     QStringList literals;
-    for (const auto& value : chosen) literals.append("'" + plain(value).replace("'", "''") + "'");
+    for (const auto& value : chosen) literals.append("'" + qt(value).replace("'", "''") + "'");
     return "\r(" + literals.join(',') + ")\r";
 }
 

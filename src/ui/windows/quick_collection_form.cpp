@@ -35,7 +35,7 @@ TfrmHizliTahsilat::TfrmHizliTahsilat(WindowHost& host, const QuickCollectionShee
     // An invoice's rows are the invoice's: only without an amount does the person say whose they are.
     pnlUst_.setEnabled(sheet.amount <= 0);
     if (sheet.amount > 0) {
-        lblInfo2_.setText(plain(host.messageText(amountLineMessage, amountLineModule)) + " " +
+        lblInfo2_.setText(qt(host.messageText(amountLineMessage, amountLineModule)) + " " +
                           shownNumber(host, sheet.amount, sheet.amountDecimals));
     } else {
         lblInfo2_.clear();
@@ -53,13 +53,13 @@ void TfrmHizliTahsilat::showEvent(QShowEvent* event) {
     widenToGrid();
     BaslikAyarla();
     AlanlariAyarla();
-    CariKodu_.setText(plain(sheet_.customerCode));
-    CariKoduAck_.setText(plain(sheet_.customerName));
-    BelgeNo_.setText(plain(sheet_.documentNumber));
+    CariKodu_.setText(qt(sheet_.customerCode));
+    CariKoduAck_.setText(qt(sheet_.customerName));
+    BelgeNo_.setText(qt(sheet_.documentNumber));
     BelgeNo_.setEnabled(!sheet_.documentNumberFixed);
     BelgeNoRhb_.setEnabled(BelgeNo_.isEnabled());
     BelgeNo_L_.setEnabled(!sheet_.documentNumberFixed);
-    IsTarih_.setText(plain(sheet_.dateText));
+    IsTarih_.setText(qt(sheet_.dateText));
     rememberedCard_.clear();
     changed_ = false;
     showRows();
@@ -117,8 +117,8 @@ bool TfrmHizliTahsilat::CariKontrol() {
         refocus(CariKodu_);
         return false;
     }
-    CariKoduAck_.setText(plain(customer->name));
-    if (sheet_.salesmen) PlasiyerKodu_.setText(plain(customer->salesmanCode));
+    CariKoduAck_.setText(qt(customer->name));
+    if (sheet_.salesmen) PlasiyerKodu_.setText(qt(customer->salesmanCode));
     return true;
 }
 
@@ -146,8 +146,8 @@ void TfrmHizliTahsilat::KilitAyarla(bool locked) {
 }
 
 void TfrmHizliTahsilat::BaslikAyarla() {
-    setWindowTitle(windowTitle() + " { " + tagText(cashboxMessage) + " " + plain(sheet_.cashBox) + " - " +
-                   tagText(dateMessage) + " " + plain(sheet_.dateText) + " } ");
+    setWindowTitle(windowTitle() + " { " + tagText(cashboxMessage) + " " + qt(sheet_.cashBox) + " - " +
+                   tagText(dateMessage) + " " + qt(sheet_.dateText) + " } ");
 }
 
 void TfrmHizliTahsilat::AlanlariAyarla() {
@@ -199,16 +199,16 @@ void TfrmHizliTahsilat::showRows() {
     for (int column = 1; column < xgTahsilat_.ColCount(); ++column) xgTahsilat_.setCells(column, 1, {});
     int row = 1;
     for (const auto& entry : entries_) {
-        const QString cells[] = {plain(entry.contract),
+        const QString cells[] = {qt(entry.contract),
                                  QString::number(entry.instalments),
                                  QString::number(entry.currency),
                                  amountText(entry.currencyAmount, sheet_.currencyAmountDecimals),
                                  amountText(entry.amount, sheet_.amountDecimals),
-                                 plain(entry.reportCode1),
-                                 plain(entry.reportCode2),
-                                 plain(entry.projectCode),
-                                 plain(entry.salesmanCode),
-                                 plain(entry.referenceCode),
+                                 qt(entry.reportCode1),
+                                 qt(entry.reportCode2),
+                                 qt(entry.projectCode),
+                                 qt(entry.salesmanCode),
+                                 qt(entry.referenceCode),
                                  QString::number(entry.customerCurrency),
                                  amountText(entry.customerAmount, sheet_.currencyAmountDecimals)};
         for (int column = 1; column < xgTahsilat_.ColCount(); ++column)
@@ -242,7 +242,7 @@ void TfrmHizliTahsilat::TahsilatTipiExit() {
         refocus(TahsilatTipi_);
         return;
     }
-    TahsilatTipiAck_.setText(plain(*name));
+    TahsilatTipiAck_.setText(qt(*name));
 }
 
 void TfrmHizliTahsilat::DovizTipiExit() {
@@ -315,8 +315,8 @@ void TfrmHizliTahsilat::storeRow() {
         if (auto* control = controlNamed(*refused)) refocus(*control);
         return;
     }
-    if (isCash(plain(entry.contract))) entry.contract = cash.toStdString();
-    if (!entry.cardNumber.empty()) rememberedCard_ = plain(entry.cardNumber);
+    if (isCash(qt(entry.contract))) entry.contract = cash.toStdString();
+    if (!entry.cardNumber.empty()) rememberedCard_ = qt(entry.cardNumber);
     remembered_.projectCode = entry.projectCode;
     remembered_.salesmanCode = entry.salesmanCode;
     remembered_.referenceCode = entry.referenceCode;
@@ -345,9 +345,9 @@ void TfrmHizliTahsilat::clearEntry() {
     for (auto* edit : {&TahsilatTipi_, &TaksitSayisi_, &DovizTutari_, &Kur_, &Tutar_, &CRapKod1_, &CRapKod2_})
         edit->clear();
     DovizTipi_.setText(remembered_.currency != 0 ? QString::number(remembered_.currency) : QString{});
-    ProjeKodu_.setText(plain(remembered_.projectCode));
-    PlasiyerKodu_.setText(plain(remembered_.salesmanCode));
-    ReferansKodu_.setText(plain(remembered_.referenceCode));
+    ProjeKodu_.setText(qt(remembered_.projectCode));
+    PlasiyerKodu_.setText(qt(remembered_.salesmanCode));
+    ReferansKodu_.setText(qt(remembered_.referenceCode));
     TahsilatTipiAck_.clear();
     KartNo_.setText(rememberedCard_);
     TahsilatTipiChange();
@@ -355,7 +355,7 @@ void TfrmHizliTahsilat::clearEntry() {
 
 void TfrmHizliTahsilat::ToplamlariGoster() {
     double cashSum = 0, cardSum = 0;
-    for (const auto& entry : entries_) (isCash(plain(entry.contract)) ? cashSum : cardSum) += entry.amount;
+    for (const auto& entry : entries_) (isCash(qt(entry.contract)) ? cashSum : cardSum) += entry.amount;
     cashTotal_.setText(amountText(cashSum, sheet_.amountDecimals));
     cardTotal_.setText(amountText(cardSum, sheet_.amountDecimals));
     total_.setText(amountText(cashSum + cardSum, sheet_.amountDecimals));
@@ -430,7 +430,7 @@ void TfrmHizliTahsilat::refuse(const QString& text) {
 }
 
 QWidget* TfrmHizliTahsilat::controlNamed(const std::string& name) {
-    return findChild<QWidget*>(plain(name));
+    return findChild<QWidget*>(qt(name));
 }
 
 } // namespace talvoren::ui

@@ -126,7 +126,7 @@ void TfrmHizliTahsilat::build() {
                                            Column{text(85), 1, "ACIKLAMA"}}});
     }));
     connect(&DovizTipiRhb_, &QToolButton::clicked, this, guarded(*this, [this, text] {
-        lookUp(DovizTipi_, {.table = plain(sheet_.currencyTable),
+        lookUp(DovizTipi_, {.table = qt(sheet_.currencyTable),
                             .keyField = "SIRA",
                             .caption = text(590, currencyModule),
                             .columns = {Column{text(499, currencyModule), 3, "SIRA"},

@@ -34,10 +34,6 @@ inline bool isCash(const QString& contract) {
     return contract.trimmed().isEmpty() || contract.trimmed() == cash;
 }
 
-inline QString plain(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 inline void grey(QWidget& control, bool enabled) {
     control.setEnabled(enabled);
     control.setStyleSheet(enabled ? QString{} : QStringLiteral("background-color: #f0f0f0"));

@@ -1,13 +1,8 @@
 #include "ui/windows/typed_values.hpp"
 
+#include "ui/forms/shown_text.hpp"
+
 namespace talvoren::ui {
-namespace {
-
-QString toolkitDateFormat(const std::string& format) {
-    return QString::fromStdString(format);
-}
-
-} // namespace
 
 std::optional<double> typedNumber(const WindowHost& host, const QString& text) {
     const auto session = host.session();
@@ -21,12 +16,12 @@ std::optional<double> typedNumber(const WindowHost& host, const QString& text) {
 }
 
 std::optional<QDate> typedDay(const WindowHost& host, const QString& text) {
-    const auto day = QDate::fromString(text.trimmed(), toolkitDateFormat(host.session().shortDateFormat));
+    const auto day = QDate::fromString(text.trimmed(), qt(host.session().shortDateFormat));
     return day.isValid() ? std::optional{day} : std::nullopt;
 }
 
 QString dayText(const WindowHost& host, const QDate& day) {
-    return day.toString(toolkitDateFormat(host.session().shortDateFormat));
+    return day.toString(qt(host.session().shortDateFormat));
 }
 
 QString decimalText(const WindowHost& host, double number) {

@@ -8,67 +8,22 @@
 #include "reports/accounting/sub_ledger_form.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "support/company/test_session.hpp"
+#include "support/sheet_rows.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
-#include <freexl.h>
 #include <gmock/gmock.h>
 
 namespace talvoren {
 // A namespace of its own, so that each test file that includes it has the same fixture.
 namespace sub_ledger_tests {
 
+using test::freeXlRows;
+using test::rowText;
+using test::rowTexts;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
-
-/// A row as its texts: numbers in their shortest form, cells parted by "|", the empty ones at the end left out.
-inline std::string rowText(const sheets::Workbook& book, int row) {
-    std::vector<std::string> cells;
-    for (int column = 1; column <= book.LastCol(); ++column) {
-        const auto type = book.TypeRC(row, column);
-        cells.push_back(type == sheets::CellType::Number ? fmt::format("{}", book.NumberRC(row, column))
-                                                         : book.TextRC(row, column));
-    }
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
-    return fmt::format("{}", fmt::join(cells, "|"));
-}
-
-inline std::vector<std::string> rowTexts(const sheets::Workbook& book) {
-    std::vector<std::string> rows;
-    for (int row = 1; row <= book.LastRow(); ++row) rows.push_back(rowText(book, row));
-    return rows;
-}
-
-/// The cells of the first sheet as libfreexl reads them: texts as they stand, numbers in their shortest form.
-inline std::vector<std::string> freeXlRows(const std::filesystem::path& file) {
-    const void* handle = nullptr;
-    EXPECT_EQ(freexl_open(file.c_str(), &handle), FREEXL_OK);
-    EXPECT_EQ(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    freexl_worksheet_dimensions(handle, &rows, &columns);
-    std::vector<std::string> texts;
-    for (unsigned row = 0; row < rows; ++row) {
-        std::vector<std::string> cells;
-        for (unsigned short column = 0; column < columns; ++column) {
-            FreeXL_CellValue value;
-            freexl_get_cell_value(handle, row, column, &value);
-            if (value.type == FREEXL_CELL_SST_TEXT || value.type == FREEXL_CELL_TEXT)
-                cells.emplace_back(value.value.text_value);
-            else if (value.type == FREEXL_CELL_DOUBLE)
-                cells.push_back(fmt::format("{}", value.value.double_value));
-            else if (value.type == FREEXL_CELL_INT)
-                cells.push_back(fmt::format("{}", value.value.int_value));
-            else
-                cells.emplace_back();
-        }
-        while (!cells.empty() && cells.back().empty()) cells.pop_back();
-        texts.push_back(fmt::format("{}", fmt::join(cells, "|")));
-    }
-    freexl_close(handle);
-    return texts;
-}
 
 // A quarter of the sample company's books. March is the month reported: voucher 5 is another branch's, voucher 6 is
 // common to all branches and in dollars, voucher 7 only reflects a company-currency amount, voucher 8 is April's.

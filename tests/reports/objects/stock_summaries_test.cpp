@@ -5,66 +5,38 @@
 #include "reports/objects/stock_summary_form.hpp"
 #include "reports/viewer/report_sheet_form.hpp"
 #include "support/company/test_session.hpp"
+#include "support/sheet_rows.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
-#include <freexl.h>
 #include <gmock/gmock.h>
 
 namespace talvoren {
 namespace {
 
+using test::rowText;
+using test::rowTexts;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
-/// A row as its texts: numbers in their shortest form, cells parted by "|", the empty ones at the end left out.
-std::string rowText(const sheets::Workbook& book, int row) {
-    std::vector<std::string> cells;
-    for (int column = 1; column <= book.LastCol(); ++column) {
-        const auto type = book.TypeRC(row, column);
-        cells.push_back(type == sheets::CellType::Number ? fmt::format("{}", book.NumberRC(row, column))
-                                                         : book.TextRC(row, column));
+/// The rows that have a cell, numbered from first.
+std::vector<std::string> numbered(const std::vector<std::string>& rows, int first = 1) {
+    std::vector<std::string> texts;
+    for (int row = first; const auto& text : rows) {
+        if (!text.empty()) texts.push_back(fmt::format("{}: {}", row, text));
+        ++row;
     }
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
-    return fmt::format("{}", fmt::join(cells, "|"));
+    return texts;
 }
 
 /// Rows first..last, numbered, those without a cell left out.
 std::vector<std::string> rows(const sheets::Workbook& book, int first = 1, int last = 0) {
-    std::vector<std::string> texts;
-    for (int row = first; row <= (last == 0 ? book.LastRow() : last); ++row)
-        if (auto text = rowText(book, row); !text.empty()) texts.push_back(fmt::format("{}: {}", row, text));
-    return texts;
+    return numbered(rowTexts(book, first, last == 0 ? book.LastRow() : last), first);
 }
 
 /// The first sheet as libfreexl reads it, in the same form.
 std::vector<std::string> freeXlRows(const std::filesystem::path& file) {
-    const void* handle = nullptr;
-    EXPECT_EQ(freexl_open(file.c_str(), &handle), FREEXL_OK);
-    EXPECT_EQ(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
-    unsigned int count = 0;
-    unsigned short columns = 0;
-    freexl_worksheet_dimensions(handle, &count, &columns);
-    std::vector<std::string> texts;
-    for (unsigned row = 0; row < count; ++row) {
-        std::vector<std::string> cells;
-        for (unsigned short column = 0; column < columns; ++column) {
-            FreeXL_CellValue value;
-            freexl_get_cell_value(handle, row, column, &value);
-            if (value.type == FREEXL_CELL_SST_TEXT || value.type == FREEXL_CELL_TEXT)
-                cells.emplace_back(value.value.text_value);
-            else if (value.type == FREEXL_CELL_DOUBLE)
-                cells.push_back(fmt::format("{}", value.value.double_value));
-            else if (value.type == FREEXL_CELL_INT)
-                cells.push_back(fmt::format("{}", value.value.int_value));
-            else
-                cells.emplace_back();
-        }
-        while (!cells.empty() && cells.back().empty()) cells.pop_back();
-        if (!cells.empty()) texts.push_back(fmt::format("{}: {}", row + 1, fmt::join(cells, "|")));
-    }
-    freexl_close(handle);
-    return texts;
+    return numbered(test::freeXlRows(file));
 }
 
 // Two items of the sample company and their movements. K001's first purchase is of last year; in March it gets a cost

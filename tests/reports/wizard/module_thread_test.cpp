@@ -6,6 +6,7 @@
 #include "reports/wizard/wizard_model.hpp"
 #include "suite/libraries/prompts.hpp"
 #include "support/company/test_session.hpp"
+#include "support/sheet_rows.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
@@ -19,29 +20,9 @@ namespace talvoren {
 namespace {
 
 using enum KisitTuru;
+using test::rowText;
+using test::rowTexts;
 using testing::ElementsAre;
-
-/// A row as its texts: numbers in their shortest form, cells parted by "|", the empty ones at the end left out.
-std::string rowText(const sheets::Workbook& book, int row, int columns) {
-    std::vector<std::string> cells;
-    for (int column = 1; column <= columns; ++column) {
-        const auto type = book.TypeRC(row, column);
-        cells.push_back(type == sheets::CellType::Number ? fmt::format("{}", book.NumberRC(row, column))
-                                                         : book.TextRC(row, column));
-    }
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
-    return fmt::format("{}", fmt::join(cells, "|"));
-}
-
-std::string rowText(const sheets::Workbook& book, int row) {
-    return rowText(book, row, book.LastCol());
-}
-
-std::vector<std::string> rowTexts(const sheets::Workbook& book, int from, int to) {
-    std::vector<std::string> rows;
-    for (int row = from; row <= to; ++row) rows.push_back(rowText(book, row));
-    return rows;
-}
 
 struct ModuleReportThreads : testing::Test {
     ModuleReportThreads() {
