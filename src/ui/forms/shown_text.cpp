@@ -1,6 +1,7 @@
 #include "ui/forms/shown_text.hpp"
 
 #include "platform/windows/window_host.hpp"
+#include "printing/painter/toolkit.hpp"
 
 #include <QLineEdit>
 #include <cmath>
@@ -8,7 +9,7 @@
 namespace talvoren::ui {
 
 QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return painting::qt(text);
 }
 
 std::optional<std::string> labelIn(const std::vector<std::string>& labels, const std::string& name) {
