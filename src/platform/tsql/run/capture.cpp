@@ -23,10 +23,42 @@ MemoryRows& rowsOf(std::shared_ptr<MemoryRows>& rows, std::size_t width) {
     return *rows;
 }
 
-db::Value cell(const Object& table, std::size_t column, sqlite3* database, ColumnReader read) {
+sqlite3_value* storedValue(std::size_t column, sqlite3* database, ColumnReader read) {
     sqlite3_value* value = nullptr;
     if (const int code = read(database, static_cast<int>(column), &value)) throw Exception{sqlite3_errstr(code)};
-    return fromSqlite(value, storedFamily(table.columns[column].type));
+    return value;
+}
+
+db::Value cell(const Object& table, std::size_t column, sqlite3* database, ColumnReader read) {
+    return fromSqlite(storedValue(column, database, read), storedFamily(table.columns[column].type));
+}
+
+/// Whether `cell` would give the value back as it stands, so that it may be written into the scratch database so.
+bool keptAsStored(sqlite3_value* value, Family family) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return family == Family::null || family == Family::integer || family == Family::ticks;
+    case SQLITE_FLOAT: return family == Family::null || family == Family::floating || family == Family::decimal;
+    case SQLITE_TEXT: return family == Family::null || family == Family::text || family == Family::zoned;
+    default: return family == Family::null || family == Family::binary;
+    }
+}
+
+/// A spilled row goes into the scratch database as SQLite gives it, each value converted only where its column's
+/// stored form differs.
+void appendSpilled(MemoryRows& rows, const Firing& firing, sqlite3* database, ColumnReader read) {
+    auto& spilled = *rows.spilled;
+    std::size_t position = 0;
+    for (const auto column : firing.captured) {
+        auto* value = storedValue(column, database, read);
+        const auto family = storedFamily(firing.table->columns[column].type);
+        if (keptAsStored(value, family))
+            spilled.bind(position, value);
+        else
+            spilled.bind(position, fromSqlite(value, family));
+        ++position;
+    }
+    spilled.insertBound();
 }
 
 void spill(MemoryRows& rows, const std::shared_ptr<Scratch>& scratch) {
@@ -41,12 +73,7 @@ void append(std::shared_ptr<MemoryRows>& rows, const Firing& firing, sqlite3* da
     auto& appended = rowsOf(rows, firing.captured.size());
     if (!appended.spilled && appended.cells.size() >= cellsInMemory) spill(appended, scratch);
     if (appended.spilled) {
-        // Reused from row to row, so that a spilled statement allocates no more.
-        auto& row = appended.cells;
-        row.clear();
-        for (const auto column : firing.captured) row.push_back(cell(*firing.table, column, database, read));
-        appended.spilled->append(row);
-        row.clear();
+        appendSpilled(appended, firing, database, read);
     } else {
         for (const auto column : firing.captured) appended.cells.push_back(cell(*firing.table, column, database, read));
     }

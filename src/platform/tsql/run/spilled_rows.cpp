@@ -21,6 +21,7 @@ int compareLoosely(void*, int firstSize, const void* first, int secondSize, cons
                           {static_cast<const char*>(second), static_cast<std::size_t>(secondSize)});
 }
 
+/// Binds copies, as a converted value may not outlive its binding.
 struct Binder {
     sqlite3_stmt* statement;
     int parameter;
@@ -30,11 +31,11 @@ struct Binder {
     int operator()(DateTime date) const { return (*this)(date.milliseconds()); }
     int operator()(double number) const { return sqlite3_bind_double(statement, parameter, number); }
     int operator()(const std::string& text) const {
-        return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     int operator()(const Bytes& bytes) const {
         if (bytes.empty()) return sqlite3_bind_zeroblob(statement, parameter, 0);
-        return sqlite3_bind_blob64(statement, parameter, bytes.data(), bytes.size(), SQLITE_STATIC);
+        return sqlite3_bind_blob64(statement, parameter, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
     }
 };
 
@@ -93,10 +94,22 @@ SpilledRows::~SpilledRows() {
 }
 
 void SpilledRows::append(std::span<const db::Value> row) {
+    for (std::size_t i = 0; i < row.size(); ++i) bind(i, row[i]);
+    insertBound();
+}
+
+void SpilledRows::bind(std::size_t column, sqlite3_value* value) {
+    if (sqlite3_bind_value(insert_.get(), static_cast<int>(column + 1), value) != SQLITE_OK)
+        throw SqliteError::last(scratch_->native());
+}
+
+void SpilledRows::bind(std::size_t column, const db::Value& value) {
+    if (std::visit(Binder{insert_.get(), static_cast<int>(column + 1)}, value) != SQLITE_OK)
+        throw SqliteError::last(scratch_->native());
+}
+
+void SpilledRows::insertBound() {
     auto* insert = insert_.get();
-    for (std::size_t i = 0; i < row.size(); ++i)
-        if (std::visit(Binder{insert, static_cast<int>(i + 1)}, row[i]) != SQLITE_OK)
-            throw SqliteError::last(scratch_->native());
     const int status = sqlite3_step(insert);
     sqlite3_reset(insert);
     if (status != SQLITE_DONE) throw SqliteError::last(scratch_->native());

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+struct sqlite3_value;
+
 namespace talvoren::tsql {
 
 /// A private database of the handle's for rows that would take too much memory; its page cache is small and it spills
@@ -39,6 +41,10 @@ public:
     SpilledRows& operator=(const SpilledRows&) = delete;
 
     void append(std::span<const db::Value> row);
+    /// A row given a value at a time, from the first column on, and then written.
+    void bind(std::size_t column, sqlite3_value* value);
+    void bind(std::size_t column, const db::Value& value);
+    void insertBound();
     /// Gives the rowid and then the columns of every row, or of those whose `column` equals the first parameter by a
     /// collation that takes as equal all that any of ours does.
     SqliteStatement select(std::optional<std::size_t> column);
