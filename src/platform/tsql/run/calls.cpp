@@ -104,7 +104,7 @@ void Interpreter::perform(const ast::ExecuteText& execute) {
 void Interpreter::runText(std::string_view text) {
     if (depth_ == maxCallDepth) fail(failure::nestedTooDeep);
     auto& shape = engine_.shapes.at(static_cast<std::size_t>(depth_) + 1);
-    scanShape(text, shape);
+    engine_.knownShapes.scan(text, shape);
     Frame frame{engine_.scripts.batch(text, shape, home())};
     frame.literals = shape.literals;
     frame.asCaller = true;

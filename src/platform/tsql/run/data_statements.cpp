@@ -149,7 +149,7 @@ std::unique_ptr<db::RowStream> Interpreter::stream(std::string_view batch, std::
     const DateSettingsScope dates{state_.options.dates};
     denials_ = std::move(denials);
     auto& shape = engine_.shapes.front();
-    scanShape(batch, shape);
+    engine_.knownShapes.scan(batch, shape);
     Frame frame{engine_.scripts.batch(batch, shape, home())};
     frame.literals = shape.literals;
     frame.parameters = parameters;

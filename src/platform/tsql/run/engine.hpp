@@ -31,6 +31,7 @@ public:
     ByName<ContextValue> sessionContext;
     /// One for each level of dynamic SQL, kept for their memory.
     std::array<Shape, maxCallDepth + 1> shapes;
+    KnownShapes knownShapes;
     /// Of the batch that is running.
     Interpreter* interpreter = nullptr;
 };

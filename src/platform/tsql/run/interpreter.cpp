@@ -29,7 +29,7 @@ db::Result Interpreter::run(std::string_view batch, std::span<const db::Paramete
     denials_ = std::move(denials);
     goesOn_ = goesOn;
     auto& shape = engine_.shapes.front();
-    scanShape(batch, shape);
+    engine_.knownShapes.scan(batch, shape);
     Frame frame{engine_.scripts.batch(batch, shape, home())};
     frame.literals = shape.literals;
     frame.parameters = parameters;

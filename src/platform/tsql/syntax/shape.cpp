@@ -201,4 +201,49 @@ void scanShape(std::string_view batch, Shape& shape) {
     ShapeScanner{batch, shape}.scan();
 }
 
+void KnownShapes::scan(std::string_view batch, Shape& shape) {
+    const auto hash = std::hash<std::string_view>{}(batch);
+    const auto found = known_.find(hash);
+    if (found == known_.end()) {
+        scanShape(batch, shape);
+        return noteFirstSight(hash, batch.size());
+    }
+    auto& known = found->second;
+    if (known.kept && known.text == batch) return shapeAgain(known, batch, shape);
+    scanShape(batch, shape);
+    // Of two batches with one hash, the first is kept.
+    if (!known.kept) keep(known, batch, shape);
+}
+
+void KnownShapes::shapeAgain(const Known& known, std::string_view batch, Shape& shape) {
+    shape.key = known.key;
+    shape.literals.resize(known.literals.size());
+    auto* lifted = shape.literals.data();
+    for (const auto& literal : known.literals)
+        *lifted++ = {literal.kind, literal.doubledQuotes, batch.substr(literal.offset, literal.size)};
+}
+
+void KnownShapes::noteFirstSight(std::size_t hash, std::size_t bytes) {
+    // Batches that carry their values as literals are seldom seen twice; the lot is dropped before it grows large.
+    constexpr std::size_t maxBytes = 1 << 20;
+    constexpr std::size_t maxBatches = 1 << 14;
+    if (bytes > maxBytes / 16) return;
+    if (known_.size() >= maxBatches || bytes_ + 2 * bytes > maxBytes) {
+        known_.clear();
+        bytes_ = 0;
+    }
+    known_.try_emplace(hash);
+}
+
+void KnownShapes::keep(Known& known, std::string_view batch, const Shape& shape) {
+    known.kept = true;
+    known.text = batch;
+    known.key = shape.key;
+    known.literals.reserve(shape.literals.size());
+    for (const auto& literal : shape.literals)
+        known.literals.push_back({literal.kind, literal.doubledQuotes,
+                                  static_cast<std::size_t>(literal.text.data() - batch.data()), literal.text.size()});
+    bytes_ += batch.size() + shape.key.size();
+}
+
 } // namespace talvoren::tsql

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace talvoren::tsql {
@@ -45,5 +46,35 @@ struct Shape {
 
 /// One pass that reuses the memory of `shape`. It never fails: a malformed batch gets a key that no sound one has.
 void scanShape(std::string_view batch, Shape& shape);
+
+/// The shapes of batches seen before, by their exact text. Most batches that a program sends come again word for word,
+/// their values passed as parameters, and finding one costs a hash where its scan costs a look at every byte.
+class KnownShapes {
+public:
+    /// Leaves `shape` as scanShape does, its literals pointing into `batch`.
+    void scan(std::string_view batch, Shape& shape);
+
+private:
+    struct Literal {
+        LiteralKind kind;
+        bool doubledQuotes;
+        std::size_t offset;
+        std::size_t size;
+    };
+    /// A batch seen once has only its hash here; it is kept whole when it comes again.
+    struct Known {
+        bool kept = false;
+        std::string text;
+        std::string key;
+        std::vector<Literal> literals;
+    };
+
+    static void shapeAgain(const Known& known, std::string_view batch, Shape& shape);
+    void noteFirstSight(std::size_t hash, std::size_t bytes);
+    void keep(Known& known, std::string_view batch, const Shape& shape);
+
+    std::unordered_map<std::size_t, Known> known_;
+    std::size_t bytes_ = 0;
+};
 
 } // namespace talvoren::tsql

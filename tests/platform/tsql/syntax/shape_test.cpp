@@ -2,6 +2,7 @@
 #include "platform/tsql/syntax/batches.hpp"
 #include "platform/tsql/syntax/parser.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace talvoren::tsql {
@@ -53,6 +54,38 @@ TEST(Shape, KeyIgnoresValuesButNotKinds) {
         {"x='a'", "x='a"},     {"x=1", "x=\0\0"sv},     {"x=1", "x=- 1"},   {"a --=\n-1", "a --=\n1"},
         {"x='a'", "x='\xFF'"}, {"x=1", "x=$1"}};
     for (const auto& [first, second] : different) EXPECT_NE(key(first), key(second)) << first << " and " << second;
+}
+
+// A batch seen again gets the shape that a scan gives it, its literals in its own text, however many batches have come
+// between; one seen once is no different from one seen many times.
+TEST(Shape, KnownBatchKeepsItsScannedShape) {
+    const std::string batches[] = {"UPDATE T SET A = 'it''s', B = -1.5, C = $2 WHERE D = ? AND E = N'ğ'",
+                                   "SELECT 0x1aB, 4200000000 -- 9\n FROM T", "INSERT INTO T VALUES (?, ?, ?)", "x='a"};
+    KnownShapes known;
+    Shape shape;
+    const auto same = [](const Shape& a, const Shape& b) {
+        if (a.key != b.key || a.literals.size() != b.literals.size()) return false;
+        for (std::size_t at = 0; at < a.literals.size(); ++at) {
+            const auto &left = a.literals[at], &right = b.literals[at];
+            if (left.kind != right.kind || left.doubledQuotes != right.doubledQuotes || left.text != right.text)
+                return false;
+        }
+        return true;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& batch : batches) {
+            const std::string copy = batch + "";
+            known.scan(copy, shape);
+            EXPECT_TRUE(same(shape, shapeOf(copy))) << copy;
+            for (const auto& literal : shape.literals)
+                EXPECT_TRUE(literal.text.data() >= copy.data() && literal.text.data() <= copy.data() + copy.size());
+        }
+    }
+    std::string many;
+    for (int batch = 0; batch < 20'000; ++batch)
+        known.scan(many = fmt::format("SELECT {0} FROM T{0} WHERE A = 'what fills the cache'", batch), shape);
+    known.scan(batches[0], shape);
+    EXPECT_TRUE(same(shape, shapeOf(batches[0])));
 }
 
 TEST(Shape, ParserTellsWhichLiteralsAreStructural) {
