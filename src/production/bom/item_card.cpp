@@ -24,8 +24,8 @@ const RecordTable<ItemCard>& cardColumns() {
 } // namespace
 
 std::uint8_t ItemCard::unitNumber(const std::string& name) const {
-    for (std::uint8_t unit = 1; unit <= units.size(); ++unit)
-        if (units[unit - 1] == name) return unit;
+    for (std::size_t unit = 0; unit < units.size(); ++unit)
+        if (units[unit] == name) return static_cast<std::uint8_t>(unit + 1);
     return 0;
 }
 

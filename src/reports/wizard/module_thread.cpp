@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace talvoren {
@@ -209,8 +210,8 @@ void TRaporModulThread::send() {
         lock.unlock();
         const bool written = !refused && SyncCall([&] {
             const std::span values{records.values};
-            for (std::size_t record = 0; record < records.records; ++record) {
-                recordCells(values.subspan(record * readColumns_, readColumns_));
+            for (const std::size_t at : std::views::iota(std::size_t{0}, records.records)) {
+                recordCells(values.subspan(at * readColumns_, readColumns_));
                 if (advance) rowAdvance();
             }
         });
