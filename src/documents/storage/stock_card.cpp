@@ -86,16 +86,18 @@ void readSharedNames(const TXKavSet& card, bool joined, Line& line) {
 }
 
 constexpr RecordColumn<CardUnits> unitColumns[] = {
-    column<&CardUnits::FIAT_BIRIMI>("FIAT_BIRIMI"),
-    column<&CardUnits::PAY_1>("PAY_1"),
-    column<&CardUnits::PAYDA_1>("PAYDA_1"),
-    column<&CardUnits::PAY2>("PAY2"),
-    column<&CardUnits::PAYDA2>("PAYDA2"),
-    column<&CardUnits::fourthUnit>("I_YEDEK1"),
+    column<&CardUnits::FIAT_BIRIMI>("FIAT_BIRIMI"), column<&CardUnits::PAY_1>("PAY_1"),
+    column<&CardUnits::PAYDA_1>("PAYDA_1"),         column<&CardUnits::PAY2>("PAY2"),
+    column<&CardUnits::PAYDA2>("PAYDA2"),           column<&CardUnits::fourthUnit>("I_YEDEK1"),
     column<&CardUnits::fifthUnit>("L_YEDEK1"),
+};
+// Read only for a card that has the unit: a line is loaded for every card it names.
+constexpr RecordColumn<CardUnits> fourthUnitColumns[] = {
     column<&CardUnits::IBR_PAY>("IBR_PAY"),
     column<&CardUnits::IBR_PAYDA>("IBR_PAYDA"),
     column<&CardUnits::IBR_OLCUBIRIMI>("IBR_OLCUBIRIMI"),
+};
+constexpr RecordColumn<CardUnits> fifthUnitColumns[] = {
     column<&CardUnits::LBR_PAY>("LBR_PAY"),
     column<&CardUnits::LBR_PAYDA>("LBR_PAYDA"),
     column<&CardUnits::LBR_OLCUBIRIMI>("LBR_OLCUBIRIMI"),
@@ -188,6 +190,8 @@ std::optional<double> CardUnits::factorOf(int unit) const {
 CardUnits cardUnitsOf(const TXKavSet& card) {
     CardUnits units;
     readColumns(card, units, unitColumns);
+    if (units.fourthUnit != 0) readColumns(card, units, fourthUnitColumns);
+    if (units.fifthUnit != 0) readColumns(card, units, fifthUnitColumns);
     return units;
 }
 
