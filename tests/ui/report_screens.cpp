@@ -202,6 +202,20 @@ int reportWizard(const char* page, const char* list, int row) {
     return 0;
 }
 
+/// Shows the report window that a report opened, at that size, until it is closed; 1 when none opened.
+int showReportWindow(QApplication& application, QSize size) {
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "RaporForm") {
+            window->resize(size);
+            EscapeCloses escape{*window};
+            const QPointer<QWidget> shown = window;
+            const int result = application.exec();
+            delete shown.data();
+            return result;
+        }
+    return 1;
+}
+
 /// The stock summaries over the sample items' movements: the monthly one's page, and both reports in their windows.
 int stockSummaries(QApplication& application, std::string_view name) {
     TXQuery{}.ExecSQL(trustedSql(sampleStockMovements));
@@ -235,16 +249,7 @@ int stockSummaries(QApplication& application, std::string_view name) {
     }
     form->FormShow();
     form->RaporBtn1Click();
-    for (auto* window : QApplication::topLevelWidgets())
-        if (window->objectName() == "RaporForm") {
-            window->resize(756, 540);
-            EscapeCloses escape{*window};
-            const QPointer<QWidget> shown = window;
-            const int result = application.exec();
-            delete shown.data();
-            return result;
-        }
-    return 1;
+    return showReportWindow(application, {756, 540});
 }
 
 /// The stock list's pre-query form: the group code typed on its first page, and on the restrictions page the items
@@ -343,16 +348,7 @@ std::optional<int> showReportScreen(std::string_view name, QApplication& applica
         form->Caption = "Stok Fiyat Listesi";
         form->RaporStatus = "Fiyatlar: birinci alış ve satış fiyatı";
         RaporuCalistir(form, std::make_unique<PriceList>(*form));
-        for (auto* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "RaporForm") {
-                window->resize(620, 300);
-                EscapeCloses escape{*window};
-                const QPointer<QWidget> shown = window;
-                const int result = application.exec();
-                delete shown.data();
-                return result;
-            }
-        return 1;
+        return showReportWindow(application, {620, 300});
     }
     if (name == "DraftSettings") {
         // The accounts' risk list as its report leaves it in draft mode, measured in characters.
