@@ -6,13 +6,45 @@
 
 namespace talvoren::db {
 
-Columns::Columns(std::vector<Column> columns) : columns_{std::move(columns)} {
-    for (std::size_t index = 0; index < columns_.size(); ++index) indexes_.emplace(columns_[index].name, index);
+namespace {
+
+bool isUnnamed(const Column& column) {
+    return column.name.empty() || column.name.starts_with('(');
+}
+
+std::optional<std::size_t> indexIn(const auto& names, std::string_view name) {
+    const auto found = names.find(name);
+    return found == names.end() ? std::nullopt : std::optional{found->second};
+}
+
+} // namespace
+
+Columns::Columns(std::vector<Column> columns) : columns_{std::move(columns)}, earlierUses_(columns_.size()) {
+    std::vector<std::uint32_t> uses(columns_.size());
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+        const auto [first, isFirst] = indexes_.emplace(columns_[index].name, index);
+        earlierUses_[index] = uses[first->second]++;
+        if (isUnnamed(columns_[index]) || !isFirst) madeUpNames_.emplace(uniqueName(index), index);
+    }
 }
 
 std::optional<std::size_t> Columns::find(std::string_view name) const {
-    const auto found = indexes_.find(name);
-    return found == indexes_.end() ? std::nullopt : std::optional{found->second};
+    return indexIn(indexes_, name);
+}
+
+std::string Columns::uniqueName(std::size_t index) const {
+    const auto& column = columns_[index];
+    if (isUnnamed(column)) return "COLUMN" + std::to_string(index + 1);
+    if (earlierUses_[index] == 0) return upperAscii(column.name);
+    return upperAscii(column.name) + "_" + std::to_string(earlierUses_[index]);
+}
+
+std::optional<std::size_t> Columns::findUnique(std::string_view name) const {
+    auto own = find(name);
+    if (own && isUnnamed(columns_[*own])) own.reset();
+    const auto madeUp = indexIn(madeUpNames_, name);
+    if (own && madeUp) return std::min(*own, *madeUp);
+    return own ? own : madeUp;
 }
 
 ResultSet::ResultSet(std::shared_ptr<const Columns> columns, std::vector<Value> cells, std::vector<ExactDecimal> exact)

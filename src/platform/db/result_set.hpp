@@ -46,10 +46,19 @@ public:
     auto end() const { return columns_.end(); }
     /// The first column of that name, in any case.
     std::optional<std::size_t> find(std::string_view name) const;
+    /// The name a field of the column gets, in upper case: COLUMN and its position for an unnamed one, NAME_1 for a
+    /// name's second use.
+    std::string uniqueName(std::size_t index) const;
+    /// The first column whose unique name that is, in any case.
+    std::optional<std::size_t> findUnique(std::string_view name) const;
 
 private:
     std::vector<Column> columns_;
     std::unordered_map<std::string, std::size_t, CaseBlindHash, CaseBlindEqual> indexes_;
+    /// Only the unique names that are not the column's own: they are made once for all results of the shape.
+    std::unordered_map<std::string, std::size_t, CaseBlindHash, CaseBlindEqual> madeUpNames_;
+    /// For each column, how many before it share its name.
+    std::vector<std::uint32_t> earlierUses_;
 };
 
 /// The text of a decimal cell that its double does not hold whole, by the cell's index in the rows.

@@ -231,6 +231,8 @@ TEST_F(Query, WritesBothTablesOrNeither) {
     query["KART.KOD"] = "D";
     query["KARTEK.KOD"] = "D";
     query["KARTEK.EK"] = 0;
+    EXPECT_EQ(query["kartek.ek"].Index(), query["EK"].Index());
+    EXPECT_THROW(XFieldByName(query, "KARTEK.TUTAR"), EFieldNotFound);
     EXPECT_THROW(query.Post(), EKavDataBaseError);
     EXPECT_EQ(demo.row("SELECT COUNT(*) FROM KART"), "3");
     query["EK"] = 1;

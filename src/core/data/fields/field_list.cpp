@@ -15,15 +15,6 @@ TFieldType decimalFieldType(const db::Column& column) {
     return column.size == 3 || column.size == 5 ? TFieldType::ftSmallint : TFieldType::ftInteger;
 }
 
-std::string uniqueName(const db::Columns& columns, std::size_t index) {
-    const auto& name = columns[index].name;
-    if (name.empty() || name.starts_with('(')) return "COLUMN" + std::to_string(index + 1);
-    if (columns.find(name) == index) return upperAscii(name);
-    const auto earlier = std::count_if(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(index),
-                                       [&](const db::Column& other) { return sameText(other.name, name); });
-    return upperAscii(name) + "_" + std::to_string(earlier);
-}
-
 } // namespace
 
 TFieldType fieldTypeOf(const db::Column& column) {
@@ -71,8 +62,8 @@ TFieldType FieldList::type(std::size_t index) const {
 }
 
 std::string FieldList::name(std::size_t index) const {
-    if (index < mainCount_) return mainPrefix_ + uniqueName(*main_, index);
-    return isExtra(index) ? column(index).name : supplementPrefix_ + uniqueName(*supplement_, index - mainCount_);
+    if (index < mainCount_) return mainPrefix_ + main_->uniqueName(index);
+    return isExtra(index) ? column(index).name : supplementPrefix_ + supplement_->uniqueName(index - mainCount_);
 }
 
 std::optional<std::size_t> FieldList::find(std::string_view name) const {
@@ -84,13 +75,15 @@ std::optional<std::size_t> FieldList::find(std::string_view name) const {
 }
 
 std::optional<std::size_t> FieldList::findMadeUpName(std::string_view name) const {
-    // Only a name with a table before it or a number behind it can be one.
-    if (!supplement_ && !isDigit(name.back())) return std::nullopt;
-    for (std::size_t index = 0; index < storedCount(); ++index) {
-        const auto& own = column(index).name;
-        const bool candidate = supplement_ || own.starts_with('(') || StartsWithText(own, name, true);
-        if (candidate && sameText(this->name(index), name)) return index;
-    }
+    if (!supplement_) return isDigit(name.back()) ? main_->findUnique(name) : std::nullopt;
+    // With a second table every field's name has its table before it.
+    if (StartsWithText(mainPrefix_, name, true))
+        if (const auto index = main_->findUnique(name.substr(mainPrefix_.size())); index && *index < mainCount_)
+            return index;
+    if (StartsWithText(supplementPrefix_, name, true))
+        if (const auto index = supplement_->findUnique(name.substr(supplementPrefix_.size()));
+            index && *index < supplementCount_)
+            return mainCount_ + *index;
     return std::nullopt;
 }
 
