@@ -1,6 +1,7 @@
 #include "core/reporting/report_thread.hpp"
 #include "reports/accounting/sub_ledger_form.hpp"
 #include "reports/viewer/report_window.hpp"
+#include "support/company/quarter_ledger.hpp"
 #include "ui/reports/report_form_window.hpp"
 #include "ui/test_toolkit.hpp"
 #include "ui/windows/serial_test_form.hpp"
@@ -20,32 +21,12 @@ using test::press;
 using test::settle;
 using testing::ElementsAre;
 
-// Account 120-01-001 of the sample company: February's invoice is brought forward; in March an invoice, a collection
-// and another branch's line; April's invoice lies outside the month.
-constexpr char ledger[] = R"(
-    INSERT INTO TBLMUHMAS (AY_KODU, MAS_FISNO, SUBE_KODU, RES_YEVM_NO, FISTIP) VALUES
-        (2, '0000002', 0, 2, 'M'), (3, '0000003', 0, 3, 'M'), (3, '0000004', 0, 4, 'T'), (3, '0000005', 5, 5, 'M'),
-        (4, '0000008', 0, 8, 'M')
-    INSERT INTO TBLMUHFIS (AY_KODU, FISNO, SIRA, HES_KOD, TARIH, EVRAKTARIHI, BA, ACIKLAMA, TUTAR, DOVIZTIP, DOVIZTUT,
-                           FIRMADOVTIP, FIRMADOVTUT, PROJE_KODU, SUBE_KODU) VALUES
-        (2, '0000002', 1, '120-01-001', '20260215', '20260214', '1', 'Fatura F-1', 1200, 0, 0, 0, 0, 'P1', 0),
-        (2, '0000002', 2, '600-01-001', '20260215', '20260214', '2', 'Satış F-1', 1200, 0, 0, 0, 0, 'P1', 0),
-        (3, '0000003', 1, '120-01-001', '20260305', '20260304', '1', 'Fatura F-2', 2400, 0, 0, 0, 0, 'P1', 0),
-        (3, '0000003', 2, '600-01-001', '20260305', '20260304', '2', 'Satış F-2', 2400, 0, 0, 0, 0, 'P1', 0),
-        (3, '0000004', 1, '100-01-001', '20260310', '20260310', '1', 'Tahsilat M001', 1500, 0, 0, 0, 0, NULL, 0),
-        (3, '0000004', 2, '120-01-001', '20260310', '20260310', '2', 'Tahsilat M001', 1500, 0, 0, 0, 0, 'P3', 0),
-        (3, '0000005', 1, '120-01-001', '20260320', '20260320', '1', 'Başka şube', 999, 0, 0, 0, 0, 'P1', 5),
-        (3, '0000005', 2, '600-01-001', '20260320', '20260320', '2', 'Başka şube', 999, 0, 0, 0, 0, 'P1', 5),
-        (4, '0000008', 1, '120-01-001', '20260403', '20260403', '1', 'Fatura F-3', 100, 0, 0, 0, 0, NULL, 0),
-        (4, '0000008', 2, '600-01-001', '20260403', '20260403', '2', 'Satış F-3', 100, 0, 0, 0, 0, NULL, 0)
-)";
-
 /// The head office of a company that keeps its branches' books apart, with the chart's levels 3-2-3 fixed.
 class SubLedgerWindow : public test::WindowTest {
 protected:
     SubLedgerWindow() {
         demo.addSample();
-        demo.execute(ledger);
+        demo.execute(test::quarterLedger);
         user->MerkezSubeMi = true;
         user->vouchersByBranch = true;
         auto& levels = user->MuhRec;
