@@ -19,7 +19,8 @@ namespace {
 
 /// A login touches some 3 MiB of the heap for the first time. The kernel took 2.7 µs for each page that faulted in
 /// alone, on the machine of the figures in docs/performance.md ("Opening a session"), and 1.2 µs a page for all of
-/// them in one call. Freed memory then stays in the heap while the script runs, as more than half of it is used again.
+/// them in one call. Freed memory then stays in the heap while the script runs, rather than going back to the kernel to
+/// be faulted in again.
 void prepareHeap() {
     constexpr std::size_t size = 3 << 20;
     mallopt(M_MMAP_THRESHOLD, 2 * size);

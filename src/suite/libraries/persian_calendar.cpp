@@ -18,8 +18,8 @@ namespace {
 /// 1970-01-01, from which ICU counts milliseconds.
 constexpr double epochDay = 25569;
 
-/// The functions of ICU's calendars, opened with the first Persian date: linked, ICU's libraries took 3 million
-/// instructions of every start of the command.
+/// The functions of ICU's calendars, opened with the first Persian date: linked, ICU's libraries took 1.3 million
+/// instructions and 76 page faults of every start of the command.
 struct CalendarLibrary {
     decltype(&::ucal_open) open;
     decltype(&::ucal_close) close;
