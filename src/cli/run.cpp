@@ -6,11 +6,37 @@
 #include "suite/libraries/prompts.hpp"
 
 #include <CLI/App.hpp>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 namespace talvoren {
+namespace {
+
+/// A login touches some 3 MiB of the heap for the first time. The kernel took 2.7 µs for each page that faulted in
+/// alone, on the machine of the figures in docs/performance.md ("Opening a session"), and 1.2 µs a page for all of
+/// them in one call. Freed memory then stays in the heap while the script runs, rather than going back to the kernel to
+/// be faulted in again.
+void prepareHeap() {
+    constexpr std::size_t size = 3 << 20;
+    mallopt(M_MMAP_THRESHOLD, 2 * size);
+    mallopt(M_TRIM_THRESHOLD, 4 * size);
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // Volatile, as the compiler would otherwise leave out a block that nothing uses.
+    void* volatile block = std::malloc(size);
+    std::free(block);
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const auto start = (before + pageSize - 1) / pageSize * pageSize;
+    // Older kernels lack the advice; the pages then fault in one by one, as before.
+    if (after > start) madvise(reinterpret_cast<void*>(start), after - start, MADV_POPULATE_WRITE);
+}
+
+} // namespace
 
 void addRunCommand(CLI::App& app, std::vector<std::string> scriptArguments) {
     auto* command = app.add_subcommand("run", "Run a VBScript file");
@@ -20,6 +46,7 @@ void addRunCommand(CLI::App& app, std::vector<std::string> scriptArguments) {
     command->footer("Whatever follows FILE is given to the script as WScript.Arguments; a -- directly behind FILE is "
                     "dropped, and a --help or -h there is the command's.");
     command->callback([file, arguments = std::move(scriptArguments)] {
+        prepareHeap();
         auto console = vbscript::Console::standard();
         console.advice = adviceFor;
         console.password = askPassword;

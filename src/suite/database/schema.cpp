@@ -52,6 +52,20 @@ std::optional<std::string> recordedVersion(db::Connection& connection, std::stri
     return std::nullopt;
 }
 
+/// A sum, so that renaming a file keeps the version; nor does it need the files in their order.
+std::string versionOf(std::span<const EmbeddedFile> files, const auto& chosen) {
+    std::uint64_t sum = 0;
+    for (const auto& script : files)
+        if (chosen(script)) sum += std::stoull(std::string{script.digest.substr(0, 16)}, nullptr, 16);
+    return fmt::format("{:016x}", sum);
+}
+
+/// Without sorting the scripts, as running them needs: that took 600,000 instructions of a login.
+std::string builtInVersion(std::string_view database) {
+    const auto kind = isSystemDatabase(database) ? Schema::Kind::system : Schema::Kind::company;
+    return versionOf(databaseFiles(), [&](const EmbeddedFile& script) { return kindOf(script) == kind; });
+}
+
 } // namespace
 
 Schema::Schema(Kind kind, std::span<const EmbeddedFile> files) {
@@ -64,10 +78,7 @@ Schema Schema::of(std::string_view database) {
 }
 
 std::string Schema::version() const {
-    // A sum, so that renaming a file keeps the version.
-    std::uint64_t sum = 0;
-    for (const auto& script : scripts_) sum += std::stoull(std::string{script.digest.substr(0, 16)}, nullptr, 16);
-    return fmt::format("{:016x}", sum);
+    return versionOf(scripts_, [](const EmbeddedFile&) { return true; });
 }
 
 void Schema::runScripts(db::Connection& connection) const {
@@ -84,7 +95,7 @@ void checkSchemaVersion(db::Connection& connection, std::string_view database) {
     const auto recorded = recordedVersion(connection, database);
     if (!recorded) throw notSetUpError(database);
 
-    if (const auto expected = Schema::of(database).version(); *recorded != expected)
+    if (const auto expected = builtInVersion(database); *recorded != expected)
         throw providerError(fmt::format(
             "The database {} has the schema version {}, and this TalvorenX needs {}. Open it with the TalvorenX that "
             "made it, or run `talvoren init` with another TALVOREN_HOME or server and move the data there.",

@@ -66,8 +66,8 @@ void limitSize(sqlite3* handle, const Attachment& attachment, std::int64_t kibib
     executeDirectly(handle, fmt::format("PRAGMA {}.max_page_count={}", attachment.quoted, pages));
 }
 
-int layoutOf(sqlite3* handle) {
-    const auto version = prepareDirectly(handle, "PRAGMA user_version");
+int layoutOf(sqlite3* handle, std::string_view schema = "main") {
+    const auto version = prepareDirectly(handle, fmt::format("PRAGMA {}.user_version", schema));
     if (sqlite3_step(version.get()) != SQLITE_ROW) throw SqliteError::last(handle);
     return sqlite3_column_int(version.get(), 0);
 }
@@ -148,11 +148,17 @@ void Databases::attach(Database& database) {
     attachment.lastUse = ++uses_;
     if (attachment.attached) return;
 
-    bringUpToDate(database);
+    // With no transaction open, nor a statement that reads, the layout is read through this handle once the file is
+    // attached. That spares a handle of its own, which would make the file's log and its index anew and, being the last
+    // to close, remove them again. Otherwise the read would begin a view of the file that a rebuild comes after.
+    const bool idle = sqlite3_get_autocommit(handle_) != 0 && sqlite3_txn_state(handle_, nullptr) == SQLITE_TXN_NONE;
+    if (!idle) bringUpToDate(database);
     makeRoom();
     executeDirectly(handle_, fmt::format("ATTACH {} AS {}", literalSql(database.file.string()), attachment.quoted));
     const auto detach = "DETACH " + attachment.quoted;
     ScopeExit undo{[&] { sqlite3_exec(handle_, detach.c_str(), nullptr, nullptr, nullptr); }};
+    if (!database.upToDate && layoutOf(handle_, attachment.quoted) >= indexLayout) database.upToDate = true;
+    bringUpToDate(database);
     makeDurable(handle_, attachment);
     executeDirectly(handle_, fmt::format("PRAGMA {}.cache_size=-{}", attachment.quoted, cacheKibibytes));
     if (sizeLimit_ > 0) limitSize(handle_, attachment, sizeLimit_);

@@ -40,6 +40,14 @@ constexpr Meaning meanings[] = {
 };
 constexpr Meaning otherMeaning{SQLITE_ERROR, {"42000", 8624}, "The embedded engine cannot run the statement"};
 
+/// Before SQLite's first handle. Its count of the memory that it holds takes a lock and two sums at every allocation,
+/// some 20,000 while a company's schema is read, and nothing here reads the count. Once SQLite is running (a program
+/// that loaded the library may have used it first) the call is refused, and SQLite goes on counting.
+void configureSqlite() {
+    static const bool configured = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+    static_cast<void>(configured);
+}
+
 } // namespace
 
 SqliteError SqliteError::last(sqlite3* handle) {
@@ -61,6 +69,7 @@ void SqliteCloser::operator()(sqlite3_stmt* statement) const {
 }
 
 SqliteHandle openSqlite(const std::string& file) {
+    configureSqlite();
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteHandle handle{opened};

@@ -1,5 +1,7 @@
 #include "platform/tsql/storage/storage_fixture.hpp"
 
+#include <sqlite3.h>
+
 namespace talvoren::tsql {
 namespace {
 
@@ -22,6 +24,14 @@ TEST_F(Storage, FilesArePrivateDurableAndStayInTheirFolder) {
     for (const auto& file : fs::directory_iterator{folder_.path()})
         EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
     EXPECT_FALSE(databaseExists(folder_.path(), "MISSING"));
+}
+
+// Counting would take a lock at every allocation of SQLite's.
+TEST_F(Storage, SqliteKeepsNoCountOfItsMemory) {
+    Link link{options()};
+    insert(link, 1, "OTHER");
+    EXPECT_EQ(numbers(link, "OTHER"), "1");
+    EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
 TEST_F(Storage, ReachesMoreDatabasesThanSqliteAttaches) {
