@@ -26,14 +26,14 @@ void prepareHeap() {
     mallopt(M_MMAP_THRESHOLD, 2 * size);
     mallopt(M_TRIM_THRESHOLD, 4 * size);
     const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    auto* const before = static_cast<char*>(sbrk(0));
     // Volatile, as the compiler would otherwise leave out a block that nothing uses.
     void* volatile block = std::malloc(size);
     std::free(block);
-    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const auto start = (before + pageSize - 1) / pageSize * pageSize;
+    auto* const after = static_cast<char*>(sbrk(0));
+    auto* const start = before + (pageSize - reinterpret_cast<std::uintptr_t>(before) % pageSize) % pageSize;
     // Older kernels lack the advice; the pages then fault in one by one, as before.
-    if (after > start) madvise(reinterpret_cast<void*>(start), after - start, MADV_POPULATE_WRITE);
+    if (after > start) madvise(start, static_cast<std::size_t>(after - start), MADV_POPULATE_WRITE);
 }
 
 } // namespace
