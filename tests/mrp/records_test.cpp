@@ -8,10 +8,13 @@
 #include "mrp/records/result_rows.hpp"
 #include "mrp/rules/keys.hpp"
 #include "support/company/test_session.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 namespace talvoren::test {
@@ -402,6 +405,32 @@ TEST(PlanningResultRows, RowsSetAsideComeBackInTheOrderOfAllTheirKeys) {
                                                   day.days())));
     days.find(MRPAnahtari("H1", "Y", day))->FasonListesi.items().push_back(std::make_unique<TFasonKaydi>());
     EXPECT_THROW(dayRows.keep(days), std::logic_error);
+}
+
+// The rows wait in the temporary folder that the process is given, on a file that leaves no name there; a folder that
+// is none is a failure of the run, not a loss of its rows.
+TEST(PlanningResultRows, RowsAreSetAsideInTheTemporaryFolderWithoutAName) {
+    const TemporaryFolder temporary;
+    const auto& folder = temporary.path();
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    const auto restore = [&] { before ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR"); };
+    TRecordTree<TMRPDetayRec> ways;
+    ways.AddRecord("K", TMRPDetayRec{.HAMKOD = "K", .HAMMIK = 2});
+
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    FinalRows<TMRPDetayRec> aside;
+    aside.keep(ways);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::vector<double> given;
+    aside.walk([&](const TMRPDetayRec& row) { given.push_back(row.HAMMIK); });
+    EXPECT_THAT(given, ElementsAre(2));
+
+    ::setenv("TMPDIR", (folder / "none").c_str(), 1);
+    FinalRows<TMRPDetayRec> nowhere;
+    EXPECT_THAT([&] { nowhere.keep(ways); },
+                testing::ThrowsMessage<Exception>(testing::HasSubstr("The rows set aside could not be kept")));
+    restore();
 }
 
 } // namespace

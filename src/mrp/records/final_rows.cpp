@@ -2,10 +2,14 @@
 
 #include "platform/base/errors.hpp"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace talvoren {
@@ -81,11 +85,28 @@ void wayFields(Row& row, auto&& each) {
     each(row.TEPEMAMYAPKOD), each(row.TEPETAR), each(row.ISEMMIK), each(row.TEPESIPNO), each(row.TEPESIPKONT);
 }
 
+/// A file of the temporary folder that nobody else can open, as its name is gone once it is made.
+std::FILE* unnamedFile() {
+    std::error_code failed;
+    const auto folder = std::filesystem::temp_directory_path(failed);
+    if (failed) throw Exception{"The rows set aside could not be kept: " + failed.message()};
+    auto pattern = (folder / "talvoren-rows-XXXXXX").string();
+    const int made = ::mkstemp(pattern.data());
+    if (made < 0) throw fileFailed("kept");
+    ::unlink(pattern.c_str());
+    std::FILE* file = ::fdopen(made, "w+b");
+    if (!file) {
+        const auto reason = fileFailed("kept");
+        ::close(made);
+        throw reason;
+    }
+    return file;
+}
+
 } // namespace
 
 std::int64_t SpillFile::append(std::string_view bytes) {
-    if (!file_) file_.reset(std::tmpfile());
-    if (!file_) throw fileFailed("kept");
+    if (!file_) file_.reset(unnamedFile());
     if (std::fseek(file_.get(), 0, SEEK_END) != 0 ||
         std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
         throw fileFailed("written");
