@@ -123,6 +123,17 @@ TEST_F(OrderDetailRun, DemandsThatTakeOverAnOpenWorkOrderTakeItsComponentsForThe
                           " WHERE HAMKOD = 'B' ORDER BY HAMMIK"),
                 ElementsAre("B|2026-03-05|A|2026-03-05|0|10|A|0", "B|2026-03-05|A|2026-03-22|8|4|P|2",
                             "B|2026-03-05|A|2026-03-15|12|6|P|1"));
+    // P's list is written first, those of its parts after it; the rows are still numbered in the order of their keys.
+    EXPECT_THAT(demo.rows("SELECT STOK_KODU, TARIH FROM MRP ORDER BY INCKEYNO"),
+                ElementsAre("A|2026-03-05", "A|2026-03-15", "A|2026-03-22", "B|2026-03-05", "K|2026-03-15",
+                            "K|2026-03-22", "P|2026-03-20", "P|2026-03-27"));
+    const auto ways = [&](const char* order) {
+        return demo.rows(std::string{"SELECT HAMKOD, HAMTAR, MAMKOD, MAMTAR, TEPEMAM, TEPETAR, TEPESIPNO, TEPESIPKONT"
+                                     " FROM MRP_DETAIL ORDER BY "} +
+                         order);
+    };
+    EXPECT_EQ(ways("INCKEYNO"), ways("HAMKOD, HAMTAR, MAMKOD, MAMTAR, TEPEMAM, TEPETAR, TEPESIPNO, TEPESIPKONT"));
+    EXPECT_EQ(demo.row("SELECT MIN(HAMKOD) FROM MRP_DETAIL WHERE INCKEYNO = 1"), "A");
 }
 
 // Q needs 1 M, or its alternatives A1 and then A2, by what each has ('B'). A1 has no stock but 50 on order for 5 March,

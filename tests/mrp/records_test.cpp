@@ -2,14 +2,19 @@
 #include "mrp/records/day_rows.hpp"
 #include "mrp/records/demands.hpp"
 #include "mrp/records/document_list.hpp"
+#include "mrp/records/final_rows.hpp"
 #include "mrp/records/item_planning.hpp"
 #include "mrp/records/options.hpp"
 #include "mrp/records/result_rows.hpp"
 #include "mrp/rules/keys.hpp"
 #include "support/company/test_session.hpp"
+#include "support/temporary_folder.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 namespace talvoren::test {
@@ -316,6 +321,116 @@ TEST(PlanningResultRows, DayRowsKeepTheOrderAndTheFloorsOfTheirKeysAsTexts) {
     EXPECT_EQ(walked(rows), walked(texts));
     for (int index = 0; index < rows.Count(); ++index)
         EXPECT_EQ(rows.Records(index).URET_MIK, texts.Records(index).URET_MIK);
+}
+
+// An item's lists in two configurations are done apart, with another item's between them, and the ways of the two
+// interleave by their dates; what was set aside comes back as one tree of all the rows would give it, every field.
+TEST(PlanningResultRows, RowsSetAsideComeBackInTheOrderOfAllTheirKeys) {
+    const auto way = [](std::string item, std::string variant, int days, double quantity) {
+        return TMRPDetayRec{.HAMKOD = std::move(item),
+                            .HAMYAPKOD = std::move(variant),
+                            .HAMTAR = day + days,
+                            .MAMKOD = "P",
+                            .MAMTAR = day + days + 2,
+                            .HAMMIK = quantity,
+                            .MAMMIK = -quantity / 3,
+                            .HATA = day - 1,
+                            .TEPEMAM = "Ürün",
+                            .TEPEMAMYAPKOD = "T",
+                            .TEPETAR = day + 30,
+                            .ISEMMIK = 0.1,
+                            .TEPESIPNO = "C1",
+                            .TEPESIPKONT = days};
+    };
+    const auto shown = [](const TMRPDetayRec& row) {
+        return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", row.HAMKOD.str(), row.HAMYAPKOD.str(),
+                           row.HAMTAR.days(), row.MAMKOD.str(), row.MAMYAPKOD.str(), row.MAMTAR.days(), row.HAMMIK,
+                           row.MAMMIK, row.HATA.days(), row.TEPEMAM.str(), row.TEPEMAMYAPKOD.str(), row.TEPETAR.days(),
+                           row.ISEMMIK, row.TEPESIPNO.str(), row.TEPESIPKONT);
+    };
+    const std::vector<std::vector<TMRPDetayRec>> lists{
+        {way("A", "X", 3, 1), way("A", "X", 1, 2)}, {way("B", "", 0, 3)}, {}, {way("A", "", 2, 4), way("a", "", 0, 5)}};
+    TRecordTree<TMRPDetayRec> whole, list;
+    FinalRows<TMRPDetayRec> aside;
+    for (const auto& rows : lists) {
+        for (const auto& row : rows) {
+            whole.AddRecord(DetayAnahtari(row), row);
+            list.AddRecord(DetayAnahtari(row), row);
+        }
+        aside.keep(list);
+        list.Clear();
+    }
+    EXPECT_EQ(aside.size(), 5U);
+    std::vector<std::string> expected, given;
+    whole.Walk([&](const std::string&, const TMRPDetayRec& row) { expected.push_back(shown(row)); });
+    aside.walk([&](const TMRPDetayRec& row) { given.push_back(shown(row)); });
+    EXPECT_EQ(given, expected);
+    EXPECT_THAT(given, testing::Contains(testing::StartsWith("A|X|")));
+    EXPECT_EQ(aside.size(), 0U) << "the rows are given back once";
+
+    // A day row keeps every field it has; one with a subcontracting entry is never set aside.
+    TMRPSatirlari days;
+    days.AddRecord(MRPAnahtari("H1", "Y", day), TMRPRec{.STOK_KODU = "H1",
+                                                        .YAPKOD = "Y",
+                                                        .Tarih = day,
+                                                        .Eski = true,
+                                                        .BUGUN_GIRIS = 1,
+                                                        .BUGUNSIPGIRIS = 2,
+                                                        .BUGUNISEMGIRIS = 3,
+                                                        .BUGUN_BAKIYE = -4.25,
+                                                        .ACIKLAMA = "Yeni revizyona geçildi",
+                                                        .URET_MIK = 5,
+                                                        .BRUT_GEREK = 6,
+                                                        .DEVSTOK = 7,
+                                                        .DEVSIP = 8,
+                                                        .DEVTALEP = 9,
+                                                        .DEVISEM = 10,
+                                                        .DEVIR_BAKIYE = 11,
+                                                        .ZOD_GEREK = 1e-9,
+                                                        .Sira = 12,
+                                                        .UstSeviyeSatiri = true,
+                                                        .AsgariStokDahil = true});
+    FinalRows<TMRPRec> dayRows;
+    dayRows.keep(days);
+    std::vector<std::string> dayShown;
+    dayRows.walk([&](const TMRPRec& row) {
+        dayShown.push_back(fmt::format(
+            "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", row.STOK_KODU.str(), row.YAPKOD.str(),
+            row.Tarih.days(), row.Eski, row.BUGUN_GIRIS, row.BUGUNSIPGIRIS, row.BUGUNISEMGIRIS, row.BUGUN_BAKIYE,
+            row.ACIKLAMA.str(), row.URET_MIK, row.BRUT_GEREK, row.DEVSTOK, row.DEVSIP, row.DEVTALEP, row.DEVISEM,
+            row.DEVIR_BAKIYE, row.ZOD_GEREK, row.Sira, row.UstSeviyeSatiri, row.AsgariStokDahil));
+    });
+    EXPECT_THAT(dayShown, ElementsAre(fmt::format("H1|Y|{}|true|1|2|3|-4.25|Yeni revizyona geçildi|5|6|7|8|9|10|11|"
+                                                  "1e-09|12|true|true",
+                                                  day.days())));
+    days.find(MRPAnahtari("H1", "Y", day))->FasonListesi.items().push_back(std::make_unique<TFasonKaydi>());
+    EXPECT_THROW(dayRows.keep(days), std::logic_error);
+}
+
+// The rows wait in the temporary folder that the process is given, on a file that leaves no name there; a folder that
+// is none is a failure of the run, not a loss of its rows.
+TEST(PlanningResultRows, RowsAreSetAsideInTheTemporaryFolderWithoutAName) {
+    const TemporaryFolder temporary;
+    const auto& folder = temporary.path();
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    const auto restore = [&] { before ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR"); };
+    TRecordTree<TMRPDetayRec> ways;
+    ways.AddRecord("K", TMRPDetayRec{.HAMKOD = "K", .HAMMIK = 2});
+
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    FinalRows<TMRPDetayRec> aside;
+    aside.keep(ways);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::vector<double> given;
+    aside.walk([&](const TMRPDetayRec& row) { given.push_back(row.HAMMIK); });
+    EXPECT_THAT(given, ElementsAre(2));
+
+    ::setenv("TMPDIR", (folder / "none").c_str(), 1);
+    FinalRows<TMRPDetayRec> nowhere;
+    EXPECT_THAT([&] { nowhere.keep(ways); },
+                testing::ThrowsMessage<Exception>(testing::HasSubstr("The rows set aside could not be kept")));
+    restore();
 }
 
 } // namespace

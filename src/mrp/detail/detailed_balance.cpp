@@ -352,7 +352,7 @@ void TDetailedBalanceEngine::YeniBelgeyeEkle(TMRPSipBaseData& talep, const TTeda
 void TDetailedBalanceEngine::IhtiyacGeriAl(TMRPSipBaseData& talep) {
     auto& bakiye = BakiyeOnbellegi.BakiyeGetir(talep);
     auto& uses = bakiye.StokKullanimlari;
-    const auto from = std::ranges::find(uses, talep.Kimlik(), &std::pair<std::string, double>::first);
+    const auto from = std::ranges::find(uses, talep.Kimlik(), &std::pair<DemandIdentity, double>::first);
     for (auto each = from; each != uses.end(); ++each) bakiye.Kullanilan -= each->second;
     uses.erase(from, uses.end());
     devriGeriAl(talep, bakiye.Isemirleri, 'I');

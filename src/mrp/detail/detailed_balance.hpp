@@ -32,7 +32,7 @@ struct TBalanceData {
     double Stok = 0;
     double Kullanilan = 0;
     /// Under the identity of the demand that took it, in the order taken.
-    std::vector<std::pair<std::string, double>> StokKullanimlari;
+    std::vector<std::pair<DemandIdentity, double>> StokKullanimlari;
     std::vector<TDevralinabilirBelge> Isemirleri, Siparisler, Talepler;
 };
 
@@ -122,8 +122,8 @@ private:
     /// How far an item's documents of a kind were walked: the need of the last demand that asked, and the place from
     /// which the next one reads.
     struct Konum {
-        std::vector<std::pair<std::string, DateTime>> Tarihler{{" ", emptyPlanningDate}};
-        std::vector<std::pair<std::string, std::int32_t>> Siralar{{" ", 0}};
+        std::vector<std::pair<DemandIdentity, DateTime>> Tarihler{{0, emptyPlanningDate}};
+        std::vector<std::pair<DemandIdentity, std::int32_t>> Siralar{{0, 0}};
     };
     std::unordered_map<std::string, std::array<Konum, 3>> Konumlar;
 

@@ -205,7 +205,7 @@ void TMRPSipInfoTree::ListeyiBirak(TMRPSipInfoList& liste) {
     liste = TMRPSipInfoList{};
 }
 
-TMRPSipBaseData* TMRPSipInfoTree::Bul(const std::string& kimlik) const {
+TMRPSipBaseData* TMRPSipInfoTree::Bul(DemandIdentity kimlik) const {
     const auto found = byIdentity_.find(kimlik);
     return found == byIdentity_.end() ? nullptr : found->second;
 }

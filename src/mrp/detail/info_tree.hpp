@@ -91,7 +91,7 @@ public:
     void YenidenIslenecekEkle(TMRPSipInfoList& liste, std::int32_t sira, YenidenIslenecekler& yeniden);
 
     /// The listed demand of the identity, or null.
-    TMRPSipBaseData* Bul(const std::string& kimlik) const;
+    TMRPSipBaseData* Bul(DemandIdentity kimlik) const;
     /// Whether the demand is listed and not deleted; its address is not followed.
     bool Canli(const TMRPSipBaseData* talep) const;
 
@@ -111,7 +111,7 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
     std::vector<TMRPSipInfoList*> order_;
-    std::unordered_map<std::string, TMRPSipBaseData*> byIdentity_;
+    std::unordered_map<DemandIdentity, TMRPSipBaseData*> byIdentity_;
     std::unordered_set<const TMRPSipBaseData*> live_; ///< The listed demands, by address alone.
 };
 

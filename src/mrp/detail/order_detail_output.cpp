@@ -133,6 +133,7 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
             SiparisTalepSatirlariYaz(talep);
         }
         KalanBelgeleriEkle(stokKodu, yapKod, son);
+        setListRowsAside();
         SipInfoTree.ListeyiBirak(*liste);
         Yazilanlar->ListeBitti();
         for (auto* belgeler : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})

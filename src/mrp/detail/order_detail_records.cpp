@@ -117,21 +117,32 @@ void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglanti
     written.emplace(std::move(key), insertLink(*YazmaSorgusu, link));
 }
 
+void TOrderDetailMGPEngine::setListRowsAside() {
+    finalDays.keep(MRPAgaci);
+    MRPAgaci.Clear();
+    TarihAgaci.clear();
+    finalWays.keep(DetayAgaci);
+    DetayAgaci.Clear();
+}
+
+// The rows set aside and any still in the trees, in the order of all their keys.
 void TOrderDetailMGPEngine::MRPKayitlariYaz() {
     const auto plant = company().IsletmeKodu;
     MrpRows rows{*YazmaSorgusu};
-    MRPAgaci.Walk([&](const std::string&, const TMRPRec& row) { rows.add(plant, row); });
-    rows.send();
+    finalDays.keep(MRPAgaci);
     MRPAgaci.Clear();
     TarihAgaci.clear();
+    finalDays.walk([&](const TMRPRec& row) { rows.add(plant, row); });
+    rows.send();
 }
 
 void TOrderDetailMGPEngine::DetayKayitlariYaz() {
     const auto plant = company().IsletmeKodu;
     DetailRows rows{*YazmaSorgusu};
-    DetayAgaci.Walk([&](const std::string&, const TMRPDetayRec& row) { rows.add(plant, row); });
-    rows.send();
+    finalWays.keep(DetayAgaci);
     DetayAgaci.Clear();
+    finalWays.walk([&](const TMRPDetayRec& row) { rows.add(plant, row); });
+    rows.send();
 }
 
 } // namespace talvoren

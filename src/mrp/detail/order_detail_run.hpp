@@ -3,6 +3,7 @@
 #include "mrp/detail/detailed_balance.hpp"
 #include "mrp/detail/info_tree.hpp"
 #include "mrp/records/document_list.hpp"
+#include "mrp/records/final_rows.hpp"
 #include "mrp/records/options.hpp"
 #include "mrp/run/process_base.hpp"
 #include "mrp/tree/tree_path.hpp"
@@ -70,6 +71,9 @@ private:
     void SiparisTalepSatirlariYaz(const TMRPSipBaseData& talep);
     void YeniBelgeSatirlariYaz(const TMRPSipBaseData& talep);
     void KalanBelgeleriEkle(const std::string& StokKodu, const std::string& YapKod, DateTime son);
+    /// A list alone makes and changes the rows of MRP and MRP_DETAIL of its item and configuration: once it is done,
+    /// they wait for the end outside memory.
+    void setListRowsAside();
     void BelgeMRPEkle(const TSonucMRPProcessBaseData& belge);
     /// What covers a need, as a row of the planned orders.
     struct PlanliSiparis {
@@ -113,6 +117,8 @@ private:
     std::unique_ptr<Anahtarlar> Yazilanlar;
     /// The MRP rows by item, configuration and the need date that made them, to the row's own key.
     std::map<std::string, std::string> TarihAgaci;
+    FinalRows<TMRPRec> finalDays;
+    FinalRows<TMRPDetayRec> finalWays;
     TMRPProcessOptions Secenekler;
     bool BelgeKullan = false;
     TAgacYolu Yol;

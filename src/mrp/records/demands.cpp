@@ -26,10 +26,7 @@ std::uint64_t nextIdentity() {
 } // namespace
 
 TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
-    : TalepTanimi{std::move(tanim)},
-      IlkMiktar{Miktar},
-      IlkIhtiyacTarihi{IhtiyacTarihi},
-      kimlik_{std::to_string(nextIdentity())} {}
+    : TalepTanimi{std::move(tanim)}, IlkMiktar{Miktar}, IlkIhtiyacTarihi{IhtiyacTarihi}, kimlik_{nextIdentity()} {}
 
 double TMRPSipBaseData::AcikIhtiyac() const {
     return std::max(Miktar - Karsilanan, 0.0);

@@ -41,7 +41,7 @@ public:
     /// 4 an open order or requisition line's.
     virtual std::uint8_t Tip() const { return 0; }
     /// Unique among the live requirements: the key of its usage entries and of its place among its parent's children.
-    const std::string& Kimlik() const { return kimlik_; }
+    DemandIdentity Kimlik() const { return kimlik_; }
 
     /// What is not covered, never below 0.
     double AcikIhtiyac() const;
@@ -71,7 +71,7 @@ public:
     std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
     DateTime BaslangicTarihi;
     std::vector<std::unique_ptr<TBaglantiBaseData>> Baglantilar;
-    std::vector<std::string> AltKayitlar; ///< The identity texts of the requirements exploded from it.
+    std::vector<DemandIdentity> AltKayitlar; ///< The requirements exploded from it.
     double StokKarsilama = 0;
     double TalepToplam = 0, TalepYeniToplam = 0;
     double SiparisToplam = 0, SiparisYeniToplam = 0;
@@ -85,7 +85,7 @@ private:
     Totals totalsOf(char tur);
     std::vector<TBaglantiBaseData*> linesOf(char tur, double& toplam) const;
 
-    std::string kimlik_;
+    DemandIdentity kimlik_;
 };
 
 class TMRPSipProcessData : public TMRPSipBaseData {

@@ -17,6 +17,9 @@ class TMRPSipBaseData;
 /// The "no customer order" number.
 inline constexpr const char* noCustomerOrder = "000000000000000";
 
+/// A requirement's number, given once in the process when it is made; 0 is none.
+using DemandIdentity = std::uint64_t;
+
 /// What one requirement took of a document.
 struct TKullanimData {
     DateTime Tarih;
@@ -48,8 +51,8 @@ public:
     double Miktar = 0;
     double Kullanilan = 0; ///< Given to requirements by the matching.
     double Teslim = 0;     ///< Produced or delivered.
-    /// Under the identity text of the requirement that took the quantity.
-    std::vector<std::pair<std::string, TKullanimData>> Kullanimlar;
+    /// Under the identity of the requirement that took the quantity.
+    std::vector<std::pair<DemandIdentity, TKullanimData>> Kullanimlar;
     std::string TepeSipNo = noCustomerOrder; ///< The customer order it was made for.
     std::int32_t TepeSipKont = 0;
     DateTime SiraTarihi;          ///< Its place among the item's documents; starts as Tarih.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mrp/records/documents.hpp"
 #include "mrp/suppliers/supplier_selection.hpp"
 
 #include <map>
@@ -29,7 +30,7 @@ public:
     double Toplam = 0;
 
     struct Ekleme {
-        std::string Talep; ///< The identity of the requirement that added it.
+        DemandIdentity Talep = 0; ///< The requirement that added it.
         double Miktar = 0;
     };
     /// Each quantity added and not taken back, in order.
