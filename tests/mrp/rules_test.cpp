@@ -81,6 +81,8 @@ TEST(PlanningKeys, CacheKeysCutWhatIsBeyondTheirWidth) {
     const std::string long16 = "abcdefghijklmnop";
     EXPECT_EQ(BelgeListesiAnahtari(long40, long16), std::string(35, 'X') + "ABCDEFGHIJKLMNO");
     EXPECT_EQ(BelgeListesiAnahtari("a", ""), "A" + blanks(34) + blanks(15));
+    // Widths count characters: a two-byte letter is one, and is never cut in half.
+    EXPECT_EQ(BelgeListesiAnahtari(std::string(34, 'x') + "çç", "ç"), std::string(34, 'X') + "ç" + "ç" + blanks(14));
     EXPECT_EQ(StokKaydiAnahtari("a", "red"), "A" + blanks(34) + "RED");
     EXPECT_EQ(StokKaydiAnahtari("a", ""), "A" + blanks(34));
     EXPECT_EQ(AcikMiktarAnahtari("a", "b", DateTime::of(2026, 1, 1), DateTime::of(2026, 2, 3)),

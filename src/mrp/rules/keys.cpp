@@ -6,12 +6,47 @@
 
 namespace talvoren {
 
+namespace {
+
+/// Keys are built for every lookup of a run's rows and caches, so each is written into one text as it grows.
+class KeyText {
+public:
+    explicit KeyText(std::size_t capacity) { text_.reserve(capacity); }
+
+    /// The code upper-cased and padded with blanks to the width; cut to it as well when fitted.
+    KeyText& code(std::string_view code, int width, bool fitted = false) {
+        if (fitted) code = code.substr(0, byteCount(code, width));
+        const auto start = text_.size();
+        text_.append(code);
+        for (auto at = start; at < text_.size(); ++at) text_[at] = upperAscii(text_[at]);
+        if (const int length = textLength(code); width > length)
+            text_.append(static_cast<std::size_t>(width - length), ' ');
+        return *this;
+    }
+    KeyText& date(DateTime date) {
+        text_ += eightDigitDate(date);
+        return *this;
+    }
+    KeyText& number(std::int64_t number, int width) {
+        text_ += zeroPaddedNumber(number, width);
+        return *this;
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+constexpr std::size_t dateWidth = 8;
+
+} // namespace
+
 std::string paddedKeyCode(std::string_view code, int width) {
-    return PadRight(upperAscii(code), width);
+    return KeyText{static_cast<std::size_t>(width)}.code(code, width).take();
 }
 
 std::string fittedKeyCode(std::string_view code, int width) {
-    return fitText(upperAscii(code), width);
+    return KeyText{static_cast<std::size_t>(width)}.code(code, width, true).take();
 }
 
 std::string zeroPaddedNumber(std::int64_t number, int width) {
@@ -19,20 +54,35 @@ std::string zeroPaddedNumber(std::int64_t number, int width) {
 }
 
 std::string MRPAnahtari(std::string_view StokKodu, std::string_view YapKod, DateTime Tarih) {
-    return paddedKeyCode(StokKodu, stockCodeWidth) + paddedKeyCode(YapKod, variantCodeWidth) + eightDigitDate(Tarih);
+    return KeyText{stockCodeWidth + variantCodeWidth + dateWidth}
+        .code(StokKodu, stockCodeWidth)
+        .code(YapKod, variantCodeWidth)
+        .date(Tarih)
+        .take();
 }
 
 std::string DetayAnahtari(const DetailPath& path) {
-    return paddedKeyCode(path.HamKod, stockCodeWidth) + eightDigitDate(path.HamTar) +
-           paddedKeyCode(path.MamKod, stockCodeWidth) + eightDigitDate(path.MamTar) +
-           paddedKeyCode(path.TepeMam, stockCodeWidth) + eightDigitDate(path.TepeTar) +
-           paddedKeyCode(path.TepeSipNo, orderNumberWidth) + zeroPaddedNumber(path.TepeSipKont, 10) +
-           paddedKeyCode(path.HamYapKod, variantCodeWidth) + paddedKeyCode(path.MamYapKod, variantCodeWidth) +
-           paddedKeyCode(path.TepeYapKod, variantCodeWidth);
+    constexpr int lineWidth = 10;
+    return KeyText{3 * (stockCodeWidth + dateWidth) + orderNumberWidth + lineWidth + 3 * variantCodeWidth}
+        .code(path.HamKod, stockCodeWidth)
+        .date(path.HamTar)
+        .code(path.MamKod, stockCodeWidth)
+        .date(path.MamTar)
+        .code(path.TepeMam, stockCodeWidth)
+        .date(path.TepeTar)
+        .code(path.TepeSipNo, orderNumberWidth)
+        .number(path.TepeSipKont, lineWidth)
+        .code(path.HamYapKod, variantCodeWidth)
+        .code(path.MamYapKod, variantCodeWidth)
+        .code(path.TepeYapKod, variantCodeWidth)
+        .take();
 }
 
 std::string BelgeListesiAnahtari(std::string_view StokKodu, std::string_view YapKod) {
-    return fittedKeyCode(StokKodu, stockCodeWidth) + fittedKeyCode(YapKod, variantCodeWidth);
+    return KeyText{stockCodeWidth + variantCodeWidth}
+        .code(StokKodu, stockCodeWidth, true)
+        .code(YapKod, variantCodeWidth, true)
+        .take();
 }
 
 std::string StokKaydiAnahtari(std::string_view StokKodu, std::string_view YapKod) {
