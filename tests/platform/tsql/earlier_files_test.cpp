@@ -267,7 +267,8 @@ TEST(EmbeddedFiles, RebuildIndexesOfAnEarlierBuildOnce) {
 }
 
 /// A file of layout 1 had no index of its foreign keys by the table that they reference, which the plan of each first
-/// write of a table looks them up by; the first connection makes it, and the cascades go on as before.
+/// write of a table looks them up by; the first connection that finds the file free makes it, and the cascades go on
+/// as before.
 TEST(EmbeddedFiles, IndexTheKeysOfAnEarlierFileByTheTableThatTheyReference) {
     const test::TemporaryFolder folder;
     connect({.folder = folder.path()})->execute("CREATE DATABASE OLD");
@@ -279,7 +280,16 @@ TEST(EmbeddedFiles, IndexTheKeysOfAnEarlierFileByTheTableThatTheyReference) {
     EXPECT_THAT(index(), testing::ElementsAre("$keys/referenced"));
     connect(options)->execute("CREATE TABLE P (ID INT PRIMARY KEY) CREATE TABLE C (ID INT, P INT REFERENCES P "
                               "ON UPDATE CASCADE) INSERT P VALUES (1), (2) INSERT C VALUES (10, 1), (20, 2)");
-    onFile(file, R"(DROP INDEX "$keys/referenced"; PRAGMA user_version = 1)");
+    {
+        // Nor does a session wait for the file while another writes it: it reads the keys without their index.
+        const auto writer = connect(options);
+        onFile(file, R"(DROP INDEX "$keys/referenced"; PRAGMA user_version = 1)");
+        writer->execute("BEGIN TRANSACTION INSERT P VALUES (9)");
+        EXPECT_THAT(test::rowTexts(connect(options)->execute("SELECT COUNT(*) FROM C").sets.at(0)),
+                    testing::ElementsAre("2"));
+        EXPECT_THAT(index(), testing::IsEmpty());
+        writer->execute("ROLLBACK");
+    }
 
     const auto connection = connect(options);
     connection->execute("UPDATE P SET ID = 3 WHERE ID = 1");

@@ -128,12 +128,16 @@ void Databases::bringUpToDate(Database& database) {
             if (taken) lock.release();
         }};
         const FunctionRegistry functions{sqlite.get()};
-        executeDirectly(sqlite.get(), "BEGIN IMMEDIATE");
-        ScopeExit undo{[&] { sqlite3_exec(sqlite.get(), "ROLLBACK", nullptr, nullptr, nullptr); }};
-        // Another process may have done it meanwhile.
-        if (layoutOf(sqlite.get()) < indexLayout) changeLayout(sqlite.get());
-        executeDirectly(sqlite.get(), "COMMIT");
-        undo.dismiss();
+        try {
+            executeDirectly(sqlite.get(), "BEGIN IMMEDIATE");
+            ScopeExit undo{[&] { sqlite3_exec(sqlite.get(), "ROLLBACK", nullptr, nullptr, nullptr); }};
+            // Another process may have done it meanwhile.
+            if (layoutOf(sqlite.get()) < indexLayout) changeLayout(sqlite.get());
+            executeDirectly(sqlite.get(), "COMMIT");
+            undo.dismiss();
+        } catch (const SqliteError&) {
+            if (required) throw;
+        }
     }
     database.upToDate = true;
 }
