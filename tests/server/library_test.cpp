@@ -1,3 +1,4 @@
+#include "platform/automation/class.hpp"
 #include "platform/automation/reference.hpp"
 #include "server/library.hpp"
 
@@ -30,6 +31,19 @@ TEST(ServerLibrary, EveryClassAndConstantIsDescribed) {
         EXPECT_THAT(enumeration.help, Not(IsEmpty())) << enumeration.name;
         for (const auto& constant : enumeration.constants) EXPECT_THAT(constant.help, Not(IsEmpty())) << constant.name;
     }
+}
+
+// A script object (27 of the 34 classes known by their interfaces) is published by its interface's name and id, written
+// out apart from its table: an id that drifts leaves one uncounted, a name that drifts fails here.
+TEST(ServerLibrary, KnowsEachScriptObjectByItsInterface) {
+    int known = 0;
+    for (const auto& coclass : serverLibrary().classes()) {
+        const auto& table = coclass.table();
+        if (coclass.classId != table.interfaceId()) continue;
+        EXPECT_EQ(coclass.name, table.typeName());
+        ++known;
+    }
+    EXPECT_EQ(known, 34);
 }
 
 TEST(ServerLibrary, FindsAMemberInTheClassesThatHaveIt) {

@@ -1,6 +1,7 @@
 #include "platform/base/pictures.hpp"
 
 #include "platform/base/errors.hpp"
+#include "platform/base/system_library.hpp"
 
 #include <jpeglib.h>
 
@@ -15,6 +16,35 @@ constexpr int maxSide = 32768;
 /// a document or a form shows.
 constexpr std::size_t maxJpegPixels = std::size_t{1} << 26;
 
+/// The functions of the JPEG library, opened with the first JPEG picture read rather than at every start.
+struct JpegLibrary {
+    decltype(&::jpeg_std_error) stdError;
+    decltype(&::jpeg_CreateDecompress) createDecompress;
+    decltype(&::jpeg_destroy_decompress) destroyDecompress;
+    decltype(&::jpeg_mem_src) memorySource;
+    decltype(&::jpeg_read_header) readHeader;
+    decltype(&::jpeg_start_decompress) startDecompress;
+    decltype(&::jpeg_read_scanlines) readScanlines;
+    decltype(&::jpeg_finish_decompress) finishDecompress;
+};
+
+const JpegLibrary& jpegLibrary() {
+    static const JpegLibrary functions = [] {
+        const SystemLibrary library{TALVOREN_JPEG_LIBRARY, "The JPEG library"};
+        return JpegLibrary{
+            .stdError = library.function<decltype(&::jpeg_std_error)>("jpeg_std_error"),
+            .createDecompress = library.function<decltype(&::jpeg_CreateDecompress)>("jpeg_CreateDecompress"),
+            .destroyDecompress = library.function<decltype(&::jpeg_destroy_decompress)>("jpeg_destroy_decompress"),
+            .memorySource = library.function<decltype(&::jpeg_mem_src)>("jpeg_mem_src"),
+            .readHeader = library.function<decltype(&::jpeg_read_header)>("jpeg_read_header"),
+            .startDecompress = library.function<decltype(&::jpeg_start_decompress)>("jpeg_start_decompress"),
+            .readScanlines = library.function<decltype(&::jpeg_read_scanlines)>("jpeg_read_scanlines"),
+            .finishDecompress = library.function<decltype(&::jpeg_finish_decompress)>("jpeg_finish_decompress"),
+        };
+    }();
+    return functions;
+}
+
 struct JpegFailure {
     jpeg_error_mgr manager;
     std::jmp_buf back;
@@ -27,36 +57,38 @@ void jpegFailed(j_common_ptr info) {
     std::longjmp(failure->back, 1);
 }
 
-/// Nothing with a destructor lives here: a failure of the library comes back by longjmp.
+/// Nothing with a destructor lives here: a failure of the library comes back by longjmp. The library is opened
+/// before, since a failure to open it is thrown.
 bool readJpeg(const Bytes& bytes, Picture& picture, JpegFailure& failure) {
+    const auto& jpeg = jpegLibrary();
     jpeg_decompress_struct info{};
-    info.err = jpeg_std_error(&failure.manager);
+    info.err = jpeg.stdError(&failure.manager);
     failure.manager.error_exit = jpegFailed;
     if (setjmp(failure.back) != 0) {
-        jpeg_destroy_decompress(&info);
+        jpeg.destroyDecompress(&info);
         return false;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
+    jpeg.createDecompress(&info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
+    jpeg.memorySource(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg.readHeader(&info, TRUE);
     if (info.image_width > maxSide || info.image_height > maxSide ||
         std::size_t{info.image_width} * info.image_height > maxJpegPixels) {
         std::snprintf(failure.message, sizeof failure.message, "it claims %u by %u pixels", info.image_width,
                       info.image_height);
-        jpeg_destroy_decompress(&info);
+        jpeg.destroyDecompress(&info);
         return false;
     }
     info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
+    jpeg.startDecompress(&info);
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
     picture.rgb.resize(std::size_t(info.output_width) * info.output_height * 3);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = picture.rgb.data() + std::size_t(info.output_scanline) * info.output_width * 3;
-        jpeg_read_scanlines(&info, &row, 1);
+        jpeg.readScanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    jpeg.finishDecompress(&info);
+    jpeg.destroyDecompress(&info);
     return true;
 }
 

@@ -27,8 +27,8 @@ public:
     }
 
     ~Connection() override {
-        if (inTransaction()) SQLEndTran(SQL_HANDLE_DBC, link_.get(), SQL_ROLLBACK);
-        SQLDisconnect(link_.get());
+        if (inTransaction()) driverManager().endTran(SQL_HANDLE_DBC, link_.get(), SQL_ROLLBACK);
+        driverManager().disconnect(link_.get());
     }
 
     bool inTransaction() const override { return transaction_ != Transaction::none; }
@@ -47,8 +47,8 @@ private:
         // The text holds the password: both of its forms are wiped once the driver has it.
         auto text = widen(WipedText{connectionString(options)}.text());
         const ScopeExit wiped{[&] { wipe(text); }};
-        if (SQL_SUCCEEDED(SQLDriverConnectW(link_.get(), nullptr, text.data(), SQL_NTS, nullptr, 0, nullptr,
-                                            SQL_DRIVER_NOPROMPT)))
+        if (SQL_SUCCEEDED(driverManager().driverConnectW(link_.get(), nullptr, text.data(), SQL_NTS, nullptr, 0,
+                                                         nullptr, SQL_DRIVER_NOPROMPT)))
             return;
         auto diagnostics = link_.diagnostics();
         for (auto& diagnostic : diagnostics) diagnostic.text = withoutPassword(diagnostic.text, options);
@@ -75,7 +75,7 @@ private:
         const Handle statement{SQL_HANDLE_STMT, link_};
         for (const auto* value : batch.values) values.bind(statement, *value);
         auto text = widen(batch.text);
-        statement.check(SQLExecDirectW(statement.get(), text.data(), SQL_NTS));
+        statement.check(driverManager().execDirectW(statement.get(), text.data(), SQL_NTS));
         return fetchResults(statement);
     }
 
@@ -95,13 +95,13 @@ private:
 
     bool isDead() const {
         SQLULEN dead = SQL_CD_FALSE;
-        SQLGetConnectAttrW(link_.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+        driverManager().getConnectAttrW(link_.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
         return dead == SQL_CD_TRUE;
     }
 
     bool isSqlServer() const {
         std::array<char, 64> name{};
-        SQLGetInfo(link_.get(), SQL_DBMS_NAME, name.data(), name.size() - 1, nullptr);
+        driverManager().getInfo(link_.get(), SQL_DBMS_NAME, name.data(), name.size() - 1, nullptr);
         return contains(name.data(), "SQL Server");
     }
 
@@ -116,7 +116,7 @@ private:
         checkInTransaction();
         checkUsable();
         transaction_ = Transaction::lost; // Unless the commit succeeds.
-        link_.check(SQLEndTran(SQL_HANDLE_DBC, link_.get(), SQL_COMMIT));
+        link_.check(driverManager().endTran(SQL_HANDLE_DBC, link_.get(), SQL_COMMIT));
         leaveTransaction();
     }
 
@@ -125,7 +125,8 @@ private:
         // Going back to autocommit would commit what a failed rollback left. The server undoes it when the link ends.
         // But a server that rolled back by itself may refuse the rollback, and then nothing is left: since then the
         // connection has run nothing.
-        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, link_.get(), SQL_ROLLBACK)) && !rolledBackByServer_) abandon();
+        if (!SQL_SUCCEEDED(driverManager().endTran(SQL_HANDLE_DBC, link_.get(), SQL_ROLLBACK)) && !rolledBackByServer_)
+            abandon();
         leaveTransaction();
     }
 
@@ -133,12 +134,13 @@ private:
         transaction_ = Transaction::none;
         rolledBackByServer_ = false;
         if (abandoned_) return;
-        if (!SQL_SUCCEEDED(SQLSetConnectAttrW(link_.get(), SQL_ATTR_AUTOCOMMIT, asAttribute(SQL_AUTOCOMMIT_ON), 0)))
+        if (!SQL_SUCCEEDED(
+                driverManager().setConnectAttrW(link_.get(), SQL_ATTR_AUTOCOMMIT, asAttribute(SQL_AUTOCOMMIT_ON), 0)))
             abandon();
     }
 
     void abandon() {
-        SQLDisconnect(link_.get());
+        driverManager().disconnect(link_.get());
         abandoned_ = true;
     }
 
@@ -153,7 +155,7 @@ private:
     }
 
     void setAttribute(SQLINTEGER attribute, SQLULEN value) const {
-        link_.check(SQLSetConnectAttrW(link_.get(), attribute, asAttribute(value), 0));
+        link_.check(driverManager().setConnectAttrW(link_.get(), attribute, asAttribute(value), 0));
     }
 
     Handle environment_;

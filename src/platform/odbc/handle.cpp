@@ -1,6 +1,7 @@
 #include "platform/odbc/handle.hpp"
 
 #include "platform/base/secrets.hpp"
+#include "platform/base/system_library.hpp"
 #include "platform/base/text.hpp"
 #include "platform/base/utf8.hpp"
 
@@ -28,6 +29,34 @@ bool isWarning(const db::Diagnostic& diagnostic) {
 
 } // namespace
 
+const DriverManager& driverManager() {
+    static const DriverManager functions = [] {
+        const SystemLibrary library{TALVOREN_ODBC_LIBRARY, "The ODBC driver manager"};
+        return DriverManager{
+            .endTran = library.function<decltype(&::SQLEndTran)>("SQLEndTran"),
+            .setConnectAttrW = library.function<decltype(&::SQLSetConnectAttrW)>("SQLSetConnectAttrW"),
+            .getData = library.function<decltype(&::SQLGetData)>("SQLGetData"),
+            .disconnect = library.function<decltype(&::SQLDisconnect)>("SQLDisconnect"),
+            .allocHandle = library.function<decltype(&::SQLAllocHandle)>("SQLAllocHandle"),
+            .setEnvAttr = library.function<decltype(&::SQLSetEnvAttr)>("SQLSetEnvAttr"),
+            .rowCount = library.function<decltype(&::SQLRowCount)>("SQLRowCount"),
+            .numResultCols = library.function<decltype(&::SQLNumResultCols)>("SQLNumResultCols"),
+            .moreResults = library.function<decltype(&::SQLMoreResults)>("SQLMoreResults"),
+            .getInfo = library.function<decltype(&::SQLGetInfo)>("SQLGetInfo"),
+            .getDiagRecW = library.function<decltype(&::SQLGetDiagRecW)>("SQLGetDiagRecW"),
+            .getConnectAttrW = library.function<decltype(&::SQLGetConnectAttrW)>("SQLGetConnectAttrW"),
+            .freeHandle = library.function<decltype(&::SQLFreeHandle)>("SQLFreeHandle"),
+            .fetch = library.function<decltype(&::SQLFetch)>("SQLFetch"),
+            .execDirectW = library.function<decltype(&::SQLExecDirectW)>("SQLExecDirectW"),
+            .driverConnectW = library.function<decltype(&::SQLDriverConnectW)>("SQLDriverConnectW"),
+            .describeColW = library.function<decltype(&::SQLDescribeColW)>("SQLDescribeColW"),
+            .colAttributeW = library.function<decltype(&::SQLColAttributeW)>("SQLColAttributeW"),
+            .bindParameter = library.function<decltype(&::SQLBindParameter)>("SQLBindParameter"),
+        };
+    }();
+    return functions;
+}
+
 WideText widen(std::string_view text) {
     // The text may hold a password.
     auto units = utf8::toUtf16(text);
@@ -45,18 +74,18 @@ void failInProvider(std::string state, std::string text) {
 }
 
 Handle::Handle(db::ErrorSource server) : type_{SQL_HANDLE_ENV}, server_{server} {
-    if (!SQL_SUCCEEDED(SQLAllocHandle(type_, SQL_NULL_HANDLE, &handle_)))
+    if (!SQL_SUCCEEDED(driverManager().allocHandle(type_, SQL_NULL_HANDLE, &handle_)))
         failInProvider("HY001", "The ODBC driver manager could not be started.");
     // Should this fail, so does the allocation of a connection.
-    SQLSetEnvAttr(handle_, SQL_ATTR_ODBC_VERSION, asAttribute(SQL_OV_ODBC3), 0);
+    driverManager().setEnvAttr(handle_, SQL_ATTR_ODBC_VERSION, asAttribute(SQL_OV_ODBC3), 0);
 }
 
 Handle::Handle(SQLSMALLINT type, const Handle& parent) : type_{type}, server_{parent.server_} {
-    parent.check(SQLAllocHandle(type, parent.get(), &handle_));
+    parent.check(driverManager().allocHandle(type, parent.get(), &handle_));
 }
 
 Handle::~Handle() {
-    SQLFreeHandle(type_, handle_);
+    driverManager().freeHandle(type_, handle_);
 }
 
 bool Handle::check(SQLRETURN result) const {
@@ -72,8 +101,8 @@ std::vector<db::Diagnostic> Handle::diagnostics() const {
     std::array<SQLWCHAR, SQL_SQLSTATE_SIZE + 1> state{};
     SQLINTEGER number = 0;
     SQLSMALLINT length = 0;
-    for (SQLSMALLINT record = 1; SQL_SUCCEEDED(
-             SQLGetDiagRecW(type_, handle_, record, state.data(), &number, text.data(), longestMessage, &length));
+    for (SQLSMALLINT record = 1; SQL_SUCCEEDED(driverManager().getDiagRecW(
+             type_, handle_, record, state.data(), &number, text.data(), longestMessage, &length));
          ++record) {
         const auto size = static_cast<std::size_t>(std::ranges::find(text, 0) - text.begin());
         // The server's text is a peer's: a line break in it could begin a line of its own in an error's text.

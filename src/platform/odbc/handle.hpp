@@ -10,6 +10,31 @@
 
 namespace talvoren::odbc {
 
+/// The functions of the driver manager, opened with the first connection to a database server rather than at every
+/// start of a program that may never make one.
+struct DriverManager {
+    decltype(&::SQLEndTran) endTran;
+    decltype(&::SQLSetConnectAttrW) setConnectAttrW;
+    decltype(&::SQLGetData) getData;
+    decltype(&::SQLDisconnect) disconnect;
+    decltype(&::SQLAllocHandle) allocHandle;
+    decltype(&::SQLSetEnvAttr) setEnvAttr;
+    decltype(&::SQLRowCount) rowCount;
+    decltype(&::SQLNumResultCols) numResultCols;
+    decltype(&::SQLMoreResults) moreResults;
+    decltype(&::SQLGetInfo) getInfo;
+    decltype(&::SQLGetDiagRecW) getDiagRecW;
+    decltype(&::SQLGetConnectAttrW) getConnectAttrW;
+    decltype(&::SQLFreeHandle) freeHandle;
+    decltype(&::SQLFetch) fetch;
+    decltype(&::SQLExecDirectW) execDirectW;
+    decltype(&::SQLDriverConnectW) driverConnectW;
+    decltype(&::SQLDescribeColW) describeColW;
+    decltype(&::SQLColAttributeW) colAttributeW;
+    decltype(&::SQLBindParameter) bindParameter;
+};
+const DriverManager& driverManager();
+
 using WideText = std::vector<SQLWCHAR>;
 
 /// The fraction of a timestamp counts nanoseconds.

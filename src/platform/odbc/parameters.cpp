@@ -114,9 +114,9 @@ void BoundValues::bind(const Handle& statement, const db::Value& value) {
     buffer.bytes.resize(buffer.bytes.size() + sizeof(SQLWCHAR));
     if (!std::in_range<SQLUSMALLINT>(buffers_.size()))
         failInProvider("07009", "The statement has too many parameters.");
-    statement.check(SQLBindParameter(statement.get(), static_cast<SQLUSMALLINT>(buffers_.size()), SQL_PARAM_INPUT,
-                                     encoded.bufferType, encoded.serverType, encoded.size, encoded.decimals,
-                                     buffer.bytes.data(), length, &buffer.length));
+    statement.check(driverManager().bindParameter(statement.get(), static_cast<SQLUSMALLINT>(buffers_.size()),
+                                                  SQL_PARAM_INPUT, encoded.bufferType, encoded.serverType, encoded.size,
+                                                  encoded.decimals, buffer.bytes.data(), length, &buffer.length));
 }
 
 } // namespace talvoren::odbc

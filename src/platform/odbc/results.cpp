@@ -34,7 +34,7 @@ ColumnType columnType(SQLSMALLINT type, SQLULEN size) {
 
 bool isIdentity(const Handle& statement, SQLUSMALLINT number) {
     SQLLEN identity = SQL_FALSE;
-    SQLColAttributeW(statement.get(), number, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &identity);
+    driverManager().colAttributeW(statement.get(), number, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &identity);
     return identity == SQL_TRUE;
 }
 
@@ -46,8 +46,8 @@ db::Column describeColumn(const Handle& statement, SQLUSMALLINT number) {
     SQLULEN size = 0;
     SQLSMALLINT scale = 0;
     SQLSMALLINT nullable = SQL_NULLABLE;
-    statement.check(SQLDescribeColW(statement.get(), number, name.data(), longestName + 1, &nameLength, &type, &size,
-                                    &scale, &nullable));
+    statement.check(driverManager().describeColW(statement.get(), number, name.data(), longestName + 1, &nameLength,
+                                                 &type, &size, &scale, &nullable));
     db::Column column{narrow(name.data(), static_cast<std::size_t>(std::min(nameLength, longestName))),
                       columnType(type, size)};
     if (column.type == ColumnType::text || column.type == ColumnType::binary || column.type == ColumnType::decimal)
@@ -85,7 +85,7 @@ private:
     std::optional<T> readFixed(SQLSMALLINT bufferType) const {
         T value{};
         SQLLEN length = 0;
-        statement_.check(SQLGetData(statement_.get(), number_, bufferType, &value, sizeof value, &length));
+        statement_.check(driverManager().getData(statement_.get(), number_, bufferType, &value, sizeof value, &length));
         return length == SQL_NULL_DATA ? std::nullopt : std::optional{value};
     }
 
@@ -97,7 +97,7 @@ private:
         std::vector<Unit> units;
         SQLLEN bytesLeft = 0;
         while (statement_.check(
-            SQLGetData(statement_.get(), number_, bufferType, piece.data(), sizeof piece, &bytesLeft))) {
+            driverManager().getData(statement_.get(), number_, bufferType, piece.data(), sizeof piece, &bytesLeft))) {
             if (bytesLeft == SQL_NULL_DATA) return std::nullopt;
             const auto left = bytesLeft == SQL_NO_TOTAL ? room + 1 : static_cast<std::size_t>(bytesLeft) / sizeof(Unit);
             units.insert(units.end(), piece.data(), piece.data() + std::min(left, room));
@@ -129,7 +129,7 @@ db::ResultSet fetchRows(const Handle& statement, SQLUSMALLINT columnCount) {
     std::vector<db::Column> columns;
     for (SQLUSMALLINT number = 1; number <= columnCount; ++number) columns.push_back(describeColumn(statement, number));
     std::vector<db::Value> cells;
-    while (statement.check(SQLFetch(statement.get())))
+    while (statement.check(driverManager().fetch(statement.get())))
         for (SQLUSMALLINT number = 1; number <= columnCount; ++number)
             cells.push_back(Cell{statement, number}.read(columns[number - 1].type));
     return {std::make_shared<const db::Columns>(std::move(columns)), std::move(cells)};
@@ -141,13 +141,13 @@ db::Result fetchResults(const Handle& statement) {
     db::Result result;
     do {
         SQLSMALLINT columnCount = 0;
-        statement.check(SQLNumResultCols(statement.get(), &columnCount));
+        statement.check(driverManager().numResultCols(statement.get(), &columnCount));
         SQLLEN affected = 0;
         if (columnCount > 0)
             result.sets.push_back(fetchRows(statement, static_cast<SQLUSMALLINT>(columnCount)));
-        else if (SQL_SUCCEEDED(SQLRowCount(statement.get(), &affected)) && affected >= 0)
+        else if (SQL_SUCCEEDED(driverManager().rowCount(statement.get(), &affected)) && affected >= 0)
             result.affectedRows = affected;
-    } while (statement.check(SQLMoreResults(statement.get())));
+    } while (statement.check(driverManager().moreResults(statement.get())));
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/date_text.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
+#include "platform/base/system_library.hpp"
 #include "platform/base/text.hpp"
 #include "platform/sheets/sheet_files.hpp"
 
@@ -17,6 +18,34 @@
 
 namespace talvoren::sheets::files {
 namespace {
+
+/// The functions of the .xls reader, opened with the first workbook read rather than at every start.
+struct ReaderLibrary {
+    decltype(&::freexl_open) open;
+    decltype(&::freexl_close) close;
+    decltype(&::freexl_get_info) info;
+    decltype(&::freexl_get_worksheet_name) worksheetName;
+    decltype(&::freexl_select_active_worksheet) selectWorksheet;
+    decltype(&::freexl_worksheet_dimensions) dimensions;
+    decltype(&::freexl_get_cell_value) cellValue;
+};
+
+const ReaderLibrary& freexl() {
+    static const ReaderLibrary functions = [] {
+        const SystemLibrary library{TALVOREN_FREEXL_LIBRARY, "The .xls reading library (FreeXL)"};
+        return ReaderLibrary{
+            .open = library.function<decltype(&::freexl_open)>("freexl_open"),
+            .close = library.function<decltype(&::freexl_close)>("freexl_close"),
+            .info = library.function<decltype(&::freexl_get_info)>("freexl_get_info"),
+            .worksheetName = library.function<decltype(&::freexl_get_worksheet_name)>("freexl_get_worksheet_name"),
+            .selectWorksheet =
+                library.function<decltype(&::freexl_select_active_worksheet)>("freexl_select_active_worksheet"),
+            .dimensions = library.function<decltype(&::freexl_worksheet_dimensions)>("freexl_worksheet_dimensions"),
+            .cellValue = library.function<decltype(&::freexl_get_cell_value)>("freexl_get_cell_value"),
+        };
+    }();
+    return functions;
+}
 
 /// Whether every entry of the compound file's directory claims a stream that fits in the file. The reader library
 /// allocates what an entry claims before it reads a byte of it: a file of a few kilobytes could ask for gigabytes.
@@ -68,31 +97,31 @@ void readExcel(Workbook& book, const std::filesystem::path& file) {
         throw Exception{file.string() + " dosyası okunamadı: içindeki bir bölüm dosyadan büyük görünüyor"};
     const void* handle = nullptr;
     const auto close = [&] {
-        if (handle) freexl_close(handle);
+        if (handle) freexl().close(handle);
     };
     const auto fail = [&](const std::string& why) {
         close();
         throw Exception{file.string() + " dosyası okunamadı: " + why};
     };
-    if (freexl_open(file.c_str(), &handle) != FREEXL_OK || !handle) fail("bir Excel dosyası değil");
+    if (freexl().open(file.c_str(), &handle) != FREEXL_OK || !handle) fail("bir Excel dosyası değil");
     unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) fail("sayfası yok");
+    if (freexl().info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) fail("sayfası yok");
     std::vector<Sheet> sheets;
     for (unsigned short index = 0; index < count && index < 256; ++index) {
         auto& sheet = sheets.emplace_back();
         const char* name = nullptr;
-        freexl_get_worksheet_name(handle, index, &name);
+        freexl().worksheetName(handle, index, &name);
         sheet.name = name && *name ? leftText(name, 31) : "Sayfa" + std::to_string(index + 1);
-        if (freexl_select_active_worksheet(handle, index) != FREEXL_OK) fail("sayfa okunamadı");
+        if (freexl().selectWorksheet(handle, index) != FREEXL_OK) fail("sayfa okunamadı");
         unsigned int rows = 0;
         unsigned short cols = 0;
-        if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) fail("sayfa okunamadı");
+        if (freexl().dimensions(handle, &rows, &cols) != FREEXL_OK) fail("sayfa okunamadı");
         rows = std::min<unsigned>(rows, MaxSheetRows);
         cols = std::min<unsigned short>(cols, MaxSheetCols);
         for (unsigned row = 0; row < rows; ++row)
             for (unsigned short col = 0; col < cols; ++col) {
                 FreeXL_CellValue cell;
-                if (freexl_get_cell_value(handle, row, col, &cell) != FREEXL_OK) fail("hücre okunamadı");
+                if (freexl().cellValue(handle, row, col, &cell) != FREEXL_OK) fail("hücre okunamadı");
                 const int r = static_cast<int>(row) + 1;
                 const int c = col + 1;
                 switch (cell.type) {

@@ -1,6 +1,7 @@
 #include "printing/labels/barcode.hpp"
 
 #include "platform/base/errors.hpp"
+#include "platform/base/system_library.hpp"
 
 #include <fmt/core.h>
 #include <zint.h>
@@ -12,8 +13,29 @@
 namespace talvoren::labels {
 namespace {
 
+/// The functions of the bar code library, opened with the first bar code drawn rather than at every start.
+struct BarcodeLibrary {
+    decltype(&::ZBarcode_Create) create;
+    decltype(&::ZBarcode_Delete) remove;
+    decltype(&::ZBarcode_Encode) encode;
+    decltype(&::ZBarcode_Buffer_Vector) bufferVector;
+};
+
+const BarcodeLibrary& zint() {
+    static const BarcodeLibrary functions = [] {
+        const SystemLibrary library{TALVOREN_ZINT_LIBRARY, "The bar code library (zint)"};
+        return BarcodeLibrary{
+            .create = library.function<decltype(&::ZBarcode_Create)>("ZBarcode_Create"),
+            .remove = library.function<decltype(&::ZBarcode_Delete)>("ZBarcode_Delete"),
+            .encode = library.function<decltype(&::ZBarcode_Encode)>("ZBarcode_Encode"),
+            .bufferVector = library.function<decltype(&::ZBarcode_Buffer_Vector)>("ZBarcode_Buffer_Vector"),
+        };
+    }();
+    return functions;
+}
+
 struct SymbolDeleter {
-    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+    void operator()(zint_symbol* symbol) const { zint().remove(symbol); }
 };
 using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
@@ -38,15 +60,15 @@ Symbology symbologyFor(Symbology chosen, std::string_view value) {
 }
 
 void drawBarcode(page::Page& page, const Area& area, Symbology symbology, std::string_view value) {
-    const Symbol symbol{ZBarcode_Create()};
+    const Symbol symbol{zint().create()};
     if (!symbol) throw Exception{"Barkod çizilemedi: bellek yetersiz."};
     symbol->symbology = static_cast<int>(symbologyFor(symbology, value));
     symbol->show_hrt = 0; // The label writes the value in its own font.
     symbol->input_mode = DATA_MODE;
     symbol->output_options |= BARCODE_QUIET_ZONES; // Within the area, so that a neighbouring label never touches them.
     const auto* data = reinterpret_cast<const unsigned char*>(value.data());
-    if (ZBarcode_Encode(symbol.get(), data, static_cast<int>(value.size())) >= ZINT_ERROR ||
-        ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR)
+    if (zint().encode(symbol.get(), data, static_cast<int>(value.size())) >= ZINT_ERROR ||
+        zint().bufferVector(symbol.get(), 0) >= ZINT_ERROR)
         throw Exception{fmt::format("Barkod çizilemedi ({}): {}", value, symbol->errtxt)};
     const auto& vector = *symbol->vector;
     const double across = area.width / vector.width;

@@ -5,6 +5,7 @@
 #include "core/session/environment.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/files.hpp"
+#include "platform/base/system_library.hpp"
 
 #include <png.h>
 
@@ -16,6 +17,14 @@ namespace talvoren {
 namespace {
 
 constexpr std::string_view libraryFolder = "Kelvadur.dll/BMP/";
+
+/// The PNG library's writer, opened with the first picture drawn rather than at every start.
+decltype(&::png_image_write_to_memory) writePng() {
+    static const auto function =
+        SystemLibrary{TALVOREN_PNG_LIBRARY, "The PNG library"}.function<decltype(&::png_image_write_to_memory)>(
+            "png_image_write_to_memory");
+    return function;
+}
 
 struct Colour {
     std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
@@ -45,10 +54,10 @@ public:
         image.height = static_cast<png_uint_32>(height_);
         image.format = PNG_FORMAT_RGBA;
         png_alloc_size_t size = 0;
-        if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), 0, nullptr))
+        if (!writePng()(&image, nullptr, &size, 0, pixels_.data(), 0, nullptr))
             throw Exception(std::string{"PNG: "} + image.message);
         std::string bytes(size, '\0');
-        if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), 0, nullptr))
+        if (!writePng()(&image, bytes.data(), &size, 0, pixels_.data(), 0, nullptr))
             throw Exception(std::string{"PNG: "} + image.message);
         bytes.resize(size);
         return bytes;

@@ -266,6 +266,40 @@ TEST(EmbeddedFiles, RebuildIndexesOfAnEarlierBuildOnce) {
     EXPECT_EQ(errorOf([&] { connection->execute("INSERT K VALUES ('kır', N'kır')"); }), 2627);
 }
 
+/// A file of layout 1 had no index of its foreign keys by the table that they reference, which the plan of each first
+/// write of a table looks them up by; the first connection that finds the file free makes it, and the cascades go on
+/// as before.
+TEST(EmbeddedFiles, IndexTheKeysOfAnEarlierFileByTheTableThatTheyReference) {
+    const test::TemporaryFolder folder;
+    connect({.folder = folder.path()})->execute("CREATE DATABASE OLD");
+    const EmbeddedOptions options{.folder = folder.path(), .database = "OLD"};
+    const auto file = databaseFile(folder.path(), "OLD");
+    const auto index = [&] {
+        return onFile(file, R"(SELECT name FROM sqlite_schema WHERE name = '$keys/referenced')");
+    };
+    EXPECT_THAT(index(), testing::ElementsAre("$keys/referenced"));
+    connect(options)->execute("CREATE TABLE P (ID INT PRIMARY KEY) CREATE TABLE C (ID INT, P INT REFERENCES P "
+                              "ON UPDATE CASCADE) INSERT P VALUES (1), (2) INSERT C VALUES (10, 1), (20, 2)");
+    {
+        // Nor does a session wait for the file while another writes it: it reads the keys without their index.
+        const auto writer = connect(options);
+        onFile(file, R"(DROP INDEX "$keys/referenced"; PRAGMA user_version = 1)");
+        writer->execute("BEGIN TRANSACTION INSERT P VALUES (9)");
+        EXPECT_THAT(test::rowTexts(connect(options)->execute("SELECT COUNT(*) FROM C").sets.at(0)),
+                    testing::ElementsAre("2"));
+        EXPECT_THAT(index(), testing::IsEmpty());
+        writer->execute("ROLLBACK");
+    }
+
+    const auto connection = connect(options);
+    connection->execute("UPDATE P SET ID = 3 WHERE ID = 1");
+    EXPECT_THAT(test::rowTexts(connection->execute("SELECT ID, P FROM C ORDER BY ID").sets.at(0)),
+                testing::ElementsAre("10 | 3", "20 | 2"));
+    EXPECT_THAT(index(), testing::ElementsAre("$keys/referenced"));
+    EXPECT_EQ(userVersion(file), indexLayout);
+    EXPECT_THAT(checkDatabase(folder.path(), "OLD"), testing::IsEmpty());
+}
+
 /// The bytes of a file, once SQLite has moved what its log holds into it.
 std::string contentsOf(const std::filesystem::path& file) {
     onFile(file, "PRAGMA wal_checkpoint(TRUNCATE)");

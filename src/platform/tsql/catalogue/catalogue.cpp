@@ -60,10 +60,12 @@ bool isMissingType(std::string_view name) {
 
 Catalogue::Catalogue(Handle& handle, std::string database) : handle_{handle}, database_{std::move(database)} {}
 
+// The temporary catalogue goes without the index of references: it is made anew for each connection, and holds only
+// the connection's own few tables.
 std::string Catalogue::setupSql() {
     std::string sql;
     for (const auto* table : catalogueTables) sql += std::string{table} + ";\n";
-    return sql;
+    return sql + referencedKeysIndex;
 }
 
 std::string Catalogue::schema() const {

@@ -21,9 +21,13 @@ std::vector<std::string> listDatabases(const std::filesystem::path& folder);
 /// gives the reason. Programs that lack our collation cannot check one.
 std::vector<std::string> checkDatabase(const std::filesystem::path& folder, std::string_view name);
 
-/// The order of the texts in a file's indexes, which SQLite keeps as its user_version. An earlier build wrote 0, with
-/// i, I, ı and İ as one letter.
-inline constexpr int indexLayout = 1;
+/// The layout of a file's indexes, which SQLite keeps as its user_version. At 0, which an earlier build wrote, the
+/// order of texts had i, I, ı and İ as one letter; at 1 the catalogue had no index of the foreign keys by the table
+/// that they reference.
+inline constexpr int indexLayout = 2;
+/// That index: each first write of a table that a process plans looks up the keys that reference it.
+inline constexpr const char* referencedKeysIndex =
+    R"(CREATE INDEX IF NOT EXISTS "$keys/referenced" ON "$keys"(referenced))";
 
 /// Makes the folder too; only their owner can read them. The database appears whole or not at all, with `setupSql`
 /// (SQLite's dialect, unqualified names) run in it. Error 1801 if it exists.

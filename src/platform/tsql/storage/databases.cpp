@@ -85,6 +85,20 @@ void rebuildIndexes(sqlite3* handle) {
         executeDirectly(handle, fmt::format("REINDEX \"{}\"", replaceAll(table, "\"", "\"\"")));
 }
 
+bool hasCatalogue(sqlite3* handle) {
+    const auto found =
+        prepareDirectly(handle, R"(SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '$keys')");
+    return sqlite3_step(found.get()) == SQLITE_ROW;
+}
+
+/// From whatever layout the file has to the present one.
+void changeLayout(sqlite3* handle) {
+    const int layout = layoutOf(handle);
+    if (layout < 1) rebuildIndexes(handle);
+    if (layout < 2 && hasCatalogue(handle)) executeDirectly(handle, referencedKeysIndex);
+    executeDirectly(handle, fmt::format("PRAGMA user_version={}", indexLayout));
+}
+
 } // namespace
 
 void Databases::bringUpToDate(Database& database) {
@@ -92,12 +106,20 @@ void Databases::bringUpToDate(Database& database) {
     // Read through SQLite, never through a descriptor of our own: closing that would drop every lock that this
     // process's other handles hold on the file, and another process could then checkpoint and remove the log they use.
     const auto sqlite = openSqlite(database.file.string());
-    if (layoutOf(sqlite.get()) < indexLayout) {
-        constexpr std::chrono::seconds patience{30};
+    if (const int layout = layoutOf(sqlite.get()); layout < indexLayout) {
+        // Without the index of references a file is read as well, only more slowly: it waits for no other session,
+        // and a later one makes it.
+        const bool required = layout < 1;
+        const std::chrono::milliseconds patience{required ? 30'000 : 0};
         auto& lock = database.locks().write;
         const bool taken = !lock.held();
         const auto result = taken ? lock.acquire(patience) : LockResult::granted;
-        if (result != LockResult::granted && result != LockResult::grantedAfterWait)
+        const bool granted = result == LockResult::granted || result == LockResult::grantedAfterWait;
+        if (!granted && !required) {
+            database.upToDate = true;
+            return;
+        }
+        if (!granted)
             throw serverError(lockTimedOut,
                               fmt::format("Database \"{}\" was written by an earlier version and must be re-indexed "
                                           "once, but another session is writing it.",
@@ -106,15 +128,16 @@ void Databases::bringUpToDate(Database& database) {
             if (taken) lock.release();
         }};
         const FunctionRegistry functions{sqlite.get()};
-        executeDirectly(sqlite.get(), "BEGIN IMMEDIATE");
-        ScopeExit undo{[&] { sqlite3_exec(sqlite.get(), "ROLLBACK", nullptr, nullptr, nullptr); }};
-        // Another process may have done it meanwhile.
-        if (layoutOf(sqlite.get()) < indexLayout) {
-            rebuildIndexes(sqlite.get());
-            executeDirectly(sqlite.get(), fmt::format("PRAGMA user_version={}", indexLayout));
+        try {
+            executeDirectly(sqlite.get(), "BEGIN IMMEDIATE");
+            ScopeExit undo{[&] { sqlite3_exec(sqlite.get(), "ROLLBACK", nullptr, nullptr, nullptr); }};
+            // Another process may have done it meanwhile.
+            if (layoutOf(sqlite.get()) < indexLayout) changeLayout(sqlite.get());
+            executeDirectly(sqlite.get(), "COMMIT");
+            undo.dismiss();
+        } catch (const SqliteError&) {
+            if (required) throw;
         }
-        executeDirectly(sqlite.get(), "COMMIT");
-        undo.dismiss();
     }
     database.upToDate = true;
 }

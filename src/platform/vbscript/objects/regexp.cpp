@@ -2,6 +2,7 @@
 
 #include "platform/automation/binding.hpp"
 #include "platform/base/letter_case.hpp"
+#include "platform/base/system_library.hpp"
 #include "platform/base/utf8.hpp"
 #include "platform/vbscript/error.hpp"
 #include "platform/vbscript/objects/collection.hpp"
@@ -9,8 +10,54 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <memory>
+
+// The header renames each function after its code unit's width (pcre2_compile is pcre2_compile_8), and the library
+// exports it under that name alone.
+#define TALVOREN_PCRE2_TEXT(name) #name
+#define TALVOREN_PCRE2_NAME(function) TALVOREN_PCRE2_TEXT(function)
+
 namespace talvoren::vbscript {
 namespace {
+
+/// The functions of the pattern library, opened with the first pattern that a script matches rather than at every
+/// start.
+struct PatternLibrary {
+    decltype(&::pcre2_compile) compile;
+    decltype(&::pcre2_code_free) codeFree;
+    decltype(&::pcre2_match_data_create_from_pattern) matchDataFromPattern;
+    decltype(&::pcre2_match_data_free) matchDataFree;
+    decltype(&::pcre2_match) match;
+    decltype(&::pcre2_get_ovector_pointer) ovectorPointer;
+    decltype(&::pcre2_get_ovector_count) ovectorCount;
+};
+
+const PatternLibrary& pcre2() {
+    static const PatternLibrary functions = [] {
+        const SystemLibrary library{TALVOREN_PCRE2_LIBRARY, "The pattern library (PCRE2)"};
+        return PatternLibrary{
+            .compile = library.function<decltype(&::pcre2_compile)>(TALVOREN_PCRE2_NAME(pcre2_compile)),
+            .codeFree = library.function<decltype(&::pcre2_code_free)>(TALVOREN_PCRE2_NAME(pcre2_code_free)),
+            .matchDataFromPattern = library.function<decltype(&::pcre2_match_data_create_from_pattern)>(
+                TALVOREN_PCRE2_NAME(pcre2_match_data_create_from_pattern)),
+            .matchDataFree =
+                library.function<decltype(&::pcre2_match_data_free)>(TALVOREN_PCRE2_NAME(pcre2_match_data_free)),
+            .match = library.function<decltype(&::pcre2_match)>(TALVOREN_PCRE2_NAME(pcre2_match)),
+            .ovectorPointer = library.function<decltype(&::pcre2_get_ovector_pointer)>(
+                TALVOREN_PCRE2_NAME(pcre2_get_ovector_pointer)),
+            .ovectorCount =
+                library.function<decltype(&::pcre2_get_ovector_count)>(TALVOREN_PCRE2_NAME(pcre2_get_ovector_count)),
+        };
+    }();
+    return functions;
+}
+
+struct CodeFree {
+    void operator()(pcre2_code* code) const { pcre2().codeFree(code); }
+};
+struct MatchDataFree {
+    void operator()(pcre2_match_data* data) const { pcre2().matchDataFree(data); }
+};
 
 /// Where the language's patterns differ from Perl's.
 constexpr std::uint32_t dialect = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_DOLLAR_ENDONLY | PCRE2_MATCH_UNSET_BACKREF |
@@ -139,7 +186,7 @@ private:
         if (code_ && wanted == compiledFrom_) return code_.get();
         int error = 0;
         PCRE2_SIZE offset = 0;
-        code_.reset(pcre2_compile(unitsOf(pattern_), pattern_.size(), wanted.second, &error, &offset, nullptr));
+        code_.reset(pcre2().compile(unitsOf(pattern_), pattern_.size(), wanted.second, &error, &offset, nullptr));
         if (!code_) throw ScriptError{Fault::patternSyntax, pattern_};
         compiledFrom_ = std::move(wanted);
         return code_.get();
@@ -147,12 +194,11 @@ private:
 
     std::vector<Groups> search(const std::string& subject, bool all) {
         const auto* code = compiled();
-        const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data{
-            pcre2_match_data_create_from_pattern(code, nullptr), pcre2_match_data_free};
+        const std::unique_ptr<pcre2_match_data, MatchDataFree> data{pcre2().matchDataFromPattern(code, nullptr)};
         std::vector<Groups> found;
         for (std::size_t from = 0; all || found.empty();) {
             const int outcome =
-                pcre2_match(code, unitsOf(subject), subject.size(), from, PCRE2_NO_UTF_CHECK, data.get(), nullptr);
+                pcre2().match(code, unitsOf(subject), subject.size(), from, PCRE2_NO_UTF_CHECK, data.get(), nullptr);
             if (outcome == PCRE2_ERROR_NOMATCH) break;
             if (outcome < 0) throw ScriptError{Fault::patternTooComplex, pattern_};
             const auto whole = found.emplace_back(groupsOf(*data)).front();
@@ -165,9 +211,9 @@ private:
     }
 
     static Groups groupsOf(pcre2_match_data& data) {
-        const auto* offsets = pcre2_get_ovector_pointer(&data);
+        const auto* offsets = pcre2().ovectorPointer(&data);
         Groups groups;
-        for (std::size_t i = 0; i < pcre2_get_ovector_count(&data); ++i)
+        for (std::size_t i = 0; i < pcre2().ovectorCount(&data); ++i)
             groups.push_back({offsets[2 * i], offsets[2 * i + 1]});
         return groups;
     }
@@ -176,7 +222,7 @@ private:
     bool global_ = false;
     bool ignoreCase_ = false;
     bool multiline_ = false;
-    std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> code_{nullptr, pcre2_code_free};
+    std::unique_ptr<pcre2_code, CodeFree> code_;
     std::pair<std::string, std::uint32_t> compiledFrom_;
 };
 
