@@ -195,6 +195,34 @@ TEST_F(OrderDetailOutput, LinksGoWithTheirPlannedOrderAndLeftOutScopeIsTheSessio
         EXPECT_EQ(demo.row("SELECT COUNT(*) FROM " + std::string{table}), "0") << table;
 }
 
+// On SQL Server the calls of a procedure send one text, whatever their values, which are bound to it, so that the
+// database reads it once. A value is the one that its literal gave: a day without its time, Turkish letters as the
+// database keeps them.
+TEST(OrderDetailOutputOnSqlServer, CallsOfAProcedureSendOneTextWithTheirValuesBound) {
+    RecordedSession server{dtMsSQL};
+    server->VeriTabaniKarakterCevir = false;
+    server.database.answer("KVP_INSERTMRPSIP", {{.name = "INCKEYNO"}}, {std::int64_t{5}});
+    TXQuery query;
+    TMRPSipRec order{.ISLETME_KODU = 1,
+                     .SIP_ISEMRI = 'D',
+                     .STOK_KODU = "KAŞ",
+                     .SIPMIK = 2.5,
+                     .TARIH = DateTime::of(2026, 3, 2, {10, 30}),
+                     .YUKLEGEC = true};
+    EXPECT_EQ(insertPlannedOrder(query, order), 5);
+    order.STOK_KODU = "H2";
+    EXPECT_EQ(insertPlannedOrder(query, order), 5);
+    addToPlannedOrder(query, 5, 1.5);
+    const auto statements = server.database.take();
+    ASSERT_EQ(statements.size(), 3U);
+    const auto text = [](const std::string& statement) { return statement.substr(0, statement.find(" <- ")); };
+    EXPECT_EQ(text(statements[0]), text(statements[1]));
+    EXPECT_EQ(statements[0], "EXEC KVP_INSERTMRPSIP :V1, :V2, :V3, :V4, :V5, :V6, :V7, :V8, :V9, :V10, :V11, :V12, "
+                             ":V13, :V14, :V15, :V16, :V17 <- V1=1, V2=2026-03-02, V3='KAÞ', V4=2.5, V5='', V6='D', "
+                             "V7='', V8='', V9='', V10='E', V11='H', V12='', V13='', V14='', V15=0, V16='', V17=''");
+    EXPECT_EQ(statements[2], "EXEC KVP_UPDATEMRPSIP :V1, :V2 <- V1=5, V2=1.5");
+}
+
 // The procedures run as blocks, and the new row's number comes from its table's sequence.
 TEST(OrderDetailOutputOnOracle, InsertsReadTheirNumberFromTheSequence) {
     RecordedSession oracle{dtOracle};

@@ -92,13 +92,16 @@ std::string WrapSqlBatch(bool force, bool oracle, std::string_view text) {
     return std::string{longLockTimeout} + batch + std::string{usualLockTimeout};
 }
 
-std::string Cp1254ToLatin1Wide(std::string_view text) {
-    auto converted = trim(text);
-    if (sessionOrNull() && session().VeriTabaniKarakterCevir) return converted;
+std::string withLatin1Twins(std::string text) {
+    if (sessionOrNull() && session().VeriTabaniKarakterCevir) return text;
     // The letters are all of two bytes, and most statements have none.
-    if (std::ranges::all_of(converted, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return converted;
-    for (const auto& [turkish, latin] : latin1Twins) converted = replaceAll(converted, turkish, latin);
-    return converted;
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return text;
+    for (const auto& [turkish, latin] : latin1Twins) text = replaceAll(text, turkish, latin);
+    return text;
+}
+
+std::string Cp1254ToLatin1Wide(std::string_view text) {
+    return withLatin1Twins(trim(text));
 }
 
 std::string PrepareSqlText(bool force, TDataBaseType type, std::string_view text) {

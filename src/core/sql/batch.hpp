@@ -19,6 +19,8 @@ SqlText BatchBlock(std::span<const SqlText> statements, TDataBaseType type);
 std::string WrapSqlBatch(bool force, bool oracle, std::string_view text);
 /// Unless the session's character conversion is on, writes the Turkish letters as a database without them keeps them.
 std::string Cp1254ToLatin1Wide(std::string_view text);
+/// The same for a value bound to a statement, which is not trimmed: it is stored as it would be as a literal.
+std::string withLatin1Twins(std::string text);
 std::string PrepareSqlText(bool force, TDataBaseType type, std::string_view text);
 
 } // namespace talvoren

@@ -1,47 +1,138 @@
 #include "mrp/records/output_calls.hpp"
 
+#include "core/data/connection/statements.hpp"
+#include "core/data/errors.hpp"
 #include "core/data/query.hpp"
 #include "core/session/environment.hpp"
 #include "core/session/session_values.hpp"
+#include "core/sql/batch.hpp"
+#include "core/sql/value_text.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/errors.hpp"
 
+#include <algorithm>
+#include <charconv>
+
 namespace talvoren {
 namespace {
-
-template <typename... Values>
-SqlText arguments(const Values&... values) {
-    SqlText list;
-    (list.add(",", toSql(values)), ...);
-    return list;
-}
 
 SqlText day(DateTime date) {
     return DateTimeToSqlStr(false, date);
 }
 
-SqlText stamp() {
-    return DateTimeToSqlStr(true, now());
+// A bound value is the one that its literal gives the procedure, so that the rows hold what they held when the calls
+// carried their values as literals.
+
+/// A date is sent without its time; an unset one as the empty text, which the procedure reads as it reads ''.
+struct Day {
+    DateTime date;
+};
+
+/// When the row is written, to the minute as its literal has it.
+struct Stamp {
+    DateTime time = now();
+};
+
+SqlText toSql(const Day& value) {
+    return day(value.date);
 }
 
-/// SQL Server opens the call; elsewhere it runs as a block, and the row's number is read from its sequence, where it
-/// has one.
-std::int32_t callForNumber(TXQuery& query, const SqlText& procedure, const SqlText& values, const SqlText& sequence) {
-    if (onSqlServer()) {
-        if (!query.OpenSQL("--Select\r\nExec " + procedure + " " + values))
-            throw Exception(procedure.str() + " gave no row number.");
-        return query.Fields(0).AsInteger();
+SqlText toSql(const Stamp& stamp) {
+    return DateTimeToSqlStr(true, stamp.time);
+}
+
+template <typename... Values>
+SqlText arguments(const Values&... values) {
+    using talvoren::toSql; // Beside those of Day and Stamp, found with their types.
+    SqlText list;
+    (list.add(",", toSql(values)), ...);
+    return list;
+}
+
+db::Value bound(std::integral auto number) {
+    return std::int64_t{number};
+}
+
+db::Value bound(char letter) {
+    return textOfLetter(letter);
+}
+
+/// What the literal wrote, which has at most 14 decimals; infinity and NaN raise as it does.
+db::Value bound(double number) {
+    auto text = FloatToSqlStr(number).str();
+    std::ranges::replace(text, ',', '.');
+    double written = 0;
+    std::from_chars(text.data(), text.data() + text.size(), written);
+    return written;
+}
+
+db::Value bound(std::string_view text) {
+    // A literal's Turkish letters are converted with the statement; a bound value's are not, unless here.
+    return onSqlServer() ? withLatin1Twins(std::string{text}) : std::string{text};
+}
+
+db::Value bound(const Day& day) {
+    if (!day.date.isSet()) return std::string{};
+    return day.date.dateOnly();
+}
+
+db::Value bound(const Stamp& stamp) {
+    const auto date = stamp.time.civil();
+    const auto time = stamp.time.timeOfDay();
+    return DateTime::of(date.year, date.month, date.day, {time.hour, time.minute});
+}
+
+/// The values of one call, bound to :V1, :V2 and on.
+template <typename... Values>
+    requires(sizeof...(Values) > 1)
+std::vector<db::Parameter> bound(const Values&... values) {
+    std::vector<db::Parameter> parameters;
+    parameters.reserve(sizeof...(Values));
+    (parameters.push_back({"V" + std::to_string(parameters.size() + 1), bound(values)}), ...);
+    return parameters;
+}
+
+/// One text for each procedure, whatever its values.
+SqlText callText(const SqlText& procedure, std::size_t count) {
+    std::string list;
+    for (std::size_t index = 1; index <= count; ++index) list += (index == 1 ? ":V" : ", :V") + std::to_string(index);
+    return trustedSql("Exec " + procedure.str() + " " + list);
+}
+
+/// Runs a call with its values bound, on the query's connection, as the query opens a call. The other dialect's calls
+/// run as the query's own statements, which carry the change log's note, and so keep their values as literals.
+std::shared_ptr<const db::ResultSet> runBound(TXQuery& query, const SqlText& procedure,
+                                              std::span<const db::Parameter> parameters) {
+    const auto connection = query.attachedConnection();
+    const auto text = callText(procedure, parameters.size());
+    try {
+        return StatementTarget{*connection, session().VeriTabaniTipi}.OpenADOQuery(text, parameters);
+    } catch (const EKavrinDataBaseException& error) {
+        query.DatabaseError(error.what(), connection.get(), text);
     }
-    query.ExecSQL("BEGIN " + procedure + "(" + values + ");END;");
+}
+
+/// SQL Server answers the row's number from the call; elsewhere it runs as a block, and the number is read from its
+/// sequence, where it has one.
+template <typename... Values>
+std::int32_t callForNumber(TXQuery& query, const SqlText& procedure, const SqlText& sequence, const Values&... values) {
+    if (onSqlServer()) {
+        const auto rows = runBound(query, procedure, bound(values...));
+        const auto* number = rows && rows->rowCount() > 0 ? std::get_if<std::int64_t>(&rows->row(0)[0]) : nullptr;
+        if (!number) throw Exception(procedure.str() + " gave no row number.");
+        return static_cast<std::int32_t>(*number);
+    }
+    query.ExecSQL("BEGIN " + procedure + "(" + arguments(values...) + ");END;");
     if (sequence.empty() || !query.OpenSQL("SELECT " + sequence + ".CURRVAL FROM DUAL")) return 0;
     return query.Fields(0).AsInteger();
 }
 
-void call(TXQuery& query, const SqlText& procedure, const SqlText& values) {
+template <typename... Values>
+void call(TXQuery& query, const SqlText& procedure, const Values&... values) {
     if (onSqlServer())
-        query.OpenSQL("--Select\r\nExec " + procedure + " " + values);
+        runBound(query, procedure, bound(values...));
     else
-        query.ExecSQL("BEGIN " + procedure + "(" + values + ");END;");
+        query.ExecSQL("BEGIN " + procedure + "(" + arguments(values...) + ");END;");
 }
 
 SqlText mrpValues(std::int16_t plant, const TMRPRec& row) {
@@ -84,42 +175,42 @@ void DetailRows::add(std::int16_t plant, const TMRPDetayRec& row) {
 }
 
 std::int32_t insertMrpRow(TXQuery& query, std::int16_t plant, const TMRPRec& row) {
-    return callForNumber(query, "KVP_INSERTMRP", mrpValues(plant, row), {});
+    return callForNumber(query, "KVP_INSERTMRP", {}, plant, Day{row.Tarih}, row.STOK_KODU, row.YAPKOD, row.URET_MIK,
+                         row.BRUT_GEREK, row.BUGUN_GIRIS, row.DEVSTOK, row.DEVSIP, row.DEVTALEP, row.DEVISEM,
+                         row.DEVIR_BAKIYE, row.ZOD_GEREK, row.BUGUN_BAKIYE, row.ACIKLAMA, row.BUGUNSIPGIRIS,
+                         row.BUGUNISEMGIRIS);
 }
 
 std::int32_t insertDetailRow(TXQuery& query, std::int16_t plant, const TMRPDetayRec& row) {
-    return callForNumber(query, "KVP_INSERTMRPDETAIL", detailValues(plant, row), {});
+    return callForNumber(query, "KVP_INSERTMRPDETAIL", {}, plant, row.HAMKOD, row.HAMYAPKOD, row.MAMKOD, row.MAMYAPKOD,
+                         Day{row.HAMTAR}, Day{row.MAMTAR}, row.HAMMIK, row.MAMMIK, row.TEPEMAM, row.TEPEMAMYAPKOD,
+                         Day{row.TEPETAR}, row.ISEMMIK, Day{row.HATA}, row.TEPESIPNO, row.TEPESIPKONT);
 }
 
 std::int32_t insertPlannedOrder(TXQuery& query, const TMRPSipRec& row) {
-    return callForNumber(query, "KVP_INSERTMRPSIP",
-                         arguments(row.ISLETME_KODU, day(row.TARIH), row.STOK_KODU, row.SIPMIK, row.SATICI_KODU,
-                                   row.SIP_ISEMRI, day(row.SIPTAR), day(row.TESTAR), day(row.HABERTAR),
-                                   switchLetter(row.YUKLEGEC), switchLetter(row.HABERGEC), row.TEPEMAM,
-                                   day(row.TEPETAR), row.TEPESIPNO, row.TEPESIPKONT, row.YAPKOD, row.TEPEMAMYAPKOD),
-                         "TBLMRPSIP_SEQ");
+    return callForNumber(query, "KVP_INSERTMRPSIP", "TBLMRPSIP_SEQ", row.ISLETME_KODU, Day{row.TARIH}, row.STOK_KODU,
+                         row.SIPMIK, row.SATICI_KODU, row.SIP_ISEMRI, Day{row.SIPTAR}, Day{row.TESTAR},
+                         Day{row.HABERTAR}, switchLetter(row.YUKLEGEC), switchLetter(row.HABERGEC), row.TEPEMAM,
+                         Day{row.TEPETAR}, row.TEPESIPNO, row.TEPESIPKONT, row.YAPKOD, row.TEPEMAMYAPKOD);
 }
 
 void addToPlannedOrder(TXQuery& query, std::int32_t plannedOrder, double quantity) {
-    call(query, "KVP_UPDATEMRPSIP", arguments(plannedOrder, quantity));
+    call(query, "KVP_UPDATEMRPSIP", plannedOrder, quantity);
 }
 
 std::int32_t insertScreenRow(TXQuery& query, std::int32_t header, std::int32_t plannedOrder) {
-    return callForNumber(query, "KVP_INSERTMRPSIPEKRTRA",
-                         arguments(header, plannedOrder, session().KullaniciAdi, stamp()), "TBLMRPSIPEKRTRA_SEQ");
+    return callForNumber(query, "KVP_INSERTMRPSIPEKRTRA", "TBLMRPSIPEKRTRA_SEQ", header, plannedOrder,
+                         session().KullaniciAdi, Stamp{});
 }
 
 std::int32_t insertLink(TXQuery& query, const TMRPSipBaglantiRec& link) {
-    return callForNumber(query, "KVP_INSERTBAGDATA",
-                         arguments(link.EKRTRAINC, link.SIP_ISEMRI, link.MIKTAR, day(link.TARIH), link.YENIBELGENO,
-                                   session().KullaniciAdi, stamp(), link.ISEMRINO, link.SIPKONT, link.YENIBELGEMIKTARI,
-                                   switchLetter(link.KAYNAK)),
-                         "TBLMRPSIPBAGLANTI_SEQ");
+    return callForNumber(query, "KVP_INSERTBAGDATA", "TBLMRPSIPBAGLANTI_SEQ", link.EKRTRAINC, link.SIP_ISEMRI,
+                         link.MIKTAR, Day{link.TARIH}, link.YENIBELGENO, session().KullaniciAdi, Stamp{}, link.ISEMRINO,
+                         link.SIPKONT, link.YENIBELGEMIKTARI, switchLetter(link.KAYNAK));
 }
 
 void addToLink(TXQuery& query, std::int32_t row, const TMRPSipBaglantiRec& link) {
-    call(query, "KVP_UPDATEBAGDATA",
-         arguments(row, link.MIKTAR, link.YENIBELGENO, link.SIP_ISEMRI, link.YENIBELGEMIKTARI));
+    call(query, "KVP_UPDATEBAGDATA", row, link.MIKTAR, link.YENIBELGENO, link.SIP_ISEMRI, link.YENIBELGEMIKTARI);
 }
 
 } // namespace talvoren

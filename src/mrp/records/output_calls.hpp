@@ -5,7 +5,8 @@
 
 // The order-detail run writes its rows, planned orders and their links through the database's procedures, one row a
 // call. Each insert answers the number of the row it made; the updates add to a row that an insert made, and raise
-// when there is none. Fields are named after the columns they fill.
+// when there is none. Fields are named after the columns they fill. On SQL Server a procedure's calls send one text
+// with their values bound, which the database reads once; elsewhere, and in blocks, the values are literals.
 
 namespace talvoren {
 
@@ -48,7 +49,9 @@ struct TMRPSipBaglantiRec {
 
 /// Calls of one procedure whose row numbers nobody reads, sent a block at a time: each call is the one that would be
 /// sent alone, in the same order, so the rows get the same numbers. send() sends what is left; a failure stops the
-/// block at the failed call, as one call a row stops the run there.
+/// block at the failed call, as one call a row stops the run there. A block goes as the query's statement, with the
+/// change log's note, so its values stay literals: bound, 200 calls of 16 values would pass the 2,100 parameters that
+/// a server takes in one request.
 class CallBlock {
 public:
     static constexpr int callsInBlock = 200;
