@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -44,7 +45,7 @@ template <typename T>
 T takeRaw(std::string_view& bytes) {
     if (bytes.size() < sizeof(T)) throw std::logic_error{"a row set aside ends early"};
     std::array<char, sizeof(T)> raw{};
-    std::memcpy(raw.data(), bytes.data(), raw.size());
+    std::ranges::copy(bytes.substr(0, raw.size()), raw.begin());
     bytes.remove_prefix(raw.size());
     return std::bit_cast<T>(raw);
 }

@@ -63,7 +63,8 @@ std::string MRPAnahtari(std::string_view StokKodu, std::string_view YapKod, Date
 
 std::string DetayAnahtari(const DetailPath& path) {
     constexpr int lineWidth = 10;
-    return KeyText{3 * (stockCodeWidth + dateWidth) + orderNumberWidth + lineWidth + 3 * variantCodeWidth}
+    constexpr int codesWidth = (3 * stockCodeWidth) + orderNumberWidth + lineWidth + (3 * variantCodeWidth);
+    return KeyText{static_cast<std::size_t>(codesWidth) + (3 * dateWidth)}
         .code(path.HamKod, stockCodeWidth)
         .date(path.HamTar)
         .code(path.MamKod, stockCodeWidth)
