@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/lazy_record.hpp"
 #include "core/parameters/numbered.hpp"
 #include "documents/model/kinds.hpp"
 #include "documents/model/options.hpp"
@@ -46,6 +47,8 @@ struct SatirAciklamaKaydi {
     double I_YEDEK9 = 0;
     std::int32_t I_YEDEK10 = 0;
     std::int32_t G_YEDEK11 = 0;
+
+    bool operator==(const SatirAciklamaKaydi&) const = default;
 };
 
 /// The customs details of an export's line: a row of KALEMDETAY.
@@ -75,6 +78,8 @@ struct KalemDetayKaydi {
     ShortText<4> MENSEI;
     double GUMRUKVERGIORAN = 0;
     ShortText<15> REJIMKODU;
+
+    bool operator==(const KalemDetayKaydi&) const = default;
 };
 
 /// What a client has given a line, so that each calculation can start from there.
@@ -184,8 +189,9 @@ struct TGnlKalem : LineIdentity {
     char OnayTipi = 0;
     std::int32_t OnayNum = 0;
 
-    SatirAciklamaKaydi notes;
-    KalemDetayKaydi details;
+    // Most lines have neither: a line holds them once they are written.
+    LazyRecord<SatirAciklamaKaydi> notes;
+    LazyRecord<KalemDetayKaydi> details;
 
     // From the item's card: what it is
     ShortText<100> MALADI;

@@ -85,8 +85,9 @@ void KalemDetayiYaz(TGnlFat& document, TGnlKalem& line, bool noLog, bool setExpo
 void IhracatFiyatlariniAyarla(const TGnlFat& document, TGnlKalem& line) {
     const auto terms = termsOf(document.Ust.EXPORTTYPE);
     if (!isExport(document.Ust.TIPI) || terms == DeliveryTerms::other) return;
-    line.details.STHAR_FOB = terms == DeliveryTerms::freeOnBoard ? line.StHar_DovFiat : 0;
-    line.details.STHAR_CIF = terms == DeliveryTerms::costInsuranceFreight ? line.StHar_DovFiat : 0;
+    auto& details = line.details.edit();
+    details.STHAR_FOB = terms == DeliveryTerms::freeOnBoard ? line.StHar_DovFiat : 0;
+    details.STHAR_CIF = terms == DeliveryTerms::costInsuranceFreight ? line.StHar_DovFiat : 0;
 }
 
 } // namespace talvoren

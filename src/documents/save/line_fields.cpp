@@ -243,14 +243,14 @@ void SatirAciklamaSatiriYaz(TXKavSet& row, const TGnlKalem& line) {
     row["CKod"] = line.StHar_Aciklama;
     row["SiraNo"] = line.Sira;
     row["INCKEYNO"] = line.INCKEYNO;
-    writeColumns(row, line.notes, lineNoteColumns(), ColumnWrite::changed);
+    writeColumns(row, line.notes.get(), lineNoteColumns(), ColumnWrite::changed);
 }
 
 void KalemDetaySatiriYaz(TXKavSet& row, const TGnlKalem& line) {
     row["Sube_Kodu"] = line.Sube_Kodu;
     row["TABLOTIPI"] = KalemDetayTabloTipi(line.StHar_FtIrSip);
     row["REFINCKEYNO"] = line.INCKEYNO;
-    writeColumns(row, line.details, lineDetailColumns(), ColumnWrite::changed);
+    writeColumns(row, line.details.get(), lineDetailColumns(), ColumnWrite::changed);
 }
 
 } // namespace talvoren

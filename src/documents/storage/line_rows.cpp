@@ -81,20 +81,23 @@ bool KalemOkuIncKeyNo(TXQuery& query, bool ofOrders, TGnlKalem& line, std::int32
 }
 
 void SatirAciklamaOku(TXQuery& query, TGnlKalem& line) {
-    line.notes = {};
+    line.notes.clear();
     if (query.OpenSQL(sql("Select * From SSATIRAC\r\nWhere Sube_Kodu={}\r\nAnd BgTip = {}\r\nAnd FatNo = {}\r\n"
                           "And CKod = {}\r\nAnd SiraNo = {}",
                           line.Sube_Kodu, line.StHar_FtIrSip, line.FisNo, line.StHar_Aciklama, line.Sira)))
-        readColumns(query, line.notes, lineNoteColumns());
+        readColumns(query, line.notes.edit(), lineNoteColumns());
+    // Every line of such a document has a row, most of them empty.
+    line.notes.dropIfEmpty();
 }
 
 void KalemDetayOku(TXQuery& query, TGnlKalem& line) {
     const auto table = KalemDetayTabloTipi(line.StHar_FtIrSip);
-    auto& details = line.details = {};
+    line.details.clear();
     if (!query.OpenSQL(
             sql("Select * From KALEMDETAY\r\nWhere Sube_Kodu={}\r\nAnd TabloTipi = {}\r\nAnd RefIncKeyNo = {}",
                 line.Sube_Kodu, table, line.INCKEYNO)))
         return;
+    auto& details = line.details.edit();
     details.TABLOTIPI = table;
     details.INCKEYNO = query["INCKEYNO"].AsInteger();
     details.REFINCKEYNO = line.INCKEYNO;

@@ -214,7 +214,7 @@ bool StokKartiBilgileriniAl(TGnlFat& document, const std::string& code, TGnlKale
     readSwitchedTaxes(*card, line);
     line.EsnekMi = company().EsnekYapi && (*card)["YAPILANDIR"].AsChar() == 'E';
     line.TutarHaric = request.joinedRow && isExcludedComponent(document, *card, code);
-    if (isExport(document.Ust.TIPI)) line.details.STHAR_GTIP = (*card)["GUMRUKTARIFEKODU"].AsString();
+    if (isExport(document.Ust.TIPI)) line.details.edit().STHAR_GTIP = (*card)["GUMRUKTARIFEKODU"].AsString();
     return true;
 }
 

@@ -38,7 +38,7 @@ bool haveSameTerms(const TGnlKalem& line, const TGnlKalem& other) {
 }
 
 bool SatirAciklamalariAyniMi(const TGnlKalem& line, const TGnlKalem& other) {
-    return line.notes.ACIKLAMA == other.notes.ACIKLAMA;
+    return line.notes->ACIKLAMA == other.notes->ACIKLAMA;
 }
 
 void merge(TGnlKalem& line, const TGnlKalem& added) {

@@ -85,7 +85,7 @@ void TFatura::requireLineNotes() {
 
 void TFatura::SatirBaziAcikTemizle() {
     requireLineNotes();
-    for (auto& line : lines()) line.notes = {};
+    for (auto& line : lines()) line.notes.clear();
 }
 
 } // namespace talvoren

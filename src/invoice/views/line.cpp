@@ -62,12 +62,11 @@ void TFatKalem::SetYapKod(const std::string& code) {
     line().YAPKOD = code;
 }
 
-ShortText<35>& TFatKalem::note(int index) const {
+int TFatKalem::noteNumber(int index) const {
     invoice().requireLineNotes();
-    auto& notes = line().notes.ACIKLAMA;
-    if (index < 1 || index > notes.size())
+    if (index < 1 || index > decltype(SatirAciklamaKaydi::ACIKLAMA)::size())
         invoice().HataVer(ErrorCode::valueNotAllowed, "Satır bazı açıklama", "Index değeri 1-10 arasında olmalıdır");
-    return notes[index];
+    return index;
 }
 
 double TFatKalem::BRCevrim(int Index) const {

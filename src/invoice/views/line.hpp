@@ -37,8 +37,11 @@ public:
     TFatKalemIskTipi Isk_Flag() const { return static_cast<TFatKalemIskTipi>(line().Isk_Flag); }
     void SetIsk_Flag(TFatKalemIskTipi kind) { line().Isk_Flag = static_cast<std::uint8_t>(kind) != 0; }
     void SetYapKod(const std::string& code);
-    std::string SatirBaziAcik(int Index) const { return note(Index); }
-    void SetSatirBaziAcik(int Index, const std::string& text) { note(Index) = text; }
+    std::string SatirBaziAcik(int Index) const { return line().notes->ACIKLAMA[noteNumber(Index)]; }
+    void SetSatirBaziAcik(int Index, const std::string& text) {
+        const int number = noteNumber(Index);
+        line().notes.edit().ACIKLAMA[number] = text;
+    }
     double BRCevrim(int Index) const;
     Ref<TKalemDetay> EkBilgiler() const;
     void KarmaKoliIsle();
@@ -54,7 +57,8 @@ private:
     TFatura& invoice() const { return reference_.invoice(); }
     void BilesenDegisiklikKontrol() const;
     void KarmaKoliStokKontrol() const;
-    ShortText<35>& note(int index) const;
+    /// The index, once the invoice keeps notes and it is one of theirs.
+    int noteNumber(int index) const;
 
     LineReference reference_;
 };

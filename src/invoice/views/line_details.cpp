@@ -8,7 +8,7 @@ namespace talvoren {
 const Class& TKalemDetay::staticClass() {
     using Details = KalemDetayKaydi;
     static const Class table = Class::of<TKalemDetay>("IKalemDetay")
-                                   .record(&TKalemDetay::details)
+                                   .record(&TKalemDetay::details, &TKalemDetay::editDetails)
                                    .field("TabloTipi", &Details::TABLOTIPI, "Which table holds the line")
                                    .field("IncKeyNo", &Details::INCKEYNO, "The key of the details' row")
                                    .field("RefInckeyno", &Details::REFINCKEYNO, "The key of the line's row")

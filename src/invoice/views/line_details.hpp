@@ -16,7 +16,9 @@ public:
     explicit TKalemDetay(LineReference reference) : reference_{std::move(reference)} {}
 
 private:
-    KalemDetayKaydi& details() const { return reference_.line().details; }
+    // A line without details gets them on the first put, not on a get.
+    const KalemDetayKaydi& details() const { return reference_.line().details.get(); }
+    KalemDetayKaydi& editDetails() const { return reference_.line().details.edit(); }
 
     LineReference reference_;
 };

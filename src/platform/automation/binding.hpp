@@ -104,6 +104,13 @@ public:
         addRecord(typeid(Reached<Reach>), *makeObject<thunks::ReachedPlace<T, Reached<Reach>, Reach>>(reach));
         return *this;
     }
+    /// The same for a record that is reached one way to be read and another to be written.
+    template <typename Read, typename Write>
+    ClassBuilder& record(Read read, Write write) {
+        using Record = Reached<Write>;
+        addRecord(typeid(Record), *makeObject<thunks::SplitPlace<T, Record, Read, Write>>(read, write));
+        return *this;
+    }
 
     /// A property that is a plain value: a data member of T, of a base, or of a record named before; or a function
     /// giving a reference to it.

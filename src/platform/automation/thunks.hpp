@@ -178,6 +178,8 @@ template <typename V>
 class Place : public RefCounted {
 public:
     virtual V& in(Object& object) const = 0;
+    /// For a get, which must not make what a write would.
+    virtual const V& read(Object& object) const { return in(object); }
 };
 
 template <typename T, typename V, typename F>
@@ -190,11 +192,25 @@ private:
     F reach_;
 };
 
+/// A record reached one way to be read and another to be written.
+template <typename T, typename V, typename Read, typename Write>
+class SplitPlace final : public Place<V> {
+public:
+    SplitPlace(Read read, Write write) : read_{read}, write_{write} {}
+    V& in(Object& object) const override { return applyTo(write_, static_cast<T&>(object)); }
+    const V& read(Object& object) const override { return applyTo(read_, static_cast<T&>(object)); }
+
+private:
+    Read read_;
+    Write write_;
+};
+
 template <typename Record, typename V>
 class RecordField final : public Place<V> {
 public:
     RecordField(Place<Record>& record, V Record::* field) : record_{&record}, field_{field} {}
     V& in(Object& object) const override { return record_->in(object).*field_; }
+    const V& read(Object& object) const override { return record_->read(object).*field_; }
 
 private:
     Ref<Place<Record>> record_;
@@ -212,7 +228,7 @@ public:
     }
 
     Variant call(Object& object, Arguments arguments) const override {
-        if (arguments.empty()) return Marshal<V>::to(place_->in(object));
+        if (arguments.empty()) return Marshal<V>::to(place_->read(object));
         auto& value = place_->in(object);
         // The text put over may be a password, whose memory would go back to the heap as it is.
         if constexpr (std::is_same_v<V, std::string>) wipe(value);

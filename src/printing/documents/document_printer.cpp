@@ -150,8 +150,8 @@ constexpr ProgramField lineFields[] = {
     {8015, date, [](const FieldSource& s) -> Value { return s.line->STHAR_TESTAR; }},
     {8016, text, [](const FieldSource& s) -> Value { return str(s.line->StHar_SipNum); }},
     {8017, text, [](const FieldSource& s) -> Value { return str(s.line->YAPKOD); }},
-    {8018, text, [](const FieldSource& s) -> Value { return str(s.line->details.STHAR_STISIM); }},
-    {8019, text, [](const FieldSource& s) -> Value { return str(s.line->notes.ACIKLAMA[1]); }},
+    {8018, text, [](const FieldSource& s) -> Value { return str(s.line->details->STHAR_STISIM); }},
+    {8019, text, [](const FieldSource& s) -> Value { return str(s.line->notes->ACIKLAMA[1]); }},
     {8020, number, [](const FieldSource& s) -> Value { return s.line->StHar_BF * s.line->StHar_GCMik; }},
     {8021, number, [](const FieldSource& s) -> Value { return lineAmount(s) * s.line->StHar_KDV / 100; }},
 };

@@ -132,7 +132,7 @@ TEST_F(Deleting, ADispatchNoteFreesItsLoadingAndWeighing) {
     setParameters("C_YEDEK3 = 'E', SATISTAEK = 'E'");
     TestDocument note{salesDispatch, "M001"};
     note->FatuEk.Acik[8] = "Y1";
-    note.add("K001", 1).notes.ACIKLAMA[10] = "2";
+    note.add("K001", 1).notes.edit().ACIKLAMA[10] = "2";
     ASSERT_TRUE(savesAndLoads(note));
     demo.execute(R"(INSERT INTO TBLSEVKTRA (TIP, BELGENO, SIRA, SIPNO, SIPKONT, IRSFLAG)
         VALUES (3, 'Y1', 1, 'P', 1, 1), (3, 'Y1', 2, 'P', 2, 1)
@@ -228,7 +228,7 @@ TEST_P(DeletingWithTheSwitchesOff, LeavesNothingOfWhatTheyWrote) {
     switchTextsAndNotes('E');
     TestDocument written{kind, "M001"};
     written->FatuEk.Acik[1] = "text";
-    for (const auto* item : {"K001", "K002"}) written.add(item, 1, 10).notes.ACIKLAMA[1] = "note";
+    for (const auto* item : {"K001", "K002"}) written.add(item, 1, 10).notes.edit().ACIKLAMA[1] = "note";
     ASSERT_TRUE(saves(written));
     demo.execute("INSERT INTO TBLDEPHAR (STHARINC) SELECT INCKEYNO FROM TBLSTHAR");
     ASSERT_EQ(left(), fmt::format("1|{}|{}", 2 * notes, 2 * cells));

@@ -27,7 +27,7 @@ struct EveryKindFlows : Flows, WithParamInterface<int> {
         document->FatuEk.Acik[1] = "text";
         for (auto* line : {&document.add("K001", 2, 100), &document.add("K002", 4, 25)}) {
             line->Depo_Kodu = 1;
-            line->notes.ACIKLAMA[1] = "note";
+            line->notes.edit().ACIKLAMA[1] = "note";
             if (isTransfer(kind)) line->receivingWarehouse = kind == transfer ? 3 : 2;
         }
     }

@@ -167,7 +167,7 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
         EXPECT_EQ(std::tuple(glasses.StHar_KDV, glasses.SatisKDVOran, glasses.factorOfUnit(2)), std::tuple(8, 20, 0.1));
         EXPECT_EQ(std::tuple(glasses.Depo_Kodu, glasses.SabitDepKod, glasses.BirimPuan, glasses.Stok_SubeKod),
                   std::tuple(0, 9, 4, -1));
-        EXPECT_EQ(std::tuple(glasses.MALADI.str(), glasses.notes.ACIKLAMA[10].str(), glasses.details.NETKG),
+        EXPECT_EQ(std::tuple(glasses.MALADI.str(), glasses.notes->ACIKLAMA[10].str(), glasses.details->NETKG),
                   std::tuple("Kadeh", "Not", 1.5));
         EXPECT_DOUBLE_EQ(storedFirstDiscount(glasses), 0.00007);
 

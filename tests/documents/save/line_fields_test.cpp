@@ -77,9 +77,9 @@ TEST(LineFields, TheTermsOfAnExportChooseItsPrice) {
     for (const auto& [type, fob, cif] :
          {std::tuple{1, 7, 0}, {18, 7, 0}, {2, 0, 7}, {19, 0, 7}, {5, 1, 1}, {20, 1, 1}}) {
         invoice->Ust.EXPORTTYPE = static_cast<std::uint8_t>(type);
-        TGnlKalem line{.StHar_DovFiat = 7, .details = {.STHAR_FOB = 1, .STHAR_CIF = 1}};
+        TGnlKalem line{.StHar_DovFiat = 7, .details = KalemDetayKaydi{.STHAR_FOB = 1, .STHAR_CIF = 1}};
         IhracatFiyatlariniAyarla(*invoice, line);
-        EXPECT_EQ(std::pair(line.details.STHAR_FOB, line.details.STHAR_CIF), (std::pair<double, double>(fob, cif)))
+        EXPECT_EQ(std::pair(line.details->STHAR_FOB, line.details->STHAR_CIF), (std::pair<double, double>(fob, cif)))
             << type;
     }
 }

@@ -98,13 +98,14 @@ TEST_F(Saving, TextsNotesAndDetailsAreReplacedWithTheirLines) {
     note->Ust.TIPI = ft_Ihracat;
     note->Ust.EXPORTTYPE = 1;
     note->FatuEk.Acik[16] = "first";
-    note.add("K002", 1).notes.ACIKLAMA[1] = "glass";
+    note.add("K002", 1).notes.edit().ACIKLAMA[1] = "glass";
     note.add("K001", 1).StHar_DovFiat = 3;
     ASSERT_TRUE(savesAndLoads(note));
-    EXPECT_EQ(note->Kalemler.SonKalem().notes.ACIKLAMA[1], "glass") << "the lines were sorted";
+    EXPECT_EQ(note->Kalemler.SonKalem().notes->ACIKLAMA[1], "glass") << "the lines were sorted";
+    EXPECT_FALSE(note->Kalemler.IlkKalem().notes.held()) << "its row is empty";
 
     note->FatuEk.Acik[16] = "second";
-    note->Kalemler.IlkKalem().details.DIIBNO = "D1";
+    note->Kalemler.IlkKalem().details.edit().DIIBNO = "D1";
     ASSERT_TRUE(saves(note));
     EXPECT_EQ(demo.row("SELECT ACIK16 FROM TBLFATUEK"), "second");
     EXPECT_THAT(demo.rows("SELECT H.STOK_KODU, N.ACIKLAMA1, D.DIIBNO, D.STHAR_FOB FROM TBLSTHAR H "

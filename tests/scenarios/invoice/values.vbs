@@ -79,3 +79,26 @@ Refused "line.STra_GCMIK = 1", 401, "artık belgede değil"
 Refused "x = details.BrutKG", 401, "artık belgede değil"
 Assert.Fails "x = CreateObject(""TalvorenX.FatUst"").CariKod", "Fatura objesi yaratılmamış."
 Assert.Fails "CreateObject(""TalvorenX.FatKalem"").Sira = 1", "Fatura objesi yaratılmamış."
+
+' A line without notes or details stores the rows of empty ones, and loads none back; a note through the lines as
+' last totalled stays with them.
+Set f = NewDocument(ftSFat, "M001", 4)
+f.Ust.TIPI = ft_Ihracat
+AddLine(f, "K001", 1, 10).SatirBaziAcik(2) = "not"
+Set plain = AddLine(f, "K002", 1, 10)
+Assert.Equal Array(plain.SatirBaziAcik(2), plain.EkBilgiler.DIIBNO, plain.EkBilgiler.BrutKG), Array("", "", 0)
+f.kayitYeni
+f.YedekKalem(1).SatirBaziAcik(3) = "kopya"
+Assert.Equal Array(f.YedekKalem(1).SatirBaziAcik(3), f.Kalem(1).SatirBaziAcik(3)), Array("kopya", "")
+notes = "SELECT H.STOK_KODU, ISNULL(N.ACIKLAMA1, '-'), ISNULL(N.ACIKLAMA2, '-'), ISNULL(D.DIIBNO, '-'), D.BRUTKG " & _
+        "FROM TBLSTHAR H JOIN TBLSSATIRAC N ON N.INCKEYNO = H.INCKEYNO " & _
+        "JOIN TBLKALEMDETAY D ON D.REFINCKEYNO = H.INCKEYNO WHERE H.FISNO = '" & No(4) & "' ORDER BY H.STOK_KODU"
+Assert.Equal Db.Rows(notes), "K001|-|not|-|0; K002|-|-|-|0"
+With Loaded(ftSFat, "M001", 4)
+    Assert.Equal Array(.Kalem(0).SatirBaziAcik(2), .Kalem(1).SatirBaziAcik(2), .Kalem(1).EkBilgiler.DIIBNO), _
+                 Array("not", "", "")
+    .Kalem(1).SatirBaziAcik(1) = "sonra"
+    .KayitliNumaraOtomatikGuncellensin = True
+    .kayitYeni
+End With
+Assert.Equal Db.Rows(notes), "K001|-|not|-|0; K002|sonra|-|-|0"
