@@ -79,6 +79,15 @@ TEST(ClassTable, FieldsConvertAndCut) {
     EXPECT_EQ(basket->header().notes[2], "third");
 }
 
+TEST(ClassTable, ARecordReachedOneWayToReadIsMadeOnlyByAPut) {
+    const auto basket = makeObject<Basket>();
+    EXPECT_EQ(basket->getProperty("Paper"), Variant{""});
+    EXPECT_FALSE(basket->wrapped());
+    basket->putProperty("Paper", "red");
+    EXPECT_TRUE(basket->wrapped());
+    EXPECT_EQ(basket->getProperty("Paper"), Variant{"red"});
+}
+
 TEST(ClassTable, ARefusedPutKeepsTheOldValue) {
     const auto basket = makeObject<Basket>();
     for (const auto& [member, value] : {std::pair{"Days", 32768}, {"Delivery", 3}, {"Delivery", -1}}) {

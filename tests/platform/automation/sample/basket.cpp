@@ -39,6 +39,8 @@ const Class& Basket::staticClass() {
             .field(6, "Delivery", &BasketHeader::delivery, "How it travels")
             .range(0, 2)
             .with(addNotes)
+            .record(&Basket::wrapping, &Basket::wrap)
+            .field("Paper", &Wrapping::paper, "Its gift wrapping, if any")
             .field("Customer", &Basket::customer_, "Any object with a Name")
             .property("Total", &Basket::total, "The sum of the items")
             .property(
@@ -65,6 +67,11 @@ Ref<Item> Basket::add(std::string_view name, double price, std::int32_t quantity
     fire("Adding", arguments);
     if (const auto& cancel = arguments[1].value; cancel.toBool()) return nullptr;
     return items_.emplace_back(makeObject<Item>(ItemRecord{std::string{name}, price, quantity}));
+}
+
+const Wrapping& Basket::wrapping() const {
+    static const Wrapping none;
+    return wrapping_ ? *wrapping_ : none;
 }
 
 void Basket::copyFrom(const Basket& other) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 // A small library that uses every kind of member once. The tests of each kind of client drive it.
 
@@ -21,6 +22,11 @@ struct BasketHeader {
     DateTime date;
     Delivery delivery = Delivery::Collect;
     std::array<ShortText<10>, 3> notes;
+};
+
+/// Held only once a client puts it.
+struct Wrapping {
+    std::string paper;
 };
 
 struct ItemRecord {
@@ -51,12 +57,16 @@ public:
     void addTotalTo(double& sum) const { sum += total(); }
 
     BasketHeader& header() { return header_; }
+    const Wrapping& wrapping() const;
+    Wrapping& wrap() { return wrapping_ ? *wrapping_ : wrapping_.emplace(); }
+    bool wrapped() const { return wrapping_.has_value(); }
     std::string greeting() const { return "Dear " + customer_->getProperty("Name").toText(); }
     Variant tag(const std::string& key) const;
     void setTag(const std::string& key, const Variant& value) { tags_[key] = value; }
 
 private:
     BasketHeader header_;
+    std::optional<Wrapping> wrapping_;
     std::vector<Ref<Item>> items_;
     std::map<std::string, Variant> tags_;
     Ref<Object> customer_;
