@@ -93,6 +93,37 @@ TEST(PlanningDocuments, AUsageIsGivenBackOnceForEachTimeItWasTaken) {
     EXPECT_EQ(line->Kullanilan, 4);
 }
 
+TEST(PlanningCodes, ATextIsKeptOnceWhileHeldAndCodesOrderAsTheirTexts) {
+    const Code order{noCustomerOrder}, revision{"00000000"}; // held by every demand and work order
+    const auto before = Code::keptCount();
+    {
+        auto first = demand(1, "KEPT-ONCE");
+        const TSonucMRPProcessIEData workOrder{std::string{"KEPT-ONCE"}, "", day, 5, 0, "", 0, "W-KEPT", ""};
+        EXPECT_EQ(&first.StokKodu.str(), &workOrder.StokKodu.str());
+        EXPECT_EQ(workOrder.TepeSipNo, noCustomerOrder);
+        Code moved = std::move(first.StokKodu);
+        first.StokKodu = moved;
+        EXPECT_EQ(first.StokKodu, "KEPT-ONCE");
+        // The item's code and the work order's number; the empty text is never kept.
+        EXPECT_EQ(Code::keptCount(), before + 2);
+    }
+    EXPECT_EQ(Code::keptCount(), before);
+
+    // Pairs in the order of their texts: bytes, not letters or numbers, and a shorter text first.
+    const std::vector<std::pair<std::string, std::string>> ordered{{"", "0"},     {"A10", "A9"}, {"B", "a"},
+                                                                   {"AB", "AB "}, {"Ç1", "Ğ1"},  {"H1", "H1\x01"}};
+    for (const auto& [low, high] : ordered) {
+        SCOPED_TRACE(low + " < " + high);
+        const Code lowCode{low}, highCode{high};
+        EXPECT_LT(lowCode, highCode);
+        EXPECT_GT(highCode, lowCode);
+        EXPECT_NE(lowCode, highCode);
+        EXPECT_EQ(lowCode, Code{low});
+        EXPECT_EQ(lowCode, low);
+        EXPECT_EQ(lowCode.str(), low);
+    }
+}
+
 TEST(PlanningDemands, LinksCountInTheTotalsOfTheirKindAndTotalsStopAtZero) {
     auto need = demand(20);
     EXPECT_EQ(need.IlkMiktar, 20);

@@ -20,7 +20,7 @@ DateTime dayOf(const TMRPSipBaseData& talep) {
 }
 
 void debug(std::string_view what, const TMRPSipBaseData& talep) {
-    DebugOutput(what, "Stok kodu:" + talep.StokKodu + " Yapkod : " + talep.YapKod);
+    DebugOutput(what, "Stok kodu:" + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str());
 }
 
 } // namespace

@@ -122,7 +122,7 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
         const auto stokKodu = first.StokKodu;
         const auto yapKod = first.YapKod;
         const auto son = liste->Ihtiyac(liste->Sayi() - 1)->IhtiyacTarihi;
-        DebugOutput("MRPSip Dongu Başlıyor : ", stokKodu + " " + yapKod);
+        DebugOutput("MRPSip Dongu Başlıyor : ", stokKodu.str() + " " + yapKod.str());
         for (std::int32_t i = 0; i < liste->Sayi(); ++i) {
             auto& talep = *liste->Ihtiyac(i);
             GecerliPlan = PlanSatiri(talep.PlanNo);
@@ -159,7 +159,7 @@ void TOrderDetailMGPEngine::IsemriBilesenleriniDagit() {
 // is fixed before the first share, so that later consumers are not given less.
 void TOrderDetailMGPEngine::IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTalebi) {
     const auto& own = static_cast<const TMRPProcessWorkOrderData&>(isemriTalebi);
-    DebugOutput("STOK URETIM", own.StokKodu + " " + own.YapKod);
+    DebugOutput("STOK URETIM", own.StokKodu.str() + " " + own.YapKod.str());
     const auto* workOrder = DetayBakiye.IsemriBul(own.StokKodu, own.YapKod, own.IsEmriNo);
     if (!workOrder || own.Miktar <= 0) return;
     std::vector<std::pair<TMRPSipBaseData*, double>> perUnit;
@@ -173,7 +173,7 @@ void TOrderDetailMGPEngine::IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTale
         if (taken <= 0 || !consumer) continue;
         for (auto [child, need] : perUnit) BilesenPayiAyir(*child, *consumer, need * taken);
     }
-    DebugOutput("STOK URETIM BITTI", own.StokKodu + " " + own.YapKod);
+    DebugOutput("STOK URETIM BITTI", own.StokKodu.str() + " " + own.YapKod.str());
 }
 
 // The share becomes a demand of the consumer's, with as much of the component's cover, in link order.
@@ -285,8 +285,8 @@ void TOrderDetailMGPEngine::MRPSatiriGuncelle(const TMRPSipBaseData& talep) {
     TMRPRec row;
     row.Tarih = day;
     if (day > ownDay) row.ACIKLAMA = shortDate(ownDay);
-    row.STOK_KODU = talep.StokKodu;
-    row.YAPKOD = talep.YapKod;
+    row.STOK_KODU = talep.StokKodu.str();
+    row.YAPKOD = talep.YapKod.str();
     if (counted) {
         row.BRUT_GEREK = talep.IlkMiktar;
         if (!talep.AsgariStokSatiri) {
@@ -319,16 +319,16 @@ void TOrderDetailMGPEngine::MRPSatiriGuncelle(const TMRPSipBaseData& talep) {
 void TOrderDetailMGPEngine::DetaySatiriEkle(const TMRPSipBaseData& talep) {
     const auto need = talep.IhtiyacTarihi.dateOnly();
     TMRPDetayRec row;
-    row.HAMKOD = talep.StokKodu;
-    row.HAMYAPKOD = talep.YapKod;
+    row.HAMKOD = talep.StokKodu.str();
+    row.HAMYAPKOD = talep.YapKod.str();
     row.HAMTAR = need;
-    row.MAMKOD = talep.UstStokKodu;
-    row.MAMYAPKOD = talep.UstYapKod;
+    row.MAMKOD = talep.UstStokKodu.str();
+    row.MAMYAPKOD = talep.UstYapKod.str();
     row.MAMTAR = std::max(BasTar(), talep.UstIhtiyacTarihi).dateOnly();
     row.TEPEMAM = GecerliPlan.StokKodu;
     row.TEPEMAMYAPKOD = GecerliPlan.YapKod;
     row.TEPETAR = GecerliPlan.Tarih;
-    row.TEPESIPNO = talep.SiparisNo;
+    row.TEPESIPNO = talep.SiparisNo.str();
     row.TEPESIPKONT = talep.SiparisKont;
     auto key = DetayAnahtari(row);
     if (auto* known = DetayAgaci.find(key)) {
@@ -440,8 +440,8 @@ void TOrderDetailMGPEngine::BelgeMRPEkle(const TSonucMRPProcessBaseData& belge) 
     }
     TMRPRec row;
     row.Tarih = day;
-    row.STOK_KODU = belge.StokKodu;
-    row.YAPKOD = belge.YapKod;
+    row.STOK_KODU = belge.StokKodu.str();
+    row.YAPKOD = belge.YapKod.str();
     if (const auto* previous = OncekiSatir(belge.StokKodu, belge.YapKod, day)) row.DEVSTOK = previous->BUGUN_BAKIYE;
     column(row) = quantity;
     balance(row);

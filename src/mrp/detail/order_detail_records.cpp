@@ -67,8 +67,8 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
     }
     TMRPSipRec row{.ISLETME_KODU = plant,
                    .SIP_ISEMRI = siparis.Tur,
-                   .STOK_KODU = talep.StokKodu,
-                   .YAPKOD = talep.YapKod,
+                   .STOK_KODU = talep.StokKodu.str(),
+                   .YAPKOD = talep.YapKod.str(),
                    .SATICI_KODU = siparis.CariKodu,
                    .SIPMIK = siparis.Miktar,
                    .TARIH = siparis.Ilk,
@@ -80,7 +80,7 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
                    .TEPEMAM = GecerliPlan.StokKodu,
                    .TEPEMAMYAPKOD = GecerliPlan.YapKod,
                    .TEPETAR = GecerliPlan.Tarih,
-                   .TEPESIPNO = talep.SiparisNo,
+                   .TEPESIPNO = talep.SiparisNo.str(),
                    .TEPESIPKONT = talep.SiparisKont};
     const auto number = insertPlannedOrder(*YazmaSorgusu, row);
     written.emplace(std::move(key), number);
@@ -102,7 +102,7 @@ void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglanti
         link.YENIBELGENO = baglanti.YeniBelgeNo;
         link.YENIBELGEMIKTARI = baglanti.YeniBelgeMiktari;
     } else if (const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&baglanti)) {
-        link.ISEMRINO = workOrder->IsEmriNo;
+        link.ISEMRINO = workOrder->IsEmriNo.str();
     } else {
         link.SIPKONT = lineKeyOf(baglanti);
     }

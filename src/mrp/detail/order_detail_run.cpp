@@ -160,8 +160,8 @@ bool TOrderDetailMGPEngine::IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<
     if (talep.IhtiyacTarihi < BasTar()) talep.IhtiyacTarihi = BasTar();
     // Only a demand met for the first time can be put in its place: one listed already has it.
     if (yeni && SipInfoTree.HataliKullanimMi(talep)) {
-        DebugOutput("HATALI KULLANIM : ", "MamKod : " + talep.StokKodu + " Yapkod : " + talep.YapKod + "\r\n" +
-                                              dateToText(talep.IhtiyacTarihi, currentFormats()));
+        DebugOutput("HATALI KULLANIM : ", "MamKod : " + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str() +
+                                              "\r\n" + dateToText(talep.IhtiyacTarihi, currentFormats()));
         YenidenIslenecekler yeniden;
         SipInfoTree.HataliKullanimDuzelt(std::move(yeni), DetayBakiye, yeniden);
         auto* liste = SipInfoTree.ListeBul(talep);
@@ -206,7 +206,7 @@ void TOrderDetailMGPEngine::AsgariStokIhtiyaci(const TMRPSipBaseData& talep, TSt
 // and exploded at once. A product already on the way down is refused, naming the way.
 void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const std::string& revizyon,
                                                   TStokMas& kalem) {
-    const auto variant = GenelYapKodKullan() ? GenelYapKod : talep.YapKod;
+    const auto variant = GenelYapKodKullan() ? GenelYapKod : talep.YapKod.str();
     const auto step = Yol.Gir(talep.StokKodu, variant);
     if (!UrunAgaci->BilesenListesiAc(talep.StokKodu, variant, PlanEkAlani, revizyon, 0)) return;
     const auto& lines = *UrunAgaci->GuncelListe;

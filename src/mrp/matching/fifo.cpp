@@ -21,14 +21,14 @@ bool isWorkOrderRequirement(const TMRPSipBaseData& talep) {
 
 std::string descriptionOf(const TSonucMRPProcessBaseData& belge) {
     const auto* line = dynamic_cast<const TSonucMRPProcessSipTalepBaseData*>(&belge);
-    return line ? line->Aciklama : std::string{};
+    return line ? line->Aciklama.str() : std::string{};
 }
 
 /// A work-order link, or one whose supplier is the one the planned line was made for.
 bool sameSupplier(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge) {
     if (baglanti.Tur() == 'I') return true;
     const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&baglanti);
-    return sameText(descriptionOf(belge), line ? line->CariKodu : std::string{});
+    return sameText(descriptionOf(belge), line ? line->CariKodu.str() : std::string{});
 }
 
 std::unique_ptr<TSonucMRPProcessBaseData> plannedDocument(const TMRPSipBaseData& talep, char tur, double miktar,

@@ -8,7 +8,7 @@ namespace {
 
 std::string workOrderOf(const TBaglantiBaseData& link) {
     const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&link);
-    return workOrder ? workOrder->IsEmriNo : std::string{};
+    return workOrder ? workOrder->IsEmriNo.str() : std::string{};
 }
 
 std::int32_t lineKeyOf(const TBaglantiBaseData& link) {

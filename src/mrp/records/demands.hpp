@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mrp/records/code.hpp"
 #include "mrp/records/links.hpp"
 
 #include <memory>
@@ -14,17 +15,17 @@ enum class TalepKaynagi : std::uint8_t { urun = 1, uretilen = 2, satinAlinan = 4
 
 /// What a requirement is made with.
 struct TalepTanimi {
-    std::string StokKodu;
-    std::string YapKod;
+    Code StokKodu;
+    Code YapKod;
     double Miktar = 0;
-    std::string SiparisNo = noCustomerOrder;
+    Code SiparisNo = noCustomerOrder;
     std::int32_t SiparisKont = 0;
     std::int32_t PlanNo = 0; ///< Sira of its plan line.
     DateTime IhtiyacTarihi;
     TalepKaynagi Kaynak = TalepKaynagi::urun;
     double TedarikSuresi = 0;
-    std::string UstStokKodu;
-    std::string UstYapKod;
+    Code UstStokKodu;
+    Code UstYapKod;
     double UstMiktar = 0;
     bool AsgariStokSatiri = false; ///< The minimum stock of the item, which writers then add no more.
     DateTime UstIhtiyacTarihi;     ///< When the parent is needed.
@@ -103,14 +104,14 @@ class TMRPProcessWorkOrderData : public TMRPSipBaseData {
 public:
     using TMRPSipBaseData::TMRPSipBaseData;
     std::uint8_t Tip() const override { return 2; }
-    std::string IsEmriNo;
+    Code IsEmriNo;
 };
 
 class TMRPProcessStokIhtiyacData : public TMRPSipBaseData {
 public:
     using TMRPSipBaseData::TMRPSipBaseData;
     std::uint8_t Tip() const override { return 3; }
-    std::string IsEmriNo; ///< The parent's, when that is an open work order's requirement.
+    Code IsEmriNo; ///< The parent's, when that is an open work order's requirement.
 };
 
 class TMRPProcessOrderRequisitionData : public TMRPSipBaseData {

@@ -82,7 +82,7 @@ std::unique_ptr<TBaglantiBaseData> TBaglantiDataFactory::YeniBelgeBaglantisi(std
     } else {
         auto made = lineLink(tur == "T" ? BelgeTuru::talep : BelgeTuru::siparis);
         made->SiparisInckey = 0;
-        made->CariKodu = planKaydi.CariKodu;
+        made->CariKodu = planKaydi.CariKodu.str();
         link = std::move(made);
     }
     fill(*link, yeniBelgeNo, miktar, tarih, devralindi);

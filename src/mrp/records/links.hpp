@@ -39,7 +39,7 @@ class TIsemriBaglantiData : public TBelgeBaglantiData {
 public:
     char Tur() const override { return 'I'; }
     void Assign(const TBaglantiBaseData& other) override;
-    std::string IsEmriNo; ///< Empty for a planned work order.
+    Code IsEmriNo; ///< Empty for a planned work order.
 };
 
 class TSatSipTalepBaglantiBaseData : public TBelgeBaglantiData {
@@ -48,7 +48,7 @@ public:
     /// INCKEYNO of an existing line; -1 for a planned one reached through a document list; 0 for one made with a new
     /// planned document.
     std::int32_t SiparisInckey = 0;
-    std::string CariKodu;
+    Code CariKodu;
 };
 
 class TSatSipBaglantiData : public TSatSipTalepBaglantiBaseData {
