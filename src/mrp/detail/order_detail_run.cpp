@@ -163,12 +163,13 @@ bool TOrderDetailMGPEngine::IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<
         DebugOutput("HATALI KULLANIM : ", "MamKod : " + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str() +
                                               "\r\n" + dateToText(talep.IhtiyacTarihi, currentFormats()));
         YenidenIslenecekler yeniden;
+        const auto kimlik = talep.Kimlik();
         SipInfoTree.HataliKullanimDuzelt(std::move(yeni), DetayBakiye, yeniden);
         auto* liste = SipInfoTree.ListeBul(talep);
         for (const auto& [each, sira] : yeniden) YenidenIsle(*each, sira);
         // What was covered again may have deleted the demand with its parent's explosion.
         if (const auto sira = liste->Sirasi(talep); sira >= 0) YenidenIsle(*liste, sira);
-        if (SipInfoTree.Canli(&talep) && talep.KalanIhtiyac() > 0 && isManufactured(kalem))
+        if (SipInfoTree.Canli(kimlik) && talep.KalanIhtiyac() > 0 && isManufactured(kalem))
             talep.BaslangicTarihi = UretimSuresiUygula(false, talep.KalanIhtiyac(), kalem.TedarikMiktari,
                                                        talep.TedarikSuresi, talep.IhtiyacTarihi);
         return false;
@@ -212,6 +213,7 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
     const auto& lines = *UrunAgaci->GuncelListe;
     const double carpan = talep.KalanIhtiyac() / kalem.FormulToplami;
     const auto geriAlinma = talep.GeriAlinma;
+    const auto kimlik = talep.Kimlik();
     for (const auto& line : lines) {
         const TSatirIstegi request{.RevNo = revizyon,
                                    .UstYapKod = talep.UstYapKod,
@@ -249,7 +251,7 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
             if (IhtiyacIsle(ref, std::move(child), item) && ref.KalanIhtiyac() > 0 && isManufactured(item))
                 AltIhtiyaclariOlustur(ref, revizyon, item);
             // Covering a child again may have taken this demand back, or deleted it: it is then covered anew.
-            if (!SipInfoTree.Canli(&talep) || talep.GeriAlinma != geriAlinma) return;
+            if (!SipInfoTree.Canli(kimlik) || talep.GeriAlinma != geriAlinma) return;
         }
     }
 }
