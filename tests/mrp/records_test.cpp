@@ -127,7 +127,7 @@ TEST(PlanningCodes, ATextIsKeptOnceWhileHeldAndCodesOrderAsTheirTexts) {
 TEST(PlanningDemands, LinksCountInTheTotalsOfTheirKindAndTotalsStopAtZero) {
     auto need = demand(20);
     EXPECT_EQ(need.IlkMiktar, 20);
-    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 3, day));
+    need.BaglantiEkle(TStokBaglantiData{false, 3, day});
     need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, 77), 0, 4, day, "x", false));
     need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, -1), 2, 5, day, "y", true));
     TTedarikciPlanRec supplier{.CariKodu = "S1"};
@@ -168,10 +168,10 @@ TEST(PlanningDemands, AnOverCoveredDemandHasNoOpenNeedButMayHaveANegativeRest) {
     auto need = demand(5);
     need.Karsilanan = 8;
     EXPECT_EQ(need.AcikIhtiyac(), 0);
-    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 7, day));
+    need.BaglantiEkle(TStokBaglantiData{false, 7, day});
     EXPECT_EQ(need.KalanIhtiyac(), -2);
     // A taken-over cover of an existing document counts once more as taken over; stock's number is -1.
-    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(true, 1, day));
+    need.BaglantiEkle(TStokBaglantiData{true, 1, day});
     EXPECT_EQ(need.DevralinanMiktar(), 1);
     EXPECT_EQ(need.KalanIhtiyac(), 5 - (1 + 8));
 }
@@ -185,16 +185,16 @@ TEST(PlanningDemands, LinksAreFoundByTheirDocumentsKey) {
     need.BaglantiEkle(TBaglantiDataFactory::YeniBelgeBaglantisi(2, false, 3, "S", {.CariKodu = "S1"}, day, 3));
 
     EXPECT_EQ(need.BaglantiBul('I', ""), nullptr);
-    EXPECT_EQ(need.BaglantiBul('I', "W1"), need.Baglantilar[1].get());
-    EXPECT_EQ(need.BaglantiBul('S', "77"), need.Baglantilar[2].get());
+    EXPECT_EQ(need.BaglantiBul('I', "W1"), &need.Baglantilar[1]);
+    EXPECT_EQ(need.BaglantiBul('S', "77"), &need.Baglantilar[2]);
     EXPECT_EQ(need.BaglantiBul('T', "77"), nullptr);
-    EXPECT_EQ(need.BaglantiBul('S', "0"), need.Baglantilar[3].get());
+    EXPECT_EQ(need.BaglantiBul('S', "0"), &need.Baglantilar[3]);
 
     double total = 1;
-    EXPECT_THAT(need.SiparisBaglantilari(total), ElementsAre(need.Baglantilar[2].get()));
+    EXPECT_THAT(need.SiparisBaglantilari(total), ElementsAre(&need.Baglantilar[2]));
     EXPECT_EQ(total, 5);
-    EXPECT_THAT(need.IsemriBaglantilari(), ElementsAre(need.Baglantilar[0].get(), need.Baglantilar[1].get()));
-    EXPECT_THAT(need.BekleyenBaglantilar(), ElementsAre(need.Baglantilar[3].get()));
+    EXPECT_THAT(need.IsemriBaglantilari(), ElementsAre(&need.Baglantilar[0], &need.Baglantilar[1]));
+    EXPECT_THAT(need.BekleyenBaglantilar(), ElementsAre(&need.Baglantilar[3]));
 }
 
 TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
@@ -203,7 +203,7 @@ TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
     TTalepBaglantiData copy;
     copy.YeniBelgeMiktari = 1;
     copy.Devralindi = true;
-    copy.Assign(*made);
+    copy.Assign(made);
     EXPECT_EQ(copy.Miktar, 6);
     EXPECT_EQ(copy.Tarih, day);
     EXPECT_EQ(copy.YeniBelgeNo, 3);
@@ -212,6 +212,26 @@ TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
     EXPECT_EQ(copy.SiparisInckey, 0);
     EXPECT_EQ(copy.YeniBelgeMiktari, 1);
     EXPECT_FALSE(copy.Devralindi);
+
+    // A link keeps its kind, and takes only the fields of the other's document that its own kind has.
+    const TSonucMRPProcessIEData workOrder{"H1", "", day, 5, 0, "", 0, "W1", ""};
+    const auto ofWorkOrder = TBaglantiDataFactory::BaglantiOlustur(workOrder, 0, 2, day, "", false);
+    TSatSipBaglantiData line;
+    line.Assign(ofWorkOrder);
+    EXPECT_EQ(line.Tur(), 'S');
+    EXPECT_TRUE(line.IsEmriNo.empty());
+    TIsemriBaglantiData toWorkOrder;
+    toWorkOrder.Assign(made);
+    EXPECT_EQ(toWorkOrder.Tur(), 'I');
+    EXPECT_EQ(toWorkOrder.PlanKaydi, &supplier);
+    EXPECT_TRUE(toWorkOrder.CariKodu.empty());
+    toWorkOrder.Assign(ofWorkOrder);
+    EXPECT_EQ(toWorkOrder.IsEmriNo, "W1");
+    TStokBaglantiData stock{false, 0, day};
+    stock.Assign(made);
+    EXPECT_EQ(stock.Tur(), 'D');
+    EXPECT_EQ(stock.PlanKaydi, nullptr);
+    EXPECT_TRUE(stock.CariKodu.empty());
 }
 
 TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {

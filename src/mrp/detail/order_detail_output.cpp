@@ -57,13 +57,9 @@ void balance(TMRPRec& row) {
     row.ZOD_GEREK = std::max(0.0, row.BRUT_GEREK - row.DEVIR_BAKIYE);
 }
 
-std::unique_ptr<TBaglantiBaseData> emptyLinkLike(const TBaglantiBaseData& link) {
-    switch (link.Tur()) {
-    case 'I': return std::make_unique<TIsemriBaglantiData>();
-    case 'S': return std::make_unique<TSatSipBaglantiData>();
-    case 'T': return std::make_unique<TTalepBaglantiData>();
-    default: return std::make_unique<TStokBaglantiData>(false, 0, link.Tarih);
-    }
+TBaglantiBaseData emptyLinkLike(const TBaglantiBaseData& link) {
+    if (link.Tur() == 'D') return TStokBaglantiData{false, 0, link.Tarih};
+    return TBaglantiBaseData{link.Tur()};
 }
 
 /// What the link takes off the demand's totals of its kind.
@@ -193,22 +189,27 @@ void TOrderDetailMGPEngine::BilesenPayiAyir(TMRPSipBaseData& child, const TMRPSi
     child.Miktar -= share;
     child.IlkMiktar -= share;
     double rest = share;
+    // The links moved whole are dropped from the child, and only those: a later link of no quantity stays.
+    std::size_t spent = 0;
     for (auto& link : child.Baglantilar) {
         if (rest <= 0.001) break;
-        const double moved = std::min(link->Miktar, rest);
-        auto copy = emptyLinkLike(*link);
-        copy->Assign(*link);
-        copy->Miktar = moved;
+        const double moved = std::min(link.Miktar, rest);
+        auto copy = emptyLinkLike(link);
+        copy.Assign(link);
+        copy.Miktar = moved;
         // A link moved whole takes the lot its document was made for, which is then written once.
-        if (moved >= link->Miktar) copy->YeniBelgeMiktari = link->YeniBelgeMiktari;
+        if (moved >= link.Miktar) copy.YeniBelgeMiktari = link.YeniBelgeMiktari;
         made->BaglantiEkle(std::move(copy));
         made->Karsilanan += moved;
-        dropFromTotals(child, *link, moved);
-        link->Miktar -= moved;
-        if (link->Miktar <= 0) link.reset();
+        dropFromTotals(child, link, moved);
+        link.Miktar -= moved;
+        ++spent;
         rest -= moved;
     }
-    std::erase(child.Baglantilar, nullptr);
+    const auto first = child.Baglantilar.begin();
+    child.Baglantilar.erase(std::remove_if(first, first + static_cast<std::ptrdiff_t>(spent),
+                                           [](const TBaglantiBaseData& link) { return link.Miktar <= 0; }),
+                            first + static_cast<std::ptrdiff_t>(spent));
     DebugOutput("Bag Id Kontrol", " listCount: " + std::to_string(made->Baglantilar.size()));
     SipInfoTree.IhtiyacEkle(std::move(made));
 }
@@ -390,7 +391,7 @@ void TOrderDetailMGPEngine::YeniBelgeSatirlariYaz(const TMRPSipBaseData& talep) 
     const auto need = talep.IhtiyacTarihi.dateOnly();
     const bool orderCalendar = Parametreler.Evet("SIPARISTAKVIMKONTROL");
     for (const auto* link : talep.BekleyenBaglantilar()) {
-        const auto* planned = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(link);
+        const auto* planned = link->Satira() ? link : nullptr;
         if (link->Miktar <= linkedEnough || !planned || !planned->PlanKaydi) continue;
         const auto& satir = *planned->PlanKaydi;
         const auto dates =

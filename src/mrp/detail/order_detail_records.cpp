@@ -42,8 +42,7 @@ std::string BagDataAnahtari(const TMRPSipBaglantiRec& link) {
 }
 
 std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
-    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&link);
-    return line ? line->SiparisInckey : 0;
+    return link.Satira() ? link.SiparisInckey : 0;
 }
 
 /// A link to an existing work order is known by its number, one to an existing line by its key; any other points at
@@ -101,8 +100,8 @@ void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglanti
     if (toPlannedDocument(baglanti)) {
         link.YENIBELGENO = baglanti.YeniBelgeNo;
         link.YENIBELGEMIKTARI = baglanti.YeniBelgeMiktari;
-    } else if (const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&baglanti)) {
-        link.ISEMRINO = workOrder->IsEmriNo.str();
+    } else if (baglanti.Tur() == 'I') {
+        link.ISEMRINO = baglanti.IsEmriNo.str();
     } else {
         link.SIPKONT = lineKeyOf(baglanti);
     }

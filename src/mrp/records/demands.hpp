@@ -50,18 +50,18 @@ public:
     double KalanIhtiyac() const;
     double DevralinanMiktar() const;
 
-    /// Appends the link and counts it in the totals of its kind.
-    void BaglantiEkle(std::unique_ptr<TBaglantiBaseData> baglanti);
+    /// Appends the link and counts it in the totals of its kind. What points at its links may then point nowhere.
+    void BaglantiEkle(TBaglantiBaseData baglanti);
     /// Takes the quantity off the totals of the kind, which stop at 0.
     void ToplamDus(char tur, bool yeniDahil, double miktar);
     /// The first link of the kind to the document of the key: INCKEYNO for 'S' and 'T', the number for 'I'.
-    TBaglantiBaseData* BaglantiBul(char tur, const std::string& anahtar) const;
+    TBaglantiBaseData* BaglantiBul(char tur, const std::string& anahtar);
     /// The order links to existing lines and to planned documents of a list, their quantities added to toplam.
-    std::vector<TBaglantiBaseData*> SiparisBaglantilari(double& toplam) const;
-    std::vector<TBaglantiBaseData*> TalepBaglantilari(double& toplam) const;
-    std::vector<TBaglantiBaseData*> IsemriBaglantilari() const;
+    std::vector<const TBaglantiBaseData*> SiparisBaglantilari(double& toplam) const;
+    std::vector<const TBaglantiBaseData*> TalepBaglantilari(double& toplam) const;
+    std::vector<const TBaglantiBaseData*> IsemriBaglantilari() const;
     /// The order and requisition links made with a new planned document.
-    std::vector<TBaglantiBaseData*> BekleyenBaglantilar() const;
+    std::vector<const TBaglantiBaseData*> BekleyenBaglantilar() const;
     void BaglantilariTemizle(bool toplamlarDahil);
     void AltKayitEkle(const TMRPSipBaseData& cocuk);
 
@@ -71,7 +71,7 @@ public:
     std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
     std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
     DateTime BaslangicTarihi;
-    std::vector<std::unique_ptr<TBaglantiBaseData>> Baglantilar;
+    std::vector<TBaglantiBaseData> Baglantilar;
     std::vector<DemandIdentity> AltKayitlar; ///< The requirements exploded from it.
     double StokKarsilama = 0;
     double TalepToplam = 0, TalepYeniToplam = 0;
@@ -84,7 +84,7 @@ private:
         double* planned;
     };
     Totals totalsOf(char tur);
-    std::vector<TBaglantiBaseData*> linesOf(char tur, double& toplam) const;
+    std::vector<const TBaglantiBaseData*> linesOf(char tur, double& toplam) const;
 
     DemandIdentity kimlik_;
 };
