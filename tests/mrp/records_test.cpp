@@ -197,6 +197,23 @@ TEST(PlanningDemands, LinksAreFoundByTheirDocumentsKey) {
     EXPECT_THAT(need.BekleyenBaglantilar(), ElementsAre(&need.Baglantilar[3]));
 }
 
+TEST(PlanningDemands, ChildrenAreKeptInTheOrderTheyWereExplodedUntilCleared) {
+    auto parent = demand(10);
+    std::vector<std::unique_ptr<TMRPSipProcessData>> children;
+    std::vector<DemandIdentity> expected;
+    for (int i = 0; i < 5; ++i) {
+        parent.AltKayitEkle(
+            *children.emplace_back(std::make_unique<TMRPSipProcessData>(TalepTanimi{.Miktar = 1.0 + i})));
+        expected.push_back(children.back()->Kimlik());
+        EXPECT_THAT(std::vector(parent.AltKayitlar.begin(), parent.AltKayitlar.end()),
+                    testing::ElementsAreArray(expected));
+    }
+    parent.AltKayitlar.clear();
+    EXPECT_TRUE(parent.AltKayitlar.empty());
+    parent.AltKayitEkle(*children.front());
+    EXPECT_THAT(std::vector(parent.AltKayitlar.begin(), parent.AltKayitlar.end()), ElementsAre(expected.front()));
+}
+
 TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
     TTedarikciPlanRec supplier{.CariKodu = "S1"};
     const auto made = TBaglantiDataFactory::YeniBelgeBaglantisi(3, true, 6, "T", supplier, day, 10);

@@ -302,11 +302,11 @@ void TOrderDetailMGPEngine::AcikIsemirleriniKullan(TMRPSipBaseData& talep, TStok
                                                                            .Miktar = open,
                                                                            .PlanNo = line.Sira,
                                                                            .IhtiyacTarihi = workOrder.Tarih,
-                                                                           .Kaynak = TalepKaynagi::urun,
                                                                            .TedarikSuresi = talep.TedarikSuresi,
                                                                            .UstStokKodu = talep.StokKodu,
                                                                            .UstYapKod = talep.YapKod,
-                                                                           .UstIhtiyacTarihi = workOrder.Tarih});
+                                                                           .UstIhtiyacTarihi = workOrder.Tarih,
+                                                                           .Kaynak = TalepKaynagi::urun});
         made->IsEmriNo = workOrder.IsEmriNo;
         auto& demand = static_cast<TMRPProcessWorkOrderData&>(SipInfoTree.IhtiyacEkle(std::move(made)));
         demand.BaslangicTarihi =
@@ -343,12 +343,12 @@ void TOrderDetailMGPEngine::AcikSiparisTalepKullan(TMRPSipBaseData& talep, Belge
                                                                           .SiparisKont = belge->TepeSipKont,
                                                                           .PlanNo = planLine.Sira,
                                                                           .IhtiyacTarihi = belge->Tarih,
-                                                                          .Kaynak = TalepKaynagi::acikBelge,
                                                                           .TedarikSuresi = talep.TedarikSuresi,
                                                                           .UstStokKodu = talep.StokKodu,
                                                                           .UstYapKod = talep.YapKod,
                                                                           .UstMiktar = open,
-                                                                          .UstIhtiyacTarihi = belge->Tarih}));
+                                                                          .UstIhtiyacTarihi = belge->Tarih,
+                                                                          .Kaynak = TalepKaynagi::acikBelge}));
         demand.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*belge, belge->YeniBelgeNo, open, belge->Tarih,
                                                                   line.Aciklama, false));
         belge->KullanimEkle(demand, {.Tarih = demand.IhtiyacTarihi, .Miktar = open, .PlanNo = demand.PlanNo});

@@ -23,6 +23,16 @@ std::uint64_t nextIdentity() {
 
 } // namespace
 
+void DemandIdentities::push_back(DemandIdentity kimlik) {
+    if (size_ == capacity_) {
+        capacity_ = capacity_ == 0 ? 2 : capacity_ * 2;
+        auto grown = std::make_unique_for_overwrite<DemandIdentity[]>(capacity_);
+        std::copy(begin(), end(), grown.get());
+        items_ = std::move(grown);
+    }
+    items_[size_++] = kimlik;
+}
+
 TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
     : TalepTanimi{std::move(tanim)}, IlkMiktar{Miktar}, IlkIhtiyacTarihi{IhtiyacTarihi}, kimlik_{nextIdentity()} {}
 

@@ -22,13 +22,31 @@ struct TalepTanimi {
     std::int32_t SiparisKont = 0;
     std::int32_t PlanNo = 0; ///< Sira of its plan line.
     DateTime IhtiyacTarihi;
-    TalepKaynagi Kaynak = TalepKaynagi::urun;
     double TedarikSuresi = 0;
     Code UstStokKodu;
     Code UstYapKod;
     double UstMiktar = 0;
+    DateTime UstIhtiyacTarihi; ///< When the parent is needed.
+    // The bytes last, so that they share a word, and a requirement's own small fields the room after them.
+    TalepKaynagi Kaynak = TalepKaynagi::urun;
     bool AsgariStokSatiri = false; ///< The minimum stock of the item, which writers then add no more.
-    DateTime UstIhtiyacTarihi;     ///< When the parent is needed.
+};
+
+/// A requirement's children by identity: a list in two words rather than three, as a run holds a list for each of its
+/// hundreds of thousands of requirements and most of them stay short or empty.
+class DemandIdentities {
+public:
+    void push_back(DemandIdentity kimlik);
+    void clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    const DemandIdentity* begin() const { return items_.get(); }
+    const DemandIdentity* end() const { return items_.get() + size_; }
+
+private:
+    std::unique_ptr<DemandIdentity[]> items_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
 };
 
 class TMRPSipBaseData : public TalepTanimi {
@@ -65,14 +83,14 @@ public:
     void BaglantilariTemizle(bool toplamlarDahil);
     void AltKayitEkle(const TMRPSipBaseData& cocuk);
 
+    std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
+    std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
     double IlkMiktar = 0;
     DateTime IlkIhtiyacTarihi; ///< IhtiyacTarihi as given, before a need before the run's start is moved to it.
     double Karsilanan = 0;
-    std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
-    std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
     DateTime BaslangicTarihi;
     std::vector<TBaglantiBaseData> Baglantilar;
-    std::vector<DemandIdentity> AltKayitlar; ///< The requirements exploded from it.
+    DemandIdentities AltKayitlar; ///< The requirements exploded from it.
     double StokKarsilama = 0;
     double TalepToplam = 0, TalepYeniToplam = 0;
     double SiparisToplam = 0, SiparisYeniToplam = 0;
