@@ -44,7 +44,7 @@ protected:
 
     static std::vector<std::pair<char, double>> linksOf(const TMRPSipBaseData& talep) {
         std::vector<std::pair<char, double>> links;
-        for (const auto& link : talep.Baglantilar) links.emplace_back(link->Tur(), link->Miktar);
+        for (const auto& link : talep.Baglantilar) links.emplace_back(link.Tur(), link.Miktar);
         return links;
     }
 
@@ -143,7 +143,7 @@ TEST_F(DetailedBalance, DemandsTakeOverAWorkOrderThatItsOwnDemandHoldsAndGiveItB
     engine.BakiyeDagit(*first, {});
     engine.BakiyeDagit(*second, {});
     EXPECT_THAT(linksOf(*first), ElementsAre(Link{'I', 6}));
-    EXPECT_TRUE(first->Baglantilar[0]->Devralindi);
+    EXPECT_TRUE(first->Baglantilar[0].Devralindi);
     EXPECT_THAT(linksOf(*second), ElementsAre(Link{'I', 4}));
     EXPECT_EQ(second->AcikIhtiyac(), 3);
     EXPECT_THAT(linksOf(own), ElementsAre(Link{'I', 0}));

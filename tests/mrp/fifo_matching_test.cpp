@@ -44,7 +44,7 @@ TMRPSipProcessData need(double quantity, DateTime date, std::string order = noCu
 
 std::vector<double> linkQuantities(const TMRPSipBaseData& talep) {
     std::vector<double> quantities;
-    for (const auto& link : talep.Baglantilar) quantities.push_back(link->Miktar);
+    for (const auto& link : talep.Baglantilar) quantities.push_back(link.Miktar);
     return quantities;
 }
 
@@ -109,7 +109,7 @@ TEST(FifoMatching, WorkOrderRequirementsAreCoveredWithoutChargingOrNotAtAll) {
         TFIFOMusSipKontController{options, true}.Eslestir(talep, docs.liste);
         EXPECT_EQ(talep.Karsilanan, 0);
         EXPECT_THAT(linkQuantities(talep), ElementsAre(0));
-        EXPECT_EQ(talep.Baglantilar[0]->YeniBelgeNo, 1);
+        EXPECT_EQ(talep.Baglantilar[0].YeniBelgeNo, 1);
         ASSERT_EQ(planned.Kullanimlar.size(), 1u);
         EXPECT_EQ(planned.Kullanimlar[0].second.Miktar, 0);
         EXPECT_EQ(planned.SiraTarihi, march(9));
@@ -216,13 +216,13 @@ TEST(FifoMatching, ExistingPlannedDocumentOfTheSameSupplierWithinTheWindow) {
     auto talep = need(3, march(6));
 
     TMRPProcessBaseOptions options{.Tolerans = 3};
-    EXPECT_EQ(TFIFOKumuleBelgeController(options, false).MevcutBelgeBul(*link, talep, docs.liste), &fits);
+    EXPECT_EQ(TFIFOKumuleBelgeController(options, false).MevcutBelgeBul(link, talep, docs.liste), &fits);
     options.Tolerans = 1;
-    EXPECT_EQ(TFIFOKumuleBelgeController(options, false).MevcutBelgeBul(*link, talep, docs.liste), nullptr);
+    EXPECT_EQ(TFIFOKumuleBelgeController(options, false).MevcutBelgeBul(link, talep, docs.liste), nullptr);
 
     auto lineNeed = need(3, march(6), "SO1", 1);
-    EXPECT_EQ(TFIFOMusSipKontController(options, false).MevcutBelgeBul(*link, lineNeed, docs.liste), &ofLine);
-    EXPECT_EQ(TFIFOMusSipKontController(options, false).MevcutBelgeBul(*link, talep, docs.liste), nullptr);
+    EXPECT_EQ(TFIFOMusSipKontController(options, false).MevcutBelgeBul(link, lineNeed, docs.liste), &ofLine);
+    EXPECT_EQ(TFIFOMusSipKontController(options, false).MevcutBelgeBul(link, talep, docs.liste), nullptr);
 }
 
 TEST(FifoMatching, CreatorsDateAndTieNewDocuments) {

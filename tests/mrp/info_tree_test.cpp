@@ -20,7 +20,7 @@ template <class Kind = TMRPSipProcessData>
 std::unique_ptr<TMRPSipBaseData> demand(std::string item, DateTime date, bool covered = true) {
     auto made = std::make_unique<Kind>(TalepTanimi{.StokKodu = std::move(item), .Miktar = 5, .IhtiyacTarihi = date});
     if (covered) made->Karsilanan = 5;
-    made->BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 2, date));
+    made->BaglantiEkle(TStokBaglantiData{false, 2, date});
     return made;
 }
 

@@ -93,10 +93,41 @@ TEST(PlanningDocuments, AUsageIsGivenBackOnceForEachTimeItWasTaken) {
     EXPECT_EQ(line->Kullanilan, 4);
 }
 
+TEST(PlanningCodes, ATextIsKeptOnceWhileHeldAndCodesOrderAsTheirTexts) {
+    const Code order{noCustomerOrder}, revision{"00000000"}; // held by every demand and work order
+    const auto before = Code::keptCount();
+    {
+        auto first = demand(1, "KEPT-ONCE");
+        const TSonucMRPProcessIEData workOrder{std::string{"KEPT-ONCE"}, "", day, 5, 0, "", 0, "W-KEPT", ""};
+        EXPECT_EQ(&first.StokKodu.str(), &workOrder.StokKodu.str());
+        EXPECT_EQ(workOrder.TepeSipNo, noCustomerOrder);
+        Code moved = std::move(first.StokKodu);
+        first.StokKodu = moved;
+        EXPECT_EQ(first.StokKodu, "KEPT-ONCE");
+        // The item's code and the work order's number; the empty text is never kept.
+        EXPECT_EQ(Code::keptCount(), before + 2);
+    }
+    EXPECT_EQ(Code::keptCount(), before);
+
+    // Pairs in the order of their texts: bytes, not letters or numbers, and a shorter text first.
+    const std::vector<std::pair<std::string, std::string>> ordered{{"", "0"},     {"A10", "A9"}, {"B", "a"},
+                                                                   {"AB", "AB "}, {"Ç1", "Ğ1"},  {"H1", "H1\x01"}};
+    for (const auto& [low, high] : ordered) {
+        SCOPED_TRACE(low + " < " + high);
+        const Code lowCode{low}, highCode{high};
+        EXPECT_LT(lowCode, highCode);
+        EXPECT_GT(highCode, lowCode);
+        EXPECT_NE(lowCode, highCode);
+        EXPECT_EQ(lowCode, Code{low});
+        EXPECT_EQ(lowCode, low);
+        EXPECT_EQ(lowCode.str(), low);
+    }
+}
+
 TEST(PlanningDemands, LinksCountInTheTotalsOfTheirKindAndTotalsStopAtZero) {
     auto need = demand(20);
     EXPECT_EQ(need.IlkMiktar, 20);
-    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 3, day));
+    need.BaglantiEkle(TStokBaglantiData{false, 3, day});
     need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, 77), 0, 4, day, "x", false));
     need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, -1), 2, 5, day, "y", true));
     TTedarikciPlanRec supplier{.CariKodu = "S1"};
@@ -137,10 +168,10 @@ TEST(PlanningDemands, AnOverCoveredDemandHasNoOpenNeedButMayHaveANegativeRest) {
     auto need = demand(5);
     need.Karsilanan = 8;
     EXPECT_EQ(need.AcikIhtiyac(), 0);
-    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(false, 7, day));
+    need.BaglantiEkle(TStokBaglantiData{false, 7, day});
     EXPECT_EQ(need.KalanIhtiyac(), -2);
     // A taken-over cover of an existing document counts once more as taken over; stock's number is -1.
-    need.BaglantiEkle(std::make_unique<TStokBaglantiData>(true, 1, day));
+    need.BaglantiEkle(TStokBaglantiData{true, 1, day});
     EXPECT_EQ(need.DevralinanMiktar(), 1);
     EXPECT_EQ(need.KalanIhtiyac(), 5 - (1 + 8));
 }
@@ -154,16 +185,33 @@ TEST(PlanningDemands, LinksAreFoundByTheirDocumentsKey) {
     need.BaglantiEkle(TBaglantiDataFactory::YeniBelgeBaglantisi(2, false, 3, "S", {.CariKodu = "S1"}, day, 3));
 
     EXPECT_EQ(need.BaglantiBul('I', ""), nullptr);
-    EXPECT_EQ(need.BaglantiBul('I', "W1"), need.Baglantilar[1].get());
-    EXPECT_EQ(need.BaglantiBul('S', "77"), need.Baglantilar[2].get());
+    EXPECT_EQ(need.BaglantiBul('I', "W1"), &need.Baglantilar[1]);
+    EXPECT_EQ(need.BaglantiBul('S', "77"), &need.Baglantilar[2]);
     EXPECT_EQ(need.BaglantiBul('T', "77"), nullptr);
-    EXPECT_EQ(need.BaglantiBul('S', "0"), need.Baglantilar[3].get());
+    EXPECT_EQ(need.BaglantiBul('S', "0"), &need.Baglantilar[3]);
 
     double total = 1;
-    EXPECT_THAT(need.SiparisBaglantilari(total), ElementsAre(need.Baglantilar[2].get()));
+    EXPECT_THAT(need.SiparisBaglantilari(total), ElementsAre(&need.Baglantilar[2]));
     EXPECT_EQ(total, 5);
-    EXPECT_THAT(need.IsemriBaglantilari(), ElementsAre(need.Baglantilar[0].get(), need.Baglantilar[1].get()));
-    EXPECT_THAT(need.BekleyenBaglantilar(), ElementsAre(need.Baglantilar[3].get()));
+    EXPECT_THAT(need.IsemriBaglantilari(), ElementsAre(&need.Baglantilar[0], &need.Baglantilar[1]));
+    EXPECT_THAT(need.BekleyenBaglantilar(), ElementsAre(&need.Baglantilar[3]));
+}
+
+TEST(PlanningDemands, ChildrenAreKeptInTheOrderTheyWereExplodedUntilCleared) {
+    auto parent = demand(10);
+    std::vector<std::unique_ptr<TMRPSipProcessData>> children;
+    std::vector<DemandIdentity> expected;
+    for (int i = 0; i < 5; ++i) {
+        parent.AltKayitEkle(
+            *children.emplace_back(std::make_unique<TMRPSipProcessData>(TalepTanimi{.Miktar = 1.0 + i})));
+        expected.push_back(children.back()->Kimlik());
+        EXPECT_THAT(std::vector(parent.AltKayitlar.begin(), parent.AltKayitlar.end()),
+                    testing::ElementsAreArray(expected));
+    }
+    parent.AltKayitlar.clear();
+    EXPECT_TRUE(parent.AltKayitlar.empty());
+    parent.AltKayitEkle(*children.front());
+    EXPECT_THAT(std::vector(parent.AltKayitlar.begin(), parent.AltKayitlar.end()), ElementsAre(expected.front()));
 }
 
 TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
@@ -172,7 +220,7 @@ TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
     TTalepBaglantiData copy;
     copy.YeniBelgeMiktari = 1;
     copy.Devralindi = true;
-    copy.Assign(*made);
+    copy.Assign(made);
     EXPECT_EQ(copy.Miktar, 6);
     EXPECT_EQ(copy.Tarih, day);
     EXPECT_EQ(copy.YeniBelgeNo, 3);
@@ -181,6 +229,26 @@ TEST(PlanningLinks, AssignCopiesAllButTheProposalAndTheTakeOver) {
     EXPECT_EQ(copy.SiparisInckey, 0);
     EXPECT_EQ(copy.YeniBelgeMiktari, 1);
     EXPECT_FALSE(copy.Devralindi);
+
+    // A link keeps its kind, and takes only the fields of the other's document that its own kind has.
+    const TSonucMRPProcessIEData workOrder{"H1", "", day, 5, 0, "", 0, "W1", ""};
+    const auto ofWorkOrder = TBaglantiDataFactory::BaglantiOlustur(workOrder, 0, 2, day, "", false);
+    TSatSipBaglantiData line;
+    line.Assign(ofWorkOrder);
+    EXPECT_EQ(line.Tur(), 'S');
+    EXPECT_TRUE(line.IsEmriNo.empty());
+    TIsemriBaglantiData toWorkOrder;
+    toWorkOrder.Assign(made);
+    EXPECT_EQ(toWorkOrder.Tur(), 'I');
+    EXPECT_EQ(toWorkOrder.PlanKaydi, &supplier);
+    EXPECT_TRUE(toWorkOrder.CariKodu.empty());
+    toWorkOrder.Assign(ofWorkOrder);
+    EXPECT_EQ(toWorkOrder.IsEmriNo, "W1");
+    TStokBaglantiData stock{false, 0, day};
+    stock.Assign(made);
+    EXPECT_EQ(stock.Tur(), 'D');
+    EXPECT_EQ(stock.PlanKaydi, nullptr);
+    EXPECT_TRUE(stock.CariKodu.empty());
 }
 
 TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {

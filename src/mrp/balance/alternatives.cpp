@@ -214,8 +214,8 @@ std::optional<double> TMrpAlterNative::DetayliBakiye(const std::string& kod, con
                                  .SiparisKont = DetayVerisi->SiparisKont,
                                  .PlanNo = DetayVerisi->PlanNo,
                                  .IhtiyacTarihi = gun,
-                                 .Kaynak = item.Mamul == 'E' ? TalepKaynagi::uretilen : TalepKaynagi::satinAlinan,
-                                 .TedarikSuresi = item.TedarikSuresi}};
+                                 .TedarikSuresi = item.TedarikSuresi,
+                                 .Kaynak = item.Mamul == 'E' ? TalepKaynagi::uretilen : TalepKaynagi::satinAlinan}};
     return BakiyeMotoru.DetayKullanilabilir(talep);
 }
 

@@ -252,7 +252,7 @@ void TDetailedBalanceEngine::stokKarsila(TMRPSipBaseData& talep) {
     const double taken = std::min(free, open);
     Bakiye->StokKullanimlari.emplace_back(talep.Kimlik(), taken);
     Bakiye->Kullanilan += taken;
-    talep.BaglantiEkle(std::make_unique<TStokBaglantiData>(false, taken, talep.IhtiyacTarihi));
+    talep.BaglantiEkle(TStokBaglantiData{false, taken, talep.IhtiyacTarihi});
     if (free >= open)
         talep.Karsilanan = talep.Miktar;
     else
@@ -285,12 +285,12 @@ void TDetailedBalanceEngine::devral(TMRPSipBaseData& talep, std::vector<TDevrali
         if (!own || own->Miktar <= 0 || belge->Kullanimlar.empty()) continue;
         const double open = talep.AcikIhtiyac();
         const double taken = std::min(own->Miktar, open);
+        own->Miktar -= taken; // before a link is added, which may move the links it is among
         talep.BaglantiEkle(
             TBaglantiDataFactory::BaglantiOlustur(*belge, belge->YeniBelgeNo, taken, belge->Tarih, "", true));
         belge->KullanimEkle(talep,
                             {.Tarih = talep.IhtiyacTarihi, .Miktar = taken, .PlanNo = talep.PlanNo, .Ayrildi = false});
         belge->Kullanimlar.front().second.Miktar -= taken;
-        own->Miktar -= taken;
         owner->ToplamDus(tur, belge->YeniBelgeNo > 0, taken);
         if (taken < open)
             talep.Karsilanan += taken;
@@ -332,7 +332,7 @@ void TDetailedBalanceEngine::YeniBelgeyeEkle(TMRPSipBaseData& talep, const TTeda
     auto& controller = KontrolcuSec(talep.Kaynak, satir.Uretim);
     auto link =
         TBaglantiDataFactory::YeniBelgeBaglantisi(0, false, miktar, YeniBelgeTuru, satir, talep.IhtiyacTarihi, lot);
-    auto* belge = controller.MevcutBelgeBul(*link, talep, liste);
+    auto* belge = controller.MevcutBelgeBul(link, talep, liste);
     if (belge) {
         belge->Miktar += lot;
     } else {
@@ -341,8 +341,8 @@ void TDetailedBalanceEngine::YeniBelgeyeEkle(TMRPSipBaseData& talep, const TTeda
         made->YeniBelgeNo = liste.YeniBelgeSayisi();
         belge = &liste.Ekle(std::move(made));
     }
-    link->YeniBelgeNo = belge->YeniBelgeNo;
-    link->Tarih = belge->SiraTarihi;
+    link.YeniBelgeNo = belge->YeniBelgeNo;
+    link.Tarih = belge->SiraTarihi;
     talep.BaglantiEkle(std::move(link));
     talep.Karsilanan += miktar;
     belge->Kullanilan += miktar;

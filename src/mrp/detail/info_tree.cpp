@@ -20,7 +20,7 @@ DateTime dayOf(const TMRPSipBaseData& talep) {
 }
 
 void debug(std::string_view what, const TMRPSipBaseData& talep) {
-    DebugOutput(what, "Stok kodu:" + talep.StokKodu + " Yapkod : " + talep.YapKod);
+    DebugOutput(what, "Stok kodu:" + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str());
 }
 
 } // namespace
@@ -139,7 +139,6 @@ TMRPSipInfoList* TMRPSipInfoTree::ListeBul(const TMRPSipBaseData& talep) const {
 TMRPSipBaseData& TMRPSipInfoTree::track(TMRPSipBaseData& talep) {
     talep.Listede = 1;
     byIdentity_[talep.Kimlik()] = &talep;
-    live_.insert(&talep);
     return talep;
 }
 
@@ -200,7 +199,6 @@ void TMRPSipInfoTree::ListeyiBirak(TMRPSipInfoList& liste) {
     for (const auto& talep : liste.Ihtiyaclar) {
         if (!talep) continue;
         byIdentity_.erase(talep->Kimlik());
-        live_.erase(talep.get());
     }
     liste = TMRPSipInfoList{};
 }
@@ -210,8 +208,8 @@ TMRPSipBaseData* TMRPSipInfoTree::Bul(DemandIdentity kimlik) const {
     return found == byIdentity_.end() ? nullptr : found->second;
 }
 
-bool TMRPSipInfoTree::Canli(const TMRPSipBaseData* talep) const {
-    return live_.contains(talep);
+bool TMRPSipInfoTree::Canli(DemandIdentity kimlik) const {
+    return byIdentity_.contains(kimlik);
 }
 
 void TMRPSipInfoTree::SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep,
@@ -233,7 +231,6 @@ void TMRPSipInfoTree::IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& ye
     const auto sira = list ? list->Sirasi(talep) : -1;
     BakiyeMotoru->IhtiyacGeriAl(talep);
     byIdentity_.erase(talep.Kimlik());
-    live_.erase(&talep);
     if (sira < 0) return;
     list->Koy(sira, nullptr);
     list->Sikistir();

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,8 +91,9 @@ public:
 
     /// The listed demand of the identity, or null.
     TMRPSipBaseData* Bul(DemandIdentity kimlik) const;
-    /// Whether the demand is listed and not deleted; its address is not followed.
-    bool Canli(const TMRPSipBaseData* talep) const;
+    /// Whether the demand of the identity is listed and not deleted. Its identity is never given to another, where
+    /// its address may be once it is freed.
+    bool Canli(DemandIdentity kimlik) const;
 
     /// Frees the list's demands once its rows are written: nothing after it reads them.
     void ListeyiBirak(TMRPSipInfoList& liste);
@@ -111,8 +111,7 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
     std::vector<TMRPSipInfoList*> order_;
-    std::unordered_map<DemandIdentity, TMRPSipBaseData*> byIdentity_;
-    std::unordered_set<const TMRPSipBaseData*> live_; ///< The listed demands, by address alone.
+    std::unordered_map<DemandIdentity, TMRPSipBaseData*> byIdentity_; ///< The listed demands.
 };
 
 } // namespace talvoren

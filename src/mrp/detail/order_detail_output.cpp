@@ -57,13 +57,9 @@ void balance(TMRPRec& row) {
     row.ZOD_GEREK = std::max(0.0, row.BRUT_GEREK - row.DEVIR_BAKIYE);
 }
 
-std::unique_ptr<TBaglantiBaseData> emptyLinkLike(const TBaglantiBaseData& link) {
-    switch (link.Tur()) {
-    case 'I': return std::make_unique<TIsemriBaglantiData>();
-    case 'S': return std::make_unique<TSatSipBaglantiData>();
-    case 'T': return std::make_unique<TTalepBaglantiData>();
-    default: return std::make_unique<TStokBaglantiData>(false, 0, link.Tarih);
-    }
+TBaglantiBaseData emptyLinkLike(const TBaglantiBaseData& link) {
+    if (link.Tur() == 'D') return TStokBaglantiData{false, 0, link.Tarih};
+    return TBaglantiBaseData{link.Tur()};
 }
 
 /// What the link takes off the demand's totals of its kind.
@@ -122,7 +118,7 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
         const auto stokKodu = first.StokKodu;
         const auto yapKod = first.YapKod;
         const auto son = liste->Ihtiyac(liste->Sayi() - 1)->IhtiyacTarihi;
-        DebugOutput("MRPSip Dongu Başlıyor : ", stokKodu + " " + yapKod);
+        DebugOutput("MRPSip Dongu Başlıyor : ", stokKodu.str() + " " + yapKod.str());
         for (std::int32_t i = 0; i < liste->Sayi(); ++i) {
             auto& talep = *liste->Ihtiyac(i);
             GecerliPlan = PlanSatiri(talep.PlanNo);
@@ -159,7 +155,7 @@ void TOrderDetailMGPEngine::IsemriBilesenleriniDagit() {
 // is fixed before the first share, so that later consumers are not given less.
 void TOrderDetailMGPEngine::IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTalebi) {
     const auto& own = static_cast<const TMRPProcessWorkOrderData&>(isemriTalebi);
-    DebugOutput("STOK URETIM", own.StokKodu + " " + own.YapKod);
+    DebugOutput("STOK URETIM", own.StokKodu.str() + " " + own.YapKod.str());
     const auto* workOrder = DetayBakiye.IsemriBul(own.StokKodu, own.YapKod, own.IsEmriNo);
     if (!workOrder || own.Miktar <= 0) return;
     std::vector<std::pair<TMRPSipBaseData*, double>> perUnit;
@@ -173,7 +169,7 @@ void TOrderDetailMGPEngine::IsemriTuketimleriniDagit(TMRPSipBaseData& isemriTale
         if (taken <= 0 || !consumer) continue;
         for (auto [child, need] : perUnit) BilesenPayiAyir(*child, *consumer, need * taken);
     }
-    DebugOutput("STOK URETIM BITTI", own.StokKodu + " " + own.YapKod);
+    DebugOutput("STOK URETIM BITTI", own.StokKodu.str() + " " + own.YapKod.str());
 }
 
 // The share becomes a demand of the consumer's, with as much of the component's cover, in link order.
@@ -193,22 +189,27 @@ void TOrderDetailMGPEngine::BilesenPayiAyir(TMRPSipBaseData& child, const TMRPSi
     child.Miktar -= share;
     child.IlkMiktar -= share;
     double rest = share;
+    // The links moved whole are dropped from the child, and only those: a later link of no quantity stays.
+    std::size_t spent = 0;
     for (auto& link : child.Baglantilar) {
         if (rest <= 0.001) break;
-        const double moved = std::min(link->Miktar, rest);
-        auto copy = emptyLinkLike(*link);
-        copy->Assign(*link);
-        copy->Miktar = moved;
+        const double moved = std::min(link.Miktar, rest);
+        auto copy = emptyLinkLike(link);
+        copy.Assign(link);
+        copy.Miktar = moved;
         // A link moved whole takes the lot its document was made for, which is then written once.
-        if (moved >= link->Miktar) copy->YeniBelgeMiktari = link->YeniBelgeMiktari;
+        if (moved >= link.Miktar) copy.YeniBelgeMiktari = link.YeniBelgeMiktari;
         made->BaglantiEkle(std::move(copy));
         made->Karsilanan += moved;
-        dropFromTotals(child, *link, moved);
-        link->Miktar -= moved;
-        if (link->Miktar <= 0) link.reset();
+        dropFromTotals(child, link, moved);
+        link.Miktar -= moved;
+        ++spent;
         rest -= moved;
     }
-    std::erase(child.Baglantilar, nullptr);
+    const auto first = child.Baglantilar.begin();
+    child.Baglantilar.erase(std::remove_if(first, first + static_cast<std::ptrdiff_t>(spent),
+                                           [](const TBaglantiBaseData& link) { return link.Miktar <= 0; }),
+                            first + static_cast<std::ptrdiff_t>(spent));
     DebugOutput("Bag Id Kontrol", " listCount: " + std::to_string(made->Baglantilar.size()));
     SipInfoTree.IhtiyacEkle(std::move(made));
 }
@@ -285,8 +286,8 @@ void TOrderDetailMGPEngine::MRPSatiriGuncelle(const TMRPSipBaseData& talep) {
     TMRPRec row;
     row.Tarih = day;
     if (day > ownDay) row.ACIKLAMA = shortDate(ownDay);
-    row.STOK_KODU = talep.StokKodu;
-    row.YAPKOD = talep.YapKod;
+    row.STOK_KODU = talep.StokKodu.str();
+    row.YAPKOD = talep.YapKod.str();
     if (counted) {
         row.BRUT_GEREK = talep.IlkMiktar;
         if (!talep.AsgariStokSatiri) {
@@ -319,16 +320,16 @@ void TOrderDetailMGPEngine::MRPSatiriGuncelle(const TMRPSipBaseData& talep) {
 void TOrderDetailMGPEngine::DetaySatiriEkle(const TMRPSipBaseData& talep) {
     const auto need = talep.IhtiyacTarihi.dateOnly();
     TMRPDetayRec row;
-    row.HAMKOD = talep.StokKodu;
-    row.HAMYAPKOD = talep.YapKod;
+    row.HAMKOD = talep.StokKodu.str();
+    row.HAMYAPKOD = talep.YapKod.str();
     row.HAMTAR = need;
-    row.MAMKOD = talep.UstStokKodu;
-    row.MAMYAPKOD = talep.UstYapKod;
+    row.MAMKOD = talep.UstStokKodu.str();
+    row.MAMYAPKOD = talep.UstYapKod.str();
     row.MAMTAR = std::max(BasTar(), talep.UstIhtiyacTarihi).dateOnly();
     row.TEPEMAM = GecerliPlan.StokKodu;
     row.TEPEMAMYAPKOD = GecerliPlan.YapKod;
     row.TEPETAR = GecerliPlan.Tarih;
-    row.TEPESIPNO = talep.SiparisNo;
+    row.TEPESIPNO = talep.SiparisNo.str();
     row.TEPESIPKONT = talep.SiparisKont;
     auto key = DetayAnahtari(row);
     if (auto* known = DetayAgaci.find(key)) {
@@ -390,7 +391,7 @@ void TOrderDetailMGPEngine::YeniBelgeSatirlariYaz(const TMRPSipBaseData& talep) 
     const auto need = talep.IhtiyacTarihi.dateOnly();
     const bool orderCalendar = Parametreler.Evet("SIPARISTAKVIMKONTROL");
     for (const auto* link : talep.BekleyenBaglantilar()) {
-        const auto* planned = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(link);
+        const auto* planned = link->Satira() ? link : nullptr;
         if (link->Miktar <= linkedEnough || !planned || !planned->PlanKaydi) continue;
         const auto& satir = *planned->PlanKaydi;
         const auto dates =
@@ -440,8 +441,8 @@ void TOrderDetailMGPEngine::BelgeMRPEkle(const TSonucMRPProcessBaseData& belge) 
     }
     TMRPRec row;
     row.Tarih = day;
-    row.STOK_KODU = belge.StokKodu;
-    row.YAPKOD = belge.YapKod;
+    row.STOK_KODU = belge.StokKodu.str();
+    row.YAPKOD = belge.YapKod.str();
     if (const auto* previous = OncekiSatir(belge.StokKodu, belge.YapKod, day)) row.DEVSTOK = previous->BUGUN_BAKIYE;
     column(row) = quantity;
     balance(row);

@@ -42,8 +42,7 @@ std::string BagDataAnahtari(const TMRPSipBaglantiRec& link) {
 }
 
 std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
-    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&link);
-    return line ? line->SiparisInckey : 0;
+    return link.Satira() ? link.SiparisInckey : 0;
 }
 
 /// A link to an existing work order is known by its number, one to an existing line by its key; any other points at
@@ -67,8 +66,8 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
     }
     TMRPSipRec row{.ISLETME_KODU = plant,
                    .SIP_ISEMRI = siparis.Tur,
-                   .STOK_KODU = talep.StokKodu,
-                   .YAPKOD = talep.YapKod,
+                   .STOK_KODU = talep.StokKodu.str(),
+                   .YAPKOD = talep.YapKod.str(),
                    .SATICI_KODU = siparis.CariKodu,
                    .SIPMIK = siparis.Miktar,
                    .TARIH = siparis.Ilk,
@@ -80,7 +79,7 @@ std::int32_t TOrderDetailMGPEngine::MRPSipEkle(const TMRPSipBaseData& talep, Pla
                    .TEPEMAM = GecerliPlan.StokKodu,
                    .TEPEMAMYAPKOD = GecerliPlan.YapKod,
                    .TEPETAR = GecerliPlan.Tarih,
-                   .TEPESIPNO = talep.SiparisNo,
+                   .TEPESIPNO = talep.SiparisNo.str(),
                    .TEPESIPKONT = talep.SiparisKont};
     const auto number = insertPlannedOrder(*YazmaSorgusu, row);
     written.emplace(std::move(key), number);
@@ -101,8 +100,8 @@ void TOrderDetailMGPEngine::BagDataYaz(std::int32_t ekranSatiri, const TBaglanti
     if (toPlannedDocument(baglanti)) {
         link.YENIBELGENO = baglanti.YeniBelgeNo;
         link.YENIBELGEMIKTARI = baglanti.YeniBelgeMiktari;
-    } else if (const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&baglanti)) {
-        link.ISEMRINO = workOrder->IsEmriNo;
+    } else if (baglanti.Tur() == 'I') {
+        link.ISEMRINO = baglanti.IsEmriNo.str();
     } else {
         link.SIPKONT = lineKeyOf(baglanti);
     }

@@ -160,15 +160,16 @@ bool TOrderDetailMGPEngine::IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<
     if (talep.IhtiyacTarihi < BasTar()) talep.IhtiyacTarihi = BasTar();
     // Only a demand met for the first time can be put in its place: one listed already has it.
     if (yeni && SipInfoTree.HataliKullanimMi(talep)) {
-        DebugOutput("HATALI KULLANIM : ", "MamKod : " + talep.StokKodu + " Yapkod : " + talep.YapKod + "\r\n" +
-                                              dateToText(talep.IhtiyacTarihi, currentFormats()));
+        DebugOutput("HATALI KULLANIM : ", "MamKod : " + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str() +
+                                              "\r\n" + dateToText(talep.IhtiyacTarihi, currentFormats()));
         YenidenIslenecekler yeniden;
+        const auto kimlik = talep.Kimlik();
         SipInfoTree.HataliKullanimDuzelt(std::move(yeni), DetayBakiye, yeniden);
         auto* liste = SipInfoTree.ListeBul(talep);
         for (const auto& [each, sira] : yeniden) YenidenIsle(*each, sira);
         // What was covered again may have deleted the demand with its parent's explosion.
         if (const auto sira = liste->Sirasi(talep); sira >= 0) YenidenIsle(*liste, sira);
-        if (SipInfoTree.Canli(&talep) && talep.KalanIhtiyac() > 0 && isManufactured(kalem))
+        if (SipInfoTree.Canli(kimlik) && talep.KalanIhtiyac() > 0 && isManufactured(kalem))
             talep.BaslangicTarihi = UretimSuresiUygula(false, talep.KalanIhtiyac(), kalem.TedarikMiktari,
                                                        talep.TedarikSuresi, talep.IhtiyacTarihi);
         return false;
@@ -206,12 +207,13 @@ void TOrderDetailMGPEngine::AsgariStokIhtiyaci(const TMRPSipBaseData& talep, TSt
 // and exploded at once. A product already on the way down is refused, naming the way.
 void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const std::string& revizyon,
                                                   TStokMas& kalem) {
-    const auto variant = GenelYapKodKullan() ? GenelYapKod : talep.YapKod;
+    const auto variant = GenelYapKodKullan() ? GenelYapKod : talep.YapKod.str();
     const auto step = Yol.Gir(talep.StokKodu, variant);
     if (!UrunAgaci->BilesenListesiAc(talep.StokKodu, variant, PlanEkAlani, revizyon, 0)) return;
     const auto& lines = *UrunAgaci->GuncelListe;
     const double carpan = talep.KalanIhtiyac() / kalem.FormulToplami;
     const auto geriAlinma = talep.GeriAlinma;
+    const auto kimlik = talep.Kimlik();
     for (const auto& line : lines) {
         const TSatirIstegi request{.RevNo = revizyon,
                                    .UstYapKod = talep.UstYapKod,
@@ -249,7 +251,7 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
             if (IhtiyacIsle(ref, std::move(child), item) && ref.KalanIhtiyac() > 0 && isManufactured(item))
                 AltIhtiyaclariOlustur(ref, revizyon, item);
             // Covering a child again may have taken this demand back, or deleted it: it is then covered anew.
-            if (!SipInfoTree.Canli(&talep) || talep.GeriAlinma != geriAlinma) return;
+            if (!SipInfoTree.Canli(kimlik) || talep.GeriAlinma != geriAlinma) return;
         }
     }
 }
@@ -300,11 +302,11 @@ void TOrderDetailMGPEngine::AcikIsemirleriniKullan(TMRPSipBaseData& talep, TStok
                                                                            .Miktar = open,
                                                                            .PlanNo = line.Sira,
                                                                            .IhtiyacTarihi = workOrder.Tarih,
-                                                                           .Kaynak = TalepKaynagi::urun,
                                                                            .TedarikSuresi = talep.TedarikSuresi,
                                                                            .UstStokKodu = talep.StokKodu,
                                                                            .UstYapKod = talep.YapKod,
-                                                                           .UstIhtiyacTarihi = workOrder.Tarih});
+                                                                           .UstIhtiyacTarihi = workOrder.Tarih,
+                                                                           .Kaynak = TalepKaynagi::urun});
         made->IsEmriNo = workOrder.IsEmriNo;
         auto& demand = static_cast<TMRPProcessWorkOrderData&>(SipInfoTree.IhtiyacEkle(std::move(made)));
         demand.BaslangicTarihi =
@@ -341,12 +343,12 @@ void TOrderDetailMGPEngine::AcikSiparisTalepKullan(TMRPSipBaseData& talep, Belge
                                                                           .SiparisKont = belge->TepeSipKont,
                                                                           .PlanNo = planLine.Sira,
                                                                           .IhtiyacTarihi = belge->Tarih,
-                                                                          .Kaynak = TalepKaynagi::acikBelge,
                                                                           .TedarikSuresi = talep.TedarikSuresi,
                                                                           .UstStokKodu = talep.StokKodu,
                                                                           .UstYapKod = talep.YapKod,
                                                                           .UstMiktar = open,
-                                                                          .UstIhtiyacTarihi = belge->Tarih}));
+                                                                          .UstIhtiyacTarihi = belge->Tarih,
+                                                                          .Kaynak = TalepKaynagi::acikBelge}));
         demand.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*belge, belge->YeniBelgeNo, open, belge->Tarih,
                                                                   line.Aciklama, false));
         belge->KullanimEkle(demand, {.Tarih = demand.IhtiyacTarihi, .Miktar = open, .PlanNo = demand.PlanNo});

@@ -21,14 +21,13 @@ bool isWorkOrderRequirement(const TMRPSipBaseData& talep) {
 
 std::string descriptionOf(const TSonucMRPProcessBaseData& belge) {
     const auto* line = dynamic_cast<const TSonucMRPProcessSipTalepBaseData*>(&belge);
-    return line ? line->Aciklama : std::string{};
+    return line ? line->Aciklama.str() : std::string{};
 }
 
 /// A work-order link, or one whose supplier is the one the planned line was made for.
 bool sameSupplier(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge) {
     if (baglanti.Tur() == 'I') return true;
-    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&baglanti);
-    return sameText(descriptionOf(belge), line ? line->CariKodu : std::string{});
+    return sameText(descriptionOf(belge), baglanti.Satira() ? baglanti.CariKodu.str() : std::string{});
 }
 
 std::unique_ptr<TSonucMRPProcessBaseData> plannedDocument(const TMRPSipBaseData& talep, char tur, double miktar,
@@ -116,7 +115,7 @@ bool PencereIcinde(const TSonucMRPProcessBaseData& belge, const TMRPSipBaseData&
     switch (PeriyotTipi) {
     case PeriodUnit::day: {
         auto need = talep.IhtiyacTarihi;
-        const auto* document = dynamic_cast<const TBelgeBaglantiData*>(&baglanti);
+        const auto* document = baglanti.Belgeye() ? &baglanti : nullptr;
         if (document && document->PlanKaydi) {
             const auto& line = *document->PlanKaydi;
             need = SevkTarihiBul(line.NakliyeSuresi, line.YuklemePeriyotTipi, line.EkBilgi, line.YuklemeGunu, need);

@@ -7,13 +7,11 @@ namespace talvoren {
 namespace {
 
 std::string workOrderOf(const TBaglantiBaseData& link) {
-    const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&link);
-    return workOrder ? workOrder->IsEmriNo : std::string{};
+    return link.Tur() == 'I' ? link.IsEmriNo.str() : std::string{};
 }
 
 std::int32_t lineKeyOf(const TBaglantiBaseData& link) {
-    const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&link);
-    return line ? line->SiparisInckey : 0;
+    return link.Satira() ? link.SiparisInckey : 0;
 }
 
 /// A demand's identity outlives it in the bookings, links and buckets that name it; an address would be given again
@@ -25,6 +23,16 @@ std::uint64_t nextIdentity() {
 
 } // namespace
 
+void DemandIdentities::push_back(DemandIdentity kimlik) {
+    if (size_ == capacity_) {
+        capacity_ = capacity_ == 0 ? 2 : capacity_ * 2;
+        auto grown = std::make_unique_for_overwrite<DemandIdentity[]>(capacity_);
+        std::copy(begin(), end(), grown.get());
+        items_ = std::move(grown);
+    }
+    items_[size_++] = kimlik;
+}
+
 TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
     : TalepTanimi{std::move(tanim)}, IlkMiktar{Miktar}, IlkIhtiyacTarihi{IhtiyacTarihi}, kimlik_{nextIdentity()} {}
 
@@ -35,7 +43,7 @@ double TMRPSipBaseData::AcikIhtiyac() const {
 double TMRPSipBaseData::DevralinanMiktar() const {
     double taken = 0;
     for (const auto& link : Baglantilar)
-        if (link->Devralindi && link->YeniBelgeNo <= 0) taken += link->Miktar;
+        if (link.Devralindi && link.YeniBelgeNo <= 0) taken += link.Miktar;
     return taken;
 }
 
@@ -52,8 +60,8 @@ TMRPSipBaseData::Totals TMRPSipBaseData::totalsOf(char tur) {
     }
 }
 
-void TMRPSipBaseData::BaglantiEkle(std::unique_ptr<TBaglantiBaseData> baglanti) {
-    const auto& link = *Baglantilar.emplace_back(std::move(baglanti));
+void TMRPSipBaseData::BaglantiEkle(TBaglantiBaseData baglanti) {
+    const auto& link = Baglantilar.emplace_back(std::move(baglanti));
     if (link.Tur() == 'D') StokKarsilama += link.Miktar;
     const auto totals = totalsOf(link.Tur());
     if (!totals.all) return;
@@ -68,46 +76,46 @@ void TMRPSipBaseData::ToplamDus(char tur, bool yeniDahil, double miktar) {
     if (yeniDahil) *totals.planned = std::max(*totals.planned - miktar, 0.0);
 }
 
-TBaglantiBaseData* TMRPSipBaseData::BaglantiBul(char tur, const std::string& anahtar) const {
+TBaglantiBaseData* TMRPSipBaseData::BaglantiBul(char tur, const std::string& anahtar) {
     if (anahtar.empty()) return nullptr;
-    for (const auto& link : Baglantilar) {
-        if (link->Tur() != tur) continue;
-        const auto key = tur == 'I' ? workOrderOf(*link) : std::to_string(lineKeyOf(*link));
-        if (key == anahtar) return link.get();
+    for (auto& link : Baglantilar) {
+        if (link.Tur() != tur) continue;
+        const auto key = tur == 'I' ? workOrderOf(link) : std::to_string(lineKeyOf(link));
+        if (key == anahtar) return &link;
     }
     return nullptr;
 }
 
-std::vector<TBaglantiBaseData*> TMRPSipBaseData::linesOf(char tur, double& toplam) const {
-    std::vector<TBaglantiBaseData*> links;
+std::vector<const TBaglantiBaseData*> TMRPSipBaseData::linesOf(char tur, double& toplam) const {
+    std::vector<const TBaglantiBaseData*> links;
     for (const auto& link : Baglantilar) {
-        const auto key = lineKeyOf(*link);
-        if (link->Tur() != tur || (key <= 0 && key != -1)) continue;
-        links.push_back(link.get());
-        toplam += link->Miktar;
+        const auto key = lineKeyOf(link);
+        if (link.Tur() != tur || (key <= 0 && key != -1)) continue;
+        links.push_back(&link);
+        toplam += link.Miktar;
     }
     return links;
 }
 
-std::vector<TBaglantiBaseData*> TMRPSipBaseData::SiparisBaglantilari(double& toplam) const {
+std::vector<const TBaglantiBaseData*> TMRPSipBaseData::SiparisBaglantilari(double& toplam) const {
     return linesOf('S', toplam);
 }
 
-std::vector<TBaglantiBaseData*> TMRPSipBaseData::TalepBaglantilari(double& toplam) const {
+std::vector<const TBaglantiBaseData*> TMRPSipBaseData::TalepBaglantilari(double& toplam) const {
     return linesOf('T', toplam);
 }
 
-std::vector<TBaglantiBaseData*> TMRPSipBaseData::IsemriBaglantilari() const {
-    std::vector<TBaglantiBaseData*> links;
+std::vector<const TBaglantiBaseData*> TMRPSipBaseData::IsemriBaglantilari() const {
+    std::vector<const TBaglantiBaseData*> links;
     for (const auto& link : Baglantilar)
-        if (link->Tur() == 'I') links.push_back(link.get());
+        if (link.Tur() == 'I') links.push_back(&link);
     return links;
 }
 
-std::vector<TBaglantiBaseData*> TMRPSipBaseData::BekleyenBaglantilar() const {
-    std::vector<TBaglantiBaseData*> links;
+std::vector<const TBaglantiBaseData*> TMRPSipBaseData::BekleyenBaglantilar() const {
+    std::vector<const TBaglantiBaseData*> links;
     for (const auto& link : Baglantilar)
-        if ((link->Tur() == 'S' || link->Tur() == 'T') && lineKeyOf(*link) == 0) links.push_back(link.get());
+        if (link.Satira() && lineKeyOf(link) == 0) links.push_back(&link);
     return links;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mrp/records/code.hpp"
 #include "mrp/records/links.hpp"
 
 #include <memory>
@@ -14,20 +15,38 @@ enum class TalepKaynagi : std::uint8_t { urun = 1, uretilen = 2, satinAlinan = 4
 
 /// What a requirement is made with.
 struct TalepTanimi {
-    std::string StokKodu;
-    std::string YapKod;
+    Code StokKodu;
+    Code YapKod;
     double Miktar = 0;
-    std::string SiparisNo = noCustomerOrder;
+    Code SiparisNo = noCustomerOrder;
     std::int32_t SiparisKont = 0;
     std::int32_t PlanNo = 0; ///< Sira of its plan line.
     DateTime IhtiyacTarihi;
-    TalepKaynagi Kaynak = TalepKaynagi::urun;
     double TedarikSuresi = 0;
-    std::string UstStokKodu;
-    std::string UstYapKod;
+    Code UstStokKodu;
+    Code UstYapKod;
     double UstMiktar = 0;
+    DateTime UstIhtiyacTarihi; ///< When the parent is needed.
+    // The bytes last, so that they share a word, and a requirement's own small fields the room after them.
+    TalepKaynagi Kaynak = TalepKaynagi::urun;
     bool AsgariStokSatiri = false; ///< The minimum stock of the item, which writers then add no more.
-    DateTime UstIhtiyacTarihi;     ///< When the parent is needed.
+};
+
+/// A requirement's children by identity: a list in two words rather than three, as a run holds a list for each of its
+/// hundreds of thousands of requirements and most of them stay short or empty.
+class DemandIdentities {
+public:
+    void push_back(DemandIdentity kimlik);
+    void clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    const DemandIdentity* begin() const { return items_.get(); }
+    const DemandIdentity* end() const { return items_.get() + size_; }
+
+private:
+    std::unique_ptr<DemandIdentity[]> items_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
 };
 
 class TMRPSipBaseData : public TalepTanimi {
@@ -49,29 +68,29 @@ public:
     double KalanIhtiyac() const;
     double DevralinanMiktar() const;
 
-    /// Appends the link and counts it in the totals of its kind.
-    void BaglantiEkle(std::unique_ptr<TBaglantiBaseData> baglanti);
+    /// Appends the link and counts it in the totals of its kind. What points at its links may then point nowhere.
+    void BaglantiEkle(TBaglantiBaseData baglanti);
     /// Takes the quantity off the totals of the kind, which stop at 0.
     void ToplamDus(char tur, bool yeniDahil, double miktar);
     /// The first link of the kind to the document of the key: INCKEYNO for 'S' and 'T', the number for 'I'.
-    TBaglantiBaseData* BaglantiBul(char tur, const std::string& anahtar) const;
+    TBaglantiBaseData* BaglantiBul(char tur, const std::string& anahtar);
     /// The order links to existing lines and to planned documents of a list, their quantities added to toplam.
-    std::vector<TBaglantiBaseData*> SiparisBaglantilari(double& toplam) const;
-    std::vector<TBaglantiBaseData*> TalepBaglantilari(double& toplam) const;
-    std::vector<TBaglantiBaseData*> IsemriBaglantilari() const;
+    std::vector<const TBaglantiBaseData*> SiparisBaglantilari(double& toplam) const;
+    std::vector<const TBaglantiBaseData*> TalepBaglantilari(double& toplam) const;
+    std::vector<const TBaglantiBaseData*> IsemriBaglantilari() const;
     /// The order and requisition links made with a new planned document.
-    std::vector<TBaglantiBaseData*> BekleyenBaglantilar() const;
+    std::vector<const TBaglantiBaseData*> BekleyenBaglantilar() const;
     void BaglantilariTemizle(bool toplamlarDahil);
     void AltKayitEkle(const TMRPSipBaseData& cocuk);
 
+    std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
+    std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
     double IlkMiktar = 0;
     DateTime IlkIhtiyacTarihi; ///< IhtiyacTarihi as given, before a need before the run's start is moved to it.
     double Karsilanan = 0;
-    std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
-    std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
     DateTime BaslangicTarihi;
-    std::vector<std::unique_ptr<TBaglantiBaseData>> Baglantilar;
-    std::vector<DemandIdentity> AltKayitlar; ///< The requirements exploded from it.
+    std::vector<TBaglantiBaseData> Baglantilar;
+    DemandIdentities AltKayitlar; ///< The requirements exploded from it.
     double StokKarsilama = 0;
     double TalepToplam = 0, TalepYeniToplam = 0;
     double SiparisToplam = 0, SiparisYeniToplam = 0;
@@ -83,7 +102,7 @@ private:
         double* planned;
     };
     Totals totalsOf(char tur);
-    std::vector<TBaglantiBaseData*> linesOf(char tur, double& toplam) const;
+    std::vector<const TBaglantiBaseData*> linesOf(char tur, double& toplam) const;
 
     DemandIdentity kimlik_;
 };
@@ -103,14 +122,14 @@ class TMRPProcessWorkOrderData : public TMRPSipBaseData {
 public:
     using TMRPSipBaseData::TMRPSipBaseData;
     std::uint8_t Tip() const override { return 2; }
-    std::string IsEmriNo;
+    Code IsEmriNo;
 };
 
 class TMRPProcessStokIhtiyacData : public TMRPSipBaseData {
 public:
     using TMRPSipBaseData::TMRPSipBaseData;
     std::uint8_t Tip() const override { return 3; }
-    std::string IsEmriNo; ///< The parent's, when that is an open work order's requirement.
+    Code IsEmriNo; ///< The parent's, when that is an open work order's requirement.
 };
 
 class TMRPProcessOrderRequisitionData : public TMRPSipBaseData {

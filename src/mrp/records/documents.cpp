@@ -7,14 +7,14 @@
 
 namespace talvoren {
 
-TSonucBaseData::TSonucBaseData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar, double Teslim,
-                               std::string TepeSipNo, std::int32_t TepeSipKont)
+TSonucBaseData::TSonucBaseData(Code StokKodu, Code YapKod, DateTime Tarih, double Miktar, double Teslim, Code TepeSipNo,
+                               std::int32_t TepeSipKont)
     : StokKodu{std::move(StokKodu)},
       YapKod{std::move(YapKod)},
       Tarih{Tarih},
       Miktar{Miktar},
       Teslim{Teslim},
-      TepeSipNo{TepeSipNo.empty() ? noCustomerOrder : std::move(TepeSipNo)},
+      TepeSipNo{TepeSipNo.empty() ? Code{noCustomerOrder} : std::move(TepeSipNo)},
       TepeSipKont{TepeSipKont},
       SiraTarihi{Tarih} {}
 
@@ -37,18 +37,18 @@ void TSonucBaseData::KullanimSil(const TMRPSipBaseData& talep) {
     Kullanimlar.erase(entry);
 }
 
-TSonucMRPProcessIEData::TSonucMRPProcessIEData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar,
-                                               double Uretilen, std::string TepeSipNo, std::int32_t TepeSipKont,
-                                               std::string IsEmriNo, std::string RevNo)
+TSonucMRPProcessIEData::TSonucMRPProcessIEData(Code StokKodu, Code YapKod, DateTime Tarih, double Miktar,
+                                               double Uretilen, Code TepeSipNo, std::int32_t TepeSipKont, Code IsEmriNo,
+                                               std::string_view RevNo)
     : TSonucMRPProcessBaseData{std::move(StokKodu),  std::move(YapKod), Tarih, Miktar, Uretilen,
                                std::move(TepeSipNo), TepeSipKont},
       IsEmriNo{std::move(IsEmriNo)},
-      RevNo{isBlank(RevNo) ? "00000000" : std::move(RevNo)} {}
+      RevNo{isBlank(RevNo) ? "00000000" : RevNo} {}
 
-TSonucMRPProcessSipTalepBaseData::TSonucMRPProcessSipTalepBaseData(std::string StokKodu, std::string YapKod,
-                                                                   DateTime Tarih, double Miktar, double Teslim,
-                                                                   std::int32_t IncKeyNo, std::string TepeSipNo,
-                                                                   std::int32_t TepeSipKont, std::string Aciklama)
+TSonucMRPProcessSipTalepBaseData::TSonucMRPProcessSipTalepBaseData(Code StokKodu, Code YapKod, DateTime Tarih,
+                                                                   double Miktar, double Teslim, std::int32_t IncKeyNo,
+                                                                   Code TepeSipNo, std::int32_t TepeSipKont,
+                                                                   Code Aciklama)
     : TSonucMRPProcessBaseData{std::move(StokKodu),  std::move(YapKod), Tarih, Miktar, Teslim,
                                std::move(TepeSipNo), TepeSipKont},
       IncKeyNo{IncKeyNo},

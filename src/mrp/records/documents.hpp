@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mrp/records/code.hpp"
 #include "platform/base/date_time.hpp"
 
 #include <cstdint>
@@ -45,22 +46,22 @@ public:
     /// Gives back the requirement's first entry, if it has one.
     void KullanimSil(const TMRPSipBaseData& talep);
 
-    std::string StokKodu;
-    std::string YapKod;
+    Code StokKodu;
+    Code YapKod;
     DateTime Tarih;
     double Miktar = 0;
     double Kullanilan = 0; ///< Given to requirements by the matching.
     double Teslim = 0;     ///< Produced or delivered.
     /// Under the identity of the requirement that took the quantity.
     std::vector<std::pair<DemandIdentity, TKullanimData>> Kullanimlar;
-    std::string TepeSipNo = noCustomerOrder; ///< The customer order it was made for.
+    Code TepeSipNo = noCustomerOrder; ///< The customer order it was made for.
     std::int32_t TepeSipKont = 0;
     DateTime SiraTarihi;          ///< Its place among the item's documents; starts as Tarih.
     std::int32_t YeniBelgeNo = 0; ///< The number a run gave a planned document; 0 for one that exists.
 
 protected:
-    TSonucBaseData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar, double Teslim,
-                   std::string TepeSipNo, std::int32_t TepeSipKont);
+    TSonucBaseData(Code StokKodu, Code YapKod, DateTime Tarih, double Miktar, double Teslim, Code TepeSipNo,
+                   std::int32_t TepeSipKont);
 };
 
 /// The kinds of document, by the letter of the links that point at them.
@@ -79,28 +80,27 @@ protected:
 /// An open work order.
 class TSonucMRPProcessIEData : public TSonucMRPProcessBaseData {
 public:
-    TSonucMRPProcessIEData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar, double Uretilen,
-                           std::string TepeSipNo, std::int32_t TepeSipKont, std::string IsEmriNo, std::string RevNo);
+    TSonucMRPProcessIEData(Code StokKodu, Code YapKod, DateTime Tarih, double Miktar, double Uretilen, Code TepeSipNo,
+                           std::int32_t TepeSipKont, Code IsEmriNo, std::string_view RevNo);
 
     std::string BelgeAnahtari() const override { return IsEmriNo; }
     BelgeTuru Tur() const override { return BelgeTuru::isemri; }
 
-    std::string IsEmriNo;
-    std::string RevNo; ///< "00000000" when none was given.
+    Code IsEmriNo;
+    Code RevNo; ///< "00000000" when none was given.
 };
 
 /// An open order or requisition line.
 class TSonucMRPProcessSipTalepBaseData : public TSonucMRPProcessBaseData {
 public:
-    TSonucMRPProcessSipTalepBaseData(std::string StokKodu, std::string YapKod, DateTime Tarih, double Miktar,
-                                     double Teslim, std::int32_t IncKeyNo, std::string TepeSipNo,
-                                     std::int32_t TepeSipKont, std::string Aciklama);
+    TSonucMRPProcessSipTalepBaseData(Code StokKodu, Code YapKod, DateTime Tarih, double Miktar, double Teslim,
+                                     std::int32_t IncKeyNo, Code TepeSipNo, std::int32_t TepeSipKont, Code Aciklama);
 
     /// INCKEYNO as decimal text; empty for a planned line, whose IncKeyNo is below 0.
     std::string BelgeAnahtari() const override;
 
     std::int32_t IncKeyNo = -1;
-    std::string Aciklama; ///< The line's description; of a planned line, its supplier.
+    Code Aciklama; ///< The line's description; of a planned line, its supplier.
 };
 
 class TSonucMRPProcessSipData : public TSonucMRPProcessSipTalepBaseData {

@@ -9,27 +9,15 @@ void TBaglantiBaseData::Assign(const TBaglantiBaseData& other) {
     Tarih = other.Tarih;
     YeniBelgeNo = other.YeniBelgeNo;
     Devralindi = false;
-}
-
-void TBelgeBaglantiData::Assign(const TBaglantiBaseData& other) {
-    TBaglantiBaseData::Assign(other);
-    if (const auto* document = dynamic_cast<const TBelgeBaglantiData*>(&other)) PlanKaydi = document->PlanKaydi;
-}
-
-void TIsemriBaglantiData::Assign(const TBaglantiBaseData& other) {
-    TBelgeBaglantiData::Assign(other);
-    if (const auto* workOrder = dynamic_cast<const TIsemriBaglantiData*>(&other)) IsEmriNo = workOrder->IsEmriNo;
-}
-
-void TSatSipTalepBaglantiBaseData::Assign(const TBaglantiBaseData& other) {
-    TBelgeBaglantiData::Assign(other);
-    if (const auto* line = dynamic_cast<const TSatSipTalepBaglantiBaseData*>(&other)) {
-        SiparisInckey = line->SiparisInckey;
-        CariKodu = line->CariKodu;
+    if (Belgeye() && other.Belgeye()) PlanKaydi = other.PlanKaydi;
+    if (tur_ == 'I' && other.tur_ == 'I') IsEmriNo = other.IsEmriNo;
+    if (Satira() && other.Satira()) {
+        SiparisInckey = other.SiparisInckey;
+        CariKodu = other.CariKodu;
     }
 }
 
-TStokBaglantiData::TStokBaglantiData(bool devralindi, double miktar, DateTime tarih) {
+TStokBaglantiData::TStokBaglantiData(bool devralindi, double miktar, DateTime tarih) : TBaglantiBaseData{'D'} {
     Miktar = miktar;
     Tarih = tarih;
     YeniBelgeNo = -1;
@@ -38,9 +26,8 @@ TStokBaglantiData::TStokBaglantiData(bool devralindi, double miktar, DateTime ta
 
 namespace {
 
-std::unique_ptr<TSatSipTalepBaglantiBaseData> lineLink(BelgeTuru tur) {
-    if (tur == BelgeTuru::talep) return std::make_unique<TTalepBaglantiData>();
-    return std::make_unique<TSatSipBaglantiData>();
+char lineKind(BelgeTuru tur) {
+    return tur == BelgeTuru::talep ? 'T' : 'S';
 }
 
 void fill(TBaglantiBaseData& link, std::int32_t yeniBelgeNo, double miktar, DateTime tarih, bool devralindi) {
@@ -52,42 +39,33 @@ void fill(TBaglantiBaseData& link, std::int32_t yeniBelgeNo, double miktar, Date
 
 } // namespace
 
-std::unique_ptr<TBaglantiBaseData> TBaglantiDataFactory::BaglantiOlustur(const TSonucMRPProcessBaseData& belge,
-                                                                         std::int32_t yeniBelgeNo, double miktar,
-                                                                         DateTime tarih, const std::string& aciklama,
-                                                                         bool devralindi) {
-    std::unique_ptr<TBaglantiBaseData> link;
-    if (const auto* workOrder = dynamic_cast<const TSonucMRPProcessIEData*>(&belge)) {
-        auto made = std::make_unique<TIsemriBaglantiData>();
-        made->IsEmriNo = workOrder->IsEmriNo;
-        link = std::move(made);
+TBaglantiBaseData TBaglantiDataFactory::BaglantiOlustur(const TSonucMRPProcessBaseData& belge, std::int32_t yeniBelgeNo,
+                                                        double miktar, DateTime tarih, const std::string& aciklama,
+                                                        bool devralindi) {
+    const auto* workOrder = dynamic_cast<const TSonucMRPProcessIEData*>(&belge);
+    TBaglantiBaseData link{workOrder ? 'I' : lineKind(belge.Tur())};
+    if (workOrder) {
+        link.IsEmriNo = workOrder->IsEmriNo;
     } else {
         const auto& line = dynamic_cast<const TSonucMRPProcessSipTalepBaseData&>(belge);
-        auto made = lineLink(belge.Tur());
-        made->SiparisInckey = yeniBelgeNo > 0 ? -1 : line.IncKeyNo;
-        made->CariKodu = aciklama;
-        link = std::move(made);
+        link.SiparisInckey = yeniBelgeNo > 0 ? -1 : line.IncKeyNo;
+        link.CariKodu = aciklama;
     }
-    fill(*link, yeniBelgeNo, miktar, tarih, devralindi);
+    fill(link, yeniBelgeNo, miktar, tarih, devralindi);
     return link;
 }
 
-std::unique_ptr<TBaglantiBaseData> TBaglantiDataFactory::YeniBelgeBaglantisi(std::int32_t yeniBelgeNo, bool devralindi,
-                                                                             double miktar, const std::string& tur,
-                                                                             const TTedarikciPlanRec& planKaydi,
-                                                                             DateTime tarih, double yeniBelgeMiktari) {
-    std::unique_ptr<TBelgeBaglantiData> link;
-    if (planKaydi.Uretim) {
-        link = std::make_unique<TIsemriBaglantiData>();
-    } else {
-        auto made = lineLink(tur == "T" ? BelgeTuru::talep : BelgeTuru::siparis);
-        made->SiparisInckey = 0;
-        made->CariKodu = planKaydi.CariKodu;
-        link = std::move(made);
+TBaglantiBaseData TBaglantiDataFactory::YeniBelgeBaglantisi(std::int32_t yeniBelgeNo, bool devralindi, double miktar,
+                                                            const std::string& tur, const TTedarikciPlanRec& planKaydi,
+                                                            DateTime tarih, double yeniBelgeMiktari) {
+    TBaglantiBaseData link{planKaydi.Uretim ? 'I' : lineKind(tur == "T" ? BelgeTuru::talep : BelgeTuru::siparis)};
+    if (!planKaydi.Uretim) {
+        link.SiparisInckey = 0;
+        link.CariKodu = planKaydi.CariKodu.str();
     }
-    fill(*link, yeniBelgeNo, miktar, tarih, devralindi);
-    link->PlanKaydi = &planKaydi;
-    link->YeniBelgeMiktari = yeniBelgeMiktari;
+    fill(link, yeniBelgeNo, miktar, tarih, devralindi);
+    link.PlanKaydi = &planKaydi;
+    link.YeniBelgeMiktari = yeniBelgeMiktari;
     return link;
 }
 
