@@ -139,5 +139,30 @@ TEST(OrderInfoTree, DeletingTheMinimumStockDemandForgetsItsPlace) {
     EXPECT_EQ(after.IhtiyacTarihi, march(9));
 }
 
+// A list that loses two demands in one chain is indexed as it stands at the chain's end: the demand before them still
+// covered, the minimum stock at its place after both deletions.
+TEST(OrderInfoTree, AListThatLosesDemandsIsIndexedAsTheChainLeavesIt) {
+    TMRPSipInfoTree tree;
+    auto& kept = tree.IhtiyacEkle(demand("C", march(1)));
+    auto& ofFirst = tree.IhtiyacEkle(demand("C", march(4)));
+    auto& ofSecond = tree.IhtiyacEkle(demand("C", march(6)));
+    auto minimumStock = demand<TMRPSipAsgariStokData>("C", march(8));
+    minimumStock->AsgariStokSatiri = true;
+    auto& minimum = tree.IhtiyacEkle(std::move(minimumStock));
+    tree.IhtiyacEkle(demand("P", march(3))).AltKayitEkle(ofFirst);
+    tree.IhtiyacEkle(demand("P", march(5))).AltKayitEkle(ofSecond);
+    auto& components = *tree.ListeBul(kept);
+    ASSERT_EQ(components.AsgariStokSirasi, 3);
+
+    Recorder balance;
+    YenidenIslenecekler redo;
+    tree.HataliKullanimDuzelt(demand("P", march(2), false), balance, redo);
+
+    EXPECT_THAT(demandsOf(components), ElementsAre(&kept, &minimum));
+    EXPECT_THAT(dateIndexOf(components), ElementsAre(Entry{march(1).days(), 0}));
+    EXPECT_EQ(components.AsgariStokSirasi, 1);
+    EXPECT_THAT(redo, ElementsAre(std::pair{&components, 1}));
+}
+
 } // namespace
 } // namespace talvoren::test

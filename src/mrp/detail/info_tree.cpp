@@ -43,6 +43,11 @@ void TMRPSipInfoList::Sikistir() {
 }
 
 void TMRPSipInfoList::index(DateTime date, std::int32_t sira) {
+    // Demands mostly come in date order, and so mostly after the last date.
+    if (TarihIndeksi.empty() || TarihIndeksi.back().Tarih < date) {
+        TarihIndeksi.push_back({date, sira});
+        return;
+    }
     const auto later = std::ranges::find_if(TarihIndeksi, [&](const auto& entry) { return entry.Tarih >= date; });
     if (later != TarihIndeksi.end() && later->Tarih == date) return;
     TarihIndeksi.insert(later, {date, sira});
@@ -176,7 +181,19 @@ TMRPSipBaseData& TMRPSipInfoTree::HataliKullanimDuzelt(std::unique_ptr<TMRPSipBa
     list->HataliKullanimEkle(std::move(talep));
     track(inserted);
     SonrakileriGeriAl(*list, inserted, yenidenIslenecekler);
+    indexShrunkLists();
     return inserted;
+}
+
+// Nothing in a chain of deletions reads a list's date index or its minimum stock's place, and a list's demands change
+// in it only by its own deletions and the take-backs that follow each (the chain goes down the recipes, and no item is
+// below itself), so indexing a list once the chain is over finds what indexing it after its last deletion found.
+void TMRPSipInfoTree::indexShrunkLists() {
+    for (auto* list : shrunk_) {
+        list->TarihIndeksiYenile();
+        list->AsgariStokBul();
+    }
+    shrunk_.clear();
 }
 
 void TMRPSipInfoTree::deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
@@ -235,8 +252,7 @@ void TMRPSipInfoTree::IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& ye
     list->Koy(sira, nullptr);
     list->Sikistir();
     YenidenIslenecekEkle(*list, sira, yeniden);
-    list->TarihIndeksiYenile();
-    list->AsgariStokBul();
+    if (std::ranges::find(shrunk_, list) == shrunk_.end()) shrunk_.push_back(list);
 }
 
 void TMRPSipInfoTree::YenidenIslenecekEkle(TMRPSipInfoList& liste, std::int32_t sira, YenidenIslenecekler& yeniden) {

@@ -83,12 +83,6 @@ public:
     TMRPSipBaseData& HataliKullanimDuzelt(std::unique_ptr<TMRPSipBaseData> talep, TIhtiyacGeriAlan& bakiye,
                                           YenidenIslenecekler& yenidenIslenecekler);
 
-    void SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
-    void AraligiGeriAl(TMRPSipInfoList& liste, std::int32_t bas, std::int32_t bit, YenidenIslenecekler& yeniden);
-    /// Deletes the demand after its children, and notes its list to be processed again from its place.
-    void IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
-    void YenidenIslenecekEkle(TMRPSipInfoList& liste, std::int32_t sira, YenidenIslenecekler& yeniden);
-
     /// The listed demand of the identity, or null.
     TMRPSipBaseData* Bul(DemandIdentity kimlik) const;
     /// Whether the demand of the identity is listed and not deleted. Its identity is never given to another, where
@@ -104,6 +98,14 @@ public:
     TIhtiyacGeriAlan* BakiyeMotoru = nullptr;
 
 private:
+    void SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
+    void AraligiGeriAl(TMRPSipInfoList& liste, std::int32_t bas, std::int32_t bit, YenidenIslenecekler& yeniden);
+    /// Deletes the demand after its children, and notes its list to be processed again from its place and to be
+    /// indexed again.
+    void IhtiyacSil(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
+    void YenidenIslenecekEkle(TMRPSipInfoList& liste, std::int32_t sira, YenidenIslenecekler& yeniden);
+    /// Indexes again the dates and the minimum stock of the lists that lost demands.
+    void indexShrunkLists();
     /// Deletes the demand's children, and unless it is an open work order's, what covers it.
     void takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
     void deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
@@ -112,6 +114,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
     std::vector<TMRPSipInfoList*> order_;
     std::unordered_map<DemandIdentity, TMRPSipBaseData*> byIdentity_; ///< The listed demands.
+    /// The lists that lost demands in the chain of deletions under way.
+    std::vector<TMRPSipInfoList*> shrunk_;
 };
 
 } // namespace talvoren
