@@ -35,11 +35,23 @@ bool selectsAllColumns(std::span<const std::string> pieces) {
     return false;
 }
 
+/// The pieces but the columns named in UPDATE(column), which asks what the statement set and reads no row.
+std::vector<std::string> withoutColumnsAskedIfUpdated(const std::vector<std::string>& pieces) {
+    std::vector<std::string> read;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const bool asked = i >= 2 && i + 1 < pieces.size() && sameText(pieces[i - 2], "UPDATE") &&
+                           pieces[i - 1] == "(" && pieces[i + 1] == ")";
+        if (!asked) read.push_back(pieces[i]);
+    }
+    return read;
+}
+
 /// A trigger's statements are bound only as they are reached, so this goes by the names that occur in its text.
 std::vector<std::size_t> columnsUsed(const Object& table, std::span<const ObjectPtr> triggers) {
     std::vector<std::string> pieces;
     for (const auto& trigger : triggers)
         std::ranges::move(piecesOf(trigger->as<ast::CreateTrigger>().source), std::back_inserter(pieces));
+    pieces = withoutColumnsAskedIfUpdated(pieces);
     const bool all = selectsAllColumns(pieces);
     std::ranges::sort(pieces, CaseBlindLess{});
 
