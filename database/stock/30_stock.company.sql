@@ -31,6 +31,7 @@ GO
 CREATE VIEW STHARFATURALIEKMALIYET AS SELECT * FROM TBLSTHAR
 GO
 -- What a movement delivers of an order line. The head of a mixed parcel has its quantities in other columns.
+-- A column of TBLSTHAR that it comes to read must join the list of TBLSTHAR_TOPLAMLAR's early return.
 CREATE VIEW TESLIMATLAR AS
 SELECT SUBE_KODU, STHAR_SIPNUM, STRA_SIPKONT, STOK_KODU, STHAR_GCKOD, STHAR_ACIKLAMA,
        CASE WHEN STHAR_FTIRSIP IN ('8', '9') THEN 1 ELSE 0 END AS DEPO_BELGESI,

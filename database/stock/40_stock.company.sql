@@ -1,4 +1,5 @@
 -- The INCKEYNO of the latest entry of a row of STOKPH. For the branch's total, a local transfer is none.
+-- A column of TBLSTHAR that it comes to read must join the list of TBLSTHAR_TOPLAMLAR's early return.
 CREATE FUNCTION KVF_SONGIRIS (@STOK_KODU VARCHAR(35), @SUBE_KODU SMALLINT, @DEPO_KODU SMALLINT, @YAPKOD VARCHAR(15))
 RETURNS INT AS
 BEGIN

@@ -1,5 +1,6 @@
 -- Fills the new rows of STOKPH from their whole history. So a row that was deleted comes back right when one of its
--- movements or order lines is next touched.
+-- movements or order lines is next added, removed, touched or changed in what the totals read. A column of TBLSTHAR
+-- that it comes to read must join the list of TBLSTHAR_TOPLAMLAR's early return.
 CREATE PROCEDURE KVP_STOKPH_TOPLA AS
 BEGIN
     SET NOCOUNT ON

@@ -4,6 +4,19 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @missing INT, @entries INT, @deliveries INT
 
+    -- An update that sets none of the columns read here, by KVF_SONGIRIS or by the view TESLIMATLAR, as the stock cost
+    -- run's of the costs alone, changes no total, last entry price or delivery. An insert sets every column; a delete
+    -- sets none but must still count, and is known by its empty inserted. F_YEDEK5 is the touch by which the stock
+    -- rebuild has deleted totals made anew.
+    IF NOT (UPDATE(STOK_KODU) OR UPDATE(SUBE_KODU) OR UPDATE(DEPO_KODU) OR UPDATE(YAPKOD) OR UPDATE(STHAR_GCKOD)
+            OR UPDATE(STHAR_HTUR) OR UPDATE(STHAR_GCMIK) OR UPDATE(STHAR_NF) OR UPDATE(EXPORTMIK)
+            OR UPDATE(STHAR_TARIH) OR UPDATE(C_YEDEK6) OR UPDATE(STHAR_BF)
+            OR UPDATE(STHAR_SIPNUM) OR UPDATE(STRA_SIPKONT) OR UPDATE(STHAR_ACIKLAMA) OR UPDATE(STHAR_FTIRSIP)
+            OR UPDATE(STHAR_MALFISK) OR UPDATE(L_YEDEK9) OR UPDATE(STHAR_GCMIK2) OR UPDATE(KKMALF)
+            OR UPDATE(F_YEDEK5))
+       AND EXISTS (SELECT * FROM inserted)
+        RETURN
+
     -- Documents write their lines one by one, and one new row needs no grouping.
     IF (SELECT COUNT(*) FROM inserted) = 1 AND NOT EXISTS (SELECT * FROM deleted)
     BEGIN

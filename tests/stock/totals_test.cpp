@@ -46,6 +46,107 @@ TEST_F(KeptTotals, FollowEveryWriteInTheWarehouseAndInTheBranch) {
     EXPECT_THAT(totals(columns), ElementsAre("0|4|19|2|18|1|4", "1|0|7|0|0|0|0", "2|4|12|2|18|1|4"));
 }
 
+/// An update of movements, and what the stock totals (item, branch, warehouse, variant, entries, their amount, exits,
+/// theirs, in transit, last entry's gross and zod price) and the deliveries of the two order lines are then.
+struct MovementUpdate {
+    std::string_view update;
+    std::vector<std::string> totals;
+    std::vector<std::string> delivered;
+};
+
+void PrintTo(const MovementUpdate& update, std::ostream* out) {
+    *out << update.update;
+}
+
+const std::vector<std::string> totalsAsMade{"K1|0|0||14|62|3|27|0|6|5", "K1|0|1||14|62|3|27|0|6|5"};
+const std::vector<std::string> deliveredAsMade{"3|0|0|0", "4|0|0|0"};
+
+class KeptTotalsOnUpdate : public KeptTotals, public testing::WithParamInterface<MovementUpdate> {};
+
+// Two entries, the older of them a supplier's delivery, and a delivery to a customer that could be a mixed parcel's
+// head; each case sets one column that the totals, the last entry or the deliveries read, the touch that makes
+// deleted totals anew, or costs alone.
+TEST_P(KeptTotalsOnUpdate, MoveByEveryColumnTheyRead) {
+    move("01-10", "GJ", 10, 5, "DEPO_KODU = 1, STHAR_BF = 6");
+    move("01-05", "GJ", 4, 3,
+         "DEPO_KODU = 1, STHAR_BF = 4, STHAR_SIPNUM = 'S1', STRA_SIPKONT = 1, STHAR_ACIKLAMA = 'A'");
+    move("01-20", "CJ", 3, 9, "DEPO_KODU = 1, STHAR_SIPNUM = 'S1', STRA_SIPKONT = 1, STHAR_GCMIK2 = 5, KKMALF = 1");
+    order("STHAR_GCKOD = 'C', STHAR_SIP_TURU = 'S'");
+    order("STHAR_GCKOD = 'G', STHAR_ACIKLAMA = 'A'");
+    const auto* totalsQuery = "SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPANAHTARI, TOP_GIRIS_MIK, TOP_GIRIS_TUT, "
+                              "TOP_CIKIS_MIK, TOP_CIKIS_TUT, YOLMIK, SON_GIR_BR_FIAT, SON_GIR_ZOD_FIAT FROM STOKPH "
+                              "ORDER BY STOK_KODU, SUBE_KODU, DEPO_KODU, YAPANAHTARI";
+    ASSERT_EQ(demo.rows(totalsQuery), totalsAsMade);
+    ASSERT_EQ(delivered(), deliveredAsMade);
+
+    demo.execute(GetParam().update);
+    EXPECT_EQ(demo.rows(totalsQuery), GetParam().totals);
+    EXPECT_EQ(delivered(), GetParam().delivered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, KeptTotalsOnUpdate,
+    testing::Values(
+        MovementUpdate{"UPDATE STHAR SET STHAR_GCMIK = 2 WHERE INCKEYNO = 3",
+                       {"K1|0|0||14|62|2|18|0|6|5", "K1|0|1||14|62|2|18|0|6|5"},
+                       {"2|0|0|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET EXPORTMIK = 1 WHERE INCKEYNO = 2",
+                       {"K1|0|0||14|62|3|27|1|6|5", "K1|0|1||14|62|3|27|1|6|5"},
+                       {"3|0|0|0", "5|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET STHAR_NF = 7 WHERE INCKEYNO = 1",
+                       {"K1|0|0||14|82|3|27|0|6|7", "K1|0|1||14|82|3|27|0|6|7"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET STHAR_BF = 8 WHERE INCKEYNO = 1",
+                       {"K1|0|0||14|62|3|27|0|8|5", "K1|0|1||14|62|3|27|0|8|5"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET DEPO_KODU = 2 WHERE INCKEYNO = 3",
+                       {"K1|0|0||14|62|3|27|0|6|5", "K1|0|1||14|62|0|0|0|6|5", "K1|0|2||0|0|3|27|0|0|0"},
+                       deliveredAsMade},
+        MovementUpdate{
+            "UPDATE STHAR SET SUBE_KODU = 1 WHERE INCKEYNO = 3",
+            {"K1|0|0||14|62|0|0|0|6|5", "K1|0|1||14|62|0|0|0|6|5", "K1|1|0||0|0|3|27|0|0|0", "K1|1|1||0|0|3|27|0|0|0"},
+            {"0|0|0|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET STOK_KODU = 'K2' WHERE INCKEYNO = 1",
+                       {"K1|0|0||4|12|3|27|0|4|3", "K1|0|1||4|12|3|27|0|4|3", "K2|0|0||10|50|0|0|0|6|5",
+                        "K2|0|1||10|50|0|0|0|6|5"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET YAPKOD = 'MAVI' WHERE INCKEYNO = 1",
+                       {"K1|0|0||4|12|3|27|0|4|3", "K1|0|0|MAVI|10|50|0|0|0|6|5", "K1|0|1||4|12|3|27|0|4|3",
+                        "K1|0|1|MAVI|10|50|0|0|0|6|5"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET STHAR_GCKOD = 'C' WHERE INCKEYNO = 1",
+                       {"K1|0|0||4|12|13|77|0|4|3", "K1|0|1||4|12|13|77|0|4|3"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET STHAR_HTUR = 'E' WHERE INCKEYNO = 1",
+                       {"K1|0|0||14|17|3|27|0|6|5", "K1|0|1||14|17|3|27|0|6|5"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET STHAR_HTUR = 'N' WHERE INCKEYNO = 3", totalsAsMade, {"0|0|0|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET STHAR_HTUR = 'B' WHERE INCKEYNO = 1 "
+                       "UPDATE STHAR SET C_YEDEK6 = 'D' WHERE INCKEYNO = 1",
+                       {"K1|0|0||14|62|3|27|0|4|3", "K1|0|1||14|62|3|27|0|6|5"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET STHAR_TARIH = '2026-01-01' WHERE INCKEYNO = 1",
+                       {"K1|0|0||14|62|3|27|0|4|3", "K1|0|1||14|62|3|27|0|4|3"},
+                       deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET STHAR_SIPNUM = 'S2' WHERE INCKEYNO = 3", totalsAsMade, {"0|0|0|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET STRA_SIPKONT = 2 WHERE INCKEYNO = 2", totalsAsMade, {"3|0|0|0", "0|0|0|0"}},
+        MovementUpdate{
+            "UPDATE STHAR SET STHAR_ACIKLAMA = 'B' WHERE INCKEYNO = 2", totalsAsMade, {"3|0|0|0", "0|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET STHAR_FTIRSIP = '8' WHERE INCKEYNO = 3", totalsAsMade, {"3|0|3|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET STHAR_MALFISK = 1 WHERE INCKEYNO = 3", totalsAsMade, {"2|1|0|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET L_YEDEK9 = -1 WHERE INCKEYNO = 3", totalsAsMade, {"4|1|0|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET L_YEDEK9 = -1 WHERE INCKEYNO = 3 "
+                       "UPDATE STHAR SET STHAR_GCMIK2 = 7 WHERE INCKEYNO = 3",
+                       totalsAsMade,
+                       {"6|1|0|0", "4|0|0|0"}},
+        MovementUpdate{"UPDATE STHAR SET L_YEDEK9 = -1 WHERE INCKEYNO = 3 "
+                       "UPDATE STHAR SET KKMALF = 2 WHERE INCKEYNO = 3",
+                       totalsAsMade,
+                       {"3|2|0|0", "4|0|0|0"}},
+        MovementUpdate{"DELETE FROM STOKPH UPDATE STHAR SET F_YEDEK5 = F_YEDEK5 + 1", totalsAsMade, deliveredAsMade},
+        MovementUpdate{"UPDATE STHAR SET STHAR_IAF = 4, FIRMA_DOVMAL = 2, FIRMA_DOVTIP = 1, FIRMA_DOVTUT = 3",
+                       totalsAsMade, deliveredAsMade}));
+
 TEST_F(KeptTotals, KeepNoResidue) {
     for (const double quantity : {0.1, 0.2, 1234567.7, 1 / 3.0}) move("01-10", "GJ", quantity, 0.7);
     demo.execute("DELETE FROM STHAR WHERE STHAR_GCMIK > 1 DELETE FROM STHAR");

@@ -135,6 +135,9 @@ struct Firing {
     std::vector<bool> updated;
     /// Reached through a foreign key; its triggers run only if it lost or changed rows.
     bool cascaded = false;
+    /// Every trigger returns at once for this SET list when the statement changed a row, so none runs then and no
+    /// changed row is kept; with none changed they run as ever.
+    bool returnsAtOnce = false;
 };
 
 /// An UPDATE taken apart, for keys that are unique before it and after it but not on the way, as in SET N = N + 1.

@@ -104,7 +104,7 @@ void record(const Capture::Watched& watched, sqlite3* database, WriteKind kind, 
     if (write.keepsOutput && own) appendOutput(changes, database, kind, rowId);
     for (std::size_t i = 0; i < write.firings.size(); ++i) {
         const auto& firing = write.firings[i];
-        if (firing.kind != kind || firing.table->storageName() != table) continue;
+        if (firing.kind != kind || firing.returnsAtOnce || firing.table->storageName() != table) continue;
         auto& rows = changes.rows[i];
         if (kind != WriteKind::remove) append(rows.inserted, firing, database, sqlite3_preupdate_new, watched.scratch);
         if (kind != WriteKind::insert) append(rows.deleted, firing, database, sqlite3_preupdate_old, watched.scratch);

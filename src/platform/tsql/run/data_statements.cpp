@@ -383,7 +383,7 @@ void Interpreter::fireTriggers(const Changes& changes, std::int64_t count) {
         const auto& firing = changes.write.firings[i];
         const auto& rows = changes.rows[i];
         const auto& changed = rows.deleted ? rows.deleted : rows.inserted;
-        if (firing.cascaded && !changed) continue;
+        if ((firing.cascaded && !changed) || (firing.returnsAtOnce && count > 0)) continue;
 
         const ScopedValue visible{engine_.rows, rows};
         for (const auto& trigger : firing.triggers) {

@@ -44,3 +44,28 @@ INSERT H (KOD) VALUES ('ok'), ('né')
 --> error 50000 Refused
 INSERT H (KOD) VALUES ('e') SELECT COUNT(*), @@TRANCOUNT FROM H
 --> 2 | 0
+
+-- A trigger that returns at once for what an update sets runs as ever for a statement that changed no row.
+CREATE TABLE Q (KOD VARCHAR(5), N INT, NOTE VARCHAR(5))
+INSERT Q VALUES ('a', 1, NULL), ('b', 2, NULL)
+GO
+CREATE TRIGGER QUIET ON Q AFTER INSERT, UPDATE, DELETE AS
+BEGIN
+    SET NOCOUNT ON
+    DECLARE @rows INT
+    IF NOT (UPDATE(N) OR UPDATE(KOD)) AND EXISTS (SELECT * FROM inserted)
+        RETURN
+    INSERT AUDIT SELECT (SELECT COUNT(*) FROM inserted), (SELECT SUM(N) FROM deleted)
+END
+GO
+DELETE AUDIT
+UPDATE Q SET NOTE = 'x'
+UPDATE Q SET NOTE = 'y' WHERE 1 = 2
+UPDATE Q SET N = N + 1, NOTE = 'z' WHERE KOD = 'b'
+INSERT Q VALUES ('c', 5, NULL)
+DELETE Q WHERE KOD = 'a'
+SELECT NEW, OLD FROM AUDIT ORDER BY ID
+--> 0 | NULL
+--> 1 | 2
+--> 1 | NULL
+--> 0 | 1
