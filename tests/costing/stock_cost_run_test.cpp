@@ -1,6 +1,7 @@
 #include "core/data/query.hpp"
 #include "costing/stock_cost/stock_cost_run.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/tsql/embedded.hpp"
 #include "stock/costs/cost.hpp"
 #include "support/books/books.hpp"
 #include "support/company/test_session.hpp"
@@ -95,6 +96,21 @@ TEST_F(StockCostStory, ItsHandlerSeesTheStockCostQueriesReadThePeriodAsTheRunDoe
         });
         EXPECT_THAT(heard, ElementsAre(yearly, false));
     }
+}
+
+// Every statement of the average's pass that writes the movements searches them by the item and the direction, the
+// costs and prices of the issues too, whose items are also chosen by their card's kind.
+TEST_F(StockCostStory, ItsStatementsSearchTheMovementsByTheItemAndTheDirection) {
+    std::vector<std::string> searches;
+    {
+        const tsql::PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
+            if (sql.starts_with("UPDATE") && sql.find("\"TBLSTHAR\" AS t1") != std::string_view::npos)
+                searches.push_back(plan.front());
+        }};
+        run(StockCostMethod::average);
+    }
+    EXPECT_THAT(searches, testing::SizeIs(testing::Ge(6)));
+    EXPECT_THAT(searches, testing::Each(testing::HasSubstr("(STOK_KODU=? AND STHAR_GCKOD=?")));
 }
 
 // Branch 0 costs its sales first; what it sent to branch 1 then takes its cost on the receipts of that transfer. A

@@ -2,12 +2,28 @@
 #include "platform/tsql/compile/binder.hpp"
 
 #include <array>
+#include <set>
 
 namespace talvoren::tsql {
 namespace {
 
 TypedSql truth(const std::string& sql) {
     return {'(' + sql + ')', bitType};
+}
+
+bool isColumnInQuery(const ast::Expression& expression) {
+    const auto* in = std::get_if<ast::InQuery>(&expression.node);
+    return in && expression.collation.empty() && std::holds_alternative<ast::ColumnRef>(in->operand->node);
+}
+
+// Without statistics, SQLite given two `column IN (SELECT ...)` of one table searches its index by either list alike,
+// and may take an index that serves the column and a range before one that serves the column, an equality and the
+// range: the movements of an item searched by item and date, not by item, direction and date. A later list on a
+// column already listed is marked as likely to hold, which changes no result, and is kept as a filter of the search.
+void markLikelyWhenListed(std::string& condition, std::set<std::string>& listedColumns) {
+    const auto in = condition.find(" IN (");
+    if (in == std::string::npos) return;
+    if (!listedColumns.insert(condition.substr(0, in)).second) condition = "likely(" + condition + ')';
 }
 
 } // namespace
@@ -62,11 +78,13 @@ TypedSql Binder::bind(const ast::Logical& logical) {
     const bool all = logical.connective == ast::Connective::all;
     std::vector<std::string> operands;
     std::vector<std::string> ranges;
+    std::set<std::string> listedColumns;
     operands.reserve(logical.operands.size());
     for (const auto& operand : logical.operands) {
         const auto* like = std::get_if<ast::Like>(&operand.node);
         if (!all || !like || !operand.collation.empty()) {
             operands.push_back(condition(operand));
+            if (all && isColumnInQuery(operand)) markLikelyWhenListed(operands.back(), listedColumns);
             continue;
         }
         const ScopedValue unseen{typing_, Typing::anyLength};
