@@ -24,6 +24,13 @@ std::unique_ptr<TMRPSipBaseData> demand(std::string item, DateTime date, bool co
     return made;
 }
 
+/// The item's minimum stock as a demand of the tree.
+TMRPSipBaseData& addMinimumStock(TMRPSipInfoTree& tree, std::string item, DateTime date) {
+    auto minimumStock = demand<TMRPSipAsgariStokData>(std::move(item), date);
+    minimumStock->AsgariStokSatiri = true;
+    return tree.IhtiyacEkle(std::move(minimumStock));
+}
+
 std::vector<const TMRPSipBaseData*> demandsOf(const TMRPSipInfoList& list) {
     std::vector<const TMRPSipBaseData*> all;
     for (const auto& each : list.Ihtiyaclar) all.push_back(each.get());
@@ -68,9 +75,7 @@ TEST(OrderInfoTree, AnEarlyDemandTakesBackTheLaterOnesAndTheirExplosions) {
 
     auto& first = tree.IhtiyacEkle(demand("P", march(2)));
     auto& second = tree.IhtiyacEkle(demand("P", march(10)));
-    auto minimumStock = demand<TMRPSipAsgariStokData>("P", march(10));
-    minimumStock->AsgariStokSatiri = true;
-    auto& minimum = tree.IhtiyacEkle(std::move(minimumStock));
+    auto& minimum = addMinimumStock(tree, "P", march(10));
     auto& workOrder = tree.IhtiyacEkle(demand<TMRPProcessWorkOrderData>("P", march(12)));
     auto& openLine = tree.IhtiyacEkle(demand<TMRPProcessOrderRequisitionData>("P", march(12)));
     auto& third = tree.IhtiyacEkle(demand("P", march(12)));
@@ -113,9 +118,7 @@ TEST(OrderInfoTree, AnEarlyDemandTakesBackTheLaterOnesAndTheirExplosions) {
 TEST(OrderInfoTree, DeletingTheMinimumStockDemandForgetsItsPlace) {
     TMRPSipInfoTree tree;
     auto& parent = tree.IhtiyacEkle(demand("P", march(2)));
-    auto minimumStock = demand<TMRPSipAsgariStokData>("C", march(2));
-    minimumStock->AsgariStokSatiri = true;
-    auto& minimum = tree.IhtiyacEkle(std::move(minimumStock));
+    auto& minimum = addMinimumStock(tree, "C", march(2));
     auto& after = tree.IhtiyacEkle(demand("C", march(9)));
     parent.AltKayitEkle(minimum);
     auto& components = *tree.ListeBul(after);
@@ -146,9 +149,7 @@ TEST(OrderInfoTree, AListThatLosesDemandsIsIndexedAsTheChainLeavesIt) {
     auto& kept = tree.IhtiyacEkle(demand("C", march(1)));
     auto& ofFirst = tree.IhtiyacEkle(demand("C", march(4)));
     auto& ofSecond = tree.IhtiyacEkle(demand("C", march(6)));
-    auto minimumStock = demand<TMRPSipAsgariStokData>("C", march(8));
-    minimumStock->AsgariStokSatiri = true;
-    auto& minimum = tree.IhtiyacEkle(std::move(minimumStock));
+    auto& minimum = addMinimumStock(tree, "C", march(8));
     tree.IhtiyacEkle(demand("P", march(3))).AltKayitEkle(ofFirst);
     tree.IhtiyacEkle(demand("P", march(5))).AltKayitEkle(ofSecond);
     auto& components = *tree.ListeBul(kept);
