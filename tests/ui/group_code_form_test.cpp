@@ -49,6 +49,8 @@ TEST_F(GroupCodeForm, ShowATypedGroupAndStoreANewOneButNoneWithoutACode) {
         EXPECT_GE(grid->rowHeight(row), metrics.height()) << name.toStdString();
     }
     EXPECT_FALSE(grid->wordWrap());
+    // The foreign name shows beside them, not behind the scroll bar.
+    EXPECT_LE(grid->columnViewportPosition(2) + grid->columnWidth(2), grid->viewport()->width());
 
     // A click on a group's row shows it.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(groups.index(1, 1)).center());

@@ -6,8 +6,10 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace talvoren::ui {
 namespace {
@@ -96,6 +98,7 @@ Tmuhgrupform::Tmuhgrupform(WindowHost& host, const AccountGroupSheet& sheet, Acc
     setTabOrder(&grup_yabanci_isim_, &golge_text_);
 
     refreshGrid();
+    widenToTheGrid();
     grup_kod_.setText(qt(sheet.code));
     if (!sheet.code.empty()) {
         grup_kodExit();
@@ -144,6 +147,16 @@ void Tmuhgrupform::post() {
 
 void Tmuhgrupform::refreshGrid() {
     groups_.setRecords(desk_.groups());
+}
+
+void Tmuhgrupform::widenToTheGrid() {
+    // The grid has a column more than the base form's width was made for: the form widens, up to twice that width,
+    // so that the foreign name shows beside the code and the name rather than behind the scroll bar.
+    GrupGrid_.resizeColumnsToContents();
+    const auto margins = layout()->contentsMargins();
+    const int grid = GrupGrid_.verticalHeader()->sizeHint().width() + GrupGrid_.horizontalHeader()->length() +
+                     GrupGrid_.verticalScrollBar()->sizeHint().width() + 2 * GrupGrid_.frameWidth();
+    resize(std::clamp(grid + margins.left() + margins.right(), width(), 2 * width()), height());
 }
 
 } // namespace talvoren::ui

@@ -56,6 +56,7 @@ private:
     void post();
     void show(const AccountGroup& group);
     void refreshGrid();
+    void widenToTheGrid();
 
     AccountGroupDesk& desk_;
     RecordTableModel<AccountGroup> groups_;
