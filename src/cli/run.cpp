@@ -26,10 +26,11 @@ char* alignedUp(char* address, std::uintptr_t unit) {
 
 /// A login touches some 2.5 MiB of the heap for the first time. The kernel took 2.7 µs for each page that faulted in
 /// alone, on the machine of the figures in docs/performance.md ("Opening a session"), and 1.2 µs a page for all of
-/// them in one call; a huge page of 2 MiB, where the kernel has one to give, costs about as much as a few small ones.
-/// So the heap reaches past the first 2 MiB boundary beyond its first 3 MiB or so, asks for that stretch as one huge
-/// page, and has all of it in one call. Freed memory then stays in the heap while the script runs, rather than going
-/// back to the kernel to be faulted in again.
+/// them in one call, most of it each page's own bookkeeping rather than its zeroing; a huge page of 2 MiB costs about
+/// as much as a few small ones. So the heap grows by 3 MiB, or further to the end of its first stretch of 2 MiB that
+/// starts on a multiple of 2 MiB, asks for that stretch as one huge page where the kernel has one to give, and has all
+/// of it in one call. Freed memory then stays in the heap while the script runs, rather than going back to the kernel
+/// to be faulted in again.
 void prepareHeap() {
     constexpr std::size_t size = 3 << 20;
     constexpr std::uintptr_t hugePage = 2 << 20;
