@@ -129,6 +129,13 @@ function(talvoren_python_command variable library)
         ${runtime} PARENT_SCOPE)
 endfunction()
 
+# talvoren_archive_for_command(VARIABLE TARGET ARCHIVE): the shared library TARGET, or for a program with the property
+# TALVOREN_ARCHIVES (the command) its static ARCHIVE (a file or a target; none where the program compiles the library
+# itself), which the loader need not open and relocate at every start.
+function(talvoren_archive_for_command variable target archive)
+    set(${variable} "$<IF:$<BOOL:$<TARGET_PROPERTY:TALVOREN_ARCHIVES>>,${archive},${target}>" PARENT_SCOPE)
+endfunction()
+
 # talvoren_soname(VARIABLE LIBRARY): the name by which the dynamic loader finds the shared library LIBRARY (a file or an
 # imported target), for a library that the code opens only when a call needs it (platform/base/system_library.hpp).
 function(talvoren_soname variable library)
