@@ -130,8 +130,8 @@ function(talvoren_python_command variable library)
 endfunction()
 
 # talvoren_archive_for_command(VARIABLE TARGET ARCHIVE): the shared library TARGET, or for a program with the property
-# TALVOREN_ARCHIVES (the command) its static ARCHIVE (a file or a target; none where the program compiles the library
-# itself), which the loader need not open and relocate at every start.
+# TALVOREN_ARCHIVES (the command) its static ARCHIVE (a file or a target), which the loader need not open and relocate
+# at every start.
 function(talvoren_archive_for_command variable target archive)
     set(${variable} "$<IF:$<BOOL:$<TARGET_PROPERTY:TALVOREN_ARCHIVES>>,${archive},${target}>" PARENT_SCOPE)
 endfunction()
