@@ -115,6 +115,37 @@ TEST(OrderInfoTree, AnEarlyDemandTakesBackTheLaterOnesAndTheirExplosions) {
     EXPECT_EQ(first.Baglantilar.size(), 1u);
 }
 
+// Identities run on across pages of the index, and a page emptied by a freed list is made again for later demands.
+TEST(OrderInfoTree, ListedDemandsAreFoundByIdentityUntilDeletedOrFreed) {
+    TMRPSipInfoTree tree;
+    std::vector<TMRPSipBaseData*> parts;
+    for (int i = 0; i < 5000; ++i) parts.push_back(&tree.IhtiyacEkle(demand("C", march(1 + i % 28))));
+    auto& parent = tree.IhtiyacEkle(demand("P", march(9)));
+    parent.AltKayitEkle(*parts[4321]);
+    const auto unlisted = demand("C", march(3));
+    EXPECT_EQ(tree.Bul(parts[0]->Kimlik()), parts[0]);
+    EXPECT_EQ(tree.Bul(parts[4999]->Kimlik()), parts[4999]);
+    EXPECT_FALSE(tree.Canli(unlisted->Kimlik()));
+    EXPECT_EQ(tree.Bul(0), nullptr);
+
+    Recorder balance;
+    YenidenIslenecekler redo;
+    const auto deleted = parts[4321]->Kimlik();
+    const auto keptLater = parts[4322]->Kimlik();
+    tree.HataliKullanimDuzelt(demand("P", march(2)), balance, redo);
+    EXPECT_FALSE(tree.Canli(deleted));
+    EXPECT_TRUE(tree.Canli(keptLater));
+    EXPECT_TRUE(tree.Canli(parent.Kimlik()));
+
+    const auto first = parts[0]->Kimlik();
+    tree.ListeyiBirak(*tree.ListeBul(*parts[0]));
+    EXPECT_FALSE(tree.Canli(first));
+    EXPECT_FALSE(tree.Canli(keptLater));
+    auto& later = tree.IhtiyacEkle(demand("C", march(4)));
+    EXPECT_EQ(tree.Bul(later.Kimlik()), &later);
+    EXPECT_TRUE(tree.Canli(parent.Kimlik()));
+}
+
 TEST(OrderInfoTree, DeletingTheMinimumStockDemandForgetsItsPlace) {
     TMRPSipInfoTree tree;
     auto& parent = tree.IhtiyacEkle(demand("P", march(2)));

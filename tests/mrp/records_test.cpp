@@ -197,6 +197,39 @@ TEST(PlanningDemands, LinksAreFoundByTheirDocumentsKey) {
     EXPECT_THAT(need.BekleyenBaglantilar(), ElementsAre(&need.Baglantilar[3]));
 }
 
+// A demand's links grow past the lengths at which their room is made again, and keep their order through what drops
+// some of them; emptied, the list takes new links in the room it had.
+TEST(PlanningDemands, LinksKeepTheirOrderAsTheirListGrowsAndDropsSome) {
+    auto need = demand(100);
+    std::vector<double> added;
+    for (int i = 1; i <= 9; ++i) {
+        const auto* link = &need.Baglantilar.emplace_back(TStokBaglantiData{false, static_cast<double>(i), day});
+        EXPECT_EQ(link, &need.Baglantilar[need.Baglantilar.size() - 1]);
+        added.push_back(i);
+    }
+    const auto quantities = [&] {
+        std::vector<double> all;
+        for (const auto& link : need.Baglantilar) all.push_back(link.Miktar);
+        return all;
+    };
+    EXPECT_EQ(quantities(), added);
+
+    const auto first = need.Baglantilar.begin();
+    EXPECT_EQ(need.Baglantilar.erase(first + 2, first + 5), first + 2);
+    EXPECT_THAT(quantities(), ElementsAre(1, 2, 6, 7, 8, 9));
+    need.Baglantilar.erase(first + 4, need.Baglantilar.end());
+    EXPECT_THAT(quantities(), ElementsAre(1, 2, 6, 7));
+    need.Baglantilar.erase(first, first);
+    EXPECT_EQ(need.Baglantilar.size(), 4u);
+
+    need.BaglantilariTemizle(true);
+    EXPECT_TRUE(need.Baglantilar.empty());
+    need.BaglantiEkle(TBaglantiDataFactory::BaglantiOlustur(*orderLine("H1", day, 9, 77), 0, 4, day, "S1", false));
+    EXPECT_EQ(need.Baglantilar.begin(), first);
+    EXPECT_EQ(need.Baglantilar[0].CariKodu, "S1");
+    EXPECT_EQ(need.SiparisToplam, 4);
+}
+
 TEST(PlanningDemands, ChildrenAreKeptInTheOrderTheyWereExplodedUntilCleared) {
     auto parent = demand(10);
     std::vector<std::unique_ptr<TMRPSipProcessData>> children;

@@ -132,6 +132,27 @@ void TMRPSipInfoList::Sirala() {
     std::ranges::stable_sort(Ihtiyaclar, {}, [](const auto& talep) { return dayOf(*talep); });
 }
 
+void TDemandsByIdentity::put(TMRPSipBaseData& talep) {
+    auto& page = pages_[talep.Kimlik() >> pageBits];
+    auto& slot = page.slots[talep.Kimlik() & (pageSize - 1)];
+    if (!slot) ++page.listed;
+    slot = &talep;
+}
+
+void TDemandsByIdentity::erase(DemandIdentity kimlik) {
+    const auto page = pages_.find(kimlik >> pageBits);
+    if (page == pages_.end()) return;
+    auto& slot = page->second.slots[kimlik & (pageSize - 1)];
+    if (!slot) return;
+    slot = nullptr;
+    if (--page->second.listed == 0) pages_.erase(page);
+}
+
+TMRPSipBaseData* TDemandsByIdentity::find(DemandIdentity kimlik) const {
+    const auto page = pages_.find(kimlik >> pageBits);
+    return page == pages_.end() ? nullptr : page->second.slots[kimlik & (pageSize - 1)];
+}
+
 std::string TMRPSipInfoTree::Anahtar(const TMRPSipBaseData& talep) {
     return BelgeListesiAnahtari(talep.StokKodu, talep.YapKod);
 }
@@ -143,7 +164,7 @@ TMRPSipInfoList* TMRPSipInfoTree::ListeBul(const TMRPSipBaseData& talep) const {
 
 TMRPSipBaseData& TMRPSipInfoTree::track(TMRPSipBaseData& talep) {
     talep.Listede = 1;
-    byIdentity_[talep.Kimlik()] = &talep;
+    byIdentity_.put(talep);
     return talep;
 }
 
@@ -198,8 +219,7 @@ void TMRPSipInfoTree::indexShrunkLists() {
 
 void TMRPSipInfoTree::deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
     for (const auto& kimlik : talep.AltKayitlar)
-        if (const auto child = byIdentity_.find(kimlik); child != byIdentity_.end())
-            IhtiyacSil(*child->second, yeniden);
+        if (auto* child = byIdentity_.find(kimlik)) IhtiyacSil(*child, yeniden);
 }
 
 void TMRPSipInfoTree::takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden) {
@@ -221,12 +241,11 @@ void TMRPSipInfoTree::ListeyiBirak(TMRPSipInfoList& liste) {
 }
 
 TMRPSipBaseData* TMRPSipInfoTree::Bul(DemandIdentity kimlik) const {
-    const auto found = byIdentity_.find(kimlik);
-    return found == byIdentity_.end() ? nullptr : found->second;
+    return byIdentity_.find(kimlik);
 }
 
 bool TMRPSipInfoTree::Canli(DemandIdentity kimlik) const {
-    return byIdentity_.contains(kimlik);
+    return byIdentity_.find(kimlik) != nullptr;
 }
 
 void TMRPSipInfoTree::SonrakileriGeriAl(TMRPSipInfoList& liste, const TMRPSipBaseData& talep,

@@ -62,6 +62,27 @@ private:
     void index(DateTime date, std::int32_t sira);
 };
 
+/// Demands by identity. Identities are given in turn as demands are made, so those of one run lie close together: in
+/// pages of consecutive identities, each made with its first demand and freed with its last, a demand takes a pointer
+/// where a node of a hash map took some forty bytes.
+class TDemandsByIdentity {
+public:
+    /// Lists the demand under its identity, or lists it again.
+    void put(TMRPSipBaseData& talep);
+    void erase(DemandIdentity kimlik);
+    /// Null when no demand of the identity is listed.
+    TMRPSipBaseData* find(DemandIdentity kimlik) const;
+
+private:
+    static constexpr unsigned pageBits = 12;
+    static constexpr DemandIdentity pageSize = DemandIdentity{1} << pageBits;
+    struct Page {
+        std::unique_ptr<TMRPSipBaseData*[]> slots = std::make_unique<TMRPSipBaseData*[]>(pageSize);
+        std::uint32_t listed = 0;
+    };
+    std::unordered_map<DemandIdentity, Page> pages_;
+};
+
 /// The lists to process again, each with the place from which, in the order they were found.
 using YenidenIslenecekler = std::vector<std::pair<TMRPSipInfoList*, std::int32_t>>;
 
@@ -113,7 +134,7 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
     std::vector<TMRPSipInfoList*> order_;
-    std::unordered_map<DemandIdentity, TMRPSipBaseData*> byIdentity_; ///< The listed demands.
+    TDemandsByIdentity byIdentity_; ///< The listed demands.
     /// The lists that lost demands in the chain of deletions under way.
     std::vector<TMRPSipInfoList*> shrunk_;
 };

@@ -89,7 +89,7 @@ public:
     DateTime IlkIhtiyacTarihi; ///< IhtiyacTarihi as given, before a need before the run's start is moved to it.
     double Karsilanan = 0;
     DateTime BaslangicTarihi;
-    std::vector<TBaglantiBaseData> Baglantilar;
+    LinkList Baglantilar;
     DemandIdentities AltKayitlar; ///< The requirements exploded from it.
     double StokKarsilama = 0;
     double TalepToplam = 0, TalepYeniToplam = 0;

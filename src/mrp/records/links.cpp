@@ -2,6 +2,8 @@
 
 #include "mrp/records/item_planning.hpp"
 
+#include <memory>
+
 namespace talvoren {
 
 void TBaglantiBaseData::Assign(const TBaglantiBaseData& other) {
@@ -38,6 +40,41 @@ void fill(TBaglantiBaseData& link, std::int32_t yeniBelgeNo, double miktar, Date
 }
 
 } // namespace
+
+LinkList::~LinkList() {
+    clear();
+    std::allocator<TBaglantiBaseData>{}.deallocate(items_, capacity_);
+}
+
+void LinkList::grow() {
+    // Exact while short, as most lists stay; by half as much again beyond, so that a long one is not copied each time.
+    const std::uint32_t wanted = capacity_ < 4 ? capacity_ + 1 : capacity_ + capacity_ / 2;
+    std::allocator<TBaglantiBaseData> room;
+    auto* grown = room.allocate(wanted);
+    std::uninitialized_move(begin(), end(), grown);
+    std::destroy(begin(), end());
+    room.deallocate(items_, capacity_);
+    items_ = grown;
+    capacity_ = wanted;
+}
+
+TBaglantiBaseData& LinkList::emplace_back(TBaglantiBaseData link) {
+    if (size_ == capacity_) grow();
+    return *std::construct_at(items_ + size_++, std::move(link));
+}
+
+LinkList::iterator LinkList::erase(iterator first, iterator last) {
+    if (first == last) return first;
+    auto* kept = std::move(last, end(), first);
+    std::destroy(kept, end());
+    size_ = static_cast<std::uint32_t>(kept - items_);
+    return first;
+}
+
+void LinkList::clear() {
+    std::destroy(begin(), end());
+    size_ = 0;
+}
 
 TBaglantiBaseData TBaglantiDataFactory::BaglantiOlustur(const TSonucMRPProcessBaseData& belge, std::int32_t yeniBelgeNo,
                                                         double miktar, DateTime tarih, const std::string& aciklama,

@@ -61,6 +61,43 @@ public:
     TStokBaglantiData(bool devralindi, double miktar, DateTime tarih);
 };
 
+/// A requirement's links in two words rather than three, as a run holds a list for each of its hundreds of thousands
+/// of requirements. Most hold one to three links, so a short list grows by one link at a time and holds no spare room;
+/// emptied, it keeps its room for the links that cover the requirement again.
+class LinkList {
+public:
+    using value_type = TBaglantiBaseData;
+    using iterator = TBaglantiBaseData*;
+    using const_iterator = const TBaglantiBaseData*;
+
+    LinkList() = default;
+    LinkList(const LinkList&) = delete;
+    LinkList& operator=(const LinkList&) = delete;
+    ~LinkList();
+
+    /// What points at the list's links may then point nowhere.
+    TBaglantiBaseData& emplace_back(TBaglantiBaseData link);
+    /// Drops the links of the range, the later ones moving up into their room; gives the place of the first moved.
+    iterator erase(iterator first, iterator last);
+    void clear();
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    iterator begin() { return items_; }
+    iterator end() { return items_ + size_; }
+    const_iterator begin() const { return items_; }
+    const_iterator end() const { return items_ + size_; }
+    TBaglantiBaseData& operator[](std::size_t i) { return items_[i]; }
+    const TBaglantiBaseData& operator[](std::size_t i) const { return items_[i]; }
+
+private:
+    void grow();
+
+    TBaglantiBaseData* items_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+};
+
 struct TBaglantiDataFactory {
     /// A link to an existing or planned document.
     static TBaglantiBaseData BaglantiOlustur(const TSonucMRPProcessBaseData& belge, std::int32_t yeniBelgeNo,
