@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/containers/lazy_record.hpp"
 #include "core/containers/shared_record.hpp"
 #include "core/parameters/numbered.hpp"
 #include "documents/model/kinds.hpp"
@@ -244,9 +243,9 @@ struct TGnlKalem : LineIdentity {
     char OnayTipi = 0;
     std::int32_t OnayNum = 0;
 
-    // Most lines have neither: a line holds them once they are written.
-    LazyRecord<SatirAciklamaKaydi> notes;
-    LazyRecord<KalemDetayKaydi> details;
+    // Most lines have neither: a line holds them once they are written, and its copies share them until one writes.
+    SharedRecord<SatirAciklamaKaydi> notes;
+    SharedRecord<KalemDetayKaydi> details;
 
     // The card's part that the totals write, and so each copy keeps for itself
     double BIRIM_AGIRLIK = 0; ///< Its unit weight.

@@ -44,8 +44,8 @@ TEST_F(Lines, KeepTheirIdentityUntilTheyAreGone) {
     EXPECT_EQ(lines.KalemIndeksi(lines.EskiListe[0]), -1);
 }
 
-TEST_F(Lines, ShareWhatTheyTookFromTheCardUntilOneChangesIt) {
-    invoice.add("K002", 1, 10);
+TEST_F(Lines, ShareWhatTheyTookFromTheCardAndTheirNotesUntilOneChangesThem) {
+    invoice.add("K002", 1, 10).notes.edit().ACIKLAMA[1] = "not";
     invoice.add("K002", 2, 10);
     invoice.add("K001", 1, 10);
     ToplamlariHesapla(*invoice);
@@ -68,6 +68,11 @@ TEST_F(Lines, ShareWhatTheyTookFromTheCardUntilOneChangesIt) {
         std::tuple(glasses.card->Fiyatlar[1], lines.Liste[1].card->Fiyatlar[1], lines.EskiListe[1].card->Fiyatlar[1]),
         std::tuple(25, 7, 25));
     EXPECT_TRUE(shared(glasses, lines.EskiListe[1]));
+
+    EXPECT_TRUE(glasses.notes.sharedWith(lines.EskiListe[0].notes));
+    glasses.notes.edit().ACIKLAMA[1] = "yeni";
+    EXPECT_EQ(std::tuple(glasses.notes->ACIKLAMA[1].str(), lines.EskiListe[0].notes->ACIKLAMA[1].str()),
+              std::tuple("yeni", "not"));
 }
 
 TEST_F(Lines, SortByWhatTheLetterSelects) {

@@ -90,6 +90,8 @@ Assert.Equal Array(plain.SatirBaziAcik(2), plain.EkBilgiler.DIIBNO, plain.EkBilg
 f.kayitYeni
 f.YedekKalem(1).SatirBaziAcik(3) = "kopya"
 Assert.Equal Array(f.YedekKalem(1).SatirBaziAcik(3), f.Kalem(1).SatirBaziAcik(3)), Array("kopya", "")
+f.Kalem(0).SatirBaziAcik(2) = "yeni"
+Assert.Equal Array(f.Kalem(0).SatirBaziAcik(2), f.YedekKalem(0).SatirBaziAcik(2)), Array("yeni", "not")
 notes = "SELECT H.STOK_KODU, ISNULL(N.ACIKLAMA1, '-'), ISNULL(N.ACIKLAMA2, '-'), ISNULL(D.DIIBNO, '-'), D.BRUTKG " & _
         "FROM TBLSTHAR H JOIN TBLSSATIRAC N ON N.INCKEYNO = H.INCKEYNO " & _
         "JOIN TBLKALEMDETAY D ON D.REFINCKEYNO = H.INCKEYNO WHERE H.FISNO = '" & No(4) & "' ORDER BY H.STOK_KODU"
