@@ -26,7 +26,7 @@ bool checksSerials(TGnlFat& document) {
 }
 
 bool lacksSerials(TGnlFat& document, const TGnlKalem& line) {
-    return line.SeriTakibi == 'E' && line.StHar_GCMik + line.StHar_MalFisk + line.EXPORTMIK > 0 &&
+    return line.card->SeriTakibi == 'E' && line.StHar_GCMik + line.StHar_MalFisk + line.EXPORTMIK > 0 &&
            DepoYedekKoduGetir(document.Query, line.Depo_Kodu, document.Prm.SERIFATURADAMI.off()) &&
            !document.Query.OpenSQL(sql("SELECT SERI_NO FROM SERITRA WHERE STRA_INC = {}", line.INCKEYNO));
 }

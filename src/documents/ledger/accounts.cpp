@@ -50,7 +50,7 @@ LedgerAccounts::LedgerAccounts(const TransferSubject& subject)
 
 int LedgerAccounts::DetayAnahtari(const TGnlKalem& line) const {
     const bool byWarehouse = subject_.Prm.LOKAL_MUH.on() && line.Depo_Kodu > 0;
-    return line.MUH_DETAYKODU + (byWarehouse ? codesPerWarehouse * line.Depo_Kodu : 0);
+    return line.card->MUH_DETAYKODU + (byWarehouse ? codesPerWarehouse * line.Depo_Kodu : 0);
 }
 
 GoodsKey LedgerAccounts::GenisDetayAnahtari(const TGnlKalem& line) const {

@@ -85,14 +85,14 @@ private:
         const double units = BirimCevrimKatsayisi(line);
         const double rate = line.StHar_KDV / 100;
         if (rate > 0) {
-            sums_.vatRates[line.MUH_DETAYKODU] = line.StHar_KDV;
-            sums_.vat.add({line.MUH_DETAYKODU, line.Proje_Kodu}, rate * units * (line.REDMIK + line.StHar_NF),
+            sums_.vatRates[line.card->MUH_DETAYKODU] = line.StHar_KDV;
+            sums_.vat.add({line.card->MUH_DETAYKODU, line.Proje_Kodu}, rate * units * (line.REDMIK + line.StHar_NF),
                           line.StHar_GCMik);
         }
         if (!SigaraKdvKalemiMi(subject_.document, line)) return;
         sums_.hasTobacco = true;
-        sums_.vat.add({line.MUH_DETAYKODU, line.Proje_Kodu, true}, (retailVat(line) - rate * line.StHar_NF) * units,
-                      line.StHar_GCMik);
+        sums_.vat.add({line.card->MUH_DETAYKODU, line.Proje_Kodu, true},
+                      (retailVat(line) - rate * line.StHar_NF) * units, line.StHar_GCMik);
     }
 
     void addStock(const TGnlKalem& line) {

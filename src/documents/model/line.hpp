@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/containers/lazy_record.hpp"
+#include "core/containers/shared_record.hpp"
 #include "core/parameters/numbered.hpp"
 #include "documents/model/kinds.hpp"
 #include "documents/model/options.hpp"
@@ -97,6 +97,60 @@ inline constexpr std::int32_t unsavedParcelLink = 99999;
 /// The parcelLink of a line's stored row, for a rule that looks at the row before the line is read.
 std::int32_t storedParcelLink(const TXKavSet& row);
 
+/// What a line takes from its item's card, never written back to a row.
+struct LineCard {
+    // What the item is
+    ShortText<100> MALADI;
+    ShortText<15> URETICI_KODU;
+    ShortText<15> Satici_Kodu;
+    ShortText<35> SONRAKI_KOD;
+    ShortText<8> GRUP_KODU;
+    Numbered<ShortText<8>, 5> KOD;
+    ShortText<25> KULL1S;
+    char TUR = 0;
+    char KODTURU = 0;
+    char MAMULMU = 0;
+    char SeriTakibi = 0; ///< 'E': this side tracks its serial numbers.
+    bool EsnekMi = false;
+    std::int32_t MUH_DETAYKODU = 0;
+    std::int16_t Stok_IsletmeKod = 0;
+    std::int16_t Stok_SubeKod = 0;
+    std::int16_t SabitDepKod = 0;
+
+    // Its locks
+    char Kilit = 0;
+    char SatisKilit = 0;
+    char SatinAlmaKilit = 0;
+    char SaticiSipKilit = 0;
+    char MusteriSipKilit = 0;
+
+    // Its units
+    Numbered<ShortText<2>, 5> OLCU_BR;
+    Numbered<double, 4> BrCevrim; ///< The factors of the units 2 to 5; see factorOfUnit.
+    double Payda_1 = 0;
+    double Kul_Mik = 0;
+
+    // Its prices
+    Numbered<double, 7> Fiyatlar; ///< Four of the side, then DOV_ALIS_FIAT, DOV_SATIS_FIAT and DOV_MAL_FIAT.
+    std::uint8_t Fiat_Birimi = 0;
+    ShortText<8> FIYATKODU;
+    std::int32_t DOVTIP = 0;
+    std::uint8_t DOV_TUR = 0;
+    double NAKLIYET_TUT = 0;
+    double ECZACI_KARI = 0;
+    std::int32_t BirimPuan = 0;
+    double PuanDeger = 0;
+
+    // Its taxes
+    double SatisKDVOran = 0;
+    double AlisKDVOran = 0;
+    std::int32_t OtvFlag = 0;
+    bool Sigara = false;
+    double holdingTax = 0;
+
+    bool operator==(const LineCard&) const = default;
+};
+
 /// A line of a document. A field that is named like a column of the line tables is stored in it.
 struct TGnlKalem : LineIdentity {
     // Its document
@@ -189,61 +243,18 @@ struct TGnlKalem : LineIdentity {
     char OnayTipi = 0;
     std::int32_t OnayNum = 0;
 
-    // Most lines have neither: a line holds them once they are written.
-    LazyRecord<SatirAciklamaKaydi> notes;
-    LazyRecord<KalemDetayKaydi> details;
+    // Most lines have neither: a line holds them once they are written, and its copies share them until one writes.
+    SharedRecord<SatirAciklamaKaydi> notes;
+    SharedRecord<KalemDetayKaydi> details;
 
-    // From the item's card: what it is
-    ShortText<100> MALADI;
-    ShortText<15> URETICI_KODU;
-    ShortText<15> Satici_Kodu;
-    ShortText<35> SONRAKI_KOD;
-    ShortText<8> GRUP_KODU;
-    Numbered<ShortText<8>, 5> KOD;
-    ShortText<25> KULL1S;
-    char TUR = 0;
-    char KODTURU = 0;
-    char MAMULMU = 0;
-    char SeriTakibi = 0; ///< 'E': this side tracks its serial numbers.
-    bool EsnekMi = false;
-    std::int32_t MUH_DETAYKODU = 0;
-    std::int16_t Stok_IsletmeKod = 0;
-    std::int16_t Stok_SubeKod = 0;
-    std::int16_t SabitDepKod = 0;
-
-    // Its locks
-    char Kilit = 0;
-    char SatisKilit = 0;
-    char SatinAlmaKilit = 0;
-    char SaticiSipKilit = 0;
-    char MusteriSipKilit = 0;
-
-    // Its units
-    Numbered<ShortText<2>, 5> OLCU_BR;
-    Numbered<double, 4> BrCevrim; ///< The factors of the units 2 to 5; see factorOfUnit.
-    double Payda_1 = 0;
-    double BIRIM_AGIRLIK = 0;
-    double Kul_Mik = 0;
-
-    // Its prices
-    Numbered<double, 7> Fiyatlar; ///< Four of the side, then DOV_ALIS_FIAT, DOV_SATIS_FIAT and DOV_MAL_FIAT.
-    std::uint8_t Fiat_Birimi = 0;
-    ShortText<8> FIYATKODU;
-    std::int32_t DOVTIP = 0;
-    std::uint8_t DOV_TUR = 0;
-    double NAKLIYET_TUT = 0;
-    double ECZACI_KARI = 0;
-    std::int32_t BirimPuan = 0;
-    double PuanDeger = 0;
-
-    // Its taxes
-    double SatisKDVOran = 0;
-    double AlisKDVOran = 0;
-    std::int32_t OtvFlag = 0;
-    double Otvtut = 0;
-    bool Sigara = false;
-    double holdingTax = 0;
+    // The card's part that the totals write, and so each copy keeps for itself
+    double BIRIM_AGIRLIK = 0; ///< Its unit weight.
+    double Otvtut = 0;        ///< Its special consumption tax.
     std::string withholdingCode;
+
+    /// What the line took from its item's card. Copies of a line, and lines of the same item, share it until one of
+    /// them writes to it: `card->MALADI` reads, `card.edit().MALADI` writes.
+    SharedRecord<LineCard> card;
 
     // Descriptions
     ShortText<50> CLC_YAPACIK;
@@ -262,9 +273,12 @@ struct TGnlKalem : LineIdentity {
     double loadedGCMik2 = 0;
 
     static constexpr bool isFurtherUnit(int unit) { return unit >= 2 && unit <= 5; }
-    double& factorOfUnit(int unit) { return BrCevrim[unit - 1]; }
     /// 1 for any unit but 2 to 5.
-    double factorOfUnit(int unit) const { return isFurtherUnit(unit) ? BrCevrim[unit - 1] : 1; }
+    double factorOfUnit(int unit) const { return isFurtherUnit(unit) ? card->BrCevrim[unit - 1] : 1; }
+    /// Of a unit 2 to 5. The card stays shared when the factor is the one it has.
+    void setFactorOfUnit(int unit, double factor) {
+        if (card->BrCevrim[unit - 1] != factor) card.edit().BrCevrim[unit - 1] = factor;
+    }
     // A parcel head keeps these two in fields of its own.
     double& quantity() { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
     double& freeGoods() { return KoliStok ? KKMalF : StHar_MalFisk; }

@@ -30,14 +30,14 @@ auto ownValues(const TGnlKalem& l) {
                     l.StHar_Sip_Turu, l.Plasiyer_Kodu, l.EKALAN_NEDEN, l.EKALAN, l.EKALAN1, l.REDMIK, l.REDNEDEN,
                     l.Sira, l.Stra_SipKont, l.AMBAR_KABULNO, l.FIRMA_DOVTIP, l.FIRMA_DOVTUT, l.FIRMA_DOVMAL,
                     l.UPDATE_KODU, l.IRSALIYE_NO, l.IRSALIYE_TARIH, l.KOSULKODU, l.ECZA_FAT_TIP, l.STHAR_TESTAR,
-                    l.OLCUBR, l.VADE_TARIHI, l.LISTE_NO, l.BAGLANTI_NO, l.BrCevrim, l.Yed_Bf, l.StHar_BgTip, l.Muh_Kodu,
-                    l.referenceCode, l.documentLetter, l.Proje_Kodu);
+                    l.OLCUBR, l.VADE_TARIHI, l.LISTE_NO, l.BAGLANTI_NO, l.card->BrCevrim, l.Yed_Bf, l.StHar_BgTip,
+                    l.Muh_Kodu, l.referenceCode, l.documentLetter, l.Proje_Kodu);
 }
 
 /// What differs between the two halves of a transfer.
 auto documentValues(const TGnlKalem& l) {
     return std::tie(l.StHar_FtIrSip, l.StHar_CariKod, l.StHar_GCKod, l.Depo_Kodu, l.receivingWarehouse,
-                    l.StHar_Aciklama, l.OnayTipi, l.OnayNum, l.Sube_Kodu, l.Stok_IsletmeKod, l.Stok_SubeKod,
+                    l.StHar_Aciklama, l.OnayTipi, l.OnayNum, l.Sube_Kodu, l.card->Stok_IsletmeKod, l.card->Stok_SubeKod,
                     l.EXPORTTYPE);
 }
 
@@ -69,6 +69,7 @@ void TGnlKalemler::KalemleriYedekle() {
 void TGnlKalemler::Temizle() {
     Liste.clear();
     EskiListe.clear();
+    itemCards_.clear();
 }
 
 bool TGnlKalemler::KalemEkle(TGnlKalem& line, const TXKavSet* source, bool append) {
@@ -79,15 +80,22 @@ bool TGnlKalemler::KalemEkle(TGnlKalem& line, const TXKavSet* source, bool appen
         owner_.HataForm.addError(std::string{error.what()} + "\r\nKalem kayıtlarında hata");
         return false;
     }
+    shareItemCard(line);
     if (append) Liste.append(line);
     return true;
 }
 
 void TGnlKalemler::lookUpDescriptions(TGnlKalem& line) {
-    const bool configured = company().EsnekYapi && line.EsnekMi && !line.YAPKOD.empty();
+    const bool configured = company().EsnekYapi && line.card->EsnekMi && !line.YAPKOD.empty();
     line.CLC_YAPACIK = configured ? YapilandirmaAciklamasiGetir(descriptions_, line.YAPKOD, line.Stok_Kodu) : "";
     if (!owner_.has(DocumentOption::automated))
         line.CLC_DEPO_ISMI = company().LocalDepo ? DepoAdi(descriptions_, line.Depo_Kodu) : "";
+}
+
+void TGnlKalemler::shareItemCard(TGnlKalem& line) {
+    auto& known = itemCards_[line.Stok_Kodu.str()];
+    line.card.shareIfEqual(known);
+    known = line.card;
 }
 
 bool TGnlKalemler::KalemSilIndeks(int index) {

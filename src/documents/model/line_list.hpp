@@ -4,6 +4,8 @@
 #include "core/data/query.hpp"
 #include "documents/model/line_sequence.hpp"
 
+#include <unordered_map>
+
 namespace talvoren {
 
 class TGnlFat;
@@ -114,11 +116,14 @@ public:
 
 private:
     void lookUpDescriptions(TGnlKalem& line);
+    /// Lets the line share its card with the last line of its item that had the same.
+    void shareItemCard(TGnlKalem& line);
 
     TGnlFat& owner_;
     TXQuery* sharedQuery_;
     TXQuery ownQuery_;
     TXQuery descriptions_;
+    std::unordered_map<std::string, SharedRecord<LineCard>> itemCards_;
 };
 
 } // namespace talvoren

@@ -46,17 +46,17 @@ std::string sortText(const TGnlKalem& line, LineOrder order) {
     const auto& code = line.Stok_Kodu.str();
     switch (order) {
     case stockCode: return code;
-    case producerCode: return line.URETICI_KODU.str() + code;
-    case group: return line.GRUP_KODU.str() + code;
-    case code1: return line.KOD[1].str() + code;
-    case code2: return line.KOD[2].str() + code;
+    case producerCode: return line.card->URETICI_KODU.str() + code;
+    case group: return line.card->GRUP_KODU.str() + code;
+    case code1: return line.card->KOD[1].str() + code;
+    case code2: return line.card->KOD[2].str() + code;
     case discount: return padded(line.SatIsk[1], 5) + padded(line.Sira, 4);
     case description: return line.StHar_Aciklama;
     case vatRate: return padded(line.StHar_KDV, 5);
     case sequence: return padded(line.Sira, 4);
     case deliveryDate: return deliveryText(line);
-    case warehouseAndName: return warehouseText(line) + line.MALADI.str();
-    case userText: return line.KULL1S;
+    case warehouseAndName: return warehouseText(line) + line.card->MALADI.str();
+    case userText: return line.card->KULL1S;
     case condition: return line.KOSULKODU;
     case exclusionMark: return line.TutarHaric ? "1" : "0";
     case stockCodeAndDelivery: return code + deliveryText(line);

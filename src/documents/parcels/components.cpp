@@ -46,7 +46,7 @@ void requireCard(const std::string& code) {
 }
 
 SqlText ofConfiguration(std::string_view column, const TGnlKalem& head) {
-    return company().EsnekYapi && head.EsnekMi ? sql(" And {} = {}", sqlName(column), head.YAPKOD) : SqlText{};
+    return company().EsnekYapi && head.card->EsnekMi ? sql(" And {} = {}", sqlName(column), head.YAPKOD) : SqlText{};
 }
 
 bool isFreeOfVat(const TGnlUst& header) {
@@ -82,14 +82,14 @@ PriceSide priceSide(const TGnlUst& header) {
 void takeOwnPrice(const TGnlUst& header, TGnlKalem& line) {
     const int given = header.Cari.LISTE_FIATI;
     const int number = given >= 1 && given <= priceLists ? given : 1;
-    line.StHar_BF = line.Fiyatlar[number];
-    line.StHar_DovTip = line.DOVTIP;
+    line.StHar_BF = line.card->Fiyatlar[number];
+    line.StHar_DovTip = line.card->DOVTIP;
     if (!company().FiatSistemi) return;
 
     const ListPrice listed =
         StokFiyatGetir({priceSide(header), line.Stok_Kodu, header.CARI_KODU, header.TARIH, number});
     line.StHar_BF = listed.price;
-    line.StHar_DovTip = listed.CurrencyType.value_or(line.DOVTIP);
+    line.StHar_DovTip = listed.CurrencyType.value_or(line.card->DOVTIP);
 }
 
 void setPrice(const TGnlUst& header, const TGnlKalem& head, const ParcelComponent& component, TGnlKalem& line) {
@@ -100,7 +100,7 @@ void setPrice(const TGnlUst& header, const TGnlKalem& head, const ParcelComponen
 
     if (!faturaSwitch("KOLIBILESENFIYAT")) return;
     line.StHar_BF = head.StHar_BF;
-    if (line.DOVTIP == 0) return;
+    if (line.card->DOVTIP == 0) return;
     line.StHar_DovTip = head.StHar_DovTip;
     line.StHar_DovFiat = head.StHar_DovFiat;
 }

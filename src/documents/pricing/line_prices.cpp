@@ -38,7 +38,7 @@ double EczaciFiyati(const TGnlKalem& line, const TGnlUst& header, double fallbac
     if (!IsSwitchOn("FATURA", "ECZACIFATURASI_FIYAT")) return fallback;
     const auto setting = session().CustomPrm.ReadString("FATURA", "ECZACIFATURASI_FIYAT");
     const int number = narrow<int>(tryParseInteger(setting).value_or(1));
-    if (!company().FiatSistemi) return line.Fiyatlar[number];
+    if (!company().FiatSistemi) return line.card->Fiyatlar[number];
     return StokFiyatGetir({PriceSide::sale, line.Stok_Kodu, {}, header.FIYATTARIHI, number}).price;
 }
 

@@ -58,7 +58,7 @@ bool SevkiyatVarMi(TXQuery& query, std::string_view orderNumber) {
 double PuanToplami(const TGnlFat& document, bool paidInPoints) {
     double points = 0;
     for (const auto& line : document.Kalemler.Liste)
-        points += std::max(paidInPoints ? line.PuanDeger : line.BirimPuan, 0.0) * line.StHar_GCMik;
+        points += std::max(paidInPoints ? line.card->PuanDeger : line.card->BirimPuan, 0.0) * line.StHar_GCMik;
     return points;
 }
 

@@ -97,7 +97,7 @@ private:
         line.KoliStok = parcelHead;
 
         // The card's factor may have changed since.
-        if (TGnlKalem::isFurtherUnit(line.OLCUBR) && line.Cevrim > 0) line.factorOfUnit(line.OLCUBR) = line.Cevrim;
+        if (TGnlKalem::isFurtherUnit(line.OLCUBR) && line.Cevrim > 0) line.setFactorOfUnit(line.OLCUBR, line.Cevrim);
         if (isOrderOrOffer(document_.kind())) {
             line.TesMik = line.FIRMA_DOVTUT;
             line.TesMFMik = line.FIRMA_DOVMAL;

@@ -69,7 +69,7 @@ void KalemiVeriKumesindenOku(const TXKavSet& row, TGnlKalem& line, bool clear) {
     line.KoliStok = line.parcelLink == parcelHeadLink;
     if (company().EsnekYapi) line.YAPKOD = row["YAPKOD"].AsString();
     if (line.flags.has(LineFlag::joinedColumns)) readDescriptions(row, line);
-    if (line.EKALAN_NEDEN == '1') line.MALADI = line.EKALAN;
+    if (line.EKALAN_NEDEN == '1') line.card.edit().MALADI = line.EKALAN;
 }
 
 bool KalemOkuIncKeyNo(TXQuery& query, bool ofOrders, TGnlKalem& line, std::int32_t key) {

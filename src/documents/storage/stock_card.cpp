@@ -16,55 +16,60 @@ using Line = TGnlKalem;
 
 constexpr RecordColumn<Line> cardColumns[] = {
     column<&Line::Stok_Kodu>("STOK_KODU"),
-    column<&Line::MALADI>("STOK_ADI"),
-    column<&Line::URETICI_KODU>("URETICI_KODU"),
-    column<&Line::Satici_Kodu>("SATICI_KODU"),
-    column<&Line::SONRAKI_KOD>("SONRAKI_KOD"),
-    column<&Line::GRUP_KODU>("GRUP_KODU"),
-    column<&Line::KOD>("KOD_#"),
-    column<&Line::KULL1S>("KULL1S"),
-    column<&Line::TUR>("TUR"),
-    column<&Line::KODTURU>("KODTURU"),
-    column<&Line::MAMULMU>("MAMULMU"),
-    column<&Line::MUH_DETAYKODU>("MUH_DETAYKODU"),
-    column<&Line::Stok_IsletmeKod>("ISLETME_KODU"),
-    column<&Line::Kilit>("KILIT"),
-    column<&Line::SatisKilit>("SATISKILIT"),
-    column<&Line::SatinAlmaKilit>("SATINALMAKILIT"),
-    column<&Line::SaticiSipKilit>("SATICISIPKILIT"),
-    column<&Line::MusteriSipKilit>("MUSTERISIPKILIT"),
-    column<&Line::OLCU_BR>("OLCU_BR1", 1),
-    column<&Line::OLCU_BR>("OLCU_BR2", 2),
-    column<&Line::OLCU_BR>("OLCU_BR3", 3),
-    column<&Line::Payda_1>("PAYDA_1"),
     column<&Line::BIRIM_AGIRLIK>("BIRIM_AGIRLIK"),
-    column<&Line::Kul_Mik>("KUL_MIK"),
-    column<&Line::Fiyatlar>("DOV_ALIS_FIAT", 5),
-    column<&Line::Fiyatlar>("DOV_SATIS_FIAT", 6),
-    column<&Line::Fiyatlar>("DOV_MAL_FIAT", 7),
-    column<&Line::FIYATKODU>("FIYATKODU"),
-    column<&Line::DOV_TUR>("DOV_TUR"),
-    column<&Line::NAKLIYET_TUT>("NAKLIYET_TUT"),
-    column<&Line::ECZACI_KARI>("ECZACI_KARI"),
-    column<&Line::SatisKDVOran>("KDV_ORANI"),
-    column<&Line::AlisKDVOran>("ALIS_KDV_KODU"),
-    column<&Line::OtvFlag>("B_YEDEK1"),
     column<&Line::Otvtut>("F_YEDEK1"),
 };
 
-constexpr RecordColumn<Line> salesColumns[] = {
-    column<&Line::Fiyatlar>("SATIS_FIAT1", 1), column<&Line::Fiyatlar>("SATIS_FIAT2", 2),
-    column<&Line::Fiyatlar>("SATIS_FIAT3", 3), column<&Line::Fiyatlar>("SATIS_FIAT4", 4),
-    column<&Line::DOVTIP>("SAT_DOV_TIP"),      column<&Line::StHar_KDV>("KDV_ORANI"),
-    column<&Line::SeriTakibi>("CIKIS_SERI"),
+constexpr RecordColumn<LineCard> itemColumns[] = {
+    column<&LineCard::MALADI>("STOK_ADI"),
+    column<&LineCard::URETICI_KODU>("URETICI_KODU"),
+    column<&LineCard::Satici_Kodu>("SATICI_KODU"),
+    column<&LineCard::SONRAKI_KOD>("SONRAKI_KOD"),
+    column<&LineCard::GRUP_KODU>("GRUP_KODU"),
+    column<&LineCard::KOD>("KOD_#"),
+    column<&LineCard::KULL1S>("KULL1S"),
+    column<&LineCard::TUR>("TUR"),
+    column<&LineCard::KODTURU>("KODTURU"),
+    column<&LineCard::MAMULMU>("MAMULMU"),
+    column<&LineCard::MUH_DETAYKODU>("MUH_DETAYKODU"),
+    column<&LineCard::Stok_IsletmeKod>("ISLETME_KODU"),
+    column<&LineCard::Kilit>("KILIT"),
+    column<&LineCard::SatisKilit>("SATISKILIT"),
+    column<&LineCard::SatinAlmaKilit>("SATINALMAKILIT"),
+    column<&LineCard::SaticiSipKilit>("SATICISIPKILIT"),
+    column<&LineCard::MusteriSipKilit>("MUSTERISIPKILIT"),
+    column<&LineCard::OLCU_BR>("OLCU_BR1", 1),
+    column<&LineCard::OLCU_BR>("OLCU_BR2", 2),
+    column<&LineCard::OLCU_BR>("OLCU_BR3", 3),
+    column<&LineCard::Payda_1>("PAYDA_1"),
+    column<&LineCard::Kul_Mik>("KUL_MIK"),
+    column<&LineCard::Fiyatlar>("DOV_ALIS_FIAT", 5),
+    column<&LineCard::Fiyatlar>("DOV_SATIS_FIAT", 6),
+    column<&LineCard::Fiyatlar>("DOV_MAL_FIAT", 7),
+    column<&LineCard::FIYATKODU>("FIYATKODU"),
+    column<&LineCard::DOV_TUR>("DOV_TUR"),
+    column<&LineCard::NAKLIYET_TUT>("NAKLIYET_TUT"),
+    column<&LineCard::ECZACI_KARI>("ECZACI_KARI"),
+    column<&LineCard::SatisKDVOran>("KDV_ORANI"),
+    column<&LineCard::AlisKDVOran>("ALIS_KDV_KODU"),
+    column<&LineCard::OtvFlag>("B_YEDEK1"),
 };
 
-constexpr RecordColumn<Line> purchaseColumns[] = {
-    column<&Line::Fiyatlar>("ALIS_FIAT1", 1), column<&Line::Fiyatlar>("ALIS_FIAT2", 2),
-    column<&Line::Fiyatlar>("ALIS_FIAT3", 3), column<&Line::Fiyatlar>("ALIS_FIAT4", 4),
-    column<&Line::DOVTIP>("ALIS_DOV_TIP"),    column<&Line::StHar_KDV>("ALIS_KDV_KODU"),
-    column<&Line::SeriTakibi>("GIRIS_SERI"),
+constexpr RecordColumn<LineCard> salesColumns[] = {
+    column<&LineCard::Fiyatlar>("SATIS_FIAT1", 1), column<&LineCard::Fiyatlar>("SATIS_FIAT2", 2),
+    column<&LineCard::Fiyatlar>("SATIS_FIAT3", 3), column<&LineCard::Fiyatlar>("SATIS_FIAT4", 4),
+    column<&LineCard::DOVTIP>("SAT_DOV_TIP"),      column<&LineCard::SeriTakibi>("CIKIS_SERI"),
 };
+
+constexpr RecordColumn<LineCard> purchaseColumns[] = {
+    column<&LineCard::Fiyatlar>("ALIS_FIAT1", 1), column<&LineCard::Fiyatlar>("ALIS_FIAT2", 2),
+    column<&LineCard::Fiyatlar>("ALIS_FIAT3", 3), column<&LineCard::Fiyatlar>("ALIS_FIAT4", 4),
+    column<&LineCard::DOVTIP>("ALIS_DOV_TIP"),    column<&LineCard::SeriTakibi>("GIRIS_SERI"),
+};
+
+// The line's VAT rate is that of the side.
+constexpr RecordColumn<Line> salesVat[] = {column<&Line::StHar_KDV>("KDV_ORANI")};
+constexpr RecordColumn<Line> purchaseVat[] = {column<&Line::StHar_KDV>("ALIS_KDV_KODU")};
 
 bool refuse(TGnlFat& document, const std::string& reason) {
     document.HataForm.addError(reason);
@@ -79,10 +84,11 @@ bool isLocked(const TXKavSet& card) {
 void readSharedNames(const TXKavSet& card, bool joined, Line& line) {
     const auto field = [&](const std::string& name) { return card[joined ? name + "_1" : name]; };
     line.KoliStok = field("B_YEDEK7").AsInteger() == 1;
-    line.BirimPuan = field("L_YEDEK9").AsInteger();
-    line.PuanDeger = field("F_YEDEK4").AsFloat();
-    line.Stok_SubeKod = field("SUBE_KODU").AsSmallInt();
-    line.SabitDepKod = field("DEPO_KODU").AsSmallInt();
+    LineCard& item = line.card.edit();
+    item.BirimPuan = field("L_YEDEK9").AsInteger();
+    item.PuanDeger = field("F_YEDEK4").AsFloat();
+    item.Stok_SubeKod = field("SUBE_KODU").AsSmallInt();
+    item.SabitDepKod = field("DEPO_KODU").AsSmallInt();
 }
 
 constexpr RecordColumn<CardUnits> unitColumns[] = {
@@ -103,32 +109,33 @@ constexpr RecordColumn<CardUnits> fifthUnitColumns[] = {
     column<&CardUnits::LBR_OLCUBIRIMI>("LBR_OLCUBIRIMI"),
 };
 
-void readUnits(const TXKavSet& card, Line& line) {
+void readUnits(const TXKavSet& card, LineCard& item) {
     const auto units = cardUnitsOf(card);
     for (const int unit : {2, 3, 4, 5})
-        if (const auto factor = units.factorOf(unit)) line.factorOfUnit(unit) = *factor;
-    if (units.factorOf(4)) line.OLCU_BR[4] = units.IBR_OLCUBIRIMI;
-    if (units.factorOf(5)) line.OLCU_BR[5] = units.LBR_OLCUBIRIMI;
-    line.Fiat_Birimi = narrow<std::uint8_t>(units.priceUnit());
+        if (const auto factor = units.factorOf(unit)) item.BrCevrim[unit - 1] = *factor;
+    if (units.factorOf(4)) item.OLCU_BR[4] = units.IBR_OLCUBIRIMI;
+    if (units.factorOf(5)) item.OLCU_BR[5] = units.LBR_OLCUBIRIMI;
+    item.Fiat_Birimi = narrow<std::uint8_t>(units.priceUnit());
 }
 
 /// A card may give its prices for its second or third unit; a line's are for the first.
-void takePrice(Line& line, int priceNumber) {
+void takePrice(Line& line, LineCard& item, int priceNumber) {
     constexpr int currencyPurchasePrice = 5;
     constexpr int currencySalesPrice = 6;
-    const bool otherUnit = (line.Fiat_Birimi == 2 || line.Fiat_Birimi == 3) && line.factorOfUnit(line.Fiat_Birimi) != 0;
-    const double factor = otherUnit ? line.factorOfUnit(line.Fiat_Birimi) : 1;
-    line.Yed_Bf = line.StHar_BF = line.Fiyatlar[priceNumber >= 1 && priceNumber <= 4 ? priceNumber : 1] * factor;
-    line.Fiyatlar[currencyPurchasePrice] *= factor;
-    line.Fiyatlar[currencySalesPrice] *= factor;
+    const int unit = item.Fiat_Birimi;
+    const bool otherUnit = (unit == 2 || unit == 3) && item.BrCevrim[unit - 1] != 0;
+    const double factor = otherUnit ? item.BrCevrim[unit - 1] : 1;
+    line.Yed_Bf = line.StHar_BF = item.Fiyatlar[priceNumber >= 1 && priceNumber <= 4 ? priceNumber : 1] * factor;
+    item.Fiyatlar[currencyPurchasePrice] *= factor;
+    item.Fiyatlar[currencySalesPrice] *= factor;
 }
 
 /// The taxes whose column a switch names.
-void readSwitchedTaxes(const TXKavSet& card, Line& line) {
+void readSwitchedTaxes(const TXKavSet& card, Line& line, LineCard& item) {
     const auto named = [&](std::string_view key) { return card[faturaSetting(key)]; };
     if (faturaSwitch("SIGARA_KDV") && faturaSwitch("SIGARA_STOK"))
-        line.Sigara = named("SIGARA_STOK").AsString() == "SIGARA";
-    if (Kultur6Mi() && faturaSwitch("HOLDINGTAXSAHA")) line.holdingTax = named("HOLDINGTAXSAHA").AsFloat();
+        item.Sigara = named("SIGARA_STOK").AsString() == "SIGARA";
+    if (Kultur6Mi() && faturaSwitch("HOLDINGTAXSAHA")) item.holdingTax = named("HOLDINGTAXSAHA").AsFloat();
     if (SatirBaziTevkifatMi()) line.withholdingCode = named("SATIRBAZITEVKIFAT").AsString();
     if (OtvBirimAgirlikMi() && line.Otvtut > 0) line.OTVFIYAT = line.BIRIM_AGIRLIK;
 }
@@ -153,19 +160,23 @@ const TXKavSet* findCard(TGnlFat& document, std::string_view code) {
 char lockFor(DocumentKind kind, const Line& line) {
     using enum DocumentKind;
     const bool sells = faturaSwitch("DARVESKOMBUL") ? isTransfer(kind) : isAnyOf(kind, salesInvoice, salesDispatch);
-    if (sells) return line.SatisKilit;
-    if (kind == salesOrder) return line.MusteriSipKilit;
-    if (kind == purchaseOrder) return line.SaticiSipKilit;
-    return isAnyOf(kind, purchaseInvoice, purchaseDispatch) ? line.SatinAlmaKilit : 'H';
+    if (sells) return line.card->SatisKilit;
+    if (kind == salesOrder) return line.card->MusteriSipKilit;
+    if (kind == purchaseOrder) return line.card->SaticiSipKilit;
+    return isAnyOf(kind, purchaseInvoice, purchaseDispatch) ? line.card->SatinAlmaKilit : 'H';
 }
 
 void applyAccountVat(const TGnlUst& header, bool salesSide, Line& line) {
     const char mode = header.Cari.musteribaziKdv;
     if (mode == 'E') {
         line.StHar_KDV = CariStokKdvOrani(salesSide, header.CARI_KODU, line.Stok_Kodu, header.TARIH);
-        (salesSide ? line.SatisKDVOran : line.AlisKDVOran) = line.StHar_KDV;
+        LineCard& item = line.card.edit();
+        (salesSide ? item.SatisKDVOran : item.AlisKDVOran) = line.StHar_KDV;
     }
-    if (mode == 'T' && salesSide) line.StHar_KDV = line.AlisKDVOran = line.SatisKDVOran;
+    if (mode == 'T' && salesSide) {
+        LineCard& item = line.card.edit();
+        line.StHar_KDV = item.AlisKDVOran = item.SatisKDVOran;
+    }
 }
 
 } // namespace
@@ -203,16 +214,20 @@ bool StokKartiBilgileriniAl(TGnlFat& document, const std::string& code, TGnlKale
     if (request.newLine && isLocked(*card)) return refuse(document, MessageText(lockedMessage));
 
     readSharedNames(*card, request.joinedRow != nullptr, line);
-    if (pointCheck && line.PuanDeger <= 0) {
+    if (pointCheck && line.card->PuanDeger <= 0) {
         line = {};
         return refuse(document, documentMessage(noPointsMessage));
     }
+    LineCard& item = line.card.edit();
+    const bool sales = salesSide != isReturn(document.Ust.TIPI);
     readColumns(*card, line, cardColumns);
-    readColumns(*card, line, salesSide != isReturn(document.Ust.TIPI) ? salesColumns : purchaseColumns);
-    readUnits(*card, line);
-    takePrice(line, request.priceNumber);
-    readSwitchedTaxes(*card, line);
-    line.EsnekMi = company().EsnekYapi && (*card)["YAPILANDIR"].AsChar() == 'E';
+    readColumns(*card, item, itemColumns);
+    readColumns(*card, item, sales ? salesColumns : purchaseColumns);
+    readColumns(*card, line, sales ? salesVat : purchaseVat);
+    readUnits(*card, item);
+    takePrice(line, item, request.priceNumber);
+    readSwitchedTaxes(*card, line, item);
+    item.EsnekMi = company().EsnekYapi && (*card)["YAPILANDIR"].AsChar() == 'E';
     line.TutarHaric = request.joinedRow && isExcludedComponent(document, *card, code);
     if (isExport(document.Ust.TIPI)) line.details.edit().STHAR_GTIP = (*card)["GUMRUKTARIFEKODU"].AsString();
     return true;
@@ -224,7 +239,8 @@ bool StokKartiniKaleme(TGnlFat& document, const std::string& code, TGnlKalem& li
     if (!StokKartiBilgileriniAl(document, code, line, salesSide, document.work.paidInPoints, request)) return false;
     applyAccountVat(header, salesSide, line);
     if (lockFor(header.Tip, line) == 'E') return refuse(document, MessageText(lockedMessage));
-    if (request.newLine && isReturn(header.TIPI)) line.StHar_KDV = salesSide ? line.SatisKDVOran : line.AlisKDVOran;
+    if (request.newLine && isReturn(header.TIPI))
+        line.StHar_KDV = salesSide ? line.card->SatisKDVOran : line.card->AlisKDVOran;
     return true;
 }
 

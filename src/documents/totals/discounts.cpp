@@ -110,7 +110,7 @@ struct GeneralDiscounts {
 GeneralDiscounts addGeneralDiscounts(TotalsPass& pass, const PricedLine& priced) {
     const bool cascading = !pass.rules.flatGeneralDiscounts || pass.hasRegionalDiscount();
     const bool coversTax = cascading && !discountsByDivision(pass.parameters) && pass.discountsIncludeVat() &&
-                           priced.line.OtvFlag == taxedOnSale;
+                           priced.line.card->OtvFlag == taxedOnSale;
     const int count = thirdDiscountIsRegional(pass) ? regionalSlot - 1 : generalDiscounts;
 
     double price = priced.net;

@@ -21,7 +21,7 @@ double shippedQuantity(const TGnlKalem& line) {
 }
 
 double freightAt(const TotalsPass& pass, const TGnlKalem& line, double factor) {
-    return pass.document.Yuvarla(shippedQuantity(line) * line.BIRIM_AGIRLIK * line.NAKLIYET_TUT * factor);
+    return pass.document.Yuvarla(shippedQuantity(line) * line.BIRIM_AGIRLIK * line.card->NAKLIYET_TUT * factor);
 }
 
 /// The header's BrMaliyet takes the place of the account's freight factor.
@@ -46,7 +46,7 @@ std::optional<double> freightOf(const TotalsPass& pass, const TGnlKalem& line) {
     const TGnlUst& header = pass.header;
     if (!parameters.FAT_ALTM1_VARMI.on()) return std::nullopt;
     if (parameters.Kaplama.on() && pass.DegerleriYenile && line.ECZA_FAT_TIP == coatedGoods)
-        return pass.document.Yuvarla(line.BIRIM_AGIRLIK * line.StHar_GCMik * line.NAKLIYET_TUT);
+        return pass.document.Yuvarla(line.BIRIM_AGIRLIK * line.StHar_GCMik * line.card->NAKLIYET_TUT);
 
     const bool computed =
         parameters.FAT_ALTM1_HESAPLANSI.on() && firstCalculation(pass) && !parameters.ISKONTO5_HESAPLANSI.on();

@@ -33,10 +33,10 @@ struct Trade {
 
 bool bearsSpecialTax(const TGnlUst& header, const TGnlKalem& line) {
     const Trade trade{header};
-    if (line.OtvFlag == taxedOnPurchase) return trade.goodsComeIn();
+    if (line.card->OtvFlag == taxedOnPurchase) return trade.goodsComeIn();
     const bool exempt = trade.sale && isExport(header.TIPI) &&
                         !(header.TIPI == ft_Ihracat && header.EXPORTTYPE == exportType::registered);
-    return line.OtvFlag == taxedOnSale && trade.goodsGoOut() && !exempt;
+    return line.card->OtvFlag == taxedOnSale && trade.goodsGoOut() && !exempt;
 }
 
 bool specialTaxIsWaived(const TotalsPass& pass) {
@@ -97,7 +97,7 @@ double taxedFreeGoods(const TotalsPass& pass, const PricedLine& priced) {
 void addGoldVat(TotalsPass& pass, PricedLine& priced, double freeGoods) {
     const TGnlFat& document = pass.document;
     const TGnlKalem& line = priced.line;
-    const double metal = document.Yuvarla(KurDegeriAl(line.DOVTIP, pass.header.TARIH) * line.factorOfUnit(2));
+    const double metal = document.Yuvarla(KurDegeriAl(line.card->DOVTIP, pass.header.TARIH) * line.factorOfUnit(2));
     const double workmanship = document.Yuvarla(priced.amount() - priced.quantity * metal);
 
     double rate = 0;
@@ -115,7 +115,7 @@ void addGoldVat(TotalsPass& pass, PricedLine& priced, double freeGoods) {
 double vatBase(TotalsPass& pass, const PricedLine& priced, double tax, double freeGoods) {
     const TGnlKalem& line = priced.line;
     if (!pass.header.KDV_DAHILMI && OtvFiyatKalemiMi(line))
-        return priced.quantity * (priced.net - line.Kul_Mik * line.OTVFIYAT / 100);
+        return priced.quantity * (priced.net - line.card->Kul_Mik * line.OTVFIYAT / 100);
     if (taxJoinsVatBase(pass, line)) return (priced.net + tax) * priced.quantity + freeGoods;
     if (SigaraKdvKalemiMi(pass.document, line)) return priced.quantity * (line.loadedGCMik2 - retailVat(line));
     return priced.amount() + freeGoods;
@@ -150,7 +150,7 @@ void addToSums(TotalsPass& pass, const PricedLine& priced, double freeGoods) {
     const double freeGoodsVat = freeGoods * line.StHar_KDV / 100;
     pass.header.MalFazlasiKdv += freeGoodsVat;
     if (line.REDMIK != 0) pass.header.specialConsumptionTax += pass.document.Yuvarla(priced.quantity * line.REDMIK);
-    pass.holdingTax += priced.amount() * line.holdingTax / 100;
+    pass.holdingTax += priced.amount() * line.card->holdingTax / 100;
     addToExemptionGroup(pass.document, line, priced.amount(), freeGoodsVat);
     if (pass.rules.withholdsByLine) withholdOnLine(pass.document, line, priced.vat);
 }

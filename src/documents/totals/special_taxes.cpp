@@ -18,7 +18,7 @@ double KalemOtvTutari(const TGnlFat& document, const TGnlKalem& line) {
 }
 
 bool SigaraKdvKalemiMi(const TGnlFat& document, const TGnlKalem& line) {
-    return document.Ust.Cari.tobacconist && line.Sigara;
+    return document.Ust.Cari.tobacconist && line.card->Sigara;
 }
 
 bool AltinKalemiMi(const TGnlFat& document, const TGnlKalem& line) {

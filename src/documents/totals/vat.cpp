@@ -76,8 +76,8 @@ void totalVat(TGnlFat& document) {
 
 std::string KdvIstisnaKodu(const TGnlKalem& line) {
     const std::string field = faturaSetting("KDVISTISNASAHA");
-    for (int n = 1; n <= line.KOD.size(); ++n)
-        if (sameText(field, "KOD" + std::to_string(n))) return line.KOD[n];
+    for (int n = 1; n <= line.card->KOD.size(); ++n)
+        if (sameText(field, "KOD" + std::to_string(n))) return line.card->KOD[n];
     return {};
 }
 

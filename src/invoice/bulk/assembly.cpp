@@ -23,7 +23,7 @@ bool KapaliSatisOnayi() {
 /// Serial numbers and the parts of a mixed parcel belong to their own line.
 bool isMergeable(const TGnlKalem& line) {
     return line.StHar_GCMik > 0 && !line.Isk_Flag && line.parcelLink == 0 &&
-           !(company().tracksSerials && line.SeriTakibi == 'E');
+           !(company().tracksSerials && line.card->SeriTakibi == 'E');
 }
 
 bool haveSameTerms(const TGnlKalem& line, const TGnlKalem& other) {

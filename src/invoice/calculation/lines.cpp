@@ -112,7 +112,7 @@ private:
 
     void takeRetailPrice() {
         constexpr int retailPrice = 4;
-        line_.loadedGCMik2 = line_.Fiyatlar[retailPrice];
+        line_.loadedGCMik2 = line_.card->Fiyatlar[retailPrice];
         if (SigaraKdvKalemiMi(document_, line_)) line_.StHar_GCMik2 = line_.loadedGCMik2;
     }
 

@@ -21,7 +21,7 @@ constexpr char variableFactor = 'D';
 /// The second quantity is that in the main unit.
 void deriveFactor(TGnlKalem& line, double& quantity) {
     if (line.StHar_GCMik2 <= 0) return;
-    line.factorOfUnit(line.OLCUBR) = quantity / line.StHar_GCMik2;
+    line.setFactorOfUnit(line.OLCUBR, quantity / line.StHar_GCMik2);
     quantity = std::exchange(line.StHar_GCMik2, 0);
 }
 
@@ -113,7 +113,7 @@ void BirimCevrimUygula(TFatura& invoice, TGnlKalem& line) {
 
     const bool variable = prm.OlcuBirimiTablodan == variableFactor;
     if (!invoice.switches.OtomatikCevrimYapilsin) {
-        if (variable) line.factorOfUnit(line.OLCUBR) = line.Cevrim;
+        if (variable) line.setFactorOfUnit(line.OLCUBR, line.Cevrim);
     } else if (entered && !variable) {
         quantity = divide(quantity, line.factorOfUnit(line.OLCUBR));
     } else if (entered) {

@@ -38,7 +38,7 @@ double priceUnitFactor(const TXKavSet& card) {
 /// A line holds these two prices of its card per main unit already.
 bool isConverted(const TGnlKalem& line, int list) {
     return (list == currencyPurchasePrice || list == currencySalesPrice) &&
-           (line.Fiat_Birimi == 2 || line.Fiat_Birimi == 3);
+           (line.card->Fiat_Birimi == 2 || line.card->Fiat_Birimi == 3);
 }
 
 double roundedPrice(double price, const TKosulDetay& detail) {
@@ -67,7 +67,7 @@ double withSimpleInterest(const TKosulDetay& detail, int dueDays, const TKosulGe
 ConditionPrice PriceFinder::StokFiyatiBul(const TKosulDetay& detail, const TGnlKalem& line) const {
     auto listed = fromPriceLists(detail, line.Stok_Kodu);
     if (!listed) return KalemFiyatiAl(listOf(detail), line);
-    listed->price *= line.factorOfUnit(line.Fiat_Birimi);
+    listed->price *= line.factorOfUnit(line.card->Fiat_Birimi);
     return *listed;
 }
 
@@ -93,11 +93,12 @@ std::optional<ConditionPrice> PriceFinder::fromPriceLists(const TKosulDetay& det
 }
 
 ConditionPrice PriceFinder::KalemFiyatiAl(int list, const TGnlKalem& line) const {
-    const auto currency = parameters_.DOVIZ_TAKIP.on() ? line.DOVTIP : 0;
+    const auto currency = parameters_.DOVIZ_TAKIP.on() ? line.card->DOVTIP : 0;
     if (currency >= 1 && !parameters_.satisfiat_dovfiat.on())
         list = SatisBelgesiMi(header_.Tip) ? currencySalesPrice : currencyPurchasePrice;
-    if (list > line.Fiyatlar.size()) throw ERangeError{};
-    return {line.Fiyatlar[list] * (isConverted(line, list) ? 1 : line.factorOfUnit(line.Fiat_Birimi)), currency};
+    if (list > line.card->Fiyatlar.size()) throw ERangeError{};
+    return {line.card->Fiyatlar[list] * (isConverted(line, list) ? 1 : line.factorOfUnit(line.card->Fiat_Birimi)),
+            currency};
 }
 
 double PriceFinder::priceOnCard(int list, const std::string& stockCode) const {

@@ -261,8 +261,8 @@ bool StokIliskiUygunMu(std::string_view stockCode, const std::string& relation) 
 }
 
 std::string reportCodeOf(const TGnlKalem& line, ReportCodeMode mode) {
-    if (const int number = codeNumberOf(mode)) return line.KOD[number];
-    return mode == ReportCodeMode::priceCode ? line.FIYATKODU : line.GRUP_KODU;
+    if (const int number = codeNumberOf(mode)) return line.card->KOD[number];
+    return mode == ReportCodeMode::priceCode ? line.card->FIYATKODU : line.card->GRUP_KODU;
 }
 
 std::string reportCodeOnCard(TXQuery& query, std::string_view stockCode, ReportCodeMode mode) {

@@ -57,7 +57,7 @@ std::optional<FoundAccount> CariVarMi(TXQuery& row, const TGnlUst& header, std::
 }
 
 bool isPricedLocally(const TGnlKalem& line) {
-    return line.StHar_BF != 0 && line.StHar_DovFiat == 0 && line.GRUP_KODU != "KURFARKI";
+    return line.StHar_BF != 0 && line.StHar_DovFiat == 0 && line.card->GRUP_KODU != "KURFARKI";
 }
 
 bool comesFromOrder(const TGnlKalem& line) {

@@ -110,7 +110,7 @@ private:
             return;
         }
         setGrossPrice(line_, 0);
-        if (line_.DOVTIP != 0) line_.StHar_DovFiat = cardsCurrencyPrice(line_, header_.Tip);
+        if (line_.card->DOVTIP != 0) line_.StHar_DovFiat = cardsCurrencyPrice(line_, header_.Tip);
     }
 
     TFatura& invoice_;

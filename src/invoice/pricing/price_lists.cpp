@@ -50,11 +50,11 @@ void takeListedPrice(TFatura& invoice, TGnlKalem& line) {
     const auto& header = invoice.header();
     const auto listed =
         StokFiyatGetir({sideOf(header), line.Stok_Kodu, header.CARI_KODU, priceDate(header), priceNumber(invoice)});
-    const auto currency = listed.CurrencyType.value_or(line.DOVTIP);
+    const auto currency = listed.CurrencyType.value_or(line.card->DOVTIP);
     line.loadedGCMik2 = listed.Price4;
 
     if (!fallsBackOnCard(invoice.parameters(), listed.price))
-        setPrice(line, listed.price * std::as_const(line).factorOfUnit(line.Fiat_Birimi), currency);
+        setPrice(line, listed.price * std::as_const(line).factorOfUnit(line.card->Fiat_Birimi), currency);
     else
         setPrice(line, currency != 0 ? cardsCurrencyPrice(line, header.Tip) : line.Yed_Bf, currency);
 }
@@ -81,9 +81,10 @@ void FiyatKalemHesapla(TFatura& invoice, int KalemSiraNo) {
 
 void StokKartiFiyati(TFatura& invoice, TGnlKalem& line) {
     const int number = priceNumber(invoice);
-    const bool byNumber = invoice.parameters().satisfiat_dovfiat.on() || line.DOVTIP < 1;
-    line.StHar_DovTip = line.DOVTIP;
-    setPrice(line, byNumber ? line.Fiyatlar[number] : cardsCurrencyPrice(line, invoice.kind()), line.DOVTIP);
+    const bool byNumber = invoice.parameters().satisfiat_dovfiat.on() || line.card->DOVTIP < 1;
+    line.StHar_DovTip = line.card->DOVTIP;
+    setPrice(line, byNumber ? line.card->Fiyatlar[number] : cardsCurrencyPrice(line, invoice.kind()),
+             line.card->DOVTIP);
 }
 
 std::optional<int> accountsPriceNumber(const TGnlUst& header) {
@@ -94,7 +95,7 @@ std::optional<int> accountsPriceNumber(const TGnlUst& header) {
 double cardsCurrencyPrice(const TGnlKalem& line, DocumentKind kind) {
     constexpr int purchasePrice = 5;
     constexpr int salesPrice = 6;
-    return line.Fiyatlar[directionOf(kind) == incoming ? purchasePrice : salesPrice];
+    return line.card->Fiyatlar[directionOf(kind) == incoming ? purchasePrice : salesPrice];
 }
 
 void setPrice(TGnlKalem& line, double price, std::int32_t currency) {

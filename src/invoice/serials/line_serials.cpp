@@ -68,7 +68,7 @@ TSeriObj storedSerial(const TXKavSet& row, SerialSides sides) {
 } // namespace
 
 bool KalemSeriTakipliMi(const TFatura& invoice, const TGnlKalem& line) {
-    return line.SeriTakibi == 'E' && !line.KoliStok && invoice.SeriYazilirMi();
+    return line.card->SeriTakibi == 'E' && !line.KoliStok && invoice.SeriYazilirMi();
 }
 
 SerialSides SeriDepoDurumu(TFatura& invoice, const TGnlKalem& line) {

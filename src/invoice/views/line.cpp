@@ -56,7 +56,7 @@ void TFatKalem::SetVadetar(DateTime date) {
 
 void TFatKalem::SetYapKod(const std::string& code) {
     EsnekYapilandirmaKontrol(invoice());
-    if (!line().EsnekMi)
+    if (!line().card->EsnekMi)
         invoice().HataVer(ErrorCode::ruleBroken, "Esnek Yapılandırma",
                           "Aktif stok kodu esnek yapılandırmaya uygun değil");
     line().YAPKOD = code;
@@ -70,7 +70,7 @@ int TFatKalem::noteNumber(int index) const {
 }
 
 double TFatKalem::BRCevrim(int Index) const {
-    const auto& factors = line().BrCevrim;
+    const auto& factors = line().card->BrCevrim;
     if (Index < 1 || Index > factors.size()) throw ERangeError{};
     return factors[Index];
 }

@@ -26,6 +26,9 @@ public:
     explicit TFatKalem(LineReference reference = {}) : reference_{std::move(reference)} {}
 
     TGnlKalem& line() const { return reference_.line(); }
+    // A put takes a card of the line's own, so that no copy that shares it sees the change; a get does not.
+    const LineCard& card() const { return line().card.get(); }
+    LineCard& editCard() const { return line().card.edit(); }
 
     // line.cpp
     void SetSira(std::int32_t position);

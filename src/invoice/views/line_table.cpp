@@ -3,6 +3,7 @@
 #include "invoice/views/line.hpp"
 #include "invoice/views/line_details.hpp"
 #include "platform/automation/binding.hpp"
+#include "platform/base/text.hpp"
 
 namespace talvoren {
 namespace {
@@ -24,6 +25,29 @@ auto numbered(Values Line::* field, int number) {
 auto letter(MemberId id, std::string_view name, char Line::* field, std::string_view help) {
     const auto put = [=](View& view, std::string_view text) { putLowByte(view.line().*field, text); };
     return [=](Table& table) { table.property(id, name, valueOf(field), put, help); };
+}
+
+// The same for the fields of the item's card, which a put takes for the line alone.
+using Card = LineCard;
+
+template <typename Value>
+auto cardValueOf(Value Card::* field) {
+    return [field](View& view) { return view.card().*field; };
+}
+
+auto cardLetter(MemberId id, std::string_view name, char Card::* field, std::string_view help) {
+    const auto put = [=](View& view, std::string_view text) {
+        if (!isBlank(text)) putLowByte(view.editCard().*field, text);
+    };
+    return [=](Table& table) { table.property(id, name, cardValueOf(field), put, help); };
+}
+
+template <typename Values>
+auto cardNumbered(MemberId id, std::string_view name, Values Card::* field, int number, std::string_view help) {
+    using Value = std::remove_cvref_t<decltype((std::declval<Card&>().*field)[number])>;
+    const auto get = [=](View& view) -> Value { return (view.card().*field)[number]; };
+    const auto put = [=](View& view, Value value) { (view.editCard().*field)[number] = std::move(value); };
+    return [=](Table& table) { table.property(id, name, get, put, help); };
 }
 
 void addGoods(Table& table) {
@@ -151,50 +175,50 @@ void addCodesAndTexts(Table& table) {
 }
 
 void addItemCard(Table& table) {
-    table.field(269, "MALADI", &Line::MALADI, "The item's name")
-        .field(270, "SATREF_KOD", &Line::URETICI_KODU, "Its producer's code")
-        .field(311, "Satici_Kodu", &Line::Satici_Kodu, "Its supplier")
-        .field(276, "STOK_GRKOD", &Line::GRUP_KODU, "Its group")
-        .with(letter(317, "Tur", &Line::TUR, "Its type"))
-        .with(letter(302, "Mamulmu", &Line::MAMULMU, "It is a product"))
+    table.field(269, "MALADI", &Card::MALADI, "The item's name")
+        .field(270, "SATREF_KOD", &Card::URETICI_KODU, "Its producer's code")
+        .field(311, "Satici_Kodu", &Card::Satici_Kodu, "Its supplier")
+        .field(276, "STOK_GRKOD", &Card::GRUP_KODU, "Its group")
+        .with(cardLetter(317, "Tur", &Card::TUR, "Its type"))
+        .with(cardLetter(302, "Mamulmu", &Card::MAMULMU, "It is a product"))
         .field(316, "KoliStok", &Line::KoliStok, "It is a mixed parcel")
-        .property(281, "EsnekMi", valueOf(&Line::EsnekMi), "It has configurations")
-        .with(letter(303, "SeriTakibi", &Line::SeriTakibi, "E when it has serial numbers"))
-        .with(letter(295, "Kilit", &Line::Kilit, "E when it is locked"))
-        .with(letter(333, "SatisKilit", &Line::SatisKilit, "E when it is locked for sales"))
-        .field(279, "STMUHDKOD", &Line::MUH_DETAYKODU, "Its accounting details")
-        .field(262, "Stok_IsletmeKod", &Line::Stok_IsletmeKod, "Its plant")
-        .field(263, "Stok_SubeKod", &Line::Stok_SubeKod, "Its branch")
-        .field(285, "SabitDepKod", &Line::SabitDepKod, "Its usual warehouse")
-        .field(329, "Kull1S", &Line::KULL1S, "Its user text")
-        .field(282, "OBR1", numbered(&Line::OLCU_BR, 1), "Name of its unit 1")
-        .field(283, "OBR2", numbered(&Line::OLCU_BR, 2), "Name of its unit 2")
-        .field(284, "OBR3", numbered(&Line::OLCU_BR, 3), "Name of its unit 3")
-        .field(245, "BrCevrim1", numbered(&Line::BrCevrim, 1), "Factor of its unit 2")
-        .field(246, "BrCevrim2", numbered(&Line::BrCevrim, 2), "Factor of its unit 3")
+        .property(281, "EsnekMi", cardValueOf(&Card::EsnekMi), "It has configurations")
+        .with(cardLetter(303, "SeriTakibi", &Card::SeriTakibi, "E when it has serial numbers"))
+        .with(cardLetter(295, "Kilit", &Card::Kilit, "E when it is locked"))
+        .with(cardLetter(333, "SatisKilit", &Card::SatisKilit, "E when it is locked for sales"))
+        .field(279, "STMUHDKOD", &Card::MUH_DETAYKODU, "Its accounting details")
+        .field(262, "Stok_IsletmeKod", &Card::Stok_IsletmeKod, "Its plant")
+        .field(263, "Stok_SubeKod", &Card::Stok_SubeKod, "Its branch")
+        .field(285, "SabitDepKod", &Card::SabitDepKod, "Its usual warehouse")
+        .field(329, "Kull1S", &Card::KULL1S, "Its user text")
+        .with(cardNumbered(282, "OBR1", &Card::OLCU_BR, 1, "Name of its unit 1"))
+        .with(cardNumbered(283, "OBR2", &Card::OLCU_BR, 2, "Name of its unit 2"))
+        .with(cardNumbered(284, "OBR3", &Card::OLCU_BR, 3, "Name of its unit 3"))
+        .with(cardNumbered(245, "BrCevrim1", &Card::BrCevrim, 1, "Factor of its unit 2"))
+        .with(cardNumbered(246, "BrCevrim2", &Card::BrCevrim, 2, "Factor of its unit 3"))
         .property(301, "BRCevrim(Index)", &View::BRCevrim, "Factor 1 to 4, of its units 2 to 5")
-        .field(334, "Payda_1", &Line::Payda_1, "Denominator of its unit 2")
-        .field(309, "Kul_Mik", &Line::Kul_Mik, "Its usage quantity");
+        .field(334, "Payda_1", &Card::Payda_1, "Denominator of its unit 2")
+        .field(309, "Kul_Mik", &Card::Kul_Mik, "Its usage quantity");
 }
 
 void addItemPrices(Table& table) {
-    table.field(288, "Fiyatlar1", numbered(&Line::Fiyatlar, 1), "The item's price 1")
-        .field(289, "Fiyatlar2", numbered(&Line::Fiyatlar, 2), "The item's price 2")
-        .field(290, "Fiyatlar3", numbered(&Line::Fiyatlar, 3), "The item's price 3")
-        .field(291, "Fiyatlar4", numbered(&Line::Fiyatlar, 4), "The item's price 4")
-        .field(292, "Fiyatlar5", numbered(&Line::Fiyatlar, 5), "Its purchase price in its currency")
-        .field(293, "Fiyatlar6", numbered(&Line::Fiyatlar, 6), "Its sales price in its currency")
-        .field(294, "Fiyatlar7", numbered(&Line::Fiyatlar, 7), "Its cost in its currency")
-        .field(286, "DOVTIP", &Line::DOVTIP, "Its currency")
-        .field(287, "DOVIZ_TURU", &Line::DOV_TUR, "Which rate of it counts")
-        .field(310, "Fiat_birimi", &Line::Fiat_Birimi, "The unit that its prices are for")
-        .field(277, "STOK_FIYATKODU", &Line::FIYATKODU, "Its price code")
-        .field(296, "SatisKDVOran", &Line::SatisKDVOran, "Its VAT rate on sales")
-        .field(297, "AlisKDVOran", &Line::AlisKDVOran, "On purchases")
-        .field(324, "OtvFlag", &Line::OtvFlag, "When its special consumption tax is due")
+    table.with(cardNumbered(288, "Fiyatlar1", &Card::Fiyatlar, 1, "The item's price 1"))
+        .with(cardNumbered(289, "Fiyatlar2", &Card::Fiyatlar, 2, "The item's price 2"))
+        .with(cardNumbered(290, "Fiyatlar3", &Card::Fiyatlar, 3, "The item's price 3"))
+        .with(cardNumbered(291, "Fiyatlar4", &Card::Fiyatlar, 4, "The item's price 4"))
+        .with(cardNumbered(292, "Fiyatlar5", &Card::Fiyatlar, 5, "Its purchase price in its currency"))
+        .with(cardNumbered(293, "Fiyatlar6", &Card::Fiyatlar, 6, "Its sales price in its currency"))
+        .with(cardNumbered(294, "Fiyatlar7", &Card::Fiyatlar, 7, "Its cost in its currency"))
+        .field(286, "DOVTIP", &Card::DOVTIP, "Its currency")
+        .field(287, "DOVIZ_TURU", &Card::DOV_TUR, "Which rate of it counts")
+        .field(310, "Fiat_birimi", &Card::Fiat_Birimi, "The unit that its prices are for")
+        .field(277, "STOK_FIYATKODU", &Card::FIYATKODU, "Its price code")
+        .field(296, "SatisKDVOran", &Card::SatisKDVOran, "Its VAT rate on sales")
+        .field(297, "AlisKDVOran", &Card::AlisKDVOran, "On purchases")
+        .field(324, "OtvFlag", &Card::OtvFlag, "When its special consumption tax is due")
         .field(325, "Otvtut", &Line::Otvtut, "That tax")
-        .field(319, "BirimPuan", &Line::BirimPuan, "The points that it earns")
-        .field(320, "PuanDeger", &Line::PuanDeger, "The points that it costs");
+        .field(319, "BirimPuan", &Card::BirimPuan, "The points that it earns")
+        .field(320, "PuanDeger", &Card::PuanDeger, "The points that it costs");
 }
 
 } // namespace
@@ -202,6 +226,7 @@ void addItemPrices(Table& table) {
 const Class& TFatKalem::staticClass() {
     static const Class table = Class::of<TFatKalem>("IFatKalem", "{A4B28683-7BD6-4664-8239-9CCC52BD3F3F}")
                                    .record(&TFatKalem::line)
+                                   .record(&TFatKalem::card, &TFatKalem::editCard)
                                    .with(addGoods)
                                    .with(addPrices)
                                    .with(addTerms)

@@ -63,7 +63,7 @@ std::vector<Column> columnsOf(const TGnlFat& document) {
     const auto& kalemler = document.Kalemler;
     std::vector<Column> columns{
         {message(500), [](const TGnlKalem& l) { return l.Stok_Kodu.str(); }},
-        {message(1575), [](const TGnlKalem& l) { return l.MALADI.str(); }},
+        {message(1575), [](const TGnlKalem& l) { return l.card->MALADI.str(); }},
     };
     if (company().EsnekYapi) {
         columns.push_back({message(3129), [](const TGnlKalem& l) { return l.YAPKOD.str(); }});

@@ -70,7 +70,7 @@ inline void withholdingAboveZero(TestDocument& document) {
 /// 200 of goods that carry 30 of special tax.
 inline void taxed(TestDocument& document) {
     auto& line = document.add("K002", 2, 100);
-    line.OtvFlag = (directionOf(document->kind()) == outgoing) == (document->Ust.TIPI == ft_Iade) ? 2 : 1;
+    line.card.edit().OtvFlag = (directionOf(document->kind()) == outgoing) == (document->Ust.TIPI == ft_Iade) ? 2 : 1;
     line.Otvtut = 15;
     line.BIRIM_AGIRLIK = 1;
 }
@@ -240,7 +240,7 @@ const Case goodsAndVat[] = {
          [](auto& d) {
              d->Ust.Cari.tobacconist = d->Ust.KDV_DAHILMI = true;
              auto& line = d.add("K001", 1, 130);
-             line.Sigara = true;
+             line.card.edit().Sigara = true;
              line.loadedGCMik2 = 180;
          },
      .voucher = {"153-01-001 D 100", "900-01-001 D 10", "191-01-001 D 20", "320-01-001 C 130"}},

@@ -1,4 +1,5 @@
 #include "documents/storage/stock_card.hpp"
+#include "documents/totals/totals.hpp"
 #include "support/documents/test_document.hpp"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,37 @@ TEST_F(Lines, KeepTheirIdentityUntilTheyAreGone) {
     EXPECT_EQ(lines.Liste.find(towel), nullptr);
     EXPECT_EQ(lines.Kalem(3), nullptr);
     EXPECT_EQ(lines.KalemIndeksi(lines.EskiListe[0]), -1);
+}
+
+TEST_F(Lines, ShareWhatTheyTookFromTheCardAndTheirNotesUntilOneChangesThem) {
+    invoice.add("K002", 1, 10).notes.edit().ACIKLAMA[1] = "not";
+    invoice.add("K002", 2, 10);
+    invoice.add("K001", 1, 10);
+    ToplamlariHesapla(*invoice);
+    const auto shared = [&](const TGnlKalem& line, const TGnlKalem& other) { return line.card.sharedWith(other.card); };
+    auto& glasses = lines.Liste[0];
+    EXPECT_TRUE(shared(glasses, lines.Liste[1]));
+    EXPECT_TRUE(shared(glasses, lines.EskiListe[0]));
+    EXPECT_TRUE(shared(glasses, lines.EskiListe[1]));
+    EXPECT_FALSE(shared(glasses, lines.Liste[2]));
+    EXPECT_EQ(lines.EskiListe[0].StHar_NF, 10);
+
+    lines.EskiListe[0].card.edit().MALADI = "Kopya";
+    lines.Liste[1].card.edit().Fiyatlar[1] = 7;
+    const auto names = [](const LineSequence& list) {
+        return list[0].card->MALADI.str() + "|" + list[1].card->MALADI.str();
+    };
+    EXPECT_EQ(names(lines.Liste), "Su bardağı|Su bardağı");
+    EXPECT_EQ(names(lines.EskiListe), "Kopya|Su bardağı");
+    EXPECT_EQ(
+        std::tuple(glasses.card->Fiyatlar[1], lines.Liste[1].card->Fiyatlar[1], lines.EskiListe[1].card->Fiyatlar[1]),
+        std::tuple(25, 7, 25));
+    EXPECT_TRUE(shared(glasses, lines.EskiListe[1]));
+
+    EXPECT_TRUE(glasses.notes.sharedWith(lines.EskiListe[0].notes));
+    glasses.notes.edit().ACIKLAMA[1] = "yeni";
+    EXPECT_EQ(std::tuple(glasses.notes->ACIKLAMA[1].str(), lines.EskiListe[0].notes->ACIKLAMA[1].str()),
+              std::tuple("yeni", "not"));
 }
 
 TEST_F(Lines, SortByWhatTheLetterSelects) {
@@ -127,13 +159,13 @@ TEST_F(Lines, TakeTheSideUnitsAndPriceOfTheCard) {
     ASSERT_TRUE(StokKartiniKaleme(*invoice, "K002", line, {.priceNumber = 2}));
     EXPECT_DOUBLE_EQ(line.Yed_Bf, 30);
     EXPECT_DOUBLE_EQ(line.factorOfUnit(5), 1. / 240);
-    EXPECT_EQ(
-        std::tuple(line.MALADI.str(), line.OLCU_BR[5].str(), line.StHar_KDV, line.SabitDepKod, line.withholdingCode),
-        std::tuple("Su bardağı", "PL", 20, 3, "A"));
+    EXPECT_EQ(std::tuple(line.card->MALADI.str(), line.card->OLCU_BR[5].str(), line.StHar_KDV, line.card->SabitDepKod,
+                         line.withholdingCode),
+              std::tuple("Su bardağı", "PL", 20, 3, "A"));
 
     invoice->Ust.TIPI = ft_Iade;
     ASSERT_TRUE(StokKartiBilgileriniAl(*invoice, "K002", line, true, false));
-    EXPECT_EQ(std::tuple(line.Fiyatlar[1], line.StHar_KDV), std::tuple(12, 10));
+    EXPECT_EQ(std::tuple(line.card->Fiyatlar[1], line.StHar_KDV), std::tuple(12, 10));
 }
 
 TEST_F(Lines, TakeTheVatRateAgreedWithTheAccount) {

@@ -164,10 +164,12 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
         const auto& glasses = invoice->Kalemler.Liste[0];
         EXPECT_EQ(std::tuple(glasses.StHar_GCMik, glasses.StHar_MalFisk, glasses.SatIsk[1], glasses.Isk_Flag),
                   std::tuple(3, 2, 7, false));
-        EXPECT_EQ(std::tuple(glasses.StHar_KDV, glasses.SatisKDVOran, glasses.factorOfUnit(2)), std::tuple(8, 20, 0.1));
-        EXPECT_EQ(std::tuple(glasses.Depo_Kodu, glasses.SabitDepKod, glasses.BirimPuan, glasses.Stok_SubeKod),
+        EXPECT_EQ(std::tuple(glasses.StHar_KDV, glasses.card->SatisKDVOran, glasses.factorOfUnit(2)),
+                  std::tuple(8, 20, 0.1));
+        EXPECT_EQ(std::tuple(glasses.Depo_Kodu, glasses.card->SabitDepKod, glasses.card->BirimPuan,
+                             glasses.card->Stok_SubeKod),
                   std::tuple(0, 9, 4, -1));
-        EXPECT_EQ(std::tuple(glasses.MALADI.str(), glasses.notes->ACIKLAMA[10].str(), glasses.details->NETKG),
+        EXPECT_EQ(std::tuple(glasses.card->MALADI.str(), glasses.notes->ACIKLAMA[10].str(), glasses.details->NETKG),
                   std::tuple("Kadeh", "Not", 1.5));
         EXPECT_DOUBLE_EQ(storedFirstDiscount(glasses), 0.00007);
 

@@ -64,7 +64,7 @@ TEST_F(Pricing, ALinesCostFollowsTheCostMethod) {
 
 TEST_F(Pricing, APharmacistsPrice) {
     auto& line = invoice.add("K001", 1);
-    line.Fiyatlar[2] = 12;
+    line.card.edit().Fiyatlar[2] = 12;
     invoice->Ust.FIYATTARIHI = demo.date();
     EXPECT_EQ(EczaciFiyati(line, invoice->Ust, 5), 5);
     demo.switchOn("FATURA", "ECZACIFATURASI_FIYAT", "2");

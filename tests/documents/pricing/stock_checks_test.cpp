@@ -12,7 +12,7 @@ TEST(StockChecks, FindTheFirstTrackedLineWithoutSerialNumbers) {
     TestDocument note{DocumentKind::purchaseDispatch, "M001"};
     for (const double quantity : {1, 0, 1}) {
         auto& line = note.add("K001", quantity);
-        line.SeriTakibi = 'E';
+        line.card.edit().SeriTakibi = 'E';
         line.INCKEYNO = note->Kalemler.KalemSayisi();
     }
     demo.execute("INSERT INTO SERITRA (STOK_KODU, SERI_NO, STRA_INC) VALUES ('K001', 'A', 1)");

@@ -46,7 +46,7 @@ TEST(LineFields, TheParametersShapePricesDatesAndAccounts) {
                       .VADE_TARIHI = NullDateValue,
                       .IRSALIYE_NO = "I1",
                       .IRSALIYE_TARIH = demo.date() - 5};
-    entered.factorOfUnit(2) = 0.25;
+    entered.setFactorOfUnit(2, 0.25);
 
     const auto line = filled(invoice, entered);
     EXPECT_EQ(std::tuple(line.StHar_NF, line.StHar_BF, line.StHar_KDV, line.Cevrim), std::tuple(118, 236, 0, 0.25));

@@ -101,8 +101,8 @@ TEST_F(Saving, PointsAreEarnedAndSpent) {
         TestDocument invoice{salesInvoice, "M001"};
         invoice->Ust.KOD2 = code;
         auto& line = invoice.add("K001", 2, 100);
-        line.BirimPuan = 3;
-        line.PuanDeger = 40.5;
+        line.card.edit().BirimPuan = 3;
+        line.card.edit().PuanDeger = 40.5;
         ASSERT_TRUE(saves(invoice));
     }
     EXPECT_THAT(demo.rows("SELECT F_YEDEK1 FROM TBLCAHAR ORDER BY INC_KEY_NUMBER"), ElementsAre("6", "-81"));

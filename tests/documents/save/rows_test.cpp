@@ -240,9 +240,9 @@ TEST_F(Saving, TheValidationWantsCostsWarehousesAndSerialNumbers) {
 
     line.StHar_IAF = 60;
     line.Depo_Kodu = 1;
-    line.SeriTakibi = 'E';
+    line.card.edit().SeriTakibi = 'E';
     ASSERT_TRUE(savesAndLoads(invoice));
-    invoice->Kalemler.IlkKalem().SeriTakibi = 'E';
+    invoice->Kalemler.IlkKalem().card.edit().SeriTakibi = 'E';
     EXPECT_FALSE(BelgeDenetle(*invoice, {.CheckSerials = true}));
     EXPECT_THAT(invoice.complaints(), EndsWith(":K001\n"));
 }

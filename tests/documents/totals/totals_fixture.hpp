@@ -37,7 +37,7 @@ inline TGnlKalem& addLine(TGnlFat& document, double quantity, double price, doub
     line.StHar_GCMik = quantity;
     line.StHar_BF = line.Yed_Bf = price;
     line.StHar_KDV = vatRate;
-    line.factorOfUnit(2) = 1;
+    line.setFactorOfUnit(2, 1);
     return line;
 }
 

@@ -158,7 +158,7 @@ TEST_F(Totals, MakeUnitPricesOfADispatchNoteWithSpecialFreight) {
 TEST_F(Totals, DeductTheHoldingTaxFromTheExtraAmountThatTheSwitchNumbers) {
     session().CalismaKulturu = 6;
     turnOn("EKMALIYETSAHA", "2");
-    addLine(open(), 10, 100).holdingTax = 3;
+    addLine(open(), 10, 100).card.edit().holdingTax = 3;
     calculate();
     EXPECT_EQ(document->Ust.FAT_ALTM2, -30);
     EXPECT_EQ(document->Ust.GENELTOPLAM, 1170);

@@ -92,7 +92,7 @@ void taxFreeGoods(TGnlFat& d, char price) {
 /// A negative tax is a rate. The unit weighs 2.
 TGnlKalem& addTaxedLine(TGnlFat& d, double price, double tax) {
     auto& line = addLine(d, 10, price);
-    line.OtvFlag = SatisBelgesiMi(d.kind()) ? taxedOnSale : taxedOnPurchase;
+    line.card.edit().OtvFlag = SatisBelgesiMi(d.kind()) ? taxedOnSale : taxedOnPurchase;
     line.Otvtut = tax;
     line.BIRIM_AGIRLIK = 2;
     return line;
@@ -101,14 +101,14 @@ TGnlKalem& addTaxedLine(TGnlFat& d, double price, double tax) {
 void addGold(TGnlFat& d, double price, double vatRate = 20) {
     d.Prm.altin = 'E';
     auto& line = addLine(d, 1, price, vatRate);
-    line.DOVTIP = 1;
-    line.factorOfUnit(2) = 2;
+    line.card.edit().DOVTIP = 1;
+    line.setFactorOfUnit(2, 2);
 }
 TGnlKalem& addHeavyLine(TGnlFat& d) {
     d.Prm.FAT_ALTM1_VARMI = d.Prm.FAT_ALTM2_VARMI = 'E';
     auto& line = addLine(d, 10, 100);
     line.BIRIM_AGIRLIK = 2;
-    line.NAKLIYET_TUT = 1;
+    line.card.edit().NAKLIYET_TUT = 1;
     return line;
 }
 void deliverToM002(TGnlFat& d) {
@@ -122,7 +122,7 @@ TGnlKalem& inDollars(TGnlKalem& line) {
     return line;
 }
 void addToGroupA(TGnlFat& d, double price, double vatRate) {
-    addLine(d, 1, price, vatRate).KOD[2] = "A";
+    addLine(d, 1, price, vatRate).card.edit().KOD[2] = "A";
 }
 
 const std::vector<Switch> exemptAbove1000{{"KDVISTISNASAHA", "KOD2"}, {"KDVISTISNA_A", "1000"}};
@@ -198,13 +198,13 @@ const Worked vat[] = {
     {"ExemptByTheCompanysCurrency", [](TGnlFat& d) { addToGroupA(d, 1200, 20); inDollars(d.Kalemler.IlkKalem()); },
      {.gross = 1200, .total = 1200, .inCurrency = 30}, exemptAbove1000},
     {"Tobacco", [](TGnlFat& d) {
-         auto& line = addLine(d, 10, 50); line.Sigara = d.Ust.Cari.tobacconist = true; line.loadedGCMik2 = 72; },
+         auto& line = addLine(d, 10, 50); line.card.edit().Sigara = d.Ust.Cari.tobacconist = true; line.loadedGCMik2 = 72; },
      {.gross = 480, .vat = 120, .total = 600}},
     {"Gold", [](TGnlFat& d) { addGold(d, 100); d.Prm.MAL_FAZLASI_KDVSI = 'E'; },
      {.gross = 100, .vat = 3.60, .total = 103.60}},
     {"GoldWithVat", [](TGnlFat& d) { includeVat(d); addGold(d, 198); }, {.gross = 180, .vat = 18, .total = 198}},
     {"GoldWithoutRateOrPrice", [](TGnlFat& d) { addGold(d, 100, 0); addGold(d, 0); }, {.gross = 100, .total = 100}},
-    {"Silver", [](TGnlFat& d) { auto& line = addLine(d, 10, 100); line.Kul_Mik = 50; line.OTVFIYAT = 120; },
+    {"Silver", [](TGnlFat& d) { auto& line = addLine(d, 10, 100); line.card.edit().Kul_Mik = 50; line.OTVFIYAT = 120; },
      {.gross = 1000, .vat = 80, .total = 1080}, {{"GUMUSTEVKIFATUYGULAMASI"}}},
 };
 

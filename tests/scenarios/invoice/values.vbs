@@ -90,6 +90,8 @@ Assert.Equal Array(plain.SatirBaziAcik(2), plain.EkBilgiler.DIIBNO, plain.EkBilg
 f.kayitYeni
 f.YedekKalem(1).SatirBaziAcik(3) = "kopya"
 Assert.Equal Array(f.YedekKalem(1).SatirBaziAcik(3), f.Kalem(1).SatirBaziAcik(3)), Array("kopya", "")
+f.Kalem(0).SatirBaziAcik(2) = "yeni"
+Assert.Equal Array(f.Kalem(0).SatirBaziAcik(2), f.YedekKalem(0).SatirBaziAcik(2)), Array("yeni", "not")
 notes = "SELECT H.STOK_KODU, ISNULL(N.ACIKLAMA1, '-'), ISNULL(N.ACIKLAMA2, '-'), ISNULL(D.DIIBNO, '-'), D.BRUTKG " & _
         "FROM TBLSTHAR H JOIN TBLSSATIRAC N ON N.INCKEYNO = H.INCKEYNO " & _
         "JOIN TBLKALEMDETAY D ON D.REFINCKEYNO = H.INCKEYNO WHERE H.FISNO = '" & No(4) & "' ORDER BY H.STOK_KODU"
@@ -102,3 +104,22 @@ With Loaded(ftSFat, "M001", 4)
     .kayitYeni
 End With
 Assert.Equal Db.Rows(notes), "K001|-|not|-|0; K002|sonra|-|-|0"
+
+' What a line took from its item's card, the lines as last totalled and another line of the item hold alike; a put
+' changes it for the one line alone, and the next totals take it over.
+Set f = NewDocument(ftSFat, "M001", 5)
+AddLine f, "K002", 1, 10
+AddLine f, "K002", 2, 10
+f.HesaplamalariYap
+f.YedekKalem(0).MALADI = "Kopya"
+f.Kalem(1).Fiyatlar1 = 7
+f.Kalem(0).Tur = "M"
+Assert.Equal Array(f.YedekKalem(0).MALADI, f.Kalem(0).MALADI, f.YedekKalem(1).MALADI, f.Kalem(1).MALADI), _
+             Array("Kopya", "Su bardağı", "Su bardağı", "Su bardağı")
+Assert.Equal Array(f.Kalem(1).Fiyatlar1, f.Kalem(0).Fiyatlar1, f.YedekKalem(1).Fiyatlar1), Array(7, 25, 25)
+Assert.Equal Array(f.Kalem(0).Tur, f.Kalem(1).Tur, f.YedekKalem(0).Tur, f.YedekKalem(1).Tur), Array("M", "T", "T", "T")
+f.HesaplamalariYap
+Assert.Equal Array(f.YedekKalem(0).MALADI, f.YedekKalem(0).Tur, f.YedekKalem(1).Fiyatlar1), Array("Su bardağı", "M", 7)
+f.kayitYeni
+Assert.Equal Db.Rows("SELECT STOK_KODU, STHAR_GCMIK, STHAR_NF FROM TBLSTHAR WHERE FISNO = '" & No(5) & "' ORDER BY SIRA"), _
+             "K002|1|10; K002|2|10"

@@ -67,13 +67,14 @@ void keepDeliverableLines(TGnlFat& order, DocumentKind targetKind) {
     for (auto& line : order.Kalemler.Liste) {
         line.quantity() = leftOf(line.quantity(), std::exchange(line.TesMik, 0));
         line.freeGoods() = leftOf(line.freeGoods(), std::exchange(line.TesMFMik, 0));
-        if (checksStock && line.Kilit != 'E' && !cap.apply(line) && KarmaKoliKullanilirMi() && line.parcelLink > 0)
+        if (checksStock && line.card->Kilit != 'E' && !cap.apply(line) && KarmaKoliKullanilirMi() &&
+            line.parcelLink > 0)
             brokenParcels.insert(line.parcelLink);
     }
     for (auto& line : order.Kalemler.Liste) {
         const bool nothingLeft = line.quantity() == 0 && line.freeGoods() == 0;
         const bool ofBrokenParcel = brokenParcels.contains(line.KoliStok ? line.INCKEYNO : line.parcelLink);
-        line.flags.set(LineFlag::deleted, nothingLeft || ofBrokenParcel || line.Kilit == 'E');
+        line.flags.set(LineFlag::deleted, nothingLeft || ofBrokenParcel || line.card->Kilit == 'E');
     }
     order.Kalemler.BayrakliKalemleriSil(LineFlag::deleted);
 }

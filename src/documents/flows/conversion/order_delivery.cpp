@@ -115,7 +115,7 @@ private:
     /// By the weight that is carried now.
     void addFreightShare(const TGnlKalem& line) {
         constexpr double givenAway = 100;
-        if ((line.SatIsk[1] == givenAway && !line.Isk_Flag) || line.NAKLIYET_TUT == 0) return;
+        if ((line.SatIsk[1] == givenAway && !line.Isk_Flag) || line.card->NAKLIYET_TUT == 0) return;
         if (!anyRow(order_,
                     sql("Select Fat_AltM1,Fat_AltM2,Toplam_Mik From Sipamas Where Ftirsip = {} And Cari_Kodu = {} "
                         "And Fatirs_No = {} And sube_kodu = {}",
@@ -159,7 +159,7 @@ private:
 
     ListPrice listPriceOf(const TGnlKalem& line) const {
         const int list = priceListOf(header_) <= cardPriceCount ? priceListOf(header_) : 1;
-        if (!company().FiatSistemi) return {.price = line.Fiyatlar[list], .CurrencyType = {}};
+        if (!company().FiatSistemi) return {.price = line.card->Fiyatlar[list], .CurrencyType = {}};
         const bool sells = (directionOf(request_.kind) == outgoing) != (order_.Ust.TIPI == ft_Iade);
         return StokFiyatGetir(
             {sells ? PriceSide::sale : PriceSide::purchase, line.Stok_Kodu, header_.CARI_KODU, date_, list});
@@ -169,7 +169,7 @@ private:
     void priceFromList(TGnlKalem& line) const {
         const auto listed = listPriceOf(line);
         if (listed.price <= 0) return;
-        if (const auto currency = listed.CurrencyType.value_or(line.DOVTIP); currency != 0)
+        if (const auto currency = listed.CurrencyType.value_or(line.card->DOVTIP); currency != 0)
             setCurrencyPrice(line, currency, listed.price, date_);
         else
             setPrice(line, listed.price);
