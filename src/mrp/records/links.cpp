@@ -48,7 +48,8 @@ LinkList::~LinkList() {
 
 void LinkList::grow() {
     // Exact while short, as most lists stay; by half as much again beyond, so that a long one is not copied each time.
-    const std::uint32_t wanted = capacity_ < 4 ? capacity_ + 1 : capacity_ + capacity_ / 2;
+    constexpr std::uint32_t shortList = 4;
+    const std::uint32_t wanted = capacity_ < shortList ? capacity_ + 1 : capacity_ + capacity_ / 2;
     std::allocator<TBaglantiBaseData> room;
     auto* grown = room.allocate(wanted);
     std::uninitialized_move(begin(), end(), grown);
