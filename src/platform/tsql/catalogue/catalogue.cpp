@@ -12,6 +12,11 @@
 namespace talvoren::tsql {
 namespace {
 
+/// Of each table whose identity is a plain INTEGER PRIMARY KEY, the highest value that it gave to a row deleted since,
+/// or that it must count on from. Files of earlier builds lack it until a table with an identity is made.
+constexpr const char* identitiesTable =
+    R"(CREATE TABLE IF NOT EXISTS "$identities"(object INTEGER PRIMARY KEY, last INTEGER NOT NULL))";
+
 // No name that SQL Server's dialect can write without brackets begins with a dollar sign.
 constexpr std::array catalogueTables{
     R"(CREATE TABLE "$objects"(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL COLLATE NOCASE UNIQUE,
@@ -26,7 +31,8 @@ constexpr std::array catalogueTables{
         referenced_columns TEXT NOT NULL, condition TEXT NOT NULL, disabled INTEGER NOT NULL,
         PRIMARY KEY(object, name)) WITHOUT ROWID)",
     R"(CREATE TABLE "$types"(name TEXT COLLATE NOCASE PRIMARY KEY, type INTEGER NOT NULL, nullable INTEGER NOT NULL)
-        WITHOUT ROWID)"};
+        WITHOUT ROWID)",
+    identitiesTable};
 
 constexpr const char* columnSeparator = "\x1f";
 
@@ -88,6 +94,7 @@ std::uint64_t Catalogue::refresh() {
 
 void Catalogue::forget() {
     objects_.clear();
+    keepsIdentities_.reset();
     userTypes_.clear();
     ++generation_;
 }
@@ -128,6 +135,7 @@ ObjectPtr Catalogue::load(std::string_view name) {
     if (object.type == ObjectType::table) {
         loadColumns(object);
         loadKeys(object);
+        object.marksIdentity = object.identityColumn() && hasIdentityMark(object.id);
     }
     return std::make_shared<const Object>(std::move(object));
 }
@@ -253,9 +261,31 @@ void Catalogue::addUserType(std::string_view name, DeclaredType type) {
 }
 
 void Catalogue::removeObject(std::int64_t object) {
+    if (keepsIdentities()) change(R"(DELETE FROM {0}."$identities" WHERE object = ?)", {object});
     change(R"(DELETE FROM {0}."$objects" WHERE id = ?1 OR parent = ?1)", {object});
     change(R"(DELETE FROM {0}."$columns" WHERE object = ?)", {object});
     change(R"(DELETE FROM {0}."$keys" WHERE object = ?)", {object});
+}
+
+bool Catalogue::keepsIdentities() {
+    if (!keepsIdentities_) {
+        auto& found = query(R"(SELECT 1 FROM {0}.sqlite_schema WHERE type = 'table' AND name = '$identities')", {});
+        const auto done = found.resetOnExit();
+        keepsIdentities_ = found.step();
+    }
+    return *keepsIdentities_;
+}
+
+bool Catalogue::hasIdentityMark(std::int64_t table) {
+    if (!keepsIdentities()) return false;
+    auto& found = query(R"(SELECT 1 FROM {0}."$identities" WHERE object = ?)", {table});
+    const auto done = found.resetOnExit();
+    return found.step();
+}
+
+void Catalogue::markIdentity(std::int64_t table, std::int64_t last) {
+    if (!keepsIdentities()) handle_.execute(replaceAll(identitiesTable, "\"$identities\"", qualified("$identities")));
+    change(R"(INSERT OR REPLACE INTO {0}."$identities" VALUES(?, ?))", {table, last});
 }
 
 void Catalogue::removeIndex(std::int64_t table, std::string_view name) {
@@ -362,6 +392,11 @@ ObjectPtr Catalogues::find(const ast::ObjectName& name, Catalogue* home) {
     if (!catalogue) return nullptr;
     catalogue->refresh();
     return catalogue->find(objectKey(name));
+}
+
+std::string markedIdentitySql(const Object& table) {
+    return fmt::format(R"((SELECT max(last, ifnull((SELECT max(_rowid_) FROM {}), last)) FROM {} WHERE object = {}))",
+                       table.sql(), table.catalogue->qualified("$identities"), table.id);
 }
 
 bool isDefaultSchema(std::string_view schema) {

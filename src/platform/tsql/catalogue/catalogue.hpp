@@ -78,6 +78,9 @@ public:
     /// With its columns, keys and triggers.
     void removeObject(std::int64_t object);
     void removeIndex(std::int64_t table, std::string_view name);
+    /// Has the identity of that table kept as a plain INTEGER PRIMARY KEY counted on from `last`, which no value that
+    /// it gives is at or below; "$identities" is made in a file of an earlier build, which lacks it.
+    void markIdentity(std::int64_t table, std::int64_t last);
     void removeUserType(std::string_view name);
     /// dbo, guest, INFORMATION_SCHEMA, sys, and those that CREATE SCHEMA made; none for another.
     std::optional<Schema> findSchema(std::string_view name);
@@ -105,6 +108,9 @@ private:
     std::string schemaOf(std::int64_t object);
     void loadColumns(Object& table);
     void loadKeys(Object& table);
+    /// Whether the database has "$identities" yet.
+    bool keepsIdentities();
+    bool hasIdentityMark(std::int64_t table);
 
     Handle& handle_;
     std::string database_;
@@ -112,6 +118,7 @@ private:
     std::uint64_t rollbackCount_ = 0;
     std::uint64_t generation_ = 0;
     bool changedHere_ = false;
+    std::optional<bool> keepsIdentities_;
     ByName<ObjectPtr> objects_;
     ByName<std::optional<DeclaredType>> userTypes_;
     std::map<std::string_view, Statement> queries_;
@@ -138,6 +145,9 @@ private:
 };
 
 bool isDefaultSchema(std::string_view schema);
+/// SQL for the value that a table whose identity has a mark counts on from: its mark or its highest row, whichever is
+/// higher, each found by one search.
+std::string markedIdentitySql(const Object& table);
 /// A built-in type, or a user type of `home`.
 DeclaredType resolveType(const ast::TypeName& name, Catalogue* home, TypeUse use = TypeUse::declaration);
 

@@ -87,6 +87,9 @@ struct Object {
     // Of a table.
     std::vector<TableColumn> columns;
     std::vector<TableKey> keys;
+    /// The identity is a plain INTEGER PRIMARY KEY, whose mark the catalogue's "$identities" keeps; else it is SQLite's
+    /// AUTOINCREMENT, as earlier builds made every identity.
+    bool marksIdentity = false;
 
     /// The CREATE statement of a view, procedure, function or trigger.
     std::shared_ptr<const ast::Statement> definition;

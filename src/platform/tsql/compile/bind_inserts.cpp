@@ -7,9 +7,9 @@
 namespace talvoren::tsql {
 namespace {
 
-/// SQLite itself numbers the rows of an identity that counts 1 by 1 from 1 or above.
-bool countsPlainly(const ast::Identity& identity) {
-    return identity.seed >= 1 && identity.step == 1;
+/// SQLite itself numbers the rows of an AUTOINCREMENT that counts 1 by 1 from 1 or above.
+bool countsPlainly(const Object& table, const ast::Identity& identity) {
+    return !table.marksIdentity && identity.seed >= 1 && identity.step == 1;
 }
 
 /// The columns that the statement gives no value, but that SQLite must be given one for.
@@ -21,7 +21,7 @@ std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<s
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const auto& column = table.columns[i];
         const bool needed = column.identity
-                                ? !countsPlainly(*column.identity)
+                                ? !countsPlainly(table, *column.identity)
                                 : column.computed.empty() && (!column.defaultValue.empty() || !column.nullable);
         if (!isGiven[i] && needed) omitted.push_back(i);
     }
@@ -124,6 +124,7 @@ std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<c
 std::string Binder::omittedSql(const Object& table, std::size_t index, std::string_view row) {
     const auto& column = table.columns[index];
     if (!column.identity) return defaultSql(column);
+    if (table.marksIdentity) return fmt::format("{} + {} * {}", markedIdentitySql(table), column.identity->step, row);
     return fmt::format("(SELECT seq FROM {}.sqlite_sequence WHERE name = {}) + {} * {}", table.catalogue->schema(),
                        literalSql(table.storageName()), column.identity->step, row);
 }

@@ -32,15 +32,37 @@ std::string sequenceOf(const Object& table) {
     return table.catalogue->schema() + ".sqlite_sequence";
 }
 
-void restartIdentity(const Object& table) {
-    const auto column = table.identityColumn();
-    if (!column) return;
-    const auto& identity = *table.columns[*column].identity;
+/// Of a table of an earlier build, whose identity is SQLite's AUTOINCREMENT.
+void setSequence(const Object& table, std::int64_t last) {
     const auto sequence = sequenceOf(table);
     const auto name = literalSql(table.storageName());
     auto& handle = table.catalogue->handle();
     handle.execute(fmt::format("DELETE FROM {} WHERE name = {}", sequence, name));
-    handle.execute(fmt::format("INSERT INTO {} VALUES({}, {})", sequence, name, identity.seed - identity.step));
+    handle.execute(fmt::format("INSERT INTO {} VALUES({}, {})", sequence, name, last));
+}
+
+/// The count that the identity goes on from: its mark or its highest row, whichever is higher.
+void setLastIdentity(const Object& table, std::int64_t last) {
+    if (table.marksIdentity)
+        table.catalogue->markIdentity(table.id, last);
+    else
+        setSequence(table, last);
+}
+
+/// SQLite gives a plain INTEGER PRIMARY KEY the highest row's id plus one, so a deleted row's id would come again:
+/// whatever deletes the highest row (a cascade too) raises the mark to its id first.
+void keepMarkOnDelete(const Object& table) {
+    table.catalogue->handle().execute(fmt::format(
+        R"(CREATE TRIGGER {} AFTER DELETE ON {} BEGIN UPDATE "$identities" SET last = old._rowid_ )"
+        "WHERE object = {} AND last < old._rowid_; END",
+        table.catalogue->qualified(fmt::format("$identity/{}", table.id)), quotedName(table.storageName()), table.id));
+}
+
+void restartIdentity(const Object& table) {
+    const auto column = table.identityColumn();
+    if (!column) return;
+    const auto& identity = *table.columns[*column].identity;
+    setLastIdentity(table, identity.seed - identity.step);
 }
 
 bool isReferenced(const Object& table) {
@@ -50,10 +72,11 @@ bool isReferenced(const Object& table) {
 
 } // namespace
 
-/// The identity is the row's id, which SQLite finds fastest and, with AUTOINCREMENT, never gives out twice.
+/// The identity is the row's id, which SQLite finds fastest. It is no AUTOINCREMENT, whose count SQLite looks for
+/// among those of all tables at each INSERT: the catalogue keeps the table's own (see keepMarkOnDelete).
 std::string declarationSql(const TableColumn& column) {
     if (sameText(column.name, "_rowid_")) fail(failure::reservedColumn, column.name);
-    if (column.identity) return quotedName(column.name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    if (column.identity) return quotedName(column.name) + " INTEGER PRIMARY KEY";
     return fmt::format("{} {}{}", quotedName(column.name), storageDeclaration(column.type),
                        column.nullable ? "" : " NOT NULL");
 }
@@ -63,8 +86,10 @@ std::optional<std::int64_t> lastIdentity(const Object& table) {
     const auto column = table.identityColumn();
     if (!column) return {};
     const auto& identity = *table.columns[*column].identity;
-    Statement query{table.catalogue->handle(), fmt::format("SELECT seq FROM {} WHERE name = {}", sequenceOf(table),
-                                                           literalSql(table.storageName()))};
+    Statement query{table.catalogue->handle(), table.marksIdentity
+                                                   ? fmt::format("SELECT {}", markedIdentitySql(table))
+                                                   : fmt::format("SELECT seq FROM {} WHERE name = {}",
+                                                                 sequenceOf(table), literalSql(table.storageName()))};
     const auto last = query.step() ? query.integer(0) : identity.seed - identity.step;
     query.reset();
     return std::max(last, identity.seed);
@@ -169,6 +194,10 @@ void Definer::createTable(Catalogue& catalogue, const std::string& name, const s
     if (columns.size() > maxColumns) fail(failure::tooManyColumns, name);
     if (std::ranges::none_of(columns, isStored)) fail(failure::notSupported, "A table of computed columns alone");
     const auto id = catalogue.addObject(name, ObjectType::table);
+    if (const auto identity =
+            std::ranges::find_if(columns, [](const auto& column) { return column.identity.has_value(); });
+        identity != columns.end())
+        catalogue.markIdentity(id, identity->identity->seed - identity->identity->step);
 
     ByName<bool> seen;
     std::vector<std::string> parts;
@@ -183,7 +212,7 @@ void Definer::createTable(Catalogue& catalogue, const std::string& name, const s
 
     handle().execute(fmt::format("CREATE TABLE {}({})", table->sql(), join(parts, ", ")));
     for (const auto& [key, indexed] : sql.indexes) createIndex(*table, key, indexed);
-    restartIdentity(*table);
+    if (table->marksIdentity) keepMarkOnDelete(*table);
 }
 
 void Definer::run(const ast::AlterTableAdd& alter) {
@@ -255,9 +284,8 @@ void Definer::addIdentity(const Object& table, const TableColumn& column) {
     count.step();
     const auto rows = count.integer(0);
     count.reset();
-    const auto name = literalSql(table.storageName());
-    handle().execute(fmt::format("DELETE FROM {} WHERE name = {}", sequenceOf(table), name));
-    handle().execute(fmt::format("INSERT INTO {} VALUES({}, {})", sequenceOf(table), name, seed + ((rows - 1) * step)));
+    table.catalogue->markIdentity(table.id, seed + ((rows - 1) * step));
+    keepMarkOnDelete(table);
 }
 
 /// Each default is a constraint of its own, which has a name: that which was given, or one made up.
