@@ -288,6 +288,11 @@ void Catalogue::markIdentity(std::int64_t table, std::int64_t last) {
     change(R"(INSERT OR REPLACE INTO {0}."$identities" VALUES(?, ?))", {table, last});
 }
 
+// The objects stay as they are: what they hold is whether the table has a mark, not where it stands.
+void Catalogue::setIdentityMark(std::int64_t table, std::int64_t last) {
+    query(R"(UPDATE {0}."$identities" SET last = ? WHERE object = ?)", {last, table}).run();
+}
+
 void Catalogue::removeIndex(std::int64_t table, std::string_view name) {
     change(R"(DELETE FROM {0}."$keys" WHERE object = ? AND name = ?)", {table, text(name)});
 }

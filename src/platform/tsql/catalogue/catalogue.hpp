@@ -81,6 +81,8 @@ public:
     /// Has the identity of that table kept as a plain INTEGER PRIMARY KEY counted on from `last`, which no value that
     /// it gives is at or below; "$identities" is made in a file of an earlier build, which lacks it.
     void markIdentity(std::int64_t table, std::int64_t last);
+    /// Moves the mark of a table that has one, as TRUNCATE does.
+    void setIdentityMark(std::int64_t table, std::int64_t last);
     void removeUserType(std::string_view name);
     /// dbo, guest, INFORMATION_SCHEMA, sys, and those that CREATE SCHEMA made; none for another.
     std::optional<Schema> findSchema(std::string_view name);

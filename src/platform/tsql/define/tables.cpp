@@ -44,7 +44,7 @@ void setSequence(const Object& table, std::int64_t last) {
 /// The count that the identity goes on from: its mark or its highest row, whichever is higher.
 void setLastIdentity(const Object& table, std::int64_t last) {
     if (table.marksIdentity)
-        table.catalogue->markIdentity(table.id, last);
+        table.catalogue->setIdentityMark(table.id, last);
     else
         setSequence(table, last);
 }
