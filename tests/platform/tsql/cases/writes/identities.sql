@@ -148,3 +148,16 @@ INSERT #t (N) VALUES (1), (2) DELETE #t WHERE ID = 20 INSERT #t (N) VALUES (3)
 SELECT ID FROM #t ORDER BY ID
 --> 10
 --> 30
+CREATE FUNCTION NUMBERS (@n INT) RETURNS @rows TABLE (NO INT IDENTITY(1, 1), N INT) AS
+BEGIN
+    INSERT @rows (N) VALUES (@n), (@n + 1)
+    DELETE @rows WHERE NO = 2
+    INSERT @rows (N) VALUES (@n + 2)
+    RETURN
+END
+GO
+-- Each call declares its table anew, counting from the seed again, while the statement that calls it runs.
+SELECT (SELECT MAX(NO) FROM dbo.NUMBERS(10)), (SELECT MAX(NO) FROM dbo.NUMBERS(20)), N.NO, N.N
+FROM dbo.NUMBERS(30) AS N ORDER BY N.NO
+--> 3 | 3 | 1 | 30
+--> 3 | 3 | 3 | 32
