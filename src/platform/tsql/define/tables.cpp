@@ -41,7 +41,7 @@ void setSequence(const Object& table, std::int64_t last) {
     handle.execute(fmt::format("INSERT INTO {} VALUES({}, {})", sequence, name, last));
 }
 
-/// The count that the identity goes on from: its mark or its highest row, whichever is higher.
+/// Where the count goes on from while the table's rows are all below it.
 void setLastIdentity(const Object& table, std::int64_t last) {
     if (table.marksIdentity)
         table.catalogue->setIdentityMark(table.id, last);
@@ -50,7 +50,7 @@ void setLastIdentity(const Object& table, std::int64_t last) {
 }
 
 /// SQLite gives a plain INTEGER PRIMARY KEY the highest row's id plus one, so a deleted row's id would come again:
-/// whatever deletes the highest row (a cascade too) raises the mark to its id first.
+/// whatever deletes a row above the mark (a cascade too) raises the mark to its id as it goes.
 void keepMarkOnDelete(const Object& table) {
     table.catalogue->handle().execute(fmt::format(
         R"(CREATE TRIGGER {} AFTER DELETE ON {} BEGIN UPDATE "$identities" SET last = old._rowid_ )"
