@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace talvoren {
@@ -58,8 +59,11 @@ db::Value bound(char letter) {
     return textOfLetter(letter);
 }
 
-/// What the literal wrote, which has at most 14 decimals; infinity and NaN raise as it does.
+/// What the literal wrote, which has at most 14 decimals; infinity and NaN raise as it does. A whole number below
+/// 10^15 is written and read back as it is, and so is sent without its text; zero keeps the text's sign.
 db::Value bound(double number) {
+    constexpr double exactlyWritten = 1e15;
+    if (number != 0 && std::abs(number) < exactlyWritten && std::trunc(number) == number) return number;
     auto text = FloatToSqlStr(number).str();
     std::ranges::replace(text, ',', '.');
     double written = 0;
