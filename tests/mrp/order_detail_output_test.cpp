@@ -213,14 +213,19 @@ TEST(OrderDetailOutputOnSqlServer, CallsOfAProcedureSendOneTextWithTheirValuesBo
     order.STOK_KODU = "H2";
     EXPECT_EQ(insertPlannedOrder(query, order), 5);
     addToPlannedOrder(query, 5, 1.5);
+    // A number as its 14 decimals give it, a whole one as it is.
+    addToPlannedOrder(query, 5, 4e-15);
+    addToPlannedOrder(query, 5, 3);
     const auto statements = server.database.take();
-    ASSERT_EQ(statements.size(), 3U);
+    ASSERT_EQ(statements.size(), 5U);
     const auto text = [](const std::string& statement) { return statement.substr(0, statement.find(" <- ")); };
     EXPECT_EQ(text(statements[0]), text(statements[1]));
     EXPECT_EQ(statements[0], "EXEC KVP_INSERTMRPSIP :V1, :V2, :V3, :V4, :V5, :V6, :V7, :V8, :V9, :V10, :V11, :V12, "
                              ":V13, :V14, :V15, :V16, :V17 <- V1=1, V2=2026-03-02, V3='KAÞ', V4=2.5, V5='', V6='D', "
                              "V7='', V8='', V9='', V10='E', V11='H', V12='', V13='', V14='', V15=0, V16='', V17=''");
     EXPECT_EQ(statements[2], "EXEC KVP_UPDATEMRPSIP :V1, :V2 <- V1=5, V2=1.5");
+    EXPECT_EQ(statements[3], "EXEC KVP_UPDATEMRPSIP :V1, :V2 <- V1=5, V2=0.0");
+    EXPECT_EQ(statements[4], "EXEC KVP_UPDATEMRPSIP :V1, :V2 <- V1=5, V2=3.0");
 }
 
 // The procedures run as blocks, and the new row's number comes from its table's sequence.

@@ -157,9 +157,22 @@ std::string TMRPSipInfoTree::Anahtar(const TMRPSipBaseData& talep) {
     return BelgeListesiAnahtari(talep.StokKodu, talep.YapKod);
 }
 
+// Codes of the same kept text are the same text, whose key is the same.
+TMRPSipInfoList* TMRPSipInfoTree::lastFound(const TMRPSipBaseData& talep) const {
+    const bool same =
+        last_.list && &last_.StokKodu.str() == &talep.StokKodu.str() && &last_.YapKod.str() == &talep.YapKod.str();
+    return same ? last_.list : nullptr;
+}
+
+TMRPSipInfoList* TMRPSipInfoTree::remember(const TMRPSipBaseData& talep, TMRPSipInfoList* list) const {
+    if (list) last_ = {.StokKodu = talep.StokKodu, .YapKod = talep.YapKod, .list = list};
+    return list;
+}
+
 TMRPSipInfoList* TMRPSipInfoTree::ListeBul(const TMRPSipBaseData& talep) const {
+    if (auto* list = lastFound(talep)) return list;
     const auto found = lists_.find(Anahtar(talep));
-    return found == lists_.end() ? nullptr : found->second.get();
+    return remember(talep, found == lists_.end() ? nullptr : found->second.get());
 }
 
 TMRPSipBaseData& TMRPSipInfoTree::track(TMRPSipBaseData& talep) {
@@ -169,8 +182,12 @@ TMRPSipBaseData& TMRPSipInfoTree::track(TMRPSipBaseData& talep) {
 }
 
 TMRPSipBaseData& TMRPSipInfoTree::IhtiyacEkle(std::unique_ptr<TMRPSipBaseData> talep) {
-    auto& list = lists_[Anahtar(*talep)];
-    if (!list) order_.push_back((list = std::make_unique<TMRPSipInfoList>()).get());
+    auto* list = lastFound(*talep);
+    if (!list) {
+        auto& listed = lists_[Anahtar(*talep)];
+        if (!listed) order_.push_back((listed = std::make_unique<TMRPSipInfoList>()).get());
+        list = remember(*talep, listed.get());
+    }
     auto& added = *talep;
     list->Ekle(std::move(talep));
     return track(added);

@@ -13,7 +13,8 @@ void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
     if (found == items_.end()) return;
     for (const auto& belge : found->second) belge->KullanimSil(talep);
     std::erase_if(found->second, [&](const auto& belge) {
-        const bool unused = belge->BelgeAnahtari().empty() && belge->Kullanilan == 0;
+        // The key of an existing document is the text of its number: asked only of one that nothing uses.
+        const bool unused = belge->Kullanilan == 0 && belge->BelgeAnahtari().empty();
         if (unused && belge.get() == Son) Son = nullptr;
         return unused;
     });

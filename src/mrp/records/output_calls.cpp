@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <map>
 
 namespace talvoren {
 namespace {
@@ -57,8 +59,11 @@ db::Value bound(char letter) {
     return textOfLetter(letter);
 }
 
-/// What the literal wrote, which has at most 14 decimals; infinity and NaN raise as it does.
+/// What the literal wrote, which has at most 14 decimals; infinity and NaN raise as it does. A whole number below
+/// 10^15 is written and read back as it is, and so is sent without its text; zero keeps the text's sign.
 db::Value bound(double number) {
+    constexpr double exactlyWritten = 1e15;
+    if (number != 0 && std::abs(number) < exactlyWritten && std::trunc(number) == number) return number;
     auto text = FloatToSqlStr(number).str();
     std::ranges::replace(text, ',', '.');
     double written = 0;
@@ -82,13 +87,17 @@ db::Value bound(const Stamp& stamp) {
     return DateTime::of(date.year, date.month, date.day, {time.hour, time.minute});
 }
 
-/// The values of one call, bound to :V1, :V2 and on.
+/// The values of one call, bound to :V1, :V2 and on. The list is kept, in each thread, for the next call of the same
+/// kinds of values, so that a call makes neither the list nor its names again.
 template <typename... Values>
     requires(sizeof...(Values) > 1)
-std::vector<db::Parameter> bound(const Values&... values) {
-    std::vector<db::Parameter> parameters;
-    parameters.reserve(sizeof...(Values));
-    (parameters.push_back({"V" + std::to_string(parameters.size() + 1), bound(values)}), ...);
+std::span<const db::Parameter> bound(const Values&... values) {
+    thread_local std::vector<db::Parameter> parameters;
+    if (parameters.empty())
+        for (std::size_t index = 1; index <= sizeof...(Values); ++index)
+            parameters.push_back({"V" + std::to_string(index), {}});
+    std::size_t index = 0;
+    ((parameters[index++].value = bound(values)), ...);
     return parameters;
 }
 
@@ -99,16 +108,27 @@ SqlText callText(const SqlText& procedure, std::size_t count) {
     return trustedSql("Exec " + procedure.str() + " " + list);
 }
 
+/// The call's text as the query's statements are prepared, made once for each procedure in each thread: the run's
+/// procedures are called with the same text on every row.
+const std::string& preparedCallText(const SqlText& procedure, std::size_t count) {
+    thread_local std::map<std::string, std::string, std::less<>> texts;
+    auto found = texts.find(procedure.str());
+    if (found == texts.end()) {
+        const auto text = callText(procedure, count);
+        found =
+            texts.emplace(procedure.str(), PrepareSqlText(false, dtMsSQL, UpperCaseOutsideQuotes(text.str()))).first;
+    }
+    return found->second;
+}
+
 /// Runs a call with its values bound, on the query's connection, as the query opens a call. The other dialect's calls
 /// run as the query's own statements, which carry the change log's note, and so keep their values as literals.
-std::shared_ptr<const db::ResultSet> runBound(TXQuery& query, const SqlText& procedure,
-                                              std::span<const db::Parameter> parameters) {
+db::Result runBound(TXQuery& query, const SqlText& procedure, std::span<const db::Parameter> parameters) {
     const auto connection = query.attachedConnection();
-    const auto text = callText(procedure, parameters.size());
     try {
-        return StatementTarget{*connection, session().VeriTabaniTipi}.OpenADOQuery(text, parameters);
+        return ExecCommandTimed(*connection, preparedCallText(procedure, parameters.size()), parameters);
     } catch (const EKavrinDataBaseException& error) {
-        query.DatabaseError(error.what(), connection.get(), text);
+        query.DatabaseError(error.what(), connection.get(), callText(procedure, parameters.size()));
     }
 }
 
@@ -117,7 +137,8 @@ std::shared_ptr<const db::ResultSet> runBound(TXQuery& query, const SqlText& pro
 template <typename... Values>
 std::int32_t callForNumber(TXQuery& query, const SqlText& procedure, const SqlText& sequence, const Values&... values) {
     if (onSqlServer()) {
-        const auto rows = runBound(query, procedure, bound(values...));
+        const auto result = runBound(query, procedure, bound(values...));
+        const auto* rows = result.sets.empty() ? nullptr : &result.sets.front();
         const auto* number = rows && rows->rowCount() > 0 ? std::get_if<std::int64_t>(&rows->row(0)[0]) : nullptr;
         if (!number) throw Exception(procedure.str() + " gave no row number.");
         return static_cast<std::int32_t>(*number);

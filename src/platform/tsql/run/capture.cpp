@@ -1,5 +1,6 @@
 #include "platform/tsql/run/capture.hpp"
 
+#include "platform/base/letter_case.hpp"
 #include "platform/tsql/functions/sqlite_values.hpp"
 
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -95,16 +96,24 @@ void appendOutput(Changes& changes, sqlite3* database, WriteKind kind, std::int6
     ++output.count;
 }
 
+/// Whether SQLite's name of a changed table is the table's, which a row's change asks without building the name.
+bool storedAs(const Object& table, std::string_view stored) {
+    constexpr std::string_view reserved = "sqlite_";
+    if (table.schema.empty() && !stored.starts_with('$') && !sameText(stored.substr(0, reserved.size()), reserved))
+        return stored == table.name;
+    return stored == table.storageName();
+}
+
 void record(const Capture::Watched& watched, sqlite3* database, WriteKind kind, std::string_view table,
             std::int64_t rowId) {
     auto& changes = *watched.changes;
     const auto& write = changes.write;
-    const bool own = kind == write.kind && table == write.table->storageName();
+    const bool own = kind == write.kind && storedAs(*write.table, table);
     if (write.check && own) changes.rowIds.push_back(rowId);
     if (write.keepsOutput && own) appendOutput(changes, database, kind, rowId);
     for (std::size_t i = 0; i < write.firings.size(); ++i) {
         const auto& firing = write.firings[i];
-        if (firing.kind != kind || firing.returnsAtOnce || firing.table->storageName() != table) continue;
+        if (firing.kind != kind || firing.returnsAtOnce || !storedAs(*firing.table, table)) continue;
         auto& rows = changes.rows[i];
         if (kind != WriteKind::remove) append(rows.inserted, firing, database, sqlite3_preupdate_new, watched.scratch);
         if (kind != WriteKind::insert) append(rows.deleted, firing, database, sqlite3_preupdate_old, watched.scratch);

@@ -52,6 +52,16 @@ INSERT sqlite_x (B) VALUES (7)
 --> error 2627 constraint 'K'
 INSERT [$objects] VALUES (2, 0)
 --> error 547
+-- A change to such a table is its own, for its OUTPUT and its triggers.
+UPDATE sqlite_x SET B = B + 1 OUTPUT deleted.B, inserted.B
+--> 7 | 8
+CREATE TABLE sqlite_log (B INT)
+GO
+CREATE TRIGGER Q ON sqlite_x AFTER UPDATE AS INSERT sqlite_log SELECT B FROM inserted
+GO
+UPDATE sqlite_x SET B = B + 1 SELECT B FROM sqlite_log
+--> 9
+DROP TABLE sqlite_log
 DROP TABLE [$objects] TRUNCATE TABLE sqlite_x INSERT sqlite_x (B) VALUES (5)
 SELECT A FROM sqlite_x
 --> 1
