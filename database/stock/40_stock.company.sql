@@ -46,7 +46,7 @@ BEGIN
     FROM (SELECT CASE WHEN STHAR_TARIH >= @BASTAR THEN 999999 ELSE YEAR(STHAR_TARIH) * 12 + MONTH(STHAR_TARIH) END
                      AS DONEM,
                  HTUR,
-                 -- Signed here, once a row, as each sum takes it.
+                 -- An issue's quantity counts against the stock in each of the sums.
                  CASE WHEN STHAR_GCKOD = 'G' THEN MIKTAR ELSE -MIKTAR END AS MIKTAR,
                  CASE WHEN @TIP = 'I' THEN CURFIYAT ELSE FIYAT END AS FIYAT,
                  -- Purchases, their returns, and customers' returns that have a cost change the average.
