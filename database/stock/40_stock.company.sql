@@ -41,13 +41,14 @@ RETURNS FLOAT AS
 BEGIN
     DECLARE @periods TABLE (DONEM INT PRIMARY KEY, NET FLOAT, MIKTAR FLOAT, TUTAR FLOAT)
     INSERT INTO @periods
-    SELECT DONEM, SUM(YON * MIKTAR), SUM(DEGERLI * YON * MIKTAR),
-           SUM(CASE WHEN HTUR = 'E' THEN FIYAT ELSE DEGERLI * YON * MIKTAR * FIYAT END)
+    SELECT DONEM, SUM(MIKTAR), SUM(CASE WHEN DEGERLI = 1 THEN MIKTAR ELSE 0 END),
+           SUM(CASE WHEN HTUR = 'E' THEN FIYAT WHEN DEGERLI = 1 THEN MIKTAR * FIYAT ELSE 0 END)
     FROM (SELECT CASE WHEN STHAR_TARIH >= @BASTAR THEN 999999 ELSE YEAR(STHAR_TARIH) * 12 + MONTH(STHAR_TARIH) END
                      AS DONEM,
-                 HTUR, MIKTAR,
+                 HTUR,
+                 -- An issue's quantity counts against the stock in each of the sums.
+                 CASE WHEN STHAR_GCKOD = 'G' THEN MIKTAR ELSE -MIKTAR END AS MIKTAR,
                  CASE WHEN @TIP = 'I' THEN CURFIYAT ELSE FIYAT END AS FIYAT,
-                 CASE WHEN STHAR_GCKOD = 'G' THEN 1 ELSE -1 END AS YON,
                  -- Purchases, their returns, and customers' returns that have a cost change the average.
                  CASE WHEN STHAR_GCKOD <> 'G' THEN IADE
                       WHEN FIYAT < 0 OR IADE = 1 AND FIYAT <= 0.000001 THEN 0

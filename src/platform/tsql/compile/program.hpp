@@ -36,6 +36,9 @@ public:
 
     Plans& plans(const ast::Statement& statement) { return statementPlans_[&statement]; }
     Plans& plans(const ast::Expression& expression) { return expressionPlans_[&expression]; }
+    /// Empties a table variable that a former call left, as a routine declares it again on each call; null until the
+    /// table is made, and for one with an identity, whose count starts again too.
+    std::unique_ptr<Statement>& emptying(const ast::TableVariable& table) { return emptyings_[&table]; }
 
 private:
     void declareIn(const ast::Statement& statement, Catalogue* home);
@@ -51,6 +54,7 @@ private:
     ByName<std::string> tables_;
     std::unordered_map<const ast::Statement*, Plans> statementPlans_;
     std::unordered_map<const ast::Expression*, Plans> expressionPlans_;
+    std::unordered_map<const ast::TableVariable*, std::unique_ptr<Statement>> emptyings_;
 };
 
 } // namespace talvoren::tsql

@@ -144,7 +144,19 @@ void Interpreter::perform(const ast::Declare& declaration) {
 void Interpreter::perform(const ast::TableVariable& table) {
     // A declaration within a loop makes one table, not one for each round.
     if (std::ranges::count(frame_->declaredTables, &table) != 0) return;
-    definer().prepareTableVariable(frame_->program.tableOf(table.name), table.definition);
+    const auto name = frame_->program.tableOf(table.name);
+    auto& emptying = frame_->program.emptying(table);
+    auto& catalogue = engine_.catalogues.temporary();
+    catalogue.refresh();
+    // A function called for each row of a statement would otherwise prepare the same DELETE for each row.
+    if (const auto kept = catalogue.find(name); emptying && kept) {
+        emptying->run();
+    } else {
+        definer().prepareTableVariable(name, table.definition);
+        const auto made = catalogue.find(name);
+        if (!made->identityColumn())
+            emptying = std::make_unique<Statement>(link_.handle(), "DELETE FROM " + made->sql());
+    }
     frame_->declaredTables.push_back(&table);
 }
 

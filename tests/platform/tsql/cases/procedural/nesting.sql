@@ -26,6 +26,16 @@ UPDATE T SET UP = 1 / (dbo.TWICE(ID) - 4)
 --> error 8134
 UPDATE T SET UP = dbo.TWICE(ID) SELECT SUM(UP) FROM T
 --> 20
+-- Each call starts from an empty table, and its identity from its seed, though the table is kept from call to call.
+CREATE FUNCTION NUMBERED(@n INT) RETURNS INT AS BEGIN
+    DECLARE @t TABLE (N INT IDENTITY, A INT) INSERT @t VALUES (@n), (@n) RETURN (SELECT MAX(N) * 10 + SUM(A) FROM @t)
+END
+GO
+SELECT ID, dbo.NUMBERED(ID) FROM T ORDER BY ID
+--> 1 | 22
+--> 2 | 24
+--> 3 | 26
+--> 4 | 28
 DECLARE @s VARCHAR(20) = '', @n INT = 0 SELECT @s = @s + S, @n = @n * 10 + ID FROM T ORDER BY S SELECT @s, @n, @@ROWCOUNT
 --> 'abcd' | 2314 | 4
 DECLARE @v INT SELECT TOP 1 @v = SUM(ID) FROM T GROUP BY ID % 2 ORDER BY SUM(ID) DESC SELECT @v
