@@ -259,8 +259,67 @@ void sumOfMovements(benchmark::State& state) {
     compare(state, embedded, floor, mostRatio, 1);
 }
 
+enum class Identity { marked, earlier, temporary };
+
+/// Gives the file's tables with an identity the form that earlier builds made: SQLite's AUTOINCREMENT, counted in
+/// sqlite_sequence.
+void makeIdentitiesEarlier(const std::filesystem::path& file) {
+    const auto handle = tsql::openSqlite(file);
+    const auto run = [&](const std::string& sql) {
+        if (sqlite3_exec(handle.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw Exception{sqlite3_errmsg(handle.get())};
+    };
+    std::string sql = R"(BEGIN; CREATE TABLE "$made"(x INTEGER PRIMARY KEY AUTOINCREMENT); DROP TABLE "$made";
+        INSERT INTO sqlite_sequence SELECT tbl_name, 0 FROM sqlite_schema WHERE name LIKE '$identity/%'; )";
+    const auto triggers = tsql::prepareDirectly(
+        handle.get(), "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND name LIKE '$identity/%'");
+    while (sqlite3_step(triggers.get()) == SQLITE_ROW)
+        sql += fmt::format(R"(DROP TRIGGER "{}"; )",
+                           reinterpret_cast<const char*>(sqlite3_column_text(triggers.get(), 0)));
+    sqlite3_reset(triggers.get());
+    run(sql + R"(DROP TABLE "$identities"; COMMIT;)");
+    run("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, ' INTEGER PRIMARY KEY', ' INTEGER "
+        "PRIMARY KEY AUTOINCREMENT') WHERE type = 'table' AND name IN (SELECT name FROM sqlite_sequence) AND name <> "
+        "'$objects'; PRAGMA writable_schema = RESET");
+}
+
+/// An INSERT ... SELECT of many rows into a table with an identity, made now, made by an earlier build, or a
+/// temporary table as a report fills: the processor time of the statement.
+void insertSelectIntoIdentity(benchmark::State& state) {
+    const auto rows = state.range(0);
+    const auto kind = static_cast<Identity>(state.range(1));
+    const test::TemporaryFolder folder;
+    tsql::connect({folder.path()})->execute("CREATE DATABASE BENCH");
+    const auto table = kind == Identity::temporary ? "#FILLED" : "FILLED";
+    const auto create = fmt::format(
+        "CREATE TABLE {} (ID INT IDENTITY(1, 1) PRIMARY KEY, N INT, AMOUNT DECIMAL(18,2), NAME VARCHAR(20))", table);
+    tsql::connect({folder.path(), "BENCH"})
+        ->execute(fmt::format("CREATE TABLE SOURCE (N INT PRIMARY KEY, AMOUNT DECIMAL(18,2), NAME VARCHAR(20)) "
+                              "WITH N AS (SELECT 1 N UNION ALL SELECT N + 1 FROM N WHERE N < {}) "
+                              "INSERT SOURCE SELECT N, N % 1000 * 1.01, 'NAME ' + CAST(N % 977 AS VARCHAR(10)) FROM N "
+                              "OPTION (MAXRECURSION 0) {}",
+                              rows, kind == Identity::temporary ? "" : create));
+    if (kind == Identity::earlier) makeIdentitiesEarlier(folder.path() / "BENCH.db");
+    const auto connection = tsql::connect({folder.path(), "BENCH"});
+    if (kind == Identity::temporary) connection->execute(create);
+    const auto insert = fmt::format("INSERT INTO {} (N, AMOUNT, NAME) SELECT N, AMOUNT, NAME FROM SOURCE", table);
+    for (auto _ : state) state.SetIterationTime(timeOf([&] { connection->execute(insert); }));
+    const auto numbered = connection->execute(fmt::format(
+        "SELECT 1 FROM (SELECT COUNT(*) C, MIN(ID) L, MAX(ID) H FROM {}) X WHERE C = {} AND L = 1 AND H = {}", table,
+        rows, rows));
+    if (numbered.sets.at(0).rowCount() != 1) throw Exception{"The rows were not numbered 1 by 1 from 1"};
+    if (kind == Identity::earlier &&
+        connection->execute("SELECT 1 FROM sys.tables WHERE name = 'FILLED'").sets.at(0).rowCount() != 1)
+        throw Exception{"The table is missing"};
+}
+
 BENCHMARK(insertWideRow)->UseManualTime()->Iterations(rounds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectWideRowByKey)->UseManualTime()->Iterations(rounds * 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(insertSelectIntoIdentity)
+    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(sumOfMovements)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
