@@ -283,11 +283,8 @@ void makeIdentitiesEarlier(const std::filesystem::path& file) {
         "'$objects'; PRAGMA writable_schema = RESET");
 }
 
-/// An INSERT ... SELECT of many rows into a table with an identity, made now, made by an earlier build, or a
-/// temporary table as a report fills: the processor time of the statement.
-void insertSelectIntoIdentity(benchmark::State& state) {
-    const auto rows = state.range(0);
-    const auto kind = static_cast<Identity>(state.range(1));
+/// The processor time of an INSERT ... SELECT of `rows` rows into a table with an identity of that kind.
+double insertSelectInto(Identity kind, std::int64_t rows) {
     const test::TemporaryFolder folder;
     tsql::connect({folder.path()})->execute("CREATE DATABASE BENCH");
     const auto table = kind == Identity::temporary ? "#FILLED" : "FILLED";
@@ -302,21 +299,42 @@ void insertSelectIntoIdentity(benchmark::State& state) {
     if (kind == Identity::earlier) makeIdentitiesEarlier(folder.path() / "BENCH.db");
     const auto connection = tsql::connect({folder.path(), "BENCH"});
     if (kind == Identity::temporary) connection->execute(create);
-    const auto insert = fmt::format("INSERT INTO {} (N, AMOUNT, NAME) SELECT N, AMOUNT, NAME FROM SOURCE", table);
-    for (auto _ : state) state.SetIterationTime(timeOf([&] { connection->execute(insert); }));
+    const auto seconds = timeOf([&] {
+        connection->execute(fmt::format("INSERT INTO {} (N, AMOUNT, NAME) SELECT N, AMOUNT, NAME FROM SOURCE", table));
+    });
     const auto numbered = connection->execute(fmt::format(
         "SELECT 1 FROM (SELECT COUNT(*) C, MIN(ID) L, MAX(ID) H FROM {}) X WHERE C = {} AND L = 1 AND H = {}", table,
         rows, rows));
     if (numbered.sets.at(0).rowCount() != 1) throw Exception{"The rows were not numbered 1 by 1 from 1"};
-    if (kind == Identity::earlier &&
-        connection->execute("SELECT 1 FROM sys.tables WHERE name = 'FILLED'").sets.at(0).rowCount() != 1)
-        throw Exception{"The table is missing"};
+    return seconds;
+}
+
+/// An INSERT ... SELECT of many rows into a table with an identity made now, whose count the catalogue keeps, into
+/// one of an earlier build's file, whose count is SQLite's AUTOINCREMENT, and into a temporary table as a report
+/// fills one. The table made now must cost no more than a fifth above the earlier one: SQLite numbers the rows of
+/// either as it writes them, where it gives the identity's own numbers.
+void insertSelectIntoIdentity(benchmark::State& state) {
+    constexpr double mostRatio = 1.2;
+    const auto rows = state.range(0);
+    double marked = 0;
+    double earlier = 0;
+    double temporary = 0;
+    for (auto _ : state) {
+        marked = insertSelectInto(Identity::marked, rows);
+        earlier = insertSelectInto(Identity::earlier, rows);
+        temporary = insertSelectInto(Identity::temporary, rows);
+        state.SetIterationTime(marked);
+    }
+    state.counters["earlier_ms"] = earlier * 1e3;
+    state.counters["temporary_ms"] = temporary * 1e3;
+    bench::Bounds{state}.atMost("against an earlier build's table", marked / earlier, mostRatio);
 }
 
 BENCHMARK(insertWideRow)->UseManualTime()->Iterations(rounds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectWideRowByKey)->UseManualTime()->Iterations(rounds * 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(insertSelectIntoIdentity)
-    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2}})
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
