@@ -259,8 +259,85 @@ void sumOfMovements(benchmark::State& state) {
     compare(state, embedded, floor, mostRatio, 1);
 }
 
+enum class Identity { marked, earlier, temporary };
+
+/// Gives the file's tables with an identity the form that earlier builds made: SQLite's AUTOINCREMENT, counted in
+/// sqlite_sequence.
+void makeIdentitiesEarlier(const std::filesystem::path& file) {
+    const auto handle = tsql::openSqlite(file);
+    const auto run = [&](const std::string& sql) {
+        if (sqlite3_exec(handle.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw Exception{sqlite3_errmsg(handle.get())};
+    };
+    std::string sql = R"(BEGIN; CREATE TABLE "$made"(x INTEGER PRIMARY KEY AUTOINCREMENT); DROP TABLE "$made";
+        INSERT INTO sqlite_sequence SELECT tbl_name, 0 FROM sqlite_schema WHERE name LIKE '$identity/%'; )";
+    const auto triggers = tsql::prepareDirectly(
+        handle.get(), "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND name LIKE '$identity/%'");
+    while (sqlite3_step(triggers.get()) == SQLITE_ROW)
+        sql += fmt::format(R"(DROP TRIGGER "{}"; )",
+                           reinterpret_cast<const char*>(sqlite3_column_text(triggers.get(), 0)));
+    sqlite3_reset(triggers.get());
+    run(sql + R"(DROP TABLE "$identities"; COMMIT;)");
+    run("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, ' INTEGER PRIMARY KEY', ' INTEGER "
+        "PRIMARY KEY AUTOINCREMENT') WHERE type = 'table' AND name IN (SELECT name FROM sqlite_sequence) AND name <> "
+        "'$objects'; PRAGMA writable_schema = RESET");
+}
+
+/// The processor time of an INSERT ... SELECT of `rows` rows into a table with an identity of that kind.
+double insertSelectInto(Identity kind, std::int64_t rows) {
+    const test::TemporaryFolder folder;
+    tsql::connect({folder.path()})->execute("CREATE DATABASE BENCH");
+    const auto table = kind == Identity::temporary ? "#FILLED" : "FILLED";
+    const auto create = fmt::format(
+        "CREATE TABLE {} (ID INT IDENTITY(1, 1) PRIMARY KEY, N INT, AMOUNT DECIMAL(18,2), NAME VARCHAR(20))", table);
+    tsql::connect({folder.path(), "BENCH"})
+        ->execute(fmt::format("CREATE TABLE SOURCE (N INT PRIMARY KEY, AMOUNT DECIMAL(18,2), NAME VARCHAR(20)) "
+                              "WITH N AS (SELECT 1 N UNION ALL SELECT N + 1 FROM N WHERE N < {}) "
+                              "INSERT SOURCE SELECT N, N % 1000 * 1.01, 'NAME ' + CAST(N % 977 AS VARCHAR(10)) FROM N "
+                              "OPTION (MAXRECURSION 0) {}",
+                              rows, kind == Identity::temporary ? "" : create));
+    if (kind == Identity::earlier) makeIdentitiesEarlier(folder.path() / "BENCH.db");
+    const auto connection = tsql::connect({folder.path(), "BENCH"});
+    if (kind == Identity::temporary) connection->execute(create);
+    const auto seconds = timeOf([&] {
+        connection->execute(fmt::format("INSERT INTO {} (N, AMOUNT, NAME) SELECT N, AMOUNT, NAME FROM SOURCE", table));
+    });
+    const auto numbered = connection->execute(fmt::format(
+        "SELECT 1 FROM (SELECT COUNT(*) C, MIN(ID) L, MAX(ID) H FROM {}) X WHERE C = {} AND L = 1 AND H = {}", table,
+        rows, rows));
+    if (numbered.sets.at(0).rowCount() != 1) throw Exception{"The rows were not numbered 1 by 1 from 1"};
+    return seconds;
+}
+
+/// An INSERT ... SELECT of many rows into a table with an identity made now, whose count the catalogue keeps, into
+/// one of an earlier build's file, whose count is SQLite's AUTOINCREMENT, and into a temporary table as a report
+/// fills one. The table made now must cost no more than a fifth above the earlier one: SQLite numbers the rows of
+/// either as it writes them, where it gives the identity's own numbers.
+void insertSelectIntoIdentity(benchmark::State& state) {
+    constexpr double mostRatio = 1.2;
+    const auto rows = state.range(0);
+    double marked = 0;
+    double earlier = 0;
+    double temporary = 0;
+    for (auto _ : state) {
+        marked = insertSelectInto(Identity::marked, rows);
+        earlier = insertSelectInto(Identity::earlier, rows);
+        temporary = insertSelectInto(Identity::temporary, rows);
+        state.SetIterationTime(marked);
+    }
+    state.counters["earlier_ms"] = earlier * 1e3;
+    state.counters["temporary_ms"] = temporary * 1e3;
+    bench::Bounds{state}.atMost("against an earlier build's table", marked / earlier, mostRatio);
+}
+
 BENCHMARK(insertWideRow)->UseManualTime()->Iterations(rounds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectWideRowByKey)->UseManualTime()->Iterations(rounds * 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(insertSelectIntoIdentity)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(sumOfMovements)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -165,7 +165,8 @@ TEST(SqlCasesOfEarlierFiles, IdentitiesCountAsBefore) {
             earlier.insert(std::move(name));
         sqlite3_close(handle);
     });
-    EXPECT_THAT(earlier, testing::IsSupersetOf({"T", "S", "Z", "LOG", "H", "RENAMED", "$[s].RENAMED", "NUMBERED"}));
+    EXPECT_THAT(earlier, testing::IsSupersetOf({"T", "S", "Z", "LOG", "H", "RENAMED", "$[s].RENAMED", "NUMBERED", "B",
+                                                "B100", "B0", "B2", "BLOG"}));
 }
 
 /// In a file of an earlier build a table made now keeps its own count, beside the earlier tables' AUTOINCREMENT, and

@@ -7,13 +7,23 @@
 namespace talvoren::tsql {
 namespace {
 
+/// Who gives the identity's values of the rows that an insert writes.
+enum class Numbering {
+    /// The statement, on from the table's mark.
+    statement,
+    /// SQLite, as it writes each row: the table's highest id plus one, the same while PlainNumbering says so.
+    sqlite
+};
+
 /// SQLite itself numbers the rows of an AUTOINCREMENT that counts 1 by 1 from 1 or above.
-bool countsPlainly(const Object& table, const ast::Identity& identity) {
-    return !table.marksIdentity && identity.seed >= 1 && identity.step == 1;
+bool countsPlainly(const Object& table, const ast::Identity& identity, Numbering numbering) {
+    if (table.marksIdentity) return numbering == Numbering::sqlite && identity.step == 1;
+    return identity.seed >= 1 && identity.step == 1;
 }
 
 /// The columns that the statement gives no value, but that SQLite must be given one for.
-std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<std::size_t>& given) {
+std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<std::size_t>& given,
+                                        Numbering numbering = Numbering::statement) {
     std::vector<bool> isGiven(table.columns.size());
     for (const auto index : given) isGiven[index] = true;
 
@@ -21,7 +31,7 @@ std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<s
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const auto& column = table.columns[i];
         const bool needed = column.identity
-                                ? !countsPlainly(table, *column.identity)
+                                ? !countsPlainly(table, *column.identity, numbering)
                                 : column.computed.empty() && (!column.defaultValue.empty() || !column.nullable);
         if (!isGiven[i] && needed) omitted.push_back(i);
     }
@@ -29,12 +39,40 @@ std::vector<std::size_t> omittedColumns(const Object& table, const std::vector<s
     return omitted;
 }
 
-std::string insertHead(const Object& table, const std::vector<std::size_t>& given) {
+std::string insertHead(const Object& table, const std::vector<std::size_t>& given,
+                       Numbering numbering = Numbering::statement) {
     std::vector<std::string> names;
     names.reserve(given.size());
     for (const auto index : given) names.push_back(quotedName(table.columns[index].name));
-    for (const auto index : omittedColumns(table, given)) names.push_back(quotedName(table.columns[index].name));
+    for (const auto index : omittedColumns(table, given, numbering))
+        names.push_back(quotedName(table.columns[index].name));
     return fmt::format("INSERT INTO {}({}) ", table.sql(), join(names, ", "));
+}
+
+/// Whether SQLite may number the rows of an insert of many that gives no identity, if PlainNumbering says so as it
+/// starts. The statement's own numbering gathers all rows before it writes one, as row_number() needs.
+bool mayNumberPlainly(const Object& table, const std::vector<std::size_t>& given) {
+    const auto identity = table.identityColumn();
+    return table.marksIdentity && identity && std::ranges::count(given, *identity) == 0 &&
+           table.columns[*identity].identity->step == 1;
+}
+
+/// The rows that an insert writes, for SQLite to number: without the statement's own values of the identity.
+Selection withoutIdentity(const Object& table, const std::vector<std::size_t>& given, Selection rows) {
+    const auto omitted = omittedColumns(table, given);
+    const auto place = std::ranges::find(omitted, *table.identityColumn()) - omitted.begin();
+    rows.columns.erase(rows.columns.begin() + std::ssize(given) + place);
+    return rows;
+}
+
+/// Returns a row if SQLite's next id is the identity's own: the table's highest id plus one, where its mark is not
+/// above it (and well below the highest that SQLite gives plainly); 1, where the table is empty and its count goes
+/// on from 0.
+std::string plainNumberingSql(const Object& table) {
+    constexpr std::int64_t farBelowLast = std::int64_t{1} << 62;
+    return fmt::format(R"(SELECT 1 FROM (SELECT last, (SELECT max(_rowid_) FROM {}) AS top FROM {} WHERE object = {}) )"
+                       "WHERE ifnull(top >= last AND top < {}, last = 0)",
+                       table.sql(), table.catalogue->qualified("$identities"), table.id, farBelowLast);
 }
 
 /// Naming the table makes SQLite gather all rows first, so that a function cannot see the new ones.
@@ -59,17 +97,30 @@ Plan Binder::plan(const ast::Insert& insert) {
     const bool onlyDefaults = !insert.query && insert.rows.front().empty();
     const auto columns = onlyDefaults ? std::vector<std::size_t>{} : insertedColumns(into.target, insert.columns);
 
-    std::string sql;
     if (insert.query) {
         const auto selection = query(*insert.query);
         requireWidth(selection.columns.size(), columns.size(), listed);
-        sql = selectedSql(table, columns, selection, insert.top.get());
-    } else {
-        requireWidth(insert.rows.front().size(), columns.size(), listed);
-        sql = valuesSql(table, columns, insert.rows);
-        if (insert.top) sql = "SELECT * FROM (" + sql + ")" + rowLimit(insert.top.get());
+        return finishInsert(into, columns, selection, insert.top.get(), insert.output);
     }
+    requireWidth(insert.rows.front().size(), columns.size(), listed);
+    auto sql = valuesSql(table, columns, insert.rows);
+    if (insert.top) sql = "SELECT * FROM (" + sql + ")" + rowLimit(insert.top.get());
     return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql, insert.output);
+}
+
+Plan Binder::finishInsert(const Rows& into, const std::vector<std::size_t>& columns, const Selection& selection,
+                          const ast::Expression* top, const std::optional<ast::Output>& output) {
+    const auto& table = *into.target.table;
+    const auto rows = numberedRows(table, columns, assignedRows(table, columns, selection));
+    const auto limit = rowLimit(top);
+    const auto plainly = mayNumberPlainly(table, columns) ? insertHead(table, columns, Numbering::sqlite) +
+                                                                withoutIdentity(table, columns, rows).sql() + limit
+                                                          : std::string{};
+    auto plan = finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + rows.sql() + limit, output);
+    if (!plainly.empty())
+        plan.write->plainNumbering =
+            std::make_unique<PlainNumbering>(context_.catalogues.handle(), plainNumberingSql(table), plainly);
+    return plan;
 }
 
 Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
@@ -80,16 +131,14 @@ Plan Binder::planFill(const ast::ObjectName& name, const ast::Query& source) {
     std::iota(columns.begin(), columns.end(), std::size_t{0});
     const auto selection = query(source);
     requireWidth(selection.columns.size(), columns.size(), false);
-    return finishWrite(into, WriteKind::insert, columns,
-                       insertHead(table, columns) + selectedSql(table, columns, selection));
+    return finishInsert(into, columns, selection);
 }
 
 Plan Binder::planInsertOf(const ast::ObjectName& name, std::span<const std::string> names, const Selection& rows) {
     const Rows into{.name = &name, .target = target(name)};
-    const auto& table = *into.target.table;
     const auto columns = insertedColumns(into.target, names);
     requireWidth(rows.columns.size(), columns.size(), !names.empty());
-    return finishWrite(into, WriteKind::insert, columns, insertSql(table, columns, rows));
+    return finishInsert(into, columns, rows);
 }
 
 Plan Binder::planInsertOfRows(const ast::ObjectName& table, std::span<const std::string> columns,
@@ -102,7 +151,7 @@ Plan Binder::planInsertOfRows(const ast::ObjectName& table, std::span<const std:
 }
 
 std::string Binder::insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows) {
-    return insertHead(table, columns) + selectedSql(table, columns, rows);
+    return insertHead(table, columns) + numberedRows(table, columns, assignedRows(table, columns, rows)).sql();
 }
 
 std::vector<std::size_t> Binder::insertedColumns(const Target& into, std::span<const std::string> names) {
@@ -155,19 +204,23 @@ std::string Binder::valuesSql(const Object& table, const std::vector<std::size_t
     return rows.size() == 1 || plan_.routines.empty() ? sql : "SELECT * FROM (" + sql + ")" + gatheringFilter(table);
 }
 
-std::string Binder::selectedSql(const Object& table, const std::vector<std::size_t>& columns,
-                                const Selection& selection, const ast::Expression* top) {
+Selection Binder::assignedRows(const Object& table, const std::vector<std::size_t>& columns,
+                               const Selection& selection) {
     auto rows = wrap(selection);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto& column = table.columns[columns[i]];
         auto& value = rows.columns[i].value;
         value = assignSql(value, column.type, {table.name, column.name});
     }
+    return rows;
+}
+
+Selection Binder::numberedRows(const Object& table, const std::vector<std::size_t>& columns, Selection rows) {
     for (const auto index : omittedColumns(table, columns))
         rows.columns.push_back(
             {.value = {omittedSql(table, index, "row_number() OVER ()"), table.columns[index].type}});
     if (!plan_.routines.empty()) rows.rest += gatheringFilter(table);
-    return rows.sql() + rowLimit(top);
+    return rows;
 }
 
 } // namespace talvoren::tsql

@@ -320,8 +320,13 @@ private:
     std::string omittedSql(const Object& table, std::size_t index, std::string_view row);
     std::string valuesSql(const Object& table, const std::vector<std::size_t>& columns,
                           const std::vector<std::vector<ast::Expression>>& rows);
-    std::string selectedSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection,
-                            const ast::Expression* top = nullptr);
+    /// An INSERT of selected rows, with the PlainNumbering of its write where SQLite may number them.
+    Plan finishInsert(const Rows& into, const std::vector<std::size_t>& columns, const Selection& selection,
+                      const ast::Expression* top = nullptr, const std::optional<ast::Output>& output = {});
+    /// The selected values as the columns take them.
+    Selection assignedRows(const Object& table, const std::vector<std::size_t>& columns, const Selection& selection);
+    /// With the values of the columns that the insert omits, its identity's numbers among them.
+    Selection numberedRows(const Object& table, const std::vector<std::size_t>& columns, Selection rows);
     /// INSERT of the rows of a Selection that reads rows in memory, as OUTPUT INTO and INSERT EXEC write them.
     Plan planInsertOf(const ast::ObjectName& table, std::span<const std::string> columns, const Selection& rows);
     std::string insertSql(const Object& table, const std::vector<std::size_t>& columns, const Selection& rows);

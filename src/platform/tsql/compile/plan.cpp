@@ -30,6 +30,13 @@ SqlType decimalLiteralType(std::string_view digits) {
 
 } // namespace
 
+Statement* plainInsert(const Write& write) {
+    auto* plain = write.plainNumbering.get();
+    if (!plain) return nullptr;
+    const auto done = plain->holds.resetOnExit();
+    return plain->holds.step() ? &plain->insert : nullptr;
+}
+
 SqlType widen(SqlType type, Typing typing) {
     // A decimal of more digits than a double holds keeps its type, and them.
     constexpr int doubleDigits = 15;

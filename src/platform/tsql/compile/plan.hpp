@@ -156,6 +156,20 @@ struct JoinedRows {
     std::size_t width = 0;
 };
 
+/// Of an INSERT of selected rows into a table whose identity has a mark and counts 1 by 1. The plan's statement
+/// numbers the rows from the mark with row_number(), which gathers them all before it writes one; where SQLite's own
+/// numbering gives the same values, as `holds` says at the start of each run, `insert` leaves the identity to it.
+struct PlainNumbering {
+    PlainNumbering(Handle& handle, std::string holdsSql, std::string insertSql)
+        : holds{handle, std::move(holdsSql)}, insert{handle, std::move(insertSql)} {}
+
+    Statement holds;
+    Statement insert;
+};
+
+/// `insert` of the write's PlainNumbering where it holds now, else null.
+Statement* plainInsert(const struct Write& write);
+
 struct Write {
     ObjectPtr table;
     WriteKind kind;
@@ -170,6 +184,7 @@ struct Write {
     std::unique_ptr<struct Plan> output;
     /// Whether the rows for `RowSource::output` are kept, here or for a MERGE.
     bool keepsOutput = false;
+    std::unique_ptr<PlainNumbering> plainNumbering;
     /// A write to a view that its INSTEAD OF trigger does. The statement gives the rows that the trigger sees: those
     /// of `deleted`, then those of `inserted`.
     bool instead = false;

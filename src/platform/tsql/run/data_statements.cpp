@@ -300,7 +300,12 @@ std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
 
 std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
     try {
-        return engine_.capture.run(prepared(plan), changes);
+        auto* statement = &prepared(plan);
+        if (auto* plain = plainInsert(*plan.write)) {
+            bindInputs(plan, *plain);
+            statement = plain;
+        }
+        return engine_.capture.run(*statement, changes);
     } catch (const SqliteError& error) {
         if (error.kind() != SqliteError::Kind::unique || !plan.write->rowByRow) throw;
     }
